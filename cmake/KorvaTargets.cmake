@@ -1,0 +1,37 @@
+# Warnings for our own code; outside headers are included as system headers.
+function(korva_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# One static library per folder: every .cpp below the folder (tests live elsewhere).
+# A folder with no source yet still yields an interface target, so dependants link.
+function(korva_layer name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(sources)
+    add_library(korva_${name} STATIC ${sources})
+    target_include_directories(korva_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(korva_${name} PUBLIC ${ARG_DEPS} fmt::fmt)
+    korva_warnings(korva_${name})
+  else()
+    add_library(korva_${name} INTERFACE)
+    target_include_directories(korva_${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(korva_${name} INTERFACE ${ARG_DEPS} fmt::fmt)
+  endif()
+endfunction()
+
+# One GoogleTest binary per test folder, each test registered with CTest.
+function(korva_test_folder name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} korva_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE
+    KORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KORVA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  korva_warnings(test_${name})
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "KORVA_SOURCE_DIR=${CMAKE_SOURCE_DIR};KORVA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,19 @@
+// Faturel's entry points towards the host.
+#include "exports/export_guard.h"
+#include "exports/module_entry.h"
+
+KORVA_EXPORT void DBSync(void* /*unused1*/, void* /*hostHandle*/, void* /*unused2*/) {
+  korva::GuardExport([] {});
+}
+
+KORVA_EXPORT void LibExit() {
+  korva::GuardExport([] {});
+}
+
+KORVA_EXPORT void executa_faturamento(void* /*unused*/, bool /*modal*/) {
+  korva::GuardExport([] {});
+}
+
+KORVA_EXPORT void ex_nota_avulsa(void* /*unused*/, bool /*modal*/) {
+  korva::GuardExport([] {});
+}

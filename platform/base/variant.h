@@ -1,0 +1,95 @@
+#pragma once
+// A typed value as the original's Variant holds it: what fields, parameters and SQL results carry.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/base/datetime.h"
+
+namespace korva {
+
+enum class VarType {
+  Empty,
+  Null,
+  Boolean,
+  SmallInt,  // 16 bits
+  Integer,   // 32 bits
+  Int64,
+  Word,      // unsigned 16 bits
+  Byte,      // unsigned 8 bits
+  Double,
+  Currency,  // fixed point, 4 decimals
+  Date,
+  String,    // UTF-8 text
+  Blob,      // raw bytes
+};
+
+using Bytes = std::vector<unsigned char>;
+
+class Variant {
+ public:
+  Variant() = default;  // Empty
+  Variant(bool value) : type_(VarType::Boolean), data_(static_cast<int64_t>(value)) {}
+  Variant(int value) : type_(VarType::Integer), data_(static_cast<int64_t>(value)) {}
+  Variant(long value) : type_(VarType::Int64), data_(static_cast<int64_t>(value)) {}
+  Variant(long long value) : type_(VarType::Int64), data_(static_cast<int64_t>(value)) {}
+  Variant(double value) : type_(VarType::Double), data_(value) {}
+  Variant(const char* value) : type_(VarType::String), data_(std::string(value)) {}
+  Variant(std::string value) : type_(VarType::String), data_(std::move(value)) {}
+  Variant(Bytes value) : type_(VarType::Blob), data_(std::move(value)) {}
+
+  static Variant Null();
+  static Variant FromDate(TDateTime value);
+  static Variant FromCurrency(double value);  // rounded to 4 decimals
+  static Variant FromSmallInt(int16_t value);
+  static Variant FromWord(uint16_t value);
+  static Variant FromByte(uint8_t value);
+
+  VarType Type() const { return type_; }
+  bool IsEmpty() const { return type_ == VarType::Empty; }
+  bool IsNull() const { return type_ == VarType::Null; }
+  bool IsNullOrEmpty() const { return type_ == VarType::Null || type_ == VarType::Empty; }
+  bool IsOrdinal() const;  // boolean and the integer widths
+  bool IsNumeric() const;  // ordinal, double, currency
+  bool IsFloat() const { return type_ == VarType::Double || type_ == VarType::Currency; }
+  bool IsString() const { return type_ == VarType::String; }
+  bool IsDate() const { return type_ == VarType::Date; }
+  bool IsBlob() const { return type_ == VarType::Blob; }
+
+  // Conversions with the module's settings. Null and Empty read as '' / 0 / false; a text that
+  // does not convert raises EConvertError.
+  std::string AsString() const;
+  double AsDouble() const;
+  int64_t AsInt64() const;
+  int AsInteger() const;
+  bool AsBoolean() const;
+  TDateTime AsDateTime() const;
+  double AsCurrency() const;
+  Bytes AsBytes() const;
+
+  // Raw access without conversion; only for the matching type.
+  int64_t RawInt() const { return std::get<int64_t>(data_); }
+  double RawDouble() const { return std::get<double>(data_); }
+  const std::string& RawString() const { return std::get<std::string>(data_); }
+  const Bytes& RawBytes() const { return std::get<Bytes>(data_); }
+
+  // Null and Empty equal each other only; numbers compare as numbers, dates as day numbers,
+  // a text against a number is converted under the module's settings.
+  friend bool operator==(const Variant& a, const Variant& b);
+  friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
+  // -1, 0 or 1; Null sorts before anything else.
+  static int Compare(const Variant& a, const Variant& b);
+
+ private:
+  Variant(VarType type, std::variant<std::monostate, int64_t, double, std::string, Bytes> data)
+      : type_(type), data_(std::move(data)) {}
+  VarType type_ = VarType::Empty;
+  std::variant<std::monostate, int64_t, double, std::string, Bytes> data_;
+};
+
+std::string VarToStr(const Variant& value);
+bool VarIsNull(const Variant& value);  // Null or Empty, as the original's VarIsNull on field values
+const char* VarTypeName(VarType type);
+
+}  // namespace korva

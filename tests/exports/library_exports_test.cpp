@@ -1,0 +1,45 @@
+// The built module libraries load as the host loads them and export their entry points.
+#include <gtest/gtest.h>
+
+#include "platform/os/dynamic_library.h"
+#include "support/process.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+struct LibraryExports {
+  std::string library;
+  std::vector<std::string> exports;
+};
+
+TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
+  const std::vector<LibraryExports> cases = {
+      {test::FaturelLibrary(), {"DBSync", "LibExit", "executa_faturamento", "ex_nota_avulsa"}},
+      {test::NotarelLibrary(), {"DBSync", "LibExit", "Ex_F_NotasFiscais"}},
+  };
+  for (const auto& c : cases) {
+    DynamicLibrary library(c.library);
+    for (const auto& symbol : c.exports) EXPECT_NE(library.Find(symbol), nullptr) << c.library << " " << symbol;
+    // Only the entry points are visible: the shared code stays inside the library.
+    EXPECT_EQ(library.Find("_ZN5korva11Application8InstanceEv"), nullptr) << c.library;
+  }
+}
+
+TEST(LibraryExports, HostCheckReportsMissingExportByName) {
+  auto ok = test::RunProcess({test::HostProgram(), "check", test::FaturelLibrary(), "executa_faturamento"});
+  EXPECT_EQ(ok.exitCode, 0) << ok.output;
+
+  auto missing = test::RunProcess({test::HostProgram(), "check", test::NotarelLibrary(), "executa_faturamento"});
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_NE(missing.output.find("executa_faturamento: ausente"), std::string::npos) << missing.output;
+}
+
+TEST(LibraryExports, HostReportsAMissingLibrary) {
+  auto result = test::RunProcess({test::HostProgram(), "check", "/nonexistent/libnada.so"});
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.output.find("/nonexistent/libnada.so"), std::string::npos) << result.output;
+}
+
+}  // namespace
+}  // namespace korva

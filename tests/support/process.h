@@ -1,0 +1,15 @@
+#pragma once
+// Runs a program with an argument vector (no shell) and collects its exit code and output.
+#include <string>
+#include <vector>
+
+namespace korva::test {
+
+struct ProcessResult {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error together
+};
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& standardInput = "");
+
+}  // namespace korva::test
