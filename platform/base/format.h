@@ -31,7 +31,9 @@ std::string FloatToStr(double value);
 std::string FloatToStr(double value, const FormatSettings& settings);
 std::string IntToStr(int64_t value);
 
-// Throw EConvertError with the run-time library's message for a text that is not a number.
+// Blanks around the number, a sign, digits with the decimal separator, an exponent. Thousands
+// separators are refused ("1.234,56" is not a number), as the run-time library refuses them.
+// Errors: EConvertError "'abc' não é um valor numérico válido" / "… não é um valor inteiro válido".
 double StrToFloat(const std::string& text);
 double StrToFloat(const std::string& text, const FormatSettings& settings);
 double StrToFloatDef(const std::string& text, double fallback);
@@ -48,6 +50,10 @@ std::string DateToStr(TDateTime value);
 std::string TimeToStr(TDateTime value);
 // The date, followed by the time when it is not midnight.
 std::string DateTimeToStr(TDateTime value);
+// d/m/yyyy, dd/mm/yy (two-digit years within 50 years of the current year, as the run-time
+// library's century window), d/m (current year); StrToDateTime also takes an optional time
+// h:nn[:ss[,zzz]] [AM/PM]. Errors: "'x' não é uma data válida" / "… data e hora válida" /
+// "… hora válida".
 TDateTime StrToDate(const std::string& text);
 TDateTime StrToDateDef(const std::string& text, TDateTime fallback);
 bool TryStrToDate(const std::string& text, TDateTime& value);
@@ -58,7 +64,8 @@ TDateTime StrToTime(const std::string& text);
 // Delphi's Round: exact halves go to the even neighbour. Trunc cuts toward zero.
 int64_t Round(double value);
 int64_t Trunc(double value);
-// RoundTo(value, -2) style rounding used for money (halves away from zero, like SimpleRoundTo).
+// Rounding to 10^digit used for money: halves away from zero, judged on the value's 15
+// significant digits, so SimpleRoundTo(1.005) = 1.01 as written (not 1.00 from its binary value).
 double SimpleRoundTo(double value, int digit = -2);
 
 // Month and day names in Portuguese: 1 = janeiro / 1 = domingo.

@@ -1,7 +1,5 @@
 #include "platform/base/variant.h"
 
-#include <cmath>
-
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 
@@ -10,7 +8,7 @@ namespace korva {
 Variant Variant::Null() { return Variant(VarType::Null, std::monostate{}); }
 Variant Variant::FromDate(TDateTime value) { return Variant(VarType::Date, value); }
 Variant Variant::FromCurrency(double value) {
-  return Variant(VarType::Currency, std::round(value * 10000.0) / 10000.0);
+  return Variant(VarType::Currency, SimpleRoundTo(value, -4));
 }
 Variant Variant::FromSmallInt(int16_t value) { return Variant(VarType::SmallInt, static_cast<int64_t>(value)); }
 Variant Variant::FromWord(uint16_t value) { return Variant(VarType::Word, static_cast<int64_t>(value)); }
@@ -106,7 +104,7 @@ TDateTime Variant::AsDateTime() const {
   return AsDouble();
 }
 
-double Variant::AsCurrency() const { return std::round(AsDouble() * 10000.0) / 10000.0; }
+double Variant::AsCurrency() const { return SimpleRoundTo(AsDouble(), -4); }
 
 Bytes Variant::AsBytes() const {
   if (type_ == VarType::Blob) return RawBytes();

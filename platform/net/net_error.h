@@ -1,0 +1,28 @@
+#pragma once
+// Failures of the network layer. Messages name the peer (scheme, host and path only) and what
+// went wrong; they never carry a password, a token, a cookie or a query string.
+#include <string>
+#include <vector>
+
+#include "platform/base/exceptions.h"
+
+namespace korva::net {
+
+class ENetError : public Exception {
+ public:
+  explicit ENetError(const std::string& message, bool timedOut = false)
+      : Exception(message), timedOut_(timedOut) {}
+  // True when the peer did not answer within the time-out.
+  bool TimedOut() const { return timedOut_; }
+
+ private:
+  bool timedOut_;
+};
+
+// The address without user information, query and fragment: what a message may show.
+std::string SafeUrl(const std::string& url);
+
+// The text with every non-empty secret replaced by "***".
+std::string RedactSecrets(std::string text, const std::vector<std::string>& secrets);
+
+}  // namespace korva::net

@@ -1,0 +1,260 @@
+#include "support/fakes/http_fake.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <strings.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace korva::test {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string DecodeQueryText(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// httplib adds the peer's addresses to the header map; they were not sent by the client.
+bool IsPseudoHeader(const std::string& name) {
+  return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
+}  // namespace
+
+bool RecordedRequest::HasHeader(const std::string& name) const {
+  for (const auto& header : headers)
+    if (SameName(header.first, name)) return true;
+  return false;
+}
+
+std::string RecordedRequest::Header(const std::string& name) const {
+  for (const auto& header : headers)
+    if (SameName(header.first, name)) return header.second;
+  return "";
+}
+
+std::vector<std::pair<std::string, std::string>> RecordedRequest::Cookies() const {
+  std::vector<std::pair<std::string, std::string>> cookies;
+  std::istringstream text(Header("Cookie"));
+  std::string item;
+  while (std::getline(text, item, ';')) {
+    item = Trim(item);
+    const size_t equals = item.find('=');
+    if (equals != std::string::npos) cookies.emplace_back(item.substr(0, equals), item.substr(equals + 1));
+  }
+  return cookies;
+}
+
+std::string RecordedRequest::Cookie(const std::string& name) const {
+  for (const auto& cookie : Cookies())
+    if (cookie.first == name) return cookie.second;
+  return "";
+}
+
+std::string RecordedRequest::QueryParam(const std::string& name) const {
+  std::istringstream text(query);
+  std::string item;
+  while (std::getline(text, item, '&')) {
+    const size_t equals = item.find('=');
+    if (DecodeQueryText(item.substr(0, equals)) == name)
+      return equals == std::string::npos ? "" : DecodeQueryText(item.substr(equals + 1));
+  }
+  return "";
+}
+
+FakeReply FakeReply::Text(std::string body, int status) {
+  return Bytes(std::move(body), "text/plain; charset=utf-8", status);
+}
+FakeReply FakeReply::Json(std::string body, int status) { return Bytes(std::move(body), "application/json", status); }
+FakeReply FakeReply::Xml(std::string body, int status) {
+  return Bytes(std::move(body), "text/xml; charset=utf-8", status);
+}
+FakeReply FakeReply::Bytes(std::string body, std::string contentType, int status) {
+  FakeReply reply;
+  reply.status = status;
+  reply.contentType = std::move(contentType);
+  reply.body = std::move(body);
+  return reply;
+}
+FakeReply& FakeReply::WithHeader(std::string name, std::string value) {
+  headers.emplace_back(std::move(name), std::move(value));
+  return *this;
+}
+FakeReply& FakeReply::WithDelay(std::chrono::milliseconds wait) {
+  delay = wait;
+  return *this;
+}
+
+struct HttpFake::State {
+  struct Route {
+    std::string method;
+    std::string path;
+    Handler handler;
+  };
+
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+  mutable std::mutex mutex;
+  std::condition_variable stopped;
+  bool stopping = false;
+  std::vector<Route> routes;
+  std::vector<RecordedRequest> requests;
+
+  static bool Matches(const Route& route, const RecordedRequest& request) {
+    if (route.method != "*" && !SameName(route.method, request.method)) return false;
+    if (!route.path.empty() && route.path.back() == '*')
+      return request.path.compare(0, route.path.size() - 1, route.path, 0, route.path.size() - 1) == 0;
+    return route.path == request.path;
+  }
+
+  void Serve(const httplib::Request& in, httplib::Response& out) {
+    RecordedRequest request;
+    request.method = in.method;
+    request.path = in.path;
+    const size_t question = in.target.find('?');
+    if (question != std::string::npos) request.query = in.target.substr(question + 1);
+    request.version = in.version;
+    for (const auto& [name, value] : in.headers)
+      if (!IsPseudoHeader(name)) request.headers.emplace_back(name, value);
+    request.body = in.body;
+    for (const auto& [name, file] : in.files)
+      request.parts.push_back({file.name, file.filename, file.content_type, file.content});
+
+    Handler handler;
+    {
+      std::lock_guard lock(mutex);
+      requests.push_back(request);
+      for (auto route = routes.rbegin(); route != routes.rend(); ++route) {
+        if (Matches(*route, request)) {
+          handler = route->handler;
+          break;
+        }
+      }
+    }
+    FakeReply reply = handler ? handler(request)
+                              : FakeReply::Text("no route for " + request.method + " " + request.path, 404);
+    if (reply.delay.count() > 0) {
+      std::unique_lock lock(mutex);
+      stopped.wait_for(lock, reply.delay, [this] { return stopping; });
+    }
+    out.status = reply.status;
+    for (const auto& [name, value] : reply.headers) out.headers.emplace(name, value);
+    out.set_content(reply.body, reply.contentType.c_str());
+  }
+};
+
+HttpFake::HttpFake() : state_(std::make_shared<State>()) {
+  State& state = *state_;
+  auto serve = [&state](const httplib::Request& in, httplib::Response& out) { state.Serve(in, out); };
+  state.server.Get(".*", serve);
+  state.server.Post(".*", serve);
+  state.server.Put(".*", serve);
+  state.server.Patch(".*", serve);
+  state.server.Delete(".*", serve);
+  state.server.Options(".*", serve);
+  state.port = state.server.bind_to_any_port("127.0.0.1");
+  if (state.port <= 0) throw std::runtime_error("HttpFake: cannot bind a port on 127.0.0.1");
+  state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+  while (!state.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+HttpFake::~HttpFake() { Stop(); }
+
+void HttpFake::Stop() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->stopping = true;
+  }
+  state_->stopped.notify_all();
+  state_->server.stop();
+  if (state_->thread.joinable()) state_->thread.join();
+}
+
+int HttpFake::Port() const { return state_->port; }
+std::string HttpFake::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
+std::string HttpFake::Url(const std::string& path) const { return BaseUrl() + path; }
+
+void HttpFake::On(const std::string& method, const std::string& path, FakeReply reply) {
+  On(method, path, [reply](const RecordedRequest&) { return reply; });
+}
+
+void HttpFake::On(const std::string& method, const std::string& path, Handler handler) {
+  std::lock_guard lock(state_->mutex);
+  state_->routes.push_back({method, path, std::move(handler)});
+}
+
+void HttpFake::OnSequence(const std::string& method, const std::string& path, std::vector<FakeReply> replies) {
+  if (replies.empty()) throw std::invalid_argument("HttpFake::OnSequence needs at least one reply");
+  auto queue = std::make_shared<std::vector<FakeReply>>(std::move(replies));
+  auto next = std::make_shared<size_t>(0);
+  // Handlers run on server threads; the counter is guarded by the handler's own mutex.
+  auto guard = std::make_shared<std::mutex>();
+  On(method, path, [queue, next, guard](const RecordedRequest&) {
+    std::lock_guard lock(*guard);
+    const FakeReply& reply = (*queue)[std::min(*next, queue->size() - 1)];
+    ++*next;
+    return reply;
+  });
+}
+
+void HttpFake::ServeFile(const std::string& path, const std::string& filePath, const std::string& contentType) {
+  On("GET", path, [filePath, contentType](const RecordedRequest&) {
+    std::ifstream file(filePath, std::ios::binary);
+    if (!file) return FakeReply::Text("missing file " + filePath, 404);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return FakeReply::Bytes(bytes.str(), contentType);
+  });
+}
+
+std::vector<RecordedRequest> HttpFake::Requests() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->requests;
+}
+
+RecordedRequest HttpFake::LastRequest() const {
+  std::lock_guard lock(state_->mutex);
+  if (state_->requests.empty()) {
+    ADD_FAILURE() << "HttpFake at " << BaseUrl() << " received no request";
+    return {};
+  }
+  return state_->requests.back();
+}
+
+size_t HttpFake::RequestCount() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->requests.size();
+}
+
+void HttpFake::ClearRequests() {
+  std::lock_guard lock(state_->mutex);
+  state_->requests.clear();
+}
+
+}  // namespace korva::test
