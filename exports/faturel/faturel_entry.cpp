@@ -1,13 +1,17 @@
 // Faturel's entry points towards the host.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "frame/library_entry.h"
 
-KORVA_EXPORT void DBSync(void* /*unused1*/, void* /*hostHandle*/, void* /*unused2*/) {
-  korva::GuardExport([] {});
+KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
+  korva::GuardExport([hostHandle] {
+    korva::InicializaModulo();
+    korva::DBSync(static_cast<sqlite3*>(hostHandle));
+  });
 }
 
 KORVA_EXPORT void LibExit() {
-  korva::GuardExport([] {});
+  korva::GuardExport([] { korva::LibExit(); });
 }
 
 KORVA_EXPORT void executa_faturamento(void* /*unused*/, bool /*modal*/) {

@@ -1,0 +1,176 @@
+// Reading a 100,000-row result through a Query (open, then every field of every row by name)
+// against the same read through the SQLite C API (step, then every column by index into the
+// same C++ types). Prints "ratio dataset_read <query time / raw time>".
+//
+// Where the Query's time goes, beyond the raw read it also does: each cell becomes a Variant
+// held in memory (text cells are copied once into the row, once more by AsString), every row
+// is one allocation plus its vector of values, NUMBER cells read as integers are converted to
+// float fields, and each FieldByName is a case-insensitive scan of the field names. The SQL
+// text is translated once and cached by the connection, so translation is not part of it.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/query.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace korva;
+
+constexpr int kRows = 100000;
+constexpr const char* kSelect = "select id, codigo, descricao, quantidade, valor, emissao from korva_ven.bench_item";
+
+// The database file, filled once for every benchmark of the program.
+struct BenchDatabase {
+  test::TempDir dir;
+  std::string path = dir.File("bench.db");
+  data::Database database{"Data_Base"};
+  std::string rawSelect;  // the same SELECT in SQLite's terms
+
+  BenchDatabase() {
+    database.Open(path);
+    sql::Connection& connection = database.Connection();
+    connection.Execute(
+        "CREATE TABLE korva_ven.bench_item (ID NUMBER(10) NOT NULL, CODIGO VARCHAR2(20), DESCRICAO VARCHAR2(60), "
+        "QUANTIDADE NUMBER(15,3), VALOR NUMBER(15,2), EMISSAO DATE)");
+    database.StartTransaction();
+    auto insert = connection.Prepare("insert into korva_ven.bench_item values (:1, :2, :3, :4, :5, :6)");
+    for (int i = 1; i <= kRows; ++i) {
+      insert->Bind(size_t{0}, Variant(i));
+      insert->Bind(1, Variant(fmt::format("P{:06}", i % 5000)));
+      insert->Bind(2, Variant(fmt::format("PRODUTO DE TESTE NÚMERO {} COM DESCRIÇÃO", i)));
+      insert->Bind(3, Variant(i * 0.125));
+      insert->Bind(4, Variant(i * 1.75));
+      insert->Bind(5, Variant::FromDate(45000 + i % 365));
+      insert->Execute();
+    }
+    database.Commit();
+    // The table the layer created, named as SQLite knows it.
+    sqlite3_stmt* names = nullptr;
+    sqlite3_prepare_v2(database.Handle(), "select name from sqlite_master where type = 'table' and lower(name) like '%bench_item'",
+                       -1, &names, nullptr);
+    if (sqlite3_step(names) != SQLITE_ROW) throw std::runtime_error("bench table not found");
+    std::string table = reinterpret_cast<const char*>(sqlite3_column_text(names, 0));
+    sqlite3_finalize(names);
+    rawSelect = "select id, codigo, descricao, quantidade, valor, emissao from \"" + table + "\"";
+  }
+};
+
+BenchDatabase& Bench() {
+  static BenchDatabase bench;
+  return bench;
+}
+
+struct RowSum {
+  int64_t ids = 0;
+  size_t textBytes = 0;
+  double amounts = 0;
+};
+
+void BM_QueryRead(benchmark::State& state) {
+  Bench();
+  data::Query q;
+  q.SQL.SetText(kSelect);
+  for (auto _ : state) {
+    RowSum sum;
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      sum.ids += q.FieldByName("ID").AsInteger();
+      sum.textBytes += q.FieldByName("CODIGO").AsString().size();
+      sum.textBytes += q.FieldByName("DESCRICAO").AsString().size();
+      sum.amounts += q.FieldByName("QUANTIDADE").AsFloat();
+      sum.amounts += q.FieldByName("VALOR").AsFloat();
+      sum.amounts += q.FieldByName("EMISSAO").AsDateTime();
+    }
+    q.Close();
+    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_QueryRead)->Unit(benchmark::kMillisecond);
+
+void BM_RawRead(benchmark::State& state) {
+  BenchDatabase& bench = Bench();
+  sqlite3* db = bench.database.Handle();
+  for (auto _ : state) {
+    RowSum sum;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, bench.rawSelect.c_str(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      sum.ids += sqlite3_column_int64(statement, 0);
+      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))).size();
+      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))).size();
+      sum.amounts += sqlite3_column_double(statement, 3);
+      sum.amounts += sqlite3_column_double(statement, 4);
+      sum.amounts += sqlite3_column_double(statement, 5);
+    }
+    sqlite3_finalize(statement);
+    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+
+void BM_OpenOnly(benchmark::State& state) {
+  Bench();
+  data::Query q;
+  q.SQL.SetText(kSelect);
+  for (auto _ : state) {
+    q.Open();
+    q.Close();
+  }
+}
+BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond);
+
+void BM_LayerOnly(benchmark::State& state) {
+  BenchDatabase& bench = Bench();
+  auto st = bench.database.Connection().Prepare(kSelect);
+  for (auto _ : state) {
+    st->Reset();
+    double x = 0;
+    while (st->Step()) {
+      for (size_t c = 0; c < 6; ++c) { Variant v = st->Value(c); x += v.IsFloat() ? 1 : 0; }
+    }
+    benchmark::DoNotOptimize(x);
+  }
+}
+BENCHMARK(BM_LayerOnly)->Unit(benchmark::kMillisecond);
+
+// Keeps the fastest repetition of each benchmark (the least disturbed by other work on the
+// machine) to print the ratio after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      double time = run.GetAdjustedRealTime();
+      auto [it, added] = fastest.emplace(run.run_name.function_name, time);
+      if (!added && time < it->second) it->second = time;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> fastest;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=5";
+  args.push_back(repetitions.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  double query = reporter.fastest["BM_QueryRead"], raw = reporter.fastest["BM_RawRead"];
+  if (query > 0 && raw > 0) fmt::print("ratio dataset_read {:.2f}\n", query / raw);
+  benchmark::Shutdown();
+  return 0;
+}

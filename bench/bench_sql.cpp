@@ -1,0 +1,156 @@
+// The dialect layer against the raw SQLite C API on the same database:
+//  - large_select: a 100,000-row SELECT read whole, every column into the same C++ types;
+//  - small_statement: one small keyed SELECT prepared, bound, stepped and dropped, repeatedly
+//    (a cache hit for the layer: the translation and the prepared SQLite statement are reused).
+// Prints "ratio large_select <layer / raw>" and "ratio small_statement <layer / raw>".
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+
+#include "platform/sql/connection.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace korva;
+
+constexpr int kRows = 100000;
+constexpr const char* kSelect = "SELECT id, codigo, descricao, quantidade, valor, emissao FROM korva_ven.bench_item";
+constexpr const char* kRawSelect =
+    "SELECT id, codigo, descricao, quantidade, valor, emissao FROM \"korva_ven.bench_item\"";
+constexpr const char* kSmall = "SELECT descricao FROM korva_ven.bench_item WHERE id = :id";
+constexpr const char* kRawSmall = "SELECT descricao FROM \"korva_ven.bench_item\" WHERE id = ?1";
+
+struct BenchDatabase {
+  test::TempDir dir;
+  std::unique_ptr<sql::Connection> connection = sql::Connection::Open(dir.File("bench.db"));
+
+  BenchDatabase() {
+    connection->Execute(
+        "CREATE TABLE korva_ven.bench_item (id NUMBER(10) PRIMARY KEY, codigo VARCHAR2(20), descricao VARCHAR2(60), "
+        "quantidade NUMBER(15,3), valor NUMBER(15,2), emissao DATE)");
+    connection->StartTransaction();
+    auto insert = connection->Prepare("INSERT INTO korva_ven.bench_item VALUES (:1, :2, :3, :4, :5, :6)");
+    for (int i = 1; i <= kRows; ++i) {
+      insert->Bind(size_t{0}, Variant(i));
+      insert->Bind(1, Variant(fmt::format("P{:06}", i % 5000)));
+      insert->Bind(2, Variant(fmt::format("PRODUTO DE TESTE NÚMERO {} COM DESCRIÇÃO", i)));
+      insert->Bind(3, Variant(i * 0.125));
+      insert->Bind(4, Variant(i * 1.75));
+      insert->Bind(5, Variant::FromDate(45000 + i % 365));
+      insert->Execute();
+    }
+    connection->Commit();
+  }
+};
+
+BenchDatabase& Bench() {
+  static BenchDatabase bench;
+  return bench;
+}
+
+struct RowSum {
+  int64_t ids = 0;
+  size_t textBytes = 0;
+  double amounts = 0;
+};
+
+void BM_LayerLargeSelect(benchmark::State& state) {
+  sql::Connection& connection = *Bench().connection;
+  for (auto _ : state) {
+    RowSum sum;
+    auto statement = connection.Prepare(kSelect);
+    while (statement->Step()) {
+      sum.ids += statement->Value(0).AsInt64();
+      sum.textBytes += statement->Value(1).RawString().size();
+      sum.textBytes += statement->Value(2).RawString().size();
+      sum.amounts += statement->Value(3).AsDouble();
+      sum.amounts += statement->Value(4).AsDouble();
+      sum.amounts += statement->Value(5).AsDateTime();
+    }
+    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_LayerLargeSelect)->Unit(benchmark::kMillisecond);
+
+void BM_RawLargeSelect(benchmark::State& state) {
+  sqlite3* db = Bench().connection->Handle();
+  for (auto _ : state) {
+    RowSum sum;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, kRawSelect, -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      sum.ids += sqlite3_column_int64(statement, 0);
+      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))).size();
+      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))).size();
+      sum.amounts += sqlite3_column_double(statement, 3);
+      sum.amounts += sqlite3_column_double(statement, 4);
+      sum.amounts += sqlite3_column_double(statement, 5);
+    }
+    sqlite3_finalize(statement);
+    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_RawLargeSelect)->Unit(benchmark::kMillisecond);
+
+void BM_LayerSmallStatement(benchmark::State& state) {
+  sql::Connection& connection = *Bench().connection;
+  int id = 0;
+  for (auto _ : state) {
+    id = id % kRows + 1;
+    auto statement = connection.Prepare(kSmall);
+    statement->Bind(size_t{0}, Variant(id));
+    size_t bytes = statement->Step() ? statement->Value(0).AsString().size() : 0;
+    if (bytes == 0) state.SkipWithError("no row");
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_LayerSmallStatement);
+
+void BM_RawSmallStatement(benchmark::State& state) {
+  sqlite3* db = Bench().connection->Handle();
+  int id = 0;
+  for (auto _ : state) {
+    id = id % kRows + 1;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, kRawSmall, -1, &statement, nullptr);
+    sqlite3_bind_int64(statement, 1, id);
+    size_t bytes = sqlite3_step(statement) == SQLITE_ROW
+                       ? std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))).size()
+                       : 0;
+    sqlite3_finalize(statement);
+    if (bytes == 0) state.SkipWithError("no row");
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_RawSmallStatement);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto ratio = [&](const char* name, const char* layer, const char* raw) {
+    double a = reporter.times[layer], b = reporter.times[raw];
+    if (a > 0 && b > 0) fmt::print("ratio {} {:.2f}\n", name, a / b);
+  };
+  ratio("large_select", "BM_LayerLargeSelect", "BM_RawLargeSelect");
+  ratio("small_statement", "BM_LayerSmallStatement", "BM_RawSmallStatement");
+  benchmark::Shutdown();
+  return 0;
+}

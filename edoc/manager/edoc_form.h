@@ -1,0 +1,297 @@
+#pragma once
+// TF_eDoc ("Gerenciador e-Doc"): the one screen through which the module's electronic fiscal
+// documents are sent to the outside document service, consulted, resolved and discarded. Other
+// screens create it, call one entry method (which shows only the page of their document kind,
+// fills its list and shows the form modally) and release it afterwards.
+//
+// The form's parts live in several files: construction and showing (edoc_form.cpp), entry
+// methods (edoc_entries.cpp), current list and selection (edoc_selection.cpp), progress log and
+// the service settings, status and mode box (edoc_service_ui.cpp), the buttons and their dispatch
+// facades (edoc_buttons.cpp), and the NF-e transmission (edoc/lifecycle/).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "edoc/answers/retorno_manager.h"
+#include "edoc/service/edoc_client.h"
+#include "edoc/tx2/nfe_writer.h"
+#include "frame/forms/global_form5.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
+#include "platform/ui/timer.h"
+
+namespace korva::edoc {
+
+// Who opened the manager for a received document (the inbound-invoice screen).
+inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
+inline constexpr const char* kNenhumDocumento = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
+
+// IN-list keys of korva.clausula_in used by the manager.
+inline constexpr int kClausulaSelecionadas = 1;
+inline constexpr int kClausulaTitulos = 10;
+inline constexpr int kClausulaRomaneios = 14;
+
+// The cancellation data the cancellation dialog hands over (dadosCancelamento).
+struct TDadosCancelamento {
+  std::string justificativa;
+  std::string motivo;
+  bool cancelamento_nota = false;
+  int sequencial_pedido_destino = 0;
+  int id_recepcao_produto = 0;
+  int reimprime = 0;
+};
+
+class TF_eDoc : public TF_Single_Form5 {
+  KORVA_COMPONENT(TF_eDoc, TF_Single_Form5)
+
+ public:
+  explicit TF_eDoc(TComponent* owner);
+  ~TF_eDoc() override;
+
+  // --- pages ---
+  TPageControl* PageControl1;
+  TTabSheet* TabSheetNFe;
+  TTabSheet* TabSheetCTe;
+  TTabSheet* TabSheetNFSe;
+  TTabSheet* TabSheetRomaneio;
+  TTabSheet* TabSheetOrdemCompra;
+  TTabSheet* TabSheetViagem;
+  TTabSheet* TabSheetMDFe;
+  TTabSheet* TabSheetDFe;
+
+  // --- lists and settings ---
+  data::Query Q_NFe;
+  data::Query Q_Romaneio;
+  data::Query Q_OrdemCompra;
+  // Lists of the CT-e, trip, NFS-e and MDF-e pages; their flows give them their statements.
+  data::Query Q_Cte;
+  data::Query Q_Viagem;
+  data::Query Q_NFSe;
+  data::Query Q_MDFe;
+  data::Query Q_NotasDestinadas;
+  data::Query Q_NFeSelecionada;
+  data::Query Q_ParametrosVendas;
+  data::DataSource DS_NFe;
+  data::DataSource DS_Romaneio;
+  data::DataSource DS_OrdemCompra;
+  // The document-service client; its Q_Parametros is the manager's settings query.
+  TEDocClient edoc;
+  data::Query& Q_Parametros;
+
+  // --- NF-e page ---
+  TDBText* DBTextIdNota;
+  TDBText* DBTextTipo;
+  TDBText* DBTextDocumento;
+  TDBText* DBText4;  // access key
+  TDBText* DBTextEntidade;
+  TDBText* DBTextRazaoSocial;
+  TDBText* DBTextDataEmissao;
+  TDBText* DBTextValor;
+  TDBText* DBTextSituacao;
+  TDBText* DBTextModo;
+  TDBText* DBTextProtocolo;
+  TDBText* DBTextDataProtocolo;
+  TDBText* DBTextFeitoPor;
+  TGroupBox* GroupCancelamento;
+  TDBText* DBTextProtocoloCancelamento;
+  TDBText* DBTextUsuarioCancelamento;
+  TPopupMenu* ppChaveAcesso;
+  TMenuItem* CopiarChaveAcesso1;
+
+  // --- load-list and purchase-order pages ---
+  TGridView* DBTVRomaneio;
+  TGridView* DBTVOrdemCompra;
+  TButton* btnDesfazerFaturamento;
+  TButton* btnObservacoesRomaneio;
+  TButton* btnObservacoesOrdemCompra;
+
+  // --- service buttons ---
+  TPanel* Panel1;
+  TLabel* LblOperacoes;
+  TLabel* LblDanfeDacte;
+  TLabel* LblExtras;
+  TButton* btnEnvia;
+  TButton* btnResolve;
+  TButton* btnCancela;
+  TButton* btnImprime;
+  TButton* btnPreview;
+  TButton* btnReenvia;
+  TButton* btnExporta;
+  TButton* btnInutiliza;
+  TButton* btnDocumentos;
+  TButton* BtnCertificados;
+  TButton* btnComprovante;
+  TButton* btnEncerra;
+  TButton* BtnMonitoramento;
+  TButton* btnTermoCompromisso;
+
+  // --- manager area ---
+  TPanel* pnlGerenciador;
+  TPanel* pnlStatusComunicacaoManager;
+  TMemo* MemoMensagemFalhaComunicacao;
+  TGroupBox* GroupBoxProgresso;
+  TRichEdit* RichProgresso;
+  TGroupBox* GroupBoxEdoc;
+  TLabel* lblAmbiente;
+  TLabel* lblSefaz;
+  TLabel* lblScan;
+  TComboBox* comboModo;
+  TButton* btnAtualizaStatus;
+  TGroupBox* GroupBoxMotivoContingencia;
+  TComboBox* ComboBoxMotivoContingencia;
+  TCheckBox* CheckUtilizaImpressaoEdoc;
+  TComboBox* ComboBoxImpressoras;
+
+  // --- selection buttons ---
+  TPanel* Panel4;
+  TButton* b_InverterSelecao;
+  TButton* b_DesmarcarTodos;
+  TButton* b_SelecionarTodos;
+  TButton* btnExportaRomaneioExcel;
+
+  // --- printing panel (companies that do not work with the service) ---
+  TPanel* Pnl_Impressao;
+  TButton* btnImprimeNota;
+  TButton* BtnCancelaIntegral;
+  TButton* BtnCancelaFormulario;
+  TButton* btnComprovanteImpressao;
+  TButton* btnDocumentosImpressao;
+
+  TPanel* pnlVerificaCertificado;
+  TPanel* pnlAlerta;
+  TTimer* TimerAtualizaStatus;
+  TTimer* TimerStandBy;
+
+  // --- form fields set or read across the manager ---
+  std::string vIdentificador;
+  bool FSemControle = false;
+  bool utilizaSistemaMonitoramento = false;
+  bool utilizaIntegracaoSafeTrace = false;
+  bool vPermiteContigenciaFSDA = true;
+  bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+  bool V_ExistGuiaRecolhimento = false;
+  int vParametroDataFaturamento = 0;
+  std::string vDataFaturamento;
+  int vCodigoEmpresa = 0;
+  int V_QtdeReentradaSelecionado = 0;
+  int v_sequencial_romaneio_selecionado = 0;
+  TDadosCancelamento cancelamento;
+
+  // --- entry methods ---
+  TNFe gerenciarNFe(int id_nota_fiscal);
+  void gerenciarOrdemCompra(int id_ordem_compra);
+  void gerenciarRomaneio();
+  void dadosCancelamento(const std::string& justificativa, const std::string& motivo, bool cancelamento_nota,
+                         int sequencial_pedido_destino, int id_recepcao_produto, int reimprime);
+
+  // --- current list and selection ---
+  // The first list with a row (NF-e, load list, purchase order, CT-e, trip, NFS-e, MDF-e, then
+  // the received notes when opened by the inbound-invoice screen); nullptr when all are empty.
+  data::Query* queryAtiva();
+  // The company of the current list (0 when there is none).
+  int empresaAtiva();
+  // Fills IN-list 1 with the notes to act on and returns Q_NFeSelecionada reopened.
+  data::Query& selecionarNFe();
+  TGridView* gridAtiva(TGridView* grid);
+  void habilitaBotoesEdoc(bool habilitado, bool manterExtras);
+  void b_SelecionarTodosClick(TObject* Sender);
+  void b_DesmarcarTodosClick(TObject* Sender);
+  void b_InverterSelecaoClick(TObject* Sender);
+
+  // --- progress log and service settings ---
+  void exibirLog(const std::string& texto, TColor cor);
+  void limparLog();
+  // Loads the settings of the current list's company; errors are shown, never raised.
+  void ConfigurarParametrosEDoc(const Variant& cnpj = Variant::Null());
+  void carregarModosNFe();
+  void carregarMotivosContingencia(const std::string& texto);
+  TFormaEmissao formaEmissaoNFe() const;
+  std::string motivoContingencia() const;
+  void atualizarStatusNFe();
+  void alterarModoNFe(const std::string& nomeModo);
+  void gravarFormaEmissaoNFe(TNFe& nfe);
+  void setarFormaEmissaoNFe(double id_nota, int codigo, const std::string& justificativa);
+
+  // --- buttons and facades ---
+  void btnEnviaClick(TObject* Sender);
+  void btnResolveClick(TObject* Sender);
+  void btnAtualizaStatusClick(TObject* Sender);
+  void btnExportaRomaneioExcelClick(TObject* Sender);
+  void CopiarChaveAcesso1Click(TObject* Sender);
+  void DBText4Click(TObject* Sender);
+  void comboModoChange(TObject* Sender);
+  void comboModoCloseUp(TObject* Sender);
+  void enviarFacade();
+  void resolverFacade();
+  void atualizarStatusFacade();
+  bool abaMDFeAtiva() const;
+  bool abaCTeAtiva() const;
+  bool abaNFSeAtiva() const;
+  // Flows of the CT-e, MDF-e and NFS-e pages, attached by their subsystems; while one is not
+  // attached, its button does nothing on that page.
+  struct TFluxosDocumento {
+    std::function<void()> enviar;
+    std::function<void()> resolver;
+    std::function<void()> atualizarStatus;
+  };
+  TFluxosDocumento fluxosCTe, fluxosMDFe, fluxosNFSe;
+
+  // --- NF-e transmission ---
+  void verificarDataFaturamentoRomaneio();
+  void validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida, int empresa);
+  void gerenciaEnvioNFe(data::Query& selecao);
+  bool verificaSelecaoEnvio(const std::string& operacao);
+  void enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& retorno);
+  void EnviarLoteNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno);
+  void AplicarRetornoNFe(const TRetornoManager& retorno, bool reenvio);
+  void resolverNFeFacade(data::Query& selecao);
+  void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
+  void consultarNFeManager(const std::string& chave, TRetornoManager& retorno, double id);
+  void descartarNFeManager(const std::string& chave);
+  void gravarXMLNFe(const TRetornoManager& retorno);
+  void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo,
+                                 const std::string& dataCancelamento, double id);
+  void registrarCancelamentoNFe(double id, const Variant& dataCancelamento);
+  void remarcarSelecaoNFe(data::Query& selecao);
+  // How answers are read on the current page (delimiter, tab, consult by key).
+  TContextoRetorno contextoRetorno();
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void PageControl1Change(TObject* Sender);
+
+ private:
+  void construirPaginaNFe();
+  void construirPaginaRomaneio();
+  void construirPaginaOrdemCompra();
+  void construirBotoes();
+  void construirGerenciador();
+  void construirSelecao();
+  void construirImpressao();
+  void mostrarSomente(TTabSheet* pagina);
+  void abrirParametrosVendas();
+  bool utilizaNFe();
+  void layoutImpressao();
+  void layoutServico(int altura);
+  void aplicarFormatos();
+  void marcarTodos(int valor);
+  void marcarLinhas(TGridView* grid, data::Query& query, const std::string& campoChave,
+                    const std::function<int(int linha, int atual)>& valor);
+  void copiarNumeracao(data::Query& selecao, double id);
+  std::string nomeModoAtual() const;
+  void TratarRetorno(double id, const std::string& chave, TRetornoManager& retorno, bool consultarNovamente,
+                     const std::string& nomeModo, const std::string& linha);
+  TNFeWriterContext contextoTX2();
+  std::vector<TEntradaModo> modos_;
+  int ultimoModoAceito_ = 0;
+  TStatusServico status_;
+};
+
+}  // namespace korva::edoc

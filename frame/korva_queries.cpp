@@ -1,0 +1,76 @@
+#include "frame/korva_queries.h"
+
+#include "frame/korva_text.h"
+
+namespace korva {
+
+data::Query& AbreQuery(std::unique_ptr<data::Query>& query, const std::string& sql) {
+  query = std::make_unique<data::Query>("data_base");
+  query->SQL.SetText(sql);
+  query->Open();
+  return *query;
+}
+
+void ReabreQuery(data::DataSet& dataSet, const std::string& /*unused*/) {
+  // Rows are read anew on reopening, so the row is found again by its position, as the
+  // original's bookmarks on a reopened query do.
+  const int position = dataSet.RecNo();
+  dataSet.Close();
+  dataSet.Open();
+  if (!dataSet.IsEmpty() && position > 0 && position <= dataSet.RecordCount()) dataSet.SetRecNo(position);
+}
+
+bool RegistroAlterado(const data::DataSet* dataSet) {
+  if (dataSet == nullptr || !dataSet->Active() || dataSet->IsEmpty()) return false;
+  const data::DataSetState state = dataSet->State();
+  for (int i = 0; i < dataSet->FieldCount(); ++i) {
+    const data::Field& field = dataSet->Fields(i);
+    if (field.DataType() == data::ftBlob || field.DataType() == data::ftMemo) {
+      if (field.Modified()) return true;
+    } else if (state == data::dsEdit) {
+      if (VarToStr(field.Value()) != VarToStr(field.OldValue())) return true;
+    } else if (state == data::dsInsert) {
+      if (!field.IsNull()) return true;
+    }
+  }
+  return false;
+}
+
+void TrocaTextoSQL(data::Query& query, const std::string& oldText, const std::string& newText) {
+  for (int i = 0; i < query.SQL.Count(); ++i) query.SQL.Put(i, SubstituiTexto(query.SQL[i], oldText, newText));
+}
+
+std::string AtivaBlocoSQLTexto(const std::string& text, const std::vector<std::string>& names, bool ativar) {
+  std::string result = text;
+  for (const std::string& name : names) {
+    const std::string inactiveStart = "/*" + name + "(R)", inactiveEnd = name + "(R)*/";
+    const std::string activeStart = "/*" + name + "(I)*/", activeEnd = "/*" + name + "(F)*/";
+    const std::string& findStart = ativar ? inactiveStart : activeStart;
+    const std::string& findEnd = ativar ? inactiveEnd : activeEnd;
+    const std::string& newStart = ativar ? activeStart : inactiveStart;
+    const std::string& newEnd = ativar ? activeEnd : inactiveEnd;
+    // Each block is rewritten once; the search goes on after it, so the loop always ends, also
+    // on a text whose end marker stands before its start marker.
+    size_t from = 0;
+    while (true) {
+      size_t start = result.find(findStart, from);
+      if (start == std::string::npos) break;
+      size_t end = result.find(findEnd, start + findStart.size());
+      if (end == std::string::npos) break;
+      size_t blockEnd = end + findEnd.size();
+      std::string block = result.substr(start, blockEnd - start);
+      block = SubstituiTexto(block, findStart, newStart);
+      block = SubstituiTexto(block, findEnd, newEnd);
+      block = ativar ? SubstituiTexto(block, "::", ":") : SubstituiTexto(block, ":", "::");
+      result = result.substr(0, start) + block + result.substr(blockEnd);
+      from = start + block.size();
+    }
+  }
+  return result;
+}
+
+void AtivaBlocoSQL(data::Query& query, const std::vector<std::string>& names, bool ativar) {
+  query.SQL.SetText(AtivaBlocoSQLTexto(query.SQL.Text(), names, ativar));
+}
+
+}  // namespace korva

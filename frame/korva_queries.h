@@ -1,0 +1,40 @@
+#pragma once
+// Helpers on the module's queries: opening a query on "Data_Base", reopening one in place,
+// telling whether a record holds a pending change, and rewriting a query's SQL text (replacing
+// a text, switching optional blocks).
+//
+// Optional blocks of a query text carry a NAME and are either
+//   inactive: "/*NAME(R)" ... "NAME(R)*/"  one comment, every colon inside written "::"
+//   active:   "/*NAME(I)*/" ... "/*NAME(F)*/"  live SQL with single colons (its parameters)
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/query.h"
+
+namespace korva {
+
+// A new query without owner on "Data_Base", stored in `query` before anything can fail, with
+// `sql` as its text, opened. The caller owns it.
+data::Query& AbreQuery(std::unique_ptr<data::Query>& query, const std::string& sql);
+
+// Closes and reopens the data set and returns to the row at the position it was on, when the
+// reopened data set still has a row there. The text argument is not used.
+void ReabreQuery(data::DataSet& dataSet, const std::string& unused = "");
+
+// True when the open data set's current record holds a pending change: a modified blob field
+// (any state); in edit state a field whose value and old value differ as text; in insert state
+// a field that is not null. False for no data set, a closed one or an empty one.
+bool RegistroAlterado(const data::DataSet* dataSet);
+
+// Replaces, line by line, every occurrence of `oldText` by `newText` in the query's SQL
+// (which closes the query).
+void TrocaTextoSQL(data::Query& query, const std::string& oldText, const std::string& newText);
+
+// Switches the named optional blocks of the query's SQL on or off and writes the text back
+// (which closes the query). A block already in the wanted form is left alone.
+void AtivaBlocoSQL(data::Query& query, const std::vector<std::string>& names, bool ativar);
+// The same on a text.
+std::string AtivaBlocoSQLTexto(const std::string& text, const std::vector<std::string>& names, bool ativar);
+
+}  // namespace korva

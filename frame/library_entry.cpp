@@ -1,0 +1,108 @@
+#include "frame/library_entry.h"
+
+#include <memory>
+
+#include "frame/data_module.h"
+#include "frame/errors/f_erro.h"
+#include "frame/korva_lookups.h"
+#include "frame/korva_text.h"
+#include "frame/search/pesquisa_global.h"
+#include "frame/search/pesquisa_global2.h"
+#include "frame/search/pesquisa_global5.h"
+#include "platform/base/application.h"
+#include "platform/base/format.h"
+#include "platform/base/string_list.h"
+#include "platform/data/query.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva {
+
+namespace {
+
+bool started = false;
+
+constexpr const char* kHandOverMarker = "*BDE*";
+constexpr TDateTime kClockTolerance = 0.125;  // 3 hours
+
+TDataModule_Library& DataModule() {
+  if (DataModule_Library == nullptr) throw Exception("O módulo não foi inicializado.");
+  return *DataModule_Library;
+}
+
+}  // namespace
+
+const ModuleObjects& ModuleWideObjects() {
+  static const ModuleObjects objects = [] {
+    ModuleObjects list;
+    list.Add(F_PesquisaGlobal);
+    list.Add(F_PesquisaGlobal2);
+    list.Add(F_PesquisaGlobal5);
+    // The multi-select search dialog TF_PesquisaGlobal5Report comes here, before the error form.
+    list.Add(F_Erro);
+    list.Add(DataModule_Library);
+    return list;
+  }();
+  return objects;
+}
+
+void InicializaModulo() {
+  if (started) return;
+  started = true;
+  ModuleWideObjects().CreateAll(ApplicationOwner());
+  ModuleFormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+bool ModuloInicializado() { return started; }
+
+void DBSync(sqlite3* hostHandle) {
+  Application::Instance().SetExceptionHandler([](const std::exception& error) {
+    if (F_Erro != nullptr) F_Erro->Translate(F_Erro, error);
+  });
+  data::Database& database = DataModule().Database1;
+  database.Close();
+  database.Adopt(hostHandle);
+  const std::string parameters = LeParametrosSessao();
+  // The parameter list of a connected database cannot change: detach, replace, adopt again.
+  database.Detach();
+  database.Params().SetText(parameters);
+  database.Adopt(hostHandle);
+  DataModule().siLangDispatcher_Main.SetActiveLanguage(StrToIntDef(database.Params().Values("LANGUAGE"), 1));
+}
+
+std::string LeParametrosSessao() {
+  data::Query query("data_base");
+  query.SQL.SetText("select * from korva.korva_session where name like '*BDE*%' order by n_value");
+  query.Open();
+  StringList lines;
+  for (; !query.Eof(); query.Next())
+    lines.Add(SubstituiTexto(query.FieldByName("NAME").AsString(), kHandOverMarker, "") + "=" +
+              query.FieldByName("C_VALUE").AsString());
+  query.Close();
+  query.SQL.SetText("delete korva.korva_session where name like '*BDE*%'");
+  query.ExecSQL();
+  return lines.Text();
+}
+
+void ExibeFormulario(TForm* form, bool modal) {
+  if (!modal) {
+    form->Show();
+    return;
+  }
+  Owned<TForm> shown(form);
+  const TDateTime server = DataServidor();
+  const TDateTime local = Now();
+  if (local < server - kClockTolerance || local > server + kClockTolerance) {
+    MessageDlg("Data/hora do servidor é muito diferente do computador local.", mtWarning, {mbOK});
+    return;
+  }
+  shown->ShowModal();
+}
+
+void LibExit() {
+  ModuleWideObjects().FreeAll();
+  // The handler was the error form's, which is gone now.
+  Application::Instance().SetExceptionHandler(nullptr);
+  started = false;
+}
+
+}  // namespace korva

@@ -1,0 +1,142 @@
+#include "platform/data/database.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/base/exceptions.h"
+#include "platform/data/names.h"
+#include "platform/data/query.h"
+
+namespace korva::data {
+
+namespace {
+
+std::mutex& RegistryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<Database*>& Registry() {
+  static std::vector<Database*> registry;
+  return registry;
+}
+
+}  // namespace
+
+Database::Database(std::string databaseName) : databaseName_(std::move(databaseName)) {
+  std::lock_guard lock(RegistryMutex());
+  Registry().push_back(this);
+}
+
+Database::~Database() {
+  {
+    std::lock_guard lock(RegistryMutex());
+    std::erase(Registry(), this);
+  }
+  // Queries keep the rows they read; they only lose their statements.
+  DropStatements();
+}
+
+void Database::SetDatabaseName(std::string databaseName) { databaseName_ = std::move(databaseName); }
+
+Database* Database::Find(std::string_view databaseName) {
+  std::lock_guard lock(RegistryMutex());
+  auto& registry = Registry();
+  for (auto it = registry.rbegin(); it != registry.rend(); ++it)
+    if (SameName((*it)->databaseName_, databaseName)) return *it;
+  return nullptr;
+}
+
+Database& DatabaseByName(std::string_view databaseName) {
+  Database* database = Database::Find(databaseName);
+  if (!database) throw EDatabaseError("Unknown database: " + std::string(databaseName));
+  if (!database->Connected()) throw EDatabaseError("Database " + std::string(databaseName) + " is not connected");
+  return *database;
+}
+
+void Database::Open() {
+  std::string path = params_.Values("SERVER NAME");
+  if (path.empty()) throw EDatabaseError("Database " + databaseName_ + ": no SERVER NAME to connect to");
+  Open(path);
+}
+
+void Database::Open(const std::string& path) {
+  Close();
+  Attach(sql::Connection::Open(path));
+  if (!AfterConnect) return;
+  try {
+    AfterConnect(*this);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void Database::Adopt(sqlite3* handle) {
+  if (!handle) throw EDatabaseError("Database " + databaseName_ + ": no handle to adopt");
+  Close();
+  Attach(sql::Connection::Adopt(handle));
+}
+
+void Database::Attach(std::unique_ptr<sql::Connection> connection) { connection_ = std::move(connection); }
+
+void Database::Detach() { Close(); }
+
+void Database::Close() {
+  CloseDataSets();
+  DropStatements();
+  connection_.reset();
+}
+
+void Database::DropStatements() {
+  std::vector<Query*> queries = queries_;
+  for (Query* query : queries) query->UnPrepare();
+  queries_.clear();
+}
+
+sqlite3* Database::Handle() const { return connection_ ? connection_->Handle() : nullptr; }
+
+sql::Connection& Database::Connection() const {
+  if (!connection_) throw EDatabaseError("Database " + databaseName_ + " is not connected");
+  return *connection_;
+}
+
+void Database::StartTransaction() { Connection().StartTransaction(); }
+void Database::Commit() { Connection().Commit(); }
+void Database::Rollback() { Connection().Rollback(); }
+bool Database::InTransaction() const { return connection_ && connection_->InTransaction(); }
+
+void Database::ApplyUpdates(const std::vector<DataSet*>& dataSets) {
+  std::vector<Query*> queries;
+  for (DataSet* dataSet : dataSets) {
+    auto* query = dynamic_cast<Query*>(dataSet);
+    if (!query || !query->CachedUpdates()) throw EDatabaseError("Not in cached update mode");
+    queries.push_back(query);
+  }
+  StartTransaction();
+  try {
+    for (Query* query : queries) query->ApplyUpdates();
+    if (InTransaction()) Commit();
+  } catch (...) {
+    if (InTransaction()) Rollback();
+    throw;
+  }
+  for (Query* query : queries) query->CommitUpdates();
+}
+
+void Database::CloseDataSets() {
+  std::vector<Query*> queries = queries_;
+  for (Query* query : queries) query->Close();
+}
+
+int Database::DataSetCount() const {
+  return static_cast<int>(std::count_if(queries_.begin(), queries_.end(), [](const Query* q) { return q->Active(); }));
+}
+
+void Database::RegisterQuery(Query* query) {
+  if (std::find(queries_.begin(), queries_.end(), query) == queries_.end()) queries_.push_back(query);
+}
+
+void Database::UnregisterQuery(Query* query) { std::erase(queries_, query); }
+
+}  // namespace korva::data

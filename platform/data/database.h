@@ -1,0 +1,93 @@
+#pragma once
+// The database session, after the original's TDatabase: a name that queries use to find it
+// (matched without regard to case, "Data_Base"), a NAME=VALUE parameter list, and a
+// connection it either opens itself (then its AfterConnect handler runs) or adopts from the
+// host (a handle it does not own: no AfterConnect, never closed by it). Transactions follow
+// the original: statements autocommit unless StartTransaction was called.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/string_list.h"
+#include "platform/sql/connection.h"
+
+struct sqlite3;
+
+namespace korva::data {
+
+class DataSet;
+class Query;
+
+class Database {
+ public:
+  // Registers the database under its name; the most recently created one of a name is the
+  // one queries find, until it is destroyed.
+  explicit Database(std::string databaseName = "Data_Base");
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const std::string& DatabaseName() const { return databaseName_; }
+  void SetDatabaseName(std::string databaseName);
+
+  // NAME=VALUE lines ("SERVER NAME", "USER NAME", "DEFAULT COMPANY", …).
+  StringList& Params() { return params_; }
+  const StringList& Params() const { return params_; }
+
+  // Runs after every connect the database makes itself (Open), never after Adopt.
+  std::function<void(Database& sender)> AfterConnect;
+
+  // Opens the file named by the parameter "SERVER NAME" (or `path`), creating it when absent;
+  // installs the dialect and the server stand-ins, then runs AfterConnect. A failing
+  // AfterConnect closes the connection again and raises.
+  void Open();
+  void Open(const std::string& path);
+  // Uses a connection someone else opened and will close (the host's handle); installs the
+  // dialect and the server stand-ins when they are not there yet.
+  void Adopt(sqlite3* handle);
+  // Forgets an adopted handle (or closes an own connection) after closing the data sets.
+  void Detach();
+  // Closes the data sets, then the connection (an adopted handle is only forgotten).
+  void Close();
+  bool Connected() const { return connection_ != nullptr; }
+  // The native handle, nullptr when not connected.
+  sqlite3* Handle() const;
+  // Raises EDatabaseError when not connected.
+  sql::Connection& Connection() const;
+
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+  // Applies the cached updates of each data set in one transaction, then commits them all;
+  // on a failure rolls back, leaves every cache as it was and raises.
+  void ApplyUpdates(const std::vector<DataSet*>& dataSets);
+
+  // Closes every data set that is open on this database.
+  void CloseDataSets();
+  // Data sets open on this database.
+  int DataSetCount() const;
+
+  // The registered database of a name (case-insensitive), nullptr when none.
+  static Database* Find(std::string_view databaseName);
+
+ private:
+  friend class Query;
+  void Attach(std::unique_ptr<sql::Connection> connection);
+  void DropStatements();
+  void RegisterQuery(Query* query);
+  void UnregisterQuery(Query* query);
+
+  std::string databaseName_;
+  StringList params_;
+  std::unique_ptr<sql::Connection> connection_;
+  std::vector<Query*> queries_;  // queries holding a statement prepared on the connection
+};
+
+// The database a statement on `databaseName` runs in; raises EDatabaseError when there is none
+// or it is not connected.
+Database& DatabaseByName(std::string_view databaseName);
+
+}  // namespace korva::data

@@ -1,0 +1,351 @@
+#pragma once
+// The common ground of queries and in-memory tables, after the original's TDataSet: fields,
+// rows held in memory, the cursor, editing states, the change log of cached updates, filters,
+// bookmarks and the events in the original's order. Data sources (and through them grids,
+// data-aware controls, reports and detail queries) are told of every change.
+//
+// Habits kept from the original: after Next past the last row Eof is true and the fields still
+// read the last row; Edit on an empty data set inserts; Cancel of an insert removes the row;
+// Delete on an empty data set raises; scrolling posts a modified edit and cancels an unmodified
+// one; Post in edit state runs BeforePost/AfterPost even with no change; a handler that raises
+// in a BeforeX event stops the operation.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/variant.h"
+#include "platform/data/field.h"
+
+namespace korva::data {
+
+class DataSource;
+struct FilterExpression;
+
+enum class DataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsFilter };
+using enum DataSetState;
+
+// A row's place in the change log of cached updates.
+enum class UpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+using enum UpdateStatus;
+
+enum LocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+using LocateOptions = unsigned;
+
+// Identifies a row for as long as the row exists in the data set; 0 is "no row".
+using Bookmark = uint64_t;
+
+// What a data set tells the data sources attached to it.
+enum class DataEvent {
+  deFieldChange,     // a field of the current record changed (the field is given)
+  deRecordChange,    // the current record's values changed as a whole
+  deDataSetChange,   // rows were added, removed, reordered or reloaded
+  deDataSetScroll,   // the cursor moved
+  deUpdateState,     // the state changed (open, close, edit, insert, browse)
+  deUpdateRecord,    // a Post is starting: controls write their pending text
+};
+using enum DataEvent;
+
+class DataSet {
+ public:
+  using Event = std::function<void(DataSet& dataSet)>;
+
+  DataSet();
+  virtual ~DataSet();
+  DataSet(const DataSet&) = delete;
+  DataSet& operator=(const DataSet&) = delete;
+
+  std::string Name;  // the component name, used in error messages ("Q_Nota: Field 'X' not found")
+  int Tag = 0;
+
+  // --- opening ---
+  void Open();
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  void SetActive(bool active) { active ? Open() : Close(); }
+  DataSetState State() const { return state_; }
+
+  // --- fields ---
+  // Declares a field before the data set opens (the original's persistent fields). For a
+  // query a declared data field must be a column of the result and its type wins over the
+  // column's; calculated fields are filled by OnCalcFields. Raises while active.
+  Field& AddField(const std::string& fieldName, FieldType dataType, int size = 0, FieldKind kind = fkData);
+  // Removes every declared field. Raises while active.
+  void ClearFields();
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  Field& Fields(int index) const;
+  // Case-insensitive; raises EDatabaseError "<Name>: Field 'X' not found" when absent.
+  Field& FieldByName(std::string_view fieldName) const;
+  Field* FindField(std::string_view fieldName) const;
+  std::vector<std::string> FieldNames() const;
+
+  // --- navigation ---
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  // Moves by up to `distance` rows; returns how many rows it moved (signed).
+  int MoveBy(int distance);
+  bool Bof() const { return bof_; }
+  bool Eof() const { return eof_; }
+  bool IsEmpty() const;
+  // Rows visible through the filter (the row being inserted is not counted until posted).
+  int RecordCount() const;
+  // 1-based position of the current row; 0 when empty or inserting.
+  int RecNo() const;
+  void SetRecNo(int recNo);
+
+  // --- editing ---
+  virtual bool CanModify() const;
+  void Append();
+  void Insert();
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+  // In edit or insert: posts when modified, cancels otherwise.
+  void CheckBrowseMode();
+  // Append, assign values to the first fields in order (Empty skips a field), Post.
+  void AppendRecord(const std::vector<Variant>& values);
+  // True when a field was assigned in the current edit.
+  bool Modified() const { return modified_; }
+  UpdateStatus GetUpdateStatus() const;
+
+  // --- searching ---
+  // keyFields: names separated by ';'. Moves to the first matching row (scroll events run) and
+  // returns true; leaves the cursor alone and returns false when none matches.
+  bool Locate(const std::string& keyFields, const Variant& keyValue, LocateOptions options = 0);
+  bool Locate(const std::string& keyFields, const std::vector<Variant>& keyValues, LocateOptions options = 0);
+  // The value of resultField in the first row matching exactly; Null when none. The cursor stays.
+  Variant Lookup(const std::string& keyFields, const Variant& keyValue, const std::string& resultField) const;
+  Variant Lookup(const std::string& keyFields, const std::vector<Variant>& keyValues, const std::string& resultField) const;
+
+  // --- bookmarks ---
+  Bookmark GetBookmark() const;
+  // Raises EDatabaseError "Record not found" for a bookmark whose row is gone or filtered out.
+  void GotoBookmark(Bookmark bookmark);
+  bool BookmarkValid(Bookmark bookmark) const;
+  // -1, 0, 1 by position in the current order (rows gone sort first).
+  int CompareBookmarks(Bookmark a, Bookmark b) const;
+
+  // --- controls ---
+  // Nested; while disabled, data sources are not told of anything. Enabling the last level
+  // tells them the state and that the data set changed.
+  void DisableControls();
+  void EnableControls();
+  bool ControlsDisabled() const { return disableCount_ > 0; }
+
+  // --- filtering ---
+  // Simple expressions: comparisons of a field with a number, a quoted text, NULL or another
+  // field (=, <>, <, <=, >, >=), joined with AND / OR, NOT and parentheses. "IMPRESSO = 0".
+  const std::string& Filter() const { return filter_; }
+  void SetFilter(std::string filter);
+  bool Filtered() const { return filtered_; }
+  void SetFiltered(bool filtered);
+  // Applies the filter again (after OnFilterRecord or the data it reads changed).
+  void Refilter();
+  std::function<void(DataSet& dataSet, bool& accept)> OnFilterRecord;
+
+  // --- reading other rows without moving ---
+  // While the returned scope lives, fields read visible row recNo (1-based) instead of the
+  // current one; no event runs. For controls that draw many rows (grids, band reports).
+  class RecordScope {
+   public:
+    RecordScope(RecordScope&& other) noexcept;
+    RecordScope(const RecordScope&) = delete;
+    RecordScope& operator=(const RecordScope&) = delete;
+    RecordScope& operator=(RecordScope&&) = delete;
+    ~RecordScope();
+
+   private:
+    friend class DataSet;
+    RecordScope(DataSet* dataSet, const Variant* previous) : dataSet_(dataSet), previous_(previous) {}
+    DataSet* dataSet_;
+    const Variant* previous_;
+  };
+  RecordScope ShowRecord(int recNo);
+  // The bookmark of visible row recNo (1-based) without moving; 0 when out of range.
+  Bookmark BookmarkAt(int recNo) const;
+
+  // --- events, in the original's order ---
+  Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+  Event BeforeInsert, OnNewRecord, AfterInsert;
+  Event BeforeEdit, AfterEdit;
+  Event BeforePost, AfterPost;
+  Event BeforeCancel, AfterCancel;
+  Event BeforeDelete, AfterDelete;
+  Event BeforeScroll, AfterScroll;
+  Event OnCalcFields;
+
+ protected:
+  // One row: a value per field (calculated fields included), the values as read before the
+  // first cached change, and the row's place in the change log.
+  struct Record {
+    uint64_t id = 0;
+    Variant* values = nullptr;      // FieldCount() cells kept by the data set
+    std::vector<Variant> original;  // empty unless status is usModified
+    UpdateStatus status = usUnmodified;
+  };
+
+  // Makes the fields and loads the rows (BindFields, LoadRow); the state is not yet browse.
+  virtual void InternalOpen() = 0;
+  virtual void InternalClose() {}
+  // Writes a posted row somewhere (the database) before it is kept; raising keeps the edit.
+  // `before` is the row being changed, nullptr for a new row.
+  virtual void InternalPost(const Record* /*before*/, const std::vector<Variant>& /*values*/) {}
+  virtual void InternalDelete(const Record& /*record*/) {}
+  // True while the change log keeps changes for ApplyUpdates (a query with cached updates).
+  virtual bool KeepsChangeLog() const { return false; }
+  // Order of rows, for in-memory tables sorted by index fields; a strict weak order.
+  virtual bool RecordLess(const Record& /*a*/, const Record& /*b*/) const { return false; }
+  virtual bool IsSorted() const { return false; }
+  // Messages: "Name: text" when the data set has a name.
+  [[noreturn]] void DatabaseError(const std::string& message) const;
+
+  // For subclasses, while opening: the fields of the result, in order. Declared fields are
+  // matched by name; columns without a declared field get a field of `dataType`.
+  struct ColumnField {
+    std::string name;
+    FieldType dataType = ftUnknown;
+    int size = 0;
+    std::string origin;
+  };
+  void BindFields(const std::vector<ColumnField>& columns);
+  // Only the declared fields (in-memory tables).
+  void BindDeclaredFields();
+  // Loading rows in bulk, after BindFields: a new row whose data cells take valueOf(i) for
+  // each data field i (converted to the field's type) and whose calculated cells are Null.
+  template <typename ValueOf>
+  void LoadRow(ValueOf&& valueOf);
+  // Fields bound as ftUnknown (expressions nobody could type) take the type of their first
+  // value that is not null: numbers read as float, then dates, blobs, texts.
+  void ResolveUnknownFieldTypes();
+  // Re-sorts and re-filters the rows, keeping the current one current when it stays visible.
+  void Resync();
+  // Every row the change log holds, deleted ones included, for ApplyUpdates.
+  std::vector<Record*> PendingRecords();
+  // Forgets the change log: rows become unmodified, deleted rows go away.
+  void ClearChangeLog();
+  // Drops the cached changes: modified rows get their old values back, inserted rows go away,
+  // deleted rows come back.
+  void RevertChangeLog();
+  bool HasPendingRecords() const;
+  // While applying cached updates: fields read this row (OldValue from its original values).
+  void SetUpdateRecord(const Record* record);
+  void CheckActive() const;
+  void CheckInactive() const;
+  // Field indexes of names separated by ';' (raises for an unknown name).
+  std::vector<int> ResolveFields(const std::string& names) const;
+  // Removes every row (and the change log); the data set stays open.
+  void ClearRecords();
+  void NotifyDataSources(DataEvent event, Field* field = nullptr);
+
+ private:
+  friend class Field;
+  friend class DataSource;
+
+  const Variant* CurrentValues() const {
+    if (overrideValues_) return overrideValues_;
+    if (state_ == dsEdit || state_ == dsInsert) return buffer_.data();
+    if (state_ == dsInactive || cursor_ < 0) return nullptr;
+    return view_[static_cast<size_t>(cursor_)]->values;
+  }
+  Variant* AllocateCells(size_t count);
+  Record* NewRecord();
+  void DropRows();
+  static bool HoldsType(FieldType type, const Variant& value);
+  const Record* CurrentRecord() const;
+  void SetState(DataSetState state);
+  void SetFieldValue(Field& field, Variant value);
+  bool FieldModified(const Field& field) const;
+  Variant FieldOldValue(const Field& field) const;
+  void CalculateFields(Variant* values);
+  bool HasCalculatedFields() const { return calcFieldCount_ > 0; }
+  void BuildView(const Record* keep);
+  bool Accepts(const Record& record);
+  int FindRow(const std::vector<int>& fields, const std::vector<Variant>& values, LocateOptions options) const;
+  int ViewIndexOf(uint64_t id) const;
+  void BeginInsertAppend(bool append);
+  template <typename Move>
+  void Scroll(Move&& move);
+  void CheckCanModify() const;
+  void CheckRequiredFields();
+  void EndEdit();
+  void DropFields(bool keepDeclared);
+  void AddDataSource(DataSource* source);
+  void RemoveDataSource(DataSource* source);
+
+  DataSetState state_ = dsInactive;
+  std::vector<std::unique_ptr<Field>> fields_;
+  int dataFieldCount_ = 0;
+  int calcFieldCount_ = 0;
+
+  // Rows and their cells live in chunks until Close: a row's address never changes. Every
+  // cell handed out by AllocateCells is constructed at once by its caller.
+  struct CellChunk {
+    Variant* cells;
+    size_t used;
+    size_t capacity;
+  };
+  std::vector<CellChunk> cellChunks_;
+  std::vector<std::unique_ptr<Record[]>> recordChunks_;
+  size_t recordsInLastChunk_ = 0;
+  std::vector<Record*> records_;  // every live row, in natural order
+  std::vector<Record*> deleted_;  // deleted rows the change log keeps
+  std::vector<Record*> view_;                      // visible rows in order
+  mutable std::unordered_map<uint64_t, int> viewIndex_;  // row id -> view index, rebuilt lazily
+  mutable bool viewIndexValid_ = false;
+  uint64_t nextId_ = 1;
+  int cursor_ = -1;  // index in view_, -1 when empty
+  bool bof_ = true, eof_ = true;
+
+  std::vector<Variant> buffer_;       // edit/insert buffer
+  std::vector<bool> bufferModified_;  // per field, for Field::Modified
+  bool modified_ = false;
+  bool inserting_ = false;            // the buffer is a new row
+  int insertAt_ = 0;                  // view position of the row being inserted
+  // Values fields read instead of the current row (calculating, filtering, RecordScope,
+  // applying updates), and the row whose old values OldValue gives meanwhile.
+  const Variant* overrideValues_ = nullptr;
+  Variant* calcValues_ = nullptr;
+  const Record* updateRecord_ = nullptr;
+
+  std::string filter_;
+  bool filtered_ = false;
+  std::shared_ptr<const FilterExpression> filterExpression_;
+  std::vector<int> filterFields_;
+
+  int disableCount_ = 0;
+  DataSetState disableState_ = dsInactive;
+  std::vector<DataSource*> dataSources_;
+};
+
+template <typename ValueOf>
+void DataSet::LoadRow(ValueOf&& valueOf) {
+  const size_t count = fields_.size();
+  Record* record = NewRecord();
+  Variant* cells = AllocateCells(count);
+  record->values = cells;
+  records_.push_back(record);
+  size_t built = 0;
+  try {
+    for (; built < count; ++built) {
+      const Field& field = *fields_[built];
+      if (field.Calculated()) {
+        new (cells + built) Variant(Variant::Null());
+        continue;
+      }
+      Variant* cell = new (cells + built) Variant(valueOf(built));
+      if (!cell->IsNullOrEmpty() && !HoldsType(field.DataType(), *cell)) *cell = field.Convert(*cell);
+    }
+  } catch (...) {
+    for (; built < count; ++built) new (cells + built) Variant(Variant::Null());
+    throw;
+  }
+}
+
+}  // namespace korva::data

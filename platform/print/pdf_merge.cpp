@@ -1,0 +1,55 @@
+#include "platform/print/pdf_merge.h"
+
+#include <memory>
+
+// Use qpdf's current smart-pointer interface, without its transition warning.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include "platform/base/exceptions.h"
+
+namespace korva::print {
+namespace {
+
+std::unique_ptr<QPDF> OpenPdf(const std::string& path) {
+  auto pdf = std::make_unique<QPDF>();
+  pdf->setSuppressWarnings(true);
+  try {
+    pdf->processFile(path.c_str());
+  } catch (const std::exception& e) {
+    throw Exception("Não foi possível ler o PDF " + path + ": " + e.what());
+  }
+  return pdf;
+}
+
+}  // namespace
+
+void MergePdfFiles(const std::vector<std::string>& inputs, const std::string& output) {
+  if (inputs.empty()) throw Exception("Nenhum PDF para juntar");
+  // The sources must outlive the writer: the merged pages refer to their objects.
+  std::vector<std::unique_ptr<QPDF>> sources;
+  QPDF merged;
+  merged.emptyPDF();
+  QPDFPageDocumentHelper target(merged);
+  for (const std::string& input : inputs) {
+    sources.push_back(OpenPdf(input));
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*sources.back()).getAllPages()) {
+      target.addPage(page, false);
+    }
+  }
+  try {
+    QPDFWriter writer(merged, output.c_str());
+    writer.write();
+  } catch (const std::exception& e) {
+    throw Exception("Não foi possível gravar o PDF " + output + ": " + e.what());
+  }
+}
+
+int PdfPageCount(const std::string& path) {
+  const auto pdf = OpenPdf(path);
+  return static_cast<int>(QPDFPageDocumentHelper(*pdf).getAllPages().size());
+}
+
+}  // namespace korva::print

@@ -1,0 +1,383 @@
+#include <cstring>
+
+#include "platform/sql/column_types.h"
+#include "platform/sql/connection_impl.h"
+#include "platform/sql/nls.h"
+#include "platform/sql/plsql/interpreter.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/sqlite_values.h"
+
+namespace korva::sql {
+namespace {
+
+std::string Upper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+int OraCodeOf(const std::string& message) {
+  if (message.rfind("ORA-", 0) != 0 || message.size() < 9) return 0;
+  return std::atoi(message.c_str() + 4);
+}
+
+// A text bound where a NUMBER or DATE is expected converts under the session's NLS settings.
+Variant ConvertBind(const std::string& name, const Variant& value, ColumnKind hint) {
+  if (!value.IsString() || value.RawString().empty()) return value;
+  double converted;
+  if (IsNumberKind(hint)) {
+    if (!ParseNlsNumber(value.RawString(), converted))
+      throw OraError(1722, "invalid number: '" + value.RawString() + "' bound to :" + name);
+    return Variant(converted);
+  }
+  if (hint == ColumnKind::Date) {
+    if (!ParseNlsDate(value.RawString(), converted))
+      throw OraError(1861, "literal does not match format string: '" + value.RawString() + "' bound to :" + name);
+    return Variant::FromDate(converted);
+  }
+  return value;
+}
+
+class StatementImpl : public Statement {
+ public:
+  StatementImpl(ConnectionImpl& connection, std::shared_ptr<const Translation> translation, std::string original)
+      : connection_(connection), translation_(std::move(translation)), original_(std::move(original)) {
+    for (const auto& name : translation_->paramNames)
+      if (name.empty() || name[0] != '$') params_.push_back(name);
+    binds_.assign(params_.size(), Variant::Null());
+    bound_.assign(params_.size(), false);
+    if (translation_->kind == TranslationKind::Query || translation_->kind == TranslationKind::Dml) {
+      statement_ = connection_.AcquireStatement(translation_->sqlite, original_);
+      DescribeColumns();
+    }
+  }
+
+  ~StatementImpl() override {
+    if (statement_) connection_.ReleaseStatement(translation_->sqlite, statement_);
+  }
+
+  const std::vector<std::string>& ParamNames() const override { return params_; }
+
+  void Bind(const std::string& name, const Variant& value) override { Bind(IndexOf(name), value); }
+
+  void Bind(size_t index, const Variant& value) override {
+    if (index >= params_.size())
+      throw OraError(1036, "illegal variable name/number: " + std::to_string(index + 1) + "\nStatement: " +
+                               MaskSecrets(original_));
+    Variant converted = ConvertBind(params_[index], value, translation_->paramHints[index]);
+    binds_[index] = converted;
+    bound_[index] = true;
+    if (statement_) {
+      if (running_) Reset();
+      BindVariant(statement_, static_cast<int>(index) + 1, converted);
+    }
+  }
+
+  void SetDirection(const std::string& name, ParamDirection direction) override {
+    directions_[Upper(Strip(name))] = direction;
+  }
+
+  Variant ParamValue(const std::string& name) const override {
+    auto found = outValues_.find(Upper(Strip(name)));
+    if (found != outValues_.end()) return found->second;
+    size_t index = IndexOf(name);
+    return binds_[index];
+  }
+
+  bool IsQuery() const override { return translation_->kind == TranslationKind::Query; }
+  bool IsBlock() const override { return translation_->kind == TranslationKind::Block; }
+
+  void Execute() override {
+    rowsAffected_ = 0;
+    switch (translation_->kind) {
+      case TranslationKind::Query:
+        Reset();
+        while (Step()) {
+        }
+        break;
+      case TranslationKind::Dml: {
+        Reset();
+        CheckBound();
+        StepOnce();
+        rowsAffected_ = sqlite3_changes64(connection_.Handle());
+        Reset();
+        break;
+      }
+      case TranslationKind::Script:
+        for (const auto& sql : translation_->script) connection_.Exec(sql, original_);
+        if (translation_->changesSchema) connection_.State().ClearCache();
+        break;
+      case TranslationKind::NoOp: break;
+      case TranslationKind::Commit: connection_.Commit(); break;
+      case TranslationKind::Rollback: connection_.Rollback(); break;
+      case TranslationKind::Block: {
+        CheckBound();
+        std::map<std::string, Variant> values;
+        for (size_t i = 0; i < params_.size(); ++i) values[params_[i]] = binds_[i];
+        plsql::BlockResult result = plsql::RunBlock(connection_, *translation_->block, original_, values);
+        outValues_ = result.params;
+        rowsAffected_ = result.rowCount;
+        break;
+      }
+    }
+  }
+
+  bool Step() override {
+    if (!statement_ || translation_->kind != TranslationKind::Query)
+      throw EDatabaseError("the statement returns no rows\nStatement: " + MaskSecrets(original_));
+    if (finished_) return false;
+    if (!running_) {
+      CheckBound();
+      running_ = true;
+    }
+    hasRow_ = StepOnce();
+    if (!hasRow_) finished_ = true;
+    return hasRow_;
+  }
+
+  size_t ColumnCount() const override { return columns_.size(); }
+  const ColumnInfo& Column(size_t index) const override { return columns_.at(index); }
+
+  Variant Value(size_t index) const override {
+    if (!hasRow_) throw EDatabaseError("no current row\nStatement: " + MaskSecrets(original_));
+    sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(index));
+    if (columns_[index].kind == ColumnKind::Date) {
+      switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: return Variant::FromDate(sqlite3_value_double(value));
+        case SQLITE_TEXT: {
+          double day;
+          Variant text = ValueToVariant(value);
+          if (ParseNlsDate(text.RawString(), day)) return Variant::FromDate(day);
+          return text;
+        }
+        default: break;
+      }
+    }
+    return ValueToVariant(value);
+  }
+
+  int64_t RowsAffected() const override { return rowsAffected_; }
+
+  void Reset() override {
+    if (statement_) sqlite3_reset(statement_);
+    running_ = false;
+    finished_ = false;
+    hasRow_ = false;
+    sequences_.clear();
+  }
+
+  const std::string& OriginalText() const override { return original_; }
+
+ private:
+  static std::string Strip(const std::string& name) { return !name.empty() && name[0] == ':' ? name.substr(1) : name; }
+
+  size_t IndexOf(const std::string& name) const {
+    std::string wanted = Upper(Strip(name));
+    for (size_t i = 0; i < params_.size(); ++i)
+      if (params_[i] == wanted) return i;
+    throw OraError(1036, "illegal variable name/number: " + wanted + "\nStatement: " + MaskSecrets(original_));
+  }
+
+  void CheckBound() const {
+    for (size_t i = 0; i < params_.size(); ++i) {
+      if (bound_[i]) continue;
+      auto direction = directions_.find(params_[i]);
+      // A block's OUT and IN OUT parameters may start unbound (as NULL).
+      if (direction != directions_.end() && (direction->second == ParamDirection::Out || IsBlock())) continue;
+      throw OraError(1008, "not all variables bound: :" + params_[i] + "\nStatement: " + MaskSecrets(original_));
+    }
+  }
+
+  bool StepOnce() {
+    DialectState& state = connection_.State();
+    SequenceContext* previous = state.activeSequences;
+    if (translation_->usesSequences) state.activeSequences = &sequences_;
+    int rc = sqlite3_step(statement_);
+    state.activeSequences = previous;
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(statement_);
+    running_ = false;
+    ThrowSqliteError(connection_.Handle(), original_);
+  }
+
+  void DescribeColumns() {
+    int count = sqlite3_column_count(statement_);
+    if (translation_->kind != TranslationKind::Query) return;
+    if (static_cast<int>(translation_->columns.size()) == count) {
+      columns_ = translation_->columns;
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      ColumnInfo info;
+      const char* declared = sqlite3_column_decltype(statement_, i);
+      DescribeDeclaredType(declared ? declared : "", info);
+      info.name = Upper(sqlite3_column_name(statement_, i));
+      if (const char* table = sqlite3_column_table_name(statement_, i)) info.table = table;
+      if (const char* origin = sqlite3_column_origin_name(statement_, i)) info.tableColumn = Upper(origin);
+      columns_.push_back(std::move(info));
+    }
+  }
+
+  ConnectionImpl& connection_;
+  std::shared_ptr<const Translation> translation_;
+  std::string original_;
+  sqlite3_stmt* statement_ = nullptr;
+  std::vector<std::string> params_;
+  std::vector<Variant> binds_;
+  std::vector<bool> bound_;
+  std::map<std::string, ParamDirection> directions_;
+  std::map<std::string, Variant> outValues_;
+  std::vector<ColumnInfo> columns_;
+  SequenceContext sequences_;
+  bool running_ = false, finished_ = false, hasRow_ = false;
+  int64_t rowsAffected_ = 0;
+};
+
+}  // namespace
+
+// ---- errors ----
+
+void ThrowSqliteError(sqlite3* db, const std::string& original) {
+  std::string message = sqlite3_errmsg(db);
+  int code = OraCodeOf(message);
+  if (code) throw EDatabaseError(message, code);
+  int extended = sqlite3_extended_errcode(db);
+  if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY)
+    throw SqlError(original, "ORA-00001: unique constraint violated (" + message + ")", 1);
+  if (extended == SQLITE_CONSTRAINT_NOTNULL)
+    throw SqlError(original, "ORA-01400: cannot insert NULL (" + message + ")", 1400);
+  if (message.rfind("no such table", 0) == 0)
+    throw SqlError(original, "ORA-00942: table or view does not exist (" + message + ")", 942);
+  if (message.rfind("no such column", 0) == 0 || message.rfind("no such function", 0) == 0)
+    throw SqlError(original, "ORA-00904: invalid identifier (" + message + ")", 904);
+  throw SqlError(original, message);
+}
+
+// ---- pool ----
+
+StatementPool::~StatementPool() {
+  for (auto& [sql, statement] : free_) sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* StatementPool::Acquire(const std::string& sql) {
+  auto found = free_.find(sql);
+  if (found == free_.end()) return nullptr;
+  sqlite3_stmt* statement = found->second;
+  free_.erase(found);
+  return statement;
+}
+
+void StatementPool::Release(const std::string& sql, sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (free_.size() >= 256 || free_.count(sql) >= 4) {
+    sqlite3_finalize(statement);
+    return;
+  }
+  free_.emplace(sql, statement);
+}
+
+// ---- connection ----
+
+ConnectionImpl::ConnectionImpl(sqlite3* db, bool ownsHandle, bool poolStatements)
+    : db_(db), owns_(ownsHandle), state_(&InstallDialect(db)) {
+  if (poolStatements) pool_ = std::make_shared<StatementPool>(db);
+}
+
+ConnectionImpl::~ConnectionImpl() {
+  pool_.reset();
+  if (owns_) sqlite3_close_v2(db_);
+}
+
+sqlite3_stmt* ConnectionImpl::AcquireStatement(const std::string& sql, const std::string& original) {
+  if (pool_) {
+    if (sqlite3_stmt* statement = pool_->Acquire(sql)) return statement;
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    ThrowSqliteError(db_, original);
+  }
+  return statement;
+}
+
+void ConnectionImpl::ReleaseStatement(const std::string& sql, sqlite3_stmt* statement) {
+  if (pool_) pool_->Release(sql, statement);
+  else sqlite3_finalize(statement);
+}
+
+void ConnectionImpl::Exec(const std::string& sql, const std::string& original) {
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ThrowSqliteError(db_, original);
+}
+
+std::unique_ptr<Statement> ConnectionImpl::Prepare(const std::string& oracleSql) {
+  try {
+    return PrepareOnce(oracleSql);
+  } catch (const EDatabaseError& error) {
+    if (error.ErrorCode() != 942) throw;
+    // A global temporary table created by another connection after this one opened: create
+    // this connection's copy and try once more.
+    CreateTemporaryTables(db_);
+    state_->ClearCache();
+    return PrepareOnce(oracleSql);
+  }
+}
+
+std::unique_ptr<Statement> ConnectionImpl::PrepareOnce(const std::string& oracleSql) {
+  std::shared_ptr<const Translation> translation = state_->Cached(oracleSql);
+  if (!translation) {
+    translation = TranslateText(*state_, oracleSql);
+    state_->Store(oracleSql, translation);
+  }
+  return std::make_unique<StatementImpl>(*this, std::move(translation), oracleSql);
+}
+
+int64_t ConnectionImpl::Execute(const std::string& oracleSql,
+                                const std::vector<std::pair<std::string, Variant>>& params) {
+  auto statement = Prepare(oracleSql);
+  for (const auto& [name, value] : params) statement->Bind(name, value);
+  statement->Execute();
+  return statement->RowsAffected();
+}
+
+void ConnectionImpl::SetSessionUser(const std::string& userName) {
+  state_->userName = Upper(userName);
+  RefreshUserViews(db_, *state_);
+}
+
+void ConnectionImpl::StartTransaction() { Exec("BEGIN", "START TRANSACTION"); }
+void ConnectionImpl::Commit() {
+  if (InTransaction()) Exec("COMMIT", "COMMIT");
+}
+void ConnectionImpl::Rollback() {
+  if (InTransaction()) Exec("ROLLBACK", "ROLLBACK");
+}
+bool ConnectionImpl::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db) { return std::make_unique<ConnectionImpl>(db, false, false); }
+
+std::unique_ptr<Connection> Connection::Open(const std::string& path) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw EDatabaseError("cannot open database " + path + ": " + message);
+  }
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  try {
+    return std::make_unique<ConnectionImpl>(db, true, true);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+}
+
+std::unique_ptr<Connection> Connection::Adopt(sqlite3* handle) {
+  return std::make_unique<ConnectionImpl>(handle, false, true);
+}
+
+}  // namespace korva::sql

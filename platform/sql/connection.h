@@ -1,0 +1,96 @@
+#pragma once
+// A database connection speaking the Oracle dialect on SQLite: the contract between the SQL
+// layer and the data layer above it. Statements are given as Oracle SQL or PL/SQL blocks,
+// translated once per connection (statement cache) and run on SQLite.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/variant.h"
+
+struct sqlite3;
+
+namespace korva::sql {
+
+// What a result column holds, as far as the layer can tell: from the table column's declared
+// type (DATE, NUMBER(p,s), VARCHAR2(n), CLOB, BLOB) or from the expression (SYSDATE, TO_DATE,
+// date ± n, …). Unknown means "whatever the value's storage class is".
+enum class ColumnKind { Unknown, Integer, Float, Text, Memo, Date, Blob };
+
+struct ColumnInfo {
+  std::string name;          // as Oracle reports it: upper case unless quoted
+  ColumnKind kind = ColumnKind::Unknown;
+  std::string declaredType;  // the table column's declared type, upper case, when known
+  int size = 0;              // declared length of a text column, 0 when unknown
+  int precision = 0, scale = 0;
+  std::string table;         // base table ("korva_ven.romaneio"), when the column comes from one
+  std::string tableColumn;   // column name in that table
+};
+
+enum class ParamDirection { In, Out, InOut };
+
+class Statement {
+ public:
+  virtual ~Statement() = default;
+
+  // The parameters in order of first appearance, each name once, upper case (":1" gives "1").
+  virtual const std::vector<std::string>& ParamNames() const = 0;
+  // Binding an empty string binds NULL, as on Oracle. Dates bind as day numbers.
+  virtual void Bind(const std::string& name, const Variant& value) = 0;
+  virtual void Bind(size_t index, const Variant& value) = 0;  // 0-based, in ParamNames order
+  // Marks a parameter of a block as OUT or IN OUT, so its value can be read back.
+  virtual void SetDirection(const std::string& name, ParamDirection direction) = 0;
+  // The value of an OUT or IN OUT parameter after Execute of a block.
+  virtual Variant ParamValue(const std::string& name) const = 0;
+
+  // True when the statement returns rows (a SELECT or a table function).
+  virtual bool IsQuery() const = 0;
+  virtual bool IsBlock() const = 0;
+
+  // Runs a non-query statement or block to its end.
+  virtual void Execute() = 0;
+  // Query: advance to the next row; false at the end.
+  virtual bool Step() = 0;
+  virtual size_t ColumnCount() const = 0;
+  virtual const ColumnInfo& Column(size_t index) const = 0;
+  // The current row's value: Null, Int64, Double, String, Date (for date columns) or Blob.
+  virtual Variant Value(size_t index) const = 0;
+  // Rows written by the last Execute of a DML statement (SQL%ROWCOUNT for blocks).
+  virtual int64_t RowsAffected() const = 0;
+  // Ready to run again with the same or new binds.
+  virtual void Reset() = 0;
+
+  // The statement as given and as sent to SQLite (for error messages and diagnostics).
+  virtual const std::string& OriginalText() const = 0;
+};
+
+class Connection {
+ public:
+  // Opens (creating if needed) a database file: WAL, busy time-out, dialect installed.
+  static std::unique_ptr<Connection> Open(const std::string& path);
+  // Wraps a handle someone else opened and will close; installs the dialect on it if it is
+  // not there yet (idempotent).
+  static std::unique_ptr<Connection> Adopt(sqlite3* handle);
+  virtual ~Connection() = default;
+
+  virtual sqlite3* Handle() const = 0;
+  virtual bool OwnsHandle() const = 0;
+
+  // Translates (once, cached) and prepares. Errors carry the statement and the construct.
+  virtual std::unique_ptr<Statement> Prepare(const std::string& oracleSql) = 0;
+  // Prepare, bind by name, Execute; returns RowsAffected.
+  virtual int64_t Execute(const std::string& oracleSql, const std::vector<std::pair<std::string, Variant>>& params = {}) = 0;
+
+  // Transactions as on the original session: autocommit unless StartTransaction was called;
+  // a COMMIT or ROLLBACK inside a block ends the transaction.
+  // The session's user: what USER returns and ALL_USERS lists (upper case; "KORVA" until set).
+  virtual void SetSessionUser(const std::string& userName) = 0;
+
+  virtual void StartTransaction() = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() = 0;
+  virtual bool InTransaction() const = 0;
+};
+
+}  // namespace korva::sql

@@ -1,0 +1,68 @@
+#pragma once
+// The SQLite implementation of Connection and Statement.
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sql/connection.h"
+#include "platform/sql/dialect.h"
+#include "platform/sql/translation.h"
+
+namespace korva::sql {
+
+// Prepared SQLite statements kept for reuse by text, finalized when the connection goes.
+class StatementPool {
+ public:
+  explicit StatementPool(sqlite3* db) : db_(db) {}
+  ~StatementPool();
+  sqlite3_stmt* Acquire(const std::string& sql);
+  void Release(const std::string& sql, sqlite3_stmt* statement);
+
+ private:
+  sqlite3* db_;
+  std::unordered_multimap<std::string, sqlite3_stmt*> free_;
+};
+
+class ConnectionImpl : public Connection {
+ public:
+  ConnectionImpl(sqlite3* db, bool ownsHandle, bool poolStatements);
+  ~ConnectionImpl() override;
+
+  sqlite3* Handle() const override { return db_; }
+  bool OwnsHandle() const override { return owns_; }
+  std::unique_ptr<Statement> Prepare(const std::string& oracleSql) override;
+  int64_t Execute(const std::string& oracleSql, const std::vector<std::pair<std::string, Variant>>& params) override;
+  void SetSessionUser(const std::string& userName) override;
+  void StartTransaction() override;
+  void Commit() override;
+  void Rollback() override;
+  bool InTransaction() const override;
+
+  DialectState& State() { return *state_; }
+  // A prepared SQLite statement for the text (from the pool when there is one).
+  sqlite3_stmt* AcquireStatement(const std::string& sql, const std::string& original);
+  void ReleaseStatement(const std::string& sql, sqlite3_stmt* statement);
+  // Runs SQLite text without parameters or results.
+  void Exec(const std::string& sql, const std::string& original);
+
+ private:
+  std::unique_ptr<Statement> PrepareOnce(const std::string& oracleSql);
+
+  sqlite3* db_;
+  bool owns_;
+  DialectState* state_;
+  std::shared_ptr<StatementPool> pool_;
+};
+
+// A connection for the stand-ins, on a handle that already has the dialect; it never keeps
+// statements open, so the handle can close while it lives.
+std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db);
+
+// Raises the error SQLite reports for a failed call, in Oracle's form where there is one.
+[[noreturn]] void ThrowSqliteError(sqlite3* db, const std::string& original);
+
+}  // namespace korva::sql

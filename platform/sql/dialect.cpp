@@ -1,0 +1,293 @@
+#include "platform/sql/dialect.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/sql/column_types.h"
+#include "platform/sql/connection_impl.h"
+#include "platform/sql/functions/oracle_functions.h"
+#include "platform/sql/server_objects.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/sqlite_values.h"
+#include "platform/sql/table_function_module.h"
+
+namespace korva::sql {
+namespace {
+
+std::mutex registryMutex;
+std::map<sqlite3*, DialectState*>& States() {
+  static std::map<sqlite3*, DialectState*> states;
+  return states;
+}
+
+DialectState* StateOf(sqlite3_context* context) { return static_cast<DialectState*>(sqlite3_user_data(context)); }
+
+void Exec(sqlite3* db, const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    std::string text = message ? message : "unknown error";
+    sqlite3_free(message);
+    throw SqlError(sql, text);
+  }
+}
+
+std::string SqlQuote(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("''") : std::string(1, c);
+  return result + "'";
+}
+
+// Oracle's division: 7/2 is 3.5; an exact quotient of integers stays an integer; dividing by
+// zero is an error rather than SQLite's NULL.
+void OraDiv(sqlite3_context* context, int, sqlite3_value** argv) {
+  int a = sqlite3_value_numeric_type(argv[0]);
+  int b = sqlite3_value_numeric_type(argv[1]);
+  if (a == SQLITE_NULL || b == SQLITE_NULL) return sqlite3_result_null(context);
+  if (a == SQLITE_TEXT || b == SQLITE_TEXT || a == SQLITE_BLOB || b == SQLITE_BLOB)
+    return sqlite3_result_error(context, "ORA-01722: invalid number", -1);
+  if (b == SQLITE_INTEGER && sqlite3_value_int64(argv[1]) == 0)
+    return sqlite3_result_error(context, "ORA-01476: divisor is equal to zero", -1);
+  if (a == SQLITE_INTEGER && b == SQLITE_INTEGER) {
+    sqlite3_int64 x = sqlite3_value_int64(argv[0]), y = sqlite3_value_int64(argv[1]);
+    if (!(x == INT64_MIN && y == -1) && x % y == 0) return sqlite3_result_int64(context, x / y);
+  }
+  double divisor = sqlite3_value_double(argv[1]);
+  if (divisor == 0) return sqlite3_result_error(context, "ORA-01476: divisor is equal to zero", -1);
+  sqlite3_result_double(context, sqlite3_value_double(argv[0]) / divisor);
+}
+
+// Advances a sequence in the database and returns the new value.
+int64_t AdvanceSequence(sqlite3* db, const std::string& name) {
+  sqlite3_stmt* statement = nullptr;
+  const char* sql =
+      "UPDATE korva_sequences SET last_value = CASE WHEN last_value IS NULL THEN start_value "
+      "ELSE last_value + increment END WHERE name = ?1 RETURNING last_value";
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    throw EDatabaseError(sqlite3_errmsg(db));
+  sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(statement);
+  if (rc != SQLITE_ROW) {
+    std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    if (message.empty()) throw OraError(2289, "sequence does not exist: " + name);
+    throw EDatabaseError(message);
+  }
+  int64_t value = sqlite3_column_int64(statement, 0);
+  sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  return value;
+}
+
+void OraNextval(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  DialectState* state = StateOf(context);
+  std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  int slot = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+  try {
+    int64_t value;
+    SequenceRowState* row = state->activeSequences ? &(*state->activeSequences)[name] : nullptr;
+    uint64_t bit = uint64_t{1} << (slot & 63);
+    if (row && row->started && !(row->usedSlots & bit)) {
+      row->usedSlots |= bit;
+      value = row->value;
+    } else {
+      value = AdvanceSequence(state->Db(), name);
+      if (row) {
+        row->started = true;
+        row->value = value;
+        row->usedSlots = bit;
+      }
+    }
+    state->currentValues[name] = value;
+    sqlite3_result_int64(context, value);
+  } catch (const std::exception& error) {
+    sqlite3_result_error(context, error.what(), -1);
+  }
+}
+
+void OraCurrval(sqlite3_context* context, int, sqlite3_value** argv) {
+  DialectState* state = StateOf(context);
+  std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  auto found = state->currentValues.find(name);
+  if (found == state->currentValues.end()) {
+    std::string message = "ORA-08002: sequence " + name + ".CURRVAL is not yet defined in this session";
+    return sqlite3_result_error(context, message.c_str(), -1);
+  }
+  sqlite3_result_int64(context, found->second);
+}
+
+void OraUser(sqlite3_context* context, int, sqlite3_value**) {
+  sqlite3_result_text(context, StateOf(context)->userName.c_str(), -1, SQLITE_TRANSIENT);
+}
+
+void OraUid(sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_int64(context, StateOf(context)->userId); }
+
+// A stored function of the server stand-in: ORA_CALL('KORVA.PKG.F', args...).
+void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  DialectState* state = StateOf(context);
+  std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const ServerFunction* function = ServerObjects::Instance().FindFunction(name);
+  if (!function) {
+    std::string message = "ORA-00904: " + name + ": invalid identifier";
+    return sqlite3_result_error(context, message.c_str(), -1);
+  }
+  std::vector<Variant> args;
+  for (int i = 1; i < argc; ++i) args.push_back(ValueToVariant(argv[i]));
+  try {
+    ResultVariant(context, function->run(state->Inner(), args));
+  } catch (const std::exception& error) {
+    sqlite3_result_error(context, error.what(), -1);
+  }
+}
+
+// ORA_TYPE_PART(declared type, 'LENGTH' | 'PRECISION' | 'SCALE') for the dictionary views.
+void OraTypePart(sqlite3_context* context, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+  ColumnInfo info;
+  DescribeDeclaredType(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), info);
+  std::string part = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+  if (part == "LENGTH") {
+    int length = info.size;
+    if (info.kind == ColumnKind::Date) length = 7;
+    else if (IsNumberKind(info.kind)) length = 22;
+    return length ? sqlite3_result_int(context, length) : sqlite3_result_null(context);
+  }
+  if (!IsNumberKind(info.kind) || info.precision == 0) return sqlite3_result_null(context);
+  sqlite3_result_int(context, part == "PRECISION" ? info.precision : info.scale);
+}
+
+void DestroyState(void* pointer) {
+  auto* state = static_cast<DialectState*>(pointer);
+  {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    States().erase(state->Db());
+  }
+  delete state;
+}
+
+void RegisterHelpers(sqlite3* db, DialectState* state) {
+  struct Helper {
+    const char* name;
+    int argc;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    bool deterministic;
+  };
+  static const Helper helpers[] = {
+      {"ORA_DIV", 2, OraDiv, true},         {"ORA_NEXTVAL", 2, OraNextval, false},
+      {"ORA_NEXTVAL", 1, OraNextval, false}, {"ORA_CURRVAL", 1, OraCurrval, false},
+      {"ORA_USER", 0, OraUser, false},       {"ORA_UID", 0, OraUid, false},
+      {"ORA_CALL", -1, OraCall, false},      {"ORA_TYPE_PART", 2, OraTypePart, true},
+  };
+  for (const auto& helper : helpers) {
+    int flags = SQLITE_UTF8 | (helper.deterministic ? SQLITE_DETERMINISTIC : 0);
+    sqlite3_create_function_v2(db, helper.name, helper.argc, flags, state, helper.fn, nullptr, nullptr, nullptr);
+  }
+  // The marker owns the state: SQLite destroys it when the connection closes.
+  sqlite3_create_function_v2(db, "ORA_DIALECT", 0, SQLITE_UTF8, state, OraUid, nullptr, nullptr, DestroyState);
+}
+
+void CreateDictionaryViews(sqlite3* db, const DialectState& state) {
+  RefreshUserViews(db, state);
+  Exec(db,
+       "CREATE TEMP VIEW IF NOT EXISTS dual AS SELECT 'X' AS DUMMY;"
+       "CREATE TEMP VIEW IF NOT EXISTS all_tab_columns AS "
+       "SELECT upper(substr(m.name, 1, instr(m.name, '.') - 1)) AS OWNER, "
+       "upper(substr(m.name, instr(m.name, '.') + 1)) AS TABLE_NAME, upper(p.name) AS COLUMN_NAME, "
+       "upper(CASE WHEN instr(p.type, '(') > 0 THEN substr(p.type, 1, instr(p.type, '(') - 1) ELSE p.type END) "
+       "AS DATA_TYPE, ORA_TYPE_PART(p.type, 'LENGTH') AS DATA_LENGTH, "
+       "ORA_TYPE_PART(p.type, 'PRECISION') AS DATA_PRECISION, ORA_TYPE_PART(p.type, 'SCALE') AS DATA_SCALE, "
+       "CASE WHEN p.\"notnull\" OR p.pk THEN 'N' ELSE 'Y' END AS NULLABLE, p.cid + 1 AS COLUMN_ID "
+       "FROM (SELECT name FROM main.sqlite_schema WHERE type IN ('table', 'view') "
+       "UNION ALL SELECT name FROM temp.sqlite_schema WHERE type IN ('table', 'view')) m "
+       "JOIN pragma_table_info(m.name) p WHERE instr(m.name, '.') > 0;");
+}
+
+}  // namespace
+
+DialectState::DialectState(sqlite3* db) : db_(db) {}
+DialectState::~DialectState() = default;
+
+std::shared_ptr<const Translation> DialectState::Cached(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = cache_.find(text);
+  return found == cache_.end() ? nullptr : found->second;
+}
+
+void DialectState::Store(const std::string& text, std::shared_ptr<const Translation> translation) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Statements built with literal values would grow the cache without bound.
+  if (cache_.size() >= 4096) cache_.clear();
+  cache_[text] = std::move(translation);
+}
+
+void DialectState::ClearCache() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cache_.clear();
+}
+
+Connection& DialectState::Inner() {
+  if (!inner_) inner_ = MakeInnerConnection(db_);
+  return *inner_;
+}
+
+std::string DialectState::TableFunctionModule(const std::string& functionName) {
+  auto found = modules_.find(functionName);
+  if (found != modules_.end()) return found->second;
+  std::string module = "ora_table_function_" + std::to_string(modules_.size() + 1);
+  RegisterTableFunctionModule(db_, module, functionName, this);
+  modules_[functionName] = module;
+  return module;
+}
+
+void RefreshUserViews(sqlite3* db, const DialectState& state) {
+  std::string users;
+  int id = 0;
+  std::vector<std::string> names = ServerObjects::Instance().Schemas();
+  if (std::find(names.begin(), names.end(), state.userName) == names.end()) names.push_back(state.userName);
+  for (const auto& name : names) {
+    if (!users.empty()) users += " UNION ALL ";
+    users += "SELECT " + SqlQuote(name) + " AS USERNAME, " + std::to_string(++id) + " AS USER_ID, NULL AS CREATED";
+  }
+  Exec(db, "DROP VIEW IF EXISTS temp.all_users; CREATE TEMP VIEW all_users AS " + users);
+}
+
+void CreateTemporaryTables(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT ddl FROM main.korva_temporary_tables ORDER BY rowid", -1, &statement,
+                         nullptr) != SQLITE_OK)
+    throw EDatabaseError(sqlite3_errmsg(db));
+  std::vector<std::string> ddl;
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    ddl.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  sqlite3_finalize(statement);
+  for (const auto& sql : ddl) Exec(db, sql);
+}
+
+DialectState& InstallDialect(sqlite3* db) {
+  {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    auto found = States().find(db);
+    if (found != States().end()) return *found->second;
+  }
+  auto* state = new DialectState(db);
+  {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    States()[db] = state;
+  }
+  RegisterHelpers(db, state);
+  // A double-quoted name that matches nothing must be an error, never a string.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  RegisterOracleFunctions(db);
+  Exec(db,
+       "PRAGMA case_sensitive_like = ON;"
+       "CREATE TABLE IF NOT EXISTS main.korva_sequences (name TEXT PRIMARY KEY, start_value INTEGER NOT NULL, "
+       "increment INTEGER NOT NULL, last_value INTEGER);"
+       "CREATE TABLE IF NOT EXISTS main.korva_temporary_tables (name TEXT PRIMARY KEY, ddl TEXT NOT NULL);");
+  CreateDictionaryViews(db, *state);
+  CreateTemporaryTables(db);
+  return *state;
+}
+
+}  // namespace korva::sql

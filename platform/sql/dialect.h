@@ -1,0 +1,71 @@
+#pragma once
+// The per-connection side of the dialect: what is installed on a SQLite handle (Oracle
+// functions, the layer's own helper functions, case-sensitive LIKE, the sequence and
+// temporary-table catalogs, the dictionary views, the private temporary tables) and the session
+// state kept for it (user, CURRVAL values, the translation cache).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace korva::sql {
+
+class Connection;
+struct Translation;
+
+// NEXTVAL gives one value per row however often a statement names the sequence: each reference
+// has a slot, and the sequence advances when a slot that already took the current value asks
+// again (the next row).
+struct SequenceRowState {
+  int64_t value = 0;
+  uint64_t usedSlots = 0;
+  bool started = false;
+};
+using SequenceContext = std::map<std::string, SequenceRowState>;
+
+class DialectState {
+ public:
+  explicit DialectState(sqlite3* db);
+  ~DialectState();
+
+  sqlite3* Db() const { return db_; }
+  std::string userName = "KORVA";
+  int64_t userId = 100;
+  std::map<std::string, int64_t> currentValues;  // CURRVAL per sequence, this session
+  SequenceContext* activeSequences = nullptr;     // the statement being stepped, when it uses NEXTVAL
+
+  // Translations by statement text; dropped whenever DDL runs through the layer.
+  std::shared_ptr<const Translation> Cached(const std::string& text);
+  void Store(const std::string& text, std::shared_ptr<const Translation> translation);
+  void ClearCache();
+
+  // A connection object the stand-ins receive (it never keeps statements open).
+  Connection& Inner();
+  // Registers the virtual-table module of a table function once per connection; returns its name.
+  std::string TableFunctionModule(const std::string& functionName);
+
+ private:
+  sqlite3* db_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
+  std::unique_ptr<Connection> inner_;
+  std::map<std::string, std::string> modules_;
+};
+
+// Installs the dialect on a handle (idempotent) and returns its state.
+DialectState& InstallDialect(sqlite3* db);
+// Rebuilds ALL_USERS after the session's user changed.
+void RefreshUserViews(sqlite3* db, const DialectState& state);
+// Creates this connection's copies of the global temporary tables recorded in the catalog.
+void CreateTemporaryTables(sqlite3* db);
+
+// Name of the table that holds the sequences, and of the catalog of global temporary tables.
+inline constexpr const char* kSequenceTable = "korva_sequences";
+inline constexpr const char* kTemporaryTableCatalog = "korva_temporary_tables";
+
+}  // namespace korva::sql

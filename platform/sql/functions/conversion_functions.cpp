@@ -1,0 +1,58 @@
+// TO_CHAR, TO_DATE, TO_NUMBER and ORA_TO_CHAR_DATE (the TO_CHAR the translator calls when it
+// knows the argument is a date).
+#include "platform/sql/functions/date_format.h"
+#include "platform/sql/functions/function_families.h"
+#include "platform/sql/functions/function_support.h"
+#include "platform/sql/functions/latin_text.h"
+#include "platform/sql/functions/number_format.h"
+#include "platform/sql/functions/server_clock.h"
+
+namespace korva::sql::functions {
+namespace {
+
+std::string NlsArgument(const Args& args, int index) { return args.Count() > index ? args.Text(index) : ""; }
+
+void ToCharDate(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0) || (args.Count() > 1 && args.IsNull(1))) return ResultNull(ctx);
+  std::string format = args.Count() > 1 ? args.Text(1) : std::string(kDefaultDateDisplayFormat);
+  ResultText(ctx, FormatOracleDate(args.Date(0), format, ParseDateLanguage(NlsArgument(args, 2))));
+}
+
+// TO_CHAR without knowing the argument's type: texts stay texts, numbers follow a number model;
+// a model that is not a number model (or a date language) marks the value as a date.
+void ToChar(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  if (args.Count() == 1) return ResultText(ctx, args.Text(0));
+  if (args.IsNull(1)) return ResultNull(ctx);
+  std::string format = args.Text(1);
+  std::string nls = NlsArgument(args, 2);
+  bool dateLanguageGiven = UpperText(nls).find("NLS_DATE_LANGUAGE") != std::string::npos;
+  if (!dateLanguageGiven && IsNumberFormat(format))
+    return ResultText(ctx, FormatOracleNumber(args.Num(0), format, ParseNumericCharacters(nls)));
+  ResultText(ctx, FormatOracleDate(args.Date(0), format, ParseDateLanguage(nls)));
+}
+
+void ToDate(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0) || (args.Count() > 1 && args.IsNull(1))) return ResultNull(ctx);
+  if (args.Count() == 1) return ResultDate(ctx, args.Date(0));
+  ParseDateLanguage(NlsArgument(args, 2));  // validates it; names of either language are read
+  ResultDate(ctx, ParseOracleDate(args.Text(0), args.Text(1), ServerNow()));
+}
+
+void ToNumber(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0) || (args.Count() > 1 && args.IsNull(1))) return ResultNull(ctx);
+  if (args.IsNumeric(0)) return ResultNumber(ctx, args.Num(0));
+  if (args.Count() == 1) return ResultNumber(ctx, ParseNumberText(args.Text(0)));
+  ResultNumber(ctx, ParseOracleNumber(args.Text(0), args.Text(1), ParseNumericCharacters(NlsArgument(args, 2))));
+}
+
+}  // namespace
+
+void RegisterConversionFunctions(sqlite3* db) {
+  RegisterScalar(db, "TO_CHAR", 1, 3, ToChar);
+  RegisterScalar(db, "ORA_TO_CHAR_DATE", 1, 3, ToCharDate);
+  RegisterScalar(db, "TO_DATE", 1, 3, ToDate);
+  RegisterScalar(db, "TO_NUMBER", 1, 3, ToNumber);
+}
+
+}  // namespace korva::sql::functions

@@ -1,0 +1,96 @@
+// NULL handling and choice: NVL, NVL2, DECODE, NULLIF, COALESCE, GREATEST, LEAST, ORA_CONCAT.
+// '' counts as NULL throughout; DECODE matches NULL with NULL.
+#include "platform/sql/functions/function_families.h"
+#include "platform/sql/functions/function_support.h"
+
+namespace korva::sql::functions {
+namespace {
+
+// Compares two non-NULL arguments as Oracle would: numerically when the reference argument is
+// a number (the other converted), else as texts, byte by byte.
+int Compare(const Args& args, int left, int right, bool numeric) {
+  if (numeric) {
+    Number a = args.Num(left), b = args.Num(right);
+    if (a.isInteger && b.isInteger) return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
+    double x = a.AsDouble(), y = b.AsDouble();
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  return args.Text(left).compare(args.Text(right));
+}
+
+void Nvl(sqlite3_context* ctx, Args& args) { ResultValue(ctx, args.Raw(args.IsNull(0) ? 1 : 0)); }
+
+void Nvl2(sqlite3_context* ctx, Args& args) { ResultValue(ctx, args.Raw(args.IsNull(0) ? 2 : 1)); }
+
+void Decode(sqlite3_context* ctx, Args& args) {
+  // Values convert to the type of the first search value.
+  bool numeric = args.IsNumeric(1);
+  int count = args.Count();
+  for (int search = 1; search + 1 < count; search += 2) {
+    bool matches = args.IsNull(0) || args.IsNull(search) ? args.IsNull(0) && args.IsNull(search)
+                                                         : Compare(args, 0, search, numeric) == 0;
+    if (matches) {
+      ResultValue(ctx, args.Raw(search + 1));
+      return;
+    }
+  }
+  if (count % 2 == 0)
+    ResultValue(ctx, args.Raw(count - 1));
+  else
+    ResultNull(ctx);
+}
+
+void NullIf(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  if (!args.IsNull(1) && Compare(args, 0, 1, args.IsNumeric(0)) == 0) return ResultNull(ctx);
+  ResultValue(ctx, args.Raw(0));
+}
+
+void Coalesce(sqlite3_context* ctx, Args& args) {
+  for (int i = 0; i < args.Count(); ++i) {
+    if (!args.IsNull(i)) return ResultValue(ctx, args.Raw(i));
+  }
+  ResultNull(ctx);
+}
+
+// GREATEST and LEAST: NULL when any argument is NULL; the type of the first argument decides
+// how they compare and what comes back.
+void Extreme(sqlite3_context* ctx, Args& args, int wanted) {
+  if (args.AnyNull()) return ResultNull(ctx);
+  bool numeric = args.IsNumeric(0);
+  int best = 0;
+  for (int i = 1; i < args.Count(); ++i) {
+    if (Compare(args, i, best, numeric) * wanted > 0) best = i;
+  }
+  if (numeric)
+    ResultNumber(ctx, args.Num(best));
+  else
+    ResultText(ctx, args.Text(best));
+}
+
+void Greatest(sqlite3_context* ctx, Args& args) { Extreme(ctx, args, 1); }
+void Least(sqlite3_context* ctx, Args& args) { Extreme(ctx, args, -1); }
+
+// Oracle's ||: NULL reads as empty, numbers read as their session text.
+void Concat(sqlite3_context* ctx, Args& args) {
+  std::string text;
+  for (int i = 0; i < args.Count(); ++i) {
+    if (!args.IsNull(i)) text += args.Text(i);
+  }
+  ResultText(ctx, text);
+}
+
+}  // namespace
+
+void RegisterNullFunctions(sqlite3* db) {
+  RegisterScalar(db, "NVL", 2, 2, Nvl);
+  RegisterScalar(db, "NVL2", 3, 3, Nvl2);
+  RegisterScalar(db, "DECODE", 3, -1, Decode);
+  RegisterScalar(db, "NULLIF", 2, 2, NullIf);
+  RegisterScalar(db, "COALESCE", 1, -1, Coalesce);
+  RegisterScalar(db, "GREATEST", 1, -1, Greatest);
+  RegisterScalar(db, "LEAST", 1, -1, Least);
+  RegisterScalar(db, "ORA_CONCAT", 1, -1, Concat);
+}
+
+}  // namespace korva::sql::functions

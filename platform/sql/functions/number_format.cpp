@@ -1,0 +1,271 @@
+#include "platform/sql/functions/number_format.h"
+
+#include <optional>
+
+#include "platform/sql/functions/decimal_number.h"
+#include "platform/sql/functions/latin_text.h"
+
+namespace korva::sql::functions {
+namespace {
+
+enum class SignStyle { Default, LeadingS, TrailingS, TrailingMinus, Angle };
+
+struct NumberModel {
+  bool fill = false;  // FM: no padding blanks, no trailing zeros from 9 positions
+  bool text = false;  // TM: Oracle's minimal text
+  bool dollar = false;
+  bool local = false;  // L: the local currency symbol
+  SignStyle sign = SignStyle::Default;
+  std::string integerPart;   // '9', '0' and 'G' (group), left to right
+  std::string fractionPart;  // '9' and '0'
+  bool hasDecimal = false;
+  bool nlsDecimal = false;  // D rather than '.'
+  bool nlsGroup = false;    // G rather than ','
+
+  int IntegerPositions() const {
+    int count = 0;
+    for (char ch : integerPart) count += ch != 'G';
+    return count;
+  }
+};
+
+std::optional<NumberModel> ReadModel(std::string_view format) {
+  std::string text = UpperText(format);
+  NumberModel model;
+  size_t pos = 0;
+  bool digitsSeen = false;
+  auto at = [&](std::string_view element) { return text.compare(pos, element.size(), element) == 0; };
+  while (pos < text.size()) {
+    bool last = false;
+    if (at("FM") && !digitsSeen) {
+      model.fill = true;
+      pos += 2;
+    } else if (at("TM")) {
+      if (digitsSeen || model.dollar || model.local || model.sign != SignStyle::Default) return std::nullopt;
+      pos += 2;
+      if (pos < text.size() && text[pos] == '9') ++pos;
+      if (pos != text.size()) return std::nullopt;
+      model.text = true;
+    } else if (at("MI")) {
+      model.sign = SignStyle::TrailingMinus;
+      pos += 2;
+      last = true;
+    } else if (at("PR")) {
+      model.sign = SignStyle::Angle;
+      pos += 2;
+      last = true;
+    } else if (text[pos] == 'S') {
+      if (model.sign != SignStyle::Default) return std::nullopt;
+      model.sign = digitsSeen ? SignStyle::TrailingS : SignStyle::LeadingS;
+      last = digitsSeen;
+      ++pos;
+    } else if (text[pos] == '$' || text[pos] == 'L') {
+      if (model.dollar || model.local) return std::nullopt;
+      (text[pos] == '$' ? model.dollar : model.local) = true;
+      ++pos;
+    } else if (text[pos] == '9' || text[pos] == '0') {
+      (model.hasDecimal ? model.fractionPart : model.integerPart).push_back(text[pos]);
+      digitsSeen = true;
+      ++pos;
+    } else if (text[pos] == 'G' || text[pos] == ',') {
+      if (model.hasDecimal || !digitsSeen) return std::nullopt;
+      bool nls = text[pos] == 'G';
+      if (!model.integerPart.empty() && model.integerPart.find('G') != std::string::npos && nls != model.nlsGroup)
+        return std::nullopt;
+      model.nlsGroup = nls;
+      model.integerPart.push_back('G');
+      ++pos;
+    } else if (text[pos] == 'D' || text[pos] == '.') {
+      if (model.hasDecimal) return std::nullopt;
+      model.hasDecimal = true;
+      model.nlsDecimal = text[pos] == 'D';
+      ++pos;
+    } else {
+      return std::nullopt;
+    }
+    if (last && pos != text.size()) return std::nullopt;
+  }
+  if (!model.text && model.integerPart.empty() && model.fractionPart.empty()) return std::nullopt;
+  return model;
+}
+
+NumberModel RequireModel(std::string_view format) {
+  std::optional<NumberModel> model = ReadModel(format);
+  if (!model) throw OracleError("ORA-01481: modelo de formato de número inválido");
+  return *model;
+}
+
+// What Oracle writes for a number too wide for the model: '#' over the model's whole width.
+std::string Hashes(const NumberModel& model) {
+  size_t width =
+      model.integerPart.size() + model.fractionPart.size() + (model.hasDecimal ? 1 : 0) + (model.dollar ? 1 : 0) + 1;
+  return std::string(width, '#');
+}
+
+}  // namespace
+
+NumericCharacters ParseNumericCharacters(std::string_view nlsParameters) {
+  NumericCharacters nls;
+  std::string text(nlsParameters);
+  std::string upper = UpperText(text);
+  size_t key = upper.find("NLS_NUMERIC_CHARACTERS");
+  if (key != std::string::npos) {
+    size_t equals = upper.find('=', key);
+    size_t quote = equals == std::string::npos ? std::string::npos : text.find('\'', equals);
+    if (quote == std::string::npos || quote + 2 >= text.size() || text[quote + 1] == text[quote + 2])
+      throw OracleError("ORA-12702: nome de parâmetro NLS inválido usado na função SQL de NLS");
+    nls.decimal = text[quote + 1];
+    nls.group = text[quote + 2];
+  }
+  key = upper.find("NLS_CURRENCY");
+  if (key != std::string::npos) {
+    size_t equals = upper.find('=', key);
+    size_t open = equals == std::string::npos ? std::string::npos : text.find('\'', equals);
+    size_t close = open == std::string::npos ? std::string::npos : text.find('\'', open + 1);
+    if (close == std::string::npos)
+      throw OracleError("ORA-12702: nome de parâmetro NLS inválido usado na função SQL de NLS");
+    nls.currency = text.substr(open + 1, close - open - 1);
+  }
+  return nls;
+}
+
+bool IsNumberFormat(std::string_view format) { return ReadModel(format).has_value(); }
+
+std::string FormatOracleNumber(const Number& value, std::string_view format, const NumericCharacters& nls) {
+  NumberModel model = RequireModel(format);
+  if (model.text) return NumberText(value, nls.decimal);
+
+  int decimals = static_cast<int>(model.fractionPart.size());
+  Decimal rounded = Decimal::FromNumber(value).Rounded(decimals);
+  std::string integerDigits = rounded.IntegerDigits();
+  int positions = model.IntegerPositions();
+  if (static_cast<int>(integerDigits.size()) > positions) return Hashes(model);
+  bool negative = rounded.negative;
+
+  // Integer part, right to left: digits, then zeros from the leftmost '0' on, else blanks.
+  size_t zeroFrom = model.integerPart.find('0');
+  bool forceOneZero = integerDigits.empty() && decimals == 0;  // a plain zero still shows "0"
+  std::string integerText;
+  int digitIndex = static_cast<int>(integerDigits.size()) - 1;
+  for (int i = static_cast<int>(model.integerPart.size()) - 1; i >= 0; --i) {
+    char element = model.integerPart[static_cast<size_t>(i)];
+    if (element == 'G') {
+      bool digitLeft = false;
+      for (int k = i - 1; k >= 0 && !digitLeft; --k) {
+        if (model.integerPart[static_cast<size_t>(k)] == 'G') continue;
+        // A position to the left is printed when digits remain or zeros are forced there.
+        digitLeft = digitIndex >= 0 || (zeroFrom != std::string::npos && static_cast<size_t>(k) >= zeroFrom);
+        break;
+      }
+      integerText.insert(0, 1, digitLeft ? (model.nlsGroup ? nls.group : ',') : ' ');
+      continue;
+    }
+    char out;
+    if (digitIndex >= 0) {
+      out = integerDigits[static_cast<size_t>(digitIndex--)];
+    } else if (zeroFrom != std::string::npos && static_cast<size_t>(i) >= zeroFrom) {
+      out = '0';
+    } else if (forceOneZero) {
+      out = '0';
+      forceOneZero = false;
+    } else {
+      out = ' ';
+    }
+    integerText.insert(0, 1, out);
+  }
+
+  // Fraction part: the rounded digits, padded with zeros; FM drops trailing zeros of 9s.
+  std::string fractionText = rounded.FractionDigits();
+  fractionText.resize(static_cast<size_t>(decimals), '0');
+  if (model.fill) {
+    size_t keep = fractionText.size();
+    while (keep > 0 && model.fractionPart[keep - 1] == '9' && fractionText[keep - 1] == '0') --keep;
+    fractionText.resize(keep);
+  }
+
+  // The sign and currency float just left of the first printed character.
+  size_t firstPrinted = integerText.find_first_not_of(' ');
+  std::string blanks = integerText.substr(0, firstPrinted == std::string::npos ? integerText.size() : firstPrinted);
+  std::string body = integerText.substr(blanks.size());
+  if (model.hasDecimal) body += (model.nlsDecimal ? std::string(1, nls.decimal) : std::string(".")) + fractionText;
+  std::string currency = model.dollar ? "$" : model.local ? nls.currency : "";
+  // Sign marks before and after the number (the currency symbol goes after a leading mark).
+  std::string_view before, after;
+  switch (model.sign) {
+    case SignStyle::Default:
+      before = negative ? "-" : " ";
+      break;
+    case SignStyle::LeadingS:
+      before = negative ? "-" : "+";
+      break;
+    case SignStyle::TrailingS:
+      after = negative ? "-" : "+";
+      break;
+    case SignStyle::TrailingMinus:
+      after = negative ? "-" : " ";
+      break;
+    case SignStyle::Angle:
+      before = negative ? "<" : " ";
+      after = negative ? ">" : " ";
+      break;
+  }
+  std::string result = blanks;
+  result.append(before).append(currency).append(body).append(after);
+  if (model.fill) {
+    size_t first = result.find_first_not_of(' ');
+    size_t lastChar = result.find_last_not_of(' ');
+    result = first == std::string::npos ? "" : result.substr(first, lastChar - first + 1);
+  }
+  return result;
+}
+
+Number ParseOracleNumber(std::string_view input, std::string_view format, const NumericCharacters& nls) {
+  NumberModel model = RequireModel(format);
+  if (model.text) return ParseNumberText(input, nls.decimal);
+  std::string text(input);
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) ThrowInvalidNumber();
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+
+  bool negative = false;
+  if (model.sign == SignStyle::Angle && text.size() >= 2 && text.front() == '<' && text.back() == '>') {
+    negative = true;
+    text = text.substr(1, text.size() - 2);
+  } else if ((model.sign == SignStyle::TrailingMinus || model.sign == SignStyle::TrailingS) && !text.empty() &&
+             (text.back() == '-' || text.back() == '+')) {
+    negative = text.back() == '-';
+    text.pop_back();
+  } else if ((model.sign == SignStyle::Default || model.sign == SignStyle::LeadingS) && !text.empty() &&
+             (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.erase(0, 1);
+  }
+  std::string currency = model.dollar ? "$" : model.local ? nls.currency : "";
+  if (!currency.empty() && text.compare(0, currency.size(), currency) == 0) text.erase(0, currency.size());
+
+  char decimalChar = model.nlsDecimal ? nls.decimal : '.';
+  char groupChar = model.nlsGroup ? nls.group : ',';
+  bool hasGroups = model.integerPart.find('G') != std::string::npos;
+  std::string mantissa;
+  int integerDigits = 0, fractionDigits = 0;
+  bool point = false;
+  for (char ch : text) {
+    if (ch >= '0' && ch <= '9') {
+      mantissa.push_back(ch);
+      ++(point ? fractionDigits : integerDigits);
+    } else if (model.hasDecimal && ch == decimalChar && !point) {
+      point = true;
+      mantissa.push_back('.');
+    } else if (hasGroups && ch == groupChar && !point && integerDigits > 0) {
+      continue;
+    } else {
+      ThrowInvalidNumber();
+    }
+  }
+  if (integerDigits + fractionDigits == 0) ThrowInvalidNumber();
+  if (integerDigits > model.IntegerPositions() || fractionDigits > static_cast<int>(model.fractionPart.size()))
+    ThrowInvalidNumber();
+  return Decimal::FromPlainText(negative, mantissa).ToNumber();
+}
+
+}  // namespace korva::sql::functions

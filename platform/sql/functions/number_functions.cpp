@@ -1,0 +1,162 @@
+// Numeric functions: TRUNC, ROUND (of numbers; a date unit as second argument truncates a date),
+// ABS, MOD, FLOOR, CEIL, SIGN, POWER, SQRT, EXP, LN, LOG, BITAND.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/sql/functions/date_arithmetic.h"
+#include "platform/sql/functions/decimal_number.h"
+#include "platform/sql/functions/function_families.h"
+#include "platform/sql/functions/function_support.h"
+
+namespace korva::sql::functions {
+namespace {
+
+// A text second argument that is not a number is a date unit: TRUNC(d, 'MM').
+bool IsDateUnit(const Args& args) {
+  return args.Count() == 2 && args.Type(1) == SQLITE_TEXT && !TryParseNumberText(args.Text(1));
+}
+
+template <typename Cut>
+void CutNumber(sqlite3_context* ctx, Args& args, Cut cut) {
+  if (args.AnyNull()) return ResultNull(ctx);
+  Number value = args.Num(0);
+  int64_t scale = args.Count() > 1 ? args.Int(1) : 0;
+  if (value.isInteger && scale >= 0) return ResultNumber(ctx, value);
+  scale = std::max<int64_t>(-400, std::min<int64_t>(400, scale));
+  ResultNumber(ctx, cut(Decimal::FromNumber(value), static_cast<int>(scale)).ToNumber());
+}
+
+void Trunc(sqlite3_context* ctx, Args& args) {
+  if (IsDateUnit(args)) {
+    if (args.AnyNull()) return ResultNull(ctx);
+    return ResultDate(ctx, TruncDate(args.Date(0), args.Text(1)));
+  }
+  CutNumber(ctx, args, [](const Decimal& d, int scale) { return d.Truncated(scale); });
+}
+
+void Round(sqlite3_context* ctx, Args& args) {
+  if (IsDateUnit(args)) {
+    if (args.AnyNull()) return ResultNull(ctx);
+    return ResultDate(ctx, RoundDate(args.Date(0), args.Text(1)));
+  }
+  CutNumber(ctx, args, [](const Decimal& d, int scale) { return d.Rounded(scale); });
+}
+
+void Abs(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  Number value = args.Num(0);
+  if (value.isInteger && value.integer != std::numeric_limits<int64_t>::min())
+    return ResultNumber(ctx, Number::Integer(value.integer < 0 ? -value.integer : value.integer));
+  ResultNumber(ctx, Number::Real(std::fabs(value.AsDouble())));
+}
+
+// MOD keeps the dividend's sign (m - n * TRUNC(m / n)); MOD(m, 0) = m.
+void Mod(sqlite3_context* ctx, Args& args) {
+  if (args.AnyNull()) return ResultNull(ctx);
+  Number m = args.Num(0), n = args.Num(1);
+  if (n.AsDouble() == 0) return ResultNumber(ctx, m);
+  if (m.isInteger && n.isInteger)
+    return ResultNumber(ctx, Number::Integer(n.integer == -1 ? 0 : m.integer % n.integer));
+  // On the decimal values scaled to integers, so MOD(5.5, 1.1) is 0 as on Oracle rather than a
+  // binary remainder; a double's remainder when the scaled values do not fit.
+  Decimal dm = Decimal::FromNumber(m), dn = Decimal::FromNumber(n);
+  int scale = static_cast<int>(std::max(dm.FractionDigits().size(), dn.FractionDigits().size()));
+  auto scaled = [scale](Decimal d, int64_t& out) {
+    d.exponent += scale;
+    Number number = d.IsZero() ? Number::Integer(0) : d.ToNumber();
+    out = number.integer;
+    return number.isInteger;
+  };
+  int64_t a = 0, b = 0;
+  if (scale <= 18 && scaled(dm, a) && scaled(dn, b)) {
+    Decimal remainder = Decimal::FromNumber(Number::Integer(b == -1 ? 0 : a % b));
+    if (!remainder.IsZero()) remainder.exponent -= scale;
+    return ResultNumber(ctx, Number::Real(remainder.ToNumber().AsDouble()));
+  }
+  ResultNumber(ctx, Number::Real(std::fmod(m.AsDouble(), n.AsDouble())));
+}
+
+template <double (*Whole)(double)>
+void WholeNumber(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  Number value = args.Num(0);
+  if (value.isInteger) return ResultNumber(ctx, value);
+  ResultNumber(ctx, ComputedNumber(Whole(value.real), true));
+}
+
+double Floor(double x) { return std::floor(x); }
+double Ceil(double x) { return std::ceil(x); }
+
+void Sign(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  double value = args.Double(0);
+  ResultNumber(ctx, Number::Integer(value > 0 ? 1 : value < 0 ? -1 : 0));
+}
+
+bool IntegerInputs(const Args& args) {
+  for (int i = 0; i < args.Count(); ++i)
+    if (!args.Num(i).isInteger) return false;
+  return true;
+}
+
+void Power(sqlite3_context* ctx, Args& args) {
+  if (args.AnyNull()) return ResultNull(ctx);
+  double base = args.Double(0), exponent = args.Double(1);
+  if (base < 0 && exponent != std::trunc(exponent)) ThrowArgumentOutOfRange(args.Text(1));
+  if (base == 0 && exponent < 0) ThrowArgumentOutOfRange(args.Text(1));
+  ResultNumber(ctx, ComputedNumber(std::pow(base, exponent), IntegerInputs(args)));
+}
+
+void Sqrt(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  double value = args.Double(0);
+  if (value < 0) ThrowArgumentOutOfRange(args.Text(0));
+  ResultNumber(ctx, ComputedNumber(std::sqrt(value), IntegerInputs(args)));
+}
+
+void Exp(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  ResultNumber(ctx, ComputedNumber(std::exp(args.Double(0)), IntegerInputs(args)));
+}
+
+void Ln(sqlite3_context* ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  double value = args.Double(0);
+  if (value <= 0) ThrowArgumentOutOfRange(args.Text(0));
+  ResultNumber(ctx, ComputedNumber(std::log(value), IntegerInputs(args)));
+}
+
+// LOG(base, n)
+void Log(sqlite3_context* ctx, Args& args) {
+  if (args.AnyNull()) return ResultNull(ctx);
+  double base = args.Double(0), value = args.Double(1);
+  if (base <= 0 || base == 1) ThrowArgumentOutOfRange(args.Text(0));
+  if (value <= 0) ThrowArgumentOutOfRange(args.Text(1));
+  ResultNumber(ctx, ComputedNumber(std::log(value) / std::log(base), IntegerInputs(args)));
+}
+
+void BitAnd(sqlite3_context* ctx, Args& args) {
+  if (args.AnyNull()) return ResultNull(ctx);
+  ResultNumber(ctx, Number::Integer(args.Int(0) & args.Int(1)));
+}
+
+}  // namespace
+
+void RegisterNumberFunctions(sqlite3* db) {
+  RegisterScalar(db, "TRUNC", 1, 2, Trunc);
+  RegisterScalar(db, "ROUND", 1, 2, Round);
+  RegisterScalar(db, "ABS", 1, 1, Abs);
+  RegisterScalar(db, "MOD", 2, 2, Mod);
+  RegisterScalar(db, "FLOOR", 1, 1, WholeNumber<Floor>);
+  RegisterScalar(db, "CEIL", 1, 1, WholeNumber<Ceil>);
+  RegisterScalar(db, "SIGN", 1, 1, Sign);
+  RegisterScalar(db, "POWER", 2, 2, Power);
+  RegisterScalar(db, "SQRT", 1, 1, Sqrt);
+  RegisterScalar(db, "EXP", 1, 1, Exp);
+  RegisterScalar(db, "LN", 1, 1, Ln);
+  RegisterScalar(db, "LOG", 2, 2, Log);
+  RegisterScalar(db, "BITAND", 2, 2, BitAnd);
+}
+
+}  // namespace korva::sql::functions

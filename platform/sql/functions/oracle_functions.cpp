@@ -1,0 +1,18 @@
+#include "platform/sql/functions/oracle_functions.h"
+
+#include "platform/sql/functions/function_families.h"
+
+namespace korva::sql {
+
+void RegisterOracleFunctions(sqlite3* db) {
+  functions::RegisterNullFunctions(db);
+  functions::RegisterConversionFunctions(db);
+  functions::RegisterNumberFunctions(db);
+  functions::RegisterDateFunctions(db);
+  functions::RegisterStringFunctions(db);
+  functions::RegisterRegexFunctions(db);
+  functions::RegisterSessionFunctions(db);
+  functions::RegisterAggregateFunctions(db);
+}
+
+}  // namespace korva::sql

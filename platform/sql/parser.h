@@ -1,0 +1,83 @@
+#pragma once
+// Recursive-descent parser of the Oracle SQL the system writes. Anything outside the supported
+// grammar raises an error quoting the statement and the token where parsing stopped.
+#include <string>
+#include <vector>
+
+#include "platform/sql/ast.h"
+#include "platform/sql/lexer.h"
+
+namespace korva::sql {
+
+class Parser {
+ public:
+  Parser(const std::string& text, std::vector<Token> tokens);
+
+  // One whole SQL statement (an optional trailing ';' is allowed).
+  ast::Statement ParseStatement();
+
+  // Entry points the block parser uses.
+  ast::ExprPtr ParseExpr();
+  ast::SelectPtr ParseSelect();
+  ast::Statement ParseDml();  // SELECT / INSERT / UPDATE / DELETE at the cursor
+  ast::Name ParseName();
+
+  const Token& Peek(size_t ahead = 0) const;
+  const Token& Next();
+  bool IsWord(const char* word, size_t ahead = 0) const;
+  bool IsSymbol(const char* symbol, size_t ahead = 0) const;
+  bool AcceptWord(const char* word);
+  bool AcceptSymbol(const char* symbol);
+  void ExpectWord(const char* word);
+  void ExpectSymbol(const char* symbol);
+  ast::Ident ParseIdent();
+  bool AtEnd() const { return Peek().type == TokenType::End; }
+  size_t Position() const { return pos_; }
+  void Rewind(size_t position) { pos_ = position; }
+  [[noreturn]] void Fail(const std::string& what) const;
+  const std::string& Text() const { return text_; }
+  // The source text between two token positions, spaces removed outside quotes, upper case.
+  std::string SourceText(size_t fromToken, size_t toToken) const;
+  // The raw source text from one token to (not including) another.
+  std::string RawText(size_t fromToken, size_t toToken) const;
+
+ private:
+  ast::ExprPtr ParseOr();
+  ast::ExprPtr ParseAnd();
+  ast::ExprPtr ParseNot();
+  ast::ExprPtr ParseComparison();
+  ast::ExprPtr ParseAdditive();
+  ast::ExprPtr ParseMultiplicative();
+  ast::ExprPtr ParseUnary();
+  ast::ExprPtr ParsePrimary();
+  ast::ExprPtr ParseNameOrCall();
+  ast::ExprPtr ParseCase();
+  std::unique_ptr<ast::Over> ParseOver();
+  void ParseCallArgs(ast::Expr& call);
+  ast::SelectPtr ParseSelectBody();
+  void ParseSelectCore(ast::SelectCore& core);
+  ast::FromPtr ParseFromItem();
+  ast::FromPtr ParseFromPrimary();
+  std::vector<ast::OrderItem> ParseOrderList();
+  void ParseAlias(ast::Ident& alias, bool& hasAlias);
+  ast::TableRef ParseTableRef(bool allowAlias);
+  std::vector<ast::Ident> ParseIdentList();
+  std::string ParseTypeName();
+  bool IsQueryStart() const;
+
+  ast::Statement ParseInsert();
+  ast::Statement ParseUpdate();
+  ast::Statement ParseDelete();
+  ast::Statement ParseCreate();
+  ast::Statement ParseDrop();
+  ast::Statement ParseLock();
+
+  std::string text_;
+  std::vector<Token> tokens_;
+  size_t pos_ = 0;
+};
+
+// Words that end an expression or a clause, so they never read as an alias.
+bool IsReservedWord(const std::string& upper);
+
+}  // namespace korva::sql

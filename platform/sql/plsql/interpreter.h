@@ -1,0 +1,26 @@
+#pragma once
+// Runs an anonymous block on a connection: variables, control flow, SQL with variables bound,
+// SQL%ROWCOUNT/FOUND/NOTFOUND, procedure calls through the server-object registry, and
+// Oracle's exceptions ("ORA-20001: text" with its code).
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/base/variant.h"
+#include "platform/sql/plsql/block.h"
+
+namespace korva::sql {
+class ConnectionImpl;
+}
+
+namespace korva::sql::plsql {
+
+struct BlockResult {
+  std::map<std::string, Variant> params;  // host binds after the run (OUT values)
+  int64_t rowCount = 0;                   // SQL%ROWCOUNT of the last statement
+};
+
+BlockResult RunBlock(ConnectionImpl& connection, const Block& block, const std::string& text,
+                     const std::map<std::string, Variant>& params);
+
+}  // namespace korva::sql::plsql

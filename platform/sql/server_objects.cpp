@@ -1,0 +1,78 @@
+#include "platform/sql/server_objects.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace korva::sql {
+namespace {
+
+std::string Upper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+template <typename T>
+void Replace(std::vector<T>& list, T item) {
+  item.name = Upper(item.name);
+  for (auto& existing : list) {
+    if (existing.name == item.name) {
+      existing = std::move(item);
+      return;
+    }
+  }
+  list.push_back(std::move(item));
+}
+
+}  // namespace
+
+ServerObjects& ServerObjects::Instance() {
+  static ServerObjects instance;
+  return instance;
+}
+
+ServerObjects::ServerObjects()
+    : schemas_{"KORVA",     "KORVA_VEN", "KORVA_MAT", "KORVA_FIN", "KORVA_FIS", "KORVA_NFE", "KORVA_GER",
+               "KORVA_PEC", "KORVA_PCP", "KORVA_PDV", "KORVA_RH",  "KORVA_FRO", "KORVA_AGR"} {}
+
+void ServerObjects::RegisterFunction(ServerFunction function) { Replace(functions_, std::move(function)); }
+void ServerObjects::RegisterProcedure(ServerProcedure procedure) { Replace(procedures_, std::move(procedure)); }
+void ServerObjects::RegisterTableFunction(ServerTableFunction function) {
+  Replace(tableFunctions_, std::move(function));
+}
+
+void ServerObjects::RegisterSchema(const std::string& schema) {
+  std::string name = Upper(schema);
+  if (std::find(schemas_.begin(), schemas_.end(), name) == schemas_.end()) schemas_.push_back(name);
+}
+
+template <typename T>
+const T* ServerObjects::Find(const std::vector<T>& list, const std::string& name) {
+  std::string wanted = Upper(name);
+  const T* suffixMatch = nullptr;
+  int suffixMatches = 0;
+  for (const auto& item : list) {
+    if (item.name == wanted) return &item;
+    if (item.name.size() > wanted.size() && item.name.compare(item.name.size() - wanted.size(), wanted.size(), wanted) == 0 &&
+        item.name[item.name.size() - wanted.size() - 1] == '.') {
+      suffixMatch = &item;
+      ++suffixMatches;
+    }
+  }
+  return suffixMatches == 1 ? suffixMatch : nullptr;
+}
+
+const ServerFunction* ServerObjects::FindFunction(const std::string& name) const { return Find(functions_, name); }
+const ServerProcedure* ServerObjects::FindProcedure(const std::string& name) const {
+  return Find(procedures_, name);
+}
+const ServerTableFunction* ServerObjects::FindTableFunction(const std::string& name) const {
+  return Find(tableFunctions_, name);
+}
+
+bool ServerObjects::IsKnownSchema(const std::string& upperName) const {
+  return std::find(schemas_.begin(), schemas_.end(), upperName) != schemas_.end();
+}
+
+std::vector<std::string> ServerObjects::Schemas() const { return schemas_; }
+
+}  // namespace korva::sql

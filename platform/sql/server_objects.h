@@ -1,0 +1,73 @@
+#pragma once
+// The server-object registry: the stand-ins of the database's stored functions, procedures and
+// table functions, registered by name ("KORVA.PKG_ERRO.MENSAGEM_ERRO") and callable from SQL and
+// from blocks, plus the schemas the server declares.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/variant.h"
+#include "platform/sql/connection.h"
+
+namespace korva::sql {
+
+struct ProcedureParam {
+  std::string name;
+  ParamDirection direction = ParamDirection::In;
+};
+
+struct ServerFunction {
+  std::string name;
+  ColumnKind resultKind = ColumnKind::Unknown;
+  std::function<Variant(Connection&, const std::vector<Variant>&)> run;
+};
+
+struct ServerProcedure {
+  std::string name;
+  std::vector<ProcedureParam> params;
+  // Receives every argument (OUT ones as Null) and writes OUT and IN OUT ones back.
+  std::function<void(Connection&, std::vector<Variant>&)> run;
+};
+
+struct TableFunctionColumn {
+  std::string name;
+  ColumnKind kind = ColumnKind::Unknown;
+};
+
+struct ServerTableFunction {
+  std::string name;
+  std::vector<std::string> params;
+  std::vector<TableFunctionColumn> columns;
+  std::function<std::vector<std::vector<Variant>>(Connection&, const std::vector<Variant>&)> run;
+};
+
+class ServerObjects {
+ public:
+  static ServerObjects& Instance();
+
+  // Names are case-insensitive; registering a name again replaces it.
+  void RegisterFunction(ServerFunction function);
+  void RegisterProcedure(ServerProcedure procedure);
+  void RegisterTableFunction(ServerTableFunction function);
+  void RegisterSchema(const std::string& schema);
+
+  // Lookup by the name as written ("PKG_ERRO.MENSAGEM_ERRO" finds "KORVA.PKG_ERRO.MENSAGEM_ERRO"
+  // when only one schema has it). Null when unknown.
+  const ServerFunction* FindFunction(const std::string& name) const;
+  const ServerProcedure* FindProcedure(const std::string& name) const;
+  const ServerTableFunction* FindTableFunction(const std::string& name) const;
+  // True for a schema the server declares ("KORVA_VEN"), upper case.
+  bool IsKnownSchema(const std::string& upperName) const;
+  std::vector<std::string> Schemas() const;
+
+ private:
+  ServerObjects();
+  template <typename T>
+  static const T* Find(const std::vector<T>& list, const std::string& name);
+  std::vector<ServerFunction> functions_;
+  std::vector<ServerProcedure> procedures_;
+  std::vector<ServerTableFunction> tableFunctions_;
+  std::vector<std::string> schemas_;
+};
+
+}  // namespace korva::sql

@@ -1,0 +1,68 @@
+#pragma once
+// A statement as translated for SQLite, kept in the per-connection cache: the text (or script)
+// to run, the parameters in order, what each parameter meets (for NLS conversion of text binds),
+// and the result columns.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sql/ast.h"
+#include "platform/sql/connection.h"
+
+struct sqlite3;
+
+namespace korva::sql {
+
+namespace plsql {
+struct Block;
+}
+
+enum class TranslationKind {
+  Query,     // rows come back
+  Dml,       // INSERT / UPDATE / DELETE: rows affected
+  Script,    // DDL and catalog changes, run in order
+  NoOp,      // LOCK TABLE, SET ROLE
+  Commit,
+  Rollback,
+  Block,     // an anonymous PL/SQL block, run by the interpreter
+};
+
+struct Translation {
+  TranslationKind kind = TranslationKind::Query;
+  std::string sqlite;
+  std::vector<std::string> script;
+  bool changesSchema = false;
+  // Distinct parameter names in order of first appearance; "$NAME" for block variables.
+  std::vector<std::string> paramNames;
+  // What each parameter meets: Integer/Float for a NUMBER, Date for a DATE, else Unknown.
+  std::vector<ColumnKind> paramHints;
+  std::vector<ColumnInfo> columns;  // Query: one per result column
+  bool usesSequences = false;
+  std::shared_ptr<const plsql::Block> block;
+};
+
+class DialectState;
+
+// Decides, while a block's SQL is translated, which names are block variables.
+class VariableResolver {
+ public:
+  virtual ~VariableResolver() = default;
+  // True when the name (v, or record.field) is a variable; kind receives what it holds.
+  virtual bool IsVariable(const ast::Name& name, ColumnKind& kind) const = 0;
+};
+
+// Lexes, parses and translates one statement or block (no cache).
+std::shared_ptr<const Translation> TranslateText(DialectState& state, const std::string& text);
+// Translates a parsed statement; `variables` is set for SQL inside a block.
+Translation TranslateStatement(DialectState& state, const std::string& text, const ast::Statement& statement,
+                               const VariableResolver* variables = nullptr);
+// Translates a lone expression (block assignments and conditions) into "SELECT expr".
+Translation TranslateExpression(DialectState& state, const std::string& text, const ast::Expr& expr,
+                                const VariableResolver* variables);
+
+// "korva_ven.romaneio" as SQLite names it: parts lower case unless quoted, joined with '.', quoted.
+std::string SqliteTableName(const ast::Name& name);
+// "KORVA_VEN.SEQ_ROMANEIO": how sequences are keyed.
+std::string SequenceKey(const ast::Name& name);
+
+}  // namespace korva::sql

@@ -1,0 +1,1223 @@
+// Translation of a parsed Oracle statement into SQLite text: names mapped to the quoted objects
+// of the main database, Oracle's operators and pseudo-columns replaced by their SQLite
+// equivalents, (+) joins turned into LEFT JOINs, ROWNUM limits into LIMIT, and the kind of every
+// result column worked out from the declared types of the tables.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/base/datetime.h"
+#include "platform/sql/column_types.h"
+#include "platform/sql/dialect.h"
+#include "platform/sql/nls.h"
+#include "platform/sql/server_objects.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/translation.h"
+
+namespace korva::sql {
+
+using namespace ast;
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string QuoteIdent(const std::string& name) {
+  std::string result = "\"";
+  for (char c : name) result += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return result + "\"";
+}
+
+std::string QuoteString(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("''") : std::string(1, c);
+  return result + "'";
+}
+
+std::string NumberText(double value) {
+  if (std::floor(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
+bool LooksLikeDateFormat(const std::string& format) {
+  std::string upper = Upper(format);
+  for (const char* token : {"DD", "MM", "YY", "RR", "HH", "SS", "MON", "DAY", "DY"})
+    if (upper.find(token) != std::string::npos) return true;
+  return false;
+}
+
+ColumnInfo KindOnly(ColumnKind kind) {
+  ColumnInfo info;
+  info.kind = kind;
+  return info;
+}
+
+struct Value {
+  std::string sql;
+  ColumnInfo info;
+};
+
+struct ScopeTable {
+  std::string qualifier;   // how the emitted SQL names it
+  std::string alias;       // upper case alias, empty when none
+  std::string fullName;    // SCHEMA.OBJECT, upper case (tables)
+  std::string objectName;  // OBJECT, upper case (tables)
+  std::vector<ColumnInfo> columns;
+  bool columnsKnown = false;
+};
+
+struct Scope {
+  std::vector<ScopeTable> tables;
+  const Scope* parent = nullptr;
+  bool hasUnknownTable() const {
+    for (const auto& table : tables)
+      if (!table.columnsKnown) return true;
+    return false;
+  }
+};
+
+class Translator {
+ public:
+  Translator(DialectState& state, const std::string& text, const VariableResolver* variables)
+      : state_(state), db_(state.Db()), text_(text), variables_(variables) {}
+
+  Translation Run(const ast::Statement& statement);
+  Translation RunExpression(const Expr& expr);
+
+ private:
+  [[noreturn]] void Fail(const std::string& reason, int code = 0) const { throw SqlError(text_, reason, code); }
+
+  // parameters
+  int ParamIndex(const std::string& name) {
+    auto found = paramIndex_.find(name);
+    if (found != paramIndex_.end()) return found->second;
+    int index = static_cast<int>(out_.paramNames.size());
+    out_.paramNames.push_back(name);
+    out_.paramHints.push_back(ColumnKind::Unknown);
+    paramIndex_[name] = index;
+    return index;
+  }
+  void Hint(const Expr& expr, ColumnKind kind) {
+    if (expr.kind != ExprKind::Param) return;
+    if (kind != ColumnKind::Integer && kind != ColumnKind::Float && kind != ColumnKind::Date) return;
+    int index = ParamIndex(expr.text);
+    if (out_.paramHints[index] == ColumnKind::Unknown) out_.paramHints[index] = kind;
+  }
+  // A text literal compared with a NUMBER or DATE column converts under the session's NLS.
+  Value Coerce(const Expr& expr, Value value, ColumnKind kind) {
+    if (expr.kind != ExprKind::String) return value;
+    double number;
+    if (kind == ColumnKind::Date && ParseNlsDate(expr.text, number)) return Value{NumberText(number), KindOnly(kind)};
+    if (IsNumberKind(kind) && ParseNlsNumber(expr.text, number)) return Value{NumberText(number), KindOnly(kind)};
+    return value;
+  }
+
+  // catalog
+  std::vector<ColumnInfo> TableColumns(const std::string& sqliteName, const std::string& dblink,
+                                       const std::string& fullName);
+  std::string ResolveTableName(const Name& name, const std::string& dblink);
+  std::string ResolveSequence(const Name& name);
+
+  // expressions
+  Value Emit(const Expr& expr, const Scope& scope);
+  Value EmitColumn(const Expr& expr, const Scope& scope);
+  Value EmitCall(const Expr& expr, const Scope& scope);
+  Value EmitBinary(const Expr& expr, const Scope& scope);
+  std::string EmitOver(const Over& over, const Scope& scope);
+  std::string EmitOrder(const std::vector<OrderItem>& items, const Scope& scope,
+                        const std::vector<std::string>* outputNames);
+  std::vector<Value> EmitArgs(const Expr& expr, const Scope& scope, size_t from = 0);
+
+  // queries
+  struct QueryResult {
+    std::string sql;
+    std::vector<ColumnInfo> columns;
+    bool exact = true;  // false when a * could not be expanded
+  };
+  QueryResult EmitSelect(const Select& select, const Scope* parent);
+  QueryResult EmitCore(const SelectCore& core, const Scope* parent, const std::vector<OrderItem>* orderBy,
+                       bool wrapLimit);
+  void AddFromItem(const FromItem& item, Scope& scope, std::string& sql, const Scope* parent);
+  std::string EmitFromItem(const FromItem& item, Scope& scope, const Scope* parent);
+  std::string EmitFrom(const SelectCore& core, Scope& scope, const Scope* parent, std::vector<const Expr*>& where);
+
+  // statements
+  Translation EmitInsert(const ast::Statement& statement);
+  Translation EmitUpdate(const ast::Statement& statement);
+  Translation EmitDelete(const ast::Statement& statement);
+  Translation EmitCreateTable(const ast::Statement& statement);
+  Translation EmitDdl(const ast::Statement& statement);
+  ScopeTable TargetTable(const TableRef& ref, std::string& sqlName);
+
+  DialectState& state_;
+  sqlite3* db_;
+  const std::string& text_;
+  const VariableResolver* variables_;
+  Translation out_;
+  std::map<std::string, int> paramIndex_;
+  int sequenceSlot_ = 0;
+  bool allowOuter_ = false;  // while emitting the ON condition made of (+) predicates
+
+  std::string EmitOuterCondition(const Expr& condition, const Scope& scope) {
+    allowOuter_ = true;
+    std::string sql = Emit(condition, scope).sql;
+    allowOuter_ = false;
+    return sql;
+  }
+};
+
+// ---- catalog ----
+
+std::vector<ColumnInfo> Translator::TableColumns(const std::string& sqliteName, const std::string& dblink,
+                                                 const std::string& fullName) {
+  std::vector<ColumnInfo> columns;
+  sqlite3_stmt* statement = nullptr;
+  std::string sql = dblink.empty() ? "SELECT name, type FROM pragma_table_info(?1)"
+                                   : "SELECT name, type FROM pragma_table_info(?1, ?2)";
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return columns;
+  sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
+  if (!dblink.empty()) sqlite3_bind_text(statement, 2, dblink.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    ColumnInfo info;
+    info.name = Upper(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    const char* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    DescribeDeclaredType(type ? type : "", info);
+    info.table = Lower(fullName);
+    info.tableColumn = info.name;
+    columns.push_back(std::move(info));
+  }
+  sqlite3_finalize(statement);
+  return columns;
+}
+
+// The SQLite name of a table: "schema.object"; an unqualified name that is no table of its own
+// finds the one schema that has it, as a public synonym would.
+std::string Translator::ResolveTableName(const Name& name, const std::string& dblink) {
+  if (name.size() > 2) Fail("ORA-00942: table or view does not exist: " + JoinName(name), 942);
+  std::string sqliteName;
+  for (const auto& part : name) {
+    if (!sqliteName.empty()) sqliteName += '.';
+    sqliteName += part.quoted ? part.name : Lower(part.name);
+  }
+  if (name.size() == 1 && dblink.empty()) {
+    sqlite3_stmt* statement = nullptr;
+    const char* sql =
+        "SELECT name FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE UNION ALL "
+        "SELECT name FROM main.sqlite_schema WHERE name = ?1 COLLATE NOCASE UNION ALL "
+        "SELECT name FROM main.sqlite_schema WHERE name LIKE '%.' || ?1 AND type IN ('table', 'view')";
+    std::vector<std::string> found;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
+      while (sqlite3_step(statement) == SQLITE_ROW)
+        found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+      sqlite3_finalize(statement);
+    }
+    if (found.size() == 1) return found.front();
+    if (!found.empty() && Lower(found.front()) == Lower(sqliteName)) return found.front();
+  }
+  return sqliteName;
+}
+
+std::string Translator::ResolveSequence(const Name& name) {
+  std::string key = SequenceKey(name);
+  sqlite3_stmt* statement = nullptr;
+  const char* sql =
+      "SELECT name FROM main.korva_sequences WHERE name = ?1 UNION ALL "
+      "SELECT name FROM main.korva_sequences WHERE name LIKE '%.' || ?1";
+  std::vector<std::string> found;
+  if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+      found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+  }
+  if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key, 2289);
+  return found.front();
+}
+
+// ---- expressions ----
+
+std::vector<Value> Translator::EmitArgs(const Expr& expr, const Scope& scope, size_t from) {
+  std::vector<Value> values;
+  for (size_t i = from; i < expr.args.size(); ++i) values.push_back(Emit(*expr.args[i], scope));
+  return values;
+}
+
+static std::string JoinSql(const std::vector<Value>& values, size_t from = 0) {
+  std::string result;
+  for (size_t i = from; i < values.size(); ++i) {
+    if (i > from) result += ", ";
+    result += values[i].sql;
+  }
+  return result;
+}
+
+Value Translator::Emit(const Expr& expr, const Scope& scope) {
+  switch (expr.kind) {
+    case ExprKind::Number: {
+      ColumnKind kind = expr.text.find_first_of(".eE") == std::string::npos ? ColumnKind::Integer : ColumnKind::Float;
+      return Value{expr.text, KindOnly(kind)};
+    }
+    case ExprKind::String: return Value{QuoteString(expr.text), KindOnly(ColumnKind::Text)};
+    case ExprKind::Null: return Value{"NULL", KindOnly(ColumnKind::Unknown)};
+    case ExprKind::Param: return Value{"?" + std::to_string(ParamIndex(expr.text) + 1), KindOnly(ColumnKind::Unknown)};
+    case ExprKind::Column: return EmitColumn(expr, scope);
+    case ExprKind::Star: Fail("ORA-00936: '*' is only allowed in a select list or COUNT(*)", 936);
+    case ExprKind::Call: return EmitCall(expr, scope);
+    case ExprKind::Unary: {
+      Value operand = Emit(*expr.args[0], scope);
+      if (expr.text == "NOT") return Value{"(NOT " + operand.sql + ")", KindOnly(ColumnKind::Integer)};
+      if (expr.text == "PRIOR") Fail("PRIOR (hierarchical query)");
+      return Value{"(" + expr.text + operand.sql + ")", KindOnly(operand.info.kind)};
+    }
+    case ExprKind::Binary: return EmitBinary(expr, scope);
+    case ExprKind::Between: {
+      Value value = Emit(*expr.args[0], scope);
+      Hint(*expr.args[1], value.info.kind);
+      Hint(*expr.args[2], value.info.kind);
+      Value low = Coerce(*expr.args[1], Emit(*expr.args[1], scope), value.info.kind);
+      Value high = Coerce(*expr.args[2], Emit(*expr.args[2], scope), value.info.kind);
+      return Value{"(" + value.sql + (expr.negated ? " NOT" : "") + " BETWEEN " + low.sql + " AND " + high.sql + ")",
+                   KindOnly(ColumnKind::Integer)};
+    }
+    case ExprKind::InList: {
+      Value value = Emit(*expr.args[0], scope);
+      std::string list;
+      for (size_t i = 1; i < expr.args.size(); ++i) {
+        Hint(*expr.args[i], value.info.kind);
+        if (i > 1) list += ", ";
+        list += Coerce(*expr.args[i], Emit(*expr.args[i], scope), value.info.kind).sql;
+      }
+      return Value{"(" + value.sql + (expr.negated ? " NOT IN (" : " IN (") + list + "))", KindOnly(ColumnKind::Integer)};
+    }
+    case ExprKind::InSelect: {
+      Value value = Emit(*expr.args[0], scope);
+      QueryResult query = EmitSelect(*expr.select, &scope);
+      if (query.columns.size() == 1) Hint(*expr.args[0], query.columns[0].kind);
+      return Value{"(" + value.sql + (expr.negated ? " NOT IN (" : " IN (") + query.sql + "))",
+                   KindOnly(ColumnKind::Integer)};
+    }
+    case ExprKind::Quantified: {
+      Value value = Emit(*expr.args[0], scope);
+      QueryResult query = EmitSelect(*expr.select, &scope);
+      if (expr.text == "=" && expr.typeName == "ANY")
+        return Value{"(" + value.sql + " IN (" + query.sql + "))", KindOnly(ColumnKind::Integer)};
+      if (expr.text == "<>" && expr.typeName == "ALL")
+        return Value{"(" + value.sql + " NOT IN (" + query.sql + "))", KindOnly(ColumnKind::Integer)};
+      Fail("ORA-00900: comparison " + expr.text + " " + expr.typeName + " (sub-query) is not supported", 900);
+    }
+    case ExprKind::Like: {
+      Value value = Emit(*expr.args[0], scope);
+      Value pattern = Emit(*expr.args[1], scope);
+      std::string sql = "(" + value.sql + (expr.negated ? " NOT LIKE " : " LIKE ") + pattern.sql;
+      if (expr.args.size() > 2) sql += " ESCAPE " + Emit(*expr.args[2], scope).sql;
+      return Value{sql + ")", KindOnly(ColumnKind::Integer)};
+    }
+    case ExprKind::IsNull: {
+      Value value = Emit(*expr.args[0], scope);
+      return Value{"(" + value.sql + (expr.negated ? " IS NOT NULL)" : " IS NULL)"), KindOnly(ColumnKind::Integer)};
+    }
+    case ExprKind::Exists: {
+      QueryResult query = EmitSelect(*expr.select, &scope);
+      return Value{"EXISTS (" + query.sql + ")", KindOnly(ColumnKind::Integer)};
+    }
+    case ExprKind::Subquery: {
+      QueryResult query = EmitSelect(*expr.select, &scope);
+      ColumnInfo info = query.columns.size() == 1 ? query.columns[0] : ColumnInfo{};
+      info.name.clear();
+      return Value{"(" + query.sql + ")", info};
+    }
+    case ExprKind::Case: {
+      std::string sql = "CASE";
+      size_t i = 0;
+      Value operand;
+      if (expr.hasOperand) {
+        operand = Emit(*expr.args[0], scope);
+        sql += " " + operand.sql;
+        i = 1;
+      }
+      ColumnInfo info;
+      size_t pairsEnd = expr.args.size() - (expr.hasElse ? 1 : 0);
+      for (; i + 1 < pairsEnd + 1 && i < pairsEnd; i += 2) {
+        if (expr.hasOperand) Hint(*expr.args[i], operand.info.kind);
+        Value when = Emit(*expr.args[i], scope);
+        Value then = Emit(*expr.args[i + 1], scope);
+        if (info.kind == ColumnKind::Unknown) info = KindOnly(then.info.kind);
+        sql += " WHEN " + when.sql + " THEN " + then.sql;
+      }
+      if (expr.hasElse) {
+        Value otherwise = Emit(*expr.args.back(), scope);
+        if (info.kind == ColumnKind::Unknown) info = KindOnly(otherwise.info.kind);
+        sql += " ELSE " + otherwise.sql;
+      }
+      return Value{sql + " END", info};
+    }
+    case ExprKind::Cast: {
+      Value value = Emit(*expr.args[0], scope);
+      ColumnInfo info;
+      DescribeDeclaredType(expr.typeName, info);
+      switch (info.kind) {
+        case ColumnKind::Date: return Value{value.sql, KindOnly(ColumnKind::Date)};
+        case ColumnKind::Integer: return Value{"CAST(" + value.sql + " AS INTEGER)", KindOnly(ColumnKind::Integer)};
+        case ColumnKind::Float: return Value{"CAST(" + value.sql + " AS NUMERIC)", KindOnly(ColumnKind::Float)};
+        case ColumnKind::Text:
+        case ColumnKind::Memo: return Value{"CAST(" + value.sql + " AS TEXT)", KindOnly(ColumnKind::Text)};
+        default: Fail("ORA-00902: invalid datatype in CAST: " + expr.typeName, 902);
+      }
+    }
+    case ExprKind::Extract: {
+      Value value = Emit(*expr.args[0], scope);
+      static const std::set<std::string> fields = {"YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SECOND"};
+      if (!fields.count(expr.typeName)) Fail("ORA-00907: EXTRACT of " + expr.typeName + " is not supported", 907);
+      return Value{"ORA_EXTRACT('" + expr.typeName + "', " + value.sql + ")",
+                   KindOnly(expr.typeName == "SECOND" ? ColumnKind::Float : ColumnKind::Integer)};
+    }
+    case ExprKind::Tuple: {
+      std::vector<Value> values = EmitArgs(expr, scope);
+      return Value{"(" + JoinSql(values) + ")", KindOnly(ColumnKind::Unknown)};
+    }
+    case ExprKind::Pseudo: {
+      if (expr.text == "SYSDATE") return Value{"ORA_SYSDATE()", KindOnly(ColumnKind::Date)};
+      if (expr.text == "SYSTIMESTAMP") return Value{"ORA_SYSTIMESTAMP()", KindOnly(ColumnKind::Date)};
+      if (expr.text == "USER") return Value{"ORA_USER()", KindOnly(ColumnKind::Text)};
+      if (expr.text == "UID") return Value{"ORA_UID()", KindOnly(ColumnKind::Integer)};
+      if (expr.text == "ROWNUM") return Value{"ROW_NUMBER() OVER ()", KindOnly(ColumnKind::Integer)};
+      Fail("ORA-00900: " + expr.text + " (hierarchical query) is not supported", 900);
+    }
+    case ExprKind::Sequence: {
+      std::string key = ResolveSequence(expr.parts);
+      out_.usesSequences = true;
+      if (expr.text == "NEXTVAL")
+        return Value{"ORA_NEXTVAL(" + QuoteString(key) + ", " + std::to_string(sequenceSlot_++) + ")",
+                     KindOnly(ColumnKind::Integer)};
+      return Value{"ORA_CURRVAL(" + QuoteString(key) + ")", KindOnly(ColumnKind::Integer)};
+    }
+    case ExprKind::DateLiteral: {
+      double day;
+      std::string text = expr.text;
+      int y, m, d, hh = 0, mi = 0, ss = 0;
+      int read = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &m, &d, &hh, &mi, &ss);
+      if (read < 3 || !IsValidDate(y, m, d)) Fail("ORA-01861: literal does not match format string: " + text, 1861);
+      day = EncodeDate(y, m, d) + (hh * 3600 + mi * 60 + ss) / 86400.0;
+      return Value{NumberText(day), KindOnly(ColumnKind::Date)};
+    }
+  }
+  Fail("unsupported expression");
+}
+
+Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
+  if (expr.outer && !allowOuter_) Fail("ORA-01416: the (+) outer-join marker is only supported in WHERE conditions", 1416);
+  const Name& parts = expr.parts;
+  const std::string& column = parts.back().name;
+  bool isRowid = !parts.back().quoted && column == "ROWID";
+  auto emitFound = [&](const ScopeTable& table, const ColumnInfo* info) {
+    if (isRowid) return Value{table.qualifier + ".rowid", KindOnly(ColumnKind::Integer)};
+    Value value{table.qualifier + "." + QuoteIdent(info ? info->name : column), info ? *info : ColumnInfo{}};
+    value.info.name = column;
+    return value;
+  };
+  if (parts.size() == 1) {
+    for (const Scope* level = &scope; level; level = level->parent) {
+      const ScopeTable* match = nullptr;
+      const ColumnInfo* matchInfo = nullptr;
+      int matches = 0;
+      for (const auto& table : level->tables) {
+        for (const auto& info : table.columns) {
+          if (info.name == column || (parts.back().quoted && Upper(info.name) == Upper(column))) {
+            match = &table;
+            matchInfo = &info;
+            ++matches;
+            break;
+          }
+        }
+      }
+      if (matches == 1 && !level->hasUnknownTable()) return emitFound(*match, matchInfo);
+      if (matches >= 1 || level->hasUnknownTable()) {
+        if (isRowid) return Value{"rowid", KindOnly(ColumnKind::Integer)};
+        Value value{QuoteIdent(column), matchInfo ? *matchInfo : ColumnInfo{}};
+        return value;
+      }
+      if (isRowid && level->tables.size() == 1) return emitFound(level->tables[0], nullptr);
+    }
+  } else {
+    std::string qualifier = parts.size() == 2 ? parts[0].name : parts[0].name + "." + parts[1].name;
+    for (const Scope* level = &scope; level; level = level->parent) {
+      for (const auto& table : level->tables) {
+        bool named = parts.size() == 2 ? (table.alias.empty() ? table.objectName == qualifier || table.fullName == qualifier
+                                                              : table.alias == qualifier)
+                                       : table.alias.empty() && table.fullName == qualifier;
+        if (!named) continue;
+        for (const auto& info : table.columns)
+          if (info.name == column) return emitFound(table, &info);
+        return emitFound(table, nullptr);
+      }
+    }
+  }
+  if (parts.size() == 1 && !parts[0].quoted && (column == "TRUE" || column == "FALSE"))
+    return Value{column == "TRUE" ? "1" : "0", KindOnly(ColumnKind::Integer)};
+  ColumnKind kind = ColumnKind::Unknown;
+  if (variables_ && variables_->IsVariable(parts, kind)) {
+    std::string name = "$" + JoinName(parts);
+    return Value{"?" + std::to_string(ParamIndex(name) + 1), KindOnly(kind)};
+  }
+  // A function without arguments may be named without parentheses.
+  if (parts.size() > 1) {
+    if (const ServerFunction* function = ServerObjects::Instance().FindFunction(JoinName(parts)))
+      return Value{"ORA_CALL(" + QuoteString(function->name) + ")", KindOnly(function->resultKind)};
+  }
+  std::string sql;
+  for (const auto& part : parts) {
+    if (!sql.empty()) sql += ".";
+    sql += QuoteIdent(part.name);
+  }
+  return Value{sql, ColumnInfo{}};
+}
+
+Value Translator::EmitBinary(const Expr& expr, const Scope& scope) {
+  const std::string& op = expr.text;
+  Value left = Emit(*expr.args[0], scope);
+  Value right = Emit(*expr.args[1], scope);
+  if (op == "||") return Value{"ORA_CONCAT(" + left.sql + ", " + right.sql + ")", KindOnly(ColumnKind::Text)};
+  if (op == "/") return Value{"ORA_DIV(" + left.sql + ", " + right.sql + ")", KindOnly(ColumnKind::Float)};
+  if (op == "**") return Value{"POWER(" + left.sql + ", " + right.sql + ")", KindOnly(ColumnKind::Float)};
+  if (op == "AND" || op == "OR") return Value{"(" + left.sql + " " + op + " " + right.sql + ")", KindOnly(ColumnKind::Integer)};
+  if (op == "+" || op == "-" || op == "*") {
+    ColumnKind a = left.info.kind, b = right.info.kind, kind = ColumnKind::Float;
+    if (op == "+" && (a == ColumnKind::Date || b == ColumnKind::Date)) kind = ColumnKind::Date;
+    else if (op == "-" && a == ColumnKind::Date) kind = b == ColumnKind::Date ? ColumnKind::Float : ColumnKind::Date;
+    else if (a == ColumnKind::Integer && b == ColumnKind::Integer) kind = ColumnKind::Integer;
+    if (kind == ColumnKind::Date || a == ColumnKind::Date) {
+      Hint(*expr.args[1], ColumnKind::Float);
+    }
+    return Value{"(" + left.sql + " " + op + " " + right.sql + ")", KindOnly(kind)};
+  }
+  // comparisons
+  Hint(*expr.args[0], right.info.kind);
+  Hint(*expr.args[1], left.info.kind);
+  left = Coerce(*expr.args[0], left, right.info.kind);
+  right = Coerce(*expr.args[1], right, left.info.kind);
+  return Value{"(" + left.sql + " " + op + " " + right.sql + ")", KindOnly(ColumnKind::Integer)};
+}
+
+std::string Translator::EmitOver(const Over& over, const Scope& scope) {
+  std::string sql = " OVER (";
+  if (!over.partition.empty()) {
+    sql += "PARTITION BY ";
+    for (size_t i = 0; i < over.partition.size(); ++i) {
+      if (i) sql += ", ";
+      sql += Emit(*over.partition[i], scope).sql;
+    }
+  }
+  if (!over.order.empty()) {
+    if (!over.partition.empty()) sql += " ";
+    sql += "ORDER BY " + EmitOrder(over.order, scope, nullptr);
+  }
+  if (!over.frame.empty()) sql += " " + over.frame;
+  return sql + ")";
+}
+
+Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
+  std::string name = JoinName(expr.parts);
+  if (expr.parts.size() > 1 || ServerObjects::Instance().FindFunction(name)) {
+    const ServerFunction* function = ServerObjects::Instance().FindFunction(name);
+    if (!function) {
+      if (ServerObjects::Instance().FindTableFunction(name))
+        Fail("ORA-00904: " + name + " is a table function; use it in FROM", 904);
+      Fail("ORA-00904: " + name + ": invalid identifier (no such server function)", 904);
+    }
+    std::vector<Value> args = EmitArgs(expr, scope);
+    std::string sql = "ORA_CALL(" + QuoteString(function->name);
+    for (const auto& arg : args) sql += ", " + arg.sql;
+    return Value{sql + ")", KindOnly(function->resultKind)};
+  }
+  std::vector<Value> args = EmitArgs(expr, scope);
+  auto argKind = [&](size_t i) { return i < args.size() ? args[i].info.kind : ColumnKind::Unknown; };
+  auto isStringLiteral = [&](size_t i) { return i < expr.args.size() && expr.args[i]->kind == ExprKind::String; };
+  std::string fn = name;
+  ColumnKind kind = ColumnKind::Unknown;
+  bool dateArg = argKind(0) == ColumnKind::Date;
+  if (fn == "TO_CHAR") {
+    if (dateArg || (argKind(0) == ColumnKind::Unknown && isStringLiteral(1) && LooksLikeDateFormat(expr.args[1]->text)))
+      fn = "ORA_TO_CHAR_DATE";
+    kind = ColumnKind::Text;
+  } else if (fn == "TRUNC" || fn == "ROUND") {
+    if (dateArg || (argKind(0) == ColumnKind::Unknown && isStringLiteral(1))) {
+      fn = fn == "TRUNC" ? "ORA_TRUNC_DATE" : "ORA_ROUND_DATE";
+      kind = ColumnKind::Date;
+    } else {
+      kind = args.size() > 1 || argKind(0) == ColumnKind::Float ? ColumnKind::Float : ColumnKind::Integer;
+      if (argKind(0) == ColumnKind::Unknown) kind = ColumnKind::Float;
+    }
+  } else if (fn == "TO_DATE" || fn == "ADD_MONTHS" || fn == "LAST_DAY" || fn == "NEXT_DAY" || fn == "SYSDATE") {
+    kind = ColumnKind::Date;
+    if (fn == "ADD_MONTHS") Hint(*expr.args.at(0), ColumnKind::Date);
+  } else if (fn == "NVL" || fn == "COALESCE" || fn == "GREATEST" || fn == "LEAST" || fn == "NULLIF" || fn == "MIN" ||
+             fn == "MAX" || fn == "FIRST_VALUE" || fn == "LAST_VALUE" || fn == "LAG" || fn == "LEAD" || fn == "ABS") {
+    for (size_t i = 0; i < args.size() && kind == ColumnKind::Unknown; ++i)
+      if (fn != "LAG" && fn != "LEAD" ? true : i == 0) kind = args[i].info.kind;
+    if (fn == "NVL" || fn == "COALESCE" || fn == "GREATEST" || fn == "LEAST")
+      for (size_t i = 0; i < expr.args.size(); ++i) Hint(*expr.args[i], kind);
+    if ((fn == "MIN" || fn == "MAX") && args.size() == 1 && !expr.over) {
+      ColumnInfo info = args[0].info;
+      info.name.clear();
+      std::string sql = fn + "(" + std::string(expr.distinct ? "DISTINCT " : "") + args[0].sql + ")";
+      return Value{sql, info};
+    }
+  } else if (fn == "NVL2") {
+    kind = argKind(1) != ColumnKind::Unknown ? argKind(1) : argKind(2);
+  } else if (fn == "DECODE") {
+    for (size_t i = 2; i < args.size() && kind == ColumnKind::Unknown; i += 2) kind = args[i].info.kind;
+    if (kind == ColumnKind::Unknown && args.size() % 2 == 0) kind = args.back().info.kind;
+    for (size_t i = 1; i + 1 < expr.args.size(); i += 2) Hint(*expr.args[i], argKind(0));
+  } else if (fn == "COUNT" || fn == "LENGTH" || fn == "INSTR" || fn == "ROW_NUMBER" || fn == "RANK" ||
+             fn == "DENSE_RANK" || fn == "ASCII" || fn == "SIGN") {
+    kind = ColumnKind::Integer;
+  } else if (fn == "SUM" || fn == "AVG" || fn == "TO_NUMBER" || fn == "MONTHS_BETWEEN" || fn == "POWER" ||
+             fn == "SQRT" || fn == "MOD" || fn == "FLOOR" || fn == "CEIL") {
+    kind = fn == "SUM" && argKind(0) == ColumnKind::Integer ? ColumnKind::Integer : ColumnKind::Float;
+  } else if (fn == "TO_CHAR" || fn == "SUBSTR" || fn == "UPPER" || fn == "LOWER" || fn == "LPAD" || fn == "RPAD" ||
+             fn == "TRIM" || fn == "LTRIM" || fn == "RTRIM" || fn == "REPLACE" || fn == "TRANSLATE" ||
+             fn == "INITCAP" || fn == "CHR" || fn == "LISTAGG" || fn == "SYS_GUID" || fn == "REGEXP_SUBSTR" ||
+             fn == "REGEXP_REPLACE") {
+    kind = ColumnKind::Text;
+  }
+  if (!expr.withinGroup.empty()) {
+    if (fn != "LISTAGG") Fail("ORA-00900: WITHIN GROUP is only supported for LISTAGG", 900);
+    // ORA_LISTAGG(value, delimiter, key1, 'ASC|DESC NULLS FIRST|LAST', key2, ...)
+    std::string sql = "ORA_LISTAGG(" + (args.empty() ? std::string("NULL") : args[0].sql) + ", " +
+                      (args.size() > 1 ? args[1].sql : std::string("NULL"));
+    for (const auto& item : expr.withinGroup) {
+      bool nullsFirst = item.nulls == OrderItem::Nulls::Default ? item.descending : item.nulls == OrderItem::Nulls::First;
+      sql += ", " + Emit(*item.expr, scope).sql + ", '" + (item.descending ? "DESC" : "ASC") +
+             (nullsFirst ? " NULLS FIRST'" : " NULLS LAST'");
+    }
+    sql += ")";
+    if (expr.over) sql += EmitOver(*expr.over, scope);
+    return Value{sql, KindOnly(ColumnKind::Text)};
+  }
+  std::string sql = fn + "(";
+  if (expr.starArg) sql += "*";
+  if (expr.distinct) sql += "DISTINCT ";
+  sql += JoinSql(args) + ")";
+  if (expr.over) sql += EmitOver(*expr.over, scope);
+  return Value{sql, KindOnly(kind)};
+}
+
+std::string Translator::EmitOrder(const std::vector<OrderItem>& items, const Scope& scope,
+                                  const std::vector<std::string>* outputNames) {
+  std::string sql;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const OrderItem& item = items[i];
+    if (i) sql += ", ";
+    const Expr& expr = *item.expr;
+    bool byOutputName = false;
+    if (outputNames && expr.kind == ExprKind::Column && expr.parts.size() == 1) {
+      for (const auto& name : *outputNames)
+        if (name == expr.parts[0].name) byOutputName = true;
+    }
+    if (byOutputName) sql += QuoteIdent(expr.parts[0].name);
+    else sql += Emit(expr, scope).sql;
+    sql += item.descending ? " DESC" : " ASC";
+    // Oracle sorts NULLs as the largest value.
+    bool nullsFirst = item.nulls == OrderItem::Nulls::Default ? item.descending : item.nulls == OrderItem::Nulls::First;
+    sql += nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+  }
+  return sql;
+}
+
+// ---- queries ----
+
+namespace {
+
+void SplitConjuncts(const Expr* expr, std::vector<const Expr*>& out) {
+  if (!expr) return;
+  if (expr->kind == ExprKind::Binary && expr->text == "AND") {
+    SplitConjuncts(expr->args[0].get(), out);
+    SplitConjuncts(expr->args[1].get(), out);
+    return;
+  }
+  out.push_back(expr);
+}
+
+void CollectColumns(const Expr* expr, std::vector<const Expr*>& out) {
+  if (!expr) return;
+  if (expr->kind == ExprKind::Column) out.push_back(expr);
+  for (const auto& arg : expr->args) CollectColumns(arg.get(), out);
+}
+
+bool IsRownum(const Expr& expr) { return expr.kind == ExprKind::Pseudo && expr.text == "ROWNUM"; }
+
+}  // namespace
+
+std::string Translator::EmitFromItem(const FromItem& item, Scope& scope, const Scope* parent) {
+  ScopeTable table;
+  table.alias = item.hasAlias ? item.alias.name : "";
+  std::string aliasSql = item.hasAlias ? " AS " + QuoteIdent(item.alias.name) : "";
+  switch (item.kind) {
+    case FromKind::Table: {
+      std::string sqliteName = ResolveTableName(item.name, item.dblink);
+      table.fullName = Upper(sqliteName);
+      table.objectName = Upper(item.name.back().name);
+      table.columns = TableColumns(sqliteName, item.dblink, sqliteName);
+      table.columnsKnown = !table.columns.empty();
+      std::string sql = (item.dblink.empty() ? "" : QuoteIdent(item.dblink) + ".") + QuoteIdent(sqliteName);
+      table.qualifier = item.hasAlias ? QuoteIdent(item.alias.name) : QuoteIdent(sqliteName);
+      scope.tables.push_back(std::move(table));
+      return sql + aliasSql;
+    }
+    case FromKind::Subquery: {
+      QueryResult query = EmitSelect(*item.select, parent);
+      table.columns = query.columns;
+      table.columnsKnown = query.exact;
+      std::string alias = item.hasAlias ? item.alias.name : "subquery_" + std::to_string(scope.tables.size() + 1);
+      table.qualifier = QuoteIdent(alias);
+      scope.tables.push_back(std::move(table));
+      return "(" + query.sql + ") AS " + QuoteIdent(alias);
+    }
+    case FromKind::Function: {
+      std::string name = JoinName(item.call->parts);
+      const ServerTableFunction* function = ServerObjects::Instance().FindTableFunction(name);
+      if (!function) Fail("ORA-00904: " + name + ": invalid identifier (no such table function)", 904);
+      Scope empty;
+      empty.parent = parent;
+      std::vector<Value> args = EmitArgs(*item.call, parent ? *parent : empty);
+      if (args.size() > function->params.size())
+        Fail("PLS-00306: wrong number or types of arguments in call to " + function->name, 6550);
+      std::string module = state_.TableFunctionModule(function->name);
+      for (const auto& column : function->columns) {
+        ColumnInfo info = KindOnly(column.kind);
+        info.name = Upper(column.name);
+        table.columns.push_back(info);
+      }
+      table.columnsKnown = true;
+      std::string alias = item.hasAlias ? item.alias.name : Upper(item.call->parts.back().name);
+      table.qualifier = QuoteIdent(alias);
+      table.objectName = alias;
+      scope.tables.push_back(std::move(table));
+      return QuoteIdent(module) + "(" + JoinSql(args) + ") AS " + QuoteIdent(alias);
+    }
+    case FromKind::Join: {
+      std::string left = EmitFromItem(*item.left, scope, parent);
+      std::string right = EmitFromItem(*item.right, scope, parent);
+      if (item.joinType == "RIGHT" || item.joinType == "FULL")
+        Fail("ORA-00900: " + item.joinType + " OUTER JOIN is not supported", 900);
+      std::string sql = left + (item.joinType == "LEFT" ? " LEFT JOIN " : item.joinType == "CROSS" ? " CROSS JOIN " : " JOIN ") + right;
+      if (item.on) {
+        Scope joined = scope;
+        joined.parent = parent;
+        sql += " ON " + Emit(*item.on, joined).sql;
+      }
+      if (!item.usingColumns.empty()) {
+        sql += " USING (";
+        for (size_t i = 0; i < item.usingColumns.size(); ++i) sql += (i ? ", " : "") + QuoteIdent(item.usingColumns[i].name);
+        sql += ")";
+      }
+      return sql;
+    }
+  }
+  return "";
+}
+
+// FROM with Oracle's (+) joins: each table marked (+) in a WHERE condition becomes a LEFT JOIN
+// whose ON holds every condition that marks it, placed after the tables those conditions read.
+std::string Translator::EmitFrom(const SelectCore& core, Scope& scope, const Scope* parent,
+                                 std::vector<const Expr*>& where) {
+  std::vector<std::string> itemSql;
+  std::vector<size_t> firstTable, lastTable;
+  for (const auto& item : core.from) {
+    firstTable.push_back(scope.tables.size());
+    itemSql.push_back(EmitFromItem(*item, scope, parent));
+    lastTable.push_back(scope.tables.size());
+  }
+  scope.parent = parent;
+  // Which FROM item a column belongs to, -1 when none or outer.
+  auto itemOf = [&](const Expr& column) -> int {
+    const Name& parts = column.parts;
+    for (size_t i = 0; i < core.from.size(); ++i) {
+      for (size_t t = firstTable[i]; t < lastTable[i]; ++t) {
+        const ScopeTable& table = scope.tables[t];
+        if (parts.size() >= 2) {
+          std::string qualifier = parts.size() == 2 ? parts[0].name : parts[0].name + "." + parts[1].name;
+          if (table.alias.empty() ? (table.objectName == qualifier || table.fullName == qualifier) : table.alias == qualifier)
+            return static_cast<int>(i);
+        } else {
+          for (const auto& info : table.columns)
+            if (info.name == parts[0].name) return static_cast<int>(i);
+        }
+      }
+    }
+    return -1;
+  };
+  std::map<int, std::vector<const Expr*>> outerConditions;
+  std::map<int, std::set<int>> dependsOn;
+  std::vector<const Expr*> remaining;
+  for (const Expr* conjunct : where) {
+    std::vector<const Expr*> columns;
+    CollectColumns(conjunct, columns);
+    int outerItem = -1;
+    for (const Expr* column : columns) {
+      if (!column->outer) continue;
+      int item = itemOf(*column);
+      if (item < 0) Fail("ORA-00904: cannot tell which table the (+) column " + JoinName(column->parts) + " belongs to", 904);
+      if (outerItem >= 0 && outerItem != item) Fail("ORA-01468: a predicate may reference only one outer-joined table", 1468);
+      outerItem = item;
+    }
+    if (outerItem < 0) {
+      remaining.push_back(conjunct);
+      continue;
+    }
+    if (core.from[outerItem]->kind == FromKind::Join) Fail("ORA-25156: old style outer join (+) cannot be used with ANSI joins", 25156);
+    outerConditions[outerItem].push_back(conjunct);
+    for (const Expr* column : columns) {
+      int item = itemOf(*column);
+      if (item >= 0 && item != outerItem) dependsOn[outerItem].insert(item);
+    }
+  }
+  where = remaining;
+  std::string sql;
+  std::vector<bool> placed(core.from.size(), false);
+  for (size_t i = 0; i < core.from.size(); ++i) {
+    if (outerConditions.count(static_cast<int>(i))) continue;
+    if (!sql.empty()) sql += ", ";
+    sql += itemSql[i];
+    placed[i] = true;
+  }
+  size_t left = outerConditions.size();
+  while (left > 0) {
+    bool progress = false;
+    for (auto& [item, conditions] : outerConditions) {
+      if (placed[item]) continue;
+      bool ready = true;
+      for (int dependency : dependsOn[item])
+        if (!placed[dependency]) ready = false;
+      if (!ready) continue;
+      std::string on;
+      for (const Expr* condition : conditions) {
+        if (!on.empty()) on += " AND ";
+        on += EmitOuterCondition(*condition, scope);
+      }
+      sql += (sql.empty() ? "" : " LEFT JOIN ") + itemSql[item] + " ON " + on;
+      placed[item] = true;
+      progress = true;
+      --left;
+    }
+    if (!progress) Fail("ORA-01416: two tables cannot be outer-joined to each other", 1416);
+  }
+  return sql;
+}
+
+Translator::QueryResult Translator::EmitCore(const SelectCore& core, const Scope* parent,
+                                             const std::vector<OrderItem>* orderBy, bool wrapLimit) {
+  QueryResult result;
+  if (core.nested) {
+    QueryResult nested = EmitSelect(*core.nested, parent);
+    result.sql = "SELECT * FROM (" + nested.sql + ")";
+    result.columns = nested.columns;
+    result.exact = nested.exact;
+    return result;
+  }
+  Scope scope;
+  scope.parent = parent;
+  std::vector<const Expr*> where;
+  SplitConjuncts(core.where.get(), where);
+  // ROWNUM limits
+  std::string limit;
+  {
+    std::vector<const Expr*> kept;
+    for (const Expr* conjunct : where) {
+      bool isLimit = false;
+      if (conjunct->kind == ExprKind::Binary && conjunct->args.size() == 2) {
+        const Expr& a = *conjunct->args[0];
+        const Expr& b = *conjunct->args[1];
+        std::string op = conjunct->text;
+        const Expr* bound = nullptr;
+        if (IsRownum(a)) bound = &b;
+        else if (IsRownum(b)) {
+          bound = &a;
+          op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+        }
+        if (bound) {
+          Scope empty;
+          empty.parent = parent;
+          std::string value = Emit(*bound, empty).sql;
+          if (op == "=" && bound->kind == ExprKind::Number && bound->text == "1") limit = "1";
+          else if (op == "<=") limit = value;
+          else if (op == "<") limit = "(" + value + ") - 1";
+          else Fail("ORA-00900: ROWNUM " + op + " ... is not supported (only ROWNUM = 1, <= n, < n)", 900);
+          isLimit = true;
+        }
+      }
+      if (!isLimit) kept.push_back(conjunct);
+    }
+    where = kept;
+  }
+  std::string from = core.from.empty() ? "" : EmitFrom(core, scope, parent, where);
+  std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
+  std::vector<std::string> outputNames;
+  bool first = true;
+  auto addColumn = [&](const std::string& expression, ColumnInfo info, const std::string& name) {
+    if (!first) sql += ", ";
+    first = false;
+    sql += expression + " AS " + QuoteIdent(name);
+    info.name = name;
+    outputNames.push_back(name);
+    result.columns.push_back(std::move(info));
+  };
+  for (const auto& item : core.items) {
+    const Expr& expr = *item.expr;
+    if (expr.kind == ExprKind::Star) {
+      std::vector<const ScopeTable*> tables;
+      for (const auto& table : scope.tables) {
+        if (expr.parts.empty()) {
+          tables.push_back(&table);
+          continue;
+        }
+        std::string qualifier = JoinName(expr.parts);
+        if (table.alias.empty() ? (table.objectName == qualifier || table.fullName == qualifier) : table.alias == qualifier)
+          tables.push_back(&table);
+      }
+      if (tables.empty()) Fail("ORA-00904: " + JoinName(expr.parts) + ".*: invalid identifier", 904);
+      for (const ScopeTable* table : tables) {
+        if (!table->columnsKnown) {
+          if (!first) sql += ", ";
+          first = false;
+          sql += table->qualifier + ".*";
+          result.exact = false;
+          continue;
+        }
+        for (const auto& info : table->columns) addColumn(table->qualifier + "." + QuoteIdent(info.name), info, info.name);
+      }
+      continue;
+    }
+    Value value = Emit(expr, scope);
+    std::string name = item.hasAlias ? item.alias.name
+                       : expr.kind == ExprKind::Column ? expr.parts.back().name
+                                                       : item.sourceText;
+    addColumn(value.sql, value.info, name);
+  }
+  if (!from.empty()) sql += " FROM " + from;
+  if (!where.empty()) {
+    std::string condition;
+    for (const Expr* conjunct : where) {
+      if (!condition.empty()) condition += " AND ";
+      condition += Emit(*conjunct, scope).sql;
+    }
+    sql += " WHERE " + condition;
+  }
+  if (!core.groupBy.empty()) {
+    sql += " GROUP BY ";
+    for (size_t i = 0; i < core.groupBy.size(); ++i) sql += (i ? ", " : "") + Emit(*core.groupBy[i], scope).sql;
+  }
+  if (core.having) sql += " HAVING " + Emit(*core.having, scope).sql;
+  if (orderBy && !orderBy->empty()) sql += " ORDER BY " + EmitOrder(*orderBy, scope, &outputNames);
+  if (!limit.empty()) {
+    sql += " LIMIT " + limit;
+    if (wrapLimit) sql = "SELECT * FROM (" + sql + ")";
+  }
+  result.sql = sql;
+  return result;
+}
+
+Translator::QueryResult Translator::EmitSelect(const Select& select, const Scope* parent) {
+  if (select.cores.size() == 1) return EmitCore(select.cores[0], parent, &select.orderBy, false);
+  QueryResult result;
+  for (size_t i = 0; i < select.cores.size(); ++i) {
+    QueryResult core = EmitCore(select.cores[i], parent, nullptr, true);
+    if (i == 0) {
+      result.columns = core.columns;
+      result.exact = core.exact;
+    } else {
+      const std::string& op = select.setOps[i - 1];
+      result.sql += op == "MINUS" ? " EXCEPT " : " " + op + " ";
+      for (size_t c = 0; c < result.columns.size() && c < core.columns.size(); ++c)
+        if (result.columns[c].kind == ColumnKind::Unknown) result.columns[c].kind = core.columns[c].kind;
+    }
+    result.sql += core.sql;
+  }
+  if (!select.orderBy.empty()) {
+    // A compound orders by its result columns: positions or names.
+    std::string order;
+    for (size_t i = 0; i < select.orderBy.size(); ++i) {
+      const OrderItem& item = select.orderBy[i];
+      const Expr& expr = *item.expr;
+      std::string term;
+      if (expr.kind == ExprKind::Number) term = expr.text;
+      else if (expr.kind == ExprKind::Column) {
+        for (size_t c = 0; c < result.columns.size(); ++c)
+          if (result.columns[c].name == expr.parts.back().name) term = std::to_string(c + 1);
+      }
+      if (term.empty()) Fail("ORA-01785: ORDER BY item must be the number or name of a select-list column", 1785);
+      bool nullsFirst = item.nulls == OrderItem::Nulls::Default ? item.descending : item.nulls == OrderItem::Nulls::First;
+      order += (i ? ", " : "") + term + (item.descending ? " DESC" : " ASC") + (nullsFirst ? " NULLS FIRST" : " NULLS LAST");
+    }
+    result.sql += " ORDER BY " + order;
+  }
+  return result;
+}
+
+// ---- statements ----
+
+ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
+  ScopeTable table;
+  std::string sqliteName = ResolveTableName(ref.name, ref.dblink);
+  sqlName = (ref.dblink.empty() ? "" : QuoteIdent(ref.dblink) + ".") + QuoteIdent(sqliteName);
+  table.fullName = Upper(sqliteName);
+  table.objectName = Upper(ref.name.back().name);
+  table.alias = ref.hasAlias ? ref.alias.name : "";
+  table.qualifier = ref.hasAlias ? QuoteIdent(ref.alias.name) : QuoteIdent(sqliteName);
+  table.columns = TableColumns(sqliteName, ref.dblink, sqliteName);
+  table.columnsKnown = !table.columns.empty();
+  if (!table.columnsKnown) Fail("ORA-00942: table or view does not exist: " + JoinName(ref.name), 942);
+  return table;
+}
+
+Translation Translator::EmitInsert(const ast::Statement& statement) {
+  std::string target;
+  ScopeTable table = TargetTable(statement.table, target);
+  std::vector<const ColumnInfo*> columns;
+  std::string columnList;
+  if (statement.columns.empty()) {
+    for (const auto& info : table.columns) columns.push_back(&info);
+  } else {
+    for (const auto& ident : statement.columns) {
+      const ColumnInfo* found = nullptr;
+      for (const auto& info : table.columns)
+        if (info.name == ident.name || Upper(info.name) == Upper(ident.name)) found = &info;
+      if (!found) Fail("ORA-00904: \"" + ident.name + "\": invalid identifier", 904);
+      columns.push_back(found);
+      columnList += (columnList.empty() ? "" : ", ") + QuoteIdent(found->name);
+    }
+  }
+  std::string sql = "INSERT INTO " + target + (statement.table.hasAlias ? " AS " + QuoteIdent(statement.table.alias.name) : "");
+  if (!columnList.empty()) sql += " (" + columnList + ")";
+  Scope scope;
+  if (!statement.rows.empty()) {
+    const auto& row = statement.rows[0];
+    if (row.size() != columns.size())
+      Fail(row.size() < columns.size() ? "ORA-00947: not enough values" : "ORA-00913: too many values",
+           row.size() < columns.size() ? 947 : 913);
+    std::string values;
+    for (size_t i = 0; i < row.size(); ++i) {
+      Hint(*row[i], columns[i]->kind);
+      Value value = Coerce(*row[i], Emit(*row[i], scope), columns[i]->kind);
+      values += (i ? ", " : "") + value.sql;
+    }
+    sql += " VALUES (" + values + ")";
+  } else {
+    QueryResult query = EmitSelect(*statement.select, nullptr);
+    sql += " " + query.sql;
+  }
+  out_.kind = TranslationKind::Dml;
+  out_.sqlite = sql;
+  return out_;
+}
+
+Translation Translator::EmitUpdate(const ast::Statement& statement) {
+  std::string target;
+  Scope scope;
+  scope.tables.push_back(TargetTable(statement.table, target));
+  const ScopeTable& table = scope.tables[0];
+  std::string sql = "UPDATE " + target + (statement.table.hasAlias ? " AS " + QuoteIdent(statement.table.alias.name) : "") + " SET ";
+  for (size_t i = 0; i < statement.assignments.size(); ++i) {
+    const Assignment& assignment = statement.assignments[i];
+    if (i) sql += ", ";
+    if (assignment.columns.size() == 1) {
+      const ColumnInfo* found = nullptr;
+      for (const auto& info : table.columns)
+        if (info.name == assignment.columns[0].name) found = &info;
+      if (!found) Fail("ORA-00904: \"" + assignment.columns[0].name + "\": invalid identifier", 904);
+      Hint(*assignment.value, found->kind);
+      Value value = Coerce(*assignment.value, Emit(*assignment.value, scope), found->kind);
+      sql += QuoteIdent(found->name) + " = " + value.sql;
+    } else {
+      std::string names;
+      for (const auto& column : assignment.columns) names += (names.empty() ? "" : ", ") + QuoteIdent(column.name);
+      sql += "(" + names + ") = " + Emit(*assignment.value, scope).sql;
+    }
+  }
+  if (statement.where) sql += " WHERE " + Emit(*statement.where, scope).sql;
+  out_.kind = TranslationKind::Dml;
+  out_.sqlite = sql;
+  return out_;
+}
+
+Translation Translator::EmitDelete(const ast::Statement& statement) {
+  std::string target;
+  Scope scope;
+  scope.tables.push_back(TargetTable(statement.table, target));
+  std::string sql = "DELETE FROM " + target + (statement.table.hasAlias ? " AS " + QuoteIdent(statement.table.alias.name) : "");
+  if (statement.where) sql += " WHERE " + Emit(*statement.where, scope).sql;
+  out_.kind = TranslationKind::Dml;
+  out_.sqlite = sql;
+  return out_;
+}
+
+Translation Translator::EmitCreateTable(const ast::Statement& statement) {
+  // SqliteTableName gives the quoted form; keep the bare text for catalogs.
+  std::string quoted = SqliteTableName(statement.table.name);
+  std::string bare = quoted.substr(1, quoted.size() - 2);
+  out_.kind = TranslationKind::Script;
+  out_.changesSchema = true;
+  if (statement.select) {
+    QueryResult query = EmitSelect(*statement.select, nullptr);
+    out_.script.push_back("CREATE TABLE " + quoted + " AS " + query.sql);
+    return out_;
+  }
+  std::string body;
+  Scope empty;
+  for (const auto& column : statement.columnDefs) {
+    if (!body.empty()) body += ", ";
+    body += QuoteIdent(column.name.name) + " " + column.type;
+    if (column.primaryKey) body += " PRIMARY KEY";
+    if (column.notNull) body += " NOT NULL";
+    if (column.unique) body += " UNIQUE";
+    if (column.defaultValue) body += " DEFAULT (" + Emit(*column.defaultValue, empty).sql + ")";
+  }
+  auto keyList = [&](const std::vector<Ident>& key) {
+    std::string list;
+    for (const auto& ident : key) list += (list.empty() ? "" : ", ") + QuoteIdent(ident.name);
+    return list;
+  };
+  if (!statement.primaryKey.empty()) body += ", PRIMARY KEY (" + keyList(statement.primaryKey) + ")";
+  for (const auto& key : statement.uniqueKeys) body += ", UNIQUE (" + keyList(key) + ")";
+  if (!out_.paramNames.empty()) Fail("ORA-01027: bind variables are not allowed in a table definition", 1027);
+  if (statement.temporary) {
+    std::string ddl = "CREATE TEMP TABLE IF NOT EXISTS " + quoted + " (" + body + ")";
+    out_.script.push_back(ddl);
+    out_.script.push_back("INSERT OR REPLACE INTO main.korva_temporary_tables (name, ddl) VALUES (" +
+                          QuoteString(bare) + ", " + QuoteString(ddl) + ")");
+  } else {
+    out_.script.push_back("CREATE TABLE " + quoted + " (" + body + ")");
+  }
+  return out_;
+}
+
+Translation Translator::EmitDdl(const ast::Statement& statement) {
+  out_.kind = TranslationKind::Script;
+  out_.changesSchema = true;
+  switch (statement.kind) {
+    case StatementKind::CreateSequence:
+      out_.script.push_back("INSERT INTO main.korva_sequences (name, start_value, increment, last_value) VALUES (" +
+                            QuoteString(SequenceKey(statement.objectName)) + ", " + std::to_string(statement.start) +
+                            ", " + std::to_string(statement.increment) + ", NULL)");
+      break;
+    case StatementKind::CreateView: {
+      QueryResult query = EmitSelect(*statement.select, nullptr);
+      std::string name = SqliteTableName(statement.objectName);
+      if (statement.orReplace) out_.script.push_back("DROP VIEW IF EXISTS " + name);
+      std::string columns;
+      for (const auto& ident : statement.columns) columns += (columns.empty() ? "" : ", ") + QuoteIdent(ident.name);
+      out_.script.push_back("CREATE VIEW " + name + (columns.empty() ? "" : " (" + columns + ")") + " AS " + query.sql);
+      if (!out_.paramNames.empty()) Fail("ORA-01027: bind variables are not allowed in a view", 1027);
+      break;
+    }
+    case StatementKind::CreateIndex: {
+      Name indexName = statement.objectName;
+      if (indexName.size() == 1 && statement.table.name.size() == 2) indexName.insert(indexName.begin(), statement.table.name[0]);
+      std::string columns;
+      for (size_t i = 0; i < statement.columns.size(); ++i)
+        columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
+      out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
+                            SqliteTableName(indexName) + " ON " + SqliteTableName(statement.table.name) + " (" +
+                            columns + ")");
+      break;
+    }
+    case StatementKind::Drop: {
+      std::string name = SqliteTableName(statement.objectName);
+      if (statement.objectType == "SEQUENCE") {
+        std::string key = ResolveSequence(statement.objectName);
+        out_.script.push_back("DELETE FROM main.korva_sequences WHERE name = " + QuoteString(key));
+      } else {
+        out_.script.push_back("DROP " + statement.objectType + " " + name);
+        if (statement.objectType == "TABLE")
+          out_.script.push_back("DELETE FROM main.korva_temporary_tables WHERE name = " +
+                                QuoteString(name.substr(1, name.size() - 2)));
+      }
+      break;
+    }
+    case StatementKind::Truncate: {
+      std::string target;
+      TargetTable(statement.table, target);
+      out_.script.push_back("DELETE FROM " + target);
+      out_.changesSchema = false;
+      break;
+    }
+    default: Fail("unsupported statement");
+  }
+  return out_;
+}
+
+Translation Translator::Run(const ast::Statement& statement) {
+  switch (statement.kind) {
+    case StatementKind::Select: {
+      if (statement.select->cores.size() == 1 && !statement.select->cores[0].into.empty() && !variables_)
+        Fail("ORA-00905: SELECT INTO is only allowed inside a block", 905);
+      QueryResult query = EmitSelect(*statement.select, nullptr);
+      out_.kind = TranslationKind::Query;
+      out_.sqlite = query.sql;
+      if (query.exact) out_.columns = query.columns;
+      return out_;
+    }
+    case StatementKind::Insert: return EmitInsert(statement);
+    case StatementKind::Update: return EmitUpdate(statement);
+    case StatementKind::Delete: return EmitDelete(statement);
+    case StatementKind::CreateTable: return EmitCreateTable(statement);
+    case StatementKind::LockTable:
+    case StatementKind::SetRole: out_.kind = TranslationKind::NoOp; return out_;
+    case StatementKind::Commit: out_.kind = TranslationKind::Commit; return out_;
+    case StatementKind::Rollback: out_.kind = TranslationKind::Rollback; return out_;
+    case StatementKind::Block: Fail("a block is not a SQL statement");
+    default: return EmitDdl(statement);
+  }
+}
+
+Translation Translator::RunExpression(const Expr& expr) {
+  Scope empty;
+  Value value = Emit(expr, empty);
+  out_.kind = TranslationKind::Query;
+  out_.sqlite = "SELECT " + value.sql;
+  ColumnInfo info = value.info;
+  info.name = "VALUE";
+  out_.columns.push_back(info);
+  return out_;
+}
+
+}  // namespace
+
+std::string SqliteTableName(const Name& name) {
+  std::string result;
+  for (const auto& part : name) {
+    if (!result.empty()) result += '.';
+    result += part.quoted ? part.name : Lower(part.name);
+  }
+  return QuoteIdent(result);
+}
+
+std::string SequenceKey(const Name& name) { return Upper(JoinName(name)); }
+
+Translation TranslateStatement(DialectState& state, const std::string& text, const ast::Statement& statement,
+                               const VariableResolver* variables) {
+  Translator translator(state, text, variables);
+  return translator.Run(statement);
+}
+
+Translation TranslateExpression(DialectState& state, const std::string& text, const Expr& expr,
+                                const VariableResolver* variables) {
+  Translator translator(state, text, variables);
+  return translator.RunExpression(expr);
+}
+
+}  // namespace korva::sql

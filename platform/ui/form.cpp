@@ -1,0 +1,285 @@
+#include "platform/ui/form.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/dispatch.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/menus.h"
+
+namespace korva {
+
+namespace {
+
+std::vector<TForm*>& ModalStack() {
+  static std::vector<TForm*> stack;
+  return stack;
+}
+
+// The character a key gives, 0 for keys without one.
+char CharForKey(Word key, TShiftState shift) {
+  if (shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return 0;
+  switch (key) {
+    case VK_RETURN: return '\r';
+    case VK_ESCAPE: return '\x1b';
+    case VK_BACK: return '\b';
+    case VK_SPACE: return ' ';
+    default: break;
+  }
+  if (key >= '0' && key <= '9') return static_cast<char>(key);
+  if (key >= 'A' && key <= 'Z') return shift.Contains(ssShift) ? static_cast<char>(key) : static_cast<char>(key - 'A' + 'a');
+  return 0;
+}
+
+// Live forms, the one shown last at the back.
+std::vector<TForm*>& ShownOrder() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+void Forget(std::vector<TForm*>& list, TForm* form) { list.erase(std::remove(list.begin(), list.end(), form), list.end()); }
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  Visible = false;
+  ShownOrder().push_back(this);
+}
+
+TForm::~TForm() {
+  CancelRelease(this);
+  Forget(ModalStack(), this);
+  Forget(ShownOrder(), this);
+}
+
+void TForm::AfterConstruction() {
+  created_ = true;
+  TranslateAll();
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::BeforeDestruction() {
+  if (created_ && OnDestroy) OnDestroy(this);
+}
+
+void TForm::ControlDestroyed(TControl* control) {
+  if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+// --- focus ---------------------------------------------------------------------------------------
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  if (control != nullptr) {
+    if (control->GetParentForm() != this) {
+      throw EInvalidOperation("Control " + control->Name() + " is not on form " + Name());
+    }
+    if (!control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  }
+  DispatchUserAction([this, control] {
+    TWinControl* previous = activeControl_;
+    if (previous != nullptr) previous->DoExit();  // raising keeps the focus
+    activeControl_ = control;
+    if (control != nullptr) control->DoEnter();
+  });
+}
+
+void TForm::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
+  TWinControl* next = FindNextControl(current, goForward, checkTabStop);
+  if (next != nullptr) SetActiveControl(next);
+}
+
+void TForm::FocusFirstControl() {
+  if (activeControl_ != nullptr) return;
+  if (TWinControl* first = FindNextControl(nullptr, true, true)) SetActiveControl(first);
+}
+
+// --- keyboard ------------------------------------------------------------------------------------
+
+bool TForm::IsShortCut(TShortCut shortCut, TControl* control) {
+  for (TControl* c = control != nullptr ? control : this; c != nullptr; c = c->Parent()) {
+    if (c->PopupMenu != nullptr && c->PopupMenu->IsShortCut(shortCut)) return true;
+  }
+  return false;
+}
+
+void TForm::PressKey(Word key, TShiftState shift) {
+  DispatchUserAction([this, key, shift] {
+    TControl* target = activeControl_ != nullptr ? static_cast<TControl*>(activeControl_) : this;
+    if (IsShortCut(ShortCut(key, shift), target)) return;
+    if ((key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) && !target->WantsKey(key)) {
+      if (key == VK_TAB && !shift.Contains(ssCtrl)) {
+        SelectNext(activeControl_, !shift.Contains(ssShift), true);
+        return;
+      }
+      for (TControl* control : AllControls()) {
+        if (control->HandlesDialogKey(key) && control->CanInteract()) {
+          control->Click();
+          return;
+        }
+      }
+    }
+    Word k = key;
+    if (KeyPreview && target != this) {
+      if (OnKeyDown) OnKeyDown(this, k, shift);
+      if (k == 0) return;
+    }
+    target->DoKeyDown(k, shift);
+    if (k == 0) return;
+    char ch = CharForKey(key, shift);
+    if (ch != 0) PressChar(ch);
+  });
+}
+
+void TForm::PressChar(char ch) {
+  DispatchUserAction([this, ch] {
+    TControl* target = activeControl_ != nullptr ? static_cast<TControl*>(activeControl_) : this;
+    char c = ch;
+    if (KeyPreview && target != this) {
+      if (OnKeyPress) OnKeyPress(this, c);
+      if (c == 0) return;
+    }
+    target->DoKeyPress(c);
+  });
+}
+
+void TForm::TypeText(TWinControl* control, const std::string& text) {
+  if (control == nullptr) throw EScriptError("TypeText on no control");
+  if (!control->CanInteract()) {
+    throw EScriptError("Cannot type into " + control->Name() + ": it is disabled or hidden");
+  }
+  DispatchUserAction([this, control, text] {
+    if (activeControl_ != control) SetActiveControl(control);
+    if (activeControl_ == control) control->UserSetText(text);
+  });
+}
+
+// --- showing and closing -------------------------------------------------------------------------
+
+void TForm::Show() {
+  Visible = true;
+  Forget(ShownOrder(), this);
+  ShownOrder().push_back(this);
+  if (OnShow) OnShow(this);
+  Activate();
+  FocusFirstControl();
+}
+
+void TForm::Hide() {
+  if (!Visible) return;
+  Visible = false;
+  if (OnHide) OnHide(this);
+}
+
+void TForm::Activate() {
+  if (OnActivate) OnActivate(this);
+}
+
+TModalResult TForm::ShowModal() {
+  if (modal_) throw EInvalidOperation("Cannot make a visible window modal");
+  BeginModal();
+  {
+    ModalLoopLevel level;
+    try {
+      Show();
+      ActiveDriver().RunModal(*this);
+    } catch (...) {
+      EndModal();
+      throw;
+    }
+  }
+  TModalResult result = EndModal();
+  ProcessMessages();
+  return result;
+}
+
+void TForm::BeginModal() {
+  ModalResult = mrNone;
+  modal_ = true;
+  ModalStack().push_back(this);
+}
+
+TModalResult TForm::EndModal() {
+  modal_ = false;
+  auto& stack = ModalStack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  if (Visible) Hide();
+  return ModalResult;
+}
+
+TForm* TForm::CurrentModalForm() {
+  auto& stack = ModalStack();
+  return stack.empty() ? nullptr : stack.back();
+}
+
+TForm* TForm::FrontForm() {
+  if (TForm* modal = CurrentModalForm()) return modal;
+  auto& forms = ShownOrder();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    if ((*it)->Visible) return *it;
+  }
+  return nullptr;
+}
+
+void TForm::CloseModalFormIfDone() {
+  TForm* form = CurrentModalForm();
+  if (form != nullptr && form->ModalResult != mrNone && form->Visible) form->CloseModal();
+}
+
+void TForm::CloseModal() {
+  if (!CloseQuery()) {
+    ModalResult = mrNone;
+    return;
+  }
+  TCloseAction action = caHide;
+  DoClose(action);
+  if (action == caNone) {
+    ModalResult = mrNone;
+    return;
+  }
+  Hide();
+  if (action == caFree) Release();
+}
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TForm::DoClose(TCloseAction& action) {
+  if (OnClose) OnClose(this, action);
+}
+
+void TForm::Close() {
+  if (modal_) {
+    ModalResult = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = FormStyle == fsMDIChild ? caMinimize : caHide;
+  DoClose(action);
+  switch (action) {
+    case caNone: break;
+    case caHide: Hide(); break;
+    case caMinimize: WindowState = wsMinimized; break;
+    case caFree:
+      Hide();
+      Release();
+      break;
+  }
+}
+
+void TForm::Release() {
+  PostRelease(this);
+  ProcessMessages();
+}
+
+// --- translation ---------------------------------------------------------------------------------
+
+bool TForm::SetTranslatedText(const std::string& component, const std::string& property, const std::string& text) {
+  TComponent* target = component.empty() || component == Name() ? this : FindComponent(component);
+  return target != nullptr && target->SetTextProperty(property, text);
+}
+
+}  // namespace korva

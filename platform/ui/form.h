@@ -1,0 +1,151 @@
+#pragma once
+// Forms. A screen is a class derived (through the frame's base forms) from TForm that builds its
+// components in its constructor with Add<T>(name, parent) and binds its handlers there:
+//
+//   class TF_Exemplo : public TF_Single_Form5 {
+//     KORVA_COMPONENT(TF_Exemplo, TF_Single_Form5)
+//    public:
+//     explicit TF_Exemplo(TComponent* owner) : TF_Single_Form5(owner) {
+//       E_Nome = Add<TEdit>("E_Nome", Panel1);
+//       B_Ok = Add<TButton>("B_Ok", ToolBar1);
+//       B_Ok->OnClick = [this](TObject* s) { B_OkClick(s); };
+//     }
+//   };
+//   auto form = CreateForm<TF_Exemplo>();   // OnCreate runs, translators switch the texts
+//   form->ShowModal();                      // through the active driver
+//
+// ShowModal goes through the active driver (driver.h); the scripted driver runs the callback a
+// test registered for the form's class. Closing: Close() on a modal form sets ModalResult to
+// mrCancel; a modal result closes the modal form after the user action that set it (OnCloseQuery,
+// OnClose). OnClose's caFree and Release free the form once no handler runs any more.
+#include <functional>
+#include <string>
+
+#include "platform/i18n/translator.h"
+#include "platform/ui/control.h"
+
+namespace korva {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum TPosition {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+class TForm : public TWinControl, public TranslationTarget {
+  KORVA_COMPONENT(TForm, TWinControl)
+
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  TFormBorderStyle BorderStyle = bsSizeable;
+  TBorderIcons BorderIcons{biSystemMenu, biMinimize, biMaximize};
+  TPosition Position = poDesigned;
+  TWindowState WindowState = wsNormal;
+  TFormStyle FormStyle = fsNormal;
+  bool KeyPreview = false;
+  TModalResult ModalResult = mrNone;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnDestroy;
+  TCloseQueryEvent OnCloseQuery;
+  TCloseEvent OnClose;
+
+  // --- focus ---
+  TWinControl* ActiveControl() const { return activeControl_; }
+  // Moves the focus: the old control's exit (a data-aware control posts its text first), then the
+  // new control's enter. nullptr takes the focus away from every control. An exception of an exit
+  // handler keeps the focus where it was and propagates. Raises EInvalidOperation for a control
+  // that cannot take the focus.
+  void SetActiveControl(TWinControl* control);
+  // Focus to the next (previous) control in tab order from `current`.
+  void SelectNext(TWinControl* current, bool goForward = true, bool checkTabStop = true);
+  // The dialog-next-control message: focus from the active control to the next one in tab order.
+  void NextControl(bool goForward = true) { SelectNext(activeControl_, goForward, true); }
+
+  // --- keyboard, as the user types on this form ---
+  // A key on the focused control (or the form): menu shortcuts of the control's and its parents'
+  // popup menus, Tab / default and cancel buttons, the form's OnKeyDown when KeyPreview, the
+  // control's OnKeyDown, then for keys with a character the same path for the character.
+  void PressKey(Word key, TShiftState shift = {});
+  // A character without a key-down (KeyPreview, the control's OnKeyPress, the control's own use).
+  void PressChar(char ch);
+  // Focuses `control` and replaces its text as the user types it (the exit runs on the next
+  // focus change).
+  void TypeText(TWinControl* control, const std::string& text);
+  // Runs the first enabled menu item with this shortcut in the popup menus of `control`, its
+  // parents and the form; true when one ran.
+  bool IsShortCut(TShortCut shortCut, TControl* control);
+
+  // --- showing and closing ---
+  void Show();
+  void Hide();
+  // Shows the form modally through the active driver and returns its ModalResult.
+  TModalResult ShowModal();
+  bool IsModal() const { return modal_; }
+  // Modal: sets ModalResult to mrCancel (the loop closes the form). Otherwise OnCloseQuery,
+  // OnClose, then hide / free as the close action says.
+  void Close();
+  // Frees the form once no handler runs any more.
+  void Release();
+  // OnCloseQuery's answer (true when none is assigned).
+  bool CloseQuery();
+  // Activation as the driver reports it.
+  void Activate();
+
+  // The modal form at the top of the stack, or nullptr.
+  static TForm* CurrentModalForm();
+  // The form the user sees in front: the current modal form, else the visible form shown last,
+  // else nullptr.
+  static TForm* FrontForm();
+  // After each user action: a modal form whose ModalResult was set is closed (OnCloseQuery may
+  // refuse: ModalResult goes back to mrNone).
+  static void CloseModalFormIfDone();
+
+  // --- for the driver ---
+  // Entering and leaving the modal state around the driver's loop.
+  void BeginModal();
+  TModalResult EndModal();
+
+  // --- translation ---
+  bool SetTranslatedText(const std::string& component, const std::string& property,
+                         const std::string& text) override;
+
+  void AfterConstruction() override;
+  // A control of this form is being destroyed.
+  void ControlDestroyed(TControl* control);
+
+ protected:
+  void BeforeDestruction() override;
+  // What the modal loop does once ModalResult is set: OnCloseQuery, OnClose, hide.
+  void CloseModal();
+
+ private:
+  void DoClose(TCloseAction& action);
+  void FocusFirstControl();
+
+  TWinControl* activeControl_ = nullptr;
+  bool modal_ = false;
+  bool created_ = false;
+};
+
+}  // namespace korva

@@ -1,0 +1,248 @@
+#pragma once
+// The grid view (after the original's data-aware table view and banded table view): columns with
+// properties, bands, footer and group summaries, check columns that post at once, grouping with
+// expand/collapse, the user's sort (header click) and filter, the focused row and a multi-row
+// selection kept in selection order, and per-cell custom draw returning a style.
+//
+// Bound to a data source, the view holds a copy of the data set's rows (reloaded whenever the
+// data set changes) and its focused row follows the data set's current record; focusing a row
+// moves the data set there. Unbound, the screen fills it with SetRecordCount and SetValue.
+//
+// Rows are read in display order (after filter, grouping and sort): RowCount, RowKind, CellText,
+// CellStyle; records are the rows in load order, addressed by record index.
+//
+// Columns are components (the screens name them, e.g. "cxGridTVNOME"):
+//   auto* col = Add<TGridColumn>("TV_VALOR", View);
+//   col->FieldName = "VALOR"; col->Caption = "Valor";
+//   col->FooterKind = skSum; col->FooterFormat = "Total:,0";
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/variant.h"
+#include "platform/data/data_source.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
+
+namespace korva {
+
+class TGridView;
+
+enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+enum TSortOrder { soNone, soAscending, soDescending };
+enum class TGridColumnKind { Text, CheckBox, ImageCombo };
+
+struct TGridColumnProperties {
+  TGridColumnKind Kind = TGridColumnKind::Text;
+  // FormatFloat / FormatDateTime mask of the shown text ("" = the field's own text).
+  std::string DisplayFormat;
+  // Check columns.
+  Variant ValueChecked = Variant(1);
+  Variant ValueUnchecked = Variant(0);
+  bool ImmediatePost = true;
+  // Image combo columns: value → description.
+  std::vector<std::pair<Variant, std::string>> Items;
+};
+
+class TGridColumn : public TComponent {
+  KORVA_COMPONENT(TGridColumn, TComponent)
+
+ public:
+  explicit TGridColumn(TComponent* owner) : TComponent(owner) {}
+  ~TGridColumn() override;
+
+  std::string Caption;
+  std::string FieldName;  // the data binding's field
+  int Width = 64;
+  bool Visible = true;
+  bool Editing = true;
+  TAlignment Alignment = taLeftJustify;
+  int BandIndex = 0;
+  TGridColumnProperties Properties;
+  TcxSummaryKind FooterKind = skNone;
+  std::string FooterFormat;
+  TcxSummaryKind GroupKind = skNone;
+  std::string GroupFormat;
+  // The shown text of a record's value may be replaced here.
+  std::function<void(TGridColumn* Sender, int RecordIndex, std::string& Text)> OnGetDisplayText;
+
+  TGridView* View() const { return view_; }
+  int Index() const;
+  TSortOrder SortOrder() const { return sortOrder_; }
+  void SetSortOrder(TSortOrder order);
+  int GroupIndex() const { return groupIndex_; }
+  void SetGroupIndex(int index);
+
+  void SetParentComponent(TComponent* parent) override;
+  TComponent* GetParentComponent() const override;
+  bool SetTextProperty(std::string_view property, const std::string& text) override;
+
+ private:
+  friend class TGridView;
+  TGridView* view_ = nullptr;
+  TSortOrder sortOrder_ = soNone;
+  int groupIndex_ = -1;
+};
+
+struct TGridBand {
+  std::string Caption;
+  int Width = 0;
+  bool Visible = true;
+};
+
+enum class TGridRowKind { Data, Group };
+
+// What a custom-draw handler is told about a cell.
+struct TGridCell {
+  int Row = -1;
+  int RecordIndex = -1;
+  TGridColumn* Column = nullptr;
+  Variant Value;
+  std::string Text;
+  bool Selected = false;
+  bool Focused = false;
+};
+
+class TGridView : public TWinControl {
+  KORVA_COMPONENT(TGridView, TWinControl)
+
+ public:
+  explicit TGridView(TComponent* owner);
+  ~TGridView() override;
+
+  // --- data ---
+  data::DataSource* DataSource() const { return link_.GetDataSource(); }
+  void SetDataSource(data::DataSource* source);
+  data::DataSet* DataSet() const { return link_.GetDataSet(); }
+  std::string KeyFieldNames;
+  // Unbound mode: the number of records and their values by column.
+  void SetRecordCount(int count);
+  int RecordCount() const;
+  Variant Value(int record, int column) const;
+  void SetValue(int record, int column, const Variant& value);
+  // The value of the record for the column bound to `fieldName` (Null when none).
+  Variant RecordValue(int record, const std::string& fieldName) const;
+
+  // --- columns and bands ---
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  TGridColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)); }
+  TGridColumn* ColumnByFieldName(const std::string& fieldName) const;
+  std::vector<TGridBand> Bands;
+  TGridBand& AddBand(const std::string& caption, int width = 0);
+
+  // --- options ---
+  bool MultiSelect = false;
+  bool ShowFooter = false;
+  bool ShowGroupByBox = true;
+  bool ColumnSorting = true;
+  bool Editable = true;
+
+  // --- the user's filter ---
+  // Only records whose value in `column` is one of `values` are shown; empty removes the filter.
+  void SetColumnFilter(TGridColumn* column, std::vector<Variant> values);
+  void ClearFilter();
+
+  // --- rows in display order ---
+  int RowCount() const;
+  TGridRowKind RowKind(int row) const;
+  int RowRecordIndex(int row) const;  // -1 for a group row
+  int RowLevel(int row) const;        // grouping level (0 for data rows without grouping)
+  bool RowExpanded(int row) const;
+  void Expand(int row);
+  void Collapse(int row);
+  void FullExpand();
+  void FullCollapse();
+  // "CAPTION : value" plus the group summaries of a group row.
+  std::string GroupRowText(int row) const;
+  Variant CellValue(int row, int column) const;
+  std::string CellText(int row, int column) const;
+  TCellStyle CellStyle(int row, int column) const;
+  // The record indexes in display order (all groups expanded), after filter and sort.
+  std::vector<int> DisplayOrder() const;
+
+  // --- summaries ---
+  Variant FooterSummaryValue(const TGridColumn* column) const;
+  std::string FooterSummaryText(const TGridColumn* column) const;
+  std::string GroupSummaryText(int row, const TGridColumn* column) const;
+
+  // --- focus and selection ---
+  int FocusedRowIndex() const;
+  int FocusedRecordIndex() const;
+  // A program write; bound, the data set moves to the row's record.
+  void SetFocusedRowIndex(int row);
+  int SelectedRecordCount() const;
+  // The selected records in the order they were selected.
+  std::vector<int> SelectedRecords() const;
+  int SelectedRecordIndex(int index) const { return SelectedRecords().at(static_cast<size_t>(index)); }
+  // Bound: the bookmarks of the selected records, in selection order.
+  std::vector<data::Bookmark> SelectedBookmarks() const;
+  void ClearSelection();
+
+  // --- the user ---
+  // Runs OnColumnHeaderClick, then (ColumnSorting) sorts by the column: ascending, or descending
+  // when it was ascending; other columns lose their sort unless Shift is held.
+  void ClickHeader(TGridColumn* column, TShiftState shift = {});
+  // Focuses the row; with MultiSelect a plain click selects only it and Ctrl adds or removes it.
+  void ClickRow(int row, TShiftState shift = {});
+  // Toggles a check cell: bound, the record is edited and (ImmediatePost) posted at once.
+  void ClickCheck(int row, TGridColumn* column);
+
+  // --- events ---
+  std::function<void(TGridView* Sender, TGridColumn* Column)> OnColumnHeaderClick;
+  std::function<void(TGridView* Sender, int PreviousRow, int FocusedRow)> OnFocusedRecordChanged;
+  std::function<void(TGridView* Sender)> OnSelectionChanged;
+  std::function<void(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style)> OnCustomDrawCell;
+
+  void RenderDetails(std::vector<std::string>& lines, const std::string& indent) const override;
+  std::string DisplayText() const override { return ""; }
+
+ private:
+  friend class TGridColumn;
+  struct Record {
+    std::vector<Variant> values;  // per column
+    data::Bookmark bookmark = 0;
+  };
+  struct Row {
+    TGridRowKind kind = TGridRowKind::Data;
+    int record = -1;
+    int level = 0;
+    std::string key;             // group path
+    std::vector<int> records;    // group rows: the records below
+    TGridColumn* column = nullptr;
+  };
+
+  void Invalidate();
+  void Load() const;
+  void BuildRows() const;
+  const std::vector<Row>& Rows() const;
+  const Row& RowAt(int row) const;
+  std::string TextOf(int record, int column) const;
+  Variant Summary(const std::vector<int>& records, const TGridColumn* column, TcxSummaryKind kind) const;
+  std::string SummaryText(const std::vector<int>& records, const TGridColumn* column, TcxSummaryKind kind,
+                          const std::string& format) const;
+  int64_t IdOf(int record) const;
+  int RecordOfId(int64_t id) const;
+  bool Bound() const { return DataSource() != nullptr; }
+  void FocusRecord(int record, bool moveDataSet);
+  void AddColumn(TGridColumn* column);
+  void RemoveColumn(TGridColumn* column);
+  void SortChanged(TGridColumn* column);
+
+  data::DataLink link_;
+  std::vector<TGridColumn*> columns_;
+  std::vector<TGridColumn*> sortColumns_;  // in the order their sort was set
+  std::vector<std::pair<TGridColumn*, std::vector<Variant>>> filters_;
+  mutable std::vector<Record> records_;
+  mutable bool loaded_ = false;
+  mutable std::vector<Row> rows_;
+  mutable bool rowsBuilt_ = false;
+  std::map<std::string, bool> expanded_;
+  bool defaultExpanded_ = false;
+  std::vector<int64_t> selection_;  // bookmarks (bound) or record indexes
+  mutable int64_t focusedId_ = -1;
+};
+
+}  // namespace korva

@@ -1,0 +1,30 @@
+#pragma once
+// The stand-in of the ERP's database server: creating a database file from the schema files
+// (server/schema/<schema>.sql, Oracle DDL run through the dialect layer) and the demo rows
+// (server/demo/*.sql), and installing the stand-in packages on a connection.
+#include <memory>
+#include <string>
+
+#include "platform/sql/connection.h"
+
+namespace korva::server {
+
+// Where schema/ and demo/ are found: $KORVA_SERVER_DIR, else this source folder.
+std::string ServerFilesDir();
+
+// Runs a script of statements and blocks separated as SQL*Plus separates them. An error names
+// the script and the line where the failing statement starts.
+void RunScript(sql::Connection& connection, const std::string& script, const std::string& scriptName);
+void RunScriptFile(sql::Connection& connection, const std::string& path);
+
+// Creates a new database file: korva.sql first, then the other schema files in name order, then
+// (when asked) the demo files in name order. Refuses to touch an existing file.
+void CreateDatabase(const std::string& path, bool withDemo = true);
+
+// Registers the stand-in packages and functions (once per process) in the server-object registry.
+void InstallServerObjects();
+
+// Opens a database file with the dialect and the stand-ins installed.
+std::unique_ptr<sql::Connection> OpenDatabase(const std::string& path);
+
+}  // namespace korva::server

@@ -1,0 +1,48 @@
+// korva.pkg_erro: turns a raw database message into the text shown to the user.
+//
+// MENSAGEM_ERRO(raw): for an application error ("ORA-20xxx: text", possibly followed by the
+// "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text;
+// any other message is returned as it stands. MENSAGEM_PKG(text) gives the same translation.
+#include <string>
+
+#include "platform/sql/server_objects.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+bool IsApplicationError(const std::string& text, size_t at) {
+  if (text.compare(at, 5, "ORA-2") != 0 || text.size() < at + 11) return false;
+  for (size_t i = at + 4; i < at + 9; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  return text.compare(at + 9, 2, ": ") == 0;
+}
+
+std::string UserMessage(const std::string& raw) {
+  size_t at = raw.find("ORA-2");
+  while (at != std::string::npos && !IsApplicationError(raw, at)) at = raw.find("ORA-2", at + 1);
+  if (at == std::string::npos) return raw;
+  std::string text = raw.substr(at + 11);
+  size_t stack = text.find("\nORA-06512");
+  if (stack == std::string::npos) stack = text.find("ORA-06512");
+  if (stack != std::string::npos) text = text.substr(0, stack);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void RegisterPkgErro() {
+  for (const char* name : {"KORVA.PKG_ERRO.MENSAGEM_ERRO", "KORVA.PKG_ERRO.MENSAGEM_PKG"}) {
+    sql::ServerFunction function;
+    function.name = name;
+    function.resultKind = sql::ColumnKind::Text;
+    function.run = [](sql::Connection&, const std::vector<Variant>& args) -> Variant {
+      if (args.empty() || args[0].IsNullOrEmpty()) return Variant::Null();
+      return Variant(UserMessage(args[0].AsString()));
+    };
+    sql::ServerObjects::Instance().RegisterFunction(std::move(function));
+  }
+}
+
+}  // namespace korva::server

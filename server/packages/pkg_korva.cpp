@@ -1,0 +1,39 @@
+// korva.pkg_korva: the session's current company, kept in the session table
+// korva.korva_session (row NAME 'PKG_KORVA.EMPRESA', value in N_VALUE), so each connection has
+// its own. GET_NO_INSERT/UPDATE/DELETE answer 0: the stand-in grants every right.
+// korva.SET_NLS_PARAMETERS: the dialect layer's NLS settings are fixed (decimal comma,
+// dd/mm/yyyy), so the procedure has nothing to change.
+#include "platform/sql/server_objects.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+constexpr const char* kCompanyRow = "PKG_KORVA.EMPRESA";
+
+void SetEmpresa(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute("DELETE FROM korva.korva_session WHERE name = :name", {{"NAME", kCompanyRow}});
+  connection.Execute("INSERT INTO korva.korva_session (name, n_value) VALUES (:name, :empresa)",
+                     {{"NAME", kCompanyRow}, {"EMPRESA", args.at(0)}});
+}
+
+Variant GetEmpresa(sql::Connection& connection, const std::vector<Variant>&) {
+  auto statement = connection.Prepare("SELECT n_value FROM korva.korva_session WHERE name = :name");
+  statement->Bind("NAME", Variant(kCompanyRow));
+  return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
+}  // namespace
+
+void RegisterPkgKorva() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterProcedure({"KORVA.PKG_KORVA.SET_EMPRESA", {{"P_EMPRESA", sql::ParamDirection::In}}, SetEmpresa});
+  registry.RegisterFunction({"KORVA.PKG_KORVA.GET_EMPRESA", sql::ColumnKind::Integer, GetEmpresa});
+  for (const char* name : {"KORVA.PKG_KORVA.GET_NO_INSERT", "KORVA.PKG_KORVA.GET_NO_UPDATE", "KORVA.PKG_KORVA.GET_NO_DELETE"})
+    registry.RegisterFunction({name, sql::ColumnKind::Integer, [](sql::Connection&, const std::vector<Variant>&) {
+                                 return Variant(0);
+                               }});
+  registry.RegisterProcedure({"KORVA.SET_NLS_PARAMETERS", {}, [](sql::Connection&, std::vector<Variant>&) {}});
+}
+
+}  // namespace korva::server

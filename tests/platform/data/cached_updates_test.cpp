@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/exceptions.h"
+#include "platform/data/database.h"
+#include "platform/data/query.h"
+#include "platform/data/update_sql.h"
+#include "support/fixture_database.h"
+
+namespace korva::data {
+namespace {
+
+const std::vector<std::string> kSchema = {
+    "CREATE TABLE korva_ven.produto_teste (CODIGO NUMBER(10) NOT NULL PRIMARY KEY, DESCRICAO VARCHAR2(40), "
+    "PRECO NUMBER(15,2))",
+    "INSERT INTO korva_ven.produto_teste VALUES (1, 'ARROZ', 10)",
+    "INSERT INTO korva_ven.produto_teste VALUES (2, 'FEIJAO', 8)",
+    "INSERT INTO korva_ven.produto_teste VALUES (3, 'CAFE', 15)",
+};
+
+// A query on the products with an update object keyed by :OLD_CODIGO.
+class CachedUpdates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    update.ModifySQL.SetText(
+        "update korva_ven.produto_teste set codigo = :CODIGO, descricao = :DESCRICAO, preco = :PRECO\r\n"
+        " where codigo = :OLD_CODIGO");
+    update.InsertSQL.SetText(
+        "insert into korva_ven.produto_teste (codigo, descricao, preco) values (:CODIGO, :DESCRICAO, :PRECO)");
+    update.DeleteSQL.SetText("delete from korva_ven.produto_teste where codigo = :OLD_CODIGO");
+    q.Name = "Q_Produto";
+    q.SQL.SetText("select codigo, descricao, preco from korva_ven.produto_teste order by codigo");
+    q.SetUpdateObject(&update);
+    q.SetCachedUpdates(true);
+    q.Open();
+  }
+  std::string Stored(int codigo) {
+    return db.Scalar("select descricao from korva_ven.produto_teste where codigo = " + std::to_string(codigo)).AsString();
+  }
+  void EditRow(int codigo, const std::string& descricao) {
+    ASSERT_TRUE(q.Locate("CODIGO", codigo));
+    q.Edit();
+    q.FieldByName("DESCRICAO").SetAsString(descricao);
+    q.Post();
+  }
+  test::FixtureDatabase db{kSchema};
+  UpdateSql update;
+  Query q;
+};
+
+TEST_F(CachedUpdates, ThreeEditsAreWrittenInOneTransactionWithOldKeys) {
+  EditRow(1, "ARROZ TIPO 1");
+  EditRow(2, "FEIJAO PRETO");
+  q.Locate("CODIGO", 3);
+  q.Edit();
+  q.FieldByName("CODIGO").SetAsInteger(30);  // the key itself changes: OLD_CODIGO finds the row
+  q.Post();
+  EXPECT_TRUE(q.UpdatesPending());
+  EXPECT_EQ(q.GetUpdateStatus(), usModified);
+  EXPECT_EQ(q.FieldByName("CODIGO").OldValue().AsInteger(), 3);
+  EXPECT_EQ(Stored(1), "ARROZ");  // nothing written yet
+
+  db.Database().ApplyUpdates({&q});
+  EXPECT_FALSE(db.Database().InTransaction());
+  EXPECT_FALSE(q.UpdatesPending());
+  EXPECT_EQ(Stored(1), "ARROZ TIPO 1");
+  EXPECT_EQ(Stored(2), "FEIJAO PRETO");
+  EXPECT_EQ(Stored(30), "CAFE");
+  EXPECT_EQ(Stored(3), "");
+}
+
+TEST_F(CachedUpdates, AFailingThirdRowRollsBackTheWholeApply) {
+  EditRow(1, "UM");
+  EditRow(2, "DOIS");
+  EditRow(3, "TRES");
+  db.Execute("delete from korva_ven.produto_teste where codigo = 3");  // someone else removed it
+
+  for (bool throughDatabase : {true, false}) {
+    try {
+      if (throughDatabase) db.Database().ApplyUpdates({&q});
+      else q.ApplyUpdates();
+      ADD_FAILURE() << "the apply should fail";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.Message(), "Update failed");
+    }
+    EXPECT_FALSE(db.Database().InTransaction());
+    EXPECT_EQ(Stored(1), "ARROZ");
+    EXPECT_EQ(Stored(2), "FEIJAO");
+    EXPECT_TRUE(q.UpdatesPending());  // the cache is kept for another try
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "TRES");
+  }
+}
+
+TEST_F(CachedUpdates, InsertsDeletesAndCancel) {
+  q.Append();
+  q.FieldByName("CODIGO").SetAsInteger(4);
+  q.FieldByName("DESCRICAO").SetAsString("MILHO");
+  q.Post();
+  EXPECT_EQ(q.GetUpdateStatus(), usInserted);
+  q.Locate("CODIGO", 2);
+  q.Delete();
+  EXPECT_EQ(q.RecordCount(), 3);
+
+  q.CancelUpdates();
+  EXPECT_EQ(q.RecordCount(), 3);
+  EXPECT_TRUE(q.Locate("CODIGO", 2));
+  EXPECT_FALSE(q.Locate("CODIGO", 4));
+  EXPECT_FALSE(q.UpdatesPending());
+
+  q.Append();
+  q.FieldByName("CODIGO").SetAsInteger(4);
+  q.FieldByName("DESCRICAO").SetAsString("MILHO");
+  q.Post();
+  q.Locate("CODIGO", 2);
+  q.Delete();
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(Stored(4), "MILHO");
+  EXPECT_EQ(db.Scalar("select count(*) from korva_ven.produto_teste where codigo = 2").AsInteger(), 0);
+}
+
+TEST_F(CachedUpdates, CommentOnlyStatementsKeepRowsInMemory) {
+  UpdateSql memoryOnly;
+  memoryOnly.ModifySQL.SetText("-- kept in memory");
+  memoryOnly.InsertSQL.SetText("/* kept in memory */");
+  memoryOnly.DeleteSQL.Clear();
+  q.SetUpdateObject(&memoryOnly);
+  EditRow(1, "SÓ NA MEMÓRIA");
+  q.AppendRecord({9, "NOVO", 1.0});
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(q.RecordCount(), 4);
+  EXPECT_TRUE(q.Locate("CODIGO", 1));
+  EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "SÓ NA MEMÓRIA");
+  EXPECT_EQ(Stored(1), "ARROZ");
+  EXPECT_EQ(db.Scalar("select count(*) from korva_ven.produto_teste").AsInteger(), 3);
+
+  // The same without cached updates: Post keeps the row in memory only.
+  q.SetCachedUpdates(false);
+  EditRow(2, "TAMBÉM");
+  EXPECT_EQ(Stored(2), "FEIJAO");
+}
+
+TEST_F(CachedUpdates, StatementsCanBeSwappedAtRunTime) {
+  EditRow(1, "PRIMEIRO");
+  update.ModifySQL.SetText("update korva_ven.produto_teste set preco = 99 where codigo = :OLD_CODIGO");
+  q.ApplyUpdates();
+  EXPECT_EQ(Stored(1), "ARROZ");
+  EXPECT_DOUBLE_EQ(db.Scalar("select preco from korva_ven.produto_teste where codigo = 1").AsDouble(), 99.0);
+}
+
+TEST_F(CachedUpdates, OnUpdateErrorCanSkipARow) {
+  EditRow(1, "UM");
+  EditRow(3, "TRES");
+  db.Execute("delete from korva_ven.produto_teste where codigo = 1");
+  int errors = 0;
+  q.OnUpdateError = [&](DataSet&, const EDatabaseError&, UpdateKind kind, UpdateAction& action) {
+    ++errors;
+    EXPECT_EQ(kind, ukModify);
+    action = uaSkip;
+  };
+  q.ApplyUpdates();
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(Stored(3), "TRES");
+}
+
+// Without cached updates each Post, Delete and Append writes at once.
+class DirectUpdates : public CachedUpdates {
+ protected:
+  void SetUp() override {
+    CachedUpdates::SetUp();
+    q.SetCachedUpdates(false);
+  }
+};
+
+TEST_F(DirectUpdates, PostWritesAtOnce) {
+  EditRow(2, "FEIJAO CARIOCA");
+  EXPECT_EQ(Stored(2), "FEIJAO CARIOCA");
+  q.AppendRecord({5, "SAL", 2.0});
+  EXPECT_EQ(Stored(5), "SAL");
+  q.Locate("CODIGO", 1);
+  q.Delete();
+  EXPECT_EQ(Stored(1), "");
+  EXPECT_FALSE(q.UpdatesPending());
+}
+
+TEST_F(DirectUpdates, ARaisingBeforePostLeavesTheRowInEditAndWritesNothing) {
+  q.BeforePost = [](DataSet& ds) {
+    if (ds.FieldByName("PRECO").AsFloat() < 0) Abort();
+  };
+  q.Locate("CODIGO", 1);
+  q.Edit();
+  q.FieldByName("PRECO").SetAsFloat(-1);
+  EXPECT_THROW(q.Post(), EAbort);
+  EXPECT_EQ(q.State(), dsEdit);
+  EXPECT_DOUBLE_EQ(db.Scalar("select preco from korva_ven.produto_teste where codigo = 1").AsDouble(), 10.0);
+  q.FieldByName("PRECO").SetAsFloat(11);
+  q.Post();
+  EXPECT_DOUBLE_EQ(db.Scalar("select preco from korva_ven.produto_teste where codigo = 1").AsDouble(), 11.0);
+}
+
+TEST_F(DirectUpdates, AFailedWriteKeepsTheEdit) {
+  q.Append();
+  q.FieldByName("CODIGO").SetAsInteger(1);  // duplicate key
+  EXPECT_THROW(q.Post(), EDatabaseError);
+  EXPECT_EQ(q.State(), dsInsert);
+  q.Cancel();
+  EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(DirectUpdates, AQueryWithoutUpdateObjectIsReadOnly) {
+  q.SetUpdateObject(nullptr);
+  EXPECT_THROW(q.Edit(), EDatabaseError);
+  EXPECT_THROW(q.Append(), EDatabaseError);
+}
+
+}  // namespace
+}  // namespace korva::data

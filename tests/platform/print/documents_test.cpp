@@ -1,0 +1,114 @@
+// Barcodes, spreadsheets and PDF merge.
+#include <gtest/gtest.h>
+
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "platform/print/barcode.h"
+#include "platform/print/pdf_document.h"
+#include "platform/print/pdf_merge.h"
+#include "platform/print/spreadsheet.h"
+#include "platform/print/text_job_pdf.h"
+#include "print_test_support.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+
+namespace korva::print {
+namespace {
+
+const std::string kBankSlipCode = "00193373700000001000500940144816060680935031";
+
+TEST(BarcodeTest, InterleavedTwoOfFiveOfABankSlipCode) {
+  const BarcodeImage image = EncodeBarcode(BarcodeKind::Interleaved2of5, kBankSlipCode);
+  // Start (2 bars), 22 digit pairs of 5 bars each, stop (2 bars).
+  EXPECT_EQ(image.bars.size(), 2u + 22u * 5u + 2u);
+  EXPECT_GT(image.width, 0);
+
+  korva::test::TempDir dir;
+  PdfDocument pdf;
+  HPDF_Page page = pdf.AddPage(595, 842);
+  DrawBarcode(page, image, 30, 700, 103 * 72 / 25.4, 13 * 72 / 25.4);
+  pdf.Check("barcode");
+  pdf.SaveToFile(dir.File("boleto.pdf"));
+  EXPECT_EQ(PdfPageCount(dir.File("boleto.pdf")), 1);
+}
+
+TEST(BarcodeTest, Code128AndQrCode) {
+  const BarcodeImage key = EncodeBarcode(BarcodeKind::Code128, "35240112345678000190550010000012341000012345");
+  EXPECT_GT(key.bars.size(), 20u);
+  const BarcodeImage qr = EncodeBarcode(BarcodeKind::QrCode, "https://exemplo.com.br/nfce?p=ação");
+  EXPECT_GT(qr.bars.size(), 50u);
+  EXPECT_DOUBLE_EQ(qr.width, qr.height);
+}
+
+TEST(BarcodeTest, DataTheKindCannotHoldIsRefused) {
+  EXPECT_THROW(EncodeBarcode(BarcodeKind::Interleaved2of5, "12AB"), Exception);
+}
+
+TEST(SpreadsheetTest, TypedCellsWidthsAndHeaderRow) {
+  korva::test::TempDir dir;
+  const std::string path = dir.File("titulos.xlsx");
+  Spreadsheet sheet(path);
+  sheet.AddSheet("Títulos");
+  sheet.SetColumnWidth(0, 30);
+  sheet.WriteHeaderRow(0, {"Cliente", "Valor", "Vencimento"});
+  sheet.WriteText(1, 0, "José da Conceição");
+  sheet.WriteNumber(1, 1, 1234.5, "#,##0.00");
+  sheet.WriteDate(1, 2, EncodeDate(2024, 3, 15));
+  sheet.Close();
+
+  const auto xml = korva::test::RunProcess({"/usr/bin/unzip", "-p", path, "xl/worksheets/sheet1.xml"});
+  ASSERT_EQ(xml.exitCode, 0) << xml.output;
+  EXPECT_NE(xml.output.find("<v>1234.5</v>"), std::string::npos) << xml.output;
+  EXPECT_NE(xml.output.find("<v>45366</v>"), std::string::npos) << xml.output;  // 15/03/2024 as a day number
+  EXPECT_NE(xml.output.find("width=\"30"), std::string::npos) << xml.output;
+  const auto styles = korva::test::RunProcess({"/usr/bin/unzip", "-p", path, "xl/styles.xml"});
+  EXPECT_NE(styles.output.find("formatCode=\"dd/mm/yyyy\""), std::string::npos) << styles.output;
+  EXPECT_NE(styles.output.find("formatCode=\"#,##0.00\""), std::string::npos) << styles.output;
+  const auto strings = korva::test::RunProcess({"/usr/bin/unzip", "-p", path, "xl/sharedStrings.xml"});
+  EXPECT_NE(strings.output.find("José da Conceição"), std::string::npos);
+  EXPECT_NE(strings.output.find("Vencimento"), std::string::npos);
+}
+
+TEST(SpreadsheetTest, UnwritableFileIsAnError) {
+  korva::test::TempDir dir;
+  Spreadsheet sheet(dir.File("missing/x.xlsx"));
+  sheet.WriteText(0, 0, "x");
+  EXPECT_THROW(sheet.Close(), Exception);
+}
+
+std::string PdfOfPages(const korva::test::TempDir& dir, const std::string& name, int pages) {
+  TextJob job;
+  for (int i = 1; i <= pages; ++i) {
+    TextPage page;
+    page.placements.push_back(Placement{1, 1, name + " folha " + std::to_string(i), FontSet(), Pitch{}, false, ""});
+    job.pages.push_back(page);
+  }
+  const std::string path = dir.File(name + ".pdf");
+  SaveTextJobPdf(job, path);
+  return path;
+}
+
+TEST(PdfMergeTest, MergedFileHoldsEveryPageInOrder) {
+  korva::test::TempDir dir;
+  const std::vector<std::string> inputs = {PdfOfPages(dir, "boleto", 1), PdfOfPages(dir, "danfe", 2),
+                                           PdfOfPages(dir, "recibo", 3)};
+  MergePdfFiles(inputs, dir.File("junto.pdf"));
+  EXPECT_EQ(PdfPageCount(dir.File("junto.pdf")), 6);
+  const auto npages = korva::test::RunProcess({"/usr/bin/qpdf", "--show-npages", dir.File("junto.pdf")});
+  EXPECT_EQ(npages.output, "6\n");
+  const std::string text = test::PdfText(dir.File("junto.pdf"));
+  const size_t boleto = text.find("boleto folha 1"), danfe = text.find("danfe folha 2"), recibo = text.find("recibo folha 3");
+  ASSERT_NE(recibo, std::string::npos) << text;
+  EXPECT_LT(boleto, danfe);
+  EXPECT_LT(danfe, recibo);
+}
+
+TEST(PdfMergeTest, UnreadableInputIsAnError) {
+  korva::test::TempDir dir;
+  test::WriteFile(dir.File("falso.pdf"), "não é um PDF");
+  EXPECT_THROW(MergePdfFiles({PdfOfPages(dir, "a", 1), dir.File("falso.pdf")}, dir.File("out.pdf")), Exception);
+  EXPECT_THROW(MergePdfFiles({}, dir.File("out.pdf")), Exception);
+}
+
+}  // namespace
+}  // namespace korva::print

@@ -1,0 +1,351 @@
+// The Oracle statements the system writes, each with the rows it must give on the engine.
+#include <sqlite3.h>
+
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "platform/sql/functions/server_clock.h"
+#include "platform/sql/server_objects.h"
+#include "sql_fixture.h"
+
+namespace korva::sql::test {
+namespace {
+
+const std::vector<std::string> kSetup = {
+    "CREATE TABLE korva.dual (dummy VARCHAR2(1))",
+    "INSERT INTO korva.dual VALUES ('X')",
+    "CREATE TABLE korva_ven.cliente (codigo NUMBER(10) PRIMARY KEY, nome VARCHAR2(40), cidade VARCHAR2(30), "
+    "limite NUMBER(15,2), cadastro DATE)",
+    "CREATE TABLE korva_ven.pedido (numero NUMBER(10), cliente NUMBER(10), tipo VARCHAR2(1), valor NUMBER(15,2), "
+    "emissao DATE, filial NUMBER(4) DEFAULT 1, PRIMARY KEY (numero))",
+    "CREATE TABLE korva_ven.entrega (numero NUMBER(10), filial NUMBER(4), transportadora VARCHAR2(20))",
+    "CREATE SEQUENCE korva_ven.seq_pedido START WITH 100 INCREMENT BY 1 NOCACHE",
+    "INSERT INTO korva_ven.cliente VALUES (1, 'ANA', 'RECIFE', 1000, TO_DATE('10/03/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO korva_ven.cliente VALUES (2, 'bruno', NULL, 250.5, TO_DATE('11/03/2026 14:20', 'DD/MM/YYYY HH24:MI'))",
+    "INSERT INTO korva_ven.cliente VALUES (3, 'CARLA', 'OLINDA', NULL, NULL)",
+    "INSERT INTO korva_ven.pedido (numero, cliente, tipo, valor, emissao) VALUES (10, 1, 'V', 100, "
+    "TO_DATE('12/03/2026 08:05:09', 'DD/MM/YYYY HH24:MI:SS'))",
+    "INSERT INTO korva_ven.pedido (numero, cliente, tipo, valor, emissao) VALUES (11, 1, 'D', 30.25, "
+    "TO_DATE('13/03/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO korva_ven.pedido (numero, cliente, tipo, valor, emissao, filial) VALUES (12, 2, 'V', 7, NULL, 2)",
+    "INSERT INTO korva_ven.entrega VALUES (10, 1, 'RAPIDA')",
+    "INSERT INTO korva_ven.entrega VALUES (12, 1, 'ERRADA')",
+};
+
+struct Case {
+  const char* statement;
+  std::vector<std::string> rows;
+};
+
+const std::vector<Case> kCases = {
+    // names
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo = 1", {"ANA"}},
+    {"SELECT korva_ven.cliente.nome FROM korva_ven.cliente WHERE korva_ven.cliente.codigo = 1", {"ANA"}},
+    {"SELECT cliente.nome FROM korva_ven.cliente WHERE cliente.codigo = 1", {"ANA"}},
+    {"SELECT c.nome FROM korva_ven.cliente c WHERE c.codigo = 2", {"bruno"}},
+    {"SELECT \"NOME\" FROM KORVA_VEN.CLIENTE WHERE CODIGO = 3", {"CARLA"}},
+    {"SELECT dummy FROM dual", {"X"}},
+    {"SELECT * FROM korva.dual", {"X"}},
+    {"SELECT d.dummy FROM korva.dual d", {"X"}},
+    {"SELECT USER, UID FROM dual", {"KORVA|100"}},
+    {"SELECT username FROM all_users WHERE username = 'KORVA_VEN'", {"KORVA_VEN"}},
+    {"SELECT column_name, data_type, data_length, data_precision, data_scale FROM all_tab_columns "
+     "WHERE owner = 'KORVA_VEN' AND table_name = 'CLIENTE' AND column_name IN ('NOME', 'LIMITE') ORDER BY column_id",
+     {"NOME|VARCHAR2|40||", "LIMITE|NUMBER|22|15|2"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE ROWID = (SELECT ROWID FROM korva_ven.cliente WHERE codigo = 2)", {"bruno"}},
+    {"SELECT c.nome FROM korva_ven.cliente c WHERE c.rowid = (SELECT x.rowid FROM korva_ven.cliente x WHERE x.codigo = 3)",
+     {"CARLA"}},
+    // Oracle's NULL and text rules
+    {"SELECT 'a' || NULL || 'b' FROM dual", {"ab"}},
+    {"SELECT NVL('', 'x') FROM dual", {"x"}},
+    {"SELECT count(*) FROM korva_ven.cliente WHERE cidade = ''", {"0"}},
+    {"SELECT count(*) FROM korva_ven.cliente WHERE nome LIKE 'br%'", {"1"}},
+    {"SELECT count(*) FROM korva_ven.cliente WHERE nome LIKE 'BR%'", {"0"}},
+    {"SELECT count(*) FROM korva_ven.cliente WHERE nome NOT LIKE '%A%'", {"1"}},
+    {"SELECT DECODE(NULL, NULL, 'sim', 'nao') FROM dual", {"sim"}},
+    {"SELECT DECODE(cidade, 'RECIFE', 'PE', NULL, 'sem', 'outra') FROM korva_ven.cliente ORDER BY codigo",
+     {"PE", "sem", "outra"}},
+    // ordering
+    {"SELECT codigo FROM korva_ven.cliente ORDER BY cidade", {"3", "1", "2"}},
+    {"SELECT codigo FROM korva_ven.cliente ORDER BY cidade DESC", {"2", "1", "3"}},
+    {"SELECT codigo FROM korva_ven.cliente ORDER BY cidade NULLS FIRST", {"2", "3", "1"}},
+    {"SELECT codigo FROM korva_ven.cliente ORDER BY cidade DESC NULLS LAST", {"1", "3", "2"}},
+    {"SELECT nome n FROM korva_ven.cliente ORDER BY n", {"ANA", "CARLA", "bruno"}},
+    {"SELECT codigo, nome FROM korva_ven.cliente ORDER BY 2 DESC", {"2|bruno", "3|CARLA", "1|ANA"}},
+    // arithmetic
+    {"SELECT 7/2, 6/2, 2 * 3.5, 10 - 2.75 FROM dual", {"3.5|3|7|7.25"}},
+    {"SELECT limite / 4 FROM korva_ven.cliente WHERE codigo = 2", {"62.625"}},
+    // (+) outer joins
+    {"SELECT c.codigo, p.numero FROM korva_ven.cliente c, korva_ven.pedido p WHERE c.codigo = p.cliente(+) "
+     "ORDER BY c.codigo, p.numero",
+     {"1|10", "1|11", "2|12", "3|"}},
+    {"SELECT c.codigo, p.numero FROM korva_ven.cliente c, korva_ven.pedido p WHERE p.cliente(+) = c.codigo "
+     "AND p.tipo(+) = 'V' ORDER BY c.codigo",
+     {"1|10", "2|12", "3|"}},
+    {"SELECT p.numero, e.transportadora FROM korva_ven.pedido p, korva_ven.entrega e "
+     "WHERE e.numero(+) = p.numero AND e.filial(+) = p.filial ORDER BY p.numero",
+     {"10|RAPIDA", "11|", "12|"}},
+    {"SELECT c.nome, p.numero, e.transportadora FROM korva_ven.entrega e, korva_ven.pedido p, korva_ven.cliente c "
+     "WHERE c.codigo = p.cliente(+) AND p.numero = e.numero(+) AND c.codigo <> 2 ORDER BY c.nome, p.numero",
+     {"ANA|10|RAPIDA", "ANA|11|", "CARLA||"}},
+    {"SELECT c.codigo, p.numero FROM korva_ven.cliente c LEFT JOIN korva_ven.pedido p ON p.cliente = c.codigo "
+     "AND p.tipo = 'D' ORDER BY 1",
+     {"1|11", "2|", "3|"}},
+    {"SELECT c.nome FROM korva_ven.cliente c INNER JOIN korva_ven.pedido p ON p.cliente = c.codigo WHERE p.numero = 12",
+     {"bruno"}},
+    // set operators
+    {"SELECT codigo FROM korva_ven.cliente MINUS SELECT cliente FROM korva_ven.pedido", {"3"}},
+    {"SELECT cliente FROM korva_ven.pedido UNION SELECT codigo FROM korva_ven.cliente ORDER BY 1", {"1", "2", "3"}},
+    {"SELECT cliente FROM korva_ven.pedido UNION ALL SELECT 9 FROM dual ORDER BY cliente DESC", {"9", "2", "1", "1"}},
+    {"SELECT codigo FROM korva_ven.cliente INTERSECT SELECT cliente FROM korva_ven.pedido", {"1", "2"}},
+    // ROWNUM
+    {"SELECT nome FROM korva_ven.cliente WHERE ROWNUM = 1 ORDER BY codigo", {"ANA"}},
+    {"SELECT codigo FROM korva_ven.cliente WHERE cidade IS NOT NULL AND ROWNUM <= 5 ORDER BY codigo", {"1", "3"}},
+    {"SELECT codigo FROM korva_ven.cliente WHERE ROWNUM < 3 ORDER BY codigo DESC", {"3", "2"}},
+    {"SELECT ROWNUM, nome FROM korva_ven.cliente WHERE codigo > 1", {"1|bruno", "2|CARLA"}},
+    {"SELECT * FROM (SELECT numero FROM korva_ven.pedido ORDER BY valor DESC) WHERE ROWNUM = 1", {"10"}},
+    // functions and formats
+    {"SELECT TO_CHAR(1234.5, 'FM999G999G990D00') FROM dual", {"1.234,50"}},
+    {"SELECT TO_CHAR(emissao, 'DD/MM/YYYY HH24:MI:SS') FROM korva_ven.pedido WHERE numero = 10", {"12/03/2026 08:05:09"}},
+    {"SELECT TO_CHAR(cadastro, 'FMMonth', 'NLS_DATE_LANGUAGE=PORTUGUESE') FROM korva_ven.cliente WHERE codigo = 1",
+     {"Março"}},
+    {"SELECT TO_CHAR(:d, 'DD/MM/YYYY') FROM dual", {"31/01/2026"}},
+    {"SELECT TO_DATE('01/02/2026', 'DD-MM-YYYY') FROM dual", {"01/02/2026"}},
+    {"SELECT TRUNC(SYSDATE) - 3 FROM dual", {"12/03/2026"}},
+    {"SELECT SYSDATE, SYSDATE - 0.125 FROM dual", {"15/03/2026 10:30:00|15/03/2026 07:30:00"}},
+    {"SELECT TRUNC(emissao) FROM korva_ven.pedido WHERE numero = 10", {"12/03/2026"}},
+    {"SELECT TRUNC(emissao, 'MM'), TRUNC(7.89), TRUNC(7.891, 2), ROUND(2.5) FROM korva_ven.pedido WHERE numero = 10",
+     {"01/03/2026|7|7.89|3"}},
+    {"SELECT ADD_MONTHS(TO_DATE('31/01/2026', 'DD/MM/YYYY'), 1) FROM dual", {"28/02/2026"}},
+    {"SELECT emissao + 1, emissao - TO_DATE('10/03/2026', 'DD/MM/YYYY') FROM korva_ven.pedido WHERE numero = 11",
+     {"14/03/2026|3"}},
+    {"SELECT EXTRACT(YEAR FROM emissao), EXTRACT(MONTH FROM emissao), EXTRACT(DAY FROM emissao) "
+     "FROM korva_ven.pedido WHERE numero = 10",
+     {"2026|3|12"}},
+    {"SELECT DATE '2026-04-01' FROM dual", {"01/04/2026"}},
+    {"SELECT CASE WHEN valor > 50 THEN 'alto' WHEN valor > 10 THEN 'medio' ELSE 'baixo' END FROM korva_ven.pedido "
+     "ORDER BY numero",
+     {"alto", "medio", "baixo"}},
+    {"SELECT CASE tipo WHEN 'V' THEN 'venda' ELSE 'outro' END FROM korva_ven.pedido WHERE numero = 11", {"outro"}},
+    {"SELECT NVL(cidade, '-') FROM korva_ven.cliente ORDER BY codigo", {"RECIFE", "-", "OLINDA"}},
+    {"SELECT CAST(valor AS NUMBER(10)) FROM korva_ven.pedido WHERE numero = 12", {"7"}},
+    {"SELECT TRIM(LEADING '0' FROM '00120'), TRIM('  x  '), TRIM(BOTH 'x' FROM 'xxaxx') FROM dual", {"120|x|a"}},
+    {"SELECT LISTAGG(nome, ',') WITHIN GROUP (ORDER BY nome DESC) FROM korva_ven.cliente", {"bruno,CARLA,ANA"}},
+    {"SELECT cliente, LISTAGG(numero, '-') WITHIN GROUP (ORDER BY numero) FROM korva_ven.pedido GROUP BY cliente "
+     "ORDER BY cliente",
+     {"1|10-11", "2|12"}},
+    // text compared with NUMBER and DATE columns under NLS
+    {"SELECT codigo FROM korva_ven.cliente WHERE cadastro = '10/03/2026'", {"1"}},
+    {"SELECT codigo FROM korva_ven.cliente WHERE limite = '250,5'", {"2"}},
+    {"SELECT codigo FROM korva_ven.cliente WHERE limite = :v", {"2"}},
+    // sub-queries, grouping, analytics
+    {"SELECT nome, (SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo) FROM korva_ven.cliente c "
+     "ORDER BY codigo",
+     {"ANA|2", "bruno|1", "CARLA|0"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo IN (SELECT cliente FROM korva_ven.pedido WHERE tipo = 'D')", {"ANA"}},
+    {"SELECT nome FROM korva_ven.cliente c WHERE NOT EXISTS (SELECT 1 FROM korva_ven.pedido p WHERE p.cliente = c.codigo)",
+     {"CARLA"}},
+    {"SELECT x.total FROM (SELECT cliente, sum(valor) total FROM korva_ven.pedido GROUP BY cliente) x WHERE x.cliente = 1",
+     {"130.25"}},
+    {"SELECT cliente, count(*) FROM korva_ven.pedido GROUP BY cliente HAVING count(*) > 1", {"1|2"}},
+    {"SELECT numero, sum(valor) OVER (PARTITION BY cliente ORDER BY numero) FROM korva_ven.pedido ORDER BY numero",
+     {"10|100", "11|130.25", "12|7"}},
+    {"SELECT numero FROM korva_ven.pedido WHERE valor BETWEEN 7 AND 30.25 AND numero NOT IN (12)", {"11"}},
+    {"SELECT max(emissao) FROM korva_ven.pedido", {"13/03/2026"}},
+    // comments, quotes and colons
+    {"SELECT /* Clausula WHERE */ nome FROM korva_ven.cliente /*PRG#4405*/ WHERE codigo = 1 -- fim", {"ANA"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo = 1\n/* Clausula ORDER BY */", {"ANA"}},
+    {"SELECT 'a:b', ':x', 'it''s' FROM dual", {"a:b|:x|it's"}},
+};
+
+class StatementCasesTest : public SqlTest {
+ protected:
+  void SetUp() override {
+    SetServerClock(EncodeDateTime(2026, 3, 15, 10, 30, 0));
+    ExecAll(kSetup);
+  }
+  void TearDown() override { SetServerClock(std::nullopt); }
+};
+
+TEST_F(StatementCasesTest, EachStatementGivesItsRows) {
+  for (const auto& testCase : kCases) {
+    SCOPED_TRACE(testCase.statement);
+    try {
+      auto statement = db_->Prepare(testCase.statement);
+      Params params;
+      for (const auto& name : statement->ParamNames()) {
+        if (name == "D") params.emplace_back(name, Variant::FromDate(EncodeDate(2026, 1, 31)));
+        if (name == "V") params.emplace_back(name, Variant("250,5"));
+      }
+      EXPECT_EQ(Rows(testCase.statement, params), testCase.rows);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+TEST_F(StatementCasesTest, NextvalGivesOneValuePerRow) {
+  EXPECT_EQ(One("SELECT korva_ven.seq_pedido.NEXTVAL, korva_ven.seq_pedido.nextval FROM dual"), "100|100");
+  EXPECT_EQ(One("SELECT korva_ven.seq_pedido.CURRVAL FROM dual"), "100");
+  Exec("INSERT INTO korva_ven.pedido (numero, cliente, tipo) "
+       "SELECT korva_ven.seq_pedido.NEXTVAL, korva_ven.seq_pedido.NEXTVAL, 'X' FROM korva_ven.cliente");
+  EXPECT_EQ(Rows("SELECT numero, cliente FROM korva_ven.pedido WHERE tipo = 'X' ORDER BY numero"),
+            (std::vector<std::string>{"101|101", "102|102", "103|103"}));
+  EXPECT_EQ(One("SELECT seq_pedido.nextval FROM dual"), "104");
+  auto other = Connection::Open(dir_.File("test.db"));
+  EXPECT_EQ(RowsOf(*other, "SELECT korva_ven.seq_pedido.NEXTVAL FROM dual")[0], "105");
+}
+
+TEST_F(StatementCasesTest, CurrvalBeforeNextvalIsAnError) {
+  try {
+    Rows("SELECT korva_ven.seq_pedido.CURRVAL FROM dual");
+    FAIL();
+  } catch (const EDatabaseError& error) {
+    EXPECT_EQ(error.ErrorCode(), 8002);
+  }
+}
+
+TEST_F(StatementCasesTest, DefaultValuesAndDeleteWithoutFrom) {
+  Exec("INSERT INTO korva_ven.pedido (numero, cliente) VALUES (20, 3)");
+  EXPECT_EQ(One("SELECT filial FROM korva_ven.pedido WHERE numero = 20"), "1");
+  EXPECT_EQ(Exec("DELETE korva_ven.pedido WHERE cliente = 1"), 2);
+  EXPECT_EQ(Exec("DELETE korva_ven.pedido p WHERE p.numero = 20"), 1);
+  EXPECT_EQ(One("SELECT count(*) FROM korva_ven.pedido"), "1");
+}
+
+TEST_F(StatementCasesTest, UpdateWithRowValueSubqueryAndInsertSelect) {
+  Exec("UPDATE korva_ven.pedido p SET (valor, tipo) = (SELECT c.limite, 'L' FROM korva_ven.cliente c "
+       "WHERE c.codigo = p.cliente) WHERE p.numero = 12");
+  EXPECT_EQ(One("SELECT valor, tipo FROM korva_ven.pedido WHERE numero = 12"), "250.5|L");
+  EXPECT_EQ(Exec("INSERT INTO korva_ven.entrega (numero, filial) SELECT numero, filial FROM korva_ven.pedido "
+                 "WHERE emissao >= :d",
+                 {{"D", "13/03/2026"}}),
+            1);
+}
+
+TEST_F(StatementCasesTest, LockTableAndSetRoleAreAccepted) {
+  db_->StartTransaction();
+  Exec("LOCK TABLE korva_ven.pedido IN EXCLUSIVE MODE NOWAIT");
+  Exec("SET ROLE todos IDENTIFIED BY segredo");
+  db_->Commit();
+}
+
+TEST_F(StatementCasesTest, DatabaseLinkNamesAttachedDatabase) {
+  std::string path = dir_.File("master.db");
+  {
+    auto master = Connection::Open(path);
+    master->Execute("CREATE TABLE korva.empresa (codigo NUMBER(4), nome VARCHAR2(30))");
+    master->Execute("INSERT INTO korva.empresa VALUES (1, 'MATRIZ')");
+  }
+  sqlite3_stmt* attach = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db_->Handle(), "ATTACH DATABASE ?1 AS MASTER", -1, &attach, nullptr), SQLITE_OK);
+  sqlite3_bind_text(attach, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+  ASSERT_EQ(sqlite3_step(attach), SQLITE_DONE);
+  sqlite3_finalize(attach);
+  EXPECT_EQ(One("SELECT e.nome FROM korva.empresa@MASTER e WHERE e.codigo = 1"), "MATRIZ");
+}
+
+TEST_F(StatementCasesTest, TableFunctionInFrom) {
+  ServerTableFunction numbers;
+  numbers.name = "KORVA.PKG_TESTE.NUMEROS";
+  numbers.params = {"P_QTDE"};
+  numbers.columns = {{"N", ColumnKind::Integer}, {"DIA", ColumnKind::Date}};
+  numbers.run = [](Connection&, const std::vector<Variant>& args) {
+    std::vector<std::vector<Variant>> rows;
+    for (int i = 1; i <= args[0].AsInteger(); ++i) rows.push_back({Variant(i), Variant::FromDate(EncodeDate(2026, 1, i))});
+    return rows;
+  };
+  ServerObjects::Instance().RegisterTableFunction(numbers);
+  EXPECT_EQ(Rows("SELECT * FROM TABLE(korva.pkg_teste.numeros(2))"),
+            (std::vector<std::string>{"1|01/01/2026", "2|02/01/2026"}));
+  EXPECT_EQ(Rows("SELECT t.n FROM korva.pkg_teste.numeros(:q) t WHERE t.n > 1", {{"Q", 3}}),
+            (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(Rows("SELECT c.nome FROM korva_ven.cliente c, TABLE(pkg_teste.numeros(3)) x WHERE x.n = c.codigo AND x.n < 3 "
+                 "ORDER BY 1"),
+            (std::vector<std::string>{"ANA", "bruno"}));
+}
+
+TEST_F(StatementCasesTest, ServerFunctionCallableInSql) {
+  ServerFunction message;
+  message.name = "KORVA.PKG_TESTE.SAUDACAO";
+  message.resultKind = ColumnKind::Text;
+  message.run = [](Connection& connection, const std::vector<Variant>& args) {
+    auto statement = connection.Prepare("SELECT nome FROM korva_ven.cliente WHERE codigo = :1");
+    statement->Bind(0, args.at(0));
+    return Variant(statement->Step() ? "Olá " + statement->Value(0).AsString() : std::string("?"));
+  };
+  ServerObjects::Instance().RegisterFunction(message);
+  EXPECT_EQ(One("SELECT korva.pkg_teste.saudacao(:1) FROM dual", {{"1", 3}}), "Olá CARLA");
+}
+
+struct ErrorCase {
+  const char* statement;
+  int code;
+  const char* mentions;
+};
+
+TEST_F(StatementCasesTest, UnsupportedOrUnknownGivesClearErrors) {
+  const std::vector<ErrorCase> cases = {
+      {"SELECT nao_existe(1) FROM dual", 904, "nao_existe"},
+      {"SELECT korva.pkg_nada.funcao(1) FROM dual", 904, "KORVA.PKG_NADA.FUNCAO"},
+      {"SELECT korva_ven.seq_nada.NEXTVAL FROM dual", 2289, "KORVA_VEN.SEQ_NADA"},
+      {"SELECT codigo FROM korva_ven.cliente START WITH codigo = 1 CONNECT BY PRIOR codigo = limite", 900, "CONNECT BY"},
+      {"SELECT * FROM korva.pkg_nada.tabela(1)", 904, "KORVA.PKG_NADA.TABELA"},
+      {"SELECT codigo FROM korva_ven.cliente WHERE ROWNUM > 1", 900, "ROWNUM"},
+      {"SELECT 1/0 FROM dual", 1476, "divisor"},
+      {"SELECT FROM dual", 900, "SELECT FROM dual"},
+      {"SELECT 'abc FROM dual", 0, "unterminated"},
+  };
+  for (const auto& errorCase : cases) {
+    SCOPED_TRACE(errorCase.statement);
+    try {
+      Rows(errorCase.statement);
+      ADD_FAILURE() << "no error";
+    } catch (const EDatabaseError& error) {
+      EXPECT_EQ(error.ErrorCode(), errorCase.code) << error.what();
+      EXPECT_NE(std::string(error.what()).find(errorCase.mentions), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST_F(StatementCasesTest, PasswordsNeverAppearInErrors) {
+  try {
+    Exec("SET ROLE todos IDENTIFIED BY segredo x y");
+  } catch (const EDatabaseError& error) {
+    EXPECT_EQ(std::string(error.what()).find("segredo"), std::string::npos) << error.what();
+  }
+  try {
+    Exec("SET ROLE todos IDENTIFIED BY segredo; SELECT");
+    FAIL();
+  } catch (const EDatabaseError& error) {
+    EXPECT_EQ(std::string(error.what()).find("segredo"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(StatementCasesTest, GlobalTemporaryTablesArePrivatePerConnection) {
+  auto early = Connection::Open(dir_.File("test.db"));
+  Exec("CREATE GLOBAL TEMPORARY TABLE korva.clausula_in (chave VARCHAR2(30), numero NUMBER(15)) ON COMMIT PRESERVE ROWS");
+  Exec("INSERT INTO korva.clausula_in VALUES ('A', 1)");
+  auto other = Connection::Open(dir_.File("test.db"));
+  EXPECT_EQ(RowsOf(*other, "SELECT count(*) FROM korva.clausula_in")[0], "0");
+  other->Execute("INSERT INTO korva.clausula_in VALUES ('B', 2)");
+  EXPECT_EQ(One("SELECT chave FROM korva.clausula_in"), "A");
+  EXPECT_EQ(RowsOf(*early, "SELECT count(*) FROM korva.clausula_in")[0], "0");
+}
+
+TEST_F(StatementCasesTest, DdlFormsRun) {
+  ExecAll({"CREATE OR REPLACE VIEW korva_ven.v_cliente AS SELECT codigo, nome, cadastro FROM korva_ven.cliente WHERE cidade IS NOT NULL",
+           "CREATE OR REPLACE VIEW korva_ven.v_cliente AS SELECT codigo, nome, cadastro FROM korva_ven.cliente",
+           "CREATE UNIQUE INDEX korva_ven.ix_cliente_nome ON korva_ven.cliente (nome)",
+           "CREATE INDEX ix_pedido_cliente ON korva_ven.pedido (cliente, emissao DESC)"});
+  auto statement = db_->Prepare("SELECT cadastro FROM korva_ven.v_cliente WHERE codigo = 1");
+  EXPECT_EQ(statement->Column(0).kind, ColumnKind::Date);
+  ASSERT_TRUE(statement->Step());
+  EXPECT_EQ(ResultText(statement->Value(0)), "10/03/2026");
+  statement.reset();
+  Exec("DROP VIEW korva_ven.v_cliente");
+  Exec("DROP SEQUENCE korva_ven.seq_pedido");
+  EXPECT_THROW(Rows("SELECT korva_ven.seq_pedido.NEXTVAL FROM dual"), EDatabaseError);
+}
+
+}  // namespace
+}  // namespace korva::sql::test
