@@ -1,12 +1,18 @@
 // Reading a 100,000-row result through a Query (open, then every field of every row by name)
 // against the same read through the SQLite C API (step, then every column by index into the
-// same C++ types). Prints "ratio dataset_read <query time / raw time>".
+// same C++ types). Prints "ratio dataset_read <query time / raw time>" from the fastest of
+// five repetitions of each.
 //
-// Where the Query's time goes, beyond the raw read it also does: each cell becomes a Variant
-// held in memory (text cells are copied once into the row, once more by AsString), every row
-// is one allocation plus its vector of values, NUMBER cells read as integers are converted to
-// float fields, and each FieldByName is a case-insensitive scan of the field names. The SQL
-// text is translated once and cached by the connection, so translation is not part of it.
+// Where the Query's time goes (2.05x to 2.4x the raw read on the shared development machine;
+// the three extra benchmarks below measure the parts):
+// - the statement of the SQL layer, stepping and handing every cell over as a Variant (a few
+//   more SQLite calls per cell than the raw read, each taking the connection's mutex): ~1.15x;
+// - Open keeping every cell in memory: a Variant per cell (48 bytes; text copied once), a
+//   record per row, NUMBER cells read as integers converted to float fields; and Close
+//   freeing it all again (only text columns need their destructors run): ~0.5x to 0.7x;
+// - the reads: FieldByName (a case-insensitive scan of a few names), the conversions
+//   (AsInteger of a float field rounds as Round does), AsString copying the text: ~0.4x.
+// The SQL text is translated once and cached by the connection, so translation is not in it.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -118,7 +124,23 @@ void BM_RawRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
-void BM_OpenOnly(benchmark::State& state) {
+// The parts of BM_QueryRead, to show where its time goes: the statement alone (step and
+// Value of every column, as the Query's Open does), Open and Close alone, and the reads alone.
+void BM_StatementOnly(benchmark::State& state) {
+  BenchDatabase& bench = Bench();
+  auto statement = bench.database.Connection().Prepare(kSelect);
+  for (auto _ : state) {
+    statement->Reset();
+    size_t cells = 0;
+    while (statement->Step())
+      for (size_t c = 0; c < statement->ColumnCount(); ++c) cells += statement->Value(c).IsNull() ? 0 : 1;
+    benchmark::DoNotOptimize(cells);
+  }
+  statement->Reset();
+}
+BENCHMARK(BM_StatementOnly)->Unit(benchmark::kMillisecond);
+
+void BM_QueryOpenClose(benchmark::State& state) {
   Bench();
   data::Query q;
   q.SQL.SetText(kSelect);
@@ -127,21 +149,27 @@ void BM_OpenOnly(benchmark::State& state) {
     q.Close();
   }
 }
-BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryOpenClose)->Unit(benchmark::kMillisecond);
 
-void BM_LayerOnly(benchmark::State& state) {
-  BenchDatabase& bench = Bench();
-  auto st = bench.database.Connection().Prepare(kSelect);
+void BM_QueryFieldReads(benchmark::State& state) {
+  Bench();
+  data::Query q;
+  q.SQL.SetText(kSelect);
+  q.Open();
   for (auto _ : state) {
-    st->Reset();
-    double x = 0;
-    while (st->Step()) {
-      for (size_t c = 0; c < 6; ++c) { Variant v = st->Value(c); x += v.IsFloat() ? 1 : 0; }
+    RowSum sum;
+    for (q.First(); !q.Eof(); q.Next()) {
+      sum.ids += q.FieldByName("ID").AsInteger();
+      sum.textBytes += q.FieldByName("CODIGO").AsString().size();
+      sum.textBytes += q.FieldByName("DESCRICAO").AsString().size();
+      sum.amounts += q.FieldByName("QUANTIDADE").AsFloat();
+      sum.amounts += q.FieldByName("VALOR").AsFloat();
+      sum.amounts += q.FieldByName("EMISSAO").AsDateTime();
     }
-    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_LayerOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryFieldReads)->Unit(benchmark::kMillisecond);
 
 // Keeps the fastest repetition of each benchmark (the least disturbed by other work on the
 // machine) to print the ratio after the run.

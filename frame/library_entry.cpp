@@ -1,7 +1,5 @@
 #include "frame/library_entry.h"
 
-#include <memory>
-
 #include "frame/data_module.h"
 #include "frame/errors/f_erro.h"
 #include "frame/korva_lookups.h"
@@ -51,8 +49,6 @@ void InicializaModulo() {
   ModuleWideObjects().CreateAll(ApplicationOwner());
   ModuleFormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
-
-bool ModuloInicializado() { return started; }
 
 void DBSync(sqlite3* hostHandle) {
   Application::Instance().SetExceptionHandler([](const std::exception& error) {

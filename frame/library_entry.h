@@ -18,7 +18,6 @@ const ModuleObjects& ModuleWideObjects();
 // module's creation loads the component localizer; nothing connects), and sets the module's
 // short date format to "dd/mm/yyyy". Runs once; the exports call it before their first use.
 void InicializaModulo();
-bool ModuloInicializado();
 
 // Installs the error form's Translate as the module application's exception handler and adopts the host's session: reads and deletes the hand-over
 // rows (LeParametrosSessao), makes their lines the whole parameter list of Database1, adopts

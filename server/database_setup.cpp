@@ -67,6 +67,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     auto connection = OpenDatabase(path);
     connection->StartTransaction();
     for (const auto& file : schemas) RunScriptFile(*connection, file.string());
+    InstallNotaFiscalNumeracao(*connection);
     if (withDemo)
       for (const auto& file : SqlFiles(root / "demo", "korva.sql")) RunScriptFile(*connection, file.string());
     connection->Commit();

@@ -14,7 +14,8 @@
 
 #include "edoc/answers/retorno_manager.h"
 #include "edoc/service/edoc_client.h"
-#include "edoc/tx2/nfe_writer.h"
+#include "edoc/tx2/montador_tx2_nfe.h"
+#include "edoc/tx2/tx2_text.h"
 #include "frame/forms/global_form5.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
@@ -84,6 +85,8 @@ class TF_eDoc : public TF_Single_Form5 {
   // The document-service client; its Q_Parametros is the manager's settings query.
   TEDocClient edoc;
   data::Query& Q_Parametros;
+  // The NF-e TX2 writer, its context kept current by the form.
+  TMontadorTX2NFe montadorTX2;
 
   // --- NF-e page ---
   TDBText* DBTextIdNota;
@@ -188,6 +191,10 @@ class TF_eDoc : public TF_Single_Form5 {
   TNFe gerenciarNFe(int id_nota_fiscal);
   void gerenciarOrdemCompra(int id_ordem_compra);
   void gerenciarRomaneio();
+  // The purchase order's ICMS collection guides, when the company's parameters ask for them.
+  bool guiaRecolhimentoInformada(int ordem, int empresa);
+  // A settlement of the order has a slaughter batch in a closed official slaughter report.
+  bool abateApuracaoFechada(int ordem);
   void dadosCancelamento(const std::string& justificativa, const std::string& motivo, bool cancelamento_nota,
                          int sequencial_pedido_destino, int id_recepcao_produto, int reimprime);
 
@@ -288,7 +295,8 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string nomeModoAtual() const;
   void TratarRetorno(double id, const std::string& chave, TRetornoManager& retorno, bool consultarNovamente,
                      const std::string& nomeModo, const std::string& linha);
-  TNFeWriterContext contextoTX2();
+  // Writes the note's TX2 with the environment, printer and log of the form.
+  void MontarTX2NFe(TNFe& nfe);
   std::vector<TEntradaModo> modos_;
   int ultimoModoAceito_ = 0;
   TStatusServico status_;

@@ -1,6 +1,7 @@
 #include "frame/forms/global_form.h"
 
 #include "frame/forms/enter_key.h"
+#include "frame/forms/single_form_parts.h"
 #include "platform/ui/dispatch.h"
 
 namespace korva {
@@ -9,11 +10,7 @@ TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
   Caption = "<Inserir um Título>";
   BorderStyle = bsSingle;
   Position = poScreenCenter;
-  const ToolbarStrip strip = BuildToolbarStrip(*this);
-  Panel_ToolBar = strip.Panel_ToolBar;
-  Panel_TopToolBar = strip.Panel_TopToolBar;
-  ToolBar1 = strip.ToolBar1;
-  Bevel_Panel = strip.Bevel_Panel;
+  BuildToolbarStripInto(*this);
 }
 
 void TF_Global_Form::B_SairClick(TObject* /*Sender*/) { Close(); }
@@ -23,19 +20,7 @@ TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) {
   BorderIcons = {biSystemMenu, biMinimize};
   KeyPreview = true;
 
-  B_Sair = AddToolbarButton(*this, ToolBar1, "B_Sair", "&Sair", "Cerra la pantalla");
-  PopupMenu3 = Add<TPopupMenu>("PopupMenu3");
-  Sair1 = Add<TMenuItem>("Sair1", PopupMenu3);
-  Sair1->Caption = "&Salir";
-  Sair1->ShortCut = TextToShortCut("Esc");
-  PopupMenu = PopupMenu3;
-
-  B_Sair->OnClick = [this](TObject* sender) { B_SairClick(sender); };
-  Sair1->OnClick = [this](TObject* sender) { Sair1Click(sender); };
-  OnCreate = [this](TObject* sender) { FormCreate(sender); };
-  OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
-  OnShow = [this](TObject* sender) { FormShow(sender); };
-  OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+  BuildSingleFormParts(*this, "Cerra la pantalla", "&Salir");
 }
 
 void TF_Single_Form::B_SairClick(TObject* Sender) {

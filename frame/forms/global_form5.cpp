@@ -1,37 +1,20 @@
 #include "frame/forms/global_form5.h"
 
 #include "frame/forms/enter_key.h"
+#include "frame/forms/single_form_parts.h"
 #include "frame/sorting/title_sort.h"
 #include "platform/ui/dispatch.h"
 
 namespace korva {
 
 TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner) {
-  const ToolbarStrip strip = BuildToolbarStrip(*this);
-  Panel_ToolBar = strip.Panel_ToolBar;
-  Panel_TopToolBar = strip.Panel_TopToolBar;
-  ToolBar1 = strip.ToolBar1;
-  Bevel_Panel = strip.Bevel_Panel;
-  Panel_Separator_1 = Add<TPanel>("Panel_Separator_1", ToolBar1);
-  Panel_Separator_1->Width = 1;
-  Panel_Separator_1->BevelOuter = bvNone;
+  BuildToolbarStripInto(*this);
+  Panel_Separator_1 = AddToolbarSeparatorPanel(*this, ToolBar1, "Panel_Separator_1");
 }
 
 TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner) {
   KeyPreview = true;
-  B_Sair = AddToolbarButton(*this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela");
-  PopupMenu3 = Add<TPopupMenu>("PopupMenu3");
-  Sair1 = Add<TMenuItem>("Sair1", PopupMenu3);
-  Sair1->Caption = "&Sair";
-  Sair1->ShortCut = TextToShortCut("Esc");
-  PopupMenu = PopupMenu3;
-
-  B_Sair->OnClick = [this](TObject* sender) { B_SairClick(sender); };
-  Sair1->OnClick = [this](TObject* sender) { Sair1Click(sender); };
-  OnCreate = [this](TObject* sender) { FormCreate(sender); };
-  OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
-  OnShow = [this](TObject* sender) { FormShow(sender); };
-  OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+  BuildSingleFormParts(*this, "Fechar a tela", "&Sair");
 }
 
 void TF_Single_Form5::B_SairClick(TObject* /*Sender*/) { Close(); }

@@ -9,15 +9,9 @@ namespace korva {
 
 TCF_Global_Form7::TCF_Global_Form7(TComponent* owner) : TForm(owner) {
   KeyPreview = true;
-  const ToolbarStrip strip = BuildToolbarStrip(*this);
-  Panel_ToolBar = strip.Panel_ToolBar;
-  Panel_TopToolBar = strip.Panel_TopToolBar;
-  ToolBar1 = strip.ToolBar1;
-  Bevel_Panel = strip.Bevel_Panel;
+  BuildToolbarStripInto(*this);
   Template_Separator1 = AddToolbarDivider(*this, ToolBar1, "Template_Separator1");
-  Panel_Separator_1 = Add<TPanel>("Panel_Separator_1", ToolBar1);
-  Panel_Separator_1->Width = 1;
-  Panel_Separator_1->BevelOuter = bvNone;
+  Panel_Separator_1 = AddToolbarSeparatorPanel(*this, ToolBar1, "Panel_Separator_1");
   OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
 }
 
@@ -51,29 +45,16 @@ TCF_DetailGrid7::TCF_DetailGrid7(TComponent* owner) : TCF_Global_Form7(owner) {
   B_Sair = AddToolbarButton(*this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela");
 
   Detail_PopupMenu = Add<TPopupMenu>("Detail_PopupMenu");
-  Novo1 = Add<TMenuItem>("Novo1", Detail_PopupMenu);
-  Novo1->Caption = "&Novo";
-  Novo1->ShortCut = TextToShortCut("Ins");
-  Grava1 = Add<TMenuItem>("Grava1", Detail_PopupMenu);
-  Grava1->Caption = "&Grava";
-  Grava1->ShortCut = TextToShortCut("Ctrl+S");
-  N1 = Add<TMenuItem>("N1", Detail_PopupMenu);
-  N1->Caption.assign(1, '-');  // a divider
-  Sair1 = Add<TMenuItem>("Sair1", Detail_PopupMenu);
-  Sair1->Caption = "&Sair";
-  Sair1->ShortCut = TextToShortCut("Ctrl+F4");
+  Novo1 = AddMenuItem(*this, "Novo1", Detail_PopupMenu, "&Novo", "Ins");
+  Grava1 = AddMenuItem(*this, "Grava1", Detail_PopupMenu, "&Grava", "Ctrl+S");
+  N1 = AddMenuItem(*this, "N1", Detail_PopupMenu, "-");
+  Sair1 = AddMenuItem(*this, "Sair1", Detail_PopupMenu, "&Sair", "Ctrl+F4");
   PopupMenu = Detail_PopupMenu;
 
   Child_PopupMenu = Add<TPopupMenu>("Child_PopupMenu");
-  Adiciona1 = Add<TMenuItem>("Adiciona1", Child_PopupMenu);
-  Adiciona1->Caption = "&Adiciona";
-  Adiciona1->ShortCut = TextToShortCut("Ctrl+Ins");
-  Modifica1 = Add<TMenuItem>("Modifica1", Child_PopupMenu);
-  Modifica1->Caption = "&Modifica";
-  Modifica1->ShortCut = TextToShortCut("Ctrl+Enter");
-  Exclui1 = Add<TMenuItem>("Exclui1", Child_PopupMenu);
-  Exclui1->Caption = "&Exclui";
-  Exclui1->ShortCut = TextToShortCut("Ctrl+Del");
+  Adiciona1 = AddMenuItem(*this, "Adiciona1", Child_PopupMenu, "&Adiciona", "Ctrl+Ins");
+  Modifica1 = AddMenuItem(*this, "Modifica1", Child_PopupMenu, "&Modifica", "Ctrl+Enter");
+  Exclui1 = AddMenuItem(*this, "Exclui1", Child_PopupMenu, "&Exclui", "Ctrl+Del");
 
   B_Sair->OnClick = [this](TObject* sender) { B_SairClick(sender); };
   B_Novo->OnClick = [this](TObject* sender) { B_NovoClick(sender); };

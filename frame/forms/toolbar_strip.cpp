@@ -50,6 +50,21 @@ TToolButton* AddToolbarDivider(TForm& form, TToolBar* toolBar, const std::string
   return divider;
 }
 
+TPanel* AddToolbarSeparatorPanel(TForm& form, TToolBar* toolBar, const std::string& name) {
+  TPanel* separator = form.Add<TPanel>(name, toolBar);
+  separator->Width = 1;
+  separator->BevelOuter = bvNone;
+  return separator;
+}
+
+TMenuItem* AddMenuItem(TForm& form, const std::string& name, TComponent* menu, const std::string& caption,
+                       const std::string& shortCut) {
+  TMenuItem* item = form.Add<TMenuItem>(name, menu);
+  item->Caption = caption;
+  if (!shortCut.empty()) item->ShortCut = TextToShortCut(shortCut);
+  return item;
+}
+
 void ClickHandler(TControl* control) {
   if (control != nullptr && control->OnClick) control->OnClick(control);
 }

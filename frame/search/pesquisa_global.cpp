@@ -20,8 +20,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : SearchDialogFrame(owne
   RadioButton3 = Add<TRadioButton>("RadioButton3", Panel1);
   RadioButton3->Caption = "Finalizado por";
   RadioButton1->SetChecked(true);
-  Pesquisar2 = Add<TMenuItem>("Pesquisar2", PopupMenu2);
-  Pesquisar2->Caption = "&Localizar";
+  Pesquisar2 = AddMenuItem(*this, "Pesquisar2", PopupMenu2, "&Localizar");
   BindPanelMenuItem(Pesquisar2);
 
   B_Pesquisa->OnClick = [this](TObject* sender) { B_PesquisaClick(sender); };

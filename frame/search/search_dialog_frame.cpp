@@ -6,11 +6,7 @@ SearchDialogFrame::SearchDialogFrame(TComponent* owner) : TForm(owner) {
   Caption = "Pesquisa ";
   BorderStyle = bsDialog;
   Position = poScreenCenter;
-  const ToolbarStrip strip = BuildToolbarStrip(*this);
-  Panel_ToolBar = strip.Panel_ToolBar;
-  Panel_TopToolBar = strip.Panel_TopToolBar;
-  ToolBar1 = strip.ToolBar1;
-  Bevel_Panel = strip.Bevel_Panel;
+  BuildToolbarStripInto(*this);
   B_OK = AddToolbarButton(*this, ToolBar1, "B_OK", "&OK");
   B_Cancela = AddToolbarButton(*this, ToolBar1, "B_Cancela", "&Cancela");
   B_Tabela = AddToolbarButton(*this, ToolBar1, "B_Tabela", "&Tabela");
@@ -28,17 +24,10 @@ SearchDialogFrame::SearchDialogFrame(TComponent* owner) : TForm(owner) {
   DBGrid1->SetDataSource(&DataSource1);
 
   PopupMenu1 = Add<TPopupMenu>("PopupMenu1");
-  Pesquisar1 = Add<TMenuItem>("Pesquisar1", PopupMenu1);
-  Pesquisar1->Caption = "&Pesquisar";
-  Pesquisar1->ShortCut = TextToShortCut("F3");
-  N1 = Add<TMenuItem>("N1", PopupMenu1);
-  N1->Caption.assign(1, '-');  // a divider
-  OK1 = Add<TMenuItem>("OK1", PopupMenu1);
-  OK1->Caption = "OK";
-  OK1->ShortCut = TextToShortCut("Enter");
-  Cancela1 = Add<TMenuItem>("Cancela1", PopupMenu1);
-  Cancela1->Caption = "Cancela";
-  Cancela1->ShortCut = TextToShortCut("Esc");
+  Pesquisar1 = AddMenuItem(*this, "Pesquisar1", PopupMenu1, "&Pesquisar", "F3");
+  N1 = AddMenuItem(*this, "N1", PopupMenu1, "-");
+  OK1 = AddMenuItem(*this, "OK1", PopupMenu1, "OK", "Enter");
+  Cancela1 = AddMenuItem(*this, "Cancela1", PopupMenu1, "Cancela", "Esc");
   DBGrid1->PopupMenu = PopupMenu1;
   PopupMenu2 = Add<TPopupMenu>("PopupMenu2");
   Panel1->PopupMenu = PopupMenu2;

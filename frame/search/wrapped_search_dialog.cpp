@@ -4,27 +4,9 @@
 #include "frame/sorting/sql_sort.h"
 #include "frame/sorting/title_sort.h"
 #include "platform/base/text.h"
-#include "platform/ui/dispatch.h"
+#include "platform/ui/hour_glass.h"
 
 namespace korva {
-
-namespace {
-
-class HourGlass {
- public:
-  HourGlass() { Screen().Cursor = crHourGlass; }
-  ~HourGlass() { Screen().Cursor = crDefault; }
-  HourGlass(const HourGlass&) = delete;
-  HourGlass& operator=(const HourGlass&) = delete;
-};
-
-int LastLineWith(const data::SqlLines& lines, const char* marker) {
-  for (int i = lines.Count() - 1; i >= 0; --i)
-    if (lines[i].find(marker) != std::string::npos) return i;
-  return -1;
-}
-
-}  // namespace
 
 WrappedSearchDialog::WrappedSearchDialog(TComponent* owner, const std::vector<std::string>& operadores)
     : SearchDialogFrame(owner) {
@@ -41,8 +23,7 @@ WrappedSearchDialog::WrappedSearchDialog(TComponent* owner, const std::vector<st
   RadioIdentico = Add<TRadioButton>("RadioIdentico", Panel1);
   RadioIdentico->Caption = "&Idêntico";
   RadioMaiuscula->SetChecked(true);
-  Localizar1 = Add<TMenuItem>("Localizar1", PopupMenu2);
-  Localizar1->Caption = "&Localizar";
+  Localizar1 = AddMenuItem(*this, "Localizar1", PopupMenu2, "&Localizar");
   BindPanelMenuItem(Localizar1);
 
   Word_Search->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {

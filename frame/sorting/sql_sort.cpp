@@ -7,20 +7,11 @@
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/dispatch.h"
+#include "platform/ui/hour_glass.h"
 
 namespace korva {
 
 namespace {
-
-// Hourglass while the query is rewritten and reopened; the normal cursor afterwards in any case.
-class HourGlass {
- public:
-  HourGlass() { Screen().Cursor = crHourGlass; }
-  ~HourGlass() { Screen().Cursor = crDefault; }
-  HourGlass(const HourGlass&) = delete;
-  HourGlass& operator=(const HourGlass&) = delete;
-};
 
 std::string LowerAscii(std::string text) {
   for (char& c : text)
@@ -65,6 +56,12 @@ void RestoreParams(data::Query& query, const std::vector<SavedParam>& saved) {
 
 }  // namespace
 
+int LastLineWith(const data::SqlLines& lines, const char* marker) {
+  for (int i = lines.Count() - 1; i >= 0; --i)
+    if (lines[i].find(marker) != std::string::npos) return i;
+  return -1;
+}
+
 std::string CampoOrdenacao(const std::string& fieldName) { return AnsiQuotedStr(fieldName, '"'); }
 
 std::string OrdenaTextoPorCampo(data::Query& query, const std::string& fieldName, DirecaoTexto direcao) {
@@ -96,13 +93,7 @@ void OrdenaLinhasPorCampo(data::Query& query, const std::string& fieldName, Regr
   const std::string campo = CampoOrdenacao(fieldName);
   const bool tinhaWhere = query.SQL.Text().find(kMarcadorWhere) != std::string::npos;
 
-  int indice = 0;
-  for (int i = query.SQL.Count() - 1; i >= 0; --i) {
-    if (query.SQL[i].find(kMarcadorOrderBy) != std::string::npos) {
-      indice = i;
-      break;
-    }
-  }
+  const int indice = std::max(0, LastLineWith(query.SQL, kMarcadorOrderBy));
 
   query.Close();
   query.SQL.BeginUpdate();

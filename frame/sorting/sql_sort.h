@@ -11,6 +11,7 @@
 
 namespace korva::data {
 class Query;
+class SqlLines;
 }
 
 namespace korva {
@@ -19,6 +20,9 @@ inline constexpr const char* kMarcadorWhere = "/* Clausula WHERE */";
 inline constexpr const char* kMarcadorOrderBy = "/* Clausula ORDER BY */";
 inline constexpr const char* kSufixoAsc = " ASC /* ORDER ASC */";
 inline constexpr const char* kSufixoDesc = " DESC /* ORDER DESC */";
+
+// Index of the last line holding `marker`; -1 when none does.
+int LastLineWith(const data::SqlLines& lines, const char* marker);
 
 // The field name between double quotes, a double quote inside it doubled.
 std::string CampoOrdenacao(const std::string& fieldName);

@@ -2,6 +2,7 @@
 
 #include "platform/data/query.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/grid_view.h"
 
 namespace korva {
 
@@ -48,6 +49,14 @@ void OrdenaPorLinhas(TColumn* column, RegraWhere regraWhere) {
   data::Query* query = QueryDaColuna(column);
   if (query == nullptr) return;
   OrdenaLinhasPorCampo(*query, column->Field()->FieldName(), regraWhere);
+}
+
+void OrdenaViewPorColuna(TGridView* view, TGridColumn* focusedColumn, TGridColumn* clickedColumn) {
+  if (view == nullptr || focusedColumn == nullptr || clickedColumn == nullptr) return;
+  auto* query = dynamic_cast<data::Query*>(view->DataSet());
+  if (query == nullptr) return;
+  const char* direcao = clickedColumn->SortOrder() == soAscending ? " DESC" : " ASC";
+  OrdenaLinhasPorCampo(*query, focusedColumn->FieldName, RegraWhere::SemMarcadorWhere, direcao);
 }
 
 }  // namespace korva

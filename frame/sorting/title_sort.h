@@ -11,6 +11,8 @@ namespace korva {
 class TComponent;
 class TDBGrid;
 class TColumn;
+class TGridView;
+class TGridColumn;
 namespace data {
 class DataSet;
 class Query;
@@ -38,5 +40,9 @@ void OrdenaPorColunaAlternando(TColumn* column);
 void OrdenaGridTitulo(TDBGrid* grid, TColumn* column);
 // Line cut with the given rule for the WHERE marker (generation-5 bases and search grids).
 void OrdenaPorLinhas(TColumn* column, RegraWhere regraWhere);
+// Header click of a grid view: line cut on the view's query, adding the WHERE marker when the
+// text has none, ordered by the field of the view's focused column, " DESC" when the clicked
+// column is sorted ascending in the view, else " ASC".
+void OrdenaViewPorColuna(TGridView* view, TGridColumn* focusedColumn, TGridColumn* clickedColumn);
 
 }  // namespace korva

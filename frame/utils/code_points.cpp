@@ -8,26 +8,13 @@ namespace korva::utils_detail {
 std::vector<uint32_t> CodePoints(std::string_view text) {
   std::vector<uint32_t> codes;
   codes.reserve(text.size());
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t length = 0;
-    bool valid = false;
-    codes.push_back(static_cast<uint32_t>(utf8::Decode(text, pos, length, valid)));
-    pos += length > 0 ? length : 1;
-  }
+  utf8::ForEachChar(text, [&](char32_t c, bool, std::string_view) { codes.push_back(static_cast<uint32_t>(c)); });
   return codes;
 }
 
 std::string FromCodePoint(uint32_t code) {
   std::string out;
   utf8::Append(out, static_cast<char32_t>(code));
-  return out;
-}
-
-std::string FromByteCodes(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (char b : bytes) utf8::Append(out, static_cast<unsigned char>(b));
   return out;
 }
 

@@ -13,9 +13,7 @@ namespace korva::utils_detail {
 std::vector<uint32_t> CodePoints(std::string_view text);
 // The UTF-8 form of one character code.
 std::string FromCodePoint(uint32_t code);
-// The text of characters with codes 0..255 (each byte read as a Latin-1 character).
-std::string FromByteCodes(std::string_view bytes);
-// The codes of a text as bytes; throws EConvertError naming `routine` when a code is 256 or above.
+// The codes of a text as bytes (Latin1ToUtf8 turns them back into text); throws EConvertError naming `routine` when a code is 256 or above.
 std::string ToByteCodes(std::string_view text, const char* routine);
 
 }  // namespace korva::utils_detail

@@ -51,7 +51,7 @@ std::string TFMXUtils::HexToString(std::string_view H) {
     bytes += static_cast<char>(high * 16 + low);
   }
   if (bytes.empty()) return std::string();
-  return utils_detail::FromByteCodes(std::string_view(bytes).substr(1, 100));
+  return Latin1ToUtf8(std::string_view(bytes).substr(1, 100));
 }
 
 std::string TFMXUtils::ReplaceHexToString(std::string_view H) {

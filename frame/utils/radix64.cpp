@@ -4,6 +4,7 @@
 
 #include "frame/utils/code_points.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 
 namespace korva {
 
@@ -59,7 +60,7 @@ std::string Decodifica64(std::string_view encoded) {
     }
     accumulator &= (1u << pending) - 1;
   }
-  return utils_detail::FromByteCodes(bytes);
+  return Latin1ToUtf8(bytes);
 }
 
 }  // namespace korva

@@ -80,7 +80,7 @@ std::string Unscramble(std::string_view text, KeyCursor& key) {
     codes += static_cast<char>(r < d ? d - r : d - r + 255);
     r = c;
   }
-  return utils_detail::FromByteCodes(codes);
+  return Latin1ToUtf8(codes);
 }
 
 }  // namespace

@@ -35,15 +35,19 @@ template <typename Encode>
 std::string FromUtf8(std::string_view text, Encode encode) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t length;
-    bool valid;
-    char32_t c = utf8::Decode(text, pos, length, valid);
-    out.push_back(valid ? encode(c) : '?');
-    pos += length;
-  }
+  utf8::ForEachChar(text, [&](char32_t c, bool valid, std::string_view) { out.push_back(valid ? encode(c) : '?'); });
   return out;
 }
+
+template <typename Decode>
+std::string ToUtf8(std::string_view text, Decode decode) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) utf8::Append(out, decode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+char32_t Latin1ToCodePoint(unsigned char byte) { return byte; }
 
 // The ASCII letter (or sign) a Latin character folds to; 0 when there is none.
 const char* AsciiFold(char32_t c) {
@@ -87,28 +91,13 @@ const char* AsciiFold(char32_t c) {
 std::string Utf8ToCp1252(std::string_view text) { return FromUtf8(text, CodePointToCp1252); }
 std::string Utf8ToLatin1(std::string_view text) { return FromUtf8(text, CodePointToLatin1); }
 
-std::string Cp1252ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char c : text) utf8::Append(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string Latin1ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char c : text) utf8::Append(out, static_cast<unsigned char>(c));
-  return out;
-}
+std::string Cp1252ToUtf8(std::string_view text) { return ToUtf8(text, Cp1252ToCodePoint); }
+std::string Latin1ToUtf8(std::string_view text) { return ToUtf8(text, Latin1ToCodePoint); }
 
 std::string RemoveAccents(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t length;
-    bool valid;
-    char32_t c = utf8::Decode(text, pos, length, valid);
-    pos += length;
+  utf8::ForEachChar(text, [&](char32_t c, bool valid, std::string_view) {
     if (valid && c < 0x80) {
       out.push_back(static_cast<char>(c));
     } else if (const char* fold = valid ? AsciiFold(c) : nullptr) {
@@ -116,7 +105,7 @@ std::string RemoveAccents(std::string_view text) {
     } else {
       out.push_back('?');
     }
-  }
+  });
   return out;
 }
 

@@ -35,17 +35,13 @@ template <typename Map>
 std::string MapChars(std::string_view text, Map map) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t length;
-    bool valid;
-    char32_t c = utf8::Decode(text, pos, length, valid);
+  utf8::ForEachChar(text, [&](char32_t c, bool valid, std::string_view bytes) {
     if (valid) {
       utf8::Append(out, map(c));
     } else {
-      out.append(text.substr(pos, length));
+      out.append(bytes);
     }
-    pos += length;
-  }
+  });
   return out;
 }
 

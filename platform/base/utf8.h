@@ -18,4 +18,17 @@ std::size_t OffsetOf(std::string_view text, std::size_t index);
 // Characters in the first `byteOffset` bytes.
 std::size_t CountChars(std::string_view text, std::size_t byteOffset);
 
+// Calls visit(codePoint, valid, bytes) for each character of `text` in order; `bytes` is the
+// character's own slice of the text (one byte for an invalid one).
+template <typename Visit>
+void ForEachChar(std::string_view text, Visit visit) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t length;
+    bool valid;
+    char32_t codePoint = Decode(text, pos, length, valid);
+    visit(codePoint, valid, text.substr(pos, length));
+    pos += length;
+  }
+}
+
 }  // namespace korva::utf8

@@ -71,7 +71,10 @@ void DataSource::Dispatch(DataEvent event, Field* field) {
   }
 }
 
-DataLink::~DataLink() { SetDataSource(nullptr); }
+// Unlinks without calling back: whoever owns the link is going away.
+DataLink::~DataLink() {
+  if (source_) std::erase(source_->links_, this);
+}
 
 void DataLink::SetDataSource(DataSource* source) {
   if (source_ == source) return;

@@ -6,6 +6,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/data/names.h"
 #include "platform/data/query.h"
+#include "server/database_setup.h"
 
 namespace korva::data {
 
@@ -37,7 +38,10 @@ Database::~Database() {
   DropStatements();
 }
 
-void Database::SetDatabaseName(std::string databaseName) { databaseName_ = std::move(databaseName); }
+void Database::SetDatabaseName(std::string databaseName) {
+  std::lock_guard lock(RegistryMutex());
+  databaseName_ = std::move(databaseName);
+}
 
 Database* Database::Find(std::string_view databaseName) {
   std::lock_guard lock(RegistryMutex());
@@ -62,7 +66,7 @@ void Database::Open() {
 
 void Database::Open(const std::string& path) {
   Close();
-  Attach(sql::Connection::Open(path));
+  Attach(server::OpenDatabase(path));
   if (!AfterConnect) return;
   try {
     AfterConnect(*this);
@@ -75,6 +79,7 @@ void Database::Open(const std::string& path) {
 void Database::Adopt(sqlite3* handle) {
   if (!handle) throw EDatabaseError("Database " + databaseName_ + ": no handle to adopt");
   Close();
+  server::InstallServerObjects();
   Attach(sql::Connection::Adopt(handle));
 }
 
@@ -90,7 +95,7 @@ void Database::Close() {
 
 void Database::DropStatements() {
   std::vector<Query*> queries = queries_;
-  for (Query* query : queries) query->UnPrepare();
+  for (Query* query : queries) query->DropStatement();
   queries_.clear();
 }
 

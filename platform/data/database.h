@@ -39,8 +39,8 @@ class Database {
   // Runs after every connect the database makes itself (Open), never after Adopt.
   std::function<void(Database& sender)> AfterConnect;
 
-  // Opens the file named by the parameter "SERVER NAME" (or `path`), creating it when absent;
-  // installs the dialect and the server stand-ins, then runs AfterConnect. A failing
+  // Opens the file named by the parameter "SERVER NAME" (or `path`), creating an empty one when
+  // absent; installs the dialect and the server stand-ins, then runs AfterConnect. A failing
   // AfterConnect closes the connection again and raises.
   void Open();
   void Open(const std::string& path);

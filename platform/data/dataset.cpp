@@ -198,25 +198,6 @@ std::vector<std::string> DataSet::FieldNames() const {
 
 // --- row storage ---
 
-// True when a value read from the database already has the representation of the field's type.
-bool DataSet::HoldsType(FieldType type, const Variant& value) {
-  switch (type) {
-    case ftString:
-    case ftMemo: return value.IsString();
-    case ftInteger:
-    case ftLargeint: return value.Type() == VarType::Int64;
-    case ftFloat: return value.Type() == VarType::Double;
-    case ftCurrency: return value.Type() == VarType::Currency;
-    case ftBoolean: return value.Type() == VarType::Boolean;
-    case ftDate:
-    case ftTime:
-    case ftDateTime: return value.IsDate();
-    case ftBlob: return value.IsBlob();
-    case ftUnknown: break;
-  }
-  return true;  // an untyped field takes values as they come
-}
-
 Variant* DataSet::AllocateCells(size_t count) {
   if (cellChunks_.empty() || cellChunks_.back().capacity - cellChunks_.back().used < count) {
     constexpr size_t kChunkCells = 2048;
@@ -246,10 +227,18 @@ void DataSet::DropRows() {
   view_.clear();
   recordChunks_.clear();
   recordsInLastChunk_ = 0;
+  // Every row holds FieldCount() cells, each converted to its field's type; only text, memo
+  // and blob values own memory, so only those columns need their destructors run. Skipping
+  // the others keeps Close from walking every cell of a large result again.
+  std::vector<size_t> owning;
+  for (const auto& field : fields_) {
+    FieldType type = field->dataType_;
+    if (type == ftString || type == ftMemo || type == ftBlob || type == ftUnknown) owning.push_back(static_cast<size_t>(field->index_));
+  }
+  const size_t width = fields_.size();
   for (CellChunk& chunk : cellChunks_) {
-    // Only texts and blobs own memory: the other kinds need no destructor call.
-    for (Variant* cell = chunk.cells; cell != chunk.cells + chunk.used; ++cell)
-      if (cell->IsString() || cell->IsBlob()) cell->~Variant();
+    for (size_t row = 0; width > 0 && row + width <= chunk.used; row += width)
+      for (size_t column : owning) chunk.cells[row + column].~Variant();
     ::operator delete(chunk.cells);
   }
   cellChunks_.clear();
@@ -269,9 +258,19 @@ void DataSet::ResolveUnknownFieldTypes() {
       break;
     }
     if (field->dataType_ == ftFloat) field->Alignment = taRightJustify;
-    for (Record* record : records_) {
-      Variant& value = record->values[i];
-      if (!value.IsNullOrEmpty() && !HoldsType(field->dataType_, value)) value = field->Convert(value);
+    auto convertAll = [&] {
+      for (Record* record : records_) {
+        Variant& value = record->values[i];
+        if (!value.IsNullOrEmpty() && !HoldsType(field->dataType_, value)) value = field->Convert(value);
+      }
+    };
+    try {
+      convertAll();
+    } catch (const EConvertError&) {
+      // Values of mixed kinds (NVL(number, 'text')): the column reads as text.
+      field->dataType_ = ftString;
+      field->Alignment = taLeftJustify;
+      convertAll();
     }
   }
 }

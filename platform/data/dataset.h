@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/exceptions.h"
 #include "platform/base/variant.h"
 #include "platform/data/field.h"
 
@@ -221,8 +222,9 @@ class DataSet {
   // each data field i (converted to the field's type) and whose calculated cells are Null.
   template <typename ValueOf>
   void LoadRow(ValueOf&& valueOf);
-  // Fields bound as ftUnknown (expressions nobody could type) take the type of their first
-  // value that is not null: numbers read as float, then dates, blobs, texts.
+  // Fields bound as ftUnknown (expressions nobody could type, or columns holding values their
+  // type cannot) take the type of their first value that is not null: numbers read as float,
+  // then dates, blobs, texts; a column of mixed kinds reads as text.
   void ResolveUnknownFieldTypes();
   // Re-sorts and re-filters the rows, keeping the current one current when it stays visible.
   void Resync();
@@ -324,6 +326,25 @@ class DataSet {
   std::vector<DataSource*> dataSources_;
 };
 
+// True when a value read from the database already has the representation of the field's type.
+inline bool DataSet::HoldsType(FieldType type, const Variant& value) {
+  switch (type) {
+    case ftString:
+    case ftMemo: return value.IsString();
+    case ftInteger:
+    case ftLargeint: return value.Type() == VarType::Int64;
+    case ftFloat: return value.Type() == VarType::Double;
+    case ftCurrency: return value.Type() == VarType::Currency;
+    case ftBoolean: return value.Type() == VarType::Boolean;
+    case ftDate:
+    case ftTime:
+    case ftDateTime: return value.IsDate();
+    case ftBlob: return value.IsBlob();
+    case ftUnknown: break;
+  }
+  return true;  // an untyped field takes values as they come
+}
+
 template <typename ValueOf>
 void DataSet::LoadRow(ValueOf&& valueOf) {
   const size_t count = fields_.size();
@@ -334,13 +355,21 @@ void DataSet::LoadRow(ValueOf&& valueOf) {
   size_t built = 0;
   try {
     for (; built < count; ++built) {
-      const Field& field = *fields_[built];
+      Field& field = *fields_[built];
       if (field.Calculated()) {
         new (cells + built) Variant(Variant::Null());
         continue;
       }
       Variant* cell = new (cells + built) Variant(valueOf(built));
-      if (!cell->IsNullOrEmpty() && !HoldsType(field.DataType(), *cell)) *cell = field.Convert(*cell);
+      if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
+      try {
+        *cell = field.Convert(*cell);
+      } catch (const EConvertError&) {
+        // A value the column's type cannot hold: a declared field is wrong and says so; any
+        // other field is typed again from all its values once the rows are in.
+        if (field.persistent_) throw;
+        field.dataType_ = ftUnknown;
+      }
     }
   } catch (...) {
     for (; built < count; ++built) new (cells + built) Variant(Variant::Null());

@@ -44,8 +44,7 @@ Query::Query(std::string databaseName) : DatabaseName(std::move(databaseName)) {
 
 Query::~Query() {
   if (updateObject_) updateObject_->dataSet_ = nullptr;
-  statement_.reset();
-  if (openedOn_) openedOn_->UnregisterQuery(this);
+  DropStatement();
 }
 
 Database& Query::GetDatabase() const {
@@ -72,6 +71,10 @@ void Query::Prepare() {
 
 void Query::UnPrepare() {
   Close();
+  DropStatement();
+}
+
+void Query::DropStatement() {
   statement_.reset();
   if (openedOn_) openedOn_->UnregisterQuery(this);
   openedOn_ = nullptr;

@@ -92,7 +92,10 @@ class Query : public DataSet {
 
  private:
   friend class UpdateSql;
+  friend class Database;
   void SqlChanged();
+  // Forgets the prepared statement (its connection is going away); rows read stay.
+  void DropStatement();
   void BindParams(sql::Statement& statement);
   void MasterChanged();
   void WriteRow(UpdateKind kind);

@@ -8,6 +8,8 @@
 
 #include "platform/base/text.h"
 #include "platform/net/curl_global.h"
+#include "platform/net/percent_encoding.h"
+#include "platform/net/trim_line.h"
 
 namespace korva::net {
 
@@ -21,13 +23,6 @@ struct MimeDeleter {
 };
 
 bool SameName(const std::string& a, const std::string& b) { return SameText(a, b); }
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 // curl drops a header given as "Name:"; "Name;" is how it sends one with an empty value.
 std::string HeaderLine(const HttpHeader& header) {
@@ -55,21 +50,10 @@ std::string HttpResponse::Text(TextEncoding encoding) const {
 }
 
 std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
-  static const char* hex = "0123456789ABCDEF";
   auto encode = [](const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-      if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-        out += static_cast<char>(c);
-      } else if (c == ' ') {
-        out += '+';
-      } else {
-        out += '%';
-        out += hex[c >> 4];
-        out += hex[c & 15];
-      }
-    }
-    return out;
+    return PercentEncode(text, [](unsigned char c) {
+      return IsAsciiAlphanumeric(c) || c == '-' || c == '.' || c == '_' || c == '~';
+    });
   };
   std::string body;
   for (const auto& [name, value] : fields) {
@@ -102,12 +86,12 @@ struct HttpClient::Transfer {
       response.headers.clear();
       const size_t first = line.find(' ');
       const size_t second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-      response.reason = second == std::string::npos ? "" : Trim(line.substr(second + 1));
+      response.reason = second == std::string::npos ? "" : TrimLine(line.substr(second + 1));
       return bytes;
     }
     const size_t colon = line.find(':');
     if (colon != std::string::npos)
-      response.headers.push_back({line.substr(0, colon), Trim(line.substr(colon + 1))});
+      response.headers.push_back({line.substr(0, colon), TrimLine(line.substr(colon + 1))});
     return bytes;
   }
 };

@@ -13,16 +13,11 @@
 #include "platform/net/base64.h"
 #include "platform/net/curl_global.h"
 #include "platform/net/net_error.h"
+#include "platform/net/trim_line.h"
 
 namespace korva::net {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 void RefuseLineBreaks(const std::string& value) {
   if (value.find_first_of("\r\n") != std::string::npos)
@@ -112,7 +107,7 @@ std::vector<std::string> SplitAddresses(const std::string& list) {
   std::string current;
   for (char c : list + ";") {
     if (c == ';' || c == ',') {
-      const std::string address = Trim(current);
+      const std::string address = TrimLine(current);
       if (!address.empty()) addresses.push_back(address);
       current.clear();
     } else {

@@ -156,6 +156,7 @@ enum class StatementKind {
   Commit,
   Rollback,
   Truncate,
+  AlterTableAdd,
   Block,
 };
 

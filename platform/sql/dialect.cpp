@@ -157,6 +157,13 @@ void OraTypePart(sqlite3_context* context, int, sqlite3_value** argv) {
   sqlite3_result_int(context, part == "PRECISION" ? info.precision : info.scale);
 }
 
+bool HasDialectOfAnotherCopy(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  bool installed = sqlite3_prepare_v2(db, "SELECT ORA_DIALECT()", -1, &statement, nullptr) == SQLITE_OK;
+  sqlite3_finalize(statement);
+  return installed;
+}
+
 void DestroyState(void* pointer) {
   auto* state = static_cast<DialectState*>(pointer);
   {
@@ -275,6 +282,12 @@ DialectState& InstallDialect(sqlite3* db) {
     std::lock_guard<std::mutex> lock(registryMutex);
     States()[db] = state;
   }
+  // Another copy of this layer in the process may have installed the dialect on the handle
+  // already: a module library that adopts the host's handle links its own copy. Its functions
+  // (and the state they carry) stay; replacing them would free the other copy's state under it
+  // and leave the handle calling into a library that may be unloaded before the handle closes.
+  // This copy keeps a state of its own for its statements.
+  if (HasDialectOfAnotherCopy(db)) return *state;
   RegisterHelpers(db, state);
   // A double-quoted name that matches nothing must be an error, never a string.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

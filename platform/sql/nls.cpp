@@ -4,16 +4,10 @@
 #include <cstdlib>
 
 #include "platform/base/datetime.h"
+#include "platform/sql/trim_spaces.h"
 
 namespace korva::sql {
 namespace {
-
-std::string Trim(const std::string& text) {
-  size_t start = 0, end = text.size();
-  while (start < end && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-  while (end > start && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  return text.substr(start, end - start);
-}
 
 bool ReadInt(const std::string& text, size_t& at, int maxDigits, int& value) {
   size_t start = at;
@@ -26,7 +20,7 @@ bool ReadInt(const std::string& text, size_t& at, int maxDigits, int& value) {
 }  // namespace
 
 bool ParseNlsNumber(const std::string& raw, double& value) {
-  std::string text = Trim(raw);
+  std::string text = TrimSpaces(raw);
   if (text.empty()) return false;
   // One decimal separator: a comma, or a point when there is no comma. Thousands points are
   // accepted only together with a decimal comma or in groups of three.
@@ -50,7 +44,7 @@ bool ParseNlsNumber(const std::string& raw, double& value) {
 }
 
 bool ParseNlsDate(const std::string& raw, double& value) {
-  std::string text = Trim(raw);
+  std::string text = TrimSpaces(raw);
   size_t at = 0;
   int day, month, year, hour = 0, minute = 0, second = 0;
   auto separator = [&]() {

@@ -831,6 +831,8 @@ Statement Parser::ParseStatement() {
     statement = ParseCreate();
   } else if (IsWord("DROP")) {
     statement = ParseDrop();
+  } else if (IsWord("ALTER")) {
+    statement = ParseAlter();
   } else if (IsWord("LOCK")) {
     statement = ParseLock();
   } else if (IsWord("SET") && IsWord("ROLE", 1)) {
@@ -955,6 +957,38 @@ Statement Parser::ParseDrop() {
   statement.objectName = ParseName();
   if (AcceptWord("CASCADE")) AcceptWord("CONSTRAINTS");
   AcceptWord("PURGE");
+  return statement;
+}
+
+// ALTER TABLE t ADD column type [DEFAULT expr] [NOT NULL], or ADD (column ..., column ...):
+// the one table change schema scripts make when they extend a table another script created.
+Statement Parser::ParseAlter() {
+  Statement statement;
+  ExpectWord("ALTER");
+  ExpectWord("TABLE");
+  statement.kind = StatementKind::AlterTableAdd;
+  statement.table = ParseTableRef(false);
+  ExpectWord("ADD");
+  const bool list = AcceptSymbol("(");
+  do {
+    ColumnDef column;
+    column.name = ParseIdent();
+    column.type = ParseTypeName();
+    for (;;) {
+      if (AcceptWord("DEFAULT")) {
+        size_t start = pos_;
+        column.defaultValue = ParseAdditive();
+        column.defaultText = RawText(start, pos_);
+      } else if (AcceptWord("NOT")) {
+        ExpectWord("NULL");
+        column.notNull = true;
+      } else if (!AcceptWord("NULL")) {
+        break;
+      }
+    }
+    statement.columnDefs.push_back(std::move(column));
+  } while (list && AcceptSymbol(","));
+  if (list) ExpectSymbol(")");
   return statement;
 }
 

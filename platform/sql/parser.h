@@ -70,6 +70,7 @@ class Parser {
   ast::Statement ParseDelete();
   ast::Statement ParseCreate();
   ast::Statement ParseDrop();
+  ast::Statement ParseAlter();
   ast::Statement ParseLock();
 
   std::string text_;

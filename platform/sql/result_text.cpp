@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/base/datetime.h"
+
 namespace korva::sql {
 
 std::string PlainNumber(double value) {
@@ -27,27 +29,18 @@ std::string PlainNumber(double value) {
 }
 
 std::string PlainDate(double day) {
-  // Round to the second, then split into date and time of day.
+  // Round to the second, then split into date and time of day. The split floors, so a time
+  // before 1899-12-30 reads forward from its own midnight as date arithmetic counts it.
   long long seconds = std::llround(day * 86400.0);
   long long days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
   long long secondOfDay = seconds - days * 86400;
-  // Civil date: 1899-12-30 is 25569 days before 1970-01-01, which is 719468 days after 0000-03-01.
-  long long z = days - 25569 + 719468;
-  long long era = (z >= 0 ? z : z - 146096) / 146097;
-  long long doe = z - era * 146097;
-  long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  long long y = yoe + era * 400;
-  long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  long long mp = (5 * doy + 2) / 153;
-  long long d = doy - (153 * mp + 2) / 5 + 1;
-  long long m = mp < 10 ? mp + 3 : mp - 9;
-  if (m <= 2) ++y;
+  DateParts date = DecodeDate(static_cast<double>(days));
   char buffer[160];
   if (secondOfDay == 0) {
-    std::snprintf(buffer, sizeof buffer, "%02lld/%02lld/%04lld", d, m, y);
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", date.day, date.month, date.year);
   } else {
-    std::snprintf(buffer, sizeof buffer, "%02lld/%02lld/%04lld %02lld:%02lld:%02lld", d, m, y, secondOfDay / 3600,
-                  secondOfDay / 60 % 60, secondOfDay % 60);
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02lld:%02lld:%02lld", date.day, date.month, date.year,
+                  secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60);
   }
   return buffer;
 }

@@ -3,15 +3,10 @@
 #include <cctype>
 #include <sstream>
 
+#include "platform/sql/trim_spaces.h"
+
 namespace korva::sql {
 namespace {
-
-std::string Trim(const std::string& text) {
-  size_t start = 0, end = text.size();
-  while (start < end && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-  while (end > start && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  return text.substr(start, end - start);
-}
 
 std::string FirstWords(const std::string& text, int count) {
   std::string result;
@@ -100,9 +95,9 @@ std::vector<ScriptStatement> SplitScript(const std::string& script) {
   bool inBlock = false;
   Scanner scanner;
   auto flush = [&](bool stripSemicolon) {
-    std::string text = Trim(current);
+    std::string text = TrimSpaces(current);
     if (stripSemicolon && !text.empty() && text.back() == ';') text.pop_back();
-    text = Trim(text);
+    text = TrimSpaces(text);
     if (!text.empty() && !OnlyComments(text)) statements.push_back({text, startLine});
     current.clear();
     inBlock = false;
@@ -111,7 +106,7 @@ std::vector<ScriptStatement> SplitScript(const std::string& script) {
   while (std::getline(input, line)) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string trimmed = Trim(line);
+    std::string trimmed = TrimSpaces(line);
     if (trimmed == "/") {
       flush(!inBlock);
       continue;

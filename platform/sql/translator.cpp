@@ -1148,6 +1148,17 @@ Translation Translator::EmitDdl(const ast::Statement& statement) {
       }
       break;
     }
+    case StatementKind::AlterTableAdd: {
+      std::string table = SqliteTableName(statement.table.name);
+      Scope empty;
+      for (const auto& column : statement.columnDefs) {
+        std::string ddl = "ALTER TABLE " + table + " ADD COLUMN " + QuoteIdent(column.name.name) + " " + column.type;
+        if (column.defaultValue) ddl += " DEFAULT (" + Emit(*column.defaultValue, empty).sql + ")";
+        if (column.notNull) ddl += " NOT NULL";
+        out_.script.push_back(ddl);
+      }
+      break;
+    }
     case StatementKind::Truncate: {
       std::string target;
       TargetTable(statement.table, target);

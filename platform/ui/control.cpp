@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/caption_properties.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/form.h"
 
@@ -76,15 +77,7 @@ void TControl::DoClick() {
 }
 
 bool TControl::SetTextProperty(std::string_view property, const std::string& text) {
-  if (property == "Caption") {
-    Caption = text;
-    return true;
-  }
-  if (property == "Hint") {
-    Hint = text;
-    return true;
-  }
-  return false;
+  return SetCaptionOrHint(property, text, Caption, Hint);
 }
 
 void TControl::UserSetText(const std::string&) {

@@ -178,33 +178,36 @@ std::string EditMask::Apply(const std::string& typed) const {
   return saveLiterals_ ? out : TrimRight(out);
 }
 
-bool EditMask::Complete(const std::string& text) const {
+namespace {
+
+// True when `accepts` holds for every data slot of a mask and the character the text has in it
+// (a blank past the end of the text). Literals take a place only when the mask saves them.
+template <typename Slots, typename Accepts>
+bool EveryDataSlot(const Slots& slots, bool saveLiterals, const std::string& text, Accepts accepts) {
   std::vector<std::string> in = Characters(text);
   size_t position = 0;
-  for (const Slot& slot : slots_) {
+  for (const auto& slot : slots) {
     if (slot.kind == 0) {
-      if (saveLiterals_) ++position;
+      if (saveLiterals) ++position;
       continue;
     }
     std::string c = position < in.size() ? in[position] : " ";
     ++position;
-    if (c == " " ? Required(slot.kind) : !SlotAccepts(slot.kind, c)) return false;
+    if (!accepts(slot.kind, c)) return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool EditMask::Complete(const std::string& text) const {
+  return EveryDataSlot(slots_, saveLiterals_, text, [](char kind, const std::string& c) {
+    return c == " " ? !Required(kind) : SlotAccepts(kind, c);
+  });
+}
+
 bool EditMask::Blank(const std::string& text) const {
-  std::vector<std::string> in = Characters(text);
-  size_t position = 0;
-  for (const Slot& slot : slots_) {
-    if (slot.kind == 0) {
-      if (saveLiterals_) ++position;
-      continue;
-    }
-    if (position < in.size() && in[position] != " ") return false;
-    ++position;
-  }
-  return true;
+  return EveryDataSlot(slots_, saveLiterals_, text, [](char, const std::string& c) { return c == " "; });
 }
 
 // --- TMaskEdit -----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/base/text.h"
+#include "platform/ui/caption_properties.h"
 #include "platform/ui/dispatch.h"
 
 namespace korva {
@@ -52,15 +53,7 @@ TComponent* TMenuItem::GetParentComponent() const {
 }
 
 bool TMenuItem::SetTextProperty(std::string_view property, const std::string& text) {
-  if (property == "Caption") {
-    Caption = text;
-    return true;
-  }
-  if (property == "Hint") {
-    Hint = text;
-    return true;
-  }
-  return false;
+  return SetCaptionOrHint(property, text, Caption, Hint);
 }
 
 bool TMenuItem::RunShortCut(TShortCut shortCut) {

@@ -11,6 +11,9 @@ void RegisterServerPackages() {
     RegisterPkgKorva();
     RegisterPkgInconsistenciaContabil();
     RegisterKorvaNfe();
+    RegisterKorvaPdv();
+    RegisterPkgNotaFiscalTransmissao();
+    RegisterPkgRpl();
   });
 }
 

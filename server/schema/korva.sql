@@ -55,3 +55,12 @@ CREATE TABLE korva.parameters (
   name  VARCHAR2(100) NOT NULL,
   value VARCHAR2(4000)
 );
+
+-- The company's country code (5860: a company abroad, where the e-document manager asks the
+-- service nothing about its status and shows every log line also in a message box).
+ALTER TABLE korva.config_korva ADD codigo_pais_empresa NUMBER(5);
+
+-- The companies the session's user may see.
+CREATE TABLE korva.empresas_permitidas (
+  codigo_empresa NUMBER(6) NOT NULL
+);

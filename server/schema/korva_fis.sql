@@ -30,3 +30,19 @@ CREATE GLOBAL TEMPORARY TABLE korva_fis.inconsistencia_contabil_pendente (
   documento      VARCHAR2(60),
   descricao_erro VARCHAR2(4000)
 ) ON COMMIT PRESERVE ROWS;
+
+-- Invoicing dates a company opens and closes: situacao 'P' prepared (not yet open), 'A' open,
+-- 'F' closed.
+CREATE TABLE korva_fis.controle_data_faturamento (
+  codigo_empresa   NUMBER(6) NOT NULL,
+  data_faturamento DATE NOT NULL,
+  situacao         VARCHAR2(1)
+);
+
+-- A company's registration as the e-document manager reads it: CNPJ (cgc, with or without
+-- punctuation), state and city.
+ALTER TABLE korva_fis.empresa ADD (
+  cgc    VARCHAR2(18),
+  uf     VARCHAR2(2),
+  cidade VARCHAR2(60)
+);

@@ -92,6 +92,12 @@ TEST_F(AuditTest, InsideTheCallersTransactionNothingIsCommitted) {
   }
 }
 
+TEST_F(AuditTest, AFailingWriteIsSwallowed) {
+  db.Execute("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)");
+  db.Execute("DROP TABLE korva.log_korva");
+  EXPECT_NO_THROW(Grava());
+}
+
 TEST_F(AuditTest, ReadingTheConfigurationMayFail) {
   db.Execute("DROP TABLE korva.config_korva");
   EXPECT_ANY_THROW(Grava());

@@ -1,7 +1,8 @@
 #pragma once
-// A database file for one test: a fresh folder, the file built with the server's tables and
-// the test's own DDL (Oracle SQL, run through the dialect layer), and the session "Data_Base"
-// connected to it so that queries find it by name.
+// A database file for one test: a fresh folder, the file built from the server's schema files
+// (server/schema, through server/database_setup.h) plus the test's own DDL (Oracle SQL, run
+// through the dialect layer), and a session connected to it — "Data_Base" unless told — so that
+// queries find it by name.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ namespace korva::test {
 
 class FixtureDatabase {
  public:
-  // `ddl`: statements run in order after the server's schema is installed.
-  explicit FixtureDatabase(const std::vector<std::string>& ddl = {}, const std::string& databaseName = "Data_Base");
+  // `ddl`: statements run in order after the server's schema. withDemo adds server/demo rows.
+  explicit FixtureDatabase(const std::vector<std::string>& ddl = {}, const std::string& databaseName = "Data_Base",
+                           bool withDemo = false);
   FixtureDatabase(const FixtureDatabase&) = delete;
   FixtureDatabase& operator=(const FixtureDatabase&) = delete;
 

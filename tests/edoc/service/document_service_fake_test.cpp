@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "edoc/answers/retorno_manager.h"
 #include "edoc/service/edoc_client.h"
 #include "edoc/service/edoc_test_database.h"
@@ -49,7 +51,7 @@ TEST_F(DocumentServiceFakeTest, BatchSendAndConsultAnswerOneLinePerNoteInTheAske
       Url("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
           "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=15"));
   EXPECT_EQ(resposta, "135240000000001|" + kChave1 +
-                          "|100|Autorizado o uso da NF-e|AUTORIZADA|||||01/02/2024 10:11:12|123|1||"
+                          "|100|Autorizado o uso da NF-e|AUTORIZADA||||01/02/2024 10:11:12|123|1||"
                           "<![CDATA[<nfeProc><NFe/></nfeProc>]]>|\r\n|" +
                           kChave2 + "|539|Rejeição: Duplicidade de NF-e|REJEITADA|||||||||\r\n");
 
@@ -95,6 +97,7 @@ TEST_F(DocumentServiceFakeTest, CookiesTheServiceSetsTravelBackBesideTheLoginLin
   std::vector<std::string> cookies;
   for (const auto& [nome, valor] : request.headers)
     if (nome == "Cookie") cookies.push_back(valor);
+  std::sort(cookies.begin(), cookies.end());  // two header lines; their order is the HTTP layer's
   EXPECT_EQ(cookies, (std::vector<std::string>{
                          "ManagerAPIWeb=cnpj=12345678000195&grupo=Grupo1&usuario=operador&senha=S3nh@Secreta;",
                          "sessao=42"}));

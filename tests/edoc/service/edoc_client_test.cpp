@@ -167,6 +167,8 @@ TEST_F(EDocClientTest, StatusRefreshReadsTheModeAndScreensErrors) {
   EXPECT_EQ(resultado.status.indiceModo, kModoFSDA);
   EXPECT_EQ(resultado.status.ambiente, "Homologação");
   EXPECT_EQ(letraAmbiente(resultado.status), "H");
+  EXPECT_EQ(resultado.status.scan, "Ativo");
+  EXPECT_EQ(resultado.status.sefaz, "Serviço em Operação");
   EXPECT_FALSE(resultado.epec);
 
   service.SetStatus("AMBIENTE=Produção|\r\nMODOATUAL=EPEC|\r\nSCAN=Inativo|\r\nNORMAL=EXCEPTION|\r\n[Estatística]");
@@ -180,6 +182,16 @@ TEST_F(EDocClientTest, StatusRefreshReadsTheModeAndScreensErrors) {
   resultado = client.atualizarStatusNFe();
   ASSERT_TRUE(resultado.certificadoVencido);
   EXPECT_EQ(*resultado.certificadoVencido, "Atenção! Certificado vencido em 01/02/2024 10:00:00.");
+}
+
+TEST_F(EDocClientTest, AnswersAreReadAsUtf8WhateverCharsetTheServiceDeclares) {
+  client.ConfigurarParametrosEDoc(1);
+  const std::string cp1252 = "Rejei\xE7\xE3o";
+  service.Server().On("GET", "/ManagerAPIWeb/nfe/a", test::FakeReply::Bytes(cp1252, "text/plain"));
+  service.Server().On("GET", "/ManagerAPIWeb/nfe/b", test::FakeReply::Bytes(cp1252, "text/plain; charset=ISO-8859-1"));
+  service.Server().On("GET", "/ManagerAPIWeb/nfe/c", test::FakeReply::Bytes("Rejeição", "text/plain; charset=utf-8"));
+  for (const char* caminho : {"/ManagerAPIWeb/nfe/a", "/ManagerAPIWeb/nfe/b", "/ManagerAPIWeb/nfe/c"})
+    EXPECT_EQ(client.Get(client.ServerURL() + caminho), "Rejeição") << caminho;
 }
 
 TEST_F(EDocClientTest, ModeEntriesFollowTheCompanyAndTheFsdaPermission) {

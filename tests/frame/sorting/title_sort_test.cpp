@@ -9,6 +9,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/grid_view.h"
 #include "support/fixture_database.h"
 #include "support/scripted_driver_helpers.h"
 
@@ -224,6 +225,26 @@ TEST_F(TitleSortTest, GridMembersFindTheQueryThroughTheColumn) {
   SetSql({"select * from pessoa"});
   OrdenaGridTitulo(grid, &grid->Columns(1));
   EXPECT_EQ(query.SQL.Lines(), (Lines{"select * from pessoa", " order by \"NOME\" ASC /* ORDER ASC */"}));
+}
+
+TEST_F(TitleSortTest, ViewHeaderSortsByTheFocusedColumnAgainstTheClickedColumnsOrder) {
+  auto form = CreateForm<TForm>();
+  data::DataSource source(&query);
+  TGridView* view = form->Add<TGridView>("View");
+  view->SetDataSource(&source);
+  TGridColumn* nome = form->Add<TGridColumn>("ViewNOME", view);
+  nome->FieldName = "NOME";
+  TGridColumn* cidade = form->Add<TGridColumn>("ViewCIDADE", view);
+  cidade->FieldName = "CIDADE";
+  SetSql({"select * from pessoa"});
+  OrdenaViewPorColuna(view, nome, cidade);
+  EXPECT_EQ(query.SQL.Lines(), (Lines{"select * from pessoa", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                                      "ORDER BY \"NOME\" ASC"}));
+  cidade->SetSortOrder(soAscending);
+  OrdenaViewPorColuna(view, nome, cidade);
+  EXPECT_EQ(query.SQL.Lines().back(), "ORDER BY \"NOME\" DESC");
+  EXPECT_EQ(query.SQL.Count(), 4);
+  EXPECT_EQ(Codes(), (std::vector<int>{1, 3, 2}));
 }
 
 // A browse form that keeps the filter's order, as the generation-2 lists do.

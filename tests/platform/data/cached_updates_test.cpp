@@ -198,6 +198,39 @@ TEST_F(DirectUpdates, ARaisingBeforePostLeavesTheRowInEditAndWritesNothing) {
   EXPECT_DOUBLE_EQ(db.Scalar("select preco from korva_ven.produto_teste where codigo = 1").AsDouble(), 11.0);
 }
 
+TEST_F(DirectUpdates, EventsRunInTheOriginalOrder) {
+  std::vector<std::string> events;
+  auto record = [&](const char* name) { return [&events, name](DataSet&) { events.push_back(name); }; };
+  q.BeforeInsert = record("BeforeInsert");
+  q.OnNewRecord = record("OnNewRecord");
+  q.AfterInsert = record("AfterInsert");
+  q.BeforeEdit = record("BeforeEdit");
+  q.AfterEdit = record("AfterEdit");
+  q.BeforePost = record("BeforePost");
+  q.AfterPost = record("AfterPost");
+  q.BeforeDelete = record("BeforeDelete");
+  q.AfterDelete = record("AfterDelete");
+  q.BeforeScroll = record("BeforeScroll");
+  q.AfterScroll = record("AfterScroll");
+  DataSource source(&q);
+  source.OnStateChange = [&](DataSource& s) { events.push_back(s.State() == dsBrowse ? "StateBrowse" : "StateEdit"); };
+  source.OnUpdateData = [&](DataSource&) { events.push_back("UpdateData"); };
+
+  q.Append();
+  q.FieldByName("CODIGO").SetAsInteger(8);
+  q.Post();
+  EXPECT_EQ(events, (std::vector<std::string>{"BeforeInsert", "BeforeScroll", "StateEdit", "OnNewRecord", "AfterInsert",
+                                              "AfterScroll", "UpdateData", "BeforePost", "StateBrowse", "AfterPost"}));
+  events.clear();
+  q.Edit();
+  q.Post();
+  q.Delete();
+  EXPECT_EQ(events, (std::vector<std::string>{"BeforeEdit", "StateEdit", "AfterEdit", "UpdateData", "BeforePost",
+                                              "StateBrowse", "AfterPost", "BeforeDelete", "BeforeScroll", "AfterDelete",
+                                              "AfterScroll"}));
+  EXPECT_EQ(Stored(8), "");  // appended, then deleted: both written
+}
+
 TEST_F(DirectUpdates, AFailedWriteKeepsTheEdit) {
   q.Append();
   q.FieldByName("CODIGO").SetAsInteger(1);  // duplicate key

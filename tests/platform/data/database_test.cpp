@@ -118,6 +118,17 @@ TEST(DatabaseTest, ACommitInsideABlockEndsTheTransaction) {
   EXPECT_EQ(Count(second, "korva_ven.nota_teste"), 1);
 }
 
+TEST(DatabaseTest, SessionTablesArePrivateToEachConnection) {
+  test::FixtureDatabase db;
+  Database second("Segunda");
+  second.Open(db.Path());
+  db.Execute("insert into korva.korva_session (name, c_value, n_value) values ('*BDE*USER NAME', 'ana', 1)");
+  db.Execute("insert into korva.clausula_in (chave, numero) values ('0', 10)");
+  EXPECT_EQ(Count(db.Database(), "korva.korva_session"), 1);
+  EXPECT_EQ(Count(second, "korva.korva_session"), 0);
+  EXPECT_EQ(Count(second, "korva.clausula_in"), 0);
+}
+
 TEST(DatabaseTest, TheLatestDatabaseOfANameWins) {
   test::FixtureDatabase db(kSchema);
   {

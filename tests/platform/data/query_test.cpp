@@ -159,6 +159,22 @@ TEST_F(QueryTest, ADetailReopensWhenTheMasterScrolls) {
   EXPECT_EQ(detail.FieldByName("PRODUTO").AsString(), "CAFE");
 }
 
+TEST_F(QueryTest, ExpressionsTakeTheTypeOfTheirValues) {
+  Query q;
+  q.SQL.SetText(
+      "select pedido * 2 dobro, cliente || '!' grito, "
+      "case when pedido = 1 then 1.5 else 'texto' end misto from korva_ven.pedido_teste order by pedido");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("DOBRO").DataType(), ftFloat);
+  EXPECT_EQ(q.FieldByName("DOBRO").AsFloat(), 2.0);
+  EXPECT_EQ(q.FieldByName("GRITO").AsString(), "Ana!");
+  // Numbers and texts in one column: the column reads as text.
+  EXPECT_EQ(q.FieldByName("MISTO").DataType(), ftString);
+  EXPECT_EQ(q.FieldByName("MISTO").AsString(), "1,5");
+  q.Next();
+  EXPECT_EQ(q.FieldByName("MISTO").AsString(), "texto");
+}
+
 TEST_F(QueryTest, ErrorsNameTheProblem) {
   Query q("Outro_Banco");
   q.SQL.SetText("select 1 from dual");
@@ -170,6 +186,19 @@ TEST_F(QueryTest, ErrorsNameTheProblem) {
   Query dml;
   dml.SQL.SetText("delete from korva_ven.item_teste where pedido = 99");
   EXPECT_THROW(dml.Open(), EDatabaseError);  // no result set
+}
+
+TEST(QueryWithoutFixture, RowsOutliveTheirDatabase) {
+  Query q;
+  {
+    test::FixtureDatabase db(kSchema);
+    q.SQL.SetText("select cliente from korva_ven.pedido_teste order by pedido");
+    q.Open();
+  }
+  EXPECT_TRUE(q.Active());
+  EXPECT_FALSE(q.Prepared());
+  q.Last();
+  EXPECT_EQ(q.FieldByName("CLIENTE").AsString(), "Carla");
 }
 
 TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueries) {

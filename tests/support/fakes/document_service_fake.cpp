@@ -123,14 +123,17 @@ DocumentServiceFake::DocumentServiceFake(std::string delimitador) : state_(std::
       std::lock_guard lock(state->mutex);
       if (!state->status.empty()) return reply(state->status);
       const std::string contingencia = state->modo == "Normal" ? "Inativo" : "Ativo";
-      return reply("AMBIENTE=Homologação|\r\nMODOATUAL=" + state->modo + "|\r\nSCAN=" + contingencia +
-                   "|\r\nNORMAL=Serviço em Operação|\r\n[Estatística]\r\nEnviadas=0\r\n");
+      // The manager skips four characters after "SCAN=" and "NORMAL=": the service pads there.
+      return reply("AMBIENTE=Homologação|\r\nMODOATUAL=" + state->modo + "|\r\nSCAN=    " + contingencia +
+                   "|\r\nNORMAL=    Serviço em Operação|\r\n[Estatística]\r\nEnviadas=0\r\n");
     });
 
     server_.On("GET", base + "modo", [state, reply](const RecordedRequest& request) {
       std::lock_guard lock(state->mutex);
-      if (request.QueryParam("GetConfig") == "1")
-        return reply(std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") + "\r\n");
+      // "GetConfig=1" and the bare "getconfig" of the start-up check both read the settings.
+      if (request.QueryParam("GetConfig") == "1" || StartsNoCase(request.query, "getconfig"))
+        return reply(std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") +
+                     "\r\nModoOperacao=" + state->modo + "\r\n");
       const std::string modo = request.QueryParam("Modo");
       state->modosPedidos.push_back(modo);
       state->modo = modo;

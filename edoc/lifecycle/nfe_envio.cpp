@@ -1,0 +1,291 @@
+// Sending the selected NF-e to the document service as one batch, reading the batch's answers
+// back and applying each to its note; the single-note send that ignores the service's mode.
+#include "edoc/lifecycle/nfe_requisicoes.h"
+#include "edoc/lifecycle/nfe_situacao.h"
+#include "edoc/manager/edoc_form.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva::edoc {
+
+namespace {
+
+constexpr int kMaximoNotasLote = 50;
+
+void Aviso(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
+
+// The access key of a consult line: the text between its first and second "|".
+std::string ChaveDaLinha(const std::string& linha) {
+  const size_t primeiro = linha.find('|');
+  if (primeiro == std::string::npos) return "";
+  const size_t segundo = linha.find('|', primeiro + 1);
+  return linha.substr(primeiro + 1, segundo == std::string::npos ? std::string::npos : segundo - primeiro - 1);
+}
+
+}  // namespace
+
+void TF_eDoc::verificarDataFaturamentoRomaneio() {
+  if (vParametroDataFaturamento != 1 || !Q_Romaneio.Active() || Q_Romaneio.IsEmpty()) return;
+  const data::Bookmark posicao = Q_Romaneio.GetBookmark();
+  Q_Romaneio.DisableControls();
+  try {
+    for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next()) {
+      if (Q_Romaneio.FieldByName("FORMA_EMISSAO").AsInteger() != 1) continue;
+      validarDataFaturamento(vDataFaturamento, DateToStr(Q_Romaneio.FieldByName("DATA_SAIDA_ENTRADA").AsDateTime()),
+                             vCodigoEmpresa);
+    }
+  } catch (...) {
+    Q_Romaneio.GotoBookmark(posicao);
+    Q_Romaneio.EnableControls();
+    throw;
+  }
+  Q_Romaneio.GotoBookmark(posicao);
+  Q_Romaneio.EnableControls();
+}
+
+void TF_eDoc::validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida, int empresa) {
+  const TDateTime faturamento = StrToDate(dataFaturamento);
+  data::Query controle;
+  controle.SQL.SetText(
+      "SELECT situacao FROM korva_fis.controle_data_faturamento "
+      "WHERE data_faturamento = :data_faturamento AND codigo_empresa = :codigo_empresa");
+  controle.ParamByName("data_faturamento").SetAsDateTime(faturamento);
+  controle.ParamByName("codigo_empresa").SetAsInteger(empresa);
+  controle.Open();
+  const std::string situacao = controle.IsEmpty() ? "" : controle.FieldByName("SITUACAO").AsString();
+  auto recusar = [](const std::string& texto) {
+    MessageDlg(texto, mtError, {mbOK});
+    Abort();
+  };
+  if (situacao.empty() || situacao == "P")
+    recusar("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+  if (situacao == "F") recusar("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
+  const TDateTime saida = StrToDate(dataSaida);
+  if (saida < faturamento)
+    recusar(
+        "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+        "principal! (Data Saída Nota: " +
+        dataSaida + " Data de Faturamento: " + dataFaturamento + ")");
+  if (saida > faturamento)
+    recusar("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento);
+}
+
+bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
+  data::Query& selecao = Q_NFeSelecionada;
+  bool valido = true;
+  if (selecao.IsEmpty()) {
+    Aviso("Atenção! Selecione uma nota para prosseguir! ");
+    valido = false;
+  }
+  if (operacao == "E" && selecao.RecordCount() > kMaximoNotasLote) {
+    Aviso("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
+    return false;
+  }
+  const std::string exigida = operacao == "E" ? "D" : "P";
+  bool foraDaSituacao = false;
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    if (selecao.FieldByName("SITUACAO").AsString() != exigida) foraDaSituacao = true;
+  selecao.First();
+  if (foraDaSituacao) {
+    Aviso(operacao == "E" ? "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso "
+                            "tenha NFe em Processamento."
+                          : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso "
+                            "tenha NFe em Digitação.");
+    valido = false;
+  }
+  if (operacao == "E" && formaEmissaoNFe().codigo != 1 && Trim(motivoContingencia()).empty()) {
+    Aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    valido = false;
+  }
+  return valido;
+}
+
+void TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
+  if (!verificaSelecaoEnvio("E")) return;
+  limparLog();
+  try {
+    TRetornoManager retorno;
+    enviarLoteNFeSelecionadas(selecao, retorno);
+    exibirLog("", clBlack);
+    selecionarNFe();
+    remarcarSelecaoNFe(selecao);
+  } catch (const EAbort&) {
+    remarcarSelecaoNFe(selecao);
+    throw;
+  } catch (const Exception& erro) {
+    remarcarSelecaoNFe(selecao);
+    exibirLog("", clRed);
+    exibirLog(erro.what(), clRed);
+  }
+}
+
+// The number, series and key the database gave the note as it entered processing, copied into
+// the selection row and the matching row of the current list.
+void TF_eDoc::copiarNumeracao(data::Query& selecao, double id) {
+  const TNumeracaoNFe numeracao = numeracaoNFe(id);
+  auto copiar = [&](data::DataSet& lista) {
+    lista.Edit();
+    lista.FieldByName("NUMERO_DOCUMENTO").SetValue(numeracao.numero_documento);
+    lista.FieldByName("SERIE").SetValue(numeracao.serie);
+    lista.FieldByName("CHAVE_ACESSO").SetValue(numeracao.chave_acesso);
+    lista.Post();
+  };
+  copiar(selecao);
+  data::Query* atual = queryAtiva();
+  if (atual != nullptr && atual != &selecao && atual->CanModify() && atual->Locate("ID_NOTA_FISCAL", Variant(id)))
+    copiar(*atual);
+}
+
+void TF_eDoc::enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& retorno) {
+  if (numeracaoAutomaticaNFe(edoc))
+    throw Exception(
+        "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
+        "ManagerEdoc.");
+  if (TabSheetOrdemCompra->TabVisible) {
+    bool saida = false, entrada = false;
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+      (selecao.FieldByName("TIPO_DOCUMENTO").AsInteger() == 1 ? saida : entrada) = true;
+    if (saida && entrada) {
+      MessageDlg("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!", mtError,
+                 {mbOK});
+      Abort();
+    }
+  }
+
+  exibirLog("Montando lote de envio NFe...", clBlack);
+  StringList lote;
+  const double numeroLote = gerarNumeroLoteNFe(lote);
+  lote.Add("Formato=tx2");
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    TNFe nfe;
+    nfe.id_nota = selecao.FieldByName("ID_NOTA_FISCAL").AsInteger();
+    if (selecao.FieldByName("FORMA_EMISSAO").AsInteger() == 1) gravarFormaEmissaoNFe(nfe);
+    setarSituacaoNFeProcessamento(nfe.id_nota);
+    validarRegraTransportadora(nfe.id_nota);
+    copiarNumeracao(selecao, nfe.id_nota);
+    MontarTX2NFe(nfe);
+    lote.AddStrings(nfe.NFe);
+    exibirLog("NFe " + selecao.FieldByName("NUMERO_DOCUMENTO").AsString() + " adicionado ao lote.", clBlack);
+  }
+
+  exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+  edoc.validaException(enviarLoteTX2(edoc, lote));
+  exibirLog("Processando retorno...", clBlack);
+
+  const std::string modo = nomeModoAtual();
+  for (const std::string& linha : linhasRetorno(consultarLoteNFe(edoc, numeroLote))) {
+    const std::string chave = ChaveDaLinha(linha);
+    if (chave.empty() || !selecao.Locate("CHAVE_ACESSO", Variant(chave))) continue;
+    TRetornoManager lido;
+    TratarRetorno(selecao.FieldByName("ID_NOTA_FISCAL").AsFloat(), chave, lido, false, modo, linha);
+    AplicarRetornoNFe(lido, true);
+    exibirRetornoNFe(lido, "NFe", [this](const std::string& texto, TColor cor) { exibirLog(texto, cor); });
+    retorno = lido;
+  }
+}
+
+void TF_eDoc::EnviarLoteNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno) {
+  exibirLog("Envio NFe...", clBlack);
+  StringList lote;
+  const double numeroLote = gerarNumeroLoteNFe(lote);
+  lote.Add("Formato=tx2");
+  TNFe nfe;
+  nfe.id_nota = static_cast<int>(StrToFloat(id));
+  setarSituacaoNFeProcessamento(nfe.id_nota);
+  MontarTX2NFe(nfe);
+  lote.AddStrings(nfe.NFe);
+  lote.Add("ignorarmodo=true");
+  exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
+  edoc.validaException(enviarLoteTX2(edoc, lote));
+  exibirLog("Processando retorno...", clBlack);
+  const std::vector<std::string> linhas = linhasRetorno(consultarLoteNFe(edoc, numeroLote));
+  TratarRetorno(nfe.id_nota, chave, retorno, false, nomeModoAtual(), linhas.empty() ? std::string() : linhas.front());
+  AplicarRetornoNFe(retorno, false);
+  exibirRetornoNFe(retorno, "NFe", [this](const std::string& texto, TColor cor) { exibirLog(texto, cor); });
+}
+
+void TF_eDoc::AplicarRetornoNFe(const TRetornoManager& retorno, bool reenvio) {
+  const double id = retorno.id_documento;
+  if (retorno.situacao == "A") {
+    setarSituacaoNFeAutorizada(retorno);
+    gravarXMLNFe(retorno);
+  } else if (retorno.situacao == "G") {
+    setarSituacaoNFeDenegada(id);
+  } else if (retorno.situacao == "C") {
+    setarSituacaoNFeCancelada(retorno.chaveAcesso, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
+  } else if (retorno.situacao == "P") {
+    setarSituacaoNFeProcessamento(id);
+    validarRegraTransportadora(id);
+    if (retorno.EPEC && reenvio) {
+      // The EPEC note leaves the service and goes again on its own, whatever the service's mode.
+      descartarNFeManager(retorno.chaveAcesso);
+      TRetornoManager reenviado;
+      EnviarLoteNFe(FormatFloat("0", id), retorno.chaveAcesso, reenviado);
+    }
+  } else if (retorno.situacao == "D") {
+    descartarNFeManager(retorno.chaveAcesso);
+    setarSituacaoNFeDigitacao(id);
+    setarFormaEmissaoNFe(id, 1, motivoContingencia());
+  }
+}
+
+void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {
+  std::string xml = retorno.xmlDestinatario;
+  if (xml.empty()) {
+    xml = xmlNFe(edoc, retorno.chaveAcesso);
+    if (TEDocClient::validaExceptionSemRetornarExcecao(xml)) xml = "  ";
+  }
+  gravarArquivoNFe(retorno.id_documento, xml);
+}
+
+void TF_eDoc::MontarTX2NFe(TNFe& nfe) {
+  TContextoTX2NFe& contexto = montadorTX2.contexto;
+  contexto.ambiente = lblAmbiente->Caption;
+  // The service prints the DANFE on the chosen printer only when the user prints through it and
+  // picked one other than the first entry (the service's default).
+  contexto.impressoraEdoc = CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0
+                                ? ComboBoxImpressoras->Text()
+                                : std::string();
+  contexto.exibirLog = [this](const std::string& texto, TColor cor) { exibirLog(texto, cor); };
+  contexto.setarSituacaoNFeDigitacao = [](int id) { setarSituacaoNFeDigitacao(id); };
+  montadorTX2.MontarTX2NFe(nfe);
+}
+
+TContextoRetorno TF_eDoc::contextoRetorno() {
+  TContextoRetorno contexto;
+  contexto.delimitador = edoc.delimitador();
+  contexto.aba = TAbaRetorno::NFe;
+  contexto.consultarDocumento = [this](const std::string& chave, TRetornoManager& retorno, double id) {
+    consultarNFeManager(chave, retorno, id);
+  };
+  return contexto;
+}
+
+void TF_eDoc::TratarRetorno(double id, const std::string& chave, TRetornoManager& retorno, bool consultarNovamente,
+                            const std::string& nomeModo, const std::string& linha) {
+  TratarRetornoManager(id, chave, retorno, consultarNovamente, nomeModo, linha, contextoRetorno());
+}
+
+void TF_eDoc::remarcarSelecaoNFe(data::Query& selecao) {
+  try {
+    data::Query* atual = queryAtiva();
+    if (atual == nullptr || !selecao.Active()) return;
+    atual->Close();
+    atual->Open();
+    aplicarFormatos();
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+      if (!atual->Locate("ID_NOTA_FISCAL", selecao.FieldByName("ID_NOTA_FISCAL").Value())) continue;
+      if (data::Field* sel = atual->FindField("SEL"); sel != nullptr && atual->CanModify()) {
+        atual->Edit();
+        sel->SetAsInteger(1);
+        atual->Post();
+      }
+      if (TabSheetNFe->TabVisible && atual->FieldByName("SITUACAO").AsString() == "C") GroupCancelamento->Visible = true;
+    }
+  } catch (const Exception& erro) {
+    exibirLog(erro.what(), clBlack);
+  }
+}
+
+}  // namespace korva::edoc

@@ -1,0 +1,19 @@
+#pragma once
+// Reopening a writer's query with new parameter values.
+#include <initializer_list>
+#include <utility>
+
+#include "platform/base/variant.h"
+#include "platform/data/query.h"
+
+namespace korva::edoc {
+
+// Closes the query, assigns the parameters by name and opens it again (the statement stays
+// prepared between calls).
+inline void abrirQuery(data::Query& query, std::initializer_list<std::pair<const char*, Variant>> parametros) {
+  query.Close();
+  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
+  query.Open();
+}
+
+}  // namespace korva::edoc

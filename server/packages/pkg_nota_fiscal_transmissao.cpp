@@ -1,0 +1,199 @@
+// Stand-ins of what the database does around an NF-e's transmission.
+//
+// Numbering: when a note enters processing (situacao set to 'P') without number, series or
+// access key, the database gives them: the series 1 when it has none, the next number of the
+// company's series and model, and the 44-digit access key (state code of the issuer, year and
+// month of issue, issuer CNPJ, model, series, number, emission form, the note's id as the
+// numeric code, and the modulus-11 check digit). It is a trigger on korva_nfe.nota_fiscal that
+// calls the two functions below.
+//
+// korva_nfe.pkg_nota_fiscal:
+//   validaregratransportadora(p_id_nota): the carrier rule of a note before it enters a batch;
+//     the stand-in has no carrier rule configured, so every note passes.
+//   denegar_nfe_facade(p_id_nota): the note becomes denied (situacao 'G').
+//   cancelar_nfe(id, reimprime, justificativa, data, motivo, id_recepcao_fisica,
+//     sequencia_pedido_destino): records the cancellation's reasons on the note and the user
+//     named by korva.pkg_korva.set_usuario; calling it again for a cancelled note only writes
+//     the same values again.
+// korva_nfe.descricao_forma_emissao(code): the name of an NF-e emission form.
+// korva.pkg_korva.set_usuario(user): names the acting user for auditing (kept in the session).
+#include <sqlite3.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "platform/sql/server_objects.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+constexpr const char* kUsuarioSessao = "PKG_KORVA.USUARIO";
+
+using Params = std::vector<std::pair<std::string, Variant>>;
+
+std::unique_ptr<sql::Statement> Consulta(sql::Connection& connection, const std::string& sql, const Params& params) {
+  auto statement = connection.Prepare(sql);
+  for (const auto& [name, value] : params) statement->Bind(name, value);
+  return statement;
+}
+
+Variant ProximoNumero(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = Consulta(connection,
+                            "SELECT NVL(MAX(numero_documento), 0) + 1 FROM korva_nfe.nota_fiscal "
+                            "WHERE codigo_empresa = :empresa AND NVL(serie, 1) = :serie "
+                            "AND NVL(codigo_modelo_documento, '55') = :modelo",
+                            {{"EMPRESA", args.at(0)}, {"SERIE", args.at(1)}, {"MODELO", args.at(2)}});
+  statement->Step();
+  return statement->Value(0);
+}
+
+// IBGE codes of the states, the first two digits of an access key.
+int CodigoUF(const std::string& uf) {
+  static const std::map<std::string, int> codigos = {
+      {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17}, {"MA", 21}, {"PI", 22},
+      {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27}, {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32},
+      {"RJ", 33}, {"SP", 35}, {"PR", 41}, {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}};
+  auto found = codigos.find(uf);
+  if (found == codigos.end()) throw EDatabaseError("ORA-20001: UF do emitente inválida para a chave de acesso: " + uf, 20001);
+  return found->second;
+}
+
+std::string Digitos(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  return digits;
+}
+
+std::string Preenchido(const std::string& digits, size_t width) {
+  std::string text = digits.size() > width ? digits.substr(digits.size() - width) : digits;
+  return std::string(width - text.size(), '0') + text;
+}
+
+char DigitoModulo11(const std::string& key) {
+  int weight = 2, sum = 0;
+  for (auto it = key.rbegin(); it != key.rend(); ++it) {
+    sum += (*it - '0') * weight;
+    weight = weight == 9 ? 2 : weight + 1;
+  }
+  const int rest = sum % 11;
+  return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
+}
+
+std::string Inteiro(const Variant& value) { return std::to_string(static_cast<long long>(std::llround(value.AsDouble()))); }
+
+Variant ChaveAcesso(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = Consulta(connection,
+                            "SELECT emit_uf, NVL(data_emissao, SYSDATE), emit_cnpj_cpf, NVL(codigo_modelo_documento, '55'), "
+                            "serie, numero_documento, NVL(forma_emissao, 1), id_nota_fiscal "
+                            "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id",
+                            {{"ID", args.at(0)}});
+  if (!statement->Step()) return Variant::Null();
+  if (statement->Value(4).IsNullOrEmpty() || statement->Value(5).IsNullOrEmpty()) return Variant::Null();
+  const TDateTime emissao = statement->Value(1).AsDouble();
+  const DateParts data = DecodeDate(emissao);
+  std::string key = std::to_string(CodigoUF(statement->Value(0).AsString()));
+  key += Preenchido(std::to_string(data.year % 100), 2) + Preenchido(std::to_string(data.month), 2);
+  key += Preenchido(Digitos(statement->Value(2).AsString()), 14);
+  key += Preenchido(Digitos(statement->Value(3).AsString()), 2);
+  key += Preenchido(Inteiro(statement->Value(4)), 3);
+  key += Preenchido(Inteiro(statement->Value(5)), 9);
+  key += Preenchido(Inteiro(statement->Value(6)), 1);
+  key += Preenchido(Inteiro(statement->Value(7)), 8);
+  key += DigitoModulo11(key);
+  return Variant(key);
+}
+
+void DenegarNfe(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'G' WHERE id_nota_fiscal = :id", {{"ID", args.at(0)}});
+}
+
+Variant UsuarioSessao(sql::Connection& connection) {
+  auto statement = Consulta(connection, "SELECT c_value FROM korva.korva_session WHERE name = :name",
+                            {{"NAME", Variant(kUsuarioSessao)}});
+  return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
+void CancelarNfe(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute(
+      "UPDATE korva_nfe.nota_fiscal SET reimprime_nota = :reimprime, justificativa_cancelamento = :justificativa, "
+      "motivo_cancelamento = :motivo, id_recepcao_produto = NVL(:recepcao, id_recepcao_produto), "
+      "sequencial_pedido_destino = NVL(:pedido, sequencial_pedido_destino), "
+      "usuario_cancelamento = NVL(:usuario, usuario_cancelamento) WHERE id_nota_fiscal = :id",
+      {{"REIMPRIME", args.at(1)},
+       {"JUSTIFICATIVA", args.at(2)},
+       {"MOTIVO", args.at(4)},
+       {"RECEPCAO", args.at(5)},
+       {"PEDIDO", args.at(6)},
+       {"USUARIO", UsuarioSessao(connection)},
+       {"ID", args.at(0)}});
+}
+
+void SetUsuario(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute("DELETE FROM korva.korva_session WHERE name = :name", {{"NAME", Variant(kUsuarioSessao)}});
+  connection.Execute("INSERT INTO korva.korva_session (name, c_value) VALUES (:name, :usuario)",
+                     {{"NAME", Variant(kUsuarioSessao)}, {"USUARIO", args.at(0)}});
+}
+
+Variant DescricaoFormaEmissao(sql::Connection&, const std::vector<Variant>& args) {
+  if (args.empty() || args[0].IsNullOrEmpty()) return Variant::Null();
+  switch (static_cast<int>(args[0].AsDouble())) {
+    case 1: return Variant("Normal");
+    case 3: return Variant("SCAN");
+    case 4: return Variant("EPEC");
+    case 5: return Variant("FS-DA");
+    case 6: return Variant("SVC-AN");
+    case 7: return Variant("SVC-RS");
+    default: break;
+  }
+  return Variant::Null();
+}
+
+sql::ProcedureParam In(const char* name) { return {name, sql::ParamDirection::In}; }
+
+}  // namespace
+
+void RegisterPkgNotaFiscalTransmissao() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterFunction({"KORVA_NFE.PROXIMO_NUMERO_NFE", sql::ColumnKind::Integer, ProximoNumero});
+  registry.RegisterFunction({"KORVA_NFE.CHAVE_ACESSO_NFE", sql::ColumnKind::Text, ChaveAcesso});
+  registry.RegisterProcedure({"KORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA", {In("P_ID_NOTA")},
+                              [](sql::Connection&, std::vector<Variant>&) {}});
+  registry.RegisterProcedure({"KORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE", {In("P_ID_NOTA")}, DenegarNfe});
+  registry.RegisterProcedure({"KORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE",
+                              {In("ID_NOTA_FISCAL"), In("REIMPRIME_NOTA"), In("JUSTIFICATIVA"), In("DATA_CANCELAMENTO"),
+                               In("MOTIVO_CANCELAMENTO"), In("ID_RECEPCAO_FISICA"), In("SEQUENCIA_PEDIDO_DESTINO")},
+                              CancelarNfe});
+  registry.RegisterProcedure({"KORVA.PKG_KORVA.SET_USUARIO", {In("P_USUARIO")}, SetUsuario});
+  if (!registry.FindFunction("KORVA_NFE.DESCRICAO_FORMA_EMISSAO"))
+    registry.RegisterFunction({"KORVA_NFE.DESCRICAO_FORMA_EMISSAO", sql::ColumnKind::Text, DescricaoFormaEmissao});
+}
+
+void InstallNotaFiscalNumeracao(sql::Connection& connection) {
+  const char* ddl =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_numeracao\" "
+      "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
+      "WHEN NEW.situacao = 'P' AND (NEW.numero_documento IS NULL OR NEW.chave_acesso IS NULL) "
+      "BEGIN "
+      "  UPDATE \"korva_nfe.nota_fiscal\" SET serie = COALESCE(serie, 1) WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
+      "  UPDATE \"korva_nfe.nota_fiscal\" "
+      "     SET numero_documento = ORA_CALL('KORVA_NFE.PROXIMO_NUMERO_NFE', codigo_empresa, serie, "
+      "                                     COALESCE(codigo_modelo_documento, '55')) "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND numero_documento IS NULL; "
+      "  UPDATE \"korva_nfe.nota_fiscal\" "
+      "     SET chave_acesso = ORA_CALL('KORVA_NFE.CHAVE_ACESSO_NFE', id_nota_fiscal) "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND chave_acesso IS NULL; "
+      "END;";
+  char* error = nullptr;
+  if (sqlite3_exec(connection.Handle(), ddl, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error != nullptr ? error : "unknown error";
+    sqlite3_free(error);
+    throw EDatabaseError("cannot install the NF-e numbering: " + message);
+  }
+}
+
+}  // namespace korva::server

@@ -1,0 +1,43 @@
+-- Schema KORVA_PEC: cattle purchase.
+
+-- A company's cattle-purchase parameters: informar_guia_recolhimento 1 asks for the ICMS
+-- collection guides of the purchase orders.
+CREATE TABLE korva_pec.parametro_ordem_compra_gado (
+  codigo_empresa             NUMBER(6) NOT NULL,
+  informar_guia_recolhimento NUMBER(1),
+  CONSTRAINT pk_parametro_ordem_compra_gado PRIMARY KEY (codigo_empresa)
+);
+
+-- ICMS collection guides of a purchase order.
+CREATE TABLE korva_pec.ordem_compra_guia_rec_icms (
+  id_ordem_compra_gado NUMBER(10) NOT NULL,
+  numero_guia          VARCHAR2(30)
+);
+
+-- Settlements of a purchase order; situacao 'F' closed.
+CREATE TABLE korva_pec.acerto (
+  sequencial_acerto    NUMBER(10) NOT NULL,
+  id_ordem_compra_gado NUMBER(10) NOT NULL,
+  situacao             VARCHAR2(1),
+  CONSTRAINT pk_acerto PRIMARY KEY (sequencial_acerto)
+);
+
+-- The notes of a settlement: its inbound note, the return note and the complementary note.
+CREATE TABLE korva_pec.acerto_nota_fiscal (
+  sequencial_acerto            NUMBER(10) NOT NULL,
+  sequencial_nota_entrada      NUMBER(10),
+  sequencial_nota_devolucao    NUMBER(10),
+  sequencial_nota_complementar NUMBER(10)
+);
+
+-- Slaughter batches and the settlements they belong to.
+CREATE TABLE korva_pec.lote_abate (
+  id_lote_abate NUMBER(10) NOT NULL,
+  data_abate    DATE,
+  CONSTRAINT pk_lote_abate PRIMARY KEY (id_lote_abate)
+);
+
+CREATE TABLE korva_pec.acerto_lote (
+  sequencial_acerto NUMBER(10) NOT NULL,
+  id_lote_abate     NUMBER(10) NOT NULL
+);

@@ -1,0 +1,206 @@
+// The manager form: entry methods, the current list, selection and the progress log.
+#include "edoc/lifecycle/manager_fixture.h"
+#include "frame/korva_clausula_in.h"
+
+namespace korva::test {
+namespace {
+
+using edoc::TF_eDoc;
+
+class EDocFormTest : public ManagerFixture {
+ protected:
+  // The ticks of the load-list page, in note order.
+  std::vector<int> Marcadas(TF_eDoc& form) {
+    std::vector<int> marcadas;
+    data::Query& lista = form.Q_Romaneio;
+    for (lista.First(); !lista.Eof(); lista.Next())
+      if (lista.FieldByName("SEL").AsInteger() == 1) marcadas.push_back(lista.FieldByName("ID_NOTA_FISCAL").AsInteger());
+    return marcadas;
+  }
+
+  void ComRomaneio(const std::function<void(TF_eDoc&)>& acao) {
+    Romaneios({10});
+    driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+      acao(form);
+      form.Close();
+    });
+    form_->gerenciarRomaneio();
+  }
+};
+
+TEST_F(EDocFormTest, RomaneioVazioNaoMostraOFormularioEEsvaziaALista) {
+  Romaneios({99});
+
+  form_->gerenciarRomaneio();
+
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 14").AsInteger(), 0);
+}
+
+TEST_F(EDocFormTest, NotaInexistenteAvisaERespondeNFeVazia) {
+  driver_.ExpectMessage("Nenhum documento eletrônico (Próprio) a ser gerenciado", mrOk);
+
+  const edoc::TNFe nfe = form_->gerenciarNFe(404);
+
+  EXPECT_EQ(nfe.id_nota, 0);
+  EXPECT_TRUE(nfe.situacao.empty());
+}
+
+TEST_F(EDocFormTest, NotaMostradaSozinhaERespondidaAoFechar) {
+  NotaRomaneio(7, 10);
+  bool paginaUnica = false;
+  data::Query* selecionada = nullptr;
+  int notasSelecionadas = 0;
+  driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+    paginaUnica = form.TabSheetNFe->TabVisible && !form.TabSheetRomaneio->TabVisible && !form.Panel4->Visible &&
+                  form.PageControl1->ActivePage() == form.TabSheetNFe;
+    selecionada = &form.selecionarNFe();
+    notasSelecionadas = selecionada->RecordCount();
+    EXPECT_EQ(selecionada->FieldByName("ID_NOTA_FISCAL").AsInteger(), 7);
+    EXPECT_EQ(form.DBTextValor->DisplayText(), "700,00");
+    form.Close();
+  });
+
+  const edoc::TNFe nfe = form_->gerenciarNFe(7);
+
+  EXPECT_TRUE(paginaUnica);
+  EXPECT_EQ(notasSelecionadas, 1);
+  EXPECT_EQ(nfe.id_nota, 7);
+  EXPECT_EQ(nfe.situacao, "D");
+  EXPECT_EQ(nfe.descricao_situacao, "Digitação");
+}
+
+TEST_F(EDocFormTest, NotaOcultaSoAparaceParaOPais5860) {
+  NotaRomaneio(7, 10);
+  Execute("UPDATE korva_nfe.nota_fiscal SET visualizar = 0");
+  driver_.ExpectMessage("Nenhum documento eletrônico (Próprio) a ser gerenciado", mrOk);
+  EXPECT_EQ(form_->gerenciarNFe(7).id_nota, 0);
+
+  Execute("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+  driver_.OnShowModal<TF_eDoc>([](TF_eDoc& form) { form.Close(); });
+  EXPECT_EQ(form_->gerenciarNFe(7).id_nota, 7);
+}
+
+TEST_F(EDocFormTest, SelecionarTodosComMaisDeCinquentaNotasPergunta) {
+  for (int id = 1; id <= 60; ++id) NotaRomaneio(id, 10, id % 2 == 0 ? "A" : "D");
+  struct Caso {
+    TModalResult resposta;
+    size_t marcadas;
+  };
+  for (const Caso& caso : {Caso{mrYes, 50}, Caso{mrNo, 60}}) {
+    driver_.ExpectMessage("Deseja selecionar apenas as 50 primeiras NFe´s ?", caso.resposta);
+    std::vector<int> marcadas;
+    ComRomaneio([&](TF_eDoc& form) {
+      form.b_SelecionarTodos->Click();
+      marcadas = Marcadas(form);
+    });
+    ASSERT_EQ(marcadas.size(), caso.marcadas);
+    EXPECT_EQ(marcadas.front(), 1);
+    EXPECT_EQ(marcadas.back(), static_cast<int>(caso.marcadas));
+  }
+}
+
+TEST_F(EDocFormTest, DesmarcarEInverterSoAlcancamAsLinhasFiltradas) {
+  for (int id = 1; id <= 10; ++id) NotaRomaneio(id, 10);
+  std::vector<int> desmarcadas, invertidas;
+  ComRomaneio([&](TF_eDoc& form) {
+    TGridColumn* coluna = form.DBTVRomaneio->ColumnByFieldName("ID_NOTA_FISCAL");
+    form.DBTVRomaneio->SetColumnFilter(coluna, {Variant(2), Variant(5), Variant(9)});
+    form.b_DesmarcarTodos->Click();
+    desmarcadas = Marcadas(form);
+    form.DBTVRomaneio->SetColumnFilter(coluna, {Variant(2), Variant(3)});
+    form.b_InverterSelecao->Click();
+    invertidas = Marcadas(form);
+  });
+  EXPECT_EQ(desmarcadas, (std::vector<int>{1, 3, 4, 6, 7, 8, 10}));
+  EXPECT_EQ(invertidas, (std::vector<int>{1, 2, 4, 6, 7, 8, 10}));
+}
+
+TEST_F(EDocFormTest, SelecaoDoRomaneioContaAsReentregasMarcadas) {
+  for (int id = 1; id <= 3; ++id) NotaRomaneio(id, 10);
+  Execute("UPDATE korva_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = 2");
+  Execute("INSERT INTO korva_ven.controle_pedido_entregas VALUES (2, 10, 'F')");
+  int selecionadas = 0;
+  ComRomaneio([&](TF_eDoc& form) { selecionadas = form.selecionarNFe().RecordCount(); });
+  EXPECT_EQ(selecionadas, 3);
+  EXPECT_EQ(form_->V_QtdeReentradaSelecionado, 1);
+}
+
+TEST_F(EDocFormTest, PedidoDeReentregaSemEntregaFinalizadaNaoAparece) {
+  for (int id = 1; id <= 2; ++id) NotaRomaneio(id, 10);
+  Execute("UPDATE korva_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = 2");
+  int linhas = 0;
+  ComRomaneio([&](TF_eDoc& form) { linhas = form.Q_Romaneio.RecordCount(); });
+  EXPECT_EQ(linhas, 1);
+}
+
+TEST_F(EDocFormTest, LogPintaPassosResultadosEErros) {
+  form_->exibirLog("Montando lote de envio NFe...", clBlack);
+  form_->exibirLog("NFe: 1 : Autorizado", clGreen);
+  form_->exibirLog("Falhou", clRed);
+  ASSERT_EQ(Log().size(), 3u);
+  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(0).Color, clBlack);
+  EXPECT_FALSE(form_->RichProgresso->ParagraphAttributes(0).Style.Contains(fsBold));
+  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(1).Color, clGreen);
+  EXPECT_TRUE(form_->RichProgresso->ParagraphAttributes(1).Style.Contains(fsBold));
+  EXPECT_TRUE(form_->RichProgresso->ParagraphAttributes(2).Style.Contains(fsBold));
+
+  // Abroad every line with text is also shown in a message box.
+  Execute("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+  driver_.ExpectMessage(
+      "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rFalhou de novo", mrOk);
+  form_->exibirLog("Falhou de novo", clRed);
+  form_->exibirLog("", clRed);
+}
+
+TEST_F(EDocFormTest, ParametrosSemHostAvisamEAbremOFormularioMesmoAssim) {
+  NotaRomaneio(1, 10);
+  Execute("UPDATE korva_nfe.parametros SET edoc_host = NULL");
+  driver_.ExpectMessage(
+      "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\rAtenção! Host não "
+      "configurado!",
+      mrOk);
+  bool mostrado = false;
+  ComRomaneio([&](TF_eDoc&) { mostrado = true; });
+  EXPECT_TRUE(mostrado);
+}
+
+TEST_F(EDocFormTest, BotoesDesabilitadosMantendoOsExtras) {
+  form_->habilitaBotoesEdoc(false, true);
+  EXPECT_FALSE(form_->btnEnvia->Enabled);
+  EXPECT_FALSE(form_->btnAtualizaStatus->Enabled);
+  EXPECT_TRUE(form_->btnDocumentos->Enabled);
+  EXPECT_TRUE(form_->btnObservacoesRomaneio->Enabled);
+  form_->habilitaBotoesEdoc(true, false);
+  EXPECT_TRUE(form_->btnEnvia->Enabled);
+}
+
+TEST_F(EDocFormTest, StatusDoServicoPreencheRotulosEModo) {
+  NotaRomaneio(1, 10);
+  service_.SetModo("SVCAN");
+  std::string ambiente, modo;
+  bool motivoVisivel = false;
+  std::vector<std::string> motivos;
+  ComRomaneio([&](TF_eDoc& form) {
+    ambiente = form.lblAmbiente->Caption;
+    modo = form.comboModo->Text();
+    motivoVisivel = form.GroupBoxMotivoContingencia->Visible;
+    for (int i = 0; i < form.ComboBoxMotivoContingencia->Items.Count(); ++i)
+      motivos.push_back(form.ComboBoxMotivoContingencia->Items[i]);
+  });
+  EXPECT_EQ(ambiente, "Homologação");
+  EXPECT_EQ(modo, "SVC-AN");
+  EXPECT_TRUE(motivoVisivel);
+  EXPECT_EQ(motivos, (std::vector<std::string>{"Falha de internet", "Sefaz fora"}));
+}
+
+TEST_F(EDocFormTest, MudancaDeModoConfirmadaPedeAoServico) {
+  NotaRomaneio(1, 10);
+  driver_.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?", mrYes);
+  driver_.ExpectMessage(
+      "Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência.", mrOk);
+  ComRomaneio([&](TF_eDoc& form) { form.comboModo->SelectIndex(edoc::kModoSVC); });
+  EXPECT_EQ(service_.ModosPedidos(), std::vector<std::string>{"SVCAN"});
+}
+
+}  // namespace
+}  // namespace korva::test

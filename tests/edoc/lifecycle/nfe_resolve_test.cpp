@@ -1,0 +1,96 @@
+// Resolving notes that stayed in processing.
+#include "edoc/lifecycle/manager_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using edoc::TF_eDoc;
+
+class NFeResolveTest : public ManagerFixture {
+ protected:
+  // A note already handed to the service: in processing with its number and key.
+  void NotaEmProcessamento(int id, bool comChave = true) {
+    NotaRomaneio(id, 10, "P");
+    Execute("UPDATE korva_nfe.nota_fiscal SET serie = 1, numero_documento = " + std::to_string(id) +
+            (comChave ? ", chave_acesso = '" + Chave(id, id) + "'" : std::string()) +
+            " WHERE id_nota_fiscal = " + std::to_string(id));
+  }
+
+  void Resolver() {
+    Romaneios({10});
+    driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+      form.btnResolve->Click();
+      form.Close();
+    });
+    form_->gerenciarRomaneio();
+  }
+};
+
+TEST_F(NFeResolveTest, NotaAutorizadaNoServicoEAplicadaSemPedirResolve) {
+  NotaEmProcessamento(1);
+  DocumentAnswer autorizada;
+  autorizada.protocolo = "135260000000001";
+  autorizada.cstat = "100";
+  autorizada.xmotivo = "Autorizado o uso da NF-e";
+  autorizada.situacao = "AUTORIZADA";
+  autorizada.dtAutorizacao = "20/03/2026 10:15:30";
+  service_.Responder(Chave(1, 1), autorizada);
+  service_.SetXml(Chave(1, 1), "<nfeProc/>");
+
+  Resolver();
+
+  EXPECT_EQ(Situacao(1), "A");
+  EXPECT_TRUE(service_.Resolvidas().empty());
+  // The key consult carries no XML: it is asked for separately.
+  EXPECT_EQ(Scalar("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsString(), "<nfeProc/>");
+}
+
+TEST_F(NFeResolveTest, NotaQueOServicoNaoConheceVoltaParaDigitacaoSemDescarte) {
+  NotaEmProcessamento(1);
+  DocumentAnswer desconhecida;  // the service knows nothing of the key
+  service_.Responder(Chave(1, 1), desconhecida);
+  service_.SetResposta("resolve", "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada");
+
+  Resolver();
+
+  EXPECT_EQ(Situacao(1), "D");
+  EXPECT_EQ(service_.Resolvidas(), std::vector<std::string>{Chave(1, 1)});
+  EXPECT_TRUE(service_.Descartadas().empty());
+  EXPECT_TRUE(LogContem("EspdManNFeHandleNotFoundException Nota não encontrada"));
+}
+
+TEST_F(NFeResolveTest, OutraFalhaDoResolveDescartaANota) {
+  NotaEmProcessamento(1);
+  service_.SetResposta("resolve", "EXCEPTION|EspdManNFeException|Falha ao resolver");
+
+  Resolver();
+
+  EXPECT_EQ(Situacao(1), "D");
+  EXPECT_EQ(service_.Descartadas(), std::vector<std::string>{Chave(1, 1)});
+}
+
+TEST_F(NFeResolveTest, NotaSemChaveSoVoltaParaDigitacao) {
+  NotaEmProcessamento(1, false);
+
+  Resolver();
+
+  EXPECT_EQ(Situacao(1), "D");
+  EXPECT_TRUE(service_.Resolvidas().empty());
+  EXPECT_EQ(Log()[1], "NFe Resolvida!!");
+}
+
+TEST_F(NFeResolveTest, NotaEmDigitacaoNaoPodeSerResolvida) {
+  NotaRomaneio(1, 10);
+  driver_.ExpectMessage(
+      "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em "
+      "Digitação.",
+      mrOk);
+
+  Resolver();
+
+  EXPECT_EQ(Situacao(1), "D");
+  EXPECT_TRUE(service_.Resolvidas().empty());
+}
+
+}  // namespace
+}  // namespace korva::test
