@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
   args.push_back(repetitions.data());
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
+  Bench();  // fill the database before timing anything
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double query = reporter.fastest["BM_QueryRead"], raw = reporter.fastest["BM_RawRead"];

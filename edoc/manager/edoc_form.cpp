@@ -1,6 +1,7 @@
 #include "edoc/manager/edoc_form.h"
 
 #include "edoc/manager/edoc_queries.h"
+#include "platform/base/text.h"
 #include "frame/korva_lookups.h"
 
 namespace korva::edoc {
@@ -110,10 +111,8 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
 TF_eDoc::~TF_eDoc() = default;
 
 void TF_eDoc::construirPaginaNFe() {
-  Campo(*this, TabSheetNFe, &DS_NFe, "DBTextIdNota", "ID", "ID_NOTA_FISCAL");
-  Campo(*this, TabSheetNFe, &DS_NFe, "DBTextTipo", "Tipo", "TIPO");
-  DBTextTipo = Find<TDBText>("DBTextTipo");
-  DBTextIdNota = Find<TDBText>("DBTextIdNota");
+  DBTextIdNota = Campo(*this, TabSheetNFe, &DS_NFe, "DBTextIdNota", "ID", "ID_NOTA_FISCAL");
+  DBTextTipo = Campo(*this, TabSheetNFe, &DS_NFe, "DBTextTipo", "Tipo", "TIPO");
   DBTextDocumento = Campo(*this, TabSheetNFe, &DS_NFe, "DBTextDocumento", "Documento", "NUMERO_DOCUMENTO");
   DBText4 = Campo(*this, TabSheetNFe, &DS_NFe, "DBText4", "Chave de Acesso", "CHAVE_ACESSO");
   DBTextEntidade = Campo(*this, TabSheetNFe, &DS_NFe, "DBTextEntidade", "Entidade", "ID_ENTIDADE");
@@ -290,28 +289,7 @@ void TF_eDoc::FormShow(TObject* Sender) {
   const bool recebido = !Q_NotasDestinadas.IsEmpty() &&
                         Q_NotasDestinadas.FieldByName("IMPORTADA").AsInteger() == 1 &&
                         vIdentificador == kIdentificadorNotaEntrada;
-  // The service's current mode: a service that cannot be reached leaves the manager without
-  // control over send, resolve and cancel.
-  try {
-    carregarModosNFe();
-    const TResultadoStatusNFe resultado = edoc.atualizarStatusNFe();
-    if (resultado.certificadoVencido) {
-      MemoMensagemFalhaComunicacao->SetText(*resultado.certificadoVencido);
-      pnlStatusComunicacaoManager->Visible = true;
-    } else {
-      status_ = resultado.status;
-      lblAmbiente->Caption = status_.ambiente;
-      lblScan->Caption = status_.scan;
-      lblSefaz->Caption = status_.sefaz;
-      if (status_.indiceModo >= 0) comboModo->SetItemIndex(status_.indiceModo);
-      GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() > 0;
-    }
-    limparLog();
-  } catch (const Exception& erro) {
-    FSemControle = true;
-    MemoMensagemFalhaComunicacao->SetText(std::string("Falha na comunicação com o Manager eDoc: ") + erro.what());
-    pnlStatusComunicacaoManager->Visible = true;
-  }
+  verificarModoInicial();
   if (recebido) {
     GroupBoxEdoc->Visible = false;
     return;
@@ -327,6 +305,32 @@ void TF_eDoc::FormShow(TObject* Sender) {
   const int empresa = empresaAtiva();
   vPermiteContigenciaFSDA = empresa == 0 || edoc.permiteContingenciaFSDA(empresa);
   comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
+}
+
+void TF_eDoc::mostrarFalhaComunicacao(bool visivel, const std::string& mensagem) {
+  MemoMensagemFalhaComunicacao->SetText(mensagem);
+  // A long text is shown as it is; a short one stands out, bold and centred.
+  MemoMensagemFalhaComunicacao->Font.Size = mensagem.size() > 99 ? 8 : 12;
+  MemoMensagemFalhaComunicacao->Font.Style = mensagem.size() > 99 ? TFontStyles{} : TFontStyles{fsBold};
+  pnlStatusComunicacaoManager->Visible = visivel;
+  habilitaBotoesEdoc(!visivel, !visivel);
+  GroupBoxProgresso->Visible = !visivel;
+  GroupBoxEdoc->Visible = !visivel;
+}
+
+void TF_eDoc::verificarModoInicial() {
+  try {
+    StringList configuracao;
+    configuracao.SetText(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/modo?getconfig"));
+    carregarModosNFe();
+    const int indice = indiceModoStatus(Trim(configuracao.Values("ModoOperacao")));
+    if (indice >= 0) comboModo->SetItemIndex(indice);
+    GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() > 0;
+    mostrarFalhaComunicacao(false, "");
+  } catch (const Exception&) {
+    FSemControle = true;
+    mostrarFalhaComunicacao(true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
+  }
 }
 
 void TF_eDoc::PageControl1Change(TObject* /*Sender*/) {

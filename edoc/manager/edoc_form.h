@@ -270,6 +270,13 @@ class TF_eDoc : public TF_Single_Form5 {
   // How answers are read on the current page (delimiter, tab, consult by key).
   TContextoRetorno contextoRetorno();
 
+  // Shows (or hides) the service-failure panel in place of the progress and manager boxes; the
+  // operation buttons follow.
+  void mostrarFalhaComunicacao(bool visivel, const std::string& mensagem);
+  // The start-up mode check: the service's current NF-e mode into the mode box; a service that
+  // cannot be reached leaves the manager without control (FSemControle).
+  void verificarModoInicial();
+
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);

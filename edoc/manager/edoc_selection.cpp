@@ -113,8 +113,8 @@ void TF_eDoc::marcarTodos(int valor) {
   aplicarFormatos();
   query->First();
   grid->FullExpand();
-  // Purchase orders are walked by document number, load lists by note id.
-  const std::string chave = query == &Q_Romaneio ? "ID_NOTA_FISCAL" : "NUMERO_DOCUMENTO";
+  // Rows are found by note id: notes still in typing have no document number yet.
+  const std::string chave = "ID_NOTA_FISCAL";
   if (query == &Q_Romaneio && valor == 1 && grid->RowCount() > kLimiteSelecao &&
       MessageBox("Deseja selecionar apenas as 50 primeiras NFe´s ?", "Atenção", MB_YESNO + MB_ICONQUESTION) == IDYES) {
     query->DisableControls();
@@ -136,7 +136,7 @@ void TF_eDoc::b_DesmarcarTodosClick(TObject* /*Sender*/) { marcarTodos(0); }
 
 void TF_eDoc::b_InverterSelecaoClick(TObject* /*Sender*/) {
   if (TabSheetOrdemCompra->TabVisible)
-    marcarLinhas(DBTVOrdemCompra, Q_OrdemCompra, "NUMERO_DOCUMENTO", [](int, int atual) { return atual == 1 ? 0 : 1; });
+    marcarLinhas(DBTVOrdemCompra, Q_OrdemCompra, "ID_NOTA_FISCAL", [](int, int atual) { return atual == 1 ? 0 : 1; });
   else if (TabSheetRomaneio->TabVisible)
     marcarLinhas(DBTVRomaneio, Q_Romaneio, "ID_NOTA_FISCAL", [](int, int atual) { return atual == 1 ? 0 : 1; });
 }

@@ -70,17 +70,10 @@ void TF_eDoc::atualizarStatusNFe() {
   btnAtualizaStatus->Enabled = false;
   const TResultadoStatusNFe resultado = edoc.atualizarStatusNFe();
   if (resultado.certificadoVencido) {
-    MemoMensagemFalhaComunicacao->SetText(*resultado.certificadoVencido);
-    pnlStatusComunicacaoManager->Visible = true;
-    GroupBoxProgresso->Visible = false;
-    GroupBoxEdoc->Visible = false;
-    habilitaBotoesEdoc(false, false);
+    mostrarFalhaComunicacao(true, *resultado.certificadoVencido);
     return;
   }
-  pnlStatusComunicacaoManager->Visible = false;
-  GroupBoxProgresso->Visible = true;
-  GroupBoxEdoc->Visible = true;
-  habilitaBotoesEdoc(true, false);
+  mostrarFalhaComunicacao(false, "");
   carregarModosNFe();
   status_ = resultado.status;
   lblAmbiente->Caption = status_.ambiente;

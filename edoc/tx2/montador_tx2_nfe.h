@@ -56,6 +56,10 @@ class TMontadorTX2NFe {
   // reversal movement type.
   void validarCategoriaNotaEntrada(int idNota, int tpNF);
 
+  // Stores the note's whole text in korva_nfe.nota_fiscal.arquivo_tx2; a database error here is
+  // ignored (the copy never stops a send). Also used by the service-note writer.
+  void gravarArquivoTX2(const TNFe& nota);
+
   // The moment a technical note comes into force (korva_pdv.DataVigenciaNotaTecnica).
   TDateTime dataVigenciaNotaTecnica(const std::string& notaTecnica, const Variant& empresa,
                                     const std::string& modelo, const std::string& ambiente);
@@ -78,7 +82,6 @@ class TMontadorTX2NFe {
   void recusarMeioPagamento(const TNFe& nota, TDateTime inicio, const std::string& ambiente);
   void montarEmail(TNFe& nota, bool nfse);
   void log(const std::string& texto, TColor cor);
-  void gravarArquivoTX2(const TNFe& nota);
 
   data::Query Q_DadosNota;
   data::Query Q_existeCST900;

@@ -34,7 +34,7 @@ CREATE TABLE korva_nfe.parametros (
 -- category (outbound) or the inbound category (inbound) of that module.
 CREATE TABLE korva_nfe.nota_fiscal (
   id_nota_fiscal                 NUMBER(10) NOT NULL,
-  codigo_empresa                 NUMBER(6) NOT NULL,
+  codigo_empresa                 NUMBER(6),
   sequencial_nota                NUMBER(10),
   origem                         VARCHAR2(2),
   tipo_documento                 NUMBER(1),

@@ -69,6 +69,30 @@ TEST_F(EDocFormTest, NotaMostradaSozinhaERespondidaAoFechar) {
   EXPECT_EQ(nfe.descricao_situacao, "Digitação");
 }
 
+TEST_F(EDocFormTest, DocumentoRecebidoMostraSoPreviewImprimeEExportacao) {
+  Execute("INSERT INTO korva_nfe.nota_destinada VALUES (70, 1, 1, 'cte', '3526')");
+  Execute("INSERT INTO korva.empresas_permitidas VALUES (1)");
+  form_->vIdentificador = edoc::kIdentificadorNotaEntrada;
+  std::vector<std::string> visiveis;
+  std::string rotulo, pagina;
+  driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+    for (TControl* control : form.Panel1->ControlList())
+      if (dynamic_cast<TButton*>(control) != nullptr && control->Visible) visiveis.push_back(control->Name());
+    rotulo = form.LblDanfeDacte->Caption;
+    pagina = form.PageControl1->ActivePage()->Caption;
+    EXPECT_FALSE(form.GroupBoxEdoc->Visible);
+    EXPECT_FALSE(form.comboModo->Enabled);
+    form.Close();
+  });
+
+  form_->gerenciarNFe(70);
+
+  EXPECT_EQ(visiveis, (std::vector<std::string>{"btnImprime", "btnPreview", "btnExporta"}));
+  EXPECT_EQ(rotulo, "DACTE");
+  EXPECT_EQ(pagina, " CTe ");
+  EXPECT_EQ(form_->Height, 531);
+}
+
 TEST_F(EDocFormTest, NotaOcultaSoAparaceParaOPais5860) {
   NotaRomaneio(7, 10);
   Execute("UPDATE korva_nfe.nota_fiscal SET visualizar = 0");
@@ -181,6 +205,7 @@ TEST_F(EDocFormTest, StatusDoServicoPreencheRotulosEModo) {
   bool motivoVisivel = false;
   std::vector<std::string> motivos;
   ComRomaneio([&](TF_eDoc& form) {
+    form.btnAtualizaStatus->Click();
     ambiente = form.lblAmbiente->Caption;
     modo = form.comboModo->Text();
     motivoVisivel = form.GroupBoxMotivoContingencia->Visible;

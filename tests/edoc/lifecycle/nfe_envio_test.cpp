@@ -25,6 +25,7 @@ DocumentAnswer Rejeitada() {
   resposta.cstat = "225";
   resposta.xmotivo = "Rejeição: Falha no Schema XML da NFe";
   resposta.situacao = "REJEITADA";
+  resposta.nnf = "2";
   return resposta;
 }
 
@@ -241,6 +242,23 @@ TEST_F(NFeEnvioTest, DenegadaECanceladaSeguemAResposta) {
   EXPECT_EQ(Scalar("SELECT n_value FROM korva.korva_session WHERE name = 'PKG_RPL.REPLICACAO'").AsInteger(), 0);
 }
 
+TEST_F(NFeEnvioTest, CancelamentoQueFalhaDesligaOModoDeReplicacao) {
+  NotaRomaneio(1, 10);
+  Romaneios({10});
+  DocumentAnswer cancelada;
+  cancelada.situacao = "CANCELADA";
+  cancelada.nprotcanc = "135260000000099";
+  cancelada.dtCancelamento = "99/99/2026 08:00:00";
+  service_.Responder(Chave(1, 1), cancelada);
+
+  EnviarRomaneio();
+
+  EXPECT_EQ(Situacao(1), "P");
+  EXPECT_TRUE(LogContem("ORA-01843"));
+  EXPECT_EQ(Scalar("SELECT n_value FROM korva.korva_session WHERE name = 'PKG_RPL.REPLICACAO'").AsInteger(), 0);
+  EXPECT_TRUE(botoesHabilitados_);
+}
+
 TEST_F(NFeEnvioTest, NotaEpecEmProcessamentoEDescartadaEReenviadaSozinhaUmaVez) {
   NotaRomaneio(1, 10);
   Romaneios({10});
@@ -292,11 +310,21 @@ TEST_F(NFeEnvioTest, ServicoInacessivelAoAbrirRecusaOEnvio) {
   Romaneios({10});
   Execute("UPDATE korva_nfe.parametros SET edoc_porta = '1'");
   driver_.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", mrOk);
+  bool envioDesabilitado = false;
+  std::string aviso;
+  driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+    envioDesabilitado = !form.btnEnvia->Enabled;
+    aviso = form.MemoMensagemFalhaComunicacao->Lines[0];
+    form.btnEnviaClick(form.btnEnvia);
+    form.Close();
+  });
 
-  EnviarRomaneio();
+  form_->gerenciarRomaneio();
 
   EXPECT_TRUE(form_->FSemControle);
-  EXPECT_TRUE(form_->pnlStatusComunicacaoManager->Visible);
+  EXPECT_TRUE(envioDesabilitado);
+  EXPECT_EQ(aviso, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
+  EXPECT_TRUE(service_.Lotes().empty());
   EXPECT_EQ(Situacao(1), "D");
 }
 

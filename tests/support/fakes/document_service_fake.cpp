@@ -130,10 +130,10 @@ DocumentServiceFake::DocumentServiceFake(std::string delimitador) : state_(std::
 
     server_.On("GET", base + "modo", [state, reply](const RecordedRequest& request) {
       std::lock_guard lock(state->mutex);
-      // "GetConfig=1" and the bare "getconfig" of the start-up check both read the settings.
-      if (request.QueryParam("GetConfig") == "1" || StartsNoCase(request.query, "getconfig"))
-        return reply(std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") +
-                     "\r\nModoOperacao=" + state->modo + "\r\n");
+      if (request.QueryParam("GetConfig") == "1")
+        return reply(std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") + "\r\n");
+      // The manager's start-up check ("?getconfig") reads the current mode.
+      if (StartsNoCase(request.query, "getconfig")) return reply("ModoOperacao=" + state->modo + "\r\n");
       const std::string modo = request.QueryParam("Modo");
       state->modosPedidos.push_back(modo);
       state->modo = modo;

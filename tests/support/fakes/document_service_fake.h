@@ -12,6 +12,7 @@
 //   GET  /ManagerAPIWeb/k/status                 the status text (scripted, or built from the mode)
 //   GET  /ManagerAPIWeb/k/modo?Modo=W            changes the mode; "OK|Modo alterado para W"
 //   GET  /ManagerAPIWeb/k/modo?GetConfig=1       "NumeroAutomatico=0" (or 1 when scripted)
+//   GET  /ManagerAPIWeb/k/modo?getconfig         "ModoOperacao=" + the current mode
 //   POST /ManagerAPIWeb/k/envia  arquivo=…        a TX2 batch: recorded as a Lote; "OK"
 //   GET  /ManagerAPIWeb/k/consulta?…Campos=…&Filtro=lote=N | chave=K
 //                                                 one line per document, the fields the Campos
