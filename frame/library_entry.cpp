@@ -7,6 +7,7 @@
 #include "frame/search/pesquisa_global.h"
 #include "frame/search/pesquisa_global2.h"
 #include "frame/search/pesquisa_global5.h"
+#include "frame/text_print_setup.h"
 #include "platform/base/application.h"
 #include "platform/base/format.h"
 #include "platform/base/string_list.h"
@@ -48,6 +49,7 @@ void InicializaModulo() {
   started = true;
   ModuleWideObjects().CreateAll(ApplicationOwner());
   ModuleFormatSettings().ShortDateFormat = "dd/mm/yyyy";
+  InstalaDialogoImpressoraTexto();
 }
 
 void DBSync(sqlite3* hostHandle) {
