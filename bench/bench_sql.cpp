@@ -65,8 +65,8 @@ void BM_LayerLargeSelect(benchmark::State& state) {
     auto statement = connection.Prepare(kSelect);
     while (statement->Step()) {
       sum.ids += statement->Value(0).AsInt64();
-      sum.textBytes += statement->Value(1).RawString().size();
-      sum.textBytes += statement->Value(2).RawString().size();
+      sum.textBytes += statement->Value(1).AsString().size();
+      sum.textBytes += statement->Value(2).AsString().size();
       sum.amounts += statement->Value(3).AsDouble();
       sum.amounts += statement->Value(4).AsDouble();
       sum.amounts += statement->Value(5).AsDateTime();

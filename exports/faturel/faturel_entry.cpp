@@ -2,6 +2,7 @@
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "frame/library_entry.h"
+#include "invoicing/faturamento/f_faturamento.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
   korva::GuardExport([hostHandle] {
@@ -14,8 +15,13 @@ KORVA_EXPORT void LibExit() {
   korva::GuardExport([] { korva::LibExit(); });
 }
 
-KORVA_EXPORT void executa_faturamento(void* /*unused*/, bool /*modal*/) {
-  korva::GuardExport([] {});
+KORVA_EXPORT void executa_faturamento(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::invoicing::F_Faturamento;
+    F_Faturamento = korva::CreateOwned<korva::invoicing::TF_Faturamento>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Faturamento, modal);
+  });
 }
 
 KORVA_EXPORT void ex_nota_avulsa(void* /*unused*/, bool /*modal*/) {

@@ -185,9 +185,9 @@ Field* DataSet::FindField(std::string_view fieldName) const {
 }
 
 Field& DataSet::FieldByName(std::string_view fieldName) const {
-  Field* field = FindField(fieldName);
-  if (!field) DatabaseError("Field '" + std::string(fieldName) + "' not found");
-  return *field;
+  for (const auto& field : fields_)
+    if (SameName(field->FieldName(), fieldName)) return *field;
+  DatabaseError("Field '" + std::string(fieldName) + "' not found");
 }
 
 std::vector<std::string> DataSet::FieldNames() const {
@@ -222,6 +222,7 @@ DataSet::Record* DataSet::NewRecord() {
 }
 
 void DataSet::DropRows() {
+  originals_.clear();
   records_.clear();
   deleted_.clear();
   view_.clear();
@@ -237,8 +238,25 @@ void DataSet::DropRows() {
   }
   const size_t width = fields_.size();
   for (CellChunk& chunk : cellChunks_) {
-    for (size_t row = 0; width > 0 && row + width <= chunk.used; row += width)
-      for (size_t column : owning) chunk.cells[row + column].~Variant();
+    const size_t rows = width > 0 && !owning.empty() ? chunk.used / width : 0;
+    // The rows of a large result are long out of the cache by now: ask for the cells a few
+    // rows ahead, and for the text they point to a little nearer, so the destructors below
+    // do not wait on memory one row at a time.
+    constexpr size_t kCellsAhead = 16, kTextAhead = 8;
+    for (size_t row = 0; row < rows; ++row) {
+      if (row + kCellsAhead < rows) {
+        const Variant* ahead = chunk.cells + (row + kCellsAhead) * width;
+        __builtin_prefetch(ahead + owning.front());
+        __builtin_prefetch(ahead + owning.back() + 1);
+      }
+      if (row + kTextAhead < rows) {
+        for (size_t column : owning) {
+          const Variant& ahead = chunk.cells[(row + kTextAhead) * width + column];
+          if (ahead.IsString()) __builtin_prefetch(ahead.RawString().data());
+        }
+      }
+      for (size_t column : owning) chunk.cells[row * width + column].~Variant();
+    }
     ::operator delete(chunk.cells);
   }
   cellChunks_.clear();
@@ -318,7 +336,7 @@ Variant DataSet::FieldOldValue(const Field& field) const {
   const Record* record = updateRecord_ ? updateRecord_ : CurrentRecord();
   if (!record || record->status == usInserted) return Variant::Null();
   size_t i = static_cast<size_t>(field.index_);
-  return record->status == usModified && !record->original.empty() ? record->original[i] : record->values[i];
+  return record->status == usModified && record->original ? record->original[i] : record->values[i];
 }
 
 void DataSet::CalculateFields(Variant* values) {
@@ -560,7 +578,9 @@ void DataSet::Post() {
     viewIndexValid_ = false;
   } else {
     if (KeepsChangeLog() && current->status == usUnmodified) {
-      current->original.assign(current->values, current->values + count);
+      auto original = std::make_unique<Variant[]>(count);
+      std::copy(current->values, current->values + count, original.get());
+      current->original = (originals_[current->id] = std::move(original)).get();
       current->status = usModified;
     }
     std::move(buffer_.begin(), buffer_.end(), current->values);
@@ -660,9 +680,10 @@ bool DataSet::HasPendingRecords() const {
 void DataSet::ClearChangeLog() {
   for (Record* record : records_) {
     record->status = usUnmodified;
-    record->original.clear();
+    record->original = nullptr;
   }
   deleted_.clear();
+  originals_.clear();
 }
 
 void DataSet::RevertChangeLog() {
@@ -670,15 +691,18 @@ void DataSet::RevertChangeLog() {
   uint64_t keepId = current ? current->id : 0;
   std::erase_if(records_, [](const Record* r) { return r->status == usInserted; });
   for (Record* record : records_) {
-    if (record->status == usModified) std::move(record->original.begin(), record->original.end(), record->values);
-    record->original.clear();
+    if (record->status == usModified && record->original)
+      std::copy(record->original, record->original + fields_.size(), record->values);
+    record->original = nullptr;
     record->status = usUnmodified;
   }
   for (Record* record : deleted_) {
     record->status = usUnmodified;
+    record->original = nullptr;
     records_.push_back(record);
   }
   deleted_.clear();
+  originals_.clear();
   const Record* keep = nullptr;
   for (const Record* record : records_)
     if (record->id == keepId) keep = record;

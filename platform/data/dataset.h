@@ -188,7 +188,9 @@ class DataSet {
   struct Record {
     uint64_t id = 0;
     Variant* values = nullptr;      // FieldCount() cells kept by the data set
-    std::vector<Variant> original;  // empty unless status is usModified
+    // FieldCount() values as first read, kept by the data set; null unless status is usModified.
+    // A record owns nothing, so rows are dropped without visiting each one.
+    const Variant* original = nullptr;
     UpdateStatus status = usUnmodified;
   };
 
@@ -297,6 +299,7 @@ class DataSet {
   std::vector<std::unique_ptr<Record[]>> recordChunks_;
   size_t recordsInLastChunk_ = 0;
   std::vector<Record*> records_;  // every live row, in natural order
+  std::unordered_map<uint64_t, std::unique_ptr<Variant[]>> originals_;  // row id -> Record::original
   std::vector<Record*> deleted_;  // deleted rows the change log keeps
   std::vector<Record*> view_;                      // visible rows in order
   mutable std::unordered_map<uint64_t, int> viewIndex_;  // row id -> view index, rebuilt lazily
@@ -362,6 +365,13 @@ void DataSet::LoadRow(ValueOf&& valueOf) {
       }
       Variant* cell = new (cells + built) Variant(valueOf(built));
       if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
+      if (field.dataType_ == ftFloat && cell->Type() == VarType::Int64) {
+        // A whole NUMBER stored as an integer: the usual conversion, done in place.
+        double number = static_cast<double>(cell->RawInt());
+        cell->~Variant();
+        new (cell) Variant(number);
+        continue;
+      }
       try {
         *cell = field.Convert(*cell);
       } catch (const EConvertError&) {

@@ -91,21 +91,31 @@ std::string Field::AsString() const {
     case ftDateTime: return DateTimeToStr(value.AsDateTime());
     case ftInteger:
     case ftLargeint: return IntToStr(value.AsInt64());
-    default: return value.AsString();
+    default: return value.IsString() ? value.RawString() : value.AsString();
   }
 }
 
-double Field::AsFloat() const { return Value().AsDouble(); }
+// The reads below take the stored representation directly when it is already the one asked
+// for (as it is for every value loaded into a field of that type), and convert otherwise.
+
+double Field::AsFloat() const {
+  const Variant& value = Value();
+  return value.Type() == VarType::Double ? value.RawDouble() : value.AsDouble();
+}
 
 int64_t Field::AsLargeInt() const {
   const Variant& value = Value();
+  if (value.Type() == VarType::Int64) return value.RawInt();
   if (value.IsString()) return value.RawString().empty() ? 0 : StrToInt64(value.RawString());
   return value.AsInt64();
 }
 
 int Field::AsInteger() const { return static_cast<int>(AsLargeInt()); }
 double Field::AsCurrency() const { return Value().AsCurrency(); }
-TDateTime Field::AsDateTime() const { return Value().AsDateTime(); }
+TDateTime Field::AsDateTime() const {
+  const Variant& value = Value();
+  return value.IsDate() ? value.RawDouble() : value.AsDateTime();
+}
 bool Field::AsBoolean() const { return Value().AsBoolean(); }
 
 Bytes Field::AsBytes() const {

@@ -218,10 +218,12 @@ void Query::WriteRow(UpdateKind kind) {
 void Query::InternalPost(const Record* before, const std::vector<Variant>& values) {
   if (cachedUpdates_) return;
   std::vector<Variant> posted = values;
+  std::vector<Variant> original;
   Record row;
   row.values = posted.data();
   if (before) {
-    row.original.assign(before->values, before->values + posted.size());
+    original.assign(before->values, before->values + posted.size());
+    row.original = original.data();
     row.status = usModified;
   } else {
     row.status = usInserted;

@@ -56,21 +56,6 @@ void ResultVariant(sqlite3_context* context, const Variant& value) {
   }
 }
 
-Variant ValueToVariant(sqlite3_value* value) {
-  switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(value)));
-    case SQLITE_FLOAT: return Variant(sqlite3_value_double(value));
-    case SQLITE_TEXT:
-      return Variant(std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                                 static_cast<size_t>(sqlite3_value_bytes(value))));
-    case SQLITE_BLOB: {
-      const auto* data = static_cast<const unsigned char*>(sqlite3_value_blob(value));
-      return Variant(Bytes(data, data + sqlite3_value_bytes(value)));
-    }
-    default: return Variant::Null();
-  }
-}
-
 Variant ColumnToVariant(sqlite3_stmt* statement, int index) {
   // One call into the connection (which takes its mutex); the value's accessors take none.
   return ValueToVariant(sqlite3_column_value(statement, index));

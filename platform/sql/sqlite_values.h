@@ -9,8 +9,22 @@ namespace korva::sql {
 // Empty strings and Empty/Null bind NULL; dates and currency bind as REAL, booleans as 0/1.
 void BindVariant(sqlite3_stmt* statement, int index, const Variant& value);
 void ResultVariant(sqlite3_context* context, const Variant& value);
-// Storage class to Variant: Int64, Double, String, Blob or Null.
-Variant ValueToVariant(sqlite3_value* value);
+// Storage class to Variant: Int64, Double, String, Blob or Null. Inline: it runs once for
+// every cell of every row read.
+inline Variant ValueToVariant(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT: return Variant(sqlite3_value_double(value));
+    case SQLITE_TEXT:
+      return Variant(std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                 static_cast<size_t>(sqlite3_value_bytes(value))));
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+      return Variant(Bytes(data, data + sqlite3_value_bytes(value)));
+    }
+    default: return Variant::Null();
+  }
+}
 Variant ColumnToVariant(sqlite3_stmt* statement, int index);
 
 }  // namespace korva::sql

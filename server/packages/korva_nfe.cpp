@@ -2,7 +2,7 @@
 // e-document manager calls, plus korva.so_numero, which its settings query uses.
 //
 // korva_nfe.descricao_situacao(letter [, kind]): the text of an NF-e situation letter (D, P, A,
-//   G, C, E); Null for any other value.
+//   G, C, E); Null for any other value. Kind 'NS' names an outbound note's own state instead.
 // korva_nfe.pkg_nota_fiscal.setarformaemissao(p_id_nota, p_forma_emissao, p_justificativa):
 //   stores the note's emission form; for a contingency form (not 1) also the reason and the
 //   moment of entering contingency, which the normal form clears.
@@ -15,7 +15,21 @@
 namespace korva::server {
 namespace {
 
+// The states of an outbound note itself (kind 'NS'): null while typed, G closed for issue,
+// I issued, C cancelled, R denied.
+Variant DescricaoSituacaoNotaSaida(const Variant& situacao) {
+  const std::string letra = situacao.IsNullOrEmpty() ? std::string() : situacao.AsString();
+  if (letra.empty()) return Variant(std::string("Em Digitação"));
+  if (letra == "G") return Variant(std::string("Em Emissão"));
+  if (letra == "I") return Variant(std::string("Emitida"));
+  if (letra == "C") return Variant(std::string("Cancelada"));
+  if (letra == "R") return Variant(std::string("Denegada"));
+  return Variant::Null();
+}
+
 Variant DescricaoSituacao(sql::Connection&, const std::vector<Variant>& args) {
+  if (args.size() > 1 && !args[1].IsNullOrEmpty() && args[1].AsString() == "NS")
+    return DescricaoSituacaoNotaSaida(args[0]);
   if (args.empty() || args[0].IsNullOrEmpty()) return Variant::Null();
   const std::string letra = args[0].AsString();
   if (letra == "D") return Variant(std::string("Digitação"));

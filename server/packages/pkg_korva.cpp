@@ -1,6 +1,6 @@
 // korva.pkg_korva: the session's current company, kept in the session table
 // korva.korva_session (row NAME 'PKG_KORVA.EMPRESA', value in N_VALUE), so each connection has
-// its own. GET_NO_INSERT/UPDATE/DELETE answer 0: the stand-in grants every right.
+// its own. The rights functions GET_NO_INSERT/UPDATE/DELETE are in pkg_korva_direitos.cpp.
 // korva.SET_NLS_PARAMETERS: the dialect layer's NLS settings are fixed (decimal comma,
 // dd/mm/yyyy), so the procedure has nothing to change.
 #include "platform/sql/server_objects.h"
@@ -29,10 +29,6 @@ void RegisterPkgKorva() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterProcedure({"KORVA.PKG_KORVA.SET_EMPRESA", {{"P_EMPRESA", sql::ParamDirection::In}}, SetEmpresa});
   registry.RegisterFunction({"KORVA.PKG_KORVA.GET_EMPRESA", sql::ColumnKind::Integer, GetEmpresa});
-  for (const char* name : {"KORVA.PKG_KORVA.GET_NO_INSERT", "KORVA.PKG_KORVA.GET_NO_UPDATE", "KORVA.PKG_KORVA.GET_NO_DELETE"})
-    registry.RegisterFunction({name, sql::ColumnKind::Integer, [](sql::Connection&, const std::vector<Variant>&) {
-                                 return Variant(0);
-                               }});
   registry.RegisterProcedure({"KORVA.SET_NLS_PARAMETERS", {}, [](sql::Connection&, std::vector<Variant>&) {}});
 }
 

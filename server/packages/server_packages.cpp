@@ -9,11 +9,18 @@ void RegisterServerPackages() {
   std::call_once(once, [] {
     RegisterPkgErro();
     RegisterPkgKorva();
+    RegisterPkgKorvaDireitos();
     RegisterPkgInconsistenciaContabil();
     RegisterKorvaNfe();
     RegisterKorvaPdv();
     RegisterPkgNotaFiscalTransmissao();
     RegisterPkgRpl();
+    RegisterNotaSaidaFunctions();
+    RegisterPkgNotaSaida();
+    RegisterPkgMdfe();
+    RegisterPermissaoEmpresa();
+    RegisterDescricaoSituacaoTelas();
+    RegisterNotaAvulsaPackages();
   });
 }
 

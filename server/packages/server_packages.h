@@ -13,6 +13,8 @@ void RegisterServerPackages();
 void RegisterPkgErro();
 // korva.pkg_korva and korva.SET_NLS_PARAMETERS: the session's company and settings.
 void RegisterPkgKorva();
+// korva.pkg_korva.get_NO_INSERT/UPDATE/DELETE: the user's rights in the session's context.
+void RegisterPkgKorvaDireitos();
 // korva_fis.pkg_inconsistencia_contabil: inconsistencies of a posting that could not be accounted.
 void RegisterPkgInconsistenciaContabil();
 // korva_nfe.descricao_situacao, korva_nfe.pkg_nota_fiscal.setarformaemissao, korva.so_numero.
@@ -25,6 +27,21 @@ void RegisterKorvaPdv();
 void RegisterPkgNotaFiscalTransmissao();
 // korva.pkg_rpl: the session's replication mode.
 void RegisterPkgRpl();
+// The note functions of the print layouts: nature of operation, ICMS and IPI of a note,
+// korva.formata_rg_inscricao and korva.POS.
+void RegisterNotaSaidaFunctions();
+
+// korva_ven.pkg_nota_saida (faturamento, data_faturamento): the invoicing of a load list.
+void RegisterPkgNotaSaida();
+// korva_fis.pkg_mdfe.faturar_mdfe_romaneio: the cargo manifest of an invoiced load list.
+void RegisterPkgMdfe();
+// korva.PERMISSAO_EMPRESA: the companies the session's user may work for.
+void RegisterPermissaoEmpresa();
+// korva_nfe.descricao_situacao_telas: captions and colours of the issued-notes situation boxes.
+void RegisterDescricaoSituacaoTelas();
+// korva_nfe.DESCRICAO_SITUACAO_TELAS and korva_fis.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA: the
+// state-box captions and the tax lines of manual invoices.
+void RegisterNotaAvulsaPackages();
 
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.

@@ -64,3 +64,19 @@ ALTER TABLE korva.config_korva ADD codigo_pais_empresa NUMBER(5);
 CREATE TABLE korva.empresas_permitidas (
   codigo_empresa NUMBER(6) NOT NULL
 );
+
+-- Invoicing configuration: forma_faturamento 'P' invoices through the order list, 'R' checks
+-- the barcode readers on closing; the load-list release and counter-order switches.
+ALTER TABLE korva.config_korva ADD (
+  forma_faturamento          VARCHAR2(1),
+  utiliza_liberacao_romaneio NUMBER(1),
+  utiliza_pedido_balcao      NUMBER(1)
+);
+
+-- Paper-form printing: controla_formulario 0 lets the layouts number notes from the company's
+-- sequence (korva_mat.nota_saida_sequencia); calculo_faturamento names the billing method
+-- ('METODO_C', 'METODO_J', ...).
+ALTER TABLE korva.config_korva ADD (
+  controla_formulario NUMBER(1),
+  calculo_faturamento VARCHAR2(20)
+);

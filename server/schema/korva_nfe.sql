@@ -547,3 +547,16 @@ CREATE TABLE korva_nfe.nota_destinada (
   chave_acesso   VARCHAR2(44),
   CONSTRAINT pk_nota_destinada PRIMARY KEY (id_nota_fiscal)
 );
+
+-- Who issued an electronic note (0 the company itself) and its fiscal-book document model.
+ALTER TABLE korva_nfe.nota_fiscal ADD (
+  emitente                NUMBER(1) DEFAULT 0,
+  id_modelo_documento_efd NUMBER(10)
+);
+
+-- Correction letters (CC-e) sent for an electronic note, one row per letter in sequence.
+CREATE TABLE korva_nfe.nota_fiscal_cce (
+  id_nota_fiscal   NUMBER(10) NOT NULL,
+  sequencia_evento NUMBER(3) NOT NULL,
+  CONSTRAINT pk_nota_fiscal_cce PRIMARY KEY (id_nota_fiscal, sequencia_evento)
+);

@@ -41,3 +41,29 @@ CREATE TABLE korva_pec.acerto_lote (
   sequencial_acerto NUMBER(10) NOT NULL,
   id_lote_abate     NUMBER(10) NOT NULL
 );
+
+-- Truck weighings: gross, tare and net weight, creation date.
+CREATE TABLE korva_pec.pesagem (
+  id_pesagem   NUMBER(10) NOT NULL,
+  placa        VARCHAR2(8),
+  peso_bruto   NUMBER(15,3),
+  tara         NUMBER(15,3),
+  peso_liquido NUMBER(15,3),
+  data_criacao DATE,
+  CONSTRAINT pk_pesagem PRIMARY KEY (id_pesagem)
+);
+
+-- Rural properties a manual note may name instead of the customer's own address; the producer's
+-- state registration (inscricao_produtor) goes on the note.
+CREATE TABLE korva_pec.propriedade_rural (
+  id_propriedade_rural NUMBER(10) NOT NULL,
+  nome                 VARCHAR2(100),
+  endereco             VARCHAR2(100),
+  numero               VARCHAR2(10),
+  cep                  VARCHAR2(10),
+  inscricao_produtor   VARCHAR2(20),
+  CONSTRAINT pk_propriedade_rural PRIMARY KEY (id_propriedade_rural)
+);
+
+-- The city of a rural property (korva_fin.cidade), whose state a return note takes first.
+ALTER TABLE korva_pec.propriedade_rural ADD id_cidade NUMBER(10);

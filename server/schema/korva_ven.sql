@@ -78,3 +78,253 @@ CREATE TABLE korva_ven.controle_pedido_entregas (
   sequencial_romaneio_reentrega NUMBER(10),
   situacao                      VARCHAR2(1)
 );
+
+-- Load lists as the invoicing screen lists, checks and invoices them. sequencial_romaneio_mestre:
+-- the master of a child load list (grouped loads). situacao 'C' cancelled. A load list is closed
+-- while numero_lacre is set; usuario/data_liberacao_faturamento stamp its release for invoicing;
+-- its freight is closed while data_fechamento_frete is set. codigo_modalidade_frete: the NF-e
+-- freight modality (9 no transport). id_pesagem: the truck weighing (korva_pec.pesagem);
+-- diferenca_peso and the *_liberacao_peso columns: the recorded weight difference and its
+-- release. distribuir 'C': butcher distribution confirmed. horario_saida(_remessa): departure
+-- times typed on the load list.
+ALTER TABLE korva_ven.romaneio ADD (
+  sequencial_romaneio_mestre    NUMBER(10),
+  situacao                      VARCHAR2(1),
+  data_saida                    DATE,
+  transbordo_carga              NUMBER(1),
+  possui_romaneio_transbordo    NUMBER(1),
+  placa_veiculo                 VARCHAR2(8),
+  uf_placa                      VARCHAR2(2),
+  numero_lacre                  VARCHAR2(60),
+  codigo_veiculo                NUMBER(10),
+  codigo_motorista              NUMBER(10),
+  sequencial_transportadora     NUMBER(10),
+  codigo_modalidade_frete       NUMBER(1),
+  frete                         VARCHAR2(1),
+  valor_frete                   NUMBER(15,4),
+  data_fechamento_frete         DATE,
+  usuario_liberacao_faturamento VARCHAR2(30),
+  data_liberacao_faturamento    DATE,
+  horario_saida                 VARCHAR2(8),
+  horario_saida_remessa         VARCHAR2(8),
+  exportacao                    NUMBER(1),
+  id_pesagem                    NUMBER(10),
+  diferenca_peso                NUMBER(15,3),
+  usuario_liberacao_peso        VARCHAR2(30),
+  data_liberacao_peso           DATE,
+  justificativa_liberacao_peso  VARCHAR2(4000),
+  quantidade_gancho             NUMBER(10),
+  quantidade_pallet             NUMBER(10),
+  distribuir                    VARCHAR2(1),
+  local_expedicao               VARCHAR2(1),
+  observacoes                   VARCHAR2(4000)
+);
+
+CREATE SEQUENCE korva_ven.sq_romaneio START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The company's invoicing parameters read by the invoicing screen and its run: butcher
+-- distribution mode ('A' by count, 'M' by weight), freight closed before invoicing, tolerated
+-- weight difference against the scale, scale check switched off, periodic refresh of the load
+-- lists, boleto typed line on the DANFE, invoicing-day control, simplified manual shipping,
+-- departure time required, transport-management integration and trip monitoring provider.
+ALTER TABLE korva_ven.parametros ADD (
+  distribuicao_marchant          VARCHAR2(1),
+  fechamento_frete_faturamento   NUMBER(1),
+  peso_maximo_balancao           NUMBER(15,3),
+  peso_minimo_balancao           NUMBER(15,3),
+  desabilitar_pesagem_balancao   NUMBER(1),
+  pesquisa_automatica_romaneio   NUMBER(1),
+  incluir_linha_digitavel_danfe  NUMBER(1),
+  ativar_controle_dt_faturamento NUMBER(1),
+  expedicao_manual_simplificada  NUMBER(1),
+  tipo_nome_cliente              VARCHAR2(1),
+  versao_xml_nfe                 VARCHAR2(10),
+  hora_saida_faturamento         NUMBER(1),
+  ativar_integracao_multi_cte    NUMBER(1),
+  layout_integracao              VARCHAR2(1)
+);
+
+-- Order categories: gera_doc_sem_validade_fiscal counts notes in 'G' as printed;
+-- obriga_conferencia_pesagem requires the truck weighing before invoicing.
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  gera_doc_sem_validade_fiscal NUMBER(1),
+  obriga_conferencia_pesagem   NUMBER(1)
+);
+
+-- Orders: category, customer (an entity), sales representative and commission type (a butcher
+-- order is sold by its own customer on a commission of composition 'R'), collection species.
+-- situacao 'E' pending, 'A' approved, 'F' invoiced, 'C' cancelled.
+ALTER TABLE korva_ven.pedido ADD (
+  sequencial_categoria_pedido NUMBER(10),
+  codigo_cliente              NUMBER(10),
+  codigo_representante        NUMBER(10),
+  id_tipo_comissao            NUMBER(10),
+  id_especie_cobranca         NUMBER(10),
+  observacao_nota             VARCHAR2(4000)
+);
+
+-- Order items; quantidade_faturar > 0 marks an item still to be invoiced.
+CREATE TABLE korva_ven.item_pedido (
+  sequencial_item_pedido NUMBER(10) NOT NULL,
+  sequencial_pedido      NUMBER(10) NOT NULL,
+  sequencial_produto     NUMBER(10),
+  quantidade             NUMBER(15,3),
+  quantidade_faturar     NUMBER(15,3),
+  CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
+);
+
+-- Sales representatives (each an entity) and commission types.
+CREATE TABLE korva_ven.representante (
+  codigo_representante NUMBER(10) NOT NULL,
+  id_entidade          NUMBER(10),
+  CONSTRAINT pk_representante PRIMARY KEY (codigo_representante)
+);
+
+CREATE TABLE korva_ven.tipo_comissao (
+  id_tipo_comissao NUMBER(10) NOT NULL,
+  composicao       VARCHAR2(1),
+  CONSTRAINT pk_tipo_comissao PRIMARY KEY (id_tipo_comissao)
+);
+
+-- Butcher distribution of an order and its items.
+CREATE TABLE korva_ven.distribuicao_marchant (
+  id_distribuicao_marchant NUMBER(10) NOT NULL,
+  sequencial_pedido        NUMBER(10) NOT NULL,
+  CONSTRAINT pk_distribuicao_marchant PRIMARY KEY (id_distribuicao_marchant)
+);
+
+CREATE TABLE korva_ven.distribuicao_marchant_item (
+  id_distribuicao_marchant NUMBER(10) NOT NULL,
+  sequencial_produto       NUMBER(10),
+  quantidade               NUMBER(15,3)
+);
+
+-- Carriers: whether the carrier's cargo manifests are generated with the invoicing.
+ALTER TABLE korva_ven.transportadora ADD gera_mdfe_automatico NUMBER(1);
+
+-- Order categories that ask for the customers' SEFAZ situation before invoicing (the check, or
+-- a simple-remittance note generated with the invoice).
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  consulta_sit_cliente_sefaz NUMBER(1),
+  gerar_nota_remessa         NUMBER(1)
+);
+
+-- Containers of export orders; faturamento_antecipado 1: the container's load list is invoiced
+-- in advance against an earlier note.
+CREATE TABLE korva_ven.container (
+  id_container           NUMBER(10) NOT NULL,
+  sequencial_pedido      NUMBER(10),
+  faturamento_antecipado NUMBER(1),
+  CONSTRAINT pk_container PRIMARY KEY (id_container)
+);
+
+-- Shipping: an item or order shipped (expedido 1) and the item's shipped gross weight; the
+-- company's average hook and pallet weights added to a load list's shipped weight.
+ALTER TABLE korva_ven.item_pedido ADD (
+  expedido              NUMBER(1),
+  quantidade_peso_bruto NUMBER(15,3)
+);
+
+ALTER TABLE korva_ven.pedido ADD expedido NUMBER(1);
+
+ALTER TABLE korva_ven.parametros ADD (
+  peso_medio_gancho NUMBER(15,3),
+  peso_medio_pallet NUMBER(15,3)
+);
+
+-- Entities as the print layouts read them: code, name, address, document (cpf_cnpj, with or
+-- without punctuation), state registration (rg_inscricao) and state; uf 'EX' marks a foreign
+-- entity.
+ALTER TABLE korva_ven.entidade ADD (
+  codigo_entidade NUMBER(10),
+  nome            VARCHAR2(100),
+  endereco        VARCHAR2(100),
+  numero          VARCHAR2(10),
+  bairro          VARCHAR2(60),
+  cidade          VARCHAR2(60),
+  cep             VARCHAR2(10),
+  uf              VARCHAR2(2),
+  fone            VARCHAR2(20),
+  cpf_cnpj        VARCHAR2(18),
+  rg_inscricao    VARCHAR2(20)
+);
+
+-- Carriers as the notes name them (sequencial_transportadora) with what the forms print.
+ALTER TABLE korva_ven.transportadora ADD (
+  sequencial_transportadora NUMBER(10),
+  razao_social              VARCHAR2(100),
+  endereco                  VARCHAR2(100),
+  numero                    VARCHAR2(10),
+  bairro                    VARCHAR2(60),
+  cidade                    VARCHAR2(60),
+  cep                       VARCHAR2(10),
+  uf                        VARCHAR2(2),
+  cgc                       VARCHAR2(18),
+  inscricao_estadual        VARCHAR2(20),
+  telefone                  VARCHAR2(20),
+  fax                       VARCHAR2(20)
+);
+
+-- Products sold (their stock material in codigo_material), and the export quantities of an
+-- order's products, which must match the weight invoiced of the items shipped without barcode
+-- reader (item_pedido.modo_embarque 'B').
+CREATE TABLE korva_ven.produto (
+  sequencial_produto NUMBER(10) NOT NULL,
+  codigo_produto     VARCHAR2(20),
+  descricao          VARCHAR2(100),
+  codigo_material    NUMBER(10),
+  CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
+);
+
+CREATE TABLE korva_ven.item_pedido_exportacao (
+  sequencial_pedido  NUMBER(10) NOT NULL,
+  sequencial_produto NUMBER(10) NOT NULL,
+  quantidade         NUMBER(15,3)
+);
+
+ALTER TABLE korva_ven.item_pedido ADD (
+  modo_embarque   VARCHAR2(1),
+  quantidade_peso NUMBER(15,3)
+);
+
+-- Order categories as manual invoices use them: the operation, whether the category's notes
+-- complement another note or are rural-producer NF-e, the fiscal-book document model, and
+-- whether its electronic notes are transmitted outside the system (1).
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  operacao                     VARCHAR2(1),
+  nota_complemento             NUMBER(1),
+  nfe_produtor_rural           NUMBER(1),
+  id_modelo_documento_efd      NUMBER(10),
+  nfe_transmitida_fora_sistema NUMBER(1)
+);
+
+-- Orders' number and emission date as a note shows them.
+ALTER TABLE korva_ven.pedido ADD (
+  numero_pedido NUMBER(10),
+  data_emissao  DATE
+);
+
+-- The company's NF-e environment (1 production, 2 homologation).
+ALTER TABLE korva_ven.parametros ADD identificacao_ambiente_nfe NUMBER(1);
+
+-- Payment conditions (their code as typed and their description).
+CREATE TABLE korva_ven.condicao_pagamento (
+  sequencial_condicao_pagamento NUMBER(10) NOT NULL,
+  codigo_condicao_pagamento     VARCHAR2(10),
+  descricao                     VARCHAR2(100),
+  CONSTRAINT pk_condicao_pagamento PRIMARY KEY (sequencial_condicao_pagamento)
+);
+
+-- Export ports.
+CREATE TABLE korva_ven.porto (
+  sequencial_porto NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(100),
+  CONSTRAINT pk_porto PRIMARY KEY (sequencial_porto)
+);
+
+-- Rural properties by their description, as the sales notes name them.
+CREATE VIEW korva_ven.v_propriedade_rural AS
+  SELECT id_propriedade_rural, nome descricao FROM korva_pec.propriedade_rural;
+
+-- Order categories whose returns reverse the indirect debit (1).
+ALTER TABLE korva_ven.categoria_pedido ADD gera_estorno_deb_ind_devolucao NUMBER(1);

@@ -1,0 +1,233 @@
+#pragma once
+// TF_Faturamento ("Faturamento de Saída"): the invoicing screen. It lists the load lists of the
+// chosen company and period with their derived state ('P' pending, 'A' apt to invoice, 'F'
+// invoiced, 'I' authorised), lets the user mark them, and invoices one ready load list through
+// the server package. Exactly one instance exists while it is open, in F_Faturamento, through
+// which the load-list forms read and write the screen.
+//
+// The screen's parts live in several files: construction, showing and the company choice
+// (f_faturamento.cpp), the load-list refresh, selection, colouring and timer
+// (faturamento_lista.cpp), the invoicing run (faturamento_run.cpp) and its weighing checks
+// (faturamento_pesagem.cpp).
+#include <functional>
+#include <string>
+
+#include "frame/forms/global_form.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/data/update_sql.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
+#include "platform/ui/timer.h"
+
+namespace korva::invoicing {
+
+// What the SEFAZ customer check of a load list found.
+struct TConsultaClienteSefaz {
+  bool bloqueado = false;
+  std::string sMsg;
+  int qtdeNaoConsultado = 0;
+  // Releases the orders that could not be checked; true when the run may go on.
+  std::function<bool()> validarPedidosSemConsulta;
+};
+
+// The dialogs and services of the run that other screens and integrations provide. Each is
+// attached by its subsystem; the run states below what it does while one is missing.
+struct TServicosFaturamento {
+  // The SEFAZ customer check of a load list and its children: its answer. Missing: the run
+  // stops with "Consulta de clientes na Sefaz não disponível." so that no load list that needs
+  // the check is invoiced without it.
+  std::function<TConsultaClienteSefaz(double romaneio)> consultaClienteSefaz;
+  // The weighing check, shown when a weight difference is out of bounds and not released;
+  // true when the user accepts it. Missing: the run stops, as on cancel.
+  std::function<bool()> verificaPeso;
+  // The order list before invoicing (configuration forma_faturamento 'P'), from which the user
+  // starts faturar. Missing: "Lista de pedidos para faturamento não disponível." and no run.
+  std::function<void(double romaneio)> consultaPedidos;
+  // The advance invoicing of container load lists. Missing: "Faturamento antecipado de
+  // contêiner não disponível." and no run.
+  std::function<void()> faturamentoAntecipado;
+};
+
+class TF_Faturamento : public TF_Single_Form {
+  KORVA_COMPONENT(TF_Faturamento, TF_Single_Form)
+
+ public:
+  explicit TF_Faturamento(TComponent* owner);
+  ~TF_Faturamento() override;
+
+  // --- tool bar and menu ---
+  TSpeedButton* B_Localiza;
+  TSpeedButton* b_faturar;
+  TSpeedButton* b_Pedidos;
+  TSpeedButton* b_eDoc;
+  TSpeedButton* b_fechamento;
+  TSpeedButton* b_frete;
+  TSpeedButton* b_distribuir;
+  TSpeedButton* b_ordem_entrega;
+  TMenuItem* Faturar1;
+  TMenuItem* Pedidos1;
+  TMenuItem* eDoc1;
+  TMenuItem* Fechamento1;
+  TMenuItem* Frete1;
+  TMenuItem* ExecutaConsulta1;
+
+  // --- pages ---
+  TPageControl* pgcPrincipal;
+  TTabSheet* tbsExpedicao;
+  TTabSheet* tbsRomaneio;
+  TTabSheet* tbsFaturamento;
+  TTabSheet* tbsMDFe;
+  TPageControl* pgcRomaneio;
+
+  // --- invoicing tab: company, period, states, invoicing date ---
+  TPanel* pnlTopo;
+  TDBLookupComboBox* combo_empresas;
+  TComboBox* ComboPeriodo;
+  TPanel* pnlPeriodoPersonalizado;
+  TDateEdit* DataInicial;
+  TDateEdit* DataFinal;
+  TCheckBox* cbPendentes;
+  TCheckBox* cbAptosFaturar;
+  TCheckBox* cbFaturados;
+  TCheckBox* cbAutorizados;
+  TPanel* pnl_dataFaturamentoOriginal;
+  TDateEdit* AdrockDateTimeEdit3;
+  TPanel* pnl_DataFaturamento;
+  TDateEdit* AdrockDateTimeEdit3_new;
+  TLabel* LblMensagem;
+
+  // --- invoicing tab: the list and its buttons ---
+  TGridView* cxGrid1DBTableView1;
+  TGridColumn* cxRomaneio;
+  TGridColumn* cxGrid1DBTableView1MultiCTe;
+  TGridColumn* cxGrid1DBTableView1Monitoramento;
+  TPanel* pnlBotoes;
+  TButton* b_SelecionarTodos;
+  TButton* b_DesmarcarTodos;
+  TButton* b_InverterSelecao;
+  TButton* b_MultiCTe;
+  TButton* b_Monitoramento;
+  TGroupBox* gbObservacoesFaturamento;
+  TGridView* cxGridObservacoes;
+
+  TTimer* Timer1;
+
+  // --- data ---
+  data::Query Q_Empresa;
+  data::Query Q_Parametros;
+  data::Query Q_Romaneio;
+  data::UpdateSql U_Romaneio;
+  data::Query Q_ObservacaoFaturamento;
+  data::Query Q_ControleDataFaturamento;
+  data::Query Q_Pesagem;
+  data::Query Q_PesoRomaneios;
+  data::Query Q_PesoTipoFrota;
+  data::DataSource DS_Empresa;
+  data::DataSource DS_Romaneio;
+  data::DataSource DS_ObservacaoFaturamento;
+
+  // --- screen state ---
+  std::string forma_faturamento;
+  double Utiliza_Liberacao_Romaneio = 0;
+  double utiliza_pedido_balcao = 0;
+  std::string vRamoAtividade;
+  double empresa = 0;
+  int FparametroControleDataFaturamento = 0;
+  bool ProcessoSimplificadoExpedicaoManual = false;
+  bool frete = false;
+  bool grava_romaneio = false;
+  bool GravandoFreteRomaneio = false;
+  bool distribuido = false;
+  bool exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
+  void SetexibindoNotasPaineis(bool value) { FexibindoNotasPaineis = value; }
+
+  TServicosFaturamento servicos;
+
+  // --- life ---
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormDestroy(TObject* Sender) override;
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // --- company, period, refresh ---
+  void combo_empresasCloseUp(TObject* Sender);
+  void ComboPeriodoCloseUp(TObject* Sender);
+  void b_executaClick(TObject* Sender);
+  void pgcPrincipalChange(TObject* Sender);
+  void Q_EmpresaAfterScroll(data::DataSet& DataSet);
+  void Q_RomaneioAfterOpen(data::DataSet& DataSet);
+  void Q_RomaneioAfterPost(data::DataSet& DataSet);
+  void Q_ObservacaoFaturamentoAfterOpen(data::DataSet& DataSet);
+  void AdrockDateTimeEdit2Exit(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
+
+  // --- selection and drawing ---
+  void b_SelecionarTodosClick(TObject* Sender);
+  void b_DesmarcarTodosClick(TObject* Sender);
+  void b_InverterSelecaoClick(TObject* Sender);
+  void cxRomaneioPropertiesEditValueChanged(TObject* Sender);
+  void cxGrid1DBTableView1FocusedRecordChanged(TGridView* Sender, int PreviousRow, int FocusedRow);
+  void cxGrid1DBTableView1CustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
+
+  // --- invoicing run ---
+  void b_faturarClick(TObject* Sender);
+  void faturar();
+
+ private:
+  // Building the screen.
+  void construirTopo();
+  void construirGrade();
+  void construirBotoes();
+  void construirConsultas();
+
+  // The invoicing date of the company current in Q_Empresa, into the date the control uses.
+  void LeDataFaturamento();
+  // Q_Parametros for a company (reopened).
+  void AbreParametros(double codigoEmpresa);
+  double EmpresaEscolhida() const;
+  // Visibility of the transport-management and trip-monitoring button and column.
+  void AjustaMultiCTe();
+  void AjustaMonitoramento();
+  bool PesquisaAutomatica();
+
+  // Load-list refresh and selection.
+  void AtualizaRomaneios();
+  void AplicaPeriodo();
+  int QuantidadeRomaneiosSelecionados();
+  void MarcaTodosRomaneios(int valor);
+  void InverteSelecaoRomaneios();
+  void ReabreRomaneios(double sequencial);
+  void AtualizaBotoesRomaneio();
+  // The load-list number of the only marked row (0 when none).
+  double RomaneioSelecionado();
+
+  // The run's checks and steps.
+  bool HorarioSaidaPreenchido();
+  bool DataFaturamentoAberta();
+  bool ConsultaSefazLiberada(double romaneio);
+  bool ContainerFaturamentoAntecipado(double romaneio);
+  bool QuantidadesExportadasConferem(double romaneio);
+  bool FreteConferido();
+  bool DistribuicaoConferida();
+  bool PesagemInformada();
+  bool DiferencaPesoLiberada();
+  void GravaDiferencaPeso(double diferenca, const Variant& idPesagem);
+  bool TodosPedidosPendentes(double romaneio);
+  TDateTime DataDoFaturamento() const;
+  void GeraNotas(double romaneio, const std::string& ramo);
+  bool GeraMDFeAutomatico(double codigoEmpresa);
+  void GeraMDFe(double romaneio, const std::string& ramo);
+
+  bool FexibindoNotasPaineis = false;
+};
+
+// The invoicing screen while it exists.
+extern TF_Faturamento* F_Faturamento;
+
+}  // namespace korva::invoicing

@@ -1,0 +1,403 @@
+#pragma once
+// The statements of the invoicing screen and its run.
+namespace korva::invoicing {
+
+// The companies the user may work for, shown as "(NN) name", plus "<Todas>" (code 0).
+inline constexpr const char* kSqlEmpresa = R"(/*PRG# 4405*/
+SELECT e.codigo_empresa,
+       '(' || LPAD(TO_CHAR(e.codigo_empresa), 2, '0') || ') ' || e.razao_social razao_social,
+       p.codigo_pais
+  FROM korva_fis.empresa e,
+       korva_fis.pais p
+ WHERE p.sequencial_pais(+) = e.sequencial_pais
+   AND korva.PERMISSAO_EMPRESA(e.codigo_empresa) = 1
+UNION ALL
+SELECT 0, '<Todas>', 55 FROM dual
+ ORDER BY 2)";
+
+// The company's invoicing parameters.
+inline constexpr const char* kSqlParametros = R"(/*PRG# 4405*/
+SELECT p.distribuicao_marchant,
+       p.fechamento_frete_faturamento,
+       p.peso_maximo_balancao,
+       p.peso_minimo_balancao,
+       p.desabilitar_pesagem_balancao,
+       p.pesquisa_automatica_romaneio,
+       p.incluir_linha_digitavel_danfe,
+       p.ativar_controle_dt_faturamento,
+       NVL(p.expedicao_manual_simplificada, 0) expedicao_manual_simplificada,
+       p.tipo_nome_cliente,
+       DECODE(p.tipo_nome_cliente, 'R', 'Razão Social', 'Nome Fantasia') desc_nome_cliente,
+       NVL(p.versao_xml_nfe, '3.10') versao_xml_nfe,
+       NVL(p.hora_saida_faturamento, 0) hora_saida_faturamento,
+       NVL(p.ativar_integracao_multi_cte, 0) ativar_integracao_multi_cte,
+       NVL(p.utiliza_monitoramento_viagem, 0) utiliza_monitoramento_viagem,
+       p.layout_integracao
+  FROM korva_ven.parametros p
+ WHERE p.codigo_empresa = :codigo_empresa)";
+
+// The load lists of the period and company (0 = every company the user may work for) with their totals over their
+// own and their children's orders, and the derived state TIPO_ROMANEIO, kept by the state boxes.
+// Only orders with an item still to invoice count, and only orders whose own load list's date
+// lies in the period; a child load list gets no totals and is never listed.
+inline constexpr const char* kSqlRomaneio = R"(/*PRG# 4405*/
+SELECT *
+  FROM (SELECT b.*,
+               CASE
+                 WHEN (b.pedidos_faturados < b.pedidos AND b.placa_veiculo IS NOT NULL AND b.uf_placa IS NOT NULL
+                       AND b.numero_lacre IS NOT NULL)
+                   OR (b.usuario_liberacao_faturamento IS NOT NULL AND b.data_faturamento IS NULL) THEN 'A'
+                 WHEN b.pedidos_faturados < b.pedidos AND b.codigo_modalidade_frete = 9
+                      AND b.numero_lacre IS NOT NULL THEN 'A'
+                 WHEN b.pedidos_faturados < b.pedidos THEN 'P'
+                 WHEN b.notas_impressas < b.notas_fiscais THEN 'F'
+                 WHEN b.notas_impressas > 0 AND b.notas_impressas >= b.notas_fiscais THEN 'I'
+                 WHEN b.pedidos_faturados >= b.pedidos THEN 'F'
+                 ELSE 'P'
+               END tipo_romaneio
+          FROM (SELECT r.sequencial_romaneio,
+                       r.sequencial_romaneio_mestre,
+                       r.codigo_empresa,
+                       r.data,
+                       r.data_saida,
+                       r.situacao,
+                       r.transbordo_carga,
+                       r.possui_romaneio_transbordo,
+                       r.placa_veiculo,
+                       r.uf_placa,
+                       r.numero_lacre,
+                       r.codigo_veiculo,
+                       r.codigo_motorista,
+                       r.sequencial_transportadora,
+                       r.codigo_modalidade_frete,
+                       r.frete,
+                       r.valor_frete,
+                       r.data_fechamento_frete,
+                       r.usuario_liberacao_faturamento,
+                       r.data_liberacao_faturamento,
+                       r.horario_saida,
+                       r.horario_saida_remessa,
+                       r.exportacao,
+                       r.id_pesagem,
+                       r.diferenca_peso,
+                       r.usuario_liberacao_peso,
+                       r.data_liberacao_peso,
+                       r.justificativa_liberacao_peso,
+                       r.quantidade_gancho,
+                       r.quantidade_pallet,
+                       r.distribuir,
+                       r.local_expedicao,
+                       r.observacoes,
+                       t.pedidos,
+                       t.pedidos_faturados,
+                       t.notas_fiscais,
+                       t.notas_impressas,
+                       t.quantidade_boletos,
+                       t.quantidade_duplicatas,
+                       t.obriga_conferencia_pesagem,
+                       t.marchant,
+                       0 selecao_edoc,
+                       NVL(r.possui_romaneio_transbordo, 0) possui_transbordo,
+                       TRUNC(r.data) data_romaneio,
+                       (SELECT MAX(n.data_saida)
+                          FROM korva_mat.nota_saida n,
+                               korva_ven.pedido pn,
+                               korva_ven.romaneio rn
+                         WHERE n.sequencial_pedido = pn.sequencial_pedido
+                           AND pn.sequencial_romaneio = rn.sequencial_romaneio
+                           AND NVL(rn.sequencial_romaneio_mestre, rn.sequencial_romaneio) = r.sequencial_romaneio) data_faturamento,
+                       em.ramo_atividade,
+                       tr.razao_social,
+                       DECODE(r.sequencial_transportadora, NULL, '',
+                              DECODE(NVL(tr.gera_mdfe_automatico, 0), 1, 'Sim', 'Não')) gera_mdfe_automatico,
+                       (SELECT MAX(m.id_mdfe) FROM korva_fis.mdfe m
+                         WHERE m.sequencial_romaneio = r.sequencial_romaneio) id_mdfe,
+                       (SELECT DECODE(COUNT(*), 0, 0, 1) FROM korva_ven.romaneio f
+                         WHERE f.sequencial_romaneio_mestre = r.sequencial_romaneio) rm,
+                       DECODE(em.ramo_atividade, 'AGRI',
+                              (SELECT MAX(ec.razao_social)
+                                 FROM korva_ven.pedido pa,
+                                      korva_ven.entidade ec
+                                WHERE pa.sequencial_romaneio = r.sequencial_romaneio
+                                  AND ec.id_entidade = pa.codigo_cliente),
+                              SUBSTR(r.observacoes, 1, 1024)) observacoes_romaneio,
+                       DECODE(r.id_pesagem, NULL, NULL,
+                              (SELECT TRIM(pg.placa) || ' - ' || TO_CHAR(pg.data_criacao, 'DD/MM/YYYY HH24:MI')
+                                 FROM korva_pec.pesagem pg
+                                WHERE pg.id_pesagem = r.id_pesagem)) descricao_pesagem,
+                       (SELECT c.forma_faturamento FROM korva.config_korva c) forma_faturamento
+                  FROM korva_ven.romaneio r,
+                       korva_fis.empresa em,
+                       korva_ven.transportadora tr,
+                       (SELECT NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) sequencial_romaneio,
+                               SUM(DECODE(p.situacao, 'C', 0, 1)) pedidos,
+                               SUM(CASE
+                                     WHEN NVL(p.reentrega, 0) <> 0 THEN
+                                       (SELECT COUNT(*) FROM korva_ven.controle_pedido_entregas ce
+                                         WHERE ce.sequencial_pedido = p.sequencial_pedido
+                                           AND ce.sequencial_romaneio_reentrega = ro.sequencial_romaneio
+                                           AND ce.situacao = 'F')
+                                     WHEN p.situacao = 'F' THEN 1
+                                     ELSE 0
+                                   END) pedidos_faturados,
+                               SUM(CASE
+                                     WHEN NVL(p.reentrega, 0) <> 0 THEN
+                                       (SELECT COUNT(*) FROM korva_ven.controle_pedido_entregas ce
+                                         WHERE ce.sequencial_pedido = p.sequencial_pedido
+                                           AND ce.sequencial_romaneio_reentrega = ro.sequencial_romaneio
+                                           AND ce.situacao = 'F')
+                                     ELSE
+                                       (SELECT COUNT(*) FROM korva_mat.nota_saida n
+                                         WHERE NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido) = p.sequencial_pedido
+                                           AND NVL(n.origem, 'X') <> 'M')
+                                   END) notas_fiscais,
+                               SUM((SELECT COUNT(*) FROM korva_mat.nota_saida n
+                                     WHERE NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido) = p.sequencial_pedido
+                                       AND NVL(n.origem, 'X') <> 'M'
+                                       AND (n.situacao IN ('C', 'R', 'I')
+                                            OR (n.situacao = 'G' AND NVL(c.gera_doc_sem_validade_fiscal, 0) <> 0)))) notas_impressas,
+                               SUM(DECODE(es.tipo, 'CO', 1, 0)) quantidade_boletos,
+                               SUM(DECODE(es.tipo, 'CA', 1, 0)) quantidade_duplicatas,
+                               MAX(NVL(c.obriga_conferencia_pesagem, 0)) obriga_conferencia_pesagem,
+                               SUM(CASE
+                                     WHEN EXISTS (SELECT 1 FROM korva_ven.representante rp,
+                                                                korva_ven.tipo_comissao tc
+                                                   WHERE rp.codigo_representante = p.codigo_representante
+                                                     AND rp.id_entidade = p.codigo_cliente
+                                                     AND tc.id_tipo_comissao = p.id_tipo_comissao
+                                                     AND tc.composicao = 'R') THEN 1
+                                     ELSE 0
+                                   END) marchant
+                          FROM korva_ven.romaneio ro,
+                               korva_ven.pedido p,
+                               korva_ven.categoria_pedido c,
+                               korva_fin.especie_cobranca es
+                         WHERE p.sequencial_romaneio = ro.sequencial_romaneio
+                           AND c.sequencial_categoria_pedido(+) = p.sequencial_categoria_pedido
+                           AND es.id_especie_cobranca(+) = p.id_especie_cobranca
+                           AND ro.data BETWEEN :data_inicial AND :data_final
+                           AND EXISTS (SELECT 1 FROM korva_ven.item_pedido i
+                                        WHERE i.sequencial_pedido = p.sequencial_pedido
+                                          AND i.quantidade_faturar > 0)
+                         GROUP BY NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio)) t
+                 WHERE t.sequencial_romaneio = r.sequencial_romaneio
+                   AND em.codigo_empresa(+) = r.codigo_empresa
+                   AND tr.sequencial_transportadora(+) = r.sequencial_transportadora
+                   AND NVL(r.situacao, 'X') <> 'C'
+                   AND NVL(r.transbordo_carga, 0) = 0
+                   AND r.data BETWEEN :data_inicial AND :data_final
+                   AND (r.codigo_empresa = :codigo_empresa
+                        OR (:codigo_empresa = 0 AND korva.PERMISSAO_EMPRESA(r.codigo_empresa) = 1))
+                   AND t.pedidos > 0
+                   AND NOT EXISTS (SELECT 1
+                                     FROM korva_ven.romaneio rd,
+                                          korva_ven.pedido pd,
+                                          korva_mat.nota_saida nd,
+                                          korva_mat.nota_devolucao dv
+                                    WHERE NVL(rd.sequencial_romaneio_mestre, rd.sequencial_romaneio) = r.sequencial_romaneio
+                                      AND pd.sequencial_romaneio = rd.sequencial_romaneio
+                                      AND nd.sequencial_pedido = pd.sequencial_pedido
+                                      AND dv.sequencial_nota_saida = nd.sequencial_nota)) b)
+ WHERE (:pendentes = 1 AND tipo_romaneio = 'P')
+    OR (:aptos = 1 AND tipo_romaneio = 'A')
+    OR (:faturados = 1 AND tipo_romaneio = 'F')
+    OR (:aurorizados = 1 AND tipo_romaneio = 'I')
+ ORDER BY data, sequencial_romaneio DESC)";
+
+// The invoicing remarks of the current load list's orders.
+inline constexpr const char* kSqlObservacaoFaturamento = R"(/*PRG# 4405*/
+SELECT p.sequencial_pedido numero_pedido,
+       SUBSTR(p.observacao_nota, 1, 1024) observacao_nota
+  FROM korva_ven.pedido p
+ WHERE p.sequencial_romaneio = :sequencial_romaneio
+   AND p.observacao_nota IS NOT NULL
+ ORDER BY p.sequencial_pedido)";
+
+inline constexpr const char* kSqlDataFaturamento =
+    "/*PRG# 4405*/ SELECT korva_ven.pkg_nota_saida.data_faturamento(:codigo_empresa) data_faturamento FROM dual";
+
+// The invoicing day's record of a company.
+inline constexpr const char* kSqlControleDataFaturamento = R"(/*PRG# 4405*/
+SELECT c.codigo_empresa,
+       c.data_faturamento,
+       c.situacao
+  FROM korva_fis.controle_data_faturamento c
+ WHERE c.codigo_empresa = :codigo_empresa
+   AND TRUNC(c.data_faturamento) = TRUNC(:data_faturamento))";
+
+// Order categories of a load list and its children that ask for the SEFAZ customer check.
+inline constexpr const char* kSqlConsultaSefaz = R"(/*PRG# 4405*/
+SELECT NVL(SUM(DECODE(NVL(c.consulta_sit_cliente_sefaz, 0), 0, 0, 1)), 0) consulta_sefaz,
+       NVL(SUM(DECODE(NVL(c.gerar_nota_remessa, 0), 0, 0, 1)), 0) nota_remessa
+  FROM korva_ven.romaneio ro,
+       korva_ven.pedido p,
+       korva_ven.categoria_pedido c
+ WHERE p.sequencial_romaneio = ro.sequencial_romaneio
+   AND c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+   AND NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio)";
+
+// The advance-invoicing mark of the first container of the load list's own orders.
+inline constexpr const char* kSqlContainer = R"(/*PRG# 4405*/
+SELECT NVL(c.faturamento_antecipado, 0) faturamento_antecipado
+  FROM korva_ven.container c,
+       korva_ven.pedido p
+ WHERE c.sequencial_pedido = p.sequencial_pedido
+   AND p.sequencial_romaneio = :sequencial_romaneio
+ ORDER BY c.id_container)";
+
+// The exported quantities of each order and product of the load list.
+inline constexpr const char* kSqlItensExportacao = R"(/*PRG# 4405*/
+SELECT e.sequencial_pedido,
+       e.sequencial_produto,
+       pr.codigo_produto,
+       pr.descricao,
+       SUM(e.quantidade) quantidade_exportada
+  FROM korva_ven.item_pedido_exportacao e,
+       korva_ven.pedido p,
+       korva_ven.produto pr
+ WHERE p.sequencial_pedido = e.sequencial_pedido
+   AND p.sequencial_romaneio = :sequencial_romaneio
+   AND pr.sequencial_produto(+) = e.sequencial_produto
+ GROUP BY e.sequencial_pedido, e.sequencial_produto, pr.codigo_produto, pr.descricao
+ ORDER BY e.sequencial_pedido, pr.codigo_produto, pr.descricao, e.sequencial_produto)";
+
+// The order's item of a product shipped without barcode reader, on an approved order.
+inline constexpr const char* kSqlValidaPedidoSemLeitor = R"(/*PRG# 4405*/
+SELECT i.quantidade_peso
+  FROM korva_ven.item_pedido i,
+       korva_ven.pedido p
+ WHERE p.sequencial_pedido = i.sequencial_pedido
+   AND i.sequencial_pedido = :sequencial_pedido
+   AND i.sequencial_produto = :sequencial_produto
+   AND i.modo_embarque = 'B'
+   AND p.situacao = 'A')";
+
+// Distribution items of the butcher distribution of the load list's orders.
+inline constexpr const char* kSqlDistribuicao = R"(/*PRG# 4405*/
+SELECT COUNT(*) quantidade
+  FROM korva_ven.distribuicao_marchant d,
+       korva_ven.distribuicao_marchant_item i,
+       korva_ven.pedido p
+ WHERE i.id_distribuicao_marchant = d.id_distribuicao_marchant
+   AND d.sequencial_pedido = p.sequencial_pedido
+   AND p.sequencial_romaneio = :sequencial_romaneio)";
+
+inline constexpr const char* kSqlPesagemBruto = R"(/*PRG# 4405*/
+SELECT p.id_pesagem, p.peso_bruto, p.data_criacao
+  FROM korva_pec.pesagem p
+ WHERE p.id_pesagem = :id_pesagem)";
+
+// The weighing of a load list, as the weighing check shows it.
+inline constexpr const char* kSqlPesagem = R"(/*PRG# 4405*/
+SELECT r.id_pesagem,
+       r.sequencial_romaneio,
+       p.id_pesagem || ' - ' || TRIM(p.placa) || ' - ' || TO_CHAR(p.data_criacao, 'DD/MM/YYYY HH24:MI') pesagem,
+       p.peso_liquido peso_liquido_pesagem,
+       p.tara tara_pesagem,
+       p.peso_bruto peso_bruto_pesagem,
+       r.diferenca_peso
+  FROM korva_ven.romaneio r,
+       korva_pec.pesagem p
+ WHERE p.id_pesagem = r.id_pesagem
+   AND r.sequencial_romaneio = :sequencial_romaneio)";
+
+// The weight shipped on a weighing: every master or standalone load list on it with its children,
+// shipped items (item and order shipped, or not marked) by gross weight, plus hooks and pallets
+// at the company's average weights, each load list counted once.
+inline constexpr const char* kSqlPesoRomaneios = R"(/*PRG# 4405*/
+SELECT NVL(SUM(x.peso_itens), 0) + NVL(SUM(x.peso_gancho), 0) + NVL(SUM(x.peso_pallet), 0) peso_total_expedido,
+       NVL(SUM(x.peso_gancho), 0) peso_total_gancho,
+       NVL(SUM(x.peso_pallet), 0) peso_total_pallet
+  FROM (SELECT (SELECT SUM(NVL(i.quantidade_peso_bruto, 0))
+                  FROM korva_ven.romaneio rf,
+                       korva_ven.pedido p,
+                       korva_ven.item_pedido i
+                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                   AND p.sequencial_romaneio = rf.sequencial_romaneio
+                   AND i.sequencial_pedido = p.sequencial_pedido
+                   AND NVL(p.expedido, 1) = 1
+                   AND NVL(i.expedido, 1) = 1) peso_itens,
+               NVL(r.quantidade_gancho, 0) * NVL(pa.peso_medio_gancho, 0) peso_gancho,
+               NVL(r.quantidade_pallet, 0) * NVL(pa.peso_medio_pallet, 0) peso_pallet
+          FROM korva_ven.romaneio r,
+               korva_ven.parametros pa
+         WHERE r.id_pesagem = :id_pesagem
+           AND r.sequencial_romaneio_mestre IS NULL
+           AND pa.codigo_empresa(+) = r.codigo_empresa) x)";
+
+// The fleet-type limits of a vehicle on the weighing, when both are set.
+inline constexpr const char* kSqlPesoTipoFrota = R"(/*PRG# 4405*/
+SELECT t.peso_maximo_frota_balancao,
+       t.peso_minimo_frota_balancao
+  FROM korva_ven.romaneio r,
+       korva_fro.equipamento e,
+       korva_fro.tipo_frota t
+ WHERE r.id_pesagem = :id_pesagem
+   AND e.codigo_equipamento = r.codigo_veiculo
+   AND t.codigo_tipo = e.codigo_tipo
+   AND t.peso_maximo_frota_balancao > 0
+   AND t.peso_minimo_frota_balancao > 0)";
+
+// Records the weight difference on every load list of the weighing not yet released.
+inline constexpr const char* kSqlGravaDiferencaPeso = R"(BEGIN
+  UPDATE korva_ven.romaneio
+     SET diferenca_peso = :diferenca_peso,
+         usuario_liberacao_peso = NULL,
+         data_liberacao_peso = NULL,
+         justificativa_liberacao_peso = NULL
+   WHERE id_pesagem = :id_pesagem
+     AND data_liberacao_peso IS NULL;
+  COMMIT;
+END;)";
+
+inline constexpr const char* kSqlLiberacaoPeso = R"(/*PRG# 4405*/
+SELECT r.diferenca_peso, r.id_pesagem, r.usuario_liberacao_peso, r.justificativa_liberacao_peso
+  FROM korva_ven.romaneio r
+ WHERE r.sequencial_romaneio = :sequencial_romaneio)";
+
+// Orders of the load list and its children, and how many are pending ('E').
+inline constexpr const char* kSqlPedidosPendentes = R"(/*PRG# 4405*/
+SELECT COUNT(*) pedidos,
+       NVL(SUM(DECODE(p.situacao, 'E', 1, 0)), 0) pendentes
+  FROM korva_ven.romaneio ro,
+       korva_ven.pedido p
+ WHERE p.sequencial_romaneio = ro.sequencial_romaneio
+   AND NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio)";
+
+// The invoicing of a load list and its children (companies of line FRIG and SOAP).
+inline constexpr const char* kSqlFaturamentoGrupo = R"(BEGIN
+  FOR reg IN (SELECT sequencial_romaneio
+                FROM korva_ven.romaneio
+               WHERE sequencial_romaneio = :seq_romaneio
+                  OR sequencial_romaneio_mestre = :seq_romaneio) LOOP
+    KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.SEQUENCIAL_ROMANEIO, :data);
+  END LOOP;
+END;)";
+
+inline constexpr const char* kSqlFaturamento = R"(/*PRG# 4405*/
+BEGIN
+  KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio);
+END;)";
+
+// Whether the carrier registered with the company's own CNPJ generates cargo manifests.
+inline constexpr const char* kSqlGeraMDFeAutomatico = R"(/*PRG# 4405*/
+SELECT NVL(MAX(NVL(t.gera_mdfe_automatico, 0)), 0) gera_mdfe_automatico
+  FROM korva_ven.transportadora t,
+       korva_fis.empresa e
+ WHERE e.codigo_empresa = :codigo_empresa
+   AND korva.so_numero(t.cgc) = korva.so_numero(e.cgc))";
+
+inline constexpr const char* kSqlMDFeGrupo = R"(BEGIN
+  FOR reg IN (SELECT sequencial_romaneio
+                FROM korva_ven.romaneio
+               WHERE sequencial_romaneio = :seq_romaneio
+                  OR sequencial_romaneio_mestre = :seq_romaneio) LOOP
+    KORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(REG.SEQUENCIAL_ROMANEIO, 1);
+  END LOOP;
+END;)";
+
+inline constexpr const char* kSqlMDFe = R"(BEGIN
+  KORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1);
+END;)";
+
+}  // namespace korva::invoicing

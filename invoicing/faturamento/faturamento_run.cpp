@@ -1,0 +1,238 @@
+// The invoicing run: the checks on the marked load list (b_faturarClick), the checks on its
+// contents, the confirmation and the server calls in one transaction (faturar).
+#include "frame/korva_lookups.h"
+#include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/faturamento_queries.h"
+#include "invoicing/faturamento/faturamento_valores.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/database.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva::invoicing {
+
+namespace {
+
+bool FrigorificoOuSaboaria(const std::string& ramo) { return ramo == "FRIG" || ramo == "SOAP"; }
+
+// A message box that ends the action silently.
+[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo = mtWarning) {
+  MessageDlg(mensagem, tipo, {mbOK});
+  Abort();
+}
+
+// Opens a one-off statement with its parameters and returns it positioned on its first row.
+void Abre(data::Query& query, const char* sql, const std::vector<std::pair<std::string, Variant>>& params) {
+  query.SQL.SetText(sql);
+  for (const auto& [name, value] : params) query.ParamByName(name).SetValue(value);
+  query.Open();
+}
+
+void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& params) {
+  data::Query query;
+  query.SQL.SetText(sql);
+  for (const auto& [name, value] : params) query.ParamByName(name).SetValue(value);
+  query.ExecSQL();
+}
+
+}  // namespace
+
+// --- the button ---
+
+void TF_Faturamento::b_faturarClick(TObject* /*Sender*/) {
+  const int marcados = QuantidadeRomaneiosSelecionados();
+  if (marcados == 0) Recusa("Não foi selecionado um romaneio para gerar as notas fiscais.");
+  if (marcados > 1) Recusa("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais.");
+  const double romaneio = RomaneioSelecionado();
+  if (!Q_Romaneio.Locate("SEQUENCIAL_ROMANEIO", Variant(romaneio))) return;
+
+  forma_faturamento = VarToStr(ValorConfig("forma_faturamento"));
+  if (!HorarioSaidaPreenchido()) return;
+  if (Q_Romaneio.FieldByName("TIPO_ROMANEIO").AsString() != "A")
+    Recusa("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+  if (FparametroControleDataFaturamento == 1 && !DataFaturamentoAberta()) return;
+  if (!ConsultaSefazLiberada(romaneio)) return;
+
+  if (ContainerFaturamentoAntecipado(romaneio)) {
+    if (!servicos.faturamentoAntecipado)
+      Recusa("Faturamento antecipado de contêiner não disponível.", mtError);
+    servicos.faturamentoAntecipado();
+  } else if (forma_faturamento != "P") {
+    faturar();
+  } else {
+    if (!servicos.consultaPedidos) Recusa("Lista de pedidos para faturamento não disponível.", mtError);
+    servicos.consultaPedidos(romaneio);
+  }
+
+  if (PesquisaAutomatica())
+    Timer1->Enabled = true;
+  else
+    ReabreRomaneios(romaneio);
+}
+
+bool TF_Faturamento::HorarioSaidaPreenchido() {
+  if (Q_Parametros.FieldByName("HORA_SAIDA_FATURAMENTO").AsInteger() != 1) return true;
+  const std::string saida = Trim(Q_Romaneio.FieldByName("HORARIO_SAIDA").AsString());
+  if (saida.empty() || saida == "0")
+    Recusa("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\".");
+  if (Q_Romaneio.FieldByName("EXPORTACAO").AsInteger() == 1 &&
+      Trim(Q_Romaneio.FieldByName("HORARIO_SAIDA_REMESSA").AsString()).empty())
+    Recusa("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\".");
+  return true;
+}
+
+bool TF_Faturamento::DataFaturamentoAberta() {
+  Q_ControleDataFaturamento.Close();
+  Q_ControleDataFaturamento.ParamByName("DATA_FATURAMENTO").SetAsDateTime(AdrockDateTimeEdit3_new->Date());
+  Q_ControleDataFaturamento.ParamByName("CODIGO_EMPRESA").SetAsFloat(NumeroOuZero(combo_empresas->KeyValue()));
+  Q_ControleDataFaturamento.Open();
+  const std::string situacao =
+      Q_ControleDataFaturamento.IsEmpty() ? "" : Q_ControleDataFaturamento.FieldByName("SITUACAO").AsString();
+  if (situacao == "A") return true;
+  if (situacao == "F") Recusa("Operação não permitida! A Data de Faturamento escolhida está Fechada!");
+  Recusa("Operação não permitida! A Data de Faturamento escolhida não foi aberta!");
+}
+
+bool TF_Faturamento::ConsultaSefazLiberada(double romaneio) {
+  data::Query query;
+  Abre(query, kSqlConsultaSefaz, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  if (query.FieldByName("CONSULTA_SEFAZ").AsFloat() <= 0 && query.FieldByName("NOTA_REMESSA").AsFloat() <= 0)
+    return true;
+  if (!servicos.consultaClienteSefaz) Recusa("Consulta de clientes na Sefaz não disponível.", mtError);
+  const TConsultaClienteSefaz consulta = servicos.consultaClienteSefaz(romaneio);
+  if (consulta.bloqueado)
+    Recusa("OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + FloatToStr(romaneio) + ") possui Cliente(s) Bloqueado(s). \r" +
+               consulta.sMsg,
+           mtError);
+  if (consulta.qtdeNaoConsultado > 0) {
+    if (MessageDlg("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?",
+                   mtConfirmation, mbYesNo) != mrYes)
+      Abort();
+    if (!consulta.validarPedidosSemConsulta || !consulta.validarPedidosSemConsulta()) Abort();
+  }
+  return true;
+}
+
+bool TF_Faturamento::ContainerFaturamentoAntecipado(double romaneio) {
+  data::Query query;
+  Abre(query, kSqlContainer, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  return !query.IsEmpty() && query.FieldByName("FATURAMENTO_ANTECIPADO").AsInteger() != 0;
+}
+
+// --- the run ---
+
+void TF_Faturamento::faturar() {
+  Timer1->Enabled = false;
+  const double romaneio = Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat();
+  const double empresaRomaneio = Q_Romaneio.FieldByName("CODIGO_EMPRESA").AsFloat();
+  const std::string ramo = RamoAtividadeEmpresa(empresaRomaneio);
+
+  if (!QuantidadesExportadasConferem(romaneio)) return;
+  if (!FreteConferido()) return;
+  if (!DistribuicaoConferida()) return;
+  if (!PesagemInformada()) return;
+  if (!DiferencaPesoLiberada()) return;
+  if (TodosPedidosPendentes(romaneio)) {
+    MessageDlg(std::string("Todos os pedidos deste romaneio estão com a situação Pendente. ") + "\r\n" +
+                   "Para faturar é necessário que haja pelo menos um pedido Aprovado.",
+               mtWarning, {mbOK});
+    return;
+  }
+  if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes) return;
+
+  data::Database* database = data::Database::Find("Data_Base");
+  if (database == nullptr) throw Exception("Banco de dados não conectado.");
+  if (!database->InTransaction()) database->StartTransaction();
+  if (Q_Parametros.FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE").AsInteger() == 1) {
+    LblMensagem->Caption = "Gerando o Faturamento...";
+    LblMensagem->Visible = true;
+    LblMensagem->Repaint();
+  }
+  try {
+    GeraNotas(romaneio, ramo);
+    if (GeraMDFeAutomatico(empresaRomaneio)) GeraMDFe(romaneio, ramo);
+    if (database->InTransaction()) database->Commit();
+  } catch (...) {
+    if (database->InTransaction()) database->Rollback();
+    throw;
+  }
+  LblMensagem->Caption = "Processamento Concluído!";
+  MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
+  LblMensagem->Visible = false;
+  ReabreRomaneios(romaneio);
+}
+
+bool TF_Faturamento::QuantidadesExportadasConferem(double romaneio) {
+  data::Query itens;
+  Abre(itens, kSqlItensExportacao, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  for (; !itens.Eof(); itens.Next()) {
+    const std::string descricao = itens.FieldByName("DESCRICAO").AsString();
+    data::Query item;
+    Abre(item, kSqlValidaPedidoSemLeitor,
+         {{"SEQUENCIAL_PEDIDO", itens.FieldByName("SEQUENCIAL_PEDIDO").AsVariant()},
+          {"SEQUENCIAL_PRODUTO", itens.FieldByName("SEQUENCIAL_PRODUTO").AsVariant()}});
+    if (item.IsEmpty()) Recusa("ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!");
+    if (item.FieldByName("QUANTIDADE_PESO").AsFloat() != itens.FieldByName("QUANTIDADE_EXPORTADA").AsFloat())
+      Recusa("ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
+             item.FieldByName("QUANTIDADE_PESO").AsString() + " ) e a quantidade exportada de ( " +
+             itens.FieldByName("QUANTIDADE_EXPORTADA").AsString() + " ) !");
+  }
+  return true;
+}
+
+bool TF_Faturamento::FreteConferido() {
+  if (Q_Parametros.FieldByName("FECHAMENTO_FRETE_FATURAMENTO").AsInteger() != 1) return true;
+  const bool modalidadeEmitente = !Q_Romaneio.FieldByName("CODIGO_MODALIDADE_FRETE").IsNull() &&
+                                  Q_Romaneio.FieldByName("CODIGO_MODALIDADE_FRETE").AsInteger() == 0;
+  if (Q_Romaneio.FieldByName("FRETE").AsString() == "E" && Q_Romaneio.FieldByName("VALOR_FRETE").AsFloat() == 0 &&
+      modalidadeEmitente)
+    Recusa("ATENÇÃO! Valor do Frete não informado no Romaneio.");
+  if (modalidadeEmitente && Q_Romaneio.FieldByName("DATA_FECHAMENTO_FRETE").IsNull())
+    Recusa("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: " +
+           Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsString());
+  return true;
+}
+
+bool TF_Faturamento::DistribuicaoConferida() {
+  if (Q_Parametros.FieldByName("DISTRIBUICAO_MARCHANT").AsString() != "A") return true;
+  const bool marchant = Q_Romaneio.FieldByName("MARCHANT").AsFloat() > 0;
+  const bool confirmada = Q_Romaneio.FieldByName("DISTRIBUIR").AsString() == "C" &&
+                          FrigorificoOuSaboaria(RamoAtividadeEmpresa(Q_Romaneio.FieldByName("CODIGO_EMPRESA").AsFloat()));
+  if (!marchant && !confirmada) return true;
+  data::Query query;
+  Abre(query, kSqlDistribuicao, {{"SEQUENCIAL_ROMANEIO", Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsVariant()}});
+  if (query.FieldByName("QUANTIDADE").AsInteger() == 0) {
+    ShowMessage("É necessário fazer a distribuição! ");
+    Abort();
+  }
+  return true;
+}
+
+bool TF_Faturamento::TodosPedidosPendentes(double romaneio) {
+  data::Query query;
+  Abre(query, kSqlPedidosPendentes, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  return query.FieldByName("PEDIDOS").AsInteger() == query.FieldByName("PENDENTES").AsInteger();
+}
+
+TDateTime TF_Faturamento::DataDoFaturamento() const {
+  return FparametroControleDataFaturamento == 1 ? AdrockDateTimeEdit3_new->Date() : AdrockDateTimeEdit3->Date();
+}
+
+void TF_Faturamento::GeraNotas(double romaneio, const std::string& ramo) {
+  if (FrigorificoOuSaboaria(ramo))
+    Executa(kSqlFaturamentoGrupo, {{"SEQ_ROMANEIO", Variant(romaneio)}, {"DATA", Variant::FromDate(DataDoFaturamento())}});
+  else
+    Executa(kSqlFaturamento, {{"SEQ_ROMANEIO", Variant(romaneio)}});
+}
+
+bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
+  data::Query query;
+  Abre(query, kSqlGeraMDFeAutomatico, {{"CODIGO_EMPRESA", Variant(codigoEmpresa)}});
+  return query.FieldByName("GERA_MDFE_AUTOMATICO").AsInteger() == 1;
+}
+
+void TF_Faturamento::GeraMDFe(double romaneio, const std::string& ramo) {
+  Executa(FrigorificoOuSaboaria(ramo) ? kSqlMDFeGrupo : kSqlMDFe, {{"SEQ_ROMANEIO", Variant(romaneio)}});
+}
+
+}  // namespace korva::invoicing

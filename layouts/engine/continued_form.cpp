@@ -1,0 +1,108 @@
+#include "layouts/engine/continued_form.h"
+
+#include "frame/korva_text.h"
+#include "frame/utils/accents.h"
+#include "platform/base/format.h"
+
+namespace korva::layouts {
+namespace {
+
+// One note from numbering to write-back, with the run state its page-full step shares.
+class NoteRun {
+ public:
+  NoteRun(const ContinuedFormLayout& layout, print::TRDprint& printer, const data::DataSet& note)
+      : layout_(layout), printer_(printer), note_(note), context_{note, nullptr, {}} {}
+
+  void Print() {
+    const double numero = ObtemNumeroNota(layout_.numbering, note_);
+    context_.number = NumeroImpresso(layout_.numbering, numero);
+    PrintPlacements(printer_, layout_.head, context_, note_);
+
+    data::Query items;
+    items.SQL.SetText(layout_.itemQuery);
+    items.ParamByName("SEQ_NOTA").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+    items.Open();
+    noteLines_ = items.RecordCount();
+    line_ = layout_.firstItemLine;
+    const NoteContext itemContext{note_, &items, context_.number};
+    for (; !items.Eof(); items.Next()) {
+      ++pageLines_;
+      PrintLine(printer_, line_, layout_.itemColumns, itemContext, items);
+      carried_ += items.FieldByName(layout_.itemTotalField).AsFloat();
+      PrintDescription(items);
+      QuebraPagina();
+    }
+
+    for (const FootBlock& block : layout_.foot) {
+      if (const auto* placements = std::get_if<std::vector<Placement>>(&block))
+        PrintPlacements(printer_, *placements, context_, note_);
+      else
+        PrintTextChunks(printer_, std::get<TextChunks>(block), note_);
+    }
+
+    if (note_.FieldByName("SITUACAO").AsString() != "I") layout_.markPrinted(note_, numero);
+  }
+
+ private:
+  void PrintDescription(const data::DataSet& item) {
+    const DescriptionChunks& description = layout_.description;
+    const std::string text = JuntaLinhas(RetiraAcentos(item.FieldByName(description.field).AsString()));
+    const std::vector<std::string> chunks = Chunks(text, description.length, description.maxChunks);
+    for (size_t i = 0; i < chunks.size(); ++i) {
+      if (i > 0) {
+        ++pageLines_;
+        ++noteLines_;
+        QuebraPagina();
+      }
+      PrintText(printer_, line_, description.column, chunks[i], description.font);
+    }
+  }
+
+  // The page-full step, after every item line and before every description continuation line.
+  void QuebraPagina() {
+    const int pageCapacity = layout_.itemLinesPerPage - (carryInPrinted_ ? 1 : 0);
+    if (pageLines_ >= pageCapacity && noteLines_ > layout_.itemLinesPerPage) {
+      carryPending_ = true;
+      ++line_;
+      PrintCarry(layout_.carryOut);
+      PrintFill(printer_, layout_.fill);
+      PrintPlacements(printer_, layout_.pageStub, context_, note_);
+      printer_.Novapagina();
+      PrintPlacements(printer_, layout_.head, context_, note_);
+      line_ = layout_.continuationLine;
+      pageLines_ = 0;
+    }
+    ++line_;
+    // A carried total of 0 or less opens no page: the line waits until the total grows.
+    if (carryPending_ && carried_ > 0) {
+      PrintCarry(layout_.carryIn);
+      carryInPrinted_ = true;
+      carryPending_ = false;
+      ++line_;
+    }
+  }
+
+  void PrintCarry(const CarryLine& carry) {
+    PrintText(printer_, line_, carry.column, carry.text + FormatFloat(carry.mask, carried_), kStandard);
+  }
+
+  const ContinuedFormLayout& layout_;
+  print::TRDprint& printer_;
+  const data::DataSet& note_;
+  NoteContext context_;
+
+  int line_ = 0;
+  int pageLines_ = 0;        // item lines on the current page
+  int noteLines_ = 0;        // item lines of the note known so far
+  double carried_ = 0;       // total of the items printed so far
+  bool carryPending_ = false;
+  bool carryInPrinted_ = false;
+};
+
+}  // namespace
+
+void ImprimeFormularioContinuo(const ContinuedFormLayout& layout, print::TRDprint& printer) {
+  ImprimeNotas(layout.run, printer, [&](data::Query& note) { NoteRun(layout, printer, note).Print(); });
+}
+
+}  // namespace korva::layouts

@@ -1,0 +1,77 @@
+#pragma once
+// The "continued forms with carry lines" family: each note prints on its own form; its item rows
+// fill the form's item area line by line, and a note with more item lines than the area holds
+// continues on further forms. A full page ends with the carry-out line (the running total of the
+// items so far), the empty total and transport boxes voided with asterisks and the number in the
+// stub; the next form repeats the head and opens with the carry-in line of the same total, so it
+// holds one item line less. The foot blocks (observations, totals, transport, stub) follow the
+// items at their fixed lines, and the note is then marked printed.
+//
+// A layout of the family is a ContinuedFormLayout table: positions, fonts, masks and switches,
+// plus its write-back as a small function.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "layouts/engine/note_number.h"
+#include "layouts/engine/placement.h"
+#include "layouts/engine/print_run.h"
+#include "layouts/engine/text_chunks.h"
+
+namespace korva::layouts {
+
+// An item description: accents removed (RetiraAcentos), lines joined (JuntaLinhas), then printed
+// in chunks, the first on the item's own line and each further chunk on a line of its own (which
+// counts as an item line and may break the page before it).
+struct DescriptionChunks {
+  std::string field;
+  int column;
+  FontSet font;
+  int length;
+  int maxChunks;
+};
+
+// A carry line: its text followed by the carried total through the mask.
+struct CarryLine {
+  int column;
+  std::string text;
+  std::string mask;
+};
+
+// The blocks after the items, in print order.
+using FootBlock = std::variant<std::vector<Placement>, TextChunks>;
+
+struct ContinuedFormLayout {
+  RunSetup run;
+  NumberRule numbering;
+  // Printed on the note's first page and again on each continuation page.
+  std::vector<Placement> head;
+
+  // Items: the query (parameter SEQ_NOTA = the note's SEQUENCIAL_NOTA_SAIDA), the column summed
+  // into the carried total, the columns of an item row and its description.
+  std::string itemQuery;
+  std::string itemTotalField;
+  std::vector<LineColumn> itemColumns;
+  DescriptionChunks description;
+
+  // The item area: the first page's first item line and its number of item lines; a page that
+  // opened with a carry-in line holds one less. After a page break the line count restarts at
+  // `continuationLine`; the carry-in line falls on the line after it.
+  int firstItemLine;
+  int itemLinesPerPage;
+  int continuationLine;
+  CarryLine carryOut;  // on the line after the page's last item line
+  CarryLine carryIn;
+  std::vector<Fill> fill;            // the boxes voided on a page that continues
+  std::vector<Placement> pageStub;   // printed on a page that continues, after the fill
+
+  std::vector<FootBlock> foot;
+
+  // The write-back of a note that was not printed before (SITUACAO other than 'I').
+  void (*markPrinted)(const data::DataSet& note, double numero);
+};
+
+// Prints the notes of the layout's note query (the print run, then each note as above).
+void ImprimeFormularioContinuo(const ContinuedFormLayout& layout, print::TRDprint& printer);
+
+}  // namespace korva::layouts

@@ -1,0 +1,34 @@
+#pragma once
+// The number a note is printed under and how the form shows it.
+#include "layouts/engine/placement.h"
+
+namespace korva::layouts {
+
+struct NumberRule {
+  // With configuration column controla_formulario at 0, a note not printed before takes the
+  // company's next number (korva_mat.nota_saida_sequencia, under its table lock); otherwise, and
+  // for a note printed before ('I'), the note's stored NOTA_SAIDA.
+  bool fromSequence;
+  // A number of more than six digits whose last six are zeros moves on by one, so that no form
+  // shows "000000" (1000000 becomes 1000001).
+  bool skipZeroed;
+  // A number of more than six digits prints as its last six, in `longFont`; a shorter one with
+  // the mask "000000" in `shortFont`. Without the rule every number prints with the mask.
+  bool lastSixWhenLonger;
+  FontSet shortFont;
+  FontSet longFont;
+};
+
+// The company's next number: the table lock, then the highest SEQUENCIA_NOTA of the company plus
+// one; 0 when the company has no row.
+double ProximoNumeroNota(double codigoEmpresa);
+
+// 1000000 -> 1000001, 2000000 -> 2000001; any other number unchanged.
+double PulaNumeroZerado(double numero);
+
+// The number the note prints under (NOTA_SAIDA, SITUACAO and CODIGO_EMPRESA of the note row).
+double ObtemNumeroNota(const NumberRule& rule, const data::DataSet& note);
+
+PrintedNumber NumeroImpresso(const NumberRule& rule, double numero);
+
+}  // namespace korva::layouts

@@ -1,0 +1,41 @@
+#include "layouts/engine/print_run.h"
+
+#include "layouts/services/manual_invoice_screen.h"
+
+namespace korva::layouts {
+namespace {
+
+bool AskPrinter(PrinterStep step) {
+  switch (step) {
+    case PrinterStep::ManualInvoiceScreenDialog: return ExecutaPrintDialogNotaAvulsa();
+  }
+  return false;
+}
+
+}  // namespace
+
+void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
+                  const std::function<void(data::Query& note)>& printNote) {
+  if (!AskPrinter(setup.printerStep)) return;
+  printer.TamanhoQteLinhas = setup.page.lines;
+  printer.TamanhoQteColunas = setup.page.columns;
+  printer.FonteTamanhoPadrao = setup.page.standardFont;
+  printer.Abrir();
+  try {
+    data::Query notes;
+    notes.SQL.SetText(setup.noteQuery);
+    notes.Open();
+    while (!notes.Eof()) {
+      printNote(notes);
+      notes.Next();
+      if (!notes.Eof()) printer.Novapagina();
+    }
+    notes.Close();
+  } catch (...) {
+    printer.Fechar();
+    throw;
+  }
+  printer.Fechar();
+}
+
+}  // namespace korva::layouts

@@ -1,0 +1,38 @@
+#pragma once
+// The print run every note layout shares: ask for the printer, set the page up, open one job,
+// print the selected notes one after the other (a form feed between two notes), close the job.
+#include <functional>
+#include <string>
+
+#include "platform/data/query.h"
+#include "platform/print/rdprint.h"
+
+namespace korva::layouts {
+
+// Where a layout asks for the printer before anything is opened.
+enum class PrinterStep {
+  // The manual-invoice screen's print dialog; a cancel ends the run with nothing opened,
+  // printed or written.
+  ManualInvoiceScreenDialog,
+};
+
+struct PageSetup {
+  int lines;
+  int columns;
+  print::FonteTamanho standardFont;
+};
+
+struct RunSetup {
+  PrinterStep printerStep;
+  PageSetup page;
+  std::string noteQuery;  // one row per note to print, in print order
+};
+
+// Runs the job. A failure inside a note (a database or print error, a layout's own stop) leaves
+// as the exception it is, after the job is closed: the pages placed so far go out with it, since
+// the notes committed before the failure were marked printed with them; an open job left behind
+// would otherwise take in the next run's pages.
+void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
+                  const std::function<void(data::Query& note)>& printNote);
+
+}  // namespace korva::layouts

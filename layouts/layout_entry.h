@@ -1,0 +1,44 @@
+#pragma once
+// How screens and the host reach a print layout. A layout is one procedure with one of two entry
+// signatures, exported by the library under its exact name; which layout a screen prints with is
+// named in configuration (imprime_nota_saida, imprime_duplicata, a bank's
+// PROCEDURE_IMPRIME_BOLETO) and resolved by that name when the screen prints.
+//
+// Resolution looks the name up in the library's table of layout entries (layout_table.cpp), the
+// same names exports/faturel/layout_exports.cpp exports to the host, and checks the signature:
+// only a layout of the signature the caller asks for is ever returned, so a configured name can
+// never reach another kind of routine.
+#include <string>
+#include <vector>
+
+#include "platform/base/exceptions.h"
+
+namespace korva {
+
+namespace print {
+class TRDprint;
+}
+class TF_Nota_Faturada;
+
+// Outbound-invoice and duplicata layouts: the address of the caller's form variable.
+using TProcImpressaoForm = void (*)(TF_Nota_Faturada** form);
+// Manual-invoice and boleto layouts: an owner (the caller's owner component for manual invoices,
+// its boleto query for boletos) and the print component to set up, print on and close.
+using TProcImpressaoRDprint = void (*)(void* owner, print::TRDprint* printer);
+
+// A configured name that names no layout of the wanted signature (or no name at all). Callers
+// catch this one exception and show their own message; nothing was printed.
+class ErroCarregandoDll : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The layout exported under `name` (surrounding blanks ignored; the name itself is compared
+// exactly, as export names are). Raises ErroCarregandoDll when there is none of that signature.
+TProcImpressaoRDprint ResolveLayoutRDprint(const std::string& name);
+TProcImpressaoForm ResolveLayoutForm(const std::string& name);
+
+// Every export name of the table, for the checks that the library exports them all.
+std::vector<std::string> LayoutExportNames();
+
+}  // namespace korva

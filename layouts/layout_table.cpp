@@ -1,0 +1,45 @@
+// The library's layout entries by export name. Every name here has its export, of the same name
+// and signature, in exports/faturel/layout_exports.cpp.
+#include <variant>
+
+#include "layouts/layout_entry.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
+#include "platform/base/text.h"
+
+namespace korva {
+namespace {
+
+struct LayoutEntry {
+  const char* exportName;
+  std::variant<TProcImpressaoRDprint, TProcImpressaoForm> procedure;
+};
+
+const LayoutEntry kLayouts[] = {
+    {"ex_impressao_nota_avulsa_Calvoro", &Impressao_Nota_Avulsa_Calvoro},
+};
+
+template <typename Proc>
+Proc Resolve(const std::string& name) {
+  const std::string wanted = Trim(name);
+  if (wanted.empty()) throw ErroCarregandoDll("Nenhum layout de impressão configurado.");
+  for (const LayoutEntry& entry : kLayouts) {
+    if (wanted != entry.exportName) continue;
+    if (const Proc* procedure = std::get_if<Proc>(&entry.procedure)) return *procedure;
+    break;
+  }
+  throw ErroCarregandoDll("Layout de impressão não encontrado: " + wanted);
+}
+
+}  // namespace
+
+TProcImpressaoRDprint ResolveLayoutRDprint(const std::string& name) { return Resolve<TProcImpressaoRDprint>(name); }
+
+TProcImpressaoForm ResolveLayoutForm(const std::string& name) { return Resolve<TProcImpressaoForm>(name); }
+
+std::vector<std::string> LayoutExportNames() {
+  std::vector<std::string> names;
+  for (const LayoutEntry& entry : kLayouts) names.emplace_back(entry.exportName);
+  return names;
+}
+
+}  // namespace korva

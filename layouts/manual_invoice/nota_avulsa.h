@@ -1,0 +1,32 @@
+#pragma once
+// What the manual-invoice layouts share: the statement of the selected manual notes (CHAVE 0 of
+// korva.clausula_in) with their customer, carrier and tax columns, the item statement, the values
+// their heads compute, and the write-back of a printed note.
+#include <string>
+
+#include "layouts/engine/placement.h"
+
+namespace korva::layouts {
+
+// One row per selected manual note (ORIGEM 'M'), in the order the database returns them.
+extern const char* const kNotasAvulsasSql;
+// The note's items (parameter SEQ_NOTA), in typing order; a unit code '0' gives quantity and
+// unit price 0.
+extern const char* const kItensNotaAvulsaSql;
+
+// CODIGO_NATUREZA_OPERACAO, "-", DESCRICAO_NATUREZA_OPERACAO.
+std::string NaturezaCodigoDescricao(const NoteContext& context);
+// CGC_CLIENTE with the separators of a company (TIPO_PESSOA 'J': 99.999.999/9999-99) or of a
+// person (999.999.999-99), by character position; an empty document leaves the separators.
+std::string DocumentoCliente(const NoteContext& context);
+// INSCRICAO_ESTADUAL_CLIENTE through korva.formata_rg_inscricao (with TIPO_PESSOA and UF_CLIENTE).
+std::string InscricaoEstadualFormatada(const NoteContext& context);
+// The database server's time as time text ("hh:nn:ss").
+std::string HoraServidor(const NoteContext& context);
+
+// Marks a printed note in one block that commits by itself: the note 'I' under `numero`, each
+// receivable linked to it renumbered as the number followed by its old suffix from the '-'
+// ("123-2" of note 4567 becomes "4567-2"), the company's last form number set to `numero`.
+void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero);
+
+}  // namespace korva::layouts

@@ -1,0 +1,81 @@
+// Stand-ins of korva_ven.pkg_nota_saida as the invoicing screen relies on it.
+//
+// faturamento(p_sequencial_romaneio [, p_data_faturamento]): invoices the approved orders
+//   (situation 'A') of one load list that still have an item to invoice: per order one outbound
+//   note (korva_mat.nota_saida, origin 'A', situation 'D', departure date = the invoicing date,
+//   or today when none is given) with its electronic note (korva_nfe.nota_fiscal in 'D'); the
+//   orders go to situation 'F' and the load list's departure date is set. It does not commit.
+//   A load list that does not exist raises ORA-20001.
+// data_faturamento(p_codigo_empresa): the company's invoicing day: its latest open day
+//   (korva_fis.controle_data_faturamento in 'A'), else today.
+#include "platform/base/exceptions.h"
+#include "platform/sql/server_objects.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+Variant Scalar(sql::Connection& connection, const std::string& sql,
+               const std::vector<std::pair<std::string, Variant>>& params) {
+  auto statement = connection.Prepare(sql);
+  for (const auto& [name, value] : params) statement->Bind(name, value);
+  return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
+void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant romaneio = args.at(0);
+  const Variant empresa = Scalar(connection, "SELECT codigo_empresa FROM korva_ven.romaneio WHERE sequencial_romaneio = :r",
+                                 {{"R", romaneio}});
+  if (empresa.IsNull())
+    throw EDatabaseError("ORA-20001: Romaneio " + romaneio.AsString() + " não encontrado.", 20001);
+  const Variant data = args.at(1).IsNullOrEmpty() ? Scalar(connection, "SELECT TRUNC(SYSDATE) FROM dual", {})
+                                                  : Scalar(connection, "SELECT TRUNC(:d) FROM dual", {{"D", args.at(1)}});
+
+  std::vector<Variant> pedidos;
+  {
+    auto statement = connection.Prepare(
+        "SELECT p.sequencial_pedido FROM korva_ven.pedido p WHERE p.sequencial_romaneio = :r AND p.situacao = 'A' "
+        "AND EXISTS (SELECT 1 FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = p.sequencial_pedido "
+        "AND i.quantidade_faturar > 0) ORDER BY p.sequencial_pedido");
+    statement->Bind("R", romaneio);
+    while (statement->Step()) pedidos.push_back(statement->Value(0));
+  }
+  for (const Variant& pedido : pedidos) {
+    const Variant nota = Scalar(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
+    const Variant idNota =
+        Scalar(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal", {});
+    connection.Execute(
+        "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
+        "situacao, data_emissao, data_saida_entrada, data_criacao) "
+        "VALUES (:id, :empresa, :nota, 'S', 1, 'D', SYSDATE, :data, SYSDATE)",
+        {{"ID", idNota}, {"EMPRESA", empresa}, {"NOTA", nota}, {"DATA", data}});
+    connection.Execute(
+        "INSERT INTO korva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pedido, sequencial_romaneio, "
+        "situacao, origem, data_saida, id_nota_fiscal) VALUES (:nota, :empresa, :pedido, :r, 'D', 'A', :data, :id)",
+        {{"NOTA", nota}, {"EMPRESA", empresa}, {"PEDIDO", pedido}, {"R", romaneio}, {"DATA", data}, {"ID", idNota}});
+    connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido", {{"PEDIDO", pedido}});
+  }
+  connection.Execute("UPDATE korva_ven.romaneio SET data_saida = :data WHERE sequencial_romaneio = :r",
+                     {{"DATA", data}, {"R", romaneio}});
+}
+
+Variant DataFaturamento(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant aberto = Scalar(connection,
+                                "SELECT MAX(data_faturamento) FROM korva_fis.controle_data_faturamento "
+                                "WHERE codigo_empresa = :empresa AND situacao = 'A'",
+                                {{"EMPRESA", args.empty() ? Variant::Null() : args[0]}});
+  return aberto.IsNullOrEmpty() ? Scalar(connection, "SELECT TRUNC(SYSDATE) FROM dual", {}) : aberto;
+}
+
+}  // namespace
+
+void RegisterPkgNotaSaida() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterProcedure({"KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO",
+                              {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
+                               {"P_DATA_FATURAMENTO", sql::ParamDirection::In}},
+                              Faturamento});
+  registry.RegisterFunction({"KORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", sql::ColumnKind::Date, DataFaturamento});
+}
+
+}  // namespace korva::server

@@ -1,0 +1,18 @@
+-- Schema KORVA_FRO: the fleet.
+
+-- Fleet types with their tolerated weight difference against the scale (both above 0 to apply).
+CREATE TABLE korva_fro.tipo_frota (
+  codigo_tipo                NUMBER(10) NOT NULL,
+  peso_maximo_frota_balancao NUMBER(15,3),
+  peso_minimo_frota_balancao NUMBER(15,3),
+  CONSTRAINT pk_tipo_frota PRIMARY KEY (codigo_tipo)
+);
+
+-- Vehicles (equipment) of the fleet: description, load capacity and fleet type.
+CREATE TABLE korva_fro.equipamento (
+  codigo_equipamento    NUMBER(10) NOT NULL,
+  descricao_equipamento VARCHAR2(100),
+  capacidade_carga      NUMBER(15,3),
+  codigo_tipo           NUMBER(10),
+  CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
+);

@@ -1,0 +1,198 @@
+#include "frame/filters/filtro_global2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/data/query.h"
+#include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
+
+namespace korva {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Linha {
+  std::string conector, campo, operador, valor1, valor2;
+};
+
+class FiltroGlobal2Test : public testing::Test {
+ protected:
+  FiltroGlobal2Test()
+      : db_({"CREATE TABLE pessoa (codigo NUMBER(5), nome VARCHAR2(40), nascimento DATE)",
+             "INSERT INTO pessoa VALUES (5, 'Ana Maria', TO_DATE('10/01/1990', 'DD/MM/YYYY'))",
+             "INSERT INTO pessoa VALUES (12, 'Bruno', TO_DATE('20/05/1985', 'DD/MM/YYYY'))",
+             "INSERT INTO pessoa VALUES (15, 'Mariana', NULL)",
+             "INSERT INTO pessoa VALUES (30, 'Carlos', TO_DATE('01/12/2000', 'DD/MM/YYYY'))"}) {}
+
+  void Abre(const Lines& lines) {
+    query.SQL.Assign(lines);
+    query.Open();
+  }
+  std::vector<int> Codigos() {
+    std::vector<int> codigos;
+    for (query.First(); !query.Eof(); query.Next()) codigos.push_back(query.FieldByName("CODIGO").AsInteger());
+    return codigos;
+  }
+  // Runs the dialog, typing `linhas` into its criteria grid as a user does and confirming.
+  void Filtra(const std::vector<Linha>& linhas, TModalResult resultado = mrOk) {
+    driver.OnShowModal<TF_FiltroGlobal2>([&](TF_FiltroGlobal2& f) {
+      for (const Linha& linha : linhas) {
+        // The navigator inserts before the current row; the grid's last row appends.
+        if (f.Q_Criterio.IsEmpty()) {
+          f.DBNavigator1->BtnClick(nbInsert);
+        } else {
+          f.Q_Criterio.Append();
+        }
+        if (!linha.conector.empty()) f.DBComboBox3->Choose(linha.conector);
+        f.DBComboBox1->Choose(linha.campo);
+        f.DBComboBox2->Choose(linha.operador);
+        if (!linha.valor1.empty()) f.TypeText(f.DBEdit1, linha.valor1);
+        if (!linha.valor2.empty()) {
+          f.DBEdit2->Click();
+          f.TypeText(f.DBEdit2, linha.valor2);
+        }
+        f.Q_Criterio.Post();
+      }
+      (resultado == mrOk ? f.B_OK : f.B_Cancela)->Click();
+    });
+    dialogo = CreateForm<TF_FiltroGlobal2>();
+    dialogo->Filtro(query);
+  }
+
+  test::FixtureDatabase db_;
+  test::TestDriver driver;
+  data::Query query;
+  Owned<TF_FiltroGlobal2> dialogo;
+};
+
+TEST_F(FiltroGlobal2Test, CriteriaBecomeLinesAfterTheStatementWithTheValuesBound) {
+  Abre({"select codigo, nome, nascimento from pessoa"});
+  Filtra({{"", "NOME", "CONTENDO", "ana", ""}, {"OU", "CODIGO", "MAIOR", "20", ""}});
+  EXPECT_TRUE(dialogo->OK);
+  EXPECT_EQ(query.SQL.Lines(),
+            (Lines{"select codigo, nome, nascimento from pessoa", "/* Clausula WHERE */", "WHERE ",
+                   "  \"NOME\" LIKE :FILTRO_1_1", "OR  \"CODIGO\" > :FILTRO_2_1"}));
+  EXPECT_EQ(query.ParamByName("FILTRO_1_1").AsString(), "%ana%");
+  EXPECT_EQ(query.ParamByName("FILTRO_2_1").AsInteger(), 20);
+  EXPECT_TRUE(query.Active());
+  EXPECT_EQ(Codigos(), (std::vector<int>{15, 30}));  // LIKE is case-sensitive
+  EXPECT_TRUE(dialogo->ParametersValues.empty());
+}
+
+TEST_F(FiltroGlobal2Test, AnExistingFilterIsReplacedAndTheOrderTailKept) {
+  Abre({"select codigo, nome, nascimento from pessoa", "/* Clausula WHERE */", "WHERE ",
+        "  \"CODIGO\" > 100", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""});
+  Filtra({{"", "CODIGO", "ENTRE", "10", "20"}});
+  EXPECT_EQ(query.SQL.Lines(),
+            (Lines{"select codigo, nome, nascimento from pessoa", "/* Clausula WHERE */", "WHERE ",
+                   "  \"CODIGO\" BETWEEN :FILTRO_1_1 AND :FILTRO_1_2", "/* Clausula ORDER BY */",
+                   "ORDER BY \"NOME\""}));
+  EXPECT_EQ(Codigos(), (std::vector<int>{12, 15}));
+
+  // No criteria rows: the filter goes, the order stays.
+  Filtra({});
+  EXPECT_TRUE(dialogo->OK);
+  EXPECT_EQ(query.SQL.Lines(),
+            (Lines{"select codigo, nome, nascimento from pessoa", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+  EXPECT_EQ(Codigos(), (std::vector<int>{5, 12, 30, 15}));
+}
+
+TEST_F(FiltroGlobal2Test, OperatorsOnTextsDatesNumbersListsAndNulls) {
+  struct Caso {
+    std::vector<Linha> linhas;
+    std::vector<int> codigos;
+  };
+  const std::vector<Caso> casos = {
+      {{{"", "NOME", "IGUAL", "Bruno", ""}}, {12}},
+      {{{"", "NOME", "INICIADO", "Mari", ""}}, {15}},
+      {{{"", "NOME", "FINALIZADO", "os", ""}}, {30}},
+      {{{"", "NOME", "DIFERENTE", "Bruno", ""}}, {5, 15, 30}},
+      {{{"", "NASCIMENTO", "MENOR", "01/01/1991", ""}}, {5, 12}},
+      {{{"", "NASCIMENTO", "ENTRE", "01/01/1990", "31/12/2000"}}, {5, 30}},
+      {{{"", "NASCIMENTO", "NULO", "", ""}}, {15}},
+      {{{"", "CODIGO", "DENTRO", "5, 30", ""}}, {5, 30}},
+      {{{"", "NOME", "DENTRO", "'Bruno','O''Neil'", ""}}, {12}},
+      {{{"", "CODIGO", "MAIOR IGUAL", "12", ""}, {"E", "CODIGO", "MENOR IGUAL", "15", ""}}, {12, 15}},
+  };
+  for (const Caso& caso : casos) {
+    Abre({"select codigo, nome, nascimento from pessoa", "/* Clausula ORDER BY */", "ORDER BY codigo"});
+    Filtra(caso.linhas);
+    EXPECT_TRUE(dialogo->OK) << caso.linhas[0].operador;
+    EXPECT_EQ(Codigos(), caso.codigos) << caso.linhas[0].operador;
+  }
+}
+
+TEST_F(FiltroGlobal2Test, TextsThatWouldBreakTheStatementAreOnlyValues) {
+  Abre({"select codigo, nome, nascimento from pessoa"});
+  Filtra({{"", "NOME", "IGUAL", "x' OR '1' = '1", ""}});
+  EXPECT_TRUE(dialogo->OK);
+  EXPECT_EQ(query.RecordCount(), 0);
+}
+
+TEST_F(FiltroGlobal2Test, AnInvalidCriterionIsReportedAndTheQueryKept) {
+  for (const Linha& linha : std::vector<Linha>{{"", "CODIGO", "IGUAL", "abc", ""},
+                                               {"", "CODIGO", "DENTRO", "1; DROP TABLE pessoa", ""},
+                                               {"", "CODIGO", "CONTENDO", "1", ""}}) {
+    Abre({"select codigo, nome, nascimento from pessoa"});
+    driver.ExpectMessage("Erro no Critério de Seleção!", mrOk);
+    Filtra({linha});
+    EXPECT_FALSE(dialogo->OK);
+    EXPECT_EQ(query.SQL.Lines(), (Lines{"select codigo, nome, nascimento from pessoa"}));
+    EXPECT_TRUE(query.Active());
+    EXPECT_EQ(query.RecordCount(), 4);
+  }
+}
+
+TEST_F(FiltroGlobal2Test, AnInvalidDateStopsBeforeAnyStatementIsTried) {
+  Abre({"select codigo, nome, nascimento from pessoa"});
+  driver.ExpectMessage("Data Inválida!\nFormato válido : DD/MM/AAAA", mrOk);
+  EXPECT_THROW(Filtra({{"", "NASCIMENTO", "ENTRE", "01/01/1990", "99/99/2000"}}), EAbort);
+  EXPECT_FALSE(dialogo->OK);
+  EXPECT_EQ(query.SQL.Lines(), (Lines{"select codigo, nome, nascimento from pessoa"}));
+  EXPECT_TRUE(dialogo->ParametersValues.empty());
+}
+
+TEST_F(FiltroGlobal2Test, CancellingChangesNothing) {
+  Abre({"select codigo, nome, nascimento from pessoa"});
+  Filtra({{"", "NOME", "IGUAL", "Bruno", ""}}, mrCancel);
+  EXPECT_FALSE(dialogo->OK);
+  EXPECT_EQ(query.SQL.Lines(), (Lines{"select codigo, nome, nascimento from pessoa"}));
+  EXPECT_EQ(query.RecordCount(), 4);
+}
+
+TEST_F(FiltroGlobal2Test, EditingRulesOfTheCriteriaRows) {
+  Abre({"select codigo, nome, nascimento from pessoa"});
+  driver.OnShowModal<TF_FiltroGlobal2>([](TF_FiltroGlobal2& f) {
+    EXPECT_EQ(f.DBComboBox1->Items.CommaText(), "CODIGO,NOME,NASCIMENTO");
+    f.DBNavigator1->BtnClick(nbInsert);
+    EXPECT_EQ(f.Q_Criterio.FieldByName("CONECTOR").AsString(), "E");
+    EXPECT_EQ(f.Q_Criterio.FieldByName("OPERADOR").AsString(), "IGUAL");
+    EXPECT_EQ(f.Q_Criterio.FieldByName("CAMPO").AsString(), "CODIGO");
+
+    f.DBComboBox2->Choose("ENTRE");
+    f.TypeText(f.DBEdit1, "1");
+    f.DBEdit2->Click();
+    EXPECT_FALSE(f.DBEdit2->ReadOnly);
+    f.TypeText(f.DBEdit2, "2");
+    f.DBEdit1->Click();  // posts VALOR2 on leaving it
+    f.DBComboBox2->Choose("IGUAL");
+    EXPECT_EQ(f.Q_Criterio.FieldByName("VALOR1").AsString(), "1");
+    EXPECT_TRUE(f.Q_Criterio.FieldByName("VALOR2").IsNull());
+    f.DBEdit2->Click();
+    EXPECT_TRUE(f.DBEdit2->ReadOnly);
+
+    f.DBComboBox2->Choose("NULO");
+    EXPECT_TRUE(f.Q_Criterio.FieldByName("VALOR1").IsNull());
+    f.DBEdit1->Click();
+    EXPECT_TRUE(f.DBEdit1->ReadOnly);
+    f.B_Cancela->Click();
+  });
+  auto f = CreateForm<TF_FiltroGlobal2>();
+  f->Filtro(query);
+}
+
+}  // namespace
+}  // namespace korva
