@@ -45,7 +45,7 @@ inline constexpr const char* kSqlRomaneio = R"(SELECT DECODE(n.situacao, 'P', 1,
        n.forma_emissao,
        SUBSTR(korva_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) descricao_forma_emissao,
        p.sequencial_pedido,
-       ns.sequencial_nota sequencial_nota_saida,
+       ns.sequencial_nota_saida,
        DECODE(p.reentrega, 1, 'Sim', 'Não') reentrega,
        (SELECT COUNT(*)
           FROM korva_ven.controle_pedido_entregas c
@@ -64,7 +64,7 @@ inline constexpr const char* kSqlRomaneio = R"(SELECT DECODE(n.situacao, 'P', 1,
        korva_mat.nota_saida ns,
        korva_ven.pedido p,
        korva_ven.entidade e
- WHERE ns.sequencial_nota = n.sequencial_nota
+ WHERE ns.sequencial_nota_saida = n.sequencial_nota
    AND n.tipo_documento = 1
    AND p.sequencial_pedido = NVL(ns.sq_pedido_remessa_conta_ordem, ns.sequencial_pedido)
    AND e.id_entidade(+) = n.id_entidade_dest

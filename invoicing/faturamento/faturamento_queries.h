@@ -197,7 +197,7 @@ SELECT *
                                     WHERE NVL(rd.sequencial_romaneio_mestre, rd.sequencial_romaneio) = r.sequencial_romaneio
                                       AND pd.sequencial_romaneio = rd.sequencial_romaneio
                                       AND nd.sequencial_pedido = pd.sequencial_pedido
-                                      AND dv.sequencial_nota_saida = nd.sequencial_nota)) b)
+                                      AND dv.sequencial_nota_saida = nd.sequencial_nota_saida)) b)
  WHERE (:pendentes = 1 AND tipo_romaneio = 'P')
     OR (:aptos = 1 AND tipo_romaneio = 'A')
     OR (:faturados = 1 AND tipo_romaneio = 'F')

@@ -50,7 +50,7 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
         "VALUES (:id, :empresa, :nota, 'S', 1, 'D', SYSDATE, :data, SYSDATE)",
         {{"ID", idNota}, {"EMPRESA", empresa}, {"NOTA", nota}, {"DATA", data}});
     connection.Execute(
-        "INSERT INTO korva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pedido, sequencial_romaneio, "
+        "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio, "
         "situacao, origem, data_saida, id_nota_fiscal) VALUES (:nota, :empresa, :pedido, :r, 'D', 'A', :data, :id)",
         {{"NOTA", nota}, {"EMPRESA", empresa}, {"PEDIDO", pedido}, {"R", romaneio}, {"DATA", data}, {"ID", idNota}});
     connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido", {{"PEDIDO", pedido}});

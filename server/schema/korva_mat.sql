@@ -15,13 +15,13 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
 -- third-party sale), the load list that carries them; korva_nfe.nota_fiscal.sequencial_nota
 -- points at them.
 CREATE TABLE korva_mat.nota_saida (
-  sequencial_nota               NUMBER(10) NOT NULL,
+  sequencial_nota_saida         NUMBER(10) NOT NULL,
   codigo_empresa                NUMBER(6) NOT NULL,
   sequencial_pedido             NUMBER(10),
   sq_pedido_remessa_conta_ordem NUMBER(10),
   sequencial_romaneio           NUMBER(10),
   situacao                      VARCHAR2(1),
-  CONSTRAINT pk_nota_saida PRIMARY KEY (sequencial_nota)
+  CONSTRAINT pk_nota_saida PRIMARY KEY (sequencial_nota_saida)
 );
 
 -- The electronic note (korva_nfe.nota_fiscal) of an outbound note made by the invoicing.
@@ -41,7 +41,6 @@ CREATE TABLE korva_mat.nota_devolucao (
 -- ('G' generated, 'I' printed, 'C' cancelled, 'R' denied). tipo_frete 'C' is freight paid by the
 -- issuer (CIF).
 ALTER TABLE korva_mat.nota_saida ADD (
-  sequencial_nota_saida       NUMBER(10),
   nota_saida                  NUMBER(10),
   origem                      VARCHAR2(1),
   codigo_cliente              NUMBER(10),

@@ -50,7 +50,7 @@ void FaturamentoFixture::Romaneio(const RomaneioTeste& r, const std::string& sit
 }
 
 void FaturamentoFixture::Nota(int nota, int pedido, const std::string& situacao) {
-  Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pedido, situacao, origem, "
+  Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, situacao, origem, "
           "data_saida) VALUES (" + std::to_string(nota) + ", 1, " + std::to_string(pedido) + ", '" + situacao +
           "', 'A', SYSDATE)");
 }

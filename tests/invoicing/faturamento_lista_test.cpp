@@ -54,7 +54,7 @@ TEST_F(FaturamentoListaTest, FilhoNaoApareceEMestreSomaOsPedidosDeAmbos) {
   Romaneio({.romaneio = 10}, "AA");
   Romaneio({.romaneio = 11, .mestre = 10}, "A");
   Romaneio({.romaneio = 12});
-  Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pedido, situacao) VALUES (9, 1, 103, 'I')");
+  Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, situacao) VALUES (9, 1, 103, 'I')");
   Execute("INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (1, 9)");  // a note of load list 12 was returned
   Mostra();
   TodosEstados();

@@ -65,10 +65,10 @@ void ManualInvoiceTest::AddNote(const NoteRow& note) {
   double total = 0;
   for (const ItemRow& item : note.items) total += item.valorTotal;
   db.Execute(fmt::format(
-      "INSERT INTO korva_mat.nota_saida (sequencial_nota, sequencial_nota_saida, nota_saida, codigo_empresa, situacao, "
+      "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, situacao, "
       "origem, codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido, data_emissao, data_saida, "
       "total_produtos, valor_total, frete, despesas_acessorias, tipo_frete, placa_veiculo, quantidade_volumes, "
-      "especie_volumes, peso_bruto, peso_liquido, observacoes_corpo, observacoes_adicionais) VALUES ({0}, {0}, {1}, {2}, "
+      "especie_volumes, peso_bruto, peso_liquido, observacoes_corpo, observacoes_adicionais) VALUES ({0}, {1}, {2}, "
       "'{3}', 'M', {4}, {5}, 1, TO_DATE('15/03/2024', 'DD/MM/YYYY'), TO_DATE('16/03/2024', 'DD/MM/YYYY'), {6}, {6}, "
       "0, 0, 'C', 'ABC1D23', 3, 'CAIXAS', 152.5, 150.25, {7}, {8})",
       note.sequencial, NumberOrNull(note.notaSaida), note.empresa, note.situacao, note.cliente,

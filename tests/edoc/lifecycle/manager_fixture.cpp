@@ -48,7 +48,7 @@ void ManagerFixture::NotaRomaneio(int id, int romaneio, const std::string& situa
           std::to_string(romaneio) + ")");
   Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, sequencial_romaneio, reentrega) "
           "VALUES (" + std::to_string(id) + ", 1, 'F', " + std::to_string(romaneio) + ", 0)");
-  Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pedido, sequencial_romaneio) "
+  Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio) "
           "VALUES (" + std::to_string(id) + ", 1, " + std::to_string(id) + ", " + std::to_string(romaneio) + ")");
   Execute("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
           "situacao, emit_uf, emit_cnpj_cpf, emit_razao_social, dest_razao_social, data_emissao, data_saida_entrada, "
