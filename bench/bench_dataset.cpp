@@ -3,15 +3,18 @@
 // same C++ types). Prints "ratio dataset_read <query time / raw time>" from the fastest of
 // five repetitions of each.
 //
-// Where the Query's time goes (2.05x to 2.4x the raw read on the shared development machine;
-// the three extra benchmarks below measure the parts):
-// - the statement of the SQL layer, stepping and handing every cell over as a Variant (a few
-//   more SQLite calls per cell than the raw read, each taking the connection's mutex): ~1.15x;
-// - Open keeping every cell in memory: a Variant per cell (48 bytes; text copied once), a
-//   record per row, NUMBER cells read as integers converted to float fields; and Close
-//   freeing it all again (only text columns need their destructors run): ~0.5x to 0.7x;
-// - the reads: FieldByName (a case-insensitive scan of a few names), the conversions
-//   (AsInteger of a float field rounds as Round does), AsString copying the text: ~0.4x.
+// The Query side looks every field up by name on every row (FieldByName, as screens read
+// fields in their loops) and reads it with the As* conversions a screen uses; the raw side
+// reads by column index into the same C++ types, one owned copy of each text on both sides.
+//
+// Where the Query's time goes (about 1.9x to 2.05x the raw read on the shared development
+// machine, 1.78x in instructions; the three extra benchmarks below measure the parts):
+// - the statement of the SQL layer, stepping and handing every cell over as a Variant: the
+//   same SQLite calls (and connection mutex) per cell as the raw read, plus the wrapping;
+// - Open keeping every cell in memory (a 48-byte Variant per cell, text copied once) and
+//   Close freeing it: bound by memory traffic over ~38 MB, not by instructions;
+// - the reads: FieldByName (a scan of a few names, compared a word at a time), AsString
+//   copying the text, AsInteger of a float field rounding as Round does.
 // The SQL text is translated once and cached by the connection, so translation is not in it.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

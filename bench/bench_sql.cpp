@@ -58,6 +58,9 @@ struct RowSum {
   double amounts = 0;
 };
 
+// Both sides make one owned copy of each text: Value hands it over as a std::string inside the
+// Variant (read with RawString), the raw side builds a std::string from sqlite3_column_text.
+// AsString would copy it a second time, work the raw side does not do.
 void BM_LayerLargeSelect(benchmark::State& state) {
   sql::Connection& connection = *Bench().connection;
   for (auto _ : state) {
@@ -65,8 +68,8 @@ void BM_LayerLargeSelect(benchmark::State& state) {
     auto statement = connection.Prepare(kSelect);
     while (statement->Step()) {
       sum.ids += statement->Value(0).AsInt64();
-      sum.textBytes += statement->Value(1).AsString().size();
-      sum.textBytes += statement->Value(2).AsString().size();
+      sum.textBytes += statement->Value(1).RawString().size();
+      sum.textBytes += statement->Value(2).RawString().size();
       sum.amounts += statement->Value(3).AsDouble();
       sum.amounts += statement->Value(4).AsDouble();
       sum.amounts += statement->Value(5).AsDateTime();

@@ -9,7 +9,7 @@
 
 namespace korva {
 
-enum class VarType {
+enum class VarType : uint8_t {
   Empty,
   Null,
   Boolean,
@@ -30,14 +30,14 @@ using Bytes = std::vector<unsigned char>;
 class Variant {
  public:
   Variant() = default;  // Empty
-  Variant(bool value) : type_(VarType::Boolean), data_(static_cast<int64_t>(value)) {}
-  Variant(int value) : type_(VarType::Integer), data_(static_cast<int64_t>(value)) {}
-  Variant(long value) : type_(VarType::Int64), data_(static_cast<int64_t>(value)) {}
-  Variant(long long value) : type_(VarType::Int64), data_(static_cast<int64_t>(value)) {}
-  Variant(double value) : type_(VarType::Double), data_(value) {}
-  Variant(const char* value) : type_(VarType::String), data_(std::string(value)) {}
-  Variant(std::string value) : type_(VarType::String), data_(std::move(value)) {}
-  Variant(Bytes value) : type_(VarType::Blob), data_(std::move(value)) {}
+  Variant(bool value) : data_(static_cast<int64_t>(value)), type_(VarType::Boolean) {}
+  Variant(int value) : data_(static_cast<int64_t>(value)), type_(VarType::Integer) {}
+  Variant(long value) : data_(static_cast<int64_t>(value)), type_(VarType::Int64) {}
+  Variant(long long value) : data_(static_cast<int64_t>(value)), type_(VarType::Int64) {}
+  Variant(double value) : data_(value), type_(VarType::Double) {}
+  Variant(const char* value) : data_(std::string(value)), type_(VarType::String) {}
+  Variant(std::string value) : data_(std::move(value)), type_(VarType::String) {}
+  Variant(Bytes value) : data_(std::move(value)), type_(VarType::Blob) {}
 
   static Variant Null();
   static Variant FromDate(TDateTime value);
@@ -83,9 +83,11 @@ class Variant {
 
  private:
   Variant(VarType type, std::variant<std::monostate, int64_t, double, std::string, Bytes> data)
-      : type_(type), data_(std::move(data)) {}
+      : data_(std::move(data)), type_(type) {}
+  // The type tag sits in the tail padding of the storage (40 bytes a value instead of 48):
+  // data sets keep one Variant per cell in memory.
+  [[no_unique_address]] std::variant<std::monostate, int64_t, double, std::string, Bytes> data_;
   VarType type_ = VarType::Empty;
-  std::variant<std::monostate, int64_t, double, std::string, Bytes> data_;
 };
 
 std::string VarToStr(const Variant& value);
