@@ -18,7 +18,8 @@ namespace korva {
 
 namespace {
 
-bool started = false;
+// The list start-up created, which LibExit frees; null while the module is not started.
+const ModuleObjects* started = nullptr;
 
 constexpr const char* kHandOverMarker = "*BDE*";
 constexpr TDateTime kClockTolerance = 0.125;  // 3 hours
@@ -44,10 +45,12 @@ const ModuleObjects& ModuleWideObjects() {
   return objects;
 }
 
-void InicializaModulo() {
-  if (started) return;
-  started = true;
-  ModuleWideObjects().CreateAll(ApplicationOwner());
+void InicializaModulo() { InicializaModulo(ModuleWideObjects()); }
+
+void InicializaModulo(const ModuleObjects& objects) {
+  if (started != nullptr) return;
+  started = &objects;
+  objects.CreateAll(ApplicationOwner());
   ModuleFormatSettings().ShortDateFormat = "dd/mm/yyyy";
   InstalaDialogoImpressoraTexto();
 }
@@ -97,10 +100,10 @@ void ExibeFormulario(TForm* form, bool modal) {
 }
 
 void LibExit() {
-  ModuleWideObjects().FreeAll();
+  (started != nullptr ? *started : ModuleWideObjects()).FreeAll();
   // The handler was the error form's, which is gone now.
   Application::Instance().SetExceptionHandler(nullptr);
-  started = false;
+  started = nullptr;
 }
 
 }  // namespace korva

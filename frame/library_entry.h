@@ -11,13 +11,16 @@ struct sqlite3;
 
 namespace korva {
 
-// The module-wide objects, in their order of creation and freeing.
+// The module-wide objects of the default start-up, in their order of creation and freeing.
 const ModuleObjects& ModuleWideObjects();
 
 // Start-up: creates the module-wide objects in order, owned by the application object (the data
 // module's creation loads the component localizer; nothing connects), and sets the module's
 // short date format to "dd/mm/yyyy". Runs once; the exports call it before their first use.
 void InicializaModulo();
+// The same with a library's own list of module-wide objects (a library whose search dialogs
+// differ); LibExit frees the list that start-up created.
+void InicializaModulo(const ModuleObjects& objects);
 
 // Installs the error form's Translate as the module application's exception handler and adopts the host's session: reads and deletes the hand-over
 // rows (LeParametrosSessao), makes their lines the whole parameter list of Database1, adopts

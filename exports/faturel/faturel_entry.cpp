@@ -3,6 +3,7 @@
 #include "exports/module_entry.h"
 #include "frame/library_entry.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
   korva::GuardExport([hostHandle] {
@@ -24,6 +25,11 @@ KORVA_EXPORT void executa_faturamento(void* /*unused*/, bool modal) {
   });
 }
 
-KORVA_EXPORT void ex_nota_avulsa(void* /*unused*/, bool /*modal*/) {
-  korva::GuardExport([] {});
+KORVA_EXPORT void ex_nota_avulsa(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::invoicing::F_Nota_Avulsa;
+    F_Nota_Avulsa = korva::CreateOwned<korva::invoicing::TF_Nota_Avulsa>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Nota_Avulsa, modal);
+  });
 }

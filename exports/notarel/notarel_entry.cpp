@@ -2,10 +2,11 @@
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "frame/library_entry.h"
+#include "notes/entry/modulo_notarel.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
   korva::GuardExport([hostHandle] {
-    korva::InicializaModulo();
+    korva::notes::InicializaModuloNotarel();
     korva::DBSync(static_cast<sqlite3*>(hostHandle));
   });
 }
@@ -14,6 +15,9 @@ KORVA_EXPORT void LibExit() {
   korva::GuardExport([] { korva::LibExit(); });
 }
 
-KORVA_EXPORT void Ex_F_NotasFiscais(void* /*unused*/, bool /*modal*/) {
-  korva::GuardExport([] {});
+KORVA_EXPORT void Ex_F_NotasFiscais(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::notes::InicializaModuloNotarel();
+    korva::notes::Ex_F_NotasFiscais(modal);
+  });
 }

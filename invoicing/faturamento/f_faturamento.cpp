@@ -5,6 +5,7 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
+#include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 
@@ -264,6 +265,8 @@ void TF_Faturamento::construirBotoes() {
 
 void TF_Faturamento::FormCreate(TObject* Sender) {
   TF_Single_Form::FormCreate(Sender);
+  // The invoiced-notes screen lives as long as this screen (shared with the manual-invoice list).
+  CriaNotaFaturada();
   Timer1->Enabled = false;
   Q_Empresa.Open();
   FexibindoNotasPaineis = false;
@@ -316,6 +319,7 @@ void TF_Faturamento::FormShow(TObject* Sender) {
 
 void TF_Faturamento::FormDestroy(TObject* Sender) {
   TF_Single_Form::FormDestroy(Sender);
+  LiberaNotaFaturada();
   Timer1->Enabled = false;
 }
 

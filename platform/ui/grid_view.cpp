@@ -556,6 +556,7 @@ void TGridView::ClickHeader(TGridColumn* column, TShiftState shift) {
       }
     }
     column->SetSortOrder(next);
+    if (OnSortingChanged) OnSortingChanged(this);
   });
 }
 

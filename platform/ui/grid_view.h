@@ -181,9 +181,13 @@ class TGridView : public TWinControl {
   std::vector<data::Bookmark> SelectedBookmarks() const;
   void ClearSelection();
 
+  // The sorted columns in the order their sort was set.
+  std::vector<TGridColumn*> SortedColumns() const { return sortColumns_; }
+
   // --- the user ---
   // Runs OnColumnHeaderClick, then (ColumnSorting) sorts by the column: ascending, or descending
-  // when it was ascending; other columns lose their sort unless Shift is held.
+  // when it was ascending; other columns lose their sort unless Shift is held; then
+  // OnSortingChanged.
   void ClickHeader(TGridColumn* column, TShiftState shift = {});
   // Focuses the row; with MultiSelect a plain click selects only it and Ctrl adds or removes it.
   void ClickRow(int row, TShiftState shift = {});
@@ -192,6 +196,7 @@ class TGridView : public TWinControl {
 
   // --- events ---
   std::function<void(TGridView* Sender, TGridColumn* Column)> OnColumnHeaderClick;
+  std::function<void(TGridView* Sender)> OnSortingChanged;
   std::function<void(TGridView* Sender, int PreviousRow, int FocusedRow)> OnFocusedRecordChanged;
   std::function<void(TGridView* Sender)> OnSelectionChanged;
   std::function<void(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style)> OnCustomDrawCell;

@@ -232,7 +232,17 @@ void TRadioGroup::SelectIndex(int index) {
   if (!CanInteract()) throw EScriptError("Cannot choose in " + Name() + ": it is disabled or hidden");
   if (ReadOnly) throw EScriptError("Cannot choose in " + Name() + ": it is read-only");
   CheckIndex(*this, index, Items.Count());
+  if (!ItemEnabled(index)) throw EScriptError("Cannot choose \"" + Items[index] + "\" in " + Name() + ": it is disabled");
   DispatchUserAction([this, index] { SetItemIndex(index); });
+}
+
+bool TRadioGroup::ItemEnabled(int index) const {
+  return std::find(disabledItems_.begin(), disabledItems_.end(), index) == disabledItems_.end();
+}
+
+void TRadioGroup::SetItemEnabled(int index, bool enabled) {
+  disabledItems_.erase(std::remove(disabledItems_.begin(), disabledItems_.end(), index), disabledItems_.end());
+  if (!enabled) disabledItems_.push_back(index);
 }
 
 void TRadioGroup::SelectText(const std::string& caption) {
@@ -253,7 +263,9 @@ bool TRadioGroup::SetTextProperty(std::string_view property, const std::string& 
 std::string TRadioGroup::DisplayText() const { return Caption; }
 
 void TRadioGroup::RenderDetails(std::vector<std::string>& lines, const std::string& indent) const {
-  for (int i = 0; i < Items.Count(); ++i) lines.push_back(indent + (i == itemIndex_ ? "(o) " : "( ) ") + Items[i]);
+  for (int i = 0; i < Items.Count(); ++i) {
+    lines.push_back(indent + (i == itemIndex_ ? "(o) " : "( ) ") + Items[i] + (ItemEnabled(i) ? "" : " [disabled]"));
+  }
 }
 
 }  // namespace korva

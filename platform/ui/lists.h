@@ -124,9 +124,12 @@ class TRadioGroup : public TWinControl {
   int ItemIndex() const { return itemIndex_; }
   // Runs OnClick when it changes, as in the original.
   void SetItemIndex(int index);
-  // The user picks item `index` / the item with this caption.
+  // The user picks item `index` / the item with this caption; a disabled item cannot be picked.
   void SelectIndex(int index);
   void SelectText(const std::string& caption);
+  // Each item's own radio button can be disabled (every item is enabled until told otherwise).
+  bool ItemEnabled(int index) const;
+  void SetItemEnabled(int index, bool enabled);
   bool SetTextProperty(std::string_view property, const std::string& text) override;
   std::string DisplayText() const override;
   void RenderDetails(std::vector<std::string>& lines, const std::string& indent) const override;
@@ -136,6 +139,7 @@ class TRadioGroup : public TWinControl {
 
  private:
   int itemIndex_ = -1;
+  std::vector<int> disabledItems_;
 };
 
 }  // namespace korva

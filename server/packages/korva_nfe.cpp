@@ -2,7 +2,8 @@
 // e-document manager calls, plus korva.so_numero, which its settings query uses.
 //
 // korva_nfe.descricao_situacao(letter [, kind]): the text of an NF-e situation letter (D, P, A,
-//   G, C, E); Null for any other value. Kind 'NS' names an outbound note's own state instead.
+//   G, C, E); Null for any other value. Kind 'NS' names an outbound note's own state instead,
+//   kind 'NE' an inbound invoice's situation (A, D, V, O, L, F, C, R).
 // korva_nfe.pkg_nota_fiscal.setarformaemissao(p_id_nota, p_forma_emissao, p_justificativa):
 //   stores the note's emission form; for a contingency form (not 1) also the reason and the
 //   moment of entering contingency, which the normal form clears.
@@ -27,9 +28,25 @@ Variant DescricaoSituacaoNotaSaida(const Variant& situacao) {
   return Variant::Null();
 }
 
+// The situations of an inbound invoice (kind 'NE').
+Variant DescricaoSituacaoNotaEntrada(const Variant& situacao) {
+  const std::string letra = situacao.IsNullOrEmpty() ? std::string() : situacao.AsString();
+  if (letra == "A") return Variant(std::string("Aberta"));
+  if (letra == "D") return Variant(std::string("Divergente"));
+  if (letra == "V") return Variant(std::string("Advertência"));
+  if (letra == "O") return Variant(std::string("Ag. Análise"));
+  if (letra == "L") return Variant(std::string("Analisado"));
+  if (letra == "F") return Variant(std::string("Fechada"));
+  if (letra == "C") return Variant(std::string("Cancelada"));
+  if (letra == "R") return Variant(std::string("Denegada"));
+  return Variant::Null();
+}
+
 Variant DescricaoSituacao(sql::Connection&, const std::vector<Variant>& args) {
   if (args.size() > 1 && !args[1].IsNullOrEmpty() && args[1].AsString() == "NS")
     return DescricaoSituacaoNotaSaida(args[0]);
+  if (args.size() > 1 && !args[1].IsNullOrEmpty() && args[1].AsString() == "NE")
+    return DescricaoSituacaoNotaEntrada(args[0]);
   if (args.empty() || args[0].IsNullOrEmpty()) return Variant::Null();
   const std::string letra = args[0].AsString();
   if (letra == "D") return Variant(std::string("Digitação"));

@@ -2,7 +2,8 @@
 //
 // korva_nfe.DESCRICAO_SITUACAO_TELAS(SITUACAO IN OUT, COR_LABEL OUT): the caption and font
 //   colour (a colour name such as 'clGreen') of a state box of a screen, by the box's code:
-//   D open, I with divergences, E being issued, A issued, C cancelled, R denied. An unknown
+//   D open, I with divergences, E being issued, A issued, C cancelled, R denied, V with
+//   warnings, F closed, O awaiting analysis, L analysed. An unknown
 //   code comes back unchanged with no colour.
 // korva_fis.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(p_sequencial_nota_saida): replaces
 //   the generated tax lines of a manual invoice by one ICMS line (tax type 1) per ICMS rate of
@@ -25,6 +26,10 @@ struct LegendaEstado {
 constexpr LegendaEstado kLegendas[] = {
     {"D", "Abertas", "clBlack"},   {"I", "Divergente", "clRed"}, {"E", "Em Emissão", "clBlue"},
     {"A", "Emitida", "clGreen"},   {"C", "Cancelada", "clGray"}, {"R", "Denegada", "clPurple"},
+    // The situation boxes of the inbound-invoice list: with warnings, closed, awaiting and done
+    // analysis.
+    {"V", "Advertências", "clOlive"}, {"F", "Fechadas", "clNavy"}, {"O", "Ag. Análise", "clTeal"},
+    {"L", "Analisado", "clFuchsia"},
 };
 
 void DescricaoSituacaoTelas(sql::Connection&, std::vector<Variant>& args) {

@@ -17,10 +17,14 @@ void RegisterServerPackages() {
     RegisterPkgRpl();
     RegisterNotaSaidaFunctions();
     RegisterPkgNotaSaida();
+    RegisterDesfazerFaturamento();
     RegisterPkgMdfe();
     RegisterPermissaoEmpresa();
-    RegisterDescricaoSituacaoTelas();
     RegisterNotaAvulsaPackages();
+    RegisterPkgNotaEntrada();
+    RegisterPkgTituloPagar();
+    RegisterPkgTituloReceber();
+    RegisterAdiantamentoFornecedor();
   });
 }
 

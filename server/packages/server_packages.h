@@ -33,15 +33,31 @@ void RegisterNotaSaidaFunctions();
 
 // korva_ven.pkg_nota_saida (faturamento, data_faturamento): the invoicing of a load list.
 void RegisterPkgNotaSaida();
+// korva_ven.pkg_nota_saida.desfazer_faturamento: the undo of an order's invoicing.
+void RegisterDesfazerFaturamento();
 // korva_fis.pkg_mdfe.faturar_mdfe_romaneio: the cargo manifest of an invoiced load list.
 void RegisterPkgMdfe();
 // korva.PERMISSAO_EMPRESA: the companies the session's user may work for.
 void RegisterPermissaoEmpresa();
-// korva_nfe.descricao_situacao_telas: captions and colours of the issued-notes situation boxes.
-void RegisterDescricaoSituacaoTelas();
 // korva_nfe.DESCRICAO_SITUACAO_TELAS and korva_fis.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA: the
 // state-box captions and the tax lines of manual invoices.
 void RegisterNotaAvulsaPackages();
+// korva_fin.valor_indice, korva_fin.descricao_titulo and korva_fin.pkg_titulo_pagar (open, updated
+// and paid values of a payable); declares the schema korva_acad.
+void RegisterPkgTituloPagar();
+// korva_fin.pkg_titulo_receber (received, cancelled, open and updated values of a receivable),
+// korva_fin.valor_titulo_lucro_perda, korva_fin.pkg_financeiro.vencimento_prorrogado and
+// korva_fis.pkg_conta_contabil.possui_filhos.
+void RegisterPkgTituloReceber();
+
+// korva_mat.pkg_nota_entrada.set_nota_suprimento and the server generation of an inbound
+// invoice's tax lines, items and freight cost distribution.
+void RegisterPkgNotaEntrada();
+
+// korva_fin.pkg_titulo_pagar.ValorCompensacaoAdiantamento and
+// korva_fin.pkg_adiantamento_fornecedor.VALOR_RESSARCIMENTO: what was compensated and reimbursed of
+// a supplier's advance.
+void RegisterAdiantamentoFornecedor();
 
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.

@@ -80,3 +80,58 @@ ALTER TABLE korva.config_korva ADD (
   controla_formulario NUMBER(1),
   calculo_faturamento VARCHAR2(20)
 );
+
+-- Payables configuration: the national currency index, the payment receipt ("&Recibo" shown when
+-- recibo_titulo_pagar = 1; imprime_recibo_pagar names its layout), payment approval
+-- (aprovacao_pagamento = 1 keeps approved, vistado and rejected payables from deletion), data
+-- replication and the academic module.
+ALTER TABLE korva.config_korva ADD (
+  moeda_nacional           NUMBER(10),
+  recibo_titulo_pagar      NUMBER(1),
+  imprime_recibo_pagar     VARCHAR2(20),
+  aprovacao_pagamento      NUMBER(1),
+  utiliza_replicacao_dados NUMBER(1),
+  utiliza_academico        NUMBER(1)
+);
+
+-- Invoiced notes: faturamento_manual 1 lets users add, change and delete invoiced notes by
+-- hand; exportacao_frete 1 shows the road freight bills of a load list.
+ALTER TABLE korva.config_korva ADD (
+  faturamento_manual NUMBER(1),
+  exportacao_frete   NUMBER(1)
+);
+
+-- Receivables configuration: the unified chart of accounts (plano_contas_unificado 1: the
+-- empenho is an accounting account), the two foreign currencies, whether accounts are chosen per
+-- collection place (utiliza_empresa_local 1) and whether a receivable names its current account
+-- (conta_corrente_titulo_receber 1).
+ALTER TABLE korva.config_korva ADD (
+  plano_contas_unificado        NUMBER(1),
+  moeda_estrangeira1            NUMBER(10),
+  moeda_estrangeira2            NUMBER(10),
+  utiliza_empresa_local         NUMBER(1),
+  conta_corrente_titulo_receber NUMBER(1)
+);
+
+-- Supplier XML import: automatic entry taxes apply from inicio_imposto_entrada_auto on (null:
+-- off); utiliza_fechamento_fin_frete 1 builds freight payables from the carrier's parcel rule;
+-- inicio_nova_dev_financeira starts the financial rule of returns.
+ALTER TABLE korva.config_korva ADD (
+  inicio_imposto_entrada_auto  DATE,
+  utiliza_fechamento_fin_frete NUMBER(1),
+  inicio_nova_dev_financeira   DATE
+);
+
+-- Inbound invoices: the unified inbound-invoice screen is switched on (ativa_nota_entrada_unificada
+-- not 0), items are generated from the purchase orders (gerar_item_entrada 1), the complement
+-- number and document fields are shown (1), the header takes a commitment and cost object
+-- (utiliza_objeto_custo_entrada 1) and the financial distribution exists from
+-- data_sistema_custo_ne on.
+ALTER TABLE korva.config_korva ADD (
+  ativa_nota_entrada_unificada NUMBER(1),
+  gerar_item_entrada           NUMBER(1),
+  visualiza_numero_complemento NUMBER(1),
+  documento_nota_entrada       NUMBER(1),
+  utiliza_objeto_custo_entrada NUMBER(1),
+  data_sistema_custo_ne        DATE
+);

@@ -119,3 +119,455 @@ ALTER TABLE korva_fin.cliente ADD (
   optante_simples  NUMBER(1),
   consumidor_final NUMBER(1)
 );
+
+-- ---------------------------------------------------------------------------------------------
+-- Payables (títulos a pagar) and what their list and record read.
+
+-- Title species (DUP, TIT, ...) and the species each database user may use.
+CREATE TABLE korva_fin.especie_titulo (
+  sequencial_especie_titulo NUMBER(10) NOT NULL,
+  codigo_especie            VARCHAR2(10),
+  descricao                 VARCHAR2(60),
+  CONSTRAINT pk_especie_titulo PRIMARY KEY (sequencial_especie_titulo)
+);
+
+CREATE TABLE korva_fin.especie_titulo_usuario (
+  id_especie_titulo NUMBER(10) NOT NULL,
+  usuario           VARCHAR2(30) NOT NULL
+);
+
+-- Banks.
+CREATE TABLE korva_fin.banco (
+  codigo_banco NUMBER(5) NOT NULL,
+  nome_banco   VARCHAR2(60),
+  CONSTRAINT pk_banco PRIMARY KEY (codigo_banco)
+);
+
+-- Currency symbol and display mask of an index, and its value per day (korva_fin.valor_indice).
+ALTER TABLE korva_fin.indice ADD (
+  cifra   VARCHAR2(10),
+  mascara VARCHAR2(30)
+);
+
+CREATE TABLE korva_fin.indice_valor (
+  codigo_indice NUMBER(10) NOT NULL,
+  data          DATE NOT NULL,
+  valor         NUMBER(15,6),
+  CONSTRAINT pk_indice_valor PRIMARY KEY (codigo_indice, data)
+);
+
+-- Payables parameters of a company: the default collection place of new payables, the most days
+-- a due date may lie after the emission (0: no limit) and whether approved or vistado payables
+-- may be altered (altera_titulo_pagar not 0).
+ALTER TABLE korva_fin.parametros ADD (
+  codigo_empresa_local_tit_pagar NUMBER(6),
+  dias_vencimento_futuro_pagar   NUMBER(5),
+  altera_titulo_pagar            NUMBER(1)
+);
+
+-- Payables: one row per amount owed by a company (origin letters M, T, A, D, P, C, O, L;
+-- approval N pending, V vistado, A approved, R not approved; data_baixa null while open).
+CREATE TABLE korva_fin.titulo_pagar (
+  sequencial_titulo_pagar       NUMBER(10) NOT NULL,
+  codigo_empresa                NUMBER(6),
+  codigo_empresa_local          NUMBER(6),
+  codigo_fornecedor             NUMBER(10),
+  codigo_cliente                NUMBER(10),
+  codigo_favorecido             NUMBER(10),
+  id_conta_corrente_entidade    NUMBER(10),
+  razao_social_favorecido       VARCHAR2(100),
+  tipo_pessoa_favorecido        VARCHAR2(1),
+  cnpj_cpf_favorecido           VARCHAR2(18),
+  numero_titulo                 VARCHAR2(30),
+  numero_titulo_banco           VARCHAR2(30),
+  sequencial_especie_titulo     NUMBER(10),
+  origem                        VARCHAR2(1),
+  data_emissao                  DATE,
+  data_vencimento_original      DATE,
+  data_vencimento               DATE,
+  valor                         NUMBER(15,2),
+  codigo_indice                 NUMBER(10),
+  juros_multa                   NUMBER(9,4),
+  juros_mora                    NUMBER(9,4),
+  multa                         NUMBER(15,2),
+  mora_diaria                   NUMBER(15,2),
+  valor_juros                   NUMBER(15,2),
+  desconto                      NUMBER(15,2),
+  data_desconto                 DATE,
+  tipo_desconto                 VARCHAR2(1),
+  desconto_diario               NUMBER(15,2),
+  abatimento                    NUMBER(15,2),
+  despesas                      NUMBER(15,2),
+  valor_pago                    NUMBER(15,2),
+  data_baixa                    DATE,
+  usuario_baixa                 VARCHAR2(30),
+  codigo_tipo_baixa             NUMBER(5),
+  justificativa                 VARCHAR2(4000),
+  observacao                    VARCHAR2(4000),
+  codigo_objeto_custo           NUMBER(10),
+  codigo_empenho                NUMBER(10),
+  codigo_banco                  NUMBER(5),
+  codigo_banco_fornecedor       VARCHAR2(5),
+  codigo_agencia_fornecedor     VARCHAR2(10),
+  digito_agencia_fornecedor     VARCHAR2(2),
+  conta_corrente_fornecedor     VARCHAR2(20),
+  digito_conta_fornecedor       VARCHAR2(2),
+  tipo_conta                    VARCHAR2(2),
+  modalidade_pagamento          VARCHAR2(2),
+  campo_livre                   VARCHAR2(30),
+  nosso_numero                  VARCHAR2(30),
+  ano_nosso_numero              VARCHAR2(4),
+  carteira                      VARCHAR2(5),
+  fator_vencimento              VARCHAR2(4),
+  digito_codigo_barra           VARCHAR2(1),
+  valor_documento               NUMBER(15,2),
+  instrucao                     VARCHAR2(100),
+  finalidade_doc                VARCHAR2(5),
+  tipo_documento                VARCHAR2(5),
+  taxa_boleto                   NUMBER(15,2),
+  valor_carteira                NUMBER(15,2),
+  status_pagfor                 VARCHAR2(2),
+  data_baixa_pagfor             DATE,
+  observacao_pagfor             VARCHAR2(4000),
+  situacao_aprovacao            VARCHAR2(1),
+  usuario_aprovacao_pagto       VARCHAR2(30),
+  data_aprovacao_pagto          DATE,
+  usuario_criacao               VARCHAR2(30),
+  codigo_usuario                NUMBER(10),
+  data_criacao                  DATE,
+  documento                     VARCHAR2(30),
+  id_contrato                   NUMBER(10),
+  id_contrato_cambio            NUMBER(10),
+  data_fechamento_cambio        DATE,
+  valor_fechamento_cambio       NUMBER(15,4),
+  sequencial_nota_entrada       NUMBER(10),
+  sequencial_tributacao_entrada NUMBER(10),
+  id_boletim_ocorrencia_dev     NUMBER(10),
+  id_boletim_ocorrencia_gnre    NUMBER(10),
+  id_cte_viagem                 NUMBER(10),
+  id_adiantamento_fornecedor    NUMBER(10),
+  sequencial_romaneio           NUMBER(10),
+  compra_gado_aprovada          NUMBER(1),
+  pedido_cheque                 NUMBER(1),
+  finalidade_cheque             VARCHAR2(100),
+  finalidade_titulo             VARCHAR2(100),
+  codigo_representante          NUMBER(10),
+  numero_recno_dataflex         NUMBER(10),
+  usuario_redirecionamento      VARCHAR2(30),
+  data_redirecionamento         DATE,
+  data_integracao               DATE,
+  data_envio                    DATE,
+  excluir_fluxo_caixa           NUMBER(1),
+  id_integracao_contabil        NUMBER(10),
+  titulo_icms_frete             NUMBER(1),
+  pagamento_antecipado_liberado NUMBER(1),
+  CONSTRAINT pk_titulo_pagar PRIMARY KEY (sequencial_titulo_pagar)
+);
+
+CREATE SEQUENCE korva_fin.sq_titulo_pagar START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Approval history of payables: tipo V visto, A approval, R rejection.
+CREATE TABLE korva_fin.titulo_pagar_aprovacao (
+  id_titulo_pagar_aprovacao NUMBER(10),
+  sequencial_titulo_pagar   NUMBER(10) NOT NULL,
+  tipo                      VARCHAR2(1),
+  usuario                   VARCHAR2(30),
+  data                      DATE
+);
+
+-- Items of electronic-payment files; retorno null while the bank's return is pending.
+CREATE TABLE korva_fin.item_pagamento_eletronico (
+  id_item_pagamento_eletronico NUMBER(10),
+  sequencial_titulo_pagar      NUMBER(10),
+  retorno                      VARCHAR2(10)
+);
+
+-- Payment modality rows of a payable (one or more per payable).
+CREATE TABLE korva_fin.titulo_pagar_modalidade (
+  id_titulo_pagar_modalidade NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar    NUMBER(10) NOT NULL,
+  descricao_modalidade       VARCHAR2(100),
+  CONSTRAINT pk_titulo_pagar_modalidade PRIMARY KEY (id_titulo_pagar_modalidade)
+);
+
+-- Bank agencies, current accounts and their movements.
+CREATE TABLE korva_fin.agencia (
+  sequencial_agencia NUMBER(10) NOT NULL,
+  codigo_banco       NUMBER(5),
+  codigo_agencia     VARCHAR2(10),
+  digito_agencia     VARCHAR2(2),
+  CONSTRAINT pk_agencia PRIMARY KEY (sequencial_agencia)
+);
+
+CREATE TABLE korva_fin.conta_corrente (
+  sequencial_conta_corrente NUMBER(10) NOT NULL,
+  sequencial_agencia        NUMBER(10),
+  numero_conta              VARCHAR2(20),
+  digito_conta              VARCHAR2(2),
+  CONSTRAINT pk_conta_corrente PRIMARY KEY (sequencial_conta_corrente)
+);
+
+-- Bank movements: especie the movement's kind code, situacao 'C' reconciled.
+CREATE TABLE korva_fin.movimento_bancario (
+  id_movimento_bancario     NUMBER(10) NOT NULL,
+  sequencial_conta_corrente NUMBER(10),
+  especie                   VARCHAR2(10),
+  documento                 VARCHAR2(30),
+  situacao                  VARCHAR2(1),
+  CONSTRAINT pk_movimento_bancario PRIMARY KEY (id_movimento_bancario)
+);
+
+-- Payments of payables (net value valor_liquido) and write-off types.
+CREATE TABLE korva_fin.pagamento_titulo (
+  id_pagamento_titulo     NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  id_movimento_bancario   NUMBER(10),
+  codigo_tipo_baixa       NUMBER(5),
+  data                    DATE,
+  valor_liquido           NUMBER(15,2),
+  CONSTRAINT pk_pagamento_titulo PRIMARY KEY (id_pagamento_titulo)
+);
+
+CREATE TABLE korva_fin.tipo_baixa (
+  codigo_tipo_baixa NUMBER(5) NOT NULL,
+  descricao         VARCHAR2(60),
+  pagar             NUMBER(1),
+  tipo              VARCHAR2(1),
+  CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
+);
+
+-- Exchange contracts of payables in a foreign currency.
+CREATE TABLE korva_fin.contrato_cambio (
+  id_contrato_cambio      NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10),
+  valor_cambio            NUMBER(15,6),
+  CONSTRAINT pk_contrato_cambio PRIMARY KEY (id_contrato_cambio)
+);
+
+-- Bank accounts an entity keeps for a favoured entity (who receives its payments).
+CREATE TABLE korva_fin.conta_corrente_entidade (
+  id_conta_corrente_entidade NUMBER(10) NOT NULL,
+  id_entidade                NUMBER(10),
+  id_entidade_favorecido     NUMBER(10),
+  codigo_banco               NUMBER(5),
+  agencia                    VARCHAR2(10),
+  digito_agencia             VARCHAR2(2),
+  conta                      VARCHAR2(20),
+  digito_conta               VARCHAR2(2),
+  tipo_pessoa                VARCHAR2(1),
+  cgc                        VARCHAR2(18),
+  CONSTRAINT pk_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
+);
+
+-- Occurrence types of payables and the occurrences recorded on them.
+CREATE TABLE korva_fin.ocorrencia_pagar (
+  codigo_ocorrencia NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(60),
+  tipo_complemento  VARCHAR2(1),
+  campo_modificacao VARCHAR2(1),
+  tipo_modificacao  VARCHAR2(1),
+  atualiza_titulo   NUMBER(1),
+  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (codigo_ocorrencia)
+);
+
+CREATE TABLE korva_fin.historico_ocorrencia (
+  id_historico_ocorrencia NUMBER(10),
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  codigo_ocorrencia       NUMBER(10),
+  complemento             VARCHAR2(100),
+  data                    DATE,
+  usuario                 VARCHAR2(30)
+);
+
+-- Contracts (tipo_contrato.tipo 'FO', 'DP', 'CG' for supplier contracts).
+CREATE TABLE korva_fin.tipo_contrato (
+  id_tipo_contrato NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(60),
+  tipo             VARCHAR2(2),
+  CONSTRAINT pk_tipo_contrato PRIMARY KEY (id_tipo_contrato)
+);
+
+CREATE TABLE korva_fin.contrato (
+  id_contrato       NUMBER(10) NOT NULL,
+  id_tipo_contrato  NUMBER(10),
+  codigo_fornecedor NUMBER(10),
+  CONSTRAINT pk_contrato PRIMARY KEY (id_contrato)
+);
+
+-- The order a receivable belongs to (the note's order, while the relation names no note).
+ALTER TABLE korva_fin.relacionamento_titulo_receber ADD sequencial_pedido NUMBER(10);
+
+-- ---------------------------------------------------------------------------------------------
+-- Receivables (títulos a receber) and what their list and record read.
+
+-- A receivable: an amount a customer owes a company. origem D miscellaneous, P forecast,
+-- F invoicing, T contract, A advance, M monthly fee, O conversion; manual 1 typed by hand;
+-- situacao_aprovacao P pending (in edition), N awaiting approval, A or null approved,
+-- R rejected; data_baixa null while open.
+ALTER TABLE korva_fin.titulo_receber ADD (
+  codigo_empresa              NUMBER(6),
+  codigo_empresa_local        NUMBER(6),
+  codigo_cliente              NUMBER(10),
+  codigo_cliente_emitente     NUMBER(10),
+  codigo_cedente              NUMBER(10),
+  codigo_representante        NUMBER(10),
+  codigo_representante_baixa  NUMBER(10),
+  comissao                    NUMBER(15,2),
+  data_comissao               DATE,
+  codigo_empenho              NUMBER(10),
+  codigo_objeto_custo         NUMBER(10),
+  sequencial_especie_titulo   NUMBER(10),
+  id_especie_cobranca         NUMBER(10),
+  numero_titulo_banco         VARCHAR2(30),
+  origem                      VARCHAR2(1),
+  manual                      NUMBER(1),
+  data_emissao                DATE,
+  data_vencimento_original    DATE,
+  data_vencimento             DATE,
+  data_desconto               DATE,
+  multa                       NUMBER(15,2),
+  mora_diaria                 NUMBER(15,4),
+  desconto                    NUMBER(15,2),
+  abatimento                  NUMBER(15,2),
+  despesas                    NUMBER(15,2),
+  valor_recebido              NUMBER(15,2),
+  data_baixa                  DATE,
+  usuario_baixa               VARCHAR2(30),
+  codigo_tipo_baixa           NUMBER(5),
+  justificativa               VARCHAR2(4000),
+  codigo_indice               NUMBER(10),
+  codigo_indice_lucro_perda   NUMBER(10),
+  valor_lucro_perda           NUMBER(15,2),
+  data_lucro_perda            DATE,
+  data_fechamento_cambio      DATE,
+  valor_fechamento_cambio     NUMBER(15,4),
+  valor_cambio_faturamento    NUMBER(15,6),
+  codigo_banco                NUMBER(5),
+  sequencial_conta_corrente   NUMBER(10),
+  banco_correspondente        NUMBER(5),
+  seq_conta_correspondente    NUMBER(10),
+  sequencial_bordero          NUMBER(10),
+  sequencial_cobranca         NUMBER(10),
+  numero_cobranca             NUMBER(10),
+  sequencial_ad               NUMBER(10),
+  sequencial_nota_saida       NUMBER(10),
+  sequencial_transportadora   NUMBER(10),
+  sequencial_romaneio         NUMBER(10),
+  id_contrato                 NUMBER(10),
+  sequencial_titulo_anterior  NUMBER(10),
+  usuario_reabertura          NUMBER(10),
+  data_reabertura             DATE,
+  termo_responsabilidade      NUMBER(15,2),
+  numero_recno_dataflex       NUMBER(10),
+  data_integracao             DATE,
+  observacao                  VARCHAR2(4000),
+  situacao_aprovacao          VARCHAR2(1),
+  usuario_criacao             VARCHAR2(30),
+  data_criacao                DATE,
+  usuario_aprovacao           VARCHAR2(30),
+  data_aprovacao              DATE,
+  retornado_carteira_cobranca NUMBER(1)
+);
+
+CREATE SEQUENCE korva_fin.sq_titulo_receber START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The key of a receivable's link to its note (and order).
+ALTER TABLE korva_fin.relacionamento_titulo_receber ADD sequencial_relacionamento NUMBER(10);
+
+CREATE SEQUENCE korva_fin.sq_relacionamento_titulo_receb START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Agents (sales representatives as the finance screens name them), each an entity.
+CREATE TABLE korva_fin.representante (
+  codigo_representante NUMBER(10) NOT NULL,
+  razao_social         VARCHAR2(100),
+  id_entidade          NUMBER(10),
+  CONSTRAINT pk_representante_fin PRIMARY KEY (codigo_representante)
+);
+
+-- Bank names, a bank's default current account and whether it collects through a correspondent
+-- bank (banco_correspondente 1); account names, their company, active flag (ativa 'S'/'N') and
+-- correspondent account; agency names.
+ALTER TABLE korva_fin.banco ADD (
+  nome                      VARCHAR2(60),
+  sequencial_conta_corrente NUMBER(10),
+  banco_correspondente      NUMBER(1)
+);
+
+ALTER TABLE korva_fin.conta_corrente ADD (
+  nome                     VARCHAR2(60),
+  codigo_empresa           NUMBER(6),
+  seq_conta_correspondente NUMBER(10),
+  ativa                    VARCHAR2(1)
+);
+
+ALTER TABLE korva_fin.agencia ADD nome VARCHAR2(60);
+
+-- Whether a receivable of the company must name a cost object (1).
+ALTER TABLE korva_fin.parametros ADD obrigatorio_objeto_custo NUMBER(1);
+
+-- Boleto files produced for a receivable (origem M finance, A sales) and the problems met while
+-- producing boletos in a batch.
+CREATE TABLE korva_fin.titulo_receber_boleto (
+  id_titulo_receber_boleto  NUMBER(10) NOT NULL,
+  sequencial_titulo_receber NUMBER(10) NOT NULL,
+  origem                    VARCHAR2(1),
+  justificativa             VARCHAR2(4000),
+  nome_arquivo              VARCHAR2(200),
+  arquivo                   BLOB,
+  data_criacao              DATE,
+  CONSTRAINT pk_titulo_receber_boleto PRIMARY KEY (id_titulo_receber_boleto)
+);
+
+CREATE TABLE korva_fin.titulo_receb_inconsistencia (
+  id_titulo_receb_inconsistencia NUMBER(10) NOT NULL,
+  sequencial_titulo_receber      NUMBER(10) NOT NULL,
+  mensagem                       VARCHAR2(4000),
+  data                           DATE,
+  CONSTRAINT pk_titulo_receb_inconsistencia PRIMARY KEY (id_titulo_receb_inconsistencia)
+);
+
+-- Supplier advances: the advance payable, the receivables that reimburse it, and what was
+-- compensated of the advance payable.
+CREATE TABLE korva_fin.adiantamento_fornecedor (
+  id_adiantamento_fornecedor NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar    NUMBER(10),
+  CONSTRAINT pk_adiantamento_fornecedor PRIMARY KEY (id_adiantamento_fornecedor)
+);
+
+CREATE TABLE korva_fin.adiantamento_resarcimento (
+  id_adiantamento_fornecedor NUMBER(10) NOT NULL,
+  sequencial_titulo_receber  NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_fin.compensacao_adiantamento (
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  valor                   NUMBER(15,2)
+);
+
+-- A receivable's amount.
+ALTER TABLE korva_fin.titulo_receber ADD valor NUMBER(15,2);
+
+-- The amount of a supplier advance and the day it was created (the refund limit of its
+-- receivables).
+ALTER TABLE korva_fin.adiantamento_fornecedor ADD (
+  valor_adiantamento NUMBER(15,2),
+  data_criacao       DATE
+);
+
+-- A contract's description.
+ALTER TABLE korva_fin.contrato ADD descricao VARCHAR2(250);
+
+-- Cost lines of a payable: its value distributed by commitment (empenho) and cost object.
+CREATE TABLE korva_fin.custo_titulo_pagar (
+  id_custo_titulo_pagar   NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  codigo_objeto_custo     NUMBER(10),
+  codigo_empenho          NUMBER(10),
+  valor                   NUMBER(15,2),
+  origem                  VARCHAR2(1),
+  observacao              VARCHAR2(4000),
+  id_historico            NUMBER(10),
+  CONSTRAINT pk_custo_titulo_pagar PRIMARY KEY (id_custo_titulo_pagar)
+);
+
+CREATE SEQUENCE korva_fin.sq_custo_titulo_pagar START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -95,3 +95,112 @@ CREATE TABLE korva_fis.modelo_documento_efd (
 
 -- Companies whose notes must name the fiscal benefit of an ICMS relief (1).
 ALTER TABLE korva_fis.empresa ADD exige_beneficio_fiscal_icms NUMBER(1);
+
+-- The company's currency index (korva_fin.indice).
+ALTER TABLE korva_fis.empresa ADD codigo_indice NUMBER(10);
+
+-- Named accounting parameters (numeric value in valor_n), e.g. 'p$dias_emissao_titulo_avulso'.
+CREATE TABLE korva_fis.parametro_contabil (
+  nome    VARCHAR2(100) NOT NULL,
+  valor_n NUMBER,
+  valor_c VARCHAR2(4000)
+);
+
+-- The company's federal inspection number (S.I.F.) as the meat-plant notes print it.
+ALTER TABLE korva_fis.empresa ADD sif VARCHAR2(20);
+
+-- The company's address and postal code (the boleto e-mail names them).
+ALTER TABLE korva_fis.empresa ADD (
+  endereco VARCHAR2(100),
+  cep      VARCHAR2(10)
+);
+
+-- Accounting accounts of a company (conta: the code an empenho takes under a unified chart;
+-- codigo_conta_contabil_pai: the account it sums into; possui_centro_custo 1: the account takes
+-- cost objects), the cost objects an account allows, and the branches of a company.
+CREATE TABLE korva_fis.conta_contabil (
+  codigo_conta_contabil     NUMBER(10) NOT NULL,
+  codigo_empresa            NUMBER(6),
+  conta                     NUMBER(10),
+  descricao                 VARCHAR2(100),
+  codigo_conta_contabil_pai NUMBER(10),
+  possui_centro_custo       NUMBER(1),
+  CONSTRAINT pk_conta_contabil PRIMARY KEY (codigo_conta_contabil)
+);
+
+CREATE TABLE korva_fis.conta_contabil_objeto_custo (
+  codigo_conta_contabil NUMBER(10) NOT NULL,
+  codigo_objeto_custo   NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_fis.filial (
+  codigo_empresa        NUMBER(6) NOT NULL,
+  codigo_empresa_filial NUMBER(6) NOT NULL
+);
+
+-- Tax situations (CST) of ICMS: taxation type (1 taxed), tax substitution, base-reduction type
+-- and whether part of the tax is deferred.
+CREATE TABLE korva_fis.situacao_tributaria (
+  codigo_situacao_tributaria NUMBER(5) NOT NULL,
+  descricao                  VARCHAR2(100),
+  codigo_tipo_tributacao     NUMBER(3),
+  substituicao_tributaria    NUMBER(1),
+  codigo_tipo_reducao        NUMBER(3),
+  diferimento                NUMBER(1),
+  CONSTRAINT pk_situacao_tributaria PRIMARY KEY (codigo_situacao_tributaria)
+);
+
+-- Tax types by code (1 ICMS, 2 IPI, 3 PIS, 4 COFINS, 11 ISS, others).
+CREATE TABLE korva_fis.tipo_imposto (
+  codigo_tipo_imposto NUMBER(3) NOT NULL,
+  descricao           VARCHAR2(60),
+  CONSTRAINT pk_tipo_imposto PRIMARY KEY (codigo_tipo_imposto)
+);
+
+-- Document models by name, and the company's deductions of ICMS and FECP from the PIS and
+-- COFINS bases of its inbound invoices (1 deducts).
+ALTER TABLE korva_fis.modelo_documento_efd ADD descricao VARCHAR2(100);
+
+ALTER TABLE korva_fis.empresa ADD (
+  deduz_icms_pis         NUMBER(1),
+  deduz_icms_cofins      NUMBER(1),
+  deduz_fecp_base_pis    NUMBER(1),
+  deduz_fecp_base_cofins NUMBER(1)
+);
+
+-- Stamped-invoice numbers (timbrado) of suppliers abroad and how long each is valid.
+CREATE TABLE korva_fis.controle_timbrado (
+  id_controle_timbrado NUMBER(10) NOT NULL,
+  codigo_fornecedor    NUMBER(10),
+  numero_timbrado      VARCHAR2(20),
+  data_validade        DATE,
+  CONSTRAINT pk_controle_timbrado PRIMARY KEY (id_controle_timbrado)
+);
+
+-- Received electronic documents (MD-e) by access key: their situation at SEFAZ, kind ('NFE',
+-- 'CTE') and whether their XML could not be read (arquivo_xml_invalido 1).
+CREATE TABLE korva_fis.mde_consultaretorno (
+  id_mdeconsultaretorno NUMBER(10) NOT NULL,
+  codigo_empresa        NUMBER(6),
+  chave                 VARCHAR2(44),
+  situacao              VARCHAR2(30),
+  especie               VARCHAR2(10),
+  arquivo_xml_invalido  NUMBER(1),
+  CONSTRAINT pk_mde_consultaretorno PRIMARY KEY (id_mdeconsultaretorno)
+);
+
+-- Connection types and voltage groups of electricity invoices.
+CREATE TABLE korva_fis.tipo_ligacao (
+  codigo_tipo_ligacao NUMBER(5) NOT NULL,
+  descricao           VARCHAR2(60),
+  CONSTRAINT pk_tipo_ligacao PRIMARY KEY (codigo_tipo_ligacao)
+);
+
+CREATE TABLE korva_fis.grupo_tensao (
+  codigo_grupo_tensao NUMBER(5) NOT NULL,
+  descricao           VARCHAR2(60),
+  CONSTRAINT pk_grupo_tensao PRIMARY KEY (codigo_grupo_tensao)
+);
+
+CREATE VIEW korva_fis.v_tipo_ligacao AS SELECT codigo_tipo_ligacao, descricao FROM korva_fis.tipo_ligacao;
+CREATE VIEW korva_fis.v_grupo_tensao AS SELECT codigo_grupo_tensao, descricao FROM korva_fis.grupo_tensao;

@@ -244,3 +244,369 @@ CREATE TABLE korva_mat.estado (
   codigo_regiao_uf VARCHAR2(10),
   CONSTRAINT pk_estado PRIMARY KEY (uf)
 );
+
+-- Suppliers as the payables read them: trade name, state ('I' inactive), the entity behind the
+-- supplier, person type and the bank account that receives its payments.
+ALTER TABLE korva_mat.fornecedor ADD (
+  nome_fantasia         VARCHAR2(100),
+  situacao              VARCHAR2(1),
+  id_entidade           NUMBER(10),
+  tipo_pessoa           VARCHAR2(1),
+  codigo_banco          VARCHAR2(5),
+  codigo_agencia        VARCHAR2(10),
+  digito_agencia        VARCHAR2(2),
+  conta_corrente        VARCHAR2(20),
+  digito_conta_corrente VARCHAR2(2)
+);
+
+-- The title species that payables of an inbound-note category take, and the company's default.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD sequencial_especie_titulo NUMBER(10);
+
+CREATE TABLE korva_mat.parametro_materiais (
+  codigo_empresa             NUMBER(6) NOT NULL,
+  sequencial_especie_default NUMBER(10),
+  CONSTRAINT pk_parametro_materiais PRIMARY KEY (codigo_empresa)
+);
+
+-- Inbound-note categories as the supplier XML import reads them: what the category asks for
+-- (related documents, returns of storage shipments, box quantities, bulletins, expense
+-- contracts, cattle orders), whether it is a complement, service or freight entry, and the
+-- document model its notes take when they name none.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD (
+  relacionar_documentos         NUMBER(1),
+  realizar_apontamento_ret_rem  NUMBER(1),
+  utiliza_quantidade_caixa      NUMBER(1),
+  nota_complemento              NUMBER(1),
+  servicos                      NUMBER(1),
+  id_modalidade_transporte      NUMBER(10),
+  solicitar_boletim_ocorrencia  NUMBER(1),
+  contrato_despesa              NUMBER(1),
+  exige_ordem_compra_animais    NUMBER(1),
+  imprime_nota_devolucao        NUMBER(1),
+  frete                         NUMBER(1),
+  permitir_transp_interestadual NUMBER(1),
+  obter_conta_doc_referenciado  NUMBER(1),
+  empenho_frete                 NUMBER(10),
+  objeto_custo_frete            NUMBER(10),
+  id_modelo_documento_efd       NUMBER(10)
+);
+
+-- Materials parameters of a company read by the XML import's save.
+ALTER TABLE korva_mat.parametro_materiais ADD (
+  codigo_tipo_ligacao NUMBER(5),
+  codigo_grupo_tensao NUMBER(5)
+);
+
+-- A supplier's head-office CNPJ (the advance titles of one supplier group).
+ALTER TABLE korva_mat.fornecedor ADD cgc_matriz VARCHAR2(18);
+
+-- Inbound invoices. situacao, first letter: A open, C cancelled, R denied, D divergences,
+-- V warnings, O awaiting analysis, L analysed, F closed.
+CREATE TABLE korva_mat.nota_entrada (
+  sequencial_nota_entrada      NUMBER(10) NOT NULL,
+  codigo_empresa               NUMBER(6) NOT NULL,
+  sequencial_categoria_entrada NUMBER(10),
+  codigo_fornecedor            NUMBER(10),
+  codigo_cliente               NUMBER(10),
+  nota_entrada                 NUMBER(10),
+  serie                        VARCHAR2(3),
+  especie                      VARCHAR2(5),
+  data_emissao                 DATE,
+  data_entrada                 DATE,
+  valor_total                  NUMBER(15,2),
+  chave_acesso_nfe             VARCHAR2(44),
+  situacao                     VARCHAR2(1),
+  id_modelo_documento_efd      NUMBER(10),
+  CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
+);
+
+-- What inbound invoices paid of a payable (due-date rows of the invoice).
+CREATE TABLE korva_mat.vencimentos_nota (
+  sequencial_nota_entrada NUMBER(10),
+  sequencial_titulo_pagar NUMBER(10),
+  valor_pago              NUMBER(15,2)
+);
+
+-- ---------------------------------------------------------------------------------------------
+-- Inbound invoices (notas de entrada) and what their browser and detail read.
+
+-- Inbound invoices as their browser and detail keep them. situacao: 'A' open, 'D' with
+-- divergences, 'V' with warnings only, 'O' sent to analysis (the previous letter kept in
+-- situacao_anterior), 'L' analysed, 'F' closed, 'C' cancelled, 'R' denied; a set
+-- data_baixa_divergencia counts as closed. origem: 'M' typed,
+-- 'D' an own-issued return, 'R' and 'A' written by the imports. The party is the supplier, or
+-- the customer (codigo_cliente) for return categories. importada 1: written from an XML whose
+-- access key was validated.
+ALTER TABLE korva_mat.nota_entrada ADD (
+  despesas_acessorias          NUMBER(15,2),
+  descontos                    NUMBER(15,2),
+  total_produtos               NUMBER(15,2),
+  senha                        NUMBER(10),
+  nota_saida                   NUMBER(10),
+  origem                       VARCHAR2(1),
+  conferida                    VARCHAR2(1),
+  valor_ipi                    NUMBER(15,2),
+  observacoes                  VARCHAR2(4000),
+  frete                        NUMBER(15,2),
+  situacao_anterior            VARCHAR2(1),
+  codigo_objeto_custo          NUMBER(10),
+  codigo_empenho               NUMBER(10),
+  documento                    NUMBER(10),
+  substituicao_icms            NUMBER(15,2),
+  valor_servico                NUMBER(15,2),
+  numero_complemento           NUMBER(10),
+  codigo_indice                NUMBER(10),
+  id_propriedade_rural         NUMBER(10),
+  uf_destino                   VARCHAR2(2),
+  nota_complemento             NUMBER(10),
+  serie_complemento            VARCHAR2(5),
+  codigo_funcionario           NUMBER(10),
+  id_nota_fiscal               NUMBER(10),
+  id_boletim_ocorrencia_dev    NUMBER(10),
+  sequencial_transportadora    NUMBER(10),
+  placa_veiculo                VARCHAR2(10),
+  uf_placa                     VARCHAR2(2),
+  tipo_frete                   VARCHAR2(1),
+  id_recepcao_produto          NUMBER(10),
+  id_modalidade_transporte     NUMBER(10),
+  id_conta_corrente_agente     NUMBER(10),
+  peso_bruto                   NUMBER(15,3),
+  peso_liquido                 NUMBER(15,3),
+  id_ordem_compra_animal       NUMBER(10),
+  valor_imposto_importacao     NUMBER(15,2),
+  especie_volumes              VARCHAR2(30),
+  quantidade_volumes           NUMBER(10),
+  id_controle_timbrado         NUMBER(10),
+  forma_pagamento              VARCHAR2(10),
+  importada                    NUMBER(1),
+  tipo_documentos_relacionados VARCHAR2(2),
+  rateio_manual                NUMBER(1),
+  id_contrato                  NUMBER(10),
+  sequencial_titulo_pagar      NUMBER(10),
+  vencimento_parcela           DATE,
+  codigo_tipo_ligacao          NUMBER(10),
+  codigo_grupo_tensao          NUMBER(10),
+  id_conta_corrente_entidade   NUMBER(10),
+  voucher                      NUMBER(10),
+  voucher_utilizado            NUMBER(1),
+  origem_frete                 NUMBER(10),
+  destino_frete                NUMBER(10),
+  regra_financeira_devolucao   VARCHAR2(1),
+  sequencial_carta_frete       NUMBER(10),
+  usuario_baixa_divergencia    VARCHAR2(30),
+  data_baixa_divergencia       DATE,
+  justificativa_baixa_divergen VARCHAR2(4000),
+  importacao_quorivel_api      NUMBER(10)
+);
+
+CREATE SEQUENCE korva_mat.sq_nota_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_mat.sq_senha_nota START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Inbound categories as the inbound invoices read them: the fiscal, payables, purchase-order and
+-- document switches of an invoice of the category (1 on), its default document model, whether it
+-- is active and whether only the users listed in categoria_entrada_usuario may use it
+-- (utiliza_permissao_usuario 1).
+ALTER TABLE korva_mat.categoria_nota_entrada ADD (
+  ativa                          NUMBER(1),
+  utiliza_permissao_usuario      NUMBER(1),
+  obrigatorio_titulo_pagar       NUMBER(1),
+  obrigatorio_ordem_compra       NUMBER(1),
+  eh_frete                       NUMBER(1),
+  registro_88_grf                NUMBER(1),
+  credito_ciap                   NUMBER(1),
+  credito_icms_ativo_permanente  NUMBER(1),
+  livro_fiscal                   NUMBER(1),
+  conta_debito                   NUMBER(1),
+  contabilizar                   NUMBER(1),
+  importacao                     NUMBER(1),
+  nfe_estorno                    NUMBER(1),
+  exige_os_mnt_aplicacao_direta  NUMBER(1),
+  exige_ordem_abastecimento      NUMBER(1),
+  valida_comissao                NUMBER(1),
+  valida_comissao_compra         NUMBER(1),
+  valida_fechamento_frete_compra NUMBER(1),
+  efd_registroc100               NUMBER(1),
+  permitir_digitacao_manual      NUMBER(1)
+);
+
+-- The database users allowed to use a category that asks for permission.
+CREATE TABLE korva_mat.categoria_entrada_usuario (
+  sequencial_categoria_entrada NUMBER(10) NOT NULL,
+  usuario                      VARCHAR2(30) NOT NULL
+);
+
+-- Suppliers as the inbound invoices read them: how the ICMS rate difference is computed ('U' single base, 'D' double) and the court order that takes ICMS out
+-- of the PIS base.
+ALTER TABLE korva_mat.fornecedor ADD (
+  forma_calculo_difal           VARCHAR2(1),
+  liminar_excluir_icms_base_pis NUMBER(1)
+);
+
+-- Inbound-invoice settings of a company: the number mask (companies abroad), whether an invoice
+-- may take several purchase orders and whether divergences go to the purchasing console.
+CREATE TABLE korva_mat.nota_entrada_parametros (
+  codigo_empresa               NUMBER(6) NOT NULL,
+  mascara_numero_documento     VARCHAR2(30),
+  permite_varias_ordens_compra NUMBER(1),
+  utiliza_console_divergencia  NUMBER(1),
+  CONSTRAINT pk_nota_entrada_parametros PRIMARY KEY (codigo_empresa)
+);
+
+-- Stock transfers that entered through an inbound invoice.
+CREATE TABLE korva_mat.entrada_transferencia (
+  sequencial_transferencia NUMBER(10),
+  sequencial_nota_entrada  NUMBER(10) NOT NULL
+);
+
+-- Transport modalities (utiliza_placa 1: the invoice names the vehicle plate).
+CREATE TABLE korva_mat.modalidade_transporte (
+  id_modalidade_transporte     NUMBER(10) NOT NULL,
+  codigo_modalidade_transporte NUMBER(10),
+  descricao                    VARCHAR2(100),
+  utiliza_placa                NUMBER(1),
+  CONSTRAINT pk_modalidade_transporte PRIMARY KEY (id_modalidade_transporte)
+);
+
+-- Items of an inbound invoice.
+CREATE TABLE korva_mat.item_entrada (
+  sequencial_item_entrada  NUMBER(10) NOT NULL,
+  sequencial_nota_entrada  NUMBER(10) NOT NULL,
+  codigo_material          NUMBER(10),
+  codigo_almoxarifado      NUMBER(10),
+  codigo_natureza_operacao NUMBER(6,1),
+  quantidade               NUMBER(15,4),
+  valor_unitario           NUMBER(15,6),
+  valor_total              NUMBER(15,2),
+  valor_desconto_item      NUMBER(15,2),
+  CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
+);
+
+-- Tax lines of an inbound invoice: tax type (1 ICMS, 2 IPI, 3 PIS, 4 COFINS, 11 ISS, others),
+-- taxation type (1 taxed, 2 exempt, 3 others, 4 difference, 5 tax substitution) and origem 'A'
+-- generated from the items or 'M' added by hand.
+CREATE TABLE korva_mat.tributacao_entrada (
+  sequencial_tributacao_entrada NUMBER(10) NOT NULL,
+  sequencial_nota_entrada       NUMBER(10) NOT NULL,
+  codigo_natureza_operacao      NUMBER(6,1),
+  codigo_tipo_imposto           NUMBER(3),
+  codigo_tipo_tributacao        NUMBER(3),
+  base_calculo                  NUMBER(15,2),
+  aliquota                      NUMBER(9,4),
+  imposto_creditado             NUMBER(15,2),
+  origem                        VARCHAR2(1),
+  CONSTRAINT pk_tributacao_entrada PRIMARY KEY (sequencial_tributacao_entrada)
+);
+
+CREATE SEQUENCE korva_mat.sq_tributacao_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Tax lines with the names of their tax and taxation types.
+CREATE VIEW korva_mat.v_tributacao_entrada AS
+  SELECT t.*, i.descricao nome_imposto,
+         DECODE(t.codigo_tipo_tributacao, 1, 'Tributado', 2, 'Isentas', 3, 'Outras', 4, 'Diferença',
+                5, 'Substituição Tributária') descricao_tributacao
+    FROM korva_mat.tributacao_entrada t, korva_fis.tipo_imposto i
+   WHERE i.codigo_tipo_imposto (+) = t.codigo_tipo_imposto;
+
+-- Purchase orders delivered by an inbound invoice.
+CREATE TABLE korva_mat.ordem_compra_entregue (
+  sequencial_ordem_compra_entregue NUMBER(10) NOT NULL,
+  sequencial_nota_entrada          NUMBER(10) NOT NULL,
+  sequencial_ordem_compra          NUMBER(10),
+  data_emissao                     DATE,
+  condicao_pagamento               VARCHAR2(100),
+  valor                            NUMBER(15,2),
+  CONSTRAINT pk_ordem_compra_entregue PRIMARY KEY (sequencial_ordem_compra_entregue)
+);
+
+CREATE VIEW korva_mat.v_ordem_compra_entregue AS
+  SELECT * FROM korva_mat.ordem_compra_entregue;
+
+-- Animal purchase orders of an inbound invoice.
+CREATE TABLE korva_mat.nota_entrada_ordem_compra_gado (
+  id_nota_entrada_ordem_gado NUMBER(10) NOT NULL,
+  sequencial_nota_entrada    NUMBER(10) NOT NULL,
+  id_ordem_compra_gado       NUMBER(10),
+  id_propriedade_rural       NUMBER(10),
+  CONSTRAINT pk_nota_entrada_ordem_gado PRIMARY KEY (id_nota_entrada_ordem_gado)
+);
+
+-- Invoices whose freight a freight invoice (sequencial_nota_frete) carries.
+CREATE TABLE korva_mat.frete_nota_entrada (
+  sequencial_nota_frete   NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10) NOT NULL,
+  valor_frete             NUMBER(15,2)
+);
+
+-- Export invoices linked to an inbound invoice.
+CREATE TABLE korva_mat.nota_entrada_invoice (
+  id_nota_entrada_invoice NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10) NOT NULL,
+  id_invoice              NUMBER(10),
+  valor                   NUMBER(15,2),
+  CONSTRAINT pk_nota_entrada_invoice PRIMARY KEY (id_nota_entrada_invoice)
+);
+
+-- Attachments of an inbound invoice (tipo 'N' added on the invoice itself).
+CREATE TABLE korva_mat.nota_entrada_anexos (
+  id_nota_entrada_anexo   NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10),
+  sequencial_titulo_pagar NUMBER(10),
+  tipo                    VARCHAR2(1),
+  nome_arquivo            VARCHAR2(255),
+  arquivo                 BLOB,
+  CONSTRAINT pk_nota_entrada_anexos PRIMARY KEY (id_nota_entrada_anexo)
+);
+
+-- Financial distribution lines of an inbound invoice (origem 'A' generated).
+CREATE TABLE korva_mat.nota_entrada_custo (
+  id_nota_entrada_custo   NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10) NOT NULL,
+  codigo_empenho          NUMBER(10),
+  codigo_objeto_custo     NUMBER(10),
+  valor                   NUMBER(15,2),
+  origem                  VARCHAR2(1),
+  CONSTRAINT pk_nota_entrada_custo PRIMARY KEY (id_nota_entrada_custo)
+);
+
+-- Equipment history of an inbound invoice.
+CREATE TABLE korva_mat.historico_nota_equipamento (
+  id_historico_nota_equipamento NUMBER(10) NOT NULL,
+  sequencial_nota_entrada       NUMBER(10) NOT NULL,
+  id_bem                        NUMBER(10),
+  observacao                    VARCHAR2(4000),
+  CONSTRAINT pk_historico_nota_equipamento PRIMARY KEY (id_historico_nota_equipamento)
+);
+
+-- Documents related to an inbound invoice; tipo 'E' inbound invoice, 'S' outbound note,
+-- 'R' producer note with its cattle reception, 'P' producer note typed by hand, 'C' CT-e,
+-- 'I' named in an imported XML and not found.
+CREATE TABLE korva_mat.nota_entrada_documentos (
+  id_nota_entrada_documento NUMBER(10) NOT NULL,
+  sequencial_nota_entrada   NUMBER(10) NOT NULL,
+  tipo                      VARCHAR2(1),
+  sequencial_documento      NUMBER(10),
+  numero_documento          NUMBER(10),
+  serie_documento           VARCHAR2(5),
+  chave_acesso              VARCHAR2(44),
+  valor_rateio              NUMBER(15,2),
+  CONSTRAINT pk_nota_entrada_documentos PRIMARY KEY (id_nota_entrada_documento)
+);
+
+-- Manual-invoice lines: their discount (a value, or a percentage of the line), ISS rate, IPI
+-- value when no IPI rate applies, and ICMS substitution.
+ALTER TABLE korva_mat.item_nota_servico ADD (
+  desconto_valor      NUMBER(15,2),
+  desconto_percentual NUMBER(7,2),
+  iss                 NUMBER(7,2),
+  ipi_valor           NUMBER(15,2),
+  valor_icms_st       NUMBER(15,2)
+);
+
+-- Discounts of an outbound note as a whole.
+CREATE TABLE korva_mat.nota_saida_desconto (
+  sequencial_nota_saida NUMBER(10) NOT NULL,
+  valor                 NUMBER(15,2)
+);
+
+CREATE SEQUENCE korva_mat.sq_item_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_mat.sq_nota_entrada_custo START WITH 1 INCREMENT BY 1 NOCACHE;

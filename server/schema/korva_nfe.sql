@@ -560,3 +560,15 @@ CREATE TABLE korva_nfe.nota_fiscal_cce (
   sequencia_evento NUMBER(3) NOT NULL,
   CONSTRAINT pk_nota_fiscal_cce PRIMARY KEY (id_nota_fiscal, sequencia_evento)
 );
+
+-- Recipient-manifest events sent for received documents, by access key; the last event of a
+-- key is its row with the highest id. evento: '1'/'CO' confirmation, '2'/'CC' awareness,
+-- '3'/'DO' unknown operation, '4'/'OR' operation not carried out, 'X' disagreement.
+CREATE TABLE korva_nfe.historico_manifesto (
+  id_historico_manifesto NUMBER(10) NOT NULL,
+  chave_acesso           VARCHAR2(44),
+  evento                 VARCHAR2(2),
+  data                   DATE,
+  usuario                VARCHAR2(30),
+  CONSTRAINT pk_historico_manifesto PRIMARY KEY (id_historico_manifesto)
+);

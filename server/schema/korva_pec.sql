@@ -67,3 +67,14 @@ CREATE TABLE korva_pec.propriedade_rural (
 
 -- The city of a rural property (korva_fin.cidade), whose state a return note takes first.
 ALTER TABLE korva_pec.propriedade_rural ADD id_cidade NUMBER(10);
+
+-- Road freight bills (CTRC): company, number, state ('P' pending, 'I' printed, 'C' cancelled)
+-- and the outbound note they carry.
+CREATE TABLE korva_pec.frete_ctrc (
+  id_frete_ctrc         NUMBER(10) NOT NULL,
+  codigo_empresa        NUMBER(6),
+  numero_ctrc           NUMBER(10),
+  situacao              VARCHAR2(1),
+  sequencial_nota_saida NUMBER(10),
+  CONSTRAINT pk_frete_ctrc PRIMARY KEY (id_frete_ctrc)
+);

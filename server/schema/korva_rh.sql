@@ -8,3 +8,19 @@ CREATE TABLE korva_rh.funcionario (
   cte_permitir_faturar NUMBER(1),
   CONSTRAINT pk_funcionario PRIMARY KEY (id_funcionario)
 );
+
+-- visualizar_titulo_pagar 0 (or null): the employee sees only the payables he created.
+ALTER TABLE korva_rh.funcionario ADD visualizar_titulo_pagar NUMBER(1);
+
+-- Employees' rights on invoiced notes: cancelar_pedido 1 may cancel printed notes,
+-- alterar_nota_saida 1 may add, change and delete invoiced notes.
+ALTER TABLE korva_rh.funcionario ADD (
+  cancelar_pedido    NUMBER(1),
+  alterar_nota_saida NUMBER(1)
+);
+
+-- visualizar_titulo_receber 0 (or null): the employee sees only the receivables he created.
+ALTER TABLE korva_rh.funcionario ADD visualizar_titulo_receber NUMBER(1);
+
+-- The employee's code as documents name it (an inbound invoice's requester).
+ALTER TABLE korva_rh.funcionario ADD codigo_funcionario NUMBER(10);

@@ -328,3 +328,166 @@ CREATE VIEW korva_ven.v_propriedade_rural AS
 
 -- Order categories whose returns reverse the indirect debit (1).
 ALTER TABLE korva_ven.categoria_pedido ADD gera_estorno_deb_ind_devolucao NUMBER(1);
+
+-- The company's parameters of the invoiced-notes screen and its prints: who issues the NF-e
+-- (tipo_emissor 1 the system's own issuer), the paper-form switches (freight, type and IPI on
+-- the note, freight discount per item), fiscal seals, the base percentage, the notes' series,
+-- the freight CFOPs within and outside the state, the freight supplier, the lock of invoicing
+-- when note and receivables differ, and the company's default carrier.
+ALTER TABLE korva_ven.parametros ADD (
+  tipo_emissor                NUMBER(1),
+  imprime_frete_nota          NUMBER(1),
+  utiliza_selo_fiscal         NUMBER(1),
+  percentual_base             NUMBER(7,2),
+  serie                       VARCHAR2(5),
+  imprime_tipo_nota           NUMBER(1),
+  imprime_ipi_nota            NUMBER(1),
+  desconto_frete_item         NUMBER(1),
+  cfop_frete_de               NUMBER(6,1),
+  cfop_frete_fe               NUMBER(6,1),
+  fornecedor_frete            NUMBER(10),
+  travar_fat_valor_divergente NUMBER(1),
+  sequencial_transportadora   NUMBER(10)
+);
+
+-- Order categories: the series and species of the notes they issue.
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  serie   VARCHAR2(5),
+  especie VARCHAR2(10)
+);
+
+-- Orders: the market ('I' internal when null, 'E' external).
+ALTER TABLE korva_ven.pedido ADD tipo_mercado VARCHAR2(1);
+
+-- Representatives: their commission type (3 a butcher).
+ALTER TABLE korva_ven.representante ADD tipo_comissao NUMBER(3);
+
+-- Items of outbound notes (the product, its order item, quantity and weight).
+CREATE TABLE korva_ven.item_saida_produto (
+  id_item_saida_produto  NUMBER(10) NOT NULL,
+  sequencial_nota_saida  NUMBER(10) NOT NULL,
+  sequencial_produto     NUMBER(10),
+  sequencial_item_pedido NUMBER(10),
+  quantidade             NUMBER(15,3),
+  peso                   NUMBER(15,3),
+  CONSTRAINT pk_item_saida_produto PRIMARY KEY (id_item_saida_produto)
+);
+
+-- Weighing lots of order items; distribuido 1 once the lot went to an outbound item
+-- (id_item_saida_produto) by the butcher distribution.
+CREATE TABLE korva_ven.item_pedido_lote (
+  id_item_pedido_lote    NUMBER(10) NOT NULL,
+  sequencial_item_pedido NUMBER(10),
+  peso                   NUMBER(15,3),
+  distribuido            NUMBER(1),
+  id_item_saida_produto  NUMBER(10),
+  CONSTRAINT pk_item_pedido_lote PRIMARY KEY (id_item_pedido_lote)
+);
+
+-- What a load list carries, per outbound note of its orders.
+CREATE TABLE korva_ven.item_romaneio (
+  sequencial_romaneio   NUMBER(10) NOT NULL,
+  sequencial_pedido     NUMBER(10),
+  sequencial_nota_saida NUMBER(10)
+);
+
+-- Export invoices (numero_invoice) with their sales-order number, and the invoice a container
+-- travels under.
+CREATE TABLE korva_ven.invoice (
+  id_invoice         NUMBER(10) NOT NULL,
+  numero_invoice     VARCHAR2(30),
+  numero_ordem_venda NUMBER(10),
+  CONSTRAINT pk_invoice PRIMARY KEY (id_invoice)
+);
+
+ALTER TABLE korva_ven.container ADD id_invoice NUMBER(10);
+
+-- Entities in the simplified tax regime (simples_nacional 1).
+ALTER TABLE korva_ven.entidade ADD simples_nacional NUMBER(1);
+
+-- A carrier's freight-payable rule: parcels as shares of the freight due some days after the
+-- document's emission; criterio_aprovacao_parcelas 'S' approves the first parcel at once and
+-- lets the last take the rounding remainder, 'T' (or null) rounds every parcel on its own.
+ALTER TABLE korva_ven.transportadora ADD (
+  id_transp_parametros_regras NUMBER(10),
+  criterio_aprovacao_parcelas VARCHAR2(1)
+);
+
+CREATE TABLE korva_ven.transp_parametros_regras (
+  id_transp_parametros_regras NUMBER(10) NOT NULL,
+  descricao                   VARCHAR2(60),
+  CONSTRAINT pk_transp_parametros_regras PRIMARY KEY (id_transp_parametros_regras)
+);
+
+CREATE TABLE korva_ven.transp_parametros_parcelas (
+  id_transp_parametros_regras NUMBER(10) NOT NULL,
+  numero                      NUMBER(3) NOT NULL,
+  percentual                  NUMBER(7,4),
+  dias_vencimento             NUMBER(5)
+);
+
+-- Entities as the inbound invoices read them: the entity type ('F' natural person, 'J' company,
+-- 'E' foreign).
+ALTER TABLE korva_ven.entidade ADD tipo_entidade VARCHAR2(1);
+
+-- The company's inbound flow ('EN': goods are received physically before the invoice).
+ALTER TABLE korva_ven.parametros ADD fluxo_entrada VARCHAR2(2);
+
+-- Customer returns and the inbound invoice each entered through.
+CREATE TABLE korva_ven.devolucao_cliente (
+  id_devolucao_cliente    NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10),
+  CONSTRAINT pk_devolucao_cliente PRIMARY KEY (id_devolucao_cliente)
+);
+
+-- Return bulletins of orders: operacao 'I' whole, 'P' partial; situacao 'I' invoiced.
+CREATE TABLE korva_ven.boletim_ocorrencia_dev (
+  id_boletim_ocorrencia_dev NUMBER(10) NOT NULL,
+  sequencial_pedido         NUMBER(10),
+  operacao                  VARCHAR2(1),
+  situacao                  VARCHAR2(1),
+  CONSTRAINT pk_boletim_ocorrencia_dev PRIMARY KEY (id_boletim_ocorrencia_dev)
+);
+
+-- Freight documents (CT-e) the transport-management integration recorded for a load.
+CREATE TABLE korva_ven.item_multicte (
+  id_item_multicte    NUMBER(10) NOT NULL,
+  sequencial_romaneio NUMBER(10),
+  cte_chave_acesso    VARCHAR2(44),
+  cte_numero          NUMBER(10),
+  CONSTRAINT pk_item_multicte PRIMARY KEY (id_item_multicte)
+);
+
+-- Inbound-invoice parameters of a company: the series and species of raw-material entries, of
+-- outbound returns and of the rural producer's NF-e (entry and exit), whether the company numbers
+-- its own invoices, whether commercial-agreement discounts become payable discounts, and the
+-- weight loss tolerated on receipt.
+ALTER TABLE korva_ven.parametros ADD (
+  serie_materia_prima            VARCHAR2(5),
+  especie_materia_prima          VARCHAR2(10),
+  controla_numeracao_nota        NUMBER(1),
+  serie_devolucao_saida          VARCHAR2(5),
+  especie_devolucao_saida        VARCHAR2(10),
+  gera_desc_tit_acordo_comercial NUMBER(1),
+  serie_nfe_produtor_entrada     VARCHAR2(5),
+  especie_nfe_produtor_entrada   VARCHAR2(10),
+  serie_nfe_produtor_saida       VARCHAR2(5),
+  especie_nfe_produtor_saida     VARCHAR2(10),
+  limite_quebra_peso             NUMBER(15,3)
+);
+
+-- What a manual invoice reads of its category (the sub-operation, 'EXP' an export; whether its
+-- receivables are required, 2 not allowed; an ICMS transfer note) and of the company's
+-- parameters (the species of its notes and the series and species of the rural producer's
+-- outbound NF-e).
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  sub_operacao               VARCHAR2(3),
+  obrigatorio_titulo_receber NUMBER(1),
+  nota_transferencia_icms    NUMBER(1)
+);
+
+ALTER TABLE korva_ven.parametros ADD (
+  especie                        VARCHAR2(10),
+  serie_nfe_sai_produtor_rural   VARCHAR2(5),
+  especie_nfe_sai_produtor_rural VARCHAR2(10)
+);

@@ -1,0 +1,92 @@
+#pragma once
+// TF_Titulo_Receber_Novo_Detalhe ("Detalhes do Título a Receber"): the record editor of one
+// receivable. It holds no query of the receivable: its edits are bound to the list's data source
+// and its MainTable is the list's Q_Titulo_Receber, set at every show. The list creates it once
+// (owner: the list) and opens it through NovoRegistro, AlteraRegistro or ExcluiRegistro.
+//
+// What the list's record rules use of it is here: the local-company exit, the company
+// parameters (Q_Parametro), the accounting-account rule (verifica_conta_contabil with
+// Q_ContaContabil), the current-account check (ValidaContaCorrente), the emission-date lock, the
+// origin group, the company, cost-object and account edits and the correspondent-bank panel.
+#include "frame/bases/detail_grid2.h"
+#include "platform/data/query.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/standard_controls.h"
+
+namespace korva::finance {
+
+class TF_Titulo_Receber_Novo;
+
+class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
+  KORVA_COMPONENT(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
+
+ public:
+  TF_Titulo_Receber_Novo_Detalhe(TComponent* owner, TF_Titulo_Receber_Novo& lista);
+  ~TF_Titulo_Receber_Novo_Detalhe() override;
+
+  TSpeedButton* B_GerarParcelas;  // "G&erar Parcelas"
+  TDBRadioGroup* RG_Origem;       // "Origem": ORIGEM
+  TPanel* PanelDocumento;
+  TDBEdit* DBEditEmpresaLocal;    // "Local": CODIGO_EMPRESA_LOCAL
+  TDBEdit* DBEditEmpresa;         // "Empresa": CODIGO_EMPRESA
+  TSpeedButton* B_PesquisaEmpresa;
+  TDBEdit* DBEditEspecie;         // "Espécie": CODIGO_ESPECIE
+  TDBEdit* DBEditNumero;          // "Número": NUMERO_TITULO
+  TDBEdit* DBEditCliente;         // "Cliente": CODIGO_CLIENTE
+  TDBEdit* DBEditEmpenho;         // "Empenho" / "Conta Contábil": CODIGO_EMPENHO
+  TDBEdit* DBEditObjetoCusto;     // "Objeto Custo": CODIGO_OBJETO_CUSTO
+  TSpeedButton* B_PesquisaObjetoCusto;
+  TDBEdit* DBEditBanco;           // "Banco": CODIGO_BANCO
+  TDBEdit* DBEditNumeroConta;     // "Conta Corrente": NUMERO_CONTA
+  TPanel* PanelBancoCorrespondente;
+  TDBEdit* DBEditBancoCorrespondente;   // BANCO_CORRESPONDENTE
+  TDBEdit* DBEditContaCorrespondente;   // NUMERO_CONTA_CORRES
+  TDBEdit* DBEditValor;                 // "Valor": VALOR
+  TDBEdit* DBEditEmissao;               // "Emissão": DATA_EMISSAO
+  TDBEdit* DBEditVencimentoOriginal;    // "Vencimento Original": DATA_VENCIMENTO_ORIGINAL
+  TDBEdit* DBEditVencimento;            // "Vencimento": DATA_VENCIMENTO
+
+  // Every column of korva_fin.parametros of the company edit's value (parameter codigo_empresa).
+  data::Query Q_Parametro;
+  // The accounting accounts of an empenho code for the receivable's company.
+  data::Query Q_ContaContabil;
+
+  // korva.config_korva PLANO_CONTAS_UNIFICADO and UTILIZA_EMPRESA_LOCAL, read at every show.
+  int plano_contas_unificado = 0;
+  int nUtilizaEmpresaLocal = 0;
+  // The last validated bank and current account, and the pair being validated.
+  double old_banco = 0;
+  double new_banco = 0;
+  double old_conta = 0;
+  double new_conta = 0;
+  // The account number must be resolved again when its edit is left.
+  bool PesquisarConta = false;
+
+  void FormShow(TObject* Sender) override;
+  // RAZAO_SOCIAL_EMPRESA_ORIGEM from CODIGO_EMPRESA_LOCAL.
+  void DBEditEmpresaLocalExit(TObject* Sender);
+  // The cost-object rule of the account that the empenho code names.
+  void verifica_conta_contabil(double codigo_empenho);
+  // The current-account check of the list's post rules; aborts the post when it refuses.
+  void ValidaContaCorrente();
+  // The emission-date edit is writable only while the list allows it for the row.
+  void HabilitaDataEmissao();
+
+ private:
+  void construirCampos();
+  TDBEdit* Campo(const std::string& name, const std::string& field);
+  data::Query& Titulo() const;
+  // Clears the account and refuses the post with the focus on the account number.
+  [[noreturn]] void RecusaConta(const std::string& mensagem, TMsgDlgType tipo);
+
+  TF_Titulo_Receber_Novo& lista_;
+};
+
+// The detail of the list while it exists.
+extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
+
+// Makes an edit writable and white, or read-only and grey.
+void AlteraModoEdicao(TWinControl* control, bool editavel);
+
+}  // namespace korva::finance

@@ -1,0 +1,137 @@
+#pragma once
+// TF_Nota_Avulsa ("Nota Fiscal de Saída Manual"): the list of the manual outbound invoices of one
+// company in a period and in the chosen states. Its Q_Nota_Saida holds the note that every
+// manual-invoice form edits; the header form is created with the list and opened on its current
+// row to create, change, view or delete a note; selected notes are handed to the
+// electronic-document manager. Exactly one instance exists while it is open, in F_Nota_Avulsa.
+//
+// The screen's parts: construction, showing, opening and closing (f_nota_avulsa.cpp); the state
+// boxes, the state rules of the buttons and the grid colours (nota_avulsa_estados.cpp); the
+// actions of the tool bar (nota_avulsa_acoes.cpp).
+#include <functional>
+#include <string>
+
+#include "frame/bases/entry_grid2.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/data/stored_proc.h"
+#include "platform/data/update_sql.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/standard_controls.h"
+
+namespace korva::edoc {
+class TF_eDoc;
+}
+
+namespace korva::invoicing {
+
+class TF_Nota_Avulsa_Detalhe;
+
+// IN-list keys this screen fills: the state letters of the list and the notes handed to the
+// manager's NFS-e tab.
+inline constexpr int kClausulaEstados = 0;
+inline constexpr int kClausulaNFSe = 10;
+
+class TF_Nota_Avulsa : public TF_EntryGrid2 {
+  KORVA_COMPONENT(TF_Nota_Avulsa, TF_EntryGrid2)
+
+ public:
+  explicit TF_Nota_Avulsa(TComponent* owner);
+  ~TF_Nota_Avulsa() override;
+
+  // --- tool bar and menu ---
+  TSpeedButton* B_Localiza;
+  TSpeedButton* b_eDoc;
+  TMenuItem* Localiza1;
+  TMenuItem* eDoc1;
+
+  // --- filter panel ---
+  TPanel* PanelFiltro;
+  TDBLookupComboBox* combo_empresas;
+  TDateEdit* ADTDataInicial;
+  TDateEdit* ADTDataFinal;
+  TCheckBox* CkbAbertas;
+  TCheckBox* CkbDivergentes;
+  TCheckBox* CkbEmEmissao;
+  TCheckBox* CkbEmitidas;
+  TCheckBox* CkbCanceladas;
+  TCheckBox* CkbDenegadas;
+
+  TDBGrid* DBGrid1;
+  // Read by the manual-invoice print layouts; the list never shows it.
+  TPrintDialog* PrintDialog1;
+
+  // --- data ---
+  data::Query Q_Empresa;
+  data::DataSource DS_Empresa;
+  data::Query Q_Nota_Saida;
+  data::UpdateSql Upd_Nota_Saida;
+  data::DataSource DS_Nota_Saida;
+  data::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
+
+  // --- read by the other manual-invoice forms ---
+  int utiliza_nfe = 0;
+  int tipo_ambiente = 0;
+  double Incide_ISS = 0;
+  // Bound by manual-invoice print layouts as a rural property's key; the list never sets it.
+  double id_propriedade = 0;
+
+  // The manager's NFS-e tab (TF_eDoc.gerenciarNFSe with the IN-list key of the notes), attached
+  // by the service-note subsystem. While it is missing, eDoc on a note that is not an NF-e says
+  // "Gerenciamento de NFS-e não disponível." and hands nothing over.
+  std::function<void(edoc::TF_eDoc& gerenciador, int chave)> gerenciarNFSe;
+
+  // The header form, created with the list and freed with it. The list also holds the shared
+  // invoiced-notes screen (F_Nota_Faturada) while it lives, hidden.
+  TF_Nota_Avulsa_Detalhe* Detalhe() const { return detalhe_; }
+
+  // --- life ---
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender) override;
+
+  // --- data set ---
+  void Q_Nota_SaidaBeforeOpen(data::DataSet& DataSet);
+  void Q_Nota_SaidaAfterOpen(data::DataSet& DataSet);
+  void Q_Nota_SaidaAfterScroll(data::DataSet& DataSet);
+  void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+
+  // --- actions ---
+  void B_NovoClick(TObject* Sender);
+  void B_AlteraClick(TObject* Sender) override;
+  void B_ExcluiClick(TObject* Sender) override;
+  void B_LocalizaClick(TObject* Sender);
+  void Localiza1Click(TObject* Sender);
+  void b_eDocClick(TObject* Sender);
+  void eDoc1Click(TObject* Sender);
+  void DBGrid1DblClick(TObject* Sender);
+
+ private:
+  void construirFiltro();
+  void construirGrade();
+  void construirConsultas();
+  // Captions and colours of the state boxes from the database.
+  void LeLegendasEstados();
+  void LeParametrosNFe();
+  // Altera and Exclui (buttons and menu items) as the current row's stored state allows.
+  void AplicaEstadoBotoes();
+  // The font colour of the state box of a derived state letter.
+  TColor CorDoEstado(const std::string& situacaoNota) const;
+  // Enables or disables every menu item the list switches on the header form.
+  void HabilitaMenusDetalhe(bool enabled);
+  bool NotaTemRegistros(const char* sql);
+  void AbreGerenciadorEDoc();
+
+  TF_Nota_Avulsa_Detalhe* detalhe_ = nullptr;
+  bool criouNotaFaturada_ = false;
+};
+
+// The manual-invoice list while it exists.
+extern TF_Nota_Avulsa* F_Nota_Avulsa;
+
+}  // namespace korva::invoicing

@@ -1,0 +1,412 @@
+// The inbound-invoice detail: construction, creation and destruction.
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/nota_entrada_detalhe_queries.h"
+
+namespace korva::purchasing {
+
+TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
+bool vImportacaoXML = false;
+bool vImportacaoMultiCTe = false;
+
+namespace {
+
+constexpr int kAlturaAbaFinanceiro = 360;
+constexpr int kIntervaloSefaz = 6000;
+constexpr Word kF3 = 114;
+
+TDBEdit* Campo(TF_Nota_Entrada_Detalhe_Novo& form, TWinControl* parent, const std::string& name,
+               data::DataSource* source, const std::string& field) {
+  TDBEdit* edit = form.Add<TDBEdit>(name, parent);
+  edit->SetDataSource(source);
+  edit->SetDataField(field);
+  edit->TabStop = true;
+  edit->Color = clWindow;
+  return edit;
+}
+
+TSpeedButton* Botao(TF_Nota_Entrada_Detalhe_Novo& form, TWinControl* parent, const std::string& name,
+                    const std::string& caption) {
+  TSpeedButton* button = form.Add<TSpeedButton>(name, parent);
+  button->Caption = caption;
+  return button;
+}
+
+TGridView* Grade(TF_Nota_Entrada_Detalhe_Novo& form, TWinControl* parent, const std::string& name,
+                 data::DataSource* source) {
+  TGridView* grid = form.Add<TGridView>(name, parent);
+  grid->SetDataSource(source);
+  grid->Editable = false;
+  return grid;
+}
+
+TGridColumn* Coluna(TF_Nota_Entrada_Detalhe_Novo& form, TGridView* grid, const std::string& field,
+                    const std::string& caption) {
+  TGridColumn* column = form.Add<TGridColumn>(grid->Name() + field, grid);
+  column->FieldName = field;
+  column->Caption = caption;
+  column->Editing = false;
+  return column;
+}
+
+TTabSheet* Aba(TF_Nota_Entrada_Detalhe_Novo& form, TPageControl* pages, const std::string& name,
+               const std::string& caption) {
+  TTabSheet* sheet = form.Add<TTabSheet>(name, pages);
+  sheet->Caption = caption;
+  return sheet;
+}
+
+void Lista(data::Query& query, data::DataSource& source, const char* name, const char* sql) {
+  query.Name = name;
+  query.SQL.SetText(sql);
+  // Each list's rows are written by the handlers of its own tab; until those attach their
+  // update objects the lists are read-only.
+  query.SetCachedUpdates(true);
+  source.SetDataSet(&query);
+}
+
+}  // namespace
+
+TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF_Nota_Entrada_Novo& lista)
+    : TF_DetailGrid2(owner), lista_(lista) {
+  Caption = "Detalhes Nota Entrada";
+  construirConsultas();
+  construirCabecalho();
+  construirPaginasSuperiores();
+  construirPaginas();
+  TimerSefaz = Add<TTimer>("TimerSefaz");
+  TimerSefaz->Interval = kIntervaloSefaz;
+  TimerSefaz->Enabled = false;
+  TimerSefaz->OnTimer = [this](TObject*) {
+    lblResultadoSefaz->Caption.clear();
+    TimerSefaz->Enabled = false;
+  };
+  OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+}
+
+TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
+  if (F_Nota_Entrada_Detalhe_Novo == this) F_Nota_Entrada_Detalhe_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
+  Lista(Q_Item_Entrada, DS_Item_Entrada, "Q_Item_Entrada", kSqlItemEntrada);
+  Lista(Q_Grid_Tributacao, DS_Grid_Tributacao, "Q_Grid_Tributacao", kSqlGridTributacao);
+  Lista(Q_Outra_Tributacao, DS_Outra_Tributacao, "Q_Outra_Tributacao", kSqlOutraTributacao);
+  Lista(Q_Titulo_Pagar, DS_Titulo_Pagar, "Q_Titulo_Pagar", kSqlTituloPagar);
+  Lista(Q_Frete_Nota, DS_Frete_Nota, "Q_Frete_Nota", kSqlFreteNota);
+  Lista(Q_NotaEntradaInvoice, DS_NotaEntradaInvoice, "Q_NotaEntradaInvoice", kSqlNotaEntradaInvoice);
+  Lista(Q_NotaEntradaAnexos, DS_NotaEntradaAnexos, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos);
+  Lista(Q_DistribuicaoCusto, DS_DistribuicaoCusto, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
+  Lista(Q_HistoricoEquip, DS_HistoricoEquip, "Q_HistoricoEquip", kSqlHistoricoEquip);
+  Lista(q_DocumentosRelacionados, DS_DocumentosRelacionados, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
+  Q_Ordem_Compra_Entregue.Name = "Q_Ordem_Compra_Entregue";
+  Q_Ordem_Compra_Entregue.SQL.SetText(kSqlOrdemCompraEntregue);
+  Q_Ordem_Compra_Entregue.SetCachedUpdates(true);
+  qryOrdCompAnimais.Name = "qryOrdCompAnimais";
+  qryOrdCompAnimais.SQL.SetText(kSqlOrdemCompraAnimais);
+  qryOrdCompAnimais.SetCachedUpdates(true);
+  Q_TipoDocRelacionados.Name = "Q_TipoDocRelacionados";
+  Q_TipoDocRelacionados.SQL.SetText(kSqlTipoDocRelacionados);
+  DS_TipoDocRelacionados.SetDataSet(&Q_TipoDocRelacionados);
+  Q_Parametros.Name = "Q_Parametros";
+  Q_Parametros.SQL.SetText(kSqlParametros);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
+  data::DataSource* nota = &lista_.DS_Nota_Entrada;
+  b_conferir_nota = AddToolbarButton(*this, ToolBar1, "b_conferir_nota", "&Fechar Nota");
+  b_baixar = AddToolbarButton(*this, ToolBar1, "b_baixar", "&Baixar");
+  b_reabrir = AddToolbarButton(*this, ToolBar1, "b_reabrir", "&Reabrir");
+  btnProtocolo = AddToolbarButton(*this, ToolBar1, "btnProtocolo", "&Protocolo");
+  N2 = AddMenuItem(*this, "N2", PopupMenu1, "-");
+  FecharNota1 = AddMenuItem(*this, "FecharNota1", PopupMenu1, "Fechar Nota");
+  BaixarDivergencias1 = AddMenuItem(*this, "BaixarDivergencias1", PopupMenu1, "Baixar Divergências");
+  ReabrirDivergencias1 = AddMenuItem(*this, "ReabrirDivergencias1", PopupMenu1, "Reabrir Divergências");
+  Protocolo1 = AddMenuItem(*this, "Protocolo1", PopupMenu1, "Protocolo");
+
+  Panel1 = Add<TPanel>("Panel1");
+  pnTopoEsquerdo = Add<TPanel>("pnTopoEsquerdo", Panel1);
+  DBEdit5 = Campo(*this, pnTopoEsquerdo, "DBEdit5", nota, "CODIGO_EMPRESA");
+  b_empresa = Botao(*this, pnTopoEsquerdo, "b_empresa", "");
+  DBEdit28 = Campo(*this, pnTopoEsquerdo, "DBEdit28", nota, "SEQUENCIAL_CATEGORIA_ENTRADA");
+  DBEdit28->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { DBEdit28KeyDown(sender, key, shift); };
+  b_categoria = Botao(*this, pnTopoEsquerdo, "b_categoria", "");
+  DBEditIndice = Campo(*this, pnTopoEsquerdo, "DBEditIndice", nota, "CODIGO_INDICE");
+  b_indice = Botao(*this, pnTopoEsquerdo, "b_indice", "");
+
+  Label1 = Add<TLabel>("Label1", Panel1);
+  Label1->Caption = "Fornecedor";
+  DBEdit1 = Campo(*this, Panel1, "DBEdit1", nota, "CODIGO_FORNECEDOR");
+  DBEdtCNPJPessoa = Campo(*this, Panel1, "DBEdtCNPJPessoa", nota, "CGC_FORNECEDOR");
+  DBText1 = Add<TDBText>("DBText1", Panel1);
+  DBText1->SetDataSource(nota);
+  DBText1->SetDataField("RAZAO_SOCIAL_FORNECEDOR");
+  DBEditNotaEntrada = Campo(*this, Panel1, "DBEditNotaEntrada", nota, "NOTA_ENTRADA");
+  DBEditDocumento = Campo(*this, Panel1, "DBEditDocumento", nota, "DOCUMENTO");
+  LabelA = Add<TLabel>("LabelA", Panel1);
+  LabelA->Caption = "a";
+  DBEditNumeroComplemento = Campo(*this, Panel1, "DBEditNumeroComplemento", nota, "NUMERO_COMPLEMENTO");
+  DBEditEspecie = Campo(*this, Panel1, "DBEditEspecie", nota, "ESPECIE");
+  DBEditSerie = Campo(*this, Panel1, "DBEditSerie", nota, "SERIE");
+  DBEditNotaOrigem = Campo(*this, Panel1, "DBEditNotaOrigem", nota, "NOTA_COMPLEMENTO");
+  DBEditSerieOrigem = Campo(*this, Panel1, "DBEditSerieOrigem", nota, "SERIE_COMPLEMENTO");
+  DBDateEdit1 = Campo(*this, Panel1, "DBDateEdit1", nota, "DATA_ENTRADA");
+  dbDataEmissao = Campo(*this, Panel1, "dbDataEmissao", nota, "DATA_EMISSAO");
+  DBEdit8 = Campo(*this, Panel1, "DBEdit8", nota, "DESCONTOS");
+  DBEdit8->OnExit = [this](TObject* sender) { DBEdit8Exit(sender); };
+  DBEditValorIPI = Campo(*this, Panel1, "DBEditValorIPI", nota, "VALOR_IPI");
+  panel_Solicitante = Add<TPanel>("panel_Solicitante", Panel1);
+  DBEditSolicitante = Campo(*this, panel_Solicitante, "DBEditSolicitante", nota, "CODIGO_FUNCIONARIO");
+
+  pnlPropriedadeRural = Add<TPanel>("pnlPropriedadeRural", Panel1);
+  Campo(*this, pnlPropriedadeRural, "DBEditPropriedadeRural", nota, "ID_PROPRIEDADE_RURAL");
+  pnlChaveAcesso = Add<TPanel>("pnlChaveAcesso", Panel1);
+  Campo(*this, pnlChaveAcesso, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
+  imgChaveValidaSefaz = Add<TImage>("imgChaveValidaSefaz", pnlChaveAcesso);
+  imgChaveValidaSefaz->Visible = false;
+  imgSefazValida = Add<TImage>("imgSefazValida", pnlChaveAcesso);
+  imgSefazValida->Visible = false;
+  imgSefazInvalida = Add<TImage>("imgSefazInvalida", pnlChaveAcesso);
+  imgSefazInvalida->Visible = false;
+  lblResultadoSefaz = Add<TLabel>("lblResultadoSefaz", pnlChaveAcesso);
+  btnConsultaSefaz = Botao(*this, pnlChaveAcesso, "btnConsultaSefaz", "Consultar");
+  btnSincronizaSefaz = Botao(*this, pnlChaveAcesso, "btnSincronizaSefaz", "Sincronizar");
+  pnlObjetoCusto = Add<TPanel>("pnlObjetoCusto", Panel1);
+  Campo(*this, pnlObjetoCusto, "DBEditEmpenho", nota, "CODIGO_EMPENHO");
+  Campo(*this, pnlObjetoCusto, "DBEditObjetoCusto", nota, "CODIGO_OBJETO_CUSTO");
+  pnlPeso = Add<TPanel>("pnlPeso", Panel1);
+  Campo(*this, pnlPeso, "DBEditPesoBruto", nota, "PESO_BRUTO");
+  Campo(*this, pnlPeso, "DBEditPesoLiquido", nota, "PESO_LIQUIDO");
+  pnlRecepcao = Add<TPanel>("pnlRecepcao", Panel1);
+  Campo(*this, pnlRecepcao, "DBEditRecepcao", nota, "ID_RECEPCAO_PRODUTO");
+  PnlContaCorrente = Add<TPanel>("PnlContaCorrente", Panel1);
+  Campo(*this, PnlContaCorrente, "DBEditContaCorrenteAgente", nota, "ID_CONTA_CORRENTE_AGENTE");
+  Pnl_FechamentoComissaEntidade = Add<TPanel>("Pnl_FechamentoComissaEntidade", Panel1);
+  lblFechamentoComissao = Add<TLabel>("lblFechamentoComissao", Pnl_FechamentoComissaEntidade);
+
+  pnlContrato = Add<TPanel>("pnlContrato", Panel1);
+  DBEditContrato = Campo(*this, pnlContrato, "DBEditContrato", nota, "ID_CONTRATO");
+  b_contrato = Botao(*this, pnlContrato, "b_contrato", "");
+  DBEditParcela = Campo(*this, pnlContrato, "DBEditParcela", nota, "NUMERO_TITULO");
+  b_parcela = Botao(*this, pnlContrato, "b_parcela", "");
+  DBEditVencimentoParcela = Campo(*this, pnlContrato, "DBEditVencimentoParcela", nota, "VENCIMENTO_PARCELA");
+  SpeedButton8 = Botao(*this, Panel1, "SpeedButton8", "");
+  SpeedButton9 = Botao(*this, Panel1, "SpeedButton9", "");
+  gbCartaFrete = Add<TGroupBox>("gbCartaFrete", Panel1);
+  gbCartaFrete->Caption = "Carta Frete";
+  gbCartaFrete->Visible = false;
+  gbRegraFinanceira = Add<TGroupBox>("gbRegraFinanceira", Panel1);
+  gbRegraFinanceira->Caption = "Regra Financeira";
+  gbRegraFinanceira->Visible = false;
+  rgRegraFinanceira = Add<TRadioGroup>("rgRegraFinanceira", gbRegraFinanceira);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirPaginasSuperiores() {
+  data::DataSource* nota = &lista_.DS_Nota_Entrada;
+  pnlPageControl2 = Add<TPanel>("pnlPageControl2");
+  PageControl2 = Add<TPageControl>("PageControl2", pnlPageControl2);
+  tbsTransporte = Aba(*this, PageControl2, "tbsTransporte", "Transporte");
+  tbsContabil = Aba(*this, PageControl2, "tbsContabil", "Contábil");
+  tbsEnergia = Aba(*this, PageControl2, "tbsEnergia", "Energia");
+  for (TTabSheet* aba : {tbsTransporte, tbsContabil, tbsEnergia}) aba->TabVisible = false;
+  pnlTransporte = Add<TPanel>("pnlTransporte", tbsTransporte);
+  Label18 = Add<TLabel>("Label18", pnlTransporte);
+  Label18->Caption = "Placa Veículo / UF";
+  DBEditPlaca = Campo(*this, pnlTransporte, "DBEditPlaca", nota, "PLACA_VEICULO");
+  DBEditUFPlaca = Campo(*this, pnlTransporte, "DBEditUFPlaca", nota, "UF_PLACA");
+  PnlQuantVol = Add<TPanel>("PnlQuantVol", tbsTransporte);
+  Campo(*this, PnlQuantVol, "DBEditQuantidadeVolumes", nota, "QUANTIDADE_VOLUMES");
+  Campo(*this, PnlQuantVol, "DBEditEspecieVolumes", nota, "ESPECIE_VOLUMES");
+  pnlEnergia = Add<TPanel>("pnlEnergia", tbsEnergia);
+  Campo(*this, pnlEnergia, "DBEditTipoLigacao", nota, "CODIGO_TIPO_LIGACAO");
+  Campo(*this, pnlEnergia, "DBEditGrupoTensao", nota, "CODIGO_GRUPO_TENSAO");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirPaginas() {
+  PageControl1 = Add<TPageControl>("PageControl1");
+  TabSheetItens = Aba(*this, PageControl1, "TabSheetItens", "I&tens");
+  TabSheetImpostos = Aba(*this, PageControl1, "TabSheetImpostos", "Imp&ostos");
+  TabSheetFrete = Aba(*this, PageControl1, "TabSheetFrete", "Rateio de Frete");
+  TabSheetCusto = Aba(*this, PageControl1, "TabSheetCusto", "Fin&anceiro");
+  TabSheetCusto->Height = kAlturaAbaFinanceiro;
+  TabSheetEquipamento = Aba(*this, PageControl1, "TabSheetEquipamento", "Histórico do Bem");
+  TabInvoice = Aba(*this, PageControl1, "TabInvoice", "Invoices");
+  tsDocumentosRelacionados = Aba(*this, PageControl1, "tsDocumentosRelacionados", "Documentos Relacionados");
+  tabAnexos = Aba(*this, PageControl1, "tabAnexos", "Anexos");
+  TabSheetConferencia = Aba(*this, PageControl1, "TabSheetConferencia", "Conferência");
+  for (TTabSheet* aba : {TabSheetImpostos, TabSheetEquipamento, TabInvoice, tsDocumentosRelacionados})
+    aba->TabVisible = false;
+  pgcConferencia = Add<TPageControl>("pgcConferencia", TabSheetConferencia);
+  tbsDivergenciaNota = Aba(*this, pgcConferencia, "tbsDivergenciaNota", "Divergências Nota");
+  tbsDivergenciaCompra = Aba(*this, pgcConferencia, "tbsDivergenciaCompra", "Divergências Compra");
+  tbsDivergenciaResolvida = Aba(*this, pgcConferencia, "tbsDivergenciaResolvida", "Divergências Resolvidas");
+  PageControl1->SetActivePage(TabSheetItens);
+  PageControl1->OnChange = [this](TObject* sender) { PageControl1Change(sender); };
+
+  construirItens();
+  construirImpostos();
+  construirFinanceiro();
+  construirOutrasPaginas();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirItens() {
+  pnlBotoesItem = Add<TPanel>("pnlBotoesItem", TabSheetItens);
+  b_AdicionaItem = Botao(*this, pnlBotoesItem, "b_AdicionaItem", "Adiciona");
+  b_ModificaItem = Botao(*this, pnlBotoesItem, "b_ModificaItem", "Modifica");
+  b_ExcluiItem = Botao(*this, pnlBotoesItem, "b_ExcluiItem", "Exclui");
+  gbPesquisaItem = Add<TGroupBox>("gbPesquisaItem", TabSheetItens);
+  cbCampoItem = Add<TComboBox>("cbCampoItem", gbPesquisaItem);
+  cbCampoItem->Style = csDropDownList;
+  for (const char* item : {"Material", "Descrição", "CFOP"}) cbCampoItem->Items.Add(item);
+  edtPesquisaItem = Add<TEdit>("edtPesquisaItem", gbPesquisaItem);
+  edtPesquisaItem->TabStop = true;
+  view_Itens = Grade(*this, TabSheetItens, "view_Itens", &DS_Item_Entrada);
+  view_ItensSELECIONADO = Coluna(*this, view_Itens, "SELECIONADO", "");
+  view_ItensSELECIONADO->Properties.Kind = TGridColumnKind::CheckBox;
+  Coluna(*this, view_Itens, "CODIGO_MATERIAL", "Material");
+  Coluna(*this, view_Itens, "CODIGO_NATUREZA_OPERACAO", "CFOP");
+  Coluna(*this, view_Itens, "QUANTIDADE", "Quantidade");
+  view_ItensVALOR_TOTAL = Coluna(*this, view_Itens, "VALOR_TOTAL", "Valor Total");
+  view_ItensNOTA_REMESSA = Coluna(*this, view_Itens, "NOTA_REMESSA", "Nota Remessa");
+  view_ItensNOTA_REMESSA->Visible = false;
+  GroupBox1 = Add<TGroupBox>("GroupBox1", TabSheetItens);
+  GroupBox1->Caption = "Ordens de Compra";
+  b_AdicionaOrdem = Botao(*this, GroupBox1, "b_AdicionaOrdem", "Adiciona");
+  b_ExcluiOrdem = Botao(*this, GroupBox1, "b_ExcluiOrdem", "Exclui");
+  gbOrdemAnimais = Add<TGroupBox>("gbOrdemAnimais", TabSheetItens);
+  gbOrdemAnimais->Caption = "Ordens de Compra de Animais";
+  b_AdicionaOrdemAnimal = Botao(*this, gbOrdemAnimais, "b_AdicionaOrdemAnimal", "Adiciona");
+  b_ExcluiOrdemAnimal = Botao(*this, gbOrdemAnimais, "b_ExcluiOrdemAnimal", "Exclui");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
+  pnlNatureza = Add<TPanel>("pnlNatureza", TabSheetImpostos);
+  Edit1 = Add<TComboBox>("Edit1", pnlNatureza);
+  Edit1->TabStop = true;
+  Edit1->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { Edit1KeyDown(sender, key, shift); };
+  SpeedButton1 = Botao(*this, pnlNatureza, "SpeedButton1", "");
+  Label32 = Add<TLabel>("Label32", pnlNatureza);
+  GrIcmsIpi = Add<TGroupBox>("GrIcmsIpi", TabSheetImpostos);
+  GrIcmsIpi->Caption = "ICMS/IPI/PIS/COFINS/ISS";
+  view_Tributacao = Grade(*this, GrIcmsIpi, "view_Tributacao", &DS_Grid_Tributacao);
+  Coluna(*this, view_Tributacao, "NOME_IMPOSTO", "Imposto");
+  Coluna(*this, view_Tributacao, "DESCRICAO_TRIBUTACAO", "Tributação");
+  Coluna(*this, view_Tributacao, "BASE_CALCULO", "Base de Cálculo");
+  Coluna(*this, view_Tributacao, "ALIQUOTA", "Alíquota");
+  Coluna(*this, view_Tributacao, "IMPOSTO_CREDITADO", "Imposto Creditado");
+  Panel13 = Add<TPanel>("Panel13", GrIcmsIpi);
+  b_AdicionaTributacao = Botao(*this, Panel13, "b_AdicionaTributacao", "Adiciona");
+  b_ExcluiTributacao = Botao(*this, Panel13, "b_ExcluiTributacao", "Exclui");
+  PopupTributacao = Add<TPopupMenu>("PopupTributacao");
+  ExcluiTributacao1 = AddMenuItem(*this, "ExcluiTributacao1", PopupTributacao, "Exclui");
+  view_Tributacao->PopupMenu = PopupTributacao;
+  GrOutrosImpostos = Add<TGroupBox>("GrOutrosImpostos", TabSheetImpostos);
+  GrOutrosImpostos->Caption = "Outros Impostos";
+  view_OutraTributacao = Grade(*this, GrOutrosImpostos, "view_OutraTributacao", &DS_Outra_Tributacao);
+  Coluna(*this, view_OutraTributacao, "NOME_TIPO_IMPOSTO", "Imposto");
+  Coluna(*this, view_OutraTributacao, "BASE_CALCULO", "Base de Cálculo");
+  Coluna(*this, view_OutraTributacao, "IMPOSTO_CREDITADO", "Valor");
+  b_AdicionaOutraTributacao = Botao(*this, GrOutrosImpostos, "b_AdicionaOutraTributacao", "Adiciona");
+  b_ModificaOutraTributacao = Botao(*this, GrOutrosImpostos, "b_ModificaOutraTributacao", "Modifica");
+  b_ExcluiOutraTributacao = Botao(*this, GrOutrosImpostos, "b_ExcluiOutraTributacao", "Exclui");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirFinanceiro() {
+  view_TituloPagar = Grade(*this, TabSheetCusto, "view_TituloPagar", &DS_Titulo_Pagar);
+  Coluna(*this, view_TituloPagar, "NUMERO_TITULO", "Título");
+  Coluna(*this, view_TituloPagar, "DATA_VENCIMENTO", "Vencimento");
+  Coluna(*this, view_TituloPagar, "VALOR", "Valor");
+  b_AdicionaTitulo = Botao(*this, TabSheetCusto, "b_AdicionaTitulo", "Adiciona");
+  b_ModificaTitulo = Botao(*this, TabSheetCusto, "b_ModificaTitulo", "Modifica");
+  b_ExcluiTitulo = Botao(*this, TabSheetCusto, "b_ExcluiTitulo", "Exclui");
+  PopupTitulo = Add<TPopupMenu>("PopupTitulo");
+  AdicionaTitulo1 = AddMenuItem(*this, "AdicionaTitulo1", PopupTitulo, "Adiciona");
+  ModificaTitulo1 = AddMenuItem(*this, "ModificaTitulo1", PopupTitulo, "Modifica");
+  ExcluiTitulo1 = AddMenuItem(*this, "ExcluiTitulo1", PopupTitulo, "Exclui");
+  view_TituloPagar->PopupMenu = PopupTitulo;
+
+  GrCusto = Add<TGroupBox>("GrCusto", TabSheetCusto);
+  GrCusto->Caption = "Distribuição Financeira";
+  pnDistribuicaoFinanceiraTopo = Add<TPanel>("pnDistribuicaoFinanceiraTopo", GrCusto);
+  lblEmpenho = Add<TLabel>("lblEmpenho", GrCusto);
+  lblEmpenho->Caption = "Empenho";
+  view_Custo = Grade(*this, GrCusto, "view_Custo", &DS_DistribuicaoCusto);
+  view_CustoDESCRICAO_EMPENHO = Coluna(*this, view_Custo, "DESCRICAO_EMPENHO", "Empenho");
+  view_CustoCONTA = Coluna(*this, view_Custo, "CONTA", "Conta");
+  view_CustoDESCRICAO_CONTA_CONTABIL = Coluna(*this, view_Custo, "DESCRICAO_CONTA_CONTABIL", "Conta Contábil");
+  Coluna(*this, view_Custo, "DESCRICAO_OBJETO_CUSTO", "Objeto de Custo");
+  Coluna(*this, view_Custo, "VALOR", "Valor");
+  b_AdicionaCusto = Botao(*this, GrCusto, "b_AdicionaCusto", "Adiciona");
+  b_ModificaCusto = Botao(*this, GrCusto, "b_ModificaCusto", "Modifica");
+  b_ExcluiCusto = Botao(*this, GrCusto, "b_ExcluiCusto", "Exclui");
+  PopupCusto = Add<TPopupMenu>("PopupCusto");
+  ExcluiCusto1 = AddMenuItem(*this, "ExcluiCusto1", PopupCusto, "Exclui");
+  view_Custo->PopupMenu = PopupCusto;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::construirOutrasPaginas() {
+  data::DataSource* nota = &lista_.DS_Nota_Entrada;
+  view_Frete = Grade(*this, TabSheetFrete, "view_Frete", &DS_Frete_Nota);
+  Coluna(*this, view_Frete, "NOTA_ENTRADA", "Nota");
+  Coluna(*this, view_Frete, "VALOR_FRETE", "Valor Frete");
+  b_AdicionaFrete = Botao(*this, TabSheetFrete, "b_AdicionaFrete", "Adiciona");
+  b_ExcluiFrete = Botao(*this, TabSheetFrete, "b_ExcluiFrete", "Exclui");
+
+  view_HistoricoEquip = Grade(*this, TabSheetEquipamento, "view_HistoricoEquip", &DS_HistoricoEquip);
+  Coluna(*this, view_HistoricoEquip, "ID_BEM", "Bem");
+  view_Invoice = Grade(*this, TabInvoice, "view_Invoice", &DS_NotaEntradaInvoice);
+  Coluna(*this, view_Invoice, "ID_INVOICE", "Invoice");
+  Coluna(*this, view_Invoice, "VALOR", "Valor");
+
+  dbcomboTipo = Add<TDBLookupComboBox>("dbcomboTipo", tsDocumentosRelacionados);
+  dbcomboTipo->SetDataSource(nota);
+  dbcomboTipo->SetDataField("TIPO_DOCUMENTOS_RELACIONADOS");
+  dbcomboTipo->ListSource = &DS_TipoDocRelacionados;
+  dbcomboTipo->KeyField = "CODIGO";
+  dbcomboTipo->ListField = "DESCRICAO";
+  checkRateioManual = Add<TDBCheckBox>("checkRateioManual", tsDocumentosRelacionados);
+  checkRateioManual->Caption = "Rateio Manual";
+  checkRateioManual->SetDataSource(nota);
+  checkRateioManual->SetDataField("RATEIO_MANUAL");
+  checkRateioManual->SetValueChecked("1");
+  checkRateioManual->SetValueUnchecked("0");
+  view_Documentos = Grade(*this, tsDocumentosRelacionados, "view_Documentos", &DS_DocumentosRelacionados);
+  Coluna(*this, view_Documentos, "NUMERO_DOCUMENTO", "Documento");
+  Coluna(*this, view_Documentos, "SERIE_DOCUMENTO", "Série");
+  view_DocumentosVALOR_RATEIO = Coluna(*this, view_Documentos, "VALOR_RATEIO", "Rateio");
+  b_AdicionaDocumento = Botao(*this, tsDocumentosRelacionados, "b_AdicionaDocumento", "Adiciona");
+  b_ExcluiDocumento = Botao(*this, tsDocumentosRelacionados, "b_ExcluiDocumento", "Exclui");
+
+  view_Anexos = Grade(*this, tabAnexos, "view_Anexos", &DS_NotaEntradaAnexos);
+  Coluna(*this, view_Anexos, "NOME_ARQUIVO", "Arquivo");
+  b_AdicionaAnexo = Botao(*this, tabAnexos, "b_AdicionaAnexo", "Adiciona");
+  b_ModificaAnexo = Botao(*this, tabAnexos, "b_ModificaAnexo", "Modifica");
+  b_ExcluiAnexo = Botao(*this, tabAnexos, "b_ExcluiAnexo", "Exclui");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  lblResultadoSefaz->Caption.clear();
+  itemForm_ = CreateForm<TF_Nota_Entrada_Detalhe_Item_Novo>(*this).release();
+  codigo_fornecedor_pesquisa_lupa = 0;
+  GrCusto->Height = TabSheetCusto->Height / 2;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TObject* /*Sender*/) {
+  if (itemForm_ != nullptr) {
+    itemForm_->Free();
+    itemForm_ = nullptr;
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28KeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) {
+  if (Key == kF3 && b_categoria->Enabled) b_categoria->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1KeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) {
+  if (Key == kF3 && SpeedButton1->Enabled) SpeedButton1->Click();
+}
+
+}  // namespace korva::purchasing

@@ -1,0 +1,366 @@
+#pragma once
+// TF_Nota_Entrada_Detalhe_Novo ("Detalhes Nota Entrada"): the record editor of one inbound
+// invoice. It has no data set for the invoice row: its header controls are bound to the
+// browser's DS_Nota_Entrada and its MainTable is the browser's Q_Nota_Entrada, handed over by
+// NovoRegistro / AlteraRegistro. Every list of the invoice (items, taxes, payables, orders,
+// distribution, documents, attachments) is a data set of the detail opened by code with the
+// invoice's SEQUENCIAL_NOTA_ENTRADA. The browser creates the one instance (F_Nota_Entrada_Detalhe_Novo)
+// with itself; the XML mapping screens use the same instance without showing it.
+//
+// The screen's parts: construction, creation and destruction (f_nota_entrada_detalhe_novo.cpp);
+// showing (nota_entrada_detalhe_show.cpp); the screen states and the tab change
+// (nota_entrada_detalhe_estado.cpp); saving, a new invoice, closing and the shared helpers
+// (nota_entrada_detalhe_grava.cpp).
+#include <array>
+#include <string>
+
+#include "frame/bases/detail_grid2.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
+#include "platform/ui/timer.h"
+
+namespace korva::purchasing {
+
+class TF_Nota_Entrada_Novo;
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+
+// Set while a supplier XML mapping screen writes the invoice through the detail, and while the
+// Multi CT-e import runs unattended: the detail then raises or records where it would ask.
+extern bool vImportacaoXML;
+extern bool vImportacaoMultiCTe;
+
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
+  KORVA_COMPONENT(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
+
+ public:
+  TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF_Nota_Entrada_Novo& lista);
+  ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+  // --- tool bar and main menu ---
+  TSpeedButton* b_conferir_nota;  // "&Fechar Nota" closes, "&Reabrir Nota" reopens
+  TSpeedButton* b_baixar;
+  TSpeedButton* b_reabrir;
+  TSpeedButton* btnProtocolo;
+  TMenuItem* N2;
+  TMenuItem* FecharNota1;
+  TMenuItem* BaixarDivergencias1;
+  TMenuItem* ReabrirDivergencias1;
+  TMenuItem* Protocolo1;
+
+  // --- header ---
+  TPanel* Panel1;
+  TPanel* pnTopoEsquerdo;
+  TDBEdit* DBEdit5;            // CODIGO_EMPRESA
+  TSpeedButton* b_empresa;
+  TDBEdit* DBEdit28;           // SEQUENCIAL_CATEGORIA_ENTRADA
+  TSpeedButton* b_categoria;
+  TDBEdit* DBEditIndice;       // CODIGO_INDICE
+  TSpeedButton* b_indice;
+  TLabel* Label1;              // "Fornecedor" or "Cliente"
+  TDBEdit* DBEdit1;            // party code
+  TDBEdit* DBEdtCNPJPessoa;    // party CNPJ
+  TDBText* DBText1;            // party name
+  TDBEdit* DBEditNotaEntrada;  // NOTA_ENTRADA
+  TDBEdit* DBEditDocumento;    // DOCUMENTO
+  TLabel* LabelA;              // "a"
+  TDBEdit* DBEditNumeroComplemento;  // NUMERO_COMPLEMENTO
+  TDBEdit* DBEditEspecie;
+  TDBEdit* DBEditSerie;
+  TDBEdit* DBEditNotaOrigem;   // NOTA_COMPLEMENTO
+  TDBEdit* DBEditSerieOrigem;  // SERIE_COMPLEMENTO
+  TDBEdit* DBDateEdit1;        // DATA_ENTRADA
+  TDBEdit* dbDataEmissao;      // DATA_EMISSAO
+  TDBEdit* DBEdit8;            // DESCONTOS
+  TDBEdit* DBEditValorIPI;     // VALOR_IPI
+  TPanel* panel_Solicitante;
+  TDBEdit* DBEditSolicitante;  // CODIGO_FUNCIONARIO
+  TPanel* pnlPropriedadeRural;
+  TPanel* pnlChaveAcesso;
+  TImage* imgChaveValidaSefaz;
+  TImage* imgSefazValida;    // result of the last access-key check
+  TImage* imgSefazInvalida;
+  TLabel* lblResultadoSefaz;
+  TSpeedButton* btnConsultaSefaz;
+  TSpeedButton* btnSincronizaSefaz;
+  TPanel* pnlObjetoCusto;
+  TPanel* pnlPeso;
+  TPanel* pnlRecepcao;
+  TPanel* PnlContaCorrente;
+  TPanel* Pnl_FechamentoComissaEntidade;
+  TLabel* lblFechamentoComissao;
+  TPanel* pnlContrato;
+  TDBEdit* DBEditContrato;     // ID_CONTRATO
+  TSpeedButton* b_contrato;
+  TDBEdit* DBEditParcela;      // NUMERO_TITULO
+  TSpeedButton* b_parcela;
+  TDBEdit* DBEditVencimentoParcela;  // VENCIMENTO_PARCELA
+  TSpeedButton* SpeedButton8;  // return bulletin: add
+  TSpeedButton* SpeedButton9;  // return bulletin: delete
+  TGroupBox* gbCartaFrete;
+  TGroupBox* gbRegraFinanceira;
+  TRadioGroup* rgRegraFinanceira;
+
+  // --- upper page control: header groups ---
+  TPanel* pnlPageControl2;
+  TPageControl* PageControl2;
+  TTabSheet* tbsTransporte;
+  TTabSheet* tbsContabil;
+  TTabSheet* tbsEnergia;
+  TPanel* pnlTransporte;
+  TLabel* Label18;             // "Placa Veículo / UF"
+  TDBEdit* DBEditPlaca;        // PLACA_VEICULO
+  TDBEdit* DBEditUFPlaca;      // UF_PLACA
+  TPanel* PnlQuantVol;
+  TPanel* pnlEnergia;
+
+  // --- lower page control: the invoice's lists ---
+  TPageControl* PageControl1;
+  TTabSheet* TabSheetItens;
+  TTabSheet* TabSheetImpostos;
+  TTabSheet* TabSheetFrete;
+  TTabSheet* TabSheetCusto;
+  TTabSheet* TabSheetEquipamento;
+  TTabSheet* TabInvoice;
+  TTabSheet* tsDocumentosRelacionados;
+  TTabSheet* tabAnexos;
+  TTabSheet* TabSheetConferencia;
+  TPageControl* pgcConferencia;
+  TTabSheet* tbsDivergenciaNota;
+  TTabSheet* tbsDivergenciaCompra;
+  TTabSheet* tbsDivergenciaResolvida;
+
+  // Items.
+  TPanel* pnlBotoesItem;
+  TSpeedButton* b_AdicionaItem;
+  TSpeedButton* b_ModificaItem;
+  TSpeedButton* b_ExcluiItem;
+  TGroupBox* gbPesquisaItem;
+  TComboBox* cbCampoItem;
+  TEdit* edtPesquisaItem;
+  TGridView* view_Itens;
+  TGridColumn* view_ItensVALOR_TOTAL;
+  TGridColumn* view_ItensNOTA_REMESSA;
+  TGridColumn* view_ItensSELECIONADO;
+  TGroupBox* GroupBox1;        // purchase orders
+  TSpeedButton* b_AdicionaOrdem;
+  TSpeedButton* b_ExcluiOrdem;
+  TGroupBox* gbOrdemAnimais;
+  TSpeedButton* b_AdicionaOrdemAnimal;
+  TSpeedButton* b_ExcluiOrdemAnimal;
+
+  // Taxes.
+  TPanel* pnlNatureza;
+  TComboBox* Edit1;            // nature of operation
+  TSpeedButton* SpeedButton1;
+  TLabel* Label32;             // nature name
+  TGroupBox* GrIcmsIpi;
+  TGridView* view_Tributacao;
+  TPanel* Panel13;
+  TSpeedButton* b_AdicionaTributacao;
+  TSpeedButton* b_ExcluiTributacao;
+  TPopupMenu* PopupTributacao;
+  TMenuItem* ExcluiTributacao1;
+  TGroupBox* GrOutrosImpostos;
+  TGridView* view_OutraTributacao;
+  TSpeedButton* b_AdicionaOutraTributacao;
+  TSpeedButton* b_ModificaOutraTributacao;
+  TSpeedButton* b_ExcluiOutraTributacao;
+
+  // Freight notes.
+  TGridView* view_Frete;
+  TSpeedButton* b_AdicionaFrete;
+  TSpeedButton* b_ExcluiFrete;
+
+  // Payables and financial distribution.
+  TGridView* view_TituloPagar;
+  TSpeedButton* b_AdicionaTitulo;
+  TSpeedButton* b_ModificaTitulo;
+  TSpeedButton* b_ExcluiTitulo;
+  TPopupMenu* PopupTitulo;
+  TMenuItem* AdicionaTitulo1;
+  TMenuItem* ModificaTitulo1;
+  TMenuItem* ExcluiTitulo1;
+  TGroupBox* GrCusto;
+  TPanel* pnDistribuicaoFinanceiraTopo;
+  TLabel* lblEmpenho;
+  TGridView* view_Custo;
+  TGridColumn* view_CustoDESCRICAO_EMPENHO;
+  TGridColumn* view_CustoCONTA;
+  TGridColumn* view_CustoDESCRICAO_CONTA_CONTABIL;
+  TSpeedButton* b_AdicionaCusto;
+  TSpeedButton* b_ModificaCusto;
+  TSpeedButton* b_ExcluiCusto;
+  TPopupMenu* PopupCusto;
+  TMenuItem* ExcluiCusto1;
+
+  // Equipment history, export invoices.
+  TGridView* view_HistoricoEquip;
+  TGridView* view_Invoice;
+
+  // Related documents.
+  TDBLookupComboBox* dbcomboTipo;   // TIPO_DOCUMENTOS_RELACIONADOS
+  TDBCheckBox* checkRateioManual;   // RATEIO_MANUAL
+  TGridView* view_Documentos;
+  TGridColumn* view_DocumentosVALOR_RATEIO;
+  TSpeedButton* b_AdicionaDocumento;
+  TSpeedButton* b_ExcluiDocumento;
+
+  // Attachments.
+  TGridView* view_Anexos;
+  TSpeedButton* b_AdicionaAnexo;
+  TSpeedButton* b_ModificaAnexo;
+  TSpeedButton* b_ExcluiAnexo;
+
+  // Clears the shown result of the access-key check.
+  TTimer* TimerSefaz;
+
+  // --- data ---
+  data::Query Q_Item_Entrada;
+  data::Query Q_Grid_Tributacao;
+  data::Query Q_Outra_Tributacao;
+  data::Query Q_Titulo_Pagar;
+  data::Query Q_Ordem_Compra_Entregue;
+  data::Query qryOrdCompAnimais;
+  data::Query Q_Frete_Nota;
+  data::Query Q_NotaEntradaInvoice;
+  data::Query Q_NotaEntradaAnexos;
+  data::Query Q_DistribuicaoCusto;
+  data::Query Q_HistoricoEquip;
+  data::Query q_DocumentosRelacionados;
+  data::Query Q_TipoDocRelacionados;
+  data::Query Q_Parametros;
+  data::DataSource DS_Item_Entrada;
+  data::DataSource DS_Grid_Tributacao;
+  data::DataSource DS_Outra_Tributacao;
+  data::DataSource DS_Titulo_Pagar;
+  data::DataSource DS_Frete_Nota;
+  data::DataSource DS_NotaEntradaInvoice;
+  data::DataSource DS_NotaEntradaAnexos;
+  data::DataSource DS_DistribuicaoCusto;
+  data::DataSource DS_HistoricoEquip;
+  data::DataSource DS_DocumentosRelacionados;
+  data::DataSource DS_TipoDocRelacionados;
+
+  // --- state kept between events ---
+  int auxT = 0;
+  double numero_antigo = 0;
+  double codigo_fornecedor_pesquisa_lupa = 0;
+  int v_larguracoluna = 193;
+  int v_credito_icms_ativo_permanente = 0;
+  bool vSelecao = false;
+  bool V_Carrega_CPF_CNPJ = false;
+  std::string vCGCFornecedorold;
+  double v_codigo_cliente_old = 0;
+  double v_codigo_fornecedor_old = 0;
+  std::string v_codigo_modelo_documento_old;
+  double v_sequencial_categoria_entrada_old = 0;
+  double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
+  double new_total_produtos = 0, old_total_produtos = 0;
+  double new_descontos = 0, old_descontos = 0;
+  int GERAR_ITEM_ENTRADA = 0;
+  int plano_contas_unificado = 0;
+  int utiliza_workflow = 0;
+  int obriga_ordem_compra = 1;
+  int contrato_despesa = 0;
+  int solicita_boletim_ocorrencia = 0;
+  int exige_ordem_abastecimento = 0;
+  int utiliza_registroc100 = 0;
+  int vObrigatorioTituloPagar = 0;
+  int vRealizaApontamentoRetornoNotaRemessa = 0;
+  bool valida_comissao = false;
+  bool valida_comissao_compra = false;
+  bool valida_fechamento_frete_compra = false;
+  bool valida_ordem_compra_animais = false;
+  bool encontrouDivergencia = false;
+  int quebraPeso = 0;
+  int utilizaQuantidadeCaixa = 0;
+  int vNFE_Produtor_Rural = 0;
+  int vNF_Frete = 0;
+  std::string Usuario;
+  std::string Tipo_Operacao;
+  std::string EnviaWebHooks;
+  std::string ErroChaveAcessoSefaz;
+  std::string v_ChaveAcessoNfe;
+  int sincronizaChaveSefaz = 0;
+
+  // --- life ---
+  void FormCreate(TObject* Sender) override;
+  void FormDestroy(TObject* Sender);
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+
+  // --- screen state ---
+  void ativaDesativaTela(bool status);
+  void habilitaDesabilitaCampos();
+  void exibePageControlInferior();
+  void HabilitaFornecedorOuCliente(int Devolucao);
+  void PageControl1Change(TObject* Sender);
+  void DBEdit8Exit(TObject* Sender);
+  void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Edit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // --- helpers other parts of the detail share ---
+  void exibePlacaVeiculo(bool visible);
+  void reabreNotaAtual();
+  static std::string textoAposUltimaBarra(const std::string& texto);
+  static double arredondaValor(int casas, double valor);
+  int quantidadeItensSelecionados() const;
+
+  TF_Nota_Entrada_Novo& Lista() const { return lista_; }
+  TF_Nota_Entrada_Detalhe_Item_Novo* ItemForm() const { return itemForm_; }
+  // The invoice's situation letter (the row's SITUACAO).
+  std::string Situacao() const;
+
+ private:
+  void construirCabecalho();
+  void construirPaginasSuperiores();
+  void construirPaginas();
+  void construirItens();
+  void construirImpostos();
+  void construirFinanceiro();
+  void construirOutrasPaginas();
+  void construirConsultas();
+
+  // Closes the list, gives it the invoice's key (and `extra` parameters) and opens it.
+  void AbreLista(data::Query& lista);
+  double SequencialNota() const;
+  bool Inserindo() const;
+  // The invoice put in edit, saved through the frame and put in edit again (lists that add rows
+  // save the header first).
+  void GravaCabecalho();
+  void LeFlagsCategoria();
+  void AplicaConfiguracaoNumeros();
+  void AplicaOrigem();
+  void AplicaCamposCategoriaIndice();
+  // The divergence, protocol and (when asked) close buttons by the invoice's situation.
+  void AplicaBotoesDivergencia(bool botaoFechar);
+  void AplicaGrupoCusto();
+  void AplicaPlanoContas();
+  void AplicaPaineisComissao();
+  void ReiniciaEstadoSefaz();
+  void ReconstroiNaturezas();
+  // The controls of the related-documents tab, enabled unless the invoice is closed or cancelled.
+  void AplicaDocumentosRelacionados();
+  bool TemDocumentosRelacionados();
+  double ValorTotalInvoices();
+
+  TF_Nota_Entrada_Novo& lista_;
+  TF_Nota_Entrada_Detalhe_Item_Novo* itemForm_ = nullptr;
+  // The click actions of the purchase-order and animal-order buttons while an imported invoice
+  // keeps them off.
+  std::array<TNotifyEvent, 4> cliquesOrdens_;
+};
+
+// The detail while the browser exists.
+extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;
+
+}  // namespace korva::purchasing

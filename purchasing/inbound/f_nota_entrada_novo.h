@@ -1,0 +1,191 @@
+#pragma once
+// TF_Nota_Entrada_Novo ("Notas Entrada"): the browser of the inbound invoices. It owns the
+// header data set Q_Nota_Entrada, whose current row the detail form edits, and three pages: the
+// invoices of the chosen company, situations and entry period; the received electronic documents
+// not yet turned into invoices; and the transport documents of the transport-management
+// integration. It is not opened by an entry point of its own: the Multi CT-e driver and the XML
+// mapping screens create it, run FormShow on it without showing it, and write invoices through
+// its data set and its detail form. One instance exists at a time, in F_Nota_Entrada_Novo.
+//
+// The screen's parts: construction, creation, showing and destruction (f_nota_entrada_novo.cpp);
+// the search bar and the searches of the three pages (nota_entrada_novo_pesquisa.cpp); the invoice
+// list's data-set events, grid drawing and the actions that open the detail
+// (nota_entrada_novo_lista.cpp).
+#include <string>
+
+#include "frame/bases/entry_grid2.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/data/stored_proc.h"
+#include "platform/data/update_sql.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
+
+namespace korva::purchasing {
+
+class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Dados_XML_Novo;
+
+// The fields of the search bar, by their index in ComboCampo.
+enum CampoPesquisa { cpDocumento = 0, cpChaveAcesso = 1, cpCodigoEmitente = 2, cpCpfCnpjEmitente = 3, cpNomeEmitente = 4 };
+
+class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
+  KORVA_COMPONENT(TF_Nota_Entrada_Novo, TF_EntryGrid2)
+
+ public:
+  explicit TF_Nota_Entrada_Novo(TComponent* owner);
+  ~TF_Nota_Entrada_Novo() override;
+
+  // --- tool bar and menu ---
+  TSpeedButton* BtneDoc;
+  TMenuItem* ImportaXML1;
+
+  // --- pages ---
+  TPageControl* pgPrincipal;
+  TTabSheet* tsNotasEntrada;
+  TTabSheet* tsImportacaoXML;
+  TTabSheet* tsMultiCte;
+
+  // --- search bar ---
+  TPanel* pnlPesquisa;
+  TDBLookupComboBox* Combo_Empresa;
+  TComboBox* ComboCampo;
+  TComboBox* ComboOperador;
+  TEdit* Word_Search;
+  TLabel* lbEmitente;
+  TSpeedButton* btnPesquisaEmitente;
+  TSpeedButton* btnLocaliza;
+  TLabel* lblSituacao;
+  TCheckBox* CkbAbertas;
+  TCheckBox* CkbAdvertencia;
+  TCheckBox* CkbDivergentes;
+  TCheckBox* CkbCanceladas;
+  TCheckBox* CkbDenegadas;
+  TCheckBox* ChkAgAnalise;
+  TCheckBox* ChkAnalisado;
+  TCheckBox* CkbFechadas;
+
+  // --- "Notas de Entrada" ---
+  TLabel* lblPeriodoEntrada;
+  TDateEdit* DataInicialEd;
+  TDateEdit* DataFinalEd;
+  TGridView* view_NotasEntrada;
+  TGridColumn* view_NotasEntradaULTIMO_EVENTO;
+  TSpeedButton* btn_ExportaExcelNotaEntrada;
+
+  // --- "Importação XML" ---
+  TLabel* lblPeriodoEmissao;
+  TDateEdit* cxDataInicial;
+  TDateEdit* cxDataFinal;
+  TCheckBox* chkExibirIgnorados;
+  TSpeedButton* btnIgnorarImportacao;
+  TSpeedButton* btnDesfazerIgnorarImportacao;
+  TRichEdit* memoResultado;
+
+  // --- "Multi CTe" ---
+  TLabel* lblPeriodoEmissaoMultiCTE;
+  TDateEdit* cxDataInicialMultiCTE;
+  TDateEdit* cxDataFinalMultiCTE;
+
+  // --- data ---
+  data::Query Q_Nota_Entrada;
+  data::UpdateSql Upd_Nota_Entrada;
+  data::DataSource DS_Nota_Entrada;
+  data::Query Q_Empresa;
+  data::DataSource DS_Empresa;
+  data::Query Q_NotaEntradaParametro;
+  data::Query Q_ConfigKorva;
+  data::Query qryFluxoEntrada;
+  data::Query Q_ParametrosVendas;
+  data::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
+  // The received-documents and Multi CT-e lists; their statements come with their pages.
+  data::Query Q_ImportaXML;
+  data::Query Q_MultiCTE;
+
+  // --- state read by the detail and the imports ---
+  bool vAtivaCadNotaEntrada = true;
+  std::string SQLOriginalNotaEntrada;
+  std::string SQLOriginalImportaXML;
+  std::string SQLOriginalMultiCTE;
+  std::string vCalculoFaturamento;
+  std::string vFluxoEntrada;
+  int utiliza_nfe = 0;
+  int tipo_ambiente = 0;
+  bool v_AprovacaoTituloPagar = false;
+  std::string v_numero_titulo;
+  std::string ServerURL;
+  std::string e_delimitador;
+  double id_categoria_MultiCTe = 0;
+
+  // --- life ---
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormDestroy(TObject* Sender) override;
+
+  // --- search bar and pages ---
+  void btnLocalizaClick(TObject* Sender);
+  void ComboCampoCloseUp(TObject* Sender);
+  void ComboOperadorCloseUp(TObject* Sender);
+  void Combo_EmpresaCloseUp(TObject* Sender);
+  void Word_SearchChange(TObject* Sender);
+  void Word_SearchExit(TObject* Sender);
+  void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void btnPesquisaEmitenteClick(TObject* Sender);
+  void pgPrincipalChange(TObject* Sender);
+
+  // --- the invoice list ---
+  void Q_Nota_EntradaBeforeOpen(data::DataSet& DataSet);
+  void Q_Nota_EntradaAfterOpen(data::DataSet& DataSet);
+  void Q_Nota_EntradaAfterScroll(data::DataSet& DataSet);
+  void Q_ImportaXMLBeforeOpen(data::DataSet& DataSet);
+  void view_NotasEntradaCustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
+  void view_NotasEntradaDblClick(TObject* Sender);
+  // True when the record's "MDe" cell gets the ellipsis button of the manifest history (hint
+  // "Histórico de Manifesto"): the invoice was imported or its last manifest event confirmed it.
+  bool view_NotasEntradaULTIMO_EVENTOGetProperties(int RecordIndex) const;
+  void btn_ExportaExcelNotaEntradaClick(TObject* Sender);
+
+  // --- opening the detail ---
+  void B_NovoClick(TObject* Sender);
+  void B_AlteraClick(TObject* Sender) override;
+  void B_ExcluiClick(TObject* Sender) override;
+
+  // The detail form, created with the browser and freed with it.
+  TF_Nota_Entrada_Detalhe_Novo* Detalhe() const { return detalhe_; }
+
+ private:
+  void construirPaginas();
+  void construirPesquisa();
+  void construirGrade();
+  void construirConsultas();
+
+  // Caption and font colour of a situation box from the database's table of screen situations.
+  void LegendaSituacao(TCheckBox* box, const std::string& codigo);
+  // The company of the current row of Q_Empresa, or the session's company when that is 0 or less.
+  double EmpresaParametros() const;
+  void AbreParametroNotaEntrada(double codigoEmpresa);
+  // Q_Empresa back on the session's company (the combo follows).
+  void PosicionaEmpresaAtual();
+  bool TodasEmpresas() const;
+  // The search criterion for the active page (empty when nothing is typed); aborts on a
+  // non-numeric text for a numeric field.
+  std::string CriterioPesquisa(int pagina);
+  void PesquisaNotasEntrada(bool pesquisaChave);
+  void PesquisaPaginaEmpresa(data::Query& lista, TDateEdit* inicial, TDateEdit* final, bool pesquisaChave,
+                             bool comEmpresa);
+  void AplicaNotaSuprimento(int valor);
+  // Font colour of the situation box of an invoice letter (black for an unknown one).
+  TColor CorSituacao(const std::string& situacao) const;
+
+  TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
+  TF_Dados_XML_Novo* dadosXml_ = nullptr;
+};
+
+// The browser while it exists.
+extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;
+
+}  // namespace korva::purchasing

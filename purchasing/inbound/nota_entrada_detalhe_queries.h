@@ -1,0 +1,200 @@
+#pragma once
+// Statements of the inbound-invoice detail: the lists of one invoice (parameter
+// SEQUENCIAL_NOTA_ENTRADA, set by code at every open) and the company's parameters.
+namespace korva::purchasing {
+
+inline constexpr const char* kSqlItemEntrada = R"(SELECT I.*,
+       NAT.NOME NOME_NATUREZA_OPERACAO,
+       0 SELECIONADO
+  FROM korva_mat.ITEM_ENTRADA I
+       LEFT JOIN korva_mat.NATUREZA_OPERACAO NAT ON NAT.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)";
+
+// ICMS, IPI, PIS, COFINS and ISS lines (no ISS on a freight invoice), taxation types 1 to 5; ICMS
+// is called IVA for a company abroad.
+inline constexpr const char* kSqlGridTributacao = R"(SELECT T.SEQUENCIAL_TRIBUTACAO_ENTRADA,
+       T.SEQUENCIAL_NOTA_ENTRADA,
+       T.CODIGO_NATUREZA_OPERACAO,
+       T.CODIGO_TIPO_IMPOSTO,
+       CASE WHEN T.CODIGO_TIPO_IMPOSTO = 1
+            THEN DECODE((SELECT CK.CODIGO_PAIS_EMPRESA FROM korva.CONFIG_KORVA CK), 5860, 'IVA', 'ICMS')
+            ELSE T.NOME_IMPOSTO
+       END NOME_IMPOSTO,
+       T.CODIGO_TIPO_TRIBUTACAO,
+       T.DESCRICAO_TRIBUTACAO,
+       T.BASE_CALCULO,
+       T.ALIQUOTA,
+       T.IMPOSTO_CREDITADO,
+       T.ORIGEM
+  FROM korva_mat.V_TRIBUTACAO_ENTRADA T
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11)
+   AND (NVL(:FRETE, 0) <> 1 OR T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4))
+   AND T.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5
+ ORDER BY 5)";
+
+// Other taxed lines; for a company of country 55 the taxes of the list above are left out.
+inline constexpr const char* kSqlOutraTributacao = R"(SELECT T.*,
+       TI.DESCRICAO NOME_TIPO_IMPOSTO
+  FROM korva_mat.V_TRIBUTACAO_ENTRADA T
+       LEFT JOIN korva_fis.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND T.CODIGO_TIPO_TRIBUTACAO = 1
+   AND (NVL(:CODIGO_PAIS, 0) <> 55
+     OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, DECODE(NVL(:FRETE, 0), 1, 1, 11)))
+ ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA)";
+
+// Payables of the invoice itself, then the parts of other payables the invoice applies; each
+// part carries its own total.
+inline constexpr const char* kSqlTituloPagar = R"(SELECT TP.SEQUENCIAL_TITULO_PAGAR,
+       TP.NUMERO_TITULO,
+       TP.DATA_VENCIMENTO,
+       TP.ORIGEM,
+       TP.VALOR,
+       (SELECT SUM(X.VALOR) FROM korva_fin.TITULO_PAGAR X
+         WHERE X.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+           AND NOT EXISTS (SELECT 1 FROM korva_mat.VENCIMENTOS_NOTA VX
+                            WHERE VX.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR)) VALOR_TOTAL
+  FROM korva_fin.TITULO_PAGAR TP
+ WHERE TP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND NOT EXISTS (SELECT 1 FROM korva_mat.VENCIMENTOS_NOTA VN
+                    WHERE VN.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR)
+UNION ALL
+SELECT TP.SEQUENCIAL_TITULO_PAGAR,
+       TP.NUMERO_TITULO,
+       TP.DATA_VENCIMENTO,
+       TP.ORIGEM,
+       VN.VALOR_PAGO VALOR,
+       (SELECT SUM(VY.VALOR_PAGO) FROM korva_mat.VENCIMENTOS_NOTA VY
+         WHERE VY.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL
+  FROM korva_mat.VENCIMENTOS_NOTA VN
+       INNER JOIN korva_fin.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR
+ WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY 3)";
+
+inline constexpr const char* kSqlOrdemCompraEntregue = R"(SELECT O.*,
+       SUBSTR(O.CONDICAO_PAGAMENTO, 1, 40) DESCRICAO_CONDICAO_PAGAMENTO
+  FROM korva_mat.V_ORDEM_COMPRA_ENTREGUE O
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)";
+
+inline constexpr const char* kSqlOrdemCompraAnimais = R"(SELECT G.*,
+       PR.DESCRICAO DESC_PROPRIEDADE_RURAL
+  FROM korva_mat.NOTA_ENTRADA_ORDEM_COMPRA_GADO G
+       LEFT JOIN korva_ven.V_PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = G.ID_PROPRIEDADE_RURAL
+ WHERE G.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)";
+
+// The invoices whose freight this invoice carries.
+inline constexpr const char* kSqlFreteNota = R"(SELECT FN.*,
+       N.NOTA_ENTRADA,
+       N.SERIE,
+       N.DATA_EMISSAO
+  FROM korva_mat.FRETE_NOTA_ENTRADA FN
+       LEFT JOIN korva_mat.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = FN.SEQUENCIAL_NOTA_ENTRADA
+ WHERE FN.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA)";
+
+inline constexpr const char* kSqlNotaEntradaInvoice =
+    "SELECT I.* FROM korva_mat.NOTA_ENTRADA_INVOICE I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
+
+// Attachments of the invoice and of its payables (the files themselves stay in the table).
+inline constexpr const char* kSqlNotaEntradaAnexos = R"(SELECT A.ID_NOTA_ENTRADA_ANEXO,
+       A.SEQUENCIAL_NOTA_ENTRADA,
+       A.SEQUENCIAL_TITULO_PAGAR,
+       A.TIPO,
+       A.NOME_ARQUIVO
+  FROM korva_mat.NOTA_ENTRADA_ANEXOS A
+ WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+    OR A.SEQUENCIAL_TITULO_PAGAR IN (SELECT TP.SEQUENCIAL_TITULO_PAGAR FROM korva_fin.TITULO_PAGAR TP
+                                      WHERE TP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+ ORDER BY A.ID_NOTA_ENTRADA_ANEXO)";
+
+inline constexpr const char* kSqlDistribuicaoCusto = R"(SELECT C.*,
+       E.DESCRICAO DESCRICAO_EMPENHO,
+       O.DESCRICAO DESCRICAO_OBJETO_CUSTO,
+       CC.CONTA,
+       CC.DESCRICAO DESCRICAO_CONTA_CONTABIL
+  FROM korva_mat.NOTA_ENTRADA_CUSTO C
+       LEFT JOIN korva_ger.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO
+       LEFT JOIN korva_ger.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO
+       LEFT JOIN korva_fis.CONTA_CONTABIL CC
+              ON CC.CONTA = C.CODIGO_EMPENHO
+             AND CC.CODIGO_EMPRESA = (SELECT N.CODIGO_EMPRESA FROM korva_mat.NOTA_ENTRADA N
+                                       WHERE N.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA)
+ WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY C.ID_NOTA_ENTRADA_CUSTO)";
+
+inline constexpr const char* kSqlHistoricoEquip = R"(SELECT H.*
+  FROM korva_mat.HISTORICO_NOTA_EQUIPAMENTO H
+ WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)";
+
+inline constexpr const char* kSqlDocumentosRelacionados = R"(SELECT D.*
+  FROM korva_mat.NOTA_ENTRADA_DOCUMENTOS D
+ WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTO)";
+
+inline constexpr const char* kSqlTipoDocRelacionados = R"(SELECT 'NE' CODIGO, 'Nota Entrada' DESCRICAO FROM DUAL
+UNION ALL SELECT 'NS', 'Nota Saída' FROM DUAL
+UNION ALL SELECT 'RG', 'Recebimento de Gado' FROM DUAL
+UNION ALL SELECT 'NP', 'Nota Fiscal Produtor' FROM DUAL
+UNION ALL SELECT 'CT', 'CT-e' FROM DUAL)";
+
+inline constexpr const char* kSqlParametros = R"(SELECT SERIE_MATERIA_PRIMA,
+       ESPECIE_MATERIA_PRIMA,
+       CONTROLA_NUMERACAO_NOTA,
+       SERIE_DEVOLUCAO_SAIDA,
+       ESPECIE_DEVOLUCAO_SAIDA,
+       FECHAMENTO_FRETE_FATURAMENTO,
+       GERA_DESC_TIT_ACORDO_COMERCIAL,
+       SERIE_NFE_PRODUTOR_ENTRADA,
+       ESPECIE_NFE_PRODUTOR_ENTRADA,
+       SERIE_NFE_PRODUTOR_SAIDA,
+       ESPECIE_NFE_PRODUTOR_SAIDA,
+       LIMITE_QUEBRA_PESO,
+       NVL(VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE
+  FROM korva_ven.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+// The category flags the detail keeps while it shows an invoice.
+inline constexpr const char* kSqlFlagsCategoria = R"(SELECT OBRIGATORIO_ORDEM_COMPRA,
+       SOLICITAR_BOLETIM_OCORRENCIA,
+       VALIDA_COMISSAO,
+       VALIDA_COMISSAO_COMPRA,
+       VALIDA_FECHAMENTO_FRETE_COMPRA,
+       OBRIGATORIO_TITULO_PAGAR,
+       EFD_REGISTROC100,
+       EXIGE_ORDEM_ABASTECIMENTO,
+       CONTRATO_DESPESA,
+       REALIZAR_APONTAMENTO_RET_REM
+  FROM korva_mat.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
+
+inline constexpr const char* kSqlUtilizaWorkflow =
+    "SELECT NVL(ATIVO, 0) ATIVO FROM korva_ger.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1";
+
+inline constexpr const char* kSqlPaisEmpresa = R"(SELECT P.CODIGO_PAIS
+  FROM korva_fis.EMPRESA E
+       INNER JOIN korva_fis.PAIS P ON P.SEQUENCIAL_PAIS = E.SEQUENCIAL_PAIS
+ WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+inline constexpr const char* kSqlGeraTributacaoItem =
+    "BEGIN korva_mat.pkg_tributacao_entrada.gera_tributacao_item(:SEQUENCIAL_NOTA); COMMIT; END;";
+inline constexpr const char* kSqlGeraItemEntrada =
+    "BEGIN korva_mat.pkg_item_entrada.gera_item_entrada(:SEQUENCIAL_NOTA); COMMIT; END;";
+inline constexpr const char* kSqlGeraCustoNotaFrete =
+    "BEGIN korva_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:SEQUENCIAL_NOTA); COMMIT; END;";
+
+inline constexpr const char* kSqlTemTributacao =
+    "SELECT COUNT(*) FROM korva_mat.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
+inline constexpr const char* kSqlNaturezasTributacao = R"(SELECT DISTINCT CODIGO_NATUREZA_OPERACAO
+  FROM korva_mat.TRIBUTACAO_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND CODIGO_NATUREZA_OPERACAO IS NOT NULL
+ ORDER BY 1)";
+
+// The sum of the items' discounts of an invoice, leaving one item out (0: none left out).
+inline constexpr const char* kSqlDescontoItens = R"(SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0)
+  FROM korva_mat.ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND SEQUENCIAL_ITEM_ENTRADA <> :SEQUENCIAL_ITEM_ENTRADA)";
+
+}  // namespace korva::purchasing

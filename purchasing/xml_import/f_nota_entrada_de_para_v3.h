@@ -1,0 +1,283 @@
+#pragma once
+// TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ("Importação de XML CTe 3.00 e NFe 4.00"): turns one
+// supplier document, an NF-e of layout 4.00 or a CT-e, into an inbound invoice. It is at once a
+// dialog and an engine: its callers create it, put the XML into XMLDocument1, call ExecutaWS and
+// then either show it modally (FormShow loads the document) or drive it step by step without
+// showing it (HabilitaDesabilitaImpostoEntradaAutomatico, CarregaDadosNotaFiscal, the dates,
+// the category and its exit, B_GravaClick).
+//
+// The screen's parts live in several files: construction (f_nota_entrada_de_para_v3.cpp), the
+// life cycle, header, category and automatic entry taxes (de_para_v3_ciclo.cpp), reading the
+// XML into the header, the supplier and the related documents (de_para_v3_leitura.cpp), and the
+// payable titles the document and the carrier's parcel rule call for (de_para_v3_titulos.cpp).
+//
+// The mapping lookup, the save, the advance-title dialog and the entry-tax rules viewer are
+// reached through `etapas`; each says below what happens while it is not attached.
+#include <functional>
+#include <string>
+
+#include "frame/bases/detail_grid5.h"
+#include "platform/base/variant.h"
+#include "platform/data/data_source.h"
+#include "platform/data/memory_dataset.h"
+#include "platform/data/query.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/standard_controls.h"
+#include "purchasing/xml_import/xml_document.h"
+
+namespace korva::net {
+class HttpClient;
+}
+
+namespace korva::purchasing {
+
+// What the screen reaches of the steps built elsewhere and of the inbound-invoice browser.
+struct TEtapasImportacaoV3 {
+  // The category-driven mapping lookup, run by the first category exit with a category. Missing:
+  // the exit stops with "Mapeamento dos itens por categoria não disponível." before it records
+  // the category as the one the grid was built with.
+  std::function<void()> buscaDeParaCategoria;
+  // The save of "&Importar". Missing: "Gravação da importação não disponível." and nothing is
+  // written.
+  std::function<void()> grava;
+  // The advance-title dialog, shown modally with the document total. Missing: "Seleção de
+  // títulos de adiantamento não disponível." and the load stops there.
+  std::function<void(double rVALOR_TOTAL)> selecionaAdiantamentos;
+  // The entry-tax rules viewer on the rule ids of a grid row. Missing: "Visualização das regras
+  // de impostos não disponível."
+  std::function<void(const Variant& idIcms, const Variant& idIpi, const Variant& idPisCofins)> chamaTelaRegras;
+  // The inbound-invoice browser's client of the electronic-document service and the address of
+  // that service (scheme, host and port), for the DANFE. Missing: "Serviço de documentos
+  // eletrônicos não configurado no navegador de notas de entrada."
+  net::HttpClient* IdHTTP1 = nullptr;
+  std::string UrlServicoDocumentos;
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
+  KORVA_COMPONENT(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_DetailGrid5)
+
+ public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+
+  // --- contract fields, set by the caller ---
+  std::string nEspecie;  // "NFE"; anything else reads the document as a CT-e
+  double CodigoEmpresa = 0;
+  std::string UfEmpresa;
+  std::string nChaveAcesso;
+  double codigo_fornecedor = 0;  // when not 0 the supplier's entity is found by it
+  double MultiCte_CONTA = 0;
+  double MultiCte_OBJETO_CUSTO = 0;
+  std::string MultiCte_DESCR_CONTA_CONTABIL_MC;
+  std::string MultiCte_DESCR_OBJETO_CUSTO_MC;
+  std::string CNPJEmitente;    // set by ExecutaWS
+  std::string CNPJDestinatario;  // set by ExecutaWS
+  std::string UfDestinatario;  // the company's state, set while loading
+  std::string TipoAmbiente;    // carried, never read
+  // Published properties stored and never read.
+  std::string UrlWebService;
+  std::string UsuarioInvoice;
+  std::string SenhaInvoice;
+  std::string ChaveNFe;
+  // The entry category in force (set by the category exit).
+  Variant SeqCategoriaEntrada;
+
+  TEtapasImportacaoV3 etapas;
+
+  // --- document state read from the XML (texts as the XML writes them) ---
+  std::string ChaveAcessoNFe;
+  std::string DataEmissao;  // "dd/mm/yyyy"
+  std::string NumeroNota;
+  std::string Serie;
+  std::string Especie;
+  std::string ValorTotal;
+  std::string TotalProdutos;
+  std::string Descontos;
+  std::string DespesasAcessorias;
+  std::string ValorIPINota;
+  std::string ValorIPI;
+  std::string ValorFrete;
+  std::string SubstituicaoICMS;
+  std::string valorServico;
+  std::string PesoBruto;
+  std::string EspVol;
+  std::string PesoLiquido;
+  std::string PlacaTransporte;
+  std::string UFTransportadora;
+  std::string cMunicipioOrigem;
+  std::string cMunicipioDestino;
+  std::string UFIni;
+  std::string UFFim;
+  double nValotTotalNF = 0;
+
+  // --- the supplier, from the database ---
+  double IdEntidade = 0;
+  double codFornec = 0;
+  double codFornecNf = 0;
+  std::string UF;
+  std::string NomeRemetente;
+  int NaturezaEstabelecimento = 0;
+  std::string NaturezaEstabelecimentoDescricao;
+  int EnquadramentoCliente = 0;
+  std::string EnquadramentoClienteDescricao;
+  int EnquadramentoFornecedor = 0;
+  std::string EnquadramentoFornecedorDescricao;
+
+  // --- screen state ---
+  bool Confere = false;
+  double old_Categoria = 0;
+  bool permiteAlterarAliqPISCOFINS = false;
+  int vRealizaApontamentoRetornoNotaRemessa = 0;
+  int vCategoriaServico = 0;
+  int vIdModalidadeTransporte = 0;
+  int vPermiteTrasporteInterestadual = 0;
+  int solicita_boletim_ocorrencia = 0;
+  int contrato_despesa = 0;
+  int ordem_compra_animais = 0;
+  bool vImpostoEntradaAutomatico = false;
+  TDateTime vDataImpostoEntradaAutomatico = 0;
+  bool ExisteRegraNFE = false;
+  bool ExisteRegraCTE = false;
+  std::string NumeroTitulo;
+  // The bound documents: the NFe element of nfeProc, the CTe element of cteProc.
+  ElementoXml DocXML;
+  ElementoXml DocXMLCTe;
+
+  // --- header ---
+  TPanel* pnlCabecalho;
+  TLabel* L_NotaEntrada;
+  TLabel* L_Remetente;
+  TLabel* L_Valor;
+  TDateEdit* edt_Data;
+  TDateEdit* edt_DataEmi;
+  TEdit* edt_CategoriaEntrada;
+  TSpeedButton* b_Pesquisa;
+  TLabel* lblCategoria;
+  TLabel* lbPreenchimento;
+  TButton* btnPreview;
+  TSpeedButton* btnVisualizaRegrasImpostos;
+
+  // --- category panels ---
+  TPanel* pnlDireita;
+  TGroupBox* gbBoletimOcorrencia;
+  TGroupBox* GRB_RegraFinanceira;
+  TGroupBox* gbOrdemCompra;
+  TMemo* Memo_OrdemCompra;
+  TGroupBox* gbOrdemCompraAnimais;
+  TGroupBox* gbContratoDespesas;
+  TEdit* edtContrato;
+  TLabel* txtContrato;
+  TEdit* edtParcela;
+  TSpeedButton* btnParcela;
+  TDateEdit* edtDataVencimento;
+  TLabel* txtValor;
+
+  // --- mapping grid ---
+  TGridView* cxGridDBBandedTableView1;
+
+  // --- titles, related documents, cost distribution ---
+  TGroupBox* gbTitulos;
+  TGridView* cxGrid2DBTableView1;
+  TPanel* pnlBotoesTitulo;
+  TSpeedButton* sbInserirTitulo;
+  TSpeedButton* sbExcluirTitulo;
+  TGroupBox* grpDocReferenciados;
+  TGridView* cxGridDocRelacionados;
+  TPanel* pnlDocNaoEncontrado;
+  TGroupBox* gbDistribuicaoCusto;
+  TGridView* cxGridDistribuicaoCusto;
+  TPanel* pnlGerandoNota;
+
+  TXMLDocument* XMLDocument1;
+
+  // --- data ---
+  data::MemoryDataSet RxMemoryData;
+  data::MemoryDataSet RxMemoryDataAux;
+  data::MemoryDataSet RxMTitulos;
+  data::MemoryDataSet RxMemoryDocRelacionados;
+  data::MemoryDataSet RxMDistribuicaoCusto;
+  data::MemoryDataSet RxMDistribuicaoCustoAux;
+  data::MemoryDataSet RxMemoryOrdemCompra;
+  data::MemoryDataSet RxMemoryBO;
+  data::MemoryDataSet RxMemoryOcAnimais;
+  data::DataSource DS_MemoryData;
+  data::DataSource Ds_Titulos;
+  data::DataSource DS_DocRelacionados;
+  data::DataSource DS_DistribuicaoCusto;
+  data::Query q_CategoriaEntrada;
+  data::Query Q_SituacaoTributaria;
+  data::Query Q_FormatoST;
+  data::Query Q_ParametrosMateriais;
+  data::Query Q_Entidade;
+  data::Query Q_Titulo_Adiantamento;
+  data::Query Q_VerificaTransportadora;
+  data::Query Q_BuscaNotaEntrada;
+
+  // --- operations other screens call ---
+  void ExecutaWS(const std::string& sEspecie);
+  void CarregaDadosNotaFiscal();
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void edt_CategoriaEntradaExit(TObject* Sender);
+  void B_GravaClick(TObject* Sender) override;
+  // The CT-e's titles rebuilt from the document or the carrier's parcel rule (CT-e only).
+  void geraTitulosAutomaticos();
+
+  // --- life cycle and handlers ---
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void edt_DataChange(TObject* Sender);
+  void edt_CategoriaEntradaChange(TObject* Sender);
+  void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_PesquisaClick(TObject* Sender);
+  void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  void btnPreviewClick(TObject* Sender);
+  void sbInserirTituloClick(TObject* Sender);
+  void sbExcluirTituloClick(TObject* Sender);
+  void RxMemoryDataNewRecord(data::DataSet& DataSet);
+  void RxMTitulosNewRecord(data::DataSet& DataSet);
+  void RxMTitulosCalcFields(data::DataSet& DataSet);
+
+  // Shows the hint label when the entry date or the category is missing.
+  void AtualizaPreenchimento();
+  // The in-place editing of the columns the automatic entry taxes fill.
+  void HabilitaDesabilitaColunasImpostoAuto(bool automatico);
+
+ private:
+  void construirCabecalho();
+  void construirPaineisCategoria();
+  void construirGrade();
+  void construirRodape();
+  void construirDados();
+
+  // Category exit, step 13: the reduction column and the category panels.
+  void ConfiguraColunaReducao();
+  void LimpaDadosCategoria();
+  void ConfiguraPaineisCategoria();
+
+  // Loading the document.
+  void LeDocumentoNFe();
+  void LeDocumentoCTe();
+  void LocalizaEntidade();
+  void OfereceAdiantamentos();
+  void TitulosNFe(double totalAdiantamento);
+  void TitulosCTe(double totalAdiantamento);
+  void DocumentosRelacionados();
+  void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
+  // Appends a title row of the supplier.
+  void AdicionaTitulo(const Variant& valor, const std::string& numero, const Variant& vencimento, int aprovado,
+                      int sequencial, const std::string& razaoSocial);
+  double TotalAdiantamentos();
+  int contadorTitulos_ = 1;
+};
+
+// The screen in use, filled by every caller with the screen it creates.
+extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+// "NFe" or "CTe", set by CarregaDadosNotaFiscal.
+extern std::string EspecieImportacao;
+// True while an import screen is driven without being shown; cleared only by the creation of
+// the next third-generation import screen.
+extern bool ImportacaoSemTela;
+
+}  // namespace korva::purchasing

@@ -1,0 +1,84 @@
+#pragma once
+// The import screens' XML document: the caller puts the document's text into XML (inactive
+// document, lines cleared, the whole text as one entry) and activates it, which parses it.
+// Elements are then read by their names in the namespace of the published layout (the NF-e or
+// CT-e namespace), whatever prefix the document gives that namespace.
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/string_list.h"
+#include "platform/ui/component.h"
+
+namespace korva::purchasing {
+
+inline constexpr const char* kNamespaceNFe = "http://www.portalfiscal.inf.br/nfe";
+inline constexpr const char* kNamespaceCTe = "http://www.portalfiscal.inf.br/cte";
+
+// A document that is not well-formed XML, or not of the layout it is bound to.
+class EXmlDocumentError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class TXMLDocument : public TComponent {
+  KORVA_COMPONENT(TXMLDocument, TComponent)
+
+ public:
+  explicit TXMLDocument(TComponent* owner) : TComponent(owner) {}
+
+  // The document's text, line by line (joined with line breaks when parsed).
+  StringList XML;
+
+  bool Active() const { return active_; }
+  // Activating parses XML's text; a malformed text raises EXmlDocumentError and leaves the
+  // document inactive. Deactivating drops the parsed tree.
+  void SetActive(bool active);
+  // The root element (an empty node while inactive).
+  pugi::xml_node DocumentElement() const;
+
+ private:
+  pugi::xml_document document_;
+  bool active_ = false;
+};
+
+// An element of a document read through the names of one namespace. An element that is not
+// there reads as empty text; paths go through absent elements without failing.
+class ElementoXml {
+ public:
+  ElementoXml() = default;
+  ElementoXml(pugi::xml_node node, std::string namespaceUri) : node_(node), namespace_(std::move(namespaceUri)) {}
+
+  bool Existe() const { return !node_.empty(); }
+  // The first child element of that local name in the namespace.
+  ElementoXml Filho(const std::string& nome) const;
+  // Every child element of that local name, in document order.
+  std::vector<ElementoXml> Filhos(const std::string& nome) const;
+  // Child by child along "a/b/c".
+  ElementoXml Caminho(const std::string& caminho) const;
+  // The element's text, and the text of the element at a path below it.
+  std::string Texto() const;
+  std::string Texto(const std::string& caminho) const { return Caminho(caminho).Texto(); }
+  // An attribute of the element (empty when absent).
+  std::string Atributo(const std::string& nome) const;
+
+ private:
+  bool Corresponde(const pugi::xml_node& node, const std::string& nome) const;
+  pugi::xml_node node_;
+  std::string namespace_;
+};
+
+// The namespace URI of an element, from the xmlns declarations in force at it.
+std::string NamespaceDe(const pugi::xml_node& node);
+// The part of a name after its prefix.
+std::string NomeLocal(const pugi::xml_node& node);
+
+// Binds an active document to a published layout: the root must be `raiz` in `namespaceUri`
+// (EXmlDocumentError otherwise); the result is the root's child `documento` (nfeProc/NFe,
+// cteProc/CTe), empty when the root lacks it.
+ElementoXml VinculaDocumento(const TXMLDocument& xml, const std::string& raiz, const std::string& documento,
+                             const std::string& namespaceUri);
+
+}  // namespace korva::purchasing

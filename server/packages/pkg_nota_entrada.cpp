@@ -1,0 +1,81 @@
+// Stand-ins of the stored routines the inbound-invoice browser and detail call.
+//
+// korva_mat.pkg_nota_entrada.set_nota_suprimento(p_valor): tells the package whether purchasing
+//   invoices are being worked on; kept in the session table korva.korva_session (row NAME
+//   'PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO', N_VALUE 1 or 0), so each connection has its own.
+// korva_mat.pkg_tributacao_entrada.gera_tributacao_item(sequencial_nota): replaces the generated
+//   tax lines (origem 'A') of an invoice by one taxed ICMS line (tax type 1, taxation type 1) per
+//   nature of operation of its items, with the items' value as base; lines added by hand stay.
+// korva_mat.pkg_item_entrada.gera_item_entrada(sequencial_nota): one item per purchase order
+//   delivered on the invoice, worth the order's delivered value.
+// korva_mat.pkg_nota_entrada_custo.gera_custo_nota_frete(sequencial_nota): for an invoice of a
+//   freight category without distribution lines, one generated line (origem 'A') with the
+//   invoice's value, commitment and cost object.
+#include "platform/sql/server_objects.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+constexpr const char* kNotaSuprimento = "PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO";
+
+void SetNotaSuprimento(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute("DELETE FROM korva.korva_session WHERE name = :name", {{"NAME", Variant(kNotaSuprimento)}});
+  connection.Execute("INSERT INTO korva.korva_session (name, n_value) VALUES (:name, :valor)",
+                     {{"NAME", Variant(kNotaSuprimento)}, {"VALOR", args.at(0)}});
+}
+
+void GeraTributacaoItem(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant nota = args.at(0);
+  connection.Execute("DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :nota AND origem = 'A'",
+                     {{"NOTA", nota}});
+  connection.Execute(
+      "INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+      "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, "
+      "imposto_creditado, origem) "
+      "SELECT korva_mat.sq_tributacao_entrada.NEXTVAL, :nota, natureza, 1, 1, base, 0, 0, 'A' "
+      "  FROM (SELECT codigo_natureza_operacao natureza, SUM(NVL(valor_total, 0)) base "
+      "          FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = :nota "
+      "         GROUP BY codigo_natureza_operacao)",
+      {{"NOTA", nota}});
+}
+
+void GeraItemEntrada(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute(
+      "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, quantidade, "
+      "valor_unitario, valor_total) "
+      "SELECT korva_mat.sq_item_entrada.NEXTVAL, sequencial_nota_entrada, 1, NVL(valor, 0), NVL(valor, 0) "
+      "  FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = :nota",
+      {{"NOTA", args.at(0)}});
+}
+
+void GeraCustoNotaFrete(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute(
+      "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+      "codigo_objeto_custo, valor, origem) "
+      "SELECT korva_mat.sq_nota_entrada_custo.NEXTVAL, n.sequencial_nota_entrada, n.codigo_empenho, "
+      "       n.codigo_objeto_custo, NVL(n.valor_total, 0), 'A' "
+      "  FROM korva_mat.nota_entrada n, korva_mat.categoria_nota_entrada c "
+      " WHERE n.sequencial_nota_entrada = :nota "
+      "   AND c.sequencial_categoria_entrada = n.sequencial_categoria_entrada "
+      "   AND NVL(c.eh_frete, 0) = 1 "
+      "   AND NOT EXISTS (SELECT 1 FROM korva_mat.nota_entrada_custo x "
+      "                    WHERE x.sequencial_nota_entrada = n.sequencial_nota_entrada)",
+      {{"NOTA", args.at(0)}});
+}
+
+}  // namespace
+
+void RegisterPkgNotaEntrada() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO",
+                              {{"P_VALOR", sql::ParamDirection::In}}, SetNotaSuprimento});
+  registry.RegisterProcedure({"KORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM",
+                              {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraTributacaoItem});
+  registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA",
+                              {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraItemEntrada});
+  registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE",
+                              {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraCustoNotaFrete});
+}
+
+}  // namespace korva::server

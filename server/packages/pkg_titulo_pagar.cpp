@@ -1,0 +1,140 @@
+// What the payables screens call of the finance schema:
+//
+// korva_fin.valor_indice(indice, data): the value of a currency index on a day, the latest
+//   korva_fin.indice_valor row dated on or before that day; Null when there is none.
+// korva_fin.pkg_titulo_pagar.valor_liquidado(chave, data, indice): the net amount paid on the
+//   payable up to the day (korva_fin.pagamento_titulo.valor_liquido), in the payable's currency.
+// korva_fin.pkg_titulo_pagar.valor_aberto(chave, data): 0 once the payable is settled (DATA_BAIXA
+//   set); otherwise VALOR + DESPESAS - ABATIMENTO - what was paid up to the day, never below 0.
+// korva_fin.pkg_titulo_pagar.valor_atualizado(chave, data): the open value, plus, when the day lies
+//   after the due date, the fine (MULTA), the interest (VALOR_JUROS) and the daily late interest
+//   (MORA_DIARIA) per day late; minus the discount (DESCONTO, a percentage of VALOR for
+//   TIPO_DESCONTO 'P') while the day is on or before DATA_DESCONTO; never below 0. 0 once settled.
+// korva_fin.descricao_titulo(chave): the payee's name: the customer's when the payable names one,
+//   else the supplier's; Null for an unknown payable or payee.
+//
+// Also declares the schema KORVA_ACAD (academic enrolments) that payables of origin C consult.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sql/server_objects.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+Variant Arg(const std::vector<Variant>& args, size_t index) {
+  return index < args.size() ? args[index] : Variant::Null();
+}
+
+Variant First(sql::Connection& connection, const std::string& sql,
+              const std::vector<std::pair<std::string, Variant>>& params) {
+  auto statement = connection.Prepare(sql);
+  for (const auto& [name, value] : params) statement->Bind(name, value);
+  return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
+double Number(const Variant& value) { return value.IsNullOrEmpty() ? 0.0 : value.AsDouble(); }
+
+double Round2(double value) { return std::round(value * 100.0) / 100.0; }
+
+double ValorLiquidado(sql::Connection& connection, const Variant& chave, const Variant& data) {
+  return Number(First(connection,
+                      "SELECT SUM(valor_liquido) FROM korva_fin.pagamento_titulo "
+                      "WHERE sequencial_titulo_pagar = :chave AND (:data IS NULL OR TRUNC(data) <= TRUNC(:data))",
+                      {{"CHAVE", chave}, {"DATA", data}}));
+}
+
+struct Titulo {
+  bool existe = false;
+  bool liquidado = false;
+  double valor = 0, despesas = 0, abatimento = 0, multa = 0, juros = 0, mora = 0, desconto = 0;
+  std::string tipoDesconto;
+  Variant vencimento, dataDesconto;
+};
+
+Titulo LeTitulo(sql::Connection& connection, const Variant& chave) {
+  auto statement = connection.Prepare(
+      "SELECT data_baixa, valor, despesas, abatimento, multa, valor_juros, mora_diaria, desconto, tipo_desconto, "
+      "TRUNC(data_vencimento), TRUNC(data_desconto) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :chave");
+  statement->Bind("CHAVE", chave);
+  Titulo titulo;
+  if (!statement->Step()) return titulo;
+  titulo.existe = true;
+  titulo.liquidado = !statement->Value(0).IsNull();
+  titulo.valor = Number(statement->Value(1));
+  titulo.despesas = Number(statement->Value(2));
+  titulo.abatimento = Number(statement->Value(3));
+  titulo.multa = Number(statement->Value(4));
+  titulo.juros = Number(statement->Value(5));
+  titulo.mora = Number(statement->Value(6));
+  titulo.desconto = Number(statement->Value(7));
+  titulo.tipoDesconto = statement->Value(8).IsNull() ? "" : statement->Value(8).AsString();
+  titulo.vencimento = statement->Value(9);
+  titulo.dataDesconto = statement->Value(10);
+  return titulo;
+}
+
+double Aberto(sql::Connection& connection, const Titulo& titulo, const Variant& chave, const Variant& data) {
+  if (titulo.liquidado) return 0.0;
+  return std::max(0.0, Round2(titulo.valor + titulo.despesas - titulo.abatimento -
+                              ValorLiquidado(connection, chave, data)));
+}
+
+Variant ValorAberto(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Titulo titulo = LeTitulo(connection, Arg(args, 0));
+  if (!titulo.existe) return Variant::Null();
+  return Variant(Aberto(connection, titulo, Arg(args, 0), Arg(args, 1)));
+}
+
+Variant ValorAtualizado(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Titulo titulo = LeTitulo(connection, Arg(args, 0));
+  if (!titulo.existe) return Variant::Null();
+  if (titulo.liquidado) return Variant(0.0);
+  double valor = Aberto(connection, titulo, Arg(args, 0), Arg(args, 1));
+  const Variant data = Arg(args, 1);
+  if (!data.IsNullOrEmpty()) {
+    const double dia = std::floor(data.AsDouble());
+    if (!titulo.vencimento.IsNull() && dia > titulo.vencimento.AsDouble()) {
+      valor += titulo.multa + titulo.juros + titulo.mora * (dia - titulo.vencimento.AsDouble());
+    } else if (!titulo.dataDesconto.IsNull() && dia <= titulo.dataDesconto.AsDouble()) {
+      valor -= titulo.tipoDesconto == "P" ? titulo.valor * titulo.desconto / 100.0 : titulo.desconto;
+    }
+  }
+  return Variant(std::max(0.0, Round2(valor)));
+}
+
+Variant ValorLiquidadoFn(sql::Connection& connection, const std::vector<Variant>& args) {
+  return Variant(ValorLiquidado(connection, Arg(args, 0), Arg(args, 1)));
+}
+
+Variant ValorIndice(sql::Connection& connection, const std::vector<Variant>& args) {
+  return First(connection,
+               "SELECT valor FROM korva_fin.indice_valor WHERE codigo_indice = :indice "
+               "AND data = (SELECT MAX(data) FROM korva_fin.indice_valor "
+               "            WHERE codigo_indice = :indice AND data <= TRUNC(:data))",
+               {{"INDICE", Arg(args, 0)}, {"DATA", Arg(args, 1)}});
+}
+
+Variant DescricaoTitulo(sql::Connection& connection, const std::vector<Variant>& args) {
+  return First(connection,
+               "SELECT NVL(c.razao_social, f.razao_social) FROM korva_fin.titulo_pagar t "
+               "LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
+               "LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+               "WHERE t.sequencial_titulo_pagar = :chave",
+               {{"CHAVE", Arg(args, 0)}});
+}
+
+}  // namespace
+
+void RegisterPkgTituloPagar() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterSchema("KORVA_ACAD");
+  registry.RegisterFunction({"KORVA_FIN.VALOR_INDICE", sql::ColumnKind::Float, ValorIndice});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", sql::ColumnKind::Float, ValorLiquidadoFn});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado});
+  registry.RegisterFunction({"KORVA_FIN.DESCRICAO_TITULO", sql::ColumnKind::Text, DescricaoTitulo});
+}
+
+}  // namespace korva::server

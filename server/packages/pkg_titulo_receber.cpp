@@ -1,0 +1,127 @@
+// What the receivables screens call of the finance and fiscal schemas:
+//
+// korva_fin.pkg_titulo_receber.valor_liquidado(chave, data, indice): what was received of the
+//   receivable (VALOR_RECEBIDO), in its own currency; 0 for an unknown receivable.
+// korva_fin.pkg_titulo_receber.valor_cancelado(chave): the cancelled part of the receivable. This
+//   server keeps no cancellations of receivables, so it is 0 for every receivable.
+// korva_fin.pkg_titulo_receber.valor_aberto(chave): 0 once the receivable is settled (DATA_BAIXA
+//   set); otherwise VALOR + DESPESAS - ABATIMENTO - VALOR_RECEBIDO, never below 0.
+// korva_fin.pkg_titulo_receber.valor_atualizado(chave): the open value plus, when the server's
+//   day lies after the due date, the fine (MULTA) and the daily late interest (MORA_DIARIA) per
+//   day late; 0 once settled.
+// korva_fin.valor_titulo_lucro_perda(chave, data): the receivable's value with its exchange gain
+//   or loss (VALOR + VALOR_LUCRO_PERDA); Null for an unknown receivable.
+// korva_fin.pkg_financeiro.vencimento_prorrogado(empresa, data): the due date moved to the next
+//   business day: a Saturday or Sunday becomes the following Monday; other days stay.
+// korva_fis.pkg_conta_contabil.possui_filhos(conta_contabil): 1 when some accounting account sums
+//   into it (codigo_conta_contabil_pai), else 0.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/datetime.h"
+#include "platform/sql/server_objects.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+Variant Arg(const std::vector<Variant>& args, size_t index) {
+  return index < args.size() ? args[index] : Variant::Null();
+}
+
+double Number(const Variant& value) { return value.IsNullOrEmpty() ? 0.0 : value.AsDouble(); }
+
+double Round2(double value) { return std::round(value * 100.0) / 100.0; }
+
+struct Receber {
+  bool existe = false;
+  bool liquidado = false;
+  double valor = 0, despesas = 0, abatimento = 0, recebido = 0, multa = 0, mora = 0, lucroPerda = 0;
+  Variant vencimento;
+};
+
+Receber LeReceber(sql::Connection& connection, const Variant& chave) {
+  auto statement = connection.Prepare(
+      "SELECT data_baixa, valor, despesas, abatimento, valor_recebido, multa, mora_diaria, valor_lucro_perda, "
+      "TRUNC(data_vencimento) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :chave");
+  statement->Bind("CHAVE", chave);
+  Receber titulo;
+  if (!statement->Step()) return titulo;
+  titulo.existe = true;
+  titulo.liquidado = !statement->Value(0).IsNull();
+  titulo.valor = Number(statement->Value(1));
+  titulo.despesas = Number(statement->Value(2));
+  titulo.abatimento = Number(statement->Value(3));
+  titulo.recebido = Number(statement->Value(4));
+  titulo.multa = Number(statement->Value(5));
+  titulo.mora = Number(statement->Value(6));
+  titulo.lucroPerda = Number(statement->Value(7));
+  titulo.vencimento = statement->Value(8);
+  return titulo;
+}
+
+double Aberto(const Receber& titulo) {
+  if (titulo.liquidado) return 0.0;
+  return std::max(0.0, Round2(titulo.valor + titulo.despesas - titulo.abatimento - titulo.recebido));
+}
+
+Variant ValorLiquidado(sql::Connection& connection, const std::vector<Variant>& args) {
+  return Variant(Round2(LeReceber(connection, Arg(args, 0)).recebido));
+}
+
+Variant ValorCancelado(sql::Connection&, const std::vector<Variant>&) { return Variant(0.0); }
+
+Variant ValorAberto(sql::Connection& connection, const std::vector<Variant>& args) {
+  return Variant(Aberto(LeReceber(connection, Arg(args, 0))));
+}
+
+Variant ValorAtualizado(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Receber titulo = LeReceber(connection, Arg(args, 0));
+  if (titulo.liquidado) return Variant(0.0);
+  double valor = Aberto(titulo);
+  const double hoje = std::floor(Now());
+  if (!titulo.vencimento.IsNull() && hoje > titulo.vencimento.AsDouble()) {
+    valor += titulo.multa + titulo.mora * (hoje - titulo.vencimento.AsDouble());
+  }
+  return Variant(Round2(valor));
+}
+
+Variant ValorTituloLucroPerda(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Receber titulo = LeReceber(connection, Arg(args, 0));
+  if (!titulo.existe) return Variant::Null();
+  return Variant(Round2(titulo.valor + titulo.lucroPerda));
+}
+
+Variant VencimentoProrrogado(sql::Connection&, const std::vector<Variant>& args) {
+  const Variant data = Arg(args, 1);
+  if (data.IsNullOrEmpty()) return Variant::Null();
+  TDateTime dia = std::floor(data.AsDouble());
+  const int semana = DayOfWeek(dia);
+  if (semana == 7) dia += 2;
+  if (semana == 1) dia += 1;
+  return Variant::FromDate(dia);
+}
+
+Variant PossuiFilhos(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement =
+      connection.Prepare("SELECT COUNT(*) FROM korva_fis.conta_contabil WHERE codigo_conta_contabil_pai = :conta");
+  statement->Bind("CONTA", Arg(args, 0));
+  return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+void RegisterPkgTituloReceber() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", sql::ColumnKind::Float, ValorLiquidado});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", sql::ColumnKind::Float, ValorCancelado});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado});
+  registry.RegisterFunction({"KORVA_FIN.VALOR_TITULO_LUCRO_PERDA", sql::ColumnKind::Float, ValorTituloLucroPerda});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", sql::ColumnKind::Date, VencimentoProrrogado});
+  registry.RegisterFunction({"KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", sql::ColumnKind::Integer, PossuiFilhos});
+}
+
+}  // namespace korva::server

@@ -1,0 +1,48 @@
+// Notarel's issued-notes entry through the built library, as the host calls it: after the
+// session hand-over, a non-modal call opens the screen at once (its list rewrites the situation
+// IN-list of the host's session) and the host's session keeps working after LibExit and unload.
+// The clock warning of a modal call needs a user; it is checked in-process (tests/notes).
+#include <gtest/gtest.h>
+
+#include "exports/module_entry.h"
+#include "platform/os/dynamic_library.h"
+#include "server/database_setup.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+int Count(sql::Connection& connection, const std::string& sql) {
+  auto statement = connection.Prepare(sql);
+  statement->Step();
+  return static_cast<int>(statement->Value(0).AsInt64());
+}
+
+TEST(NotarelNotasFiscais, NaoModalAbreATelaNaSessaoDoHost) {
+  test::TempDir dir;
+  const std::string database = dir.File("korva.db");
+  server::CreateDatabase(database, false);
+  auto connection = server::OpenDatabase(database);
+  connection->Execute(
+      "BEGIN "
+      "INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '1', 1); "
+      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Korva Carnes'); "
+      "INSERT INTO korva.empresas_permitidas VALUES (1); "
+      "INSERT INTO korva.clausula_in (chave, caracter) VALUES (0, 'I'); "
+      "INSERT INTO korva.clausula_in (chave, numero) VALUES (19, 7); "
+      "END;");
+  {
+    DynamicLibrary library(test::NotarelLibrary());
+    library.RequireFunction<DBSyncProc>("DBSync")(nullptr, connection->Handle(), nullptr);
+    library.RequireFunction<ScreenEntryProc>("Ex_F_NotasFiscais")(nullptr, false);
+    // No situation is ticked when the screen opens: its list emptied IN-list 0, and only that one.
+    EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 0"), 0);
+    EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 19"), 1);
+    library.RequireFunction<LibExitProc>("LibExit")();
+  }
+  EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM korva_fis.empresa"), 1);
+}
+
+}  // namespace
+}  // namespace korva

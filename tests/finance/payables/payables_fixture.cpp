@@ -1,0 +1,110 @@
+#include "tests/finance/payables/payables_fixture.h"
+
+#include "platform/base/datetime.h"
+#include "platform/data/database.h"
+#include "platform/sql/functions/server_clock.h"
+
+namespace korva::test {
+
+namespace {
+
+std::vector<std::string> PayablesDdl() {
+  return {
+      "INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional) VALUES (1, 1)",
+      "INSERT INTO korva.empresas_permitidas VALUES (1)",
+      "INSERT INTO korva.empresas_permitidas VALUES (2)",
+      "INSERT INTO korva.korva_session (name, n_value) VALUES ('PKG_KORVA.EMPRESA', 1)",
+      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (1, 'MATRIZ', 1)",
+      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (2, 'FILIAL', 1)",
+      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (3, 'OUTRA', 1)",
+      "INSERT INTO korva_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar) VALUES (1, 2)",
+      "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$')",
+      "INSERT INTO korva_fin.especie_titulo VALUES (1, 'BOL', 'BOLETO')",
+      "INSERT INTO korva_fin.especie_titulo VALUES (2, 'TIT', 'TITULO')",
+      "INSERT INTO korva_fin.especie_titulo VALUES (3, 'DUP', 'DUPLICATA')",
+      "INSERT INTO korva_fin.especie_titulo_usuario VALUES (2, 'JOAO')",
+      "INSERT INTO korva_fin.especie_titulo_usuario VALUES (3, 'JOAO')",
+      "INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_titulo_pagar) VALUES (1, 'JOAO', 1)",
+      "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (500, 'ENTIDADE INATIVA', 0)",
+      "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (600, 'ENTIDADE', 1)",
+      "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (700, 'FAVORECIDA', 1)",
+      "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, situacao) VALUES (10, 'ALFA LTDA', 'A')",
+      "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, situacao) VALUES (11, 'BETA LTDA', 'I')",
+      "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, situacao, id_entidade) "
+      "VALUES (12, 'GAMA LTDA', 'A', 500)",
+      "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, situacao, id_entidade) "
+      "VALUES (13, 'DELTA LTDA', 'DELTA', 'A', 600)",
+      "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, situacao, id_entidade) "
+      "VALUES (14, 'EPSILON LTDA', 'A', 700)",
+      "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, "
+      "codigo_banco, agencia, conta) VALUES (90, 600, 700, 1, '1234', '5678')",
+  };
+}
+
+const TDateTime kHoje = EncodeDate(2024, 3, 15);
+
+}  // namespace
+
+PayablesTest::PayablesTest() : db_(PayablesDdl()) {
+  SetClock(kHoje + 10.0 / 24);
+  sql::SetServerClock(kHoje + 10.0 / 24);
+  db_.Database().Connection().SetSessionUser("JOAO");
+}
+
+PayablesTest::~PayablesTest() {
+  lista_.reset();
+  SetClock(std::nullopt);
+  sql::SetServerClock(std::nullopt);
+}
+
+TDateTime PayablesTest::DataHoje() { return kHoje; }
+
+std::string PayablesTest::Hoje(int dias) {
+  return "TO_DATE('15/03/2024', 'DD/MM/YYYY') + (" + std::to_string(dias) + ")";
+}
+
+double PayablesTest::InsereTitulo(const std::string& origem, const std::string& vencimento, const std::string& extra) {
+  const double chave = db_.Scalar("SELECT korva_fin.sq_titulo_pagar.NEXTVAL FROM dual").AsDouble();
+  const std::string texto = std::to_string(static_cast<long long>(chave));
+  db_.Execute(
+      "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+      "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento, valor, "
+      "codigo_indice, usuario_criacao, situacao_aprovacao) VALUES (" +
+      texto + ", 1, 1, 10, 'N" + texto + "', 3, '" + origem + "', " + Hoje(-10) + ", " + vencimento +
+      ", 100, 1, 'JOAO', 'N')");
+  if (!extra.empty())
+    db_.Execute("UPDATE korva_fin.titulo_pagar SET " + extra + " WHERE sequencial_titulo_pagar = " + texto);
+  return chave;
+}
+
+finance::TF_Titulo_Pagar& PayablesTest::Lista() {
+  if (!lista_) lista_ = CreateForm<finance::TF_Titulo_Pagar>();
+  return *lista_;
+}
+
+std::string PayablesTest::Chaves() {
+  data::Query& q = Lista().Q_TituloPagar;
+  std::string chaves;
+  for (q.First(); !q.Eof(); q.Next())
+    chaves += (chaves.empty() ? "" : ",") + std::to_string(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger());
+  return chaves;
+}
+
+NotaEntradaDeTeste::NotaEntradaDeTeste() {
+  nota.AddField("SEQUENCIAL_NOTA_ENTRADA", data::ftFloat);
+  nota.AddField("CODIGO_EMPRESA", data::ftFloat);
+  nota.AddField("CODIGO_FORNECEDOR", data::ftFloat);
+  nota.AddField("CODIGO_CLIENTE", data::ftFloat);
+  nota.AddField("VALOR_TOTAL", data::ftFloat);
+  nota.AddField("NOTA_ENTRADA", data::ftString, 20);
+  nota.AddField("SEQUENCIAL_CATEGORIA_ENTRADA", data::ftFloat);
+  nota.AddField("ESPECIE", data::ftString, 10);
+  nota.CreateDataSet();
+  finance::F_Nota_Entrada_Detalhe_Novo = this;
+}
+
+NotaEntradaDeTeste::~NotaEntradaDeTeste() {
+  if (finance::F_Nota_Entrada_Detalhe_Novo == this) finance::F_Nota_Entrada_Detalhe_Novo = nullptr;
+}
+
+}  // namespace korva::test

@@ -1,0 +1,49 @@
+#pragma once
+// A finance database for the payables tests: two companies the user JOAO may use (1 the session's,
+// 2 the default collection place of company 1), the national currency, the species DUP, TIT and
+// BOL (JOAO may use DUP and TIT), suppliers (10 active, 11 inactive, 12 of an inactive entity,
+// 13 of entity 600 with a favoured account for supplier 14), and the payables list created, not
+// shown. Both clocks (workstation and server) stand at 2024-03-15 10:00.
+#include <memory>
+#include <string>
+
+#include "finance/payables/f_titulo_pagar.h"
+#include "finance/payables/nota_entrada_aberta.h"
+#include "platform/data/memory_dataset.h"
+#include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
+
+namespace korva::test {
+
+class PayablesTest : public testing::Test {
+ protected:
+  PayablesTest();
+  ~PayablesTest() override;
+
+  // Inserts a stored payable; `extra` adds "column = value" pairs as SQL text of an UPDATE.
+  double InsereTitulo(const std::string& origem, const std::string& vencimento, const std::string& extra = "");
+  // A date relative to today (2024-03-15), as SQL.
+  static std::string Hoje(int dias = 0);
+  static TDateTime DataHoje();
+  // The list created (not shown) with its editor; shown when asked.
+  finance::TF_Titulo_Pagar& Lista();
+  // Keys of the rows of the list's query, comma-separated.
+  std::string Chaves();
+
+  FixtureDatabase db_;
+  TestDriver driver_;
+  Owned<finance::TF_Titulo_Pagar> lista_;
+};
+
+// The inbound-invoice detail as the payables see it: one invoice row.
+class NotaEntradaDeTeste : public finance::NotaEntradaDetalhe {
+ public:
+  NotaEntradaDeTeste();
+  ~NotaEntradaDeTeste() override;
+  data::DataSet& NotaAtual() override { return nota; }
+  std::string flag() const override { return "Adiciona"; }
+  std::string InsereDataVencimentoTitulo() const override { return ""; }
+  data::MemoryDataSet nota;
+};
+
+}  // namespace korva::test

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "tests/finance/receivables/receivables_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Receber_Novo;
+
+class ListaTitulosTest : public ReceivablesTest {
+ protected:
+  ListaTitulosTest() {
+    aVencer = InsereTitulo(Hoje(5));
+    vencido = InsereTitulo(Hoje(-5));
+    pago = InsereTitulo(Hoje(-3), "data_baixa = " + Hoje(-1) + ", valor_recebido = 100");
+    outraEmpresa = InsereTitulo(Hoje(2), "codigo_empresa = 2, codigo_empresa_local = 2");
+  }
+  std::string Chave(double chave) { return std::to_string(static_cast<long long>(chave)); }
+  // The keys listed for the three state boxes (Abertos, Liquidados, Vencidos).
+  std::string Lista(bool a, bool l, bool v) {
+    TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+    lista.CB_Abertos->SetChecked(true);
+    lista.CB_Liquidados->SetChecked(l);
+    lista.CB_Vencidos->SetChecked(v);
+    lista.CB_Abertos->SetChecked(a);
+    lista.B_Pesquisa->Click();
+    return Chaves();
+  }
+  double aVencer, vencido, pago, outraEmpresa;
+};
+
+TEST_F(ListaTitulosTest, StateBoxesChooseTheBlocks) {
+  const std::string a = Chave(aVencer), v = Chave(vencido), p = Chave(pago), o = Chave(outraEmpresa);
+  struct Caso {
+    bool abertos, liquidados, vencidos;
+    std::string chaves;
+  };
+  const Caso casos[] = {
+      {true, false, false, a + "," + o},                      // open, not yet due
+      {true, true, false, a + "," + p + "," + o},             // not yet due or paid
+      {true, false, true, a + "," + v + "," + o},             // every open one
+      {false, true, false, p},                                // paid
+      {false, true, true, v + "," + p},                       // due before today
+      {false, false, true, v},                                // open and overdue
+      {true, true, true, a + "," + v + "," + p + "," + o},    // everything
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(Lista(caso.abertos, caso.liquidados, caso.vencidos), caso.chaves)
+        << caso.abertos << caso.liquidados << caso.vencidos;
+  }
+}
+
+TEST_F(ListaTitulosTest, UncheckingTheLastStateBoxChecksAnother) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  ASSERT_TRUE(lista.CB_Abertos->Checked());
+  lista.CB_Abertos->Click();
+  EXPECT_TRUE(lista.CB_Liquidados->Checked());
+  lista.CB_Abertos->SetChecked(false);
+  lista.CB_Vencidos->SetChecked(false);
+  lista.CB_Liquidados->Click();
+  EXPECT_TRUE(lista.CB_Abertos->Checked());
+}
+
+TEST_F(ListaTitulosTest, CompanyBoxAndOwnReceivablesOnly) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  lista.DBLookupComboBox1->SetKeyValue(Variant(2));
+  lista.B_Pesquisa->Click();
+  EXPECT_EQ(Chaves(), Chave(outraEmpresa));
+
+  db_.Execute("UPDATE korva_rh.funcionario SET visualizar_titulo_receber = 0");
+  db_.Execute("UPDATE korva_fin.titulo_receber SET usuario_criacao = 'JOSE' WHERE sequencial_titulo_receber = " +
+              Chave(outraEmpresa));
+  lista.B_Pesquisa->Click();
+  EXPECT_EQ(Chaves(), "");
+}
+
+TEST_F(ListaTitulosTest, SearchFieldOperatorAndCase) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  db_.Execute("UPDATE korva_fin.titulo_receber SET sequencial_bordero = 0 WHERE sequencial_titulo_receber = " +
+              Chave(aVencer));
+  struct Caso {
+    const char* campo;
+    const char* operador;
+    const char* texto;
+    TRadioButton* caixa;
+    std::string chaves;
+  };
+  const Caso casos[] = {
+      {"Favorecido", "Contendo", " ativo ", lista.RB_Maiusculas, ""},  // the name is stored in mixed case
+      {"Favorecido", "Iniciado", "Cliente A", lista.RB_Identico, Chave(aVencer) + "," + Chave(outraEmpresa)},
+      {"Chave", ">=", Chave(outraEmpresa).c_str(), lista.RB_Identico, Chave(outraEmpresa)},
+      {"Borderô", "=", "abc", lista.RB_Identico, Chave(aVencer)},  // not a number: bordero 0
+      {"Nome Fantasia Cliente", "Finalizado", "vo", lista.RB_Maiusculas, Chave(aVencer) + "," + Chave(outraEmpresa)},
+  };
+  for (const Caso& caso : casos) {
+    lista.ComboCampo->SelectText(caso.campo);
+    lista.ComboOperador->SelectText(caso.operador);
+    lista.Word_Search->SetText(caso.texto);
+    caso.caixa->SetChecked(true);
+    lista.B_Pesquisa->Click();
+    EXPECT_EQ(Chaves(), caso.chaves) << caso.campo << " " << caso.operador << " " << caso.texto;
+  }
+}
+
+TEST_F(ListaTitulosTest, DateAndNumberFieldsOfferOnlyComparisons) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  lista.ComboCampo->SelectText("Data Vencimento");
+  EXPECT_EQ(lista.ComboOperador->Items.Count(), 6);
+  EXPECT_EQ(lista.ComboOperador->Text(), "=");
+  lista.ComboCampo->SelectText("Favorecido");
+  EXPECT_EQ(lista.ComboOperador->Items.Count(), 9);
+  EXPECT_EQ(lista.ComboOperador->Text(), "Contendo");
+}
+
+TEST_F(ListaTitulosTest, AKeyListsOnlyThatReceivableAndMinusOneNothing) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  lista.AbreTitulos(1, pago, true, true, true);
+  EXPECT_EQ(Chaves(), Chave(pago));
+  EXPECT_EQ(lista.ComboOperador->Text(), "=");
+  lista.AbreTitulos(1, -1, false, false, false);
+  EXPECT_EQ(Chaves(), "");
+}
+
+TEST_F(ListaTitulosTest, GridSortBecomesTheStatementsOrder) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  TGridView* grid = lista.view_TituloReceber;
+  grid->ClickHeader(grid->ColumnByFieldName("VALOR"));
+  grid->ClickHeader(grid->ColumnByFieldName("CHAVE"), {ssShift});
+  grid->ClickHeader(grid->ColumnByFieldName("CHAVE"), {ssShift});
+  EXPECT_EQ(lista.OrdenacaoCxGrid, "VALOR ASC,CHAVE DESC ");
+  lista.CB_Vencidos->SetChecked(true);
+  lista.B_Pesquisa->Click();
+  EXPECT_NE(lista.Q_Titulo_Receber.SQL.Text().find(" ORDER BY VALOR ASC,CHAVE DESC "), std::string::npos);
+  EXPECT_EQ(Chaves(), Chave(outraEmpresa) + "," + Chave(vencido) + "," + Chave(aVencer));
+}
+
+TEST_F(ListaTitulosTest, ComputedColumnsAndColours) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  lista.CB_Liquidados->SetChecked(true);
+  lista.CB_Vencidos->SetChecked(true);
+  lista.B_Pesquisa->Click();
+  data::Query& q = lista.Q_Titulo_Receber;
+  ASSERT_TRUE(q.Locate("CHAVE", Variant(vencido)));
+  EXPECT_EQ(q.FieldByName("FAVORECIDO").AsString(), "Cliente Ativo Ltda");
+  EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), "DUP");
+  EXPECT_EQ(q.FieldByName("GERADO").AsString(), "Não");
+  EXPECT_EQ(q.FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(), "Aprovado");
+  EXPECT_EQ(q.FieldByName("VALOR").DisplayText(), "100,00");
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ABERTO").AsFloat(), 100);
+
+  ASSERT_TRUE(q.Locate("CHAVE", Variant(outraEmpresa)));
+  TGridView* grid = lista.view_TituloReceber;
+  const int coluna = grid->ColumnByFieldName("NUMERO_TITULO")->Index();
+  auto cor = [&](double chave) {
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      if (grid->RecordValue(grid->RowRecordIndex(row), "CHAVE").AsDouble() == chave && grid->FocusedRowIndex() != row)
+        return grid->CellStyle(row, coluna).Font.Color;
+    }
+    return TColor(clNone);
+  };
+  EXPECT_EQ(cor(vencido), clRed);
+  EXPECT_EQ(cor(aVencer), clBlue);
+  EXPECT_EQ(cor(pago), clBlack);
+  const TCellStyle focada = grid->CellStyle(grid->FocusedRowIndex(), coluna);
+  EXPECT_EQ(focada.Color, clNavy);
+  EXPECT_EQ(focada.Font.Color, clWhite);
+}
+
+}  // namespace
+}  // namespace korva::test

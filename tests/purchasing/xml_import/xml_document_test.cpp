@@ -1,0 +1,75 @@
+// The import's XML document and the values it reads from a supplier's XML.
+#include <gtest/gtest.h>
+
+#include "platform/base/exceptions.h"
+#include "platform/ui/component.h"
+#include "purchasing/xml_import/xml_document.h"
+#include "purchasing/xml_import/xml_valores.h"
+
+namespace korva::purchasing {
+namespace {
+
+Owned<TXMLDocument> Documento(const std::string& texto) {
+  Owned<TXMLDocument> xml(new TXMLDocument(nullptr));
+  xml->XML.Add(texto);
+  xml->SetActive(true);
+  return xml;
+}
+
+TEST(XmlImportDocumento, MalformedTextFailsAndLeavesTheDocumentInactive) {
+  Owned<TXMLDocument> xml(new TXMLDocument(nullptr));
+  xml->XML.Add("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe></nfeProc>");
+  EXPECT_THROW(xml->SetActive(true), EXmlDocumentError);
+  EXPECT_FALSE(xml->Active());
+}
+
+TEST(XmlImportDocumento, BindingRefusesAnotherRootOrNamespace) {
+  auto outraRaiz = Documento("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>");
+  EXPECT_THROW(VinculaDocumento(*outraRaiz, "nfeProc", "NFe", kNamespaceNFe), EXmlDocumentError);
+  auto semNamespace = Documento("<nfeProc><NFe/></nfeProc>");
+  EXPECT_THROW(VinculaDocumento(*semNamespace, "nfeProc", "NFe", kNamespaceNFe), EXmlDocumentError);
+  auto cte = Documento("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe/></cteProc>");
+  EXPECT_THROW(VinculaDocumento(*cte, "nfeProc", "NFe", kNamespaceNFe), EXmlDocumentError);
+  EXPECT_TRUE(VinculaDocumento(*cte, "cteProc", "CTe", kNamespaceCTe).Existe());
+}
+
+TEST(XmlImportDocumento, ElementsAreReadInTheLayoutNamespaceWhateverThePrefix) {
+  auto xml = Documento(
+      "<p:nfeProc xmlns:p=\"http://www.portalfiscal.inf.br/nfe\"><p:NFe><p:infNFe Id=\"NFe1\">"
+      "<p:ide><p:nNF>42</p:nNF></p:ide>"
+      "<x:ide xmlns:x=\"urn:outro\"><x:serie>9</x:serie></x:ide>"
+      "<ide xmlns=\"http://www.portalfiscal.inf.br/nfe\"><serie>3</serie></ide>"
+      "</p:infNFe></p:NFe></p:nfeProc>");
+  const ElementoXml nfe = VinculaDocumento(*xml, "nfeProc", "NFe", kNamespaceNFe);
+  const ElementoXml inf = nfe.Filho("infNFe");
+  EXPECT_EQ(inf.Atributo("Id"), "NFe1");
+  EXPECT_EQ(inf.Texto("ide/nNF"), "42");
+  EXPECT_EQ(inf.Filhos("ide").size(), 2u);  // the element of the other namespace is not one of them
+  EXPECT_EQ(inf.Filhos("ide")[1].Texto("serie"), "3");
+  EXPECT_EQ(inf.Texto("ide/nada/mais"), "");
+  EXPECT_FALSE(inf.Caminho("cobr/dup").Existe());
+}
+
+TEST(XmlImportValores, DatesNumbersAndRounding) {
+  EXPECT_EQ(DataXml("2024-03-05T09:30:00-03:00"), "05/03/2024");
+  EXPECT_EQ(DataXml("2024-04-04"), "04/04/2024");
+  EXPECT_EQ(DataXml(""), "//");
+  EXPECT_TRUE(DataDeTexto("//").IsNull());
+  EXPECT_DOUBLE_EQ(DataDeTexto("04/04/2024").AsDateTime(), EncodeDate(2024, 4, 4));
+
+  EXPECT_TRUE(NumeroXml("").IsNull());
+  EXPECT_DOUBLE_EQ(NumeroXml("1060.00").AsDouble(), 1060.0);
+  EXPECT_DOUBLE_EQ(NumeroXml("0.5").AsDouble(), 0.5);
+  EXPECT_THROW(NumeroXml("abc"), EConvertError);
+  EXPECT_DOUBLE_EQ(ValorTotalDocumento("1000.01"), 1000.01);
+  EXPECT_DOUBLE_EQ(ValorTotalDocumento("1234.5"), 1234.5);  // a total written with one decimal
+  EXPECT_DOUBLE_EQ(ValorTotalDocumento(""), 0);
+
+  EXPECT_DOUBLE_EQ(ArredondaDuasCasas(33.33 * 10 / 100), 3.33);
+  EXPECT_DOUBLE_EQ(ArredondaDuasCasas(2.675), 2.68);   // a half goes away from zero
+  EXPECT_DOUBLE_EQ(ArredondaDuasCasas(-2.675), -2.68);
+  EXPECT_DOUBLE_EQ(ArredondaDuasCasas(0.125), 0.13);
+}
+
+}  // namespace
+}  // namespace korva::purchasing

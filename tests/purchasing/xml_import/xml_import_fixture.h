@@ -1,0 +1,56 @@
+#pragma once
+// A database with one company (1, state MT) and two suppliers: a meat plant (supplier 500,
+// CNPJ 11222333000144, entity 10, state SP, simplified tax regime) and a carrier (supplier 600,
+// CNPJ 44555666000177, entity 20, state PR, freight-parcel rule 1). Entry categories 1 (plain
+// purchase), 2 (return bulletin), 3 (expense contract), 4 (cattle order), 5 (freight). The
+// import screen is created as the driving callers create it and loaded from the XML files of
+// data/.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
+#include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
+
+namespace korva::test {
+
+struct TituloLido {
+  Variant valor;
+  std::string numero;
+  Variant vencimento;
+  int aprovado = 0;
+  int adiantamento = 0;
+  int sequencial = 0;
+  double fornecedor = 0;
+  std::string razaoSocial;
+};
+
+class XmlImportFixture : public ::testing::Test {
+ protected:
+  XmlImportFixture();
+  ~XmlImportFixture() override;
+
+  // The text of a file of data/.
+  static std::string Arquivo(const std::string& nome);
+  // A new screen (no owner), as F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.
+  purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& NovaTela();
+  // As the callers load the XML: document inactive, lines cleared, the text as one entry, then
+  // ExecutaWS with the species.
+  void PoeXml(const std::string& texto, const std::string& especie);
+  // A new screen with the company, the species and the file, loaded (CarregaDadosNotaFiscal).
+  purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carrega(const std::string& arquivo, const std::string& especie);
+  // A mapping lookup that records its runs, sets old_Categoria and adds one grid row.
+  void MapeamentoDeTeste(const std::string& icmsDe = "0");
+  std::vector<TituloLido> Titulos();
+  void Execute(const std::string& sql) { db_.Execute(sql); }
+  Variant Scalar(const std::string& sql) { return db_.Scalar(sql); }
+
+  FixtureDatabase db_;
+  TestDriver driver_;
+  Owned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela_;
+  int mapeamentos_ = 0;
+};
+
+}  // namespace korva::test
