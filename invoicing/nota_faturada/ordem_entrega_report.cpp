@@ -13,11 +13,14 @@ namespace {
 constexpr const char* kSqlOrdemCarregamento = R"(/*PRG#4492*/
 SELECT E.RAZAO_SOCIAL NOME_EMPRESA,
        E.CGC CNPJ_EMPRESA,
+       E.ENDERECO ENDERECO_EMPRESA,
+       E.CEP CEP_EMPRESA,
        E.CIDADE CIDADE_EMPRESA,
        E.UF UF_EMPRESA,
        R.SEQUENCIAL_ROMANEIO,
        R.DATA_SAIDA,
        R.PLACA_VEICULO,
+       M.NOME NOME_MOTORISTA,
        C.RAZAO_SOCIAL NOME_CLIENTE,
        C.CGC CNPJ_CLIENTE,
        C.INSCRICAO_ESTADUAL IE_CLIENTE,
@@ -39,6 +42,7 @@ SELECT E.RAZAO_SOCIAL NOME_EMPRESA,
        KORVA_PEC.PROPRIEDADE_RURAL PR,
        KORVA_FIN.CIDADE CI,
        KORVA_VEN.TRANSPORTADORA T,
+       KORVA_RH.FUNCIONARIO M,
        KORVA_VEN.ITEM_SAIDA_PRODUTO I,
        KORVA_VEN.PRODUTO PD
  WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)
@@ -48,6 +52,7 @@ SELECT E.RAZAO_SOCIAL NOME_EMPRESA,
    AND PR.ID_PROPRIEDADE_RURAL(+) = N.ID_PROPRIEDADE_RURAL
    AND CI.ID_CIDADE(+) = PR.ID_CIDADE
    AND T.SEQUENCIAL_TRANSPORTADORA(+) = N.SEQUENCIAL_TRANSPORTADORA
+   AND M.ID_FUNCIONARIO(+) = R.CODIGO_MOTORISTA
    AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
    AND PD.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO
  ORDER BY R.SEQUENCIAL_ROMANEIO, N.NOTA_SAIDA, PD.DESCRICAO)";
@@ -79,8 +84,10 @@ OrdemEntrega::OrdemEntrega() {
   cabecalho.AddField("Data", "DATA_SAIDA", 150, 6, 25, 5).DisplayFormat = "dd/mm/yyyy";
   cabecalho.AddField("Empresa", "NOME_EMPRESA", 35, 10, 100, 5);
   cabecalho.AddField("CnpjEmpresa", "CNPJ_EMPRESA", 35, 15, 50, 5);
-  cabecalho.AddField("CidadeEmpresa", "CIDADE_EMPRESA", 90, 15, 50, 5);
-  cabecalho.AddField("UfEmpresa", "UF_EMPRESA", 145, 15, 10, 5);
+  cabecalho.AddField("EnderecoEmpresa", "ENDERECO_EMPRESA", 35, 20, 100, 5);
+  cabecalho.AddField("CepEmpresa", "CEP_EMPRESA", 35, 25, 25, 5);
+  cabecalho.AddField("CidadeEmpresa", "CIDADE_EMPRESA", 60, 25, 60, 5);
+  cabecalho.AddField("UfEmpresa", "UF_EMPRESA", 125, 25, 10, 5);
 
   print::ReportGroup& grupo = r.AddGroup("SEQUENCIAL_ROMANEIO");
   print::ReportBand& topo = grupo.Header;
@@ -97,6 +104,7 @@ OrdemEntrega::OrdemEntrega() {
   topo.AddField("CidadeTransportadora", "CIDADE_TRANSPORTADORA", 0, 24, 80, 5);
   topo.AddField("UfTransportadora", "UF_TRANSPORTADORA", 80, 24, 10, 5);
   topo.AddLabel("LabelMotorista", "Motorista:", 0, 30, 20, 5);
+  topo.AddField("Motorista", "NOME_MOTORISTA", 20, 30, 70, 5);
   topo.AddLabel("LabelCpf", "CPF:", 90, 30, 10, 5);
   topo.AddField("Placa", "PLACA_VEICULO", 140, 30, 25, 5);
   topo.AddLabel("LabelItinerario", "Itinerário:", 0, 36, 20, 5);

@@ -1,5 +1,7 @@
 #include "platform/sql/dialect.h"
 
+#include <cstdio>
+
 #include <sqlite3.h>
 
 #include <cmath>
@@ -241,7 +243,12 @@ Connection& DialectState::Inner() {
 std::string DialectState::TableFunctionModule(const std::string& functionName) {
   auto found = modules_.find(functionName);
   if (found != modules_.end()) return found->second;
-  std::string module = "ora_table_function_" + std::to_string(modules_.size() + 1);
+  // The name carries this state's address: a module library adopting the host's handle links its
+  // own copy of the layer, and two copies numbering their modules alike would replace each
+  // other's registrations on the one handle.
+  char prefix[40];
+  std::snprintf(prefix, sizeof prefix, "ora_table_function_%p_", static_cast<const void*>(this));
+  std::string module = prefix + std::to_string(modules_.size() + 1);
   RegisterTableFunctionModule(db_, module, functionName, this);
   modules_[functionName] = module;
   return module;

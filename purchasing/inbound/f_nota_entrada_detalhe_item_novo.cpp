@@ -1,6 +1,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_detalhe_queries.h"
 
 namespace korva::purchasing {

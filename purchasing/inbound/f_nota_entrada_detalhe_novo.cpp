@@ -58,7 +58,7 @@ TTabSheet* Aba(TF_Nota_Entrada_Detalhe_Novo& form, TPageControl* pages, const st
   return sheet;
 }
 
-void Lista(data::Query& query, data::DataSource& source, const char* name, const char* sql) {
+void ListaEditavel(data::Query& query, data::DataSource& source, const char* name, const char* sql) {
   query.Name = name;
   query.SQL.SetText(sql);
   // Each list's rows are written by the handlers of its own tab; until those attach their
@@ -91,16 +91,16 @@ TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
-  Lista(Q_Item_Entrada, DS_Item_Entrada, "Q_Item_Entrada", kSqlItemEntrada);
-  Lista(Q_Grid_Tributacao, DS_Grid_Tributacao, "Q_Grid_Tributacao", kSqlGridTributacao);
-  Lista(Q_Outra_Tributacao, DS_Outra_Tributacao, "Q_Outra_Tributacao", kSqlOutraTributacao);
-  Lista(Q_Titulo_Pagar, DS_Titulo_Pagar, "Q_Titulo_Pagar", kSqlTituloPagar);
-  Lista(Q_Frete_Nota, DS_Frete_Nota, "Q_Frete_Nota", kSqlFreteNota);
-  Lista(Q_NotaEntradaInvoice, DS_NotaEntradaInvoice, "Q_NotaEntradaInvoice", kSqlNotaEntradaInvoice);
-  Lista(Q_NotaEntradaAnexos, DS_NotaEntradaAnexos, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos);
-  Lista(Q_DistribuicaoCusto, DS_DistribuicaoCusto, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
-  Lista(Q_HistoricoEquip, DS_HistoricoEquip, "Q_HistoricoEquip", kSqlHistoricoEquip);
-  Lista(q_DocumentosRelacionados, DS_DocumentosRelacionados, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
+  ListaEditavel(Q_Item_Entrada, DS_Item_Entrada, "Q_Item_Entrada", kSqlItemEntrada);
+  ListaEditavel(Q_Grid_Tributacao, DS_Grid_Tributacao, "Q_Grid_Tributacao", kSqlGridTributacao);
+  ListaEditavel(Q_Outra_Tributacao, DS_Outra_Tributacao, "Q_Outra_Tributacao", kSqlOutraTributacao);
+  ListaEditavel(Q_Titulo_Pagar, DS_Titulo_Pagar, "Q_Titulo_Pagar", kSqlTituloPagar);
+  ListaEditavel(Q_Frete_Nota, DS_Frete_Nota, "Q_Frete_Nota", kSqlFreteNota);
+  ListaEditavel(Q_NotaEntradaInvoice, DS_NotaEntradaInvoice, "Q_NotaEntradaInvoice", kSqlNotaEntradaInvoice);
+  ListaEditavel(Q_NotaEntradaAnexos, DS_NotaEntradaAnexos, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos);
+  ListaEditavel(Q_DistribuicaoCusto, DS_DistribuicaoCusto, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
+  ListaEditavel(Q_HistoricoEquip, DS_HistoricoEquip, "Q_HistoricoEquip", kSqlHistoricoEquip);
+  ListaEditavel(q_DocumentosRelacionados, DS_DocumentosRelacionados, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
   Q_Ordem_Compra_Entregue.Name = "Q_Ordem_Compra_Entregue";
   Q_Ordem_Compra_Entregue.SQL.SetText(kSqlOrdemCompraEntregue);
   Q_Ordem_Compra_Entregue.SetCachedUpdates(true);

@@ -350,7 +350,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void ReconstroiNaturezas();
   // The controls of the related-documents tab, enabled unless the invoice is closed or cancelled.
   void AplicaDocumentosRelacionados();
-  bool TemDocumentosRelacionados();
   double ValorTotalInvoices();
 
   TF_Nota_Entrada_Novo& lista_;

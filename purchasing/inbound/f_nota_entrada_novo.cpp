@@ -18,8 +18,6 @@ TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
 namespace {
 
 constexpr int kPeriodoPadraoDias = 60;
-constexpr int kLarguraPesquisa = 280;
-constexpr int kLarguraPesquisaCodigo = 50;
 
 TCheckBox* CaixaSituacao(TF_Nota_Entrada_Novo& form, TWinControl* parent, const std::string& name,
                          const std::string& caption, bool marcada) {

@@ -33,6 +33,10 @@ class TF_Dados_XML_Novo;
 // The fields of the search bar, by their index in ComboCampo.
 enum CampoPesquisa { cpDocumento = 0, cpChaveAcesso = 1, cpCodigoEmitente = 2, cpCpfCnpjEmitente = 3, cpNomeEmitente = 4 };
 
+// Widths of the search text: wide for texts, narrow beside the supplier's name.
+inline constexpr int kLarguraPesquisa = 280;
+inline constexpr int kLarguraPesquisaCodigo = 50;
+
 class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   KORVA_COMPONENT(TF_Nota_Entrada_Novo, TF_EntryGrid2)
 

@@ -17,10 +17,6 @@ constexpr int kLeftSegundoNumero = 316;
 
 int Config(const char* coluna) { return ValorConfig(coluna).AsInteger(); }
 
-void Foca(TWinControl* control) {
-  if (control->Enabled && control->CanFocus()) control->SetFocus();
-}
-
 bool TentaFocar(TWinControl* control) {
   if (!control->Enabled || !control->Visible || !control->CanFocus()) return false;
   control->SetFocus();

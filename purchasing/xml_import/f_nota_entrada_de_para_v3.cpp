@@ -98,6 +98,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   WindowState = wsMaximized;
   BorderStyle = bsSizeable;
 
+  // The base's translator gives the tool-bar buttons their captions; these are the screen's.
+  siLang_F_DetailGrid5.AddCaption("B_Grava", {"&Importar", "&Importar", "&Importar"});
+  siLang_F_DetailGrid5.AddCaption("B_Novo", {"&Imprimir Divergencias", "&Imprimir Divergencias",
+                                              "&Imprimir Divergencias"});
   B_Grava->Caption = "&Importar";
   B_Novo->Caption = "&Imprimir Divergencias";
   B_Novo->Visible = false;

@@ -166,5 +166,20 @@ TEST_F(ListaTitulosTest, ComputedColumnsAndColours) {
   EXPECT_EQ(focada.Font.Color, clWhite);
 }
 
+TEST_F(ListaTitulosTest, ShowingTheListSearchesWithTheBoxesAndNamesTheAccountColumn) {
+  db_.Execute("UPDATE korva.config_korva SET plano_contas_unificado = 1");
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  lista.vSelecao = true;
+  driver_.OnShowModal<TF_Titulo_Receber_Novo>([this](TF_Titulo_Receber_Novo& f) {
+    EXPECT_EQ(Chaves(), Chave(aVencer) + "," + Chave(outraEmpresa));
+    EXPECT_FALSE(f.vSelecao);
+    EXPECT_EQ(f.colEmpenho->Caption, "Conta Contábil");
+    EXPECT_EQ(f.WindowState, wsMaximized);
+    EXPECT_EQ(f.ComboCampo->Text(), "Numero Titulo");
+    f.B_Sair->Click();
+  });
+  lista.ShowModal();
+}
+
 }  // namespace
 }  // namespace korva::test

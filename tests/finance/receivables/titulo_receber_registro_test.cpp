@@ -220,5 +220,39 @@ TEST_F(RegistroTituloTest, ReleasingTheListLinksTheInstalmentsToTheManualInvoice
             "1:77:,2:77:");
 }
 
+TEST_F(RegistroTituloTest, TheManualInvoiceDrivesTheListWithItsOwnAfterInsert) {
+  data::MemoryDataSet nota;
+  nota.AddField("SEQUENCIAL_NOTA_SAIDA", data::ftFloat);
+  nota.CreateDataSet();
+  nota.AppendRecord({Variant(77)});
+  finance::Telas().NotaAvulsa = &nota;
+  TF_Titulo_Receber_Novo& lista = Lista();
+  lista.avulsa = true;
+  lista.vSeqNotaSaida = 77;
+  lista.AbreTitulos(1, -1, false, false, false);
+  EXPECT_EQ(Chaves(), "");
+  lista.Q_Titulo_Receber.AfterInsert = [&lista](data::DataSet& d) {
+    lista.Q_Titulo_ReceberAfterInsert(d);
+    d.FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
+    d.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsInteger(77);
+    d.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
+  };
+  driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([](TF_Titulo_Receber_Novo_Detalhe& f) {
+    data::Query& q = *static_cast<data::Query*>(f.MainTable);
+    EXPECT_EQ(q.FieldByName("MANUAL").AsInteger(), 1);  // the list's defaults ran first
+    f.TypeText(f.DBEditEmpenho, "10");
+    f.TypeText(f.DBEditValor, "80,25");
+    f.B_Grava->Click();
+  });
+  lista.B_Novo->Click();
+  EXPECT_EQ(db_.Scalar("SELECT sequencial_nota_saida || ':' || codigo_cliente || ':' || valor || ':' || "
+                       "sequencial_especie_titulo FROM korva_fin.titulo_receber")
+                .AsString(),
+            "77:100:80,25:1");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 77")
+                .AsInteger(),
+            1);
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -87,8 +87,9 @@ TEST_F(NotaFaturadaAcoesTest, UndoingTheInvoicingRemovesTheOrdersNotesAndReloads
 
 TEST_F(NotaFaturadaAcoesTest, AnUndoRefusedByTheServerRollsBackAndReachesTheErrorForm) {
   Romaneio(500, 2, {101});
+  // A printed note of the same order makes the server refuse.
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
-  Nota({.chave = 2, .nota = 1002, .pedido = 101, .situacao = "I", .empresa = 2, .romaneio = 500});
+  Nota({.chave = 2, .nota = 1000, .pedido = 101, .situacao = "I", .empresa = 2});
   Mostra(500);
   VaiPara(1001);
   driver_.ExpectMessage("Deseja desfazer faturamento?", mrYes);

@@ -189,6 +189,37 @@ TEST_F(XmlImportCTe, CategoryExitRebuildsTheTitlesFromTheParcelRule) {
   EXPECT_TRUE(tela.sbInserirTitulo->Enabled);
 }
 
+TEST_F(XmlImportCTe, DrivenWithoutShowingAsTheTransportManagementDriverDoes) {
+  Regra("S", {{1, 100, 15}});
+  auto& tela = NovaTela();
+  tela.CodigoEmpresa = 1;
+  tela.UfEmpresa = "MT";
+  tela.nChaveAcesso = "41240344555666000177570010000009871000009870";
+  tela.nEspecie = "CTE";
+  purchasing::ImportacaoSemTela = true;
+  MapeamentoDeTeste();
+  int gravacoes = 0;
+  tela.etapas.grava = [&] { ++gravacoes; };
+  PoeXml(Arquivo("cte_frete.xml"), "CTE");
+  tela.HabilitaDesabilitaImpostoEntradaAutomatico();
+  tela.CarregaDadosNotaFiscal();
+  tela.edt_DataEmi->SetText("10/03/2024");
+  tela.edt_Data->SetText("15/03/2024");
+  tela.edt_CategoriaEntrada->SetText("5");
+  tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
+  tela.MultiCte_CONTA = 3101;
+  tela.MultiCte_OBJETO_CUSTO = 12;
+  tela.B_GravaClick(tela.B_Grava);
+  EXPECT_EQ(gravacoes, 1);
+  EXPECT_EQ(mapeamentos_, 1);
+  EXPECT_EQ(Valores(), std::vector<double>{1000.01});  // one parcel of the whole freight
+  EXPECT_EQ(Titulos()[0].aprovado, 0);
+  EXPECT_DOUBLE_EQ(Titulos()[0].vencimento.AsDateTime(), EncodeDate(2024, 3, 25));
+  EXPECT_FALSE(tela.gbOrdemCompra->Visible);  // no purchase orders for a CT-e
+  EXPECT_TRUE(purchasing::ImportacaoSemTela);  // nothing clears it when the driven import ends
+  EXPECT_FALSE(tela.lbPreenchimento->Visible);
+}
+
 TEST_F(XmlImportCTe, TitleButtonsAddAndDeleteRowsOnlyForACte) {
   auto& tela = Carrega("cte_frete.xml", "CTE");
   tela.sbInserirTitulo->Click();

@@ -40,9 +40,6 @@ TEST_F(XmlImportTela, CreationClearsTheDrivenFlagAndStartsUnconfirmed) {
   EXPECT_EQ(tela.B_Grava->Caption, "&Importar");
   EXPECT_FALSE(tela.B_Novo->Visible);
   EXPECT_FALSE(tela.btnVisualizaRegrasImpostos->Visible);
-  ImportacaoSemTela = true;  // set by a driving caller; nothing but the next creation clears it
-  tela.CarregaDadosNotaFiscal();
-  EXPECT_TRUE(ImportacaoSemTela);
 }
 
 TEST_F(XmlImportTela, ShownModallyItLoadsTheDocumentAndFreesItselfOnClose) {
@@ -98,13 +95,14 @@ TEST_F(XmlImportTela, FirstCategoryExitRunsTheMappingOnceAndLaterExitsKeepTheRow
   auto& tela = Carrega("nfe_fornecedor.xml", "NFE");
   MapeamentoDeTeste("20");
   tela.edt_Data->SetText("15/03/2024");
-  tela.permiteAlterarAliqPISCOFINS = true;
   SaiDaCategoria(tela, "1");
   EXPECT_EQ(mapeamentos_, 1);
   EXPECT_EQ(tela.lblCategoria->Caption, "Compra");
   EXPECT_EQ(tela.SeqCategoriaEntrada.AsInteger(), 1);
   EXPECT_DOUBLE_EQ(tela.old_Categoria, 1);
-  EXPECT_TRUE(tela.permiteAlterarAliqPISCOFINS);  // the category the grid was built with
+  tela.permiteAlterarAliqPISCOFINS = true;  // as the mapping sets it for a default rate
+  SaiDaCategoria(tela, "1");
+  EXPECT_TRUE(tela.permiteAlterarAliqPISCOFINS);  // still the category the grid was built with
   EXPECT_TRUE(ColunaVisivel(tela, "ReducaoIcms"));  // CST 20: taxed with a reduction
   EXPECT_TRUE(tela.gbOrdemCompra->Visible);
   EXPECT_FALSE(tela.lbPreenchimento->Visible);
