@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "finance/receivables/telas_abertas.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
@@ -104,9 +105,12 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent* owner) : TF_EntryGrid2(owner) {
 
   PrintDialog1 = Add<TPrintDialog>("PrintDialog1");
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+  // The receivables link the titles they create to this screen's current note.
+  finance::Telas().NotaAvulsa = &Q_Nota_Saida;
 }
 
 TF_Nota_Avulsa::~TF_Nota_Avulsa() {
+  if (finance::Telas().NotaAvulsa == &Q_Nota_Saida) finance::Telas().NotaAvulsa = nullptr;
   if (F_Nota_Avulsa == this) F_Nota_Avulsa = nullptr;
 }
 

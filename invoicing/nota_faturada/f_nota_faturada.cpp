@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "finance/receivables/telas_abertas.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_faturamento.h"
@@ -74,9 +75,12 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   // The list's own buttons replace the base's tool-bar buttons.
   for (TSpeedButton* button : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print}) button->Visible = false;
   for (TMenuItem* item : {Novo1, Altera1, Exclui1, Filtro1, Imprime1}) item->Visible = false;
+  // The receivables link the titles they create to this screen's current note.
+  finance::Telas().NotaFaturada = &Q_Nota_Fiscal;
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() {
+  if (finance::Telas().NotaFaturada == &Q_Nota_Fiscal) finance::Telas().NotaFaturada = nullptr;
   if (F_Nota_Faturada == this) {
     F_Nota_Faturada = nullptr;
     usuariosNotaFaturada = 0;

@@ -75,7 +75,8 @@ void TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell(TGridView* Sender, co
   Style.Font.Color = clBlack;
   Style.Font.Style = {};
   Style.Font.Color = CorSituacao(VarToStr(Sender->RecordValue(Cell.RecordIndex, "SITUACAO")));
-  if (Cell.Selected) {
+  // The focused row is the selected one of a single-selection grid.
+  if (Cell.Selected || Cell.Focused) {
     Style.Color = clNavy;
     Style.Font.Color = clWhite;
   }

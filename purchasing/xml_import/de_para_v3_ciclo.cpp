@@ -1,8 +1,6 @@
 // The XML import screen: creation and closing, showing, the header's hint, the entry category
 // (search and exit, with its panels), the switch of automatic entry taxes, the rules button, the
 // DANFE button and the save's entry.
-#include <fmt/format.h>
-
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/format.h"

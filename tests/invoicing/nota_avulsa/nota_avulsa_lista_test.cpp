@@ -2,6 +2,7 @@
 // stored state allows and the colour of each row.
 #include "nota_avulsa_fixture.h"
 
+#include "finance/receivables/telas_abertas.h"
 #include "platform/base/datetime.h"
 
 namespace korva::test {
@@ -199,6 +200,13 @@ TEST_F(NotaAvulsaListaTest, SemEmpresaPermitidaAListaFicaVazia) {
   EXPECT_TRUE(form_->Q_Empresa.IsEmpty());
   EXPECT_TRUE(Notas().empty());
   EXPECT_EQ(form_->Q_Nota_Saida.ParamByName("EMPRESA").Value().AsInteger(), 0);
+}
+
+// The receivables find the note they link their titles to through the open screen.
+TEST_F(NotaAvulsaListaTest, PublicaSuaNotaParaOsTitulosEnquantoExiste) {
+  EXPECT_EQ(finance::Telas().NotaAvulsa, &form_->Q_Nota_Saida);
+  form_.reset();
+  EXPECT_EQ(finance::Telas().NotaAvulsa, nullptr);
 }
 
 }  // namespace

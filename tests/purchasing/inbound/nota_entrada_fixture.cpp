@@ -22,10 +22,10 @@ NotaEntradaFixture::NotaEntradaFixture() {
             std::to_string(empresa) + ", 1, 2)");
   Execute("BEGIN korva.pkg_korva.set_empresa(1); END;");
   Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
-  Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'Fornecedor O''Brien', 1)");
+  Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'FORNECEDOR O''BRIEN', 1)");
   Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade) "
-          "VALUES (10, 'Fornecedor O''Brien', '11.111.111/0001-11', 'PR', 100)");
-  Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, uf) VALUES (20, 'Cliente Ltda', "
+          "VALUES (10, 'FORNECEDOR O''BRIEN', '11.111.111/0001-11', 'PR', 100)");
+  Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, uf) VALUES (20, 'CLIENTE LTDA', "
           "'22.222.222/0001-22', 'MG')");
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
           "utiliza_permissao_usuario) VALUES (1, 'Compra', 1, 0)");
