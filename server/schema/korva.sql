@@ -135,3 +135,15 @@ ALTER TABLE korva.config_korva ADD (
   utiliza_objeto_custo_entrada NUMBER(1),
   data_sistema_custo_ne        DATE
 );
+
+-- The database server's own login accounts (what a connection opened with a user name and a
+-- password is checked against; kept by the server, never read by the module). A password is
+-- kept only as a salted PBKDF2-HMAC-SHA256 digest (hexadecimal); bloqueada 1 refuses the login.
+CREATE TABLE korva.conta_banco (
+  username   VARCHAR2(30) NOT NULL,
+  salt       VARCHAR2(64),
+  iteracoes  NUMBER(10),
+  digest     VARCHAR2(64),
+  bloqueada  NUMBER(1),
+  CONSTRAINT pk_conta_banco PRIMARY KEY (username)
+);

@@ -24,3 +24,12 @@ ALTER TABLE korva_rh.funcionario ADD visualizar_titulo_receber NUMBER(1);
 
 -- The employee's code as documents name it (an inbound invoice's requester).
 ALTER TABLE korva_rh.funcionario ADD codigo_funcionario NUMBER(10);
+
+-- Supervisor rights read after a supervisor logs in at a clerk's workstation (1 = allowed):
+-- registering a customer's return on a load list, closing an item of a shipment, releasing a
+-- shipment.
+ALTER TABLE korva_rh.funcionario ADD (
+  permite_cliente_dev_romaneio NUMBER(1),
+  encerrar_item_expedicao      NUMBER(1),
+  liberar_expedicao            NUMBER(1)
+);
