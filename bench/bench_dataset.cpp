@@ -26,14 +26,14 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "bench/bench_items.h"
 #include "platform/data/query.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using namespace korva;
-
-constexpr int kRows = 100000;
+using bench::RowSum;
 constexpr const char* kSelect = "select id, codigo, descricao, quantidade, valor, emissao from korva_ven.bench_item";
 
 // The database file, filled once for every benchmark of the program.
@@ -50,16 +50,7 @@ struct BenchDatabase {
         "CREATE TABLE korva_ven.bench_item (ID NUMBER(10) NOT NULL, CODIGO VARCHAR2(20), DESCRICAO VARCHAR2(60), "
         "QUANTIDADE NUMBER(15,3), VALOR NUMBER(15,2), EMISSAO DATE)");
     database.StartTransaction();
-    auto insert = connection.Prepare("insert into korva_ven.bench_item values (:1, :2, :3, :4, :5, :6)");
-    for (int i = 1; i <= kRows; ++i) {
-      insert->Bind(size_t{0}, Variant(i));
-      insert->Bind(1, Variant(fmt::format("P{:06}", i % 5000)));
-      insert->Bind(2, Variant(fmt::format("PRODUTO DE TESTE NÚMERO {} COM DESCRIÇÃO", i)));
-      insert->Bind(3, Variant(i * 0.125));
-      insert->Bind(4, Variant(i * 1.75));
-      insert->Bind(5, Variant::FromDate(45000 + i % 365));
-      insert->Execute();
-    }
+    bench::InsertBenchItems(connection);
     database.Commit();
     // The table the layer created, named as SQLite knows it.
     sqlite3_stmt* names = nullptr;
@@ -77,12 +68,6 @@ BenchDatabase& Bench() {
   return bench;
 }
 
-struct RowSum {
-  int64_t ids = 0;
-  size_t textBytes = 0;
-  double amounts = 0;
-};
-
 void BM_QueryRead(benchmark::State& state) {
   Bench();
   data::Query q;
@@ -99,7 +84,7 @@ void BM_QueryRead(benchmark::State& state) {
       sum.amounts += q.FieldByName("EMISSAO").AsDateTime();
     }
     q.Close();
-    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    if (!sum.AllRows()) state.SkipWithError("wrong rows");
     benchmark::DoNotOptimize(sum);
   }
 }
@@ -109,19 +94,8 @@ void BM_RawRead(benchmark::State& state) {
   BenchDatabase& bench = Bench();
   sqlite3* db = bench.database.Handle();
   for (auto _ : state) {
-    RowSum sum;
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, bench.rawSelect.c_str(), -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      sum.ids += sqlite3_column_int64(statement, 0);
-      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))).size();
-      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))).size();
-      sum.amounts += sqlite3_column_double(statement, 3);
-      sum.amounts += sqlite3_column_double(statement, 4);
-      sum.amounts += sqlite3_column_double(statement, 5);
-    }
-    sqlite3_finalize(statement);
-    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    const RowSum sum = korva::bench::RawRead(db, bench.rawSelect);
+    if (!sum.AllRows()) state.SkipWithError("wrong rows");
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -10,14 +10,15 @@
 #include <map>
 #include <string>
 
+#include "bench/bench_items.h"
 #include "platform/sql/connection.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using namespace korva;
-
-constexpr int kRows = 100000;
+using bench::kRows;
+using bench::RowSum;
 constexpr const char* kSelect = "SELECT id, codigo, descricao, quantidade, valor, emissao FROM korva_ven.bench_item";
 constexpr const char* kRawSelect =
     "SELECT id, codigo, descricao, quantidade, valor, emissao FROM \"korva_ven.bench_item\"";
@@ -33,16 +34,7 @@ struct BenchDatabase {
         "CREATE TABLE korva_ven.bench_item (id NUMBER(10) PRIMARY KEY, codigo VARCHAR2(20), descricao VARCHAR2(60), "
         "quantidade NUMBER(15,3), valor NUMBER(15,2), emissao DATE)");
     connection->StartTransaction();
-    auto insert = connection->Prepare("INSERT INTO korva_ven.bench_item VALUES (:1, :2, :3, :4, :5, :6)");
-    for (int i = 1; i <= kRows; ++i) {
-      insert->Bind(size_t{0}, Variant(i));
-      insert->Bind(1, Variant(fmt::format("P{:06}", i % 5000)));
-      insert->Bind(2, Variant(fmt::format("PRODUTO DE TESTE NÚMERO {} COM DESCRIÇÃO", i)));
-      insert->Bind(3, Variant(i * 0.125));
-      insert->Bind(4, Variant(i * 1.75));
-      insert->Bind(5, Variant::FromDate(45000 + i % 365));
-      insert->Execute();
-    }
+    bench::InsertBenchItems(*connection);
     connection->Commit();
   }
 };
@@ -51,12 +43,6 @@ BenchDatabase& Bench() {
   static BenchDatabase bench;
   return bench;
 }
-
-struct RowSum {
-  int64_t ids = 0;
-  size_t textBytes = 0;
-  double amounts = 0;
-};
 
 // Both sides make one owned copy of each text: Value hands it over as a std::string inside the
 // Variant (read with RawString), the raw side builds a std::string from sqlite3_column_text.
@@ -74,7 +60,7 @@ void BM_LayerLargeSelect(benchmark::State& state) {
       sum.amounts += statement->Value(4).AsDouble();
       sum.amounts += statement->Value(5).AsDateTime();
     }
-    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    if (!sum.AllRows()) state.SkipWithError("wrong rows");
     benchmark::DoNotOptimize(sum);
   }
 }
@@ -83,19 +69,8 @@ BENCHMARK(BM_LayerLargeSelect)->Unit(benchmark::kMillisecond);
 void BM_RawLargeSelect(benchmark::State& state) {
   sqlite3* db = Bench().connection->Handle();
   for (auto _ : state) {
-    RowSum sum;
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, kRawSelect, -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      sum.ids += sqlite3_column_int64(statement, 0);
-      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))).size();
-      sum.textBytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))).size();
-      sum.amounts += sqlite3_column_double(statement, 3);
-      sum.amounts += sqlite3_column_double(statement, 4);
-      sum.amounts += sqlite3_column_double(statement, 5);
-    }
-    sqlite3_finalize(statement);
-    if (sum.ids != int64_t{kRows} * (kRows + 1) / 2) state.SkipWithError("wrong rows");
+    const RowSum sum = bench::RawRead(db, kRawSelect);
+    if (!sum.AllRows()) state.SkipWithError("wrong rows");
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -7,6 +7,7 @@
 #include "frame/search/pesquisa_global.h"
 #include "frame/search/pesquisa_global2.h"
 #include "frame/search/pesquisa_global5.h"
+#include "frame/search/pesquisa_global5_report.h"
 #include "frame/text_print_setup.h"
 #include "platform/base/application.h"
 #include "platform/base/format.h"
@@ -37,7 +38,7 @@ const ModuleObjects& ModuleWideObjects() {
     list.Add(F_PesquisaGlobal);
     list.Add(F_PesquisaGlobal2);
     list.Add(F_PesquisaGlobal5);
-    // The multi-select search dialog TF_PesquisaGlobal5Report comes here, before the error form.
+    list.Add(F_PesquisaGlobal5Report);
     list.Add(F_Erro);
     list.Add(DataModule_Library);
     return list;

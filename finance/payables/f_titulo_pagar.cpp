@@ -2,6 +2,7 @@
 #include "finance/payables/f_titulo_pagar.h"
 
 #include "finance/payables/titulo_pagar_sql.h"
+#include "frame/forms/filter_controls.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "platform/data/database.h"
@@ -42,14 +43,6 @@ constexpr ColunaGrade kColunas[] = {
     {"NUMERO_CONTA_PAGAMENTO", "Conta Corrente Pagamento"},
     {"DOCUMENTO_PAGAMENTO", "Documento Pagamento"},
 };
-
-TCheckBox* CaixaEstado(TF_Titulo_Pagar& form, TWinControl* parent, const std::string& name, const std::string& caption,
-                       bool marcada) {
-  TCheckBox* box = form.Add<TCheckBox>(name, parent);
-  box->Caption = caption;
-  box->SetChecked(marcada);
-  return box;
-}
 
 }  // namespace
 
@@ -108,10 +101,7 @@ void TF_Titulo_Pagar::construirFiltro() {
   Panel_Filtro->Align = alTop;
   TLabel* rotulo = Add<TLabel>("Label_Empresa", Panel_Filtro);
   rotulo->Caption = "E&mpresa";
-  Combo_Empresa = Add<TDBLookupComboBox>("Combo_Empresa", Panel_Filtro);
-  Combo_Empresa->ListSource = &DS_Empresa;
-  Combo_Empresa->KeyField = "CODIGO_EMPRESA";
-  Combo_Empresa->ListField = "RAZAO_SOCIAL";
+  Combo_Empresa = AddCompanyCombo(*this, "Combo_Empresa", Panel_Filtro, &DS_Empresa);
   Combo_Empresa->OnClick = [this](TObject* sender) { Combo_EmpresaCloseUp(sender); };
 
   GroupBox_Pesquisa = Add<TGroupBox>("GroupBox_Pesquisa", Panel_Filtro);
@@ -140,10 +130,10 @@ void TF_Titulo_Pagar::construirFiltro() {
   B_Pesquisa->Hint = "Pesquisa (F9)";
   B_Pesquisa->OnClick = [this](TObject* sender) { B_PesquisaClick(sender); };
 
-  cb_Abertos = CaixaEstado(*this, Panel_Filtro, "cb_Abertos", "Abertos", true);
-  cb_Liquidados = CaixaEstado(*this, Panel_Filtro, "cb_Liquidados", "Liquidados", false);
-  cb_Vencidos = CaixaEstado(*this, Panel_Filtro, "cb_Vencidos", "Vencidos", false);
-  cb_PagFor = CaixaEstado(*this, Panel_Filtro, "cb_PagFor", "PagFor", false);
+  cb_Abertos = AddFilterCheckBox(*this, Panel_Filtro, "cb_Abertos", "Abertos", true);
+  cb_Liquidados = AddFilterCheckBox(*this, Panel_Filtro, "cb_Liquidados", "Liquidados", false);
+  cb_Vencidos = AddFilterCheckBox(*this, Panel_Filtro, "cb_Vencidos", "Vencidos", false);
+  cb_PagFor = AddFilterCheckBox(*this, Panel_Filtro, "cb_PagFor", "PagFor", false);
   cb_PagFor->OnClick = [this](TObject* sender) { cb_PagForClick(sender); };
   cb_Liquidados->OnClick = [this](TObject* sender) { cb_LiquidadosClick(sender); };
 }

@@ -5,6 +5,7 @@
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "finance/receivables/titulo_receber_sql.h"
 #include "frame/korva_clausula_in.h"
+#include "frame/forms/filter_controls.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/datetime.h"
 #include "platform/ui/dispatch.h"
@@ -28,9 +29,7 @@ TGridColumn* Coluna(TF_Titulo_Receber_Novo& form, TGridView* grid, const std::st
 
 TCheckBox* Estado(TF_Titulo_Receber_Novo& form, TWinControl* parent, const std::string& name,
                   const std::string& caption, bool marcado) {
-  TCheckBox* box = form.Add<TCheckBox>(name, parent);
-  box->Caption = caption;
-  box->SetChecked(marcado);
+  TCheckBox* box = AddFilterCheckBox(form, parent, name, caption, marcado);
   box->OnClick = [&form](TObject* sender) { form.CheckBoxEstadoClick(sender); };
   return box;
 }
@@ -83,10 +82,7 @@ void TF_Titulo_Receber_Novo::construirFiltro() {
   PanelFiltro = Add<TPanel>("PanelFiltro");
   LabelEmpresa = Add<TLabel>("LabelEmpresa", PanelFiltro);
   LabelEmpresa->Caption = "Em&presa";
-  DBLookupComboBox1 = Add<TDBLookupComboBox>("DBLookupComboBox1", PanelFiltro);
-  DBLookupComboBox1->ListSource = &DS_Empresa;
-  DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
-  DBLookupComboBox1->ListField = "RAZAO_SOCIAL";
+  DBLookupComboBox1 = AddCompanyCombo(*this, "DBLookupComboBox1", PanelFiltro, &DS_Empresa);
   DBLookupComboBox1->OnClick = [this](TObject* sender) { DBLookupComboBox1Click(sender); };
 
   GroupBoxPesquisa = Add<TGroupBox>("GroupBoxPesquisa", PanelFiltro);

@@ -136,7 +136,7 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra) {
 }
 
 void TF_EntryGrid2::B_PrintClick(TObject* /*Sender*/) {
-  ImprimeListagemGrid("Listagem " + Caption, Grid, cxGridTV, cxGridBandTV);
+  ImprimeListagemGrid("Listagem " + Caption, Grid, cxGridTV, cxGridBandTV, GeracaoListagem::Listagem);
 }
 
 void TF_EntryGrid2::B_AlteraClick(TObject* /*Sender*/) {}

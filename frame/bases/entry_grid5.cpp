@@ -161,7 +161,8 @@ void TF_EntryGrid5::B_FiltroClick(TObject* /*Sender*/) {
 }
 
 void TF_EntryGrid5::B_PrintClick(TObject* /*Sender*/) {
-  ImprimeListagemGrid(siLang_F_EntryGrid5.GetText("IDS_0") + Caption, Grid, cxGridTV, cxGridBandTV);
+  ImprimeListagemGrid(siLang_F_EntryGrid5.GetText("IDS_0") + Caption, Grid, cxGridTV, cxGridBandTV,
+                      GeracaoListagem::Listagem5);
 }
 
 void TF_EntryGrid5::B_AlteraClick(TObject* /*Sender*/) {}

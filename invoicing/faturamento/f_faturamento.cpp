@@ -1,6 +1,7 @@
 // The invoicing screen: construction, showing, the company choice and the tab change.
 #include "invoicing/faturamento/f_faturamento.h"
 
+#include "frame/forms/filter_controls.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/faturamento_queries.h"
@@ -23,10 +24,8 @@ constexpr int kAlturaTopoControleData = 130;
 
 TCheckBox* Estado(TF_Faturamento& form, TWinControl* parent, const std::string& name, const std::string& caption,
                   TColor cor, bool marcado) {
-  TCheckBox* box = form.Add<TCheckBox>(name, parent);
-  box->Caption = caption;
+  TCheckBox* box = AddFilterCheckBox(form, parent, name, caption, marcado);
   box->Font.Color = cor;
-  box->SetChecked(marcado);
   box->OnClick = [&form](TObject* sender) { form.b_executaClick(sender); };
   return box;
 }
@@ -125,10 +124,7 @@ void TF_Faturamento::construirTopo() {
   pnlTopo = Add<TPanel>("pnlTopo", tbsFaturamento);
   pnlTopo->Height = kAlturaTopo;
 
-  combo_empresas = Add<TDBLookupComboBox>("combo_empresas", pnlTopo);
-  combo_empresas->ListSource = &DS_Empresa;
-  combo_empresas->KeyField = "CODIGO_EMPRESA";
-  combo_empresas->ListField = "RAZAO_SOCIAL";
+  combo_empresas = AddCompanyCombo(*this, "combo_empresas", pnlTopo, &DS_Empresa);
   combo_empresas->OnClick = [this](TObject* sender) {
     Q_Empresa.Locate("CODIGO_EMPRESA", combo_empresas->KeyValue());
     combo_empresasCloseUp(sender);

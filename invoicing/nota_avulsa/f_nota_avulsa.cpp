@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "finance/receivables/telas_abertas.h"
+#include "frame/forms/filter_controls.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
@@ -72,14 +73,6 @@ std::string SqlAlteraNota() {
 constexpr const char* kSqlExcluiNota =
     "/*PRG #4486*/\nDELETE FROM korva_mat.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA";
 
-TCheckBox* CaixaEstado(TF_Nota_Avulsa& form, TWinControl* parent, const std::string& name, const std::string& caption,
-                       bool marcada) {
-  TCheckBox* box = form.Add<TCheckBox>(name, parent);
-  box->Caption = caption;
-  box->SetChecked(marcada);
-  return box;
-}
-
 }  // namespace
 
 TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent* owner) : TF_EntryGrid2(owner) {
@@ -145,21 +138,18 @@ void TF_Nota_Avulsa::construirConsultas() {
 void TF_Nota_Avulsa::construirFiltro() {
   PanelFiltro = Add<TPanel>("PanelFiltro");
   Add<TLabel>("LabelEmpresa", PanelFiltro)->Caption = "Empresa";
-  combo_empresas = Add<TDBLookupComboBox>("combo_empresas", PanelFiltro);
-  combo_empresas->ListSource = &DS_Empresa;
-  combo_empresas->KeyField = "CODIGO_EMPRESA";
-  combo_empresas->ListField = "RAZAO_SOCIAL";
+  combo_empresas = AddCompanyCombo(*this, "combo_empresas", PanelFiltro, &DS_Empresa);
   // The list's company is the company row the combo shows.
   combo_empresas->OnClick = [this](TObject*) { Q_Empresa.Locate("CODIGO_EMPRESA", combo_empresas->KeyValue()); };
   Add<TLabel>("LabelPeriodo", PanelFiltro)->Caption = "Período";
   ADTDataInicial = Add<TDateEdit>("ADTDataInicial", PanelFiltro);
   ADTDataFinal = Add<TDateEdit>("ADTDataFinal", PanelFiltro);
-  CkbAbertas = CaixaEstado(*this, PanelFiltro, "CkbAbertas", "* Abertas", true);
-  CkbDivergentes = CaixaEstado(*this, PanelFiltro, "CkbDivergentes", "* Divergente", true);
-  CkbEmEmissao = CaixaEstado(*this, PanelFiltro, "CkbEmEmissao", "* Em Emissão", true);
-  CkbEmitidas = CaixaEstado(*this, PanelFiltro, "CkbEmitidas", "* Emitida", false);
-  CkbCanceladas = CaixaEstado(*this, PanelFiltro, "CkbCanceladas", "* Cancelada", false);
-  CkbDenegadas = CaixaEstado(*this, PanelFiltro, "CkbDenegadas", "* Denegada", false);
+  CkbAbertas = AddFilterCheckBox(*this, PanelFiltro, "CkbAbertas", "* Abertas", true);
+  CkbDivergentes = AddFilterCheckBox(*this, PanelFiltro, "CkbDivergentes", "* Divergente", true);
+  CkbEmEmissao = AddFilterCheckBox(*this, PanelFiltro, "CkbEmEmissao", "* Em Emissão", true);
+  CkbEmitidas = AddFilterCheckBox(*this, PanelFiltro, "CkbEmitidas", "* Emitida", false);
+  CkbCanceladas = AddFilterCheckBox(*this, PanelFiltro, "CkbCanceladas", "* Cancelada", false);
+  CkbDenegadas = AddFilterCheckBox(*this, PanelFiltro, "CkbDenegadas", "* Denegada", false);
 }
 
 void TF_Nota_Avulsa::construirGrade() {

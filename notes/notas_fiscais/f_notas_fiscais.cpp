@@ -1,6 +1,7 @@
 // The issued-notes list: construction, showing, the list's opening and scrolling, drawing.
 #include "notes/notas_fiscais/f_notas_fiscais.h"
 
+#include "frame/forms/filter_controls.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
@@ -64,10 +65,7 @@ void TF_NotasFiscais::construirFiltro() {
 
   Label_Empresa = Add<TLabel>("Label_Empresa", Panel_Filtro);
   Label_Empresa->Caption = "Empresa";
-  combo_empresas = Add<TDBLookupComboBox>("combo_empresas", Panel_Filtro);
-  combo_empresas->ListSource = &DS_Empresa;
-  combo_empresas->KeyField = "CODIGO_EMPRESA";
-  combo_empresas->ListField = "RAZAO_SOCIAL";
+  combo_empresas = AddCompanyCombo(*this, "combo_empresas", Panel_Filtro, &DS_Empresa);
   combo_empresas->OnClick = [this](TObject* sender) { combo_empresasClick(sender); };
 
   Label_Periodo = Add<TLabel>("Label_Periodo", Panel_Filtro);

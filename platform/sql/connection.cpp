@@ -189,11 +189,7 @@ class StatementImpl : public Statement {
   }
 
   bool StepOnce() {
-    DialectState& state = connection_.State();
-    SequenceContext* previous = state.activeSequences;
-    if (translation_->usesSequences) state.activeSequences = &sequences_;
-    int rc = sqlite3_step(statement_);
-    state.activeSequences = previous;
+    int rc = connection_.State().Step(statement_, translation_->usesSequences ? &sequences_ : nullptr);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     sqlite3_reset(statement_);

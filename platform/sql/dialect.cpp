@@ -235,6 +235,14 @@ void DialectState::ClearCache() {
   cache_.clear();
 }
 
+int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {
+  SequenceContext* previous = activeSequences;
+  if (sequences != nullptr) activeSequences = sequences;
+  const int rc = sqlite3_step(statement);
+  activeSequences = previous;
+  return rc;
+}
+
 Connection& DialectState::Inner() {
   if (!inner_) inner_ = MakeInnerConnection(db_);
   return *inner_;

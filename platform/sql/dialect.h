@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace korva::sql {
 
@@ -38,6 +39,10 @@ class DialectState {
   int64_t userId = 100;
   std::map<std::string, int64_t> currentValues;  // CURRVAL per sequence, this session
   SequenceContext* activeSequences = nullptr;     // the statement being stepped, when it uses NEXTVAL
+
+  // sqlite3_step of `statement`, with `sequences` (nullptr when the statement uses no NEXTVAL) as
+  // the active sequences while it runs; returns sqlite3_step's code.
+  int Step(sqlite3_stmt* statement, SequenceContext* sequences);
 
   // Translations by statement text; dropped whenever DDL runs through the layer.
   std::shared_ptr<const Translation> Cached(const std::string& text);

@@ -960,6 +960,49 @@ Statement Parser::ParseDrop() {
   return statement;
 }
 
+// column type [DEFAULT expr] [NOT NULL | NULL]; in a table definition (withConstraints) also
+// PRIMARY KEY, UNIQUE and CONSTRAINT name, with REFERENCES and CHECK clauses skipped. A column
+// added to an existing table takes no constraints: SQLite could not add them there.
+ColumnDef Parser::ParseColumnDef(bool withConstraints) {
+  ColumnDef column;
+  column.name = ParseIdent();
+  column.type = ParseTypeName();
+  for (;;) {
+    if (AcceptWord("DEFAULT")) {
+      size_t start = pos_;
+      column.defaultValue = ParseAdditive();
+      column.defaultText = RawText(start, pos_);
+    } else if (AcceptWord("NOT")) {
+      ExpectWord("NULL");
+      column.notNull = true;
+    } else if (AcceptWord("NULL")) {
+    } else if (!withConstraints) {
+      break;
+    } else if (AcceptWord("PRIMARY")) {
+      ExpectWord("KEY");
+      column.primaryKey = true;
+    } else if (AcceptWord("UNIQUE")) {
+      column.unique = true;
+    } else if (AcceptWord("CONSTRAINT")) {
+      ParseIdent();
+    } else if (IsWord("REFERENCES") || IsWord("CHECK")) {
+      Next();
+      if (Peek().type != TokenType::Symbol) ParseName();
+      if (IsSymbol("(")) {
+        int depth = 0;
+        do {
+          if (IsSymbol("(")) ++depth;
+          if (IsSymbol(")")) --depth;
+          Next();
+        } while (depth > 0 && !AtEnd());
+      }
+    } else {
+      break;
+    }
+  }
+  return column;
+}
+
 // ALTER TABLE t ADD column type [DEFAULT expr] [NOT NULL], or ADD (column ..., column ...):
 // the one table change schema scripts make when they extend a table another script created.
 Statement Parser::ParseAlter() {
@@ -971,22 +1014,7 @@ Statement Parser::ParseAlter() {
   ExpectWord("ADD");
   const bool list = AcceptSymbol("(");
   do {
-    ColumnDef column;
-    column.name = ParseIdent();
-    column.type = ParseTypeName();
-    for (;;) {
-      if (AcceptWord("DEFAULT")) {
-        size_t start = pos_;
-        column.defaultValue = ParseAdditive();
-        column.defaultText = RawText(start, pos_);
-      } else if (AcceptWord("NOT")) {
-        ExpectWord("NULL");
-        column.notNull = true;
-      } else if (!AcceptWord("NULL")) {
-        break;
-      }
-    }
-    statement.columnDefs.push_back(std::move(column));
+    statement.columnDefs.push_back(ParseColumnDef(false));
   } while (list && AcceptSymbol(","));
   if (list) ExpectSymbol(")");
   return statement;
@@ -1092,41 +1120,7 @@ Statement Parser::ParseCreate() {
       }
       continue;
     }
-    ColumnDef column;
-    column.name = ParseIdent();
-    column.type = ParseTypeName();
-    for (;;) {
-      if (AcceptWord("DEFAULT")) {
-        size_t start = pos_;
-        column.defaultValue = ParseAdditive();
-        column.defaultText = RawText(start, pos_);
-      } else if (AcceptWord("NOT")) {
-        ExpectWord("NULL");
-        column.notNull = true;
-      } else if (AcceptWord("NULL")) {
-      } else if (AcceptWord("PRIMARY")) {
-        ExpectWord("KEY");
-        column.primaryKey = true;
-      } else if (AcceptWord("UNIQUE")) {
-        column.unique = true;
-      } else if (AcceptWord("CONSTRAINT")) {
-        ParseIdent();
-      } else if (IsWord("REFERENCES") || IsWord("CHECK")) {
-        Next();
-        if (Peek().type != TokenType::Symbol) ParseName();
-        if (IsSymbol("(")) {
-          int depth = 0;
-          do {
-            if (IsSymbol("(")) ++depth;
-            if (IsSymbol(")")) --depth;
-            Next();
-          } while (depth > 0 && !AtEnd());
-        }
-      } else {
-        break;
-      }
-    }
-    statement.columnDefs.push_back(std::move(column));
+    statement.columnDefs.push_back(ParseColumnDef(true));
   } while (AcceptSymbol(","));
   ExpectSymbol(")");
   if (AcceptWord("ON")) {

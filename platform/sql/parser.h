@@ -63,6 +63,7 @@ class Parser {
   ast::TableRef ParseTableRef(bool allowAlias);
   std::vector<ast::Ident> ParseIdentList();
   std::string ParseTypeName();
+  ast::ColumnDef ParseColumnDef(bool withConstraints);
   bool IsQueryStart() const;
 
   ast::Statement ParseInsert();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/forms/filter_controls.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/datetime.h"
 #include "platform/ui/dialogs.h"
@@ -18,14 +19,6 @@ TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
 namespace {
 
 constexpr int kPeriodoPadraoDias = 60;
-
-TCheckBox* CaixaSituacao(TF_Nota_Entrada_Novo& form, TWinControl* parent, const std::string& name,
-                         const std::string& caption, bool marcada) {
-  TCheckBox* box = form.Add<TCheckBox>(name, parent);
-  box->Caption = caption;
-  box->SetChecked(marcada);
-  return box;
-}
 
 TGridColumn* Coluna(TF_Nota_Entrada_Novo& form, TGridView* grid, const std::string& field, const std::string& caption,
                     bool visivel = true) {
@@ -126,10 +119,7 @@ void TF_Nota_Entrada_Novo::construirPaginas() {
 
 void TF_Nota_Entrada_Novo::construirPesquisa() {
   pnlPesquisa = Add<TPanel>("pnlPesquisa");
-  Combo_Empresa = Add<TDBLookupComboBox>("Combo_Empresa", pnlPesquisa);
-  Combo_Empresa->ListSource = &DS_Empresa;
-  Combo_Empresa->KeyField = "CODIGO_EMPRESA";
-  Combo_Empresa->ListField = "RAZAO_SOCIAL";
+  Combo_Empresa = AddCompanyCombo(*this, "Combo_Empresa", pnlPesquisa, &DS_Empresa);
   Combo_Empresa->OnClick = [this](TObject* sender) {
     Q_Empresa.Locate("CODIGO_EMPRESA", Combo_Empresa->KeyValue());
     Combo_EmpresaCloseUp(sender);
@@ -165,14 +155,14 @@ void TF_Nota_Entrada_Novo::construirPesquisa() {
 
   lblSituacao = Add<TLabel>("lblSituacao", pnlPesquisa);
   lblSituacao->Caption = "Situação";
-  CkbAbertas = CaixaSituacao(*this, pnlPesquisa, "CkbAbertas", "Abertas", true);
-  CkbAdvertencia = CaixaSituacao(*this, pnlPesquisa, "CkbAdvertencia", "Advertências", true);
-  CkbDivergentes = CaixaSituacao(*this, pnlPesquisa, "CkbDivergentes", "Divergentes", true);
-  CkbCanceladas = CaixaSituacao(*this, pnlPesquisa, "CkbCanceladas", "Canceladas", false);
-  CkbDenegadas = CaixaSituacao(*this, pnlPesquisa, "CkbDenegadas", "Denegadas", false);
-  ChkAgAnalise = CaixaSituacao(*this, pnlPesquisa, "ChkAgAnalise", "Ag. Análise", true);
-  ChkAnalisado = CaixaSituacao(*this, pnlPesquisa, "ChkAnalisado", "Analisado", true);
-  CkbFechadas = CaixaSituacao(*this, pnlPesquisa, "CkbFechadas", "Fechadas", false);
+  CkbAbertas = AddFilterCheckBox(*this, pnlPesquisa, "CkbAbertas", "Abertas", true);
+  CkbAdvertencia = AddFilterCheckBox(*this, pnlPesquisa, "CkbAdvertencia", "Advertências", true);
+  CkbDivergentes = AddFilterCheckBox(*this, pnlPesquisa, "CkbDivergentes", "Divergentes", true);
+  CkbCanceladas = AddFilterCheckBox(*this, pnlPesquisa, "CkbCanceladas", "Canceladas", false);
+  CkbDenegadas = AddFilterCheckBox(*this, pnlPesquisa, "CkbDenegadas", "Denegadas", false);
+  ChkAgAnalise = AddFilterCheckBox(*this, pnlPesquisa, "ChkAgAnalise", "Ag. Análise", true);
+  ChkAnalisado = AddFilterCheckBox(*this, pnlPesquisa, "ChkAnalisado", "Analisado", true);
+  CkbFechadas = AddFilterCheckBox(*this, pnlPesquisa, "CkbFechadas", "Fechadas", false);
 
   lblPeriodoEntrada = Add<TLabel>("lblPeriodoEntrada", tsNotasEntrada);
   lblPeriodoEntrada->Caption = "Período Entrada";

@@ -15,6 +15,9 @@ constexpr uint32_t kRoundConstants[64] = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
+constexpr uint32_t kInitialState[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
 uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
 void Compress(uint32_t state[8], const uint8_t block[64]) {
@@ -58,8 +61,8 @@ std::string_view View(const Sha256Digest& digest) {
 }  // namespace
 
 Sha256Digest Sha256(std::string_view bytes) {
-  uint32_t state[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+  uint32_t state[8];
+  std::memcpy(state, kInitialState, sizeof state);
   const uint64_t bitLength = static_cast<uint64_t>(bytes.size()) * 8;
   size_t whole = bytes.size() / 64;
   for (size_t i = 0; i < whole; ++i) Compress(state, reinterpret_cast<const uint8_t*>(bytes.data()) + 64 * i);
@@ -95,13 +98,55 @@ Sha256Digest HmacSha256(std::string_view key, std::string_view message) {
   return Sha256(outer);
 }
 
+namespace {
+
+// The state after one 64-byte block (the padded key of HMAC).
+void StateAfterBlock(uint32_t state[8], const std::string& block) {
+  std::memcpy(state, kInitialState, sizeof kInitialState);
+  Compress(state, reinterpret_cast<const uint8_t*>(block.data()));
+}
+
+// Finishes a hash whose state has absorbed one block with a 32-byte message: one more block.
+Sha256Digest FinishAfterOneBlock(const uint32_t start[8], const Sha256Digest& message) {
+  uint32_t state[8];
+  std::memcpy(state, start, sizeof state);
+  uint8_t block[64] = {};
+  std::memcpy(block, message.data(), message.size());
+  block[32] = 0x80;
+  const uint64_t bits = (64 + 32) * 8;
+  for (int i = 0; i < 8; ++i) block[63 - i] = static_cast<uint8_t>(bits >> (8 * i));
+  Compress(state, block);
+  Sha256Digest digest;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 4; ++j) digest[4 * i + j] = static_cast<uint8_t>(state[i] >> (24 - 8 * j));
+  return digest;
+}
+
+}  // namespace
+
 Sha256Digest Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations) {
   std::string first(salt);
   first.append("\x00\x00\x00\x01", 4);  // block index 1: one block gives the 32 bytes
   Sha256Digest u = HmacSha256(password, first);
   Sha256Digest result = u;
+  // Every later round hashes a 32-byte digest: the padded keys' states are computed once.
+  std::string key(64, '\0');
+  if (password.size() > 64) {
+    const Sha256Digest hashed = Sha256(password);
+    std::memcpy(key.data(), hashed.data(), hashed.size());
+  } else {
+    std::memcpy(key.data(), password.data(), password.size());
+  }
+  std::string inner(64, '\0'), outer(64, '\0');
+  for (size_t i = 0; i < 64; ++i) {
+    inner[i] = static_cast<char>(key[i] ^ 0x36);
+    outer[i] = static_cast<char>(key[i] ^ 0x5c);
+  }
+  uint32_t innerState[8], outerState[8];
+  StateAfterBlock(innerState, inner);
+  StateAfterBlock(outerState, outer);
   for (int i = 1; i < iterations; ++i) {
-    u = HmacSha256(password, View(u));
+    u = FinishAfterOneBlock(outerState, FinishAfterOneBlock(innerState, u));
     for (size_t j = 0; j < result.size(); ++j) result[j] ^= u[j];
   }
   return result;

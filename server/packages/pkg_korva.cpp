@@ -4,6 +4,7 @@
 // korva.SET_NLS_PARAMETERS: the dialect layer's NLS settings are fixed (decimal comma,
 // dd/mm/yyyy), so the procedure has nothing to change.
 #include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
@@ -18,9 +19,8 @@ void SetEmpresa(sql::Connection& connection, std::vector<Variant>& args) {
 }
 
 Variant GetEmpresa(sql::Connection& connection, const std::vector<Variant>&) {
-  auto statement = connection.Prepare("SELECT n_value FROM korva.korva_session WHERE name = :name");
-  statement->Bind("NAME", Variant(kCompanyRow));
-  return statement->Step() ? statement->Value(0) : Variant::Null();
+  return FirstValue(connection, "SELECT n_value FROM korva.korva_session WHERE name = :name",
+                    {{"NAME", Variant(kCompanyRow)}});
 }
 
 }  // namespace

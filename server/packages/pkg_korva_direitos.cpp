@@ -5,15 +5,14 @@
 // allowed), so each connection has its own. Without a row the function answers Null, which the
 // callers read as allowed (NVL(…, 0)).
 #include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
 namespace {
 
 Variant LeDireito(sql::Connection& connection, const char* row) {
-  auto statement = connection.Prepare("SELECT n_value FROM korva.korva_session WHERE name = :name");
-  statement->Bind("NAME", Variant(row));
-  return statement->Step() ? statement->Value(0) : Variant::Null();
+  return FirstValue(connection, "SELECT n_value FROM korva.korva_session WHERE name = :name", {{"NAME", Variant(row)}});
 }
 
 }  // namespace

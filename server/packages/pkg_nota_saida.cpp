@@ -10,26 +10,20 @@
 //   (korva_fis.controle_data_faturamento in 'A'), else today.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
 namespace {
 
-Variant Scalar(sql::Connection& connection, const std::string& sql,
-               const std::vector<std::pair<std::string, Variant>>& params) {
-  auto statement = connection.Prepare(sql);
-  for (const auto& [name, value] : params) statement->Bind(name, value);
-  return statement->Step() ? statement->Value(0) : Variant::Null();
-}
-
 void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
   const Variant romaneio = args.at(0);
-  const Variant empresa = Scalar(connection, "SELECT codigo_empresa FROM korva_ven.romaneio WHERE sequencial_romaneio = :r",
-                                 {{"R", romaneio}});
-  if (empresa.IsNull())
-    throw EDatabaseError("ORA-20001: Romaneio " + romaneio.AsString() + " não encontrado.", 20001);
-  const Variant data = args.at(1).IsNullOrEmpty() ? Scalar(connection, "SELECT TRUNC(SYSDATE) FROM dual", {})
-                                                  : Scalar(connection, "SELECT TRUNC(:d) FROM dual", {{"D", args.at(1)}});
+  const Variant empresa = FirstValue(
+      connection, "SELECT codigo_empresa FROM korva_ven.romaneio WHERE sequencial_romaneio = :r", {{"R", romaneio}});
+  if (empresa.IsNull()) throw EDatabaseError("ORA-20001: Romaneio " + romaneio.AsString() + " não encontrado.", 20001);
+  const Variant data = args.at(1).IsNullOrEmpty()
+                           ? FirstValue(connection, "SELECT TRUNC(SYSDATE) FROM dual", {})
+                           : FirstValue(connection, "SELECT TRUNC(:d) FROM dual", {{"D", args.at(1)}});
 
   std::vector<Variant> pedidos;
   {
@@ -41,9 +35,9 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     while (statement->Step()) pedidos.push_back(statement->Value(0));
   }
   for (const Variant& pedido : pedidos) {
-    const Variant nota = Scalar(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
+    const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
     const Variant idNota =
-        Scalar(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal", {});
+        FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal", {});
     connection.Execute(
         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
         "situacao, data_emissao, data_saida_entrada, data_criacao) "
@@ -60,11 +54,11 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
 }
 
 Variant DataFaturamento(sql::Connection& connection, const std::vector<Variant>& args) {
-  const Variant aberto = Scalar(connection,
-                                "SELECT MAX(data_faturamento) FROM korva_fis.controle_data_faturamento "
-                                "WHERE codigo_empresa = :empresa AND situacao = 'A'",
-                                {{"EMPRESA", args.empty() ? Variant::Null() : args[0]}});
-  return aberto.IsNullOrEmpty() ? Scalar(connection, "SELECT TRUNC(SYSDATE) FROM dual", {}) : aberto;
+  const Variant aberto = FirstValue(connection,
+                                    "SELECT MAX(data_faturamento) FROM korva_fis.controle_data_faturamento "
+                                    "WHERE codigo_empresa = :empresa AND situacao = 'A'",
+                                    {{"EMPRESA", args.empty() ? Variant::Null() : args[0]}});
+  return aberto.IsNullOrEmpty() ? FirstValue(connection, "SELECT TRUNC(SYSDATE) FROM dual", {}) : aberto;
 }
 
 }  // namespace

@@ -18,31 +18,17 @@
 #include <cmath>
 
 #include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
 namespace {
 
-Variant Arg(const std::vector<Variant>& args, size_t index) {
-  return index < args.size() ? args[index] : Variant::Null();
-}
-
-Variant First(sql::Connection& connection, const std::string& sql,
-              const std::vector<std::pair<std::string, Variant>>& params) {
-  auto statement = connection.Prepare(sql);
-  for (const auto& [name, value] : params) statement->Bind(name, value);
-  return statement->Step() ? statement->Value(0) : Variant::Null();
-}
-
-double Number(const Variant& value) { return value.IsNullOrEmpty() ? 0.0 : value.AsDouble(); }
-
-double Round2(double value) { return std::round(value * 100.0) / 100.0; }
-
 double ValorLiquidado(sql::Connection& connection, const Variant& chave, const Variant& data) {
-  return Number(First(connection,
-                      "SELECT SUM(valor_liquido) FROM korva_fin.pagamento_titulo "
-                      "WHERE sequencial_titulo_pagar = :chave AND (:data IS NULL OR TRUNC(data) <= TRUNC(:data))",
-                      {{"CHAVE", chave}, {"DATA", data}}));
+  return Number(FirstValue(connection,
+                           "SELECT SUM(valor_liquido) FROM korva_fin.pagamento_titulo "
+                           "WHERE sequencial_titulo_pagar = :chave AND (:data IS NULL OR TRUNC(data) <= TRUNC(:data))",
+                           {{"CHAVE", chave}, {"DATA", data}}));
 }
 
 struct Titulo {
@@ -109,20 +95,20 @@ Variant ValorLiquidadoFn(sql::Connection& connection, const std::vector<Variant>
 }
 
 Variant ValorIndice(sql::Connection& connection, const std::vector<Variant>& args) {
-  return First(connection,
-               "SELECT valor FROM korva_fin.indice_valor WHERE codigo_indice = :indice "
-               "AND data = (SELECT MAX(data) FROM korva_fin.indice_valor "
-               "            WHERE codigo_indice = :indice AND data <= TRUNC(:data))",
-               {{"INDICE", Arg(args, 0)}, {"DATA", Arg(args, 1)}});
+  return FirstValue(connection,
+                    "SELECT valor FROM korva_fin.indice_valor WHERE codigo_indice = :indice "
+                    "AND data = (SELECT MAX(data) FROM korva_fin.indice_valor "
+                    "            WHERE codigo_indice = :indice AND data <= TRUNC(:data))",
+                    {{"INDICE", Arg(args, 0)}, {"DATA", Arg(args, 1)}});
 }
 
 Variant DescricaoTitulo(sql::Connection& connection, const std::vector<Variant>& args) {
-  return First(connection,
-               "SELECT NVL(c.razao_social, f.razao_social) FROM korva_fin.titulo_pagar t "
-               "LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
-               "LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
-               "WHERE t.sequencial_titulo_pagar = :chave",
-               {{"CHAVE", Arg(args, 0)}});
+  return FirstValue(connection,
+                    "SELECT NVL(c.razao_social, f.razao_social) FROM korva_fin.titulo_pagar t "
+                    "LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
+                    "LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+                    "WHERE t.sequencial_titulo_pagar = :chave",
+                    {{"CHAVE", Arg(args, 0)}});
 }
 
 }  // namespace

@@ -20,18 +20,11 @@
 
 #include "platform/base/datetime.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
 namespace {
-
-Variant Arg(const std::vector<Variant>& args, size_t index) {
-  return index < args.size() ? args[index] : Variant::Null();
-}
-
-double Number(const Variant& value) { return value.IsNullOrEmpty() ? 0.0 : value.AsDouble(); }
-
-double Round2(double value) { return std::round(value * 100.0) / 100.0; }
 
 struct Receber {
   bool existe = false;

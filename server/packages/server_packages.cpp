@@ -25,6 +25,7 @@ void RegisterServerPackages() {
     RegisterPkgTituloPagar();
     RegisterPkgTituloReceber();
     RegisterAdiantamentoFornecedor();
+    RegisterPkgEspecieCobranca();
   });
 }
 

@@ -59,6 +59,10 @@ void RegisterPkgNotaEntrada();
 // a supplier's advance.
 void RegisterAdiantamentoFornecedor();
 
+// korva_fin.pkg_especie_cobranca.especie_cobranca_permitida: whether a collection species goes
+// with a payment condition.
+void RegisterPkgEspecieCobranca();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

@@ -571,3 +571,88 @@ CREATE TABLE korva_fin.custo_titulo_pagar (
 );
 
 CREATE SEQUENCE korva_fin.sq_custo_titulo_pagar START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- ---------------------------------------------------------------------------------------------
+-- What the order header rules read of customers, agents, regions and collection species.
+
+-- Customers' situation (which payment conditions they may use) and cities' IBGE codes.
+ALTER TABLE korva_fin.cliente ADD sequencial_situacao_cliente NUMBER(10);
+ALTER TABLE korva_fin.cidade ADD codigo_municipio_ibge NUMBER(7);
+
+-- Sales regions (with their sales sector), the users who work each region, the agents who serve
+-- it (by entity code) and the collection species it allows (none listed: any).
+CREATE TABLE korva_fin.regiao_venda (
+  sequencial_regiao_venda NUMBER(10) NOT NULL,
+  descricao               VARCHAR2(60),
+  sequencial_setor_venda  NUMBER(10),
+  CONSTRAINT pk_regiao_venda PRIMARY KEY (sequencial_regiao_venda)
+);
+
+CREATE TABLE korva_fin.regiao_usuario (
+  sequencial_regiao_venda NUMBER(10) NOT NULL,
+  usuario                 VARCHAR2(30) NOT NULL
+);
+
+CREATE TABLE korva_fin.regiao_representante (
+  sequencial_regiao_venda NUMBER(10) NOT NULL,
+  codigo_entidade         NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_fin.regiao_especie_cobranca (
+  sequencial_regiao_venda NUMBER(10) NOT NULL,
+  id_especie_cobranca     NUMBER(10) NOT NULL
+);
+
+-- Block history of customers: tipo 'B' blocked (else released); tipo_motivo 7 a block for
+-- inactivity at SEFAZ. A customer's state is its latest row (greatest data, then greatest id).
+CREATE TABLE korva_fin.historico_bloqueio_cliente (
+  id_historico_bloqueio NUMBER(10) NOT NULL,
+  codigo_cliente        NUMBER(10) NOT NULL,
+  data                  DATE,
+  motivo                VARCHAR2(200),
+  tipo                  VARCHAR2(1),
+  tipo_motivo           NUMBER(3),
+  usuario               VARCHAR2(30),
+  CONSTRAINT pk_historico_bloqueio_cliente PRIMARY KEY (id_historico_bloqueio)
+);
+
+CREATE SEQUENCE korva_fin.sq_historico_bloqueio_cliente START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The agents a customer buys through and the price tables linked to a customer.
+CREATE TABLE korva_fin.cliente_representante (
+  codigo_cliente       NUMBER(10) NOT NULL,
+  codigo_representante NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_fin.cliente_tabela_preco (
+  codigo_cliente          NUMBER(10) NOT NULL,
+  sequencial_tabela_preco NUMBER(10) NOT NULL
+);
+
+-- Payment conditions allowed per customer situation (codigo_empresa null: every company).
+CREATE TABLE korva_fin.condicao_situacao (
+  sequencial_condicao_pagamento NUMBER(10) NOT NULL,
+  sequencial_situacao_cliente   NUMBER(10) NOT NULL,
+  codigo_empresa                NUMBER(6)
+);
+
+-- Collection species allowed per customer (padrao 1: the customer's default) and per agent
+-- (with the agent's minimum order value in that species); the payment conditions a species is
+-- limited to (none listed: any), which korva_fin.pkg_especie_cobranca.especie_cobranca_permitida
+-- reads.
+CREATE TABLE korva_fin.especie_cobranca_cliente (
+  id_especie_cobranca NUMBER(10) NOT NULL,
+  codigo_cliente      NUMBER(10) NOT NULL,
+  padrao              NUMBER(1)
+);
+
+CREATE TABLE korva_fin.especie_cobranca_repres (
+  id_especie_cobranca  NUMBER(10) NOT NULL,
+  codigo_representante NUMBER(10) NOT NULL,
+  pedido_minimo        NUMBER(15,2)
+);
+
+CREATE TABLE korva_fin.especie_cobranca_condicao (
+  id_especie_cobranca           NUMBER(10) NOT NULL,
+  sequencial_condicao_pagamento NUMBER(10) NOT NULL
+);

@@ -610,3 +610,35 @@ CREATE TABLE korva_mat.nota_saida_desconto (
 
 CREATE SEQUENCE korva_mat.sq_item_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_mat.sq_nota_entrada_custo START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Number voiding of NF-e series; a row naming an order (sequencial_pedido) holds a number
+-- reserved for that order's future note.
+CREATE TABLE korva_mat.inutilizacao_nfe (
+  id_inutilizacao_nfe NUMBER(10) NOT NULL,
+  serie               VARCHAR2(5),
+  numero_inicial      NUMBER(10),
+  numero_final        NUMBER(10),
+  motivo              VARCHAR2(255),
+  usuario_criacao     VARCHAR2(30),
+  data_criacao        DATE,
+  codigo_empresa      NUMBER(6),
+  sequencial_pedido   NUMBER(10),
+  CONSTRAINT pk_inutilizacao_nfe PRIMARY KEY (id_inutilizacao_nfe)
+);
+
+CREATE SEQUENCE korva_mat.sq_inutilizacao_nfe START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Stock locations; a third party's stock ("Estoque de Terceiro") names the entity whose goods
+-- it holds (id_entidade_relacionada, an entity code), which the view lists.
+CREATE TABLE korva_mat.almoxarifado (
+  id_almoxarifado         NUMBER(10) NOT NULL,
+  descricao               VARCHAR2(60),
+  tipo                    VARCHAR2(30),
+  id_entidade_relacionada NUMBER(10),
+  CONSTRAINT pk_almoxarifado PRIMARY KEY (id_almoxarifado)
+);
+
+CREATE VIEW korva_mat.v_almoxarifado AS
+  SELECT id_almoxarifado, descricao, tipo, id_entidade_relacionada
+    FROM korva_mat.almoxarifado
+   WHERE tipo = 'Estoque de Terceiro';

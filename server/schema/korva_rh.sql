@@ -33,3 +33,16 @@ ALTER TABLE korva_rh.funcionario ADD (
   encerrar_item_expedicao      NUMBER(1),
   liberar_expedicao            NUMBER(1)
 );
+
+-- Employees' rights on sales orders (1 = allowed, unless said): see every order
+-- (visualizar_pedidos; 0 only the regions of korva_fin.regiao_usuario), only his own orders
+-- (visualiza_pedidos_usuario 1), change shipped orders, change approved orders, see every
+-- region (visualizar_regioes), reopen a closed order.
+ALTER TABLE korva_rh.funcionario ADD (
+  visualizar_pedidos        NUMBER(1),
+  visualiza_pedidos_usuario NUMBER(1),
+  alterar_pedidos           NUMBER(1),
+  altera_pedido_aprovado    NUMBER(1),
+  visualizar_regioes        NUMBER(1),
+  permite_reabrir_pedido    NUMBER(1)
+);

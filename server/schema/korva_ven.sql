@@ -491,3 +491,248 @@ ALTER TABLE korva_ven.parametros ADD (
   serie_nfe_sai_produtor_rural   VARCHAR2(5),
   especie_nfe_sai_produtor_rural VARCHAR2(10)
 );
+
+-- ---------------------------------------------------------------------------------------------
+-- Sales orders as the order list and the order detail keep them.
+
+-- The order header: price table and payment condition (keys derived from the number and code
+-- typed), header discounts in percent, the customer's own order number, who typed it and how it
+-- came in (forma_pedido), market ('I' internal), place in its load list, sales region, delivery,
+-- freight ('C'/'F' by the NF-e freight modality, its value and whether it is charged to the
+-- customer), delivery place, commercial section, platform order, sales team, SEFAZ states of the
+-- customer and of the remittance customer ('N' consult failed, 'H' enabled, 'B' not enabled,
+-- 'F' enabled by the user), export port, remittance customer, origin ('R' re-invoicing),
+-- commercial-agreement discount, reserved note number and series, return note, planned quantity
+-- of a mix order, closing (fechado 1), store-network distribution, and the columns the closing,
+-- the card payment and the cancellation maintain.
+ALTER TABLE korva_ven.pedido ADD (
+  sequencial_tabela_preco        NUMBER(10),
+  sequencial_condicao_pagamento  NUMBER(10),
+  data_chegada                   DATE,
+  desconto_promocional           NUMBER(15,6),
+  desconto_concedido             NUMBER(15,6),
+  desconto_duplicata             NUMBER(15,6),
+  desconto_especial              NUMBER(15,6),
+  pedido_cliente                 VARCHAR2(30),
+  usuario_digitacao              VARCHAR2(30),
+  forma_pedido                   VARCHAR2(1),
+  mercado                        VARCHAR2(1),
+  ordem_carregamento             NUMBER(5),
+  sequencial_regiao_venda        NUMBER(10),
+  data_cancelamento              DATE,
+  data_entrega                   DATE,
+  tipo_frete                     VARCHAR2(1),
+  sequencial_local_entrega       NUMBER(10),
+  id_secao_comercial             NUMBER(10),
+  pedido_plataforma              NUMBER(1),
+  id_equipe_venda                NUMBER(10),
+  valor_frete                    NUMBER(15,2),
+  situacao_sintegra              VARCHAR2(1),
+  sequencial_porto               NUMBER(10),
+  codigo_cliente_remessa         NUMBER(10),
+  origem                         VARCHAR2(1),
+  condicao_desconto_valor        NUMBER(15,4),
+  condicao_desconto_acrescer     NUMBER(15,4),
+  data_embarque                  DATE,
+  numero_reservado_nota          NUMBER(10),
+  nota_devolucao                 NUMBER(10),
+  obs_cont                       VARCHAR2(4000),
+  serie_reservado_nota           VARCHAR2(5),
+  quantidade_prevista            NUMBER(15,3),
+  fechado                        NUMBER(1),
+  distribuicao_rede              NUMBER(1),
+  codigo_modalidade_frete        NUMBER(1),
+  cobrar_frete_venda             NUMBER(1),
+  situacao_sefaz_remessa         VARCHAR2(1),
+  comissao                       NUMBER(7,4),
+  sequencial_cota                NUMBER(10),
+  sequencial_redespacho          NUMBER(10),
+  preferencia_faturamento        NUMBER(3),
+  codigo_natureza_operacao       NUMBER(6,1),
+  codigo_natureza_remessa        NUMBER(6,1),
+  sequencial_setor_venda         NUMBER(10),
+  data_criacao                   DATE,
+  revalidar_pedido               NUMBER(1),
+  sequencial_pedido_origem       NUMBER(10),
+  cartao_situacao                VARCHAR2(1),
+  sequencial_motivo_cancelamento NUMBER(10)
+);
+
+-- The order's remarks (edited apart from the header; observacao_nota is above).
+ALTER TABLE korva_ven.pedido ADD (
+  observacao              VARCHAR2(4000),
+  observacao_corpo_nota   VARCHAR2(4000),
+  observacao_certificado  VARCHAR2(4000),
+  observacao_frete        VARCHAR2(4000),
+  observacao_pedido       VARCHAR2(4000),
+  observacao_nota_remessa VARCHAR2(4000)
+);
+
+CREATE SEQUENCE korva_ven.sq_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Items as the order's value reads them: unit price and quantity shipped.
+ALTER TABLE korva_ven.item_pedido ADD (
+  valor_unitario      NUMBER(15,4),
+  quantidade_expedido NUMBER(15,3)
+);
+
+-- Products: tipo_unidade 'U' sold by the unit (else by weight), the units of measure and of
+-- weight, net and average stock weight of a unit, and the product's ICMS group.
+ALTER TABLE korva_ven.produto ADD (
+  tipo_unidade          VARCHAR2(1),
+  codigo_unidade_medida VARCHAR2(6),
+  codigo_unidade_peso   VARCHAR2(6),
+  peso_liquido          NUMBER(15,3),
+  peso_medio_estoque    NUMBER(15,3),
+  id_grupo_icms         NUMBER(10)
+);
+
+-- ICMS groups of products, and the categories and destinations (region codes of the states,
+-- korva_mat.estado.codigo_regiao_uf) each group is configured for.
+CREATE TABLE korva_ven.grupo_icms (
+  id_grupo_icms     NUMBER(10) NOT NULL,
+  codigo_grupo_icms VARCHAR2(10),
+  descricao         VARCHAR2(60),
+  CONSTRAINT pk_grupo_icms PRIMARY KEY (id_grupo_icms)
+);
+
+CREATE TABLE korva_ven.item_grupo_icms (
+  id_grupo_icms               NUMBER(10) NOT NULL,
+  destino                     VARCHAR2(10),
+  sequencial_categoria_pedido NUMBER(10)
+);
+
+-- Order categories: active (0 deactivated), categories that return goods processed for their
+-- owner, whether the category is limited to the companies listed for it (permissao_empresa 1),
+-- whether its entries generate a consistency check, and whether it blocks orders over the
+-- customer's credit limit.
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  ativa                     NUMBER(1),
+  retorno_benef_terceiro    NUMBER(1),
+  permissao_empresa         NUMBER(1),
+  gera_consistencia_entrada NUMBER(1),
+  bloqueio_por_limite       NUMBER(1)
+);
+
+-- The agents, customers and companies an order category may be used by.
+CREATE TABLE korva_ven.categoria_pedido_representante (
+  sequencial_categoria_pedido NUMBER(10) NOT NULL,
+  codigo_representante        NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_ven.categoria_pedido_cliente (
+  sequencial_categoria_pedido NUMBER(10) NOT NULL,
+  codigo_cliente              NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_ven.categoria_pedido_empresa (
+  sequencial_categoria_pedido NUMBER(10) NOT NULL,
+  codigo_empresa              NUMBER(6) NOT NULL
+);
+
+-- Sales teams (code as typed), the users who type orders for each (visualiza_pedido_equipe 1:
+-- the user sees the team's orders, not only his own) and the agents who are members.
+CREATE TABLE korva_ven.equipe_venda (
+  id_equipe_venda     NUMBER(10) NOT NULL,
+  codigo_equipe_venda VARCHAR2(10),
+  descricao           VARCHAR2(60),
+  CONSTRAINT pk_equipe_venda PRIMARY KEY (id_equipe_venda)
+);
+
+CREATE TABLE korva_ven.equipe_venda_usuario (
+  id_equipe_venda         NUMBER(10) NOT NULL,
+  username                VARCHAR2(30) NOT NULL,
+  visualiza_pedido_equipe NUMBER(1)
+);
+
+CREATE TABLE korva_ven.equipe_venda_membro (
+  id_equipe_venda      NUMBER(10) NOT NULL,
+  codigo_representante NUMBER(10) NOT NULL
+);
+
+-- Price tables: the number users type (numero_tabela, unique per company when the tables are
+-- decentralised), the price type ('CA' prices per payment condition of the table, 'CO' per
+-- condition of each item, 'UN' one price for every condition), the negotiated-quantity settings
+-- of mix tables; their state history (situacao 'B' blocked) and the agents and customers each
+-- table is linked to; the conditions of a 'CA' table and the item prices.
+CREATE TABLE korva_ven.tabela_preco (
+  sequencial_tabela_preco  NUMBER(10) NOT NULL,
+  numero_tabela            VARCHAR2(10),
+  codigo_empresa           NUMBER(6),
+  descricao                VARCHAR2(60),
+  tipo_preco               VARCHAR2(2),
+  variacao_unidade_vendida NUMBER(1),
+  tipo_qtde_negociada      VARCHAR2(1),
+  CONSTRAINT pk_tabela_preco PRIMARY KEY (sequencial_tabela_preco)
+);
+
+CREATE TABLE korva_ven.ocorrencia_tabela_preco (
+  sequencial_tabela_preco NUMBER(10) NOT NULL,
+  data                    DATE,
+  situacao                VARCHAR2(1)
+);
+
+CREATE TABLE korva_ven.tabela_preco_representante (
+  sequencial_tabela_preco NUMBER(10) NOT NULL,
+  codigo_representante    NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_ven.tabela_preco_condicao (
+  sequencial_tabela_preco       NUMBER(10) NOT NULL,
+  sequencial_condicao_pagamento NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_ven.item_preco (
+  sequencial_tabela_preco       NUMBER(10) NOT NULL,
+  sequencial_produto            NUMBER(10),
+  sequencial_condicao_pagamento NUMBER(10),
+  preco                         NUMBER(15,4)
+);
+
+-- Instalments of a payment condition (days after emission).
+CREATE TABLE korva_ven.parcela_condicao (
+  sequencial_condicao_pagamento NUMBER(10) NOT NULL,
+  numero                        NUMBER(3),
+  dias                          NUMBER(5)
+);
+
+-- Commercial sections a customer buys under.
+CREATE TABLE korva_ven.secao_comercial_cliente (
+  id_secao_comercial NUMBER(10) NOT NULL,
+  codigo_cliente     NUMBER(10) NOT NULL
+);
+
+-- The company's order parameters read by the order list: loading order, credit limit over the
+-- replication, SEFAZ consults, freight on orders, the delivery limit in days (calendar 'C' or
+-- business 'U'), decentralised price tables, how orders are organised (filtro_digitacao_pedido
+-- 'R' by region, 'E' by sales team), load-list freight check, commission per item, automatic
+-- cuts, data-export layout, pending-order and future-delivery warnings, automatic cancellation,
+-- where the collection species is looked for, the default species, items below the table,
+-- remark switches, reserved stock, where an order category must be linked
+-- (filtro_categoria_pedido 0 agent, 1 customer, 2 and 3 either) and the order key sequence.
+ALTER TABLE korva_ven.parametros ADD (
+  utiliza_ordem_carregamento    NUMBER(1),
+  utiliza_limite_credito_rpl    NUMBER(1),
+  consulta_sintegra             NUMBER(1),
+  consulta_sintegra_marchant    NUMBER(1),
+  utiliza_frete_pedido          NUMBER(1),
+  dias_maximo_entrega           NUMBER(5),
+  tabela_preco_descentralizada  NUMBER(1),
+  filtro_digitacao_pedido       VARCHAR2(1),
+  validar_tipo_frete_romaneio   NUMBER(1),
+  altera_comissao_item_pedido   NUMBER(1),
+  corte_automatico_pedido       NUMBER(1),
+  layout_exportacao_dados       NUMBER(3),
+  emitir_alerta_pedido_pendente NUMBER(1),
+  emitir_alert_pedido_dt_futura NUMBER(1),
+  cancelar_aut_pedidos          NUMBER(1),
+  busca_especie_cobranca_venda  NUMBER(1),
+  id_especie_cobranca_padrao    NUMBER(10),
+  item_pedido_abaixo_tabela     NUMBER(1),
+  tipo_dias_maximo_entrega      VARCHAR2(1),
+  ped_exibir_obs_corpo          NUMBER(1),
+  utiliza_estoque_reservado     NUMBER(1),
+  ped_exibir_obs_faturamento    NUMBER(1),
+  filtro_categoria_pedido       NUMBER(1),
+  sq_pedido                     VARCHAR2(60)
+);

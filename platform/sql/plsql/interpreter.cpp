@@ -233,11 +233,7 @@ class Interpreter : public VariableResolver {
     }
     ~Running() { owner_.connection_.ReleaseStatement(translation_->sqlite, statement_); }
     bool Step() {
-      DialectState& state = owner_.connection_.State();
-      SequenceContext* previous = state.activeSequences;
-      if (translation_->usesSequences) state.activeSequences = &sequences_;
-      int rc = sqlite3_step(statement_);
-      state.activeSequences = previous;
+      int rc = owner_.connection_.State().Step(statement_, translation_->usesSequences ? &sequences_ : nullptr);
       if (rc == SQLITE_ROW) return true;
       if (rc == SQLITE_DONE) return false;
       sqlite3_reset(statement_);

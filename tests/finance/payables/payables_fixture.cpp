@@ -1,21 +1,12 @@
 #include "tests/finance/payables/payables_fixture.h"
 
-#include "platform/base/datetime.h"
-#include "platform/data/database.h"
-#include "platform/sql/functions/server_clock.h"
-
 namespace korva::test {
 
 namespace {
 
 std::vector<std::string> PayablesDdl() {
-  return {
-      "INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional) VALUES (1, 1)",
-      "INSERT INTO korva.empresas_permitidas VALUES (1)",
-      "INSERT INTO korva.empresas_permitidas VALUES (2)",
-      "INSERT INTO korva.korva_session (name, n_value) VALUES ('PKG_KORVA.EMPRESA', 1)",
-      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (1, 'MATRIZ', 1)",
-      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (2, 'FILIAL', 1)",
+  std::vector<std::string> rows = FinanceBaseRows();
+  rows.insert(rows.end(), {
       "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (3, 'OUTRA', 1)",
       "INSERT INTO korva_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar) VALUES (1, 2)",
       "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$')",
@@ -38,30 +29,15 @@ std::vector<std::string> PayablesDdl() {
       "VALUES (14, 'EPSILON LTDA', 'A', 700)",
       "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, "
       "codigo_banco, agencia, conta) VALUES (90, 600, 700, 1, '1234', '5678')",
-  };
+  });
+  return rows;
 }
-
-const TDateTime kHoje = EncodeDate(2024, 3, 15);
 
 }  // namespace
 
-PayablesTest::PayablesTest() : db_(PayablesDdl()) {
-  SetClock(kHoje + 10.0 / 24);
-  sql::SetServerClock(kHoje + 10.0 / 24);
-  db_.Database().Connection().SetSessionUser("JOAO");
-}
+PayablesTest::PayablesTest() : FinanceTest(PayablesDdl(), "JOAO") {}
 
-PayablesTest::~PayablesTest() {
-  lista_.reset();
-  SetClock(std::nullopt);
-  sql::SetServerClock(std::nullopt);
-}
-
-TDateTime PayablesTest::DataHoje() { return kHoje; }
-
-std::string PayablesTest::Hoje(int dias) {
-  return "TO_DATE('15/03/2024', 'DD/MM/YYYY') + (" + std::to_string(dias) + ")";
-}
+PayablesTest::~PayablesTest() { lista_.reset(); }
 
 double PayablesTest::InsereTitulo(const std::string& origem, const std::string& vencimento, const std::string& extra) {
   const double chave = db_.Scalar("SELECT korva_fin.sq_titulo_pagar.NEXTVAL FROM dual").AsDouble();
@@ -82,13 +58,7 @@ finance::TF_Titulo_Pagar& PayablesTest::Lista() {
   return *lista_;
 }
 
-std::string PayablesTest::Chaves() {
-  data::Query& q = Lista().Q_TituloPagar;
-  std::string chaves;
-  for (q.First(); !q.Eof(); q.Next())
-    chaves += (chaves.empty() ? "" : ",") + std::to_string(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger());
-  return chaves;
-}
+std::string PayablesTest::Chaves() { return ChavesDe(Lista().Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR"); }
 
 NotaEntradaDeTeste::NotaEntradaDeTeste() {
   nota.AddField("SEQUENCIAL_NOTA_ENTRADA", data::ftFloat);

@@ -10,28 +10,22 @@
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/payables/nota_entrada_aberta.h"
 #include "platform/data/memory_dataset.h"
-#include "support/fixture_database.h"
-#include "support/scripted_driver_helpers.h"
+#include "tests/finance/finance_fixture.h"
 
 namespace korva::test {
 
-class PayablesTest : public testing::Test {
+class PayablesTest : public FinanceTest {
  protected:
   PayablesTest();
   ~PayablesTest() override;
 
   // Inserts a stored payable; `extra` adds "column = value" pairs as SQL text of an UPDATE.
   double InsereTitulo(const std::string& origem, const std::string& vencimento, const std::string& extra = "");
-  // A date relative to today (2024-03-15), as SQL.
-  static std::string Hoje(int dias = 0);
-  static TDateTime DataHoje();
   // The list created (not shown) with its editor; shown when asked.
   finance::TF_Titulo_Pagar& Lista();
   // Keys of the rows of the list's query, comma-separated.
   std::string Chaves();
 
-  FixtureDatabase db_;
-  TestDriver driver_;
   Owned<finance::TF_Titulo_Pagar> lista_;
 };
 

@@ -1,21 +1,12 @@
 #include "tests/finance/receivables/receivables_fixture.h"
 
-#include "platform/base/datetime.h"
-#include "platform/data/database.h"
-#include "platform/sql/functions/server_clock.h"
-
 namespace korva::test {
 
 namespace {
 
 std::vector<std::string> ReceivablesDdl() {
-  return {
-      "INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional) VALUES (1, 1)",
-      "INSERT INTO korva.empresas_permitidas VALUES (1)",
-      "INSERT INTO korva.empresas_permitidas VALUES (2)",
-      "INSERT INTO korva.korva_session (name, n_value) VALUES ('PKG_KORVA.EMPRESA', 1)",
-      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (1, 'MATRIZ', 1)",
-      "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (2, 'FILIAL', 1)",
+  std::vector<std::string> rows = FinanceBaseRows();
+  rows.insert(rows.end(), {
       "INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1)",
       "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$')",
       "INSERT INTO korva_fin.especie_titulo VALUES (1, 'DUP', 'DUPLICATA')",
@@ -31,30 +22,15 @@ std::vector<std::string> ReceivablesDdl() {
       "VALUES (100, 'Cliente Ativo Ltda', 'ATIVO', 500)",
       "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (101, 'Cliente Inativo', 501)",
       "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (102, 'Cliente Sem Entidade')",
-  };
+  });
+  return rows;
 }
-
-const TDateTime kHoje = EncodeDate(2024, 3, 15);
 
 }  // namespace
 
-ReceivablesTest::ReceivablesTest() : db_(ReceivablesDdl()) {
-  SetClock(kHoje + 10.0 / 24);
-  sql::SetServerClock(kHoje + 10.0 / 24);
-  db_.Database().Connection().SetSessionUser("MARIA");
-}
+ReceivablesTest::ReceivablesTest() : FinanceTest(ReceivablesDdl(), "MARIA") {}
 
-ReceivablesTest::~ReceivablesTest() {
-  lista_.reset();
-  SetClock(std::nullopt);
-  sql::SetServerClock(std::nullopt);
-}
-
-TDateTime ReceivablesTest::DataHoje() { return kHoje; }
-
-std::string ReceivablesTest::Hoje(int dias) {
-  return "TO_DATE('15/03/2024', 'DD/MM/YYYY') + (" + std::to_string(dias) + ")";
-}
+ReceivablesTest::~ReceivablesTest() { lista_.reset(); }
 
 double ReceivablesTest::InsereTitulo(const std::string& vencimento, const std::string& extra) {
   const double chave = db_.Scalar("SELECT korva_fin.sq_titulo_receber.NEXTVAL FROM dual").AsDouble();
@@ -75,13 +51,6 @@ finance::TF_Titulo_Receber_Novo& ReceivablesTest::Lista() {
   return *lista_;
 }
 
-std::string ReceivablesTest::Chaves() {
-  data::Query& q = Lista().Q_Titulo_Receber;
-  std::string chaves;
-  for (q.First(); !q.Eof(); q.Next()) {
-    chaves += (chaves.empty() ? "" : ",") + std::to_string(q.FieldByName("CHAVE").AsInteger());
-  }
-  return chaves;
-}
+std::string ReceivablesTest::Chaves() { return ChavesDe(Lista().Q_Titulo_Receber, "CHAVE"); }
 
 }  // namespace korva::test

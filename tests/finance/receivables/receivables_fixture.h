@@ -8,12 +8,11 @@
 
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
-#include "support/fixture_database.h"
-#include "support/scripted_driver_helpers.h"
+#include "tests/finance/finance_fixture.h"
 
 namespace korva::test {
 
-class ReceivablesTest : public testing::Test {
+class ReceivablesTest : public FinanceTest {
  protected:
   ReceivablesTest();
   ~ReceivablesTest() override;
@@ -21,16 +20,11 @@ class ReceivablesTest : public testing::Test {
   // Inserts a stored receivable of company 1 (customer 100, empenho 10, DUP, value 100) due on
   // `vencimento` (SQL); `extra` adds "column = value" pairs as SQL text of an UPDATE.
   double InsereTitulo(const std::string& vencimento, const std::string& extra = "");
-  // A date relative to today (2024-03-15), as SQL.
-  static std::string Hoje(int dias = 0);
-  static TDateTime DataHoje();
   // The list created (not shown).
   finance::TF_Titulo_Receber_Novo& Lista();
   // Keys of the rows of the list's query, comma-separated, in the query's order.
   std::string Chaves();
 
-  FixtureDatabase db_;
-  TestDriver driver_;
   Owned<finance::TF_Titulo_Receber_Novo> lista_;
 };
 

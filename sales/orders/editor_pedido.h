@@ -1,0 +1,45 @@
+#pragma once
+// What the order list's header rules read of the order editor (TF_DigitacaoPedidoDetalhe) and
+// the controls they put the focus on. The editor edits the list's header row; it implements this
+// and hands itself to the list (PedidoCabecalho::editor) while it exists.
+#include "platform/base/variant.h"
+
+namespace korva {
+class TWinControl;
+}
+
+namespace korva::sales {
+
+class EditorPedido {
+ public:
+  virtual ~EditorPedido() = default;
+
+  // --- controls a refused save points the user to (nullptr: the editor has none) ---
+  virtual TWinControl* EdicaoCategoria() = 0;        // DBEdit3
+  virtual TWinControl* EdicaoAgente() = 0;           // DBEdit1 (entity code of the agent)
+  virtual TWinControl* EdicaoEquipeVenda() = 0;      // dbEquipeVenda
+  virtual TWinControl* PaginasPedido() = 0;          // PageControl1
+  virtual TWinControl* EdicaoEspecieCobranca() = 0;  // DBEdit11
+
+  // --- state the rules read ---
+  // pnlNumeroReservado is visible: the reserved note number is typed and checked.
+  virtual bool NumeroReservadoVisivel() const = 0;
+  // B_TabelaPreco is enabled: the price table must belong to the agent or the customer.
+  virtual bool TabelaPrecoHabilitada() const = 0;
+  // especie_pagamento_cliente: the collection species is checked against the customer rather
+  // than the agent.
+  virtual bool especie_pagamento_cliente() const = 0;
+  // Discount maxima; 0 means no maximum.
+  virtual double promocional_ate() const = 0;
+  virtual double especial_ate() const = 0;
+  virtual double financeiro_ate() const = 0;
+  // SEQUENCIAL_LOCAL_ENTREGA of the delivery place chosen in DBLookupComboBox2 (the current row
+  // of its Q_LocalEntrega); Null when the combo has no key.
+  virtual Variant LocalEntregaEscolhido() const = 0;
+
+  // --- the editor's limit checks ---
+  virtual bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) = 0;
+  virtual bool UltrapassouLimitePedido(double valorPendente) = 0;
+};
+
+}  // namespace korva::sales

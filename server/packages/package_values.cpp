@@ -1,0 +1,22 @@
+#include "server/packages/package_values.h"
+
+#include <cmath>
+
+namespace korva::server {
+
+Variant Arg(const std::vector<Variant>& args, size_t index) {
+  return index < args.size() ? args[index] : Variant::Null();
+}
+
+double Number(const Variant& value) { return value.IsNullOrEmpty() ? 0.0 : value.AsDouble(); }
+
+double Round2(double value) { return std::round(value * 100.0) / 100.0; }
+
+Variant FirstValue(sql::Connection& connection, const std::string& sql,
+                   const std::vector<std::pair<std::string, Variant>>& params) {
+  auto statement = connection.Prepare(sql);
+  for (const auto& [name, value] : params) statement->Bind(name, value);
+  return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
+}  // namespace korva::server

@@ -1,0 +1,26 @@
+#pragma once
+// Pieces the package stand-ins share: reading an argument the caller may have left out, numbers
+// as the packages' arithmetic takes them, and the first value of a query.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/variant.h"
+#include "platform/sql/connection.h"
+
+namespace korva::server {
+
+// The argument at `index`; Null when the caller passed fewer.
+Variant Arg(const std::vector<Variant>& args, size_t index);
+
+// The value as a number; 0 for Null or empty.
+double Number(const Variant& value);
+
+// Rounded to cents.
+double Round2(double value);
+
+// The first column of the first row of `sql` with `params` bound by name; Null when there is no row.
+Variant FirstValue(sql::Connection& connection, const std::string& sql,
+                   const std::vector<std::pair<std::string, Variant>>& params = {});
+
+}  // namespace korva::server
