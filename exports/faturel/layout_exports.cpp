@@ -3,8 +3,30 @@
 // signature, in layouts/layout_table.cpp.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "invoicing/nota_faturada/nota_faturada_impressao.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
+
+namespace {
+
+// As the library loads: the invoiced-notes screen's note print, which finds the library's
+// form-signature layouts by their export names through the layouts' table.
+const bool kLayoutsInstalados = [] {
+  korva::ImpressaoNotaFaturada().resolveLayout = &korva::ResolveLayoutForm;
+  korva::RegistraImpressaoNotaFaturada();
+  return true;
+}();
+
+}  // namespace
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Calvoro(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Calvoro(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Calvoro(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Calvoro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_CalvoroNorte(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_CalvoroNorte(form); });
 }

@@ -4,6 +4,7 @@
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 
 namespace korva::invoicing {
 
@@ -66,6 +67,9 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TComponent* owner, TF_Nota_Avulsa
   Q_Tributacao.SQL.SetText(kSqlTributacao);
   Q_Gera_Tributacao.Name = "Q_Gera_Tributacao";
   Q_Gera_Tributacao.SQL.SetText(kSqlGeraTributacao);
+
+  item_ = CreateOwned<TF_Nota_Avulsa_Detalhe_Item>(*this, *this, lista_);
+  F_Nota_Avulsa_Detalhe_Item = item_;
 }
 
 TF_Nota_Avulsa_Detalhe::~TF_Nota_Avulsa_Detalhe() {

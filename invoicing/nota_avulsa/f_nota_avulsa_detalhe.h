@@ -22,6 +22,7 @@ class Database;
 namespace korva::invoicing {
 
 class TF_Nota_Avulsa;
+class TF_Nota_Avulsa_Detalhe_Item;
 
 class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   KORVA_COMPONENT(TF_Nota_Avulsa_Detalhe, TF_DetailGrid2)
@@ -132,6 +133,9 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
 
+  // The item form, created with the header (owner: the header).
+  TF_Nota_Avulsa_Detalhe_Item* Item() const { return item_; }
+
  private:
   // The next free number for the note's species and series when the company numbers its notes.
   void SugereNumeroNota();
@@ -145,6 +149,7 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void construirMenusPaginas();
 
   TF_Nota_Avulsa& lista_;
+  TF_Nota_Avulsa_Detalhe_Item* item_ = nullptr;
 };
 
 // The header form of the manual-invoice list while it exists.

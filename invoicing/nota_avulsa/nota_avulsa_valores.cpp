@@ -8,6 +8,7 @@
 #include "frame/utils/number_utils.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 
 namespace korva::invoicing {
 
@@ -38,10 +39,15 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   double inss = 0, irrf = 0, iss = 0, ipi = 0, icmsSt = 0;
   data::Query& itens = Q_Item_Servico;
   const auto valor = [&](const char* campo) { return itens.FieldByName(campo).AsFloat(); };
+  // Items entered by total on a complementary note count with their typed total.
+  const bool porTotalComplementar = item_->v_lancar_item_valor_total == 1 && item_->v_nota_complementar == 1;
   for (itens.First(); !itens.Eof(); itens.Next()) {
     const bool quilo = itens.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG";
     const double bruto = quilo ? valor("PESO") * valor("VALOR_UNITARIO") : valor("QUANTIDADE") * valor("VALOR_UNITARIO");
-    produtos += quilo ? Truncar(bruto) : Arredondar(2, bruto);
+    if (porTotalComplementar)
+      produtos += valor("VALOR_TOTAL");
+    else
+      produtos += quilo ? Truncar(bruto) : Arredondar(2, bruto);
     if (valor("DESCONTO_VALOR") > 0)
       desconto += valor("DESCONTO_VALOR");
     else if (valor("DESCONTO_PERCENTUAL") > 0)

@@ -120,6 +120,7 @@ void TF_Nota_Faturada::construirConsultas() {
   Q_Impressao_Duplicata_MetodoC.Name = "Q_Impressao_Duplicata_MetodoC";
   Q_DuplicataSemTitulo.Name = "Q_DuplicataSemTitulo";
   Q_Duplicata_Marchant.Name = "Q_Duplicata_Marchant";
+  construirImpressao();
 }
 
 void TF_Nota_Faturada::construirBotoes() {

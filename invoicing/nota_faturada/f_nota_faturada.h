@@ -23,7 +23,9 @@
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
+#include "platform/print/rdprint.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/standard_controls.h"
 
@@ -104,6 +106,23 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   data::Query Q_Impressao_Duplicata_MetodoC;
   data::Query Q_DuplicataSemTitulo;
   data::Query Q_Duplicata_Marchant;
+  // What the note layouts read per note and the blocks that write a printed note back
+  // (nota_faturada_impressao_fontes.cpp), and the print components and printer dialog they use.
+  data::Query Q_Item_Nota;
+  data::Query Q_Item_Nota_MetodoC;
+  data::Query Q_Observacao;
+  data::Query Q_Observacao_MetodoC;
+  data::Query Q_ObservacaoMarchant;
+  data::Query Q_Frete;
+  data::Query Q_PesoNota;
+  data::Query Q_Fatura;
+  data::Query Q_Atualiza_Nota;
+  data::Query Q_Atualiza_NotaC;
+  data::Query Q_Atualiza_Titulo;
+  print::TRDprint RDprint{"RDprint"};
+  print::TRDprint RDprint1{"RDprint1"};
+  print::TRDprint RDprint4{"RDprint4"};
+  TPrintDialog* PrintDialog1;
 
   // --- state (public: the note editors and the print layouts read and write them) ---
   int utiliza_nfe = 0;
@@ -140,6 +159,10 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // The selection rule of print, release and prescriptions: at least one selected note and the
   // current note among them; otherwise the message, the focus to the grid and a silent abort.
   void ExigeSelecaoComNotaAtual();
+
+  // The note print of the selected notes (nota_faturada_impressao.cpp), which the note print
+  // button runs once the print unit registered it.
+  void ImprimeNotasSelecionadas();
 
   // True when the line of business of the current note's company is 'FRIG' or 'SOAP'.
   bool EmpresaFrigorifico();
@@ -187,6 +210,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   void construirMenu();
   void construirGrade();
   void construirRodape();
+  void construirImpressao();
 
   // The invoicing screen's current load list and company.
   double RomaneioAtual() const;

@@ -5,6 +5,7 @@
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
+#include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/notas_fiscais/notas_fiscais_queries.h"
 #include "platform/base/datetime.h"
 #include "platform/data/stored_proc.h"
@@ -52,6 +53,12 @@ TF_NotasFiscais::TF_NotasFiscais(TComponent* owner) : TF_EntryGrid5(owner) {
   construirFiltro();
   construirGrade();
   construirBotoes();
+
+  // The note detail, owned by the application object like the list's other screens.
+  servicos.criaDetalhe = [](TF_NotasFiscais& lista) -> TF_DetailGrid5* {
+    notes::F_NotasFiscaisDetalhe = CreateOwned<TF_NotasFiscaisDetalhe>(ApplicationOwner(), lista);
+    return notes::F_NotasFiscaisDetalhe;
+  };
 }
 
 TF_NotasFiscais::~TF_NotasFiscais() {

@@ -222,6 +222,26 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void B_GravaClick(TObject* Sender) override;
   // The CT-e's titles rebuilt from the document or the carrier's parcel rule (CT-e only).
   void geraTitulosAutomaticos();
+  // Builds the grid's lines from the document and proposes their own side from the learned
+  // mappings or the entry-tax rules (de_para_v3_mapeamento.cpp); runs once per screen.
+  void buscaDeParaCategoria();
+
+  // --- mapping lookup: the line being built ---
+  int IdClassificacaoFiscal = 0;
+  // The document's tax values of the line, as the document writes them; empty when absent (the
+  // IPI value is ValorIPI above, which the CT-e load sets to "0").
+  std::string CstICMS, AliquotaICMS, BaseICMS, ValorICMS, AliquotaICMSST, BaseICMSST, ValorICMSST,
+      AliquotaICMSReducao, AliquotaICMSReducaoST;
+  std::string CstIPI, AliquotaIPI, BaseIPI;
+  std::string CstCOFINS, AliquotaCOFINS, BaseCOFINS, ValorCOFINS;
+  std::string CstPIS, AliquotaPIS, BasePIS, ValorPIS;
+  data::Query Q_MaterialFornecedor;
+  data::Query Q_NatOperacao;
+  data::Query Q_STIcmsPara;
+  data::Query Q_IPIPara;
+  data::Query Q_PISCofinsPara;
+  data::Query Q_BuscaParametroImport;
+  data::Query Q_UltimoLancamento;
 
   // --- life cycle and handlers ---
   void FormCreate(TObject* Sender) override;
@@ -270,6 +290,20 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
                       int sequencial, const std::string& razaoSocial);
   double TotalAdiantamentos();
   int contadorTitulos_ = 1;
+
+  // Mapping lookup (de_para_v3_mapeamento.cpp): its queries, the lines, the readers of the
+  // document's tax groups and the entry-tax rules.
+  void construirMapeamento();
+  void linhaNFe(const ElementoXml& det);
+  void linhaFreteCTe();
+  void retornaIcmsNFe(const ElementoXml& icms);
+  void retornaIcmsCTe(const ElementoXml& imp);
+  void retornaIpi(const ElementoXml& ipi);
+  void retornaCofins(const ElementoXml& cofins);
+  void retornaPis(const ElementoXml& pis);
+  void aplicaRegraIcms();
+  void aplicaRegraIpi();
+  void aplicaRegraPisCofins();
 };
 
 // The screen in use, filled by every caller with the screen it creates.

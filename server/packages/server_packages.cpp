@@ -26,6 +26,7 @@ void RegisterServerPackages() {
     RegisterPkgTituloReceber();
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
+    RegisterPkgNotaSaidaValidacao();
   });
 }
 

@@ -63,6 +63,10 @@ void RegisterAdiantamentoFornecedor();
 // with a payment condition.
 void RegisterPkgEspecieCobranca();
 
+// korva_mat.pkg_nota_saida.validar_nota and korva_mat.pkg_nota_entrada.calculoicms: the issued-
+// notes detail's check of a note's tax lines and an item's ICMS calculation.
+void RegisterPkgNotaSaidaValidacao();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

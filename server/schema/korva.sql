@@ -147,3 +147,13 @@ CREATE TABLE korva.conta_banco (
   bloqueada  NUMBER(1),
   CONSTRAINT pk_conta_banco PRIMARY KEY (username)
 );
+
+-- The installation's PIS/COFINS method ('METODO_B' takes the parameters per rule).
+ALTER TABLE korva.config_korva ADD metodo_pis_cofins VARCHAR2(20);
+
+-- The installation's configured print layouts: the export names of the outbound-invoice and
+-- duplicata layouts the invoiced-notes screen prints with.
+ALTER TABLE korva.config_korva ADD (
+  imprime_nota_saida VARCHAR2(100),
+  imprime_duplicata  VARCHAR2(100)
+);

@@ -656,3 +656,35 @@ CREATE TABLE korva_fin.especie_cobranca_condicao (
   id_especie_cobranca           NUMBER(10) NOT NULL,
   sequencial_condicao_pagamento NUMBER(10) NOT NULL
 );
+
+-- 1 when the related receivable is an advance of the order (kept out of the note's renumbering;
+-- null reads as 0).
+ALTER TABLE korva_fin.relacionamento_titulo_receber ADD titulo_adiantamento NUMBER(1);
+
+-- Boleto registration web service: the integration id the service gave a registered receivable
+-- and the remittance type of its account at registration; the account's remittance type ('PM',
+-- 'PA' through the service, 'SM' or empty printed locally); the stored boleto PDF, its author and
+-- value; and the service's settings (base addresses of registration and PDF download, integrator
+-- CNPJ, API token, cedente CNPJ), one row.
+ALTER TABLE korva_fin.titulo_receber ADD (
+  id_integracao_plugboleto VARCHAR2(100),
+  tipo_remessa             VARCHAR2(2)
+);
+
+ALTER TABLE korva_fin.conta_corrente ADD tipo_remessa VARCHAR2(2);
+
+ALTER TABLE korva_fin.titulo_receber_boleto ADD (
+  boleto_impresso BLOB,
+  usuario_criacao VARCHAR2(30),
+  valor_boleto    NUMBER(15,2)
+);
+
+CREATE SEQUENCE korva_fin.sq_titulo_receber_boleto START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE korva_fin.parametros_plugboleto (
+  url_registro  VARCHAR2(200),
+  url_impressao VARCHAR2(200),
+  cnpj_sh       VARCHAR2(14),
+  token_sh      VARCHAR2(32),
+  cnpj_cedente  VARCHAR2(14)
+);

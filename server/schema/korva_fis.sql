@@ -204,3 +204,112 @@ CREATE TABLE korva_fis.grupo_tensao (
 
 CREATE VIEW korva_fis.v_tipo_ligacao AS SELECT codigo_tipo_ligacao, descricao FROM korva_fis.tipo_ligacao;
 CREATE VIEW korva_fis.v_grupo_tensao AS SELECT codigo_grupo_tensao, descricao FROM korva_fis.grupo_tensao;
+
+-- Freight modalities of the NF-e, the fiscal classifications (NCM) and the PIS/COFINS
+-- situations (operacao 'S' outbound, 'E' inbound).
+CREATE TABLE korva_fis.modalidade_frete_nfe (
+  codigo    NUMBER(2) NOT NULL,
+  descricao VARCHAR2(200),
+  CONSTRAINT pk_modalidade_frete_nfe PRIMARY KEY (codigo)
+);
+CREATE TABLE korva_fis.classificacao_fiscal (
+  id_classificacao_fiscal NUMBER(10) NOT NULL,
+  codigo                  VARCHAR2(20),
+  CONSTRAINT pk_classificacao_fiscal PRIMARY KEY (id_classificacao_fiscal)
+);
+CREATE TABLE korva_fis.situacao_tributaria_pis_cofins (
+  codigo_situacao_tributaria VARCHAR2(3) NOT NULL,
+  operacao                   VARCHAR2(1) NOT NULL,
+  codigo_tipo_tributacao     NUMBER(3),
+  tributado_aliquota_zero    NUMBER(1)
+);
+
+-- The ICMS rate a summary tax line corresponds to.
+ALTER TABLE korva_fis.tributacao_saida ADD aliquota_icms_correspondente NUMBER(7,2);
+
+-- Entry-tax rules per entry category: the CFOP, tax situation, rates and credit flags an
+-- inbound item receives when automatic entry taxes apply. Criteria left null or 0 match any
+-- value at the lower priorities of the rule lookups.
+CREATE TABLE korva_fis.parametro_imp_ent_icms (
+  id_parametro_imp_ent_icms     NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada  NUMBER(10),
+  uf_origem                     VARCHAR2(2),
+  uf_destino                    VARCHAR2(2),
+  natureza_estabelecimento      NUMBER(2),
+  enquadramento_estabelecimento NUMBER(2),
+  data_inicial                  DATE,
+  data_final                    DATE,
+  codigo_natureza_operacao      NUMBER(6,1),
+  codigo_situacao_tributaria    NUMBER(5),
+  aliquota                      NUMBER(9,4),
+  aliquota_reducao              NUMBER(9,4),
+  perc_st_interno               NUMBER(9,4),
+  perc_st_mva                   NUMBER(9,4),
+  perc_st_reducao               NUMBER(9,4),
+  aliquota_diferimento          NUMBER(9,4),
+  usuario_criacao               VARCHAR2(30),
+  data_criacao                  DATE,
+  usuario_alteracao             VARCHAR2(30),
+  data_alteracao                DATE,
+  id_classificacao_fiscal       NUMBER(10),
+  aliquota_diferencial          NUMBER(9,4),
+  credita_icms                  NUMBER(1),
+  credita_icms_st               NUMBER(1),
+  credita_diferencial_aliquota  NUMBER(1),
+  formato_icms_st_retido        NUMBER(10),
+  aliquota_origem               NUMBER(9,4),
+  aliquota_icms_interno         NUMBER(9,4),
+  difal_forma_calculo           VARCHAR2(1),
+  CONSTRAINT pk_parametro_imp_ent_icms PRIMARY KEY (id_parametro_imp_ent_icms)
+);
+CREATE TABLE korva_fis.parametro_imp_ent_ipi (
+  id_parametro_imp_ent_ipi     NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada NUMBER(10),
+  id_entidade                  NUMBER(10),
+  data_inicial                 DATE,
+  data_final                   DATE,
+  codigo_situacao_tributaria   VARCHAR2(3),
+  aliquota                     NUMBER(9,4),
+  usuario_criacao              VARCHAR2(30),
+  data_criacao                 DATE,
+  usuario_alteracao            VARCHAR2(30),
+  data_alteracao               DATE,
+  id_classificacao_fiscal      NUMBER(10),
+  credita_ipi                  NUMBER(1),
+  debita_ipi                   NUMBER(1),
+  CONSTRAINT pk_parametro_imp_ent_ipi PRIMARY KEY (id_parametro_imp_ent_ipi)
+);
+CREATE TABLE korva_fis.parametro_imp_ent_piscofins (
+  id_parametro_imp_ent_piscofins NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada   NUMBER(10),
+  enquadramento_estabelecimento  NUMBER(2),
+  id_entidade                    NUMBER(10),
+  data_inicial                   DATE,
+  data_final                     DATE,
+  codigo_base_credito            NUMBER(5),
+  codigo_tipo_credito            NUMBER(5),
+  codigo_situacao_tributaria     VARCHAR2(3),
+  aliquota_pis                   NUMBER(9,4),
+  aliquota_cofins                NUMBER(9,4),
+  credito_presumido              NUMBER(1),
+  usuario_criacao                VARCHAR2(30),
+  data_criacao                   DATE,
+  usuario_alteracao              VARCHAR2(30),
+  data_alteracao                 DATE,
+  id_classificacao_fiscal        NUMBER(10),
+  credita_pis                    NUMBER(1),
+  credita_cofins                 NUMBER(1),
+  CONSTRAINT pk_parametro_imp_ent_piscofins PRIMARY KEY (id_parametro_imp_ent_piscofins)
+);
+
+-- The PIS/COFINS situation code as the XML import's mappings name it, with its default rates in
+-- the non-cumulative and cumulative regimes; the company's regime (incidencia_trib_pis_cofins 1
+-- or null non-cumulative, anything else cumulative).
+ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD (
+  codigo_situacao_pis_cofins NUMBER(3),
+  aliq_pis_nao_cumulativo    NUMBER(9,4),
+  aliq_pis_cumulativo        NUMBER(9,4),
+  aliq_cofins_nao_cumulativo NUMBER(9,4),
+  aliq_cofins_cumulativo     NUMBER(9,4)
+);
+ALTER TABLE korva_fis.empresa ADD incidencia_trib_pis_cofins NUMBER(1);

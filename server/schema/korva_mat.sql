@@ -642,3 +642,219 @@ CREATE VIEW korva_mat.v_almoxarifado AS
   SELECT id_almoxarifado, descricao, tipo, id_entidade_relacionada
     FROM korva_mat.almoxarifado
    WHERE tipo = 'Estoque de Terceiro';
+
+-- The note detail keys and types each discount of an outbound note.
+ALTER TABLE korva_mat.nota_saida_desconto ADD (
+  id_nota_saida_desconto NUMBER(10),
+  tipo                   VARCHAR2(2),
+  percentual             NUMBER(7,2)
+);
+
+-- The NF-e text files generated for outbound notes.
+CREATE TABLE korva_mat.arquivo_texto_nfe (
+  id_arquivo_texto_nfe  NUMBER(10) NOT NULL,
+  sequencial_nota_saida NUMBER(10) NOT NULL,
+  CONSTRAINT pk_arquivo_texto_nfe PRIMARY KEY (id_arquivo_texto_nfe)
+);
+
+-- Documents an outbound note refers to (their NF-e rows).
+CREATE TABLE korva_mat.nota_saida_documentos (
+  id_nota_saida_documento NUMBER(10) NOT NULL,
+  sequencial_nota_saida   NUMBER(10) NOT NULL,
+  id_nota_fiscal          NUMBER(10),
+  CONSTRAINT pk_nota_saida_documentos PRIMARY KEY (id_nota_saida_documento)
+);
+
+-- Return items as the note detail reads them.
+CREATE VIEW korva_mat.v_item_nota_devolucao AS
+  SELECT it.sequencial_item_devolucao id_item_nota_devolucao, en.sequencial_nota_devolucao id_nota_devolucao,
+         it.sequencial_produto, it.quantidade
+    FROM korva_mat.item_nota_devolucao it, korva_mat.entrada_nota_devolucao en
+   WHERE en.sequencial_entrada_devolucao = it.sequencial_entrada_devolucao;
+
+-- Manual-invoice items: kind ('P' product, 'S' service), product or service material, stock
+-- location, the item's share of the note's accessory expenses, the operation (CFOP) and the
+-- tax figures the item form derives: ICMS, substitution (also retained earlier), IPI, PIS and
+-- COFINS with their manually released bases (0/1), ISS, IVA, interstate difference, relief and
+-- presumed credit, monophasic fuel ICMS (motredadrem 9: no reason) and the fixed-asset data.
+ALTER TABLE korva_mat.item_nota_servico ADD (
+  tipo                          VARCHAR2(1),
+  sequencial_produto            NUMBER(10),
+  codigo_material               NUMBER(10),
+  codigo_ncm                    VARCHAR2(10),
+  codigo_almoxarifado           NUMBER(10),
+  codigo_produto_anp            VARCHAR2(20),
+  descricao_produto_anp         VARCHAR2(100),
+  percentual_indice_mistura     NUMBER,
+  numero_drawnback              VARCHAR2(20),
+  valor_unitario_pauta          NUMBER,
+  despesas_acessorias           NUMBER,
+  codigo_natureza_operacao      VARCHAR2(10),
+  uf_consumo                    VARCHAR2(2),
+  reducao_base_icms             NUMBER,
+  modalidade_icms               NUMBER(1),
+  base_calculo_icms             NUMBER,
+  aliquota_icms_nfe             NUMBER,
+  valor_icms_nfe                NUMBER,
+  icms_diferido                 NUMBER,
+  base_icms_manual              NUMBER(1),
+  modalidade_icms_st            NUMBER(1),
+  aliquota_icms_st              NUMBER,
+  reducao_base_icms_st          NUMBER,
+  base_calculo_icms_st          NUMBER,
+  base_icms_st_manual           NUMBER(1),
+  operacao_st_dief              VARCHAR2(10),
+  formato_icms_st_retido        NUMBER(10),
+  base_calculo_icms_st_retido   NUMBER,
+  aliquota_icms_st_retido       NUMBER,
+  aliquota_red_icms_st_retido   NUMBER,
+  valor_icms_st_retido          NUMBER,
+  situacao_tributaria_ipi       VARCHAR2(3),
+  base_calculo_ipi              NUMBER,
+  aliquota_ipi_nfe              NUMBER,
+  valor_ipi_nfe                 NUMBER,
+  situacao_tributaria_pis       VARCHAR2(2),
+  situacao_tributaria_cofins    VARCHAR2(2),
+  aliquota_percentual_pis       NUMBER,
+  aliquota_percentual_cofins    NUMBER,
+  base_calculo_pis              NUMBER,
+  base_calculo_cofins           NUMBER,
+  valor_pis_nfe                 NUMBER,
+  valor_cofins_nfe              NUMBER,
+  base_pis_manual               NUMBER(1),
+  base_cofins_manual            NUMBER(1),
+  id_natureza_receita_pis_cofins NUMBER(10),
+  id_observacao_pis_cofins      NUMBER(10),
+  base_calculo_iss              NUMBER,
+  valor_iss                     NUMBER,
+  iva_inciso                    VARCHAR2(10),
+  base_calculo_icms_uf_destino  NUMBER,
+  aliq_icms_interna_uf_destino  NUMBER,
+  aliq_int_reducao_dest_difal   NUMBER,
+  aliquota_icms_inter           NUMBER,
+  percentual_icms_inter_part    NUMBER,
+  percentual_combate_pobreza    NUMBER,
+  valor_combate_pobreza         NUMBER,
+  valor_icms_inter_uf_destino   NUMBER,
+  valor_icms_inter_uf_rem       NUMBER,
+  forma_calculo_difal           NUMBER(2),
+  aliquota_desoneracao          NUMBER,
+  valor_desoneracao             NUMBER,
+  motivo_desoneracao_icms       NUMBER(2),
+  cod_ajuste_icms_desonerado    VARCHAR2(10),
+  possui_resolucao_icms_sefaz   NUMBER(1),
+  aliquota_credito_presumido    NUMBER,
+  aliquota_credito_presumido_mt NUMBER,
+  base_credito_presumido        NUMBER,
+  valor_credito_presumido       NUMBER,
+  cod_ajuste_credito_presumido  VARCHAR2(10),
+  id_historico_cred_presumido   NUMBER(10),
+  cod_ajuste_presumido_apuracao VARCHAR2(10),
+  aliquota_retencao             NUMBER,
+  valor_retencao                NUMBER,
+  qbcmonoreten                  NUMBER,
+  adremicmsreten                NUMBER,
+  vicmsmonoreten                NUMBER,
+  qbcmonoret                    NUMBER,
+  adremicmsret                  NUMBER,
+  vicmsmonoret                  NUMBER,
+  vicmsmonoop                   NUMBER,
+  vicmsmonodif                  NUMBER,
+  motredadrem                   NUMBER(2),
+  percentual_destino            NUMBER,
+  id_bem                        NUMBER(10),
+  id_tipo_baixa_bem             NUMBER(10),
+  observacao_baixa_bem          VARCHAR2(4000),
+  codigo_objeto_custo_bem       NUMBER(10),
+  id_local_bem                  NUMBER(10),
+  responsavel_bem               NUMBER(10),
+  observacao_local_bem          VARCHAR2(4000)
+);
+
+CREATE SEQUENCE korva_mat.sq_item_nota_servico START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Manual invoices: nota_pdv is not 0 when the note stems from a point-of-sale coupon.
+ALTER TABLE korva_mat.nota_saida ADD nota_pdv NUMBER(10);
+
+-- The cattle species of a manual item that sells cattle.
+ALTER TABLE korva_mat.item_nota_servico ADD id_especie_gado NUMBER(10);
+
+-- Own materials (products and services, tipo_material 'S' for services).
+CREATE TABLE korva_mat.material (
+  codigo_material         NUMBER(10) NOT NULL,
+  nome                    VARCHAR2(120),
+  codigo_unidade_medida   VARCHAR2(6),
+  id_classificacao_fiscal NUMBER(10),
+  codigo_almoxarifado     NUMBER(10),
+  tipo_material           VARCHAR2(1),
+  CONSTRAINT pk_material PRIMARY KEY (codigo_material)
+);
+
+-- Mappings the XML import learns: a supplier's product code to an own material, and per entry
+-- category the supplier's CFOP and tax situations to own ones, plus the own product and taxes of
+-- a CT-e's freight line.
+CREATE TABLE korva_mat.material_fornecedor (
+  sequencial_material_fornecedor NUMBER(10) NOT NULL,
+  codigo_fornecedor              NUMBER(10),
+  codigo_material_fornecedor     VARCHAR2(60),
+  codigo_material                NUMBER(10),
+  descricao                      VARCHAR2(120),
+  codigo_unidade_medida          VARCHAR2(6),
+  CONSTRAINT pk_material_fornecedor PRIMARY KEY (sequencial_material_fornecedor)
+);
+CREATE SEQUENCE korva_mat.sq_material_fornecedor START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_mat.depara_natureza_operacao (
+  id_depara_natureza_operacao   NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada  NUMBER(10),
+  codigo_natureza_operacao_de   VARCHAR2(10),
+  codigo_natureza_operacao_para NUMBER(6,1),
+  CONSTRAINT pk_depara_natureza_operacao PRIMARY KEY (id_depara_natureza_operacao)
+);
+CREATE SEQUENCE korva_mat.sq_depara_natureza_operacao START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_mat.depara_situacao_tributaria (
+  id_depara_st                 NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada NUMBER(10),
+  codigo_st_de                 VARCHAR2(4),
+  codigo_st_para               NUMBER(5),
+  CONSTRAINT pk_depara_situacao_tributaria PRIMARY KEY (id_depara_st)
+);
+CREATE SEQUENCE korva_mat.sq_depara_situacao_tributaria START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_mat.depara_situacao_tributaria_ipi (
+  id_depara_st_ipi             NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada NUMBER(10),
+  codigo_situacao_ipi_de       VARCHAR2(3),
+  codigo_situacao_ipi_para     VARCHAR2(3),
+  CONSTRAINT pk_depara_st_ipi PRIMARY KEY (id_depara_st_ipi)
+);
+CREATE SEQUENCE korva_mat.sq_depara_st_ipi START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_mat.depara_st_pis_cofins (
+  id_depara_st_pis_cofins      NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada NUMBER(10),
+  codigo_st_pis_cofins_de      VARCHAR2(3),
+  codigo_st_pis_cofins_para    NUMBER(3),
+  CONSTRAINT pk_depara_st_pis_cofins PRIMARY KEY (id_depara_st_pis_cofins)
+);
+CREATE SEQUENCE korva_mat.sq_depara_st_pis_cofins START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_mat.parametro_import_xml_cte (
+  id_parametro_import_xml_cte  NUMBER(10) NOT NULL,
+  sequencial_categoria_entrada NUMBER(10),
+  material_descricao_de        VARCHAR2(120),
+  codigo_material              NUMBER(10),
+  unidade_medida               VARCHAR2(6),
+  cst_icms                     VARCHAR2(4),
+  aliquota_icms                NUMBER(9,4),
+  cst_ipi                      VARCHAR2(3),
+  aliquota_ipi                 NUMBER(9,4),
+  cst_pis_cofins               VARCHAR2(3),
+  aliquota_pis                 NUMBER(9,4),
+  aliquota_cofins              NUMBER(9,4),
+  CONSTRAINT pk_parametro_import_xml_cte PRIMARY KEY (id_parametro_import_xml_cte)
+);
+CREATE SEQUENCE korva_mat.sq_parametro_import_xml_cte START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The tax situations of an inbound item (ICMS, IPI as three characters, one PIS/COFINS code).
+ALTER TABLE korva_mat.item_entrada ADD (
+  situacao_tributaria_icms NUMBER(5),
+  situacao_tributaria_ipi  VARCHAR2(3),
+  situacao_tributaria_pis  VARCHAR2(2)
+);

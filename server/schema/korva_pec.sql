@@ -78,3 +78,23 @@ CREATE TABLE korva_pec.frete_ctrc (
   sequencial_nota_saida NUMBER(10),
   CONSTRAINT pk_frete_ctrc PRIMARY KEY (id_frete_ctrc)
 );
+
+-- Cattle items of a return note.
+CREATE TABLE korva_pec.item_nota_devolucao (
+  id_item_nota_devolucao NUMBER(10) NOT NULL,
+  id_nota_devolucao      NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(200),
+  unidade                VARCHAR2(6),
+  quantidade             NUMBER(15,3),
+  valor_unitario         NUMBER(15,4),
+  valor_total            NUMBER(15,2),
+  CONSTRAINT pk_pec_item_nota_devolucao PRIMARY KEY (id_item_nota_devolucao)
+);
+
+-- Freight prices per company and destination city, with the freight type each price is for.
+CREATE TABLE korva_pec.preco_frete (
+  codigo_empresa NUMBER(6) NOT NULL,
+  codigo_cidade  NUMBER(10) NOT NULL,
+  tipo_frete     NUMBER(1) NOT NULL,
+  valor          NUMBER(15,4)
+);

@@ -46,3 +46,6 @@ ALTER TABLE korva_rh.funcionario ADD (
   visualizar_regioes        NUMBER(1),
   permite_reabrir_pedido    NUMBER(1)
 );
+
+-- alterar_valor_nota 1 may change the total and the products total of an issued note.
+ALTER TABLE korva_rh.funcionario ADD alterar_valor_nota NUMBER(1);

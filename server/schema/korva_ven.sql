@@ -736,3 +736,72 @@ ALTER TABLE korva_ven.parametros ADD (
   filtro_categoria_pedido       NUMBER(1),
   sq_pedido                     VARCHAR2(60)
 );
+
+-- Items of an invoiced note as the note detail shows and corrects them: the unit value, its
+-- discount percentage, the stored item total, the nature of operation, the ICMS situation, NCM
+-- and the ICMS and IPI of the item.
+ALTER TABLE korva_ven.item_saida_produto ADD (
+  valor_unitario            NUMBER(15,4),
+  tipo_unidade              VARCHAR2(1),
+  desconto                  NUMBER(7,2),
+  total_item                NUMBER(15,2),
+  codigo_natureza_operacao  NUMBER(6,1),
+  codigo_situacao_tributaria VARCHAR2(3),
+  ncm                       VARCHAR2(10),
+  aliquota_icms             NUMBER(7,2),
+  valor_icms                NUMBER(15,2),
+  aliquota_ipi              NUMBER(7,2),
+  valor_ipi                 NUMBER(15,2)
+);
+
+-- The lots an invoiced item was weighed in.
+CREATE TABLE korva_ven.item_saida_produto_lote (
+  id_item_saida_produto_lote NUMBER(10) NOT NULL,
+  id_item_saida_produto      NUMBER(10) NOT NULL,
+  peso                       NUMBER(15,3),
+  CONSTRAINT pk_item_saida_produto_lote PRIMARY KEY (id_item_saida_produto_lote)
+);
+
+-- The description a product is invoiced under, when it differs from its own.
+ALTER TABLE korva_ven.produto ADD descricao_faturamento VARCHAR2(120);
+
+-- Kinds of entity relationship (codigo 5 and 9 mark rural producers) and the relationships of
+-- clients.
+CREATE TABLE korva_ven.tipo_entidade (
+  id_tipo_entidade NUMBER(10) NOT NULL,
+  codigo           NUMBER(5),
+  descricao        VARCHAR2(60),
+  CONSTRAINT pk_tipo_entidade PRIMARY KEY (id_tipo_entidade)
+);
+CREATE TABLE korva_ven.relacionamento_entidade (
+  id_relacionamento_entidade NUMBER(10) NOT NULL,
+  id_tipo_entidade           NUMBER(10) NOT NULL,
+  codigo_cliente             NUMBER(10),
+  CONSTRAINT pk_relacionamento_entidade PRIMARY KEY (id_relacionamento_entidade)
+);
+
+-- Order categories of manual invoices: electronic service notes, items entered by their total
+-- value (the unit price follows), fixed-asset movement and its operation ('B' write-off,
+-- 'T' transfer, other: location).
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  nota_servico_eletronica       NUMBER(1),
+  lancar_item_valor_total       NUMBER(1),
+  controle_patrimonial          NUMBER(1),
+  operacao_controle_patrimonial VARCHAR2(1)
+);
+
+-- When the order's outbound note was printed on the paper form.
+ALTER TABLE korva_ven.pedido ADD data_impressao_nota DATE;
+
+-- The customers' current-account movements of outbound notes, by the document (note number)
+-- they carry.
+CREATE TABLE korva_ven.conta_corrente_entidade (
+  id_conta_corrente_entidade NUMBER(10) NOT NULL,
+  sequencial_nota_saida      NUMBER(10),
+  documento                  VARCHAR2(30),
+  valor                      NUMBER(15,2),
+  CONSTRAINT pk_ven_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
+);
+
+-- The number of units in a product's box (1 or none: sold by the unit as the material).
+ALTER TABLE korva_ven.produto ADD quantidade_caixa NUMBER(10);

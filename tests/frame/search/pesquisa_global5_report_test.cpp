@@ -19,14 +19,20 @@ constexpr const char* kSemSelecao = "SELECT codigo, nome FROM produto_teste ORDE
 
 class PesquisaGlobal5ReportTest : public testing::Test {
  protected:
-  PesquisaGlobal5ReportTest() {
-    db_.Execute("CREATE TABLE produto_teste (codigo NUMBER(5), nome VARCHAR2(40), ativo NUMBER(1))");
-    db_.Execute("INSERT INTO produto_teste VALUES (1, 'Arroz', 1)");
-    db_.Execute("INSERT INTO produto_teste VALUES (2, 'Feijão', 1)");
-    db_.Execute("INSERT INTO produto_teste VALUES (3, 'Açúcar', 0)");
-    db_.Execute("INSERT INTO produto_teste VALUES (4, 'Arroz integral', 1)");
-    dialog_ = CreateForm<TF_PesquisaGlobal5Report>();
+  // The dialog only reads: one database serves the whole suite.
+  static void SetUpTestSuite() {
+    db_ = new test::FrameDatabase();
+    db_->Execute("CREATE TABLE produto_teste (codigo NUMBER(5), nome VARCHAR2(40), ativo NUMBER(1))");
+    db_->Execute("INSERT INTO produto_teste VALUES (1, 'Arroz', 1)");
+    db_->Execute("INSERT INTO produto_teste VALUES (2, 'Feijão', 1)");
+    db_->Execute("INSERT INTO produto_teste VALUES (3, 'Açúcar', 0)");
+    db_->Execute("INSERT INTO produto_teste VALUES (4, 'Arroz integral', 1)");
   }
+  static void TearDownTestSuite() {
+    delete db_;
+    db_ = nullptr;
+  }
+  PesquisaGlobal5ReportTest() { dialog_ = CreateForm<TF_PesquisaGlobal5Report>(); }
   void MultiplaSelecao(const std::string& sql, int resultField) {
     dialog_->parametrosPesquisa.Sql = sql;
     dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;
@@ -53,11 +59,13 @@ class PesquisaGlobal5ReportTest : public testing::Test {
     EXPECT_FALSE(p.utilizaMultiplasSelecao);
   }
 
-  test::FrameDatabase db_;
+  static test::FrameDatabase* db_;
   test::TestDriver driver_;
   test::ExceptionRecorder exceptions_;
   Owned<TF_PesquisaGlobal5Report> dialog_;
 };
+
+test::FrameDatabase* PesquisaGlobal5ReportTest::db_ = nullptr;
 
 TEST_F(PesquisaGlobal5ReportTest, IsAModuleWideObjectCreatedAfterTheOtherSearchDialogs) {
   const std::vector<std::string> names = ModuleWideObjects().ClassNames();
@@ -168,7 +176,7 @@ TEST_F(PesquisaGlobal5ReportTest, FailuresGiveNilAndResetTheParameters) {
       // The letters ATIVO without such a column: the first search fails while the dialog opens.
       {"SELECT codigo, nome FROM produto_teste WHERE nome <> 'INATIVO'", false},
       // More columns than the view has positions.
-      {"SELECT 1 a, 2 b, 3 c, 4 d, 5 e, 6 f, 7 g, 8 h, 9 i, 10 j FROM dual", false},
+      {"SELECT 1 a, 2 b, 3 c, 4 d, 5 e, 6 f, 7 g, 8 h, 9 i, 10 j, 11 k FROM dual", false},
       {"SELECT 0 sel, 1 a, 2 b, 3 c, 4 d, 5 e, 6 f, 7 g, 8 h, 9 i, 10 j, 11 k FROM dual", true},
       {"SELECT nada FROM tabela_inexistente", true},
   };

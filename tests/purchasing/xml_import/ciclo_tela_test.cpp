@@ -190,6 +190,7 @@ TEST_F(XmlImportTela, CategoryZeroOrUnknownSetsNothing) {
 
 TEST_F(XmlImportTela, CategoryExitWithoutTheMappingStepSaysSo) {
   auto& tela = Carrega("nfe_fornecedor.xml", "NFE");
+  tela.etapas.buscaDeParaCategoria = nullptr;
   try {
     SaiDaCategoria(tela, "1");
     FAIL() << "expected an error";

@@ -1,0 +1,301 @@
+#include "finance/boleto_api/cliente_plugboleto.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "finance/boleto_api/boleto_titulo.h"
+#include "finance/boleto_api/configuracao_plugboleto.h"
+#include "finance/boleto_api/espera_plugboleto.h"
+#include "finance/boleto_api/mapeamento_dados_plugboleto.h"
+#include "finance/boleto_api/montar_json_boletos.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/net/net_error.h"
+#include "platform/net/rest_client.h"
+#include "platform/net/url_encoder.h"
+#include "platform/os/folders.h"
+#include "platform/os/shell.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const std::string kCaminhoBoletos = "/api/v1/boletos";
+const std::string kCaminhoLote = "/api/v1/boletos/lote";
+const std::string kCaminhoImpressao = "/api/v1/boletos/impressao/lote";
+const std::string kCaminhoDownload = "/api/v1/boletos/impressao/lote/";
+const std::string kArquivoLote = "QUORIVELPlugBoleto.pdf";
+constexpr std::chrono::milliseconds kEsperaBoleto{5000};
+constexpr std::chrono::milliseconds kEsperaLote{6000};
+
+// The service's answer parsed; an answer that is no JSON raises ENetError.
+Json LerResposta(const net::HttpResponse& resposta) {
+  net::RestResponse rest;
+  rest.status = resposta.status;
+  rest.text = resposta.body;
+  return rest.Json();
+}
+
+// A refusal of the service as the HTTP layer of the original reported it; the address shown
+// carries neither the query nor any header.
+[[noreturn]] void ErroHTTP(const net::HttpResponse& resposta, const std::string& url) {
+  throw net::ENetError("HTTP " + std::to_string(resposta.status) + " " + resposta.reason + " (" + net::SafeUrl(url) +
+                       ")");
+}
+
+// Request bodies travel in the Windows code page the service reads.
+std::string Corpo(const std::string& json) { return Utf8ToCp1252(json); }
+
+std::string Texto(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// `_dados` of an answer as an array; anything else counts as empty.
+Json DadosLista(const Json& resposta) {
+  if (resposta.is_object() && resposta.contains("_dados") && resposta["_dados"].is_array()) return resposta["_dados"];
+  return Json::array();
+}
+
+std::string TextoDe(const Json& valor) {
+  if (valor.is_string()) return valor.get<std::string>();
+  if (valor.is_null()) return "";
+  return Texto(valor);
+}
+
+// A member of the first element of an array, "" when absent.
+std::string CampoDoPrimeiro(const Json& lista, const std::string& nome) {
+  if (!lista.is_array() || lista.empty() || !lista[0].is_object() || !lista[0].contains(nome)) return "";
+  return TextoDe(lista[0][nome]);
+}
+
+std::string ProtocoloDe(const Json& resposta) {
+  if (!resposta.is_object() || !resposta.contains("_dados") || !resposta["_dados"].is_object() ||
+      !resposta["_dados"].contains("protocolo"))
+    throw net::ENetError("Resposta do PlugBoleto sem protocolo de impressão.");
+  return TextoDe(resposta["_dados"]["protocolo"]);
+}
+
+std::string UrlSituacao(const TConfiguracaoPlugBoleto& configuracao, const std::string& parametro,
+                        const std::string& ids) {
+  return configuracao.urlRegistro + kCaminhoBoletos + "?" + parametro + "=" + ids;
+}
+
+// --- registration --------------------------------------------------------------------------
+
+struct LinhasResultado {
+  std::vector<std::string> erros;
+  std::vector<std::string> sucessos;
+};
+
+// The error details of a registration answer without braces: the `erros` object of the first
+// failure.
+std::string DetalheErro(const Json& resposta) {
+  const Json* dados = resposta.is_object() && resposta.contains("_dados") ? &resposta["_dados"] : nullptr;
+  if (dados == nullptr || !dados->is_object() || !dados->contains("_falha")) return "";
+  const Json& falhas = (*dados)["_falha"];
+  if (!falhas.is_array() || falhas.empty() || !falhas[0].is_object() || !falhas[0].contains("_erro")) return "";
+  const Json& erro = falhas[0]["_erro"];
+  if (!erro.is_object() || !erro.contains("erros")) return "";
+  return ReplaceStr(ReplaceStr(TextoDe(erro["erros"]), "{", ""), "}", "");
+}
+
+Json Sucessos(const Json& resposta) {
+  if (resposta.is_object() && resposta.contains("_dados") && resposta["_dados"].is_object() &&
+      resposta["_dados"].contains("_sucesso") && resposta["_dados"]["_sucesso"].is_array())
+    return resposta["_dados"]["_sucesso"];
+  return Json::array();
+}
+
+void RegistrarResposta(const Json& resposta, data::DataSet& titulos, LinhasResultado& linhas) {
+  const Json sucessos = Sucessos(resposta);
+  if (sucessos.empty()) {
+    linhas.erros.push_back("Ocorreu um erro:" + DetalheErro(resposta));
+    return;
+  }
+  const std::string idIntegracao = CampoDoPrimeiro(sucessos, "idintegracao");
+  linhas.sucessos.push_back("Boleto com título nosso número " + titulos.FieldByName("NUMERO_TITULO_BANCO").AsString() +
+                            " foi incluído.");
+  const data::Field& conta = titulos.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT");
+  const std::string tipoRemessa = conta.IsNull() ? "" : TipoRemessaConta(conta.AsFloat());
+  AtualizarIntegracaoTitulo(titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat(), idIntegracao, tipoRemessa);
+}
+
+void RecusaDadosCedente(const net::HttpResponse& resposta, const std::string& nossoNumero, TRichEdit* richEdit,
+                        LinhasResultado& linhas) {
+  if (richEdit != nullptr) {
+    linhas.erros.push_back("Boleto com o título nosso número " + nossoNumero + " não foi incluído. ");
+    linhas.erros.push_back(
+        "Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos "
+        "Obrigatórios. ");
+  } else {
+    ShowMessage(resposta.Text());
+  }
+  MessageDlg(" Boleto " + nossoNumero + " não Gerado, Verifique os campos Cedente Conta Número, " +
+                 "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.",
+             mtWarning, {mbOK});
+}
+
+void RecusaConta(const std::string& nossoNumero, TRichEdit* richEdit, LinhasResultado& linhas) {
+  if (richEdit != nullptr) {
+    linhas.erros.push_back("Boleto com título nosso número " + nossoNumero + " não foi incluído. ");
+    linhas.erros.push_back("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
+  } else {
+    MessageDlg(" Boleto " + nossoNumero + " não Gerado, Número do Banco, Conta e/ou Dígito Verificador Inválidos. ",
+               mtWarning, {mbOK});
+  }
+}
+
+void MostrarLinhas(TRichEdit& richEdit, const LinhasResultado& linhas) {
+  for (const std::string& linha : linhas.erros) richEdit.AddLine(linha, clRed, {fsBold});
+  for (const std::string& linha : linhas.sucessos) richEdit.AddLine(linha, clGreen, {fsBold});
+  if (richEdit.CanFocus()) richEdit.SetFocus();
+}
+
+// --- batch print -----------------------------------------------------------------------------
+
+// True for an accepted answer. HTTP 400, 401, 403 and 404 warn and abort silently; other
+// refusals give false: the caller ends quietly.
+bool LoteAceito(const net::HttpResponse& resposta) {
+  if (resposta.IsSuccess()) return true;
+  if (resposta.status == 400 || resposta.status == 401 || resposta.status == 403 || resposta.status == 404) {
+    MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", mtWarning, {mbOK});
+    Abort();
+  }
+  return false;
+}
+
+void SalvarArquivo(const std::string& caminho, const std::string& conteudo) {
+  std::error_code erro;
+  std::filesystem::remove(caminho, erro);
+  std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
+  arquivo.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+  arquivo.close();
+  if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + caminho);
+}
+
+}  // namespace
+
+bool SituacaoPermiteImpressao(const std::string& situacao) {
+  const std::string texto = UpperCase(situacao);
+  return texto != "FALHA" && texto != "SALVO" && texto != "REJEITADO";
+}
+
+void IncluirBoletosPlugBoleto(data::DataSet& titulos, data::DataSet& observacao, TRichEdit* richEdit) {
+  const TConfiguracaoPlugBoleto configuracao = CarregarConfiguracaoPlugBoleto();
+  const std::unique_ptr<net::HttpClient> http = CriarHTTPPlugBoleto(configuracao);
+  const Json boletos = Json::parse(MontarJSONBoletos(&titulos, MapaCamposTituloPlugBoleto(), observacao));
+  const std::string url = configuracao.urlRegistro + kCaminhoLote;
+
+  LinhasResultado linhas;
+  titulos.First();
+  for (const Json& boleto : boletos) {
+    const std::string nossoNumero = titulos.FieldByName("NUMERO_TITULO_BANCO").AsString();
+    const net::HttpResponse resposta = http->Post(url, Corpo("[" + Texto(boleto) + "]"), "application/json");
+    if (resposta.status == 200)
+      RegistrarResposta(LerResposta(resposta), titulos, linhas);
+    else if (resposta.status == 400)
+      RecusaDadosCedente(resposta, nossoNumero, richEdit, linhas);
+    else if (resposta.status == 403)
+      RecusaConta(nossoNumero, richEdit, linhas);
+    titulos.Next();
+  }
+  if (richEdit != nullptr) MostrarLinhas(*richEdit, linhas);
+}
+
+void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modulo, const std::string& origem,
+                                const std::string& justificativa) {
+  const TConfiguracaoPlugBoleto configuracao = CarregarConfiguracaoPlugBoleto();
+  const std::unique_ptr<net::HttpClient> http = CriarHTTPPlugBoleto(configuracao);
+  const auto obter = [&http](const std::string& url) {
+    net::HttpResponse resposta = http->Get(url);
+    if (!resposta.IsSuccess()) ErroHTTP(resposta, url);
+    return resposta;
+  };
+
+  for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+    const data::Field& campoId = dataSet.FieldByName("ID_INTEGRACAO_PLUGBOLETO");
+    if (campoId.IsNull()) continue;
+    const std::string id = campoId.AsString();
+
+    const Json situacoes = DadosLista(LerResposta(obter(UrlSituacao(configuracao, "IdIntegracao", net::UrlEncode(id)))));
+    if (situacoes.empty() || !SituacaoPermiteImpressao(CampoDoPrimeiro(situacoes, "situacao"))) continue;
+
+    const std::string urlImpressao = configuracao.urlRegistro + kCaminhoImpressao;
+    const net::HttpResponse pedido = http->Post(
+        urlImpressao, Corpo(MontarJSONImpressao(dataSet, MapaCamposImpressaoPlugBoleto(), {id})), "application/json");
+    if (!pedido.IsSuccess()) ErroHTTP(pedido, urlImpressao);
+    if (pedido.body.find("FALHA") != std::string::npos) {
+      const Json falha = DadosLista(LerResposta(obter(UrlSituacao(configuracao, "idIntegracao", net::UrlEncode(id)))));
+      MessageDlg("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.", mtWarning, {mbOK});
+      MessageDlg(CampoDoPrimeiro(falha, "motivo"), mtError, {mbOK});
+      Abort();
+    }
+    const std::string protocolo = ProtocoloDe(LerResposta(pedido));
+    EsperarPlugBoleto(kEsperaBoleto);
+    const net::HttpResponse pdf = obter(configuracao.urlImpressao + kCaminhoDownload + net::UrlEncode(protocolo));
+
+    const double titulo = dataSet.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
+    const bool gravar = origem == "TITULOS_RECEBER" || (origem == "E-DOC" && TituloSemBoletoGravado(titulo));
+    if (!gravar) continue;
+    TDadosBoleto dados;
+    dados.sequencialTitulo = titulo;
+    dados.valorBoleto = dataSet.FieldByName("VALOR").AsFloat();
+    dados.nomeArquivo = "pb_" + FormatDateTime("dd-mm-yyyy", Now()) + "_" + id + ".pdf";
+    dados.arquivoBoleto = pdf.body;
+    GravarBoletoTitulo(dados, modulo, justificativa);
+  }
+}
+
+void ImprimirLoteBoletosPlugBoleto(data::DataSet* dataSet, const std::string& modo, const std::string& pasta,
+                                   TRichEdit* richEdit) {
+  const std::string alvo = (pasta.empty() ? os::HostExecutableFolder() : pasta) + kArquivoLote;
+  if (dataSet == nullptr) return;
+  dataSet->Close();
+  dataSet->Open();
+  std::vector<std::string> ids;
+  for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
+    const data::Field& campoId = dataSet->FieldByName("ID_INTEGRACAO_PLUGBOLETO");
+    if (!campoId.IsNull()) ids.push_back(campoId.AsString());
+  }
+  std::string lista;
+  for (const std::string& id : ids) lista += (lista.empty() ? "" : ",") + net::UrlEncode(id);
+
+  const TConfiguracaoPlugBoleto configuracao = CarregarConfiguracaoPlugBoleto();
+  const std::unique_ptr<net::HttpClient> http = CriarHTTPPlugBoleto(configuracao);
+
+  const net::HttpResponse situacao = http->Get(UrlSituacao(configuracao, "IdIntegracao", lista));
+  if (!LoteAceito(situacao)) return;
+  const Json situacoes = DadosLista(LerResposta(situacao));
+  if (situacoes.empty() && richEdit != nullptr)
+    richEdit->AddLine("Não foi possível solicitar os Boletos", clRed, {fsBold});
+  std::vector<std::string> imprimir;
+  for (const Json& boleto : situacoes) {
+    if (!boleto.is_object() || !SituacaoPermiteImpressao(boleto.contains("situacao") ? TextoDe(boleto["situacao"]) : ""))
+      continue;
+    imprimir.push_back(boleto.contains("idintegracao") ? TextoDe(boleto["idintegracao"]) : "");
+  }
+
+  const net::HttpResponse pedido =
+      http->Post(configuracao.urlRegistro + kCaminhoImpressao,
+                 Corpo(MontarJSONImpressao(*dataSet, MapaCamposImpressaoPlugBoleto(), imprimir)), "application/json");
+  if (!LoteAceito(pedido)) return;
+  const std::string protocolo = ProtocoloDe(LerResposta(pedido));
+
+  EsperarPlugBoleto(kEsperaLote);
+  const net::HttpResponse pdf = http->Get(configuracao.urlImpressao + kCaminhoDownload + net::UrlEncode(protocolo));
+  if (!LoteAceito(pdf)) return;
+  SalvarArquivo(alvo, pdf.body);
+
+  if (modo == "Print")
+    os::Shell().Print(alvo);
+  else if (modo == "Open")
+    os::Shell().Open(alvo);
+}
+
+}  // namespace korva

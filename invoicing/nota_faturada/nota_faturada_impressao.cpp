@@ -1,0 +1,165 @@
+// The note print of the invoiced-notes screen: the selection handed to the layouts (CHAVE 0 of
+// korva.clausula_in for a meat-plant company, clausula_in otherwise), the first form number when
+// the installation controls its forms, the electronic notes, and the paper notes through the
+// configured outbound-invoice layout, which numbers and marks each note as it prints it.
+#include "invoicing/nota_faturada/nota_faturada_impressao.h"
+
+#include <cmath>
+
+#include "frame/korva_clausula_in.h"
+#include "frame/korva_lookups.h"
+#include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/query.h"
+
+namespace korva {
+namespace {
+
+// An electronic-note batch holds 200 notes.
+constexpr std::size_t kMaximoNFe = 200;
+
+double Escalar(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& parametros) {
+  data::Query query;
+  query.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
+  query.Open();
+  return query.Fields(0).AsFloat();
+}
+
+std::string Numero(double valor) { return FormatFloat("0", valor); }
+
+}  // namespace
+
+TImpressaoNotaFaturada& ImpressaoNotaFaturada() {
+  static TImpressaoNotaFaturada impressao;
+  return impressao;
+}
+
+void RegistraImpressaoNotaFaturada() {
+  FormulariosNotaFaturada().imprimeNota = [](TF_Nota_Faturada& form) { form.ImprimeNotasSelecionadas(); };
+}
+
+void ChamaLayoutForm(const std::string& nome) {
+  const auto& resolve = ImpressaoNotaFaturada().resolveLayout;
+  if (!resolve) throw ErroCarregandoDll("Nenhum layout de impressão disponível.");
+  TProcImpressaoForm layout = resolve(nome);
+  layout(&F_Nota_Faturada);
+}
+
+void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
+  ExigeSelecaoComNotaAtual();
+  const bool frigorifico = EmpresaFrigorifico();
+  const bool papel = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+  const bool eletronica = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
+
+  // 1 and 2: the selection, in selection order, without cancelled and denied notes.
+  clausula_in.clear();
+  LimpaClausulaIn(0);
+  std::vector<int> notasNFe;
+  Q_Nota_Fiscal.DisableControls();
+  const data::Bookmark atual = Q_Nota_Fiscal.GetBookmark();
+  try {
+    for (data::Bookmark marcada : DBGrid1->SelectedRows().ItemList()) {
+      Q_Nota_Fiscal.GotoBookmark(marcada);
+      const std::string situacao = Q_Nota_Fiscal.FieldByName("DESCRICAO_SITUACAO").AsString();
+      if (situacao == "Cancelada" || situacao == "Denegada") continue;
+      const Variant chave = Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+      if (frigorifico) {
+        InsereClausulaIn(0, chave);
+      } else {
+        if (!clausula_in.empty()) clausula_in += ",";
+        clausula_in += Numero(chave.AsDouble());
+      }
+      const bool semValidadeFiscal = Q_Nota_Fiscal.FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL").AsInteger() == 1;
+      if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && !semValidadeFiscal)))
+        notasNFe.push_back(chave.AsInteger());
+    }
+  } catch (...) {
+    Q_Nota_Fiscal.GotoBookmark(atual);
+    Q_Nota_Fiscal.EnableControls();
+    throw;
+  }
+  // 3.
+  Q_Nota_Fiscal.GotoBookmark(atual);
+  Q_Nota_Fiscal.EnableControls();
+  // The generation takes at most one batch; a larger selection is refused before anything runs.
+  if (notasNFe.size() > kMaximoNFe) {
+    MessageDlg("Selecione no máximo " + IntToStr(static_cast<int>(kMaximoNFe)) + " notas por vez.", mtWarning,
+               {mbOK});
+    Abort();
+  }
+
+  // 4 and 5: the first form number.
+  if (controla_formulario > 0) {
+    const double empresa = EmpresaFaturamento();
+    if (papel && !frigorifico) {
+      v_numero_aux = Escalar(
+          "SELECT NVL(MAX(SEQUENCIA_NOTA), 0) + 1 PROXIMA FROM korva_mat.nota_saida_sequencia "
+          "WHERE CODIGO_EMPRESA = :empresa",
+          {{"empresa", Variant(empresa)}});
+    } else if (papel) {
+      v_numero_aux = Escalar(
+          "SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 PROXIMA FROM korva_mat.nota_saida "
+          "WHERE CODIGO_EMPRESA = :empresa AND SERIE = :serie AND ESPECIE = :especie",
+          {{"empresa", Variant(empresa)},
+           {"serie", Q_Nota_Fiscal.FieldByName("SERIE_CATEGORIA").Value()},
+           {"especie", Q_Nota_Fiscal.FieldByName("ESPECIE_CATEGORIA").Value()}});
+    } else {
+      v_numero_aux = Escalar("SELECT korva_mat.gerar_numero_nfe(:empresa, 'NS') PROXIMA FROM DUAL",
+                             {{"empresa", Variant(empresa)}});
+    }
+    const auto& numeroInicial = ImpressaoNotaFaturada().numeroInicial;
+    if (!numeroInicial) throw Exception("O número inicial da nota não está disponível.");
+    v_aux = Numero(v_numero_aux);
+    if (!numeroInicial(*this)) {
+      Ativa_Query(RomaneioAtual());
+      return;
+    }
+    double digitado = 0;
+    if (!TryStrToFloat(Trim(v_aux), digitado) || digitado != std::floor(digitado)) {
+      MessageDlg("Número Inválido!", mtWarning, {mbOK});
+      Abort();
+    }
+    numero_nota_inicial = digitado;
+    if (papel) {
+      if (numero_nota_inicial != v_numero_aux &&
+          MessageDlg("A última Nota de Saída impressa foi a " + Numero(v_numero_aux) + "\n" +
+                         "Confirma a Impressão da Nota de número: " + Numero(numero_nota_inicial) + "?",
+                     mtInformation, mbYesNo) != mrYes)
+        Abort();
+      if (frigorifico &&
+          Escalar("SELECT COUNT(*) QUANTIDADE FROM korva_mat.nota_saida WHERE NOTA_SAIDA = :nota "
+                  "AND CODIGO_EMPRESA = :empresa AND SERIE = :serie AND ESPECIE = :especie",
+                  {{"nota", Variant(numero_nota_inicial)},
+                   {"empresa", Variant(empresa)},
+                   {"serie", Q_Nota_Fiscal.FieldByName("SERIE_CATEGORIA").Value()},
+                   {"especie", Q_Nota_Fiscal.FieldByName("ESPECIE_CATEGORIA").Value()}}) > 0) {
+        MessageDlg(" Já existe uma Nota impressa com este mesmo número!", mtError, {mbOK});
+        Abort();
+      }
+    }
+  }
+
+  // 6: a negative setting prints nothing; a positive one got here only when confirmed.
+  if (controla_formulario >= 0) {
+    // 7.
+    if (eletronica && !notasNFe.empty()) {
+      const auto& geraNFe = ImpressaoNotaFaturada().geraNFe;
+      if (!geraNFe) throw Exception("A geração de NF-e não está disponível.");
+      geraNFe(*this, notasNFe, controla_formulario <= 0 ? -1 : numero_nota_inicial);
+    }
+    // 8.
+    if (papel) {
+      try {
+        ChamaLayoutForm(Trim(ValorConfig("imprime_nota_saida").AsString()));
+      } catch (const ErroCarregandoDll&) {
+        MessageDlg("Não foi possível executar a impressão da(s) nota(s)!", mtError, {mbOK});
+      }
+    }
+  }
+  // 9.
+  Ativa_Query(RomaneioAtual());
+}
+
+}  // namespace korva

@@ -1,0 +1,92 @@
+#include "layouts/outbound_invoice/outbound_steps.h"
+
+#include <cstdint>
+
+#include "frame/korva_lookups.h"
+#include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "layouts/engine/note_number.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+
+namespace korva::layouts {
+namespace {
+
+void Reabre(data::Query& query, const std::string& parametro, const Variant& valor) {
+  query.Close();
+  query.ParamByName(parametro).SetValue(valor);
+  query.Open();
+}
+
+Variant NotaAtual(TF_Nota_Faturada& form) { return form.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value(); }
+
+}  // namespace
+
+void AbreSelecaoNotas(TF_Nota_Faturada& form) {
+  data::Query& selecao = form.Q_Imprime_Nota;
+  selecao.Close();
+  selecao.SQL.Clear();
+  selecao.SQL.SetText(form.sql_impressao);
+  selecao.SQL.Add(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM korva.CLAUSULA_IN WHERE CHAVE = 0)");
+  selecao.SQL.Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  selecao.Open();
+  selecao.First();
+}
+
+double ObtemNumeroNota(TF_Nota_Faturada& form, bool pulaNumeroZerado) {
+  if (form.controla_formulario == 0) {
+    const double proximo = ProximoNumeroNota(form.Q_Imprime_Nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+    form.numero_nota_inicial = pulaNumeroZerado ? PulaNumeroZerado(proximo) : proximo;
+  }
+  return form.numero_nota_inicial;
+}
+
+std::string NumeroNotaImpresso(double numero, bool ultimosSeis) {
+  const std::string texto = IntToStr(static_cast<int64_t>(numero));
+  if (ultimosSeis && Length(texto) > 6) return RightStr(texto, 6);
+  return FormatFloat("000000", numero);
+}
+
+void PreparaItensNota(TF_Nota_Faturada& form, const std::string& calculoFaturamento) {
+  data::Query& itens = form.Q_Item_Nota;
+  itens.Close();
+  if (calculoFaturamento == "METODO_E") itens.SQL.SetText(form.Q_Item_Nota_MetodoC.SQL.Text());
+  itens.ParamByName("sequencial_nota_saida").SetValue(NotaAtual(form));
+  itens.Open();
+  itens.First();
+}
+
+void PreparaObservacoesNota(TF_Nota_Faturada& form) {
+  data::Query& observacao = form.Q_Observacao;
+  observacao.Close();
+  observacao.SQL.Clear();
+  const bool semMarchant = form.Q_VerificaMarchant.FieldByName("QUANTIDADE").AsFloat() <= 0 &&
+                           form.Q_VerificaDistribuicao.FieldByName("QUANTIDADE").AsFloat() <= 0;
+  observacao.SQL.SetText(semMarchant ? form.Q_Observacao_MetodoC.SQL.Text() : form.Q_ObservacaoMarchant.SQL.Text());
+  observacao.ParamByName("sequencial_nota_saida").SetValue(NotaAtual(form));
+  observacao.Open();
+}
+
+void ReabreDadosNota(TF_Nota_Faturada& form) {
+  Reabre(form.Q_Parametros, "CODIGO_EMPRESA", EmpresaAtual());
+  form.Q_Frete.Close();
+  form.Q_Frete.ParamByName("sequencial_nota_saida").SetValue(NotaAtual(form));
+  form.Q_Frete.ParamByName("tipo_frete").SetValue(form.Q_Item_Nota.IsEmpty()
+                                                      ? Variant::Null()
+                                                      : form.Q_Item_Nota.FieldByName("TIPO_FRETE").Value());
+  form.Q_Frete.Open();
+  Reabre(form.Q_PesoNota, "sequencial_nota_saida", NotaAtual(form));
+}
+
+void MarcaNotaImpressa(TF_Nota_Faturada& form) {
+  data::Query& atualiza = form.Q_Atualiza_Nota;
+  const data::DataSet& nota = form.Q_Imprime_Nota;
+  atualiza.Close();
+  atualiza.ParamByName("nota").SetAsFloat(form.numero_nota_inicial);
+  atualiza.ParamByName("empresa").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+  atualiza.ParamByName("sequencial_pedido").SetValue(nota.FieldByName("SEQUENCIAL_PEDIDO").Value());
+  atualiza.ParamByName("sequencial_nota_saida").SetValue(nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  atualiza.ExecSQL();
+  if (form.controla_formulario > 0) form.numero_nota_inicial += 1;
+}
+
+}  // namespace korva::layouts

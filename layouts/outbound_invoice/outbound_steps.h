@@ -1,0 +1,41 @@
+#pragma once
+// The steps the outbound-invoice layouts share, on the invoiced-notes screen they are called
+// with: the selection, the number a note is printed under, the per-note sources and the
+// write-back of a printed note.
+#include <string>
+
+namespace korva {
+class TF_Nota_Faturada;
+}
+
+namespace korva::layouts {
+
+// Q_Imprime_Nota on sql_impressao with the notes of korva.clausula_in CHAVE 0, in note-number
+// order, on its first row.
+void AbreSelecaoNotas(TF_Nota_Faturada& form);
+
+// With controla_formulario 0 the company's next number is drawn under the sequence table's lock
+// into numero_nota_inicial (a number of more than six digits ending in six zeros moves on by one
+// when `pulaNumeroZerado`); otherwise numero_nota_inicial stays as the screen or the previous note
+// left it. Returns numero_nota_inicial.
+double ObtemNumeroNota(TF_Nota_Faturada& form, bool pulaNumeroZerado);
+
+// The number as the form shows it: "000000"; a longer number as its last six digits when
+// `ultimosSeis`, else whole.
+std::string NumeroNotaImpresso(double numero, bool ultimosSeis);
+
+// Q_Item_Nota for the current note (the statement of Q_Item_Nota_MetodoC under the invoicing
+// method METODO_E), on its first row.
+void PreparaItensNota(TF_Nota_Faturada& form, const std::string& calculoFaturamento);
+// Q_Observacao for the current note: the statement of Q_Observacao_MetodoC, or of
+// Q_ObservacaoMarchant on a load list with butcher orders or marked for distribution.
+void PreparaObservacoesNota(TF_Nota_Faturada& form);
+// Q_Parametros for the session's current company, Q_Frete for the note and the freight type of
+// the item row the item query stands on, Q_PesoNota for the note.
+void ReabreDadosNota(TF_Nota_Faturada& form);
+
+// Q_Atualiza_Nota for the current note under numero_nota_inicial (committed by its block); then,
+// with controla_formulario above 0, the next number.
+void MarcaNotaImpressa(TF_Nota_Faturada& form);
+
+}  // namespace korva::layouts

@@ -1,0 +1,280 @@
+// The manual-invoice item form: the pages it shows for the note's category, the item's total,
+// discount, expenses share and ICMS as the user leaves the value edits, items entered by total
+// and the save refusal on the complementary substitution page.
+#include <functional>
+
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
+#include "nota_avulsa_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using invoicing::TF_Nota_Avulsa_Detalhe;
+using invoicing::TF_Nota_Avulsa_Detalhe_Item;
+
+struct ItemTeste {
+  std::string unidade = "UN";
+  double quantidade = 0;
+  double peso = 0;
+  double unitario = 0;
+  double total = 0;
+  double icms = 0;
+};
+
+class NotaAvulsaItemTest : public NotaAvulsaFixture {
+ protected:
+  NotaAvulsaItemTest() {
+    Execute("INSERT INTO korva.config_korva (codigo_pais_empresa, moeda_nacional) VALUES (55, 1)");
+    Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (7, 'Venda')");
+  }
+
+  // Note 1 of category 7 with one item (key 1).
+  // `nota` and `extra`: further "column = value" pairs of the note and of the item.
+  void NotaComItem(const ItemTeste& item, const std::string& nota = "", const std::string& extra = "") {
+    Nota({.nota = 1, .categoria = 7});
+    if (!nota.empty()) Execute("UPDATE korva_mat.nota_saida SET " + nota + " WHERE sequencial_nota_saida = 1");
+    Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
+            "codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms) VALUES (1, 1, 'P', '" +
+            item.unidade + "', " + std::to_string(item.quantidade) + ", " + std::to_string(item.peso) + ", " +
+            std::to_string(item.unitario) + ", " + std::to_string(item.total) + ", " + std::to_string(item.icms) +
+            ")");
+    if (!extra.empty())
+      Execute("UPDATE korva_mat.item_nota_servico SET " + extra + " WHERE sequencial_item_nota_servico = 1");
+    if (mostrada_) return Localiza();
+    Mostra();
+    mostrada_ = true;
+  }
+  bool mostrada_ = false;
+  void Categoria(const std::string& valores) {
+    Execute("UPDATE korva_ven.categoria_pedido SET " + valores + " WHERE sequencial_categoria_pedido = 7");
+  }
+
+  // Opens the note's header, then the item form on its first item in edit state, and runs
+  // `acao` there; the item and the header are then left without saving.
+  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao) {
+    driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+      driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+        acao(i);
+        if (i.MainTable->State() != data::DataSetState::dsBrowse) i.MainTable->Cancel();
+        i.B_Sair->Click();
+      });
+      d.Item()->AlteraRegistro(d.Q_Item_Servico);
+      d.B_Sair->Click();
+    });
+    form_->B_Altera->Click();
+  }
+
+  static double Campo(TF_Nota_Avulsa_Detalhe_Item& i, const char* campo) {
+    return i.MainTable->FieldByName(campo).AsFloat();
+  }
+  // Types `texto` into `edit` and leaves it for `proximo`.
+  static void Digita(TF_Nota_Avulsa_Detalhe_Item& i, TWinControl* edit, const std::string& texto,
+                     TWinControl* proximo) {
+    i.TypeText(edit, texto);
+    i.SetActiveControl(proximo);
+  }
+};
+
+TEST_F(NotaAvulsaItemTest, TotalPeloPesoArredondaMeioParaCimaEPelaQuantidadeNaoArredonda) {
+  struct Caso {
+    const char* ramo;
+    const char* unidade;
+    double esperado;
+  };
+  // 2,5 of quantity and 2,5 kg at 10,333: weight-priced items round half up, agricultural
+  // companies price by quantity even for kilograms, any other unit is not rounded.
+  const std::vector<Caso> casos = {{"FRIG", "KG", 25.83}, {"FRIG", "kg", 25.83}, {"FRIG", "UN", 25.8325},
+                                   {"AGRI", "KG", 30.999}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.ramo) + " " + caso.unidade);
+    Execute(std::string("UPDATE korva_fis.empresa SET ramo_atividade = '") + caso.ramo + "' WHERE codigo_empresa = 1");
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.unidade = caso.unidade, .quantidade = caso.ramo == std::string("AGRI") ? 3 : 2.5, .peso = 2.5});
+    double total = 0;
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      Digita(i, i.DBEdit3, "10,333", i.DBEdit2);
+      total = Campo(i, "VALOR_TOTAL");
+    });
+    EXPECT_NEAR(total, caso.esperado, 1e-9);
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, DescontoPercentualSobreOBrutoENotaDeCupomMantemOBruto) {
+  for (const int notaPdv : {0, 1}) {
+    SCOPED_TRACE(notaPdv);
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 2, .unitario = 100}, "total_produtos = 200, nota_pdv = " + std::to_string(notaPdv));
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      Digita(i, i.txtPercentualDesconto, "10", i.DBEdit16);
+      EXPECT_EQ(i.campoDesconto, "PERC");
+      EXPECT_NEAR(Campo(i, "DESCONTO_VALOR"), 20, 1e-9);
+      EXPECT_NEAR(Campo(i, "VALOR_TOTAL"), notaPdv == 0 ? 180 : 200, 1e-9);
+      EXPECT_NEAR(Campo(i, "BASE_CALCULO_PIS"), 180, 1e-9) << "the PIS base is the net value";
+    });
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, DescontoNegativoNaoMudaNadaEZeroLimpaOValor) {
+  NotaComItem({.quantidade = 2, .unitario = 100}, "total_produtos = 200",
+              "desconto_valor = 30, desconto_percentual = 15");
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    i.campoDesconto.clear();
+    Digita(i, i.txtPercentualDesconto, "-5", i.DBEdit16);
+    EXPECT_EQ(i.campoDesconto, "");
+    EXPECT_NEAR(Campo(i, "DESCONTO_VALOR"), 30, 1e-9);
+    Digita(i, i.txtPercentualDesconto, "0", i.DBEdit16);
+    EXPECT_NEAR(Campo(i, "DESCONTO_VALOR"), 0, 1e-9);
+    EXPECT_NEAR(Campo(i, "VALOR_TOTAL"), 200, 1e-9);
+  });
+}
+
+TEST_F(NotaAvulsaItemTest, DespesasAcessoriasRateadasPeloTotalDeProdutos) {
+  struct Caso {
+    double totalProdutos;
+    double esperado;
+  };
+  // A first item (products total 0) takes all the expenses; otherwise its share of the products.
+  for (const Caso& caso : std::vector<Caso>{{0, 50}, {400, 12.5}}) {
+    SCOPED_TRACE(caso.totalProdutos);
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 1, .unitario = 100},
+                "despesas_acessorias = 50, total_produtos = " + std::to_string(caso.totalProdutos));
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      i.campoDesconto.clear();
+      Digita(i, i.DBEdit2, "1", i.DBEdit3);
+      EXPECT_NEAR(Campo(i, "DESPESAS_ACESSORIAS"), caso.esperado, 1e-9);
+      EXPECT_NEAR(Campo(i, "BASE_CALCULO_IPI"), 100 + caso.esperado, 1e-9);
+      EXPECT_NEAR(Campo(i, "BASE_CALCULO_ICMS"), 100 + caso.esperado, 1e-9);
+    });
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, IcmsArredondadoPelaMoedaDaNota) {
+  struct Caso {
+    int pais;
+    double base;
+    double icms;
+  };
+  // A company of the country 5860 writing in its national currency rounds to whole units; its
+  // IVA layout takes the tax off the base (100,6 - 12 = 88,6).
+  for (const Caso& caso : std::vector<Caso>{{5860, 89, 12}, {55, 100.6, 12.07}}) {
+    SCOPED_TRACE(caso.pais);
+    Execute("UPDATE korva.config_korva SET codigo_pais_empresa = " + std::to_string(caso.pais));
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 1, .unitario = 100.6, .icms = 12}, "total_produtos = 100.6");
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      i.campoDesconto.clear();
+      Digita(i, i.DBEdit2, "1", i.DBEdit3);
+      EXPECT_NEAR(Campo(i, "BASE_CALCULO_ICMS"), caso.base, 1e-9);
+      EXPECT_NEAR(Campo(i, "VALOR_ICMS_NFE"), caso.icms, 1e-9);
+    });
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, BaseManualDeIcmsArredondaOProdutoAntesDaDivisao) {
+  NotaComItem({.quantidade = 1, .unitario = 100, .icms = 12}, "total_produtos = 100",
+              "base_icms_manual = 1, base_calculo_icms = 100.005");
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    Digita(i, i.DBEdit2, "1", i.DBEdit3);
+    EXPECT_NEAR(Campo(i, "BASE_CALCULO_ICMS"), 100.005, 1e-9) << "a manual base is kept";
+    EXPECT_NEAR(Campo(i, "VALOR_ICMS_NFE"), 12.0006, 1e-9);
+  });
+}
+
+TEST_F(NotaAvulsaItemTest, IcmsDiferidoReduzOValor) {
+  NotaComItem({.quantidade = 1, .unitario = 100, .icms = 12}, "total_produtos = 100", "icms_diferido = 25");
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    Digita(i, i.DBEdit2, "1", i.DBEdit3);
+    EXPECT_NEAR(Campo(i, "VALOR_ICMS_NFE"), 9, 1e-9);
+  });
+}
+
+TEST_F(NotaAvulsaItemTest, CategoriaPorValorTotalDerivaOUnitario) {
+  Categoria("lancar_item_valor_total = 1");
+  NotaComItem({.quantidade = 4, .unitario = 7, .total = 28});
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    EXPECT_EQ(i.v_lancar_item_valor_total, 1);
+    EXPECT_FALSE(i.DBEdit3->Enabled);
+    EXPECT_EQ(i.DBEdit3->Color, clMenu);
+    EXPECT_TRUE(i.DBEdit16->Enabled);
+    i.campoDesconto.clear();
+    Digita(i, i.DBEdit16, "100", i.DBEdit2);
+    EXPECT_NEAR(Campo(i, "VALOR_UNITARIO"), 25, 1e-9);
+
+    // Without quantity and weight the price stays and becomes editable.
+    i.MainTable->FieldByName("QUANTIDADE").SetAsFloat(0);
+    Digita(i, i.DBEdit16, "80", i.DBEdit2);
+    EXPECT_NEAR(Campo(i, "VALOR_UNITARIO"), 25, 1e-9);
+    EXPECT_TRUE(i.DBEdit3->Enabled);
+    EXPECT_EQ(i.DBEdit3->Color, clWindow);
+  });
+}
+
+TEST_F(NotaAvulsaItemTest, TotaisDaNotaSomamOTotalDigitadoEmNotaComplementarPorValorTotal) {
+  Categoria("lancar_item_valor_total = 1, nota_complemento = 1");
+  NotaComItem({.unidade = "KG", .quantidade = 0, .peso = 0, .unitario = 0, .total = 37.5});
+  driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) { i.B_Sair->Click(); });
+    d.Item()->AlteraRegistro(d.Q_Item_Servico);
+    d.Calcula_Valores();
+    EXPECT_NEAR(form_->Q_Nota_Saida.FieldByName("TOTAL_PRODUTOS").AsFloat(), 37.5, 1e-9);
+    d.B_Sair->Click();
+  });
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+  form_->B_Altera->Click();
+}
+
+TEST_F(NotaAvulsaItemTest, PaginasSeguemACategoria) {
+  struct Caso {
+    const char* categoria;
+    int pais;
+    TTabSheet* TF_Nota_Avulsa_Detalhe_Item::*visivel;
+    bool servicoForcado;
+  };
+  const std::vector<Caso> casos = {
+      {"nota_servico_eletronica = 0", 55, &TF_Nota_Avulsa_Detalhe_Item::tsImpostos, false},
+      {"nota_servico_eletronica = 1", 55, &TF_Nota_Avulsa_Detalhe_Item::TabSheetNFSE, true},
+      {"nota_complemento = 1", 55, &TF_Nota_Avulsa_Detalhe_Item::TabSheetComplemento, false},
+      {"nota_complemento = 0", 5860, &TF_Nota_Avulsa_Detalhe_Item::TabSheetComplemento, false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.categoria) + " " + std::to_string(caso.pais));
+    Execute("UPDATE korva_ven.categoria_pedido SET nota_servico_eletronica = 0, nota_complemento = 0");
+    Categoria(caso.categoria);
+    Execute("UPDATE korva.config_korva SET codigo_pais_empresa = " + std::to_string(caso.pais));
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 1, .unitario = 1, .total = 1});
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      for (TTabSheet* pagina : {i.tsImpostos, i.TabSheetNFSE, i.TabSheetComplemento})
+        EXPECT_EQ(pagina->TabVisible, pagina == i.*caso.visivel) << pagina->Name();
+      EXPECT_EQ(i.tsIVA->TabVisible, caso.pais == 5860);
+      EXPECT_EQ(i.AdrockDBRadioGroup1->Enabled, !caso.servicoForcado);
+      EXPECT_EQ(i.MainTable->FieldByName("TIPO").AsString(), caso.servicoForcado ? "S" : "P");
+      EXPECT_EQ(i.Label15->Caption, "Produto") << "the label follows the row's kind when shown";
+      EXPECT_FALSE(i.DBEdit19->Enabled);
+      EXPECT_EQ(i.DBEdit19->Color, clInactiveBorder);
+    });
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, GravarSemReducaoDoIcmsStNaNotaComplementarEhRecusado) {
+  Categoria("nota_complemento = 1");
+  NotaComItem({.quantidade = 1, .unitario = 1, .total = 1});
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    ASSERT_TRUE(i.TabSheetComplemento->TabVisible);
+    i.DBEdit42->Enabled = true;
+    driver_.ExpectMessage("Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.",
+                          mrOk);
+    i.B_Grava->Click();
+    EXPECT_EQ(i.MainTable->State(), data::DataSetState::dsEdit);
+  });
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+}  // namespace
+}  // namespace korva::test
