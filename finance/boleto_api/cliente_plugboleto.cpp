@@ -56,6 +56,11 @@ std::string Corpo(const std::string& json) { return Utf8ToCp1252(json); }
 
 std::string Texto(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// POSTs a JSON text; the client already sends the content type with every request.
+net::HttpResponse Enviar(net::HttpClient& http, const std::string& url, const std::string& json) {
+  return http.Post(url, Corpo(json), "");
+}
+
 // `_dados` of an answer as an array; anything else counts as empty.
 Json DadosLista(const Json& resposta) {
   if (resposta.is_object() && resposta.contains("_dados") && resposta["_dados"].is_array()) return resposta["_dados"];
@@ -196,7 +201,7 @@ void IncluirBoletosPlugBoleto(data::DataSet& titulos, data::DataSet& observacao,
   titulos.First();
   for (const Json& boleto : boletos) {
     const std::string nossoNumero = titulos.FieldByName("NUMERO_TITULO_BANCO").AsString();
-    const net::HttpResponse resposta = http->Post(url, Corpo("[" + Texto(boleto) + "]"), "application/json");
+    const net::HttpResponse resposta = Enviar(*http, url, "[" + Texto(boleto) + "]");
     if (resposta.status == 200)
       RegistrarResposta(LerResposta(resposta), titulos, linhas);
     else if (resposta.status == 400)
@@ -227,8 +232,8 @@ void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modul
     if (situacoes.empty() || !SituacaoPermiteImpressao(CampoDoPrimeiro(situacoes, "situacao"))) continue;
 
     const std::string urlImpressao = configuracao.urlRegistro + kCaminhoImpressao;
-    const net::HttpResponse pedido = http->Post(
-        urlImpressao, Corpo(MontarJSONImpressao(dataSet, MapaCamposImpressaoPlugBoleto(), {id})), "application/json");
+    const net::HttpResponse pedido =
+        Enviar(*http, urlImpressao, MontarJSONImpressao(dataSet, MapaCamposImpressaoPlugBoleto(), {id}));
     if (!pedido.IsSuccess()) ErroHTTP(pedido, urlImpressao);
     if (pedido.body.find("FALHA") != std::string::npos) {
       const Json falha = DadosLista(LerResposta(obter(UrlSituacao(configuracao, "idIntegracao", net::UrlEncode(id)))));
@@ -281,9 +286,8 @@ void ImprimirLoteBoletosPlugBoleto(data::DataSet* dataSet, const std::string& mo
     imprimir.push_back(boleto.contains("idintegracao") ? TextoDe(boleto["idintegracao"]) : "");
   }
 
-  const net::HttpResponse pedido =
-      http->Post(configuracao.urlRegistro + kCaminhoImpressao,
-                 Corpo(MontarJSONImpressao(*dataSet, MapaCamposImpressaoPlugBoleto(), imprimir)), "application/json");
+  const net::HttpResponse pedido = Enviar(*http, configuracao.urlRegistro + kCaminhoImpressao,
+                                         MontarJSONImpressao(*dataSet, MapaCamposImpressaoPlugBoleto(), imprimir));
   if (!LoteAceito(pedido)) return;
   const std::string protocolo = ProtocoloDe(LerResposta(pedido));
 

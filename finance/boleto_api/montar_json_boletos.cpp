@@ -1,8 +1,7 @@
 #include "finance/boleto_api/montar_json_boletos.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 
@@ -119,6 +118,19 @@ std::string Substituir(const std::string& texto, const std::string& marcador,
   return ReplaceStr(texto, marcador, *valor);
 }
 
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// The position of the "." that ends the first sentence. A point between two digits belongs to a
+// number (the thousands separator of an amount, a decimal point) and ends nothing, so an amount
+// such as 1.500,50 is never cut in two.
+std::string::size_type FimDaFrase(const std::string& texto) {
+  for (std::string::size_type i = texto.find('.'); i != std::string::npos; i = texto.find('.', i + 1)) {
+    const bool entreDigitos = i > 0 && i + 1 < texto.size() && Digito(texto[i - 1]) && Digito(texto[i + 1]);
+    if (!entreDigitos) return i;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 std::string PreencherObservacaoBoleto(const std::string& observacao, data::DataSet& titulos) {
@@ -161,7 +173,7 @@ std::vector<std::string> MensagensBoleto(const std::string& texto) {
   if (Trim(texto).empty()) return mensagens;
   std::string resto = ReplaceStr(ReplaceStr(texto, "\r", ""), "\n", "");
   for (int i = 0; i < kMaximoMensagens; ++i) {
-    const std::string::size_type ponto = resto.find('.');
+    const std::string::size_type ponto = FimDaFrase(resto);
     if (ponto == std::string::npos) break;
     const std::string frase = resto.substr(0, ponto + 1);
     resto.erase(0, ponto + 1);

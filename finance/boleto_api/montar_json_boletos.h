@@ -28,7 +28,7 @@ std::string MontarJSONImpressao(data::DataSet& dataSet, const TMapaCamposJSON& m
 std::string PreencherObservacaoBoleto(const std::string& observacao, data::DataSet& titulos);
 
 // Up to eight message lines cut from the text: line breaks removed, then each sentence (up to and
-// including its ".") trimmed, cut to 70 characters and stripped of accents. A tail without "."
+// including its "."; a point between two digits is part of a number) trimmed, cut to 70 characters and stripped of accents. A tail without "."
 // gives no line.
 std::vector<std::string> MensagensBoleto(const std::string& texto);
 

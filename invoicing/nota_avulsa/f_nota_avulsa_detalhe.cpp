@@ -5,6 +5,7 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
+#include "invoicing/nota_avulsa/nota_avulsa_item_sql.h"
 
 namespace korva::invoicing {
 
@@ -57,6 +58,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TComponent* owner, TF_Nota_Avulsa
   Q_Item_Servico.Name = "Q_Item_Servico";
   Q_Item_Servico.SQL.SetText(kSqlItemServico);
   Upd_Item_Servico.Name = "Upd_Item_Servico";
+  ConfiguraGravacaoItens(Upd_Item_Servico);
   Q_Item_Servico.SetUpdateObject(&Upd_Item_Servico);
   Q_Item_Servico.SetCachedUpdates(true);
   DS_Item_Servico.SetDataSet(&Q_Item_Servico);

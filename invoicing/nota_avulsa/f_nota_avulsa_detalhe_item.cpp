@@ -22,6 +22,17 @@ SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, LANCAR_ITEM_VALOR_TOTAL, CONTR
   FROM korva_ven.CATEGORIA_PEDIDO
  WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO)";
 
+constexpr const char* kSqlEntidade = R"(/*PRG# 4489*/
+SELECT CASE WHEN NVL(C.NAO_CONTRIBUINTE_ICMS, 0) = 1 OR C.UF = 'EX' THEN 9
+            WHEN C.TIPO_PESSOA IN ('J', 'F') THEN
+                 CASE WHEN NVL(TRIM(C.RG_INSCRICAO), 'ISENTO') <> 'ISENTO' THEN 1 ELSE 2 END
+            ELSE 9 END INDICADOR,
+       NVL(C.NAO_CONTRIBUINTE_ICMS, 0) NAO_CONTRIBUINTE_ICMS,
+       NVL(C.CONSUMIDOR_FINAL, 0) CONSUMIDOR_FINAL
+  FROM korva_fin.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND :CODIGO_CLIENTE > 0)";
+
 int Inteiro(const Variant& valor) { return valor.IsNullOrEmpty() ? 0 : valor.AsInteger(); }
 
 TTabSheet* Pagina(TForm& form, TPageControl* paginas, const std::string& name, const std::string& caption) {
@@ -39,7 +50,11 @@ void Abre(TControl* controle, bool aberto, TColor corFechado) {
 
 TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TComponent* owner, TF_Nota_Avulsa_Detalhe& cabecalho,
                                                          TF_Nota_Avulsa& lista)
-    : TF_DetailGrid2(owner), Q_ConfigKorva("Data_Base"), Q_Categoria("Data_Base"), cabecalho_(cabecalho),
+    : TF_DetailGrid2(owner),
+      Q_ConfigKorva("Data_Base"),
+      Q_Categoria("Data_Base"),
+      Q_Entidade("Data_Base"),
+      cabecalho_(cabecalho),
       lista_(lista) {
   SetName("F_Nota_Avulsa_Detalhe_Item");
   Caption = "Detalhes Serviços";
@@ -47,6 +62,8 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TComponent* owner, TF_N
   Q_ConfigKorva.SQL.SetText(kSqlConfigKorva);
   Q_Categoria.Name = "Q_Categoria";
   Q_Categoria.SQL.SetText(kSqlCategoria);
+  Q_Entidade.Name = "Q_Entidade";
+  Q_Entidade.SQL.SetText(kSqlEntidade);
 
   construirCabecalho();
   construirImpostos();
@@ -298,6 +315,9 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
     if (Editando()) item().FieldByName("TIPO").SetAsString("S");
     AdrockDBRadioGroup1->Enabled = false;
   }
+  Q_Entidade.Close();
+  Q_Entidade.ParamByName("CODIGO_CLIENTE").SetValue(lista_.Q_Nota_Saida.FieldByName("CODIGO_CLIENTE").Value());
+  Q_Entidade.Open();
   if (PageControlImpostos->Visible) PageControlImpostos->SetActivePageIndex(0);
 
   old_aliquota_desoneracao = valor("ALIQUOTA_DESONERACAO");

@@ -124,6 +124,9 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   // --- data ---
   data::Query Q_ConfigKorva;
   data::Query Q_Categoria;
+  // The customer's ICMS indicator (1 contributor, 2 exempt, 9 not a contributor) and whether it
+  // is a final consumer.
+  data::Query Q_Entidade;
 
   // --- working fields ---
   std::string campoDesconto;
@@ -179,6 +182,8 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   // True while the header's Q_Item_Servico is being inserted or edited.
   bool Editando() const;
   void LeCategoria();
+  // The interstate-difference base after a change of quantity, weight or price.
+  void BaseDIFAL();
   TDBEdit* Campo(TWinControl* parent, const std::string& name, const std::string& field);
   TDBCheckBox* Marca(TWinControl* parent, const std::string& name, const std::string& field);
 

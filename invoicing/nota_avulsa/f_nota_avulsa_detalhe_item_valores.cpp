@@ -113,7 +113,7 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
 
     const bool alterado = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
     if ((valor("BASE_CALCULO_ICMS_UF_DESTINO") > 0 || valor("ALIQ_ICMS_INTERNA_UF_DESTINO") > 0) && alterado)
-      grava("BASE_CALCULO_ICMS_UF_DESTINO", v_base_cheia);
+      BaseDIFAL();
     if (valor("ICMS_DIFERIDO") > 0)
       grava("VALOR_ICMS_NFE", valor("VALOR_ICMS_NFE") * (1 - valor("ICMS_DIFERIDO") / 100));
   }
@@ -164,6 +164,24 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
 
   grava("DESPESAS_ACESSORIAS", E);
   V_CSTTributacaoMonofasica = CSTMonofasico(item().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::BaseDIFAL() {
+  grava("BASE_CALCULO_ICMS_UF_DESTINO", v_base_cheia);
+  const bool contribuinteConsumidorFinal = Q_Entidade.Active() && !Q_Entidade.IsEmpty() &&
+                                           Q_Entidade.FieldByName("INDICADOR").AsInteger() == 1 &&
+                                           Q_Entidade.FieldByName("CONSUMIDOR_FINAL").AsInteger() == 1;
+  if (!contribuinteConsumidorFinal) return;
+  // A contributor final consumer: the base carries the destination's own tax ("por dentro").
+  for (const char* campo : {"PERCENTUAL_COMBATE_POBREZA", "ALIQ_ICMS_INTERNA_UF_DESTINO"})
+    if (item().FieldByName(campo).IsNull()) grava(campo, 0);
+  const double interna = valor("ALIQ_ICMS_INTERNA_UF_DESTINO");
+  double aliquota = interna + valor("PERCENTUAL_COMBATE_POBREZA");
+  if (aliquota >= 100 && interna < 100) aliquota = interna;
+  // An internal rate of 100 or more leaves no divisor: the base stays the full base.
+  if (aliquota >= 100) return;
+  grava("BASE_CALCULO_ICMS_UF_DESTINO",
+        (valor("BASE_CALCULO_ICMS_UF_DESTINO") - valor("VALOR_ICMS_NFE")) / (1 - aliquota / 100));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {

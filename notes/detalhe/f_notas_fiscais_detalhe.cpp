@@ -152,22 +152,25 @@ void TF_NotasFiscaisDetalhe::construirPaginas() {
     TTabSheet*& aba;
     TDBGrid*& grade;
     TSpeedButton*& modifica;
-    const char* nome;
-    const char* titulo;
+    const char* nomeAba;
+    const char* nomeGrade;
+    const char* nomeBotao;
     data::DataSource* dados;
   };
   const AbaItens abas[] = {
-      {TabItensFaturamento, DBGridItensFaturamento, b_ModificaItemFaturamento, "ItensFaturamento", "Itens",
-       &DS_Item_Saida},
-      {TabItensAvulsa, DBGridItensAvulsa, b_ModificaItemAvulsa, "ItensAvulsa", "Itens", &DS_Item_Servico},
-      {TabItensDevolucao, DBGridItensDevolucao, b_ModificaItemDevolucao, "ItensDevolucao", "Itens",
-       &DS_Item_Devolucao},
-      {TabItensGado, DBGridItensGado, b_ModificaItemGado, "ItensGado", "Itens", &DS_Item_Gado},
+      {TabItensFaturamento, DBGridItensFaturamento, b_ModificaItemFaturamento, "TabItensFaturamento",
+       "DBGridItensFaturamento", "b_ModificaItemFaturamento", &DS_Item_Saida},
+      {TabItensAvulsa, DBGridItensAvulsa, b_ModificaItemAvulsa, "TabItensAvulsa", "DBGridItensAvulsa",
+       "b_ModificaItemAvulsa", &DS_Item_Servico},
+      {TabItensDevolucao, DBGridItensDevolucao, b_ModificaItemDevolucao, "TabItensDevolucao", "DBGridItensDevolucao",
+       "b_ModificaItemDevolucao", &DS_Item_Devolucao},
+      {TabItensGado, DBGridItensGado, b_ModificaItemGado, "TabItensGado", "DBGridItensGado", "b_ModificaItemGado",
+       &DS_Item_Gado},
   };
   for (const AbaItens& a : abas) {
-    a.aba = Aba(*this, PageControl1, std::string("Tab") + a.nome, a.titulo);
-    a.grade = Grade(*this, a.aba, std::string("DBGrid") + a.nome, a.dados);
-    a.modifica = Botao(*this, a.aba, std::string("b_ModificaItem") + (a.nome + 5), "&Modifica");
+    a.aba = Aba(*this, PageControl1, a.nomeAba, "Itens");
+    a.grade = Grade(*this, a.aba, a.nomeGrade, a.dados);
+    a.modifica = Botao(*this, a.aba, a.nomeBotao, "&Modifica");
   }
 
   TabDescontos = Aba(*this, PageControl1, "TabDescontos", "Descontos");

@@ -688,3 +688,11 @@ CREATE TABLE korva_fin.parametros_plugboleto (
   token_sh      VARCHAR2(32),
   cnpj_cedente  VARCHAR2(14)
 );
+
+-- Customers' ICMS standing as the manual-invoice items read it: the state registration
+-- (rg_inscricao; empty or 'ISENTO' for an exempt contributor) and the flag of a customer that is
+-- not an ICMS contributor.
+ALTER TABLE korva_fin.cliente ADD (
+  rg_inscricao          VARCHAR2(20),
+  nao_contribuinte_icms NUMBER(1)
+);

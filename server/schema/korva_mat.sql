@@ -771,8 +771,6 @@ ALTER TABLE korva_mat.item_nota_servico ADD (
   observacao_local_bem          VARCHAR2(4000)
 );
 
-CREATE SEQUENCE korva_mat.sq_item_nota_servico START WITH 1 INCREMENT BY 1 NOCACHE;
-
 -- Manual invoices: nota_pdv is not 0 when the note stems from a point-of-sale coupon.
 ALTER TABLE korva_mat.nota_saida ADD nota_pdv NUMBER(10);
 

@@ -94,6 +94,7 @@ TEST_F(NotasFiscaisBotoesTest, CartaCorrecaoAtualizaAContagemNaLinha) {
 TEST_F(NotasFiscaisBotoesTest, TelasAindaNaoLigadasAvisamEmVezDeNadaFazer) {
   NFe(50, "A");
   Nota({.nota = 1, .nfe = 50});
+  form_->servicos.criaDetalhe = nullptr;
   Mostra();
   TodasSituacoes();
   form_->btnCartaCorrecao->Click();

@@ -140,13 +140,13 @@ TEST_F(MontarJSONBoletosTest, RemarkPlaceholdersBecomeMessageLines) {
       "Ref. NF <numero nota> pedido <numero pedido>.\r\nCliente <codigo cliente> agente <codigo agente>."
       "<valor abatimento>. Multa R$ <valor_multa>. <dias protesto>. Não pagar em cartório");
   Campos();
-  Titulo(10, 150.5, 0, 5);
+  Titulo(10, 1500.5, 0, 5);
   titulos_.Post();
   const Json boleto = Montar()[0];
   EXPECT_EQ(boleto["TituloMensagem01"], "Ref.");
   EXPECT_EQ(boleto["TituloMensagem02"], "NF 4321 pedido 6543.");
   EXPECT_EQ(boleto["TituloMensagem03"], "Cliente 501 agente 77.");
-  EXPECT_EQ(boleto["TituloMensagem04"], "Conceder Abatimento de R$150,50 sobre o Valor do Titulo.");
+  EXPECT_EQ(boleto["TituloMensagem04"], "Conceder Abatimento de R$1.500,50 sobre o Valor do Titulo.");
   EXPECT_EQ(boleto["TituloMensagem05"], "Multa R$ 0,00.");
   EXPECT_EQ(boleto["TituloMensagem06"], "Sujeito a Protesto apos 5 dias do Vencimento.");
   EXPECT_FALSE(boleto.contains("TituloMensagem07"));
@@ -172,6 +172,8 @@ TEST(MensagensBoleto, CutsSentences) {
       {"   ", {}},
       {"Sem ponto final", {}},
       {"Um. Dois. resto sem ponto", {"Um.", "Dois."}},
+      {"Multa 2.5 ao dia. R$ 1.234,50.", {"Multa 2.5 ao dia.", "R$ 1.234,50."}},
+      {"Fim 3. 4.", {"Fim 3.", "4."}},
       {"Li\r\nnha um.", {"Linha um."}},
       {"Atenção à cobrança.", {"Atencao a cobranca."}},
       {longa, {std::string(70, 'x')}},

@@ -50,11 +50,14 @@ class NotaAvulsaItemTest : public NotaAvulsaFixture {
   }
 
   // Opens the note's header, then the item form on its first item in edit state, and runs
-  // `acao` there; the item and the header are then left without saving.
+  // `acao` there; the item and the header are then left without saving. The focus is left on
+  // the product code, whose exit recomputes nothing, so that the next show of the form does not
+  // leave a value edit of this one.
   void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao) {
     driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
       driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
         acao(i);
+        i.SetActiveControl(i.DBEdit9);
         if (i.MainTable->State() != data::DataSetState::dsBrowse) i.MainTable->Cancel();
         i.B_Sair->Click();
       });
@@ -114,6 +117,26 @@ TEST_F(NotaAvulsaItemTest, DescontoPercentualSobreOBrutoENotaDeCupomMantemOBruto
       EXPECT_NEAR(Campo(i, "BASE_CALCULO_PIS"), 180, 1e-9) << "the PIS base is the net value";
     });
   }
+}
+
+TEST_F(NotaAvulsaItemTest, GravarGuardaOsValoresDerivadosEOsPadroesDasMarcas) {
+  NotaComItem({.quantidade = 2, .unitario = 100, .icms = 18}, "total_produtos = 200");
+  driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      Digita(i, i.DBEdit2, "3", i.DBEdit3);
+      i.B_Grava->Click();
+    });
+    d.Item()->AlteraRegistro(d.Q_Item_Servico);
+    d.B_Sair->Click();
+  });
+  form_->B_Altera->Click();
+
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.item_nota_servico"), 1);
+  EXPECT_NEAR(Scalar("SELECT valor_total FROM korva_mat.item_nota_servico").AsDouble(), 300, 1e-9);
+  EXPECT_NEAR(Scalar("SELECT valor_icms_nfe FROM korva_mat.item_nota_servico").AsDouble(), 54, 1e-9);
+  EXPECT_EQ(Scalar("SELECT base_icms_manual FROM korva_mat.item_nota_servico").AsInteger(), 0);
+  EXPECT_EQ(Scalar("SELECT motredadrem FROM korva_mat.item_nota_servico").AsInteger(), 9);
+  EXPECT_TRUE(erros_.messages.empty());
 }
 
 TEST_F(NotaAvulsaItemTest, DescontoNegativoNaoMudaNadaEZeroLimpaOValor) {
@@ -191,6 +214,56 @@ TEST_F(NotaAvulsaItemTest, IcmsDiferidoReduzOValor) {
     Digita(i, i.DBEdit2, "1", i.DBEdit3);
     EXPECT_NEAR(Campo(i, "VALOR_ICMS_NFE"), 9, 1e-9);
   });
+}
+
+TEST_F(NotaAvulsaItemTest, BaseDoDifalSegueABaseCheiaEPorDentroParaContribuinteConsumidorFinal) {
+  struct Caso {
+    const char* inscricao;
+    double base;
+  };
+  // 100 of goods at 12 % ICMS to a destination of 18 % plus 2 % poverty fund.
+  for (const Caso& caso : std::vector<Caso>{{"123456", (100 - 12) / 0.8}, {" ISENTO ", 100}, {"", 100}}) {
+    SCOPED_TRACE(caso.inscricao);
+    Execute(std::string("UPDATE korva_fin.cliente SET tipo_pessoa = 'J', consumidor_final = 1, rg_inscricao = '") +
+            caso.inscricao + "' WHERE codigo_cliente = 10");
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 1, .unitario = 50, .icms = 12}, "total_produtos = 100",
+                "base_calculo_icms_uf_destino = 1, aliq_icms_interna_uf_destino = 18, percentual_combate_pobreza = 2");
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      Digita(i, i.DBEdit2, "2", i.DBEdit3);
+      EXPECT_NEAR(Campo(i, "BASE_CALCULO_ICMS_UF_DESTINO"), caso.base, 1e-9);
+    });
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, DesoneracaoSimplesPelaSuframaValidaOuOrgaoPublico) {
+  struct Caso {
+    const char* cliente;
+    int resolucao;  // POSSUI_RESOLUCAO_ICMS_SEFAZ of the item
+    double esperado;
+  };
+  // 7 % of a total of 100; a fiscal-benefit resolution without SUFRAMA or public body leaves the
+  // value to the benefit's own computation.
+  const std::vector<Caso> casos = {
+      {"suframa = 'Z1', data_validade_suframa = DATE '2026-12-31', orgao_publico = 0", 1, 7},
+      {"suframa = 'Z1', data_validade_suframa = DATE '2026-01-31', orgao_publico = 0", 1, 3},
+      {"suframa = NULL, data_validade_suframa = NULL, orgao_publico = 1", 1, 7},
+      {"suframa = NULL, data_validade_suframa = NULL, orgao_publico = 0", 0, 7},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.cliente);
+    Execute(std::string("UPDATE korva_fin.cliente SET ") + caso.cliente + " WHERE codigo_cliente = 10");
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 1, .unitario = 100}, "total_produtos = 100, data_saida = DATE '2026-03-18'",
+                "aliquota_desoneracao = 7, valor_desoneracao = 3, possui_resolucao_icms_sefaz = " +
+                    std::to_string(caso.resolucao));
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      Digita(i, i.DBEdit2, "1", i.DBEdit3);
+      EXPECT_NEAR(Campo(i, "VALOR_DESONERACAO"), caso.esperado, 1e-9) ;
+    });
+  }
 }
 
 TEST_F(NotaAvulsaItemTest, CategoriaPorValorTotalDerivaOUnitario) {
