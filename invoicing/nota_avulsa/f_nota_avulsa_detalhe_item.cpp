@@ -69,6 +69,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TComponent* owner, TF_N
   construirImpostos();
   construirComplemento();
   ligarSaidas();
+  ligarPesquisas();
   FirstTabField = DBEdit9;
 }
 
@@ -130,6 +131,10 @@ void TF_Nota_Avulsa_Detalhe_Item::construirCabecalho() {
   TabSheetComplemento = Pagina(*this, PageControl1, "TabSheetComplemento", "Impostos");
   TabSheetNFSE = Pagina(*this, PageControl1, "TabSheetNFSE", "Impostos");
   DBEditBaseISS = Campo(TabSheetNFSE, "DBEditBaseISS", "ISS");
+  pcPatrimonio = Add<TPageControl>("pcPatrimonio", tsPatrimonio);
+  tbBens = Pagina(*this, pcPatrimonio, "tbBens", "Bens");
+  tsBaixa = Pagina(*this, pcPatrimonio, "tsBaixa", "Baixa");
+  tsLocalizacao = Pagina(*this, pcPatrimonio, "tsLocalizacao", "Localização");
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::construirImpostos() {
@@ -200,6 +205,9 @@ void TF_Nota_Avulsa_Detalhe_Item::construirComplemento() {
   DBEdit45 = Campo(tsCOFINS, "DBEdit45", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit34 = Campo(tsCOFINS, "DBEdit34", "BASE_CALCULO_COFINS");
   DBEdit36 = Campo(tsCOFINS, "DBEdit36", "VALOR_COFINS_NFE");
+  chkLiberadaBaseICMS2 = Marca(tsICMS, "chkLiberadaBaseICMS2", "BASE_ICMS_MANUAL");
+  chkLiberadaBasePIS2 = Marca(tsPIS, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL");
+  chkLiberadaBaseCofins2 = Marca(tsCOFINS, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL");
   edtBaseCalculo = Campo(tsIVA, "edtBaseCalculo", "BASE_CALCULO_ICMS");
   edtValorImposto = Campo(tsIVA, "edtValorImposto", "VALOR_ICMS_NFE");
 }
@@ -244,6 +252,10 @@ void TF_Nota_Avulsa_Detalhe_Item::LeCategoria() {
       tsPatrimonio->TabVisible = true;
       TabSheetNFSE->TabVisible = false;
       operacao_controle_patrimonial = categoria("OPERACAO_CONTROLE_PATRIMONIAL").AsString();
+      // Write-off, transfer (both, from the first sub-page) or location.
+      tsBaixa->TabVisible = operacao_controle_patrimonial == "B" || operacao_controle_patrimonial == "T";
+      tsLocalizacao->TabVisible = operacao_controle_patrimonial != "B";
+      if (operacao_controle_patrimonial == "T") pcPatrimonio->SetActivePageIndex(0);
     } else {
       v_controle_patrimonial = 0;
       tsPatrimonio->TabVisible = false;
@@ -303,7 +315,8 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
 
   const std::string situacao = lista_.Q_Nota_Saida.FieldByName("SITUACAO").AsString();
   const bool aberta = situacao.empty() || situacao == "D";
-  for (TDBCheckBox* manual : {chkLiberadaBaseICMS, chkLiberadaBasePIS, chkLiberadaBaseCofins})
+  for (TDBCheckBox* manual : {chkLiberadaBaseICMS, chkLiberadaBasePIS, chkLiberadaBaseCofins, chkLiberadaBaseICMS2,
+                              chkLiberadaBasePIS2, chkLiberadaBaseCofins2})
     manual->Enabled = aberta;
 
   for (TDBEdit* desconto : {txtPercentualDesconto, txtValorDesconto}) {

@@ -50,6 +50,10 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   TTabSheet* tsPatrimonio;
   TTabSheet* TabSheetComplemento;
   TTabSheet* TabSheetNFSE;
+  TPageControl* pcPatrimonio;
+  TTabSheet* tbBens;
+  TTabSheet* tsBaixa;
+  TTabSheet* tsLocalizacao;
 
   // Single tax page.
   TDBEdit* DBEdit15;  // CODIGO_NATUREZA_OPERACAO
@@ -115,6 +119,9 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   TDBEdit* DBEdit45;  // ALIQUOTA_PERCENTUAL_COFINS
   TDBEdit* DBEdit34;  // BASE_CALCULO_COFINS
   TDBEdit* DBEdit36;  // VALOR_COFINS_NFE
+  TDBCheckBox* chkLiberadaBaseICMS2;    // BASE_ICMS_MANUAL
+  TDBCheckBox* chkLiberadaBasePIS2;     // BASE_PIS_MANUAL
+  TDBCheckBox* chkLiberadaBaseCofins2;  // BASE_COFINS_MANUAL
   TDBEdit* edtBaseCalculo;   // BASE_CALCULO_ICMS of the IVA page
   TDBEdit* edtValorImposto;  // VALOR_ICMS_NFE of the IVA page
 
@@ -168,6 +175,9 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   // in its national currency, else two decimals.
   double ArredondaMoedaNota(double valor);
 
+  // Looks up a product (or, for a service item, a service material) and writes its code.
+  void b_produtoClick(TObject* Sender);
+
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
   void FormKeyPress(TObject* Sender, char& Key) override;
@@ -177,6 +187,7 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   void construirImpostos();
   void construirComplemento();
   void ligarSaidas();
+  void ligarPesquisas();
   // Runs Valor_Unitario or Valor_Total as the category enters its items.
   void Recalcula();
   // True while the header's Q_Item_Servico is being inserted or edited.

@@ -49,7 +49,6 @@ void ChamaLayoutForm(const std::string& nome) {
 
 void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
   ExigeSelecaoComNotaAtual();
-  const bool frigorifico = EmpresaFrigorifico();
   const bool papel = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
   const bool eletronica = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
 
@@ -65,7 +64,8 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
       const std::string situacao = Q_Nota_Fiscal.FieldByName("DESCRICAO_SITUACAO").AsString();
       if (situacao == "Cancelada" || situacao == "Denegada") continue;
       const Variant chave = Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
-      if (frigorifico) {
+      // Each note by its own company's line of business.
+      if (EmpresaFrigorifico()) {
         InsereClausulaIn(0, chave);
       } else {
         if (!clausula_in.empty()) clausula_in += ",";
@@ -90,7 +90,8 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
     Abort();
   }
 
-  // 4 and 5: the first form number.
+  // 4 and 5: the first form number, by the current note's company.
+  const bool frigorifico = EmpresaFrigorifico();
   if (controla_formulario > 0) {
     const double empresa = EmpresaFaturamento();
     if (papel && !frigorifico) {

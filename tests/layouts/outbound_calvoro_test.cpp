@@ -177,6 +177,23 @@ TEST_F(OutboundInvoiceTest, CalvoroNorteNumbersWithoutTheSkipRuleAndPrintsTheNum
   EXPECT_EQ(Scalar("SELECT nota_saida FROM korva_mat.nota_saida").AsInteger(), 1000000);
 }
 
+TEST_F(OutboundInvoiceTest, CalvoroNortePrintsTheDueDatesOfBoletoOrdersAboveOrInPlaceOfTheStatement) {
+  Sequence(1, 0);
+  Sequence(3, 0);
+  db.Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (1, 'CO')");
+  AddNote({.sequencial = 1, .empresa = 1, .titulos = {"9-1", "9-2"}});
+  AddNote({.sequencial = 2, .empresa = 3, .titulos = {"8-1"}});
+  db.Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
+  db.Execute("UPDATE korva_fin.titulo_receber SET data_vencimento = TO_DATE('15/04/2024', 'DD/MM/YYYY') + "
+             "sequencial_titulo_receber");
+  driver.ExpectPrintDialog(true);
+  RunCalvoroNorte();
+  EXPECT_EQ(TextAt(0, 55, 1), "Venc. 16/04/2024  17/04/2024  ");
+  EXPECT_EQ(TextAt(0, 56, 1), "ANIMAIS ABATIDOS EM CALVORO ALIMENTOS LTDA.");
+  EXPECT_EQ(TextAt(1, 57, 1), "Venc. 18/04/2024  ");
+  EXPECT_EQ(FontAt(1, 57, 1), print::FontSet{print::Fonte::comp17});
+}
+
 TEST_F(OutboundInvoiceTest, CalvoroNorteStopsSilentlyWhenItsSetupIsCancelled) {
   Sequence(1, 0);
   AddNote({});

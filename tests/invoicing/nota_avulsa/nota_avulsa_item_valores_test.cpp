@@ -3,6 +3,7 @@
 // and the save refusal on the complementary substitution page.
 #include <functional>
 
+#include "frame/search/pesquisa_global.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 #include "nota_avulsa_fixture.h"
 
@@ -333,6 +334,84 @@ TEST_F(NotaAvulsaItemTest, PaginasSeguemACategoria) {
       EXPECT_EQ(i.DBEdit19->Color, clInactiveBorder);
     });
   }
+}
+
+TEST_F(NotaAvulsaItemTest, PaginasDePatrimonioSeguemAOperacao) {
+  struct Caso {
+    const char* categoria;
+    bool patrimonio, baixa, localizacao;
+  };
+  const std::vector<Caso> casos = {
+      {"controle_patrimonial = 1, operacao_controle_patrimonial = 'B'", true, true, false},
+      {"controle_patrimonial = 1, operacao_controle_patrimonial = 'T'", true, true, true},
+      {"controle_patrimonial = 1, operacao_controle_patrimonial = 'L'", true, false, true},
+      {"controle_patrimonial = 1, nota_servico_eletronica = 1", false, false, false},
+      {"controle_patrimonial = 0", false, false, false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.categoria);
+    Execute("UPDATE korva_ven.categoria_pedido SET nota_servico_eletronica = 0, operacao_controle_patrimonial = NULL");
+    Categoria(caso.categoria);
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 1, .unitario = 1, .total = 1});
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      EXPECT_EQ(i.v_controle_patrimonial, caso.patrimonio ? 1 : 0);
+      EXPECT_EQ(i.tsPatrimonio->TabVisible, caso.patrimonio);
+      if (!caso.patrimonio) return;
+      EXPECT_EQ(i.tsBaixa->TabVisible, caso.baixa);
+      EXPECT_EQ(i.tsLocalizacao->TabVisible, caso.localizacao);
+      EXPECT_FALSE(i.TabSheetNFSE->TabVisible);
+    });
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, BasesManuaisSoSeLiberamEmNotaEmDigitacao) {
+  for (const char* situacao : {"NULL", "'D'", "'G'"}) {
+    SCOPED_TRACE(situacao);
+    Execute("DELETE FROM korva_mat.item_nota_servico");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    NotaComItem({.quantidade = 1, .unitario = 1, .total = 1}, std::string("situacao = ") + situacao);
+    NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+      const bool aberta = situacao != std::string("'G'");
+      for (TDBCheckBox* manual : {i.chkLiberadaBaseICMS, i.chkLiberadaBasePIS, i.chkLiberadaBaseCofins,
+                                  i.chkLiberadaBaseICMS2, i.chkLiberadaBasePIS2, i.chkLiberadaBaseCofins2})
+        EXPECT_EQ(manual->Enabled, aberta) << manual->Name();
+    });
+  }
+}
+
+TEST_F(NotaAvulsaItemTest, PesquisaDeProdutoOuServicoPorF3GravaOCodigo) {
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, '501', 'Picanha')");
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (2, '502', 'Alcatra')");
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (77, 'Frete', 'S')");
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (78, 'Sal', 'P')");
+  auto pesquisa = CreateForm<TF_PesquisaGlobal>();
+  F_PesquisaGlobal = pesquisa.get();
+  NotaComItem({.quantidade = 1, .unitario = 1, .total = 1});
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
+      ASSERT_EQ(f.Query.RecordCount(), 2);
+      f.DBGrid1->ClickCell(1, 0);
+      f.B_OK->Click();
+    });
+    i.SetActiveControl(i.DBEdit9);
+    i.PressKey(VK_F3);
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_PRODUTO").AsString(), "502");
+
+    i.MainTable->FieldByName("TIPO").SetAsString("S");
+    driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
+      ASSERT_EQ(f.Query.RecordCount(), 1) << "service materials only";
+      f.B_OK->Click();
+    });
+    i.b_produto->Click();
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_MATERIAL").AsInteger(), 77);
+
+    driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) { f.B_Cancela->Click(); });
+    i.b_produto->Click();
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_MATERIAL").AsInteger(), 77) << "a cancelled search changes nothing";
+  });
+  F_PesquisaGlobal = nullptr;
 }
 
 TEST_F(NotaAvulsaItemTest, GravarSemReducaoDoIcmsStNaNotaComplementarEhRecusado) {

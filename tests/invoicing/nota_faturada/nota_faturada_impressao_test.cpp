@@ -90,6 +90,18 @@ TEST_F(NotaFaturadaImpressaoTest, OtherCompaniesHandTheirNotesOnlyThroughTheText
   EXPECT_EQ(chamadas[0].chave0, "");
 }
 
+TEST_F(NotaFaturadaImpressaoTest, EachNoteIsHandedOverByItsOwnCompany) {
+  Romaneio(500, 1, {101, 102});
+  Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 1});
+  Nota({.chave = 2, .nota = 1002, .pedido = 102, .empresa = 3});
+  Mostra(500);
+  Marca({1001, 1002});
+  form_->b_imprime_nota->Click();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].chave0, "1");
+  EXPECT_EQ(chamadas[0].clausulaIn, "2");
+}
+
 TEST_F(NotaFaturadaImpressaoTest, ANameThatNamesNoLayoutShowsTheMessageAndPrintsNothing) {
   for (const std::string layout : {"", "ex_nao_existe"}) {
     SCOPED_TRACE(layout);
