@@ -1,6 +1,8 @@
 // The manual-invoice item form: construction, opening for an item, and saving.
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 
+#include <initializer_list>
+
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
@@ -331,7 +333,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
   Q_Entidade.Close();
   Q_Entidade.ParamByName("CODIGO_CLIENTE").SetValue(lista_.Q_Nota_Saida.FieldByName("CODIGO_CLIENTE").Value());
   Q_Entidade.Open();
-  if (PageControlImpostos->Visible) PageControlImpostos->SetActivePageIndex(0);
+  if (tsImpostos->TabVisible) PageControlImpostos->SetActivePageIndex(0);
 
   old_aliquota_desoneracao = valor("ALIQUOTA_DESONERACAO");
   old_reducao_base_icms = valor("REDUCAO_BASE_ICMS");

@@ -1,6 +1,9 @@
 // The manual-invoice item form: what entering and leaving its value and rate edits does. Every
 // change of quantity, weight, price, discount or rate recomputes the item's values; the row is
 // only written while the header's item query is being inserted or edited.
+#include <algorithm>
+#include <initializer_list>
+
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 

@@ -70,8 +70,8 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     grava("VALOR_TOTAL", quantidade * unitario);
   const double G = valor("VALOR_TOTAL");
 
-  // Discount: the edit the user left last decides which of the two is derived. A gross of 0
-  // gives a discount value no percentage.
+  // Discount: the edit the user left last decides which of the two is derived. A discount value
+  // on a gross of 0 derives no percentage.
   double P = 0, D = 0;
   if (campoDesconto == "VALOR") {
     D = valor("DESCONTO_VALOR");
@@ -83,8 +83,9 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   grava("DESCONTO_PERCENTUAL", P);
   grava("DESCONTO_VALOR", D);
 
-  // Share of the note's accessory expenses. The products total holds this item's gross; without
-  // a total of other items (a first item) the item takes all of them.
+  // Share of the note's accessory expenses. The products total holds this item's gross; when it
+  // leaves nothing (or less) for the other items, as for a note's first item, the gross stands
+  // in for it, so that a discounted first item does not get a negative share.
   const double L = G - D;
   valorTotalProdutosNota = valorTotalProdutosNota + L - G;
   if (valorTotalProdutosNota <= 0) valorTotalProdutosNota = G;

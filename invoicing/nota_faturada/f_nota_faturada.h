@@ -237,6 +237,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // The outbound-note editor; raises when its unit gave none.
   TF_DetailGrid2& EdicaoNota();
 
+  // The note print's check of an order's note value against its receivables.
+  bool ConfereValorPedido();
+
   TF_DetailGrid2* edicaoNota_ = nullptr;
   TF_DetailGrid2* volumes_ = nullptr;
   TForm* receituarios_ = nullptr;

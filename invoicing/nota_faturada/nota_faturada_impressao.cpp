@@ -8,10 +8,12 @@
 
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
+#include "invoicing/nota_faturada/documento_sem_validade_report.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
+#include "platform/print/document_delivery.h"
 
 namespace korva {
 namespace {
@@ -29,11 +31,37 @@ double Escalar(const std::string& sql, const std::vector<std::pair<std::string, 
 
 std::string Numero(double valor) { return FormatFloat("0", valor); }
 
+double Centavos(double valor) { return std::round(valor * 100); }
+
 }  // namespace
 
 TImpressaoNotaFaturada& ImpressaoNotaFaturada() {
   static TImpressaoNotaFaturada impressao;
   return impressao;
+}
+
+// The note value of the current note's order (its first note's total) against the sum of the
+// order's receivables; a difference is printed only when the user goes on.
+bool TF_Nota_Faturada::ConfereValorPedido() {
+  const Variant pedido = Q_Nota_Fiscal.FieldByName("SEQUENCIAL_PEDIDO").Value();
+  const double valorNota = Escalar(
+      "SELECT NVL(N.VALOR_TOTAL, 0) VALOR_1 FROM korva_mat.nota_saida N WHERE N.SEQUENCIAL_NOTA_SAIDA = "
+      "(SELECT MIN(F.SEQUENCIAL_NOTA_SAIDA) FROM korva_mat.nota_saida F WHERE F.SEQUENCIAL_PEDIDO = :pedido)",
+      {{"pedido", pedido}});
+  const double valorTitulos = Escalar(
+      "SELECT NVL(SUM(T.VALOR), 0) VALOR_1 FROM korva_fin.relacionamento_titulo_receber R, "
+      "korva_fin.titulo_receber T WHERE R.SEQUENCIAL_PEDIDO = :pedido "
+      "AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+      {{"pedido", pedido}});
+  if (Centavos(valorNota) == Centavos(valorTitulos)) return true;
+  const bool travado = ParametroInteiro("TRAVAR_FAT_VALOR_DIVERGENTE") == 1;
+  const std::string linha1 = "O Valor do Pedido " + Numero(pedido.AsDouble()) + " (R$ " +
+                             FormatFloat("###,###,##0.00", valorNota) + ") não confere ";
+  const std::string linha2 = "com o valor do Título (R$ " + FormatFloat("###,###,##0.00", valorTitulos) +
+                             (travado ? ")!" : ")! Deseja continuar?");
+  const auto& confirma = ImpressaoNotaFaturada().confirmaValorDivergente;
+  if (!confirma) throw Exception("A conferência de valores do pedido não está disponível.");
+  return confirma(linha1, linha2, travado);
 }
 
 void RegistraImpressaoNotaFaturada() {
@@ -56,6 +84,8 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
   clausula_in.clear();
   LimpaClausulaIn(0);
   std::vector<int> notasNFe;
+  std::vector<Variant> selecionadas;
+  bool documentoSemValidade = false;
   Q_Nota_Fiscal.DisableControls();
   const data::Bookmark atual = Q_Nota_Fiscal.GetBookmark();
   try {
@@ -64,6 +94,7 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
       const std::string situacao = Q_Nota_Fiscal.FieldByName("DESCRICAO_SITUACAO").AsString();
       if (situacao == "Cancelada" || situacao == "Denegada") continue;
       const Variant chave = Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+      selecionadas.push_back(chave);
       // Each note by its own company's line of business.
       if (EmpresaFrigorifico()) {
         InsereClausulaIn(0, chave);
@@ -74,6 +105,11 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
       const bool semValidadeFiscal = Q_Nota_Fiscal.FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL").AsInteger() == 1;
       if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && !semValidadeFiscal)))
         notasNFe.push_back(chave.AsInteger());
+      if (utiliza_nfe == 1 && tipo_ambiente == 1 && semValidadeFiscal) documentoSemValidade = true;
+      if (EmpresaFrigorifico() && Q_Nota_Fiscal.FieldByName("CODIGO_PAIS").AsString() == "55" &&
+          Q_Nota_Fiscal.FieldByName("OPERACAO_PEDIDO").AsString() != "B" &&
+          Q_Nota_Fiscal.FieldByName("EXISTE_TITULO").AsInteger() != 0 && !ConfereValorPedido())
+        Abort();
     }
   } catch (...) {
     Q_Nota_Fiscal.GotoBookmark(atual);
@@ -149,6 +185,17 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
       const auto& geraNFe = ImpressaoNotaFaturada().geraNFe;
       if (!geraNFe) throw Exception("A geração de NF-e não está disponível.");
       geraNFe(*this, notasNFe, controla_formulario <= 0 ? -1 : numero_nota_inicial);
+    }
+    // Documents without fiscal value in production get their printed document instead. The
+    // document reads its notes from key 0, which so far holds only the notes of meat-plant
+    // companies: it is refilled with the whole selection, so that the other companies' notes get
+    // their document too (no paper layout reads key 0 in production).
+    if (documentoSemValidade) {
+      LimpaClausulaIn(0);
+      for (const Variant& chave : selecionadas) InsereClausulaIn(0, chave);
+      nota_faturada::DocumentoSemValidade documento;
+      print::PreviewReport(documento.Prepara());
+      nota_faturada::DocumentoSemValidade::MarcaImpressos();
     }
     // 8.
     if (papel) {

@@ -20,6 +20,10 @@ struct TImpressaoNotaFaturada {
   // The first-number dialog (TF_Numero_Nota, owned by the form): shows the proposal in
   // v_numero_aux, leaves the typed number in v_aux and returns true when the user confirmed it.
   std::function<bool(TF_Nota_Faturada& form)> numeroInicial;
+  // The message form TF_Faturamento_Mensagem asking whether to print an order whose note value
+  // differs from its receivables: its two lines, and whether printing is barred (only "&Sair"
+  // offered); true when the user chose to go on.
+  std::function<bool(const std::string& linha1, const std::string& linha2, bool travado)> confirmaValorDivergente;
   // The electronic-note generation (TF_NFe.gerarNFe, type "F", issuer function 1): the note keys
   // in selection order and the first number (-1: the generation numbers the notes itself).
   std::function<void(TF_Nota_Faturada& form, const std::vector<int>& notas, double primeiroNumero)> geraNFe;

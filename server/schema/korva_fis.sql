@@ -313,3 +313,13 @@ ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD (
   aliq_cofins_cumulativo     NUMBER(9,4)
 );
 ALTER TABLE korva_fis.empresa ADD incidencia_trib_pis_cofins NUMBER(1);
+
+-- The company's address number, district, phones and web page, as its printed documents show
+-- them.
+ALTER TABLE korva_fis.empresa ADD (
+  numero    VARCHAR2(10),
+  bairro    VARCHAR2(60),
+  fone      VARCHAR2(20),
+  fax       VARCHAR2(20),
+  home_page VARCHAR2(100)
+);

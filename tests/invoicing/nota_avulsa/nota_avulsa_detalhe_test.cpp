@@ -134,7 +134,7 @@ TEST_F(NotaAvulsaDetalheTest, TotaisArredondamLinhasEmQuiloMeioParaCimaEOutrasPa
   Item(2, "KG", 0, 1, 2.345);     // 2.345 -> 2.35
   Item(3, "UN", 1, 0, 0.125);     // 0.125 -> 0.12 (ties to even)
   Item(4, "UN", 3, 0, 1.5, ", ipi", ", 10");
-  Execute("INSERT INTO korva_mat.nota_saida_desconto VALUES (1, 1.5)");
+  Execute("INSERT INTO korva_mat.nota_saida_desconto (sequencial_nota_saida, valor) VALUES (1, 1.5)");
   Execute("UPDATE korva_mat.nota_saida SET despesas_acessorias = 2 WHERE sequencial_nota_saida = 1");
   Mostra();
 
@@ -175,14 +175,14 @@ TEST_F(NotaAvulsaDetalheTest, IrrfAteDezReaisFicaNoTotal) {
 TEST_F(NotaAvulsaDetalheTest, SemLinhasUsaOTotalDigitadoENegativoViraZero) {
   Nota({.nota = 1});
   Execute("UPDATE korva_mat.nota_saida SET total_produtos = 100 WHERE sequencial_nota_saida = 1");
-  Execute("INSERT INTO korva_mat.nota_saida_desconto VALUES (1, 30)");
+  Execute("INSERT INTO korva_mat.nota_saida_desconto (sequencial_nota_saida, valor) VALUES (1, 30)");
   Mostra();
 
   NoCabecalho(
       [&](TF_Nota_Avulsa_Detalhe& d) {
         d.Calcula_Valores();
         EXPECT_NEAR(Valor("VALOR_TOTAL"), 70, 1e-9);
-        Execute("INSERT INTO korva_mat.nota_saida_desconto VALUES (1, 100)");
+        Execute("INSERT INTO korva_mat.nota_saida_desconto (sequencial_nota_saida, valor) VALUES (1, 100)");
         d.Calcula_Valores();
         EXPECT_EQ(Valor("VALOR_TOTAL"), 0);
         EXPECT_EQ(Valor("TOTAL_PRODUTOS"), 100);

@@ -209,6 +209,21 @@ TEST_F(NotaAvulsaItemTest, BaseManualDeIcmsArredondaOProdutoAntesDaDivisao) {
   });
 }
 
+TEST_F(NotaAvulsaItemTest, NotaComplementarRecalculaSoOTotalEOIcms) {
+  Categoria("nota_complemento = 1");
+  NotaComItem({.quantidade = 1, .unitario = 50, .icms = 10}, "total_produtos = 50",
+              "base_calculo_pis = 30, base_calculo_ipi = 40");
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    i.campoDesconto.clear();
+    Digita(i, i.DBEdit2, "2", i.DBEdit7);
+    EXPECT_NEAR(Campo(i, "VALOR_TOTAL"), 100, 1e-9);
+    EXPECT_NEAR(Campo(i, "BASE_CALCULO_ICMS"), 100, 1e-9);
+    EXPECT_NEAR(Campo(i, "VALOR_ICMS_NFE"), 10, 1e-9);
+    EXPECT_NEAR(Campo(i, "BASE_CALCULO_PIS"), 30, 1e-9);
+    EXPECT_NEAR(Campo(i, "BASE_CALCULO_IPI"), 40, 1e-9);
+  });
+}
+
 TEST_F(NotaAvulsaItemTest, IcmsDiferidoReduzOValor) {
   NotaComItem({.quantidade = 1, .unitario = 100, .icms = 12}, "total_produtos = 100", "icms_diferido = 25");
   NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {

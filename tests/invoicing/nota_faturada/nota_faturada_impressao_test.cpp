@@ -2,6 +2,7 @@
 // first form number, and what it shows when the configured name names no layout.
 #include "invoicing/nota_faturada/nota_faturada_impressao.h"
 #include "nota_faturada_fixture.h"
+#include "platform/os/shell.h"
 
 namespace korva::test {
 namespace {
@@ -173,11 +174,16 @@ TEST_F(NotaFaturadaImpressaoTest, ElectronicNotesGoToTheGenerationAndOnlyHomolog
     geradas = notas;
     primeiro = numero;
   };
+  // A note of the same kind that is not selected keeps its situation.
+  Nota({.chave = 3, .nota = 1003, .pedido = 101, .empresa = 2});
+  Execute("UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 2 WHERE sequencial_nota_saida = 3");
+  os::ScopedShellRecorder shell;
   const struct {
     int ambiente;
     std::vector<int> geradas;
     std::size_t impressoes;
-  } casos[] = {{2, {2, 1}, 1}, {1, {1}, 0}};
+    std::string notas;
+  } casos[] = {{2, {2, 1}, 1, "1001:G 1002:G 1003:G"}, {1, {1}, 0, "1001:G 1002:I 1003:G"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.ambiente);
     chamadas.clear();
@@ -190,8 +196,12 @@ TEST_F(NotaFaturadaImpressaoTest, ElectronicNotesGoToTheGenerationAndOnlyHomolog
     EXPECT_EQ(geradas, caso.geradas);
     EXPECT_EQ(primeiro, -1);
     EXPECT_EQ(chamadas.size(), caso.impressoes);
+    EXPECT_EQ(Notas(), caso.notas);
   }
-  EXPECT_TRUE(erros_.messages.empty());
+  // The document went to the preview once, in production.
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].verb, "open");
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
 }
 
 TEST_F(NotaFaturadaImpressaoTest, AMeatPlantCompanyCannotConfirmANumberAlreadyPrinted) {
