@@ -133,6 +133,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   std::string clausula_in;
   std::string sql_impressao;
   std::string sql_impressao_duplicata;
+  // The special-condition text one duplicata layout reads once per print.
+  std::string CondEspeciais;
+  bool VerificouCondEspeciais = false;
   double numero_nota_inicial = 0;
   double controla_formulario = 0;
   double v_numero_aux = 0;
@@ -163,6 +166,8 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // The note print of the selected notes (nota_faturada_impressao.cpp), which the note print
   // button runs once the print unit registered it.
   void ImprimeNotasSelecionadas();
+  // The duplicata print of the selected notes through the configured duplicata layout.
+  void ImprimeDuplicatasSelecionadas();
 
   // True when the line of business of the current note's company is 'FRIG' or 'SOAP'.
   bool EmpresaFrigorifico();

@@ -1,7 +1,8 @@
 // The note print of the invoiced-notes screen: the selection handed to the layouts (CHAVE 0 of
 // korva.clausula_in for a meat-plant company, clausula_in otherwise), the first form number when
 // the installation controls its forms, the electronic notes, and the paper notes through the
-// configured outbound-invoice layout, which numbers and marks each note as it prints it.
+// configured outbound-invoice layout, which numbers and marks each note as it prints it; and the
+// duplicata print through the configured duplicata layout.
 #include "invoicing/nota_faturada/nota_faturada_impressao.h"
 
 #include <cmath>
@@ -66,6 +67,7 @@ bool TF_Nota_Faturada::ConfereValorPedido() {
 
 void RegistraImpressaoNotaFaturada() {
   FormulariosNotaFaturada().imprimeNota = [](TF_Nota_Faturada& form) { form.ImprimeNotasSelecionadas(); };
+  FormulariosNotaFaturada().imprimeDuplicata = [](TF_Nota_Faturada& form) { form.ImprimeDuplicatasSelecionadas(); };
 }
 
 void ChamaLayoutForm(const std::string& nome) {
@@ -208,6 +210,43 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
   }
   // 9.
   Ativa_Query(RomaneioAtual());
+}
+
+void TF_Nota_Faturada::ImprimeDuplicatasSelecionadas() {
+  if (DBGrid1->SelectedRows().Count() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !", mtInformation, {mbOK});
+    Abort();
+  }
+  LimpaClausulaIn(1);
+  clausula_in.clear();
+  LimpaClausulaIn(0);
+  Q_Nota_Fiscal.DisableControls();
+  const data::Bookmark atual = Q_Nota_Fiscal.GetBookmark();
+  try {
+    for (data::Bookmark marcada : DBGrid1->SelectedRows().ItemList()) {
+      Q_Nota_Fiscal.GotoBookmark(marcada);
+      const Variant chave = Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+      InsereClausulaIn(1, chave);
+      if (EmpresaFrigorifico()) {
+        InsereClausulaIn(0, chave);
+      } else {
+        if (!clausula_in.empty()) clausula_in += ",";
+        clausula_in += Numero(chave.AsDouble());
+      }
+    }
+  } catch (...) {
+    Q_Nota_Fiscal.GotoBookmark(atual);
+    Q_Nota_Fiscal.EnableControls();
+    throw;
+  }
+  Q_Nota_Fiscal.GotoBookmark(atual);
+  Q_Nota_Fiscal.EnableControls();
+  VerificouCondEspeciais = false;
+  try {
+    ChamaLayoutForm(Trim(ValorConfig("imprime_duplicata").AsString()));
+  } catch (const ErroCarregandoDll&) {
+    MessageDlg("Não foi possível executar a impressão da(s) duplicata(s)!", mtError, {mbOK});
+  }
 }
 
 }  // namespace korva

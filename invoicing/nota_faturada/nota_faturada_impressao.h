@@ -1,7 +1,7 @@
 #pragma once
-// The note print of the invoiced-notes screen and what it needs from other units: the library's
-// outbound-invoice layouts by export name, the first-number dialog and the electronic-note
-// generation. The library installs the layouts when it loads (exports/faturel); the units of the
+// The note and duplicata prints of the invoiced-notes screen and what they need from other
+// units: the library's form-signature layouts by export name, the first-number dialog, the
+// value-check message form and the electronic-note generation. The library installs the layouts when it loads (exports/faturel); the units of the
 // dialog and of the generation register their entries. A missing layout is reported as a layout
 // that cannot be called; a missing dialog or generation says that the function is not available.
 #include <functional>
@@ -32,7 +32,8 @@ struct TImpressaoNotaFaturada {
 // The one registry of the module.
 TImpressaoNotaFaturada& ImpressaoNotaFaturada();
 
-// Makes the note print button print through ImprimeNotasSelecionadas.
+// Makes the note and duplicata print buttons print through ImprimeNotasSelecionadas and
+// ImprimeDuplicatasSelecionadas.
 void RegistraImpressaoNotaFaturada();
 
 // Calls the form-signature layout configured under `nome` with the address of F_Nota_Faturada.

@@ -22,6 +22,7 @@ void RegisterServerPackages() {
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();
     RegisterPkgNotaEntrada();
+    RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();
     RegisterPkgTituloReceber();
     RegisterAdiantamentoFornecedor();

@@ -67,6 +67,10 @@ void RegisterPkgEspecieCobranca();
 // notes detail's check of a note's tax lines and an item's ICMS calculation.
 void RegisterPkgNotaSaidaValidacao();
 
+// korva_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada: called by the XML import with
+// the inbound invoice it wrote.
+void RegisterPkgOrdemTransferencia();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

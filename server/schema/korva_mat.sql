@@ -856,3 +856,43 @@ ALTER TABLE korva_mat.item_entrada ADD (
   situacao_tributaria_ipi  VARCHAR2(3),
   situacao_tributaria_pis  VARCHAR2(2)
 );
+
+-- Outside APIs the system integrates with: name, base address and access token.
+CREATE TABLE korva_mat.integracao_api (
+  id_integracao_api NUMBER(10) NOT NULL,
+  nome              VARCHAR2(100),
+  url               VARCHAR2(500),
+  token             VARCHAR2(500),
+  CONSTRAINT pk_integracao_api PRIMARY KEY (id_integracao_api)
+);
+
+-- Header columns of an inbound invoice written by the XML import: the zeroed tax summary, who
+-- wrote it, the fiscal-book date, the issuer's state, flags of the header and the supplier's XML
+-- text (kept only when short).
+ALTER TABLE korva_mat.nota_entrada ADD (
+  base_icms                     NUMBER(15,2),
+  aliquota_icms                 NUMBER(9,4),
+  valor_icms                    NUMBER(15,2),
+  isentos_icms                  NUMBER(15,2),
+  outras_icms                   NUMBER(15,2),
+  base_ipi                      NUMBER(15,2),
+  aliquota_ipi                  NUMBER(9,4),
+  isentos_ipi                   NUMBER(15,2),
+  outras_ipi                    NUMBER(15,2),
+  valor_transferido             NUMBER(15,2),
+  usuario                       VARCHAR2(30),
+  data_livro                    DATE,
+  uf                            VARCHAR2(2),
+  complemento                   NUMBER(1),
+  impressao_base_icms           NUMBER(1),
+  necessita_ajuste_manual       NUMBER(1),
+  acerto_pessoa_juridica        NUMBER(1),
+  sequencial_condicao_pagamento NUMBER(10),
+  arquivo_xml                   CLOB
+);
+
+-- States of the company where a category lets a CT-e keep any entry CFOP direction.
+CREATE TABLE korva_mat.categoria_excecao_uf_cfop (
+  sequencial_categoria_entrada NUMBER(10) NOT NULL,
+  uf                           VARCHAR2(2) NOT NULL
+);

@@ -49,3 +49,6 @@ ALTER TABLE korva_rh.funcionario ADD (
 
 -- alterar_valor_nota 1 may change the total and the products total of an issued note.
 ALTER TABLE korva_rh.funcionario ADD alterar_valor_nota NUMBER(1);
+
+-- The entity (name, CPF) of an employee, read for a load's driver.
+ALTER TABLE korva_rh.funcionario ADD id_entidade NUMBER(10);

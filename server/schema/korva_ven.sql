@@ -805,3 +805,74 @@ CREATE TABLE korva_ven.conta_corrente_entidade (
 
 -- The number of units in a product's box (1 or none: sold by the unit as the material).
 ALTER TABLE korva_ven.produto ADD quantidade_caixa NUMBER(10);
+
+-- Transport-management integration: the operation types a load can be sent with (the code the
+-- service knows each by), the delivery sectors with their distance, and what a load list
+-- carries for the service (transport type 'PR' own, operation type, odometer, delivery sector).
+CREATE TABLE korva_ven.tipo_operacao_transp (
+  id_tipo_operacao_transp    NUMBER(10) NOT NULL,
+  descricao                  VARCHAR2(100),
+  codigo_integracao_multicte VARCHAR2(50),
+  CONSTRAINT pk_tipo_operacao_transp PRIMARY KEY (id_tipo_operacao_transp)
+);
+
+CREATE TABLE korva_ven.setor_entrega (
+  sequencial_setor_entrega NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(100),
+  distancia_km             NUMBER(15,3),
+  CONSTRAINT pk_setor_entrega PRIMARY KEY (sequencial_setor_entrega)
+);
+
+ALTER TABLE korva_ven.romaneio ADD (
+  tipo_transporte          VARCHAR2(2),
+  id_tipo_operacao_transp  NUMBER(10),
+  km_inicial               NUMBER(15,3),
+  km_final                 NUMBER(15,3),
+  sequencial_setor_entrega NUMBER(10)
+);
+
+-- Registrations of a load list at the transport-management service; a cancelled one stays as
+-- history.
+CREATE TABLE korva_ven.romaneio_multicte (
+  id_romaneio_multicte         NUMBER(10) NOT NULL,
+  sequencial_romaneio          NUMBER(10),
+  protocolo_integracao         NUMBER(10),
+  situacao_carga_multicte      VARCHAR2(50),
+  mdfe_numero                  NUMBER(10),
+  mdfe_serie                   NUMBER(5),
+  mdfe_chave_acesso            VARCHAR2(44),
+  mdfe_data_emissao            DATE,
+  mdfe_situacao                VARCHAR2(1),
+  mdfe_pdf                     BLOB,
+  data_cancelamento            DATE,
+  motivo_cancelamento          VARCHAR2(255),
+  motivo_rejeicao_cancelamento VARCHAR2(500),
+  situacao_cancelamento        VARCHAR2(1),
+  usuario_cancelamento         VARCHAR2(30),
+  CONSTRAINT pk_romaneio_multicte PRIMARY KEY (id_romaneio_multicte)
+);
+
+CREATE SEQUENCE korva_ven.sq_romaneio_multicte START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_ven.sq_item_multicte START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- One order of a registered load list: its protocols, the NF-e hand-over and its CT-e.
+ALTER TABLE korva_ven.item_multicte ADD (
+  sequencial_pedido          NUMBER(10),
+  integrado                  NUMBER(1),
+  protocolo_integracao       NUMBER(10),
+  protocolo_integracao_carga NUMBER(10),
+  token_nf                   VARCHAR2(100),
+  cte_serie                  NUMBER(5),
+  cte_data_emissao           DATE,
+  cte_situacao               VARCHAR2(1),
+  cte_xml                    CLOB,
+  cte_pdf                    BLOB,
+  cte_log_erros              CLOB,
+  cte_finalizado             NUMBER(1)
+);
+
+-- The company's branch code at the transport-management service and the API row it is reached by.
+ALTER TABLE korva_ven.parametros ADD (
+  codigo_filial_integ_multi_cte NUMBER(10),
+  id_integracao_api_multi_cte   NUMBER(10)
+);

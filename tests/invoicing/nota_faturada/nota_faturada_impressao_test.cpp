@@ -103,6 +103,42 @@ TEST_F(NotaFaturadaImpressaoTest, EachNoteIsHandedOverByItsOwnCompany) {
   EXPECT_EQ(chamadas[0].clausulaIn, "2");
 }
 
+TEST_F(NotaFaturadaImpressaoTest, AMeatPlantOrderWhoseReceivablesDifferPrintsOnlyWhenTheUserGoesOn) {
+  Romaneio(500, 1, {101});
+  Nota({.chave = 1, .nota = 1001, .pedido = 101, .valor = 1500});
+  Execute("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor) VALUES (1, '1-1', 1000)");
+  Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+          "sequencial_pedido) VALUES (1, 1, 101)");
+  std::vector<std::string> perguntas;
+  bool continua = false;
+  ImpressaoNotaFaturada().confirmaValorDivergente = [&](const std::string& linha1, const std::string& linha2,
+                                                       bool travado) {
+    perguntas.push_back(linha1 + "|" + linha2 + (travado ? "|travado" : ""));
+    return continua;
+  };
+  Mostra(500);
+  Marca({1001});
+  form_->b_imprime_nota->Click();
+  EXPECT_TRUE(chamadas.empty());
+
+  continua = true;
+  form_->b_imprime_nota->Click();
+  EXPECT_EQ(chamadas.size(), 1u);
+
+  Execute("UPDATE korva_ven.parametros SET travar_fat_valor_divergente = 1");
+  Execute("UPDATE korva_mat.nota_saida SET situacao = 'G'");
+  Mostra(500);
+  form_->DBGrid1->SelectedRows().Clear();
+  Marca({1001});
+  continua = false;
+  form_->b_imprime_nota->Click();
+  ASSERT_EQ(perguntas.size(), 3u);
+  EXPECT_EQ(perguntas[0], "O Valor do Pedido 101 (R$ 1.500,00) não confere |com o valor do Título (R$ 1.000,00)! Deseja continuar?");
+  EXPECT_EQ(perguntas[2], "O Valor do Pedido 101 (R$ 1.500,00) não confere |com o valor do Título (R$ 1.000,00)!|travado");
+  EXPECT_EQ(chamadas.size(), 1u);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
 TEST_F(NotaFaturadaImpressaoTest, ANameThatNamesNoLayoutShowsTheMessageAndPrintsNothing) {
   for (const std::string layout : {"", "ex_nao_existe"}) {
     SCOPED_TRACE(layout);
@@ -118,6 +154,29 @@ TEST_F(NotaFaturadaImpressaoTest, ANameThatNamesNoLayoutShowsTheMessageAndPrints
     EXPECT_EQ(Notas(), "1001:G");
   }
   EXPECT_TRUE(erros_.messages.empty());
+}
+
+TEST_F(NotaFaturadaImpressaoTest, TheDuplicataPrintHandsEveryNoteInKeyOneAndResetsTheSpecialConditions) {
+  Romaneio(500, 2, {101, 102}, 2);
+  Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
+  Nota({.chave = 2, .nota = 1002, .pedido = 102, .empresa = 2});
+  Execute("UPDATE korva.config_korva SET imprime_duplicata = 'ex_teste'");
+  Mostra(500);
+  form_->VerificouCondEspeciais = true;
+  Marca({1002, 1001});
+  form_->b_imprime_duplicata->Click();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].clausulaIn, "2,1");
+  EXPECT_EQ(chamadas[0].chave0, "");
+  EXPECT_EQ(Scalar("SELECT LISTAGG(numero, ',') WITHIN GROUP (ORDER BY numero) FROM korva.clausula_in "
+                   "WHERE chave = 1").AsString(),
+            "1,2");
+  EXPECT_FALSE(form_->VerificouCondEspeciais);
+
+  Execute("UPDATE korva.config_korva SET imprime_duplicata = NULL");
+  driver_.ExpectMessage("Não foi possível executar a impressão da(s) duplicata(s)!", mrOk);
+  form_->b_imprime_duplicata->Click();
+  EXPECT_EQ(chamadas.size(), 1u);
 }
 
 TEST_F(NotaFaturadaImpressaoTest, WithoutASelectionNothingIsPrinted) {

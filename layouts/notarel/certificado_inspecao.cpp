@@ -1,0 +1,40 @@
+#include "layouts/notarel/certificado_inspecao.h"
+
+#include "frame/korva_lookups.h"
+#include "platform/base/text.h"
+
+namespace korva {
+
+TF_CertificadoInspecao::TF_CertificadoInspecao()
+    : Q_Relatorio("Data_Base"),
+      Q_Empresa("Data_Base"),
+      Q_Verifica_Imprime_Dados("Data_Base"),
+      Q_SIF("Data_Base"),
+      Q_Pedidos("Data_Base") {}
+
+void TF_CertificadoInspecao::VerificaDiversos() {
+  const Variant metodo = ValorConfig("calculo_faturamento");
+  if (!VarIsNull(metodo) && metodo.AsString() == "METODO_C") {
+    Consignatario_Ini = Consignatario_Primeiro;
+    Destino_Ini = Destino_Primeiro;
+  }
+  Consignatario_Fim = Q_Relatorio.FieldByName("CONSIGNATARIO").AsString();
+  Destino_Fim = Q_Relatorio.FieldByName("DESTINO").AsString();
+  if (ChecouDiversos) return;
+  ImprimeDiversos =
+      Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim && Quantidade_Selecionados >= 2;
+  ChecouDiversos = true;
+}
+
+std::string TF_CertificadoInspecao::RemoveChar(const std::string& text) const {
+  const int n = Length(Trim(text));
+  std::string result;
+  for (int i = 1; i <= Length(text); ++i) {
+    std::string ch = CharAt(text, i);
+    if (i <= n && (ch == "\r" || ch == "\n")) ch = " ";
+    result += ch;
+  }
+  return result;
+}
+
+}  // namespace korva

@@ -1,0 +1,224 @@
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+
+#include "platform/ui/db_grid.h"
+
+namespace korva {
+
+namespace {
+
+void Liga(TDBEdit* edit, data::DataSource* ds, const char* campo) {
+  edit->SetDataSource(ds);
+  edit->SetDataField(campo);
+}
+void Liga(TDBText* texto, data::DataSource* ds, const char* campo) {
+  texto->SetDataSource(ds);
+  texto->SetDataField(campo);
+}
+void Liga(TDBMemo* memo, data::DataSource* ds, const char* campo) {
+  memo->SetDataSource(ds);
+  memo->SetDataField(campo);
+}
+
+}  // namespace
+
+TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::ListaPedido& lista)
+    : TF_DetailGrid5(owner), Lista(lista) {
+  Caption = "Detalhe Pedido";
+  Name = "F_DigitacaoPedidoDetalhe";
+  DS_MainTable.SetDataSet(&Lista.cabecalho.MainTable);
+  DS_Observacoes.SetDataSet(&Lista.cabecalho.Q_Observacoes);
+  DS_Item_Pedido.SetDataSet(&Q_Item_Pedido);
+  ConstroiCabecalho();
+  ConstroiPaginas();
+  ConstroiObservacoes();
+  FirstTabField = DBEdit1;
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  Lista.cabecalho.editor = this;
+}
+
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
+  if (Lista.cabecalho.editor == this) Lista.cabecalho.editor = nullptr;
+}
+
+void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
+  Panel_Cabecalho = Add<TPanel>("Panel_Cabecalho");
+  DBText13 = Add<TDBText>("DBText13", Panel_Cabecalho);
+  Liga(DBText13, &DS_MainTable, "NUMERO_PEDIDO");
+  txtSituacaoPedido = Add<TDBText>("txtSituacaoPedido", Panel_Cabecalho);
+  Liga(txtSituacaoPedido, &DS_MainTable, "SITUACAO_PED");
+  DBText15 = Add<TDBText>("DBText15", Panel_Cabecalho);
+  Liga(DBText15, &DS_MainTable, "DATA_EMISSAO");
+
+  Panel_EquipeVenda = Add<TPanel>("Panel_EquipeVenda", Panel_Cabecalho);
+  dbEquipeVenda = Add<TDBEdit>("dbEquipeVenda", Panel_EquipeVenda);
+  Liga(dbEquipeVenda, &DS_MainTable, "CODIGO_EQUIPE_VENDA");
+  DBText31 = Add<TDBText>("DBText31", Panel_EquipeVenda);
+  Liga(DBText31, &DS_MainTable, "DESCRICAO_EQUIPE_VENDA");
+
+  Panel_Agente = Add<TPanel>("Panel_Agente", Panel_Cabecalho);
+  DBEdit1 = Add<TDBEdit>("DBEdit1", Panel_Agente);
+  Liga(DBEdit1, &DS_MainTable, "CODIGO_ENTIDADE_REPRESENTANTE");
+  B_Representante = Add<TSpeedButton>("B_Representante", Panel_Agente);
+  DBText16 = Add<TDBText>("DBText16", Panel_Agente);
+  Liga(DBText16, &DS_MainTable, "NOME_FANTASIA_REPRESENTANTE");
+  DBEdit4 = Add<TDBEdit>("DBEdit4", Panel_Agente);
+  Liga(DBEdit4, &DS_MainTable, "CODIGO_ENTIDADE_CLIENTE");
+  B_Cliente = Add<TSpeedButton>("B_Cliente", Panel_Agente);
+  DBText2 = Add<TDBText>("DBText2", Panel_Agente);
+  Liga(DBText2, &DS_MainTable, "NOME_CLIENTE");
+
+  Panel_Secao = Add<TPanel>("Panel_Secao", Panel_Cabecalho);
+  DBEdit9 = Add<TDBEdit>("DBEdit9", Panel_Secao);
+  Liga(DBEdit9, &DS_MainTable, "ID_SECAO_COMERCIAL");
+
+  DBEdit3 = Add<TDBEdit>("DBEdit3", Panel_Cabecalho);
+  Liga(DBEdit3, &DS_MainTable, "SEQUENCIAL_CATEGORIA_PEDIDO");
+  B_Categoria = Add<TSpeedButton>("B_Categoria", Panel_Cabecalho);
+  DBText1 = Add<TDBText>("DBText1", Panel_Cabecalho);
+  Liga(DBText1, &DS_MainTable, "DESCRICAO_CATEGORIA");
+  DBEdit5 = Add<TDBEdit>("DBEdit5", Panel_Cabecalho);
+  Liga(DBEdit5, &DS_MainTable, "NUMERO_TABELA");
+  B_TabelaPreco = Add<TSpeedButton>("B_TabelaPreco", Panel_Cabecalho);
+  DBEdit6 = Add<TDBEdit>("DBEdit6", Panel_Cabecalho);
+  Liga(DBEdit6, &DS_MainTable, "CODIGO_CONDICAO_PAGAMENTO");
+  B_CondicaoPagamento = Add<TSpeedButton>("B_CondicaoPagamento", Panel_Cabecalho);
+  DBEdit11 = Add<TDBEdit>("DBEdit11", Panel_Cabecalho);
+  Liga(DBEdit11, &DS_MainTable, "ID_ESPECIE_COBRANCA");
+  B_EspecieCobranca = Add<TSpeedButton>("B_EspecieCobranca", Panel_Cabecalho);
+
+  CheckBox1 = Add<TCheckBox>("CheckBox1", Panel_Cabecalho);
+  CheckBox1->Caption = "Data Entrega";
+  CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
+  AdrockDBDateTimeEdit1 = Add<TDBEdit>("AdrockDBDateTimeEdit1", Panel_Cabecalho);
+  Liga(AdrockDBDateTimeEdit1, &DS_MainTable, "DATA_ENTREGA");
+
+  pnlNotaDevolucao = Add<TPanel>("pnlNotaDevolucao", Panel_Cabecalho);
+  DBNotaDevolucao = Add<TDBEdit>("DBNotaDevolucao", pnlNotaDevolucao);
+  Liga(DBNotaDevolucao, &DS_MainTable, "NOTA_DEVOLUCAO");
+  pnlNumeroReservado = Add<TPanel>("pnlNumeroReservado", Panel_Cabecalho);
+
+  gbConsultaSefaz = Add<TGroupBox>("gbConsultaSefaz", Panel_Cabecalho);
+  txtSituacaoConsultaSefaz = Add<TDBText>("txtSituacaoConsultaSefaz", gbConsultaSefaz);
+  Liga(txtSituacaoConsultaSefaz, &DS_MainTable, "DESCRICAO_SITUACAO_SINTEGRA");
+  btnHabilitaPedido = Add<TButton>("btnHabilitaPedido", gbConsultaSefaz);
+  Label20 = Add<TLabel>("Label20", Panel_Cabecalho);
+  B_SolicitaCredito = Add<TSpeedButton>("B_SolicitaCredito", ToolBar1);
+  B_FecharPedido = Add<TSpeedButton>("B_FecharPedido", ToolBar1);
+  B_FecharPedido->Caption = "&Fechar";
+}
+
+void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
+  PageControl1 = Add<TPageControl>("PageControl1");
+  auto pagina = [this](const char* nome, const char* titulo) {
+    TTabSheet* tab = Add<TTabSheet>(nome, PageControl1);
+    tab->Caption = titulo;
+    return tab;
+  };
+  Tab_Produtos = pagina("Tab_Produtos", "&Produtos");
+  Tab_Descontos = pagina("Tab_Descontos", "&Descontos");
+  Tab_Entrega = pagina("Tab_Entrega", "&Entrega");
+  Tab_Fretes = pagina("Tab_Fretes", "&Fretes");
+  Tab_Exp = pagina("Tab_Exp", "E&xportação");
+  Tab_Remessa = pagina("Tab_Remessa", "Remessa por Conta e Ordem");
+  Tab_DistribuicaoRede = pagina("Tab_DistribuicaoRede", "Distribuição Rede");
+
+  DBGrid1 = Add<TDBGrid>("DBGrid1", Tab_Produtos);
+  DBGrid1->SetDataSource(&DS_Item_Pedido);
+  B_Adiciona = Add<TSpeedButton>("B_Adiciona", Tab_Produtos);
+  B_Adiciona->Hint = "Inclui Itens Pedido";
+  B_Altera = Add<TSpeedButton>("B_Altera", Tab_Produtos);
+  B_Exclui = Add<TSpeedButton>("B_Exclui", Tab_Produtos);
+
+  pnlOrdem = Add<TPanel>("pnlOrdem", Tab_Entrega);
+  DBEdit10 = Add<TDBEdit>("DBEdit10", pnlOrdem);
+  Liga(DBEdit10, &DS_MainTable, "ORDEM_CARREGAMENTO");
+  DBEdit12 = Add<TDBEdit>("DBEdit12", Tab_Entrega);
+  Liga(DBEdit12, &DS_MainTable, "PEDIDO_CLIENTE");
+
+  chkCobrarFrete = Add<TCheckBox>("chkCobrarFrete", Tab_Fretes);
+  chkCobrarFrete->Caption = "Cobrar Frete do Cliente";
+  lblValorFrete = Add<TLabel>("lblValorFrete", Tab_Fretes);
+  edtValorFrete = Add<TDBEdit>("edtValorFrete", Tab_Fretes);
+  Liga(edtValorFrete, &DS_MainTable, "VALOR_FRETE");
+
+  Q_Item_Pedido.SQL.SetText(
+      "SELECT /*PRG# 270*/ IT.*, ROUND(NVL(IT.QUANTIDADE, 0) * NVL(IT.VALOR_UNITARIO, 0), 2) VALOR_TOTAL_ITEM\n"
+      "  FROM korva_ven.item_pedido IT\n"
+      " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+      " ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+  // Every item of the order deleted at once (the user leaves an order below its minimum).
+  Q_ExcluirPedido.SQL.SetText(
+      "BEGIN\n"
+      "  DELETE /*PRG# 270*/ FROM korva_ven.item_pedido WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+      "  COMMIT;\n"
+      "END;");
+}
+
+void TF_DigitacaoPedidoDetalhe::ConstroiObservacoes() {
+  pnObervacao = Add<TPanel>("pnObervacao");
+  pnObervacao->Width = 1000;
+  auto grupo = [this](const char* nome, const char* titulo, const char* memo, const char* campo,
+                      TDBMemo*& destino) {
+    TGroupBox* gb = Add<TGroupBox>(nome, pnObervacao);
+    gb->Caption = titulo;
+    destino = Add<TDBMemo>(memo, gb);
+    Liga(destino, &DS_Observacoes, campo);
+    return gb;
+  };
+  gbObservacaoPedido =
+      grupo("gbObservacaoPedido", " Observações do Pedido ", "mmObservacaoPedido", "OBSERVACAO_PEDIDO",
+            mmObservacaoPedido);
+  gbObservacaoExpedicao = grupo("gbObservacaoExpedicao", " Observações de Expedição ", "mmObservacaoExpedicao",
+                                "OBSERVACAO", mmObservacaoExpedicao);
+  gbObservacaoCorpoNota = grupo("gbObservacaoCorpoNota", " Observações do Corpo da Nota  ", "mmObservacaoCorpoNota",
+                                "OBSERVACAO_CORPO_NOTA", mmObservacaoCorpoNota);
+  gbObservacaoFaturamento = grupo("gbObservacaoFaturamento", " Observações Faturamento", "mmObservacaoFaturamento",
+                                  "OBSERVACAO_NOTA", mmObservacaoFaturamento);
+}
+
+void TF_DigitacaoPedidoDetalhe::Habilita(TWinControl* controle, bool habilitado) {
+  controle->Enabled = habilitado;
+  controle->Color = habilitado ? clWindow : clMenu;
+}
+
+void TF_DigitacaoPedidoDetalhe::CheckBox1Click(TObject* /*Sender*/) { HabilitaDataEntrega(); }
+
+void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega() {
+  if (CheckBox1->Checked()) {
+    Habilita(AdrockDBDateTimeEdit1, true);
+    return;
+  }
+  data::DataSetState estado = MainTable != nullptr ? MainTable->State() : data::dsInactive;
+  if (estado == data::dsEdit || estado == data::dsInsert) Campo("DATA_ENTREGA").Clear();
+  Habilita(AdrockDBDateTimeEdit1, false);
+}
+
+void TF_DigitacaoPedidoDetalhe::ComitaObservacoes(bool Excluindo) {
+  data::Query& obs = Lista.cabecalho.Q_Observacoes;
+  if (!Excluindo && obs.State() == data::dsEdit) obs.Post();
+}
+
+void TF_DigitacaoPedidoDetalhe::LarguraObservacoes() {
+  data::Query& par = Lista.cabecalho.Q_Parametros;
+  const int corpo = par.FieldByName("PED_EXIBIR_OBS_CORPO").AsInteger();
+  const int faturamento = par.FieldByName("PED_EXIBIR_OBS_FATURAMENTO").AsInteger();
+  gbObservacaoCorpoNota->Visible = corpo == 1;
+  gbObservacaoFaturamento->Visible = faturamento == 1;
+  const int divisor = corpo + faturamento + 2;
+  const int largura = divisor != 0 ? pnObervacao->Width / divisor : pnObervacao->Width;
+  for (TGroupBox* gb : {gbObservacaoPedido, gbObservacaoExpedicao, gbObservacaoCorpoNota, gbObservacaoFaturamento})
+    gb->Width = largura;
+}
+
+double TF_DigitacaoPedidoDetalhe::Truncar(double Valor) {
+  const double inteiro = static_cast<double>(static_cast<long long>(Valor));
+  const double f = Valor - inteiro;
+  const double h = f * 100 + 0.0001;
+  const double th = static_cast<double>(static_cast<long long>(h));
+  double resultado = inteiro + th / 100;
+  const int digito = static_cast<int>((h - th) * 10);
+  if (digito >= 5) resultado += 0.01;
+  return resultado;
+}
+
+}  // namespace korva

@@ -1,0 +1,165 @@
+#pragma once
+// TF_DigitacaoPedidoDetalhe: the record editor of one sales order. It edits the order list's
+// current MainTable row in place (insert = new order, edit = changed order, browse = view only),
+// shows the header bound to that row, the order's observations and its items, and checks the
+// minimum order value of the billing species before the order is saved, closed or left.
+//
+//   sales::ListaPedido lista(cabecalho);      // the list's record and switches
+//   auto* detalhe = new TF_DigitacaoPedidoDetalhe(owner, lista);
+//   detalhe->AlteraRegistro(cabecalho.MainTable);   // or NovoRegistro
+#include <string>
+
+#include "frame/bases/detail_grid5.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
+#include "sales/order_detail/lista_pedido.h"
+#include "sales/orders/editor_pedido.h"
+
+namespace korva {
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPedido {
+  KORVA_COMPONENT(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
+
+ public:
+  TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::ListaPedido& lista);
+  ~TF_DigitacaoPedidoDetalhe() override;
+
+  sales::ListaPedido& Lista;
+  data::DataSource DS_MainTable;
+  data::DataSource DS_Observacoes;
+  data::DataSource DS_Item_Pedido;
+
+  // --- header ---
+  TPanel* Panel_Cabecalho;
+  TDBText* DBText13;  // NUMERO_PEDIDO
+  TDBText* txtSituacaoPedido;
+  TDBText* DBText15;  // DATA_EMISSAO
+  TPanel* Panel_EquipeVenda;
+  TDBEdit* dbEquipeVenda;
+  TDBText* DBText31;
+  TPanel* Panel_Agente;
+  TDBEdit* DBEdit1;  // agent entity code
+  TSpeedButton* B_Representante;
+  TDBText* DBText16;
+  TDBEdit* DBEdit4;  // client entity code
+  TSpeedButton* B_Cliente;
+  TDBText* DBText2;
+  TPanel* Panel_Secao;
+  TDBEdit* DBEdit9;
+  TDBEdit* DBEdit3;  // category
+  TSpeedButton* B_Categoria;
+  TDBText* DBText1;
+  TDBEdit* DBEdit5;  // price table
+  TSpeedButton* B_TabelaPreco;
+  TDBEdit* DBEdit6;  // payment condition
+  TSpeedButton* B_CondicaoPagamento;
+  TDBEdit* DBEdit11;  // billing species
+  TSpeedButton* B_EspecieCobranca;
+  TCheckBox* CheckBox1;  // "Data Entrega"
+  TDBEdit* AdrockDBDateTimeEdit1;
+  TPanel* pnlNotaDevolucao;
+  TDBEdit* DBNotaDevolucao;
+  TPanel* pnlNumeroReservado;
+  TPanel* pnlOrdem;
+  TDBEdit* DBEdit10;  // ORDEM_CARREGAMENTO
+  TDBEdit* DBEdit12;  // PEDIDO_CLIENTE
+  TLabel* Label20;
+  TGroupBox* gbConsultaSefaz;
+  TDBText* txtSituacaoConsultaSefaz;
+  TButton* btnHabilitaPedido;
+  TSpeedButton* B_SolicitaCredito;
+  TSpeedButton* B_FecharPedido;
+
+  // --- pages ---
+  TPageControl* PageControl1;
+  TTabSheet* Tab_Produtos;
+  TTabSheet* Tab_Descontos;
+  TTabSheet* Tab_Entrega;
+  TTabSheet* Tab_Fretes;
+  TTabSheet* Tab_Exp;
+  TTabSheet* Tab_Remessa;
+  TTabSheet* Tab_DistribuicaoRede;
+  TDBGrid* DBGrid1;  // items
+  TSpeedButton* B_Adiciona;
+  TSpeedButton* B_Altera;
+  TSpeedButton* B_Exclui;
+  TCheckBox* chkCobrarFrete;
+  TLabel* lblValorFrete;
+  TDBEdit* edtValorFrete;
+
+  // --- observations ---
+  TPanel* pnObervacao;
+  TGroupBox* gbObservacaoPedido;
+  TGroupBox* gbObservacaoExpedicao;
+  TGroupBox* gbObservacaoCorpoNota;
+  TGroupBox* gbObservacaoFaturamento;
+  TDBMemo* mmObservacaoPedido;
+  TDBMemo* mmObservacaoExpedicao;
+  TDBMemo* mmObservacaoCorpoNota;
+  TDBMemo* mmObservacaoFaturamento;
+
+  // --- data sets ---
+  data::Query Q_Item_Pedido{"Data_Base"};
+  data::Query Q_Cliente{"Data_Base"};
+  data::Query Q_ExcluirPedido{"Data_Base"};
+
+  // --- form state ---
+  bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false;
+  bool TabelaPreco_OK = false, CondicaoPagamento_OK = false, EspeciePagamento_OK = false;
+  bool NotaDevolucao_Ok = true, QuantidadePrevista_OK = true, DataEntrega_OK = true;
+  bool GravandoPedido = false, FechandoPedido = false, sair = false;
+  bool permiteFechar = true, exibeMensagem = true;
+  bool FEdicaoDoRomaneio = false;
+  std::string vFiltro_digitacao_pedido;
+  int vFiltroCategoriaVenda = 0;
+  std::string vCota_Estoque_Segmentar;
+  int limite_itens_pedido = 0;
+  std::string vUf_Cliente;
+  int especie_pagamento_cliente_ = 0;
+  int qtd_item_expedido = 0;
+  double vcodClienteAntigo = 0;
+  bool modifica_item = false, inseriu = false, realiza_consulta = false;
+
+  // --- handlers and services ---
+  void FormShow(TObject* Sender) override;
+  // Minimum order value of the billing species (see the .cpp); True when it decided.
+  bool VerificaPedidoMinimo();
+  void HabilitaDataEntrega();
+  void FinalizaEdicaoItem() {}
+  void CheckBox1Click(TObject* Sender);
+  // Rounds to two decimals, halves up, with a small guard for representation errors.
+  static double Truncar(double Valor);
+
+  // --- EditorPedido ---
+  TWinControl* EdicaoCategoria() override { return DBEdit3; }
+  TWinControl* EdicaoAgente() override { return DBEdit1; }
+  TWinControl* EdicaoEquipeVenda() override { return dbEquipeVenda; }
+  TWinControl* PaginasPedido() override { return PageControl1; }
+  TWinControl* EdicaoEspecieCobranca() override { return DBEdit11; }
+  bool NumeroReservadoVisivel() const override { return pnlNumeroReservado->Visible; }
+  bool TabelaPrecoHabilitada() const override { return B_TabelaPreco->Enabled; }
+  bool especie_pagamento_cliente() const override { return especie_pagamento_cliente_ != 0; }
+  double promocional_ate() const override { return 0; }
+  double especial_ate() const override { return 0; }
+  double financeiro_ate() const override { return 0; }
+  Variant LocalEntregaEscolhido() const override { return Variant::Null(); }
+  bool UltrapassouLimiteCredito(bool, double) override { return false; }
+  bool UltrapassouLimitePedido(double) override { return false; }
+
+ private:
+  data::Field& Campo(const char* nome) const { return MainTable->FieldByName(nome); }
+  void ConstroiCabecalho();
+  void ConstroiPaginas();
+  void ConstroiObservacoes();
+  void LarguraObservacoes();
+  void AplicaBotoesItens();
+  void AplicaModoVisualizacao();
+  void Habilita(TWinControl* controle, bool habilitado);
+  void ComitaObservacoes(bool Excluindo);
+};
+
+}  // namespace korva
