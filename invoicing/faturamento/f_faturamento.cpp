@@ -253,6 +253,7 @@ void TF_Faturamento::construirBotoes() {
   b_InverterSelecao->OnClick = [this](TObject* sender) { b_InverterSelecaoClick(sender); };
   b_MultiCTe = Botao(*this, pnlBotoes, "b_MultiCTe", "Multi CTe");
   b_MultiCTe->Visible = false;
+  b_MultiCTe->OnClick = [this](TObject* sender) { b_MultiCTeClick(sender); };
   b_Monitoramento = Botao(*this, pnlBotoes, "b_Monitoramento", "Monitoramento");
   b_Monitoramento->Visible = false;
 }

@@ -177,6 +177,8 @@ class TF_Faturamento : public TF_Single_Form {
 
   // --- invoicing run ---
   void b_faturarClick(TObject* Sender);
+  // Opens the Multi CTe screen on the one marked load list, all of whose notes are authorised.
+  void b_MultiCTeClick(TObject* Sender);
   void faturar();
 
  private:

@@ -12,21 +12,21 @@
 
 namespace korva::layouts {
 
-struct Position {
+struct BlockPosition {
   int line;
   int column;
 };
 
 // Where each element of the closing block stands (absolute lines).
 struct ClosingBlockPositions {
-  Position notes, series, weight, quantity, grades;
-  Position shippingPoint, sender;
-  Position brand, consignee;
-  Position origin, shipper;
-  Position transport, destination;
-  Position sealTime, sealNumber;
-  Position copies;
-  Position city, day, month, year;
+  BlockPosition notes, series, weight, quantity, grades;
+  BlockPosition shippingPoint, sender;
+  BlockPosition brand, consignee;
+  BlockPosition origin, shipper;
+  BlockPosition transport, destination;
+  BlockPosition sealTime, sealNumber;
+  BlockPosition copies;
+  BlockPosition city, day, month, year;
   // The year's column in the last closing block when IMPRIME_DADOS_CERTIFICADO is 1.
   int yearColumnLastWithDados;
 };

@@ -1,6 +1,7 @@
 // The XML import screen: construction of its controls, grids and data sets.
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
+#include "purchasing/xml_import/de_para_v3_grava.h"
 #include "purchasing/xml_import/de_para_v3_queries.h"
 
 namespace korva::purchasing {
@@ -113,6 +114,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   construirGrade();
   construirRodape();
   construirMapeamento();
+  AnexaGravacaoImportacaoV3(*this);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {

@@ -140,6 +140,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool ExisteRegraNFE = false;
   bool ExisteRegraCTE = false;
   std::string NumeroTitulo;
+  // Cleared by the save; set while the items are written when one takes a tax credit.
+  bool geraCustoMedio = false;
   // The bound documents: the NFe element of nfeProc, the CTe element of cteProc.
   ElementoXml DocXML;
   ElementoXml DocXMLCTe;

@@ -24,7 +24,7 @@ void Liga(TDBMemo* memo, data::DataSource* ds, const char* campo) {
 TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::ListaPedido& lista)
     : TF_DetailGrid5(owner), Lista(lista) {
   Caption = "Detalhe Pedido";
-  Name = "F_DigitacaoPedidoDetalhe";
+  SetName("F_DigitacaoPedidoDetalhe");
   DS_MainTable.SetDataSet(&Lista.cabecalho.MainTable);
   DS_Observacoes.SetDataSet(&Lista.cabecalho.Q_Observacoes);
   DS_Item_Pedido.SetDataSet(&Q_Item_Pedido);
@@ -198,8 +198,7 @@ void TF_DigitacaoPedidoDetalhe::ComitaObservacoes(bool Excluindo) {
   if (!Excluindo && obs.State() == data::dsEdit) obs.Post();
 }
 
-void TF_DigitacaoPedidoDetalhe::LarguraObservacoes() {
-  data::Query& par = Lista.cabecalho.Q_Parametros;
+void TF_DigitacaoPedidoDetalhe::LarguraObservacoes(data::Query& par) {
   const int corpo = par.FieldByName("PED_EXIBIR_OBS_CORPO").AsInteger();
   const int faturamento = par.FieldByName("PED_EXIBIR_OBS_FATURAMENTO").AsInteger();
   gbObservacaoCorpoNota->Visible = corpo == 1;
@@ -208,6 +207,11 @@ void TF_DigitacaoPedidoDetalhe::LarguraObservacoes() {
   const int largura = divisor != 0 ? pnObervacao->Width / divisor : pnObervacao->Width;
   for (TGroupBox* gb : {gbObservacaoPedido, gbObservacaoExpedicao, gbObservacaoCorpoNota, gbObservacaoFaturamento})
     gb->Width = largura;
+}
+
+Variant TF_DigitacaoPedidoDetalhe::LocalEntregaEscolhido() const {
+  data::Field* f = MainTable != nullptr ? MainTable->FindField("SEQUENCIAL_LOCAL_ENTREGA") : nullptr;
+  return f != nullptr ? f->AsVariant() : Variant::Null();
 }
 
 double TF_DigitacaoPedidoDetalhe::Truncar(double Valor) {

@@ -123,6 +123,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   int qtd_item_expedido = 0;
   double vcodClienteAntigo = 0;
   bool modifica_item = false, inseriu = false, realiza_consulta = false;
+  bool vRepresentanteDigitando = false;
+  double vCodigoRepresentanteConectado = 0;
+  std::string vTipoRepresentante;
 
   // --- handlers and services ---
   void FormShow(TObject* Sender) override;
@@ -133,6 +136,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void CheckBox1Click(TObject* Sender);
   // Rounds to two decimals, halves up, with a small guard for representation errors.
   static double Truncar(double Valor);
+  // The connected user's only sales team shared with the agent (0: any agent); Null when there is
+  // none or more than one.
+  void EquipeVendaRepresentante(Variant& codigoEquipe, Variant& idEquipe, Variant& descricao,
+                                double codigoRepresentante);
 
   // --- EditorPedido ---
   TWinControl* EdicaoCategoria() override { return DBEdit3; }
@@ -143,10 +150,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   bool NumeroReservadoVisivel() const override { return pnlNumeroReservado->Visible; }
   bool TabelaPrecoHabilitada() const override { return B_TabelaPreco->Enabled; }
   bool especie_pagamento_cliente() const override { return especie_pagamento_cliente_ != 0; }
+  // The discounts view and the credit position are not part of this form yet: no discount
+  // maximum applies and no limit is reported exceeded.
   double promocional_ate() const override { return 0; }
   double especial_ate() const override { return 0; }
   double financeiro_ate() const override { return 0; }
-  Variant LocalEntregaEscolhido() const override { return Variant::Null(); }
+  // The delivery-place combo is not part of this form yet: the order keeps the place it has.
+  Variant LocalEntregaEscolhido() const override;
   bool UltrapassouLimiteCredito(bool, double) override { return false; }
   bool UltrapassouLimitePedido(double) override { return false; }
 
@@ -155,8 +165,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ConstroiCabecalho();
   void ConstroiPaginas();
   void ConstroiObservacoes();
-  void LarguraObservacoes();
+  // Observation boxes shown by the parameters, sharing the panel's width.
+  void LarguraObservacoes(data::Query& par);
   void AplicaBotoesItens();
+  void AplicaAgenteConectado();
   void AplicaModoVisualizacao();
   void Habilita(TWinControl* controle, bool habilitado);
   void ComitaObservacoes(bool Excluindo);

@@ -157,3 +157,12 @@ ALTER TABLE korva.config_korva ADD (
   imprime_nota_saida VARCHAR2(100),
   imprime_duplicata  VARCHAR2(100)
 );
+
+-- Order entry configuration: multi_tabela_app_pedido 1 shows each item's price table on the
+-- order detail; limite_itens_pedido is the maximum number of items of one order and
+-- total_itens_nota the maximum of one note.
+ALTER TABLE korva.config_korva ADD (
+  multi_tabela_app_pedido NUMBER(1),
+  limite_itens_pedido     NUMBER(5),
+  total_itens_nota        NUMBER(5)
+);

@@ -696,3 +696,10 @@ ALTER TABLE korva_fin.cliente ADD (
   rg_inscricao          VARCHAR2(20),
   nao_contribuinte_icms NUMBER(1)
 );
+
+-- An agent's type ('S' supervisor and 'G' manager may enter orders for other agents) and the way
+-- his orders come in by default (the order's forma_pedido).
+ALTER TABLE korva_fin.representante ADD (
+  tipo_agente  VARCHAR2(1),
+  venda_padrao VARCHAR2(1)
+);

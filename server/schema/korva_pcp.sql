@@ -15,3 +15,15 @@ CREATE TABLE korva_pcp.sigsif_apuracao_abate_lote (
   id_sigsif_apuracao_abate NUMBER(10) NOT NULL,
   id_lote_abate            NUMBER(10) NOT NULL
 );
+
+-- Entry lots of the goods, by the order-item lot they went to and the S.I.F. of the plant that
+-- made them; tipo_documento ('G' transit guide, 'C' certificate) and numero_documento name the
+-- document that covered them.
+CREATE TABLE korva_pcp.lote_entrada (
+  id_lote_entrada     NUMBER(10) NOT NULL,
+  id_item_pedido_lote NUMBER(10),
+  codigo_sif          VARCHAR2(20),
+  tipo_documento      VARCHAR2(1),
+  numero_documento    NUMBER(10),
+  CONSTRAINT pk_lote_entrada PRIMARY KEY (id_lote_entrada)
+);

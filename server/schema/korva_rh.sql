@@ -52,3 +52,6 @@ ALTER TABLE korva_rh.funcionario ADD alterar_valor_nota NUMBER(1);
 
 -- The entity (name, CPF) of an employee, read for a load's driver.
 ALTER TABLE korva_rh.funcionario ADD id_entidade NUMBER(10);
+
+-- visualiza_frete_pedido 1: the employee sees and types the freight of an order.
+ALTER TABLE korva_rh.funcionario ADD visualiza_frete_pedido NUMBER(1);

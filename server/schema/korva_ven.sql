@@ -876,3 +876,23 @@ ALTER TABLE korva_ven.parametros ADD (
   codigo_filial_integ_multi_cte NUMBER(10),
   id_integracao_api_multi_cte   NUMBER(10)
 );
+
+-- Order entry: the segmented stock quota switch and the credit-analysis control (a user may ask
+-- for a credit analysis when his permission row for the company has solicitar_credito 1).
+ALTER TABLE korva_ven.parametros ADD (
+  cota_estoque_segmentar        VARCHAR2(1),
+  ativar_controle_anali_credito NUMBER(1)
+);
+
+CREATE TABLE korva_ven.permissao_analise_credito (
+  codigo_empresa    NUMBER(6) NOT NULL,
+  usuario           VARCHAR2(30) NOT NULL,
+  solicitar_credito NUMBER(1)
+);
+
+-- Products: comestivel 1 for an edible product (its transit guides and certificates print on
+-- the edible forms).
+ALTER TABLE korva_ven.produto ADD comestivel NUMBER(1);
+
+-- An entity's trade name.
+ALTER TABLE korva_ven.entidade ADD fantasia VARCHAR2(100);

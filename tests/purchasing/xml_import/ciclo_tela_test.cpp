@@ -65,6 +65,7 @@ TEST_F(XmlImportTela, ShownModallyItLoadsTheDocumentAndFreesItselfOnClose) {
 
 TEST_F(XmlImportTela, SaveWithoutTheWritingStepSaysSo) {
   auto& tela = Carrega("nfe_fornecedor.xml", "NFE");
+  tela.etapas.grava = nullptr;
   try {
     tela.B_GravaClick(tela.B_Grava);
     FAIL() << "expected an error";

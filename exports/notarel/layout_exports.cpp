@@ -1,0 +1,9 @@
+// Notarel's certificate and transit-guide layouts towards the host: one forwarder per layout,
+// under the export guard. The host passes the address of its certificate form variable.
+#include "exports/export_guard.h"
+#include "exports/module_entry.h"
+#include "layouts/notarel/impressao_guia_transito_ferunto.h"
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ferunto(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Ferunto(form); });
+}

@@ -1,0 +1,206 @@
+#include "layouts/notarel/full_shape.h"
+
+#include "frame/utils/number_utils.h"
+#include "frame/utils/string_utils.h"
+#include "layouts/notarel/order_checks.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+
+namespace korva::layouts {
+namespace {
+
+class FullShapeRun {
+ public:
+  FullShapeRun(const FullShapeLayout& layout, TF_CertificadoInspecao& form)
+      : layout_(layout), form_(form), printer_(form.*layout.printer), report_(form.Q_Relatorio) {}
+
+  void Run() {
+    const bool comestivel = VerificaComestivelPedido(Integer("SEQUENCIAL_PEDIDO"));
+    variant_ = comestivel ? &layout_.edible : &layout_.inedible;
+    report_.First();
+    const std::string letra = LetraDocumento(form_);
+    CarimbaLotesPedidoProduto(Integer("SEQUENCIAL_PEDIDO"), Integer("SEQUENCIAL_PRODUTO"), letra,
+                              form_.Numero_Certificado);
+    TakeReferences();
+    ReserveObservation();
+    PrintItems();
+    FinishItemArea();
+  }
+
+ private:
+  std::string Text(const char* field) const { return report_.FieldByName(field).AsString(); }
+  int Integer(const char* field) const { return report_.FieldByName(field).AsInteger(); }
+  int N() const { return variant_->blockLines; }
+  int P() const { return layout_.firstItemLine; }
+
+  void Print(int line, int column, const std::string& text) {
+    if (text.empty()) return;
+    printer_.ImpF(line, column + layout_.columnOffset, text, layout_.font);
+  }
+  void Print(BlockPosition at, const std::string& text) { Print(at.line, at.column, text); }
+
+  static std::string Override(const TCertEdit& edit, const std::string& value) {
+    return Trim(edit.Text).empty() ? value : edit.Text;
+  }
+
+  void TakeReferences() {
+    consignee_ = Override(form_.edit_consignatario, Text("CONSIGNATARIO"));
+    sender_ = Override(form_.edit_remetente, Text("REMETENTE"));
+    shipper_ = Override(form_.edit_embarcador, Text("EMBARCADOR"));
+    emission_ = form_.edit_data_emissao.Date > 0 ? form_.edit_data_emissao.Date : Date();
+  }
+
+  std::string AssembleObservation() const {
+    return Trim(Trim(form_.Memo1.Text) + " " + Text("OBSERVACAO_CERTIFICADO"));
+  }
+
+  // Up to eight lines at the foot of the item area are kept for the observation; a longer one
+  // keeps none and follows the items.
+  void ReserveObservation() {
+    observation_ = AssembleObservation();
+    const int n = Length(observation_);
+    const int w = layout_.observationWidth;
+    if (n == 0) {
+      b_ = 0;
+      e_ = P() + N() - 1;
+    } else if (n <= 8 * w) {
+      b_ = (n + w - 1) / w;
+      e_ = P() + N() - 1 - b_;
+    } else {
+      b_ = 0;
+      e_ = P();
+    }
+    l_ = P();
+  }
+
+  void PrintItem() {
+    const double peso = report_.FieldByName("PESO").AsFloat();
+    const double quantidade = report_.FieldByName("QUANTIDADE").AsFloat();
+    Print(l_, layout_.items.description, Text("DESCRICAO"));
+    Print(l_, layout_.items.weight, AlinhaDireita(FormatFloat(",0.000", peso), layout_.weightWidth));
+    Print(l_, layout_.items.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), layout_.quantityWidth));
+    Print(l_, layout_.items.packing, Text("NATUREZA_VOLUME"));
+    pageQuantidade_ += quantidade;
+    pagePeso_ += peso;
+    report_.Next();
+    ++l_;
+    form_.VerificaDiversos();
+  }
+
+  void PrintObservationLine() {
+    const int w = layout_.observationWidth;
+    const std::string piece = Copy(observation_, 1, w);
+    observation_ = Copy(observation_, w + 1);
+    Print(l_, layout_.observationColumn, form_.RemoveChar(Trim(piece)));
+    ++l_;
+  }
+
+  void PrintFillLine() {
+    Print(l_, layout_.observationColumn, Replicar('x', layout_.observationWidth));
+    ++l_;
+  }
+
+  void PageBreak() {
+    PrintClosingBlock(false);
+    l_ = P();
+    printer_.Novapagina();
+    pagePeso_ = 0;
+    pageQuantidade_ = 0;
+  }
+
+  void PrintItems() {
+    while (!report_.Eof()) {
+      ++c_;
+      if (c_ + b_ > N() && l_ - P() == N()) PageBreak();
+      PrintItem();
+      if (c_ == N() - b_)
+        while (!observation_.empty() && l_ - P() < N()) PrintObservationLine();
+    }
+  }
+
+  // Voids the item lines left down to the last item line, prints the observation below them
+  // (on further pages while text remains) and the last closing block.
+  void FinishItemArea() {
+    if (c_ != N() - b_) observation_ = AssembleObservation();
+    while (!observation_.empty() || l_ - P() < N()) {
+      if (l_ - P() >= N()) {
+        PageBreak();
+        if (b_ > 0)
+          e_ = P() + N() - 1 - b_;
+        else if (e_ >= P() + N() - 1)
+          // No line was kept for an observation that only the last row brings: it starts at the
+          // first item line of the further page instead of being pushed off every page.
+          e_ = P() - 1;
+      }
+      if (l_ - P() < N() && l_ <= e_) PrintFillLine();
+      if (l_ > e_ && l_ - P() < N()) PrintObservationLine();
+    }
+    PrintClosingBlock(true);
+  }
+
+  std::string Checked(const TCertEdit& edit, const std::string& value) const {
+    return form_.CheckBox2.Checked ? edit.Text : value;
+  }
+
+  std::string Diversos(const TCertEdit& edit, const std::string& value) const {
+    if (!edit.Text.empty()) return edit.Text;
+    return form_.ImprimeDiversos ? "DIVERSOS" : value;
+  }
+
+  std::string Origin() const {
+    if (form_.CheckBox2.Checked) return form_.edtEstabelecimentoOrigem.Text;
+    const std::string origem = Text("ESTABELECIMENTO_ORIGEM");
+    if (!origem.empty()) return origem;
+    if (!Trim(form_.EdtSIF.Text).empty()) return "SIF - " + form_.EdtSIF.Text;
+    return "SIF - " + Text("SIF");
+  }
+
+  void PrintClosingBlock(bool last) {
+    const ClosingBlockPositions& at = variant_->closing;
+    Print(at.notes, form_.edit_notas.Text.empty() ? Text("NOTAS") : form_.edit_notas.Text);
+    Print(at.series, form_.edSerie.Text);
+    Print(at.weight, AlinhaDireita(FormatFloat(",0.000", pagePeso_), layout_.weightWidth));
+    Print(at.quantity, AlinhaDireita(FormatFloat(",0.00", pageQuantidade_), layout_.quantityWidth));
+    if (form_.edGrau1.Text != "0") Print(at.grades, form_.edGrau1.Text + " " + form_.edGrau2.Text);
+    Print(at.shippingPoint, Checked(form_.edtPontoEmbarque, Text("PONTO_EMBARQUE")));
+    Print(at.sender, Checked(form_.edtRemetente, sender_));
+    Print(at.brand, Checked(form_.edtMarca, Text("MARCA")));
+    Print(at.consignee, Diversos(form_.edit_consignatario, consignee_));
+    Print(at.origin, Origin());
+    Print(at.shipper, Checked(form_.edtEmbarcador, shipper_));
+    Print(at.transport, layout_.transportPrefix + Text("PLACAS"));
+    Print(at.destination, Diversos(form_.edit_destino, Text("DESTINO")));
+    if (form_.AdrockDateTimeEdit3.Time != 0) Print(at.sealTime, TimeToStr(form_.AdrockDateTimeEdit3.Time));
+    Print(at.sealNumber, Text("NUMERO_LACRE"));
+    if (form_.edVias.Value > 0) Print(at.copies, FormatFloat("00", form_.edVias.Value));
+    const bool dados = form_.Q_Verifica_Imprime_Dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsInteger() == 1;
+    Print(at.city, AlinhaDireita(form_.Q_Empresa.FieldByName("CIDADE").AsString(), layout_.cityWidth));
+    Print(at.day, FormatDateTime("DD", emission_));
+    Print(at.month, MesPorExtenso(DecodificaDataHora(emission_).Mes));
+    Print(at.year.line, last && dados ? at.yearColumnLastWithDados : at.year.column,
+          FormatDateTime("YYYY", emission_));
+  }
+
+  const FullShapeLayout& layout_;
+  TF_CertificadoInspecao& form_;
+  print::TRDprint& printer_;
+  data::Query& report_;
+  const FullShapeVariant* variant_ = nullptr;
+  int c_ = 0;  // items printed since the start of the document
+  int b_ = 0;  // item lines kept for the observation
+  int e_ = 0;  // the last item line items or fill lines may use
+  int l_ = 0;  // the current line
+  double pagePeso_ = 0;
+  double pageQuantidade_ = 0;
+  std::string observation_;
+  std::string consignee_, sender_, shipper_;
+  TDateTime emission_ = 0;
+};
+
+}  // namespace
+
+void ImprimeFormaCompleta(const FullShapeLayout& layout, TF_CertificadoInspecao& form) {
+  FullShapeRun(layout, form).Run();
+}
+
+}  // namespace korva::layouts

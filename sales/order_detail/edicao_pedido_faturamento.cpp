@@ -1,0 +1,31 @@
+#include "sales/order_detail/edicao_pedido_faturamento.h"
+
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+
+namespace korva {
+
+void EditaPedidoFaturamento(TComponent* owner, double codigoEmpresa, double sequencialPedido) {
+  data::Query mainTable("Data_Base");
+  data::UpdateSql updMainTable;
+  sales::PedidoCabecalho cabecalho(mainTable, updMainTable);
+  cabecalho.Inicializa(codigoEmpresa);
+  cabecalho.AbrePedido(sequencialPedido);
+  sales::ListaPedido lista(cabecalho);
+  lista.origem = "CA";
+
+  auto* detalhe = new TF_DigitacaoPedidoDetalhe(owner, lista);
+  try {
+    detalhe->MainTable = &mainTable;
+    mainTable.Edit();
+    detalhe->FEdicaoDoRomaneio = true;
+    detalhe->ShowModal();
+  } catch (...) {
+    detalhe->Free();
+    throw;
+  }
+  detalhe->Free();
+  if (mainTable.State() != data::dsBrowse) mainTable.Cancel();
+  if (mainTable.UpdatesPending()) mainTable.CancelUpdates();
+}
+
+}  // namespace korva

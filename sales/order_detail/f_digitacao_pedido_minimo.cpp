@@ -1,0 +1,66 @@
+// The minimum order value of the billing species: an order below the agent's minimum for its
+// species is neither saved nor closed; a user leaving such an order either goes on typing or
+// drops its items.
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/ui/dialogs.h"
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "sales/orders/pedido_consultas.h"
+
+namespace korva {
+
+bool TF_DigitacaoPedidoDetalhe::VerificaPedidoMinimo() {
+  qtd_item_expedido = 0;
+  exibeMensagem = true;
+  if (especie_pagamento_cliente_ != 0) return false;  // the client has its own billing species
+
+  const Variant pedido = Campo("SEQUENCIAL_PEDIDO").AsVariant();
+  auto itens = sales::AbreConsulta(
+      "SELECT /*PRG# 270*/ COUNT(*) QUANTIA_ITENS,\n"
+      "       NVL(SUM(CASE WHEN EXPEDIDO = 1 AND QUANTIDADE_EXPEDIDO = 0 THEN 1 ELSE 0 END), 0) QTD_ITEM_EXPEDIDO,\n"
+      "       NVL(SUM(ROUND(NVL(QUANTIDADE, 0) * NVL(VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL_GERAL_PEDIDO\n"
+      "  FROM korva_ven.item_pedido\n"
+      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+      {{"SEQUENCIAL_PEDIDO", pedido}});
+  qtd_item_expedido = itens->FieldByName("QTD_ITEM_EXPEDIDO").AsInteger();
+  const bool semItens = itens->FieldByName("QUANTIA_ITENS").AsInteger() == 0;
+  const double totalPedido = itens->FieldByName("VALOR_TOTAL_GERAL_PEDIDO").AsFloat();
+
+  const Variant especie = Campo("ID_ESPECIE_COBRANCA").AsVariant();
+  auto minimo = sales::AbreConsulta(
+      "SELECT /*PRG# 0263*/ PEDIDO_MINIMO FROM korva_fin.especie_cobranca_repres\n"
+      " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+      {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_REPRESENTANTE", Campo("CODIGO_REPRESENTANTE").AsVariant()}});
+  if ((minimo->Eof() || semItens) && qtd_item_expedido == 0) return false;
+
+  const double pedidoMinimo = minimo->Eof() ? 0 : minimo->FieldByName("PEDIDO_MINIMO").AsFloat();
+  const data::DataSetState estado = MainTable->State();
+  if (!minimo->Eof() && pedidoMinimo > totalPedido && qtd_item_expedido == 0 && (GravandoPedido || FechandoPedido)) {
+    const std::string mensagem = "O Valor do pedido está abaixo do valor mínimo ( " +
+                                 FormatFloat("##,###,##0.00", pedidoMinimo) + " ) para a Espécie Pagamento ( " +
+                                 sales::TextoNumero(especie) + " )!";
+    if (!sair) {
+      MessageDlg(mensagem, mtError, TMsgDlgButtons{mbOK});
+      GravandoPedido = permiteFechar = FechandoPedido = false;
+      Abort();
+    }
+    if (MessageDlg(mensagem + "\r" + "Deseja continuar digitando o pedido?", mtError, mbOKCancel) == mrOk) {
+      GravandoPedido = sair = permiteFechar = FechandoPedido = false;
+      Abort();
+    }
+    Q_ExcluirPedido.ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
+    Q_ExcluirPedido.ExecSQL();
+    permiteFechar = true;
+    FechandoPedido = false;
+  } else {
+    if ((estado == data::dsEdit || estado == data::dsInsert) && !sair) {
+      Grava();
+      MainTable->Edit();
+    }
+    permiteFechar = true;
+  }
+  exibeMensagem = false;
+  return true;
+}
+
+}  // namespace korva

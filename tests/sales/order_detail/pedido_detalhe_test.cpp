@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "sales/order_detail/edicao_pedido_faturamento.h"
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "tests/sales/orders/pedido_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using Detalhe = TF_DigitacaoPedidoDetalhe;
+
+class PedidoDetalheTest : public PedidoTest {
+ protected:
+  PedidoDetalheTest() : lista_(cabecalho_) {
+    Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+    Execute("UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 1000 WHERE id_especie_cobranca = 1");
+  }
+
+  void Item(int sequencial, double quantidade, double valor, int expedido = 0, double expedida = 0) {
+    Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, "
+            "valor_unitario, expedido, quantidade_expedido) VALUES (" +
+            std::to_string(sequencial) + ", 1000, " + std::to_string(quantidade) + ", " + std::to_string(valor) +
+            ", " + std::to_string(expedido) + ", " + std::to_string(expedida) + ")");
+  }
+
+  // Opens the detail on the stored order 1000 in edit state, as the list's change button does.
+  void AbreAlteracao(const std::function<void(Detalhe&)>& acao) {
+    PedidoGravado();
+    MainTable.Cancel();
+    Abre(acao, false);
+  }
+  void AbreNovo(const std::function<void(Detalhe&)>& acao) {
+    cabecalho_.AbrePedido(1000);
+    Abre(acao, true);
+  }
+
+  void Abre(const std::function<void(Detalhe&)>& acao, bool novo) {
+    auto* detalhe = new Detalhe(nullptr, lista_);
+    driver_.OnShowModal<Detalhe>([&acao](Detalhe& f) { acao(f); });
+    if (novo)
+      detalhe->NovoRegistro(MainTable);
+    else
+      detalhe->AlteraRegistro(MainTable);
+    detalhe->Free();
+    EXPECT_EQ(cabecalho_.editor, nullptr);
+  }
+
+  sales::ListaPedido lista_;
+  ExceptionRecorder erros_;
+};
+
+TEST_F(PedidoDetalheTest, AChangedOrderOpensWithAgentAndClientLockedAndItsHeaderBound) {
+  Execute("UPDATE korva_ven.parametros SET ped_exibir_obs_corpo = 1, ped_exibir_obs_faturamento = 0");
+  Item(1, 10, 50);
+  AbreAlteracao([](Detalhe& f) {
+    EXPECT_EQ(f.MainTable->State(), data::dsEdit);
+    EXPECT_EQ(f.DBEdit4->DisplayText(), "100");
+    EXPECT_FALSE(f.DBEdit1->Enabled);
+    EXPECT_EQ(f.DBEdit1->Color, clMenu);
+    EXPECT_FALSE(f.DBEdit4->Enabled);
+    EXPECT_FALSE(f.B_Cliente->Enabled);
+    EXPECT_TRUE(f.Tab_Descontos->TabVisible);
+    EXPECT_TRUE(f.Tab_Remessa->TabVisible);
+    EXPECT_FALSE(f.Panel_EquipeVenda->Visible);
+    EXPECT_EQ(f.ActiveControl(), f.DBEdit1);
+    EXPECT_EQ(f.Q_Item_Pedido.RecordCount(), 1);
+    EXPECT_EQ(f.B_FecharPedido->Caption, "&Fechar");
+    EXPECT_EQ(f.Label20->Caption, "Limite p/ Pedido");
+    // Three observation boxes share the 1000-pixel panel.
+    EXPECT_TRUE(f.gbObservacaoCorpoNota->Visible);
+    EXPECT_FALSE(f.gbObservacaoFaturamento->Visible);
+    EXPECT_EQ(f.gbObservacaoPedido->Width, 333);
+    EXPECT_EQ(f.gbObservacaoCorpoNota->Width, 333);
+    EXPECT_FALSE(f.Agente_OK);
+    EXPECT_TRUE(f.NotaDevolucao_Ok);
+    EXPECT_TRUE(f.DataEntrega_OK);
+    f.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+TEST_F(PedidoDetalheTest, ANewOrderOpensWithAgentAndClientEditableAndTheEditOnlyTabsHidden) {
+  Execute("UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'E', layout_exportacao_dados = 3");
+  AbreNovo([](Detalhe& f) {
+    EXPECT_EQ(f.MainTable->State(), data::dsInsert);
+    EXPECT_TRUE(f.DBEdit1->Enabled);
+    EXPECT_EQ(f.DBEdit4->Color, clWindow);
+    EXPECT_TRUE(f.B_Cliente->Enabled);
+    EXPECT_FALSE(f.Tab_Descontos->TabVisible);
+    EXPECT_FALSE(f.Tab_Remessa->TabVisible);
+    EXPECT_TRUE(f.Panel_EquipeVenda->Visible);
+    EXPECT_EQ(f.ActiveControl(), f.dbEquipeVenda);
+    EXPECT_FALSE(f.DataEntrega_OK);
+    EXPECT_FALSE(f.CheckBox1->Checked());
+    EXPECT_FALSE(f.AdrockDBDateTimeEdit1->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoDetalheTest, TheCategoryIsLockedOnAnInvoicedOrderAndOnAnOrderGeneratedFromAnother) {
+  struct Caso {
+    const char* ajuste;
+    bool livre;
+  } casos[] = {{"situacao = 'A'", true}, {"situacao = 'F'", false}, {"sequencial_pedido_origem = 7", false}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ajuste);
+    Execute("DELETE FROM korva_ven.pedido");
+    PedidoGravado();
+    Execute(std::string("UPDATE korva_ven.pedido SET ") + caso.ajuste);
+    cabecalho_.AbrePedido(1000);
+    Abre(
+        [&caso](Detalhe& f) {
+          EXPECT_EQ(f.DBEdit3->Enabled, caso.livre);
+          EXPECT_EQ(f.B_Categoria->Enabled, caso.livre);
+          EXPECT_EQ(f.DBEdit3->Color, caso.livre ? clWindow : clMenu);
+          f.B_Sair->Click();
+        },
+        false);
+  }
+}
+
+TEST_F(PedidoDetalheTest, TheDeliveryDateBoxFollowsTheOrderAndUntickingClearsTheDate) {
+  PedidoGravado();
+  Execute("UPDATE korva_ven.pedido SET data_entrega = TO_DATE('10/01/2027', 'DD/MM/YYYY')");
+  cabecalho_.AbrePedido(1000);
+  Abre(
+      [this](Detalhe& f) {
+        EXPECT_TRUE(f.CheckBox1->Checked());
+        EXPECT_TRUE(f.AdrockDBDateTimeEdit1->Enabled);
+        f.CheckBox1->SetChecked(false);
+        EXPECT_TRUE(Campo("DATA_ENTREGA").IsNull());
+        EXPECT_EQ(f.AdrockDBDateTimeEdit1->Color, clMenu);
+        f.MainTable->Cancel();
+        f.B_Sair->Click();
+      },
+      false);
+}
+
+// Minimum order value of the species: 1.000,00 for species 1 of agent 200.
+TEST_F(PedidoDetalheTest, SavingBelowTheSpeciesMinimumIsRefused) {
+  enum class Fim { Recusa, Grava, NaoDecide };
+  struct Caso {
+    const char* nome;
+    double quantidade, valor;
+    int expedido;
+    bool especieDoCliente;
+    Fim fim;
+  } casos[] = {
+      {"below by a cent", 1, 999.99, 0, false, Fim::Recusa},
+      {"exactly the minimum", 2, 500.00, 0, false, Fim::Grava},
+      {"item expedited without quantity", 1, 10.00, 1, false, Fim::Grava},
+      {"client with its own species", 1, 10.00, 0, true, Fim::NaoDecide},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Execute("DELETE FROM korva_ven.pedido");
+    Execute("DELETE FROM korva_ven.item_pedido");
+    Execute("DELETE FROM korva_fin.especie_cobranca_cliente");
+    if (caso.especieDoCliente) Execute("INSERT INTO korva_fin.especie_cobranca_cliente VALUES (1, 100, 1)");
+    Item(1, caso.quantidade, caso.valor, caso.expedido, 0);
+    if (caso.fim == Fim::Recusa)
+      driver_.ExpectMessage(
+          "O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( 1 )!", mrOk);
+    AbreAlteracao([&caso](Detalhe& f) {
+      f.MainTable->FieldByName("PEDIDO_CLIENTE").SetAsString("OC-55");
+      f.GravandoPedido = true;
+      switch (caso.fim) {
+        case Fim::Recusa:
+          EXPECT_THROW(f.VerificaPedidoMinimo(), EAbort);
+          EXPECT_FALSE(f.GravandoPedido);
+          EXPECT_FALSE(f.permiteFechar);
+          EXPECT_TRUE(f.exibeMensagem);
+          break;
+        case Fim::Grava:
+          EXPECT_TRUE(f.VerificaPedidoMinimo());
+          EXPECT_TRUE(f.permiteFechar);
+          EXPECT_FALSE(f.exibeMensagem);
+          EXPECT_EQ(f.MainTable->State(), data::dsEdit);
+          break;
+        case Fim::NaoDecide:
+          EXPECT_FALSE(f.VerificaPedidoMinimo());
+          EXPECT_TRUE(f.exibeMensagem);
+          break;
+      }
+      f.MainTable->Cancel();
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(Scalar("SELECT pedido_cliente FROM korva_ven.pedido").AsString() == "OC-55", caso.fim == Fim::Grava);
+  }
+}
+
+TEST_F(PedidoDetalheTest, LeavingBelowTheMinimumEitherGoesOnTypingOrDropsTheItems) {
+  Item(1, 1, 100);
+  Item(2, 1, 100);
+  const std::string mensagem =
+      "O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( 1 )!\n"
+      "Deseja continuar digitando o pedido?";
+  driver_.ExpectMessage(mensagem, mrOk).ExpectMessage(mensagem, mrCancel);
+  AbreAlteracao([this](Detalhe& f) {
+    f.GravandoPedido = f.sair = true;
+    EXPECT_THROW(f.VerificaPedidoMinimo(), EAbort);
+    EXPECT_FALSE(f.sair);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 2);
+
+    f.GravandoPedido = f.sair = true;
+    EXPECT_TRUE(f.VerificaPedidoMinimo());
+    EXPECT_TRUE(f.permiteFechar);
+    EXPECT_FALSE(f.exibeMensagem);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoDetalheTest, ObservationsAreWrittenWithTheOrder) {
+  AbreAlteracao([](Detalhe& f) {
+    EXPECT_EQ(f.Lista.cabecalho.Q_Observacoes.State(), data::dsEdit);
+    f.Lista.cabecalho.Q_Observacoes.FieldByName("OBSERVACAO_PEDIDO").SetAsString("Entregar pela manhã");
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(Scalar("SELECT observacao_pedido FROM korva_ven.pedido").AsString(), "Entregar pela manhã");
+}
+
+TEST_F(PedidoDetalheTest, TheCreditRequestButtonFollowsTheUsersPermission) {
+  struct Caso {
+    int controle;
+    int solicitar;  // -1: no permission row
+    bool visivel, habilitado;
+  } casos[] = {{1, 1, true, true}, {1, 0, true, false}, {1, -1, false, false}, {0, 1, false, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.controle) + "/" + std::to_string(caso.solicitar));
+    Execute("DELETE FROM korva_ven.pedido");
+    Execute("DELETE FROM korva_ven.permissao_analise_credito");
+    Execute("UPDATE korva_ven.parametros SET ativar_controle_anali_credito = " + std::to_string(caso.controle));
+    if (caso.solicitar >= 0)
+      Execute("INSERT INTO korva_ven.permissao_analise_credito VALUES (1, 'MARIA', " +
+              std::to_string(caso.solicitar) + ")");
+    AbreAlteracao([&caso](Detalhe& f) {
+      EXPECT_EQ(f.B_SolicitaCredito->Visible, caso.visivel);
+      EXPECT_EQ(f.B_SolicitaCredito->Enabled, caso.habilitado);
+      EXPECT_EQ(f.B_SolicitaCredito->Hint, caso.habilitado ? "Criar Solicitação de Crédito"
+                                                            : "Você não possui permissão para Solicitar Crédito!");
+      f.B_Sair->Click();
+    });
+  }
+}
+
+TEST_F(PedidoDetalheTest, TheItemButtonsFollowTheOrderStateAndWhereItCameFrom) {
+  struct Caso {
+    const char* nome;
+    const char* forma;
+    const char* metodo;
+    const char* origem;
+    const char* situacao;
+    int expedido;
+    bool adiciona, exclui;
+  } casos[] = {
+      {"ordinary entry", "P", "METODO_A", "CA", "A", 0, true, true},
+      {"ordinary entry, expedited item", "P", "METODO_A", "CA", "A", 1, true, false},
+      {"re-invoicing", "P", "METODO_A", "BO", "A", 0, false, true},
+      {"consultation", "P", "METODO_A", "CO", "A", 0, false, false},
+      {"load-list method, invoiced", "R", "METODO_A", "BO", "F", 0, false, false},
+      {"METODO_C keeps the state", "P", "METODO_C", "CO", "A", 1, true, true},
+  };
+  Execute("INSERT INTO korva.config_korva (forma_faturamento) VALUES ('P')");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Execute("DELETE FROM korva_ven.pedido");
+    Execute("DELETE FROM korva_ven.item_pedido");
+    Execute(std::string("UPDATE korva.config_korva SET forma_faturamento = '") + caso.forma +
+            "', calculo_faturamento = '" + caso.metodo + "'");
+    Item(1, 1, 1000, caso.expedido, 1);
+    lista_.origem = caso.origem;
+    PedidoGravado();
+    Execute(std::string("UPDATE korva_ven.pedido SET situacao = '") + caso.situacao + "'");
+    cabecalho_.AbrePedido(1000);
+    Abre(
+        [&caso](Detalhe& f) {
+          EXPECT_EQ(f.B_Adiciona->Enabled, caso.adiciona);
+          EXPECT_TRUE(f.B_Altera->Enabled);
+          EXPECT_EQ(f.B_Exclui->Enabled, caso.exclui);
+          f.B_Sair->Click();
+        },
+        false);
+  }
+}
+
+TEST_F(PedidoDetalheTest, AConsultationOpensViewOnly) {
+  lista_.origem = "CO";
+  AbreAlteracao([](Detalhe& f) {
+    EXPECT_TRUE(f.B_Sair->Enabled);
+    EXPECT_FALSE(f.Novo1->Enabled);
+    EXPECT_FALSE(f.Grava1->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoDetalheTest, ANewOrderOfAnAgentUserStartsWithTheAgentAndOfAnyOtherUserWithout) {
+  Execute("UPDATE korva_ven.entidade SET fantasia = 'JOAO' WHERE id_entidade = 600");
+  Execute("UPDATE korva_fin.representante SET tipo_agente = 'V', venda_padrao = 'R'");
+  Execute("UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'E'");
+  Execute("INSERT INTO korva_ven.equipe_venda VALUES (5, 'EQ5', 'EQUIPE SUL')");
+  Execute("INSERT INTO korva_ven.equipe_venda_membro VALUES (5, 200)");
+  Execute("INSERT INTO korva_ven.equipe_venda_usuario VALUES (5, 'MARIA', 1)");
+  Execute("UPDATE korva_rh.funcionario SET id_entidade = 600");
+  AbreNovo([this](Detalhe& f) {
+    EXPECT_TRUE(f.vRepresentanteDigitando);
+    EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 200);
+    EXPECT_EQ(Campo("CODIGO_REPRESENTANTE").AsInteger(), 200);
+    EXPECT_EQ(Campo("FORMA_PEDIDO").AsString(), "R");
+    EXPECT_EQ(Campo("CODIGO_EQUIPE_VENDA").AsString(), "EQ5");
+    EXPECT_EQ(Campo("ID_EQUIPE_VENDA").AsInteger(), 5);
+    // An ordinary agent cannot enter orders for another agent under the team filter.
+    EXPECT_TRUE(f.DBEdit1->ReadOnly);
+    EXPECT_FALSE(f.B_Representante->Enabled);
+    f.MainTable->Cancel();
+    f.B_Sair->Click();
+  });
+  Execute("UPDATE korva_rh.funcionario SET id_entidade = NULL");
+  AbreNovo([this](Detalhe& f) {
+    EXPECT_FALSE(f.vRepresentanteDigitando);
+    EXPECT_TRUE(Campo("CODIGO_REPRESENTANTE").IsNull());
+    EXPECT_FALSE(f.DBEdit1->ReadOnly);
+    EXPECT_TRUE(f.B_Representante->Enabled);
+    f.MainTable->Cancel();
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoDetalheTest, TheInvoicingScreenOpensOneOrderInEditModeAndReleasesEverything) {
+  PedidoGravado();
+  MainTable.Cancel();
+  MainTable.Close();
+  driver_.OnShowModal<Detalhe>([](Detalhe& f) {
+    EXPECT_TRUE(f.FEdicaoDoRomaneio);
+    EXPECT_EQ(f.Lista.origem, "CA");
+    EXPECT_EQ(f.MainTable->State(), data::dsEdit);
+    EXPECT_FALSE(f.DBEdit4->Enabled);
+    EXPECT_TRUE(f.B_Adiciona->Enabled);
+    f.MainTable->FieldByName("PEDIDO_CLIENTE").SetAsString("OC-9");
+    f.B_Grava->Click();
+  });
+  EditaPedidoFaturamento(nullptr, 1, 1000);
+  EXPECT_EQ(Scalar("SELECT pedido_cliente FROM korva_ven.pedido").AsString(), "OC-9");
+}
+
+TEST(PedidoDetalheTruncarTest, RoundsToCentsHalvesUpWithAGuard) {
+  struct Caso {
+    double valor, esperado;
+  } casos[] = {{2.345, 2.35}, {2.344, 2.34}, {1.005, 1.01}, {10.0, 10.0}, {0.994, 0.99}, {7.125, 7.13}};
+  for (const Caso& caso : casos) EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(caso.valor), caso.esperado);
+}
+
+}  // namespace
+}  // namespace korva::test
