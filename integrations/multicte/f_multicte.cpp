@@ -75,6 +75,13 @@ void TF_MultiCTe::ConstroiConsultas() {
   Q_Transportadora.Name = "Q_Transportadora";
   Q_Transportadora.SQL.SetText(kSqlTransportadora);
 
+  Q_ItensNotaFiscal.Name = "Q_ItensNotaFiscal";
+  Q_ItensNotaFiscal.SQL.SetText(kSqlItensNotaFiscal);
+  Q_Veiculo.Name = "Q_Veiculo";
+  Q_Veiculo.SQL.SetText(kSqlVeiculo);
+  Q_ParametroMultiCte.Name = "Q_ParametroMultiCte";
+  Q_ParametroMultiCte.SQL.SetText(kSqlParametroMultiCte);
+
   Q_ItemMultiCTe.Name = "Q_ItemMultiCTe";
   Q_ItemMultiCTe.SQL.SetText(kSqlItemMultiCTe);
   UPD_ItemMultiCTe.Name = "UPD_ItemMultiCTe";

@@ -38,6 +38,11 @@ class TF_MultiCTe : public TF_Single_Form5 {
   data::Query Q_DadosAPI;
   data::Query Q_Remetente;
   data::Query Q_Transportadora;
+  // Read by the send and the CT-e import: a note's items, the load's vehicles and the company's
+  // import parameters.
+  data::Query Q_ItensNotaFiscal;
+  data::Query Q_Veiculo;
+  data::Query Q_ParametroMultiCte;
   data::Query Q_ItemMultiCTe;
   data::UpdateSql UPD_ItemMultiCTe;
   data::Query Q_RomaneioMultiCTe;

@@ -410,6 +410,8 @@ void GravacaoImportacao::AposCommit(double nota, TObject* Sender) {
   if (lista == nullptr) return;
   TF_Nota_Entrada_Detalhe_Novo* detalhe = lista->Detalhe();
   if (!ImportacaoSemTela) {
+    tela_.pnlGerandoNota->Left = (tela_.Width - tela_.pnlGerandoNota->Width) / 2;
+    tela_.pnlGerandoNota->Top = (tela_.Height - tela_.pnlGerandoNota->Height) / 2;
     tela_.pnlGerandoNota->Visible = true;
     tela_.pnlGerandoNota->Repaint();
   }

@@ -1,5 +1,6 @@
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
+#include "frame/forms/habilita_controles.h"
 #include "platform/ui/db_grid.h"
 
 namespace korva {
@@ -128,6 +129,16 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   B_Adiciona->Hint = "Inclui Itens Pedido";
   B_Altera = Add<TSpeedButton>("B_Altera", Tab_Produtos);
   B_Exclui = Add<TSpeedButton>("B_Exclui", Tab_Produtos);
+  btnListaCortesProdutos = Add<TSpeedButton>("btnListaCortesProdutos", Tab_Produtos);
+  btnCortarProdutoPedido = Add<TSpeedButton>("btnCortarProdutoPedido", Tab_Produtos);
+  btnLiberarPrecoVenda = Add<TSpeedButton>("btnLiberarPrecoVenda", Tab_Produtos);
+  btnLiberarPrecoVenda->Caption = "Liberar Preço de Venda";
+  gbAdicionaItensBO = Add<TGroupBox>("gbAdicionaItensBO", Tab_Produtos);
+  for (const char* coluna : {"NUMERO_TABELA", "DESCRICAO_TABELA", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "VALOR_UNITARIO",
+                             "VALOR_TOTAL_ITEM", "QUANTIDADE_EXPEDIDO", "UNIDADES_VENDIDAS", "PRECO_MINIMO"})
+    DBGrid1->AddColumn(coluna);
+  ckbDistribuicaoRede = Add<TCheckBox>("ckbDistribuicaoRede", Panel_Cabecalho);
+  ckbDistribuicaoRede->Caption = "Distribuição Rede";
 
   pnlOrdem = Add<TPanel>("pnlOrdem", Tab_Entrega);
   DBEdit10 = Add<TDBEdit>("DBEdit10", pnlOrdem);
@@ -179,6 +190,20 @@ void TF_DigitacaoPedidoDetalhe::ConstroiObservacoes() {
 void TF_DigitacaoPedidoDetalhe::Habilita(TWinControl* controle, bool habilitado) {
   controle->Enabled = habilitado;
   controle->Color = habilitado ? clWindow : clMenu;
+}
+
+void TF_DigitacaoPedidoDetalhe::VerificaCabecalhoCompleto() {
+  if (MainTable == nullptr || MainTable->State() != data::dsInsert) return;
+  if (!(Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK && CondicaoPagamento_OK &&
+        EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK))
+    return;
+  B_Adiciona->Click();
+  if (Lista.origem == "BO") {
+    gbAdicionaItensBO->Visible = true;
+    data::Field* situacao = MainTable->FindField("SITUACAO_PED");
+    const bool faturado = situacao != nullptr && situacao->AsString() == "Faturado";
+    HabilitaControles(*gbAdicionaItensBO, !faturado);
+  }
 }
 
 void TF_DigitacaoPedidoDetalhe::CheckBox1Click(TObject* /*Sender*/) { HabilitaDataEntrega(); }

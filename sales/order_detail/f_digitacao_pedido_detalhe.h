@@ -87,6 +87,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TSpeedButton* B_Adiciona;
   TSpeedButton* B_Altera;
   TSpeedButton* B_Exclui;
+  TSpeedButton* btnListaCortesProdutos;
+  TSpeedButton* btnCortarProdutoPedido;
+  TSpeedButton* btnLiberarPrecoVenda;
+  TGroupBox* gbAdicionaItensBO;
+  TCheckBox* ckbDistribuicaoRede;  // "Distribuição Rede"
   TCheckBox* chkCobrarFrete;
   TLabel* lblValorFrete;
   TDBEdit* edtValorFrete;
@@ -118,11 +123,16 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   int vFiltroCategoriaVenda = 0;
   std::string vCota_Estoque_Segmentar;
   int limite_itens_pedido = 0;
+  double vUtilizaReplicacaoDados = 0;
+  Variant vUtilizaLimiteCreditoRpl;
+  bool v_gerado_automatico_ordem_transferencia = false;
+  double v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
   std::string vUf_Cliente;
   int especie_pagamento_cliente_ = 0;
   int qtd_item_expedido = 0;
   double vcodClienteAntigo = 0;
   bool modifica_item = false, inseriu = false, realiza_consulta = false;
+  bool vPERMITE_LIBERAR_PRECO_VENDA = false;
   bool vRepresentanteDigitando = false;
   double vCodigoRepresentanteConectado = 0;
   std::string vTipoRepresentante;
@@ -132,8 +142,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // Minimum order value of the billing species (see the .cpp); True when it decided.
   bool VerificaPedidoMinimo();
   void HabilitaDataEntrega();
+  // Called after the item form has closed; nothing is left to do there.
   void FinalizaEdicaoItem() {}
+  void VerificaOrdemTransferencia(double sequencial_pedido);
+  void BloqueiaPedidoTransferencia();
   void CheckBox1Click(TObject* Sender);
+  // After a header field was accepted: a new order whose header is complete opens its first item.
+  void VerificaCabecalhoCompleto();
   // Rounds to two decimals, halves up, with a small guard for representation errors.
   static double Truncar(double Valor);
   // The connected user's only sales team shared with the agent (0: any agent); Null when there is
@@ -169,6 +184,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void LarguraObservacoes(data::Query& par);
   void AplicaBotoesItens();
   void AplicaAgenteConectado();
+  void AplicaColunasItens();
   void AplicaModoVisualizacao();
   void Habilita(TWinControl* controle, bool habilitado);
   void ComitaObservacoes(bool Excluindo);

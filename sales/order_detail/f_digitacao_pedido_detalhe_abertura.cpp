@@ -1,8 +1,10 @@
 // The opening of the order detail: the state of the form and of its controls read from the list's
 // order row, its parameters and the configuration, every time the form is shown.
+#include "frame/forms/habilita_controles.h"
 #include "frame/korva_lookups.h"
 #include "platform/ui/db_grid.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "platform/ui/dialogs.h"
 #include "sales/orders/pedido_consultas.h"
 
 namespace korva {
@@ -44,7 +46,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
       "       NVL(PED_EXIBIR_OBS_CORPO, 0) PED_EXIBIR_OBS_CORPO,\n"
       "       NVL(PED_EXIBIR_OBS_FATURAMENTO, 0) PED_EXIBIR_OBS_FATURAMENTO,\n"
       "       NVL(UTILIZA_FRETE_PEDIDO, 0) UTILIZA_FRETE_PEDIDO,\n"
-      "       NVL(BUSCA_ESPECIE_COBRANCA_VENDA, 0) BUSCA_ESPECIE_COBRANCA_VENDA\n"
+      "       NVL(BUSCA_ESPECIE_COBRANCA_VENDA, 0) BUSCA_ESPECIE_COBRANCA_VENDA,\n"
+      "       NVL(CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, UTILIZA_LIMITE_CREDITO_RPL\n"
       "  FROM korva_ven.parametros WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
       {{"CODIGO_EMPRESA", Coluna(mt, "CODIGO_EMPRESA").IsNullOrEmpty() ? Variant(cab.EmpresaSelecionada())
                                                                         : Coluna(mt, "CODIGO_EMPRESA")}});
@@ -76,6 +79,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     Tab_Exp->TabVisible = vUf_Cliente == "EX";
   }
 
+  // Product cuts are offered only when the company cuts orders automatically.
+  const bool cortes = par.FieldByName("CORTE_AUTOMATICO_PEDIDO").AsInteger() != 0;
+  for (TSpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido}) b->Enabled = b->Visible = cortes;
+
   LarguraObservacoes(par);
 
   vFiltroCategoriaVenda = par.FieldByName("FILTRO_CATEGORIA_PEDIDO").AsInteger();
@@ -85,6 +92,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   SetActiveControl(vFiltro_digitacao_pedido == "E" ? static_cast<TWinControl*>(dbEquipeVenda) : DBEdit1);
 
   limite_itens_pedido = static_cast<int>(ConfigNumero("limite_itens_pedido"));
+  vUtilizaReplicacaoDados = ConfigNumero("utiliza_replicacao_dados");
+  vUtilizaLimiteCreditoRpl = par.FieldByName("UTILIZA_LIMITE_CREDITO_RPL").AsVariant();
   pnlNumeroReservado->Visible = false;
   vcodClienteAntigo = Numero(mt, "CODIGO_ENTIDADE_CLIENTE");
   pnlOrdem->Visible = !Lista.vGerarRomaneioPedido;
@@ -104,12 +113,14 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   if (editando) {
     Q_Cliente.Close();
     Q_Cliente.SQL.SetText(
-        "SELECT /*PRG# 270*/ E.ID_ENTIDADE, C.CODIGO_CLIENTE, C.UF\n"
+        "SELECT /*PRG# 270*/ E.ID_ENTIDADE, C.CODIGO_CLIENTE, C.UF, C.TIPO_LIMITE_PEDIDO\n"
         "  FROM korva_ven.entidade E, korva_fin.cliente C\n"
         " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
     Q_Cliente.ParamByName("CODIGO_ENTIDADE").SetAsFloat(Numero(mt, "CODIGO_ENTIDADE_CLIENTE"));
     Q_Cliente.Open();
-    Label20->Caption = Texto(mt, "TIPO_LIMITE_PEDIDO") == "D" ? "Limite p/ Dia" : "Limite p/ Pedido";
+    Label20->Caption = !Q_Cliente.Eof() && Q_Cliente.FieldByName("TIPO_LIMITE_PEDIDO").AsString() == "D"
+                           ? "Limite p/ Dia"
+                           : "Limite p/ Pedido";
   } else {
     Tab_Descontos->TabVisible = false;
     Tab_Remessa->TabVisible = false;
@@ -160,13 +171,35 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
                      vTipoRepresentante != "G");
 
   B_Altera->Enabled = true;
+  const bool reinvoice = Lista.origem == "BO";
+  gbAdicionaItensBO->Visible = reinvoice;
+  HabilitaControles(*gbAdicionaItensBO,
+                    reinvoice && (inserindo || editando) && Texto(mt, "SITUACAO_PED") != "Faturado");
 
   const bool devolucao = editando && !Coluna(mt, "NOTA_DEVOLUCAO").IsNullOrEmpty();
   pnlNotaDevolucao->Visible = devolucao;
   NotaDevolucao_Ok = !devolucao;
 
   AplicaModoVisualizacao();
+  VerificaOrdemTransferencia(Numero(mt, "SEQUENCIAL_PEDIDO"));
+  BloqueiaPedidoTransferencia();
   B_FecharPedido->Caption = Numero(mt, "FECHADO") != 1 ? "&Fechar" : "&Reabrir";
+
+  v_codigo_pais_empresa = ConfigNumero("codigo_pais_empresa");
+  v_total_itens_nota = ConfigNumero("total_itens_nota");
+
+  vPERMITE_LIBERAR_PRECO_VENDA =
+      sales::ExisteRegistro("SELECT /*PRG# 270*/ 1 FROM korva_rh.funcionario\n"
+                            " WHERE USERNAME = USER AND NVL(PERMITE_LIBERAR_PRECO_VENDA, 0) = 1",
+                            {});
+  AplicaColunasItens();
+  btnLiberarPrecoVenda->Enabled =
+      B_FecharPedido->Caption == "&Fechar" && Coluna(mt, "SEQUENCIAL_PEDIDO_ORIGEM").IsNullOrEmpty();
+  btnLiberarPrecoVenda->Visible = vPERMITE_LIBERAR_PRECO_VENDA;
+
+  // Chain distribution: the tab only for an order distributed over the stores of a chain.
+  ckbDistribuicaoRede->SetChecked(Numero(mt, "DISTRIBUICAO_REDE") == 1);
+  Tab_DistribuicaoRede->TabVisible = Numero(mt, "DISTRIBUICAO_REDE") == 1;
 
   // Credit request button: visible with the company's credit-analysis control, enabled with the
   // user's permission for the company.
@@ -230,6 +263,36 @@ void TF_DigitacaoPedidoDetalhe::AplicaBotoesItens() {
       B_Altera->Enabled = true;
       B_Exclui->Enabled = true;
       break;
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double sequencial_pedido) {
+  v_gerado_automatico_ordem_transferencia =
+      sales::ExisteRegistro("SELECT /*PRG# 270*/ 1 FROM korva_pcp.ordem_transferencia\n"
+                            " WHERE TRANSF_SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                            {{"SEQUENCIAL_PEDIDO", Variant(sequencial_pedido)}});
+}
+
+// An order generated by a stock-transfer order is only looked at.
+void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia() {
+  if (!v_gerado_automatico_ordem_transferencia) return;
+  HabilitaControles(*this, false);
+  B_Sair->Enabled = true;
+  MessageDlg(
+      "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar "
+      "os dados",
+      mtInformation, TMsgDlgButtons{mbOK});
+}
+
+// Item columns shown by the configuration, the order's origin and its price table.
+void TF_DigitacaoPedidoDetalhe::AplicaColunasItens() {
+  const bool multiTabela = ConfigNumero("multi_tabela_app_pedido") == 1;
+  const bool variacao = Numero(*MainTable, "VARIACAO_UNIDADE_VENDIDA") > 0;
+  for (int i = 0; i < DBGrid1->ColumnCount(); ++i) {
+    TColumn& coluna = DBGrid1->Columns(i);
+    if (coluna.FieldName == "NUMERO_TABELA" || coluna.FieldName == "DESCRICAO_TABELA") coluna.Visible = multiTabela;
+    if (coluna.FieldName == "QUANTIDADE_EXPEDIDO") coluna.Visible = Lista.origem == "BO";
+    if (coluna.FieldName == "UNIDADES_VENDIDAS" || coluna.FieldName == "PRECO_MINIMO") coluna.Visible = variacao;
   }
 }
 

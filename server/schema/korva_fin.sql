@@ -703,3 +703,6 @@ ALTER TABLE korva_fin.representante ADD (
   tipo_agente  VARCHAR2(1),
   venda_padrao VARCHAR2(1)
 );
+
+-- tipo_limite_pedido 'D': the customer's order limit is per day, else per order.
+ALTER TABLE korva_fin.cliente ADD tipo_limite_pedido VARCHAR2(1);

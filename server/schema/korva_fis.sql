@@ -323,3 +323,11 @@ ALTER TABLE korva_fis.empresa ADD (
   fax       VARCHAR2(20),
   home_page VARCHAR2(100)
 );
+
+-- The company's trade name, person type ('J'/'F') and state registration, as the
+-- transport-management integration sends the sender.
+ALTER TABLE korva_fis.empresa ADD (
+  nome_fantasia      VARCHAR2(100),
+  tipo_pessoa        VARCHAR2(1),
+  inscricao_estadual VARCHAR2(20)
+);

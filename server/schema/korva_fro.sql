@@ -16,3 +16,16 @@ CREATE TABLE korva_fro.equipamento (
   codigo_tipo           NUMBER(10),
   CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
 );
+
+-- What the transport-management integration sends of a vehicle: plate, wheel and body type
+-- codes ('01'…), carrier registration, state of the plate and registry number; the fleet type's name.
+ALTER TABLE korva_fro.equipamento ADD (
+  numero_placa    VARCHAR2(10),
+  tipo_rodado     VARCHAR2(2),
+  tipo_carroceria VARCHAR2(2),
+  rntrc           VARCHAR2(20),
+  uf_placa        VARCHAR2(2),
+  renavam         VARCHAR2(20)
+);
+
+ALTER TABLE korva_fro.tipo_frota ADD descricao VARCHAR2(100);

@@ -896,3 +896,17 @@ CREATE TABLE korva_mat.categoria_excecao_uf_cfop (
   sequencial_categoria_entrada NUMBER(10) NOT NULL,
   uf                           VARCHAR2(2) NOT NULL
 );
+
+-- Material groups, and a material's group and unit weights as the transport-management
+-- integration sends an invoice's items.
+CREATE TABLE korva_mat.grupo (
+  codigo_grupo NUMBER(10) NOT NULL,
+  nome         VARCHAR2(100),
+  CONSTRAINT pk_mat_grupo PRIMARY KEY (codigo_grupo)
+);
+
+ALTER TABLE korva_mat.material ADD (
+  codigo_grupo NUMBER(10),
+  peso_liquido NUMBER(15,3),
+  peso_bruto   NUMBER(15,3)
+);

@@ -27,3 +27,10 @@ CREATE TABLE korva_pcp.lote_entrada (
   numero_documento    NUMBER(10),
   CONSTRAINT pk_lote_entrada PRIMARY KEY (id_lote_entrada)
 );
+
+-- Stock-transfer orders and the sales order each one generated (transf_sequencial_pedido).
+CREATE TABLE korva_pcp.ordem_transferencia (
+  id_ordem_transferencia   NUMBER(10) NOT NULL,
+  transf_sequencial_pedido NUMBER(10),
+  CONSTRAINT pk_ordem_transferencia PRIMARY KEY (id_ordem_transferencia)
+);

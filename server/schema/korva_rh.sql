@@ -55,3 +55,6 @@ ALTER TABLE korva_rh.funcionario ADD id_entidade NUMBER(10);
 
 -- visualiza_frete_pedido 1: the employee sees and types the freight of an order.
 ALTER TABLE korva_rh.funcionario ADD visualiza_frete_pedido NUMBER(1);
+
+-- permite_liberar_preco_venda 1: the employee may release sale prices outside his band.
+ALTER TABLE korva_rh.funcionario ADD permite_liberar_preco_venda NUMBER(1);

@@ -896,3 +896,33 @@ ALTER TABLE korva_ven.produto ADD comestivel NUMBER(1);
 
 -- An entity's trade name.
 ALTER TABLE korva_ven.entidade ADD fantasia VARCHAR2(100);
+
+-- The trailer plates of a load list.
+ALTER TABLE korva_ven.romaneio ADD (
+  placa_reboque1 VARCHAR2(10),
+  placa_reboque2 VARCHAR2(10)
+);
+
+-- How a company imports the CT-e of its loads: entry category, complement category, ledger
+-- account and cost object.
+ALTER TABLE korva_ven.parametros ADD (
+  multicte_categoria      NUMBER(10),
+  multicte_comp_categoria NUMBER(10),
+  multicte_conta_contabil NUMBER(10),
+  multicte_objeto_custo   NUMBER(10)
+);
+
+-- A carrier's national road-carrier registration and whether its freight payment is released.
+ALTER TABLE korva_ven.transportadora ADD (
+  rntrc               VARCHAR2(20),
+  liberacao_pagamento NUMBER(1)
+);
+
+-- How a product is kept (its description reads "RESFRIADO", "CONGELADO", ...).
+CREATE TABLE korva_ven.tipo_conservacao (
+  id_tipo_conservacao NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(60),
+  CONSTRAINT pk_tipo_conservacao PRIMARY KEY (id_tipo_conservacao)
+);
+
+ALTER TABLE korva_ven.produto ADD id_tipo_conservacao NUMBER(10);

@@ -33,11 +33,11 @@ TEST_F(FaturamentoMultiCTeTest, OpensTheScreenOnTheMarkedLoadList) {
 TEST_F(FaturamentoMultiCTeTest, RefusesWithoutExactlyOneAuthorisedLoadList) {
   driver_.ExpectMessage("Não foi selecionado um romaneio para realizar a integração Multi CTe.", mrOk);
   form_->b_MultiCTe->Click();
-  Marca({7, 8});
-  driver_.ExpectMessage("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.", mrOk);
+  Marca({8});
+  driver_.ExpectMessage("Para continuar todas as NFes devem estar na situação \"Autorizado\".", mrOk);
   form_->b_MultiCTe->Click();
   Marca({7});
-  driver_.ExpectMessage("Para continuar todas as NFes devem estar na situação \"Autorizado\".", mrOk);
+  driver_.ExpectMessage("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.", mrOk);
   form_->b_MultiCTe->Click();
 }
 

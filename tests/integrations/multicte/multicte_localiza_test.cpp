@@ -124,3 +124,83 @@ TEST_F(MultiCTeLocalizaTest, DriverAndDistanceComeFromTheLoad) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+class MultiCTeConsultasTest : public MultiCTeFixture {
+ protected:
+  std::vector<std::string> Veiculos() {
+    data::Query& veiculo = form_->Q_Veiculo;
+    veiculo.Close();
+    veiculo.ParamByName("SEQUENCIAL_ROMANEIO").SetAsString("10");
+    veiculo.Open();
+    std::vector<std::string> linhas;
+    for (veiculo.First(); !veiculo.Eof(); veiculo.Next())
+      linhas.push_back(veiculo.FieldByName("ORDEM").AsString() + " " + veiculo.FieldByName("PLACA_VEICULO").AsString() +
+                       " " + veiculo.FieldByName("TIPO_VEICULO").AsString() + " " +
+                       veiculo.FieldByName("TIPO_RODADO").AsString() + " " +
+                       veiculo.FieldByName("TIPO_CARROCERIA").AsString() + " " +
+                       veiculo.FieldByName("DESCRICAO_MODELO_VEICULAR").AsString());
+    return linhas;
+  }
+};
+
+TEST_F(MultiCTeConsultasTest, OnePerPlateAndSecondTrailerNeedsItsEquipment) {
+  Execute("INSERT INTO korva_fro.tipo_frota (codigo_tipo, descricao) VALUES (4, 'Cavalo')");
+  Execute("INSERT INTO korva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado, tipo_carroceria, "
+          "codigo_tipo) VALUES (1, 'ABC-1D23', '03', '05', 4)");
+  Execute("UPDATE korva_ven.romaneio SET placa_reboque1 = 'REB-0001', placa_reboque2 = 'REB 0002'");
+  EXPECT_EQ(Veiculos(), (std::vector<std::string>{"1 ABC1D23 0 3 6 Cavalo", "2 REB0001 1 0 0 "}));
+  Execute("INSERT INTO korva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado, tipo_carroceria) "
+          "VALUES (2, 'REB-0002', '07', '02')");
+  EXPECT_EQ(Veiculos(), (std::vector<std::string>{"1 ABC1D23 0 3 6 Cavalo", "2 REB0001 1 0 0 ", "3 REB0002 1 0 2 "}));
+}
+
+TEST_F(MultiCTeConsultasTest, ItemCargoTypeFollowsItsConservation) {
+  Execute("INSERT INTO korva_mat.grupo (codigo_grupo, nome) VALUES (1, 'Bovinos')");
+  Execute("INSERT INTO korva_ven.tipo_conservacao VALUES (1, 'Resfriado')");
+  Execute("INSERT INTO korva_ven.tipo_conservacao VALUES (2, 'CONGELADO')");
+  struct Caso {
+    std::string conservacoes;  // one product row per letter: R chilled, C frozen, O other
+    int codigo;
+    std::string descricao;
+  };
+  const std::vector<Caso> casos = {{"R", 1, "RESFRIADO"}, {"CC", 2, "CONGELADO"}, {"RC", 3, "MISTA"}, {"O", 3, "MISTA"}};
+  int produto = 0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.conservacoes);
+    Execute("DELETE korva_nfe.item_nota");
+    Execute("DELETE korva_ven.produto");
+    const std::string material = std::to_string(++produto);
+    Execute("INSERT INTO korva_mat.material (codigo_material, nome, codigo_grupo, peso_bruto) VALUES (" + material +
+            ", 'Carne', 1, 25)");
+    for (char c : caso.conservacoes)
+      Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, codigo_material, "
+              "id_tipo_conservacao) VALUES (" + std::to_string(++produto) + ", 'P1', " + material + ", " +
+              (c == 'R' ? "1" : c == 'C' ? "2" : "NULL") + ")");
+    Execute("INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto) "
+            "VALUES (1, 1, 1, 'P1')");
+    data::Query& itens = form_->Q_ItensNotaFiscal;
+    itens.Close();
+    itens.ParamByName("ID_NOTA_FISCAL").SetAsInteger(1);
+    itens.Open();
+    ASSERT_FALSE(itens.IsEmpty());
+    EXPECT_EQ(itens.FieldByName("CODIGO_TIPO_CARGA").AsInteger(), caso.codigo);
+    EXPECT_EQ(itens.FieldByName("DESCRICAO_TIPO_CARGA").AsString(), caso.descricao);
+    EXPECT_EQ(itens.FieldByName("DESCRICAO_GRUPO").AsString(), "Bovinos");
+    EXPECT_EQ(itens.FieldByName("PESO_BRUTO").AsFloat(), 25);
+  }
+}
+
+TEST_F(MultiCTeConsultasTest, ImportParametersReadNullsAsZero) {
+  data::Query& parametro = form_->Q_ParametroMultiCte;
+  parametro.ParamByName("CODIGO_EMPRESA").SetAsInteger(1);
+  parametro.Open();
+  EXPECT_EQ(parametro.FieldByName("MULTICTE_CATEGORIA").AsInteger(), 0);
+  EXPECT_EQ(parametro.FieldByName("POSSUI_CENTRO_CUSTO").AsInteger(), 0);
+  EXPECT_TRUE(parametro.FieldByName("DESCRICAO_CONTA_CONTABIL").IsNull());
+}
+
+}  // namespace
+}  // namespace korva::test

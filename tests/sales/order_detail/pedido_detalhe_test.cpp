@@ -123,14 +123,16 @@ TEST_F(PedidoDetalheTest, TheCategoryIsLockedOnAnInvoicedOrderAndOnAnOrderGenera
   }
 }
 
-TEST_F(PedidoDetalheTest, TheDeliveryDateBoxFollowsTheOrderAndUntickingClearsTheDate) {
+TEST_F(PedidoDetalheTest, TheDeliveryDateAndReturnNoteFollowTheOrder) {
   PedidoGravado();
-  Execute("UPDATE korva_ven.pedido SET data_entrega = TO_DATE('10/01/2027', 'DD/MM/YYYY')");
+  Execute("UPDATE korva_ven.pedido SET data_entrega = TO_DATE('10/01/2027', 'DD/MM/YYYY'), nota_devolucao = 55");
   cabecalho_.AbrePedido(1000);
   Abre(
       [this](Detalhe& f) {
         EXPECT_TRUE(f.CheckBox1->Checked());
         EXPECT_TRUE(f.AdrockDBDateTimeEdit1->Enabled);
+        EXPECT_TRUE(f.pnlNotaDevolucao->Visible);
+        EXPECT_FALSE(f.NotaDevolucao_Ok);
         f.CheckBox1->SetChecked(false);
         EXPECT_TRUE(Campo("DATA_ENTREGA").IsNull());
         EXPECT_EQ(f.AdrockDBDateTimeEdit1->Color, clMenu);
@@ -345,6 +347,71 @@ TEST_F(PedidoDetalheTest, TheInvoicingScreenOpensOneOrderInEditModeAndReleasesEv
   });
   EditaPedidoFaturamento(nullptr, 1, 1000);
   EXPECT_EQ(Scalar("SELECT pedido_cliente FROM korva_ven.pedido").AsString(), "OC-9");
+}
+
+TEST_F(PedidoDetalheTest, TheCompanysSwitchesShapeTheItemsArea) {
+  Execute("UPDATE korva_ven.parametros SET corte_automatico_pedido = 1");
+  Execute("INSERT INTO korva.config_korva (multi_tabela_app_pedido) VALUES (1)");
+  Execute("UPDATE korva_rh.funcionario SET permite_liberar_preco_venda = 1");
+  lista_.vGerarRomaneioPedido = true;
+  PedidoGravado();
+  Execute("UPDATE korva_ven.pedido SET distribuicao_rede = 1");
+  cabecalho_.AbrePedido(1000);
+  Abre(
+      [](Detalhe& f) {
+        EXPECT_TRUE(f.btnListaCortesProdutos->Visible);
+        EXPECT_TRUE(f.btnCortarProdutoPedido->Enabled);
+        EXPECT_FALSE(f.pnlOrdem->Visible);
+        EXPECT_TRUE(f.DBGrid1->Columns(0).Visible);          // NUMERO_TABELA
+        EXPECT_FALSE(f.DBGrid1->Columns(6).Visible);         // QUANTIDADE_EXPEDIDO outside re-invoicing
+        EXPECT_FALSE(f.DBGrid1->Columns(8).Visible);         // PRECO_MINIMO without unit variation
+        EXPECT_TRUE(f.btnLiberarPrecoVenda->Visible);
+        EXPECT_TRUE(f.btnLiberarPrecoVenda->Enabled);
+        EXPECT_TRUE(f.ckbDistribuicaoRede->Checked());
+        EXPECT_TRUE(f.Tab_DistribuicaoRede->TabVisible);
+        EXPECT_FALSE(f.gbAdicionaItensBO->Visible);
+        f.B_Sair->Click();
+      },
+      false);
+}
+
+TEST_F(PedidoDetalheTest, ACompleteHeaderOfANewOrderOpensTheFirstItem) {
+  AbreNovo([](Detalhe& f) {
+    EXPECT_FALSE(f.gbAdicionaItensBO->Visible);
+    int cliques = 0;
+    f.B_Adiciona->OnClick = [&cliques](TObject*) { ++cliques; };
+    f.Agente_OK = f.Cliente_OK = f.Categoria_OK = f.TabelaPreco_OK = f.CondicaoPagamento_OK = true;
+    f.VerificaCabecalhoCompleto();
+    EXPECT_EQ(cliques, 0);  // the billing species is still missing
+    f.EspeciePagamento_OK = true;
+    f.VerificaCabecalhoCompleto();
+    EXPECT_EQ(cliques, 1);
+    EXPECT_FALSE(f.gbAdicionaItensBO->Visible);
+    // Re-invoicing an occurrence bulletin also offers its items panel.
+    f.Lista.origem = "BO";
+    f.VerificaCabecalhoCompleto();
+    EXPECT_TRUE(f.gbAdicionaItensBO->Visible);
+    f.MainTable->Cancel();
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoDetalheTest, AnOrderOfAStockTransferIsOnlyLookedAt) {
+  Execute("UPDATE korva_fin.cliente SET tipo_limite_pedido = 'D'");
+  Execute("INSERT INTO korva_pcp.ordem_transferencia VALUES (1, 1000)");
+  driver_.ExpectMessage(
+      "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido "
+      "visualizar os dados",
+      mrOk);
+  AbreAlteracao([](Detalhe& f) {
+    EXPECT_EQ(f.Label20->Caption, "Limite p/ Dia");
+    EXPECT_TRUE(f.v_gerado_automatico_ordem_transferencia);
+    EXPECT_TRUE(f.DBEdit3->ReadOnly);
+    EXPECT_FALSE(f.B_Grava->Enabled);
+    EXPECT_TRUE(f.B_Sair->Enabled);
+    f.B_Sair->Click();
+    EXPECT_EQ(f.ModalResult, mrCancel);
+  });
 }
 
 TEST(PedidoDetalheTruncarTest, RoundsToCentsHalvesUpWithAGuard) {
