@@ -5,6 +5,7 @@
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "platform/base/text.h"
 
 namespace korva {
@@ -19,6 +20,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Calvoro", &Impressao_Nota_Avulsa_Calvoro},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},
     {"ex_impressao_nota_saida_CalvoroNorte", &Impressao_Nota_Saida_CalvoroNorte},
+    {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},
 };
 
 template <typename Proc>

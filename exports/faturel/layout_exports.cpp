@@ -6,6 +6,7 @@
 #include "invoicing/nota_faturada/nota_faturada_impressao.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 
 namespace {
 
@@ -29,4 +30,8 @@ KORVA_EXPORT void ex_impressao_nota_saida_Calvoro(korva::TF_Nota_Faturada** form
 
 KORVA_EXPORT void ex_impressao_nota_saida_CalvoroNorte(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_CalvoroNorte(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Hestavo(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Hestavo(form); });
 }

@@ -75,6 +75,12 @@ TRDprint::~TRDprint() {
   }
 }
 
+void TRDprint::Descartar() {
+  if (State().opener != this) return;
+  State().job.reset();
+  State().opener = nullptr;
+}
+
 const TextJob* TRDprint::OpenJob() { return State().job.get(); }
 
 void TRDprint::Abrir() {

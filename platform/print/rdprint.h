@@ -105,6 +105,8 @@ class TRDprint {
   void ImpF(int line, int column, const std::string& text, FontSet fonts);
   void Novapagina();
   void Fechar();
+  // Drops this component's open job unprinted (a note abandoned half-way must not go out).
+  void Descartar();
 
   // The process's open job, or nullptr; tests and the layouts' failure paths look at it.
   static const TextJob* OpenJob();

@@ -3,6 +3,8 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_detalhe_queries.h"
+#include "platform/base/exceptions.h"
+#include "platform/ui/dialogs.h"
 
 namespace korva::purchasing {
 
@@ -12,6 +14,26 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
                                                                      TF_Nota_Entrada_Detalhe_Novo& detalhe)
     : TF_DetailGrid2(owner), detalhe_(detalhe) {
   Caption = "Detalhes Item Entrada";
+  pnlItem = Add<TPanel>("pnlItem");
+  const auto campo = [&](const char* name, const char* field) {
+    TDBEdit* edit = Add<TDBEdit>(name, pnlItem);
+    edit->SetDataSource(&detalhe.DS_Item_Entrada);
+    edit->SetDataField(field);
+    edit->TabStop = true;
+    return edit;
+  };
+  CODIGO_MATERIAL = campo("CODIGO_MATERIAL", "CODIGO_MATERIAL");
+  b_fornecedor = Add<TSpeedButton>("b_fornecedor", pnlItem);
+  CODIGO_ALMOXARIFADO = campo("CODIGO_ALMOXARIFADO", "CODIGO_ALMOXARIFADO");
+  b_almoxarifado = Add<TSpeedButton>("b_almoxarifado", pnlItem);
+  Edit1 = Add<TEdit>("Edit1", pnlItem);
+  Edit1->ReadOnly = true;
+  DBEdit18 = campo("DBEdit18", "CODIGO_NATUREZA_OPERACAO");
+  DBEdit18->OnExit = [this](TObject* sender) { DBEdit18Exit(sender); };
+  QUANTIDADE = campo("QUANTIDADE", "QUANTIDADE");
+  VALOR_UNITARIO_ITEM = campo("VALOR_UNITARIO_ITEM", "VALOR_UNITARIO_ITEM");
+  VALOR_MERCADORIA = campo("VALOR_MERCADORIA", "VALOR_MERCADORIA");
+  FirstTabField = CODIGO_MATERIAL;
   pnlDesconto = Add<TPanel>("pnlDesconto");
   PERCENTUAL_DESCONTO_ITEM = Add<TDBEdit>("PERCENTUAL_DESCONTO_ITEM", pnlDesconto);
   PERCENTUAL_DESCONTO_ITEM->SetDataSource(&detalhe.DS_Item_Entrada);
@@ -43,6 +65,25 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double item, dou
     nota.FieldByName("DESCONTOS").SetAsFloat(total);
   }
   return livre;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject* /*Sender*/) {
+  data::Query& item = detalhe_.Q_Item_Entrada;
+  const data::Field& cfop = item.FieldByName("CODIGO_NATUREZA_OPERACAO");
+  if (cfop.IsNull()) return;
+  data::Query natureza;
+  natureza.SQL.SetText("SELECT OPERACAO FROM korva_mat.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP");
+  natureza.ParamByName("CFOP").SetValue(cfop.Value());
+  natureza.Open();
+  std::string erro;
+  if (natureza.IsEmpty())
+    erro = "É necessário informar um CFOP válido! Por favor verifique!";
+  else if (natureza.Fields(0).AsString() != "E")
+    erro = "O CFOP informado não é de Entrada! Por favor, verifique! ";
+  if (erro.empty()) return;
+  MessageDlg(erro, mtError, {mbOK});
+  if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
+  Abort();
 }
 
 }  // namespace korva::purchasing

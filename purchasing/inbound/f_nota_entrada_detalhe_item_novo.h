@@ -1,9 +1,10 @@
 #pragma once
 // TF_Nota_Entrada_Detalhe_Item_Novo ("Detalhes Item Entrada"): the record editor of one item of
 // an inbound invoice. It has no data set of its own: it edits the detail's Q_Item_Entrada. The
-// detail creates it once, without owner, and frees it. What the detail needs of it now: the
-// item's discount edits, whose enabled state follows the invoice's discount, and the rule that
-// lets the invoice take a discount only while its items have none.
+// detail creates it once, without owner, and frees it. It holds the item's material, warehouse,
+// CFOP, quantity, prices and discount; the item's discount edits follow the invoice's discount,
+// and the invoice takes a discount only while its items have none. Saving posts the detail's row,
+// whose events write it and refresh the invoice.
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/data_source.h"
 #include "platform/ui/db_controls.h"
@@ -19,6 +20,16 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner, TF_Nota_Entrada_Detalhe_Novo& detalhe);
   ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
 
+  TPanel* pnlItem;
+  TDBEdit* CODIGO_MATERIAL;
+  TSpeedButton* b_fornecedor;       // material lookup
+  TDBEdit* CODIGO_ALMOXARIFADO;
+  TSpeedButton* b_almoxarifado;     // warehouse lookup
+  TEdit* Edit1;                     // the supplier's code of the material
+  TDBEdit* DBEdit18;                // CODIGO_NATUREZA_OPERACAO (CFOP)
+  TDBEdit* QUANTIDADE;
+  TDBEdit* VALOR_UNITARIO_ITEM;
+  TDBEdit* VALOR_MERCADORIA;
   TPanel* pnlDesconto;
   TDBEdit* PERCENTUAL_DESCONTO_ITEM;
   TDBEdit* VALOR_DESCONTO_ITEM;
@@ -28,6 +39,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // disabled (grey); with `grava` "S" the sum is written into the invoice's DESCONTOS. True when
   // the invoice's discount field stays enabled.
   bool configurarCampoDesconto(double item, double descontoItem, const std::string& grava);
+
+  // The item's CFOP exit: a CFOP typed must exist and be of entry operations ('E'); otherwise
+  // the message, the focus back on the field and a silent abort.
+  void DBEdit18Exit(TObject* Sender);
 
  private:
   TF_Nota_Entrada_Detalhe_Novo& detalhe_;

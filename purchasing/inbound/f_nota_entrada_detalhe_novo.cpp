@@ -76,6 +76,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirCabecalho();
   construirPaginasSuperiores();
   construirPaginas();
+  construirEventosItens();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;

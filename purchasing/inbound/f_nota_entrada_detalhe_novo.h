@@ -17,6 +17,7 @@
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
@@ -308,6 +309,20 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void Edit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
+  // --- items (nota_entrada_detalhe_itens.cpp) ---
+  data::UpdateSql Upd_Item_Entrada;
+  void b_add_itemClick(TObject* Sender);
+  void b_modifica_itemClick(TObject* Sender);
+  void b_exclui_itemClick(TObject* Sender);
+  void Q_Item_EntradaBeforeInsert(data::DataSet& DataSet);
+  void Q_Item_EntradaBeforeEdit(data::DataSet& DataSet);
+  void Q_Item_EntradaAfterInsert(data::DataSet& DataSet);
+  void Q_Item_EntradaAfterEdit(data::DataSet& DataSet);
+  void Q_Item_EntradaAfterPost(data::DataSet& DataSet);
+  void Q_Item_EntradaBeforeDelete(data::DataSet& DataSet);
+  void Q_Item_EntradaAfterDelete(data::DataSet& DataSet);
+  void view_ItensEntradaSELECIONADOPropertiesEditValueChanged(TObject* Sender);
+
   // --- helpers other parts of the detail share ---
   void exibePlacaVeiculo(bool visible);
   void reabreNotaAtual();
@@ -329,6 +344,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirFinanceiro();
   void construirOutrasPaginas();
   void construirConsultas();
+  void construirEventosItens();
 
   // Closes the list, gives it the invoice's key (and `extra` parameters) and opens it.
   void AbreLista(data::Query& lista);

@@ -706,3 +706,12 @@ ALTER TABLE korva_fin.representante ADD (
 
 -- tipo_limite_pedido 'D': the customer's order limit is per day, else per order.
 ALTER TABLE korva_fin.cliente ADD tipo_limite_pedido VARCHAR2(1);
+
+-- Card charge species paid through the checkout API: integration kind (1 = checkout), the
+-- registry id of the API and the surcharge percentage of the pre-authorisation.
+ALTER TABLE korva_fin.especie_cobranca ADD (
+  tipo_integracao_api        NUMBER(2),
+  id_integracao_api          NUMBER(10),
+  prec_acresc_pre_autorizado NUMBER(7,4),
+  id_auto_texto_integracao   NUMBER(10)
+);

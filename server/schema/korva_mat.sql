@@ -910,3 +910,68 @@ ALTER TABLE korva_mat.material ADD (
   peso_liquido NUMBER(15,3),
   peso_bruto   NUMBER(15,3)
 );
+
+-- Outside-API registry: credentials (or client id and secret) and the validity of the bearer
+-- token; one row per named resource of an API (stored_procedure holds its service path); and
+-- one log row per logged call.
+ALTER TABLE korva_mat.integracao_api ADD (
+  usuario        VARCHAR2(200),
+  senha          VARCHAR2(200),
+  validade_token DATE,
+  dominio        VARCHAR2(100)
+);
+
+CREATE TABLE korva_mat.integracao_recurso (
+  id_integracao_recurso NUMBER(10) NOT NULL,
+  id_integracao_api     NUMBER(10),
+  nome_recurso          VARCHAR2(100),
+  stored_procedure      VARCHAR2(500),
+  frequencia            NUMBER(10),
+  id_job                NUMBER(10),
+  resolve_automatico    NUMBER(1),
+  ponteiro_integracao   VARCHAR2(30),
+  ultima_mensagem       VARCHAR2(100),
+  CONSTRAINT pk_integracao_recurso PRIMARY KEY (id_integracao_recurso)
+);
+
+CREATE TABLE korva_mat.integracao_log (
+  id_integracao_log     NUMBER(10) NOT NULL,
+  id_integracao_recurso NUMBER(10),
+  timestamp_log         DATE,
+  identificador         VARCHAR2(200),
+  chave                 VARCHAR2(200),
+  situacao              VARCHAR2(100),
+  campo1                VARCHAR2(200),
+  json_envio            CLOB,
+  json_retorno          CLOB,
+  mensagem_retorno      CLOB,
+  resolve_integracao    NUMBER(1),
+  id_resolve_integracao NUMBER(10),
+  data_criacao_log      DATE,
+  CONSTRAINT pk_integracao_log PRIMARY KEY (id_integracao_log)
+);
+
+CREATE SEQUENCE korva_mat.sq_integracao_log START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- What an inbound item is priced at on the supplier's invoice (unit price, goods value, item
+-- discount rate), whether its ICMS/IPI/PIS/COFINS are credited, its ICMS and COFINS situations.
+ALTER TABLE korva_mat.item_entrada ADD (
+  valor_unitario_item         NUMBER(15,7),
+  valor_mercadoria            NUMBER(15,2),
+  percentual_desconto_item    NUMBER(9,4),
+  credita_icms                NUMBER(1),
+  credita_ipi                 NUMBER(1),
+  credita_pis                 NUMBER(1),
+  credita_cofins              NUMBER(1),
+  codigo_situacao_tributaria  NUMBER(5),
+  situacao_tributaria_cofins  VARCHAR2(2)
+);
+
+-- Credits an entry category gives its items by default.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD (
+  credita_icms NUMBER(1),
+  credita_ipi  NUMBER(1)
+);
+
+-- Country of the invoice's party (55 domestic); decides the domestic fiscal defaults of its items.
+ALTER TABLE korva_mat.nota_entrada ADD codigo_pais NUMBER(5);

@@ -926,3 +926,51 @@ CREATE TABLE korva_ven.tipo_conservacao (
 );
 
 ALTER TABLE korva_ven.produto ADD id_tipo_conservacao NUMBER(10);
+
+-- The order's card payment link at the checkout API and the checkout order number of its paid
+-- link; data_alteracao stamps the last change of the card state.
+ALTER TABLE korva_ven.pedido ADD (
+  id_link           VARCHAR2(100),
+  url_link          VARCHAR2(500),
+  order_number_link VARCHAR2(100),
+  data_alteracao    DATE
+);
+
+-- One row per recorded event of an order's card transaction (operacao A pre-authorisation,
+-- C cancellation, P pre-authorisation check, F invoicing check, V capture; status 1 to 8).
+CREATE TABLE korva_ven.historico_transacao_cartao (
+  id_historico_transacao_cartao NUMBER(10) NOT NULL,
+  sequencial_pedido             NUMBER(10),
+  operacao                      VARCHAR2(1),
+  data                          DATE,
+  data_evento                   DATE,
+  vigencia_autorizacao          DATE,
+  valor                         NUMBER(15,2),
+  status                        NUMBER(2),
+  bandeira                      VARCHAR2(50),
+  codigo_autorizacao            VARCHAR2(50),
+  link_preautorizacao           VARCHAR2(500),
+  motivo                        VARCHAR2(20),
+  CONSTRAINT pk_historico_transacao_cartao PRIMARY KEY (id_historico_transacao_cartao)
+);
+
+CREATE SEQUENCE korva_ven.sq_historico_transacao_cartao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Load-list assembly: who assembles the list (usuario_visto), whether it was sent to expedition
+-- (expedido 1), its sales region and cost object; who let an order into a load list and when;
+-- the company's default freight modality; the cost object of an order category.
+ALTER TABLE korva_ven.romaneio ADD (
+  usuario_visto           VARCHAR2(30),
+  expedido                NUMBER(1),
+  sequencial_regiao_venda NUMBER(10),
+  codigo_objeto_custo     NUMBER(10)
+);
+
+ALTER TABLE korva_ven.pedido ADD (
+  usuario_inclusao_romaneio VARCHAR2(30),
+  data_inclusao_romaneio    DATE
+);
+
+ALTER TABLE korva_ven.parametros ADD frete_padrao NUMBER(1);
+
+ALTER TABLE korva_ven.categoria_pedido ADD codigo_objeto_custo NUMBER(10);
