@@ -2,6 +2,7 @@
 // and signature, in exports/faturel/layout_exports.cpp.
 #include <variant>
 
+#include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
@@ -21,6 +22,8 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},
     {"ex_impressao_nota_saida_CalvoroNorte", &Impressao_Nota_Saida_CalvoroNorte},
     {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},
+    {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
+    {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
 };
 
 template <typename Proc>

@@ -4,6 +4,7 @@
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "invoicing/nota_faturada/nota_faturada_impressao.h"
+#include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
@@ -34,4 +35,12 @@ KORVA_EXPORT void ex_impressao_nota_saida_CalvoroNorte(korva::TF_Nota_Faturada**
 
 KORVA_EXPORT void ex_impressao_nota_saida_Hestavo(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Hestavo(form); });
+}
+
+KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Duplicata_Brivanti(form); });
+}
+
+KORVA_EXPORT void ex_impressao_duplicata_Lumarte(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Duplicata_Lumarte(form); });
 }

@@ -32,6 +32,14 @@ constexpr int kLinhaAntesItens = 34;
 constexpr int kLimiteLinhasItens = 20;
 constexpr int kColunaTexto = 20;
 constexpr int kColunasDuplicata[] = {59, 85, 113, 139};
+constexpr int kLinhaResumo = 78;
+constexpr int kLinhaClassificacao = 85;
+// The pauta block: heading on line 79, rows on lines 80 to 85.
+constexpr int kLinhaPauta = 79;
+constexpr int kColunaPauta = 12;
+constexpr int kLinhasColunaPauta = 6;
+constexpr int kMaximoLinhasPauta = 12;
+constexpr int kColunasClassificacao[] = {97, 113, 129, 145};
 
 // A column the selection or item statement may lack reads as Null.
 bool Nulo(const data::DataSet& row, const char* name) {
@@ -211,6 +219,87 @@ void ImprimeItem(print::TRDprint& printer, const data::DataSet& item, bool sufra
   if (desconto != 0) printer.Imp(area.line, 145, layouts::PreencheEsquerda(FormatFloat(kMoney, desconto), 10));
 }
 
+// The note's ICMS lines by operation code under their heading, one row a line below it.
+void ImprimeResumoIcms(print::TRDprint& printer, const data::DataSet& note) {
+  data::Query resumo("Data_Base");
+  resumo.SQL.Add("SELECT /*PRG#7869*/ T.CODIGO_NATUREZA_OPERACAO, SUM(T.BASE_CALCULO) BASE_CALCULO, ");
+  resumo.SQL.Add("       MAX(T.OBSERVACAO) OBSERVACAO, SUM(T.IMPOSTO_DEBITADO) IMPOSTO_DEBITADO, T.ALIQUOTA ");
+  resumo.SQL.Add("  FROM korva_fis.TRIBUTACAO_SAIDA T ");
+  resumo.SQL.Add(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ");
+  resumo.SQL.Add("   AND T.CODIGO_TIPO_IMPOSTO = 1 ");
+  resumo.SQL.Add(" GROUP BY T.CODIGO_NATUREZA_OPERACAO, T.ALIQUOTA ");
+  resumo.SQL.Add(" ORDER BY T.CODIGO_NATUREZA_OPERACAO, T.ALIQUOTA");
+  resumo.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  resumo.Open();
+  int line = kLinhaResumo;
+  for (; !resumo.Eof(); resumo.Next()) {
+    ++line;
+    printer.Imp(kLinhaResumo, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
+    printer.Imp(line, 98, AlinhaDireita(resumo.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString(), 7));
+    printer.Imp(line, 104, AlinhaDireita(FormatFloat("#,###,##0.00", resumo.FieldByName("BASE_CALCULO").AsFloat()), 12));
+    printer.Imp(line, 117, AlinhaEsquerda(resumo.FieldByName("OBSERVACAO").AsString(), 22));
+    printer.Imp(line, 135,
+                AlinhaDireita(FormatFloat("#,###,##0.00", resumo.FieldByName("IMPOSTO_DEBITADO").AsFloat()), 12));
+    printer.Imp(line, 152, FormatFloat("##0.00", resumo.FieldByName("ALIQUOTA").AsFloat()));
+  }
+}
+
+// The products whose reference (pauta) price in the configured table exceeds their unit price:
+// under their heading from line 80, six a column, the second column 24 to the right; at most
+// twelve print.
+void ImprimePauta(print::TRDprint& printer, data::Query& itens) {
+  data::Query config("Data_Base");
+  config.SQL.Add("SELECT /*PRG#7869*/ C.tabela_pauta  ");
+  config.SQL.Add("  FROM korva.config_korva C");
+  config.Open();
+  const Variant tabela = config.IsEmpty() ? Variant::Null() : config.FieldByName("tabela_pauta").Value();
+  data::Query pauta("Data_Base");
+  pauta.SQL.Add("SELECT /*PRG#7869*/ IP.PRECO ");
+  pauta.SQL.Add("  FROM korva_ven.ITEM_PRECO IP, korva_ven.PRODUTO P ");
+  pauta.SQL.Add(" WHERE P.CODIGO_PRODUTO = :codigo_produto ");
+  pauta.SQL.Add("   AND IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO ");
+  pauta.SQL.Add("   AND IP.SEQUENCIAL_TABELA_PRECO = :tabela_pauta");
+  int linhas = 0;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    if (itens.FieldByName("CODIGO_PRODUTO").IsNull()) continue;
+    pauta.Close();
+    pauta.ParamByName("codigo_produto").SetValue(itens.FieldByName("CODIGO_PRODUTO").Value());
+    pauta.ParamByName("tabela_pauta").SetValue(tabela);
+    pauta.Open();
+    if (pauta.IsEmpty()) continue;
+    const double preco = pauta.FieldByName("PRECO").AsFloat();
+    if (preco <= itens.FieldByName("VALOR_UNITARIO").AsFloat()) continue;
+    if (++linhas > kMaximoLinhasPauta) continue;
+    if (linhas == 1) {
+      printer.Imp(kLinhaPauta - 1, kColunaPauta, "Pauta Fiscal:");
+      printer.Imp(kLinhaPauta, kColunaPauta, "Produto   Valor Pauta");
+    }
+    const int line = kLinhaPauta + 1 + (linhas - 1) % kLinhasColunaPauta;
+    const int deslocamento = 24 * ((linhas - 1) / kLinhasColunaPauta);
+    printer.Imp(line, kColunaPauta + deslocamento, AlinhaDireita(itens.FieldByName("CODIGO_PRODUTO").AsString(), 7));
+    printer.Imp(line, kColunaPauta + 9 + deslocamento, AlinhaDireita(FormatFloat("#,###,##0.00", preco), 12));
+  }
+}
+
+// The note's fiscal classifications, four a line on two lines; the ninth and later are left out.
+void ImprimeClassificacoes(print::TRDprint& printer, const data::DataSet& note) {
+  data::Query classificacao("Data_Base");
+  classificacao.SQL.Add(" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ");
+  classificacao.SQL.Add("        CF.CODIGO_NCM Classificacao_Fiscal ");
+  classificacao.SQL.Add("   FROM korva_fis.classificacao_fiscal CF, korva_ven.produto P, korva_ven.item_saida_produto I ");
+  classificacao.SQL.Add("  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA ");
+  classificacao.SQL.Add("    AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ");
+  classificacao.SQL.Add("    AND CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL ");
+  classificacao.SQL.Add("  ORDER BY 1, 2");
+  classificacao.ParamByName("SEQ_NOTA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  classificacao.Open();
+  int entry = 0;
+  for (; !classificacao.Eof() && entry < 8; classificacao.Next(), ++entry)
+    printer.Imp(kLinhaClassificacao + entry / 4, kColunasClassificacao[entry % 4],
+                classificacao.FieldByName("Codigo_Classificacao").AsString() + "-" +
+                    classificacao.FieldByName("Classificacao_Fiscal").AsString());
+}
+
 double Parametro(const data::Query& parametros, const char* coluna) {
   if (!parametros.Active() || parametros.IsEmpty() || Nulo(parametros, coluna)) return 0;
   return parametros.FieldByName(coluna).AsFloat();
@@ -287,7 +376,13 @@ bool ImprimeNota(print::TRDprint& printer, TF_Nota_Faturada& form, const std::st
   if (volumes != 0) printer.Imp(73, 15, note.FieldByName("QUANTIDADE_VOLUMES").AsString());
   layouts::PrintPlacements(printer, Transporte(), context, note);
 
-  if (suframa) printer.Imp(79, 12, "CADASTRO SUFRAMA Nº " + note.FieldByName("SUFRAMA").AsString());
+  if (suframa) {
+    printer.Imp(79, 12, "CADASTRO SUFRAMA Nº " + note.FieldByName("SUFRAMA").AsString());
+  } else if (!Trim(note.FieldByName("UF_CLIENTE").AsString()).empty()) {
+    if (Parametro(form.Q_Parametros, "PERCENTUAL_BASE") == 0) ImprimeResumoIcms(printer, note);
+    ImprimePauta(printer, form.Q_Item_Nota);
+  }
+  ImprimeClassificacoes(printer, note);
   return true;
 }
 

@@ -260,7 +260,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirItens() {
   gbPesquisaItem = Add<TGroupBox>("gbPesquisaItem", TabSheetItens);
   cbCampoItem = Add<TComboBox>("cbCampoItem", gbPesquisaItem);
   cbCampoItem->Style = csDropDownList;
-  for (const char* item : {"Material", "Descrição", "CFOP"}) cbCampoItem->Items.Add(item);
+  for (const char* item : {"Código", "Descrição"}) cbCampoItem->Items.Add(item);
   edtPesquisaItem = Add<TEdit>("edtPesquisaItem", gbPesquisaItem);
   edtPesquisaItem->TabStop = true;
   view_Itens = Grade(*this, TabSheetItens, "view_Itens", &DS_Item_Entrada);

@@ -314,14 +314,26 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_add_itemClick(TObject* Sender);
   void b_modifica_itemClick(TObject* Sender);
   void b_exclui_itemClick(TObject* Sender);
+  void Q_Item_EntradaAfterOpen(data::DataSet& DataSet);
+  void DS_Item_EntradaStateChange(data::DataSource& Sender);
   void Q_Item_EntradaBeforeInsert(data::DataSet& DataSet);
   void Q_Item_EntradaBeforeEdit(data::DataSet& DataSet);
   void Q_Item_EntradaAfterInsert(data::DataSet& DataSet);
   void Q_Item_EntradaAfterEdit(data::DataSet& DataSet);
   void Q_Item_EntradaAfterPost(data::DataSet& DataSet);
   void Q_Item_EntradaBeforeDelete(data::DataSet& DataSet);
-  void Q_Item_EntradaAfterDelete(data::DataSet& DataSet);
   void view_ItensEntradaSELECIONADOPropertiesEditValueChanged(TObject* Sender);
+  // Item search: the field chosen in cbCampoItem ("Código", "Descrição"), the text in
+  // edtPesquisaItem.
+  void cbCampoPesqClick(TObject* Sender);
+  void cbCampoPesqKeyPress(TObject* Sender, char& Key);
+  void edtPesqChange(TObject* Sender);
+
+  // --- totals (nota_entrada_detalhe_totais.cpp) ---
+  // VALOR_TOTAL := products − discounts + freight + expenses + IPI + ST + services.
+  void Valor_Total(TObject* Sender);
+  // The sums of the written items' ST, freight and import tax into the header, then saved.
+  void AtualizaValorNota();
 
   // --- helpers other parts of the detail share ---
   void exibePlacaVeiculo(bool visible);

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "frame/korva_lookups.h"
+#include "platform/base/format.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/nota_entrada_detalhe_queries.h"
 #include "purchasing/inbound/nota_entrada_itens_queries.h"
 
 namespace korva::purchasing {
@@ -51,19 +53,23 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosItens() {
   Upd_Item_Entrada.ModifySQL.SetText(kSqlAlteraItemEntrada);
   Upd_Item_Entrada.DeleteSQL.SetText(kSqlExcluiItemEntrada);
   Q_Item_Entrada.SetUpdateObject(&Upd_Item_Entrada);
+  Q_Item_Entrada.AfterOpen = [this](data::DataSet& d) { Q_Item_EntradaAfterOpen(d); };
+  DS_Item_Entrada.OnStateChange = [this](data::DataSource& s) { DS_Item_EntradaStateChange(s); };
   Q_Item_Entrada.BeforeInsert = [this](data::DataSet& d) { Q_Item_EntradaBeforeInsert(d); };
   Q_Item_Entrada.BeforeEdit = [this](data::DataSet& d) { Q_Item_EntradaBeforeEdit(d); };
   Q_Item_Entrada.AfterInsert = [this](data::DataSet& d) { Q_Item_EntradaAfterInsert(d); };
   Q_Item_Entrada.AfterEdit = [this](data::DataSet& d) { Q_Item_EntradaAfterEdit(d); };
   Q_Item_Entrada.AfterPost = [this](data::DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.BeforeDelete = [this](data::DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
-  Q_Item_Entrada.AfterDelete = [this](data::DataSet& d) { Q_Item_EntradaAfterDelete(d); };
+  // Only the selection box of a row is edited in the grid; it posts at once.
+  view_Itens->Editable = true;
+  view_ItensSELECIONADO->Editing = true;
+  cbCampoItem->OnClick = [this](TObject* s) { cbCampoPesqClick(s); };
+  cbCampoItem->OnKeyPress = [this](TObject* s, char& k) { cbCampoPesqKeyPress(s, k); };
+  edtPesquisaItem->OnChange = [this](TObject* s) { edtPesqChange(s); };
   b_AdicionaItem->OnClick = [this](TObject* s) { b_add_itemClick(s); };
   b_ModificaItem->OnClick = [this](TObject* s) { b_modifica_itemClick(s); };
   b_ExcluiItem->OnClick = [this](TObject* s) { b_exclui_itemClick(s); };
-  view_ItensSELECIONADO->Properties.OnEditValueChanged = [this](TObject* s) {
-    view_ItensEntradaSELECIONADOPropertiesEditValueChanged(s);
-  };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject* /*Sender*/) {
@@ -119,6 +125,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject* /*Sender*/) {
     throw;
   }
   Q_Item_Entrada.EnableControls();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(data::DataSet& item) {
+  for (const FormatoColunasItem& grupo : kFormatosItemEntrada)
+    for (const char* coluna : grupo.colunas)
+      if (data::Field* campo = item.FindField(coluna)) campo->DisplayFormat = grupo.formato;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DS_Item_EntradaStateChange(data::DataSource& /*Sender*/) {
+  // A row being inserted or edited in the item form keeps its selection box as it is.
+  const data::DataSetState estado = Q_Item_Entrada.State();
+  view_ItensSELECIONADO->Editing = estado != data::dsEdit && estado != data::dsInsert;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeInsert(data::DataSet& /*DataSet*/) { vSelecao = false; }
@@ -188,7 +206,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(data::DataSet& item) 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(data::DataSet& item) {
   // Ticking the selection box posts the row too; that alone writes nothing.
   const data::Field& selecionado = item.FieldByName("SELECIONADO");
-  if (!(selecionado.NewValue() == selecionado.OldValue())) return;
+  if (selecionado.NewValue().AsInteger() != selecionado.OldValue().AsInteger()) return;
   if (item.FieldByName("CODIGO_MATERIAL").IsNull() || !(item.FieldByName("VALOR_UNITARIO_ITEM").AsFloat() > 0) ||
       !(item.FieldByName("VALOR_MERCADORIA").AsFloat() > 0))
     return;
@@ -198,6 +216,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(data::DataSet& item) 
   // Discounts given per item make up the invoice's discount.
   if (!DBEdit8->Enabled) itemForm_->configurarCampoDesconto(0, 0, "S");
 
+  AtualizaValorNota();
+  Valor_Total(this);
+
   const bool grade = ValorConfig("COMPRA_GRADE").AsInteger() == 1;
   itemForm_->CODIGO_MATERIAL->ReadOnly = grade;
   itemForm_->b_fornecedor->Enabled = !grade;
@@ -205,7 +226,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(data::DataSet& item) 
   // Entry-date lock: an invoice entered before the cost system's cut-over keeps its date.
   const Variant corte = ValorConfig("DATA_SISTEMA_CUSTO_NE");
   const Variant entrada = DaNota(*MainTable, "DATA_ENTRADA");
-  DBDateEdit1->Enabled = !(!corte.IsNull() && !entrada.IsNull() && corte.AsFloat() > entrada.AsFloat());
+  DBDateEdit1->Enabled = !(!corte.IsNull() && !entrada.IsNull() && corte.AsDouble() > entrada.AsDouble());
 
   // The generated tax lines follow the items; lines typed by hand stay.
   const double chave = SequencialNota();
@@ -214,19 +235,61 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(data::DataSet& item) 
   bloco.SQL.SetText(kSqlGeraTributacaoItem);
   bloco.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(chave);
   bloco.ExecSQL();
+  AtualizaValorNota();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(data::DataSet& item) {
   vSelecao = false;
+  data::Query Q_VerificaLoteValidade;
+  Q_VerificaLoteValidade.SQL.SetText(kSqlVerificaLoteValidade);
+  Q_VerificaLoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetValue(item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value());
+  Q_VerificaLoteValidade.Open();
+  if (Q_VerificaLoteValidade.Fields(0).AsInteger() > 0 &&
+      MessageDlg("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas "
+                 "deverão ser substituídas!Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    Abort();
+  data::Query ajuste;
+  ajuste.SQL.SetText(kSqlAjusteRecepcao);
+  ajuste.ParamByName("CODIGO_MATERIAL").SetValue(item.FieldByName("CODIGO_MATERIAL").Value());
+  ajuste.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota());
+  ajuste.Open();
+  if (ajuste.Fields(0).AsInteger() > 0 &&
+      MessageDlg("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído "
+                 "também. Deseja Continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    Abort();
   // The invoice's discount loses this item's share.
   if (!DBEdit8->Enabled)
-    itemForm_->configurarCampoDesconto(0, -item.FieldByName("VALOR_DESCONTO_ITEM").OldValue().AsFloat(), "S");
+    itemForm_->configurarCampoDesconto(0, -item.FieldByName("VALOR_DESCONTO_ITEM").OldValue().AsDouble(), "S");
 }
-
-void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(data::DataSet& /*DataSet*/) {}
 
 void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaSELECIONADOPropertiesEditValueChanged(TObject* /*Sender*/) {
   vSelecao = true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::cbCampoPesqClick(TObject* /*Sender*/) {
+  edtPesquisaItem->Clear();
+  if (edtPesquisaItem->CanFocus()) edtPesquisaItem->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::cbCampoPesqKeyPress(TObject* /*Sender*/, char& Key) { Key = 0; }
+
+void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange(TObject* /*Sender*/) {
+  const std::string texto = edtPesquisaItem->Text();
+  if (texto.empty() || !Q_Item_Entrada.Active()) return;
+  const Variant nota(SequencialNota());
+  if (cbCampoItem->Text() == "Descrição") {
+    Q_Item_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA;NOME_MATERIAL", {nota, Variant(texto)},
+                          data::loCaseInsensitive | data::loPartialKey);
+    return;
+  }
+  double codigo = 0;
+  if (!TryStrToFloat(texto, codigo)) {
+    edtPesquisaItem->Clear();
+    return;
+  }
+  Q_Item_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA;CODIGO_MATERIAL", {nota, Variant(codigo)});
 }
 
 }  // namespace korva::purchasing

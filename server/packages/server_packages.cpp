@@ -28,6 +28,7 @@ void RegisterServerPackages() {
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
     RegisterPkgNotaSaidaValidacao();
+    RegisterPkgPedido();
   });
 }
 

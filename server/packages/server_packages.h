@@ -71,6 +71,10 @@ void RegisterPkgNotaSaidaValidacao();
 // the inbound invoice it wrote.
 void RegisterPkgOrdemTransferencia();
 
+// korva_ven.pkg_pedido.inserir_notificacao_link_pgto: called when an order's card payment link
+// is recorded.
+void RegisterPkgPedido();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

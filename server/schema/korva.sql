@@ -166,3 +166,9 @@ ALTER TABLE korva.config_korva ADD (
   limite_itens_pedido     NUMBER(5),
   total_itens_nota        NUMBER(5)
 );
+
+-- Purchases by grid (compra_grade 1): the material of an inbound item is fixed once written.
+ALTER TABLE korva.config_korva ADD compra_grade NUMBER(1);
+
+-- The price table holding the fiscal reference (pauta) prices outbound-invoice forms compare with.
+ALTER TABLE korva.config_korva ADD tabela_pauta NUMBER(10);

@@ -715,3 +715,6 @@ ALTER TABLE korva_fin.especie_cobranca ADD (
   prec_acresc_pre_autorizado NUMBER(7,4),
   id_auto_texto_integracao   NUMBER(10)
 );
+
+-- Whether a receivable's duplicata was printed: 'G' generated, 'I' printed.
+ALTER TABLE korva_fin.titulo_receber ADD situacao_duplicata VARCHAR2(1);

@@ -331,3 +331,9 @@ ALTER TABLE korva_fis.empresa ADD (
   tipo_pessoa        VARCHAR2(1),
   inscricao_estadual VARCHAR2(20)
 );
+
+-- The classification's own code and its NCM, printed on outbound-invoice forms.
+ALTER TABLE korva_fis.classificacao_fiscal ADD (
+  codigo_classificacao VARCHAR2(10),
+  codigo_ncm           VARCHAR2(10)
+);

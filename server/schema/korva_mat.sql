@@ -954,7 +954,8 @@ CREATE TABLE korva_mat.integracao_log (
 CREATE SEQUENCE korva_mat.sq_integracao_log START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- What an inbound item is priced at on the supplier's invoice (unit price, goods value, item
--- discount rate), whether its ICMS/IPI/PIS/COFINS are credited, its ICMS and COFINS situations.
+-- discount rate), whether its ICMS/IPI/PIS/COFINS are credited, its ICMS and COFINS situations,
+-- and its ST, freight and import-tax values that the invoice header sums.
 ALTER TABLE korva_mat.item_entrada ADD (
   valor_unitario_item         NUMBER(15,7),
   valor_mercadoria            NUMBER(15,2),
@@ -964,7 +965,10 @@ ALTER TABLE korva_mat.item_entrada ADD (
   credita_pis                 NUMBER(1),
   credita_cofins              NUMBER(1),
   codigo_situacao_tributaria  NUMBER(5),
-  situacao_tributaria_cofins  VARCHAR2(2)
+  situacao_tributaria_cofins  VARCHAR2(2),
+  valor_icms_st               NUMBER(15,2),
+  valor_frete                 NUMBER(15,2),
+  valor_imposto_importacao    NUMBER(15,2)
 );
 
 -- Credits an entry category gives its items by default.
@@ -975,3 +979,19 @@ ALTER TABLE korva_mat.categoria_nota_entrada ADD (
 
 -- Country of the invoice's party (55 domestic); decides the domestic fiscal defaults of its items.
 ALTER TABLE korva_mat.nota_entrada ADD codigo_pais NUMBER(5);
+
+-- Batches with expiry of the inbound items, and whether their labels were printed.
+CREATE TABLE korva_mat.lote_validade (
+  sequencial_lote_validade NUMBER(10) NOT NULL,
+  sequencial_item_entrada  NUMBER(10),
+  etiqueta_impressa        NUMBER(1),
+  CONSTRAINT pk_lote_validade PRIMARY KEY (sequencial_lote_validade)
+);
+
+-- Stock adjustments made at the physical reception of an inbound invoice's material.
+CREATE TABLE korva_mat.conta_corrente_estoque_ajuste (
+  id_ajuste               NUMBER(10) NOT NULL,
+  codigo_material         NUMBER(10),
+  sequencial_nota_entrada NUMBER(10),
+  CONSTRAINT pk_conta_corrente_estoque_ajuste PRIMARY KEY (id_ajuste)
+);

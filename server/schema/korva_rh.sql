@@ -58,3 +58,7 @@ ALTER TABLE korva_rh.funcionario ADD visualiza_frete_pedido NUMBER(1);
 
 -- permite_liberar_preco_venda 1: the employee may release sale prices outside his band.
 ALTER TABLE korva_rh.funcionario ADD permite_liberar_preco_venda NUMBER(1);
+
+-- permite_alterar_rom_integrado 1: the employee may change the load of a load list that a route
+-- planner already took.
+ALTER TABLE korva_rh.funcionario ADD permite_alterar_rom_integrado NUMBER(1);

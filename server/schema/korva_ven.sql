@@ -974,3 +974,20 @@ ALTER TABLE korva_ven.pedido ADD (
 ALTER TABLE korva_ven.parametros ADD frete_padrao NUMBER(1);
 
 ALTER TABLE korva_ven.categoria_pedido ADD codigo_objeto_custo NUMBER(10);
+
+-- The fiscal classification of a product.
+ALTER TABLE korva_ven.produto ADD id_classificacao_fiscal NUMBER(10);
+
+-- An order's state at the route planner: situacao_integracao 'P' pending (also when null),
+-- 'E' sent, 'R' routed.
+CREATE TABLE korva_ven.pedido_integracao (
+  sequencial_pedido   NUMBER(10) NOT NULL,
+  situacao_integracao VARCHAR2(1)
+);
+
+-- Meanings of the checkout API's response codes, shown beside an order's card-transaction events.
+CREATE TABLE korva_ven.motivo_autorizacao_pagamento (
+  codigo_resposta VARCHAR2(20) NOT NULL,
+  significado     VARCHAR2(4000),
+  CONSTRAINT pk_motivo_autorizacao_pagamento PRIMARY KEY (codigo_resposta)
+);

@@ -1,0 +1,255 @@
+#include "integrations/rest/quorivel_checkout_conn.h"
+
+#include <chrono>
+
+#include "frame/module_settings.h"
+#include "integrations/rest/integracao_registro.h"
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+
+namespace korva::integrations {
+
+namespace {
+
+constexpr const char* kSequenciaLog = "korva_mat.sq_integracao_log";
+constexpr std::chrono::milliseconds kTempoConexao{15'000};
+constexpr std::chrono::milliseconds kTempoResposta{60'000};
+
+std::string Trim(const std::string& texto) {
+  const auto inicio = texto.find_first_not_of(" \t\r\n");
+  if (inicio == std::string::npos) return "";
+  return texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1);
+}
+
+std::string Verbo(const std::string& operacao) {
+  switch (operacao.empty() ? '\0' : operacao[0]) {
+    case 'I': return "POST";
+    case 'G': return "GET";
+    case 'U': return "PUT";
+    case 'D': return "DELETE";
+    default: return "PATCH";
+  }
+}
+
+// The role statement carries the password: its error is raised again with the password masked.
+void HabilitaPapel(data::Database& database) {
+  const std::string senha = RolePassword();
+  try {
+    database.Connection().Execute("SET ROLE KORVA_USER IDENTIFIED BY " + senha);
+  } catch (const EDatabaseError& erro) {
+    std::string mensagem = erro.what();
+    for (size_t at = mensagem.find(senha); at != std::string::npos; at = mensagem.find(senha, at))
+      mensagem.replace(at, senha.size(), "********");
+    throw EDatabaseError(mensagem, erro.ErrorCode());
+  }
+}
+
+}  // namespace
+
+std::string RespostaPagamentoExpirado() {
+  const std::string agora = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now());
+  nlohmann::ordered_json pagamento;
+  pagamento["$id"] = "3";
+  pagamento["price"] = "0";
+  pagamento["numberOfPayments"] = "1";
+  pagamento["createdDate"] = agora;
+  pagamento["status"] = "EXPIRED";
+  nlohmann::ordered_json pedido;
+  pedido["$id"] = "2";
+  pedido["orderNumber"] = "";
+  pedido["createdDate"] = agora;
+  pedido["payment"] = pagamento;
+  nlohmann::ordered_json resposta;
+  resposta["$id"] = "1";
+  resposta["productId"] = "";
+  resposta["createdDate"] = agora;
+  resposta["orders"] = nlohmann::ordered_json::array({pedido});
+  return resposta.dump();
+}
+
+TQuorivelCheckoutConn::TQuorivelCheckoutConn(const data::Database& principal)
+    : serverName_(principal.Params().Values("SERVER NAME")),
+      userName_(principal.Params().Values("USER NAME")),
+      password_(principal.Params().Values("PASSWORD")) {
+  RESTClient.Http().SetConnectTimeout(kTempoConexao);
+  RESTClient.Http().SetTimeout(kTempoResposta);
+}
+
+TQuorivelCheckoutConn::~TQuorivelCheckoutConn() {
+  TDadosAPI.Close();
+  TIntegracaoRecurso.Close();
+  if (conexao_) conexao_->Close();
+}
+
+data::Database& TQuorivelCheckoutConn::FDConnection() {
+  if (conexao_ && conexao_->Connected()) return *conexao_;
+  if (serverName_.empty()) throw EDatabaseError("Não foi possível conectar ao banco de dados.");
+  auto conexao = std::make_unique<data::Database>("QuorivelCheckoutConn");
+  conexao->Params().SetValue("SERVER NAME", serverName_);
+  conexao->Params().SetValue("USER NAME", userName_);
+  conexao->Params().SetValue("PASSWORD", password_);
+  conexao->AfterConnect = [](data::Database& sender) {
+    HabilitaPapel(sender);
+    sender.Connection().Execute(" BEGIN KORVA.SET_NLS_PARAMETERS; END;");
+  };
+  conexao->Open();
+  conexao_ = std::move(conexao);
+  TDadosAPI.SetDatabase(conexao_.get());
+  TIntegracaoRecurso.SetDatabase(conexao_.get());
+  return *conexao_;
+}
+
+void TQuorivelCheckoutConn::AbreDadosAPI(const std::string& AIdAPI) {
+  FDConnection();
+  TDadosAPI.Close();
+  TDadosAPI.SQL.SetText(
+      "SELECT id_integracao_api, nome, url, TRIM(usuario) usuario, TRIM(senha) senha, TRIM(token) token, "
+      "validade_token FROM korva_mat.integracao_api WHERE id_integracao_api = :id_integracao_api");
+  TDadosAPI.ParamByName("id_integracao_api").SetAsFloat(StrToFloat(AIdAPI));
+  TDadosAPI.Open();
+}
+
+bool TQuorivelCheckoutConn::RecursoHabilitado(const std::string& AIdAPI, const std::string& ANomeRecurso) {
+  data::Query consulta;
+  consulta.SetDatabase(&FDConnection());
+  consulta.SQL.SetText(
+      "SELECT 1 FROM korva_mat.integracao_recurso r, korva_mat.integracao_api a "
+      "WHERE a.id_integracao_api = r.id_integracao_api AND a.id_integracao_api = :id_api "
+      "AND UPPER(r.nome_recurso) = UPPER(:nome_recurso) AND a.url IS NOT NULL");
+  consulta.ParamByName("id_api").SetAsFloat(StrToFloat(AIdAPI));
+  consulta.ParamByName("nome_recurso").SetAsString(ANomeRecurso);
+  consulta.Open();
+  return !consulta.IsEmpty();
+}
+
+std::string TQuorivelCheckoutConn::RetornaNomeServico(const std::string& AIdAPI, const std::string& ANomeRecurso) {
+  data::Query consulta;
+  consulta.SetDatabase(&FDConnection());
+  consulta.SQL.SetText(
+      "SELECT stored_procedure FROM korva_mat.integracao_recurso WHERE id_integracao_api = :id_api "
+      "AND UPPER(nome_recurso) = UPPER(:nome_recurso) ORDER BY id_integracao_recurso");
+  consulta.ParamByName("id_api").SetAsInteger(StrToInt(AIdAPI));
+  consulta.ParamByName("nome_recurso").SetAsString(ANomeRecurso);
+  consulta.Open();
+  if (consulta.IsEmpty() || consulta.FieldByName("stored_procedure").IsNull()) return ANomeRecurso;
+  return consulta.FieldByName("stored_procedure").AsString();
+}
+
+std::string TQuorivelCheckoutConn::RequestJson(const std::string& AIdAPI, const std::string& AOperacao,
+                                               const std::string& AServico, const std::string& ARecurso,
+                                               const std::string& Aid_integracao, const nlohmann::json& AJson,
+                                               const std::string& AParametro, int& AStatusCode,
+                                               std::string& AJsonRetorno, const std::string& AMetodoLog,
+                                               TAutenticacao AAutenticacao, bool AVerificaVigencia,
+                                               bool ADataVigente) {
+  AJsonRetorno.clear();
+  const std::string envio = AJson.is_null() ? "{}" : AJson.dump();
+  std::string falha;
+  try {
+    AbreDadosAPI(AIdAPI);
+    if (TDadosAPI.IsEmpty() || TDadosAPI.FieldByName("url").IsNull()) {
+      AStatusCode = 500;
+      AJsonRetorno = RetornaJsonErro("URL API não informado.");
+      falha = "URL API não informado.";
+    } else {
+      std::string url = TDadosAPI.FieldByName("url").AsString();
+      if (!url.empty() && url.back() == '/') url.pop_back();
+      RESTClient.SetBaseUrl(url);
+      RESTClient.ClearAuth();
+      if (AAutenticacao == TAutenticacao::OAUTH2)
+        RESTClient.SetBearerToken(TDadosAPI.FieldByName("token").AsString());
+      else
+        RESTClient.SetBasicAuth(TDadosAPI.FieldByName("usuario").AsString(), TDadosAPI.FieldByName("senha").AsString());
+      const std::string recurso = AParametro.empty() ? AServico : AServico + "/" + AParametro;
+      try {
+        const net::RestResponse resposta =
+            RESTClient.Execute(Verbo(AOperacao), recurso, AJson.is_null() ? nlohmann::json::object() : AJson);
+        AJsonRetorno = resposta.text;
+        AStatusCode = static_cast<int>(resposta.status);
+        if (AStatusCode > 299) {
+          if (AVerificaVigencia && Trim(AJsonRetorno).empty() && AStatusCode == 404 && !ADataVigente)
+            AJsonRetorno = RespostaPagamentoExpirado();
+          else
+            falha = "Erro ao executar " + AJsonRetorno;
+        }
+      } catch (const Exception&) {
+        // The request itself failed (no connection): nothing was answered.
+        falha = "Erro ao executar " + AJsonRetorno;
+      }
+    }
+  } catch (const Exception& erro) {
+    falha = erro.what();
+  }
+  if (falha.empty()) {
+    RegistraLog(AIdAPI, ARecurso, AMetodoLog, AStatusCode, Aid_integracao, envio, AJsonRetorno);
+    return "OK";
+  }
+  const std::string resultado = RetornaJsonErro(falha);
+  RegistraLog(AIdAPI, ARecurso, AMetodoLog, AStatusCode, Aid_integracao, envio, resultado);
+  return resultado;
+}
+
+void TQuorivelCheckoutConn::RegistraLog(const std::string& AIdAPI, const std::string& ARecurso,
+                                        const std::string& AMetodoLog, int AStatusCode, const std::string& AChave,
+                                        const std::string& AEnvio, const std::string& ARetorno) {
+  if (ARecurso.empty()) return;
+  // The log never fails the call it records.
+  try {
+    const ResultadoIntegracao resultado = ResultadoPorStatus(AStatusCode);
+    data::Database& conexao = FDConnection();
+    TIntegracaoRecurso.Close();
+    TIntegracaoRecurso.SQL.SetText(
+        "SELECT * FROM korva_mat.integracao_recurso WHERE UPPER(nome_recurso) = UPPER(:nome_recurso) "
+        "AND id_integracao_api = :id_api ORDER BY id_integracao_recurso");
+    TIntegracaoRecurso.ParamByName("nome_recurso").SetAsString(ARecurso);
+    TIntegracaoRecurso.ParamByName("id_api").SetAsFloat(StrToFloat(AIdAPI));
+    TIntegracaoRecurso.Open();
+    if (TIntegracaoRecurso.IsEmpty()) {
+      TIntegracaoRecurso.Close();
+      return;
+    }
+    const Variant idRecurso = TIntegracaoRecurso.FieldByName("id_integracao_recurso").AsVariant();
+    TIntegracaoRecurso.Close();
+
+    data::Query sequencia;
+    sequencia.SetDatabase(&conexao);
+    sequencia.SQL.SetText(std::string("SELECT ") + kSequenciaLog + ".NEXTVAL SEQUENCIAL FROM DUAL");
+    try {
+      sequencia.Open();
+    } catch (const Exception&) {
+      throw Exception(std::string("Sequence ") + kSequenciaLog + " não existe!");
+    }
+    const Variant idLog = sequencia.FieldByName("SEQUENCIAL").AsVariant();
+
+    conexao.Connection().Execute(
+        "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, "
+        "identificador, chave, situacao, resolve_integracao) VALUES (:id_log, :id_recurso, :agora, "
+        ":identificador, :chave, :situacao, :resolve)",
+        {{"ID_LOG", idLog},
+         {"ID_RECURSO", idRecurso},
+         {"AGORA", Variant::FromDate(Now())},
+         {"IDENTIFICADOR", Variant(IdentificadorOperacao(AMetodoLog))},
+         {"CHAVE", Variant(AChave)},
+         {"SITUACAO", Variant(resultado.situacao)},
+         {"RESOLVE", Variant(resultado.resolveIntegracao)}});
+    const std::string retorno = MascaraCredenciais(ARetorno);
+    conexao.Connection().Execute(
+        "UPDATE korva_mat.integracao_log SET json_envio = :envio, json_retorno = :retorno, "
+        "mensagem_retorno = :mensagem WHERE id_integracao_log = :id_log",
+        {{"ENVIO", Variant(MascaraCredenciais(AEnvio))},
+         {"RETORNO", Variant(retorno)},
+         {"MENSAGEM", Variant(retorno)},
+         {"ID_LOG", idLog}});
+    conexao.Connection().Execute(
+        "UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro, ultima_mensagem = :mensagem "
+        "WHERE id_integracao_recurso = :id_recurso",
+        {{"PONTEIRO", Variant(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()))},
+         {"MENSAGEM", Variant(resultado.ultimaMensagem)},
+         {"ID_RECURSO", idRecurso}});
+  } catch (const Exception&) {
+    TIntegracaoRecurso.Close();
+  }
+}
+
+}  // namespace korva::integrations

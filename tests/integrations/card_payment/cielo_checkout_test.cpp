@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "checkout_fixture.h"
+#include "integrations/card_payment/cielo_checkout.h"
+
+namespace korva::test {
+namespace {
+
+using integrations::TCieloCheckout;
+
+class CieloCheckoutTest : public ::testing::Test {
+ protected:
+  CheckoutFixture f;
+  TCieloCheckout checkout{f.Db().Database()};
+  std::string retorno;
+
+  std::string Pedido(const std::string& coluna) {
+    return f.Text("SELECT " + coluna + " FROM korva_ven.pedido WHERE sequencial_pedido = 100");
+  }
+  std::string UltimoHistorico(const std::string& coluna) {
+    return f.Text("SELECT " + coluna + " FROM korva_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao = "
+                  "(SELECT MAX(id_historico_transacao_cartao) FROM korva_ven.historico_transacao_cartao)");
+  }
+  double Historicos() { return f.Number("SELECT COUNT(*) FROM korva_ven.historico_transacao_cartao"); }
+};
+
+TEST_F(CieloCheckoutTest, CaptureRenewsTheTokenAndRecordsTheCaptureOfTheWholeAmount) {
+  f.AddHistory("F", 150.0);
+  f.Fake().SetTransactionStatus("ORD-1", 2, 5);
+
+  EXPECT_EQ(checkout.CapturarTransacao("100", retorno), "OK");
+
+  const auto requests = f.Fake().Server().Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].path, "/public/v2/token");
+  EXPECT_EQ(requests[1].method, "PUT");
+  EXPECT_EQ(requests[1].path, "/api/public/v2/orders/ORD-1/capture");
+  EXPECT_EQ(requests[1].query, "");
+  EXPECT_EQ(requests[1].Header("Authorization"), std::string("Bearer ") + CheckoutFixture::kToken);
+  EXPECT_EQ(Pedido("cartao_situacao"), "A");
+  EXPECT_EQ(UltimoHistorico("operacao"), "V");
+  EXPECT_EQ(UltimoHistorico("status"), "2");
+  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao WHERE operacao = 'V'"), 150.0);
+  EXPECT_EQ(f.Text("SELECT token FROM korva_mat.integracao_api"), CheckoutFixture::kToken);
+  EXPECT_GT(f.Number("SELECT validade_token - SYSDATE FROM korva_mat.integracao_api"), 0.0);
+
+  // One log row, for the capture only: the token call is never logged.
+  EXPECT_EQ(f.Number("SELECT COUNT(*) FROM korva_mat.integracao_log"), 1.0);
+  EXPECT_EQ(f.Text("SELECT situacao FROM korva_mat.integracao_log"), "Integração Concluida");
+  EXPECT_EQ(f.Text("SELECT identificador FROM korva_mat.integracao_log"), "ALTERAÇÃO");
+  EXPECT_EQ(f.Text("SELECT chave FROM korva_mat.integracao_log"), "100");
+  EXPECT_EQ(f.Text("SELECT ultima_mensagem FROM korva_mat.integracao_recurso WHERE nome_recurso = 'CapturarTransacao'"),
+            "Integração OK");
+}
+
+TEST_F(CieloCheckoutTest, CaptureOfASmallerInvoiceSendsTheAmountInCentsAndALargerOneIsRefused) {
+  f.SetValidToken();
+  f.AddHistory("F", 150.0);
+  f.AddTitle(1, 100.0);
+  f.AddTitle(2, 20.5);
+  f.Fake().SetTransactionStatus("ORD-1", 2, 5);
+
+  EXPECT_EQ(checkout.CapturarTransacao("100", retorno), "OK");
+  EXPECT_EQ(f.Fake().Server().LastRequest().query, "amount=12050");
+  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao WHERE operacao = 'V'"), 120.5);
+
+  f.AddTitle(3, 100.0);  // the invoice now exceeds the newest sent value (120.50)
+  f.Fake().Server().ClearRequests();
+  EXPECT_EQ(checkout.CapturarTransacao("100", retorno),
+            "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.");
+  EXPECT_EQ(f.Fake().Server().RequestCount(), 0u);
+}
+
+TEST_F(CieloCheckoutTest, CaptureStillProcessingIsAnErrorAndRecordsNothing) {
+  f.SetValidToken();
+  f.AddHistory("F", 80.0);
+  f.Fake().SetTransactionStatus("ORD-1", 1, 5);
+
+  EXPECT_EQ(checkout.CapturarTransacao("100", retorno), "Erro ao capturar a transação: Transação em processamento");
+  EXPECT_EQ(Pedido("cartao_situacao"), "P");
+  EXPECT_EQ(Historicos(), 1.0);
+}
+
+TEST_F(CieloCheckoutTest, VoidRecordsTheCancellationWhateverItsStatusAndRefusesATransactionAlreadyCancelled) {
+  f.SetValidToken();
+  f.AddHistory("F", 80.0);
+  f.Fake().SetTransactionStatus("ORD-1", 2, 1);
+
+  EXPECT_EQ(checkout.CancelarTransacao("100", retorno), "OK");
+  EXPECT_EQ(f.Fake().Server().LastRequest().path, "/api/public/v2/orders/ORD-1/void");
+  EXPECT_EQ(Pedido("cartao_situacao"), "C");
+  EXPECT_EQ(UltimoHistorico("operacao"), "C");
+  EXPECT_EQ(UltimoHistorico("status"), "1");
+
+  EXPECT_EQ(checkout.CancelarTransacao("100", retorno), "A Transação já está cancelado no sistema Cielo, Verifique.");
+}
+
+TEST_F(CieloCheckoutTest, ChecksRefuseBeforeAnyRequest) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;
+    const char* pedido;
+    std::string (TCieloCheckout::*operacao)(const std::string&, std::string&);
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"unknown order", "", "999", &TCieloCheckout::CapturarTransacao, "Pedido não foi encontrado, Verifique."},
+      {"not a checkout species", "UPDATE korva_ven.pedido SET id_especie_cobranca = 11", "100",
+       &TCieloCheckout::ConsultarPagamentoIDLink, "Espécie de Cobrança não configurada para Checkout Cielo, Verifique."},
+      {"no link", "UPDATE korva_ven.pedido SET id_link = '  '", "100", &TCieloCheckout::ExcluirLinkPagamento,
+       "ID Link Checkout Cielo não localizado, Verifique."},
+      {"no order number", "UPDATE korva_ven.pedido SET order_number_link = NULL", "100",
+       &TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber, "Order Number Link não gerado para o pedido, Verifique."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    CheckoutFixture g;
+    if (*caso.preparo) g.Db().Execute(caso.preparo);
+    TCieloCheckout c(g.Db().Database());
+    EXPECT_EQ((c.*caso.operacao)(caso.pedido, retorno), caso.mensagem);
+    EXPECT_EQ(g.Fake().Server().RequestCount(), 0u);
+  }
+}
+
+TEST_F(CieloCheckoutTest, DeletingALinkWithoutItsResourceRecordsTheDeletionLocally) {
+  f.RemoveResource("ExcluirLinkPagamento");
+
+  EXPECT_EQ(checkout.ExcluirLinkPagamento("100", retorno), "OK");
+  EXPECT_EQ(f.Fake().Server().RequestCount(), 0u);
+  EXPECT_EQ(Pedido("NVL(id_link, 'nulo') || NVL(url_link, 'nulo') || cartao_situacao"), "nulonuloC");
+  EXPECT_EQ(UltimoHistorico("operacao || status"), "C5");
+}
+
+TEST_F(CieloCheckoutTest, DeletingALinkCallsTheApi) {
+  f.SetValidToken();
+  f.Fake().SetLink("lnk-1", R"({"id":"lnk-1"})");
+  EXPECT_EQ(checkout.ExcluirLinkPagamento("100", retorno), "OK");
+  EXPECT_EQ(f.Fake().Server().LastRequest().method, "DELETE");
+  EXPECT_EQ(f.Fake().Server().LastRequest().path, "/api/public/v1/products/lnk-1");
+  EXPECT_EQ(Pedido("cartao_situacao"), "C");
+}
+
+TEST_F(CieloCheckoutTest, ReadingALinkRecordsItsValidity) {
+  f.SetValidToken();
+  f.Fake().SetLink("lnk-1", R"({"id":"lnk-1","shortUrl":"https://pague/xyz","price":25990})");
+  EXPECT_EQ(checkout.ConsultarLinkPagamento("100", retorno), "OK");
+  EXPECT_EQ(Pedido("url_link || cartao_situacao || situacao"), "https://pague/xyzPE");
+  EXPECT_EQ(UltimoHistorico("operacao || status || link_preautorizacao"), "A1https://pague/xyz");
+  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao"), 259.9);
+  // Without an expiration date the link holds for 360 hours.
+  EXPECT_NEAR(f.Number("SELECT vigencia_autorizacao - SYSDATE FROM korva_ven.historico_transacao_cartao"), 15.0, 0.01);
+}
+
+TEST_F(CieloCheckoutTest, PaymentOfALinkRecordsTheOrderNumberAndThePayment) {
+  f.SetValidToken();
+  f.Fake().SetPayments("lnk-1", R"({"orders":[{"orderNumber":"ORD-9","createdDate":"2026-12-01T10:00:00",
+      "payment":{"price":"30000","numberOfPayments":"1","createdDate":"2026-12-01T10:05:00","status":"Paid"}}]})");
+  EXPECT_EQ(checkout.ConsultarPagamentoIDLink("100", retorno), "OK");
+  EXPECT_EQ(f.Fake().Server().LastRequest().path, "/api/public/v1/products/lnk-1/payments");
+  EXPECT_EQ(Pedido("order_number_link || situacao || cartao_situacao"), "ORD-9AA");
+  EXPECT_EQ(UltimoHistorico("operacao || status"), "P2");
+  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao"), 300.0);
+}
+
+TEST_F(CieloCheckoutTest, UnknownLinkAfterTheAuthorisationExpiredIsRecordedAsExpired) {
+  f.SetValidToken();
+  f.AddHistory("A", 50.0, "SYSDATE - 1");
+  EXPECT_EQ(checkout.ConsultarPagamentoIDLink("100", retorno), "OK");
+  EXPECT_EQ(Pedido("situacao || cartao_situacao"), "CC");
+  EXPECT_EQ(UltimoHistorico("operacao || status || valor"), "C40");
+  EXPECT_EQ(f.Text("SELECT situacao FROM korva_mat.integracao_log"), "Integração Pendente (Cliente)");
+}
+
+TEST_F(CieloCheckoutTest, UnknownLinkWhileTheAuthorisationHoldsIsAnError) {
+  f.SetValidToken();
+  f.AddHistory("A", 50.0, "SYSDATE + 1");
+  EXPECT_EQ(checkout.ConsultarPagamentoIDLink("100", retorno),
+            R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
+  EXPECT_EQ(Pedido("cartao_situacao"), "P");
+}
+
+TEST_F(CieloCheckoutTest, InvoicingCheckRecordsBrandAndAuthorisation) {
+  f.SetValidToken();
+  f.Fake().SetOrder("ORD-1", R"({"cart":{"items":[{"unitPrice":45000}]},"payment":{"status":"Authorized",
+      "createdDate":"2026-12-01T10:00:00","finishedDate":"2026-12-01T10:01:00","brand":"Visa","authorizationCode":"A1B2"}})");
+  EXPECT_EQ(checkout.ConsultarPagamentoCheckoutOrderNumber("100", retorno), "OK");
+  EXPECT_EQ(Pedido("cartao_situacao"), "A");
+  EXPECT_EQ(UltimoHistorico("operacao || status || bandeira || codigo_autorizacao"), "F7VisaA1B2");
+  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao"), 450.0);
+}
+
+TEST_F(CieloCheckoutTest, TokenRenewalWithoutItsResourceFails) {
+  f.RemoveResource("Token");
+  f.AddHistory("F", 80.0);
+  f.Fake().SetTransactionStatus("ORD-1", 2, 5);
+  EXPECT_EQ(checkout.CapturarTransacao("100", retorno), "Falha ao gerar novo token.");
+  EXPECT_EQ(f.Fake().Server().RequestCount(), 0u);
+}
+
+TEST_F(CieloCheckoutTest, RejectedCredentialsFailTheRenewalWithoutShowingTheSecret) {
+  f.Fake().SetCredentials(CheckoutFixture::kClientId, "outro");
+  f.AddHistory("F", 80.0);
+  const std::string resultado = checkout.CapturarTransacao("100", retorno);
+  EXPECT_EQ(resultado, "Falha ao gerar novo token.");
+  EXPECT_EQ(f.Text("SELECT NVL(token, 'nulo') FROM korva_mat.integracao_api"), "nulo");
+}
+
+TEST(GetCamposJsonString, FindsTheFirstMemberDepthFirst) {
+  struct Caso {
+    const char* json;
+    const char* campo;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {R"({"orders":[{"orderNumber":"ORD-9","payment":{"status":"Paid"}}]})", "orderNumber", "ORD-9"},
+      {R"({"orders":[{"orderNumber":"ORD-9","payment":{"status":"Paid"}}]})", "STATUS", "Paid"},
+      {R"({"orders":[]})", "orderNumber", ""},
+      {R"({"orders":[1,2]})", "orderNumber", ""},
+      {R"({"a":{"price":1500},"price":2})", "price", "1500"},
+      {R"({"nome":"Ação"})", "nome", "A??o"},
+      {"não é json", "x", ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.json);
+    EXPECT_EQ(integrations::getCamposJsonString(caso.json, caso.campo), caso.esperado);
+  }
+}
+
+}  // namespace
+}  // namespace korva::test

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "checkout_fixture.h"
+#include "integrations/rest/integracao_registro.h"
+#include "integrations/rest/quorivel_checkout_conn.h"
+
+namespace korva::test {
+namespace {
+
+using integrations::TAutenticacao;
+using integrations::TQuorivelCheckoutConn;
+
+class QuorivelCheckoutConnTest : public ::testing::Test {
+ protected:
+  CheckoutFixture f;
+  TQuorivelCheckoutConn conn{f.Db().Database()};
+  int status = 0;
+  std::string retorno;
+
+  std::string Chama(const std::string& recurso, const std::string& parametro, TAutenticacao autenticacao,
+                    const std::string& operacao = "G") {
+    return conn.RequestJson("7", operacao, CheckoutFake::kOrdersPath, recurso, "100", nlohmann::json::object(),
+                            parametro, status, retorno, operacao, autenticacao, false, true);
+  }
+};
+
+TEST_F(QuorivelCheckoutConnTest, JoinsTheParameterWithOneSlashAndKeepsItsQuery) {
+  f.Fake().RequireBearer("");
+  f.Fake().SetTransactionStatus("ORD-1", 2, 5);
+  EXPECT_EQ(Chama("CapturarTransacao", "ORD-1/capture?amount=100", TAutenticacao::BASIC, "U"), "OK");
+  EXPECT_EQ(f.Fake().Server().LastRequest().path, "/api/public/v2/orders/ORD-1/capture");
+  EXPECT_EQ(f.Fake().Server().LastRequest().query, "amount=100");
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(retorno, R"({"status":2})");
+}
+
+TEST_F(QuorivelCheckoutConnTest, BearerAfterBasicSendsOnlyTheToken) {
+  f.SetValidToken();
+  f.Fake().RequireBearer("");
+  Chama("", "ORD-1", TAutenticacao::BASIC);
+  EXPECT_TRUE(f.Fake().Server().LastRequest().Header("Authorization").rfind("Basic ", 0) == 0);
+  Chama("", "ORD-1", TAutenticacao::OAUTH2);
+  EXPECT_EQ(f.Fake().Server().LastRequest().Header("Authorization"), std::string("Bearer ") + CheckoutFixture::kToken);
+  // Without a resource name nothing is logged.
+  EXPECT_EQ(f.Number("SELECT COUNT(*) FROM korva_mat.integracao_log"), 0.0);
+}
+
+TEST_F(QuorivelCheckoutConnTest, HttpErrorIsTheErrorJsonAndAPendingLogRow) {
+  f.SetValidToken();
+  const std::string resultado = Chama("ConsultarPagamentoCheckoutOrderNumber", "ORD-X", TAutenticacao::OAUTH2);
+  EXPECT_EQ(resultado, R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
+  EXPECT_EQ(status, 404);
+  EXPECT_EQ(f.Text("SELECT situacao || '/' || resolve_integracao || '/' || identificador FROM korva_mat.integracao_log"),
+            "Integração Pendente (Cliente)/1/CONSULTA");
+  EXPECT_EQ(f.Text("SELECT json_retorno FROM korva_mat.integracao_log"), resultado);
+}
+
+TEST_F(QuorivelCheckoutConnTest, ApiWithoutUrlAnswers500AndIsLogged) {
+  f.Db().Execute("UPDATE korva_mat.integracao_api SET url = NULL");
+  EXPECT_EQ(Chama("CapturarTransacao", "ORD-1", TAutenticacao::OAUTH2),
+            R"({"errorCode":"404","status":"Erro","message":"URL API não informado."})");
+  EXPECT_EQ(status, 500);
+  EXPECT_EQ(f.Text("SELECT situacao FROM korva_mat.integracao_log"), "Integração Pendente (Servidor)");
+  EXPECT_FALSE(conn.RecursoHabilitado("7", "CapturarTransacao"));
+}
+
+TEST_F(QuorivelCheckoutConnTest, RefusedConnectionKeepsTheStatus) {
+  f.Fake().Server().Stop();
+  status = 123;
+  EXPECT_EQ(Chama("CapturarTransacao", "ORD-1", TAutenticacao::OAUTH2),
+            R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
+  EXPECT_EQ(status, 123);
+}
+
+TEST_F(QuorivelCheckoutConnTest, ResourceLookUps) {
+  EXPECT_TRUE(conn.RecursoHabilitado("7", "capturartransacao"));
+  EXPECT_FALSE(conn.RecursoHabilitado("8", "CapturarTransacao"));
+  EXPECT_EQ(conn.RetornaNomeServico("7", "TOKEN"), CheckoutFake::kTokenPath);
+  EXPECT_EQ(conn.RetornaNomeServico("7", "Outro"), "Outro");
+  EXPECT_THROW(conn.RetornaNomeServico("sete", "Token"), Exception);
+}
+
+TEST(MascaraCredenciais, HidesCredentialsAndTokens) {
+  using integrations::MascaraCredenciais;
+  EXPECT_EQ(MascaraCredenciais(R"({"access_token":"abc","expires_in":1200,"user":{"password":"x"}})"),
+            R"({"access_token":"********","expires_in":1200,"user":{"password":"********"}})");
+  EXPECT_EQ(MascaraCredenciais("client_secret=abc&grant=1"), "client_secret=********&grant=1");
+  EXPECT_EQ(MascaraCredenciais(R"({"status":2})"), R"({"status":2})");
+}
+
+}  // namespace
+}  // namespace korva::test

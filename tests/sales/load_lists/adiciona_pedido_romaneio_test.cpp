@@ -1,0 +1,387 @@
+#include "sales/load_lists/adiciona_pedido_romaneio.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/datetime.h"
+#include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
+
+namespace korva::test {
+namespace {
+
+// Customer 100 buys through agent 200 on a standard commission; customer 101 is a butcher whose
+// own entity is agent 300 on a commission of composition 'R'.
+std::vector<std::string> Ddl() {
+  return {
+      "INSERT INTO korva_ven.tipo_comissao (id_tipo_comissao, composicao) VALUES (1, 'S')",
+      "INSERT INTO korva_ven.tipo_comissao (id_tipo_comissao, composicao) VALUES (2, 'R')",
+      "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade) VALUES (100, 500)",
+      "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade) VALUES (101, 501)",
+      "INSERT INTO korva_fin.representante (codigo_representante, id_entidade) VALUES (200, 600)",
+      "INSERT INTO korva_fin.representante (codigo_representante, id_entidade) VALUES (300, 501)",
+      "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, codigo_objeto_custo) "
+      "VALUES (1, 'VENDA', 77)",
+  };
+}
+
+class ListaTeste : public sales::ListaPedidoRomaneio {
+ public:
+  int CodigoEmpresa() const override { return 1; }
+  TDateTime DataInicial() const override { return EncodeDate(2026, 12, 1); }
+  TDateTime DataFinal() const override { return EncodeDate(2026, 12, 31); }
+  int RegVenda() const override { return 0; }
+  bool AlterarPedidos() override { return alterarPedidos; }
+  bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente) override {
+    EXPECT_EQ(codigoEmpresa, 1);
+    validados.push_back(codigoCliente);
+    if (recusados.count(codigoCliente)) return false;
+    usuarioInclusaoRomaneio = "SUPERVISOR";
+    dataInclusaoRomaneio = EncodeDate(2026, 12, 17);
+    return true;
+  }
+
+  bool alterarPedidos = false;
+  std::map<double, bool> recusados;
+  std::vector<double> validados;
+};
+
+class AdicionaPedidoRomaneioTest : public ::testing::Test {
+ protected:
+  AdicionaPedidoRomaneioTest() : db_(Ddl()), tela_(lista_) {
+    db_.Database().Connection().SetSessionUser("MARIA");
+  }
+
+  // A closed order of company 1 with one item; marchant orders belong to customer 101.
+  void Pedido(int sequencial, bool marchant = false, const std::string& modalidade = "NULL",
+              int romaneio = 0, int ordem = 0) {
+    db_.Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, fechado, "
+                "data_emissao, codigo_cliente, codigo_representante, id_tipo_comissao, sequencial_categoria_pedido, "
+                "codigo_modalidade_frete, sequencial_romaneio, ordem_carregamento) VALUES (" +
+                std::to_string(sequencial) + ", " + std::to_string(sequencial) + ", 1, 'A', 1, DATE '2026-12-10', " +
+                (marchant ? "101, 300, 2" : "100, 200, 1") + ", 1, " + modalidade + ", " +
+                (romaneio ? std::to_string(romaneio) : "NULL") + ", " + (ordem ? std::to_string(ordem) : "NULL") +
+                ")");
+    db_.Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (" +
+                std::to_string(sequencial) + ", " + std::to_string(sequencial) + ")");
+  }
+  void Romaneio(int sequencial) {
+    db_.Execute("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES (" +
+                std::to_string(sequencial) + ", 1, 0)");
+  }
+  // Opens the candidates and selects the rows of these orders, the first one current.
+  void Seleciona(const std::vector<int>& pedidos) {
+    tela_.AbrePedidos();
+    for (int pedido : pedidos) {
+      ASSERT_TRUE(tela_.Q_Pedidos.Locate("SEQUENCIAL_PEDIDO", Variant(pedido))) << pedido;
+      tela_.Selecionados.push_back(tela_.Q_Pedidos.RecNo());
+    }
+    tela_.Q_Pedidos.Locate("SEQUENCIAL_PEDIDO", Variant(pedidos.front()));
+  }
+  std::string RomaneioDe(int pedido) {
+    return db_.Scalar("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = " +
+                      std::to_string(pedido)).AsString();
+  }
+  std::string OrdemDe(int pedido) {
+    return db_.Scalar("SELECT ordem_carregamento FROM korva_ven.pedido WHERE sequencial_pedido = " +
+                      std::to_string(pedido)).AsString();
+  }
+  int Romaneios() { return db_.Scalar("SELECT COUNT(*) FROM korva_ven.romaneio").AsInteger(); }
+
+  FixtureDatabase db_;
+  TestDriver driver_;
+  ListaTeste lista_;
+  sales::AdicionaPedidoRomaneio tela_;
+};
+
+TEST_F(AdicionaPedidoRomaneioTest, NewListLinksSelectedOrdersAndNumbersThemByPosition) {
+  Pedido(1, false, "1");
+  Pedido(2);
+  Pedido(3);
+  db_.Execute("UPDATE korva_ven.pedido SET sequencial_regiao_venda = 10 WHERE sequencial_pedido = 1");
+  Seleciona({1, 3});
+
+  tela_.b_AdicionaClick();
+
+  EXPECT_EQ(tela_.sequencial_romaneio, "1");
+  EXPECT_EQ(tela_.TituloRomaneio, " Romaneio Número - 1");
+  EXPECT_EQ(tela_.QuantidadePedidos, "2");
+  EXPECT_FALSE(tela_.SairHabilitado);
+  EXPECT_TRUE(tela_.EnviarHabilitado);
+  EXPECT_EQ(tela_.clausula_in, "1,3");
+  EXPECT_EQ(RomaneioDe(1), "1");
+  EXPECT_EQ(RomaneioDe(3), "1");
+  EXPECT_EQ(RomaneioDe(2), "");
+  EXPECT_EQ(OrdemDe(1), "1");
+  EXPECT_EQ(OrdemDe(3), "2");
+  // The list takes the current candidate's company, emission, region, freight and cost object.
+  EXPECT_EQ(db_.Scalar("SELECT codigo_empresa || '/' || TO_CHAR(data_saida, 'DD/MM/YYYY') || '/' || "
+                       "sequencial_regiao_venda || '/' || usuario_visto || '/' || codigo_objeto_custo || '/' || "
+                       "codigo_modalidade_frete FROM korva_ven.romaneio").AsString(),
+            "1/10/12/2026/10/MARIA/77/1");
+  EXPECT_EQ(db_.Scalar("SELECT usuario_inclusao_romaneio || ' ' || TO_CHAR(data_inclusao_romaneio, 'DD/MM/YYYY') "
+                       "FROM korva_ven.pedido WHERE sequencial_pedido = 3").AsString(),
+            "SUPERVISOR 17/12/2026");
+  // The linked orders are no longer candidates.
+  EXPECT_EQ(tela_.Q_Pedidos.RecordCount(), 1);
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, NothingSelectedIsRefused) {
+  Pedido(1);
+  tela_.AbrePedidos();
+  driver_.ExpectMessage("Selecione o(s) pedido(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !",
+                        mrOk);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(Romaneios(), 0);
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, FreightFallsBackToTheCompanyDefaultThenZero) {
+  Pedido(1);
+  Seleciona({1});
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(db_.Scalar("SELECT codigo_modalidade_frete FROM korva_ven.romaneio").AsString(), "0");
+
+  db_.Execute("INSERT INTO korva_ven.parametros (codigo_empresa, frete_padrao) VALUES (1, 2)");
+  Pedido(2);
+  sales::AdicionaPedidoRomaneio outra(lista_);
+  outra.AbrePedidos();
+  outra.Selecionados = {1};
+  outra.b_AdicionaClick();
+  EXPECT_EQ(db_.Scalar("SELECT codigo_modalidade_frete FROM korva_ven.romaneio WHERE sequencial_romaneio = 2")
+                .AsString(),
+            "2");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, TwoMarchantOrdersAloneCreateNoList) {
+  Pedido(1, true);
+  Pedido(2, true);
+  Seleciona({1, 2});
+  driver_.ExpectMessage(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ", mrOk);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(Romaneios(), 0);
+  EXPECT_EQ(RomaneioDe(1), "");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, MarchantOrderAloneGetsItsOwnList) {
+  Pedido(1, true);
+  Seleciona({1});
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(RomaneioDe(1), "1");
+  EXPECT_EQ(tela_.Q_Pedido_Romaneio.FieldByName("MARCHANT").AsInteger(), 1);
+
+  // A list holding a marchant order takes nothing more.
+  Pedido(2);
+  tela_.AbrePedidos();
+  tela_.Selecionados = {1};
+  driver_.ExpectMessage("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! ", mrOk);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(RomaneioDe(2), "");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, MarchantOrderBesideNormalOrdersIsLeftOut) {
+  Pedido(1);
+  Pedido(2, true);
+  Pedido(3);
+  Seleciona({1, 2, 3});
+  driver_.ExpectMessage(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os "
+                        "pedidos: 2, não serão incluidos no romaneio!",
+                        mrOk);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(RomaneioDe(1), "1");
+  EXPECT_EQ(RomaneioDe(2), "");
+  EXPECT_EQ(RomaneioDe(3), "1");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, RefusedCustomerStaysOutAndTheListRemains) {
+  Pedido(1);
+  Seleciona({1});
+  lista_.recusados[100] = true;
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(lista_.validados, std::vector<double>{100});
+  EXPECT_EQ(RomaneioDe(1), "");
+  EXPECT_EQ(Romaneios(), 1);
+  EXPECT_EQ(tela_.QuantidadePedidos, "0");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, SecondAddToTheOpenListRenumbersTheWholeList) {
+  Pedido(1);
+  Pedido(2);
+  Pedido(3);
+  Seleciona({2});
+  tela_.b_AdicionaClick();
+  tela_.AbrePedidos();
+  tela_.Selecionados = {1, 2};  // orders 1 and 3
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(tela_.QuantidadePedidos, "3");
+  // Order 2 kept place 1; the new ones follow in number order.
+  EXPECT_EQ(OrdemDe(2), "1");
+  EXPECT_EQ(OrdemDe(1), "2");
+  EXPECT_EQ(OrdemDe(3), "3");
+  EXPECT_EQ(Romaneios(), 1);
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, ListPickedInTheDialogContinuesItsLoadingOrder) {
+  Romaneio(50);
+  Pedido(10, false, "NULL", 50, 7);
+  Pedido(1);
+  Pedido(2);
+  lista_.alterarPedidos = true;
+  tela_.vFiltro_digitacao_pedido = "R";
+  tela_.SelecionaRomaneio = [](const std::string& filtro) -> std::optional<double> {
+    EXPECT_EQ(filtro, "R");
+    return 50;
+  };
+  Seleciona({2, 1});
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  tela_.b_AdicionaClick();
+
+  EXPECT_TRUE(tela_.existe_romaneio);
+  EXPECT_EQ(Romaneios(), 1);
+  EXPECT_EQ(OrdemDe(1), "8");
+  EXPECT_EQ(OrdemDe(2), "9");
+  EXPECT_EQ(OrdemDe(10), "7");
+  EXPECT_EQ(RomaneioDe(1), "50");
+  EXPECT_EQ(tela_.TituloRomaneio, " Romaneio Número - 50");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, DialogRefusalsWriteNothing) {
+  Romaneio(50);
+  Pedido(10, true, "NULL", 50, 1);
+  Pedido(1);
+  lista_.alterarPedidos = true;
+  std::optional<double> escolha;
+  tela_.SelecionaRomaneio = [&escolha](const std::string&) { return escolha; };
+
+  Seleciona({1});
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  tela_.b_AdicionaClick();  // cancelled
+  EXPECT_EQ(RomaneioDe(1), "");
+
+  escolha = 50;  // a list holding a marchant order
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  driver_.ExpectMessage(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ", mrOk);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(RomaneioDe(1), "");
+  EXPECT_EQ(Romaneios(), 1);
+  EXPECT_FALSE(tela_.Q_Pedido_Romaneio.Active());
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, AddAllToANewListLeavesMarchantOut) {
+  Pedido(1);
+  Pedido(2, true);
+  Pedido(3);
+  tela_.AbrePedidos();
+  driver_.ExpectMessage(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os "
+                        "pedidos: 2, não serão incluidos no romaneio!",
+                        mrOk);
+  tela_.b_Adiciona_TodosClick();
+  EXPECT_EQ(RomaneioDe(1), "1");
+  EXPECT_EQ(RomaneioDe(2), "");
+  EXPECT_EQ(OrdemDe(1), "1");
+  EXPECT_EQ(OrdemDe(3), "2");
+  EXPECT_EQ(tela_.QuantidadePedidos, "2");
+  EXPECT_EQ(lista_.validados, (std::vector<double>{100, 100}));
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, AddAllToAListPickedInTheDialogWritesPlacesFromOne) {
+  Romaneio(50);
+  Pedido(10, false, "NULL", 50, 7);
+  Pedido(1);
+  Pedido(2);
+  lista_.alterarPedidos = true;
+  tela_.SelecionaRomaneio = [](const std::string&) -> std::optional<double> { return 50; };
+  tela_.AbrePedidos();
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  tela_.b_Adiciona_TodosClick();
+  EXPECT_EQ(OrdemDe(1), "1");
+  EXPECT_EQ(OrdemDe(2), "2");
+  EXPECT_EQ(OrdemDe(10), "7");
+  EXPECT_EQ(RomaneioDe(2), "50");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, AddAllToAnOpenListLinksDirectlyAfterItsHighestPlace) {
+  Romaneio(50);
+  Pedido(10, false, "NULL", 50, 7);
+  Pedido(1);
+  lista_.alterarPedidos = true;
+  tela_.SelecionaRomaneio = [](const std::string&) -> std::optional<double> { return 50; };
+  Seleciona({1});
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(OrdemDe(1), "8");
+
+  Pedido(2);
+  Pedido(3);
+  lista_.validados.clear();
+  tela_.b_Adiciona_TodosClick();
+  EXPECT_EQ(RomaneioDe(2), "50");
+  EXPECT_EQ(RomaneioDe(3), "50");
+  EXPECT_EQ(OrdemDe(2), "9");
+  EXPECT_EQ(OrdemDe(3), "10");
+  EXPECT_TRUE(lista_.validados.empty());
+  EXPECT_TRUE(db_.Scalar("SELECT usuario_inclusao_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 2")
+                  .IsNull());
+  EXPECT_EQ(tela_.QuantidadePedidos, "4");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, ListAtTheRoutePlannerNeedsTheRight) {
+  Romaneio(50);
+  Pedido(10, false, "NULL", 50, 1);
+  Pedido(1);
+  Pedido(2);
+  db_.Execute("INSERT INTO korva_ven.parametros (codigo_empresa, layout_exportacao_dados) VALUES (1, 3)");
+  db_.Execute("INSERT INTO korva_ven.pedido_integracao (sequencial_pedido, situacao_integracao) VALUES (10, 'R')");
+  db_.Execute("INSERT INTO korva_rh.funcionario (id_funcionario, username) VALUES (1, 'MARIA')");
+  lista_.alterarPedidos = true;
+  tela_.SelecionaRomaneio = [](const std::string&) -> std::optional<double> { return 50; };
+
+  Seleciona({1});
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  driver_.ExpectMessage(
+      "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!",
+      mrOk);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(RomaneioDe(1), "");
+
+  db_.Execute("UPDATE korva_rh.funcionario SET permite_alterar_rom_integrado = 1");
+  Seleciona({2});
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(RomaneioDe(2), "50");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, PendingIntegrationDoesNotLockTheList) {
+  Romaneio(50);
+  Pedido(10, false, "NULL", 50, 1);
+  Pedido(1);
+  db_.Execute("INSERT INTO korva_ven.pedido_integracao (sequencial_pedido, situacao_integracao) VALUES (10, NULL)");
+  lista_.alterarPedidos = true;
+  tela_.SelecionaRomaneio = [](const std::string&) -> std::optional<double> { return 50; };
+  Seleciona({1});
+  driver_.ExpectMessage("Deseja gerar um novo romaneio? ", mrNo);
+  tela_.b_AdicionaClick();
+  EXPECT_EQ(RomaneioDe(1), "50");
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, CandidatesAreClosedOrdersOfThePeriodUnlessTheOrderListPassedASelection) {
+  Pedido(1);
+  Pedido(2);
+  Pedido(3);
+  Pedido(4);
+  db_.Execute("UPDATE korva_ven.pedido SET data_emissao = DATE '2025-01-10' WHERE sequencial_pedido = 1");
+  db_.Execute("UPDATE korva_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 2");
+  db_.Execute("UPDATE korva_ven.pedido SET situacao_sintegra = 'B' WHERE sequencial_pedido = 3");
+  tela_.AbrePedidos();
+  EXPECT_EQ(tela_.Q_Pedidos.RecordCount(), 1);
+
+  db_.Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 1)");
+  tela_.AbrePedidos();
+  EXPECT_EQ(tela_.Q_Pedidos.RecordCount(), 2);
+}
+
+}  // namespace
+}  // namespace korva::test
