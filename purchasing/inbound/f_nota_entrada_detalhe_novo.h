@@ -311,6 +311,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
 
   // --- items (nota_entrada_detalhe_itens.cpp) ---
   data::UpdateSql Upd_Item_Entrada;
+  TPopupMenu* PopupItem;  // the item grid's menu
+  TMenuItem* Adiciona3;
+  TMenuItem* Modifica3;
+  TMenuItem* Exclui3;
+  TMenuItem* Seleciona3;
+  void Adiciona3Click(TObject* Sender);
+  void Modifica3Click(TObject* Sender);
+  void Exclui3Click(TObject* Sender);
+  void view_ItensEntradaDblClick(TObject* Sender);
   void b_add_itemClick(TObject* Sender);
   void b_modifica_itemClick(TObject* Sender);
   void b_exclui_itemClick(TObject* Sender);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/korva_lookups.h"
+#include "frame/forms/toolbar_strip.h"
 #include "platform/base/format.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
@@ -64,6 +65,16 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosItens() {
   // Only the selection box of a row is edited in the grid; it posts at once.
   view_Itens->Editable = true;
   view_ItensSELECIONADO->Editing = true;
+  PopupItem = Add<TPopupMenu>("PopupItem");
+  Adiciona3 = AddMenuItem(*this, "Adiciona3", PopupItem, "Adiciona", "Ins");
+  Modifica3 = AddMenuItem(*this, "Modifica3", PopupItem, "Modifica", "Enter");
+  Exclui3 = AddMenuItem(*this, "Exclui3", PopupItem, "Exclui", "Ctrl+Del");
+  Seleciona3 = AddMenuItem(*this, "Seleciona3", PopupItem, "Seleciona");
+  Adiciona3->OnClick = [this](TObject* s) { Adiciona3Click(s); };
+  Modifica3->OnClick = [this](TObject* s) { Modifica3Click(s); };
+  Exclui3->OnClick = [this](TObject* s) { Exclui3Click(s); };
+  view_Itens->PopupMenu = PopupItem;
+  view_Itens->OnDblClick = [this](TObject* s) { view_ItensEntradaDblClick(s); };
   cbCampoItem->OnClick = [this](TObject* s) { cbCampoPesqClick(s); };
   cbCampoItem->OnKeyPress = [this](TObject* s, char& k) { cbCampoPesqKeyPress(s, k); };
   edtPesquisaItem->OnChange = [this](TObject* s) { edtPesqChange(s); };
@@ -71,6 +82,11 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosItens() {
   b_ModificaItem->OnClick = [this](TObject* s) { b_modifica_itemClick(s); };
   b_ExcluiItem->OnClick = [this](TObject* s) { b_exclui_itemClick(s); };
 }
+
+void TF_Nota_Entrada_Detalhe_Novo::Adiciona3Click(TObject* /*Sender*/) { b_AdicionaItem->Click(); }
+void TF_Nota_Entrada_Detalhe_Novo::Modifica3Click(TObject* /*Sender*/) { b_ModificaItem->Click(); }
+void TF_Nota_Entrada_Detalhe_Novo::Exclui3Click(TObject* /*Sender*/) { b_ExcluiItem->Click(); }
+void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaDblClick(TObject* /*Sender*/) { b_ModificaItem->Click(); }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject* /*Sender*/) {
   if (!b_AdicionaItem->Enabled) return;

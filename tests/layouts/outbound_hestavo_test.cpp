@@ -4,12 +4,36 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "layouts/layout_entry.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "outbound_fixture.h"
+#include "platform/print/text_job.h"
 
 namespace korva::test {
 namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream input(path, std::ios::binary);
+  std::ostringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+// Compares with the golden file; KORVA_UPDATE_GOLDEN=1 writes it instead.
+void ExpectGolden(const std::string& actual, const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(KORVA_SOURCE_DIR) / "tests/layouts/golden" / name;
+  if (const char* update = std::getenv("KORVA_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_EQ(ReadFile(path), actual) << "golden file " << path;
+}
 
 class HestavoTest : public OutboundInvoiceTest {
  protected:
@@ -58,6 +82,16 @@ TEST_F(HestavoTest, EachNoteIsItsOwnJobNumberedFromTheSequenceAndRecorded) {
                    "FROM korva_fin.titulo_receber")
                 .AsString(),
             "42-1,42-2");
+}
+
+TEST_F(HestavoTest, ANoteMatchesItsGoldenPage) {
+  Sequence(1, 122);
+  AddNote({.items = 3,
+           .observacoesFiscais = {"ICMS DIFERIDO CONFORME ART. 12 DO REGULAMENTO"},
+           .titulos = {"55-1", "55-2"}});
+  Run(1);
+  ASSERT_EQ(output->jobs.size(), 1u);
+  ExpectGolden(print::DumpTextJob(output->jobs[0].job), "outbound_hestavo_note.txt");
 }
 
 TEST_F(HestavoTest, TheCustomerDocumentFollowsTheKindOfPerson) {

@@ -205,6 +205,35 @@ TEST_F(CieloCheckoutTest, RejectedCredentialsFailTheRenewalWithoutShowingTheSecr
   EXPECT_EQ(f.Text("SELECT NVL(token, 'nulo') FROM korva_mat.integracao_api"), "nulo");
 }
 
+TEST_F(CieloCheckoutTest, AnswersThatRecordNothing) {
+  f.SetValidToken();
+  f.Fake().SetPayments("lnk-1", R"({"orders":[]})");
+  EXPECT_EQ(checkout.ConsultarPagamentoIDLink("100", retorno), "OK");
+  f.Fake().SetPayments("lnk-1", R"({"orders":[{"orderNumber":"ORD-9","payment":{"price":1,"createdDate":"2026-12-01T10:05:00","status":"Pending"}}]})");
+  EXPECT_EQ(checkout.ConsultarPagamentoIDLink("100", retorno), "OK");
+  f.AddHistory("F", 10.0);
+  f.Fake().SetTransactionStatus("ORD-1", 0, 9);
+  EXPECT_EQ(checkout.CapturarTransacao("100", retorno), "OK");
+  EXPECT_EQ(checkout.CancelarTransacao("100", retorno), "OK");
+  EXPECT_EQ(Historicos(), 1.0);
+  EXPECT_EQ(Pedido("NVL(order_number_link, 'nulo') || cartao_situacao"), "ORD-1P");
+}
+
+TEST_F(CieloCheckoutTest, LinkAnswerWithoutARequiredMemberFailsTheRecordStep) {
+  f.SetValidToken();
+  f.Fake().SetLink("lnk-1", R"({"id":"lnk-1","price":100})");
+  EXPECT_NE(checkout.ConsultarLinkPagamento("100", retorno), "OK");
+  EXPECT_EQ(retorno, R"({"id":"lnk-1","price":100})");
+  EXPECT_EQ(Historicos(), 0.0);
+}
+
+TEST_F(CieloCheckoutTest, LinkExpirationDateIsTheValidity) {
+  f.SetValidToken();
+  f.Fake().SetLink("lnk-1", R"({"id":"lnk-1","shortUrl":"u","price":100,"expirationDate":"2027-01-15T08:30:00"})");
+  EXPECT_EQ(checkout.ConsultarLinkPagamento("100", retorno), "OK");
+  EXPECT_EQ(UltimoHistorico("TO_CHAR(vigencia_autorizacao, 'DD/MM/YYYY HH24:MI')"), "15/01/2027 08:30");
+}
+
 TEST(GetCamposJsonString, FindsTheFirstMemberDepthFirst) {
   struct Caso {
     const char* json;

@@ -151,6 +151,7 @@ TEST_F(NotaEntradaItensTest, DescontoPorItemSomaNoDescontoDaNota) {
 TEST_F(NotaEntradaItensTest, ItemSemValorNaoRegeraImpostos) {
   Nota({.sequencial = 1});
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.b_ModificaItem->Click();  // no current item: no form, no message
     driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Item_Novo>([](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
       Preenche(item, 0);
       item.B_Grava->Click();
@@ -177,7 +178,7 @@ TEST_F(NotaEntradaItensTest, ModificaNaoTrocaOMaterial) {
       linha.FieldByName("VALOR_TOTAL").SetAsFloat(60);
       item.B_Grava->Click();
     });
-    detalhe.b_ModificaItem->Click();
+    detalhe.Modifica3->Click();  // the grid's menu entry clicks the button
     detalhe.B_Sair->Click();
   });
   EXPECT_TRUE(erros_.messages.empty());
