@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
+#include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
@@ -24,6 +25,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
+    {"ex_impressao_duplicata_Nervalense", &Impressao_Duplicata_Nervalense},
 };
 
 template <typename Proc>

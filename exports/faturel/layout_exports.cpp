@@ -5,6 +5,7 @@
 #include "exports/module_entry.h"
 #include "invoicing/nota_faturada/nota_faturada_impressao.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
+#include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
@@ -43,4 +44,8 @@ KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form
 
 KORVA_EXPORT void ex_impressao_duplicata_Lumarte(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Duplicata_Lumarte(form); });
+}
+
+KORVA_EXPORT void ex_impressao_duplicata_Nervalense(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Duplicata_Nervalense(form); });
 }

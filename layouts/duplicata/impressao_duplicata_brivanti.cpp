@@ -28,7 +28,7 @@ std::vector<layouts::RawLine> Extenso(int first, int indent) {
 }
 
 layouts::RawDuplicataLayout MakeBrivanti() {
-  layouts::RawDuplicataLayout layout{"Dup.txt", {}, true};
+  layouts::RawDuplicataLayout layout{"Dup.txt", {}, true, ""};
   layout.lines = {
       {6, {Campo(90, "data_emissao")}},
       {10, LinhaTitulo(38)},
@@ -44,7 +44,7 @@ layouts::RawDuplicataLayout MakeBrivanti() {
 }
 
 layouts::RawDuplicataLayout MakeLumarte() {
-  layouts::RawDuplicataLayout layout{"Dup.txt", {}, true};
+  layouts::RawDuplicataLayout layout{"Dup.txt", {}, true, ""};
   layout.lines = {
       {8, {Campo(90, "data_emissao")}},
       {11, LinhaTitulo(38)},

@@ -1,5 +1,6 @@
 #include "layouts/duplicata/raw_duplicata.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "invoicing/nota_faturada/f_nota_faturada.h"
@@ -26,6 +27,10 @@ std::string Valor(const RawPiece& piece, const data::DataSet& row, const std::st
   switch (piece.kind) {
     case RawPiece::Kind::Field: return row.FieldByName(piece.name).AsString();
     case RawPiece::Kind::TrimmedField: return Trim(row.FieldByName(piece.name).AsString());
+    case RawPiece::Kind::PaddedField: {
+      const std::string text = Trim(row.FieldByName(piece.name).AsString());
+      return Copy(text + std::string(std::max(0, piece.width - Length(text)), ' '), 1, piece.width);
+    }
     case RawPiece::Kind::NoteNumber: return FormatFloat("000000", row.FieldByName("nota_saida").AsFloat());
     case RawPiece::Kind::Amount: return FormatFloat("###,###,##0.00", row.FieldByName("valor").AsFloat());
     case RawPiece::Kind::Text: return piece.name;
@@ -95,7 +100,13 @@ void ImprimeDuplicataArquivo(const RawDuplicataLayout& layout, TF_Nota_Faturada&
   print::WriteRawFile(caminho, "");
   std::string conteudo;
   try {
-    SelecionaDuplicatas(form);
+    if (layout.statement.empty()) {
+      SelecionaDuplicatas(form);
+    } else {
+      form.Q_Impressao_Duplicata.Close();
+      form.Q_Impressao_Duplicata.SQL.SetText(layout.statement);
+      form.Q_Impressao_Duplicata.Open();
+    }
     data::Query& duplicatas = form.Q_Impressao_Duplicata;
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
       conteudo += Utf8ToCp1252(Registro(layout, duplicatas));

@@ -19,6 +19,7 @@ struct RawPiece {
   enum class Kind {
     Field,         // the column's text
     TrimmedField,  // the column's text without surrounding blanks
+    PaddedField,   // trimmed, then blank-filled and cut to `width`
     NoteNumber,    // nota_saida, "000000"
     Amount,        // valor, "###,###,##0.00"
     Text,          // a fixed text
@@ -29,6 +30,7 @@ struct RawPiece {
   int blanks;
   Kind kind;
   std::string name;  // the column, or the fixed text
+  int width = 0;
 };
 
 struct RawLine {
@@ -41,9 +43,11 @@ struct RawDuplicataLayout {
   std::vector<RawLine> lines;
   // Receivables printed move from 'G' (generated) to 'I' (duplicata printed).
   bool marksPrinted;
+  // The layout's own statement of the notes under CHAVE 0; empty: the screen's prepared one.
+  std::string statement;
 };
 
-// Runs the layout on the screen's prepared duplicata statement for the notes under CHAVE 0.
+// Runs the layout on its rows for the notes under CHAVE 0.
 void ImprimeDuplicataArquivo(const RawDuplicataLayout& layout, TF_Nota_Faturada& form);
 
 }  // namespace korva::layouts

@@ -1,6 +1,7 @@
-// Hestavo's outbound-invoice form. Unlike the one-job engine of the other outbound forms, every
-// note is a job of its own (the user chooses printer or preview per note), its number is drawn
-// right before its head is printed, and a note whose item area overflows stops the run.
+// Hestavo's outbound-invoice form. Unlike the one-job engine of the other
+// outbound forms, every note is a job of its own (the user chooses printer or
+// preview per note), its number is drawn right before its head is printed, and
+// a note whose item area overflows stops the run.
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 
 #include "frame/korva_lookups.h"
@@ -93,8 +94,8 @@ const std::vector<Placement>& Cabecalho() {
   return placements;
 }
 
-// The first totals line; the freight box of the second is placed on its own (step of the
-// freight rule).
+// The first totals line; the freight box of the second is placed on its own
+// (step of the freight rule).
 const std::vector<Placement>& Totais() {
   static const std::vector<Placement> placements = {
       {61, 23, kStandard, Value::Field("BASE_ICMS").Mask(kMoney)},
@@ -137,13 +138,15 @@ bool SuframaValida(const data::DataSet& note) {
   return note.FieldByName("DATA_EMISSAO").AsDateTime() <= note.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime();
 }
 
-// Where the item area stands: the line of the next placement and the item lines used so far.
+// Where the item area stands: the line of the next placement and the item lines
+// used so far.
 struct AreaItens {
   int line = kLinhaAntesItens;
   int linhas = 0;
 };
 
-// One observation cut into three pieces of 133 characters, one a line; the rest is not printed.
+// One observation cut into three pieces of 133 characters, one a line; the rest
+// is not printed.
 void ImprimeObservacao(print::TRDprint& printer, const std::string& text, AreaItens& area) {
   const std::string texto = JuntaLinhas(text);
   for (int start = 1; start <= 267; start += 133) {
@@ -155,8 +158,8 @@ void ImprimeObservacao(print::TRDprint& printer, const std::string& text, AreaIt
   }
 }
 
-// A body observation, one line a carriage-return-ended piece; the last piece stays on the
-// current line.
+// A body observation, one line a carriage-return-ended piece; the last piece
+// stays on the current line.
 void ImprimeObservacaoCorpo(print::TRDprint& printer, const std::string& text, AreaItens& area) {
   std::string texto = RetiraAcentos(text);
   if (texto.find('\r') == std::string::npos) {
@@ -195,15 +198,19 @@ void ImprimeDuplicatas(print::TRDprint& printer, TF_Nota_Faturada& form) {
 void ImprimeItem(print::TRDprint& printer, const data::DataSet& item, bool suframa, AreaItens& area) {
   const int line = area.line;
   if (!item.FieldByName("CODIGO_PRODUTO").IsNull()) {
-    printer.Imp(line, 11, layouts::PreencheEsquerda(FormatFloat("#######", item.FieldByName("CODIGO_PRODUTO").AsFloat()), 7));
+    printer.Imp(line, 11,
+                layouts::PreencheEsquerda(FormatFloat("#######", item.FieldByName("CODIGO_PRODUTO").AsFloat()), 7));
     printer.Imp(line, 20, Copy(item.FieldByName("DESCRICAO").AsString(), 1, 45));
     const double quantidade = item.FieldByName("QUANTIDADE").AsFloat();
     if (quantidade != 0) printer.Imp(line, 79, layouts::PreencheEsquerda(FormatFloat("00#.###", quantidade), 7));
     printer.Imp(line, 91, item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString());
     printer.Imp(line, 99, Copy(item.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), 1, 3));
-    printer.Imp(line, 109, layouts::PreencheEsquerda(FormatFloat("#####.00", item.FieldByName("PESO_LIQUIDO").AsFloat()), 7));
-    printer.Imp(line, 124, layouts::PreencheEsquerda(FormatFloat(kMoney, item.FieldByName("VALOR_UNITARIO").AsFloat()), 10));
-    printer.Imp(line, 145, layouts::PreencheEsquerda(FormatFloat(kMoney, item.FieldByName("TOTAL_ITEM").AsFloat()), 10));
+    printer.Imp(line, 109,
+                layouts::PreencheEsquerda(FormatFloat("#####.00", item.FieldByName("PESO_LIQUIDO").AsFloat()), 7));
+    printer.Imp(line, 124,
+                layouts::PreencheEsquerda(FormatFloat(kMoney, item.FieldByName("VALOR_UNITARIO").AsFloat()), 10));
+    printer.Imp(line, 145,
+                layouts::PreencheEsquerda(FormatFloat(kMoney, item.FieldByName("TOTAL_ITEM").AsFloat()), 10));
     if (!suframa) printer.Imp(line, 157, FormatFloat("#0.0", item.FieldByName("ALIQUOTA_ICMS").AsFloat()));
     return;
   }
@@ -219,11 +226,16 @@ void ImprimeItem(print::TRDprint& printer, const data::DataSet& item, bool sufra
   if (desconto != 0) printer.Imp(area.line, 145, layouts::PreencheEsquerda(FormatFloat(kMoney, desconto), 10));
 }
 
-// The note's ICMS lines by operation code under their heading, one row a line below it.
+// The note's ICMS lines by operation code under their heading, one row a line
+// below it.
 void ImprimeResumoIcms(print::TRDprint& printer, const data::DataSet& note) {
   data::Query resumo("Data_Base");
-  resumo.SQL.Add("SELECT /*PRG#7869*/ T.CODIGO_NATUREZA_OPERACAO, SUM(T.BASE_CALCULO) BASE_CALCULO, ");
-  resumo.SQL.Add("       MAX(T.OBSERVACAO) OBSERVACAO, SUM(T.IMPOSTO_DEBITADO) IMPOSTO_DEBITADO, T.ALIQUOTA ");
+  resumo.SQL.Add(
+      "SELECT /*PRG#7869*/ T.CODIGO_NATUREZA_OPERACAO, "
+      "SUM(T.BASE_CALCULO) BASE_CALCULO, ");
+  resumo.SQL.Add(
+      "       MAX(T.OBSERVACAO) OBSERVACAO, SUM(T.IMPOSTO_DEBITADO) "
+      "IMPOSTO_DEBITADO, T.ALIQUOTA ");
   resumo.SQL.Add("  FROM korva_fis.TRIBUTACAO_SAIDA T ");
   resumo.SQL.Add(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ");
   resumo.SQL.Add("   AND T.CODIGO_TIPO_IMPOSTO = 1 ");
@@ -236,7 +248,8 @@ void ImprimeResumoIcms(print::TRDprint& printer, const data::DataSet& note) {
     ++line;
     printer.Imp(kLinhaResumo, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
     printer.Imp(line, 98, AlinhaDireita(resumo.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString(), 7));
-    printer.Imp(line, 104, AlinhaDireita(FormatFloat("#,###,##0.00", resumo.FieldByName("BASE_CALCULO").AsFloat()), 12));
+    printer.Imp(line, 104,
+                AlinhaDireita(FormatFloat("#,###,##0.00", resumo.FieldByName("BASE_CALCULO").AsFloat()), 12));
     printer.Imp(line, 117, AlinhaEsquerda(resumo.FieldByName("OBSERVACAO").AsString(), 22));
     printer.Imp(line, 135,
                 AlinhaDireita(FormatFloat("#,###,##0.00", resumo.FieldByName("IMPOSTO_DEBITADO").AsFloat()), 12));
@@ -244,9 +257,9 @@ void ImprimeResumoIcms(print::TRDprint& printer, const data::DataSet& note) {
   }
 }
 
-// The products whose reference (pauta) price in the configured table exceeds their unit price:
-// under their heading from line 80, six a column, the second column 24 to the right; at most
-// twelve print.
+// The products whose reference (pauta) price in the configured table exceeds
+// their unit price: under their heading from line 80, six a column, the second
+// column 24 to the right; at most twelve print.
 void ImprimePauta(print::TRDprint& printer, data::Query& itens) {
   data::Query config("Data_Base");
   config.SQL.Add("SELECT /*PRG#7869*/ C.tabela_pauta  ");
@@ -281,12 +294,17 @@ void ImprimePauta(print::TRDprint& printer, data::Query& itens) {
   }
 }
 
-// The note's fiscal classifications, four a line on two lines; the ninth and later are left out.
+// The note's fiscal classifications, four a line on two lines; the ninth and
+// later are left out.
 void ImprimeClassificacoes(print::TRDprint& printer, const data::DataSet& note) {
   data::Query classificacao("Data_Base");
-  classificacao.SQL.Add(" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ");
+  classificacao.SQL.Add(
+      " SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao "
+      "Codigo_Classificacao, ");
   classificacao.SQL.Add("        CF.CODIGO_NCM Classificacao_Fiscal ");
-  classificacao.SQL.Add("   FROM korva_fis.classificacao_fiscal CF, korva_ven.produto P, korva_ven.item_saida_produto I ");
+  classificacao.SQL.Add(
+      "   FROM korva_fis.classificacao_fiscal CF, "
+      "korva_ven.produto P, korva_ven.item_saida_produto I ");
   classificacao.SQL.Add("  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA ");
   classificacao.SQL.Add("    AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ");
   classificacao.SQL.Add("    AND CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL ");
@@ -305,8 +323,9 @@ double Parametro(const data::Query& parametros, const char* coluna) {
   return parametros.FieldByName(coluna).AsFloat();
 }
 
-// Renumbers the receivables of the note under the number it is about to carry (committed by the
-// block), so that its duplicatas print with the note's number.
+// Renumbers the receivables of the note under the number it is about to carry
+// (committed by the block), so that its duplicatas print with the note's
+// number.
 void RenumeraTitulos(TF_Nota_Faturada& form) {
   const data::DataSet& note = form.Q_Imprime_Nota;
   data::Query& atualiza = form.Q_Atualiza_Titulo;
@@ -317,8 +336,9 @@ void RenumeraTitulos(TF_Nota_Faturada& form) {
   atualiza.ExecSQL();
 }
 
-// Records the printed note (state 'I', number, series and kind, order date, receivables,
-// company sequence, current-account documents), committed by the block.
+// Records the printed note (state 'I', number, series and kind, order date,
+// receivables, company sequence, current-account documents), committed by the
+// block.
 void RegistraNota(TF_Nota_Faturada& form) {
   const data::DataSet& note = form.Q_Imprime_Nota;
   data::Query& atualiza = form.Q_Atualiza_NotaC;
@@ -333,7 +353,8 @@ void RegistraNota(TF_Nota_Faturada& form) {
   if (form.controla_formulario > 0) form.numero_nota_inicial += 1;
 }
 
-// Places one note on the open job; false when its item area overflowed (the message was shown).
+// Places one note on the open job; false when its item area overflowed (the
+// message was shown).
 bool ImprimeNota(print::TRDprint& printer, TF_Nota_Faturada& form, const std::string& calculoFaturamento) {
   const data::DataSet& note = form.Q_Imprime_Nota;
   const bool jaImpressa = note.FieldByName("SITUACAO").AsString() == "I";
@@ -353,6 +374,7 @@ bool ImprimeNota(print::TRDprint& printer, TF_Nota_Faturada& form, const std::st
     ++area.linhas;
     ImprimeItem(printer, itens, suframa, area);
   }
+  // The freight lookup reads the freight type of the last item row.
   if (!itens.IsEmpty()) itens.Last();
 
   ++area.line;
@@ -412,13 +434,11 @@ void Impressao_Nota_Saida_Hestavo(TF_Nota_Faturada** formVariable) {
     printer.OpcoesPreview.BotaoImprimir =
         printer.OpcoesPreview.Preview ? print::BotaoImprimir::Inativo : print::BotaoImprimir::Ativo;
     try {
-      if (!ImprimeNota(printer, form, calculoFaturamento)) {
-        printer.Descartar();
-        Abort();
-      }
+      if (!ImprimeNota(printer, form, calculoFaturamento)) Abort();
       if (!printer.OpcoesPreview.Preview && selecao.FieldByName("SITUACAO").AsString() != "I") RegistraNota(form);
     } catch (...) {
-      // The note's job is not printed: its pages would go out without the note being recorded.
+      // The note's job is not printed: its pages would go out without the note
+      // being recorded.
       printer.Descartar();
       throw;
     }

@@ -331,7 +331,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void Q_Item_EntradaAfterEdit(data::DataSet& DataSet);
   void Q_Item_EntradaAfterPost(data::DataSet& DataSet);
   void Q_Item_EntradaBeforeDelete(data::DataSet& DataSet);
-  void view_ItensEntradaSELECIONADOPropertiesEditValueChanged(TObject* Sender);
   // Item search: the field chosen in cbCampoItem ("Código", "Descrição"), the text in
   // edtPesquisaItem.
   void cbCampoPesqClick(TObject* Sender);

@@ -280,10 +280,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(data::DataSet& ite
     itemForm_->configurarCampoDesconto(0, -item.FieldByName("VALOR_DESCONTO_ITEM").OldValue().AsDouble(), "S");
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaSELECIONADOPropertiesEditValueChanged(TObject* /*Sender*/) {
-  vSelecao = true;
-}
-
 void TF_Nota_Entrada_Detalhe_Novo::cbCampoPesqClick(TObject* /*Sender*/) {
   edtPesquisaItem->Clear();
   if (edtPesquisaItem->CanFocus()) edtPesquisaItem->SetFocus();

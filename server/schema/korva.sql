@@ -172,3 +172,7 @@ ALTER TABLE korva.config_korva ADD compra_grade NUMBER(1);
 
 -- The price table holding the fiscal reference (pauta) prices outbound-invoice forms compare with.
 ALTER TABLE korva.config_korva ADD tabela_pauta NUMBER(10);
+
+-- Which due date duplicatas print: 'O' the receivable's first (original) due date, else its
+-- current one.
+ALTER TABLE korva.config_korva ADD impressao_vencimento_fat VARCHAR2(1);

@@ -1,14 +1,15 @@
-// Raw-file duplicatas (Brivanti, Lumarte): the 36-line records of the file, the bytes that reach
-// the printer port, the printed state of the receivables and the empty selection.
-#include <gtest/gtest.h>
-
+// Raw-file duplicatas (Brivanti, Lumarte): the 36-line records of the file, the
+// bytes that reach the printer port, the printed state of the receivables and
+// the empty selection.
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
+#include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/layout_entry.h"
 #include "outbound_fixture.h"
 #include "platform/print/raw_printer.h"
@@ -39,11 +40,16 @@ class RawDuplicataTest : public OutboundInvoiceTest {
     std::ofstream(dir_.File("porta.prn")).close();
     print::SetPrinterPortDevice("PRN", dir_.File("porta.prn"));
     form->sql_impressao_duplicata =
-        "SELECT t.sequencial_titulo_receber, nf.data_emissao, t.numero_titulo, t.data_vencimento, t.valor, "
-        "nf.nota_saida, 'BOA VISTA LTDA' razao_social, 'RUA DAS FLORES 120' endereco, '13010-000' cep, "
-        "'12345678000195' cgc, '244123456110' inscricao_estadual, ' CAMPINAS ' descricao, 'SP' uf "
-        "FROM korva_fin.titulo_receber t, korva_fin.relacionamento_titulo_receber r, korva_mat.nota_saida nf "
-        "WHERE t.sequencial_titulo_receber = r.sequencial_titulo_receber AND r.sequencial_pedido = nf.sequencial_pedido ";
+        "SELECT t.sequencial_titulo_receber, nf.data_emissao, t.numero_titulo, "
+        "t.data_vencimento, t.valor, "
+        "nf.nota_saida, 'BOA VISTA LTDA' razao_social, 'RUA DAS FLORES 120' "
+        "endereco, '13010-000' cep, "
+        "'12345678000195' cgc, '244123456110' inscricao_estadual, ' CAMPINAS ' "
+        "descricao, 'SP' uf "
+        "FROM korva_fin.titulo_receber t, "
+        "korva_fin.relacionamento_titulo_receber r, korva_mat.nota_saida nf "
+        "WHERE t.sequencial_titulo_receber = r.sequencial_titulo_receber AND "
+        "r.sequencial_pedido = nf.sequencial_pedido ";
   }
   ~RawDuplicataTest() override {
     std::filesystem::current_path(previous_);
@@ -53,9 +59,13 @@ class RawDuplicataTest : public OutboundInvoiceTest {
   void Receivables() {
     AddNote({.sequencial = 1, .titulos = {"77-1", "77-2"}});
     db.Execute("UPDATE korva_mat.nota_saida SET nota_saida = 77");
-    db.Execute("UPDATE korva_fin.titulo_receber SET valor = 1234.5, situacao_duplicata = 'G', "
-               "data_vencimento = TO_DATE('15/04/2024', 'DD/MM/YYYY')");
-    db.Execute("UPDATE korva_fin.titulo_receber SET situacao_duplicata = 'X' WHERE numero_titulo = '77-2'");
+    db.Execute(
+        "UPDATE korva_fin.titulo_receber SET valor = 1234.5, "
+        "situacao_duplicata = 'G', "
+        "data_vencimento = TO_DATE('15/04/2024', 'DD/MM/YYYY')");
+    db.Execute(
+        "UPDATE korva_fin.titulo_receber SET situacao_duplicata = 'X' "
+        "WHERE numero_titulo = '77-2'");
   }
 
   TempDir dir_;
@@ -82,7 +92,8 @@ TEST_F(RawDuplicataTest, BrivantiWritesOneRecordOf36LinesPerReceivableAndMarksTh
   EXPECT_EQ(lines[25], std::string(47, ' '));
   EXPECT_EQ(lines[35], "");
   // Only a generated receivable becomes printed.
-  EXPECT_EQ(Scalar("SELECT LISTAGG(situacao_duplicata, ',') WITHIN GROUP (ORDER BY numero_titulo) "
+  EXPECT_EQ(Scalar("SELECT LISTAGG(situacao_duplicata, ',') WITHIN GROUP "
+                   "(ORDER BY numero_titulo) "
                    "FROM korva_fin.titulo_receber")
                 .AsString(),
             "I,X");
@@ -95,8 +106,8 @@ TEST_F(RawDuplicataTest, LumarteRecordsTheSameRowsOnItsOwnLines) {
   const std::vector<std::string> lines = Lines(Read(dir_.File("Dup.txt")));
   ASSERT_EQ(lines.size(), 73u);
   EXPECT_EQ(lines[7], std::string(90, ' ') + "15/03/2024");
-  EXPECT_EQ(lines[17], std::string(47, ' ') + "CAMPINAS" + std::string(11, ' ') + "SP" + std::string(8, ' ') +
-                           "13010-000");
+  EXPECT_EQ(lines[17],
+            std::string(47, ' ') + "CAMPINAS" + std::string(11, ' ') + "SP" + std::string(8, ' ') + "13010-000");
   EXPECT_EQ(lines[21].substr(47, 4), "MIL,");
 }
 
@@ -104,6 +115,51 @@ TEST_F(RawDuplicataTest, AnEmptySelectionWritesOnlyTheClosingLineAndStillSendsIt
   Impressao_Duplicata_Brivanti(&F_Nota_Faturada);
   EXPECT_EQ(Read(dir_.File("Dup.txt")), "\x1B\x12\r\n");
   EXPECT_EQ(Read(dir_.File("porta.prn")), "\x1B\x12\r\n");
+}
+
+TEST_F(RawDuplicataTest, NervalensePrintsDuplicataReceivablesAndTheInstalmentsOfANoteWithoutAny) {
+  AddNote({.sequencial = 1, .titulos = {"31-1"}});
+  AddNote({.sequencial = 2});
+  db.Execute(
+      "UPDATE korva_mat.nota_saida SET nota_saida = 30 + "
+      "sequencial_nota_saida");
+  db.Execute(
+      "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, "
+      "tipo) VALUES (4, 'CA')");
+  db.Execute(
+      "UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 4, "
+      "valor = 100, situacao_duplicata = 'G', "
+      "data_vencimento = TO_DATE('15/04/2024', 'DD/MM/YYYY'), "
+      "data_vencimento_original = TO_DATE('10/04/2024', 'DD/MM/YYYY')");
+  db.Execute("UPDATE korva.config_korva SET impressao_vencimento_fat = 'O'");
+  db.Execute(
+      "UPDATE korva_fin.cliente SET endereco = 'RUA DAS FLORES', numero "
+      "= '120', bairro = 'CENTRO', "
+      "cidade = 'CAMPINAS', cep = '13010-000', uf = 'SP', "
+      "inscricao_estadual = '244123456110'");
+  db.Execute(
+      "INSERT INTO korva_ven.parcela_condicao "
+      "(sequencial_condicao_pagamento, numero, dias) VALUES (9, 1, 30)");
+  db.Execute(
+      "INSERT INTO korva_ven.parcela_condicao "
+      "(sequencial_condicao_pagamento, numero, dias) VALUES (9, 2, 60)");
+  db.Execute("UPDATE korva_ven.pedido SET sequencial_condicao_pagamento = 9");
+
+  Impressao_Duplicata_Nervalense(&F_Nota_Faturada);
+
+  const std::vector<std::string> lines = Lines(Read(dir_.File("Dup.txt")));
+  ASSERT_EQ(lines.size(), 3u * 36 + 1);
+  EXPECT_EQ(lines[6], std::string(98, ' ') + "15/03/2024");
+  EXPECT_EQ(lines[10], std::string(35, ' ') + "000031" + std::string(17, ' ') + "100,00" + std::string(17, ' ') +
+                           "31-1" + std::string(13, ' ') + "10/04/2024");
+  EXPECT_EQ(lines[16],
+            std::string(39, ' ') + fmt::format("{:<66}", "RUA DAS FLORES 120") + std::string(10, ' ') + "CENTRO");
+  EXPECT_EQ(lines[17], std::string(39, ' ') + fmt::format("{:<62}", "CAMPINAS") + "   SP        13010-000");
+  EXPECT_EQ(lines[36 + 10].substr(35 + 6 + 17 + 6 + 17, 2), "32");
+  EXPECT_EQ(lines[36 + 10].substr(lines[36 + 10].size() - 10), "14/04/2024");
+  EXPECT_EQ(lines[72 + 10].substr(lines[72 + 10].size() - 10), "14/05/2024");
+  // Nothing is marked printed.
+  EXPECT_EQ(Scalar("SELECT situacao_duplicata FROM korva_fin.titulo_receber").AsString(), "G");
 }
 
 }  // namespace
