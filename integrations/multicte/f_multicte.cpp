@@ -135,6 +135,7 @@ void TF_MultiCTe::ConstroiTela() {
   // The operations' handlers belong to the send, resolve, cancel and document steps.
   gbOperacoes = Grupo(*this, "gbOperacoes", "Operações");
   btnEnviarNFe = Botao(*this, gbOperacoes, "btnEnviarNFe", "Envia");
+  btnEnviarNFe->OnClick = [this](TObject* sender) { btnEnviarNFeClick(sender); };
   btnResolveNFe = Botao(*this, gbOperacoes, "btnResolveNFe", "Resolve");
   btnCancelaNFe = Botao(*this, gbOperacoes, "btnCancelaNFe", "Cancela");
   gbCTe = Grupo(*this, "gbCTe", "CTe");

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "frame/forms/global_form5.h"
+#include "integrations/multicte/multicte_canal.h"
+#include "integrations/multicte/multicte_carga.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
@@ -96,12 +98,40 @@ class TF_MultiCTe : public TF_Single_Form5 {
   // A progress line: black for steps, bold in any other colour (green success, red error).
   void exibirLog(const std::string& texto, TColor cor);
 
+  // The channel: a fresh client per call, posting to EnderecoServico(tipo) with the configured
+  // token; the request and answer texts are kept in FXMLRequest and FXMLResponse.
+  std::string EnderecoServico(int tipo);
+  std::unique_ptr<net::SoapClient> CriarClienteSOAP();
+  void httpRioBeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
+  void httpRioAfterExecute(const std::string& MethodName, const std::string& SOAPResponse);
+  // Calls one operation of the `contrato` interface ("ICargas" …) of service `tipo`.
+  net::SoapResponse ChamaServico(int tipo, const std::string& contrato, const RequisicaoMultiCTe& requisicao,
+                                 const std::string& operacao);
+  std::string TokenAPI();
+  // Stores the service's situation of the load with that protocol; silent when it cannot.
+  void AtualizarSituacaoCarga(int protocolo);
+
+  // "Envia"/"Reenvia": registers the load list's authorised notes at the load service.
+  void btnEnviarNFeClick(TObject* Sender);
+  // One integration-log row for a logged call; an error is shown in the progress log, never raised.
+  void GravarLogIntegracao(const std::string& recurso, const std::string& chave, const std::stringstream& resposta,
+                           const std::stringstream& requisicao, bool pendente, const std::string& mensagemRetorno,
+                           const std::string& identificador);
+  double BuscaRecursoIntegracao(const std::string& recurso);
+
   void Q_ItemMultiCTeAfterInsert(data::DataSet& DataSet);
   void Q_RomaneioMultiCTeAfterInsert(data::DataSet& DataSet);
   void Q_ItemMultiCTeAfterPost(data::DataSet& DataSet);
   void Q_RomaneioMultiCTeAfterPost(data::DataSet& DataSet);
 
  private:
+  // The request of the current note: parties, vehicles and products; the call and its answer.
+  RetornoMultiCTe EnviaNota(bool fecha);
+  void GeraDestinatario(ObjetoCarga pessoa);
+  void GeraRemetente(ObjetoCarga pessoa);
+  void GeraTransportadora(ObjetoCarga requisicao);
+  void GeraVeiculo(ObjetoCarga veiculo);
+  void GeraVeiculos(ObjetoCarga requisicao);
   void ConstroiConsultas();
   void ConstroiTela();
   void ConstroiGrade();

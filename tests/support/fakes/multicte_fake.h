@@ -1,0 +1,40 @@
+#pragma once
+// A loopback stand-in of the transport-management load service ("Cargas.svc" under BaseUrl()):
+// answers BuscarSituacaoCarga from a script, AdicionarCarga from a queue (the last answer
+// repeats) and records every request.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/fakes/http_fake.h"
+#include "support/fakes/soap_fake.h"
+
+namespace korva::test {
+
+class MultiCTeFake {
+ public:
+  MultiCTeFake();
+
+  // The base address to configure (no trailing slash).
+  std::string BaseUrl() const { return server_.Url("/api"); }
+  // The status query answers with `codigo` and, when `situacao` is not empty, one load situation.
+  void SituacaoCarga(int codigo, const std::string& situacao);
+  // The status query answers with a SOAP fault.
+  void SituacaoCargaFalha(const std::string& mensagem);
+  // The next AdicionarCarga answers: code, message and the load and order protocols (0: no Objeto).
+  void AdicionarCarga(int codigo, const std::string& mensagem, int protocoloCarga, int protocoloPedido);
+  std::vector<RecordedRequest> Requests() const { return server_.Requests(); }
+  // The requests of one operation, in arrival order.
+  std::vector<RecordedRequest> Requests(const std::string& operacao) const;
+
+  // A RetornoOf… answer of `operacao` with `objetoXml` as the Objeto's content.
+  static FakeReply Retorno(const std::string& operacao, int codigo, const std::string& mensagem,
+                           const std::string& objetoXml);
+
+ private:
+  struct Script;
+  HttpFake server_;
+  std::shared_ptr<Script> script_;
+};
+
+}  // namespace korva::test
