@@ -24,13 +24,15 @@ bool SegueHabilitado(const TControl* control) {
 
 }  // namespace
 
+void HabilitaControle(TControl& control, bool enabled) {
+  if (EditDeUmaLinha(&control))
+    control.ReadOnly = !enabled;
+  else if (SegueHabilitado(&control))
+    control.Enabled = enabled;
+}
+
 void HabilitaControles(TWinControl& container, bool enabled) {
-  for (TControl* control : container.AllControls()) {
-    if (EditDeUmaLinha(control))
-      control->ReadOnly = !enabled;
-    else if (SegueHabilitado(control))
-      control->Enabled = enabled;
-  }
+  for (TControl* control : container.AllControls()) HabilitaControle(*control, enabled);
 }
 
 }  // namespace korva

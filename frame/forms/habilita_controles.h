@@ -11,4 +11,9 @@ namespace korva {
 // take Enabled := enabled; plain data grids, panels, labels and the rest are left alone.
 void HabilitaControles(TWinControl& container, bool enabled);
 
+// The switch applied to one control by HabilitaControles (and by HabilitaControlesTag):
+// ReadOnly := not enabled for plain and data-aware single-line edits, Enabled := enabled for the
+// other kinds named above, nothing for the rest.
+void HabilitaControle(TControl& control, bool enabled);
+
 }  // namespace korva

@@ -29,6 +29,7 @@ void RegisterServerPackages() {
     RegisterPkgEspecieCobranca();
     RegisterPkgNotaSaidaValidacao();
     RegisterPkgPedido();
+    RegisterCnpjFunction();
   });
 }
 

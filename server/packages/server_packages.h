@@ -75,6 +75,9 @@ void RegisterPkgOrdemTransferencia();
 // is recorded.
 void RegisterPkgPedido();
 
+// korva_mat.cnpj: whether a text is a valid CNPJ ('S' or 'N').
+void RegisterCnpjFunction();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

@@ -337,3 +337,9 @@ ALTER TABLE korva_fis.classificacao_fiscal ADD (
   codigo_classificacao VARCHAR2(10),
   codigo_ncm           VARCHAR2(10)
 );
+
+-- Whether a tax situation is the single-phase (monophasic) taxation of fuels.
+ALTER TABLE korva_fis.situacao_tributaria ADD tributacao_monofasica NUMBER(1);
+
+-- The taxable unit of the products of a fiscal classification.
+ALTER TABLE korva_fis.classificacao_fiscal ADD unidade_tributavel VARCHAR2(6);

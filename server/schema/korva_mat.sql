@@ -995,3 +995,18 @@ CREATE TABLE korva_mat.conta_corrente_estoque_ajuste (
   sequencial_nota_entrada NUMBER(10),
   CONSTRAINT pk_conta_corrente_estoque_ajuste PRIMARY KEY (id_ajuste)
 );
+
+-- Blocks and releases of a material over time: the latest entry decides (tipo 'B' blocked).
+CREATE TABLE korva_mat.historico_bloqueio_material (
+  codigo_material NUMBER(10) NOT NULL,
+  data            DATE,
+  tipo            VARCHAR2(1)
+);
+
+-- The nature's type (as the item screens filter it) and the DIEF tax-substitution operation of
+-- the nature, with and without tax.
+ALTER TABLE korva_mat.natureza_operacao ADD (
+  tipo_natureza        VARCHAR2(2),
+  operacao_st_dief     VARCHAR2(10),
+  operacao_st_dief_sem VARCHAR2(10)
+);

@@ -991,3 +991,42 @@ CREATE TABLE korva_ven.motivo_autorizacao_pagamento (
   significado     VARCHAR2(4000),
   CONSTRAINT pk_motivo_autorizacao_pagamento PRIMARY KEY (codigo_resposta)
 );
+
+-- Product lines released to an agent (desconto <> 0: the agent may give a discount on the line),
+-- the product's line and default shipping mode ('L' reader, 'B' manual), the item's unit type
+-- ('U' unit, 'P' weight; stored as 'UN'/'KG'), and who may change an item's shipping mode where
+-- the company locks it (bloqueia_forma_expedicao 1).
+CREATE TABLE korva_ven.linha_representante (
+  sequencial_linha     NUMBER(10) NOT NULL,
+  codigo_representante NUMBER(10) NOT NULL,
+  desconto             NUMBER(1)
+);
+
+ALTER TABLE korva_ven.produto ADD (
+  sequencial_linha       NUMBER(10),
+  forma_expedicao_padrao VARCHAR2(1)
+);
+
+ALTER TABLE korva_ven.item_pedido ADD (
+  tipo_unidade_medida VARCHAR2(2),
+  desconto            NUMBER(7,4)
+);
+
+ALTER TABLE korva_ven.parametros ADD bloqueia_forma_expedicao NUMBER(1);
+ALTER TABLE korva_ven.pedido ADD bloqueia_forma_expedicao NUMBER(1);
+
+CREATE TABLE korva_ven.usuario_forma_expedicao (
+  codigo_empresa NUMBER(6) NOT NULL,
+  usuario        VARCHAR2(30) NOT NULL
+);
+
+-- The product's ICMS group and its fiscal classification as printed, and the tax observation an
+-- ICMS group row prints on the notes whose items carry its tax situation.
+ALTER TABLE korva_ven.produto ADD (
+  sequencial_grupo_icms NUMBER(10),
+  classificacao_fiscal  VARCHAR2(20)
+);
+ALTER TABLE korva_ven.item_grupo_icms ADD (
+  codigo_situacao_tributaria VARCHAR2(3),
+  observacao                 VARCHAR2(4000)
+);
