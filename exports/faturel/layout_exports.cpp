@@ -7,6 +7,8 @@
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 
@@ -24,6 +26,14 @@ const bool kLayoutsInstalados = [] {
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Calvoro(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Calvoro(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_CalvoroNorte(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_CalvoroNorte(owner, printer); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaAvulsaVantorra(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaAvulsaVantorra(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_saida_Calvoro(korva::TF_Nota_Faturada** form) {

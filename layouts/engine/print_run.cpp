@@ -8,6 +8,7 @@ namespace {
 bool AskPrinter(PrinterStep step) {
   switch (step) {
     case PrinterStep::ManualInvoiceScreenDialog: return ExecutaPrintDialogNotaAvulsa();
+    case PrinterStep::PrinterSetup: return true;
   }
   return false;
 }
@@ -20,7 +21,10 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
   printer.TamanhoQteLinhas = setup.page.lines;
   printer.TamanhoQteColunas = setup.page.columns;
   printer.FonteTamanhoPadrao = setup.page.standardFont;
+  if (setup.page.linesPerInch) printer.TamanhoQteLPP = *setup.page.linesPerInch;
+  if (setup.page.usaGerenciadorImpr) printer.UsaGerenciadorImpr = *setup.page.usaGerenciadorImpr;
   printer.Abrir();
+  if (setup.printerStep == PrinterStep::PrinterSetup) printer.Setup();
   try {
     data::Query notes;
     notes.SQL.SetText(setup.noteQuery);

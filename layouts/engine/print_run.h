@@ -2,6 +2,7 @@
 // The print run every note layout shares: ask for the printer, set the page up, open one job,
 // print the selected notes one after the other (a form feed between two notes), close the job.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/data/query.h"
@@ -14,12 +15,18 @@ enum class PrinterStep {
   // The manual-invoice screen's print dialog; a cancel ends the run with nothing opened,
   // printed or written.
   ManualInvoiceScreenDialog,
+  // The print component's own printer dialog, once the job is open; its answer does not stop
+  // the run.
+  PrinterSetup,
 };
 
 struct PageSetup {
   int lines;
   int columns;
   print::FonteTamanho standardFont;
+  // Set on the component only when the layout gives them.
+  std::optional<print::TamanhoLPP> linesPerInch{};
+  std::optional<bool> usaGerenciadorImpr{};
 };
 
 struct RunSetup {

@@ -60,8 +60,8 @@ TEST_F(PedidoRegrasTest, ChangingTheCategoryNeedsTheItemsIcmsGroupsForTheDestina
           "VALUES (2, 'P2', 'FIGADO', 2)");
   Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, id_grupo_icms) "
           "VALUES (3, 'P3', 'COSTELA', 1)");
-  Execute("INSERT INTO korva_ven.item_grupo_icms VALUES (1, 'SE', 2)");
-  Execute("INSERT INTO korva_ven.item_grupo_icms VALUES (2, 'NE', 2)");
+  Execute("INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido) VALUES (1, 'SE', 2)");
+  Execute("INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido) VALUES (2, 'NE', 2)");
   PedidoGravado();
   for (int item = 1; item <= 3; ++item)
     Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
@@ -76,7 +76,7 @@ TEST_F(PedidoRegrasTest, ChangingTheCategoryNeedsTheItemsIcmsGroupsForTheDestina
   EXPECT_NE(driver_.Transcript().back().find("caption \"Digitação Pedido Venda\" [warning;"), std::string::npos)
       << driver_.Transcript().back();
 
-  Execute("INSERT INTO korva_ven.item_grupo_icms VALUES (2, 'SE', 2)");
+  Execute("INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido) VALUES (2, 'SE', 2)");
   EXPECT_TRUE(Grava());
   EXPECT_EQ(Scalar("SELECT sequencial_categoria_pedido FROM korva_ven.pedido").AsInteger(), 2);
 }

@@ -1,0 +1,96 @@
+#pragma once
+// TF_DigitacaoPedidoDetalheProduto ("Detalhe Itens"): the modal editor of one line of a sales
+// order. It edits the order detail's cached item data set in place (insert = new item, edit =
+// changed item): the product is confirmed against the order's price table, the agent's product
+// lines and the material block when its field is left; the shipping mode follows the company's
+// lock and the user's right; "&Grava" saves and closes, "&Novo" saves and starts the next item,
+// "&Sair" discards the pending changes.
+//
+//   TF_DigitacaoPedidoDetalheProduto item(owner, lista);   // lista.cabecalho.MainTable: the order
+//   item.NovoRegistro(Q_Item_Pedido);                       // or AlteraRegistro
+#include <string>
+
+#include "frame/bases/detail_grid5.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
+#include "sales/order_detail/lista_pedido.h"
+
+namespace korva {
+
+class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
+  KORVA_COMPONENT(TF_DigitacaoPedidoDetalheProduto, TF_DetailGrid5)
+
+ public:
+  TF_DigitacaoPedidoDetalheProduto(TComponent* owner, sales::ListaPedido& lista);
+  ~TF_DigitacaoPedidoDetalheProduto() override;
+
+  sales::ListaPedido& Lista;
+  data::DataSource DS_Item;
+
+  TPageControl* PageControl1;
+  TTabSheet* Tab_Geral;
+  TDBEdit* Codigo_Produto;
+  TSpeedButton* B_Produto;
+  TDBText* DBText_Nome;
+  TDBEdit* DBEdit2;  // QUANTIDADE
+  TDBRadioGroup* dbRgTipoUnidadeMedida;
+  TDBText* DBText_DescUnidade;
+  TDBRadioGroup* AdrockDBRadioGroup2;  // MODO_EMBARQUE
+  TDBEdit* DBEdit3;                    // VALOR_UNITARIO
+  TDBEdit* DBEdit5;                    // DESCONTO
+  TPanel* pnlQuantidadeAuxiliar;
+
+  data::Query Q_Produto{"Data_Base"};
+  data::Query Q_ItemPreco{"Data_Base"};
+  data::Query Q_LinhaRepresentante{"Data_Base"};
+  data::Query Q_BloqueioMaterial{"Data_Base"};
+  data::Query Q_FormaExpedicao{"Data_Base"};
+
+  // The product code when the form opened (or after the last save-and-new).
+  std::string Old_produto;
+  std::string New_produto;
+  double sequencial_produto = 0;
+  // The product's line, handed to the order detail afterwards.
+  double sequencial_linha = 0;
+  std::string vUnidadeMedida;
+  bool Gravou = false;
+  // The simplified manual shipping process: the shipping mode is always Manual.
+  bool ProcessoSimplificadoExpedicaoManual = false;
+  // The order's company asks for the quantity in the product's own unit.
+  bool vExigeInfQtdeAuxiliar = false;
+
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void Codigo_ProdutoExit(TObject* Sender);
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void AdrockDBRadioGroup2Click(TObject* Sender);
+  // Product search of the agent's lines in the order's price table; a chosen code is confirmed.
+  void B_ProdutoClick(TObject* Sender);
+  // F3 in the product field searches.
+  void Codigo_ProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  void HabilitaFormaExpedicao();
+  bool PermiteAlterarFormaExpedicao();
+  int LeBloqueiaFormaExpedicao(double codigoEmpresa);
+
+ private:
+  data::Field& Item(const char* nome) const { return MainTable->FieldByName(nome); }
+  data::Field& Pedido(const char* nome) const { return Lista.cabecalho.MainTable.FieldByName(nome); }
+  double PedidoNumero(const char* nome) const;
+  bool NovoItem() const { return MainTable->State() == data::dsInsert; }
+  void Habilita(TWinControl* controle, bool habilitado);
+  void FocaProduto();
+  // The product's row in Q_Produto; false when the code names no product.
+  bool LeProduto(const std::string& codigo);
+  bool PertenceTabelaPreco();
+  void AplicaFormaExpedicaoPadrao();
+  bool MaterialBloqueado();
+  void AplicaEstadoPedido();
+};
+
+}  // namespace korva

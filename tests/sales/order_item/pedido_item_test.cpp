@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "frame/search/pesquisa_global5.h"
+#include "platform/data/update_sql.h"
+#include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
+#include "tests/sales/orders/pedido_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using Item = TF_DigitacaoPedidoDetalheProduto;
+
+// Order 1000 of the order fixture on price table 1 and payment condition 1, with product "P1"
+// (material 10, line 5 released to agent 200, priced in table 1, shipped by reader by default).
+class PedidoItemTest : public PedidoTest {
+ protected:
+  PedidoItemTest() : lista_(cabecalho_) {
+    Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+    PedidoGravado();
+    MainTable.Cancel();
+    Execute("UPDATE korva_ven.pedido SET sequencial_tabela_preco = 1, sequencial_condicao_pagamento = 1");
+    Execute("INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (10, 'CARNE', 'P')");
+    Execute(
+        "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
+        "tipo_unidade, sequencial_linha, forma_expedicao_padrao) VALUES (1, 'P1', 'PICANHA', 10, 'P', 5, 'L')");
+    Execute("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (1, 1, 30)");
+    Execute("INSERT INTO korva_ven.linha_representante VALUES (5, 200, 0)");
+    cabecalho_.AbrePedido(1000);
+
+    Itens.SQL.SetText(
+        "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME\n"
+        "  FROM korva_ven.item_pedido IT, korva_ven.produto PR\n"
+        " WHERE PR.SEQUENCIAL_PRODUTO (+) = IT.SEQUENCIAL_PRODUTO AND IT.SEQUENCIAL_PEDIDO = 1000\n"
+        " ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+    UPD_Itens.InsertSQL.SetText(
+        "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+        "quantidade, modo_embarque, tipo_unidade_medida) VALUES ((SELECT NVL(MAX(sequencial_item_pedido), 0) + 1 "
+        "FROM korva_ven.item_pedido), 1000, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :MODO_EMBARQUE, :TIPO_UNIDADE_MEDIDA)");
+    UPD_Itens.ModifySQL.SetText(
+        "UPDATE korva_ven.item_pedido SET quantidade = :QUANTIDADE WHERE sequencial_item_pedido = "
+        ":OLD_SEQUENCIAL_ITEM_PEDIDO");
+    Itens.SetUpdateObject(&UPD_Itens);
+    Itens.SetCachedUpdates(true);
+    Itens.Open();
+  }
+  ~PedidoItemTest() override { Itens.Close(); }
+
+  void AbreNovo(const std::function<void(Item&)>& acao) {
+    Item form(nullptr, lista_);
+    driver_.OnShowModal<Item>([&acao](Item& f) { acao(f); });
+    form.NovoRegistro(Itens);
+  }
+  void AbreAlteracao(const std::function<void(Item&)>& acao) {
+    Item form(nullptr, lista_);
+    driver_.OnShowModal<Item>([&acao](Item& f) { acao(f); });
+    form.AlteraRegistro(Itens);
+  }
+  static void InformaProduto(Item& f, const std::string& codigo) {
+    f.SetActiveControl(f.Codigo_Produto);
+    f.TypeText(f.Codigo_Produto, codigo);
+    f.SetActiveControl(f.DBEdit2);
+  }
+
+  sales::ListaPedido lista_;
+  data::Query Itens{"Data_Base"};
+  data::UpdateSql UPD_Itens;
+  ExceptionRecorder erros_;
+};
+
+TEST_F(PedidoItemTest, ANewItemTakesTheProductsDefaultsAndIsSaved) {
+  AbreNovo([](Item& f) {
+    EXPECT_EQ(f.Caption, "Detalhe Itens");
+    EXPECT_EQ(f.vUnidadeMedida, "UN");
+    EXPECT_TRUE(f.Codigo_Produto->Enabled);
+    EXPECT_TRUE(f.AdrockDBRadioGroup2->Enabled);
+    InformaProduto(f, "P1");
+    EXPECT_EQ(f.ActiveControl(), f.DBEdit2);
+    EXPECT_EQ(f.MainTable->FieldByName("NOME").AsString(), "PICANHA");
+    EXPECT_EQ(f.MainTable->FieldByName("MODO_EMBARQUE").AsString(), "L");
+    EXPECT_EQ(f.MainTable->FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "P");
+    EXPECT_EQ(f.sequencial_linha, 5);
+    EXPECT_FALSE(f.DBEdit5->Enabled);  // the agent's line gives no discount
+    f.TypeText(f.DBEdit2, "12");
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_produto = 1 AND quantidade = 12 "
+                  "AND modo_embarque = 'L' AND tipo_unidade_medida = 'P'"),
+            1);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+struct Recusa {
+  const char* nome;
+  const char* preparo;
+  const char* mensagem;
+  bool codigoLimpo;
+  const char* nomeProduto;
+  // Refusals that abandon the exit keep the focus; the line refusal only clears the field.
+  bool abandona = true;
+};
+
+class PedidoItemRecusaTest : public PedidoItemTest, public ::testing::WithParamInterface<Recusa> {};
+
+TEST_P(PedidoItemRecusaTest, AProductRefusedIsClearedOrKeepsTheFocusAndNothingIsSaved) {
+  const Recusa& caso = GetParam();
+  Execute(caso.preparo);
+  driver_.ExpectMessage(caso.mensagem, mrOk);
+  AbreNovo([&caso](Item& f) {
+    InformaProduto(f, "P1");
+    EXPECT_EQ(f.ActiveControl() == f.Codigo_Produto, caso.abandona);
+    EXPECT_EQ(f.MainTable->FieldByName("CODIGO_PRODUTO").IsNull(), caso.codigoLimpo);
+    EXPECT_EQ(f.MainTable->FieldByName("NOME").AsString(), caso.nomeProduto);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PedidoItemRecusaTest,
+    ::testing::Values(
+        Recusa{"ForaDaTabela", "DELETE FROM korva_ven.item_preco",
+               "Este produto não pertence à tabela de preço selecionada ! ", true, ""},
+        Recusa{"TabelaPorCondicaoDeOutraCondicao",
+               "UPDATE korva_ven.tabela_preco SET tipo_preco = 'CO' WHERE sequencial_tabela_preco = 1",
+               "Este produto não pertence à tabela de preço selecionada ! ", true, ""},
+        Recusa{"LinhaNaoLiberada", "DELETE FROM korva_ven.linha_representante",
+               "Este produto pertence a uma linha que não está liberada para o agente.\r"
+               "Verifique as preferências do cadastro do agente.",
+               true, "", false},
+        Recusa{"MaterialBloqueado",
+               "INSERT INTO korva_mat.historico_bloqueio_material VALUES (10, TO_DATE('01/01/2026', 'DD/MM/YYYY'), "
+               "'B')",
+               "Não é possível realizar esta operação com um material bloqueado", false, "PICANHA"}),
+    [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.nome); });
+
+TEST_F(PedidoItemTest, TheLatestBlockEntryDecides) {
+  Execute("INSERT INTO korva_mat.historico_bloqueio_material VALUES (10, TO_DATE('01/01/2026', 'DD/MM/YYYY'), 'B')");
+  Execute("INSERT INTO korva_mat.historico_bloqueio_material VALUES (10, TO_DATE('02/01/2026', 'DD/MM/YYYY'), 'L')");
+  AbreNovo([](Item& f) {
+    InformaProduto(f, "P1");
+    EXPECT_EQ(f.ActiveControl(), f.DBEdit2);
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 1);
+}
+
+TEST_F(PedidoItemTest, F3SearchesTheAgentsProductsOfTheTableAndConfirmsTheChoice) {
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, sequencial_linha) "
+          "VALUES (2, 'P2', 'PICANHA DE OUTRA LINHA', 6)");
+  Execute("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (1, 2, 30)");
+  auto pesquisa = CreateForm<TF_PesquisaGlobal5>();
+  F_PesquisaGlobal5 = pesquisa.get();
+  driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+    f.TypeText(f.Word_Search, "PIC");
+    f.B_Localiza->Click();  // only P1 is on the agent's lines: chosen at once
+  });
+  AbreNovo([](Item& f) {
+    f.PressKey(VK_F3);
+    EXPECT_EQ(f.MainTable->FieldByName("CODIGO_PRODUTO").AsString(), "P1");
+    EXPECT_EQ(f.MainTable->FieldByName("NOME").AsString(), "PICANHA");
+    f.B_Grava->Click();
+  });
+  F_PesquisaGlobal5 = nullptr;
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_produto = 1"), 1);
+}
+
+TEST_F(PedidoItemTest, SavingWithoutProductAsksForTheData) {
+  driver_.ExpectMessage("Informe os dados antes de gravar !", mrOk);
+  AbreNovo([](Item& f) {
+    f.B_Grava->Click();
+    EXPECT_TRUE(f.Visible);
+    EXPECT_FALSE(f.Gravou);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+}
+
+TEST_F(PedidoItemTest, SaveAndNewStoresTheItemAndStartsTheNext) {
+  AbreNovo([](Item& f) {
+    InformaProduto(f, "P1");
+    f.TypeText(f.DBEdit2, "3");
+    f.B_Novo->Click();
+    EXPECT_EQ(f.MainTable->State(), data::dsInsert);
+    EXPECT_FALSE(f.Gravou);
+    EXPECT_EQ(f.Old_produto, "");
+    EXPECT_EQ(f.ActiveControl(), f.Codigo_Produto);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE quantidade = 3"), 1);
+}
+
+TEST_F(PedidoItemTest, AnExistingItemKeepsItsProductUnitsAndShippingMode) {
+  Execute(
+      "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+      "quantidade, modo_embarque, tipo_unidade_medida) VALUES (7, 1000, 1, 5, 'L', 'KG')");
+  Itens.Close();
+  Itens.Open();
+  AbreAlteracao([](Item& f) {
+    EXPECT_EQ(f.MainTable->FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "P");
+    EXPECT_EQ(f.vUnidadeMedida, "KG");
+    EXPECT_EQ(f.Old_produto, "P1");
+    EXPECT_FALSE(f.Codigo_Produto->Enabled);
+    EXPECT_FALSE(f.B_Produto->Enabled);
+    EXPECT_FALSE(f.dbRgTipoUnidadeMedida->Enabled);
+    EXPECT_FALSE(f.AdrockDBRadioGroup2->Enabled);
+    EXPECT_TRUE(f.DBEdit2->Enabled);
+    EXPECT_EQ(f.ActiveControl(), f.DBEdit2);
+    f.TypeText(f.DBEdit2, "8");
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(Count("SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 7"), 8);
+}
+
+TEST_F(PedidoItemTest, AClosedOrderLocksQuantityAndPrice) {
+  Execute("UPDATE korva_ven.pedido SET fechado = 1");
+  cabecalho_.AbrePedido(1000);
+  AbreNovo([](Item& f) {
+    EXPECT_FALSE(f.Codigo_Produto->Enabled);
+    EXPECT_FALSE(f.AdrockDBRadioGroup2->Enabled);
+    EXPECT_FALSE(f.DBEdit2->Enabled);
+    EXPECT_FALSE(f.DBEdit3->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+struct Direito {
+  const char* nome;
+  const char* preparo;
+  bool habilitado;
+};
+
+class PedidoItemFormaExpedicaoTest : public PedidoItemTest, public ::testing::WithParamInterface<Direito> {};
+
+TEST_P(PedidoItemFormaExpedicaoTest, TheShippingModeFollowsTheCompanysLockAndTheUsersRight) {
+  Execute(GetParam().preparo);
+  cabecalho_.AbrePedido(1000);
+  AbreNovo([](Item& f) {
+    EXPECT_EQ(f.AdrockDBRadioGroup2->Enabled, GetParam().habilitado);
+    f.B_Sair->Click();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PedidoItemFormaExpedicaoTest,
+    ::testing::Values(Direito{"SemBloqueio", "UPDATE korva_ven.parametros SET bloqueia_forma_expedicao = 0", true},
+                      Direito{"EmpresaBloqueiaSemDireito",
+                              "UPDATE korva_ven.parametros SET bloqueia_forma_expedicao = 1", false},
+                      Direito{"EmpresaBloqueiaComDireito",
+                              "BEGIN UPDATE korva_ven.parametros SET bloqueia_forma_expedicao = 1; "
+                              "INSERT INTO korva_ven.usuario_forma_expedicao VALUES (1, 'maria'); END;",
+                              true},
+                      Direito{"PedidoBloqueia", "UPDATE korva_ven.pedido SET bloqueia_forma_expedicao = 1", false}),
+    [](const ::testing::TestParamInfo<Direito>& info) { return std::string(info.param.nome); });
+
+}  // namespace
+}  // namespace korva::test
