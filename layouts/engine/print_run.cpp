@@ -24,7 +24,9 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
   if (setup.page.linesPerInch) printer.TamanhoQteLPP = *setup.page.linesPerInch;
   if (setup.page.usaGerenciadorImpr) printer.UsaGerenciadorImpr = *setup.page.usaGerenciadorImpr;
   printer.Abrir();
-  if (setup.printerStep == PrinterStep::PrinterSetup) printer.Setup();
+  // A cancelled printer dialog discards the job: the run ends before any note is marked printed,
+  // or the notes would be recorded as printed with nothing on paper.
+  if (setup.printerStep == PrinterStep::PrinterSetup && !printer.Setup()) return;
   try {
     data::Query notes;
     notes.SQL.SetText(setup.noteQuery);

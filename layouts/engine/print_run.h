@@ -15,8 +15,8 @@ enum class PrinterStep {
   // The manual-invoice screen's print dialog; a cancel ends the run with nothing opened,
   // printed or written.
   ManualInvoiceScreenDialog,
-  // The print component's own printer dialog, once the job is open; its answer does not stop
-  // the run.
+  // The print component's own printer dialog, once the job is open; a cancel discards the job
+  // and ends the run with nothing written.
   PrinterSetup,
 };
 

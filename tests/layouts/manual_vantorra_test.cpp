@@ -70,14 +70,14 @@ TEST_F(VantorraTest, PrintsUnderTheStoredNumberAndKeepsIt) {
             4321);
 }
 
-// The setup's answer does not stop the run: a cancel drops the job, so nothing is printed, and
-// the note is still marked printed under its stored number.
-TEST_F(VantorraTest, CancelledSetupPrintsNothingButTheRunGoesOn) {
+// A cancelled printer dialog discards the job and ends the run: nothing is printed and the note
+// is not recorded as printed.
+TEST_F(VantorraTest, CancelledSetupPrintsNothingAndMarksNothing) {
   AddNote({.notaSaida = 4321, .items = Items(1)});
   Run(false);
 
   EXPECT_TRUE(output->jobs.empty());
-  EXPECT_EQ(Scalar("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "I");
+  EXPECT_EQ(Scalar("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "G");
 }
 
 TEST_F(VantorraTest, ReprintOfAPrintedNoteWritesNothing) {
