@@ -718,3 +718,68 @@ ALTER TABLE korva_fin.especie_cobranca ADD (
 
 -- Whether a receivable's duplicata was printed: 'G' generated, 'I' printed.
 ALTER TABLE korva_fin.titulo_receber ADD situacao_duplicata VARCHAR2(1);
+
+-- Write-off accounts and switches of receipts: the accounting accounts (keys of
+-- korva_fis.conta_contabil) of additions 1 and 2 and discounts 1 and 2; each switch 1 sends the
+-- fine or interest of an overdue title into an addition, or the early-payment discount or the
+-- rebate into a discount. sequencial_especie_cheque: the title species of new post-dated cheques.
+ALTER TABLE korva_fin.parametros ADD (
+  rec_acrescimo1                NUMBER(10),
+  rec_acrescimo2                NUMBER(10),
+  rec_desconto1                 NUMBER(10),
+  rec_desconto2                 NUMBER(10),
+  rec_acrescimo1_multa          NUMBER(1),
+  rec_acrescimo1_mora           NUMBER(1),
+  rec_acrescimo2_multa          NUMBER(1),
+  rec_acrescimo2_mora           NUMBER(1),
+  rec_desconto1_desconto_ate    NUMBER(1),
+  rec_desconto1_abatimento      NUMBER(1),
+  rec_desconto2_desconto_ate    NUMBER(1),
+  rec_desconto2_abatimento      NUMBER(1),
+  sequencial_especie_cheque     NUMBER(10)
+);
+
+-- The least number of days between an inbound invoice's entry and its payables' due date.
+ALTER TABLE korva_fin.parametros ADD dias_minimo_vencimento NUMBER(5);
+
+-- The local company of the payables a user writes for a company.
+CREATE TABLE korva_fin.parametro_local_cobranca (
+  usuario              VARCHAR2(30) NOT NULL,
+  codigo_empresa       NUMBER(6) NOT NULL,
+  codigo_empresa_local NUMBER(6)
+);
+
+-- Bank accounts and collection species for which boleto printing was approved by the bank.
+CREATE TABLE korva_fin.homologacao_boleto (
+  sequencial_conta_corrente NUMBER(10) NOT NULL,
+  id_especie_cobranca       NUMBER(10) NOT NULL,
+  versao_patch              VARCHAR2(30),
+  homologado                NUMBER(1),
+  chave_boleto              VARCHAR2(100)
+);
+
+-- Write-off types forbidden for the receivables of a collection species.
+CREATE TABLE korva_fin.tipo_baixa_especie_cobranca (
+  codigo_tipo_baixa   NUMBER(5) NOT NULL,
+  id_especie_cobranca NUMBER(10) NOT NULL
+);
+
+-- Invoice receipts: one row per receivable settled by cash, payroll deduction or cancellation.
+-- The ERP's database gives sequencial_recebimento_fatura its value; the writer does not supply it.
+CREATE TABLE korva_fin.recebimento_fatura (
+  sequencial_recebimento_fatura NUMBER(10),
+  sequencial_titulo_receber     NUMBER(10) NOT NULL,
+  conta_acrescimo1              NUMBER(10),
+  codigo_tipo_baixa             NUMBER(5),
+  valor_bruto                   NUMBER(12,2),
+  valor_liquido                 NUMBER(12,2),
+  acrescimo1                    NUMBER(8,2),
+  acrescimo2                    NUMBER(8,2),
+  desconto1                     NUMBER(8,2),
+  desconto2                     NUMBER(8,2),
+  data                          DATE,
+  conta_acrescimo2              NUMBER(10),
+  conta_desconto1               NUMBER(10),
+  conta_desconto2               NUMBER(10),
+  observacao                    VARCHAR2(512)
+);

@@ -343,3 +343,11 @@ ALTER TABLE korva_fis.situacao_tributaria ADD tributacao_monofasica NUMBER(1);
 
 -- The taxable unit of the products of a fiscal classification.
 ALTER TABLE korva_fis.classificacao_fiscal ADD unidade_tributavel VARCHAR2(6);
+
+-- Taxes withheld at source and whether they make their own payable (and then whether they still
+-- reduce the invoice's payables).
+ALTER TABLE korva_fis.tipo_imposto ADD (
+  retencao_fonte             NUMBER(1),
+  gera_titulo_pagar          NUMBER(1),
+  considera_valor_financeiro NUMBER(1)
+);

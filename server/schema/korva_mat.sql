@@ -1010,3 +1010,9 @@ ALTER TABLE korva_mat.natureza_operacao ADD (
   operacao_st_dief     VARCHAR2(10),
   operacao_st_dief_sem VARCHAR2(10)
 );
+
+-- An inbound item's share of the note's discount and of its accessory expenses.
+ALTER TABLE korva_mat.item_entrada ADD (
+  desconto_nota       NUMBER(15,2),
+  despesas_acessorias NUMBER(15,2)
+);

@@ -98,3 +98,18 @@ CREATE TABLE korva_pec.preco_frete (
   tipo_frete     NUMBER(1) NOT NULL,
   valor          NUMBER(15,4)
 );
+
+-- A weighing's cancellation, category and company; the category says whether its weighings are
+-- offered when closing a dispatch (confere_faturamento).
+ALTER TABLE korva_pec.pesagem ADD (
+  cancelado            NUMBER(1),
+  id_categoria_pesagem NUMBER(10),
+  codigo_empresa       NUMBER(6)
+);
+
+CREATE TABLE korva_pec.categoria_pesagem (
+  id_categoria_pesagem NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(100),
+  confere_faturamento  NUMBER(1),
+  CONSTRAINT pk_categoria_pesagem PRIMARY KEY (id_categoria_pesagem)
+);

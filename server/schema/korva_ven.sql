@@ -1030,3 +1030,6 @@ ALTER TABLE korva_ven.item_grupo_icms ADD (
   codigo_situacao_tributaria VARCHAR2(3),
   observacao                 VARCHAR2(4000)
 );
+
+-- 1: one weighing may be tied to several load lists.
+ALTER TABLE korva_ven.parametros ADD permite_pesagem_mult_romaneio NUMBER(1);
