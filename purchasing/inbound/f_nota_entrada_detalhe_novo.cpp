@@ -77,6 +77,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirPaginasSuperiores();
   construirPaginas();
   construirEventosItens();
+  construirEventosTitulos();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;

@@ -26,6 +26,7 @@
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
 #include "platform/ui/timer.h"
+#include "purchasing/inbound/nota_entrada_aberta_titulos.h"
 
 namespace korva::purchasing {
 
@@ -337,6 +338,22 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void cbCampoPesqKeyPress(TObject* Sender, char& Key);
   void edtPesqChange(TObject* Sender);
 
+  // --- payables (nota_entrada_detalhe_titulos.cpp) ---
+  // "Adiciona" or "Modifica": the last operation handed to the payables screens.
+  std::string flag;
+  // 'S' when the payable being added got its due date from payment terms, else empty.
+  std::string InsereDataVencimentoTitulo;
+  void b_add_vencimentoClick(TObject* Sender);
+  void b_modifica_vencimentoClick(TObject* Sender);
+  void b_exclui_vencimentoClick(TObject* Sender);
+  void view_Titulo_PagarDblClick(TObject* Sender);
+  void Q_Titulo_PagarAfterScroll(data::DataSet& DataSet);
+  // The payables buttons by the category: none when payables are forbidden (2); for an
+  // expense-contract category only modify, and only while payables are listed.
+  void controlaBotoesTitulosPagar();
+  // Deletes a payable of the list by its key.
+  data::UpdateSql Upd_Titulo_Pagar;
+
   // --- totals (nota_entrada_detalhe_totais.cpp) ---
   // VALOR_TOTAL := products − discounts + freight + expenses + IPI + ST + services.
   void Valor_Total(TObject* Sender);
@@ -365,6 +382,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirOutrasPaginas();
   void construirConsultas();
   void construirEventosItens();
+  void construirEventosTitulos();
 
   // Closes the list, gives it the invoice's key (and `extra` parameters) and opens it.
   void AbreLista(data::Query& lista);
@@ -393,6 +411,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.
   std::array<TNotifyEvent, 4> cliquesOrdens_;
+  // Registers this detail with the payables screens for as long as it exists.
+  NotaEntradaAbertaTitulos notaAberta_{*this};
 };
 
 // The detail while the browser exists.

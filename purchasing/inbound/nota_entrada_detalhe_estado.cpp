@@ -215,6 +215,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
   Panel13->Visible = false;
   // 13.
   if (aba == TabSheetCusto) AbreLista(Q_Titulo_Pagar);
+  controlaBotoesTitulosPagar();
   // 14. Related documents.
   if (aba == tsDocumentosRelacionados) {
     if (!Q_Parametros.Active()) {

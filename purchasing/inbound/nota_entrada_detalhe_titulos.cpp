@@ -1,0 +1,254 @@
+// The payables of the inbound-invoice detail: one proposed payable handed to the payables screens,
+// changing a payable there, deleting or unlinking one, and the states of the payables buttons.
+#include <memory>
+#include <string>
+
+#include "finance/payables/f_titulo_pagar.h"
+#include "frame/korva_lookups.h"
+#include "frame/utils/number_utils.h"
+#include "platform/base/exceptions.h"
+#include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
+
+namespace korva::purchasing {
+
+namespace {
+
+// The first column of the first row of `sql` with the invoice key bound as :NOTA; Null when none.
+Variant ValorDaNota(const char* sql, double nota) {
+  data::Query consulta;
+  consulta.SQL.SetText(sql);
+  consulta.ParamByName("NOTA").SetAsFloat(nota);
+  consulta.Open();
+  return consulta.IsEmpty() ? Variant() : consulta.Fields(0).Value();
+}
+
+// Linked amounts of the invoice, tax payables left out.
+constexpr const char* kSqlValorVinculado = R"(SELECT NVL(SUM(VN.VALOR_PAGO), 0)
+  FROM korva_mat.VENCIMENTOS_NOTA VN, korva_fin.TITULO_PAGAR TP
+ WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND TP.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR
+   AND TP.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL)";
+
+// Taxes withheld at source that reduce the invoice's payables.
+constexpr const char* kSqlImpostosRetidos = R"(SELECT NVL(SUM(T.IMPOSTO_CREDITADO), 0)
+  FROM korva_mat.TRIBUTACAO_ENTRADA T, korva_fis.TIPO_IMPOSTO I
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+   AND I.RETENCAO_FONTE = 1
+   AND ((I.GERA_TITULO_PAGAR = 1 AND I.CONSIDERA_VALOR_FINANCEIRO = 1) OR I.GERA_TITULO_PAGAR = 0))";
+
+constexpr const char* kSqlExcluiTituloPagar =
+    "DELETE FROM korva_fin.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR";
+
+// The local company of a new payable: the financial parameter of the current company, then the
+// user's collection place for the invoice's company, then the current company.
+Variant EmpresaLocal(const Variant& empresaNota) {
+  const Variant atual = EmpresaAtual();
+  Variant local = BuscaValor("korva_fin.parametros", "codigo_empresa_local_tit_pagar", "codigo_empresa", "", atual);
+  if (!local.IsNullOrEmpty()) return local;
+  data::Query cobranca;
+  cobranca.SQL.SetText(
+      "SELECT CODIGO_EMPRESA_LOCAL FROM korva_fin.PARAMETRO_LOCAL_COBRANCA "
+      "WHERE USUARIO = TRIM(USER) AND CODIGO_EMPRESA = :EMPRESA");
+  cobranca.ParamByName("EMPRESA").SetValue(empresaNota);
+  cobranca.Open();
+  if (!cobranca.IsEmpty() && !cobranca.Fields(0).IsNull()) return cobranca.Fields(0).Value();
+  return atual;
+}
+
+// The due date of a payable of an invoice entered on `entrada`: the entry date plus the
+// company's least number of days when that is set.
+TDateTime VencimentoMinimo(const Variant& empresa, TDateTime entrada) {
+  const Variant dias = BuscaValor("korva_fin.parametros", "dias_minimo_vencimento", "codigo_empresa", "", empresa);
+  const double n = dias.IsNullOrEmpty() ? 0 : dias.AsDouble();
+  return n > 0 ? entrada + n : entrada;
+}
+
+// The list form of the payables, created for one operation and freed with its editor.
+std::unique_ptr<finance::TF_Titulo_Pagar, void (*)(finance::TF_Titulo_Pagar*)> CriaListaTitulos() {
+  return {CreateForm<finance::TF_Titulo_Pagar>().release(), [](finance::TF_Titulo_Pagar* f) { f->Free(); }};
+}
+
+// The payables editor opened from the invoice: no new record, no choice of origin.
+void TravaEditorTitulo(finance::TF_Titulo_Pagar_Detalhe& editor) {
+  editor.B_Novo->Visible = false;
+  editor.Novo1->Visible = false;
+  editor.Novo1->Enabled = false;
+  editor.Novo1->ShortCut = scNone;
+  editor.RG_Origem->ReadOnly = true;
+  editor.RG_Origem->Enabled = false;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::construirEventosTitulos() {
+  Upd_Titulo_Pagar.Name = "Upd_Titulo_Pagar";
+  Upd_Titulo_Pagar.DeleteSQL.SetText(kSqlExcluiTituloPagar);
+  Q_Titulo_Pagar.SetUpdateObject(&Upd_Titulo_Pagar);
+  Q_Titulo_Pagar.AfterScroll = [this](data::DataSet& d) { Q_Titulo_PagarAfterScroll(d); };
+  b_AdicionaTitulo->OnClick = [this](TObject* s) { b_add_vencimentoClick(s); };
+  b_ModificaTitulo->OnClick = [this](TObject* s) { b_modifica_vencimentoClick(s); };
+  b_ExcluiTitulo->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
+  AdicionaTitulo1->ShortCut = TextToShortCut("Ins");
+  ModificaTitulo1->ShortCut = TextToShortCut("Enter");
+  ExcluiTitulo1->ShortCut = TextToShortCut("Ctrl+Del");
+  AdicionaTitulo1->OnClick = [this](TObject*) { if (b_AdicionaTitulo->Enabled) b_AdicionaTitulo->Click(); };
+  ModificaTitulo1->OnClick = [this](TObject*) { if (b_ModificaTitulo->Enabled) b_ModificaTitulo->Click(); };
+  ExcluiTitulo1->OnClick = [this](TObject*) { if (b_ExcluiTitulo->Enabled) b_ExcluiTitulo->Click(); };
+  view_TituloPagar->OnDblClick = [this](TObject* s) { view_Titulo_PagarDblClick(s); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::view_Titulo_PagarDblClick(TObject* /*Sender*/) {
+  if (b_ModificaTitulo->Enabled) b_ModificaTitulo->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(data::DataSet& DataSet) {
+  if (Situacao() == "F") return;
+  if (DataSet.IsEmpty()) {
+    b_ModificaTitulo->Enabled = false;
+    b_ExcluiTitulo->Enabled = false;
+    return;
+  }
+  const bool livre = v_credito_icms_ativo_permanente == 0;
+  const data::Field* tributo = DataSet.FindField("SEQUENCIAL_TRIBUTACAO_ENTRADA");
+  b_ModificaTitulo->Enabled = livre;
+  b_ExcluiTitulo->Enabled = (tributo == nullptr || tributo->IsNull()) && livre;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
+  if (vObrigatorioTituloPagar == 2) {
+    for (TSpeedButton* botao : {b_AdicionaTitulo, b_ModificaTitulo, b_ExcluiTitulo}) botao->Enabled = false;
+    return;
+  }
+  if (contrato_despesa != 1) return;
+  const bool comTitulos = Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty();
+  b_AdicionaTitulo->Enabled = false;
+  b_ExcluiTitulo->Enabled = false;
+  b_ModificaTitulo->Enabled = comTitulos && v_credito_icms_ativo_permanente == 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
+  if (!b_AdicionaTitulo->Enabled) return;
+  flag = "Adiciona";
+  GravaCabecalho();
+  data::DataSet& nota = *MainTable;
+  const double chave = SequencialNota();
+
+  const double vinculado = ValorDaNota(kSqlValorVinculado, chave).AsDouble();
+  const double total = nota.FieldByName("VALOR_TOTAL").AsFloat();
+  if (vinculado == 0 && total == 0) {
+    MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning, {mbOK});
+    return;
+  }
+  if (total < vinculado) {
+    MessageDlg("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
+               mtWarning, {mbOK});
+    return;
+  }
+  const double restante = total - vinculado;
+  const double retidos = ValorDaNota(kSqlImpostosRetidos, chave).AsDouble();
+  if (Arredondar(2, restante) - Arredondar(2, retidos) > 0) {
+    const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
+    const Variant fornecedor = nota.FieldByName("CODIGO_FORNECEDOR").Value();
+    if (fornecedor.IsNullOrEmpty() || fornecedor.AsDouble() == 0) {
+      MessageDlg("Atenção! Este cliente não é um fornecedor!", mtWarning, {mbOK});
+      Abort();
+    }
+    const Variant local = EmpresaLocal(empresa);
+    const TDateTime entrada = nota.FieldByName("DATA_ENTRADA").AsDateTime();
+    const TDateTime vencimento = VencimentoMinimo(empresa, entrada);
+    InsereDataVencimentoTitulo.clear();
+
+    auto lista = CriaListaTitulos();
+    lista->AbreParaNotaEntrada(1);
+    lista->titulo = 1;
+    data::Query& titulo = lista->Q_TituloPagar;
+    titulo.Insert();
+    titulo.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+    titulo.FieldByName("CODIGO_EMPRESA").SetValue(empresa);
+    titulo.FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(local);
+    titulo.FieldByName("CODIGO_FORNECEDOR").SetValue(fornecedor);
+    titulo.FieldByName("DATA_EMISSAO").SetAsDateTime(entrada);
+    titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
+    titulo.FieldByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
+    titulo.FieldByName("ORIGEM").SetValue(Variant("M"));
+    titulo.FieldByName("VALOR").SetAsFloat(restante - retidos);
+    titulo.FieldByName("NUMERO_TITULO_BANCO").SetValue(Variant("."));
+    titulo.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+        .SetValue(BuscaValor("korva_mat.Fornecedor", "Razao_Social", "Codigo_Fornecedor", "", fornecedor));
+
+    finance::TF_Titulo_Pagar_Detalhe& editor = *lista->Detalhe();
+    editor.AtivaOuDesativa = true;
+    TravaEditorTitulo(editor);
+    editor.MainTable = &titulo;
+    editor.ShowModal();
+  }
+  AbreLista(Q_Titulo_Pagar);
+  Q_Titulo_Pagar.Last();
+  habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject* /*Sender*/) {
+  if (!b_ModificaTitulo->Enabled || Q_Titulo_Pagar.IsEmpty()) return;
+  flag = "Modifica";
+  vImportacaoXML = false;
+  {
+    auto lista = CriaListaTitulos();
+    lista->AbreParaNotaEntrada(Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    if (!lista->Q_TituloPagar.IsEmpty()) {
+      finance::TF_Titulo_Pagar_Detalhe& editor = *lista->Detalhe();
+      TravaEditorTitulo(editor);
+      const std::string situacao = Situacao();
+      editor.v_nota_entrada_fechado =
+          !situacao.empty() && (situacao[0] == 'C' || situacao[0] == 'F' || situacao[0] == 'R');
+      lista->B_Altera->Click();
+    } else {
+      MessageDlg("Usuário não possui direitos para alterar este vencimento !", mtInformation, {mbOK});
+    }
+  }
+  AbreLista(Q_Titulo_Pagar);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject* /*Sender*/) {
+  if (!b_ExcluiTitulo->Enabled || Q_Titulo_Pagar.IsEmpty()) return;
+  b_ExcluiTitulo->Enabled = false;
+  const std::string origem = Q_Titulo_Pagar.FieldByName("ORIGEM").AsString();
+  const double titulo = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+  if (origem != "A" && origem != "T") {
+    {
+      auto lista = CriaListaTitulos();
+      lista->AbreParaNotaEntrada(titulo);
+      // The payables editor deletes the row of this list: its update object removes the payable.
+      if (!lista->Q_TituloPagar.IsEmpty()) {
+        lista->Detalhe()->ExcluiRegistro(Q_Titulo_Pagar);
+      } else {
+        MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation, {mbOK});
+      }
+    }
+    AbreLista(Q_Titulo_Pagar);
+    habilitaDesabilitaCampos();
+  } else {
+    if (origem == "A" &&
+        MessageDlg("Deseja DESVINCULAR o título de adiantamento da Nota?", mtConfirmation, mbYesNo) != mrYes) {
+      b_ExcluiTitulo->Enabled = true;
+      Abort();
+    }
+    data::Query desvincula;
+    desvincula.SQL.SetText("UPDATE korva_fin.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL "
+                           "WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO");
+    desvincula.ParamByName("TITULO").SetAsFloat(titulo);
+    desvincula.ExecSQL();
+    data::Query vinculo;
+    vinculo.SQL.SetText("DELETE FROM korva_mat.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA "
+                        "AND SEQUENCIAL_TITULO_PAGAR = :TITULO");
+    vinculo.ParamByName("NOTA").SetAsFloat(SequencialNota());
+    vinculo.ParamByName("TITULO").SetAsFloat(titulo);
+    vinculo.ExecSQL();
+    AbreLista(Q_Titulo_Pagar);
+  }
+  b_ExcluiTitulo->Enabled = !Q_Titulo_Pagar.IsEmpty() && v_credito_icms_ativo_permanente == 0;
+}
+
+}  // namespace korva::purchasing

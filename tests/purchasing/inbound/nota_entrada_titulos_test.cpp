@@ -1,0 +1,196 @@
+// The payables of the inbound-invoice detail: the proposed payable handed to the payables editor,
+// the checks that stop it, and deleting or unlinking a payable.
+#include "nota_entrada_fixture.h"
+
+#include <vector>
+
+#include "finance/payables/f_titulo_pagar_detalhe.h"
+#include "finance/payables/nota_entrada_aberta.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Pagar_Detalhe;
+using purchasing::TF_Nota_Entrada_Detalhe_Novo;
+
+class NotaEntradaTitulosTest : public NotaEntradaFixture {
+ protected:
+  template <class Passos>
+  void Altera(int nota, Passos passos) {
+    if (!form_) Mostra();
+    ASSERT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(nota)));
+    driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([passos](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+      detalhe.PageControl1->SetActivePage(detalhe.TabSheetCusto);
+      passos(detalhe);
+    });
+    form_->B_Altera->Click();
+  }
+  // A tax withheld at source on invoice 1 that reduces its payables.
+  void Retido(double valor) {
+    Execute("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte, gera_titulo_pagar) "
+            "VALUES (90, 'IRRF', 1, 0)");
+    Execute("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, imposto_creditado) VALUES (1, 1, 90, 1, " +
+            std::to_string(valor) + ")");
+  }
+  void Titulo(int sequencial, const std::string& origem) {
+    Execute("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, codigo_empresa, "
+            "numero_titulo, valor, origem, data_vencimento) VALUES (" + std::to_string(sequencial) + ", 1, 1, 'T" +
+            std::to_string(sequencial) + "', 100, '" + origem + "', SYSDATE + 30)");
+  }
+  // The payables list shows only what the user's species, companies and index allow.
+  void PermiteTitulos() {
+    Execute("INSERT INTO korva_fin.especie_titulo VALUES (3, 'DUP', 'DUPLICATA')");
+    Execute("INSERT INTO korva_fin.especie_titulo_usuario SELECT 3, UPPER(TRIM(USER)) FROM DUAL");
+    Execute("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_titulo_pagar) "
+            "SELECT 1, UPPER(TRIM(USER)), 1 FROM DUAL");
+    Execute("UPDATE korva_fin.titulo_pagar SET sequencial_especie_titulo = 3, codigo_indice = 1, codigo_empresa_local = 1");
+  }
+  int Titulos() { return Scalar("SELECT COUNT(*) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = 1").AsInteger(); }
+};
+
+TEST_F(NotaEntradaTitulosTest, AdicionaPropoeOTituloDaNotaMenosOsRetidos) {
+  Nota({.sequencial = 1});
+  Retido(10);
+  Execute("INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 5)");
+  EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo, nullptr);
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    ASSERT_NE(finance::F_Nota_Entrada_Detalhe_Novo, nullptr);
+    const TDateTime entrada = detalhe.MainTable->FieldByName("DATA_ENTRADA").AsDateTime();
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([entrada](TF_Titulo_Pagar_Detalhe& editor) {
+      data::DataSet& titulo = *editor.MainTable;
+      EXPECT_EQ(titulo.State(), data::dsInsert);
+      EXPECT_DOUBLE_EQ(titulo.FieldByName("VALOR").AsFloat(), 90);
+      EXPECT_EQ(titulo.FieldByName("ORIGEM").AsString(), "M");
+      EXPECT_EQ(titulo.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 1);
+      EXPECT_EQ(titulo.FieldByName("CODIGO_FORNECEDOR").AsInteger(), 10);
+      EXPECT_EQ(titulo.FieldByName("NUMERO_TITULO_BANCO").AsString(), ".");
+      EXPECT_DOUBLE_EQ(titulo.FieldByName("DATA_VENCIMENTO").AsDateTime(), entrada + 5);
+      EXPECT_FALSE(editor.B_Novo->Visible);
+      EXPECT_FALSE(editor.RG_Origem->Enabled);
+      EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo->flag(), "Adiciona");
+      EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo->InsereDataVencimentoTitulo(), "");
+      editor.B_Sair->Click();
+    });
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    detalhe.b_AdicionaTitulo->Click();
+    EXPECT_EQ(detalhe.flag, "Adiciona");
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty());
+  EXPECT_EQ(Titulos(), 0);
+}
+
+TEST_F(NotaEntradaTitulosTest, AdicionaRecusaOuNadaGera) {
+  struct Caso {
+    std::vector<const char*> preparo;
+    const char* mensagem;  // nullptr: no message and no payables editor
+  } casos[] = {
+      {{"UPDATE korva_mat.nota_entrada SET valor_total = 0"},
+       "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"},
+      {{"UPDATE korva_mat.nota_entrada SET valor_total = 100", "INSERT INTO korva_mat.vencimentos_nota VALUES (1, 7, 150)"},
+       "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"},
+      // What is left, once the withheld taxes are taken, is nothing.
+      {{"DELETE FROM korva_mat.vencimentos_nota", "UPDATE korva_mat.tributacao_entrada SET imposto_creditado = 100"},
+       nullptr},
+  };
+  Nota({.sequencial = 1});
+  Retido(0);
+  Titulo(7, "A");
+  Execute("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.preparo.back());
+    for (const char* sql : caso.preparo) Execute(sql);
+    form_.reset();
+    Altera(1, [&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+      if (caso.mensagem != nullptr) driver_.ExpectMessage(caso.mensagem, mrOk);
+      detalhe.b_AdicionaTitulo->Click();
+      detalhe.B_Sair->Click();
+    });
+  }
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+TEST_F(NotaEntradaTitulosTest, ExcluiTituloDaNotaEDesvinculaAdiantamento) {
+  Nota({.sequencial = 1});
+  Titulo(5, "M");
+  PermiteTitulos();
+  Titulo(6, "A");
+  Execute("INSERT INTO korva_mat.vencimentos_nota VALUES (1, 6, 40)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    ASSERT_TRUE(detalhe.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
+    driver_.ExpectMessage("Deseja DESVINCULAR o título de adiantamento da Nota?", mrYes);
+    detalhe.b_ExcluiTitulo->Click();
+    EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 1);
+    driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+    detalhe.b_ExcluiTitulo->Click();
+    EXPECT_TRUE(detalhe.Q_Titulo_Pagar.IsEmpty());
+    EXPECT_FALSE(detalhe.b_ExcluiTitulo->Enabled);
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 5").AsInteger(), 0);
+  EXPECT_TRUE(Scalar("SELECT sequencial_nota_entrada FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 6").IsNull());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.vencimentos_nota").AsInteger(), 0);
+}
+
+TEST_F(NotaEntradaTitulosTest, ModificaAbreOEditorDoTituloOuAvisaSemDireitos) {
+  Nota({.sequencial = 1});
+  Titulo(5, "M");
+  PermiteTitulos();
+  Titulo(6, "M");  // a species the user may not use
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    ASSERT_TRUE(detalhe.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(5)));
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& editor) {
+      EXPECT_EQ(editor.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 5);
+      EXPECT_EQ(editor.MainTable->State(), data::dsEdit);
+      EXPECT_FALSE(editor.B_Novo->Visible);
+      EXPECT_FALSE(editor.v_nota_entrada_fechado);
+      EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo->flag(), "Modifica");
+      editor.B_Sair->Click();
+    });
+    detalhe.view_TituloPagar->DblClick();
+    ASSERT_TRUE(detalhe.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
+    driver_.ExpectMessage("Usuário não possui direitos para alterar este vencimento !", mrOk);
+    detalhe.b_ModificaTitulo->Click();
+    EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 2);
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
+TEST_F(NotaEntradaTitulosTest, BotoesDosTitulosPelaCategoria) {
+  struct Caso {
+    int obrigatorio, contrato;
+    bool comTitulo;
+    bool adiciona, modifica, exclui;
+  } casos[] = {
+      {2, 0, true, false, false, false},
+      {0, 1, true, false, true, false},
+      {0, 1, false, false, false, false},
+      {0, 0, true, true, true, true},
+  };
+  Nota({.sequencial = 1});
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.obrigatorio) + "/" + std::to_string(caso.contrato) + "/" +
+                 std::to_string(caso.comTitulo));
+    Execute("DELETE FROM korva_fin.titulo_pagar");
+    if (caso.comTitulo) Titulo(5, "M");
+    form_.reset();
+    Altera(1, [&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+      detalhe.vObrigatorioTituloPagar = caso.obrigatorio;
+      detalhe.contrato_despesa = caso.contrato;
+      detalhe.PageControl1->SetActivePage(detalhe.TabSheetItens);
+      detalhe.PageControl1->SetActivePage(detalhe.TabSheetCusto);
+      detalhe.PageControl1Change(detalhe.PageControl1);
+      EXPECT_EQ(detalhe.b_AdicionaTitulo->Enabled, caso.adiciona);
+      EXPECT_EQ(detalhe.b_ModificaTitulo->Enabled, caso.modifica);
+      EXPECT_EQ(detalhe.b_ExcluiTitulo->Enabled, caso.exclui);
+      detalhe.B_Sair->Click();
+    });
+  }
+}
+
+}  // namespace
+}  // namespace korva::test
