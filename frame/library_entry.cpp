@@ -13,6 +13,7 @@
 #include "platform/base/format.h"
 #include "platform/base/string_list.h"
 #include "platform/data/query.h"
+#include "platform/sql/dialect.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva {
@@ -21,6 +22,10 @@ namespace {
 
 // The list start-up created, which LibExit frees; null while the module is not started.
 const ModuleObjects* started = nullptr;
+
+// The host's handle when it came without the dialect and this library installed it: LibExit
+// takes the dialect off again, since the handle outlives the library's code.
+sqlite3* adoptedWithoutDialect = nullptr;
 
 constexpr const char* kHandOverMarker = "*BDE*";
 constexpr TDateTime kClockTolerance = 0.125;  // 3 hours
@@ -62,6 +67,8 @@ void DBSync(sqlite3* hostHandle) {
   });
   data::Database& database = DataModule().Database1;
   database.Close();
+  if (hostHandle != adoptedWithoutDialect)
+    adoptedWithoutDialect = hostHandle != nullptr && !sql::HasDialect(hostHandle) ? hostHandle : nullptr;
   database.Adopt(hostHandle);
   const std::string parameters = LeParametrosSessao();
   // The parameter list of a connected database cannot change: detach, replace, adopt again.
@@ -102,6 +109,9 @@ void ExibeFormulario(TForm* form, bool modal) {
 
 void LibExit() {
   (started != nullptr ? *started : ModuleWideObjects()).FreeAll();
+  // The data module, and with it every statement on the adopted handle, is gone now.
+  if (adoptedWithoutDialect != nullptr) sql::ReleaseDialect(adoptedWithoutDialect);
+  adoptedWithoutDialect = nullptr;
   // The handler was the error form's, which is gone now.
   Application::Instance().SetExceptionHandler(nullptr);
   started = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/sql/connection_impl.h"
 #include "platform/sql/functions/oracle_functions.h"
 #include "platform/sql/server_objects.h"
+#include "platform/sql/registered_functions.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/sqlite_values.h"
 #include "platform/sql/table_function_module.h"
@@ -172,6 +173,7 @@ void DestroyState(void* pointer) {
     std::lock_guard<std::mutex> lock(registryMutex);
     States().erase(state->Db());
   }
+  TakeRegisteredFunctions(state->Db());
   delete state;
 }
 
@@ -191,8 +193,10 @@ void RegisterHelpers(sqlite3* db, DialectState* state) {
   for (const auto& helper : helpers) {
     int flags = SQLITE_UTF8 | (helper.deterministic ? SQLITE_DETERMINISTIC : 0);
     sqlite3_create_function_v2(db, helper.name, helper.argc, flags, state, helper.fn, nullptr, nullptr, nullptr);
+    NoteRegisteredFunction(db, helper.name, helper.argc);
   }
-  // The marker owns the state: SQLite destroys it when the connection closes.
+  // The marker owns the state: SQLite destroys it when the connection closes (or when the marker
+  // is taken off, which therefore comes last).
   sqlite3_create_function_v2(db, "ORA_DIALECT", 0, SQLITE_UTF8, state, OraUid, nullptr, nullptr, DestroyState);
 }
 
@@ -262,6 +266,38 @@ std::string DialectState::TableFunctionModule(const std::string& functionName) {
   return module;
 }
 
+void DialectState::DropTableFunctionModules() {
+  for (const auto& [functionName, module] : modules_)
+    sqlite3_create_module_v2(db_, module.c_str(), nullptr, nullptr, nullptr);
+  modules_.clear();
+}
+
+bool HasDialect(sqlite3* db) { return HasDialectOfAnotherCopy(db); }
+
+void ReleaseDialect(sqlite3* db) {
+  DialectState* state = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    auto found = States().find(db);
+    if (found == States().end()) return;
+    state = found->second;
+  }
+  state->DropTableFunctionModules();
+  std::vector<RegisteredFunction> functions = TakeRegisteredFunctions(db);
+  if (functions.empty()) {
+    // Another copy owns the dialect on this handle: forget only this copy's state.
+    {
+      std::lock_guard<std::mutex> lock(registryMutex);
+      States().erase(db);
+    }
+    delete state;
+    return;
+  }
+  // Taking off the marker (last in the list) runs DestroyState, which frees the state.
+  for (const auto& [name, argCount] : functions)
+    sqlite3_create_function_v2(db, name.c_str(), argCount, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 void RefreshUserViews(sqlite3* db, const DialectState& state) {
   std::string users;
   int id = 0;
@@ -308,6 +344,7 @@ DialectState& InstallDialect(sqlite3* db) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   RegisterOracleFunctions(db);
+  NoteRegisteredFunction(db, "ORA_DIALECT", 0);
   Exec(db,
        "PRAGMA case_sensitive_like = ON;"
        "CREATE TABLE IF NOT EXISTS main.korva_sequences (name TEXT PRIMARY KEY, start_value INTEGER NOT NULL, "

@@ -53,6 +53,8 @@ class DialectState {
   Connection& Inner();
   // Registers the virtual-table module of a table function once per connection; returns its name.
   std::string TableFunctionModule(const std::string& functionName);
+  // Takes the table-function modules this state registered off its handle.
+  void DropTableFunctionModules();
 
  private:
   sqlite3* db_;
@@ -64,6 +66,14 @@ class DialectState {
 
 // Installs the dialect on a handle (idempotent) and returns its state.
 DialectState& InstallDialect(sqlite3* db);
+// Whether any copy of this layer installed the dialect on the handle.
+bool HasDialect(sqlite3* db);
+// Gives back a handle this copy of the layer installed the dialect on but does not own (a module
+// library's view of the host's handle, before the library is unloaded): takes off every function
+// and module this copy registered on it and frees its state, so the handle keeps working with
+// plain SQL and calls no code of this copy. When another copy installed the dialect, only this
+// copy's state and modules go. Functions in use by a statement still running cannot be taken off.
+void ReleaseDialect(sqlite3* db);
 // Rebuilds ALL_USERS after the session's user changed.
 void RefreshUserViews(sqlite3* db, const DialectState& state);
 // Creates this connection's copies of the global temporary tables recorded in the catalog.

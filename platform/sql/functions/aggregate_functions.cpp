@@ -10,6 +10,7 @@
 #include "platform/sql/functions/function_families.h"
 #include "platform/sql/functions/function_support.h"
 #include "platform/sql/functions/latin_text.h"
+#include "platform/sql/registered_functions.h"
 
 namespace korva::sql::functions {
 namespace {
@@ -155,6 +156,7 @@ void RegisterList(sqlite3* db, const char* name, int argCount) {
   int rc = sqlite3_create_window_function(db, name, argCount, flags, nullptr, Step, Final, Value, Inverse, nullptr);
   if (rc != SQLITE_OK)
     throw EDatabaseError(std::string("Cannot register SQL function ") + name + ": " + sqlite3_errmsg(db), rc);
+  NoteRegisteredFunction(db, name, argCount);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/sql/functions/date_format.h"
 #include "platform/sql/functions/decimal_number.h"
 #include "platform/sql/functions/server_clock.h"
+#include "platform/sql/registered_functions.h"
 
 namespace korva::sql::functions {
 
@@ -224,6 +225,7 @@ void RegisterScalar(sqlite3* db, const char* name, int minArgs, int maxArgs, Sca
     int rc = sqlite3_create_function_v2(db, name, argCount, flags, entry, CallScalar, nullptr, nullptr, DestroyScalar);
     if (rc != SQLITE_OK)
       throw EDatabaseError(std::string("Cannot register SQL function ") + name + ": " + sqlite3_errmsg(db), rc);
+    NoteRegisteredFunction(db, name, argCount);
   };
   if (maxArgs < 0) {
     create(-1);
