@@ -135,7 +135,8 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   btnLiberarPrecoVenda->Caption = "Liberar Preço de Venda";
   gbAdicionaItensBO = Add<TGroupBox>("gbAdicionaItensBO", Tab_Produtos);
   for (const char* coluna : {"NUMERO_TABELA", "DESCRICAO_TABELA", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "VALOR_UNITARIO",
-                             "VALOR_TOTAL_ITEM", "QUANTIDADE_EXPEDIDO", "UNIDADES_VENDIDAS", "PRECO_MINIMO"})
+                             "VALOR_TOTAL", "QUANTIDADE_EXPEDIDO", "UNIDADES_VENDIDAS", "PRECO_MINIMO", "CODIGO_PRODUTO",
+                             "NOME", "TIPO_UNIDADE_MEDIDA"})
     DBGrid1->AddColumn(coluna);
   ckbDistribuicaoRede = Add<TCheckBox>("ckbDistribuicaoRede", Panel_Cabecalho);
   ckbDistribuicaoRede->Caption = "Distribuição Rede";
@@ -152,11 +153,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   edtValorFrete = Add<TDBEdit>("edtValorFrete", Tab_Fretes);
   Liga(edtValorFrete, &DS_MainTable, "VALOR_FRETE");
 
-  Q_Item_Pedido.SQL.SetText(
-      "SELECT /*PRG# 270*/ IT.*, ROUND(NVL(IT.QUANTIDADE, 0) * NVL(IT.VALOR_UNITARIO, 0), 2) VALOR_TOTAL_ITEM\n"
-      "  FROM korva_ven.item_pedido IT\n"
-      " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-      " ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+  ConstroiItens();
   // Every item of the order deleted at once (the user leaves an order below its minimum).
   Q_ExcluirPedido.SQL.SetText(
       "BEGIN\n"

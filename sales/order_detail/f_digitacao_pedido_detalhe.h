@@ -7,15 +7,18 @@
 //   sales::ListaPedido lista(cabecalho);      // the list's record and switches
 //   auto* detalhe = new TF_DigitacaoPedidoDetalhe(owner, lista);
 //   detalhe->AlteraRegistro(cabecalho.MainTable);   // or NovoRegistro
+#include <memory>
 #include <string>
 
 #include "frame/bases/detail_grid5.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
+#include "sales/item_validation/gravacao_item_pedido.h"
 #include "sales/order_detail/lista_pedido.h"
 #include "sales/orders/editor_pedido.h"
 
@@ -108,7 +111,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TDBMemo* mmObservacaoFaturamento;
 
   // --- data sets ---
+  // The order's items, cached: each item is written by its AfterPost through UpdQ_Item_Pedido.
   data::Query Q_Item_Pedido{"Data_Base"};
+  data::UpdateSql UpdQ_Item_Pedido;
   data::Query Q_Cliente{"Data_Base"};
   data::Query Q_ExcluirPedido{"Data_Base"};
 
@@ -147,6 +152,16 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void VerificaOrdemTransferencia(double sequencial_pedido);
   void BloqueiaPedidoTransferencia();
   void CheckBox1Click(TObject* Sender);
+  // Items: add and change through the item form; defaults of a new item; the save checks.
+  void B_AdicionaClick(TObject* Sender);
+  void B_AlteraClick(TObject* Sender);
+  void Q_Item_PedidoAfterInsert(data::DataSet& DataSet);
+  void Q_Item_PedidoBeforePost(data::DataSet& DataSet);
+  void Q_Item_PedidoAfterPost(data::DataSet& DataSet);
+  // Price row of the current item's product under `tabela`: released when the table prices the
+  // product, every price being the table's price. Replaceable (the full price function of the
+  // price tables, with campaigns, base tables and limits, is served by the database when present).
+  std::function<sales::LinhaPrecoTabela(const Variant& tabela)> AbrePrecoTabela;
   // After a header field was accepted: a new order whose header is complete opens its first item.
   void VerificaCabecalhoCompleto();
   // Rounds to two decimals, halves up, with a small guard for representation errors.
@@ -188,6 +203,16 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void AplicaModoVisualizacao();
   void Habilita(TWinControl* controle, bool habilitado);
   void ComitaObservacoes(bool Excluindo);
+  void ConstroiItens();
+  // Opens the item form on Q_Item_Pedido, new or changed.
+  void EditaItem(bool novo);
+  // The save checks of the item being edited (modifica: an existing item is changed).
+  void PreparaGravacaoItem(bool modifica);
+  sales::LinhaPrecoTabela PrecoTabelaItem(const Variant& tabela);
+
+  std::unique_ptr<sales::GravacaoItemPedido> gravacaoItem_;
+  // The item form while it is open (the price and product checks refocus its edits).
+  class TF_DigitacaoPedidoDetalheProduto* itemForm_ = nullptr;
 };
 
 }  // namespace korva

@@ -176,3 +176,6 @@ ALTER TABLE korva.config_korva ADD tabela_pauta NUMBER(10);
 -- Which due date duplicatas print: 'O' the receivable's first (original) due date, else its
 -- current one.
 ALTER TABLE korva.config_korva ADD impressao_vencimento_fat VARCHAR2(1);
+
+-- 1: sales order items are priced and checked against their price table.
+ALTER TABLE korva.config_korva ADD utiliza_tabela_preco NUMBER(1);

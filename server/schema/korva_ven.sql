@@ -1033,3 +1033,18 @@ ALTER TABLE korva_ven.item_grupo_icms ADD (
 
 -- 1: one weighing may be tied to several load lists.
 ALTER TABLE korva_ven.parametros ADD permite_pesagem_mult_romaneio NUMBER(1);
+
+-- Order items as the order detail writes them: the item's own price table, the FIFO campaign,
+-- the table and minimum prices and negotiated minimum weight fixed when the item was priced, the
+-- quantity in the product's own unit, and the customer's own item and product references.
+ALTER TABLE korva_ven.item_pedido ADD (
+  sequencial_tabela_preco    NUMBER(10),
+  id_campanha_fifo           NUMBER(10),
+  valor_unitario_tabela      NUMBER(15,4),
+  valor_unitario_minimo      NUMBER(15,4),
+  peso_minimo_negociado      NUMBER(15,3),
+  quantidade_auxiliar        NUMBER(15,3),
+  codigo_item_pedido_cliente VARCHAR2(30),
+  codigo_produto_cliente     VARCHAR2(60)
+);
+CREATE SEQUENCE korva_ven.sq_item_pedido START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
+#include "tests/sales/orders/pedido_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using Detalhe = TF_DigitacaoPedidoDetalhe;
+using ItemForm = TF_DigitacaoPedidoDetalheProduto;
+
+// Order 1000 of the order fixture on price table 1, with product "101" (line 5 released to agent
+// 200) priced at 30 in that table, and items checked against their price table.
+class PedidoDetalheItensTest : public PedidoTest {
+ protected:
+  PedidoDetalheItensTest() : lista_(cabecalho_) {
+    Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+    Execute("INSERT INTO korva.config_korva (utiliza_tabela_preco) VALUES (1)");
+    PedidoGravado();
+    MainTable.Cancel();
+    Execute("UPDATE korva_ven.pedido SET sequencial_tabela_preco = 1, sequencial_condicao_pagamento = 1");
+    Execute("INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (10, 'CARNE', 'P')");
+    Execute(
+        "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
+        "tipo_unidade, sequencial_linha, forma_expedicao_padrao, peso_liquido) VALUES (1, '101', 'PICANHA', 10, 'P', 5, 'L', "
+        "1.5)");
+    Execute("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (1, 1, 30)");
+    Execute("INSERT INTO korva_ven.linha_representante VALUES (5, 200, 0)");
+    cabecalho_.AbrePedido(1000);
+  }
+
+  // Opens the detail on order 1000, adds one item of product 101 through the item form and leaves.
+  void AdicionaItem(const std::string& quantidade, const std::string& preco,
+                    const std::function<void(Detalhe&)>& depois) {
+    auto* detalhe = new Detalhe(nullptr, lista_);
+    driver_.OnShowModal<ItemForm>([&](ItemForm& f) {
+      EXPECT_EQ(f.MainTable, &detalhe->Q_Item_Pedido);
+      f.SetActiveControl(f.Codigo_Produto);
+      f.TypeText(f.Codigo_Produto, "101");
+      f.SetActiveControl(f.DBEdit2);
+      f.TypeText(f.DBEdit2, quantidade);
+      f.TypeText(f.DBEdit3, preco);
+      f.B_Grava->Click();
+      if (f.MainTable->State() != data::dsBrowse) f.B_Sair->Click();
+    });
+    driver_.OnShowModal<Detalhe>([&](Detalhe& f) {
+      f.B_Adiciona->Click();
+      depois(f);
+      // The item changed the order's total: the header is left without saving it.
+      f.B_Sair->Click();
+    });
+    detalhe->AlteraRegistro(MainTable);
+    detalhe->Free();
+  }
+
+  sales::ListaPedido lista_;
+  ExceptionRecorder erros_;
+};
+
+TEST_F(PedidoDetalheItensTest, AnItemAddedThroughTheItemFormIsCheckedAndWritten) {
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+  AdicionaItem("12", "31", [this](Detalhe& f) {
+    EXPECT_EQ(f.Q_Item_Pedido.RecordCount(), 1);
+    EXPECT_EQ(f.Q_Item_Pedido.FieldByName("NOME").AsString(), "PICANHA");
+    EXPECT_EQ(f.Q_Item_Pedido.FieldByName("VALOR_TOTAL").AsFloat(), 372);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 1);
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = 1000 AND sequencial_produto = 1 "
+                  "AND quantidade = 12 AND valor_unitario = 31 AND valor_unitario_tabela = 30 "
+                  "AND valor_unitario_minimo = 30 AND tipo_unidade_medida = 'P' AND modo_embarque = 'L' "
+                  "AND sequencial_item_pedido > 0"),
+            1);
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages.front());
+}
+
+TEST_F(PedidoDetalheItensTest, APriceBelowTheTableIsRefusedAndNothingIsWritten) {
+  driver_.ExpectMessage("Valor unitário não pode ser menor que 30,0000 !", mrOk);
+  AdicionaItem("12", "29", [this](Detalhe& f) {
+    EXPECT_EQ(f.Q_Item_Pedido.RecordCount(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages.front());
+}
+
+TEST_F(PedidoDetalheItensTest, AChangedItemIsCheckedAndRewritten) {
+  Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+          "quantidade, valor_unitario, tipo_unidade_medida, modo_embarque) VALUES (7, 1000, 1, 10, 31, 'P', 'L')");
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+  auto* detalhe = new Detalhe(nullptr, lista_);
+  driver_.OnShowModal<ItemForm>([](ItemForm& f) {
+    EXPECT_EQ(f.MainTable->State(), data::dsEdit);
+    f.TypeText(f.DBEdit2, "15");
+    f.B_Grava->Click();
+  });
+  driver_.OnShowModal<Detalhe>([](Detalhe& f) {
+    f.B_Altera->Click();
+    f.B_Sair->Click();
+  });
+  detalhe->AlteraRegistro(MainTable);
+  detalhe->Free();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 7 AND quantidade = 15 "
+                  "AND valor_unitario_tabela = 30"),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 1);
+}
+
+}  // namespace
+}  // namespace korva::test
