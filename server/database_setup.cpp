@@ -41,7 +41,7 @@ std::string ReadFile(const std::string& path) {
 
 std::string ServerFilesDir() {
   if (const char* dir = std::getenv("KORVA_SERVER_DIR"); dir && *dir) return dir;
-  return fs::path(__FILE__).parent_path().string();
+  return KORVA_SERVER_FILES_DIR;
 }
 
 void RunScript(sql::Connection& connection, const std::string& script, const std::string& scriptName) {

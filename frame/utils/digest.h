@@ -9,7 +9,7 @@ namespace korva {
 
 using TSHA1Digest = std::array<uint8_t, 20>;
 
-// The SHA-1 digest (FIPS 180) of the text's characters taken one byte each (characters of code
+// The SHA-1 digest (FIPS 180, computed by libcrypto) of the text's characters taken one byte each (characters of code
 // 256 or above raise EConvertError); `digest` receives it and it is returned.
 TSHA1Digest SHA1Texto(std::string_view text, TSHA1Digest& digest);
 // 40 lower-case hexadecimal characters, high nibble first.

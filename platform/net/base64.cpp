@@ -1,61 +1,58 @@
 #include "platform/net/base64.h"
 
+#include <openssl/evp.h>
+
+#include <algorithm>
+
 #include "platform/net/net_error.h"
 
 namespace korva::net {
 
 namespace {
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// Pieces handed to libcrypto at a time: whole groups (3 bytes in, 4 characters out) and well
+// inside its int lengths, whatever the size of an attachment.
+constexpr size_t kGroupsPerPiece = 16384;
 
-int ValueOf(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+[[noreturn]] void Invalid() { throw ENetError("Texto base64 inválido"); }
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
-  size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                       static_cast<unsigned char>(bytes[i + 2]);
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += kAlphabet[(n >> 6) & 63];
-    out += kAlphabet[n & 63];
-  }
-  if (i < bytes.size()) {
-    unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += '=';
+  std::string piece(4 * kGroupsPerPiece + 1, '\0');  // room for libcrypto's closing NUL
+  for (size_t at = 0; at < bytes.size(); at += 3 * kGroupsPerPiece) {
+    const size_t length = std::min(bytes.size() - at, 3 * kGroupsPerPiece);
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(piece.data()),
+                                        reinterpret_cast<const unsigned char*>(bytes.data() + at), static_cast<int>(length));
+    out.append(piece.data(), static_cast<size_t>(written));
   }
   return out;
 }
 
 std::string Base64Decode(std::string_view text) {
-  std::string out;
-  unsigned buffer = 0;
-  int bits = 0;
+  // What libcrypto's block decoder is given: the characters up to the first padding sign, line
+  // breaks and blanks left out, completed to whole groups with zero-valued characters ('A').
+  // Only the bytes the given characters fully carry are kept, so unpadded text decodes too.
+  std::string characters;
+  characters.reserve(text.size());
   for (char c : text) {
     if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
     if (c == '=') break;
-    const int value = ValueOf(c);
-    if (value < 0) throw ENetError("Texto base64 inválido");
-    buffer = (buffer << 6) | static_cast<unsigned>(value);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out += static_cast<char>((buffer >> bits) & 0xFF);
-    }
+    characters += c;
   }
+  const size_t carried = characters.size() * 6 / 8;
+  characters.append((4 - characters.size() % 4) % 4, 'A');
+
+  std::string out(characters.size() / 4 * 3, '\0');
+  for (size_t at = 0; at < characters.size(); at += 4 * kGroupsPerPiece) {
+    const size_t length = std::min(characters.size() - at, 4 * kGroupsPerPiece);
+    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data() + at / 4 * 3),
+                                        reinterpret_cast<const unsigned char*>(characters.data() + at),
+                                        static_cast<int>(length));
+    // Anything outside the alphabet fails the piece or shortens it (libcrypto trims some signs).
+    if (written < 0 || static_cast<size_t>(written) != length / 4 * 3) Invalid();
+  }
+  out.resize(carried);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Base64 (RFC 4648, with padding) for mail attachments, basic credentials and binary payloads.
+// Base64 (RFC 4648, with padding, no line breaks) for mail attachments, basic credentials and
+// binary payloads, coded by libcrypto.
 #include <string>
 #include <string_view>
 

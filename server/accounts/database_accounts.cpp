@@ -1,7 +1,8 @@
 #include "server/accounts/database_accounts.h"
 
-#include <random>
+#include <openssl/rand.h>
 
+#include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/sql/sql_error.h"
 #include "server/accounts/password_digest.h"
@@ -12,11 +13,11 @@ namespace {
 constexpr int kIterations = 10000;
 constexpr size_t kSaltBytes = 16;
 
+// Salt bytes from libcrypto's cryptographically secure generator.
 std::string NewSalt() {
-  std::random_device random;
-  std::string salt(kSaltBytes, '\0');
-  for (char& byte : salt) byte = static_cast<char>(random() & 0xff);
-  return ToHex(salt);
+  unsigned char salt[kSaltBytes];
+  if (RAND_bytes(salt, sizeof salt) != 1) throw Exception("Falha ao gerar bytes aleatórios para a senha.");
+  return ToHex(std::string_view(reinterpret_cast<const char*>(salt), sizeof salt));
 }
 
 std::string Digest(const std::string& password, const std::string& salt, int iterations) {

@@ -1,7 +1,8 @@
 #pragma once
 // The digest the stand-in server keeps of a login password: PBKDF2 with HMAC-SHA256
 // (RFC 8018), so that a password is never stored, and the compare of two digests in constant
-// time, so that a check tells nothing about how much of a guess was right.
+// time, so that a check tells nothing about how much of a guess was right. Every primitive is
+// libcrypto's; a failure inside it raises Exception.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -38,6 +38,12 @@ TEST(Digest, PublishedAndBlockBoundaryValues) {
   for (const Case& c : cases) EXPECT_EQ(Sha1Hex(c.text), c.hex) << c.text.size() << " characters";
 }
 
+TEST(Digest, Fips180LongMessage) {
+  // One million repetitions of "a".
+  EXPECT_EQ(DigestParaHex(Sha1(std::string(1000000, 'a'))), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+  EXPECT_EQ(Sha1Hex(std::string(1000000, 'a')), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+}
+
 TEST(Digest, CharactersAreTakenOneByteEach) {
   // "é" is one character of code E9, hashed as that single byte.
   EXPECT_EQ(Sha1Hex("é"), DigestParaHex(Sha1("\xE9")));
