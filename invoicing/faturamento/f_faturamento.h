@@ -180,6 +180,11 @@ class TF_Faturamento : public TF_Single_Form {
   // Opens the Multi CTe screen on the one marked load list, all of whose notes are authorised.
   void b_MultiCTeClick(TObject* Sender);
   void faturar();
+  // True only when the next nosso-número of the bank (or of the account, for banks numbered per
+  // account) lies past the end of the account's range; warns when the range is used up or, with
+  // the account's warning switched on, nearly so. Uses nothing of a screen: the boleto generation
+  // calls it whether or not the screen is open. Never raises.
+  static bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
 
  private:
   // Building the screen.

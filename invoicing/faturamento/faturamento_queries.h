@@ -400,4 +400,24 @@ inline constexpr const char* kSqlMDFe = R"(BEGIN
   KORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1);
 END;)";
 
+// The nosso-número range of a bank's account: the counter in use (the bank's for numbering by
+// bank 'B', the account's for 'C'), the range end and the early-warning switch of the account.
+inline constexpr const char* kSqlFaixaNossoNumero = R"(SELECT /*PRG# 4405*/
+       NVL(b.tipo_numeracao_boleto, 'B') tipo_numeracao_boleto,
+       DECODE(NVL(b.tipo_numeracao_boleto, 'B'), 'B', NVL(b.numero_boleto, 0),
+                                                 'C', NVL(cc.numero_boleto, 0), NULL) numero_boleto,
+       b.nome nome_banco,
+       cc.numero_conta || '-' || cc.digito_conta || '(' || cc.nome || ')' nome_conta,
+       cc.nosso_numero_ini,
+       cc.nosso_numero_fim,
+       cc.flag_mensagem,
+       cc.quantidade_resta_msg
+  FROM korva_fin.banco b,
+       korva_fin.agencia ag,
+       korva_fin.conta_corrente cc
+ WHERE ag.codigo_banco = b.codigo_banco
+   AND cc.sequencial_agencia = ag.sequencial_agencia
+   AND b.codigo_banco = :codigo_banco
+   AND cc.sequencial_conta_corrente = :seq_numero_conta)";
+
 }  // namespace korva::invoicing

@@ -783,3 +783,19 @@ CREATE TABLE korva_fin.recebimento_fatura (
   conta_desconto2               NUMBER(10),
   observacao                    VARCHAR2(512)
 );
+
+-- Boleto numbering (nosso número): numbering by bank 'B' (null) or by account 'C', the last
+-- number used by the bank and by the account, the account's range and its early warning (shown
+-- when flag_mensagem is 1 and fewer than quantidade_resta_msg numbers remain).
+ALTER TABLE korva_fin.banco ADD (
+  tipo_numeracao_boleto VARCHAR2(1),
+  numero_boleto         NUMBER(15)
+);
+
+ALTER TABLE korva_fin.conta_corrente ADD (
+  numero_boleto        NUMBER(15),
+  nosso_numero_ini     NUMBER(15),
+  nosso_numero_fim     NUMBER(15),
+  flag_mensagem        NUMBER(1),
+  quantidade_resta_msg NUMBER(10)
+);

@@ -1,0 +1,60 @@
+// The nosso-número range check: whether the next bank number of a bank or bank account still
+// lies in the range the bank assigned, with a warning when the range is used up or nearly so.
+#include <exception>
+
+#include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/f_mensagem_nosso_numero.h"
+#include "invoicing/faturamento/faturamento_queries.h"
+#include "platform/base/format.h"
+
+namespace korva::invoicing {
+
+namespace {
+
+void MostraMensagemNossoNumero(const std::string& texto, const Variant& seqContaCorrente) {
+  F_MensagemNossoNumero = CreateOwned<TF_MensagemNossoNumero>(ApplicationOwner());
+  Owned<TF_MensagemNossoNumero> form(F_MensagemNossoNumero);
+  form->lblMensagem->Caption = texto;
+  form->SeqNumeroConta = seqContaCorrente;
+  form->ShowModal();
+  F_MensagemNossoNumero = nullptr;
+}
+
+}  // namespace
+
+bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) {
+  bool resultado = false;
+  // The boleto generation goes on whatever happens here: every error only ends the check.
+  try {
+    data::Query faixa;
+    faixa.SQL.SetText(kSqlFaixaNossoNumero);
+    faixa.ParamByName("CODIGO_BANCO").SetValue(CodigoBanco);
+    faixa.ParamByName("SEQ_NUMERO_CONTA").SetValue(SeqContaCorrente);
+    faixa.Open();
+    if (faixa.IsEmpty() || faixa.FieldByName("NOSSO_NUMERO_FIM").IsNull()) return false;
+
+    const double numero = faixa.FieldByName("NUMERO_BOLETO").AsFloat();
+    const double fim = faixa.FieldByName("NOSSO_NUMERO_FIM").AsFloat();
+    const double proximo = numero + 1;
+    const bool porBanco = faixa.FieldByName("TIPO_NUMERACAO_BOLETO").AsString() == "B";
+    const std::string conta = "da conta corrente " + faixa.FieldByName("NOME_CONTA").AsString() + " ";
+    const std::string detalhe = "\rNosso-Número: \r Atual  -> " + FloatToStr(proximo) + "\r Limite -> " +
+                                FloatToStr(fim) + "\r\rEntre em contato com o Banco " +
+                                faixa.FieldByName("NOME_BANCO").AsString() + ", para obter uma nova faixa.";
+    if (proximo >= fim) {
+      resultado = proximo > fim;
+      MostraMensagemNossoNumero("A faixa de nosso-número " + (porBanco ? std::string() : conta) + "acabou!" + detalhe,
+                                SeqContaCorrente);
+    } else if (numero + faixa.FieldByName("QUANTIDADE_RESTA_MSG").AsFloat() >= fim &&
+               faixa.FieldByName("FLAG_MENSAGEM").AsInteger() == 1) {
+      MostraMensagemNossoNumero(
+          "A faixa de nosso-número atual " + (porBanco ? std::string() : conta) + "está acabando!!" + detalhe,
+          SeqContaCorrente);
+    }
+  } catch (const std::exception&) {
+    F_MensagemNossoNumero = nullptr;
+  }
+  return resultado;
+}
+
+}  // namespace korva::invoicing
