@@ -66,6 +66,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   pgcPrincipal->OnChange = [this](TObject* sender) { pgcPrincipalChange(sender); };
 
   construirTopo();
+  construirControleData();
   construirGrade();
   construirBotoes();
 
@@ -112,6 +113,12 @@ void TF_Faturamento::construirConsultas() {
 
   Q_ControleDataFaturamento.Name = "Q_ControleDataFaturamento";
   Q_ControleDataFaturamento.SQL.SetText(kSqlControleDataFaturamento);
+  Q_ControleDataFaturamento.BeforeOpen = [this](data::DataSet& dataSet) { Q_ControleDataFaturamentoBeforeOpen(dataSet); };
+  DS_ControleDataFaturamento.SetDataSet(&Q_ControleDataFaturamento);
+  Q_Painel.Name = "Q_Painel";
+  Q_Painel.SQL.SetText(kSqlPainel);
+  Q_Painel.BeforeOpen = [this](data::DataSet& dataSet) { Q_PainelBeforeOpen(dataSet); };
+  DS_Painel.SetDataSet(&Q_Painel);
   Q_Pesagem.Name = "Q_Pesagem";
   Q_Pesagem.SQL.SetText(kSqlPesagem);
   Q_PesoRomaneios.Name = "Q_PesoRomaneios";
@@ -348,7 +355,13 @@ void TF_Faturamento::LeDataFaturamento() {
   query.ParamByName("CODIGO_EMPRESA").SetValue(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsVariant());
   query.Open();
   const TDateTime dia = query.FieldByName("DATA_FATURAMENTO").AsDateTime();
-  (FparametroControleDataFaturamento == 1 ? AdrockDateTimeEdit3_new : AdrockDateTimeEdit3)->SetDate(dia);
+  if (FparametroControleDataFaturamento != 1) {
+    AdrockDateTimeEdit3->SetDate(dia);
+    return;
+  }
+  AdrockDateTimeEdit3_new->SetDate(dia);
+  AtualizaPainel();
+  AtualizaSituacaoDataFaturamento();
 }
 
 void TF_Faturamento::AjustaMultiCTe() {

@@ -100,6 +100,15 @@ class TF_Faturamento : public TF_Single_Form {
   TDateEdit* AdrockDateTimeEdit3;
   TPanel* pnl_DataFaturamento;
   TDateEdit* AdrockDateTimeEdit3_new;
+  // --- invoicing-day control and panel of note states (inside pnl_DataFaturamento) ---
+  TButton* btn_abrir;
+  TButton* btn_Fechar;
+  TButton* btnAtualizar;
+  TPanel* pnl_EtiquetaSituacaoFat;
+  TDBText* DBTXT_Abertura;
+  TDBText* DBTXT_Fechamento;
+  TPanel* pnlDashBoard;
+  TTimer* TMR_Painel;
   TLabel* LblMensagem;
 
   // --- invoicing tab: the list and its buttons ---
@@ -125,12 +134,15 @@ class TF_Faturamento : public TF_Single_Form {
   data::UpdateSql U_Romaneio;
   data::Query Q_ObservacaoFaturamento;
   data::Query Q_ControleDataFaturamento;
+  data::Query Q_Painel;
   data::Query Q_Pesagem;
   data::Query Q_PesoRomaneios;
   data::Query Q_PesoTipoFrota;
   data::DataSource DS_Empresa;
   data::DataSource DS_Romaneio;
   data::DataSource DS_ObservacaoFaturamento;
+  data::DataSource DS_ControleDataFaturamento;
+  data::DataSource DS_Painel;
 
   // --- screen state ---
   std::string forma_faturamento;
@@ -175,6 +187,21 @@ class TF_Faturamento : public TF_Single_Form {
   void cxGrid1DBTableView1FocusedRecordChanged(TGridView* Sender, int PreviousRow, int FocusedRow);
   void cxGrid1DBTableView1CustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
 
+  // --- invoicing-day control and panel of note states ---
+  // Reads the day record again; its state label and the enabling of "Abrir" and "Fechar".
+  void AtualizaSituacaoDataFaturamento();
+  // Reads the panel of note states again.
+  void AtualizaPainel();
+  void AdrockDateTimeEdit3_newPropertiesChange(TObject* Sender);
+  void AdrockDateTimeEdit3_newExit(TObject* Sender);
+  void btn_abrirClick(TObject* Sender);
+  void btn_FecharClick(TObject* Sender);
+  void btnAtualizarClick(TObject* Sender);
+  void Q_ControleDataFaturamentoBeforeOpen(data::DataSet& DataSet);
+  void Q_PainelBeforeOpen(data::DataSet& DataSet);
+  // Lists the notes behind a counter of the panel: 'F', 'A', 'DI', 'P', 'CO', 'COA', 'D', 'C'.
+  void ExibeDocumentosPainel(const std::string& codigo);
+
   // --- invoicing run ---
   void b_faturarClick(TObject* Sender);
   // Opens the Multi CTe screen on the one marked load list, all of whose notes are authorised.
@@ -192,6 +219,7 @@ class TF_Faturamento : public TF_Single_Form {
   void construirGrade();
   void construirBotoes();
   void construirConsultas();
+  void construirControleData();
 
   // The invoicing date of the company current in Q_Empresa, into the date the control uses.
   void LeDataFaturamento();

@@ -103,6 +103,7 @@ void TF_Faturamento::AtualizaRomaneios() {
   Q_ObservacaoFaturamento.Close();
   Q_ObservacaoFaturamento.Open();
   AtualizaBotoesRomaneio();
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
 }
 
 void TF_Faturamento::Q_RomaneioAfterOpen(data::DataSet& DataSet) {

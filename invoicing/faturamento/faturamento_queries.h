@@ -216,14 +216,130 @@ SELECT p.sequencial_pedido numero_pedido,
 inline constexpr const char* kSqlDataFaturamento =
     "/*PRG# 4405*/ SELECT korva_ven.pkg_nota_saida.data_faturamento(:codigo_empresa) data_faturamento FROM dual";
 
-// The invoicing day's record of a company.
+// The invoicing day's record of a company, with who opened and closed it and when.
 inline constexpr const char* kSqlControleDataFaturamento = R"(/*PRG# 4405*/
-SELECT c.codigo_empresa,
+SELECT c.id_controle_data_faturamento,
+       c.codigo_empresa,
        c.data_faturamento,
-       c.situacao
+       c.usuario_abertura,
+       c.data_abertura,
+       c.usuario_fechamento,
+       c.data_fechamento,
+       c.situacao,
+       c.usuario_abertura || ' ' || TO_CHAR(c.data_abertura, 'DD/MM/YYYY HH24:MI:SS') desc_abertura,
+       c.usuario_fechamento || ' ' || TO_CHAR(c.data_fechamento, 'DD/MM/YYYY HH24:MI:SS') desc_fechamento
   FROM korva_fis.controle_data_faturamento c
  WHERE c.codigo_empresa = :codigo_empresa
    AND TRUNC(c.data_faturamento) = TRUNC(:data_faturamento))";
+
+// The panel of note states: the company's notes of origin 'A' by electronic state, of the day
+// (contingency notes still in processing also from earlier days).
+inline constexpr const char* kSqlPainel = R"(/*PRG# 4405*/
+SELECT NVL(SUM(CASE WHEN p.situacao = 'F' AND nf.forma_emissao = 1 AND TRUNC(n.data_saida) = TRUNC(:data_faturamento)
+                    THEN 1 ELSE 0 END), 0) qtd_faturada,
+       NVL(SUM(CASE WHEN nf.situacao = 'A' AND nf.forma_emissao = 1 AND TRUNC(n.data_saida) = TRUNC(:data_faturamento)
+                    THEN 1 ELSE 0 END), 0) qtd_autorizada,
+       NVL(SUM(CASE WHEN nf.situacao = 'D' AND nf.forma_emissao = 1 AND TRUNC(n.data_saida) = TRUNC(:data_faturamento)
+                    THEN 1 ELSE 0 END), 0) qtd_digitacao,
+       NVL(SUM(CASE WHEN nf.situacao = 'P' AND nf.forma_emissao = 1 AND TRUNC(n.data_saida) = TRUNC(:data_faturamento)
+                    THEN 1 ELSE 0 END), 0) qtd_processamento,
+       NVL(SUM(CASE WHEN nf.situacao = 'P' AND nf.forma_emissao IN (2, 3, 4, 5)
+                         AND TRUNC(n.data_saida) = TRUNC(:data_faturamento) THEN 1 ELSE 0 END), 0) qtd_contingencia,
+       NVL(SUM(CASE WHEN nf.situacao = 'P' AND nf.forma_emissao IN (2, 3, 4, 5)
+                         AND TRUNC(n.data_saida) < TRUNC(:data_faturamento) THEN 1 ELSE 0 END), 0) qtd_anteriores,
+       NVL(SUM(CASE WHEN nf.situacao = 'G' AND nf.forma_emissao = 1 AND TRUNC(n.data_saida) = TRUNC(:data_faturamento)
+                    THEN 1 ELSE 0 END), 0) qtd_denegada,
+       NVL(SUM(CASE WHEN nf.situacao = 'C' AND TRUNC(n.data_saida) = TRUNC(:data_faturamento)
+                    THEN 1 ELSE 0 END), 0) qtd_cancelada,
+       USER usuario_conectado
+  FROM korva_mat.nota_saida n,
+       korva_nfe.nota_fiscal nf,
+       korva_ven.pedido p
+ WHERE nf.id_nota_fiscal = n.id_nota_fiscal
+   AND p.sequencial_pedido = NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido)
+   AND n.origem = 'A'
+   AND n.codigo_empresa = :codigo_empresa)";
+
+// The company's contingency notes of the day not yet transmitted.
+inline constexpr const char* kSqlNotasContingencia = R"(/*PRG# 4405*/
+SELECT COUNT(*) nota_contingencia
+  FROM korva_mat.nota_saida n,
+       korva_nfe.nota_fiscal nf
+ WHERE nf.id_nota_fiscal = n.id_nota_fiscal
+   AND n.origem = 'A'
+   AND n.codigo_empresa = :codigo_empresa
+   AND TRUNC(n.data_saida) = TRUNC(:data_faturamento)
+   AND nf.situacao = 'P'
+   AND nf.forma_emissao IN (2, 3, 4, 5))";
+
+inline constexpr const char* kSqlAbrirDataFaturamento = R"(BEGIN
+  KORVA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, :DATA_FATURAMENTO);
+END;)";
+
+inline constexpr const char* kSqlFecharDataFaturamento = R"(BEGIN
+  KORVA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, :DATA_FATURAMENTO);
+END;)";
+
+// The notes behind a counter of the panel; the optional blocks choose which.
+inline constexpr const char* kSqlDocumentosInconsistentes = R"(/*PRG# 4405*/
+SELECT *
+  FROM (SELECT d.*,
+               SUM(d.notas_pedido) OVER () notas_fiscais,
+               SUM(d.notas_impressas_pedido) OVER () notas_impressas,
+               MIN(d.data_romaneio) OVER () menor_data,
+               MAX(d.data_romaneio) OVER () maior_data
+          FROM (SELECT NVL(mn.codigo, mc.codigo) modelo,
+                       nf.especie,
+                       nf.serie,
+                       nf.numero_documento,
+                       n.sequencial_romaneio,
+                       SUBSTR(korva_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota,
+                       SUBSTR(korva_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo,
+                       DECODE(p.reentrega, 1, 'Sim', 'Não') reentrega,
+                       e.codigo_entidade codigo_entidade_dest,
+                       e.razao_social nome_dest,
+                       nf.data_emissao,
+                       TRUNC(r.data) data_romaneio,
+                       (SELECT COUNT(*) FROM korva_mat.nota_saida o
+                         WHERE NVL(o.sq_pedido_remessa_conta_ordem, o.sequencial_pedido) = p.sequencial_pedido
+                           AND NVL(o.origem, 'X') <> 'M') notas_pedido,
+                       (SELECT COUNT(*) FROM korva_mat.nota_saida o
+                         WHERE NVL(o.sq_pedido_remessa_conta_ordem, o.sequencial_pedido) = p.sequencial_pedido
+                           AND NVL(o.origem, 'X') <> 'M'
+                           AND (o.situacao IN ('C', 'R', 'I')
+                                OR (o.situacao = 'G' AND NVL(c.gera_doc_sem_validade_fiscal, 0) <> 0))) notas_impressas_pedido
+                  FROM korva_mat.nota_saida n,
+                       korva_ven.romaneio r,
+                       korva_nfe.nota_fiscal nf,
+                       korva_ven.pedido p,
+                       korva_ven.categoria_pedido c,
+                       korva_ven.entidade e,
+                       korva_fis.modelo_documento_efd mn,
+                       korva_fis.modelo_documento_efd mc
+                 WHERE r.sequencial_romaneio = n.sequencial_romaneio
+                   AND nf.id_nota_fiscal = n.id_nota_fiscal
+                   AND p.sequencial_pedido = NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido)
+                   AND c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+                   AND e.id_entidade = nf.id_entidade_dest
+                   AND mn.id_modelo_documento_efd(+) = nf.id_modelo_documento_efd
+                   AND mc.id_modelo_documento_efd(+) = c.id_modelo_documento_efd
+                   AND n.origem = 'A'
+                   AND n.codigo_empresa = :codigo_empresa
+                   /*CRITERIO-DATA-SAIDA(R) AND TRUNC(n.data_saida) = TRUNC(::data_faturamento) CRITERIO-DATA-SAIDA(R)*/
+                   /*CRITERIO-EMISSAO-NORMAL(R) AND nf.forma_emissao = 1 CRITERIO-EMISSAO-NORMAL(R)*/
+                   /*CRITERIO-FATURADO(R) AND p.situacao = 'F' CRITERIO-FATURADO(R)*/
+                   /*CRITERIO-AUTORIZADO(R) AND nf.situacao = 'A' CRITERIO-AUTORIZADO(R)*/
+                   /*CRITERIO-DIGITACAO(R) AND nf.situacao = 'D' CRITERIO-DIGITACAO(R)*/
+                   /*CRITERIO-PROCESSAMENTO(R) AND nf.situacao = 'P' CRITERIO-PROCESSAMENTO(R)*/
+                   /*CRITERIO-CONTINGENCIA(R) AND nf.situacao = 'P' CRITERIO-CONTINGENCIA(R)*/
+                   /*CRITERIO-EMISSAO-CONTINGENCIA(R) AND nf.forma_emissao IN (2, 3, 4, 5) CRITERIO-EMISSAO-CONTINGENCIA(R)*/
+                   /*CRITERIO-CONTINGENCIA-ANTERIORES(R) AND TRUNC(n.data_saida) < TRUNC(::data_faturamento) CRITERIO-CONTINGENCIA-ANTERIORES(R)*/
+                   /*CRITERIO-DENEGADO(R) AND nf.situacao = 'G' CRITERIO-DENEGADO(R)*/
+                   /*CRITERIO-CANCELADA(R) AND nf.situacao = 'C' CRITERIO-CANCELADA(R)*/
+               ) d)
+ WHERE 1 = 1
+ /*CRITERIO-FATURADO-02(R) AND notas_impressas < notas_fiscais CRITERIO-FATURADO-02(R)*/
+ ORDER BY numero_documento)";
 
 // Order categories of a load list and its children that ask for the SEFAZ customer check.
 inline constexpr const char* kSqlConsultaSefaz = R"(/*PRG# 4405*/

@@ -83,8 +83,6 @@ bool TF_Faturamento::HorarioSaidaPreenchido() {
 
 bool TF_Faturamento::DataFaturamentoAberta() {
   Q_ControleDataFaturamento.Close();
-  Q_ControleDataFaturamento.ParamByName("DATA_FATURAMENTO").SetAsDateTime(AdrockDateTimeEdit3_new->Date());
-  Q_ControleDataFaturamento.ParamByName("CODIGO_EMPRESA").SetAsFloat(NumeroOuZero(combo_empresas->KeyValue()));
   Q_ControleDataFaturamento.Open();
   const std::string situacao =
       Q_ControleDataFaturamento.IsEmpty() ? "" : Q_ControleDataFaturamento.FieldByName("SITUACAO").AsString();

@@ -18,6 +18,7 @@ void RegisterServerPackages() {
     RegisterNotaSaidaFunctions();
     RegisterPkgNotaSaida();
     RegisterDesfazerFaturamento();
+    RegisterControleDataFaturamento();
     RegisterPkgMdfe();
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();

@@ -35,6 +35,9 @@ void RegisterNotaSaidaFunctions();
 void RegisterPkgNotaSaida();
 // korva_ven.pkg_nota_saida.desfazer_faturamento: the undo of an order's invoicing.
 void RegisterDesfazerFaturamento();
+// korva_mat.pkg_nota_saida.abrir_data_faturamento and fechar_data_faturamento: the invoicing
+// days a company opens and closes.
+void RegisterControleDataFaturamento();
 // korva_fis.pkg_mdfe.faturar_mdfe_romaneio: the cargo manifest of an invoiced load list.
 void RegisterPkgMdfe();
 // korva.PERMISSAO_EMPRESA: the companies the session's user may work for.

@@ -351,3 +351,14 @@ ALTER TABLE korva_fis.tipo_imposto ADD (
   gera_titulo_pagar          NUMBER(1),
   considera_valor_financeiro NUMBER(1)
 );
+
+-- Who opened and closed an invoicing day, and when.
+ALTER TABLE korva_fis.controle_data_faturamento ADD (
+  id_controle_data_faturamento NUMBER(10),
+  usuario_abertura             VARCHAR2(30),
+  data_abertura                DATE,
+  usuario_fechamento           VARCHAR2(30),
+  data_fechamento              DATE
+);
+
+CREATE SEQUENCE korva_fis.sq_controle_data_faturamento;

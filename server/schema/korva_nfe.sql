@@ -572,3 +572,6 @@ CREATE TABLE korva_nfe.historico_manifesto (
   usuario                VARCHAR2(30),
   CONSTRAINT pk_historico_manifesto PRIMARY KEY (id_historico_manifesto)
 );
+
+-- The species of an electronic note's document ("NFE").
+ALTER TABLE korva_nfe.nota_fiscal ADD especie VARCHAR2(10);

@@ -173,7 +173,7 @@ TEST_F(FaturamentoListaTest, PesquisaAutomaticaNaoLeAListaAoMostrarEOTimerRele) 
 }
 
 TEST_F(FaturamentoListaTest, DataDeFaturamentoDoDiaAbertoDaEmpresa) {
-  Execute("INSERT INTO korva_fis.controle_data_faturamento VALUES (1, TO_DATE('16/03/2026', 'dd/mm/yyyy'), 'A')");
+  Execute("INSERT INTO korva_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao) VALUES (1, TO_DATE('16/03/2026', 'dd/mm/yyyy'), 'A')");
   Execute("UPDATE korva_ven.parametros SET ativar_controle_dt_faturamento = 1 WHERE codigo_empresa = 1");
   Mostra();
   EXPECT_TRUE(form_->pnl_DataFaturamento->Visible);

@@ -72,7 +72,7 @@ TEST_F(FaturamentoRunTest, ControleDeDataDeFaturamento) {
   driver_.ExpectMessage("Operação não permitida! A Data de Faturamento escolhida não foi aberta!", mrOk);
   Fatura(1);
 
-  Execute("INSERT INTO korva_fis.controle_data_faturamento VALUES (1, TO_DATE('18/03/2026', 'dd/mm/yyyy'), 'F')");
+  Execute("INSERT INTO korva_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao) VALUES (1, TO_DATE('18/03/2026', 'dd/mm/yyyy'), 'F')");
   driver_.ExpectMessage("Operação não permitida! A Data de Faturamento escolhida está Fechada!", mrOk);
   Fatura(1);
 
