@@ -12,4 +12,13 @@ using LibExitProc = void (*)();
 // A screen entry point: (unused, modal).
 using ScreenEntryProc = void (*)(void* unused, bool modal);
 
+// korva-host's script run (exports/common): begin reads the script and installs the scripted
+// driver and the outputs under outputDir, sending each transcript line to sink; end plays the
+// steps left and uninstalls. Each returns nullptr on success, else the reason (valid until the
+// next call).
+using ScriptTranscriptSink = void (*)(const char* line, void* context);
+using ScriptBeginProc = const char* (*)(const char* script, const char* outputDir, ScriptTranscriptSink sink,
+                                         void* context);
+using ScriptEndProc = const char* (*)();
+
 }  // namespace korva

@@ -10,8 +10,8 @@
 
 #include "exports/module_entry.h"
 #include "host/commands.h"
+#include "host/hand_over.h"
 #include "platform/os/dynamic_library.h"
-#include "platform/os/station.h"
 #include "server/database_setup.h"
 
 namespace korva::host {
@@ -45,17 +45,9 @@ int Demo(const std::vector<std::string>& args) {
   }
   auto connection = server::OpenDatabase(databasePath);
 
-  // The hand-over rows, deliberately not in N_VALUE order, and one row the host keeps for itself.
-  const std::vector<std::pair<SessionRow, int>> handOver = {
-      {{"*BDE*LANGUAGE", "1"}, 3},
-      {{"*BDE*SERVER NAME", databasePath}, 1},
-      {{"*BDE*USER NAME", os::UserName()}, 2},
-      {{"*BDE*DEFAULT COMPANY", "1"}, 4},
-      {{"HOST SESSION", "korva-host"}, 0},
-  };
-  for (const auto& [row, order] : handOver)
-    connection->Execute("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES (:name, :value, :ordem)",
-                        {{"NAME", Variant(row.name)}, {"VALUE", Variant(row.value)}, {"ORDEM", Variant(order)}});
+  // The hand-over rows, and one row the host keeps for itself.
+  WriteHandOverRows(*connection, databasePath);
+  connection->Execute("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('HOST SESSION', 'korva-host', 0)");
   PrintRows("sessão antes de DBSync", SessionRows(*connection));
 
   {

@@ -8,26 +8,15 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/data/server_stand_in.h"
 #include "platform/sql/script.h"
+#include "server/embedded_files.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<fs::path> SqlFiles(const fs::path& folder, const std::string& first) {
-  std::vector<fs::path> files;
-  if (!fs::is_directory(folder)) return files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
-  std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
-    bool aFirst = a.filename() == first, bFirst = b.filename() == first;
-    if (aFirst != bFirst) return aFirst;
-    return a.filename() < b.filename();
-  });
-  return files;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream input(path, std::ios::binary);
@@ -37,11 +26,40 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+struct SqlFile {
+  std::string name;  // the file name, which scripts' errors quote
+  std::string text;
+};
+
+// The .sql files of one folder ("schema" or "demo"): korva.sql first, then the others in name
+// order; from KORVA_SERVER_DIR when it is set, else the files the program carries.
+std::vector<SqlFile> SqlFiles(const std::string& folder) {
+  std::vector<SqlFile> files;
+  if (const std::string dir = ServerFilesDir(); !dir.empty()) {
+    const fs::path root = fs::path(dir) / folder;
+    if (fs::is_directory(root))
+      for (const auto& entry : fs::directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql")
+          files.push_back({entry.path().filename().string(), ReadFile(entry.path().string())});
+  } else {
+    for (const EmbeddedFile& file : EmbeddedServerFiles()) {
+      const fs::path path(file.path);
+      if (path.parent_path() == folder) files.push_back({path.filename().string(), std::string(file.text)});
+    }
+  }
+  std::sort(files.begin(), files.end(), [](const SqlFile& a, const SqlFile& b) {
+    bool aFirst = a.name == "korva.sql", bFirst = b.name == "korva.sql";
+    if (aFirst != bFirst) return aFirst;
+    return a.name < b.name;
+  });
+  return files;
+}
+
 }  // namespace
 
 std::string ServerFilesDir() {
-  if (const char* dir = std::getenv("KORVA_SERVER_DIR"); dir && *dir) return dir;
-  return KORVA_SERVER_FILES_DIR;
+  const char* dir = std::getenv("KORVA_SERVER_DIR");
+  return dir != nullptr ? dir : "";
 }
 
 void RunScript(sql::Connection& connection, const std::string& script, const std::string& scriptName) {
@@ -60,16 +78,15 @@ void RunScriptFile(sql::Connection& connection, const std::string& path) {
 
 void CreateDatabase(const std::string& path, bool withDemo) {
   if (fs::exists(path)) throw Exception("database already exists: " + path);
-  fs::path root = ServerFilesDir();
-  std::vector<fs::path> schemas = SqlFiles(root / "schema", "korva.sql");
-  if (schemas.empty()) throw Exception("no schema files in " + (root / "schema").string());
+  const std::vector<SqlFile> schemas = SqlFiles("schema");
+  if (schemas.empty()) throw Exception("no schema files in " + (ServerFilesDir().empty() ? std::string("the program") : ServerFilesDir() + "/schema"));
   try {
     auto connection = OpenDatabase(path);
     connection->StartTransaction();
-    for (const auto& file : schemas) RunScriptFile(*connection, file.string());
+    for (const SqlFile& file : schemas) RunScript(*connection, file.text, file.name);
     InstallNotaFiscalNumeracao(*connection);
     if (withDemo)
-      for (const auto& file : SqlFiles(root / "demo", "korva.sql")) RunScriptFile(*connection, file.string());
+      for (const SqlFile& file : SqlFiles("demo")) RunScript(*connection, file.text, file.name);
     connection->Commit();
   } catch (...) {
     std::error_code ignored;
@@ -78,7 +95,11 @@ void CreateDatabase(const std::string& path, bool withDemo) {
   }
 }
 
-void InstallServerObjects() { RegisterServerPackages(); }
+void InstallServerObjects() {
+  RegisterServerPackages();
+  // Connections the data layer opens or adopts get the packages too.
+  data::SetServerStandIn(&RegisterServerPackages);
+}
 
 std::unique_ptr<sql::Connection> OpenDatabase(const std::string& path) {
   InstallServerObjects();

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in of the ERP's database server: creating a database file from the schema files
 // (server/schema/<schema>.sql, Oracle DDL run through the dialect layer) and the demo rows
-// (server/demo/*.sql), and installing the stand-in packages on a connection.
+// (server/demo/*.sql), carried inside the program or read from $KORVA_SERVER_DIR, and installing
+// the stand-in packages on a connection.
 #include <memory>
 #include <string>
 
@@ -9,7 +10,8 @@
 
 namespace korva::server {
 
-// Where schema/ and demo/ are found: $KORVA_SERVER_DIR, else this source folder.
+// The folder whose schema/ and demo/ replace the files the program carries: $KORVA_SERVER_DIR,
+// "" when it is not set (the carried files are used, see embedded_files.h).
 std::string ServerFilesDir();
 
 // Runs a script of statements and blocks separated as SQL*Plus separates them. An error names

@@ -6,7 +6,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/data/names.h"
 #include "platform/data/query.h"
-#include "server/database_setup.h"
+#include "platform/data/server_stand_in.h"
 
 namespace korva::data {
 
@@ -66,7 +66,8 @@ void Database::Open() {
 
 void Database::Open(const std::string& path) {
   Close();
-  Attach(server::OpenDatabase(path));
+  InstallServerStandIn();
+  Attach(sql::Connection::Open(path));
   if (!AfterConnect) return;
   try {
     AfterConnect(*this);
@@ -79,7 +80,7 @@ void Database::Open(const std::string& path) {
 void Database::Adopt(sqlite3* handle) {
   if (!handle) throw EDatabaseError("Database " + databaseName_ + ": no handle to adopt");
   Close();
-  server::InstallServerObjects();
+  InstallServerStandIn();
   Attach(sql::Connection::Adopt(handle));
 }
 

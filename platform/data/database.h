@@ -40,12 +40,12 @@ class Database {
   std::function<void(Database& sender)> AfterConnect;
 
   // Opens the file named by the parameter "SERVER NAME" (or `path`), creating an empty one when
-  // absent; installs the dialect and the server stand-ins, then runs AfterConnect. A failing
+  // absent; installs the dialect and the server stand-in (server_stand_in.h), then runs AfterConnect. A failing
   // AfterConnect closes the connection again and raises.
   void Open();
   void Open(const std::string& path);
   // Uses a connection someone else opened and will close (the host's handle); installs the
-  // dialect and the server stand-ins when they are not there yet.
+  // dialect and the server stand-in when they are not there yet.
   void Adopt(sqlite3* handle);
   // Forgets an adopted handle (or closes an own connection) after closing the data sets.
   void Detach();

@@ -58,6 +58,8 @@ class TComponent {
 
   // An owned component by name, ignoring case; nullptr when there is none.
   TComponent* FindComponent(std::string_view name) const;
+  // As FindComponent, also searching the components of owned components; nullptr when none.
+  TComponent* FindDeep(std::string_view name) const;
   // As FindComponent, also searching the components of owned components. Raises
   // EComponentError naming the owner when there is no such component or it is not a T.
   template <class T>
@@ -114,7 +116,6 @@ class TComponent {
   virtual void BeforeDestruction() {}
 
  private:
-  TComponent* FindDeep(std::string_view name) const;
   [[noreturn]] void ThrowNotFound(std::string_view name, const char* className) const;
 
   std::string name_;

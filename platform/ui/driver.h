@@ -66,6 +66,10 @@ class Driver {
   virtual bool PrintDialog(PrintDialogRequest& request) = 0;
   // The modal loop of `form`, already shown: returns once the form is closed (or raises).
   virtual void RunModal(TForm& form) = 0;
+  // A form became visible, or stopped being visible (hidden, closed, or freed while shown).
+  // Drivers that keep a transcript note them; the default does nothing.
+  virtual void FormShown(TForm& /*form*/) {}
+  virtual void FormHidden(TForm& /*form*/) {}
 };
 
 // The driver dialogs go to now.

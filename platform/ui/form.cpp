@@ -59,6 +59,7 @@ void TForm::AfterConstruction() {
 }
 
 void TForm::BeforeDestruction() {
+  if (Visible) ActiveDriver().FormHidden(*this);
   if (created_ && OnDestroy) OnDestroy(this);
 }
 
@@ -157,9 +158,11 @@ void TForm::TypeText(TWinControl* control, const std::string& text) {
 // --- showing and closing -------------------------------------------------------------------------
 
 void TForm::Show() {
+  const bool wasVisible = Visible;
   Visible = true;
   Forget(ShownOrder(), this);
   ShownOrder().push_back(this);
+  if (!wasVisible) ActiveDriver().FormShown(*this);
   if (OnShow) OnShow(this);
   Activate();
   FocusFirstControl();
@@ -168,6 +171,7 @@ void TForm::Show() {
 void TForm::Hide() {
   if (!Visible) return;
   Visible = false;
+  ActiveDriver().FormHidden(*this);
   if (OnHide) OnHide(this);
 }
 
@@ -219,6 +223,17 @@ TForm* TForm::FrontForm() {
     if ((*it)->Visible) return *it;
   }
   return nullptr;
+}
+
+std::vector<TForm*> TForm::VisibleForms() {
+  std::vector<TForm*> forms;
+  auto& stack = ModalStack();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+    if ((*it)->Visible) forms.push_back(*it);
+  auto& shown = ShownOrder();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if ((*it)->Visible && std::find(forms.begin(), forms.end(), *it) == forms.end()) forms.push_back(*it);
+  return forms;
 }
 
 void TForm::CloseModalFormIfDone() {

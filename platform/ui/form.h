@@ -20,6 +20,7 @@
 // OnClose). OnClose's caFree and Release free the form once no handler runs any more.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/i18n/translator.h"
 #include "platform/ui/control.h"
@@ -117,6 +118,9 @@ class TForm : public TWinControl, public TranslationTarget {
   // The form the user sees in front: the current modal form, else the visible form shown last,
   // else nullptr.
   static TForm* FrontForm();
+  // Every visible form, the front one first (modal forms, newest first, then the others in the
+  // reverse order of showing).
+  static std::vector<TForm*> VisibleForms();
   // After each user action: a modal form whose ModalResult was set is closed (OnCloseQuery may
   // refuse: ModalResult goes back to mrNone).
   static void CloseModalFormIfDone();

@@ -40,6 +40,83 @@ std::string FrontFormText() {
   return front == nullptr ? "(no form on screen)\n" : RenderForm(*front);
 }
 
+std::string FormTitle(const TForm& form) { return form.ClassName() + " \"" + form.Caption + "\""; }
+
+// "name = value" (or "name ~ value"): the two sides, or nullopt when the separator is missing.
+std::optional<std::pair<std::string, std::string>> SplitAt(const std::string& text, const std::string& separator) {
+  auto at = text.find(separator);
+  if (at == std::string::npos) return std::nullopt;
+  return std::make_pair(Trim(text.substr(0, at)), text.substr(at + separator.size()));
+}
+
+// A positive whole number, or 0.
+int RowNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
+
+// Reads one form step of a text script; nullopt when the line is none.
+std::optional<FormStep> ReadFormStep(const std::string& command, const std::string& rest) {
+  using A = FormStep::Action;
+  FormStep step;
+  auto named = [&](A action) -> std::optional<FormStep> {
+    if (rest.empty() || rest.find(' ') != std::string::npos) return std::nullopt;
+    step.action = action;
+    step.name = rest;
+    return step;
+  };
+  auto valued = [&](A action, const std::string& separator) -> std::optional<FormStep> {
+    auto sides = SplitAt(rest, separator);
+    if (!sides || sides->first.empty() || sides->first.find(' ') != std::string::npos) return std::nullopt;
+    step.action = action;
+    step.name = sides->first;
+    step.value = sides->second;
+    return step;
+  };
+  if (command == "form") return named(A::Form);
+  if (command == "click") return named(A::Click);
+  if (command == "type") return valued(A::Type, " = ");
+  if (command == "select") return valued(A::Select, " = ");
+  if (command == "page") return valued(A::Page, " = ");
+  if (command == "expect") {
+    if (auto exact = valued(A::Expect, " = ")) return exact;
+    return valued(A::ExpectContains, " ~ ");
+  }
+  if (command == "close") {
+    if (!rest.empty()) return std::nullopt;
+    step.action = A::Close;
+    return step;
+  }
+  auto [name, argument] = SplitWord(rest);
+  if (name.empty() || argument.empty()) return std::nullopt;
+  step.name = name;
+  if (command == "check") {
+    if (argument != "on" && argument != "off") return std::nullopt;
+    step.action = A::Check;
+    step.value = argument;
+    return step;
+  }
+  if (command == "grid") {
+    auto [what, number] = SplitWord(argument);
+    if (what != "row" && what != "mark") return std::nullopt;
+    step.action = what == "row" ? A::GridRow : A::GridMark;
+    step.row = RowNumber(number);
+    if (step.row <= 0) return std::nullopt;
+    return step;
+  }
+  if (command == "key") {
+    try {
+      TextToShortCut(argument);
+    } catch (const Exception&) {
+      return std::nullopt;
+    }
+    step.action = A::Key;
+    step.value = argument;
+    return step;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ScriptedDriver::ScriptedDriver() : previous_(&ActiveDriver()) { SetActiveDriver(this); }
@@ -49,6 +126,7 @@ ScriptedDriver::~ScriptedDriver() {
 }
 
 std::string ScriptedDriver::Step::Describe() const {
+  if (line > 0) return "line " + std::to_string(line) + ": " + source;
   switch (kind) {
     case StepKind::Message:
       return std::string("message box ") + (contains ? "containing " : "") + "\"" + text + "\" -> " +
@@ -62,8 +140,15 @@ std::string ScriptedDriver::Step::Describe() const {
       return out;
     }
     case StepKind::Print: return std::string("print dialog -> ") + (accept ? "OK" : "cancel");
+    case StepKind::Error: return "error form containing \"" + text + "\"";
+    case StepKind::Form: return "form step on " + (form.name.empty() ? std::string("the front form") : form.name);
   }
   return "";
+}
+
+ScriptedDriver& ScriptedDriver::Add(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
 }
 
 ScriptedDriver& ScriptedDriver::ExpectMessage(const std::string& text, TModalResult answer) {
@@ -71,8 +156,7 @@ ScriptedDriver& ScriptedDriver::ExpectMessage(const std::string& text, TModalRes
   step.kind = StepKind::Message;
   step.text = text;
   step.answer = answer;
-  steps_.push_back(step);
-  return *this;
+  return Add(step);
 }
 
 ScriptedDriver& ScriptedDriver::ExpectMessageContaining(const std::string& fragment, TModalResult answer) {
@@ -81,8 +165,7 @@ ScriptedDriver& ScriptedDriver::ExpectMessageContaining(const std::string& fragm
   step.text = fragment;
   step.contains = true;
   step.answer = answer;
-  steps_.push_back(step);
-  return *this;
+  return Add(step);
 }
 
 ScriptedDriver& ScriptedDriver::ExpectInput(const std::string& prompt, std::optional<std::string> value) {
@@ -90,8 +173,7 @@ ScriptedDriver& ScriptedDriver::ExpectInput(const std::string& prompt, std::opti
   step.kind = StepKind::Input;
   step.text = prompt;
   step.value = std::move(value);
-  steps_.push_back(step);
-  return *this;
+  return Add(step);
 }
 
 ScriptedDriver& ScriptedDriver::ExpectOpenFile(const std::string& path) {
@@ -107,20 +189,30 @@ ScriptedDriver& ScriptedDriver::ExpectFolder(const std::string& path) {
 ScriptedDriver& ScriptedDriver::ExpectFileDialog(FileDialogKind kind, std::vector<std::string> files) {
   Step step;
   step.kind = StepKind::File;
-  step.text = "";
   step.fileKind = kind;
   step.files = std::move(files);
-  steps_.push_back(step);
-  return *this;
+  return Add(step);
 }
 
 ScriptedDriver& ScriptedDriver::ExpectPrintDialog(bool accept) {
   Step step;
   step.kind = StepKind::Print;
-  step.text = "";
   step.accept = accept;
-  steps_.push_back(step);
-  return *this;
+  return Add(step);
+}
+
+ScriptedDriver& ScriptedDriver::ExpectError(const std::string& fragment) {
+  Step step;
+  step.kind = StepKind::Error;
+  step.text = fragment;
+  return Add(step);
+}
+
+ScriptedDriver& ScriptedDriver::ExpectFormStep(FormStep formStep) {
+  Step step;
+  step.kind = StepKind::Form;
+  step.form = std::move(formStep);
+  return Add(step);
 }
 
 ScriptedDriver& ScriptedDriver::CloseModal(const std::string& className, TModalResult result) {
@@ -135,52 +227,75 @@ ScriptedDriver& ScriptedDriver::CloseModal(const std::string& className, TModalR
 ScriptedDriver& ScriptedDriver::LoadScript(const std::string& text) {
   StringList lines;
   lines.SetText(text);
+  std::vector<Step> read;
+  std::vector<ModalHandler> closers;
   for (int i = 0; i < lines.Count(); ++i) {
     int number = i + 1;
     std::string line = Trim(lines[i]);
     if (line.empty() || line[0] == '#') continue;
     auto [command, rest] = SplitWord(line);
     auto bad = [&]() { throw EScriptError("Script line " + std::to_string(number) + ": cannot read \"" + line + "\""); };
+    Step step;
+    step.line = number;
+    step.source = line;
     if (command == "message" || command == "message-containing") {
       auto [answer, message] = SplitWord(rest);
       if (message.empty()) bad();
-      if (command == "message") {
-        ExpectMessage(message, AnswerNamed(answer, number));
-      } else {
-        ExpectMessageContaining(message, AnswerNamed(answer, number));
-      }
+      step.kind = StepKind::Message;
+      step.text = message;
+      step.contains = command == "message-containing";
+      step.answer = AnswerNamed(answer, number);
     } else if (command == "input") {
-      auto equals = rest.find(" = ");
-      if (equals == std::string::npos) bad();
-      ExpectInput(Trim(rest.substr(0, equals)), rest.substr(equals + 3));
+      auto sides = SplitAt(rest, " = ");
+      if (!sides) bad();
+      step.kind = StepKind::Input;
+      step.text = sides->first;
+      step.value = sides->second;
     } else if (command == "input-cancel") {
-      ExpectInput(rest, std::nullopt);
+      step.kind = StepKind::Input;
+      step.text = rest;
     } else if (command == "open" || command == "save" || command == "folder") {
       if (rest.empty()) bad();
-      FileDialogKind kind = command == "open" ? FileDialogKind::Open
-                            : command == "save" ? FileDialogKind::Save
-                                                : FileDialogKind::Folder;
-      ExpectFileDialog(kind, {rest});
+      step.kind = StepKind::File;
+      step.fileKind = command == "open" ? FileDialogKind::Open
+                      : command == "save" ? FileDialogKind::Save
+                                          : FileDialogKind::Folder;
+      step.files = {rest};
     } else if (command == "cancel-file") {
-      if (rest == "open") {
-        ExpectFileDialog(FileDialogKind::Open, {});
-      } else if (rest == "save") {
-        ExpectFileDialog(FileDialogKind::Save, {});
-      } else if (rest == "folder") {
-        ExpectFileDialog(FileDialogKind::Folder, {});
-      } else {
-        bad();
-      }
+      step.kind = StepKind::File;
+      if (rest == "open") step.fileKind = FileDialogKind::Open;
+      else if (rest == "save") step.fileKind = FileDialogKind::Save;
+      else if (rest == "folder") step.fileKind = FileDialogKind::Folder;
+      else bad();
     } else if (command == "print") {
-      ExpectPrintDialog(AnswerNamed(rest, number) == mrOk);
+      step.kind = StepKind::Print;
+      step.accept = AnswerNamed(rest, number) == mrOk;
+    } else if (command == "error") {
+      if (rest.empty()) bad();
+      step.kind = StepKind::Error;
+      step.text = rest;
     } else if (command == "modal") {
       auto [className, answer] = SplitWord(rest);
       if (answer.empty()) bad();
-      CloseModal(className, AnswerNamed(answer, number));
+      TModalResult result = AnswerNamed(answer, number);
+      closers.push_back(ModalHandler{className, [className, result](TForm& form) {
+                                       if (!form.InheritsFrom(className)) return false;
+                                       form.ModalResult = result;
+                                       return true;
+                                     }});
+      continue;
+    } else if (auto formStep = ReadFormStep(command, rest)) {
+      step.kind = StepKind::Form;
+      step.form = *formStep;
     } else {
       bad();
     }
+    read.push_back(std::move(step));
   }
+  // Nothing of a script that cannot be read is kept.
+  steps_.insert(steps_.end(), read.begin(), read.end());
+  modalHandlers_.insert(modalHandlers_.end(), closers.begin(), closers.end());
+  textScript_ = true;
   return *this;
 }
 
@@ -199,9 +314,17 @@ void ScriptedDriver::VerifyDone() {
 
 void ScriptedDriver::Fail(const std::string& message) {
   std::string full = message + "\nFront form:\n" + FrontFormText();
+  if (failure_.empty()) failure_ = full;
   if (reporter_) reporter_(full);
   throw EScriptError(full);
 }
+
+void ScriptedDriver::Write(const std::string& line) {
+  transcript_.push_back(line);
+  if (sink_) sink_(line);
+}
+
+void ScriptedDriver::Note(const std::string& line) { Write(line); }
 
 ScriptedDriver::Step ScriptedDriver::Take(StepKind kind, const std::string& what) {
   if (next_ >= steps_.size()) Fail("Unexpected " + what + " (the script expects nothing more)");
@@ -211,38 +334,46 @@ ScriptedDriver::Step ScriptedDriver::Take(StepKind kind, const std::string& what
 }
 
 TModalResult ScriptedDriver::Message(const MessageRequest& request) {
+  if (Failed()) throw EScriptError(failure_);
   std::string what = "message box " + DescribeMessage(request);
-  transcript_.push_back(what);
-  if (next_ < steps_.size() && steps_[next_].kind == StepKind::Message) {
+  if (NextIs(StepKind::Message)) {
     const Step& step = steps_[next_];
     std::string text = NormalizeBreaks(request.Text);
     std::string expected = NormalizeBreaks(step.text);
     bool matches = step.contains ? text.find(expected) != std::string::npos : text == expected;
-    if (!matches) Fail("Unexpected " + what + "\nThe script expects next: " + step.Describe());
+    if (!matches) {
+      Write(what);
+      Fail("Unexpected " + what + "\nThe script expects next: " + step.Describe());
+    }
+  } else {
+    Write(what);
   }
   Step step = Take(StepKind::Message, what);
   bool offered = false;
   for (TModalResult button : request.Buttons) offered = offered || button == step.answer;
-  if (!offered) Fail("The scripted answer " + ModalResultName(step.answer) + " is not a button of " + what);
-  transcript_.back() += " -> " + ModalResultName(step.answer);
+  if (!offered) {
+    Fail("The scripted answer " + ModalResultName(step.answer) + " is not a button of " + what);
+  }
+  Write(what + " -> " + ModalResultName(step.answer));
   return step.answer;
 }
 
 std::optional<std::string> ScriptedDriver::Input(const InputRequest& request) {
+  if (Failed()) throw EScriptError(failure_);
   std::string what = "input box \"" + request.Prompt + "\" caption \"" + request.Caption + "\"";
-  transcript_.push_back(what);
-  if (next_ < steps_.size() && steps_[next_].kind == StepKind::Input &&
-      request.Prompt.find(steps_[next_].text) == std::string::npos) {
+  Write(what);
+  if (NextIs(StepKind::Input) && request.Prompt.find(steps_[next_].text) == std::string::npos) {
     Fail("Unexpected " + what + "\nThe script expects next: " + steps_[next_].Describe());
   }
   return Take(StepKind::Input, what).value;
 }
 
 FileDialogAnswer ScriptedDriver::FileDialog(const FileDialogRequest& request) {
+  if (Failed()) throw EScriptError(failure_);
   std::string what = std::string(FileKindName(request.Kind)) + " dialog \"" + request.Title + "\" filter \"" +
                      request.Filter + "\"";
-  transcript_.push_back(what);
-  if (next_ < steps_.size() && steps_[next_].kind == StepKind::File && steps_[next_].fileKind != request.Kind) {
+  Write(what);
+  if (NextIs(StepKind::File) && steps_[next_].fileKind != request.Kind) {
     Fail("Unexpected " + what + "\nThe script expects next: " + steps_[next_].Describe());
   }
   Step step = Take(StepKind::File, what);
@@ -250,24 +381,108 @@ FileDialogAnswer ScriptedDriver::FileDialog(const FileDialogRequest& request) {
 }
 
 bool ScriptedDriver::PrintDialog(PrintDialogRequest& request) {
+  if (Failed()) throw EScriptError(failure_);
   std::string what = request.Kind == PrintDialogKind::Print ? "print dialog" : "printer setup dialog";
-  transcript_.push_back(what);
+  Write(what);
   return Take(StepKind::Print, what).accept;
 }
 
+void ScriptedDriver::ReportError(const std::string& text) {
+  if (Failed()) return;
+  std::string what = "error \"" + NormalizeBreaks(text) + "\"";
+  Write(what);
+  if (NextIs(StepKind::Error) && NormalizeBreaks(text).find(NormalizeBreaks(steps_[next_].text)) == std::string::npos)
+    Fail("Unexpected " + what + "\nThe script expects next: " + steps_[next_].Describe());
+  Take(StepKind::Error, what);
+}
+
+void ScriptedDriver::FormShown(TForm& form) {
+  if (textScript_ && !Failed()) Write("form opened: " + FormTitle(form));
+}
+
+void ScriptedDriver::FormHidden(TForm& form) {
+  if (textScript_ && !Failed()) Write("form closed: " + FormTitle(form));
+}
+
 void ScriptedDriver::RunModal(TForm& form) {
-  transcript_.push_back("modal form " + form.ClassName() + " \"" + form.Caption + "\"");
+  if (Failed()) {
+    // The script is over: whatever comes up now is closed unanswered, so the screen code
+    // unwinds and the host sees the failure.
+    form.ModalResult = mrCancel;
+    TForm::CloseModalFormIfDone();
+    return;
+  }
+  if (!textScript_) Write("modal form " + FormTitle(form));
   bool handled = false;
   for (size_t i = modalHandlers_.size(); i > 0 && !handled; --i) {
     // Copy: the callback may register more handlers.
     std::function<bool(TForm&)> run = modalHandlers_[i - 1].run;
     handled = run(form);
   }
-  if (!handled) Fail("Unexpected modal form " + form.ClassName() + " \"" + form.Caption + "\" (no OnShowModal for it)");
+  if (!handled) {
+    if (next_ >= steps_.size() && textScript_) Fail("The script ended while the modal form " + FormTitle(form) + " is open");
+    if (!NextIs(StepKind::Form)) {
+      Fail("Unexpected modal form " + FormTitle(form) + " (no OnShowModal for it" +
+           (next_ < steps_.size() ? "; the script expects next: " + steps_[next_].Describe() : std::string()) + ")");
+    }
+    targetClass_.push_back("");
+    try {
+      PlayFormSteps(&form);
+    } catch (...) {
+      targetClass_.pop_back();
+      throw;
+    }
+    targetClass_.pop_back();
+  }
   TForm::CloseModalFormIfDone();
   if (form.Visible) {
     Fail("Modal form " + form.ClassName() + " is still open after its script (ModalResult " +
          ModalResultName(form.ModalResult) + ")");
+  }
+}
+
+void ScriptedDriver::PlayToEnd() { PlayFormSteps(nullptr); }
+
+TForm& ScriptedDriver::Target(const Step& step) {
+  const std::string& className = targetClass_.back();
+  TForm* front = TForm::FrontForm();
+  if (front == nullptr) Fail(step.Describe() + ": no form is on screen");
+  if (className.empty() || front->InheritsFrom(className)) return *front;
+  for (TForm* form : TForm::VisibleForms()) {
+    if (!form->InheritsFrom(className)) continue;
+    if (TForm::CurrentModalForm() != nullptr) {
+      Fail(step.Describe() + ": the form " + className + " is behind the modal form " + FormTitle(*front));
+    }
+    return *form;
+  }
+  Fail(step.Describe() + ": no form " + className + " is on screen");
+}
+
+void ScriptedDriver::PlayFormSteps(TForm* until) {
+  while (until == nullptr || until->Visible) {
+    // A failure the screen code swallowed (the error form, a handler's catch) still ends the play.
+    if (Failed()) throw EScriptError(failure_);
+    if (next_ >= steps_.size()) {
+      if (until == nullptr) return;
+      Fail("The script ended while the modal form " + FormTitle(*until) + " is open");
+    }
+    if (!NextIs(StepKind::Form)) {
+      Fail("The script expects next: " + steps_[next_].Describe() + "\nbut nothing asked for it: the front form waits for the user");
+    }
+    Step step = steps_[next_++];
+    if (textScript_) Write("> " + step.Describe());
+    if (step.form.action == FormStep::Action::Form) {
+      targetClass_.back() = step.form.name;
+      Target(step);
+      continue;
+    }
+    TForm& target = Target(step);
+    try {
+      DispatchUserAction([&step, &target] { PerformFormStep(step.form, target); });
+    } catch (const EScriptError& error) {
+      if (Failed()) throw;
+      Fail(step.Describe() + ": " + error.what());
+    }
   }
 }
 

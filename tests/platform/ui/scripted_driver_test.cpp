@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/ui/grid_view.h"
 #include "support/scripted_driver_helpers.h"
 #include "support/temp_dir.h"
 #include "test_forms.h"
@@ -153,6 +155,168 @@ TEST(ScriptedDriver, TextScriptsAsKorvaHostReadsThem) {
   ScriptedDriver other;
   EXPECT_THROW(other.LoadScript("message Talvez Confirma?"), EScriptError);
   EXPECT_THROW(other.LoadScript("clicar B_Ok"), EScriptError);
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// A screen for text scripts: a toolbar button that asks and opens a dialog, an edit whose exit
+// copies its text, a combo, a check box, pages, and a grid with a check column.
+class TF_Roteiro : public TForm {
+  KORVA_COMPONENT(TF_Roteiro, TForm)
+
+ public:
+  explicit TF_Roteiro(TComponent* owner) : TForm(owner) {
+    Caption = "Roteiro";
+    B_Pergunta = Add<TButton>("B_Pergunta");
+    B_Pergunta->OnClick = [this](TObject*) {
+      if (MessageDlg("Abrir a pergunta?", mtConfirmation, mbYesNo) != mrYes) return;
+      auto pergunta = CreateForm<TF_Pergunta>();
+      Resposta = pergunta->ShowModal() == mrOk ? pergunta->E_Valor->Text() : "cancelada";
+    };
+    B_Falha = Add<TButton>("B_Falha");
+    B_Falha->OnClick = [](TObject*) { throw Exception("Romaneio não encontrado"); };
+    E_Nome = Add<TEdit>("E_Nome");
+    E_Copia = Add<TEdit>("E_Copia");
+    E_Nome->OnExit = [this](TObject*) { E_Copia->SetText(E_Nome->Text()); };
+    Periodo = Add<TComboBox>("Periodo");
+    Periodo->Items.SetText("Hoje\nOntem");
+    Periodo->SetItemIndex(0);
+    Ativo = Add<TCheckBox>("Ativo");
+    Paginas = Add<TPageControl>("Paginas");
+    Primeira = Add<TTabSheet>("Primeira", Paginas);
+    Primeira->Caption = " &Primeira ";
+    Segunda = Add<TTabSheet>("Segunda", Paginas);
+    Segunda->Caption = " Segunda ";
+    Grade = Add<TGridView>("Grade");
+    auto* marca = Add<TGridColumn>("Marca", Grade);
+    marca->Properties.Kind = TGridColumnKind::CheckBox;
+    Add<TGridColumn>("Numero", Grade);
+    Grade->SetRecordCount(2);
+    for (int row = 0; row < 2; ++row) {
+      Grade->SetValue(row, 0, Variant(0));
+      Grade->SetValue(row, 1, Variant(row + 10));
+    }
+    KeyPreview = true;
+    OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+      if (key == VK_F9) Atualizacoes++;
+    };
+  }
+  TButton* B_Pergunta;
+  TButton* B_Falha;
+  TEdit* E_Nome;
+  TEdit* E_Copia;
+  TComboBox* Periodo;
+  TCheckBox* Ativo;
+  TPageControl* Paginas;
+  TTabSheet* Primeira;
+  TTabSheet* Segunda;
+  TGridView* Grade;
+  std::string Resposta;
+  int Atualizacoes = 0;
+};
+
+TEST(ScriptedDriverForms, StepsPlayOnTheFrontFormInOrderWithItsDialogs) {
+  TestDriver driver;
+  std::vector<std::string> streamed;
+  driver.SetTranscriptSink([&](const std::string& line) { streamed.push_back(line); });
+  driver.LoadScript(
+      "form TF_Roteiro\n"
+      "type E_Nome = Maria\n"
+      "expect E_Copia = Maria\n"
+      "select Periodo = Ontem\n"
+      "check Ativo on\n"
+      "page Paginas = Segunda\n"
+      "grid Grade mark 1\n"
+      "grid Grade row 2\n"
+      "key E_Nome F9\n"
+      "click B_Pergunta\n"
+      "message Yes Abrir a pergunta?\n"
+      "form TF_Pergunta\n"
+      "type E_Valor = 42\n"
+      "click B_Ok\n"
+      "expect Paginas = Segunda\n"
+      "expect Ativo = on\n"
+      "close\n");
+  auto form = CreateForm<TF_Roteiro>();
+  form->Show();
+  driver.PlayToEnd();
+
+  EXPECT_EQ(form->Periodo->Text(), "Ontem");
+  EXPECT_TRUE(form->Ativo->Checked());
+  EXPECT_EQ(form->Paginas->ActivePage(), form->Segunda);
+  EXPECT_EQ(form->Grade->FocusedRowIndex(), 1);
+  EXPECT_EQ(form->Grade->Value(0, 0), Variant(1));
+  EXPECT_EQ(form->Atualizacoes, 1);
+  EXPECT_EQ(form->Resposta, "42");
+  EXPECT_FALSE(form->Visible);
+  EXPECT_EQ(streamed, driver.Transcript());
+  for (const char* line : {"form opened: TF_Pergunta \"Pergunta\"", "form closed: TF_Pergunta \"Pergunta\"",
+                           "message box \"Abrir a pergunta?\" caption \"Confirmação\" [question; Yes*/No] -> Yes",
+                           "> line 14: click B_Ok", "form closed: TF_Roteiro \"Roteiro\""})
+    EXPECT_NE(std::find(streamed.begin(), streamed.end(), line), streamed.end()) << line;
+}
+
+// Each way a script can go wrong fails naming the line, and nothing after it is played.
+TEST(ScriptedDriverForms, FailuresNameTheStep) {
+  struct Case {
+    std::string script;
+    std::string failure;
+  };
+  const std::vector<Case> cases = {
+      {"click B_Nada\n", "line 1: click B_Nada: the form TF_Roteiro has no control B_Nada"},
+      {"form TF_Pergunta\n", "line 1: form TF_Pergunta: no form TF_Pergunta is on screen"},
+      {"expect E_Nome = Ana\n", "line 1: expect E_Nome = Ana: E_Nome shows \"\""},
+      {"select Periodo = Amanhã\n", "\"Amanhã\" is not an item"},
+      {"grid Grade row 3\n", "Grade has 2 row(s), not a row 3"},
+      {"page Paginas = Terceira\n", "Paginas has no tab \"Terceira\""},
+      {"click B_Pergunta\nclose\n", "Unexpected message box \"Abrir a pergunta?\""},
+      {"message OK Nunca mostrada\n", "line 1: message OK Nunca mostrada\nbut nothing asked for it"},
+      {"click B_Pergunta\nmessage Yes Abrir a pergunta?\n", "The script ended while the modal form TF_Pergunta"},
+      {"click B_Falha\n", "Unexpected error \"Romaneio não encontrado\""},
+  };
+  for (const Case& c : cases) {
+    ScriptedDriver driver;
+    driver.LoadScript(c.script);
+    // As the error form, the handler never raises.
+    Application::Instance().SetExceptionHandler([&driver](const std::exception& e) {
+      try {
+        driver.ReportError(e.what());
+      } catch (const EScriptError&) {
+      }
+    });
+    auto form = CreateForm<TF_Roteiro>();
+    form->Show();
+    EXPECT_THROW(driver.PlayToEnd(), EScriptError) << c.script;
+    EXPECT_TRUE(driver.Failed());
+    EXPECT_NE(driver.FailureText().find(c.failure), std::string::npos) << c.script << "\n" << driver.FailureText();
+    Application::Instance().SetExceptionHandler(nullptr);
+  }
+}
+
+TEST(ScriptedDriverForms, AnExpectedErrorIsMatchedAndTheScriptGoesOn) {
+  TestDriver driver;
+  driver.LoadScript("click B_Falha\nerror não encontrado\ntype E_Nome = Ana\n");
+  Application::Instance().SetExceptionHandler([&driver](const std::exception& e) { driver.ReportError(e.what()); });
+  auto form = CreateForm<TF_Roteiro>();
+  form->Show();
+  driver.PlayToEnd();
+  Application::Instance().SetExceptionHandler(nullptr);
+  EXPECT_EQ(form->E_Copia->Text(), "Ana");
+  EXPECT_NE(std::find(driver.Transcript().begin(), driver.Transcript().end(), "error \"Romaneio não encontrado\""),
+            driver.Transcript().end());
+}
+
+TEST(ScriptedDriverForms, UnreadableLinesKeepNothingOfTheScript) {
+  for (const char* line : {"click", "click B_Ok B_Cancela", "type E_Nome Maria", "check Ativo talvez", "grid Grade row zero",
+                           "grid Grade line 1", "key E_Nome F99", "close agora", "expect E_Nome", "error"}) {
+    ScriptedDriver driver;
+    EXPECT_THROW(driver.LoadScript(std::string("message OK Olá\n") + line + "\n"), EScriptError) << line;
+    EXPECT_TRUE(driver.Pending().empty()) << line;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "frame/host/host_script.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "frame/errors/f_erro.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/os/shell.h"
+#include "platform/print/rdprint.h"
+#include "platform/print/text_job_pdf.h"
+#include "platform/ui/scripted_driver.h"
+
+namespace korva {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A free name in the output folder for `base` ("name.pdf", then "name-2.pdf" …).
+fs::path FreePath(const fs::path& folder, const fs::path& base) {
+  fs::path candidate = folder / base.filename();
+  for (int n = 2; fs::exists(candidate); ++n)
+    candidate = folder / (base.stem().string() + "-" + std::to_string(n) + base.extension().string());
+  return candidate;
+}
+
+// Text-page jobs become PDF files of their pages.
+class HostTextJobOutput : public print::TextJobOutput {
+ public:
+  HostTextJobOutput(ScriptedDriver& driver, fs::path folder) : driver_(driver), folder_(std::move(folder)) {}
+  void Deliver(const print::FinishedTextJob& job) override {
+    ++count_;
+    const std::string name = (job.componentName.empty() ? std::string("impressao") : job.componentName) + ".pdf";
+    const fs::path path = FreePath(folder_, name);
+    print::SaveTextJobPdf(job.job, path.string());
+    driver_.Note("print job: " + path.string() + " (" + std::to_string(job.job.pages.size()) + " page(s))");
+  }
+
+ private:
+  ScriptedDriver& driver_;
+  fs::path folder_;
+  int count_ = 0;
+};
+
+// Files handed to the desktop to open or print are copied into the output folder instead.
+class HostShell : public os::ShellService {
+ public:
+  HostShell(ScriptedDriver& driver, fs::path folder) : driver_(driver), folder_(std::move(folder)) {}
+  void Open(const std::string& path) override { Keep("opened", path); }
+  void Print(const std::string& path, const std::string& printer) override {
+    Keep(printer.empty() ? std::string("printed") : "printed on " + printer, path);
+  }
+
+ private:
+  void Keep(const std::string& verb, const std::string& path) {
+    const fs::path target = FreePath(folder_, path);
+    fs::copy_file(path, target);
+    driver_.Note(verb + ": " + target.string());
+  }
+  ScriptedDriver& driver_;
+  fs::path folder_;
+};
+
+struct HostScriptRun {
+  ScriptedDriver driver;
+  std::shared_ptr<os::ShellService> previousShell;
+};
+
+std::unique_ptr<HostScriptRun>& CurrentRun() {
+  static std::unique_ptr<HostScriptRun> run;
+  return run;
+}
+
+}  // namespace
+
+std::string BeginHostScript(const std::string& script, const std::string& outputDir, HostTranscriptSink sink,
+                            void* context) {
+  if (CurrentRun()) EndHostScript();
+  auto run = std::make_unique<HostScriptRun>();
+  try {
+    run->driver.LoadScript(script);
+  } catch (const EScriptError& error) {
+    return error.what();
+  }
+  std::error_code made;
+  fs::create_directories(outputDir, made);
+  if (made || !fs::is_directory(outputDir)) return "cannot create the output folder " + outputDir;
+
+  ScriptedDriver& driver = run->driver;
+  driver.SetTranscriptSink([sink, context](const std::string& line) {
+    if (sink != nullptr) sink(line.c_str(), context);
+  });
+  // The error form is closed once its message is in the transcript; an error the script did not
+  // expect has already failed the run, which ends at the next step.
+  driver.OnShowModal<TF_Erro>([&driver](TF_Erro& form) {
+    form.ModalResult = mrOk;
+    try {
+      driver.ReportError(TrimRight(form.Memo1->Text()));
+    } catch (const EScriptError&) {
+    }
+  });
+  print::SetTextJobOutput(std::make_shared<HostTextJobOutput>(driver, outputDir));
+  run->previousShell = os::SetShell(std::make_shared<HostShell>(driver, outputDir));
+  CurrentRun() = std::move(run);
+  return "";
+}
+
+std::string EndHostScript() {
+  std::unique_ptr<HostScriptRun> run = std::move(CurrentRun());
+  if (!run) return "no script was begun";
+  std::string failure;
+  try {
+    if (!run->driver.Failed()) {
+      run->driver.PlayToEnd();
+      run->driver.VerifyDone();
+    }
+  } catch (const EScriptError&) {
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  if (run->driver.Failed()) failure = run->driver.FailureText();
+  print::SetTextJobOutput(nullptr);
+  os::SetShell(run->previousShell);
+  return failure;
+}
+
+}  // namespace korva

@@ -1,0 +1,117 @@
+// korva-host run DB LIB EXPORT [--modal] [--script FILE] [--out DIR]: what the host does with a
+// screen entry point, with a text script playing the user. It loads the library, has it read the
+// script (a line it cannot read stops the run before anything is handed over), writes the
+// hand-over rows, calls DBSync, the entry point (modal or not) and, once the script has played its
+// last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
+// jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
+// script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
+// a wrong command line.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "exports/module_entry.h"
+#include "host/commands.h"
+#include "host/hand_over.h"
+#include "platform/os/dynamic_library.h"
+#include "server/database_setup.h"
+
+namespace korva::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "BANCO BIBLIOTECA EXPORT [--modal] [--script ARQUIVO] [--out PASTA]";
+
+// The screen entry points of the libraries (unused, modal).
+const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "Ex_F_NotasFiscais"};
+
+struct RunOptions {
+  std::string database, library, entry, script, output;
+  bool modal = false;
+};
+
+std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
+  RunOptions options;
+  std::vector<std::string> positional;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--modal") {
+      options.modal = true;
+    } else if ((args[i] == "--script" || args[i] == "--out") && i + 1 < args.size()) {
+      (args[i] == "--script" ? options.script : options.output) = args[i + 1];
+      ++i;
+    } else if (args[i].rfind("--", 0) == 0) {
+      return std::nullopt;
+    } else {
+      positional.push_back(args[i]);
+    }
+  }
+  if (positional.size() != 3) return std::nullopt;
+  options.database = positional[0];
+  options.library = positional[1];
+  options.entry = positional[2];
+  // By default the files go to a folder beside the database.
+  if (options.output.empty()) options.output = (fs::path(options.database).parent_path() / "saida").string();
+  return options;
+}
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "korva-host run: %s\n", message.c_str());
+  return 1;
+}
+
+void PrintLine(const char* line, void* /*context*/) {
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+}
+
+int Run(const std::vector<std::string>& args) {
+  std::optional<RunOptions> options = ReadOptions(args);
+  if (!options) {
+    std::fprintf(stderr, "uso: korva-host run %s\n", kUsage);
+    return 2;
+  }
+  if (!fs::exists(options->database)) return Refuse("banco inexistente: " + options->database);
+
+  std::string script;
+  if (!options->script.empty()) {
+    std::ifstream input(options->script, std::ios::binary);
+    if (!input) return Refuse("não foi possível ler o roteiro " + options->script);
+    std::ostringstream text;
+    text << input.rdbuf();
+    script = text.str();
+  }
+
+  DynamicLibrary library(options->library);
+  if (!library.Find(options->entry)) return Refuse(library.Path() + " não exporta " + options->entry);
+  if (!kScreenExports.count(options->entry)) return Refuse(options->entry + " não é uma tela que korva-host abre");
+  auto begin = library.RequireFunction<ScriptBeginProc>("korva_script_begin");
+  auto end = library.RequireFunction<ScriptEndProc>("korva_script_end");
+  auto dbSync = library.RequireFunction<DBSyncProc>("DBSync");
+  auto libExit = library.RequireFunction<LibExitProc>("LibExit");
+  auto entry = library.RequireFunction<ScreenEntryProc>(options->entry);
+
+  if (const char* reason = begin(script.c_str(), options->output.c_str(), &PrintLine, nullptr)) {
+    return Refuse((options->script.empty() ? std::string("roteiro") : options->script) + ": " + reason);
+  }
+
+  auto connection = server::OpenDatabase(options->database);
+  WriteHandOverRows(*connection, options->database);
+  dbSync(nullptr, connection->Handle(), nullptr);
+  entry(nullptr, options->modal);
+  const char* failure = end();
+  const std::string failureText = failure != nullptr ? failure : "";
+  libExit();
+  if (!failureText.empty()) return Refuse(failureText);
+  std::printf("roteiro concluído\n");
+  return 0;
+}
+
+const HostCommand command("run", kUsage, Run);
+
+}  // namespace
+}  // namespace korva::host

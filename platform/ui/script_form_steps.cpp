@@ -1,0 +1,175 @@
+// The form steps of text scripts: what a user does to a control, looked up by name on a form.
+#include "platform/base/text.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/scripted_driver.h"
+
+namespace korva {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& message) { throw EScriptError(message); }
+
+// A caption as the user reads it: without the accelerator marks and the blanks around it.
+std::string Readable(const std::string& caption) { return Trim(ReplaceStr(caption, "&", "")); }
+
+TComponent& Component(TForm& form, const std::string& name) {
+  TComponent* found = form.FindDeep(name);
+  if (found == nullptr) Refuse("the form " + form.ClassName() + " has no control " + name);
+  return *found;
+}
+
+template <class T>
+T& Control(TForm& form, const std::string& name, const char* what) {
+  T* control = dynamic_cast<T*>(&Component(form, name));
+  if (control == nullptr) Refuse(name + " is not " + what);
+  return *control;
+}
+
+void RequireUsable(const TControl& control) {
+  if (!control.CanInteract()) Refuse(control.Name() + " is disabled or hidden");
+}
+
+void Click(TForm& form, const std::string& name) {
+  TComponent& component = Component(form, name);
+  if (auto* item = dynamic_cast<TMenuItem*>(&component)) {
+    if (!item->Enabled || !item->Visible) Refuse(name + " is disabled or hidden");
+    item->Click();
+    return;
+  }
+  auto* control = dynamic_cast<TControl*>(&component);
+  if (control == nullptr) Refuse(name + " cannot be clicked");
+  RequireUsable(*control);
+  control->Click();
+}
+
+void Type(TForm& form, const std::string& name, const std::string& text) {
+  auto& control = Control<TWinControl>(form, name, "a control one can type into");
+  RequireUsable(control);
+  form.TypeText(&control, text);
+  // The user leaves the control: its exit runs (a data-aware control posts the text).
+  if (form.ActiveControl() == &control) form.SetActiveControl(nullptr);
+}
+
+void Select(TForm& form, const std::string& name, const std::string& item) {
+  TComponent& component = Component(form, name);
+  if (auto* control = dynamic_cast<TControl*>(&component)) RequireUsable(*control);
+  if (auto* combo = dynamic_cast<TComboBox*>(&component)) return combo->SelectText(item);
+  if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&component)) return lookup->SelectText(item);
+  if (auto* group = dynamic_cast<TRadioGroup*>(&component)) return group->SelectText(item);
+  if (auto* list = dynamic_cast<TListBox*>(&component)) {
+    int index = list->Items.IndexOf(item);
+    if (index < 0) Refuse("\"" + item + "\" is not an item of " + name);
+    return list->SelectIndex(index);
+  }
+  Refuse(name + " is not a list to choose from");
+}
+
+void Check(TForm& form, const std::string& name, bool on) {
+  auto& box = Control<TCheckBox>(form, name, "a check box");
+  RequireUsable(box);
+  if (box.Checked() != on) box.Click();
+}
+
+void CheckRow(int row, int rows, const std::string& name) {
+  if (row < 1 || row > rows) Refuse(name + " has " + std::to_string(rows) + " row(s), not a row " + std::to_string(row));
+}
+
+void GridRow(TForm& form, const std::string& name, int row) {
+  TComponent& component = Component(form, name);
+  if (auto* view = dynamic_cast<TGridView*>(&component)) {
+    RequireUsable(*view);
+    CheckRow(row, view->RowCount(), name);
+    return view->ClickRow(row - 1);
+  }
+  if (auto* grid = dynamic_cast<TDBGrid*>(&component)) {
+    RequireUsable(*grid);
+    CheckRow(row, grid->RowCount(), name);
+    return grid->ClickCell(row - 1, 0);
+  }
+  Refuse(name + " is not a grid");
+}
+
+void GridMark(TForm& form, const std::string& name, int row) {
+  auto& view = Control<TGridView>(form, name, "a grid with a check column");
+  RequireUsable(view);
+  CheckRow(row, view.RowCount(), name);
+  for (int i = 0; i < view.ColumnCount(); ++i) {
+    TGridColumn* column = view.Columns(i);
+    if (column->Visible && column->Properties.Kind == TGridColumnKind::CheckBox) return view.ClickCheck(row - 1, column);
+  }
+  Refuse(name + " has no check column");
+}
+
+void Page(TForm& form, const std::string& name, const std::string& caption) {
+  auto& pages = Control<TPageControl>(form, name, "a page control");
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    TTabSheet* page = pages.Pages(i);
+    if (page->TabVisible && Readable(page->Caption) == Readable(caption)) return pages.SelectPage(page);
+  }
+  Refuse(name + " has no tab \"" + caption + "\"");
+}
+
+void Key(TForm& form, const std::string& name, const std::string& keyText) {
+  const TShortCut shortCut = TextToShortCut(keyText);
+  TShiftState shift;
+  if (shortCut & scShift) shift.Include(ssShift);
+  if (shortCut & scCtrl) shift.Include(ssCtrl);
+  if (shortCut & scAlt) shift.Include(ssAlt);
+  const Word key = static_cast<Word>(shortCut & ~(scShift | scCtrl | scAlt));
+  if (!SameText(name, form.Name()) && !SameText(name, form.ClassName())) {
+    auto& control = Control<TWinControl>(form, name, "a control that takes the keyboard");
+    if (!control.CanFocus()) Refuse(name + " cannot take the focus");
+    if (form.ActiveControl() != &control) form.SetActiveControl(&control);
+  }
+  form.PressKey(key, shift);
+}
+
+// What a control shows, as `expect` compares it.
+std::string ShownText(TForm& form, const std::string& name) {
+  TComponent& component = Component(form, name);
+  if (auto* edit = dynamic_cast<TCustomEdit*>(&component)) return edit->Text();
+  if (auto* box = dynamic_cast<TCheckBox*>(&component)) return box->Checked() ? "on" : "off";
+  if (auto* group = dynamic_cast<TRadioGroup*>(&component))
+    return group->ItemIndex() >= 0 ? group->Items[group->ItemIndex()] : "";
+  if (auto* pages = dynamic_cast<TPageControl*>(&component))
+    return pages->ActivePage() != nullptr ? Trim(pages->ActivePage()->Caption) : "";
+  if (auto* view = dynamic_cast<TGridView*>(&component)) return std::to_string(view->RowCount());
+  if (auto* grid = dynamic_cast<TDBGrid*>(&component)) return std::to_string(grid->RowCount());
+  if (auto* item = dynamic_cast<TMenuItem*>(&component)) return item->Caption;
+  if (auto* control = dynamic_cast<TControl*>(&component)) return control->DisplayText();
+  Refuse(name + " shows nothing");
+}
+
+void Expect(TForm& form, const std::string& name, const std::string& expected, bool contains) {
+  const std::string shown = ShownText(form, name);
+  const bool met = contains ? shown.find(expected) != std::string::npos : shown == expected;
+  if (!met) Refuse(name + " shows \"" + shown + "\"");
+}
+
+}  // namespace
+
+void PerformFormStep(const FormStep& step, TForm& form) {
+  using A = FormStep::Action;
+  switch (step.action) {
+    case A::Form: return;
+    case A::Click: return Click(form, step.name);
+    case A::Type: return Type(form, step.name, step.value);
+    case A::Select: return Select(form, step.name, step.value);
+    case A::Check: return Check(form, step.name, step.value == "on");
+    case A::GridRow: return GridRow(form, step.name, step.row);
+    case A::GridMark: return GridMark(form, step.name, step.row);
+    case A::Page: return Page(form, step.name, step.value);
+    case A::Key: return Key(form, step.name, step.value);
+    case A::Expect: return Expect(form, step.name, step.value, false);
+    case A::ExpectContains: return Expect(form, step.name, step.value, true);
+    case A::Close: return form.Close();
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,101 @@
+// korva-host run through the built libraries: a text script plays the user on a screen entry
+// point, the transcript shows what happened, and bad input stops the run with a clear error.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "server/database_setup.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class KorvaHostRunTest : public testing::Test {
+ protected:
+  KorvaHostRunTest() : database_(dir_.File("korva.db")) { server::CreateDatabase(database_, true); }
+
+  test::ProcessResult Run(const std::string& script, std::vector<std::string> extra = {},
+                          const std::string& entry = "executa_faturamento") {
+    const std::string path = dir_.File("roteiro.txt");
+    std::ofstream(path) << script;
+    std::vector<std::string> argv = {test::HostProgram(), "run", database_, test::FaturelLibrary(), entry,
+                                     "--script", path};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return test::RunProcess(argv);
+  }
+
+  test::TempDir dir_;
+  std::string database_;
+};
+
+TEST_F(KorvaHostRunTest, AScriptPlaysTheInvoicingScreenModallyToItsEnd) {
+  auto run = Run(
+      "form TF_Faturamento\n"
+      "expect pgcPrincipal = Faturamento\n"
+      "check cbFaturados on\n"
+      "click b_faturar\n"
+      "message OK Não foi selecionado um romaneio para gerar as notas fiscais.\n"
+      "close\n",
+      {"--modal"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"form opened: TF_Faturamento \"Faturamento de Saída\"", "> line 4: click b_faturar",
+                           "message box \"Não foi selecionado um romaneio para gerar as notas fiscais.\" caption "
+                           "\"Aviso\" [warning; OK*] -> OK",
+                           "form closed: TF_Faturamento", "roteiro concluído"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST_F(KorvaHostRunTest, WhatTheScriptDidNotExpectEndsTheRunWithExitOneNamingTheStep) {
+  struct Case {
+    std::string script;
+    std::string failure;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"form TF_Faturamento\nclick b_nada\n", "line 2: click b_nada: the form TF_Faturamento has no control b_nada"},
+           {"click b_faturar\nclose\n", "Unexpected message box \"Não foi selecionado um romaneio"},
+           {"form TF_Nota_Avulsa\n", "line 1: form TF_Nota_Avulsa: no form TF_Nota_Avulsa is on screen"},
+       }) {
+    auto run = Run(c.script);
+    EXPECT_EQ(run.exitCode, 1) << c.script << run.output;
+    EXPECT_NE(run.output.find(c.failure), std::string::npos) << c.script << run.output;
+    EXPECT_EQ(run.output.find("roteiro concluído"), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(KorvaHostRunTest, BadInputIsRefusedBeforeAnythingIsHandedOver) {
+  auto unreadable = Run("form TF_Faturamento\nclique b_faturar\n");
+  EXPECT_EQ(unreadable.exitCode, 1);
+  EXPECT_NE(unreadable.output.find("Script line 2: cannot read \"clique b_faturar\""), std::string::npos)
+      << unreadable.output;
+  EXPECT_EQ(unreadable.output.find("form opened"), std::string::npos) << unreadable.output;
+
+  auto unknown = Run("", {}, "executa_nada");
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.output.find("não exporta executa_nada"), std::string::npos) << unknown.output;
+
+  auto notAScreen = Run("", {}, "LibExit");
+  EXPECT_EQ(notAScreen.exitCode, 1);
+  EXPECT_NE(notAScreen.output.find("LibExit não é uma tela"), std::string::npos) << notAScreen.output;
+
+  auto usage = test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary()});
+  EXPECT_EQ(usage.exitCode, 2) << usage.output;
+  auto missingScript = test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary(),
+                                         "executa_faturamento", "--script", dir_.File("nenhum.txt")});
+  EXPECT_EQ(missingScript.exitCode, 1);
+  EXPECT_NE(missingScript.output.find("não foi possível ler o roteiro"), std::string::npos) << missingScript.output;
+}
+
+TEST_F(KorvaHostRunTest, NotarelsScreenRunsThroughItsOwnLibrary) {
+  const std::string path = dir_.File("notas.txt");
+  std::ofstream(path) << "form TF_NotasFiscais\nclose\n";
+  auto run = test::RunProcess({test::HostProgram(), "run", database_, test::NotarelLibrary(), "Ex_F_NotasFiscais",
+                               "--script", path});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("form opened: TF_NotasFiscais"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace korva
