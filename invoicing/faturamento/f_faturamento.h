@@ -46,12 +46,6 @@ struct TServicosFaturamento {
   // The weighing check, shown when a weight difference is out of bounds and not released;
   // true when the user accepts it. Missing: the run stops, as on cancel.
   std::function<bool()> verificaPeso;
-  // The order list before invoicing (configuration forma_faturamento 'P'), from which the user
-  // starts faturar. Missing: "Lista de pedidos para faturamento não disponível." and no run.
-  std::function<void(double romaneio)> consultaPedidos;
-  // The advance invoicing of container load lists. Missing: "Faturamento antecipado de
-  // contêiner não disponível." and no run.
-  std::function<void()> faturamentoAntecipado;
 };
 
 class TF_Faturamento : public TF_Single_Form {
@@ -207,6 +201,9 @@ class TF_Faturamento : public TF_Single_Form {
   // Opens the Multi CTe screen on the one marked load list, all of whose notes are authorised.
   void b_MultiCTeClick(TObject* Sender);
   void faturar();
+  // The advance invoicing of a container load list: the advance note chosen in its dialog is tied
+  // to the current load list by the server, without the checks of faturar.
+  void faturamentoAntecipado();
   // True only when the next nosso-número of the bank (or of the account, for banks numbered per
   // account) lies past the end of the account's range; warns when the range is used up or, with
   // the account's warning switched on, nearly so. Uses nothing of a screen: the boleto generation
@@ -247,6 +244,9 @@ class TF_Faturamento : public TF_Single_Form {
   bool DataFaturamentoAberta();
   bool ConsultaSefazLiberada(double romaneio);
   bool ContainerFaturamentoAntecipado(double romaneio);
+  // The order list before invoicing (configuration forma_faturamento 'P'), from which the user
+  // starts faturar.
+  void ConsultaPedidosAntesDoFaturamento(double romaneio);
   bool QuantidadesExportadasConferem(double romaneio);
   bool FreteConferido();
   bool DistribuicaoConferida();

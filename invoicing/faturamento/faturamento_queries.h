@@ -536,4 +536,42 @@ inline constexpr const char* kSqlFaixaNossoNumero = R"(SELECT /*PRG# 4405*/
    AND b.codigo_banco = :codigo_banco
    AND cc.sequencial_conta_corrente = :seq_numero_conta)";
 
+// The orders of a load list and of its children, as the order list before invoicing shows them.
+inline constexpr const char* kSqlConsultaPedidos = R"(/*PRG# 4405*/
+SELECT 1 sel,
+       p.sequencial_pedido,
+       p.sequencial_categoria_pedido,
+       p.data_emissao,
+       p.codigo_cliente,
+       c.razao_social,
+       DECODE(p.situacao, 'P', 'Pendente', 'A', 'Aprovado', 'F', 'Faturado', 'C', 'Cancelado', 'R', 'Reprovado') situacao,
+       r.razao_social agente
+  FROM korva_ven.romaneio ro,
+       korva_ven.pedido p,
+       korva_fin.cliente c,
+       korva_fin.representante r
+ WHERE p.sequencial_romaneio = ro.sequencial_romaneio
+   AND NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio
+   AND c.codigo_cliente(+) = p.codigo_cliente
+   AND r.codigo_representante(+) = p.codigo_representante
+ ORDER BY p.sequencial_pedido)";
+
+// The notes issued in advance that a container load list may be tied to: authorised (or typed in
+// a contingency form), of a customer of one of the load list's orders, that invoiced no order yet
+// and whose order no container names. FROM and WHERE only: the callers put their columns before
+// it and their conditions after it.
+inline constexpr const char* kSqlNotaAntecipadaElegivel = R"(
+  FROM korva_mat.nota_saida n,
+       korva_nfe.nota_fiscal nf
+ WHERE nf.id_nota_fiscal = n.id_nota_fiscal
+   AND (nf.situacao = 'A' OR (nf.situacao = 'D' AND NVL(nf.forma_emissao, 1) <> 1))
+   AND n.sequencial_pedido_faturado IS NULL
+   AND NOT EXISTS (SELECT 1 FROM korva_ven.container c WHERE c.sequencial_pedido = n.sequencial_pedido)
+   AND n.codigo_cliente IN (SELECT p.codigo_cliente FROM korva_ven.pedido p
+                             WHERE p.sequencial_romaneio = :sequencial_romaneio))";
+
+inline constexpr const char* kSqlFaturamentoAntecipado = R"(BEGIN
+  KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO, :NOTA_ANTECIPADA);
+END;)";
+
 }  // namespace korva::invoicing

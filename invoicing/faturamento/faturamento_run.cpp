@@ -2,6 +2,8 @@
 // contents, the confirmation and the server calls in one transaction (faturar).
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/f_faturamento_antecipado_container.h"
+#include "invoicing/faturamento/f_faturamento_consulta_pedidos.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/format.h"
@@ -54,14 +56,11 @@ void TF_Faturamento::b_faturarClick(TObject* /*Sender*/) {
   if (!ConsultaSefazLiberada(romaneio)) return;
 
   if (ContainerFaturamentoAntecipado(romaneio)) {
-    if (!servicos.faturamentoAntecipado)
-      Recusa("Faturamento antecipado de contêiner não disponível.", mtError);
-    servicos.faturamentoAntecipado();
+    faturamentoAntecipado();
   } else if (forma_faturamento != "P") {
     faturar();
   } else {
-    if (!servicos.consultaPedidos) Recusa("Lista de pedidos para faturamento não disponível.", mtError);
-    servicos.consultaPedidos(romaneio);
+    ConsultaPedidosAntesDoFaturamento(romaneio);
   }
 
   if (PesquisaAutomatica())
@@ -109,6 +108,30 @@ bool TF_Faturamento::ConsultaSefazLiberada(double romaneio) {
     if (!consulta.validarPedidosSemConsulta || !consulta.validarPedidosSemConsulta()) Abort();
   }
   return true;
+}
+
+void TF_Faturamento::ConsultaPedidosAntesDoFaturamento(double romaneio) {
+  {
+    Owned<TF_Faturamento_Consulta_Pedidos> pedidos(CreateOwned<TF_Faturamento_Consulta_Pedidos>(ApplicationOwner()));
+    pedidos->Q_Pedidos.Close();
+    pedidos->Q_Pedidos.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+    pedidos->Q_Pedidos.Open();
+    pedidos->ShowModal();
+  }
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::faturamentoAntecipado() {
+  Owned<TF_FaturamentoAntecipadoContainer> dialogo(CreateOwned<TF_FaturamentoAntecipadoContainer>(*this));
+  if (dialogo->ShowModal() != mrOk) return;
+  if (dialogo->SequencialNotaFiscalAntecipada <= 0) {
+    MessageDlg("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.", mtError, {mbOK});
+  } else {
+    Executa(kSqlFaturamentoAntecipado,
+            {{"SEQUENCIAL_ROMANEIO", Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsVariant()},
+             {"NOTA_ANTECIPADA", Variant(dialogo->SequencialNotaFiscalAntecipada)}});
+  }
+  ReabreRomaneios(0);
 }
 
 bool TF_Faturamento::ContainerFaturamentoAntecipado(double romaneio) {

@@ -6,6 +6,11 @@
 //   or today when none is given) with its electronic note (korva_nfe.nota_fiscal in 'D'); the
 //   orders go to situation 'F' and the load list's departure date is set. It does not commit.
 //   A load list that does not exist raises ORA-20001.
+// faturamento_antecipado(p_sequencial_romaneio, p_sequencial_nota_saida): ties a note issued in
+//   advance to the load list instead of generating notes: the note takes the load list and, as
+//   the order it invoiced, the load list's first approved order of the note's customer; the
+//   load list's approved orders of that customer go to situation 'F'. A note that is not found
+//   or already tied raises ORA-20001. It does not commit.
 // data_faturamento(p_codigo_empresa): the company's invoicing day: its latest open day
 //   (korva_fis.controle_data_faturamento in 'A'), else today.
 #include "platform/base/exceptions.h"
@@ -53,6 +58,26 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
                      {{"DATA", data}, {"R", romaneio}});
 }
 
+void FaturamentoAntecipado(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant romaneio = Arg(args, 0), nota = Arg(args, 1);
+  const Variant cliente = FirstValue(connection,
+                                     "SELECT codigo_cliente FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :n "
+                                     "AND sequencial_pedido_faturado IS NULL",
+                                     {{"N", nota}});
+  if (cliente.IsNull())
+    throw EDatabaseError("ORA-20001: Nota fiscal antecipada " + nota.AsString() + " não encontrada ou já faturada.", 20001);
+  const Variant pedido = FirstValue(connection,
+                                    "SELECT MIN(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = :r "
+                                    "AND codigo_cliente = :c AND situacao = 'A'",
+                                    {{"R", romaneio}, {"C", cliente}});
+  connection.Execute("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = :p, sequencial_romaneio = :r "
+                     "WHERE sequencial_nota_saida = :n",
+                     {{"P", pedido}, {"R", romaneio}, {"N", nota}});
+  connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = :r AND codigo_cliente = :c "
+                     "AND situacao = 'A'",
+                     {{"R", romaneio}, {"C", cliente}});
+}
+
 Variant DataFaturamento(sql::Connection& connection, const std::vector<Variant>& args) {
   const Variant aberto = FirstValue(connection,
                                     "SELECT MAX(data_faturamento) FROM korva_fis.controle_data_faturamento "
@@ -69,6 +94,10 @@ void RegisterPkgNotaSaida() {
                               {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
                                {"P_DATA_FATURAMENTO", sql::ParamDirection::In}},
                               Faturamento});
+  registry.RegisterProcedure({"KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO",
+                              {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
+                               {"P_SEQUENCIAL_NOTA_SAIDA", sql::ParamDirection::In}},
+                              FaturamentoAntecipado});
   registry.RegisterFunction({"KORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", sql::ColumnKind::Date, DataFaturamento});
 }
 

@@ -31,7 +31,8 @@ void RegisterPkgRpl();
 // korva.formata_rg_inscricao and korva.POS.
 void RegisterNotaSaidaFunctions();
 
-// korva_ven.pkg_nota_saida (faturamento, data_faturamento): the invoicing of a load list.
+// korva_ven.pkg_nota_saida (faturamento, faturamento_antecipado, data_faturamento): the invoicing
+// of a load list.
 void RegisterPkgNotaSaida();
 // korva_ven.pkg_nota_saida.desfazer_faturamento: the undo of an order's invoicing.
 void RegisterDesfazerFaturamento();

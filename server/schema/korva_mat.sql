@@ -1016,3 +1016,6 @@ ALTER TABLE korva_mat.item_entrada ADD (
   desconto_nota       NUMBER(15,2),
   despesas_acessorias NUMBER(15,2)
 );
+
+-- The order an outbound note issued in advance was tied to when its load list was invoiced.
+ALTER TABLE korva_mat.nota_saida ADD sequencial_pedido_faturado NUMBER(10);

@@ -294,17 +294,5 @@ TEST_F(FaturamentoRunTest, ConsultaSefazDosClientes) {
   EXPECT_EQ(NotasDoRomaneio(1), 1);
 }
 
-TEST_F(FaturamentoRunTest, FormaDeFaturamentoPorPedidosAbreAListaDePedidos) {
-  Execute("UPDATE korva.config_korva SET forma_faturamento = 'P'");
-  Romaneio({.romaneio = 1});
-  Mostra();
-  TodosEstados();
-  double aberto = 0;
-  form_->servicos.consultaPedidos = [&](double romaneio) { aberto = romaneio; };
-  Fatura(1);
-  EXPECT_EQ(aberto, 1);
-  EXPECT_EQ(NotasDoRomaneio(1), 0);
-}
-
 }  // namespace
 }  // namespace korva::test
