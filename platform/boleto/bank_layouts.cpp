@@ -1,0 +1,277 @@
+#include "platform/boleto/bank_layouts.h"
+
+#include <cstdint>
+#include <set>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/boleto/check_digits.h"
+#include "platform/boleto/titulo.h"
+
+namespace korva::boleto {
+namespace {
+
+std::string Digits(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+std::string Significant(const std::string& digits) {
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? std::string() : digits.substr(first);
+}
+
+// The digits of `text` written in exactly `width` places; more significant digits than that
+// raise Exception naming the field.
+std::string Fit(const std::string& text, size_t width, const std::string& what) {
+  const std::string digits = Significant(Digits(text));
+  if (digits.size() > width) {
+    throw Exception(what + " tem mais dígitos do que o leiaute do banco admite (" + std::to_string(width) + "): " + text);
+  }
+  return std::string(width - digits.size(), '0') + digits;
+}
+
+std::string Required(const std::string& text, size_t width, const std::string& what) {
+  if (Significant(Digits(text)).empty() && Digits(text).empty()) throw Exception(what + " não informado(a) para o boleto.");
+  return Fit(text, width, what);
+}
+
+std::string Digit(int value) { return std::string(1, static_cast<char>('0' + value)); }
+
+// The agency and account the layout uses: the title's own, or those at its correspondent bank.
+struct Account {
+  std::string bank, agency, agencyDigit, account, accountDigit;
+};
+
+Account ChooseAccount(const TgbTitulo& t) {
+  const TContaBancaria& c = t.Cedente.ContaBancaria;
+  const std::string own = Fit(c.Banco.Codigo, 3, "O código do banco");
+  if (HasOwnLayout(own)) return {own, c.CodigoAgencia, c.DigitoAgencia, c.NumeroConta, c.DigitoConta};
+  const std::string correspondent = Digits(c.BancoCorrespondente);
+  if (correspondent.empty()) {
+    throw Exception("O banco " + own +
+                    " não tem leiaute próprio de código de barras: informe o banco correspondente do título.");
+  }
+  const std::string bank = Fit(correspondent, 3, "O código do banco correspondente");
+  if (!HasOwnLayout(bank)) {
+    throw Exception("Nem o banco " + own + " nem o banco correspondente " + bank +
+                    " têm leiaute de código de barras conhecido.");
+  }
+  return {bank, c.CodigoAgenciaCorrespondente, c.DigitoAgenciaCorrespondente, c.NumeroContaCorrespondente,
+          c.DigitoContaCorrespondente};
+}
+
+std::string WithDigit(const std::string& number, const std::string& digit) {
+  return digit.empty() ? number : number + "-" + digit;
+}
+
+std::string PrintedNumber(const TgbTitulo& t, const std::string& number, const std::string& digit) {
+  return t.Cedente.ContaBancaria.ImprimirDigitoBoleto == 0 ? number : WithDigit(number, digit);
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// --- 001 Banco do Brasil ----------------------------------------------------------------------
+
+// Modulus 11 with weights 9 … 2 from the right: the remainder is the digit, "X" for 10.
+std::string DigitoBB(const std::string& digits) {
+  const int remainder = (11 - WeightedSum(digits, 2, 9) % 11) % 11;
+  return remainder == 10 ? "X" : Digit(remainder);
+}
+
+BankLayoutResult BancoDoBrasil(const TgbTitulo& t, const Account& a) {
+  std::string convenio = Significant(Digits(t.Cedente.CodigoConvenio));
+  if (convenio.empty()) convenio = Significant(Digits(t.Cedente.CodigoCedente));
+  const std::string carteira = Fit(t.Carteira, 2, "A carteira");
+  const std::string numero = Digits(t.NossoNumero);
+  const bool padrao = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0;
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string agencyCode = WithDigit(agencia, Trimmed(a.agencyDigit)) + " / " +
+                                 WithDigit(Significant(Digits(a.account)), Trimmed(a.accountDigit));
+  BankLayoutResult r{a.bank, "", "", agencyCode};
+  if (convenio.size() == 7 || (convenio.size() == 6 && carteira == "21")) {
+    const std::string nn = padrao && convenio.size() == 7 ? convenio + Fit(numero, 10, "O nosso número")
+                                                          : Fit(numero, 17, "O nosso número");
+    r.freeField = convenio.size() == 7 ? "000000" + nn + carteira : convenio + nn + "21";
+    r.nossoNumero = nn;
+    return r;
+  }
+  if (convenio.size() != 4 && convenio.size() != 6) {
+    throw Exception("O convênio do Banco do Brasil deve ter 4, 6 ou 7 dígitos: \"" + t.Cedente.CodigoConvenio + "\".");
+  }
+  const std::string nn = padrao ? convenio + Fit(numero, 11 - convenio.size(), "O nosso número")
+                                : Fit(numero, 11, "O nosso número");
+  r.freeField = nn + agencia + Required(a.account, 8, "A conta corrente") + carteira;
+  r.nossoNumero = PrintedNumber(t, nn, DigitoBB(nn));
+  return r;
+}
+
+// --- 033 Santander ----------------------------------------------------------------------------
+
+BankLayoutResult Santander(const TgbTitulo& t, const Account& a) {
+  const std::string codigo = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+  const std::string nn = Fit(t.NossoNumero, 12, "O nosso número");
+  const int remainder = WeightedSum(nn, 2, 9) % 11;
+  const std::string dv = Digit(remainder <= 1 ? 0 : 11 - remainder);
+  const std::string carteira = Fit(t.Carteira, 3, "A carteira");
+  return {a.bank, "9" + codigo + nn + dv + "0" + carteira, PrintedNumber(t, nn, dv),
+          Fit(a.agency, 4, "A agência") + " / " + codigo};
+}
+
+// --- 104 Caixa (SIGCB) --------------------------------------------------------------------------
+
+BankLayoutResult Caixa(const TgbTitulo& t, const Account& a) {
+  std::string nn = Digits(t.NossoNumero);
+  if (nn.size() != 17 || t.Cedente.ContaBancaria.NossoNumeroRegraPadrao == 0) {
+    nn = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0
+             ? std::string(t.CobrancaRegistrada == 1 ? "1" : "2") + "4" + Fit(nn, 15, "O nosso número")
+             : Fit(nn, 17, "O nosso número");
+  }
+  const std::string dvNN = Digit(Modulo11(nn, 9, 0));
+  std::string codigo;
+  std::string printedCode;
+  if (t.Cedente.Cedente7posicoes) {
+    codigo = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+    printedCode = codigo;
+  } else {
+    const std::string seis = Required(t.Cedente.CodigoCedente, 6, "O código do beneficiário");
+    std::string dv = Digits(t.Cedente.DigitoCodigoCedente);
+    if (dv.empty()) dv = Digit(Modulo11(seis, 9, 0));
+    codigo = seis + dv.substr(0, 1);
+    printedCode = seis + "-" + dv.substr(0, 1);
+  }
+  const std::string semDigito = codigo + nn.substr(2, 3) + nn.substr(0, 1) + nn.substr(5, 3) + nn.substr(1, 1) + nn.substr(8, 9);
+  return {a.bank, semDigito + Digit(Modulo11(semDigito, 9, 0)), PrintedNumber(t, nn, dvNN),
+          Fit(a.agency, 4, "A agência") + " / " + printedCode};
+}
+
+// --- 237 Bradesco -------------------------------------------------------------------------------
+
+BankLayoutResult Bradesco(const TgbTitulo& t, const Account& a) {
+  const std::string carteira = Fit(t.Carteira, 2, "A carteira");
+  const std::string nn = Fit(t.NossoNumero, 11, "O nosso número");
+  const int remainder = WeightedSum(carteira + nn, 2, 7) % 11;
+  const std::string dv = remainder == 0 ? "0" : remainder == 1 ? "P" : Digit(11 - remainder);
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string conta = Required(a.account, 7, "A conta corrente");
+  return {a.bank, agencia + carteira + nn + conta + "0", carteira + "/" + PrintedNumber(t, nn, dv),
+          WithDigit(agencia, Trimmed(a.agencyDigit)) + " / " + WithDigit(conta, Trimmed(a.accountDigit))};
+}
+
+// --- 341 Itaú -----------------------------------------------------------------------------------
+
+BankLayoutResult Itau(const TgbTitulo& t, const Account& a) {
+  static const std::set<std::string> comCodigoCliente{"106", "107", "122", "142", "143", "195", "196", "198"};
+  static const std::set<std::string> semAgenciaConta{"126", "131", "146", "150", "168"};
+  const std::string carteira = Fit(t.Carteira, 3, "A carteira");
+  const std::string nn = Fit(t.NossoNumero, 8, "O nosso número");
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string conta = Required(a.account, 5, "A conta corrente");
+  const std::string dacConta = Digit(Modulo10(agencia + conta));
+  const std::string agencyCode = agencia + " / " + conta + "-" + dacConta;
+  if (comCodigoCliente.count(carteira)) {
+    const std::string seuNumero = Fit(t.NumeroDocumento, 7, "O número do documento");
+    const std::string cliente = Required(t.Cedente.CodigoCedente, 5, "O código do cliente");
+    const std::string semDac = carteira + nn + seuNumero + cliente;
+    const std::string dac = Digit(Modulo10(semDac));
+    return {a.bank, semDac + dac + "0", carteira + "/" + PrintedNumber(t, nn, dac), agencyCode};
+  }
+  const std::string dacNN = Digit(Modulo10(semAgenciaConta.count(carteira) ? carteira + nn : agencia + conta + carteira + nn));
+  return {a.bank, carteira + nn + dacNN + agencia + conta + dacConta + "000", carteira + "/" + PrintedNumber(t, nn, dacNN),
+          agencyCode};
+}
+
+// --- 399 HSBC -----------------------------------------------------------------------------------
+
+int DigitoHSBC(const std::string& digits) {
+  const int remainder = WeightedSum(digits, 2, 9) % 11;
+  return remainder <= 1 ? 0 : 11 - remainder;
+}
+
+BankLayoutResult Hsbc(const TgbTitulo& t, const Account& a) {
+  const bool naoRegistrada = t.Carteira == "CNR" || (t.Carteira != "CSB" && t.CobrancaRegistrada == 0);
+  if (naoRegistrada) {
+    const std::string codigo = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+    const std::string nn = Fit(t.NossoNumero, 13, "O nosso número");
+    std::string juliana = Digits(t.DataJuliana);
+    if (juliana.empty() && t.DataVencimento != 0) {
+      juliana = FormatFloat("000", t.DataVencimento - EncodeDate(YearOf(t.DataVencimento), 1, 1) + 1) +
+                std::to_string(YearOf(t.DataVencimento) % 10);
+    }
+    juliana = Fit(juliana, 4, "A data juliana");
+    const int tipo = t.TipoIdentificadorBoleto == 5 ? 5 : 4;
+    const std::string primeiro = nn + Digit(DigitoHSBC(nn)) + Digit(tipo);
+    int64_t soma = std::stoll(primeiro) + std::stoll(codigo);
+    if (tipo == 4 && t.DataVencimento != 0) soma += std::stoll(FormatDateTime("ddmmyy", t.DataVencimento));
+    return {a.bank, codigo + nn + juliana + "2", primeiro + Digit(DigitoHSBC(std::to_string(soma))), codigo};
+  }
+  const std::string nn = Fit(t.NossoNumero, 10, "O nosso número");
+  const int remainder = WeightedSum(nn, 2, 7) % 11;
+  const std::string dv = Digit(remainder <= 1 ? 0 : 11 - remainder);
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string conta = Required(a.account, 7, "A conta corrente");
+  return {a.bank, nn + dv + agencia + conta + "00" + "1", PrintedNumber(t, nn, dv), agencia + " / " + conta};
+}
+
+// --- 756 Sicoob ---------------------------------------------------------------------------------
+
+BankLayoutResult Sicoob(const TgbTitulo& t, const Account& a) {
+  const std::string carteiraTexto = Digits(t.Carteira);
+  const std::string carteira = carteiraTexto.empty() ? "1" : carteiraTexto.substr(0, 1);
+  const std::string modalidade = carteiraTexto.size() >= 3 ? carteiraTexto.substr(1, 2) : "01";
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string cliente = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+  const std::string nn = Fit(t.NossoNumero, 7, "O nosso número");
+  // Weights 3, 1, 9, 7 repeated from the left over agency, client (10 places) and number.
+  const std::string base = agencia + "000" + cliente + nn;
+  static const int weights[4] = {3, 1, 9, 7};
+  int soma = 0;
+  for (size_t i = 0; i < base.size(); ++i) soma += (base[i] - '0') * weights[i % 4];
+  const int remainder = soma % 11;
+  const std::string dv = Digit(remainder <= 1 ? 0 : 11 - remainder);
+  const std::string parcela = Fit(Digits(t.Parcela).empty() ? "1" : t.Parcela, 3, "A parcela");
+  return {a.bank, carteira + agencia + modalidade + cliente + nn + dv + parcela, PrintedNumber(t, nn, dv),
+          agencia + " / " + cliente};
+}
+
+// --- 224, 246, 643, 707: agency, wallet, operation, nosso número ---------------------------------
+
+BankLayoutResult AgenciaCarteiraOperacao(const TgbTitulo& t, const Account& a) {
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string carteira = Fit(t.Carteira, 3, "A carteira");
+  const std::string operacao = Required(t.Cedente.CodigoConvenio, 7, "A operação (convênio) da conta");
+  const std::string nn = Fit(t.NossoNumero, 10, "O nosso número");
+  const std::string dv = Digit(Modulo10(agencia + carteira + nn));
+  return {a.bank, agencia + carteira + operacao + nn + dv, carteira + "/" + PrintedNumber(t, nn, dv),
+          WithDigit(agencia, Trimmed(a.agencyDigit)) + " / " +
+              WithDigit(Significant(Digits(a.account)), Trimmed(a.accountDigit))};
+}
+
+}  // namespace
+
+bool HasOwnLayout(const std::string& bankCode) {
+  static const std::set<std::string> own{"001", "033", "104", "224", "237", "246", "341", "399", "643", "707", "756"};
+  return own.count(bankCode) > 0;
+}
+
+BankLayoutResult ApplyBankLayout(const TgbTitulo& titulo) {
+  const Account account = ChooseAccount(titulo);
+  const std::string& bank = account.bank;
+  if (bank == "001") return BancoDoBrasil(titulo, account);
+  if (bank == "033") return Santander(titulo, account);
+  if (bank == "104") return Caixa(titulo, account);
+  if (bank == "237") return Bradesco(titulo, account);
+  if (bank == "341") return Itau(titulo, account);
+  if (bank == "399") return Hsbc(titulo, account);
+  if (bank == "756") return Sicoob(titulo, account);
+  return AgenciaCarteiraOperacao(titulo, account);
+}
+
+}  // namespace korva::boleto
