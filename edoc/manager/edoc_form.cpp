@@ -6,6 +6,8 @@
 
 namespace korva::edoc {
 
+TF_eDoc* F_eDoc = nullptr;
+
 namespace {
 
 TButton* Botao(TF_eDoc& form, TWinControl* parent, const std::string& name, const std::string& caption) {
@@ -51,6 +53,7 @@ TGridColumn* Coluna(TF_eDoc& form, TGridView* grid, const std::string& name, con
 }  // namespace
 
 TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.Q_Parametros) {
+  F_eDoc = this;
   Caption = "Gerenciador e-Doc";
   Height = 605;
   edoc.exibirLog = [this](const std::string& texto, TColor cor) { exibirLog(texto, cor); };
@@ -108,7 +111,9 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   TimerStandBy->Enabled = false;
 }
 
-TF_eDoc::~TF_eDoc() = default;
+TF_eDoc::~TF_eDoc() {
+  if (F_eDoc == this) F_eDoc = nullptr;
+}
 
 void TF_eDoc::construirPaginaNFe() {
   DBTextIdNota = Campo(*this, TabSheetNFe, &DS_NFe, "DBTextIdNota", "ID", "ID_NOTA_FISCAL");

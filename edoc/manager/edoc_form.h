@@ -309,4 +309,8 @@ class TF_eDoc : public TF_Single_Form5 {
   TStatusServico status_;
 };
 
+// The manager form while one exists (the last one created); other forms read it (the boleto
+// generation asks whether it is showing and which of its pages is visible).
+extern TF_eDoc* F_eDoc;
+
 }  // namespace korva::edoc

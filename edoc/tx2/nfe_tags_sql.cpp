@@ -505,12 +505,12 @@ const char* const kParteYB =
 const char* const kEmailNota =
     "SELECT 'D' tipo, ee.email, n.numero_documento, ee.id_entidade_email\n"
     "  FROM korva_nfe.nota_fiscal n, korva_ven.entidade_email ee\n"
-    " WHERE n.id_nota_fiscal = :id_nota AND ee.id_entidade = n.id_entidade_dest AND ee.tipo_email = 'FA'\n"
+    " WHERE n.id_nota_fiscal = :id_nota AND ee.id_entidade = n.id_entidade_dest AND ee.tipo_mail = 'FA'\n"
     "UNION ALL\n"
     "SELECT 'T' tipo, ee.email, n.numero_documento, ee.id_entidade_email\n"
     "  FROM korva_nfe.nota_fiscal n, korva_ven.transportadora t, korva_ven.entidade_email ee\n"
     " WHERE n.id_nota_fiscal = :id_nota AND t.id_transportadora = n.id_transportadora\n"
-    "   AND ee.id_entidade = t.id_entidade AND ee.tipo_email = 'FA'\n"
+    "   AND ee.id_entidade = t.id_entidade AND ee.tipo_mail = 'FA'\n"
     " ORDER BY 1, 4";
 
 const char* const kGravarArquivoTX2 =

@@ -31,6 +31,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaSaidaValidacao();
     RegisterPkgPedido();
     RegisterCnpjFunction();
+    RegisterBoletoPackages();
   });
 }
 

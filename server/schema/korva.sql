@@ -179,3 +179,57 @@ ALTER TABLE korva.config_korva ADD impressao_vencimento_fat VARCHAR2(1);
 
 -- 1: sales order items are priced and checked against their price table.
 ALTER TABLE korva.config_korva ADD utiliza_tabela_preco NUMBER(1);
+
+-- How interest (calculo_mora 'METODO_C': a percentage of the value per day, else a value per
+-- day) and the fine (calculo_multa 'METODO_A': a percentage) are printed on boletos.
+ALTER TABLE korva.config_korva ADD (
+  calculo_mora  VARCHAR2(20),
+  calculo_multa VARCHAR2(20)
+);
+
+-- Notification queue: e-mails the module queues (tipo 'E') and an outside sender delivers
+-- (enviado 0 until sent), with their attachments; the notification processes with their default
+-- sender and the auto-texts (subject and message templates) of each process.
+CREATE TABLE korva.processo_notificacao (
+  id_processo_notificacao NUMBER(10) NOT NULL,
+  descricao               VARCHAR2(100),
+  remetente_default       VARCHAR2(200),
+  CONSTRAINT pk_processo_notificacao PRIMARY KEY (id_processo_notificacao)
+);
+
+CREATE TABLE korva.auto_texto (
+  id_auto_texto           NUMBER(10) NOT NULL,
+  id_processo_notificacao NUMBER(10),
+  assunto                 VARCHAR2(200),
+  mensagem                VARCHAR2(4000),
+  CONSTRAINT pk_auto_texto PRIMARY KEY (id_auto_texto)
+);
+
+CREATE TABLE korva.notificacao (
+  id_notificacao          NUMBER(10) NOT NULL,
+  id_processo_notificacao NUMBER(10),
+  data_criacao            DATE,
+  usuario_criacao         VARCHAR2(30),
+  tipo                    VARCHAR2(1),
+  remetente               VARCHAR2(200),
+  destinatario            VARCHAR2(4000),
+  assunto                 VARCHAR2(200),
+  mensagem                VARCHAR2(4000),
+  enviado                 NUMBER(1),
+  tabela                  VARCHAR2(100),
+  chave                   VARCHAR2(100),
+  codigo_empresa          NUMBER(6),
+  CONSTRAINT pk_notificacao PRIMARY KEY (id_notificacao)
+);
+
+CREATE SEQUENCE korva.sq_notificacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE korva.notificacao_anexo (
+  id_notificacao_anexo NUMBER(10) NOT NULL,
+  id_notificacao       NUMBER(10) NOT NULL,
+  anexo                BLOB,
+  nome_arquivo         VARCHAR2(200),
+  CONSTRAINT pk_notificacao_anexo PRIMARY KEY (id_notificacao_anexo)
+);
+
+CREATE SEQUENCE korva.sq_notificacao_anexo START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -798,4 +798,172 @@ ALTER TABLE korva_fin.conta_corrente ADD (
   nosso_numero_fim     NUMBER(15),
   flag_mensagem        NUMBER(1),
   quantidade_resta_msg NUMBER(10)
+
+-- ---------------------------------------------------------------------------------------------
+-- Laser boletos: what the boleto generation reads of banks, accounts, species and wallets, and
+-- where it keeps the boletos it produced.
+
+-- Finance parameters: print the delivery ticket on boletos, the outside boleto component's images
+-- folder, the auto-text of boleto e-mails, and whether the invoiced-notes dialog prints laser
+-- boletos (imprime_boleto_laser 1).
+ALTER TABLE korva_fin.parametros ADD (
+  imprime_comprovante_entrega NUMBER(1),
+  caminho_imagens_cobrebemx   VARCHAR2(200),
+  id_auto_texto               NUMBER(10),
+  imprime_boleto_laser        NUMBER(1)
+);
+
+-- Banks: the boleto observation text, payment place, which number the boleto shows as document
+-- ('P' order, 'N' note, else the title's), the bank's own company code and digit, and an HTML
+-- receipt layout for the outside boleto component.
+ALTER TABLE korva_fin.banco ADD (
+  observacao_boleto       VARCHAR2(4000),
+  local_pagamento         VARCHAR2(200),
+  numero_documento_boleto VARCHAR2(1),
+  codigo_empresa_banco    VARCHAR2(20),
+  digito_empresa_banco    VARCHAR2(2),
+  html_boleto_cobrebemx   VARCHAR2(4000)
+);
+
+-- Agencies: the post (posto) printed on some banks' boletos.
+ALTER TABLE korva_fin.agencia ADD posto_agencia VARCHAR2(10);
+
+-- Current accounts as boleto accounts: their own observation text (utiliza_observacao_boleto 1)
+-- and whether its placeholders give whole sentences (gerar_obs_padrao_variaveis 1); what the
+-- boleto prints (beneficiary name and address, bank use, nosso-número digit, acceptance, the
+-- typed line on the payer's receipt, guarantor); the bank's codes for the account (cedente code
+-- and digit, company code and identification, payment agreement, operation, CIP, boleto prefix);
+-- whether it prints through the outside boleto component; its account type.
+ALTER TABLE korva_fin.conta_corrente ADD (
+  utiliza_observacao_boleto      NUMBER(1),
+  observacao_boleto              VARCHAR2(4000),
+  gerar_obs_padrao_variaveis     NUMBER(1),
+  imprime_endereco_cedente       NUMBER(1),
+  endereco                       VARCHAR2(100),
+  numero                         VARCHAR2(10),
+  bairro                         VARCHAR2(60),
+  cidade                         VARCHAR2(60),
+  uf                             VARCHAR2(2),
+  cep                            VARCHAR2(10),
+  uso_banco_cobranca             VARCHAR2(20),
+  imprime_digito_verificador     NUMBER(1),
+  nosso_numero_regra_padrao      NUMBER(1),
+  aceite_cobranca                VARCHAR2(1),
+  codigo_empresa_banco           VARCHAR2(20),
+  identificacao_empresa_cobranca VARCHAR2(30),
+  linha_digitavel_recib_pagador  NUMBER(1),
+  nome_beneficiario              VARCHAR2(100),
+  utiliza_cobrebemx              NUMBER(1),
+  id_tipo_conta                  NUMBER(5),
+  cip                            VARCHAR2(5),
+  codigo_cedente                 VARCHAR2(20),
+  digito_cedente                 VARCHAR2(2),
+  imprime_sacador_avalista       NUMBER(1),
+  sacador_avalista               VARCHAR2(100),
+  cpf_cnpj_avalista              VARCHAR2(18),
+  boleto_responsabilidade        VARCHAR2(1),
+  codigo_convenio_pagamento      VARCHAR2(20),
+  codigo_operacao                VARCHAR2(20),
+  prefixo_boleto                 VARCHAR2(10)
+);
+
+-- Collection parameters of an account kept apart from it (operation and cedente code of the
+-- manual-invoice boletos).
+CREATE TABLE korva_fin.parametros_cobranca (
+  sequencial_conta_corrente NUMBER(10) NOT NULL,
+  codigo_operacao           VARCHAR2(20),
+  codigo_cedente            VARCHAR2(20),
+  digito_cedente            VARCHAR2(2)
+);
+
+-- Collection species as boleto species: wallet, which due date the boleto prints
+-- (impressao_vencimento_fat 'O' the original), no boleto at invoicing (1), the HSBC number
+-- identifier, registered collection, fine and daily interest rates.
+ALTER TABLE korva_fin.especie_cobranca ADD (
+  codigo_carteira              VARCHAR2(10),
+  impressao_vencimento_fat     VARCHAR2(1),
+  nao_emite_boleto_faturamento NUMBER(1),
+  tipo_identificador_boleto    NUMBER(1),
+  cobranca_registrada          NUMBER(1),
+  multa                        NUMBER(7,4),
+  percentual_mora_diaria       NUMBER(7,4)
+);
+
+-- Wallets: the printed wallet, the boleto's document species ('DM', 'DMI' ...), the collection
+-- kind and the days after which an unpaid boleto is protested.
+CREATE TABLE korva_fin.carteira (
+  codigo_carteira    VARCHAR2(10) NOT NULL,
+  carteira_impressao VARCHAR2(10),
+  especie_boleto     VARCHAR2(5),
+  tipo_cobranca      NUMBER(2),
+  dias_protesto      NUMBER(5),
+  CONSTRAINT pk_carteira PRIMARY KEY (codigo_carteira)
+);
+
+-- Collection instructions: kinds (campo_modificacao 'A' changes the rebate; tipo_complemento 'N'
+-- a numeric complement; tipo_modificacao 'S' subtracts), the instructions given on a title, the
+-- instructions a bank is not sent (nao_enviar 1), and a customer's standing instruction.
+CREATE TABLE korva_fin.instrucao_cobranca (
+  codigo_instrucao  NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(100),
+  campo_modificacao VARCHAR2(1),
+  tipo_complemento  VARCHAR2(1),
+  tipo_modificacao  VARCHAR2(1),
+  CONSTRAINT pk_instrucao_cobranca PRIMARY KEY (codigo_instrucao)
+);
+
+CREATE TABLE korva_fin.instrucao_titulo (
+  sequencial_titulo_receber NUMBER(10) NOT NULL,
+  codigo_instrucao          NUMBER(10) NOT NULL,
+  complemento               VARCHAR2(100)
+);
+
+CREATE TABLE korva_fin.instrucao_banco (
+  codigo_instrucao NUMBER(10) NOT NULL,
+  codigo_banco     NUMBER(5) NOT NULL,
+  nao_enviar       NUMBER(1)
+);
+
+CREATE TABLE korva_fin.instrucao_cliente (
+  codigo_cliente NUMBER(10) NOT NULL,
+  complemento    VARCHAR2(200)
+);
+
+-- Receivables: the supplier-payment authorisation code (a title with one keeps its first boleto)
+-- and the typed line of the title's latest boleto.
+ALTER TABLE korva_fin.titulo_receber ADD (
+  supplier_codigo_autorizacao VARCHAR2(100),
+  linha_digitavel_boleto      VARCHAR2(60)
+);
+
+-- A stored boleto's eight printed instruction lines and the component's whole instruction text.
+ALTER TABLE korva_fin.titulo_receber_boleto ADD (
+  linha_instrucao_1 VARCHAR2(70),
+  linha_instrucao_2 VARCHAR2(70),
+  linha_instrucao_3 VARCHAR2(70),
+  linha_instrucao_4 VARCHAR2(70),
+  linha_instrucao_5 VARCHAR2(70),
+  linha_instrucao_6 VARCHAR2(70),
+  linha_instrucao_7 VARCHAR2(70),
+  linha_instrucao_8 VARCHAR2(70),
+  mensagem_completa VARCHAR2(4000)
+);
+
+-- Items of a Serasa PEFIN negative listing that carry their own boleto.
+CREATE TABLE korva_fin.serasa_pefin_item (
+  id_serasa_pefin_item      NUMBER(10) NOT NULL,
+  sequencial_titulo_receber NUMBER(10),
+  boleto_impresso           BLOB,
+  nome_arquivo              VARCHAR2(200),
+  linha_digitavel           VARCHAR2(60),
+  linha_instrucao_1         VARCHAR2(70),
+  linha_instrucao_2         VARCHAR2(70),
+  linha_instrucao_3         VARCHAR2(70),
+  linha_instrucao_4         VARCHAR2(70),
+  linha_instrucao_5         VARCHAR2(70),
+  linha_instrucao_6         VARCHAR2(70),
+  linha_instrucao_7         VARCHAR2(70),
+  linha_instrucao_8         VARCHAR2(70),
+  local_pagamento           VARCHAR2(70),
+  CONSTRAINT pk_serasa_pefin_item PRIMARY KEY (id_serasa_pefin_item)
 );

@@ -362,3 +362,6 @@ ALTER TABLE korva_fis.controle_data_faturamento ADD (
 );
 
 CREATE SEQUENCE korva_fis.sq_controle_data_faturamento;
+
+-- The company's finance e-mail (printed as the sender of boleto e-mails).
+ALTER TABLE korva_fis.empresa ADD email_financeiro VARCHAR2(200);

@@ -62,3 +62,7 @@ ALTER TABLE korva_rh.funcionario ADD permite_liberar_preco_venda NUMBER(1);
 -- permite_alterar_rom_integrado 1: the employee may change the load of a load list that a route
 -- planner already took.
 ALTER TABLE korva_rh.funcionario ADD permite_alterar_rom_integrado NUMBER(1);
+
+-- How the employee receives produced documents (modo_emissao_documento_edoc 'V': viewed
+-- instead of printed).
+ALTER TABLE korva_rh.funcionario ADD modo_emissao_documento_edoc VARCHAR2(1);

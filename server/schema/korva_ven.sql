@@ -16,12 +16,12 @@ CREATE TABLE korva_ven.parametros (
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
--- E-mail addresses of an entity by purpose; tipo_email 'FA' receives the billing documents
+-- E-mail addresses of an entity by purpose; tipo_mail 'FA' receives the billing documents
 -- (the NF-e XML and DANFE).
 CREATE TABLE korva_ven.entidade_email (
   id_entidade_email NUMBER(10) NOT NULL,
   id_entidade       NUMBER(10) NOT NULL,
-  tipo_email        VARCHAR2(2),
+  tipo_mail         VARCHAR2(2),
   email             VARCHAR2(200),
   CONSTRAINT pk_entidade_email PRIMARY KEY (id_entidade_email)
 );
@@ -1048,3 +1048,14 @@ ALTER TABLE korva_ven.item_pedido ADD (
   codigo_produto_cliente     VARCHAR2(60)
 );
 CREATE SEQUENCE korva_ven.sq_item_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Keys of new e-mail addresses of entities.
+CREATE SEQUENCE korva_ven.sq_entidade_email START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Boleto parameters of a company: the smallest boleto, the additional fee and whether the
+-- collection-instruction rebate is printed on the boleto (desconto_abatimento_boleto 1).
+ALTER TABLE korva_ven.parametros ADD (
+  valor_minimo_boleto        NUMBER(15,2),
+  taxa_adicional             NUMBER(15,2),
+  desconto_abatimento_boleto NUMBER(1)
+);

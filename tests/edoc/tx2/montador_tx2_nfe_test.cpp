@@ -183,7 +183,7 @@ TEST_F(MontadorTX2NFeTest, ItemExportAndFuelGroups) {
 }
 
 TEST_F(MontadorTX2NFeTest, EmailLines) {
-  db.Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_email, email) "
+  db.Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
              "VALUES (4, 200, 'FA', 'cte@transportes.com.br')");
   Linhas linhas = Montar();
   EXPECT_TRUE(TemTrecho(linhas, {"EmailDestinatario=fiscal@cliente.com.br,nfe@cliente.com.br",

@@ -1,0 +1,93 @@
+// What the boleto generation calls of the finance schema:
+//
+// korva_fin.pkg_titulo_receber.geranossonumero(p_sequencial_titulo_receber): gives the receivable
+//   its bank number (nosso número) in NUMERO_TITULO_BANCO, the next number of the counter of the
+//   collecting bank (the correspondent bank when the title has one): the bank's NUMERO_BOLETO when
+//   its TIPO_NUMERACAO_BOLETO is 'B' or null, the account's NUMERO_BOLETO when 'C' (the
+//   correspondent account, else the title's account, else the bank's default account). The
+//   counter is moved on. A receivable that already has a number keeps it, so a boleto made again
+//   carries the number the bank knows. Does not commit.
+// korva_fin.parcela(chave): the instalment number of the receivable, the digits after the last
+//   '-' of its NUMERO_TITULO ("4567-2" gives 2); 1 when it has none.
+// korva_fin.pkg_remessa.formata_codigo_cedente(banco, codigo): the beneficiary code as the bank
+//   prints it, its last character set apart by '-' ("1234567" gives "123456-7").
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+void GeraNossoNumero(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant chave = Arg(args, 0);
+  auto titulo = connection.Prepare(
+      "SELECT t.numero_titulo_banco, NVL(t.banco_correspondente, t.codigo_banco), "
+      "NVL(t.seq_conta_correspondente, NVL(t.sequencial_conta_corrente, b.sequencial_conta_corrente)), "
+      "NVL(b.tipo_numeracao_boleto, 'B') "
+      "FROM korva_fin.titulo_receber t, korva_fin.banco b "
+      "WHERE b.codigo_banco (+) = NVL(t.banco_correspondente, t.codigo_banco) AND t.sequencial_titulo_receber = :chave");
+  titulo->Bind("CHAVE", chave);
+  if (!titulo->Step()) throw EDatabaseError("ORA-20001: Título " + chave.AsString() + " não encontrado.", 20001);
+  if (!titulo->Value(0).IsNullOrEmpty()) return;
+  const Variant banco = titulo->Value(1);
+  const Variant conta = titulo->Value(2);
+  const bool porConta = titulo->Value(3).AsString() == "C";
+  titulo.reset();
+  double proximo = 0;
+  if (porConta) {
+    proximo = Number(FirstValue(connection,
+                                "SELECT NVL(numero_boleto, 0) + 1 FROM korva_fin.conta_corrente "
+                                "WHERE sequencial_conta_corrente = :conta",
+                                {{"CONTA", conta}}));
+    connection.Execute("UPDATE korva_fin.conta_corrente SET numero_boleto = :n WHERE sequencial_conta_corrente = :conta",
+                       {{"N", Variant(proximo)}, {"CONTA", conta}});
+  } else {
+    proximo = Number(FirstValue(connection,
+                                "SELECT NVL(numero_boleto, 0) + 1 FROM korva_fin.banco WHERE codigo_banco = :banco",
+                                {{"BANCO", banco}}));
+    connection.Execute("UPDATE korva_fin.banco SET numero_boleto = :n WHERE codigo_banco = :banco",
+                       {{"N", Variant(proximo)}, {"BANCO", banco}});
+  }
+  if (proximo < 1) throw EDatabaseError("ORA-20001: Banco do título sem numeração de boletos.", 20001);
+  connection.Execute(
+      "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = :n WHERE sequencial_titulo_receber = :chave",
+      {{"N", Variant(std::to_string(static_cast<long long>(proximo)))}, {"CHAVE", chave}});
+}
+
+Variant Parcela(sql::Connection& connection, const std::vector<Variant>& args) {
+  const std::string numero =
+      FirstValue(connection, "SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :c",
+                 {{"C", Arg(args, 0)}})
+          .AsString();
+  const size_t dash = numero.rfind('-');
+  std::string digits;
+  if (dash != std::string::npos) {
+    for (char c : numero.substr(dash + 1)) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+  }
+  return Variant(digits.empty() ? 1.0 : std::stod(digits));
+}
+
+Variant FormataCodigoCedente(sql::Connection&, const std::vector<Variant>& args) {
+  const std::string codigo = Arg(args, 1).AsString();
+  if (codigo.size() < 2) return Variant(codigo);
+  return Variant(codigo.substr(0, codigo.size() - 1) + "-" + codigo.substr(codigo.size() - 1));
+}
+
+}  // namespace
+
+void RegisterBoletoPackages() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterProcedure({"KORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO",
+                              {{"P_SEQUENCIAL_TITULO_RECEBER", sql::ParamDirection::In}},
+                              GeraNossoNumero});
+  registry.RegisterFunction({"KORVA_FIN.PARCELA", sql::ColumnKind::Float, Parcela});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", sql::ColumnKind::Text, FormataCodigoCedente});
+}
+
+}  // namespace korva::server
