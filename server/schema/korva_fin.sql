@@ -798,6 +798,7 @@ ALTER TABLE korva_fin.conta_corrente ADD (
   nosso_numero_fim     NUMBER(15),
   flag_mensagem        NUMBER(1),
   quantidade_resta_msg NUMBER(10)
+);
 
 -- ---------------------------------------------------------------------------------------------
 -- Laser boletos: what the boleto generation reads of banks, accounts, species and wallets, and

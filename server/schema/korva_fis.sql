@@ -365,3 +365,4 @@ CREATE SEQUENCE korva_fis.sq_controle_data_faturamento;
 
 -- The company's finance e-mail (printed as the sender of boleto e-mails).
 ALTER TABLE korva_fis.empresa ADD email_financeiro VARCHAR2(200);
+

@@ -5,6 +5,11 @@
 namespace korva::test {
 
 BoletoFixture::BoletoFixture() {
+  // The invoicing screen's range check, which the libraries attach as they load.
+  edoc::ServicosBoleto().acabouFaixaNN = [this](const Variant& banco, const Variant& conta) {
+    faixas_.emplace_back(banco.AsDouble(), conta.AsDouble());
+    return false;
+  };
   Execute("INSERT INTO korva.config_korva (ativa_log_auditoria, calculo_faturamento, calculo_mora, calculo_multa) "
           "VALUES (1, NULL, 'METODO_V', 'METODO_A')");
   Execute("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, endereco, numero, bairro, cep, cidade, uf) "
@@ -49,7 +54,10 @@ BoletoFixture::BoletoFixture() {
   Titulo(kTitulo, 1500.5);
 }
 
-BoletoFixture::~BoletoFixture() { form_.reset(); }
+BoletoFixture::~BoletoFixture() {
+  form_.reset();
+  edoc::ServicosBoleto() = edoc::TServicosBoleto();
+}
 
 void BoletoFixture::Titulo(int chave, double valor, int parcela) {
   const std::string c = std::to_string(chave);

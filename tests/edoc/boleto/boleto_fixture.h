@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "platform/data/database.h"
@@ -39,6 +41,8 @@ class BoletoFixture : public ::testing::Test {
   TestDriver driver_;
   os::ScopedShellRecorder shell_;
   Owned<edoc::TF_eDocImpressaoBoleto> form_;
+  // The range checks the run asked for: (bank, account).
+  std::vector<std::pair<double, double>> faixas_;
 };
 
 }  // namespace korva::test
