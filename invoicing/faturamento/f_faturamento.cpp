@@ -121,10 +121,15 @@ void TF_Faturamento::construirConsultas() {
   DS_Painel.SetDataSet(&Q_Painel);
   Q_Pesagem.Name = "Q_Pesagem";
   Q_Pesagem.SQL.SetText(kSqlPesagem);
+  Q_Pesagem.AfterOpen = [this](data::DataSet& dataSet) { Q_PesagemAfterOpen(dataSet); };
+  DsPesagem.SetDataSet(&Q_Pesagem);
   Q_PesoRomaneios.Name = "Q_PesoRomaneios";
   Q_PesoRomaneios.SQL.SetText(kSqlPesoRomaneios);
+  Q_PesoRomaneios.AfterOpen = [this](data::DataSet& dataSet) { Q_PesoRomaneiosAfterOpen(dataSet); };
+  DsPesoRomaneios.SetDataSet(&Q_PesoRomaneios);
   Q_PesoTipoFrota.Name = "Q_PesoTipoFrota";
   Q_PesoTipoFrota.SQL.SetText(kSqlPesoTipoFrota);
+  Q_PesoTipoFrota.AfterOpen = [this](data::DataSet& dataSet) { Q_PesoTipoFrotaAfterOpen(dataSet); };
 }
 
 void TF_Faturamento::construirTopo() {

@@ -43,9 +43,6 @@ struct TServicosFaturamento {
   // stops with "Consulta de clientes na Sefaz não disponível." so that no load list that needs
   // the check is invoiced without it.
   std::function<TConsultaClienteSefaz(double romaneio)> consultaClienteSefaz;
-  // The weighing check, shown when a weight difference is out of bounds and not released;
-  // true when the user accepts it. Missing: the run stops, as on cancel.
-  std::function<bool()> verificaPeso;
 };
 
 class TF_Faturamento : public TF_Single_Form {
@@ -137,6 +134,8 @@ class TF_Faturamento : public TF_Single_Form {
   data::DataSource DS_ObservacaoFaturamento;
   data::DataSource DS_ControleDataFaturamento;
   data::DataSource DS_Painel;
+  data::DataSource DsPesagem;
+  data::DataSource DsPesoRomaneios;
 
   // --- screen state ---
   std::string forma_faturamento;
@@ -170,6 +169,10 @@ class TF_Faturamento : public TF_Single_Form {
   void Q_RomaneioAfterOpen(data::DataSet& DataSet);
   void Q_RomaneioAfterPost(data::DataSet& DataSet);
   void Q_ObservacaoFaturamentoAfterOpen(data::DataSet& DataSet);
+  // Display formats of the weighing data sets.
+  void Q_PesagemAfterOpen(data::DataSet& DataSet);
+  void Q_PesoRomaneiosAfterOpen(data::DataSet& DataSet);
+  void Q_PesoTipoFrotaAfterOpen(data::DataSet& DataSet);
   void AdrockDateTimeEdit2Exit(TObject* Sender);
   void Timer1Timer(TObject* Sender);
 

@@ -2,6 +2,7 @@
 // one, and the scale's net weight matches the weight shipped on the weighing within the
 // company's (or the fleet type's) limits, or the difference was released.
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/f_verifica_peso.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/format.h"
@@ -69,9 +70,37 @@ bool TF_Faturamento::DiferencaPesoLiberada() {
                         liberacao.FieldByName("USUARIO_LIBERACAO_PESO").IsNull() &&
                         liberacao.FieldByName("JUSTIFICATIVA_LIBERACAO_PESO").IsNull();
   if (!pendente) return true;
-  // Without the weighing check the difference cannot be accepted: the run stops as on cancel.
-  if (!servicos.verificaPeso || !servicos.verificaPeso()) Abort();
+  // The check shows the difference just recorded.
+  Q_Pesagem.Close();
+  Q_Pesagem.Open();
+  F_VerificaPeso = CreateOwned<TF_VerificaPeso>(ApplicationOwner());
+  Owned<TF_VerificaPeso> verificacao(F_VerificaPeso);
+  const TModalResult resultado = verificacao->ShowModal();
+  F_VerificaPeso = nullptr;
+  if (resultado != mrOk) Abort();
   return true;
+}
+
+void TF_Faturamento::Q_PesagemAfterOpen(data::DataSet& DataSet) {
+  for (const char* campo : {"QUANTIDADE_GANCHO", "QUANTIDADE_PALLET"}) DataSet.FieldByName(campo).DisplayFormat = "##,##0.000";
+  for (const char* campo : {"PESO_LIQUIDO_PESAGEM", "TARA_PESAGEM", "PESO_BRUTO_PESAGEM"})
+    DataSet.FieldByName(campo).DisplayFormat = "###,###,##0";
+  DataSet.FieldByName("QTDE_CAIXAS_ROMANEIO").DisplayFormat = "##,##0";
+  for (const char* campo : {"PESO_LIQUIDO_ROMANEIO", "PESO_BRUTO_ROMANEIO", "PESO_ROMANEIO_CAIXARIA",
+                            "PESO_ROMANEIO_TENDAL", "DIFERENCA_PESO", "DIFERENCA_PESO_CAIXARIA", "DIFERENCA_PESO_TENDAL"})
+    DataSet.FieldByName(campo).DisplayFormat = "###,###,##0.000";
+}
+
+void TF_Faturamento::Q_PesoRomaneiosAfterOpen(data::DataSet& DataSet) {
+  for (const char* campo : {"PESO_TOTAL_GANCHO", "PESO_TOTAL_PALLET"}) DataSet.FieldByName(campo).DisplayFormat = "##,##0.000";
+  DataSet.FieldByName("QUANTIDADE_EXPEDIDO").DisplayFormat = "##,##0";
+  for (const char* campo : {"QUANTIDADE_PESO", "PESO_TOTAL_EXPEDIDO"})
+    DataSet.FieldByName(campo).DisplayFormat = "###,###,##0.000";
+}
+
+void TF_Faturamento::Q_PesoTipoFrotaAfterOpen(data::DataSet& DataSet) {
+  for (const char* campo : {"PESO_MAXIMO_FROTA_BALANCAO", "PESO_MINIMO_FROTA_BALANCAO"})
+    DataSet.FieldByName(campo).DisplayFormat = "##,##0";
 }
 
 void TF_Faturamento::GravaDiferencaPeso(double diferenca, const Variant& idPesagem) {

@@ -403,27 +403,107 @@ SELECT p.id_pesagem, p.peso_bruto, p.data_criacao
   FROM korva_pec.pesagem p
  WHERE p.id_pesagem = :id_pesagem)";
 
-// The weighing of a load list, as the weighing check shows it.
+// The weighing of a load list, as the weighing check shows it: the scale's weights; the load list's
+// shipped load (items and orders shipped, over the load list and its children) with its hooks
+// and pallets at the company's average weights, counted once per load list; and, for a weighing
+// taken in two steps at the loading places, the load of every load list on the weighing split by
+// the shipping place of the products' lines (1 boxes, with the pallets; 2 hanging carcasses,
+// with the hooks) and the difference at each place. No row when the weighing has no category or
+// the load list nothing shipped.
 inline constexpr const char* kSqlPesagem = R"(/*PRG# 4405*/
-SELECT r.id_pesagem,
-       r.sequencial_romaneio,
-       p.id_pesagem || ' - ' || TRIM(p.placa) || ' - ' || TO_CHAR(p.data_criacao, 'DD/MM/YYYY HH24:MI') pesagem,
-       p.peso_liquido peso_liquido_pesagem,
-       p.tara tara_pesagem,
-       p.peso_bruto peso_bruto_pesagem,
-       r.diferenca_peso
-  FROM korva_ven.romaneio r,
-       korva_pec.pesagem p
- WHERE p.id_pesagem = r.id_pesagem
-   AND r.sequencial_romaneio = :sequencial_romaneio)";
+SELECT b.*,
+       b.peso_itens + b.quantidade_gancho + b.quantidade_pallet peso_bruto_romaneio,
+       CASE WHEN NVL(b.peso_bruto_parcial, 0) > 0 THEN
+              DECODE(b.local_pesagem_parcial, 1, b.peso_bruto_parcial - NVL(b.tara_pesagem, 0) - b.peso_romaneio_caixaria, 0)
+            + DECODE(b.local_pesagem_final, 1, NVL(b.peso_bruto_final, 0) - b.peso_bruto_parcial - b.peso_romaneio_caixaria, 0)
+            ELSE 0 END diferenca_peso_caixaria,
+       CASE WHEN NVL(b.peso_bruto_parcial, 0) > 0 THEN
+              DECODE(b.local_pesagem_parcial, 2, b.peso_bruto_parcial - NVL(b.tara_pesagem, 0) - b.peso_romaneio_tendal, 0)
+            + DECODE(b.local_pesagem_final, 2, NVL(b.peso_bruto_final, 0) - b.peso_bruto_parcial - b.peso_romaneio_tendal, 0)
+            ELSE 0 END diferenca_peso_tendal,
+       CASE WHEN NVL(b.peso_bruto_parcial, 0) > 0 THEN 1 ELSE 0 END pesagem_local_embarque
+  FROM (SELECT r.id_pesagem,
+               r.sequencial_romaneio,
+               p.id_pesagem || ' - ' || TRIM(p.placa) || ' - ' ||
+                 TO_CHAR(NVL(p.data_peso_bruto, p.data_criacao), 'DD/MM/YYYY HH24:MI') pesagem,
+               p.peso_liquido peso_liquido_pesagem,
+               p.tara tara_pesagem,
+               p.peso_bruto peso_bruto_pesagem,
+               r.sequencial_romaneio || ' - ' || TO_CHAR(r.data_saida, 'DD/MM/YYYY') romaneio,
+               r.diferenca_peso,
+               NVL(r.quantidade_gancho, 0) * NVL(pa.peso_medio_gancho, 0) quantidade_gancho,
+               NVL(r.quantidade_pallet, 0) * NVL(pa.peso_medio_pallet, 0) quantidade_pallet,
+               p.local_pesagem_parcial,
+               p.peso_bruto_parcial,
+               p.local_pesagem_final,
+               p.peso_bruto_final,
+               (SELECT SUM(NVL(i.quantidade_expedido, 0))
+                  FROM korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i
+                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                   AND pd.sequencial_romaneio = rf.sequencial_romaneio
+                   AND i.sequencial_pedido = pd.sequencial_pedido
+                   AND pd.expedido = 1 AND i.expedido = 1) qtde_caixas_romaneio,
+               (SELECT SUM(NVL(i.quantidade_peso, 0))
+                  FROM korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i
+                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                   AND pd.sequencial_romaneio = rf.sequencial_romaneio
+                   AND i.sequencial_pedido = pd.sequencial_pedido
+                   AND pd.expedido = 1 AND i.expedido = 1) peso_liquido_romaneio,
+               (SELECT SUM(NVL(i.quantidade_peso_bruto, 0))
+                  FROM korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i
+                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                   AND pd.sequencial_romaneio = rf.sequencial_romaneio
+                   AND i.sequencial_pedido = pd.sequencial_pedido
+                   AND pd.expedido = 1 AND i.expedido = 1) peso_itens,
+               (SELECT NVL(SUM(DECODE(l.local_embarque, 1, NVL(i.quantidade_peso_bruto, 0), 0)), 0)
+                  FROM korva_ven.romaneio rw, korva_ven.pedido pd, korva_ven.item_pedido i, korva_ven.produto pr,
+                       korva_ven.linha l
+                 WHERE rw.id_pesagem = p.id_pesagem
+                   AND pd.sequencial_romaneio IN (SELECT rf.sequencial_romaneio FROM korva_ven.romaneio rf
+                                                   WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) =
+                                                         rw.sequencial_romaneio)
+                   AND i.sequencial_pedido = pd.sequencial_pedido
+                   AND pd.expedido = 1 AND i.expedido = 1
+                   AND pr.sequencial_produto = i.sequencial_produto
+                   AND l.sequencial_linha = pr.sequencial_linha)
+               + (SELECT NVL(SUM(NVL(rw.quantidade_pallet, 0) * NVL(pw.peso_medio_pallet, 0)), 0)
+                    FROM korva_ven.romaneio rw, korva_ven.parametros pw
+                   WHERE rw.id_pesagem = p.id_pesagem AND pw.codigo_empresa(+) = rw.codigo_empresa) peso_romaneio_caixaria,
+               (SELECT NVL(SUM(DECODE(l.local_embarque, 2, NVL(i.quantidade_peso_bruto, 0), 0)), 0)
+                  FROM korva_ven.romaneio rw, korva_ven.pedido pd, korva_ven.item_pedido i, korva_ven.produto pr,
+                       korva_ven.linha l
+                 WHERE rw.id_pesagem = p.id_pesagem
+                   AND pd.sequencial_romaneio IN (SELECT rf.sequencial_romaneio FROM korva_ven.romaneio rf
+                                                   WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) =
+                                                         rw.sequencial_romaneio)
+                   AND i.sequencial_pedido = pd.sequencial_pedido
+                   AND pd.expedido = 1 AND i.expedido = 1
+                   AND pr.sequencial_produto = i.sequencial_produto
+                   AND l.sequencial_linha = pr.sequencial_linha)
+               + (SELECT NVL(SUM(NVL(rw.quantidade_gancho, 0) * NVL(pw.peso_medio_gancho, 0)), 0)
+                    FROM korva_ven.romaneio rw, korva_ven.parametros pw
+                   WHERE rw.id_pesagem = p.id_pesagem AND pw.codigo_empresa(+) = rw.codigo_empresa) peso_romaneio_tendal
+          FROM korva_ven.romaneio r,
+               korva_pec.pesagem p,
+               korva_pec.categoria_pesagem cp,
+               korva_ven.parametros pa
+         WHERE r.sequencial_romaneio = :sequencial_romaneio
+           AND p.id_pesagem = r.id_pesagem
+           AND cp.id_categoria_pesagem = p.id_categoria_pesagem
+           AND pa.codigo_empresa(+) = r.codigo_empresa) b
+ WHERE b.peso_itens IS NOT NULL)";
 
 // The weight shipped on a weighing: every master or standalone load list on it with its children,
 // shipped items (item and order shipped, or not marked) by gross weight, plus hooks and pallets
-// at the company's average weights, each load list counted once.
+// at the company's average weights, each load list counted once; the load lists' numbers.
 inline constexpr const char* kSqlPesoRomaneios = R"(/*PRG# 4405*/
 SELECT NVL(SUM(x.peso_itens), 0) + NVL(SUM(x.peso_gancho), 0) + NVL(SUM(x.peso_pallet), 0) peso_total_expedido,
        NVL(SUM(x.peso_gancho), 0) peso_total_gancho,
-       NVL(SUM(x.peso_pallet), 0) peso_total_pallet
+       NVL(SUM(x.peso_pallet), 0) peso_total_pallet,
+       NVL(SUM(x.quantidade_expedido), 0) quantidade_expedido,
+       NVL(SUM(x.quantidade_peso), 0) quantidade_peso,
+       MAX(x.diferenca_peso) diferenca_peso,
+       SUBSTR(korva_ven.concatena_romaneio(:id_pesagem), 1, 200) romaneio
   FROM (SELECT (SELECT SUM(NVL(i.quantidade_peso_bruto, 0))
                   FROM korva_ven.romaneio rf,
                        korva_ven.pedido p,
@@ -433,6 +513,25 @@ SELECT NVL(SUM(x.peso_itens), 0) + NVL(SUM(x.peso_gancho), 0) + NVL(SUM(x.peso_p
                    AND i.sequencial_pedido = p.sequencial_pedido
                    AND NVL(p.expedido, 1) = 1
                    AND NVL(i.expedido, 1) = 1) peso_itens,
+               (SELECT SUM(NVL(i.quantidade_expedido, 0))
+                  FROM korva_ven.romaneio rf,
+                       korva_ven.pedido p,
+                       korva_ven.item_pedido i
+                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                   AND p.sequencial_romaneio = rf.sequencial_romaneio
+                   AND i.sequencial_pedido = p.sequencial_pedido
+                   AND NVL(p.expedido, 1) = 1
+                   AND NVL(i.expedido, 1) = 1) quantidade_expedido,
+               (SELECT SUM(NVL(i.quantidade_peso, 0))
+                  FROM korva_ven.romaneio rf,
+                       korva_ven.pedido p,
+                       korva_ven.item_pedido i
+                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                   AND p.sequencial_romaneio = rf.sequencial_romaneio
+                   AND i.sequencial_pedido = p.sequencial_pedido
+                   AND NVL(p.expedido, 1) = 1
+                   AND NVL(i.expedido, 1) = 1) quantidade_peso,
+               r.diferenca_peso,
                NVL(r.quantidade_gancho, 0) * NVL(pa.peso_medio_gancho, 0) peso_gancho,
                NVL(r.quantidade_pallet, 0) * NVL(pa.peso_medio_pallet, 0) peso_pallet
           FROM korva_ven.romaneio r,
@@ -573,5 +672,37 @@ inline constexpr const char* kSqlNotaAntecipadaElegivel = R"(
 inline constexpr const char* kSqlFaturamentoAntecipado = R"(BEGIN
   KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO, :NOTA_ANTECIPADA);
 END;)";
+
+// The release of a weighing divergence, written on every load list of the weighing.
+inline constexpr const char* kSqlGravaLiberacaoPeso = R"(UPDATE /*PRG#8978*/ korva_ven.romaneio
+   SET data_liberacao_peso = SYSDATE,
+       usuario_liberacao_peso = :usuario,
+       justificativa_liberacao_peso = :justificativa
+ WHERE id_pesagem = :id_pesagem)";
+
+// The company's mail settings for the release notice.
+inline constexpr const char* kSqlEmailEmpresa = R"(/*PRG# 4405*/
+SELECT e.smtp,
+       e.pop3,
+       e.mail_faturamento_saida,
+       e.senha_faturamento,
+       e.porta,
+       e.possui_conexao_segura_ssl,
+       e.utiliza_autenticacao_servidor
+  FROM korva_fis.empresa e
+ WHERE e.codigo_empresa = :codigo_empresa)";
+
+// The personal addresses ('PE') of the superiors of the employee with the user name.
+inline constexpr const char* kSqlEmailSuperiores = R"(/*PRG# 4405*/
+SELECT ee.email
+  FROM korva_rh.funcionario_subordinado fs,
+       korva_rh.funcionario sup,
+       korva_ven.entidade_email ee
+ WHERE fs.codigo_subordinado IN (SELECT f.codigo_funcionario FROM korva_rh.funcionario f
+                                  WHERE f.username = :usuario)
+   AND sup.codigo_funcionario = fs.codigo_funcionario
+   AND ee.id_entidade = sup.id_entidade
+   AND ee.tipo_email = 'PE'
+ ORDER BY ee.id_entidade_email)";
 
 }  // namespace korva::invoicing

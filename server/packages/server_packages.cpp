@@ -19,6 +19,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaSaida();
     RegisterDesfazerFaturamento();
     RegisterControleDataFaturamento();
+    RegisterConcatenaRomaneio();
     RegisterPkgMdfe();
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();

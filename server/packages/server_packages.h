@@ -39,6 +39,8 @@ void RegisterDesfazerFaturamento();
 // korva_mat.pkg_nota_saida.abrir_data_faturamento and fechar_data_faturamento: the invoicing
 // days a company opens and closes.
 void RegisterControleDataFaturamento();
+// korva_ven.concatena_romaneio: the load lists of a truck weighing as one text.
+void RegisterConcatenaRomaneio();
 // korva_fis.pkg_mdfe.faturar_mdfe_romaneio: the cargo manifest of an invoiced load list.
 void RegisterPkgMdfe();
 // korva.PERMISSAO_EMPRESA: the companies the session's user may work for.

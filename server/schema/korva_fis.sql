@@ -366,3 +366,15 @@ CREATE SEQUENCE korva_fis.sq_controle_data_faturamento;
 -- The company's finance e-mail (printed as the sender of boleto e-mails).
 ALTER TABLE korva_fis.empresa ADD email_financeiro VARCHAR2(200);
 
+-- The company's mail settings for the invoicing notices: SMTP host (smtp, also the POP host), POP
+-- port (pop3), SMTP port (porta), the sending account and its password, whether the server asks
+-- for authentication and whether the connection is secure (1).
+ALTER TABLE korva_fis.empresa ADD (
+  smtp                          VARCHAR2(100),
+  pop3                          NUMBER(5),
+  porta                         NUMBER(5),
+  mail_faturamento_saida        VARCHAR2(100),
+  senha_faturamento             VARCHAR2(100),
+  possui_conexao_segura_ssl     NUMBER(1),
+  utiliza_autenticacao_servidor NUMBER(1)
+);

@@ -113,3 +113,14 @@ CREATE TABLE korva_pec.categoria_pesagem (
   confere_faturamento  NUMBER(1),
   CONSTRAINT pk_categoria_pesagem PRIMARY KEY (id_categoria_pesagem)
 );
+
+-- A weighing taken in two steps at the loading places: the partial gross weight and the place
+-- where it was taken (1 boxes line, 2 hanging carcasses), the final gross weight and its place,
+-- and when the gross weight was taken.
+ALTER TABLE korva_pec.pesagem ADD (
+  data_peso_bruto       DATE,
+  local_pesagem_parcial NUMBER(1),
+  peso_bruto_parcial    NUMBER(15,3),
+  local_pesagem_final   NUMBER(1),
+  peso_bruto_final      NUMBER(15,3)
+);

@@ -66,3 +66,16 @@ ALTER TABLE korva_rh.funcionario ADD permite_alterar_rom_integrado NUMBER(1);
 -- How the employee receives produced documents (modo_emissao_documento_edoc 'V': viewed
 -- instead of printed).
 ALTER TABLE korva_rh.funcionario ADD modo_emissao_documento_edoc VARCHAR2(1);
+
+-- Who may release a load list whose truck weighing diverges from the load, and who may let
+-- through orders whose customers could not be checked at SEFAZ; an employee's superiors
+-- (codigo_funcionario is the superior of codigo_subordinado).
+ALTER TABLE korva_rh.funcionario ADD (
+  libera_carregamento_divergente NUMBER(1),
+  libera_pedido_sem_sintegra     NUMBER(1)
+);
+
+CREATE TABLE korva_rh.funcionario_subordinado (
+  codigo_funcionario NUMBER(10) NOT NULL,
+  codigo_subordinado NUMBER(10) NOT NULL
+);

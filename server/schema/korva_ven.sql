@@ -1059,3 +1059,11 @@ ALTER TABLE korva_ven.parametros ADD (
   taxa_adicional             NUMBER(15,2),
   desconto_abatimento_boleto NUMBER(1)
 );
+
+-- Product lines and their shipping place (local_embarque 1 boxes, 2 hanging carcasses).
+CREATE TABLE korva_ven.linha (
+  sequencial_linha NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(60),
+  local_embarque   NUMBER(1),
+  CONSTRAINT pk_linha PRIMARY KEY (sequencial_linha)
+);

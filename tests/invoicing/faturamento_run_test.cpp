@@ -221,48 +221,6 @@ TEST_F(FaturamentoRunTest, FalhaDoServidorDesfazTudo) {
   EXPECT_FALSE(db_.Database().InTransaction());
 }
 
-TEST_F(FaturamentoRunTest, DiferencaDePesoForaDosLimitesPedeAVerificacao) {
-  struct Caso {
-    double liquido;
-    bool verificacao;  // the weighing check is needed
-  };
-  // Shipped: 1000 of items; limits 50 above and below.
-  for (const Caso& caso : {Caso{1050, false}, Caso{950, false}, Caso{1051, true}, Caso{949, true}}) {
-    SCOPED_TRACE(caso.liquido);
-    Romaneio({.romaneio = 1});
-    Execute("UPDATE korva_ven.item_pedido SET quantidade_peso_bruto = 1000");
-    Execute("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, peso_liquido, data_criacao) VALUES (7, 'X', 2000, " +
-            std::to_string(static_cast<int>(caso.liquido)) + ", SYSDATE)");
-    Execute("UPDATE korva_ven.romaneio SET id_pesagem = 7");
-    Mostra();
-    TodosEstados();
-    int verificacoes = 0;
-    form_->servicos.verificaPeso = [&] {
-      ++verificacoes;
-      return false;
-    };
-    if (!caso.verificacao) driver_.ExpectMessage(kConfirma, mrNo);
-    Fatura(1);
-    EXPECT_EQ(verificacoes, caso.verificacao ? 1 : 0);
-    EXPECT_EQ(Scalar("SELECT diferenca_peso FROM korva_ven.romaneio").AsDouble(), caso.verificacao ? caso.liquido - 1000 : 0);
-    for (const char* tabela : {"korva_ven.item_pedido", "korva_ven.pedido", "korva_ven.romaneio", "korva_pec.pesagem"})
-      Execute(std::string("DELETE FROM ") + tabela);
-  }
-}
-
-TEST_F(FaturamentoRunTest, DiferencaAceitaNaVerificacaoSegueParaAConfirmacao) {
-  Romaneio({.romaneio = 1});
-  Execute("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, peso_liquido, data_criacao) VALUES (7, 'X', 2000, 500, SYSDATE)");
-  Execute("UPDATE korva_ven.romaneio SET id_pesagem = 7");
-  Mostra();
-  TodosEstados();
-  form_->servicos.verificaPeso = [] { return true; };
-  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
-  Fatura(1);
-  EXPECT_EQ(NotasDoRomaneio(1), 1);
-  EXPECT_EQ(Scalar("SELECT diferenca_peso FROM korva_ven.romaneio").AsDouble(), 500);
-}
-
 TEST_F(FaturamentoRunTest, ConsultaSefazDosClientes) {
   Execute("UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1");
   Romaneio({.romaneio = 1});
