@@ -702,7 +702,7 @@ SELECT ee.email
                                   WHERE f.username = :usuario)
    AND sup.codigo_funcionario = fs.codigo_funcionario
    AND ee.id_entidade = sup.id_entidade
-   AND ee.tipo_email = 'PE'
+   AND ee.tipo_mail = 'PE'
  ORDER BY ee.id_entidade_email)";
 
 }  // namespace korva::invoicing

@@ -154,9 +154,9 @@ TEST_F(PesagemTest, LiberacaoGravaEmTodosOsRomaneiosDaPesagemEAvisaOsSuperiores)
   Execute("INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, username, id_entidade) "
           "VALUES (2, 2, 'Gerente', 'GERENTE', 12)");
   Execute("INSERT INTO korva_rh.funcionario_subordinado (codigo_funcionario, codigo_subordinado) VALUES (2, 1)");
-  Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_email, email) "
+  Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
           "VALUES (1, 12, 'PE', 'gerente@korva.com.br')");
-  Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_email, email) "
+  Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
           "VALUES (2, 12, 'FA', 'faturas@korva.com.br')");
   RomaneioPesado(1, 2500);
   RomaneioPesado(2, 2500);  // two load lists on one weighing: 2000 kg shipped
@@ -247,7 +247,7 @@ TEST_F(PesagemTest, SemSuperioresOuSemServidorALiberacaoFicaGravada) {
   RomaneioPesado(1, 2500);
   Execute("INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, username, id_entidade) "
           "VALUES (2, 2, 'Gerente', 'GERENTE', 12)");
-  Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_email, email) "
+  Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
           "VALUES (1, 12, 'PE', 'gerente@korva.com.br')");
   // No superior: nothing is sent, the release stands.
   Mostra();
