@@ -26,6 +26,7 @@
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/fiscal/chave_acesso.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
@@ -51,40 +52,7 @@ Variant ProximoNumero(sql::Connection& connection, const std::vector<Variant>& a
   return statement->Value(0);
 }
 
-// IBGE codes of the states, the first two digits of an access key.
-int CodigoUF(const std::string& uf) {
-  static const std::map<std::string, int> codigos = {
-      {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17}, {"MA", 21}, {"PI", 22},
-      {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27}, {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32},
-      {"RJ", 33}, {"SP", 35}, {"PR", 41}, {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}};
-  auto found = codigos.find(uf);
-  if (found == codigos.end()) throw EDatabaseError("ORA-20001: UF do emitente inválida para a chave de acesso: " + uf, 20001);
-  return found->second;
-}
-
-std::string Digitos(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c >= '0' && c <= '9') digits += c;
-  return digits;
-}
-
-std::string Preenchido(const std::string& digits, size_t width) {
-  std::string text = digits.size() > width ? digits.substr(digits.size() - width) : digits;
-  return std::string(width - text.size(), '0') + text;
-}
-
-char DigitoModulo11(const std::string& key) {
-  int weight = 2, sum = 0;
-  for (auto it = key.rbegin(); it != key.rend(); ++it) {
-    sum += (*it - '0') * weight;
-    weight = weight == 9 ? 2 : weight + 1;
-  }
-  const int rest = sum % 11;
-  return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
-}
-
-std::string Inteiro(const Variant& value) { return std::to_string(static_cast<long long>(std::llround(value.AsDouble()))); }
+long long Inteiro(const Variant& value) { return std::llround(value.AsDouble()); }
 
 Variant ChaveAcesso(sql::Connection& connection, const std::vector<Variant>& args) {
   auto statement = Consulta(connection,
@@ -94,17 +62,21 @@ Variant ChaveAcesso(sql::Connection& connection, const std::vector<Variant>& arg
                             {{"ID", args.at(0)}});
   if (!statement->Step()) return Variant::Null();
   if (statement->Value(4).IsNullOrEmpty() || statement->Value(5).IsNullOrEmpty()) return Variant::Null();
-  const TDateTime emissao = statement->Value(1).AsDouble();
-  const DateParts data = DecodeDate(emissao);
-  std::string key = std::to_string(CodigoUF(statement->Value(0).AsString()));
-  key += Preenchido(std::to_string(data.year % 100), 2) + Preenchido(std::to_string(data.month), 2);
-  key += Preenchido(Digitos(statement->Value(2).AsString()), 14);
-  key += Preenchido(Digitos(statement->Value(3).AsString()), 2);
-  key += Preenchido(Inteiro(statement->Value(4)), 3);
-  key += Preenchido(Inteiro(statement->Value(5)), 9);
-  key += Preenchido(Inteiro(statement->Value(6)), 1);
-  key += Preenchido(Inteiro(statement->Value(7)), 8);
-  key += DigitoModulo11(key);
+  const std::string uf = statement->Value(0).AsString();
+  const int codigoUF = CodigoUF(uf);
+  if (codigoUF == 0) throw EDatabaseError("ORA-20001: UF do emitente inválida para a chave de acesso: " + uf, 20001);
+  const DateParts data = DecodeDate(statement->Value(1).AsDouble());
+  PartesChaveAcesso partes;
+  partes.codigoUF = codigoUF;
+  partes.ano = data.year;
+  partes.mes = data.month;
+  partes.cnpj = statement->Value(2).AsString();
+  partes.modelo = statement->Value(3).AsString();
+  partes.serie = Inteiro(statement->Value(4));
+  partes.numero = Inteiro(statement->Value(5));
+  partes.formaEmissao = static_cast<int>(Inteiro(statement->Value(6)));
+  partes.codigoNumerico = Inteiro(statement->Value(7));
+  const std::string key = MontaChaveAcesso(partes);
   return Variant(key);
 }
 

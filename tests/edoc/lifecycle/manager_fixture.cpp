@@ -52,11 +52,11 @@ void ManagerFixture::NotaRomaneio(int id, int romaneio, const std::string& situa
           "VALUES (" + std::to_string(id) + ", 1, " + std::to_string(id) + ", " + std::to_string(romaneio) + ")");
   Execute("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
           "situacao, emit_uf, emit_cnpj_cpf, emit_razao_social, dest_razao_social, data_emissao, data_saida_entrada, "
-          "data_criacao, valor_total, peso_bruto) VALUES (" +
+          "data_criacao, valor_total, peso_bruto, natureza_operacao, dest_cnpj_cpf, dest_uf) VALUES (" +
           std::to_string(id) + ", 1, " + std::to_string(id) + ", 'S', 1, '" + situacao +
           "', 'SP', '12345678000195', 'Korva Alimentos', 'Cliente " + std::to_string(id) +
           "', TO_DATE('15/03/2026', 'dd/mm/yyyy'), TO_DATE('15/03/2026', 'dd/mm/yyyy'), SYSDATE + " +
-          std::to_string(id) + " / 86400, 100 * " + std::to_string(id) + ", 10)");
+          std::to_string(id) + " / 86400, 100 * " + std::to_string(id) + ", 10, 'VENDA DE MERCADORIA', '98765432000110', 'PR')");
 }
 
 std::string ManagerFixture::Chave(int id, int numero) {

@@ -16,6 +16,15 @@ namespace {
 const std::string kChave1 = "35240112345678000195550010000001231123456789";
 const std::string kChave2 = "35240112345678000195550010000001241123456780";
 
+// A note of a batch with the fields the service requires.
+std::string Nota(const std::string& chave, const std::string& numero) {
+  return "INCLUIR\r\nId_A03=NFe" + chave + "\r\nnNF_B08=" + numero +
+         "\r\ncUF_B02=35\r\ncNF_B03=23456789\r\nnatOp_B04=VENDA\r\nmod_B06=55\r\nserie_B07=1\r\n"
+         "dhEmi_B09=2024-01-10T10:00:00-03:00\r\ntpNF_B11=1\r\ntpEmis_B22=1\r\ntpAmb_B24=2\r\n"
+         "CNPJ_C02=12345678000195\r\nxNome_C03=KORVA\r\nCNPJ_E02=98765432000110\r\nxNome_E04=CLIENTE\r\n"
+         "vNF_W16=10.00\r\nSALVAR\r\n";
+}
+
 class DocumentServiceFakeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,8 +39,7 @@ class DocumentServiceFakeTest : public ::testing::Test {
 };
 
 TEST_F(DocumentServiceFakeTest, BatchSendAndConsultAnswerOneLinePerNoteInTheAskedFields) {
-  const std::string lote = "NumLote=15\r\nFormato=tx2\r\nINCLUIR\r\nId_A03=NFe" + kChave1 +
-                           "\r\nnNF_B08=123\r\nSALVAR\r\nINCLUIR\r\nID_A03=NFe" + kChave2 + "\r\nSALVAR\r\n";
+  const std::string lote = "NumLote=15\r\nFormato=tx2\r\n" + Nota(kChave1, "123") + Nota(kChave2, "124");
   service.Responder(kChave1, {.protocolo = "135240000000001", .cstat = "100", .xmotivo = "Autorizado o uso da NF-e",
                               .situacao = "AUTORIZADA", .dtAutorizacao = "01/02/2024 10:11:12", .nnf = "123",
                               .serie = "1", .xml = "<nfeProc><NFe/></nfeProc>"});
@@ -44,8 +52,10 @@ TEST_F(DocumentServiceFakeTest, BatchSendAndConsultAnswerOneLinePerNoteInTheAske
   EXPECT_EQ(lotes[0].formato, "tx2");
   EXPECT_FALSE(lotes[0].ignorarModo);
   EXPECT_EQ(lotes[0].chaves, (std::vector<std::string>{kChave1, kChave2}));
-  EXPECT_EQ(lotes[0].documentos.at(0).linhas,
-            (std::vector<std::string>{"INCLUIR", "Id_A03=NFe" + kChave1, "nNF_B08=123", "SALVAR"}));
+  EXPECT_EQ(lotes[0].documentos.at(0).linhas.front(), "INCLUIR");
+  EXPECT_EQ(lotes[0].documentos.at(0).linhas.at(1), "Id_A03=NFe" + kChave1);
+  EXPECT_EQ(lotes[0].documentos.at(0).Campo("NNF_B08"), "123");
+  EXPECT_EQ(lotes[0].documentos.at(0).linhas.back(), "SALVAR");
 
   const std::string resposta = client.Get(
       Url("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"

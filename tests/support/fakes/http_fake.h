@@ -1,97 +1,13 @@
 #pragma once
-// A loopback HTTP server for tests: listens on 127.0.0.1 at a free port from construction until
-// Stop() or destruction, answers each request from a script of routes (method + path) and
-// records every request it receives. Fakes of particular services are built on it.
-//
-//   HttpFake server;
-//   server.On("POST", "/login", FakeReply::Text("ok").WithHeader("Set-Cookie", "s=1"));
-//   ... client calls server.Url("/login") ...
-//   EXPECT_EQ(server.Requests().at(0).Header("X-Token"), "abc");
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+// The tests' loopback HTTP server: the one the stand-ins of outside services are built on
+// (services/http/loopback_http_server.h), under the names the fakes use.
+#include "services/http/loopback_http_server.h"
 
 namespace korva::test {
 
-struct RecordedPart {  // one part of a multipart/form-data request
-  std::string name;
-  std::string fileName;
-  std::string contentType;
-  std::string content;
-};
-
-struct RecordedRequest {
-  std::string method;
-  std::string path;     // decoded path, without the query
-  std::string query;    // raw query text after "?", as sent
-  std::string version;  // "HTTP/1.1" or "HTTP/1.0"
-  // Names as sent; the server keeps no header whose value is empty.
-  std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;                                          // raw body (empty for multipart)
-  std::vector<RecordedPart> parts;                           // multipart/form-data parts
-
-  bool HasHeader(const std::string& name) const;
-  // The value of the first header of that name (ignoring case), "" when absent.
-  std::string Header(const std::string& name) const;
-  // The cookies of the Cookie header, name → value, in the order sent.
-  std::vector<std::pair<std::string, std::string>> Cookies() const;
-  std::string Cookie(const std::string& name) const;
-  // A query parameter, decoded ("" when absent).
-  std::string QueryParam(const std::string& name) const;
-};
-
-struct FakeReply {
-  int status = 200;
-  std::string contentType = "text/plain; charset=utf-8";
-  std::string body;
-  std::vector<std::pair<std::string, std::string>> headers;
-  std::chrono::milliseconds delay{0};  // waited before answering (cut short by Stop)
-
-  static FakeReply Text(std::string body, int status = 200);
-  static FakeReply Json(std::string body, int status = 200);
-  static FakeReply Xml(std::string body, int status = 200);
-  static FakeReply Bytes(std::string body, std::string contentType, int status = 200);
-  FakeReply& WithHeader(std::string name, std::string value);
-  FakeReply& WithDelay(std::chrono::milliseconds wait);
-};
-
-class HttpFake {
- public:
-  using Handler = std::function<FakeReply(const RecordedRequest&)>;
-
-  HttpFake();
-  ~HttpFake();
-  HttpFake(const HttpFake&) = delete;
-  HttpFake& operator=(const HttpFake&) = delete;
-
-  int Port() const;
-  std::string BaseUrl() const;                    // "http://127.0.0.1:<port>"
-  std::string Url(const std::string& path) const;  // BaseUrl() + path
-
-  // Routes: `method` is matched ignoring case ("*" matches any); `path` exactly, or as a prefix
-  // when it ends in "*". A later route for the same request wins over an earlier one. A
-  // request no route matches is recorded and answered 404.
-  void On(const std::string& method, const std::string& path, FakeReply reply);
-  void On(const std::string& method, const std::string& path, Handler handler);
-  // Replies handed out in order; the last one is repeated.
-  void OnSequence(const std::string& method, const std::string& path, std::vector<FakeReply> replies);
-  // GET `path` answers the file's current bytes.
-  void ServeFile(const std::string& path, const std::string& filePath,
-                 const std::string& contentType = "application/octet-stream");
-
-  std::vector<RecordedRequest> Requests() const;
-  RecordedRequest LastRequest() const;  // fails the test when nothing arrived
-  size_t RequestCount() const;
-  void ClearRequests();
-
-  void Stop();
-
- private:
-  struct State;
-  std::shared_ptr<State> state_;
-};
+using HttpFake = services::LoopbackHttpServer;
+using FakeReply = services::HttpReply;
+using RecordedRequest = services::RecordedRequest;
+using RecordedPart = services::RecordedPart;
 
 }  // namespace korva::test

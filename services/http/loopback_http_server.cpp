@@ -1,7 +1,7 @@
-#include "support/fakes/http_fake.h"
+#include "services/http/loopback_http_server.h"
 
-#include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
 #include <strings.h>
 
 #include <condition_variable>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace korva::test {
+namespace korva::services {
 
 namespace {
 
@@ -87,30 +87,30 @@ std::string RecordedRequest::QueryParam(const std::string& name) const {
   return "";
 }
 
-FakeReply FakeReply::Text(std::string body, int status) {
+HttpReply HttpReply::Text(std::string body, int status) {
   return Bytes(std::move(body), "text/plain; charset=utf-8", status);
 }
-FakeReply FakeReply::Json(std::string body, int status) { return Bytes(std::move(body), "application/json", status); }
-FakeReply FakeReply::Xml(std::string body, int status) {
+HttpReply HttpReply::Json(std::string body, int status) { return Bytes(std::move(body), "application/json", status); }
+HttpReply HttpReply::Xml(std::string body, int status) {
   return Bytes(std::move(body), "text/xml; charset=utf-8", status);
 }
-FakeReply FakeReply::Bytes(std::string body, std::string contentType, int status) {
-  FakeReply reply;
+HttpReply HttpReply::Bytes(std::string body, std::string contentType, int status) {
+  HttpReply reply;
   reply.status = status;
   reply.contentType = std::move(contentType);
   reply.body = std::move(body);
   return reply;
 }
-FakeReply& FakeReply::WithHeader(std::string name, std::string value) {
+HttpReply& HttpReply::WithHeader(std::string name, std::string value) {
   headers.emplace_back(std::move(name), std::move(value));
   return *this;
 }
-FakeReply& FakeReply::WithDelay(std::chrono::milliseconds wait) {
+HttpReply& HttpReply::WithDelay(std::chrono::milliseconds wait) {
   delay = wait;
   return *this;
 }
 
-struct HttpFake::State {
+struct LoopbackHttpServer::State {
   struct Route {
     std::string method;
     std::string path;
@@ -157,8 +157,8 @@ struct HttpFake::State {
         }
       }
     }
-    FakeReply reply = handler ? handler(request)
-                              : FakeReply::Text("no route for " + request.method + " " + request.path, 404);
+    HttpReply reply = handler ? handler(request)
+                              : HttpReply::Text("no route for " + request.method + " " + request.path, 404);
     if (reply.delay.count() > 0) {
       std::unique_lock lock(mutex);
       stopped.wait_for(lock, reply.delay, [this] { return stopping; });
@@ -169,7 +169,7 @@ struct HttpFake::State {
   }
 };
 
-HttpFake::HttpFake() : state_(std::make_shared<State>()) {
+LoopbackHttpServer::LoopbackHttpServer(int port) : state_(std::make_shared<State>()) {
   State& state = *state_;
   auto serve = [&state](const httplib::Request& in, httplib::Response& out) { state.Serve(in, out); };
   state.server.Get(".*", serve);
@@ -178,15 +178,27 @@ HttpFake::HttpFake() : state_(std::make_shared<State>()) {
   state.server.Patch(".*", serve);
   state.server.Delete(".*", serve);
   state.server.Options(".*", serve);
-  state.port = state.server.bind_to_any_port("127.0.0.1");
-  if (state.port <= 0) throw std::runtime_error("HttpFake: cannot bind a port on 127.0.0.1");
+  // Address reuse only: the library's default also shares the port (SO_REUSEPORT), which would let
+  // a second server listen on a port in use.
+  state.server.set_socket_options([](int sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  if (port == 0) {
+    state.port = state.server.bind_to_any_port("127.0.0.1");
+    if (state.port <= 0) throw std::runtime_error("cannot listen on a free port of 127.0.0.1");
+  } else {
+    if (!state.server.bind_to_port("127.0.0.1", port))
+      throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + " (port in use?)");
+    state.port = port;
+  }
   state.thread = std::thread([&state] { state.server.listen_after_bind(); });
   while (!state.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-HttpFake::~HttpFake() { Stop(); }
+LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 
-void HttpFake::Stop() {
+void LoopbackHttpServer::Stop() {
   {
     std::lock_guard lock(state_->mutex);
     state_->stopping = true;
@@ -196,65 +208,62 @@ void HttpFake::Stop() {
   if (state_->thread.joinable()) state_->thread.join();
 }
 
-int HttpFake::Port() const { return state_->port; }
-std::string HttpFake::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
-std::string HttpFake::Url(const std::string& path) const { return BaseUrl() + path; }
+int LoopbackHttpServer::Port() const { return state_->port; }
+std::string LoopbackHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
+std::string LoopbackHttpServer::Url(const std::string& path) const { return BaseUrl() + path; }
 
-void HttpFake::On(const std::string& method, const std::string& path, FakeReply reply) {
+void LoopbackHttpServer::On(const std::string& method, const std::string& path, HttpReply reply) {
   On(method, path, [reply](const RecordedRequest&) { return reply; });
 }
 
-void HttpFake::On(const std::string& method, const std::string& path, Handler handler) {
+void LoopbackHttpServer::On(const std::string& method, const std::string& path, Handler handler) {
   std::lock_guard lock(state_->mutex);
   state_->routes.push_back({method, path, std::move(handler)});
 }
 
-void HttpFake::OnSequence(const std::string& method, const std::string& path, std::vector<FakeReply> replies) {
-  if (replies.empty()) throw std::invalid_argument("HttpFake::OnSequence needs at least one reply");
-  auto queue = std::make_shared<std::vector<FakeReply>>(std::move(replies));
+void LoopbackHttpServer::OnSequence(const std::string& method, const std::string& path, std::vector<HttpReply> replies) {
+  if (replies.empty()) throw std::invalid_argument("LoopbackHttpServer::OnSequence needs at least one reply");
+  auto queue = std::make_shared<std::vector<HttpReply>>(std::move(replies));
   auto next = std::make_shared<size_t>(0);
   // Handlers run on server threads; the counter is guarded by the handler's own mutex.
   auto guard = std::make_shared<std::mutex>();
   On(method, path, [queue, next, guard](const RecordedRequest&) {
     std::lock_guard lock(*guard);
-    const FakeReply& reply = (*queue)[std::min(*next, queue->size() - 1)];
+    const HttpReply& reply = (*queue)[std::min(*next, queue->size() - 1)];
     ++*next;
     return reply;
   });
 }
 
-void HttpFake::ServeFile(const std::string& path, const std::string& filePath, const std::string& contentType) {
+void LoopbackHttpServer::ServeFile(const std::string& path, const std::string& filePath, const std::string& contentType) {
   On("GET", path, [filePath, contentType](const RecordedRequest&) {
     std::ifstream file(filePath, std::ios::binary);
-    if (!file) return FakeReply::Text("missing file " + filePath, 404);
+    if (!file) return HttpReply::Text("missing file " + filePath, 404);
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    return FakeReply::Bytes(bytes.str(), contentType);
+    return HttpReply::Bytes(bytes.str(), contentType);
   });
 }
 
-std::vector<RecordedRequest> HttpFake::Requests() const {
+std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {
   std::lock_guard lock(state_->mutex);
   return state_->requests;
 }
 
-RecordedRequest HttpFake::LastRequest() const {
+RecordedRequest LoopbackHttpServer::LastRequest() const {
   std::lock_guard lock(state_->mutex);
-  if (state_->requests.empty()) {
-    ADD_FAILURE() << "HttpFake at " << BaseUrl() << " received no request";
-    return {};
-  }
+  if (state_->requests.empty()) throw std::logic_error("the server at " + BaseUrl() + " received no request");
   return state_->requests.back();
 }
 
-size_t HttpFake::RequestCount() const {
+size_t LoopbackHttpServer::RequestCount() const {
   std::lock_guard lock(state_->mutex);
   return state_->requests.size();
 }
 
-void HttpFake::ClearRequests() {
+void LoopbackHttpServer::ClearRequests() {
   std::lock_guard lock(state_->mutex);
   state_->requests.clear();
 }
 
-}  // namespace korva::test
+}  // namespace korva::services

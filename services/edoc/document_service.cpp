@@ -1,0 +1,460 @@
+#include "services/edoc/document_service.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+#include "services/edoc/nota_emitida.h"
+
+namespace korva::services {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kKinds[] = {"nfe", "cte", "mdfe"};
+
+std::string Decode(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() &&
+               std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+bool StartsNoCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && strncasecmp(text.c_str(), prefix.c_str(), prefix.size()) == 0;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> items;
+  std::string item;
+  std::istringstream input(text);
+  while (std::getline(input, item, separator)) items.push_back(item);
+  return items;
+}
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Characters of a UTF-8 text.
+size_t Characters(const std::string& text) {
+  size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::string Agora() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
+  return text;
+}
+
+// The login cookie's fields, from every Cookie header line of the request.
+std::map<std::string, std::string> Login(const RecordedRequest& request) {
+  std::map<std::string, std::string> campos;
+  for (const auto& [name, value] : request.headers) {
+    if (!SameNoCase(name, "Cookie")) continue;
+    for (const std::string& item : Split(value, ';')) {
+      const std::string cookie = Trim(item);
+      if (!StartsNoCase(cookie, "ManagerAPIWeb=")) continue;
+      for (const std::string& campo : Split(cookie.substr(14), '&')) {
+        const size_t equals = campo.find('=');
+        if (equals != std::string::npos) campos[campo.substr(0, equals)] = campo.substr(equals + 1);
+      }
+    }
+  }
+  return campos;
+}
+
+void Grava(const std::string& pasta, const std::string& nome, const std::string& texto) {
+  if (pasta.empty()) return;
+  std::ofstream(fs::path(pasta) / nome, std::ios::binary) << texto;
+}
+
+}  // namespace
+
+struct DocumentService::State {
+  struct Credenciais {
+    std::string grupo, usuario, senha;
+  };
+  // A note the service accepted, with what it made of it.
+  struct Nota {
+    LoteDocumento documento;
+    std::string pdf;
+  };
+
+  std::mutex mutex;
+  std::string delimitador;
+  std::string pasta;
+  std::map<std::string, DocumentAnswer> respostas;  // scripted
+  std::map<std::string, DocumentAnswer> proprias;   // the stand-in's own
+  std::map<std::string, Nota> notas;
+  std::map<std::string, std::string> xmls;
+  std::map<std::string, std::string> operacoes;  // "envia", "resolve", "descarta"
+  std::string status;
+  std::string modo = "Normal";
+  bool numeracaoAutomatica = false;
+  std::optional<Credenciais> credenciais;
+  std::chrono::milliseconds atraso{0};
+  std::vector<Lote> lotes;
+  std::vector<std::string> descartadas;
+  std::vector<std::string> resolvidas;
+  std::vector<std::string> modosPedidos;
+  long long protocolos = 0;
+
+  std::string Erro(const std::string& classe, const std::string& texto) const {
+    return "EXCEPTION" + delimitador + classe + delimitador + texto;
+  }
+
+  std::string Operacao(const std::string& nome) const {
+    auto found = operacoes.find(nome);
+    return found == operacoes.end() ? std::string("OK") : found->second;
+  }
+
+  // The answer of a key: scripted, else the stand-in's own; nullopt when unknown.
+  std::optional<DocumentAnswer> Resposta(const std::string& chave) const {
+    if (auto found = respostas.find(chave); found != respostas.end()) return found->second;
+    if (auto found = proprias.find(chave); found != proprias.end()) return found->second;
+    return std::nullopt;
+  }
+
+  // A protocol number: "1", the state code, the year's two digits and a sequence of ten.
+  std::string Protocolo(const std::string& codigoUF) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "1%02d%02d%010lld", std::atoi(codigoUF.c_str()) % 100, local.tm_year % 100,
+                  ++protocolos);
+    return text;
+  }
+
+  std::string LoginRecusado(const RecordedRequest& request) const {
+    const auto campos = Login(request);
+    auto campo = [&](const char* nome) {
+      auto found = campos.find(nome);
+      return found == campos.end() ? std::string() : found->second;
+    };
+    const std::string cnpj = campo("cnpj");
+    const bool cnpjValido = (cnpj.size() == 14 || cnpj.size() == 11) && cnpj.find_first_not_of("0123456789") == std::string::npos;
+    if (!cnpjValido || campo("grupo").empty() || campo("usuario").empty() || campo("senha").empty())
+      return Erro("EspdManLoginException", "Cookie de acesso ausente ou incompleto (cnpj, grupo, usuario, senha).");
+    if (credenciais && (campo("grupo") != credenciais->grupo || campo("usuario") != credenciais->usuario ||
+                        campo("senha") != credenciais->senha))
+      return Erro("EspdManLoginException", "Usuário, senha ou grupo inválidos.");
+    return "";
+  }
+
+  // A batch of NF-e: refused whole when a note lacks a required field; otherwise each note is
+  // answered, authorised when its key is the one its fields give.
+  std::string AceitaLoteNFe(const Lote& lote) {
+    for (const LoteDocumento& nota : lote.documentos) {
+      const std::string ausente = CampoObrigatorioAusente(nota);
+      if (!ausente.empty())
+        return Erro("EspdManTx2Exception", "Campo obrigatório não informado: " + ausente + " (NF-e " + nota.chave + ")");
+    }
+    Grava(pasta, "lote-" + lote.kind + "-" + lote.numero + ".tx2", lote.texto);
+    for (const LoteDocumento& nota : lote.documentos) {
+      std::string texto;
+      for (const std::string& linha : nota.linhas) texto += linha + "\r\n";
+      Grava(pasta, nota.chave + ".tx2", texto);
+      DocumentAnswer resposta;
+      resposta.nnf = nota.Campo("NNF_B08");
+      resposta.serie = nota.Campo("SERIE_B07");
+      if (ChaveDosCampos(nota) != nota.chave) {
+        resposta.cstat = "502";
+        resposta.xmotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
+        resposta.situacao = "REJEITADA";
+      } else {
+        resposta.protocolo = Protocolo(nota.Campo("CUF_B02"));
+        resposta.cstat = "100";
+        resposta.xmotivo = "Autorizado o uso da NF-e";
+        resposta.situacao = "AUTORIZADA";
+        resposta.dtAutorizacao = Agora();
+        resposta.xml = XmlAutorizado(nota, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
+        Grava(pasta, nota.chave + "-procNFe.xml", resposta.xml);
+      }
+      proprias[nota.chave] = resposta;
+      notas[nota.chave] = Nota{nota, ""};
+    }
+    return "OK";
+  }
+
+  // The DANFE of an authorised note, made once and kept.
+  std::optional<std::string> Danfe(const std::string& chave) {
+    const std::optional<DocumentAnswer> resposta = Resposta(chave);
+    if (!resposta || !SameNoCase(resposta->situacao, "AUTORIZADA")) return std::nullopt;
+    Nota& nota = notas[chave];
+    if (nota.pdf.empty()) {
+      nota.pdf = DanfePdf(nota.documento, chave, resposta->protocolo, resposta->dtAutorizacao);
+      Grava(pasta, chave + ".pdf", nota.pdf);
+    }
+    return nota.pdf;
+  }
+
+  std::string Cancela(const RecordedRequest& request) {
+    const std::string chave = FormField(request.body, "ChaveNota");
+    const std::string justificativa = FormField(request.body, "Justificativa");
+    auto resposta = proprias.find(chave);
+    if (resposta == proprias.end() && !respostas.count(chave))
+      return Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
+    if (resposta == proprias.end() || !SameNoCase(resposta->second.situacao, "AUTORIZADA"))
+      return Erro("EspdManNFeException", "Rejeição: Somente NF-e autorizada pode ser cancelada");
+    if (Characters(Trim(justificativa)) < 15)
+      return Erro("EspdManNFeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
+    DocumentAnswer& nota = resposta->second;
+    nota.situacao = "CANCELADA";
+    nota.cstat = "135";
+    nota.xmotivo = "Evento registrado e vinculado a NF-e";
+    nota.nprotcanc = Protocolo(chave.substr(0, 2));
+    nota.dtCancelamento = Agora();
+    return "OK" + delimitador + "Cancelamento da NF-e " + chave + " homologado";
+  }
+};
+
+DocumentService::DocumentService(std::string delimitador, int port, std::string pasta)
+    : state_(std::make_shared<State>()), server_(port) {
+  state_->delimitador = std::move(delimitador);
+  state_->pasta = std::move(pasta);
+  if (!state_->pasta.empty()) fs::create_directories(state_->pasta);
+  auto state = state_;
+  // Each route answers after the scripted delay; all but the PDF download need the login.
+  auto rota = [this, state](const std::string& method, const std::string& path, bool login,
+                            std::function<std::string(const RecordedRequest&)> answer) {
+    server_.On(method, path, [state, login, answer](const RecordedRequest& request) {
+      HttpReply reply;
+      {
+        std::lock_guard lock(state->mutex);
+        const std::string recusa = login ? state->LoginRecusado(request) : "";
+        reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+        reply.delay = state->atraso;
+      }
+      return reply;
+    });
+  };
+
+  for (const std::string kind : kKinds) {
+    const std::string base = "/ManagerAPIWeb/" + kind + "/";
+
+    rota("GET", base + "status", true, [state](const RecordedRequest&) {
+      if (!state->status.empty()) return state->status;
+      const std::string contingencia = state->modo == "Normal" ? "Inativo" : "Ativo";
+      // The manager skips four characters after "SCAN=" and "NORMAL=": the service pads there.
+      return "AMBIENTE=Homologação|\r\nMODOATUAL=" + state->modo + "|\r\nSCAN=    " + contingencia +
+             "|\r\nNORMAL=    Serviço em Operação|\r\n[Estatística]\r\nEnviadas=0\r\n";
+    });
+
+    rota("GET", base + "modo", true, [state](const RecordedRequest& request) {
+      if (request.QueryParam("GetConfig") == "1")
+        return std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") + "\r\n";
+      // The manager's start-up check ("?getconfig") reads the current mode.
+      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->modo + "\r\n";
+      const std::string modo = request.QueryParam("Modo");
+      state->modosPedidos.push_back(modo);
+      state->modo = modo;
+      return "OK" + state->delimitador + "Modo alterado para " + modo;
+    });
+
+    rota("POST", base + "envia", true, [state, kind](const RecordedRequest& request) {
+      state->lotes.push_back(LerLoteTx2(kind, FormField(request.body, "arquivo")));
+      if (state->operacoes.count("envia") || kind != "nfe") return state->Operacao("envia");
+      return state->AceitaLoteNFe(state->lotes.back());
+    });
+
+    rota("GET", base + "consulta", true, [this, state](const RecordedRequest& request) {
+      const std::string campos = request.QueryParam("Campos");
+      const std::string filtro = request.QueryParam("Filtro");
+      std::vector<std::string> chaves;
+      if (StartsNoCase(filtro, "lote=")) {
+        const std::string numero = filtro.substr(5);
+        for (const Lote& lote : state->lotes)
+          if (lote.numero == numero) chaves.insert(chaves.end(), lote.chaves.begin(), lote.chaves.end());
+      } else if (StartsNoCase(filtro, "chave=")) {
+        chaves.push_back(filtro.substr(6));
+      }
+      std::string texto;
+      for (const std::string& chave : chaves) {
+        DocumentAnswer resposta;
+        if (std::optional<DocumentAnswer> conhecida = state->Resposta(chave)) {
+          resposta = *conhecida;
+        } else {  // a batch the service still holds
+          resposta.cstat = "103";
+          resposta.xmotivo = "Lote recebido com sucesso";
+          resposta.situacao = "RECEBIDA";
+        }
+        texto += Linha(chave, resposta, campos) + "\r\n";
+      }
+      return texto;
+    });
+
+    rota("POST", base + "resolve", true, [state](const RecordedRequest& request) {
+      state->resolvidas.push_back(FormField(request.body, "chaveNota"));
+      return state->Operacao("resolve");
+    });
+
+    rota("POST", base + "descarta", true, [state](const RecordedRequest& request) {
+      const std::string chave = FormField(request.body, "chaveNota");
+      state->descartadas.push_back(chave);
+      state->proprias.erase(chave);
+      return state->Operacao("descarta");
+    });
+
+    rota("POST", base + "cancela", true, [state](const RecordedRequest& request) { return state->Cancela(request); });
+
+    rota("GET", base + "xml", true, [state](const RecordedRequest& request) {
+      const std::string chave = request.QueryParam("ChaveNota");
+      if (auto found = state->xmls.find(chave); found != state->xmls.end()) return found->second;
+      if (std::optional<DocumentAnswer> resposta = state->Resposta(chave); resposta && !resposta->xml.empty())
+        return resposta->xml;
+      return state->Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
+    });
+
+    rota("GET", base + "imprime", true, [this, state, base](const RecordedRequest& request) {
+      const std::string chave = request.QueryParam("ChaveNota");
+      if (!state->Resposta(chave)) return state->Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
+      if (!state->Danfe(chave)) return state->Erro("EspdManNFeException", "Nota " + chave + " não está autorizada");
+      if (SameNoCase(request.QueryParam("ModoImpressao"), "PDF")) return server_.Url(base + "pdf/" + chave + ".pdf");
+      return std::string("OK");
+    });
+
+    server_.On("GET", base + "pdf/*", [state, base](const RecordedRequest& request) {
+      std::lock_guard lock(state->mutex);
+      std::string chave = request.path.substr(base.size() + 4);
+      if (chave.size() > 4 && chave.substr(chave.size() - 4) == ".pdf") chave.resize(chave.size() - 4);
+      std::optional<std::string> pdf = state->Danfe(chave);
+      if (!pdf) return HttpReply::Text("documento não encontrado", 404);
+      return HttpReply::Bytes(*pdf, "application/pdf");
+    });
+  }
+}
+
+DocumentService::~DocumentService() { server_.Stop(); }
+
+const std::string& DocumentService::Delimitador() const { return state_->delimitador; }
+
+void DocumentService::Responder(const std::string& chave, DocumentAnswer resposta) {
+  std::lock_guard lock(state_->mutex);
+  state_->respostas[chave] = std::move(resposta);
+}
+
+void DocumentService::SetStatus(const std::string& texto) {
+  std::lock_guard lock(state_->mutex);
+  state_->status = texto;
+}
+
+void DocumentService::SetModo(const std::string& palavra) {
+  std::lock_guard lock(state_->mutex);
+  state_->modo = palavra;
+}
+
+std::string DocumentService::Modo() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->modo;
+}
+
+void DocumentService::SetNumeracaoAutomatica(bool ativa) {
+  std::lock_guard lock(state_->mutex);
+  state_->numeracaoAutomatica = ativa;
+}
+
+void DocumentService::SetResposta(const std::string& operacao, const std::string& texto) {
+  std::lock_guard lock(state_->mutex);
+  state_->operacoes[operacao] = texto;
+}
+
+void DocumentService::SetXml(const std::string& chave, const std::string& xml) {
+  std::lock_guard lock(state_->mutex);
+  state_->xmls[chave] = xml;
+}
+
+void DocumentService::SetAtraso(std::chrono::milliseconds atraso) {
+  std::lock_guard lock(state_->mutex);
+  state_->atraso = atraso;
+}
+
+void DocumentService::SetCredenciais(const std::string& grupo, const std::string& usuario, const std::string& senha) {
+  std::lock_guard lock(state_->mutex);
+  state_->credenciais = State::Credenciais{grupo, usuario, senha};
+}
+
+std::vector<Lote> DocumentService::Lotes() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->lotes;
+}
+
+std::vector<std::string> DocumentService::Descartadas() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->descartadas;
+}
+
+std::vector<std::string> DocumentService::Resolvidas() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->resolvidas;
+}
+
+std::vector<std::string> DocumentService::ModosPedidos() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->modosPedidos;
+}
+
+DocumentAnswer DocumentService::Resposta(const std::string& chave) const {
+  std::lock_guard lock(state_->mutex);
+  return state_->Resposta(chave).value_or(DocumentAnswer{});
+}
+
+std::string DocumentService::FormField(const std::string& body, const std::string& name) {
+  for (const std::string& item : Split(body, '&')) {
+    const size_t equals = item.find('=');
+    if (Decode(item.substr(0, equals)) == name) return equals == std::string::npos ? "" : Decode(item.substr(equals + 1));
+  }
+  return "";
+}
+
+std::string DocumentService::Linha(const std::string& chave, const DocumentAnswer& resposta,
+                                   const std::string& campos) const {
+  std::string linha;
+  for (const std::string& campo : Split(campos, ',')) {
+    std::string valor;
+    if (SameNoCase(campo, "nprotenvio")) valor = resposta.protocolo;
+    else if (SameNoCase(campo, "chave")) valor = chave;
+    else if (SameNoCase(campo, "cstat")) valor = resposta.cstat;
+    else if (SameNoCase(campo, "xmotivo") || SameNoCase(campo, "motivo")) valor = resposta.xmotivo;
+    else if (SameNoCase(campo, "situacao")) valor = resposta.situacao;
+    else if (SameNoCase(campo, "envemail")) valor = resposta.envemail;
+    else if (SameNoCase(campo, "email")) valor = resposta.email;
+    else if (SameNoCase(campo, "dtCancelamento")) valor = resposta.dtCancelamento;
+    else if (SameNoCase(campo, "dtAutorizacao")) valor = resposta.dtAutorizacao;
+    else if (SameNoCase(campo, "nnf") || SameNoCase(campo, "numero")) valor = resposta.nnf;
+    else if (SameNoCase(campo, "serie")) valor = resposta.serie;
+    else if (SameNoCase(campo, "nprotcanc")) valor = resposta.nprotcanc;
+    else if (SameNoCase(campo, "xmldestinatario") && !resposta.xml.empty()) valor = "<![CDATA[" + resposta.xml + "]]>";
+    linha += valor + state_->delimitador;
+  }
+  return linha;
+}
+
+}  // namespace korva::services

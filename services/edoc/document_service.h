@@ -1,0 +1,122 @@
+#pragma once
+// The stand-in of the electronic-document service ("Manager eDoc"), as server/ stands in for the
+// database side: korva-host edoc-service serves it for the demo and for people trying the
+// modules, and the tests talk to the same code (tests/support/fakes/document_service_fake.h).
+//
+// It serves on 127.0.0.1 the paths below "/ManagerAPIWeb/" that the manager's client speaks,
+// per kind k ("nfe", "cte", "mdfe"), and records every request:
+//   GET  k/status                    the status text (scripted, or built from the mode)
+//   GET  k/modo?Modo=W               changes the mode; "OK|Modo alterado para W"
+//   GET  k/modo?GetConfig=1          "NumeroAutomatico=0" (or 1 when scripted)
+//   GET  k/modo?getconfig            "ModoOperacao=" + the current mode
+//   POST k/envia  arquivo=…          a TX2 batch. Each note must carry the required fields
+//                                    (nota_emitida.h), else the batch is refused with an error
+//                                    answer naming the field and the note; accepted notes are
+//                                    answered at once: AUTORIZADA with a protocol and the
+//                                    authorised XML, or REJEITADA 502 when the Id_A03 key is not
+//                                    the one the note's fields give
+//   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K
+//                                    one line per document, the fields the Campos list names in
+//                                    its order, each followed by the delimiter; lines end CR LF
+//   POST k/resolve chaveNota=K       "OK" (or the scripted answer)
+//   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
+//   POST k/cancela ChaveNota=K&Justificativa=…&CNPJ=…&Grupo=…
+//                                    an authorised note becomes CANCELADA (justification of 15
+//                                    characters or more) with a cancellation protocol and date
+//   GET  k/xml?ChaveNota=K           the document XML, or an error answer
+//   GET  k/imprime?ChaveNota=K&…     ModoImpressao=PDF: the address of the note's DANFE PDF;
+//                                    ModoImpressao=Impressora: "OK" (the DANFE goes to the
+//                                    folder as printed); an error answer for a note that is not
+//                                    authorised or not known
+//   GET  k/pdf/K.pdf                 the DANFE PDF (no login: the client downloads it plainly)
+// Every other request needs the login cookie "ManagerAPIWeb=cnpj=…&grupo=…&usuario=…&senha=…"
+// with all four fields (and, when credentials were set, those); without it the answer is
+// "EXCEPTION|EspdManLoginException|…". Error answers are "EXCEPTION" + d + class + d + text.
+//
+// With a folder it keeps there each batch ("lote-<kind>-<N>.tx2"), each note's TX2 lines
+// ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml") and each DANFE ("<key>.pdf").
+//
+// Tests script it: a scripted answer of a key replaces the stand-in's own, and any route can be
+// replaced through Server().On(...) (a later route wins).
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/edoc/lote_tx2.h"
+#include "services/http/loopback_http_server.h"
+
+namespace korva::services {
+
+// The service's answer for one document; consult lines are built from it.
+struct DocumentAnswer {
+  std::string protocolo{};        // nprotenvio
+  std::string cstat{};            // status code
+  std::string xmotivo{};          // status text
+  std::string situacao{};         // service situation word (AUTORIZADA, REJEITADA, RECEBIDA …)
+  std::string envemail{};
+  std::string email{};
+  std::string dtCancelamento{};
+  std::string dtAutorizacao{};
+  std::string nnf{};
+  std::string serie{};
+  std::string nprotcanc{};
+  std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty
+};
+
+class DocumentService {
+ public:
+  // Port 0 takes a free port; raises std::runtime_error when the port cannot be had. An empty
+  // folder keeps nothing on disk.
+  explicit DocumentService(std::string delimitador = "|", int port = 0, std::string pasta = "");
+  ~DocumentService();
+  DocumentService(const DocumentService&) = delete;
+  DocumentService& operator=(const DocumentService&) = delete;
+
+  LoopbackHttpServer& Server() { return server_; }
+  std::string Host() const { return "127.0.0.1"; }
+  int Port() const { return server_.Port(); }
+  const std::string& Delimitador() const;
+  void Stop() { server_.Stop(); }
+
+  // --- script ---
+  // The consult answer of a key (and its XML when the answer carries none), replacing the
+  // stand-in's own.
+  void Responder(const std::string& chave, DocumentAnswer resposta);
+  // The status text; unscripted, a status built from the current mode in homologation.
+  void SetStatus(const std::string& texto);
+  void SetModo(const std::string& palavra);  // the mode the built status reports ("Normal", "FSDA" …)
+  std::string Modo() const;
+  void SetNumeracaoAutomatica(bool ativa);
+  // The answer of a send, resolve or discard ("envia", "resolve", "descarta"), e.g. an error
+  // answer "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada".
+  void SetResposta(const std::string& operacao, const std::string& texto);
+  // The XML request's answer for a key (default: the key's answer XML, else an error answer).
+  void SetXml(const std::string& chave, const std::string& xml);
+  // Every answer waits this long first (for time-out tests).
+  void SetAtraso(std::chrono::milliseconds atraso);
+  // The login the cookie must carry besides the CNPJ (unset: any complete cookie is accepted).
+  void SetCredenciais(const std::string& grupo, const std::string& usuario, const std::string& senha);
+
+  // --- what was received ---
+  std::vector<RecordedRequest> Requests() const { return server_.Requests(); }
+  std::vector<Lote> Lotes() const;
+  std::vector<std::string> Descartadas() const;
+  std::vector<std::string> Resolvidas() const;
+  std::vector<std::string> ModosPedidos() const;
+  // The current answer of a key (scripted or the stand-in's own); empty when unknown.
+  DocumentAnswer Resposta(const std::string& chave) const;
+
+  // The form field of a url-encoded body, decoded ("" when absent).
+  static std::string FormField(const std::string& body, const std::string& name);
+  // A consult line of an answer for the given field list ("nprotenvio,chave,cstat,…").
+  std::string Linha(const std::string& chave, const DocumentAnswer& resposta, const std::string& campos) const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+  LoopbackHttpServer server_;
+};
+
+}  // namespace korva::services

@@ -1,0 +1,181 @@
+// The document service's stand-in answering on its own, as korva-host edoc-service serves it:
+// the login cookie, the required fields of a TX2 note, the access key the fields give, the
+// authorisation with protocol and XML, the cancellation, the DANFE PDF and the files it keeps.
+#include "services/edoc/document_service.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "server/fiscal/chave_acesso.h"
+#include "support/temp_dir.h"
+
+namespace korva::services {
+namespace {
+
+const std::string kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=Grupo1&usuario=operador&senha=segredo;";
+
+// The fields of note `numero`, numeric code `codigo`; the key is the one they give unless `chave`.
+struct NotaTx2 {
+  long long numero = 1;
+  long long codigo = 7;
+  std::string chave{};
+  std::string semCampo{};  // a required field left out
+
+  std::string Chave() const {
+    if (!chave.empty()) return chave;
+    server::PartesChaveAcesso partes{35, 2026, 3, "12345678000195", "55", 1, numero, 1, codigo};
+    return server::MontaChaveAcesso(partes);
+  }
+  std::string Texto() const {
+    const std::vector<std::pair<std::string, std::string>> campos = {
+        {"ID_A03", "NFe" + Chave()}, {"CUF_B02", "35"}, {"CNF_B03", std::to_string(codigo)},
+        {"NATOP_B04", "VENDA"}, {"MOD_B06", "55"}, {"SERIE_B07", "1"}, {"NNF_B08", std::to_string(numero)},
+        {"DHEMI_B09", "2026-03-15T10:00:00-03:00"}, {"TPNF_B11", "1"}, {"TPEMIS_B22", "1"}, {"TPAMB_B24", "2"},
+        {"CNPJ_C02", "12345678000195"}, {"XNOME_C03", "KORVA ALIMENTOS"}, {"CPF_E03", "12345678909"},
+        {"XNOME_E04", "MARIA CLIENTE"}, {"VNF_W16", "150.00"}};
+    std::string texto = "INCLUIR\r\n";
+    for (const auto& [campo, valor] : campos)
+      if (campo != semCampo) texto += campo + "=" + valor + "\r\n";
+    return texto + "SALVAR\r\n";
+  }
+};
+
+std::string Encode(const std::string& text) {
+  std::ostringstream out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c)) out << c;
+    else out << '%' << std::uppercase << std::hex << (c < 16 ? "0" : "") << static_cast<int>(c) << std::dec;
+  }
+  return out.str();
+}
+
+class DocumentServiceTest : public testing::Test {
+ protected:
+  DocumentServiceTest() : service_("|", 0, pasta_.Path().string()), client_("127.0.0.1", service_.Port()) {}
+
+  std::string Get(const std::string& path, const std::string& cookie = kCookie) {
+    httplib::Headers headers;
+    if (!cookie.empty()) headers.emplace("Cookie", cookie);
+    auto result = client_.Get(path, headers);
+    if (!result) throw std::runtime_error("no answer for " + path);
+    return result->body;
+  }
+  std::string Post(const std::string& path, const std::string& body, const std::string& cookie = kCookie) {
+    httplib::Headers headers;
+    if (!cookie.empty()) headers.emplace("Cookie", cookie);
+    auto result = client_.Post(path, headers, body, "application/x-www-form-urlencoded");
+    if (!result) throw std::runtime_error("no answer for " + path);
+    return result->body;
+  }
+  std::string Envia(const std::string& numeroLote, const std::vector<NotaTx2>& notas) {
+    std::string lote = "NumLote=" + numeroLote + "\r\nFormato=tx2\r\n";
+    for (const NotaTx2& nota : notas) lote += nota.Texto();
+    return Post("/ManagerAPIWeb/nfe/envia", "arquivo=" + Encode(lote));
+  }
+  std::string Consulta(const std::string& filtro) {
+    return Get("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,dtAutorizacao,nnf,serie,"
+               "nprotcanc&Filtro=" + filtro);
+  }
+  bool Existe(const std::string& nome) const { return std::filesystem::exists(pasta_.Path() / nome); }
+
+  test::TempDir pasta_;
+  DocumentService service_;
+  httplib::Client client_;
+};
+
+TEST_F(DocumentServiceTest, ANoteWhoseKeyIsItsFieldsIsAuthorisedWithProtocolXmlAndItsFiles) {
+  const NotaTx2 nota{.numero = 12, .codigo = 345};
+  EXPECT_TRUE(server::ChaveAcessoValida(nota.Chave()));
+  ASSERT_EQ(Envia("31", {nota}), "OK");
+
+  const DocumentAnswer resposta = service_.Resposta(nota.Chave());
+  EXPECT_EQ(resposta.situacao, "AUTORIZADA");
+  EXPECT_EQ(resposta.cstat, "100");
+  ASSERT_EQ(resposta.protocolo.size(), 15u);
+  EXPECT_EQ(resposta.protocolo.substr(0, 3), "135");
+  EXPECT_EQ(resposta.dtAutorizacao.size(), 19u);
+  EXPECT_NE(resposta.xml.find("<chNFe>" + nota.Chave() + "</chNFe>"), std::string::npos) << resposta.xml;
+  EXPECT_NE(resposta.xml.find("<nProt>" + resposta.protocolo + "</nProt>"), std::string::npos);
+  EXPECT_EQ(Consulta("lote=31"), resposta.protocolo + "|" + nota.Chave() + "|100|Autorizado o uso da NF-e|AUTORIZADA|" +
+                                     resposta.dtAutorizacao + "|12|1||\r\n");
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + nota.Chave()), resposta.xml);
+  for (const std::string& arquivo : {std::string("lote-nfe-31.tx2"), nota.Chave() + ".tx2", nota.Chave() + "-procNFe.xml"})
+    EXPECT_TRUE(Existe(arquivo)) << arquivo;
+
+  const std::string endereco = Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nota.Chave() + "&url=1&ModoImpressao=PDF");
+  EXPECT_EQ(endereco, "http://127.0.0.1:" + std::to_string(service_.Port()) + "/ManagerAPIWeb/nfe/pdf/" + nota.Chave() + ".pdf");
+  EXPECT_EQ(Get(endereco.substr(endereco.find("/ManagerAPIWeb")), "").substr(0, 5), "%PDF-");
+  EXPECT_TRUE(Existe(nota.Chave() + ".pdf"));
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nota.Chave() +
+                "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"),
+            "OK");
+}
+
+TEST_F(DocumentServiceTest, WhatTheServiceRefuses) {
+  // A note lacking a required field refuses the whole batch, naming the field and the note.
+  const NotaTx2 boa{.numero = 1};
+  const NotaTx2 semNumero{.numero = 2, .semCampo = "NNF_B08"};
+  EXPECT_EQ(Envia("1", {boa, semNumero}),
+            "EXCEPTION|EspdManTx2Exception|Campo obrigatório não informado: NNF_B08 (NF-e " + semNumero.Chave() + ")");
+  EXPECT_EQ(service_.Resposta(boa.Chave()).situacao, "");
+  EXPECT_FALSE(Existe("lote-nfe-1.tx2"));
+
+  // A key that is not the one the fields give is rejected.
+  std::string errada = NotaTx2{.numero = 3}.Chave();
+  errada[43] = errada[43] == '9' ? '0' : static_cast<char>(errada[43] + 1);
+  ASSERT_EQ(Envia("2", {NotaTx2{.numero = 3, .chave = errada}}), "OK");
+  EXPECT_EQ(service_.Resposta(errada).situacao, "REJEITADA");
+  EXPECT_EQ(service_.Resposta(errada).cstat, "502");
+
+  // Without a complete login cookie, or with other credentials than the service's, nothing is done.
+  for (const std::string& cookie : {std::string(), std::string("ManagerAPIWeb=cnpj=123&grupo=G&usuario=U&senha=S;"),
+                                    std::string("ManagerAPIWeb=cnpj=12345678000195&grupo=G&usuario=U;")}) {
+    EXPECT_EQ(Get("/ManagerAPIWeb/nfe/status", cookie).rfind("EXCEPTION|EspdManLoginException|", 0), 0u) << cookie;
+  }
+  service_.SetCredenciais("Grupo1", "operador", "outra");
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/status"), "EXCEPTION|EspdManLoginException|Usuário, senha ou grupo inválidos.");
+  EXPECT_EQ(service_.Lotes().size(), 2u);
+
+  // Printing needs a note the service authorised.
+  service_.SetCredenciais("Grupo1", "operador", "segredo");
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + errada + "&url=1&ModoImpressao=PDF"),
+            "EXCEPTION|EspdManNFeException|Nota " + errada + " não está autorizada");
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=123&url=1&ModoImpressao=PDF"),
+            "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada");
+}
+
+TEST_F(DocumentServiceTest, AnAuthorisedNoteIsCancelledWithAJustificationOfFifteenCharacters) {
+  const NotaTx2 nota{.numero = 5};
+  ASSERT_EQ(Envia("9", {nota}), "OK");
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela", "ChaveNota=" + nota.Chave() + "&Justificativa=curta&CNPJ=1&Grupo=G"),
+            "EXCEPTION|EspdManNFeException|Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela",
+                 "ChaveNota=" + nota.Chave() + "&Justificativa=Pedido cancelado pelo cliente&CNPJ=1&Grupo=G"),
+            "OK|Cancelamento da NF-e " + nota.Chave() + " homologado");
+  const DocumentAnswer cancelada = service_.Resposta(nota.Chave());
+  EXPECT_EQ(cancelada.situacao, "CANCELADA");
+  EXPECT_EQ(cancelada.cstat, "135");
+  EXPECT_EQ(cancelada.nprotcanc.size(), 15u);
+  EXPECT_EQ(cancelada.dtCancelamento.size(), 19u);
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela",
+                 "ChaveNota=" + nota.Chave() + "&Justificativa=Pedido cancelado pelo cliente&CNPJ=1&Grupo=G"),
+            "EXCEPTION|EspdManNFeException|Rejeição: Somente NF-e autorizada pode ser cancelada");
+}
+
+TEST(DocumentServicePort, APortInUseIsRefusedNamingIt) {
+  DocumentService first;
+  try {
+    DocumentService second("|", first.Port());
+    FAIL() << "two services on one port";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("127.0.0.1:" + std::to_string(first.Port())), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace korva::services
