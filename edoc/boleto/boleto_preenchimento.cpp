@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "edoc/boleto/regras_boleto.h"
 #include "frame/korva_lookups.h"
 #include "platform/data/database.h"
 #include "frame/utils/string_utils.h"
@@ -116,18 +117,14 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   }
 
   // 5, 6, 7.
-  if (!Q.FieldByName("LOCAL_PAGAMENTO").IsNull()) {
-    t.LocalPagamento = S("LOCAL_PAGAMENTO");
-  } else {
-    t.LocalPagamento = Codigo_Banco == 341 ? "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ" : S("CIDADE");
-  }
+  t.LocalPagamento = LocalPagamentoBoleto(V("LOCAL_PAGAMENTO"), Codigo_Banco, S("CIDADE"));
   t.Cedente.LinhaDigitavelRecibPagador = I("LINHA_DIGITAVEL_RECIB_PAGADOR");
   t.DataVencimento = Q.FieldByName("DATA_VENCIMENTO").IsNull() ? 0 : Q.FieldByName("DATA_VENCIMENTO").AsDateTime();
   t.DataJuliana = S("VENCIMENTO_JULIANO");
   t.Parcela = S("PARCELA");
   t.TipoIdentificadorBoleto = I("TIPO_IDENTIFICADOR_BOLETO");
   t.CobrancaRegistrada = I("COBRANCA_REGISTRADA");
-  conta.Banco.Codigo = (Codigo_Banco == 107 || Codigo_Banco == 741) ? "237" : FloatToStr(Codigo_Banco);
+  conta.Banco.Codigo = CodigoBancoImpresso(Codigo_Banco);
 
   // 8, 9.
   t.Cedente.Nome = S("NOME_CEDENTE").empty() ? Q_DadosCedente.FieldByName("CEDENTE").AsString() : S("NOME_CEDENTE");
@@ -210,30 +207,8 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   t.NossoNumero = NumeroBoletoTitulo;
 
   // 19. Wallet.
-  const std::string carteiraImpressao = S("CARTEIRA_IMPRESSAO");
-  const int registrada = I("COBRANCA_REGISTRADA");
-  const int tipoCobranca = I("TIPO_COBRANCA_CARTEIRA");
-  if (!Q.FieldByName("CARTEIRA_IMPRESSAO").IsNull()) {
-    if (Codigo_Banco == 741) {
-      t.Carteira = "19";
-    } else if (Codigo_Banco == 399 && registrada == 1 && tipoCobranca == 0) {
-      t.Carteira = "CSB";
-    } else if (Codigo_Banco == 399 && registrada == 0 && tipoCobranca == 0) {
-      t.Carteira = "CNR";
-    } else {
-      t.Carteira = carteiraImpressao;
-    }
-  } else if (Codigo_Banco == 453) {
-    t.Carteira = "CS-46";
-  } else if (Codigo_Banco == 422 && Metodo_Faturamento == "METODO_H") {
-    t.Carteira = "02";
-  } else if (Codigo_Banco == 399) {
-    t.Carteira = registrada == 1 ? "CSB" : "CNR";
-  } else if (Codigo_Banco == 741) {
-    t.Carteira = "19";
-  } else {
-    t.Carteira = S("CARTEIRA");
-  }
+  t.Carteira = CarteiraBoleto(V("CARTEIRA_IMPRESSAO"), Codigo_Banco, I("COBRANCA_REGISTRADA"), I("TIPO_COBRANCA_CARTEIRA"),
+                              Metodo_Faturamento, S("CARTEIRA"));
 
   // 20. Values.
   const double valor = N("VALOR");

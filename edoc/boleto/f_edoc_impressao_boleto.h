@@ -142,9 +142,10 @@ class TF_eDocImpressaoBoleto : public TFilter {
   TTextosBoleto PreencheBoleto(int OpcaoValor);
 
   // --- observation placeholders ---
-  std::string SubstituiNumeroNota(const std::string& texto, double titulo);
-  std::string SubstituiNumeroPedido(const std::string& texto, double titulo);
-  std::string SubstituiCodigoClienteAgente(const std::string& texto, double titulo);
+  // The three lookups by title key; the invoiced-notes laser run uses them too.
+  static std::string SubstituiNumeroNota(const std::string& texto, double titulo);
+  static std::string SubstituiNumeroPedido(const std::string& texto, double titulo);
+  static std::string SubstituiCodigoClienteAgente(const std::string& texto, double titulo);
   std::string SubstituiValorAbatimento(const std::string& texto, double valor, int flag, int opcaoValor);
   std::string SubstituiValorMulta(const std::string& texto, const Variant& valorMulta);
   std::string SubstituiDiasProtesto(const std::string& texto, const Variant& dias, int flag);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/faixa_nosso_numero.h"
 #include "invoicing/faturamento/f_mensagem_nosso_numero.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "platform/base/format.h"
@@ -23,6 +24,10 @@ void MostraMensagemNossoNumero(const std::string& texto, const Variant& seqConta
 }  // namespace
 
 bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) {
+  return AcabouFaixaNossoNumero(CodigoBanco, SeqContaCorrente, MensagemFaixa::LinhasSeparadas);
+}
+
+bool AcabouFaixaNossoNumero(const Variant& CodigoBanco, const Variant& SeqContaCorrente, MensagemFaixa layout) {
   bool resultado = false;
   // The boleto generation goes on whatever happens here: every error only ends the check.
   try {
@@ -38,9 +43,12 @@ bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& Se
     const double proximo = numero + 1;
     const bool porBanco = faixa.FieldByName("TIPO_NUMERACAO_BOLETO").AsString() == "B";
     const std::string conta = "da conta corrente " + faixa.FieldByName("NOME_CONTA").AsString() + " ";
-    const std::string detalhe = "\rNosso-Número: \r Atual  -> " + FloatToStr(proximo) + "\r Limite -> " +
-                                FloatToStr(fim) + "\r\rEntre em contato com o Banco " +
-                                faixa.FieldByName("NOME_BANCO").AsString() + ", para obter uma nova faixa.";
+    const std::string contato =
+        "Entre em contato com o Banco " + faixa.FieldByName("NOME_BANCO").AsString() + ", para obter uma nova faixa.";
+    const std::string detalhe =
+        layout == MensagemFaixa::LinhasSeparadas
+            ? "\rNosso-Número: \r Atual  -> " + FloatToStr(proximo) + "\r Limite -> " + FloatToStr(fim) + "\r\r" + contato
+            : "\rNosso-Número:  Atual  -> " + FloatToStr(proximo) + " Limite -> " + FloatToStr(fim) + "\r" + contato;
     if (proximo >= fim) {
       resultado = proximo > fim;
       MostraMensagemNossoNumero("A faixa de nosso-número " + (porBanco ? std::string() : conta) + "acabou!" + detalhe,

@@ -11,6 +11,8 @@
 //   '-' of its NUMERO_TITULO ("4567-2" gives 2); 1 when it has none.
 // korva_fin.pkg_remessa.formata_codigo_cedente(banco, codigo): the beneficiary code as the bank
 //   prints it, its last character set apart by '-' ("1234567" gives "123456-7").
+// korva.retira_espacos_enter(texto): the text without its blanks, tabs and line breaks (Null when
+//   nothing is left), which tells a blank observation text from a real one.
 #include <string>
 
 #include "platform/base/exceptions.h"
@@ -78,6 +80,14 @@ Variant FormataCodigoCedente(sql::Connection&, const std::vector<Variant>& args)
   return Variant(codigo.substr(0, codigo.size() - 1) + "-" + codigo.substr(codigo.size() - 1));
 }
 
+Variant RetiraEspacosEnter(sql::Connection&, const std::vector<Variant>& args) {
+  std::string texto;
+  for (char c : Arg(args, 0).AsString()) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') texto += c;
+  }
+  return texto.empty() ? Variant::Null() : Variant(texto);
+}
+
 }  // namespace
 
 void RegisterBoletoPackages() {
@@ -88,6 +98,7 @@ void RegisterBoletoPackages() {
   registry.RegisterFunction({"KORVA_FIN.PARCELA", sql::ColumnKind::Float, Parcela});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", sql::ColumnKind::Text, FormataCodigoCedente});
+  registry.RegisterFunction({"KORVA.RETIRA_ESPACOS_ENTER", sql::ColumnKind::Text, RetiraEspacosEnter});
 }
 
 }  // namespace korva::server

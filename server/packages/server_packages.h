@@ -84,8 +84,9 @@ void RegisterPkgPedido();
 // korva_mat.cnpj: whether a text is a valid CNPJ ('S' or 'N').
 void RegisterCnpjFunction();
 
-// korva_fin.pkg_titulo_receber.geranossonumero, korva_fin.parcela and
-// korva_fin.pkg_remessa.formata_codigo_cedente: what the boleto generation calls.
+// korva_fin.pkg_titulo_receber.geranossonumero, korva_fin.parcela,
+// korva_fin.pkg_remessa.formata_codigo_cedente and korva.retira_espacos_enter: what the boleto
+// generation and the laser boleto run call.
 void RegisterBoletoPackages();
 
 // What the database does by itself on a new database file (triggers); run once when the file is

@@ -968,3 +968,15 @@ CREATE TABLE korva_fin.serasa_pefin_item (
   local_pagamento           VARCHAR2(70),
   CONSTRAINT pk_serasa_pefin_item PRIMARY KEY (id_serasa_pefin_item)
 );
+
+-- The smallest boleto and the additional fee of a collection species, and a customer's own daily
+-- interest rate (used instead of the species' when utiliza_mora_diaria is 1).
+ALTER TABLE korva_fin.especie_cobranca ADD (
+  valor_minimo_boleto NUMBER(15,2),
+  taxa_adicional      NUMBER(15,2)
+);
+
+ALTER TABLE korva_fin.cliente ADD (
+  utiliza_mora_diaria    NUMBER(1),
+  percentual_mora_diaria NUMBER(7,4)
+);
