@@ -980,3 +980,54 @@ ALTER TABLE korva_fin.cliente ADD (
   utiliza_mora_diaria    NUMBER(1),
   percentual_mora_diaria NUMBER(7,4)
 );
+
+-- Barcode types of a bank (codigo_barra_padrao 1: the bank's default) and their field layouts:
+-- which column of a payment-modality row receives the characters at a position of a boleto's bar
+-- code (tipo 0) or typed line (tipo 1), applied in ordem order.
+CREATE TABLE korva_fin.tipo_codbar (
+  id_tipo_codbar      NUMBER(10) NOT NULL,
+  codigo_banco        NUMBER(5),
+  descricao           VARCHAR2(60),
+  codigo_barra_padrao NUMBER(1),
+  CONSTRAINT pk_tipo_codbar PRIMARY KEY (id_tipo_codbar)
+);
+
+CREATE SEQUENCE korva_fin.sq_tipo_codbar START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE korva_fin.config_boleto (
+  sequencial_config_boleto NUMBER(10) NOT NULL,
+  id_tipo_codbar           NUMBER(10),
+  codigo_banco             NUMBER(5),
+  tipo                     NUMBER(1),
+  ordem                    NUMBER(5),
+  nome_campo               VARCHAR2(30),
+  descricao                VARCHAR2(60),
+  posicao                  NUMBER(5),
+  tamanho                  NUMBER(5),
+  CONSTRAINT pk_config_boleto PRIMARY KEY (sequencial_config_boleto)
+);
+
+CREATE SEQUENCE korva_fin.sq_config_boleto START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE VIEW korva_fin.v_config_boleto AS
+SELECT c.sequencial_config_boleto, c.id_tipo_codbar, c.codigo_banco, c.tipo, c.ordem, c.nome_campo, c.descricao,
+       c.posicao, c.tamanho, DECODE(c.tipo, 0, 'Código Barra', 1, 'Linha Digitável') descricao_tipo
+  FROM korva_fin.config_boleto c;
+
+-- The boleto parts of a payment-modality row: the paying bank, the barcode type, the bar code and
+-- typed line as entered, and the parts the barcode split writes.
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD (
+  codigo_banco_modalidade NUMBER(5),
+  id_tipo_codbar          NUMBER(10),
+  codigo_barra_boleto     VARCHAR2(60),
+  linha_digitavel_boleto  VARCHAR2(60),
+  codigo_banco            VARCHAR2(5),
+  moeda                   VARCHAR2(1),
+  digito_codigo_barra     VARCHAR2(1),
+  fator_vencimento        VARCHAR2(4),
+  valor_documento         NUMBER(15,2),
+  campo_livre             VARCHAR2(30),
+  carteira                VARCHAR2(5),
+  nosso_numero            VARCHAR2(30),
+  codigo_empresa_local    VARCHAR2(10)
+);
