@@ -13,17 +13,14 @@ TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe = nullptr;
 
 namespace {
 
-constexpr const char* kSqlItemServico = R"(/*PRG #4486*/
-SELECT ITEM_NOTA_SERVICO.*
-  FROM korva_mat.ITEM_NOTA_SERVICO ITEM_NOTA_SERVICO
- WHERE ITEM_NOTA_SERVICO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
- ORDER BY ITEM_NOTA_SERVICO.SEQUENCIAL_ITEM_NOTA_SERVICO)";
-
 constexpr const char* kSqlParametros = R"(/*PRG #4486*/
 SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE, ESPECIE, CONTROLA_NUMERACAO_NOTA,
        SERIE_NFE_SAI_PRODUTOR_RURAL, ESPECIE_NFE_SAI_PRODUTOR_RURAL, NVL(VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE
   FROM korva_ven.PARAMETROS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+constexpr const char* kSqlUF = R"(/*PRG #4486*/
+SELECT UF UF_CLIENTE_FORNECEDOR FROM korva_mat.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)";
 
 constexpr const char* kSqlTributacao = R"(/*PRG #4486*/
 SELECT TRIBUTACAO_SAIDA.*
@@ -64,6 +61,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TComponent* owner, TF_Nota_Avulsa
   DS_Item_Servico.SetDataSet(&Q_Item_Servico);
   Q_Parametros.Name = "Q_Parametros";
   Q_Parametros.SQL.SetText(kSqlParametros);
+  Q_UF.Name = "Q_UF";
+  Q_UF.SQL.SetText(kSqlUF);
 
   Q_Tributacao.Name = "Q_Tributacao";
   Q_Tributacao.SQL.SetText(kSqlTributacao);

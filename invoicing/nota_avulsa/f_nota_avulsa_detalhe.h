@@ -103,6 +103,9 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   data::DataSource DS_Item_Servico;
   // The parameters of the note's company.
   data::Query Q_Parametros;
+  // The UF stored on the note row in the database (UF_CLIENTE_FORNECEDOR, parameter
+  // SEQUENCIAL_NOTA_SAIDA), which the CFOP checks of the lines compare with the company's.
+  data::Query Q_UF;
   // The note's tax lines.
   data::Query Q_Tributacao;
   // The server's generation of the note's tax lines.

@@ -4,39 +4,31 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 
 namespace korva::invoicing {
 
-void TF_Nota_Avulsa_Detalhe_Item::Recalcula() {
-  if (!Editando()) return;
-  if (v_lancar_item_valor_total == 1)
-    Valor_Unitario();
-  else
-    Valor_Total();
-}
-
 void TF_Nota_Avulsa_Detalhe_Item::ligarSaidas() {
-  // Quantity, weight and unit price remember their value on entry; a difference on exit makes
-  // the interstate-difference base follow the new full base.
-  DBEdit2->OnEnter = [this](TObject*) { old_quantidade = valor("QUANTIDADE"); };
+  // Quantity, weight and unit price remember their value on entry (f_nota_avulsa_detalhe_item_bases.cpp);
+  // a difference on exit makes the interstate-difference base follow the new full base.
   DBEdit2->OnExit = [this](TObject*) {
     new_quantidade = valor("QUANTIDADE");
     Recalcula();
-    if (Editando()) CalculaValorDesoneracao();
+    CalculaISSItem();
+    CalculaValorDesoneracao();
   };
-  DBEdit7->OnEnter = [this](TObject*) { old_peso = valor("PESO"); };
   DBEdit7->OnExit = [this](TObject*) {
     new_peso = valor("PESO");
     Recalcula();
-    if (Editando()) CalculaValorDesoneracao();
+    CalculaValorDesoneracao();
   };
-  DBEdit3->OnEnter = [this](TObject*) { old_unitario = valor("VALOR_UNITARIO"); };
   DBEdit3->OnExit = [this](TObject*) {
     new_unitario = valor("VALOR_UNITARIO");
     if (Editando()) {
       Valor_Total();
+      CalculaISSItem();
       CalculaValorDesoneracao();
     }
     if (valor("QUANTIDADE") == 0 && valor("PESO") == 0) {
@@ -47,6 +39,7 @@ void TF_Nota_Avulsa_Detalhe_Item::ligarSaidas() {
   DBEdit16->OnExit = [this](TObject*) {
     if (Editando()) {
       Valor_Unitario();
+      CalculaISSItem();
       CalculaValorDesoneracao();
     }
     if (valor("QUANTIDADE") == 0 && valor("PESO") == 0) {
@@ -59,9 +52,9 @@ void TF_Nota_Avulsa_Detalhe_Item::ligarSaidas() {
   const auto saidaDesconto = [this](const char* campo, const char* outro, const char* qual) {
     if (valor(campo) < 0) return;
     campoDesconto = qual;
-    if (Editando() && valor(campo) == 0) grava(outro, 0);
+    if (valor(campo) == 0) grava(outro, 0);
     Recalcula();
-    if (Editando()) CalculaValorDesoneracao();
+    CalculaValorDesoneracao();
   };
   txtPercentualDesconto->OnExit = [saidaDesconto](TObject*) {
     saidaDesconto("DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "PERC");
@@ -82,13 +75,14 @@ void TF_Nota_Avulsa_Detalhe_Item::ligarSaidas() {
     if (Editando()) CalculaValorDesoneracao();
   };
 
-  // The ICMS rate and deferral: a monophasic CST has its figures computed on its own panel.
+  // The ICMS rate and deferral: a single-phase CST has its figures computed on its own panel.
   const auto saidaIcms = [this](bool exigeProduto) {
-    const std::string cst = item().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-    V_CSTTributacaoMonofasica = cst == "002" || cst == "015" || cst == "053" || cst == "061";
-    const bool produto = !exigeProduto || item().FieldByName("TIPO").AsString() == "P";
-    if (Pn_TributacaoMonofasica->Visible && produto && V_CSTTributacaoMonofasica) return;
-    if (v_nota_complementar == 0) Recalcula();
+    V_CSTTributacaoMonofasica = CSTMonofasicoDaLinha();
+    const bool produto = !exigeProduto || texto("TIPO") == "P";
+    if (Pn_TributacaoMonofasica->Visible && produto && V_CSTTributacaoMonofasica)
+      CalculaICMSMonofasico();
+    else if (v_nota_complementar == 0)
+      Recalcula();
   };
   DBEdit6->OnExit = [saidaIcms](TObject*) { saidaIcms(true); };
   DBEdit4icmsdiferido->OnExit = [saidaIcms](TObject*) { saidaIcms(false); };
@@ -96,7 +90,10 @@ void TF_Nota_Avulsa_Detalhe_Item::ligarSaidas() {
   DBEdit10->OnEnter = [this](TObject*) { old_reducao_base_icms = std::max(valor("REDUCAO_BASE_ICMS"), 0.0); };
   DBEdit10->OnExit = [this](TObject*) {
     if (v_nota_complementar == 0) Recalcula();
-    old_reducao_base_icms = std::max(valor("REDUCAO_BASE_ICMS"), 0.0);
+    if (valor("REDUCAO_BASE_ICMS") != old_reducao_base_icms) {
+      CalculaDesoneracaoBeneficio();
+      old_reducao_base_icms = std::max(valor("REDUCAO_BASE_ICMS"), 0.0);
+    }
   };
   DBEditaliqdeson->OnEnter = [this](TObject*) {
     old_aliquota_desoneracao = std::max(valor("ALIQUOTA_DESONERACAO"), 0.0);
@@ -105,11 +102,18 @@ void TF_Nota_Avulsa_Detalhe_Item::ligarSaidas() {
     if (Editando()) CalculaValorDesoneracao();
     old_aliquota_desoneracao = std::max(valor("ALIQUOTA_DESONERACAO"), 0.0);
   };
-  DBEdit11->OnExit = [this](TObject*) { Recalcula(); };
+  DBEdit11->OnExit = [this](TObject*) {
+    escreve("UNIDADE_MEDIDA", BuscaValor("Korva_Mat.Unidade_Medida", "descricao", "codigo_unidade_medida", "",
+                                         Variant(texto("CODIGO_UNIDADE_MEDIDA"))));
+    Recalcula();
+  };
 
-  // The PIS/COFINS page shows computed values only.
-  PageControlImpostos->OnChange = [this](TObject*) {
+  // The PIS/COFINS page shows the base edits as their release boxes say and computed values.
+  PageControlImpostos->OnChange = [this](TObject* sender) {
+    if (PageControlImpostos->ActivePage() == TabDIFAL) return TabDIFALShow(sender);
     if (PageControlImpostos->ActivePage() != TabSheet2) return;
+    for (TDBCheckBox* liberacao : {chkLiberadaBasePIS, chkLiberadaBaseCofins})
+      if (liberacao->OnClick) liberacao->OnClick(liberacao);
     DBEdt_ValorPIS->Enabled = false;
     DBEdt_ValorPIS->Color = clInactiveBorder;
     DBEdt_ValorCOFINS->Enabled = DBEdt_ValorPIS->Enabled;

@@ -29,8 +29,6 @@ std::string Maiusculas(std::string texto) {
   return texto;
 }
 
-bool CSTMonofasico(const std::string& cst) { return cst == "002" || cst == "015" || cst == "053" || cst == "061"; }
-
 }  // namespace
 
 double TF_Nota_Avulsa_Detalhe_Item::Truncar(double Valor) const { return invoicing::Truncar(Valor); }
@@ -83,9 +81,11 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   grava("DESCONTO_PERCENTUAL", P);
   grava("DESCONTO_VALOR", D);
 
-  // Share of the note's accessory expenses. The products total holds this item's gross; when it
-  // leaves nothing (or less) for the other items, as for a note's first item, the gross stands
-  // in for it, so that a discounted first item does not get a negative share.
+  // Share of the note's accessory expenses. The products total is taken net of this item's
+  // discount; when that leaves nothing, as for a note's first item, the gross stands in for it.
+  // A discount above the products total (a discounted first item, whose gross the total does not
+  // hold yet) would leave a negative total and so a negative share of the expenses: the gross
+  // stands in for it as well.
   const double L = G - D;
   valorTotalProdutosNota = valorTotalProdutosNota + L - G;
   if (valorTotalProdutosNota <= 0) valorTotalProdutosNota = G;
@@ -124,7 +124,8 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   if (valor("ICMS") != 0) {
     if (v_nota_complementar == 0 || G > 0) {
       double V = 0;
-      if (tsIVA->TabVisible) {
+      // The IVA page shows (without a tab) only on the IVA layout.
+      if (pcImpostosComplemento->ActivePage() == tsIVA) {
         const double reducaoIVA = RedondaValores(2, valor("REDUCAO_BASE_ICMS") * (L + E + I) / 100);
         V = ArredondaMoedaNota(valor("ICMS") * (L + E + I - reducaoIVA) / 100);
       }
@@ -164,7 +165,16 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   }
 
   grava("DESPESAS_ACESSORIAS", E);
-  V_CSTTributacaoMonofasica = CSTMonofasico(item().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+  MonofasicoAposValores();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::MonofasicoAposValores() {
+  V_CSTTributacaoMonofasica = CSTMonofasicoDaLinha();
+  if (texto("TIPO") != "P" || !V_CSTTributacaoMonofasica || item().FieldByName("SEQUENCIAL_PRODUTO").IsNull() ||
+      !Pn_TributacaoMonofasica->Visible)
+    return;
+  CarregaTributacaoMonofasica();
+  CalculaICMSMonofasico();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::BaseDIFAL() {
@@ -218,10 +228,14 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {
 
   if (valor("IPI") != 0) grava("IPI_VALOR", X * valor("IPI") / 100);
   grava("DESPESAS_ACESSORIAS", E);
+  CalculaISSItem();
 
   const bool alterado = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
-  if (valor("BASE_CALCULO_ICMS_UF_DESTINO") > 0 && alterado) grava("BASE_CALCULO_ICMS_UF_DESTINO", v_base_cheia);
-  V_CSTTributacaoMonofasica = CSTMonofasico(item().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+  if (valor("BASE_CALCULO_ICMS_UF_DESTINO") > 0 && alterado) {
+    grava("BASE_CALCULO_ICMS_UF_DESTINO", v_base_cheia);
+    if (valor("ALIQ_ICMS_INTERNA_UF_DESTINO") > 0 && valor("VALOR_ICMS_INTER_UF_DESTINO") > 0) CalculaDIFAL();
+  }
+  MonofasicoAposValores();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao() {
@@ -239,8 +253,8 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao() {
               nota.FieldByName("DATA_SAIDA").AsDateTime() <= validade.AsDateTime() && v_operacao != "B";
     orgaoPublico = !cliente.FieldByName("ORGAO_PUBLICO").IsNull() && cliente.FieldByName("ORGAO_PUBLICO").AsInteger() == 1;
   }
-  // Relief under a fiscal benefit is computed from the ICMS group line, not here.
-  if (!suframa && !orgaoPublico && V_PossuiResolucaoSefaz_33 != 0) return;
+  // Relief under a fiscal benefit is computed from the ICMS group line.
+  if (!suframa && !orgaoPublico && V_PossuiResolucaoSefaz_33 != 0) return CalculaDesoneracaoBeneficio();
 
   if (DBEditvldeson->Visible && DBEditvldeson->Enabled && valor("VALOR_TOTAL") > 0)
     grava("VALOR_DESONERACAO", RedondaValores(2, valor("ALIQUOTA_DESONERACAO") * valor("VALOR_TOTAL") / 100));

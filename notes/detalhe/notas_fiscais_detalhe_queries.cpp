@@ -137,9 +137,9 @@ SELECT DECODE(nf.tipo_documento, 0, 'Entrada', 'Saída') tipo, m.codigo modelo,
        nf.categoria, nf.data_emissao, nf.valor_total
   FROM korva_mat.nota_saida_documentos d, korva_nfe.nota_fiscal nf, korva_fis.modelo_documento_efd m
  WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
-   AND nf.id_nota_fiscal = d.id_nota_fiscal
+   AND nf.id_nota_fiscal = d.id_nota_fiscal_referenciada
    AND m.id_modelo_documento_efd(+) = nf.id_modelo_documento_efd
- ORDER BY d.id_nota_saida_documento)";
+ ORDER BY d.id_nota_saida_documentos)";
 
 const char* const kSqlUF = R"(/*PRG# 6753*/
 SELECT ns.uf uf_cliente_fornecedor

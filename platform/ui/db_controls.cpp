@@ -298,7 +298,8 @@ void TDBRadioGroup::LoadFromField() {
     }
   }
   try {
-    SetItemIndex(found);
+    // Showing the field is not a choice: OnClick runs only when the user picks an item.
+    ShowItemIndex(found);
   } catch (...) {
     loading_ = false;
     throw;

@@ -143,7 +143,8 @@ class TDBCheckBox : public TCheckBox {
 };
 
 // The item whose value (Values, or the item's caption when Values is empty) equals the field's
-// text is selected; choosing an item writes its value.
+// text is selected (without OnClick, as the original's data-aware group); choosing an item writes
+// its value and runs OnClick.
 class TDBRadioGroup : public TRadioGroup {
   KORVA_COMPONENT(TDBRadioGroup, TRadioGroup)
 

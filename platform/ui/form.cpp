@@ -70,6 +70,8 @@ void TForm::ControlDestroyed(TControl* control) {
 // --- focus ---------------------------------------------------------------------------------------
 
 void TForm::SetActiveControl(TWinControl* control) {
+  // Inside an exit handler a focus move is the handler's decision, also back to its own control.
+  if (exiting_ != nullptr && exiting_ == activeControl_) focusMovedInExit_ = true;
   if (control == activeControl_) return;
   if (control != nullptr) {
     if (control->GetParentForm() != this) {
@@ -79,7 +81,25 @@ void TForm::SetActiveControl(TWinControl* control) {
   }
   DispatchUserAction([this, control] {
     TWinControl* previous = activeControl_;
-    if (previous != nullptr) previous->DoExit();  // raising keeps the focus
+    if (previous != nullptr && previous != exiting_) {
+      TWinControl* const outerExit = exiting_;
+      const bool outerMoved = focusMovedInExit_;
+      exiting_ = previous;
+      focusMovedInExit_ = false;
+      const auto restore = [&] {
+        exiting_ = outerExit;
+        focusMovedInExit_ = outerMoved;
+      };
+      try {
+        previous->DoExit();  // raising keeps the focus
+      } catch (...) {
+        restore();
+        throw;
+      }
+      const bool moved = focusMovedInExit_;
+      restore();
+      if (moved) return;
+    }
     activeControl_ = control;
     if (control != nullptr) control->DoEnter();
   });

@@ -75,8 +75,10 @@ class TForm : public TWinControl, public TranslationTarget {
   TWinControl* ActiveControl() const { return activeControl_; }
   // Moves the focus: the old control's exit (a data-aware control posts its text first), then the
   // new control's enter. nullptr takes the focus away from every control. An exception of an exit
-  // handler keeps the focus where it was and propagates. Raises EInvalidOperation for a control
-  // that cannot take the focus.
+  // handler keeps the focus where it was and propagates. An exit handler that moves the focus
+  // itself (to another control, or back to its own) decides where the focus goes: its control's
+  // exit does not run again and the move that ran the exit does not happen. Raises
+  // EInvalidOperation for a control that cannot take the focus.
   void SetActiveControl(TWinControl* control);
   // Focus to the next (previous) control in tab order from `current`.
   void SelectNext(TWinControl* current, bool goForward = true, bool checkTabStop = true);
@@ -148,6 +150,9 @@ class TForm : public TWinControl, public TranslationTarget {
   void FocusFirstControl();
 
   TWinControl* activeControl_ = nullptr;
+  // The control whose exit handler is running, and whether that handler moved the focus.
+  TWinControl* exiting_ = nullptr;
+  bool focusMovedInExit_ = false;
   bool modal_ = false;
   bool created_ = false;
 };

@@ -226,6 +226,13 @@ void TRadioGroup::SetItemIndex(int index) {
   if (OnClick) OnClick(this);
 }
 
+void TRadioGroup::ShowItemIndex(int index) {
+  if (index < -1 || index >= Items.Count()) index = -1;
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  ItemIndexChanged();
+}
+
 void TRadioGroup::ItemIndexChanged() {}
 
 void TRadioGroup::SelectIndex(int index) {

@@ -136,6 +136,8 @@ class TRadioGroup : public TWinControl {
 
  protected:
   virtual void ItemIndexChanged();
+  // Changes the selection without OnClick (a data-aware group showing its field's value).
+  void ShowItemIndex(int index);
 
  private:
   int itemIndex_ = -1;

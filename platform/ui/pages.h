@@ -29,12 +29,18 @@ class TTabSheet : public TWinControl {
   TPageControl* pageControl_ = nullptr;
 };
 
+// How a page control draws its tabs: as tabs, buttons or flat buttons (a page control whose tabs
+// are all hidden shows its active page's content alone in the flat-buttons style).
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+
 class TPageControl : public TWinControl {
   KORVA_COMPONENT(TPageControl, TWinControl)
 
  public:
   explicit TPageControl(TComponent* owner);
   ~TPageControl() override;
+
+  TTabStyle Style = tsTabs;
 
   std::function<void(TObject* Sender, bool& AllowChange)> OnChanging;
 

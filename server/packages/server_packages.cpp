@@ -23,6 +23,7 @@ void RegisterServerPackages() {
     RegisterPkgMdfe();
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();
+    RegisterItemNotaServicoFunctions();
     RegisterPkgNotaEntrada();
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();

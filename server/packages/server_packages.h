@@ -48,6 +48,10 @@ void RegisterPermissaoEmpresa();
 // korva_nfe.DESCRICAO_SITUACAO_TELAS and korva_fis.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA: the
 // state-box captions and the tax lines of manual invoices.
 void RegisterNotaAvulsaPackages();
+// korva_ven.pkg_produto_origem_combustivel, korva_mat.pkg_item_nota_servico.soma_ipi_base_calculo_icms
+// and korva_mat.pkg_nota_saida.saldo_produto_ns_exp_lote: the fuel, IPI-base and lot-balance answers
+// the manual-invoice item form reads.
+void RegisterItemNotaServicoFunctions();
 // korva_fin.valor_indice, korva_fin.descricao_titulo and korva_fin.pkg_titulo_pagar (open, updated
 // and paid values of a payable); declares the schema korva_acad.
 void RegisterPkgTituloPagar();

@@ -233,3 +233,7 @@ CREATE TABLE korva.notificacao_anexo (
 );
 
 CREATE SEQUENCE korva.sq_notificacao_anexo START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Whether the installation's export control is switched off for manual invoices (any value other
+-- than 0 hides the export page of the manual-invoice item).
+ALTER TABLE korva.config_korva ADD utiliza_exportacao NUMBER(1);

@@ -378,3 +378,118 @@ ALTER TABLE korva_fis.empresa ADD (
   possui_conexao_segura_ssl     NUMBER(1),
   utiliza_autenticacao_servidor NUMBER(1)
 );
+
+-- The manual-invoice item's tax codes. IPI situations (codigo_tipo_tributacao 1 charged,
+-- tributado_aliquota_zero 1 charged at rate zero, operacao 'S' outbound, 'E' inbound); the PIS and
+-- COFINS situations' description.
+CREATE TABLE korva_fis.situacao_tributaria_ipi (
+  codigo_situacao_ipi     VARCHAR2(3) NOT NULL,
+  descricao               VARCHAR2(200),
+  codigo_tipo_tributacao  NUMBER(3),
+  tributado_aliquota_zero NUMBER(1),
+  operacao                VARCHAR2(1)
+);
+ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD descricao VARCHAR2(200);
+
+-- A fiscal classification's IPI situation and rate, and its PIS/COFINS defaults for sales
+-- (situation, rates, revenue nature and observation), with a second set for final consumers and
+-- natural persons ("fisica").
+ALTER TABLE korva_fis.classificacao_fiscal ADD (
+  codigo_situacao_ipi              VARCHAR2(3),
+  aliquota_ipi                     NUMBER(7,2),
+  codigo_situacao_pis_cofins       VARCHAR2(3),
+  aliquota_pis                     NUMBER(9,4),
+  aliquota_cofins                  NUMBER(9,4),
+  id_natureza_receita_pis_cofins   NUMBER(10),
+  id_observacao_pis_cofins         NUMBER(10),
+  codigo_sit_pis_cofins_fisica     VARCHAR2(3),
+  aliquota_pis_fisica              NUMBER(9,4),
+  aliquota_cofins_fisica           NUMBER(9,4),
+  id_natureza_receita_fisica       NUMBER(10),
+  id_observacao_pis_cofins_fisica  NUMBER(10)
+);
+
+-- PIS/COFINS variations of a fiscal classification: per customer, and per CFOP for final
+-- consumers or natural persons (_pc_fisica) and for the others (_pc).
+CREATE TABLE korva_fis.classificacao_fiscal_cliente (
+  id_classificacao_fiscal        NUMBER(10) NOT NULL,
+  codigo_cliente                 NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins     VARCHAR2(3),
+  aliquota_pis                   NUMBER(9,4),
+  aliquota_cofins                NUMBER(9,4),
+  id_natureza_receita_pis_cofins NUMBER(10),
+  id_observacao_pis_cofins       NUMBER(10)
+);
+CREATE TABLE korva_fis.classificacao_fiscal_pc_fisica (
+  id_classificacao_fiscal        NUMBER(10) NOT NULL,
+  codigo_natureza_operacao       NUMBER(6) NOT NULL,
+  codigo_situacao_pis_cofins     VARCHAR2(3),
+  aliquota_pis                   NUMBER(9,4),
+  aliquota_cofins                NUMBER(9,4),
+  id_natureza_receita_pis_cofins NUMBER(10),
+  id_observacao_pis_cofins       NUMBER(10)
+);
+CREATE TABLE korva_fis.classificacao_fiscal_pc (
+  id_classificacao_fiscal        NUMBER(10) NOT NULL,
+  codigo_natureza_operacao       NUMBER(6) NOT NULL,
+  codigo_situacao_pis_cofins     VARCHAR2(3),
+  aliquota_pis                   NUMBER(9,4),
+  aliquota_cofins                NUMBER(9,4),
+  id_natureza_receita_pis_cofins NUMBER(10),
+  id_observacao_pis_cofins       NUMBER(10)
+);
+
+-- The ICMS situations for which a company holds a fiscal benefit (codigo_beneficio).
+CREATE TABLE korva_fis.empresa_beneficio_icms (
+  codigo_empresa             NUMBER(6) NOT NULL,
+  codigo_situacao_tributaria VARCHAR2(3) NOT NULL,
+  codigo_beneficio           VARCHAR2(20)
+);
+
+-- Fixed assets (an asset with data_baixa was written off), the kinds of write-off
+-- (classificacao 'T' a transfer) and the locations of assets, each of a cost object or of none.
+CREATE TABLE korva_fis.bem (
+  id_bem                  NUMBER(10) NOT NULL,
+  codigo_bem              VARCHAR2(20),
+  descricao               VARCHAR2(200),
+  data_baixa              DATE,
+  id_tipo_baixa_bem       NUMBER(10),
+  codigo_objeto_custo     NUMBER(10),
+  id_local                NUMBER(10),
+  CONSTRAINT pk_bem PRIMARY KEY (id_bem)
+);
+CREATE TABLE korva_fis.tipo_baixa_bem (
+  id_tipo_baixa_bem NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(100),
+  classificacao     VARCHAR2(1),
+  CONSTRAINT pk_tipo_baixa_bem PRIMARY KEY (id_tipo_baixa_bem)
+);
+CREATE TABLE korva_fis.local (
+  id_local            NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(100),
+  codigo_objeto_custo NUMBER(10),
+  CONSTRAINT pk_local PRIMARY KEY (id_local)
+);
+
+-- The formats of an ICMS substitution retained earlier, as the NF-e lists them.
+CREATE TABLE korva_fis.formato_icms_st_retido (
+  codigo    VARCHAR2(2) NOT NULL,
+  descricao VARCHAR2(100)
+);
+CREATE VIEW korva_fis.vw_formato_icms_st_retido AS
+  SELECT codigo, descricao FROM korva_fis.formato_icms_st_retido;
+
+-- The tax kinds an outbound note of a company of each country may carry (saida 1).
+CREATE TABLE korva_fis.pais_tipo_imposto (
+  sequencial_pais     NUMBER(10) NOT NULL,
+  codigo_tipo_imposto NUMBER(3) NOT NULL,
+  saida               NUMBER(1)
+);
+
+-- Container kinds of a note's containers.
+CREATE TABLE korva_fis.tipo_container (
+  codigo    VARCHAR2(10) NOT NULL,
+  descricao VARCHAR2(100)
+);
+CREATE VIEW korva_fis.v_tipo_container AS
+  SELECT codigo, descricao FROM korva_fis.tipo_container;

@@ -657,12 +657,13 @@ CREATE TABLE korva_mat.arquivo_texto_nfe (
   CONSTRAINT pk_arquivo_texto_nfe PRIMARY KEY (id_arquivo_texto_nfe)
 );
 
--- Documents an outbound note refers to (their NF-e rows).
+-- Documents an outbound note refers to: an NF-e row, or a third party's access key alone.
 CREATE TABLE korva_mat.nota_saida_documentos (
-  id_nota_saida_documento NUMBER(10) NOT NULL,
-  sequencial_nota_saida   NUMBER(10) NOT NULL,
-  id_nota_fiscal          NUMBER(10),
-  CONSTRAINT pk_nota_saida_documentos PRIMARY KEY (id_nota_saida_documento)
+  id_nota_saida_documentos    NUMBER(10) NOT NULL,
+  sequencial_nota_saida       NUMBER(10) NOT NULL,
+  id_nota_fiscal_referenciada NUMBER(10),
+  chave_acesso                VARCHAR2(44),
+  CONSTRAINT pk_nota_saida_documentos PRIMARY KEY (id_nota_saida_documentos)
 );
 
 -- Return items as the note detail reads them.
@@ -1019,3 +1020,69 @@ ALTER TABLE korva_mat.item_entrada ADD (
 
 -- The order an outbound note issued in advance was tied to when its load list was invoiced.
 ALTER TABLE korva_mat.nota_saida ADD sequencial_pedido_faturado NUMBER(10);
+
+-- Units of measure.
+CREATE TABLE korva_mat.unidade_medida (
+  codigo_unidade_medida VARCHAR2(6) NOT NULL,
+  descricao             VARCHAR2(60),
+  CONSTRAINT pk_unidade_medida PRIMARY KEY (codigo_unidade_medida)
+);
+
+-- Stock locations by code with their name and company (none: any company), and the materials
+-- each holds (ativo '1' an active stock row). The view lists every location; a third party's
+-- stock is the one that names its entity.
+ALTER TABLE korva_mat.almoxarifado ADD (
+  codigo_almoxarifado NUMBER(10),
+  nome                VARCHAR2(60),
+  codigo_empresa      NUMBER(6)
+);
+CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
+  SELECT id_almoxarifado, codigo_almoxarifado, nome, descricao, tipo, codigo_empresa, id_entidade_relacionada
+    FROM korva_mat.almoxarifado;
+CREATE TABLE korva_mat.estoque (
+  codigo_almoxarifado NUMBER(10) NOT NULL,
+  codigo_material     NUMBER(10) NOT NULL,
+  ativo               VARCHAR2(1)
+);
+
+-- The CFOPs of remittances for lot formation (export through a trading company).
+ALTER TABLE korva_mat.natureza_operacao ADD remessa_formacao_lote NUMBER(1);
+
+-- The fixed assets a manual-invoice item moves, one row per asset.
+CREATE TABLE korva_mat.item_nota_servico_bem (
+  id_item_nota_servico_bem     NUMBER(10) NOT NULL,
+  sequencial_item_nota_servico NUMBER(10) NOT NULL,
+  id_bem                       NUMBER(10) NOT NULL,
+  CONSTRAINT pk_item_nota_servico_bem PRIMARY KEY (id_item_nota_servico_bem)
+);
+CREATE SEQUENCE korva_mat.sq_item_nota_servico_bem START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The export references of a manual-invoice item: an inbound note of goods bought for export or
+-- an outbound remittance note for lot formation, with the export registration (R.E.) number and
+-- the quantity exported.
+CREATE TABLE korva_mat.item_nota_exportacao (
+  id_item_nota_exportacao      NUMBER(10) NOT NULL,
+  sequencial_item_nota_servico NUMBER(10) NOT NULL,
+  codigo_material              NUMBER(10),
+  quantidade_exportada         NUMBER(15,3),
+  numero_re                    VARCHAR2(30),
+  sequencial_nota_entrada      NUMBER(10),
+  sequencial_nota_saida        NUMBER(10),
+  CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
+);
+CREATE SEQUENCE korva_mat.sq_item_nota_exportacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The containers of a manual invoice.
+CREATE TABLE korva_mat.nota_saida_ordem_servico (
+  id_nota_saida_ordem_servico NUMBER(10) NOT NULL,
+  sequencial_nota_saida       NUMBER(10) NOT NULL,
+  numero_os                   VARCHAR2(30),
+  numero_container            VARCHAR2(30),
+  tipo_container              VARCHAR2(10),
+  CONSTRAINT pk_nota_saida_ordem_servico PRIMARY KEY (id_nota_saida_ordem_servico)
+);
+
+CREATE SEQUENCE korva_mat.sq_nota_saida_documento START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The point of sale an outbound note was issued at (besides the PDV of a coupon).
+ALTER TABLE korva_mat.nota_saida ADD sequencial_ponto_venda NUMBER(10);

@@ -575,3 +575,16 @@ CREATE TABLE korva_nfe.historico_manifesto (
 
 -- The species of an electronic note's document ("NFE").
 ALTER TABLE korva_nfe.nota_fiscal ADD especie VARCHAR2(10);
+
+-- The rates of an electronic note's item that a complementary manual invoice copies: the IVA
+-- clause, the interstate-difference rates (destination's internal rate, its reduction, the
+-- interstate rate, the destination's share, the poverty fund) and the deferred ICMS percentage.
+ALTER TABLE korva_nfe.item_nota ADD (
+  iva_inciso                   VARCHAR2(20),
+  aliq_icms_interna_uf_destino NUMBER(9,4),
+  aliq_int_reducao_dest_difal  NUMBER(9,4),
+  aliquota_icms_inter          NUMBER(9,4),
+  percentual_icms_inter_part   NUMBER(9,4),
+  percentual_combate_pobreza   NUMBER(9,4),
+  icms_diferido                NUMBER(9,4)
+);

@@ -1067,3 +1067,102 @@ CREATE TABLE korva_ven.linha (
   local_embarque   NUMBER(1),
   CONSTRAINT pk_linha PRIMARY KEY (sequencial_linha)
 );
+
+-- What the manual-invoice item takes from a product: its nature ('S' a service), whether it
+-- carries IPI, and the fuel data of single-phase taxation (mixture index, ANP product code).
+ALTER TABLE korva_ven.produto ADD (
+  natureza           VARCHAR2(1),
+  tributa_ipi        NUMBER(1),
+  indice_mistura     NUMBER(9,4),
+  codigo_produto_anp VARCHAR2(20)
+);
+
+-- Export sales: whether a category sells goods bought for export (indirect export) and goods
+-- remitted for lot formation; export-order items name the inbound note they export from.
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  venda_exportacao_indireta NUMBER(1),
+  venda_exportacao_lote     NUMBER(1)
+);
+ALTER TABLE korva_ven.item_pedido_exportacao ADD sequencial_nota_entrada NUMBER(10);
+
+-- The rules of an ICMS group line (one per group, destination region, category and CST): the
+-- situation, rate and reduction with their variants for final consumers and Simples Nacional
+-- customers (used for the latter when possui_excec_simples_nacional is 1), deferral variants,
+-- whether IPI joins the ICMS base, the interstate-difference rates and how the difference is
+-- computed for a final consumer that is a contributor (forma_difal_consumidor_final 'U' single
+-- base, 'D' double base, 'N' none), the poverty fund ('G' the line's own rate, else the rate per
+-- state of korva_ven.aliquota_fundo_pobreza), substitution rates, the ad-rem rates of
+-- single-phase fuel taxation, the rules that take ICMS and the poverty fund off the PIS and
+-- COFINS bases, and the line's CFOP.
+ALTER TABLE korva_ven.item_grupo_icms ADD (
+  sequencial_item_grupo_icms      NUMBER(10),
+  aliquota                        NUMBER(9,4),
+  reducao                         NUMBER(9,4),
+  cst_consumidor_final            VARCHAR2(3),
+  aliquota_consumidor_final       NUMBER(9,4),
+  reducao_consumidor_final        NUMBER(9,4),
+  possui_excec_simples_nacional   NUMBER(1),
+  cst_simples_nacional            VARCHAR2(3),
+  aliquota_simples_nacional       NUMBER(9,4),
+  reducao_simples_nacional        NUMBER(9,4),
+  icms_diferido                   NUMBER(9,4),
+  icms_diferido_simples_nacional  NUMBER(9,4),
+  icms_diferido_consumidor_final  NUMBER(9,4),
+  agregar_ipi_icms                NUMBER(1),
+  iva_inciso                      VARCHAR2(20),
+  aliquota_interna_dest_difal     NUMBER(9,4),
+  aliq_int_reducao_dest_difal     NUMBER(9,4),
+  forma_difal_consumidor_final    VARCHAR2(1),
+  tipo_fundo_pobreza_difal        VARCHAR2(1),
+  aliquota_fundo_pobreza_difal    NUMBER(9,4),
+  reducao_substituicao            NUMBER(9,4),
+  icms_interno                    NUMBER(9,4),
+  adremicmsreten                  NUMBER(15,4),
+  adremicmsret                    NUMBER(15,4),
+  motredadrem                     NUMBER(2),
+  aliquota_destino                NUMBER(9,4),
+  possui_excecao_base_pis_cofins  NUMBER(1),
+  deduz_icms_base_pis             NUMBER(1),
+  deduz_icms_base_cofins          NUMBER(1),
+  deduz_fecp_base_pis             NUMBER(1),
+  deduz_fecp_base_cofins          NUMBER(1),
+  codigo_natureza_operacao        NUMBER(6)
+);
+
+-- Fiscal benefits of an ICMS group line: 'CP' presumed credit of a company (rate, cost rate,
+-- retention and whether it makes a payable, the state, the adjustment codes, history and
+-- observation of the tax books) and 'ID' ICMS relief (relief rate, resolution-33 flag, benefit
+-- rate and reduction, adjustment code).
+CREATE TABLE korva_ven.grupo_icms_beneficio_fiscal (
+  sequencial_item_grupo_icms  NUMBER(10) NOT NULL,
+  beneficio_fiscal            VARCHAR2(2) NOT NULL,
+  codigo_empresa              NUMBER(6),
+  uf                          VARCHAR2(2),
+  aliquota_desoneracao        NUMBER(9,4),
+  possui_resolucao_sefaz_33   NUMBER(1),
+  aliquota_beneficio_fiscal   NUMBER(9,4),
+  reducao_beneficio_fiscal    NUMBER(9,4),
+  aliquota_credito_presumido  NUMBER(9,4),
+  aliquota_custo_icms         NUMBER(9,4),
+  aliquota_retencao           NUMBER(9,4),
+  gerar_titulo_pagar_retencao NUMBER(1),
+  codigo_ajuste               VARCHAR2(20),
+  codigo_ajuste_apuracao      VARCHAR2(20),
+  id_historico_icms           NUMBER(10),
+  observacao                  VARCHAR2(400)
+);
+
+-- The poverty-fund rate of a destination state for a fiscal classification.
+CREATE TABLE korva_ven.aliquota_fundo_pobreza (
+  uf                       VARCHAR2(2) NOT NULL,
+  id_classificacao_fiscal  NUMBER(10) NOT NULL,
+  percentual_fundo_pobreza NUMBER(9,4)
+);
+
+-- The fuel origin of products: tributacao_monofasica 1 for a fuel taxed once in the chain, by
+-- kind of origin ('P' product).
+CREATE TABLE korva_ven.produto_origem_combustivel (
+  sequencial_produto    NUMBER(10) NOT NULL,
+  tipo                  VARCHAR2(1) NOT NULL,
+  tributacao_monofasica NUMBER(1)
+);

@@ -111,11 +111,13 @@ TEST_F(FaturamentoRunTest, VerificacoesDoConteudoParamAntesDaConfirmacao) {
        "É necessário fazer a distribuição! "},
       {"produto exportado sem item sem leitor",
        {"INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (3, 'P3', 'Picanha')",
-        "INSERT INTO korva_ven.item_pedido_exportacao VALUES (100, 3, 12.5)"},
+        "INSERT INTO korva_ven.item_pedido_exportacao (sequencial_pedido, sequencial_produto, quantidade) "
+        "VALUES (100, 3, 12.5)"},
        "ATENÇÃO! Produto : Picanha, não encontrato para o Faturamento!"},
       {"quantidade exportada diferente",
        {"INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (3, 'P3', 'Picanha')",
-        "INSERT INTO korva_ven.item_pedido_exportacao VALUES (100, 3, 12.5)",
+        "INSERT INTO korva_ven.item_pedido_exportacao (sequencial_pedido, sequencial_produto, quantidade) "
+        "VALUES (100, 3, 12.5)",
         "UPDATE korva_ven.item_pedido SET sequencial_produto = 3, modo_embarque = 'B', quantidade_peso = 12"},
        "ATENÇÃO! O produto: Picanha, possui a quantidade a faturar de ( 12 ) e a quantidade exportada de ( 12,5 ) !"},
       {"pedidos pendentes", {"UPDATE korva_ven.pedido SET situacao = 'E'"},

@@ -1,83 +1,10 @@
 // The manual-invoice item form: the pages it shows for the note's category, the item's total,
 // discount, expenses share and ICMS as the user leaves the value edits, items entered by total
 // and the save refusal on the complementary substitution page.
-#include <functional>
-
-#include "frame/search/pesquisa_global.h"
-#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
-#include "nota_avulsa_fixture.h"
+#include "nota_avulsa_item_fixture.h"
 
 namespace korva::test {
 namespace {
-
-using invoicing::TF_Nota_Avulsa_Detalhe;
-using invoicing::TF_Nota_Avulsa_Detalhe_Item;
-
-struct ItemTeste {
-  std::string unidade = "UN";
-  double quantidade = 0;
-  double peso = 0;
-  double unitario = 0;
-  double total = 0;
-  double icms = 0;
-};
-
-class NotaAvulsaItemTest : public NotaAvulsaFixture {
- protected:
-  NotaAvulsaItemTest() {
-    Execute("INSERT INTO korva.config_korva (codigo_pais_empresa, moeda_nacional) VALUES (55, 1)");
-    Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (7, 'Venda')");
-  }
-
-  // Note 1 of category 7 with one item (key 1).
-  // `nota` and `extra`: further "column = value" pairs of the note and of the item.
-  void NotaComItem(const ItemTeste& item, const std::string& nota = "", const std::string& extra = "") {
-    Nota({.nota = 1, .categoria = 7});
-    if (!nota.empty()) Execute("UPDATE korva_mat.nota_saida SET " + nota + " WHERE sequencial_nota_saida = 1");
-    Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
-            "codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms) VALUES (1, 1, 'P', '" +
-            item.unidade + "', " + std::to_string(item.quantidade) + ", " + std::to_string(item.peso) + ", " +
-            std::to_string(item.unitario) + ", " + std::to_string(item.total) + ", " + std::to_string(item.icms) +
-            ")");
-    if (!extra.empty())
-      Execute("UPDATE korva_mat.item_nota_servico SET " + extra + " WHERE sequencial_item_nota_servico = 1");
-    if (mostrada_) return Localiza();
-    Mostra();
-    mostrada_ = true;
-  }
-  bool mostrada_ = false;
-  void Categoria(const std::string& valores) {
-    Execute("UPDATE korva_ven.categoria_pedido SET " + valores + " WHERE sequencial_categoria_pedido = 7");
-  }
-
-  // Opens the note's header, then the item form on its first item in edit state, and runs
-  // `acao` there; the item and the header are then left without saving. The focus is left on
-  // the product code, whose exit recomputes nothing, so that the next show of the form does not
-  // leave a value edit of this one.
-  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao) {
-    driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
-      driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
-        acao(i);
-        i.SetActiveControl(i.DBEdit9);
-        if (i.MainTable->State() != data::DataSetState::dsBrowse) i.MainTable->Cancel();
-        i.B_Sair->Click();
-      });
-      d.Item()->AlteraRegistro(d.Q_Item_Servico);
-      d.B_Sair->Click();
-    });
-    form_->B_Altera->Click();
-  }
-
-  static double Campo(TF_Nota_Avulsa_Detalhe_Item& i, const char* campo) {
-    return i.MainTable->FieldByName(campo).AsFloat();
-  }
-  // Types `texto` into `edit` and leaves it for `proximo`.
-  static void Digita(TF_Nota_Avulsa_Detalhe_Item& i, TWinControl* edit, const std::string& texto,
-                     TWinControl* proximo) {
-    i.TypeText(edit, texto);
-    i.SetActiveControl(proximo);
-  }
-};
 
 TEST_F(NotaAvulsaItemTest, TotalPeloPesoArredondaMeioParaCimaEPelaQuantidadeNaoArredonda) {
   struct Caso {
@@ -92,8 +19,7 @@ TEST_F(NotaAvulsaItemTest, TotalPeloPesoArredondaMeioParaCimaEPelaQuantidadeNaoA
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.ramo) + " " + caso.unidade);
     Execute(std::string("UPDATE korva_fis.empresa SET ramo_atividade = '") + caso.ramo + "' WHERE codigo_empresa = 1");
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.unidade = caso.unidade, .quantidade = caso.ramo == std::string("AGRI") ? 3 : 2.5, .peso = 2.5});
     double total = 0;
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
@@ -107,8 +33,7 @@ TEST_F(NotaAvulsaItemTest, TotalPeloPesoArredondaMeioParaCimaEPelaQuantidadeNaoA
 TEST_F(NotaAvulsaItemTest, DescontoPercentualSobreOBrutoENotaDeCupomMantemOBruto) {
   for (const int notaPdv : {0, 1}) {
     SCOPED_TRACE(notaPdv);
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.quantidade = 2, .unitario = 100}, "total_produtos = 200, nota_pdv = " + std::to_string(notaPdv));
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       Digita(i, i.txtPercentualDesconto, "10", i.DBEdit16);
@@ -162,8 +87,7 @@ TEST_F(NotaAvulsaItemTest, DespesasAcessoriasRateadasPeloTotalDeProdutos) {
   // A first item (products total 0) takes all the expenses; otherwise its share of the products.
   for (const Caso& caso : std::vector<Caso>{{0, 50}, {400, 12.5}}) {
     SCOPED_TRACE(caso.totalProdutos);
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.quantidade = 1, .unitario = 100},
                 "despesas_acessorias = 50, total_produtos = " + std::to_string(caso.totalProdutos));
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
@@ -187,8 +111,7 @@ TEST_F(NotaAvulsaItemTest, IcmsArredondadoPelaMoedaDaNota) {
   for (const Caso& caso : std::vector<Caso>{{5860, 89, 12}, {55, 100.6, 12.07}}) {
     SCOPED_TRACE(caso.pais);
     Execute("UPDATE korva.config_korva SET codigo_pais_empresa = " + std::to_string(caso.pais));
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.quantidade = 1, .unitario = 100.6, .icms = 12}, "total_produtos = 100.6");
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       i.campoDesconto.clear();
@@ -242,8 +165,7 @@ TEST_F(NotaAvulsaItemTest, BaseDoDifalSegueABaseCheiaEPorDentroParaContribuinteC
     SCOPED_TRACE(caso.inscricao);
     Execute(std::string("UPDATE korva_fin.cliente SET tipo_pessoa = 'J', consumidor_final = 1, rg_inscricao = '") +
             caso.inscricao + "' WHERE codigo_cliente = 10");
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.quantidade = 1, .unitario = 50, .icms = 12}, "total_produtos = 100",
                 "base_calculo_icms_uf_destino = 1, aliq_icms_interna_uf_destino = 18, percentual_combate_pobreza = 2");
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
@@ -259,25 +181,26 @@ TEST_F(NotaAvulsaItemTest, DesoneracaoSimplesPelaSuframaValidaOuOrgaoPublico) {
     int resolucao;  // POSSUI_RESOLUCAO_ICMS_SEFAZ of the item
     double esperado;
   };
-  // 7 % of a total of 100; a fiscal-benefit resolution without SUFRAMA or public body leaves the
-  // value to the benefit's own computation.
+  // 7 % of a total of 100, on a company that reports ICMS relief; a fiscal-benefit resolution
+  // without SUFRAMA or public body leaves the value to the benefit's own computation, which clears
+  // the relief of an item that does not qualify for it (its company has no benefit for CST 000).
+  Execute("UPDATE korva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1");
   const std::vector<Caso> casos = {
       {"suframa = 'Z1', data_validade_suframa = DATE '2026-12-31', orgao_publico = 0", 1, 7},
-      {"suframa = 'Z1', data_validade_suframa = DATE '2026-01-31', orgao_publico = 0", 1, 3},
+      {"suframa = 'Z1', data_validade_suframa = DATE '2026-01-31', orgao_publico = 0", 1, 0},
       {"suframa = NULL, data_validade_suframa = NULL, orgao_publico = 1", 1, 7},
       {"suframa = NULL, data_validade_suframa = NULL, orgao_publico = 0", 0, 7},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.cliente);
     Execute(std::string("UPDATE korva_fin.cliente SET ") + caso.cliente + " WHERE codigo_cliente = 10");
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.quantidade = 1, .unitario = 100}, "total_produtos = 100, data_saida = DATE '2026-03-18'",
                 "aliquota_desoneracao = 7, valor_desoneracao = 3, possui_resolucao_icms_sefaz = " +
                     std::to_string(caso.resolucao));
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       Digita(i, i.DBEdit2, "1", i.DBEdit3);
-      EXPECT_NEAR(Campo(i, "VALOR_DESONERACAO"), caso.esperado, 1e-9) ;
+      EXPECT_NEAR(Campo(i, "VALOR_DESONERACAO"), caso.esperado, 1e-9);
     });
   }
 }
@@ -313,6 +236,8 @@ TEST_F(NotaAvulsaItemTest, TotaisDaNotaSomamOTotalDigitadoEmNotaComplementarPorV
     EXPECT_NEAR(form_->Q_Nota_Saida.FieldByName("TOTAL_PRODUTOS").AsFloat(), 37.5, 1e-9);
     d.B_Sair->Click();
   });
+  // The tax-situation rules wrote zeros over the item's empty IPI figures: the item asks too.
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
   driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
   form_->B_Altera->Click();
 }
@@ -335,18 +260,22 @@ TEST_F(NotaAvulsaItemTest, PaginasSeguemACategoria) {
     Execute("UPDATE korva_ven.categoria_pedido SET nota_servico_eletronica = 0, nota_complemento = 0");
     Categoria(caso.categoria);
     Execute("UPDATE korva.config_korva SET codigo_pais_empresa = " + std::to_string(caso.pais));
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.quantidade = 1, .unitario = 1, .total = 1});
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       for (TTabSheet* pagina : {i.tsImpostos, i.TabSheetNFSE, i.TabSheetComplemento})
         EXPECT_EQ(pagina->TabVisible, pagina == i.*caso.visivel) << pagina->Name();
-      EXPECT_EQ(i.tsIVA->TabVisible, caso.pais == 5860);
+      // The IVA layout shows the IVA page's content alone, without tabs.
+      EXPECT_FALSE(i.tsIVA->TabVisible);
+      EXPECT_EQ(i.pcImpostosComplemento->ActivePage() == i.tsIVA, caso.pais == 5860);
+      EXPECT_EQ(i.pcImpostosComplemento->Style, caso.pais == 5860 ? tsFlatButtons : tsTabs);
       EXPECT_EQ(i.AdrockDBRadioGroup1->Enabled, !caso.servicoForcado);
       EXPECT_EQ(i.MainTable->FieldByName("TIPO").AsString(), caso.servicoForcado ? "S" : "P");
       EXPECT_EQ(i.Label15->Caption, "Produto") << "the label follows the row's kind when shown";
-      EXPECT_FALSE(i.DBEdit19->Enabled);
-      EXPECT_EQ(i.DBEdit19->Color, clInactiveBorder);
+      // The computed ICMS base is closed, except on a complementary note, where it is typed.
+      const bool complementar = caso.categoria == std::string("nota_complemento = 1");
+      EXPECT_EQ(i.DBEdit19->Enabled, complementar);
+      EXPECT_EQ(i.DBEdit19->Color, complementar ? clWindow : clInactiveBorder);
     });
   }
 }
@@ -367,8 +296,7 @@ TEST_F(NotaAvulsaItemTest, PaginasDePatrimonioSeguemAOperacao) {
     SCOPED_TRACE(caso.categoria);
     Execute("UPDATE korva_ven.categoria_pedido SET nota_servico_eletronica = 0, operacao_controle_patrimonial = NULL");
     Categoria(caso.categoria);
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
+    Limpa();
     NotaComItem({.quantidade = 1, .unitario = 1, .total = 1});
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       EXPECT_EQ(i.v_controle_patrimonial, caso.patrimonio ? 1 : 0);
@@ -384,9 +312,9 @@ TEST_F(NotaAvulsaItemTest, PaginasDePatrimonioSeguemAOperacao) {
 TEST_F(NotaAvulsaItemTest, BasesManuaisSoSeLiberamEmNotaEmDigitacao) {
   for (const char* situacao : {"NULL", "'D'", "'G'"}) {
     SCOPED_TRACE(situacao);
-    Execute("DELETE FROM korva_mat.item_nota_servico");
-    Execute("DELETE FROM korva_mat.nota_saida");
-    NotaComItem({.quantidade = 1, .unitario = 1, .total = 1}, std::string("situacao = ") + situacao);
+    Limpa();
+    NotaComItem({.quantidade = 1, .unitario = 1, .total = 1}, std::string("situacao = ") + situacao,
+                "situacao_tributaria_pis = '01', situacao_tributaria_cofins = '01'");
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       const bool aberta = situacao != std::string("'G'");
       for (TDBCheckBox* manual : {i.chkLiberadaBaseICMS, i.chkLiberadaBasePIS, i.chkLiberadaBaseCofins,
@@ -394,39 +322,6 @@ TEST_F(NotaAvulsaItemTest, BasesManuaisSoSeLiberamEmNotaEmDigitacao) {
         EXPECT_EQ(manual->Enabled, aberta) << manual->Name();
     });
   }
-}
-
-TEST_F(NotaAvulsaItemTest, PesquisaDeProdutoOuServicoPorF3GravaOCodigo) {
-  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, '501', 'Picanha')");
-  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (2, '502', 'Alcatra')");
-  Execute("INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (77, 'Frete', 'S')");
-  Execute("INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (78, 'Sal', 'P')");
-  auto pesquisa = CreateForm<TF_PesquisaGlobal>();
-  F_PesquisaGlobal = pesquisa.get();
-  NotaComItem({.quantidade = 1, .unitario = 1, .total = 1});
-  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
-    driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
-      ASSERT_EQ(f.Query.RecordCount(), 2);
-      f.DBGrid1->ClickCell(1, 0);
-      f.B_OK->Click();
-    });
-    i.SetActiveControl(i.DBEdit9);
-    i.PressKey(VK_F3);
-    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_PRODUTO").AsString(), "502");
-
-    i.MainTable->FieldByName("TIPO").SetAsString("S");
-    driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
-      ASSERT_EQ(f.Query.RecordCount(), 1) << "service materials only";
-      f.B_OK->Click();
-    });
-    i.b_produto->Click();
-    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_MATERIAL").AsInteger(), 77);
-
-    driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) { f.B_Cancela->Click(); });
-    i.b_produto->Click();
-    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_MATERIAL").AsInteger(), 77) << "a cancelled search changes nothing";
-  });
-  F_PesquisaGlobal = nullptr;
 }
 
 TEST_F(NotaAvulsaItemTest, GravarSemReducaoDoIcmsStNaNotaComplementarEhRecusado) {

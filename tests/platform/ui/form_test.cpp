@@ -111,6 +111,36 @@ TEST(Form, ExitHandlerThatRaisesKeepsTheFocus) {
   EXPECT_EQ(form->ActiveControl(), form->E_Nome);
 }
 
+TEST(Form, ExitHandlerThatMovesTheFocusDecidesWhereItGoes) {
+  auto form = CreateForm<TF_Entrada>();
+  std::vector<std::string> passos;
+  form->E_Codigo->OnExit = [&](TObject*) {
+    passos.push_back("exit codigo");
+    if (form->E_Codigo->Text() == "obs") form->M_Obs->SetFocus();
+    if (form->E_Codigo->Text() == "fica") form->E_Codigo->SetFocus();
+  };
+  form->E_Nome->OnEnter = [&](TObject*) { passos.push_back("enter nome"); };
+  form->M_Obs->OnEnter = [&](TObject*) { passos.push_back("enter obs"); };
+  form->Show();
+
+  form->TypeText(form->E_Codigo, "obs");
+  form->E_Nome->SetFocus();
+  EXPECT_EQ(form->ActiveControl(), form->M_Obs);
+  EXPECT_EQ(passos, (std::vector<std::string>{"exit codigo", "enter obs"})) << "the exit runs once";
+
+  passos.clear();
+  form->TypeText(form->E_Codigo, "fica");
+  form->E_Nome->SetFocus();
+  EXPECT_EQ(form->ActiveControl(), form->E_Codigo) << "the focus was given back to the control left";
+  EXPECT_EQ(passos, std::vector<std::string>{"exit codigo"});
+
+  passos.clear();
+  form->TypeText(form->E_Codigo, "segue");
+  form->E_Nome->SetFocus();
+  EXPECT_EQ(form->ActiveControl(), form->E_Nome);
+  EXPECT_EQ(passos, (std::vector<std::string>{"exit codigo", "enter nome"}));
+}
+
 TEST(Form, ModalChildIsDrivenByItsCallbackAndReturnsItsResult) {
   TestDriver driver;
   auto parent = CreateForm<TF_Entrada>();

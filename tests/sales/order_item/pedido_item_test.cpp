@@ -99,8 +99,6 @@ struct Recusa {
   const char* mensagem;
   bool codigoLimpo;
   const char* nomeProduto;
-  // Refusals that abandon the exit keep the focus; the line refusal only clears the field.
-  bool abandona = true;
 };
 
 class PedidoItemRecusaTest : public PedidoItemTest, public ::testing::WithParamInterface<Recusa> {};
@@ -111,7 +109,9 @@ TEST_P(PedidoItemRecusaTest, AProductRefusedIsClearedOrKeepsTheFocusAndNothingIs
   driver_.ExpectMessage(caso.mensagem, mrOk);
   AbreNovo([&caso](Item& f) {
     InformaProduto(f, "P1");
-    EXPECT_EQ(f.ActiveControl() == f.Codigo_Produto, caso.abandona);
+    // Every refusal keeps the focus on the product: most abandon the exit, the line refusal clears
+    // the field and gives the focus back to it.
+    EXPECT_EQ(f.ActiveControl(), f.Codigo_Produto);
     EXPECT_EQ(f.MainTable->FieldByName("CODIGO_PRODUTO").IsNull(), caso.codigoLimpo);
     EXPECT_EQ(f.MainTable->FieldByName("NOME").AsString(), caso.nomeProduto);
     f.B_Sair->Click();
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"LinhaNaoLiberada", "DELETE FROM korva_ven.linha_representante",
                "Este produto pertence a uma linha que não está liberada para o agente.\r"
                "Verifique as preferências do cadastro do agente.",
-               true, "", false},
+               true, ""},
         Recusa{"MaterialBloqueado",
                "INSERT INTO korva_mat.historico_bloqueio_material VALUES (10, TO_DATE('01/01/2026', 'DD/MM/YYYY'), "
                "'B')",

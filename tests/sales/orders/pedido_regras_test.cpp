@@ -280,7 +280,8 @@ TEST_F(PedidoRegrasTest, WithEitherLinkTheCategoryMayBelongToTheCustomer) {
 
 TEST_F(PedidoRegrasTest, ACategoryReturningProcessedGoodsNeedsTheOwnersStock) {
   Execute("UPDATE korva_ven.categoria_pedido SET retorno_benef_terceiro = 1");
-  Execute("INSERT INTO korva_mat.almoxarifado VALUES (1, 'TERCEIRO 100', 'Estoque de Terceiro', 100)");
+  Execute("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, descricao, tipo, id_entidade_relacionada) "
+          "VALUES (1, 'TERCEIRO 100', 'Estoque de Terceiro', 100)");
   NovoPedido();
   EXPECT_TRUE(Grava());
 }
