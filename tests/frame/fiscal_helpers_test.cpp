@@ -11,7 +11,6 @@
 #include "platform/base/exceptions.h"
 #include "platform/data/data_source.h"
 #include "platform/data/memory_dataset.h"
-#include "platform/sql/server_objects.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/form.h"
 
@@ -160,25 +159,17 @@ TEST_F(FiscalLookupsTest, ProductAndClientLookups) {
   EXPECT_EQ(RegiaoUFCliente(99), "");
 }
 
-// The two package answers are the server's; here they are stood in by functions that echo
-// their arguments, to show what each routine passes and reads.
+// The two package answers come from the server's stand-ins: the product's fuel-origin flag, and
+// the IPI-join flag of the product's ICMS group line for the customer's region and the category.
 TEST_F(FiscalLookupsTest, PackageAnswersReachTheRoutines) {
-  auto& objects = sql::ServerObjects::Instance();
-  if (objects.FindFunction("KORVA_VEN.PKG_PRODUTO_ORIGEM_COMBUSTIVEL.PRODUTO_TRIBUTACAO_MONOFASICA") == nullptr)
-    objects.RegisterFunction({"KORVA_VEN.PKG_PRODUTO_ORIGEM_COMBUSTIVEL.PRODUTO_TRIBUTACAO_MONOFASICA",
-                              sql::ColumnKind::Integer, [](sql::Connection&, const std::vector<Variant>& a) {
-                                return a.at(1).AsString() == "P" && a.at(0).AsInteger() == 10 ? Variant(1)
-                                                                                              : Variant::Null();
-                              }});
-  if (objects.FindFunction("KORVA_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS") == nullptr)
-    objects.RegisterFunction({"KORVA_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS", sql::ColumnKind::Integer,
-                              [](sql::Connection&, const std::vector<Variant>& a) {
-                                return Variant(a.at(0).AsInteger() == 4 && a.at(1).AsInteger() == 7 &&
-                                                       a.at(2).AsInteger() == 10
-                                                   ? 1
-                                                   : 0);
-                              }});
-  db.Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto) VALUES (10, '0010')");
+  db.Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, sequencial_grupo_icms) "
+             "VALUES (10, '0010', 3)");
+  db.Execute("INSERT INTO korva_ven.produto_origem_combustivel (sequencial_produto, tipo, tributacao_monofasica) "
+             "VALUES (10, 'P', 1)");
+  db.Execute("INSERT INTO korva_mat.estado (uf, codigo_regiao_uf) VALUES ('SC', 'S')");
+  db.Execute("INSERT INTO korva_fin.cliente (codigo_cliente, uf) VALUES (7, 'SC')");
+  db.Execute("INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, "
+             "agregar_ipi_icms) VALUES (3, 'S', 4, 1)");
   EXPECT_EQ(ProdutoTributacaoMonofasica("P", 10), 1);
   EXPECT_EQ(ProdutoTributacaoMonofasica("P", 11), 0);
   EXPECT_EQ(SomaIPIBaseICMS("0010", 4, 7), 1);
