@@ -5,7 +5,6 @@
 
 #include "edoc/boleto/regras_boleto.h"
 #include "frame/korva_lookups.h"
-#include "platform/data/database.h"
 #include "frame/utils/string_utils.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -41,26 +40,7 @@ std::array<std::string, 8> LinhasDaObservacao(std::string texto) {
 
 }  // namespace
 
-std::string TF_eDocImpressaoBoleto::GeraNossoNumero() {
-  data::Database& database = Q_Impressao_Boleto_Laser.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
-    data::Query bloco;
-    bloco.SQL.SetText(
-        "BEGIN\n"
-        "  korva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);\n"
-        "END;");
-    bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(Seq_Titulo);
-    bloco.ExecSQL();
-    database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
-  }
-  const Variant numero = BuscaValor("KORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
-                                    Variant(Seq_Titulo));
-  return numero.IsNullOrEmpty() ? "" : numero.AsString();
-}
+std::string TF_eDocImpressaoBoleto::GeraNossoNumero() { return GeraNossoNumeroTitulo(Seq_Titulo); }
 
 std::string TF_eDocImpressaoBoleto::FormataCPFCNPJAvalista(const std::string& texto) {
   const std::string digitos = SoNumeros(texto);
@@ -151,13 +131,7 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   }
   // 11, 12, 13.
   t.Cedente.Cedente7posicoes = Codigo_Banco == 104 && Length(codigoCedente) == 7;
-  conta.NumeroConta = S("CONTA_CORRENTE_DEFAULT");
-  conta.DigitoConta = S("DIGITO_CONTA_CORRENTE_DEFAULT");
-  conta.TipoConta = S("TIPO_CONTA");
-  conta.BancoCorrespondente = correspondente;
-  conta.UsoBanco = S("USO_BANCO_COBRANCA");
-  conta.ImprimirDigitoBoleto = Q.FieldByName("IMPRIME_DIGITO_VERIFICADOR").IsNull() ? 1 : I("IMPRIME_DIGITO_VERIFICADOR");
-  conta.CIP = S("CIP");
+  PreencheContaBancaria(conta, Q, correspondente);
   conta.NossoNumeroRegraPadrao = Q.FieldByName("NOSSO_NUMERO_REGRA_PADRAO").IsNull() ? 1 : I("NOSSO_NUMERO_REGRA_PADRAO");
   conta.BoletoResponsabilidade = S("BOLETO_RESPONSABILIDADE").empty() ? "B" : S("BOLETO_RESPONSABILIDADE");
   t.AceiteDocumento = S("ACEITE_COBRANCA") == "S" ? boleto::adSim : boleto::adNao;
@@ -171,15 +145,7 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
     conta.DigitoContrato = Copy(identificacao, 14, 1);
   }
   // 15. Titles financed by bank 320 name the company itself as beneficiary.
-  if (correspondente == "320") {
-    t.Cedente.RazaoSocial = Q_DadosCedente.FieldByName("CEDENTE").AsString();
-    t.Cedente.NumeroCPFCGC = SoNumeros15(Q_DadosCedente.FieldByName("CGC").AsString());
-    t.Cedente.Endereco.Rua = Q_DadosCedente.FieldByName("ENDERECO").AsString();
-    t.Cedente.Endereco.CEP = LeftStr(Q_DadosCedente.FieldByName("CEP").AsString(), 8);
-    t.Cedente.Endereco.Bairro = Q_DadosCedente.FieldByName("BAIRRO").AsString();
-    t.Cedente.Endereco.Cidade = Q_DadosCedente.FieldByName("CIDADE").AsString();
-    t.Cedente.Endereco.Estado = LeftStr(Q_DadosCedente.FieldByName("UF").AsString(), 2);
-  }
+  if (correspondente == "320") PreencheCedenteEmpresa(t.Cedente, Q_DadosCedente);
   // 16.
   if (conta.Banco.Codigo == "399" && I("COBRANCA_REGISTRADA") == 0) {
     t.Cedente.Endereco.Rua = S("ENDERECO_CEDENTE");
@@ -187,12 +153,7 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   }
   // 17.
   auto A = [this](const char* campo) { return Q_AgenciaBoleto.FieldByName(campo).AsString(); };
-  conta.CodigoAgencia = A("CODIGO_AGENCIA_DEFAULT");
-  conta.DigitoAgencia = A("DIGITO_AGENCIA_DEFAULT");
-  conta.CodigoAgenciaCorrespondente = A("CODIGO_AGENCIA_CORRESPONDENTE");
-  conta.DigitoAgenciaCorrespondente = A("DIGITO_AGENCIA_CORRESPONDENTE");
-  conta.NumeroContaCorrespondente = A("NUMERO_CONTA_CORRESPONDENTE");
-  conta.DigitoContaCorrespondente = A("DIGITO_CONTA_CORRESPONDENTE");
+  PreencheAgencias(conta, Q_AgenciaBoleto);
   conta.PostoAgencia = A("POSTO_AGENCIA");
   V_PostoAgencia = conta.PostoAgencia;
   V_DadosAgenciaBoleto = A("CODIGO_AGENCIA_DEFAULT") + "|" + A("DIGITO_AGENCIA_DEFAULT") + "|" +
@@ -253,17 +214,8 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   // 23. Lines of the invoicing method.
   const bool semObservacao = observacaoTitulo_.empty();
   if (Metodo_Faturamento == "METODO_B" && I("EMPRESA_LOCAL") == 1) {
-    t.Instrucoes.push_back("  ");
-    t.Instrucoes.push_back(valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
-                                       : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
-    t.Instrucoes.push_back("  ");
-    t.Instrucoes.push_back("C.N.P.J./CEDENTE - " + Q_DadosCedente.FieldByName("CGC").AsString());
-    t.Instrucoes.push_back("  ");
-    if (semObservacao) {
-      t.Instrucoes.push_back("  ");
-      t.Instrucoes.push_back("  ");
-    }
-    t.Instrucoes.push_back("(" + S("CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " + FloatToStr(N("NOTA_SAIDA")) + ")");
+    LinhasMetodoB(t.Instrucoes, valor, Q_DadosCedente.FieldByName("CGC").AsString(), !semObservacao,
+                  S("CODIGO_CLIENTE_REPRESENTANTE"), N("NOTA_SAIDA"));
   } else if (Metodo_Faturamento == "METODO_E" && semObservacao) {
     if (Codigo_Banco == 453) {
       t.EspecieDocumento = boleto::edFatura;
@@ -300,11 +252,7 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
     t.Sacado.TipoInscricao = boleto::tiPessoaJuridica;
     t.Sacado.NumeroCPFCGC = SoNumeros15(S("CNPJ_CLIENTE"));
   }
-  t.Sacado.Endereco.Rua = S("ENDERECO");
-  t.Sacado.Endereco.CEP = LeftStr(S("CEP"), 8);
-  t.Sacado.Endereco.Bairro = S("BAIRRO");
-  t.Sacado.Endereco.Cidade = S("CIDADE");
-  t.Sacado.Endereco.Estado = LeftStr(S("UF"), 2);
+  PreencheEnderecoSacado(t.Sacado.Endereco, Q);
 
   // 26, 27, 28.
   const bool abatimentoNoBoleto =

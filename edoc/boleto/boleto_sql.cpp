@@ -10,15 +10,7 @@ namespace {
 // (cc); `co` is that account.
 constexpr const char* kModelo = R"(SELECT /*PRG# 4496*/ t.*,
        DECODE(SIGN(NVL(t.dias_protesto, 0)), 1, TO_CHAR(t.data_vencimento + t.dias_protesto, 'DD/MM/RRRR'), NULL) data_protesto,
-       ROUND(t.valor * NVL(t.desconto, 0) / 100, 2) valor_desconto,
-       TO_CHAR(t.data_vencimento, 'DDD') || SUBSTR(TO_CHAR(t.data_vencimento, 'YYYY'), 4, 1) vencimento_juliano,
-       korva_fin.pkg_remessa.formata_codigo_cedente(t.codigo_banco, t.codigo_cedente || t.digito_cedente) codigo_cedente_formatado
-  FROM (SELECT tr.sequencial_titulo_receber,
-               tr.data_emissao,
-               tr.numero_titulo_banco,
-               tr.desconto,
-               tr.data_desconto,
-               tr.mora_diaria,
+{INICIO}
                NVL(DECODE(b.numero_documento_boleto, 'P', TO_CHAR(nf.numero_pedido), 'N', TO_CHAR(nf.nota_saida), tr.numero_titulo), tr.numero_titulo) numero_titulo,
                DECODE(:opcao_valor, 2, :data_base, DECODE(ec.impressao_vencimento_fat, 'O', tr.data_vencimento_original, tr.data_vencimento)) data_vencimento,
                NVL(DECODE(:opcao_valor, 0, tr.valor,
@@ -41,13 +33,7 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4496*/ t.*,
                tr.codigo_banco,
                DECODE(tr.seq_conta_correspondente, NULL, b.local_pagamento, bcr.local_pagamento) local_pagamento,
                ec.codigo_carteira carteira,
-               ca.carteira_impressao,
-               ca.especie_boleto,
-               NVL(ca.tipo_cobranca, 0) tipo_cobranca_carteira,
-               co.nome nome_cedente,
-               co.imprime_endereco_cedente,
-               co.uso_banco_cobranca,
-               co.imprime_digito_verificador,
+{CARTEIRA}
                co.nosso_numero_regra_padrao,
                co.aceite_cobranca,
                co.codigo_empresa_banco,
@@ -71,13 +57,7 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4496*/ t.*,
                DECODE(tr.seq_conta_correspondente, NULL, NVL(co.boleto_responsabilidade, 'B'), ctc.boleto_responsabilidade) boleto_responsabilidade,
                tr.seq_conta_correspondente,
                tr.banco_correspondente,
-               NVL((SELECT SUM(DECODE(ic.tipo_modificacao, 'S', -1, 1) *
-                               TO_NUMBER(NVL(REPLACE(REPLACE(it.complemento, ' ', ''), '.', ','), '0')))
-                      FROM korva_fin.instrucao_titulo it, korva_fin.instrucao_cobranca ic
-                     WHERE it.sequencial_titulo_receber = tr.sequencial_titulo_receber
-                       AND ic.codigo_instrucao = it.codigo_instrucao
-                       AND ic.campo_modificacao = 'A'
-                       AND ic.tipo_complemento = 'N'{EXCLUSAO_BANCO}), 0) desconto_abatimento,
+{SOMA_ABATIMENTO}
                NVL(ec.tipo_identificador_boleto, 4) tipo_identificador_boleto,
                NVL(ec.cobranca_registrada, 1) cobranca_registrada,
                {PARCELA} parcela,
@@ -94,19 +74,7 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4496*/ t.*,
                nf.nota_saida,
                nf.sequencial_nota_saida
           FROM korva_fin.titulo_receber tr,
-               korva_fin.especie_cobranca ec,
-               korva_fin.cliente c,
-               korva_fis.empresa e,
-               korva_fin.banco b,
-               korva_fin.conta_corrente ct,
-               korva_fin.conta_corrente co,
-               korva_fin.conta_corrente ctc,
-               korva_fin.agencia agc,
-               korva_fin.banco bcr,
-               korva_fis.empresa ect,
-               korva_fin.carteira ca,
-               korva_fin.cep cp,
-               korva_fin.cidade cid,
+{TABELAS},
                {NOTA}
          WHERE tr.data_baixa IS NULL
            AND ec.id_especie_cobranca = tr.id_especie_cobranca
@@ -114,15 +82,7 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4496*/ t.*,
            AND c.codigo_cliente = tr.codigo_cliente
            AND e.codigo_empresa = tr.codigo_empresa
            AND b.codigo_banco {BANCO_JUNCAO}= tr.codigo_banco
-           AND ct.sequencial_conta_corrente (+) = tr.sequencial_conta_corrente
-           AND co.sequencial_conta_corrente (+) = NVL(tr.sequencial_conta_corrente, b.sequencial_conta_corrente)
-           AND ctc.sequencial_conta_corrente (+) = tr.seq_conta_correspondente
-           AND agc.sequencial_agencia (+) = ctc.sequencial_agencia
-           AND bcr.codigo_banco (+) = agc.codigo_banco
-           AND ect.codigo_empresa (+) = ct.codigo_empresa
-           AND ca.codigo_carteira (+) = ec.codigo_carteira
-           AND cp.cep (+) = DECODE(c.endereco_cobranca, NULL, c.cep, c.cep_cobranca)
-           AND cid.id_cidade (+) = cp.codigo_cidade
+{JUNCOES}
            {NOTA_JUNCAO}
            /*CRITERIO-00(R) AND tr.sequencial_titulo_receber IN (SELECT numero FROM korva.clausula_in WHERE chave = 10) CRITERIO-00(R)*/
            /*CRITERIO-01(R) AND nf.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) CRITERIO-01(R)*/
@@ -152,9 +112,69 @@ constexpr const char* kNotaAvulso = R"((SELECT r.sequencial_titulo_receber,
                    AND p.sequencial_pedido (+) = n.sequencial_pedido
                  GROUP BY r.sequencial_titulo_receber) nf)";
 
-std::string Preenche(std::string texto, const std::vector<std::pair<std::string, std::string>>& marcas) {
+}  // namespace
+
+// Fragments both boleto selections share (this form's and the invoiced-notes laser run's).
+const char* const kSqlBoletoInicio = R"(       ROUND(t.valor * NVL(t.desconto, 0) / 100, 2) valor_desconto,
+       TO_CHAR(t.data_vencimento, 'DDD') || SUBSTR(TO_CHAR(t.data_vencimento, 'YYYY'), 4, 1) vencimento_juliano,
+       korva_fin.pkg_remessa.formata_codigo_cedente(t.codigo_banco, t.codigo_cedente || t.digito_cedente) codigo_cedente_formatado
+  FROM (SELECT tr.sequencial_titulo_receber,
+               tr.data_emissao,
+               tr.numero_titulo_banco,
+               tr.desconto,
+               tr.data_desconto,
+               tr.mora_diaria,)";
+const char* const kSqlBoletoCarteiraConta = R"(               ca.carteira_impressao,
+               ca.especie_boleto,
+               NVL(ca.tipo_cobranca, 0) tipo_cobranca_carteira,
+               co.nome nome_cedente,
+               co.imprime_endereco_cedente,
+               co.uso_banco_cobranca,
+               co.imprime_digito_verificador,)";
+const char* const kSqlBoletoTabelasConta = R"(               korva_fin.especie_cobranca ec,
+               korva_fin.cliente c,
+               korva_fis.empresa e,
+               korva_fin.banco b,
+               korva_fin.conta_corrente ct,
+               korva_fin.conta_corrente co,
+               korva_fin.conta_corrente ctc,
+               korva_fin.agencia agc,
+               korva_fin.banco bcr,
+               korva_fis.empresa ect,
+               korva_fin.carteira ca,
+               korva_fin.cep cp,
+               korva_fin.cidade cid)";
+const char* const kSqlBoletoJuncoesConta = R"(           AND ct.sequencial_conta_corrente (+) = tr.sequencial_conta_corrente
+           AND co.sequencial_conta_corrente (+) = NVL(tr.sequencial_conta_corrente, b.sequencial_conta_corrente)
+           AND ctc.sequencial_conta_corrente (+) = tr.seq_conta_correspondente
+           AND agc.sequencial_agencia (+) = ctc.sequencial_agencia
+           AND bcr.codigo_banco (+) = agc.codigo_banco
+           AND ect.codigo_empresa (+) = ct.codigo_empresa
+           AND ca.codigo_carteira (+) = ec.codigo_carteira
+           AND cp.cep (+) = DECODE(c.endereco_cobranca, NULL, c.cep, c.cep_cobranca)
+           AND cid.id_cidade (+) = cp.codigo_cidade)";
+
+std::string SqlBoletoSomaAbatimento(const std::string& exclusao) {
+  return StringReplace(R"(               NVL((SELECT SUM(DECODE(ic.tipo_modificacao, 'S', -1, 1) *
+                               TO_NUMBER(NVL(REPLACE(REPLACE(it.complemento, ' ', ''), '.', ','), '0')))
+                      FROM korva_fin.instrucao_titulo it, korva_fin.instrucao_cobranca ic
+                     WHERE it.sequencial_titulo_receber = tr.sequencial_titulo_receber
+                       AND ic.codigo_instrucao = it.codigo_instrucao
+                       AND ic.campo_modificacao = 'A'
+                       AND ic.tipo_complemento = 'N'{EXCLUSAO_BANCO}), 0) desconto_abatimento,)", "{EXCLUSAO_BANCO}", exclusao, rfReplaceAll);
+}
+
+std::string PreencheSqlBoleto(std::string texto, const std::vector<std::pair<std::string, std::string>>& marcas) {
   for (const auto& [marca, valor] : marcas) texto = StringReplace(texto, "{" + marca + "}", valor, rfReplaceAll);
   return texto;
+}
+
+namespace {
+
+std::string Preenche(std::string texto, std::vector<std::pair<std::string, std::string>> marcas) {
+  marcas.insert(marcas.begin(), {{"INICIO", kSqlBoletoInicio}, {"CARTEIRA", kSqlBoletoCarteiraConta},
+                                 {"TABELAS", kSqlBoletoTabelasConta}, {"JUNCOES", kSqlBoletoJuncoesConta}});
+  return PreencheSqlBoleto(std::move(texto), marcas);
 }
 
 }  // namespace
@@ -167,10 +187,10 @@ std::string SqlBoletoLaser() {
                    {"ENDERECO_EMPRESA",
                     "DECODE(ect.endereco, NULL, e.endereco || ', ' || e.numero || ' ' || e.bairro, "
                     "ect.endereco || ', ' || ect.numero || ' ' || ect.bairro)"},
-                   {"EXCLUSAO_BANCO",
-                    "\n                       AND NOT EXISTS (SELECT 1 FROM korva_fin.instrucao_banco ib"
-                    " WHERE ib.codigo_instrucao = it.codigo_instrucao AND ib.codigo_banco = tr.codigo_banco"
-                    " AND ib.nao_enviar = 1)"},
+                   {"SOMA_ABATIMENTO",
+                    SqlBoletoSomaAbatimento("\n                       AND NOT EXISTS (SELECT 1 FROM korva_fin.instrucao_banco ib"
+                                            " WHERE ib.codigo_instrucao = it.codigo_instrucao"
+                                            " AND ib.codigo_banco = tr.codigo_banco AND ib.nao_enviar = 1)")},
                    {"PARCELA", "DECODE(tr.codigo_banco, 756, '001', TO_CHAR(korva_fin.parcela(tr.sequencial_titulo_receber)))"},
                    {"OPERACAO", "ct.codigo_operacao"},
                    {"CEDENTE_DAYCOVAL", "DECODE(tr.sequencial_conta_corrente, NULL, co.codigo_cedente, ct.codigo_cedente)"},
@@ -186,7 +206,7 @@ std::string SqlBoletoAvulsoLaser() {
                    {"COBRANCA", "c.endereco_cobranca"},
                    {"REPRESENTANTE", "tr.codigo_representante"},
                    {"ENDERECO_EMPRESA", "e.endereco || ', ' || e.numero || ' ' || e.bairro"},
-                   {"EXCLUSAO_BANCO", ""},
+                   {"SOMA_ABATIMENTO", SqlBoletoSomaAbatimento("")},
                    {"PARCELA", "TO_CHAR(korva_fin.parcela(tr.sequencial_titulo_receber))"},
                    {"OPERACAO", "pc.codigo_operacao"},
                    {"CEDENTE_DAYCOVAL", "pc.codigo_cedente"},

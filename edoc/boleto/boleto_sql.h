@@ -4,6 +4,8 @@
 // manager shows its NF-e or NFS-e page) and the data sets of company, parameters, agency and
 // observation.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace korva::edoc {
 
@@ -12,6 +14,18 @@ namespace korva::edoc {
 // parameters OPCAO_VALOR and DATA_BASE. The run appends its ORDER BY on the outer alias t.
 std::string SqlBoletoLaser();
 std::string SqlBoletoAvulsoLaser();
+
+// Fragments shared with the invoiced-notes laser run's selection: the outer computed columns and
+// the title's own first columns, the wallet and first account columns, the tables and the joins of
+// species, customer, company, bank, accounts, wallet and postal code, and the rebate summed over
+// the title's collection instructions (`exclusao`: a condition added to that sum).
+extern const char* const kSqlBoletoInicio;
+extern const char* const kSqlBoletoCarteiraConta;
+extern const char* const kSqlBoletoTabelasConta;
+extern const char* const kSqlBoletoJuncoesConta;
+std::string SqlBoletoSomaAbatimento(const std::string& exclusao);
+// Each "{NAME}" of the text replaced by its value.
+std::string PreencheSqlBoleto(std::string texto, const std::vector<std::pair<std::string, std::string>>& marcas);
 
 extern const char* const kSqlParametros;
 extern const char* const kSqlParametrosFinanceiro;

@@ -6,6 +6,7 @@
 
 #include "edoc/boleto/boleto_interno.h"
 #include "edoc/boleto/boleto_sql.h"
+#include "edoc/boleto/regras_boleto.h"
 #include "edoc/manager/edoc_form.h"
 #include "frame/files/folders.h"
 #include "frame/files/pdf_files.h"
@@ -168,12 +169,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
   Q_ParametrosFinanceiro.Close();
   Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(Q.FieldByName("CODIGO_EMPRESA").AsVariant());
   Q_ParametrosFinanceiro.Open();
-  Q_Parametros.Close();
-  Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(Q.FieldByName("CODIGO_EMPRESA").AsVariant());
-  Q_Parametros.Open();
-  Q_DadosCedente.Close();
-  Q_DadosCedente.ParamByName("EMPRESA").SetValue(Q.FieldByName("EMPRESA_LOCAL").AsVariant());
-  Q_DadosCedente.Open();
+  AbreDadosEmpresa(Q_Parametros, Q_DadosCedente, Q);
 
   // 8. Each title.
   for (; !Q.Eof(); Q.Next()) {

@@ -1,6 +1,11 @@
 #include "edoc/boleto/regras_boleto.h"
 
+#include "frame/korva_lookups.h"
+#include "frame/utils/string_utils.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/database.h"
+#include "platform/data/query.h"
 
 namespace korva::edoc {
 
@@ -26,6 +31,86 @@ std::string CarteiraBoleto(const Variant& carteiraImpressao, double codigoBanco,
   if (codigoBanco == 399) return cobrancaRegistrada == 1 ? "CSB" : "CNR";
   if (codigoBanco == 741) return "19";
   return carteira;
+}
+
+std::string GeraNossoNumeroTitulo(double sequencialTitulo) {
+  data::Query bloco;
+  bloco.SQL.SetText("BEGIN\n  korva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);\nEND;");
+  bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(sequencialTitulo);
+  data::Database& database = bloco.GetDatabase();
+  if (!database.InTransaction()) database.StartTransaction();
+  try {
+    bloco.ExecSQL();
+    database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    throw;
+  }
+  const Variant numero = BuscaValor("KORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
+                                    Variant(sequencialTitulo));
+  return numero.IsNullOrEmpty() ? "" : numero.AsString();
+}
+
+void PreencheEnderecoSacado(boleto::TEndereco& endereco, const data::DataSet& titulo) {
+  endereco.Rua = titulo.FieldByName("ENDERECO").AsString();
+  endereco.CEP = LeftStr(titulo.FieldByName("CEP").AsString(), 8);
+  endereco.Bairro = titulo.FieldByName("BAIRRO").AsString();
+  endereco.Cidade = titulo.FieldByName("CIDADE").AsString();
+  endereco.Estado = LeftStr(titulo.FieldByName("UF").AsString(), 2);
+}
+
+void PreencheCedenteEmpresa(boleto::TgbCedente& cedente, const data::DataSet& dadosCedente) {
+  cedente.RazaoSocial = dadosCedente.FieldByName("CEDENTE").AsString();
+  cedente.NumeroCPFCGC = SoNumeros15(dadosCedente.FieldByName("CGC").AsString());
+  cedente.Endereco.Rua = dadosCedente.FieldByName("ENDERECO").AsString();
+  cedente.Endereco.CEP = LeftStr(dadosCedente.FieldByName("CEP").AsString(), 8);
+  cedente.Endereco.Bairro = dadosCedente.FieldByName("BAIRRO").AsString();
+  cedente.Endereco.Cidade = dadosCedente.FieldByName("CIDADE").AsString();
+  cedente.Endereco.Estado = LeftStr(dadosCedente.FieldByName("UF").AsString(), 2);
+}
+
+void PreencheAgencias(boleto::TContaBancaria& conta, const data::DataSet& agencia) {
+  conta.CodigoAgencia = agencia.FieldByName("CODIGO_AGENCIA_DEFAULT").AsString();
+  conta.DigitoAgencia = agencia.FieldByName("DIGITO_AGENCIA_DEFAULT").AsString();
+  conta.CodigoAgenciaCorrespondente = agencia.FieldByName("CODIGO_AGENCIA_CORRESPONDENTE").AsString();
+  conta.DigitoAgenciaCorrespondente = agencia.FieldByName("DIGITO_AGENCIA_CORRESPONDENTE").AsString();
+  conta.NumeroContaCorrespondente = agencia.FieldByName("NUMERO_CONTA_CORRESPONDENTE").AsString();
+  conta.DigitoContaCorrespondente = agencia.FieldByName("DIGITO_CONTA_CORRESPONDENTE").AsString();
+}
+
+void PreencheContaBancaria(boleto::TContaBancaria& conta, const data::DataSet& titulo, const std::string& correspondente) {
+  conta.NumeroConta = titulo.FieldByName("CONTA_CORRENTE_DEFAULT").AsString();
+  conta.DigitoConta = titulo.FieldByName("DIGITO_CONTA_CORRENTE_DEFAULT").AsString();
+  conta.TipoConta = titulo.FieldByName("TIPO_CONTA").AsString();
+  conta.BancoCorrespondente = correspondente;
+  conta.UsoBanco = titulo.FieldByName("USO_BANCO_COBRANCA").AsString();
+  const data::Field& digito = titulo.FieldByName("IMPRIME_DIGITO_VERIFICADOR");
+  conta.ImprimirDigitoBoleto = digito.IsNull() ? 1 : digito.AsInteger();
+  conta.CIP = titulo.FieldByName("CIP").AsString();
+}
+
+void AbreDadosEmpresa(data::Query& parametros, data::Query& dadosCedente, const data::DataSet& titulo) {
+  parametros.Close();
+  parametros.ParamByName("CODIGO_EMPRESA").SetValue(titulo.FieldByName("CODIGO_EMPRESA").AsVariant());
+  parametros.Open();
+  dadosCedente.Close();
+  dadosCedente.ParamByName("EMPRESA").SetValue(titulo.FieldByName("EMPRESA_LOCAL").AsVariant());
+  dadosCedente.Open();
+}
+
+void LinhasMetodoB(std::vector<std::string>& instrucoes, double valor, const std::string& cnpjCedente,
+                   bool comObservacao, const std::string& clienteRepresentante, double notaSaida) {
+  instrucoes.push_back("  ");
+  instrucoes.push_back(valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
+                                   : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
+  instrucoes.push_back("  ");
+  instrucoes.push_back("C.N.P.J./CEDENTE - " + cnpjCedente);
+  instrucoes.push_back("  ");
+  if (!comObservacao) {
+    instrucoes.push_back("  ");
+    instrucoes.push_back("  ");
+  }
+  instrucoes.push_back("(" + clienteRepresentante + ") (NF: " + FloatToStr(notaSaida) + ")");
 }
 
 }  // namespace korva::edoc

@@ -2,8 +2,15 @@
 // Rules both boleto fillings share (the boleto generation form and the invoiced-notes laser run):
 // the bank code printed, the payment place when the bank names none, and the wallet.
 #include <string>
+#include <vector>
 
 #include "platform/base/variant.h"
+#include "platform/boleto/titulo.h"
+
+namespace korva::data {
+class DataSet;
+class Query;
+}
 
 namespace korva::edoc {
 
@@ -18,5 +25,30 @@ std::string LocalPagamentoBoleto(const Variant& localPagamento, double codigoBan
 // species' wallet code.
 std::string CarteiraBoleto(const Variant& carteiraImpressao, double codigoBanco, int cobrancaRegistrada,
                            int tipoCobrancaCarteira, const std::string& metodoFaturamento, const std::string& carteira);
+
+// Has the server give the receivable its nosso número (korva_fin.pkg_titulo_receber.geranossonumero,
+// in a transaction started when none is active, committed; rolled back and raised on failure) and
+// returns the title's NUMERO_TITULO_BANCO.
+std::string GeraNossoNumeroTitulo(double sequencialTitulo);
+
+// The payer's address from the selection's ENDERECO, CEP (8 characters), BAIRRO, CIDADE, UF (2).
+void PreencheEnderecoSacado(boleto::TEndereco& endereco, const data::DataSet& titulo);
+// The beneficiary as the company itself (CEDENTE, CGC in 15 digits, address), from the company
+// data set, for titles financed by bank 320.
+void PreencheCedenteEmpresa(boleto::TgbCedente& cedente, const data::DataSet& dadosCedente);
+// Agency codes and the correspondent's account from the agency data set (_DEFAULT and
+// _CORRESPONDENTE columns).
+void PreencheAgencias(boleto::TContaBancaria& conta, const data::DataSet& agencia);
+// The title's account as the selection gives it (number, digit, type, bank use, whether the
+// nosso-número digit prints, CIP) and the correspondent bank ('' when none).
+void PreencheContaBancaria(boleto::TContaBancaria& conta, const data::DataSet& titulo, const std::string& correspondente);
+// Opens the boleto parameters of the title's company and the data of its local company.
+void AbreDadosEmpresa(data::Query& parametros, data::Query& dadosCedente, const data::DataSet& titulo);
+
+// The lines of invoicing method 'METODO_B' for local company 1: the protest term by value, the
+// beneficiary's CNPJ, two more blank lines when the title has no observation, then the customer,
+// agent and note.
+void LinhasMetodoB(std::vector<std::string>& instrucoes, double valor, const std::string& cnpjCedente,
+                   bool comObservacao, const std::string& clienteRepresentante, double notaSaida);
 
 }  // namespace korva::edoc

@@ -14,7 +14,6 @@
 #include "invoicing/nota_faturada/boleto_laser_sql.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
-#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva {
@@ -109,29 +108,11 @@ void TImpressaoBoletoLaser::ImprimeTitulo() {
   Q_AgenciaBoleto.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(Q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsVariant());
   Q_AgenciaBoleto.ParamByName("SEQ_CONTA_CORRESPONDENTE").SetValue(Q.FieldByName("SEQ_CONTA_CORRESPONDENTE").AsVariant());
   Q_AgenciaBoleto.Open();
-  Q_Parametros.Close();
-  Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(Q.FieldByName("CODIGO_EMPRESA").AsVariant());
-  Q_Parametros.Open();
-  Q_DadosCedente.Close();
-  Q_DadosCedente.ParamByName("EMPRESA").SetValue(Q.FieldByName("EMPRESA_LOCAL").AsVariant());
-  Q_DadosCedente.Open();
+  edoc::AbreDadosEmpresa(Q_Parametros, Q_DadosCedente, Q);
 
   // 3. The receivable's nosso número, committed before its boleto prints.
   const double titulo = Q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
-  data::Database& database = Q.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
-    data::Query bloco;
-    bloco.SQL.SetText("BEGIN\n  korva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);\nEND;");
-    bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(titulo);
-    bloco.ExecSQL();
-    database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
-  }
-  NumeroBoletoTitulo =
-      BuscaValor("KORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "sequencial_titulo_receber", "", Variant(titulo)).AsString();
+  NumeroBoletoTitulo = edoc::GeraNossoNumeroTitulo(titulo);
 
   // 4.
   if (!Banco_Correspondente.IsNullOrEmpty()) {
@@ -180,7 +161,6 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
   auto S = [&Q](const char* campo) { return Q.FieldByName(campo).AsString(); };
   auto N = [&Q](const char* campo) { return Q.FieldByName(campo).AsFloat(); };
   auto I = [&Q](const char* campo) { return Q.FieldByName(campo).AsInteger(); };
-  auto A = [this](const char* campo) { return Q_AgenciaBoleto.FieldByName(campo).AsString(); };
   auto D = [this](const char* campo) { return Q_DadosCedente.FieldByName(campo).AsString(); };
   // Each receivable starts from a fresh title: nothing of the previous receivable's boleto
   // (guarantor, contract, beneficiary address …) reaches this one.
@@ -203,13 +183,7 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
   t.Cedente.DigitoCodigoCedente = S("DIGITO_CEDENTE");
   t.Cedente.IdentificacaoEmpresa = S("IDENTIFICACAO_EMPRESA_COBRANCA");  // 7
   t.Cedente.CodigoConvenio = S("CODIGO_EMPRESA_BANCO");
-  conta.NumeroConta = S("CONTA_CORRENTE_DEFAULT");  // 8
-  conta.DigitoConta = S("DIGITO_CONTA_CORRENTE_DEFAULT");
-  conta.TipoConta = S("TIPO_CONTA");
-  conta.BancoCorrespondente = correspondente;
-  conta.UsoBanco = S("USO_BANCO_COBRANCA");
-  conta.ImprimirDigitoBoleto = Q.FieldByName("IMPRIME_DIGITO_VERIFICADOR").IsNull() ? 1 : I("IMPRIME_DIGITO_VERIFICADOR");
-  conta.CIP = S("CIP");
+  edoc::PreencheContaBancaria(conta, Q, correspondente);  // 8
   t.AceiteDocumento = S("ACEITE_COBRANCA") == "S" ? boleto::adSim : boleto::adNao;  // 9
   if (Codigo_Banco == 453) {  // 10
     const std::string identificacao = S("IDENTIFICACAO_EMPRESA_COBRANCA");
@@ -217,25 +191,12 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
     conta.NumeroContrato = Copy(identificacao, 7, 7);
     conta.DigitoContrato = Copy(identificacao, 14, 1);
   }
-  if (correspondente == "320") {  // 11
-    t.Cedente.RazaoSocial = D("CEDENTE");
-    t.Cedente.NumeroCPFCGC = SoNumeros15(D("CGC"));
-    t.Cedente.Endereco.Rua = D("ENDERECO");
-    t.Cedente.Endereco.CEP = LeftStr(D("CEP"), 8);
-    t.Cedente.Endereco.Bairro = D("BAIRRO");
-    t.Cedente.Endereco.Cidade = D("CIDADE");
-    t.Cedente.Endereco.Estado = LeftStr(D("UF"), 2);
-  }
+  if (correspondente == "320") edoc::PreencheCedenteEmpresa(t.Cedente, Q_DadosCedente);  // 11
   if (Codigo_Banco == 399 && I("COBRANCA_REGISTRADA") == 0) {  // 12
     t.Cedente.Endereco.Rua = S("ENDERECO_CEDENTE");
     t.Cedente.Endereco.Complemento = S("COMPLEMENTO_CEDENTE");
   }
-  conta.CodigoAgencia = A("CODIGO_AGENCIA_DEFAULT");  // 13
-  conta.DigitoAgencia = A("DIGITO_AGENCIA_DEFAULT");
-  conta.CodigoAgenciaCorrespondente = A("CODIGO_AGENCIA_CORRESPONDENTE");
-  conta.DigitoAgenciaCorrespondente = A("DIGITO_AGENCIA_CORRESPONDENTE");
-  conta.NumeroContaCorrespondente = A("NUMERO_CONTA_CORRESPONDENTE");
-  conta.DigitoContaCorrespondente = A("DIGITO_CONTA_CORRESPONDENTE");
+  edoc::PreencheAgencias(conta, Q_AgenciaBoleto);  // 13
   Q_AgenciaBoleto.Close();
   t.DataDocumento = Q.FieldByName("DATA_EMISSAO").IsNull() ? 0 : Q.FieldByName("DATA_EMISSAO").AsDateTime();  // 14
   t.NumeroDocumento = S("NUMERO_TITULO");
@@ -267,17 +228,7 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
   }
   Q_Observacao_Banco.Close();
   if (Metodo_Faturamento == "METODO_B" && I("EMPRESA_LOCAL") == 1) {
-    t.Instrucoes.push_back("  ");
-    t.Instrucoes.push_back(valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
-                                       : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
-    t.Instrucoes.push_back("  ");
-    t.Instrucoes.push_back("C.N.P.J./CEDENTE - " + D("CGC"));
-    t.Instrucoes.push_back("  ");
-    if (!comObservacao) {
-      t.Instrucoes.push_back("  ");
-      t.Instrucoes.push_back("  ");
-    }
-    t.Instrucoes.push_back("(" + S("CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " + FloatToStr(N("NOTA_SAIDA")) + ")");
+    edoc::LinhasMetodoB(t.Instrucoes, valor, D("CGC"), comObservacao, S("CODIGO_CLIENTE_REPRESENTANTE"), N("NOTA_SAIDA"));
   } else if (Metodo_Faturamento == "METODO_E" && !comObservacao) {
     if (Codigo_Banco == 453) {
       t.EspecieDocumento = boleto::edFatura;
@@ -302,11 +253,7 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
   t.Sacado.Nome = S("NOME_CLIENTE");
   t.Sacado.NumeroCPFCGC = SoNumeros15(S("CNPJ_CLIENTE"));
   t.Sacado.TipoInscricao = S("TIPO_INSCRICAO") == "F" ? boleto::tiPessoaFisica : boleto::tiPessoaJuridica;
-  t.Sacado.Endereco.Rua = S("ENDERECO");
-  t.Sacado.Endereco.CEP = LeftStr(S("CEP"), 8);
-  t.Sacado.Endereco.Bairro = S("BAIRRO");
-  t.Sacado.Endereco.Cidade = S("CIDADE");
-  t.Sacado.Endereco.Estado = LeftStr(S("UF"), 2);
+  edoc::PreencheEnderecoSacado(t.Sacado.Endereco, Q);
   // 23.
   t.DescontoAbatimento = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("DESCONTO_ABATIMENTO_BOLETO").AsInteger() == 1
                              ? N("DESCONTO_ABATIMENTO")

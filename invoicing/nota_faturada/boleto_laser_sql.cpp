@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/text.h"
+#include "edoc/boleto/boleto_sql.h"
 
 namespace korva {
 namespace {
@@ -11,15 +11,7 @@ namespace {
 // `co` is the receivable's own account, else the bank's default account; `ctc` the
 // correspondent account. Markers in braces differ between the two texts.
 constexpr const char* kModelo = R"(SELECT /*PRG# 4493*/ t.*,
-       ROUND(t.valor * NVL(t.desconto, 0) / 100, 2) valor_desconto,
-       TO_CHAR(t.data_vencimento, 'DDD') || SUBSTR(TO_CHAR(t.data_vencimento, 'YYYY'), 4, 1) vencimento_juliano,
-       korva_fin.pkg_remessa.formata_codigo_cedente(t.codigo_banco, t.codigo_cedente || t.digito_cedente) codigo_cedente_formatado
-  FROM (SELECT tr.sequencial_titulo_receber,
-               tr.data_emissao,
-               tr.numero_titulo_banco,
-               tr.desconto,
-               tr.data_desconto,
-               tr.mora_diaria,
+{INICIO}
                tr.codigo_empresa_local empresa_local,
                tr.seq_conta_correspondente,
                tr.banco_correspondente,
@@ -57,13 +49,7 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4493*/ t.*,
                NVL(ec.tipo_identificador_boleto, 4) tipo_identificador_boleto,
                NVL(ec.cobranca_registrada, 1) cobranca_registrada,
                ec.id_especie_cobranca,
-               ca.carteira_impressao,
-               ca.especie_boleto,
-               NVL(ca.tipo_cobranca, 0) tipo_cobranca_carteira,
-               co.nome nome_cedente,
-               co.imprime_endereco_cedente,
-               co.uso_banco_cobranca,
-               co.imprime_digito_verificador,
+{CARTEIRA}
                co.aceite_cobranca,
                co.codigo_empresa_banco,
                co.identificacao_empresa_cobranca,
@@ -83,31 +69,13 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4493*/ t.*,
                n.nota_saida,
                n.sequencial_nota_saida,
                (SELECT MAX(icl.complemento) FROM korva_fin.instrucao_cliente icl WHERE icl.codigo_cliente = c.codigo_cliente) complemento,
-               NVL((SELECT SUM(DECODE(ic.tipo_modificacao, 'S', -1, 1) *
-                               TO_NUMBER(NVL(REPLACE(REPLACE(it.complemento, ' ', ''), '.', ','), '0')))
-                      FROM korva_fin.instrucao_titulo it, korva_fin.instrucao_cobranca ic
-                     WHERE it.sequencial_titulo_receber = tr.sequencial_titulo_receber
-                       AND ic.codigo_instrucao = it.codigo_instrucao
-                       AND ic.campo_modificacao = 'A'
-                       AND ic.tipo_complemento = 'N'), 0) desconto_abatimento,
+{SOMA_ABATIMENTO}
                TO_CHAR(korva_fin.parcela(tr.sequencial_titulo_receber)) parcela
           FROM korva_fin.titulo_receber tr,
                korva_fin.relacionamento_titulo_receber r,
                korva_mat.nota_saida n,
                korva_ven.pedido p,
-               korva_fin.especie_cobranca ec,
-               korva_fin.cliente c,
-               korva_fis.empresa e,
-               korva_fin.banco b,
-               korva_fin.conta_corrente ct,
-               korva_fin.conta_corrente co,
-               korva_fin.conta_corrente ctc,
-               korva_fin.agencia agc,
-               korva_fin.banco bcr,
-               korva_fis.empresa ect,
-               korva_fin.carteira ca,
-               korva_fin.cep cp,
-               korva_fin.cidade cid
+{TABELAS}
          WHERE r.sequencial_titulo_receber = tr.sequencial_titulo_receber
            {NOTA_JUNCAO}
            AND tr.data_baixa IS NULL
@@ -117,20 +85,16 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4493*/ t.*,
            AND c.codigo_cliente = tr.codigo_cliente
            AND e.codigo_empresa = tr.codigo_empresa
            AND b.codigo_banco (+) = tr.codigo_banco
-           AND ct.sequencial_conta_corrente (+) = tr.sequencial_conta_corrente
-           AND co.sequencial_conta_corrente (+) = NVL(tr.sequencial_conta_corrente, b.sequencial_conta_corrente)
-           AND ctc.sequencial_conta_corrente (+) = tr.seq_conta_correspondente
-           AND agc.sequencial_agencia (+) = ctc.sequencial_agencia
-           AND bcr.codigo_banco (+) = agc.codigo_banco
-           AND ect.codigo_empresa (+) = ct.codigo_empresa
-           AND ca.codigo_carteira (+) = ec.codigo_carteira
-           AND cp.cep (+) = DECODE(c.endereco_cobranca, NULL, c.cep, c.cep_cobranca)
-           AND cid.id_cidade (+) = cp.codigo_cidade
+{JUNCOES}
        ) t)";
 
-std::string Preenche(std::string texto, const std::vector<std::pair<std::string, std::string>>& marcas) {
-  for (const auto& [marca, valor] : marcas) texto = StringReplace(texto, "{" + marca + "}", valor, rfReplaceAll);
-  return texto;
+std::string Preenche(std::string texto, std::vector<std::pair<std::string, std::string>> marcas) {
+  marcas.insert(marcas.begin(), {{"INICIO", edoc::kSqlBoletoInicio},
+                                 {"CARTEIRA", edoc::kSqlBoletoCarteiraConta},
+                                 {"TABELAS", edoc::kSqlBoletoTabelasConta},
+                                 {"JUNCOES", edoc::kSqlBoletoJuncoesConta},
+                                 {"SOMA_ABATIMENTO", edoc::SqlBoletoSomaAbatimento("")}});
+  return edoc::PreencheSqlBoleto(std::move(texto), marcas);
 }
 
 }  // namespace
