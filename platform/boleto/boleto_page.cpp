@@ -105,6 +105,7 @@ class Page {
              bool alignRight = false, bool bold = false) {
     Line(x, y, x + w, y, 0.4);
     Line(x, y, x, y + h, 0.4);
+    if (x + w >= kLeft + kWidth - 0.01) Line(x + w, y, x + w, y + h, 0.4);  // the page's right edge
     Text(x + 1, y + 0.6, label, kLabelSize);
     const std::string fitted = Fit(value, w - 2, kValueSize);
     if (alignRight) {
