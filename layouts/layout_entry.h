@@ -18,6 +18,9 @@ namespace korva {
 namespace print {
 class TRDprint;
 }
+namespace data {
+class Query;
+}
 class TF_Nota_Faturada;
 
 // Outbound-invoice and duplicata layouts: the address of the caller's form variable.
@@ -25,6 +28,10 @@ using TProcImpressaoForm = void (*)(TF_Nota_Faturada** form);
 // Manual-invoice and boleto layouts: an owner (the caller's owner component for manual invoices,
 // its boleto query for boletos) and the print component to set up, print on and close.
 using TProcImpressaoRDprint = void (*)(void* owner, print::TRDprint* printer);
+// Customers' invoicing-file routines (the command of korva_ven.arquivo_faturamento): the query
+// positioned on the invoiced order's row (COMANDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DIRETORIO,
+// SITUACAO_NOTA, GERA_LOG), from which the routine writes the order's file.
+using TProcArquivoFaturamento = void (*)(data::Query* pedido);
 
 // A configured name that names no layout of the wanted signature (or no name at all). Callers
 // catch this one exception and show their own message; nothing was printed.
@@ -37,6 +44,7 @@ class ErroCarregandoDll : public Exception {
 // exactly, as export names are). Raises ErroCarregandoDll when there is none of that signature.
 TProcImpressaoRDprint ResolveLayoutRDprint(const std::string& name);
 TProcImpressaoForm ResolveLayoutForm(const std::string& name);
+TProcArquivoFaturamento ResolveArquivoFaturamento(const std::string& name);
 
 // Every export name of the table, for the checks that the library exports them all.
 std::vector<std::string> LayoutExportNames();

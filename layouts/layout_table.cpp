@@ -17,7 +17,7 @@ namespace {
 
 struct LayoutEntry {
   const char* exportName;
-  std::variant<TProcImpressaoRDprint, TProcImpressaoForm> procedure;
+  std::variant<TProcImpressaoRDprint, TProcImpressaoForm, TProcArquivoFaturamento> procedure;
 };
 
 const LayoutEntry kLayouts[] = {
@@ -49,6 +49,10 @@ Proc Resolve(const std::string& name) {
 TProcImpressaoRDprint ResolveLayoutRDprint(const std::string& name) { return Resolve<TProcImpressaoRDprint>(name); }
 
 TProcImpressaoForm ResolveLayoutForm(const std::string& name) { return Resolve<TProcImpressaoForm>(name); }
+
+TProcArquivoFaturamento ResolveArquivoFaturamento(const std::string& name) {
+  return Resolve<TProcArquivoFaturamento>(name);
+}
 
 std::vector<std::string> LayoutExportNames() {
   std::vector<std::string> names;

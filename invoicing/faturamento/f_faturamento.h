@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/forms/global_form.h"
+#include "layouts/layout_entry.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
@@ -44,6 +45,14 @@ struct TServicosFaturamento {
   // the check is invoiced without it.
   std::function<TConsultaClienteSefaz(double romaneio)> consultaClienteSefaz;
 };
+
+// What the invoicing run reaches by a configured name, attached as the library loads.
+struct TRotinasExportacao {
+  // The routine a customer's invoicing-file command names; raises ErroCarregandoDll when the
+  // name names none. Missing: every command is a name of no routine.
+  std::function<TProcArquivoFaturamento(const std::string& comando)> resolveArquivoFaturamento;
+};
+TRotinasExportacao& RotinasExportacao();
 
 class TF_Faturamento : public TF_Single_Form {
   KORVA_COMPONENT(TF_Faturamento, TF_Single_Form)
@@ -212,6 +221,18 @@ class TF_Faturamento : public TF_Single_Form {
   // the account's warning switched on, nearly so. Uses nothing of a screen: the boleto generation
   // calls it whether or not the screen is open. Never raises.
   static bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
+  // The number of items of the load list's orders whose ICMS group item asks for the ICMS-ST
+  // withheld earlier.
+  int UtilizaICMSSTRet(double ARomaneio);
+  // True when the inbound notes of the chosen company cover every product of the load list with
+  // ICMS-ST withheld (false at the first one that is not covered).
+  bool VerificaICMSRetido(double ASequencial);
+  bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);
+  // The product's material, 0 when none.
+  double RetornaMaterial(double ASequencial);
+  // The audit row of a load list invoiced without ICMS-ST cover (when the audit log is on);
+  // always false.
+  bool GeraLogKorva(double sequencial);
 
  private:
   // Building the screen.
@@ -260,6 +281,18 @@ class TF_Faturamento : public TF_Single_Form {
   TDateTime DataDoFaturamento() const;
   void GeraNotas(double romaneio, const std::string& ramo);
   bool GeraMDFeAutomatico(double codigoEmpresa);
+  // Export files of the invoiced orders; a name of no routine is reported per order.
+  void GeraArquivosExportacaoPedido(double romaneio);
+  void LimpaEnvioArquivoFaturamento(double romaneio);
+  // Boleto typed lines: the boletos of the notes through the boleto form, then the server's
+  // update of the notes.
+  void AtualizaLinhasDigitaveis(double romaneio, double codigoEmpresa);
+  void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
+  bool ContasBoletoHomologadas();
+  void AtualizaNumeroTitulos(double romaneio);
+  void GeraNotasMarchant(double romaneio, const std::string& ramo);
+  bool RomaneioUtilizaContaCorrenteProduto(double romaneio);
+  void EnviaReclassificacaoFaturamento(const std::string& romaneio, const std::string& operacao);
   void GeraMDFe(double romaneio, const std::string& ramo);
 
   bool FexibindoNotasPaineis = false;

@@ -54,8 +54,25 @@ void TF_Faturamento::b_faturarClick(TObject* /*Sender*/) {
     Recusa("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
   if (FparametroControleDataFaturamento == 1 && !DataFaturamentoAberta()) return;
   if (!ConsultaSefazLiberada(romaneio)) return;
+  // An export routine's failure never stops the run.
+  try {
+    GeraArquivosExportacaoPedido(romaneio);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& erro) {
+    MessageDlg(erro.what(), mtError, {mbOK});
+  }
+  const bool antecipado = ContainerFaturamentoAntecipado(romaneio);
+  if (UtilizaICMSSTRet(romaneio) > 0 && !VerificaICMSRetido(romaneio)) {
+    if (MessageDlg("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, "
+                   "porém não foi encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja "
+                   "continuar?",
+                   mtConfirmation, mbYesNo) != mrYes)
+      Abort();
+    GeraLogKorva(romaneio);
+  }
 
-  if (ContainerFaturamentoAntecipado(romaneio)) {
+  if (antecipado) {
     faturamentoAntecipado();
   } else if (forma_faturamento != "P") {
     faturar();
@@ -63,6 +80,7 @@ void TF_Faturamento::b_faturarClick(TObject* /*Sender*/) {
     ConsultaPedidosAntesDoFaturamento(romaneio);
   }
 
+  LimpaEnvioArquivoFaturamento(romaneio);
   if (PesquisaAutomatica())
     Timer1->Enabled = true;
   else
@@ -171,7 +189,11 @@ void TF_Faturamento::faturar() {
   }
   try {
     GeraNotas(romaneio, ramo);
+    AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
+    AtualizaNumeroTitulos(romaneio);
+    GeraNotasMarchant(romaneio, ramo);
     if (GeraMDFeAutomatico(empresaRomaneio)) GeraMDFe(romaneio, ramo);
+    EnviaReclassificacaoFaturamento(FloatToStr(romaneio), "I");
     if (database->InTransaction()) database->Commit();
   } catch (...) {
     if (database->InTransaction()) database->Rollback();

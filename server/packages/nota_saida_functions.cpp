@@ -78,6 +78,15 @@ Variant Posicao(sql::Connection&, const std::vector<Variant>& args) {
   return Variant(static_cast<int64_t>(Pos(args[1].AsString(), args[0].AsString())));
 }
 
+// korva.so_caracter: the text without its digits (Null stays Null).
+Variant SoCaracter(sql::Connection&, const std::vector<Variant>& args) {
+  if (args.empty() || args[0].IsNull()) return Variant::Null();
+  std::string texto;
+  for (char c : args[0].AsString())
+    if (c < '0' || c > '9') texto += c;
+  return texto.empty() ? Variant::Null() : Variant(texto);
+}
+
 }  // namespace
 
 void RegisterNotaSaidaFunctions() {
@@ -90,6 +99,7 @@ void RegisterNotaSaidaFunctions() {
   registry.RegisterFunction(SumOfTaxLines("KORVA_FIS.VALOR_IPI", "imposto_debitado", 2));
   registry.RegisterFunction({"KORVA.FORMATA_RG_INSCRICAO", sql::ColumnKind::Text, FormataRgInscricao});
   registry.RegisterFunction({"KORVA.POS", sql::ColumnKind::Integer, Posicao});
+  registry.RegisterFunction({"KORVA.SO_CARACTER", sql::ColumnKind::Text, SoCaracter});
 }
 
 }  // namespace korva::server

@@ -2,9 +2,11 @@
 //
 // faturamento(p_sequencial_romaneio [, p_data_faturamento]): invoices the approved orders
 //   (situation 'A') of one load list that still have an item to invoice: per order one outbound
-//   note (korva_mat.nota_saida, origin 'A', situation 'D', departure date = the invoicing date,
-//   or today when none is given) with its electronic note (korva_nfe.nota_fiscal in 'D'); the
-//   orders go to situation 'F' and the load list's departure date is set. It does not commit.
+//   note (korva_mat.nota_saida, origin 'A', situation 'D', numbered with its key, departure date
+//   = the invoicing date, or today when none is given) with its electronic note
+//   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity) and one receivable
+//   (see GeraTituloReceber); the orders go to situation 'F' and the load list's departure date is
+//   set. It does not commit.
 //   A load list that does not exist raises ORA-20001.
 // faturamento_antecipado(p_sequencial_romaneio, p_sequencial_nota_saida): ties a note issued in
 //   advance to the load list instead of generating notes: the note takes the load list and, as
@@ -20,6 +22,37 @@
 
 namespace korva::server {
 namespace {
+
+// The receivable of an invoiced order's note: the order's value, due 30 days after the invoicing
+// day, of the order's collection species and the account the company collects it on, numbered
+// after the order ("<order>-1") and related to the order and the note.
+void GeraTituloReceber(sql::Connection& connection, const Variant& nota, const Variant& pedido, const Variant& data) {
+  const Variant titulo = FirstValue(connection, "SELECT korva_fin.sq_titulo_receber.NEXTVAL FROM dual", {});
+  connection.Execute(
+      "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente, "
+      "codigo_representante, id_especie_cobranca, origem, manual, data_emissao, data_vencimento_original, "
+      "data_vencimento, valor, codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, sequencial_romaneio, "
+      "situacao_aprovacao, usuario_criacao, data_criacao) "
+      "SELECT :titulo, p.sequencial_pedido || '-1', p.codigo_empresa, p.codigo_cliente, p.codigo_representante, "
+      "       p.id_especie_cobranca, 'F', 0, :data, :data + 30, :data + 30, "
+      "       (SELECT NVL(SUM(NVL(i.quantidade_faturar, 0) * NVL(i.valor_unitario, 0)), 0) "
+      "          FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = p.sequencial_pedido), "
+      "       (SELECT MIN(a.codigo_banco) FROM korva_fin.conta_corrente_especie ce, korva_fin.conta_corrente cc, "
+      "               korva_fin.agencia a "
+      "         WHERE ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa "
+      "           AND cc.sequencial_conta_corrente = ce.sequencial_conta_corrente "
+      "           AND a.sequencial_agencia = cc.sequencial_agencia), "
+      "       (SELECT MIN(ce.sequencial_conta_corrente) FROM korva_fin.conta_corrente_especie ce "
+      "         WHERE ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa), "
+      "       :nota, p.sequencial_romaneio, 'A', USER, SYSDATE "
+      "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
+      {{"TITULO", titulo}, {"DATA", data}, {"NOTA", nota}, {"PEDIDO", pedido}});
+  connection.Execute(
+      "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_relacionamento, sequencial_titulo_receber, "
+      "sequencial_nota_saida, sequencial_pedido) "
+      "VALUES (korva_fin.sq_relacionamento_titulo_receb.NEXTVAL, :titulo, :nota, :pedido)",
+      {{"TITULO", titulo}, {"NOTA", nota}, {"PEDIDO", pedido}});
+}
 
 void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
   const Variant romaneio = args.at(0);
@@ -45,13 +78,20 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
         FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal", {});
     connection.Execute(
         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
-        "situacao, data_emissao, data_saida_entrada, data_criacao) "
-        "VALUES (:id, :empresa, :nota, 'S', 1, 'D', SYSDATE, :data, SYSDATE)",
-        {{"ID", idNota}, {"EMPRESA", empresa}, {"NOTA", nota}, {"DATA", data}});
+        "situacao, forma_emissao, especie, id_entidade_dest, data_emissao, data_saida_entrada, data_criacao) "
+        "SELECT :id, :empresa, :nota, 'S', 1, 'D', 1, 'NFE', c.id_entidade, SYSDATE, :data, SYSDATE "
+        "  FROM korva_ven.pedido p, korva_fin.cliente c "
+        " WHERE p.sequencial_pedido = :pedido AND c.codigo_cliente (+) = p.codigo_cliente",
+        {{"ID", idNota}, {"EMPRESA", empresa}, {"NOTA", nota}, {"DATA", data}, {"PEDIDO", pedido}});
     connection.Execute(
-        "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio, "
-        "situacao, origem, data_saida, id_nota_fiscal) VALUES (:nota, :empresa, :pedido, :r, 'D', 'A', :data, :id)",
+        "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, "
+        "sequencial_romaneio, codigo_cliente, sequencial_categoria_pedido, id_especie_cobranca, situacao, origem, "
+        "data_saida, id_nota_fiscal) "
+        "SELECT :nota, :nota, :empresa, p.sequencial_pedido, :r, p.codigo_cliente, p.sequencial_categoria_pedido, "
+        "       p.id_especie_cobranca, 'D', 'A', :data, :id "
+        "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
         {{"NOTA", nota}, {"EMPRESA", empresa}, {"PEDIDO", pedido}, {"R", romaneio}, {"DATA", data}, {"ID", idNota}});
+    GeraTituloReceber(connection, nota, pedido, data);
     connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido", {{"PEDIDO", pedido}});
   }
   connection.Execute("UPDATE korva_ven.romaneio SET data_saida = :data WHERE sequencial_romaneio = :r",

@@ -20,6 +20,8 @@ void RegisterServerPackages() {
     RegisterDesfazerFaturamento();
     RegisterControleDataFaturamento();
     RegisterConcatenaRomaneio();
+    RegisterPkgNotaSaidaMarchant();
+    RegisterAtualizaLinhaDigitavel();
     RegisterPkgMdfe();
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();

@@ -28,7 +28,7 @@ void RegisterPkgNotaFiscalTransmissao();
 // korva.pkg_rpl: the session's replication mode.
 void RegisterPkgRpl();
 // The note functions of the print layouts: nature of operation, ICMS and IPI of a note,
-// korva.formata_rg_inscricao and korva.POS.
+// korva.formata_rg_inscricao, korva.POS and korva.so_caracter.
 void RegisterNotaSaidaFunctions();
 
 // korva_ven.pkg_nota_saida (faturamento, faturamento_antecipado, data_faturamento): the invoicing
@@ -39,6 +39,10 @@ void RegisterDesfazerFaturamento();
 // korva_mat.pkg_nota_saida.abrir_data_faturamento and fechar_data_faturamento: the invoicing
 // days a company opens and closes.
 void RegisterControleDataFaturamento();
+// korva_ven.pkg_nota_saida.gera_nota_marchant: the notes of a butcher distribution.
+void RegisterPkgNotaSaidaMarchant();
+// korva_nfe.pkg_nota_fiscal.atualiza_linha_digitavel: the boletos' typed lines on the notes.
+void RegisterAtualizaLinhaDigitavel();
 // korva_ven.concatena_romaneio: the load lists of a truck weighing as one text.
 void RegisterConcatenaRomaneio();
 // korva_fis.pkg_mdfe.faturar_mdfe_romaneio: the cargo manifest of an invoiced load list.

@@ -1031,3 +1031,25 @@ ALTER TABLE korva_fin.titulo_pagar_modalidade ADD (
   nosso_numero            VARCHAR2(30),
   codigo_empresa_local    VARCHAR2(10)
 );
+
+-- A customer's invoicing-file configuration (korva_ven.arquivo_faturamento).
+ALTER TABLE korva_fin.cliente ADD id_arquivo_faturamento NUMBER(10);
+
+-- The part of a receivable that is ICMS paid in advance (a receivable of only that part is
+-- numbered "ICMS Antecipado / …").
+ALTER TABLE korva_fin.titulo_receber ADD valor_icmsst_antecipado NUMBER(15,2);
+
+-- Payables born of an outbound note (the butcher's share of a distributed order).
+CREATE TABLE korva_fin.relacionamento_titulo_pagar (
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  sequencial_nota_saida   NUMBER(10),
+  sequencial_pedido       NUMBER(10)
+);
+
+-- The bank accounts that collect a collection species per company; remittance type 'PM' or 'PA'
+-- of the account (tipo_remessa) sends the boletos through the bank's own channel.
+CREATE TABLE korva_fin.conta_corrente_especie (
+  sequencial_conta_corrente NUMBER(10) NOT NULL,
+  id_especie_cobranca       NUMBER(10) NOT NULL,
+  codigo_empresa            NUMBER(6)
+);

@@ -493,3 +493,10 @@ CREATE TABLE korva_fis.tipo_container (
 );
 CREATE VIEW korva_fis.v_tipo_container AS
   SELECT codigo, descricao FROM korva_fis.tipo_container;
+
+-- EFD item types (codigo_tipo_item_efd '00' goods for resale … '99' others).
+CREATE TABLE korva_fis.tipo_item_efd (
+  codigo_tipo_item_efd VARCHAR2(2) NOT NULL,
+  descricao            VARCHAR2(60),
+  CONSTRAINT pk_tipo_item_efd PRIMARY KEY (codigo_tipo_item_efd)
+);

@@ -1086,3 +1086,10 @@ CREATE SEQUENCE korva_mat.sq_nota_saida_documento START WITH 1 INCREMENT BY 1 NO
 
 -- The point of sale an outbound note was issued at (besides the PDV of a coupon).
 ALTER TABLE korva_mat.nota_saida ADD sequencial_ponto_venda NUMBER(10);
+
+-- The ICMS-ST withheld earlier on an inbound item (value and base), which covers the same
+-- quantity sold later.
+ALTER TABLE korva_mat.item_entrada ADD (
+  valor_icms_st_retido        NUMBER(15,2),
+  base_calculo_icms_st_retido NUMBER(15,2)
+);

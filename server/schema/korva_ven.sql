@@ -1166,3 +1166,55 @@ CREATE TABLE korva_ven.produto_origem_combustivel (
   tipo                  VARCHAR2(1) NOT NULL,
   tributacao_monofasica NUMBER(1)
 );
+
+-- Whether an ICMS group item of destination-state region (destino) and tax situation '060' calls
+-- for the ICMS-ST withheld earlier to be computed on the outbound note (1).
+ALTER TABLE korva_ven.item_grupo_icms ADD calcula_icmsst_retido_ant NUMBER(1);
+
+-- Customers' invoicing files: the export routine (comando, an export name of the library) that
+-- writes an order's file, and the files of invoiced orders waiting to be sent (situacao_envio 0).
+CREATE TABLE korva_ven.arquivo_faturamento (
+  id_arquivo_faturamento NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(60),
+  comando                VARCHAR2(100),
+  CONSTRAINT pk_arquivo_faturamento PRIMARY KEY (id_arquivo_faturamento)
+);
+
+CREATE TABLE korva_ven.envio_arquivo_faturamento (
+  id_envio_arquivo_faturamento NUMBER(10) NOT NULL,
+  sequencial_pedido            NUMBER(10),
+  nome_arquivo                 VARCHAR2(200),
+  situacao_envio               NUMBER(1),
+  CONSTRAINT pk_envio_arquivo_faturamento PRIMARY KEY (id_envio_arquivo_faturamento)
+);
+
+-- Product current accounts: stock of a product held for a customer, drawn on by the items of
+-- orders (item_pedido.seq_conta_corrente_entrada); each names its product, material, EFD item
+-- type and entry lot.
+CREATE TABLE korva_ven.conta_corrente_produto (
+  seq_conta_corrente   NUMBER(10) NOT NULL,
+  sequencial_produto   NUMBER(10),
+  codigo_material      NUMBER(10),
+  codigo_tipo_item_efd VARCHAR2(2),
+  id_lote_entrada      NUMBER(10),
+  CONSTRAINT pk_conta_corrente_produto PRIMARY KEY (seq_conta_corrente)
+);
+
+ALTER TABLE korva_ven.item_pedido ADD seq_conta_corrente_entrada NUMBER(10);
+
+-- Butcher distribution: the end customer of a head, its payment condition and collection kind;
+-- each item's key, unit price and weight.
+ALTER TABLE korva_ven.distribuicao_marchant ADD (
+  codigo_cliente                NUMBER(10),
+  sequencial_condicao_pagamento NUMBER(10),
+  id_especie_cobranca           NUMBER(10)
+);
+
+ALTER TABLE korva_ven.distribuicao_marchant_item ADD (
+  id_distribuicao_marchant_item NUMBER(10),
+  valor_unitario                NUMBER(15,4),
+  peso_marchant                 NUMBER(15,3)
+);
+
+CREATE SEQUENCE korva_ven.sq_distribuicao_marchant START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_ven.sq_distribuicao_marchant_item START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -1,0 +1,70 @@
+// The run's steps after the notes exist: the receivables take the numbers of their notes, the
+// butcher distribution gets its notes, and the stock reclassification goes to the webhooks API.
+#include "frame/billing_checks.h"
+#include "frame/korva_lookups.h"
+#include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/faturamento_run_queries.h"
+#include "platform/base/format.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva::invoicing {
+
+namespace {
+
+bool FrigorificoOuSaboaria(const std::string& ramo) { return ramo == "FRIG" || ramo == "SOAP"; }
+
+void ExecutaBloco(const char* sql, const std::vector<std::pair<std::string, Variant>>& params) {
+  data::Query bloco;
+  bloco.SQL.SetText(sql);
+  for (const auto& [name, value] : params) bloco.ParamByName(name).SetValue(value);
+  bloco.ExecSQL();
+}
+
+}  // namespace
+
+void TF_Faturamento::AtualizaNumeroTitulos(double romaneio) {
+  ExecutaBloco(kSqlAtualizaNrTitulo, {{"ROMANEIO", Variant(romaneio)}});
+}
+
+void TF_Faturamento::GeraNotasMarchant(double romaneio, const std::string& ramo) {
+  if (!FrigorificoOuSaboaria(ramo)) return;
+  data::Query validaRomaneio;
+  validaRomaneio.SQL.SetText(kSqlValidaRomaneio);
+  validaRomaneio.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+  validaRomaneio.Open();
+  const bool marchant = Q_Romaneio.FieldByName("MARCHANT").AsFloat() > 0 ||
+                        Q_Romaneio.FieldByName("DISTRIBUIR").AsString() == "C" ||
+                        validaRomaneio.FieldByName("DISTRIBUIR").AsString() == "C";
+  if (!marchant) return;
+  if (Q_Parametros.FieldByName("DISTRIBUICAO_MARCHANT").AsString() == "A") {
+    distribuido = true;
+    ExecutaBloco(kSqlGeraNotaMarchant,
+                 {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}, {"DATA", Variant::FromDate(DataDoFaturamento())}});
+    ExecutaBloco(kSqlAtualizaNrTituloMarchant, {{"ROMANEIO", Variant(romaneio)}});
+    return;
+  }
+  distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes;
+  if (!distribuido) return;
+  // The hand-built notes of the invoiced-notes subsystem are not part of this library yet; the
+  // invoicing is undone rather than left without the distribution the user asked for.
+  throw Exception("Geração manual de notas fiscais (distribuição) não disponível.");
+}
+
+bool TF_Faturamento::RomaneioUtilizaContaCorrenteProduto(double romaneio) {
+  data::Query contaCorrente;
+  contaCorrente.SQL.SetText(kSqlRomaneioContaCorrenteProduto);
+  contaCorrente.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+  contaCorrente.Open();
+  return !contaCorrente.IsEmpty();
+}
+
+void TF_Faturamento::EnviaReclassificacaoFaturamento(const std::string& romaneio, const std::string& /*operacao*/) {
+  if (!RomaneioUtilizaContaCorrenteProduto(StrToFloat(romaneio)) ||
+      !RecursoIntegracaoAtivo("QuorivelWebhooks", "Reclassificacao"))
+    return;
+  // The reclassification client of the webhooks API is not part of this library yet: the stock
+  // would be left unreclassified, so the invoicing is undone.
+  throw Exception("Erro ao comunicar com o WebHooks \rReclassificação de estoque pelo WebHooks não disponível.");
+}
+
+}  // namespace korva::invoicing

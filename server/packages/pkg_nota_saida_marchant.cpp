@@ -1,0 +1,97 @@
+// Stand-in of korva_ven.pkg_nota_saida.gera_nota_marchant(p_sequencial_romaneio,
+// p_data_faturamento): the notes of a butcher distribution, made after the load list's own
+// invoicing. For every distribution head with items of an order of the load list: one outbound
+// note (origin 'A', situation 'D', numbered with its key, departure date = the invoicing date)
+// to the head's customer with its electronic note; one receivable of the head's value (items'
+// quantity × unit price) from that customer, numbered "<order>-<n>", related to the order and the
+// note; and one payable of the same value to the order's agent (the butcher's share), numbered
+// "MAR-<n>", related to the order's first note. It does not commit.
+#include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+void GeraNotaMarchant(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant romaneio = Arg(args, 0);
+  Variant data = Arg(args, 1);
+  data = data.IsNullOrEmpty() ? FirstValue(connection, "SELECT TRUNC(SYSDATE) FROM dual")
+                              : FirstValue(connection, "SELECT TRUNC(:d) FROM dual", {{"D", data}});
+  struct Cabeca {
+    Variant id, pedido, cliente, empresa, representante, valor;
+  };
+  std::vector<Cabeca> cabecas;
+  {
+    auto statement = connection.Prepare(
+        "SELECT d.id_distribuicao_marchant, d.sequencial_pedido, d.codigo_cliente, p.codigo_empresa, "
+        "       p.codigo_representante, SUM(NVL(i.quantidade, 0) * NVL(i.valor_unitario, 0)) "
+        "  FROM korva_ven.distribuicao_marchant d, korva_ven.distribuicao_marchant_item i, korva_ven.pedido p "
+        " WHERE i.id_distribuicao_marchant = d.id_distribuicao_marchant "
+        "   AND p.sequencial_pedido = d.sequencial_pedido AND p.sequencial_romaneio = :r "
+        " GROUP BY d.id_distribuicao_marchant, d.sequencial_pedido, d.codigo_cliente, p.codigo_empresa, "
+        "          p.codigo_representante "
+        " ORDER BY d.id_distribuicao_marchant");
+    statement->Bind("R", romaneio);
+    while (statement->Step())
+      cabecas.push_back({statement->Value(0), statement->Value(1), statement->Value(2), statement->Value(3),
+                         statement->Value(4), statement->Value(5)});
+  }
+  int parcela = 0;
+  for (const Cabeca& cabeca : cabecas) {
+    ++parcela;
+    const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual");
+    const Variant idNota = FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal");
+    const Variant parcelaTexto = Variant(static_cast<int64_t>(parcela));
+    connection.Execute(
+        "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
+        "situacao, forma_emissao, especie, id_entidade_dest, data_emissao, data_saida_entrada, data_criacao) "
+        "SELECT :id, :empresa, :nota, 'S', 1, 'D', 1, 'NFE', c.id_entidade, SYSDATE, :data, SYSDATE "
+        "  FROM korva_fin.cliente c WHERE c.codigo_cliente = :cliente",
+        {{"ID", idNota}, {"EMPRESA", cabeca.empresa}, {"NOTA", nota}, {"DATA", data}, {"CLIENTE", cabeca.cliente}});
+    connection.Execute(
+        "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, "
+        "sequencial_romaneio, codigo_cliente, situacao, origem, data_saida, valor_total, id_nota_fiscal) "
+        "VALUES (:nota, :nota, :empresa, :pedido, :r, :cliente, 'D', 'A', :data, :valor, :id)",
+        {{"NOTA", nota}, {"EMPRESA", cabeca.empresa}, {"PEDIDO", cabeca.pedido}, {"R", romaneio},
+         {"CLIENTE", cabeca.cliente}, {"DATA", data}, {"VALOR", cabeca.valor}, {"ID", idNota}});
+    connection.Execute(
+        "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
+        "codigo_cliente, origem, manual, data_emissao, data_vencimento_original, data_vencimento, valor, "
+        "sequencial_nota_saida, sequencial_romaneio, situacao_aprovacao, usuario_criacao, data_criacao) "
+        "VALUES (korva_fin.sq_titulo_receber.NEXTVAL, :pedido || '-' || :parcela, :empresa, :cliente, 'F', 0, :data, "
+        ":data + 30, :data + 30, :valor, :nota, :r, 'A', USER, SYSDATE)",
+        {{"PEDIDO", cabeca.pedido}, {"PARCELA", parcelaTexto}, {"EMPRESA", cabeca.empresa}, {"CLIENTE", cabeca.cliente},
+         {"DATA", data}, {"VALOR", cabeca.valor}, {"NOTA", nota}, {"R", romaneio}});
+    connection.Execute(
+        "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_relacionamento, sequencial_titulo_receber, "
+        "sequencial_nota_saida, sequencial_pedido) VALUES (korva_fin.sq_relacionamento_titulo_receb.NEXTVAL, "
+        "korva_fin.sq_titulo_receber.CURRVAL, :nota, :pedido)",
+        {{"NOTA", nota}, {"PEDIDO", cabeca.pedido}});
+    // The butcher's share is owed on the order's own note.
+    connection.Execute(
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, "
+        "codigo_representante, origem, data_emissao, data_vencimento_original, data_vencimento, valor, "
+        "sequencial_romaneio, usuario_criacao, data_criacao) "
+        "VALUES (korva_fin.sq_titulo_pagar.NEXTVAL, 'MAR-' || :parcela, :empresa, :representante, 'F', :data, "
+        ":data + 30, :data + 30, :valor, :r, USER, SYSDATE)",
+        {{"PARCELA", parcelaTexto}, {"EMPRESA", cabeca.empresa}, {"REPRESENTANTE", cabeca.representante},
+         {"DATA", data}, {"VALOR", cabeca.valor}, {"R", romaneio}});
+    connection.Execute(
+        "INSERT INTO korva_fin.relacionamento_titulo_pagar (sequencial_titulo_pagar, sequencial_nota_saida, "
+        "sequencial_pedido) SELECT korva_fin.sq_titulo_pagar.CURRVAL, MIN(n.sequencial_nota_saida), :pedido "
+        "  FROM korva_mat.nota_saida n WHERE n.sequencial_pedido = :pedido",
+        {{"PEDIDO", cabeca.pedido}});
+  }
+}
+
+}  // namespace
+
+void RegisterPkgNotaSaidaMarchant() {
+  sql::ServerObjects::Instance().RegisterProcedure({"KORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT",
+                                                    {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
+                                                     {"P_DATA_FATURAMENTO", sql::ParamDirection::In}},
+                                                    GeraNotaMarchant});
+}
+
+}  // namespace korva::server

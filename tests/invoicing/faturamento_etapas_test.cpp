@@ -1,0 +1,320 @@
+// The invoicing run's steps around the notes: export files of invoiced orders, the retained
+// ICMS-ST cover, the boleto typed lines through the boleto form, the receivables numbered after
+// their notes, the butcher notes and the stock reclassification that cannot be sent yet.
+#include "faturamento_fixture.h"
+#include "invoicing/faturamento/servicos_boleto.h"
+#include "edoc/boleto/f_edoc_impressao_boleto.h"
+#include "platform/os/shell.h"
+#include "platform/sql/server_objects.h"
+
+namespace korva::test {
+namespace {
+
+constexpr const char* kConfirma = "Confirma a geração do Faturamento ?";
+constexpr const char* kConcluido = "Processamento Concluído!";
+
+class EtapasTest : public FaturamentoFixture {
+ protected:
+  EtapasTest() {
+    Execute("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, tipo_pessoa, cgc, uf) "
+            "VALUES (100, 500, 'Açougue São João Ltda', 'J', '11.222.333/0001-81', 'SP')");
+    Execute("INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social) "
+            "VALUES (500, 77, 'Açougue São João Ltda')");
+  }
+  // A ready load list whose orders are the customer's, each with one item of 10 × 15,00.
+  void RomaneioDoCliente(int romaneio, const std::string& situacoes = "A") {
+    Romaneio({.romaneio = romaneio}, situacoes);
+    Execute("UPDATE korva_ven.pedido SET codigo_cliente = 100 WHERE sequencial_romaneio = " + std::to_string(romaneio));
+    Execute("UPDATE korva_ven.item_pedido SET valor_unitario = 15, quantidade = 10");
+  }
+  void Fatura(int romaneio) {
+    Mostra();
+    TodosEstados();
+    Marca({romaneio});
+    form_->b_faturar->Click();
+  }
+};
+
+TEST_F(EtapasTest, ArquivosDeExportacaoDosPedidosFaturadosENaoEnviadosApagados) {
+  Execute("INSERT INTO korva_ven.arquivo_faturamento (id_arquivo_faturamento, descricao, comando) "
+          "VALUES (1, 'EDI', 'ex_exportacao_inexistente')");
+  Execute("UPDATE korva_fin.cliente SET id_arquivo_faturamento = 1");
+  RomaneioDoCliente(1, "FFA");  // two orders invoiced before, one to invoice
+  Execute("INSERT INTO korva_ven.envio_arquivo_faturamento (id_envio_arquivo_faturamento, sequencial_pedido, "
+          "situacao_envio) VALUES (1, 100, 0)");
+  Execute("INSERT INTO korva_ven.envio_arquivo_faturamento (id_envio_arquivo_faturamento, sequencial_pedido, "
+          "situacao_envio) VALUES (2, 101, 1)");
+  // A name of no routine is reported per order and the run goes on.
+  driver_.ExpectMessage("Não foi possível gerar os arquivos de Exportação de Pedido!", mrOk)
+      .ExpectMessage("Não foi possível gerar os arquivos de Exportação de Pedido!", mrOk)
+      .ExpectMessage(kConfirma, mrYes)
+      .ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.envio_arquivo_faturamento"), 1);  // the sent one stays
+
+  // A routine that fails ends the loop; its message is shown and the run still goes on.
+  auto& rotinas = invoicing::RotinasExportacao();
+  const auto original = rotinas.resolveArquivoFaturamento;
+  static std::vector<std::string> chamadas;
+  chamadas.clear();
+  rotinas.resolveArquivoFaturamento = [](const std::string& comando) -> TProcArquivoFaturamento {
+    chamadas.push_back(comando);
+    return [](data::Query* pedido) {
+      EXPECT_EQ(pedido->FieldByName("SITUACAO_NOTA").AsString(), "D");
+      EXPECT_EQ(pedido->FieldByName("GERA_LOG").AsInteger(), 1);
+      EXPECT_FALSE(pedido->FieldByName("DIRETORIO").AsString().empty());
+      throw Exception("Falha ao gravar o arquivo do pedido " + pedido->FieldByName("SEQUENCIAL_PEDIDO").AsString());
+    };
+  };
+  RomaneioDoCliente(2, "FA");
+  driver_.ExpectMessage("Falha ao gravar o arquivo do pedido 103", mrOk)
+      .ExpectMessage(kConfirma, mrNo);
+  form_->b_DesmarcarTodos->Click();
+  Fatura(2);
+  rotinas.resolveArquivoFaturamento = original;
+  EXPECT_EQ(chamadas, (std::vector<std::string>{"ex_exportacao_inexistente"}));
+}
+
+TEST_F(EtapasTest, IcmsStRetidoSemCoberturaPerguntaEGravaALogDeAuditoria) {
+  Execute("INSERT INTO korva_mat.estado (uf, codigo_regiao_uf) VALUES ('SP', 3)");
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (40, 'Picanha')");
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_grupo_icms) "
+          "VALUES (4, 'P4', 'Picanha', 40, 8)");
+  Execute("INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, "
+          "codigo_situacao_tributaria, calcula_icmsst_retido_ant) VALUES (8, 3, 1, '060', 1)");
+  RomaneioDoCliente(1);
+  Execute("UPDATE korva_ven.item_pedido SET sequencial_produto = 4");
+  Execute("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) VALUES (1, 1)");
+  Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "quantidade, valor_icms_st_retido, base_calculo_icms_st_retido) VALUES (1, 1, 40, 6, 10, 100)");
+  const std::string pergunta =
+      "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, porém não foi "
+      "encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja continuar?";
+  driver_.ExpectMessage(pergunta, mrNo);
+  Fatura(1);  // 6 bought with ICMS-ST, 10 to sell
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.log_korva"), 0);
+
+  Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "quantidade, valor_icms_st_retido, base_calculo_icms_st_retido) VALUES (2, 1, 40, 4, 10, 100)");
+  // With "<Todas>" the stock of company 0 is looked up: none.
+  Mostra();
+  TodosEstados();
+  form_->combo_empresas->SetKeyValue(Variant(0));
+  Marca({1});
+  driver_.ExpectMessage(pergunta, mrYes).ExpectMessage(kConfirma, mrNo);
+  form_->b_faturar->Click();
+  EXPECT_EQ(Scalar("SELECT observacao FROM korva.log_korva").AsString(),
+            "SEQUENCIAL_ROMANEIO 1 - ICMS-ST Retido Anteriormente não foi gerado para alguns itens porque não foi "
+            "encontrado quantidade suficiente de alguns produtos nas Notas de Entrada.");
+  EXPECT_EQ(Scalar("SELECT form || ' ' || action FROM korva.log_korva").AsString(), "F_Faturamento Insert");
+
+  // Company 1 now covers the 10.
+  form_->combo_empresas->SetKeyValue(Variant(1));
+  driver_.ExpectMessage(kConfirma, mrNo);
+  form_->b_DesmarcarTodos->Click();
+  Marca({1});
+  form_->b_faturar->Click();
+}
+
+TEST_F(EtapasTest, TitulosRecebemONumeroDaNotaSalvoComArquivoTextoOuSemAmbienteNfe) {
+  Execute("UPDATE korva_ven.parametros SET identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 1");
+  RomaneioDoCliente(1, "AA");
+  Romaneio({.romaneio = 2, .mestre = 1});
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
+  // An NF-e text file written for the first note (by the server, as it invoices) keeps its number.
+  auto& registro = sql::ServerObjects::Instance();
+  const sql::ServerProcedure original = *registro.FindProcedure("KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO");
+  sql::ServerProcedure comArquivo = original;
+  comArquivo.run = [original](sql::Connection& connection, std::vector<Variant>& args) {
+    original.run(connection, args);
+    connection.Execute("INSERT INTO korva_mat.arquivo_texto_nfe (id_arquivo_texto_nfe, sequencial_nota_saida) "
+                       "SELECT 1, sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = 100 "
+                       "AND NOT EXISTS (SELECT 1 FROM korva_mat.arquivo_texto_nfe)");
+    connection.Execute("UPDATE korva_fin.titulo_receber SET valor_icmsst_antecipado = valor "
+                       "WHERE numero_titulo = '101-1'");
+  };
+  registro.RegisterProcedure(comArquivo);
+  Fatura(1);
+  registro.RegisterProcedure(original);
+
+  std::map<std::string, std::string> numeros;
+  data::Query titulos;
+  titulos.SQL.SetText("SELECT p.sequencial_pedido, t.numero_titulo, n.nota_saida FROM korva_fin.titulo_receber t, "
+                      "korva_fin.relacionamento_titulo_receber r, korva_ven.pedido p, korva_mat.nota_saida n "
+                      "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND p.sequencial_pedido = "
+                      "r.sequencial_pedido AND n.sequencial_nota_saida = r.sequencial_nota_saida");
+  titulos.Open();
+  for (; !titulos.Eof(); titulos.Next())
+    numeros[titulos.FieldByName("SEQUENCIAL_PEDIDO").AsString()] =
+        titulos.FieldByName("NUMERO_TITULO").AsString() + " (nota " + titulos.FieldByName("NOTA_SAIDA").AsString() + ")";
+  EXPECT_EQ(numeros, (std::map<std::string, std::string>{{"100", "100-1 (nota 1)"},
+                                                         {"101", "ICMS Antecipado / 2-1 (nota 2)"},
+                                                         {"102", "3-1 (nota 3)"}}));  // the child's too
+  EXPECT_EQ(Scalar("SELECT data_vencimento - data_emissao FROM korva_fin.titulo_receber WHERE numero_titulo = '3-1'")
+                .AsInteger(),
+            30);
+  EXPECT_EQ(Scalar("SELECT valor FROM korva_fin.titulo_receber WHERE numero_titulo = '3-1'").AsDouble(), 0);
+  EXPECT_EQ(Scalar("SELECT valor FROM korva_fin.titulo_receber WHERE numero_titulo = '100-1'").AsDouble(), 150);
+}
+
+TEST_F(EtapasTest, SemAmbienteNfeOsTitulosGuardamONumeroDoPedido) {
+  RomaneioDoCliente(1);
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_EQ(Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber").AsString(), "100-1");
+}
+
+class MarchantTest : public EtapasTest {
+ protected:
+  MarchantTest() {
+    Execute("UPDATE korva_ven.parametros SET identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 1");
+    // Agent 9 is the customer's own entity with a commission of composition 'R': a butcher order.
+    Execute("INSERT INTO korva_ven.representante (codigo_representante, id_entidade) VALUES (9, 100)");
+    Execute("INSERT INTO korva_ven.tipo_comissao (id_tipo_comissao, composicao) VALUES (3, 'R')");
+    Execute("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (200, 600, 'Bar do Zé')");
+    Execute("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (201, 601, 'Casa de Carnes')");
+    RomaneioDoCliente(1);
+    Execute("UPDATE korva_ven.pedido SET codigo_representante = 9, id_tipo_comissao = 3");
+    Distribuicao(1, 200, 4, 20);
+    Distribuicao(2, 201, 6, 21);
+  }
+  void Distribuicao(int id, int cliente, double quantidade, double preco) {
+    Execute("INSERT INTO korva_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente) "
+            "VALUES (" + std::to_string(id) + ", 100, " + std::to_string(cliente) + ")");
+    Execute("INSERT INTO korva_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, "
+            "sequencial_produto, quantidade, valor_unitario) VALUES (" + std::to_string(id) + ", " +
+            std::to_string(id) + ", 1, " + std::to_string(quantidade) + ", " + std::to_string(preco) + ")");
+  }
+};
+
+TEST_F(MarchantTest, DistribuicaoPorContagemGeraAsNotasDosClientesENumeraOsTitulos) {
+  Execute("UPDATE korva_ven.parametros SET distribuicao_marchant = 'A'");
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_TRUE(form_->distribuido);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_cliente IN (200, 201)"), 2);
+  // The order's note (the lowest number, 1) numbers every receivable of the order and its payables.
+  data::Query titulos;
+  titulos.SQL.SetText("SELECT numero_titulo, valor FROM korva_fin.titulo_receber ORDER BY sequencial_titulo_receber");
+  titulos.Open();
+  std::vector<std::string> receber;
+  for (; !titulos.Eof(); titulos.Next())
+    receber.push_back(titulos.FieldByName("NUMERO_TITULO").AsString() + " " + titulos.FieldByName("VALOR").AsString());
+  EXPECT_EQ(receber, (std::vector<std::string>{"1-1 150", "1-1 80", "1-2 126"}));
+  data::Query pagar;
+  pagar.SQL.SetText("SELECT numero_titulo FROM korva_fin.titulo_pagar ORDER BY sequencial_titulo_pagar");
+  pagar.Open();
+  std::vector<std::string> numerosPagar;
+  for (; !pagar.Eof(); pagar.Next()) numerosPagar.push_back(pagar.FieldByName("NUMERO_TITULO").AsString());
+  EXPECT_EQ(numerosPagar, (std::vector<std::string>{"MAR1-1", "MAR1-2"}));
+}
+
+TEST_F(MarchantTest, OutroModoPerguntaEADistribuicaoManualDesfazOFaturamento) {
+  Execute("UPDATE korva_ven.parametros SET distribuicao_marchant = 'M'");
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage("Deseja distribuir?", mrNo).ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_FALSE(form_->distribuido);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+
+  Execute("DELETE FROM korva_mat.nota_saida");
+  Execute("DELETE FROM korva_fin.titulo_receber");
+  Execute("UPDATE korva_ven.pedido SET situacao = 'A'");
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage("Deseja distribuir?", mrYes);
+  form_->b_DesmarcarTodos->Click();
+  Fatura(1);
+  ASSERT_EQ(erros_.messages.size(), 1u);
+  EXPECT_EQ(erros_.messages[0], "Geração manual de notas fiscais (distribuição) não disponível.");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'F'"), 0);
+}
+
+TEST_F(EtapasTest, ReclassificacaoDeEstoqueIndisponivelDesfazOFaturamento) {
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (4, 'P4', 'Picanha')");
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (40, 'Picanha')");
+  Execute("INSERT INTO korva_fis.tipo_item_efd (codigo_tipo_item_efd, descricao) VALUES ('00', 'Revenda')");
+  Execute("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada) VALUES (3)");
+  Execute("INSERT INTO korva_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, codigo_material, "
+          "codigo_tipo_item_efd, id_lote_entrada) VALUES (7, 4, 40, '00', 3)");
+  RomaneioDoCliente(1);
+  RomaneioDoCliente(2);
+  Execute("UPDATE korva_ven.item_pedido SET seq_conta_corrente_entrada = 7");
+  // Without the webhooks resource the step is not needed.
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+
+  Execute("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'QuorivelWebhooks', "
+          "'https://webhooks.korva.com.br')");
+  Execute("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) "
+          "VALUES (1, 1, 'Reclassificacao')");
+  driver_.ExpectMessage(kConfirma, mrYes);
+  form_->b_DesmarcarTodos->Click();
+  Fatura(2);
+  ASSERT_EQ(erros_.messages.size(), 1u);
+  EXPECT_EQ(erros_.messages[0], "Erro ao comunicar com o WebHooks \rReclassificação de estoque pelo WebHooks não disponível.");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+}
+
+class LinhaDigitavelTest : public EtapasTest {
+ protected:
+  LinhaDigitavelTest() {
+    invoicing::RegistraServicosBoleto();
+    Execute("UPDATE korva_ven.parametros SET incluir_linha_digitavel_danfe = 1 WHERE codigo_empresa = 1");
+    Execute("UPDATE korva.config_korva SET calculo_mora = 'METODO_V', calculo_multa = 'METODO_A'");
+    Execute("INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto, imprime_comprovante_entrega) "
+            "VALUES (1, 0, 0)");
+    Execute("INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente, numero_documento_boleto, "
+            "tipo_numeracao_boleto, numero_boleto) VALUES (237, 'Bradesco', 10, 'N', 'B', 100)");
+    Execute("INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia) "
+            "VALUES (5, 237, '1234', '5')");
+    Execute("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, "
+            "digito_conta, nome, codigo_empresa, codigo_cedente, digito_cedente, aceite_cobranca) "
+            "VALUES (10, 5, '12345', '6', 'Cobrança', 1, '1234567', '8', 'N')");
+    Execute("INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) "
+            "VALUES ('09', '09', 'DM', 0)");
+    Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira) "
+            "VALUES (1, 'CO', 'Boleto', '09')");
+    Execute("INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca, "
+            "codigo_empresa) VALUES (10, 1, 1)");
+    RomaneioDoCliente(1);
+    Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
+  }
+  ~LinhaDigitavelTest() override { edoc::ServicosBoleto() = edoc::TServicosBoleto(); }
+  os::ScopedShellRecorder shell_;
+};
+
+TEST_F(LinhaDigitavelTest, BoletosDosTitulosDoRomaneioPoemALinhaDigitavelNaNota) {
+  Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) "
+          "VALUES (10, 1, '1')");
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_TRUE(erros_.messages.empty());
+  const std::string linha = Scalar("SELECT linha_digitavel_boleto FROM korva_fin.titulo_receber").AsString();
+  EXPECT_EQ(linha.substr(0, 4), "2379");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto WHERE boleto_impresso IS NOT NULL"), 1);
+  EXPECT_EQ(Scalar("SELECT informacoes_complementares FROM korva_nfe.nota_fiscal").AsString(), "Linha Digitável: " + linha);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.clausula_in WHERE chave IN (7, 9)"), 0);
+  EXPECT_FALSE(db_.Database().InTransaction());
+}
+
+TEST_F(LinhaDigitavelTest, ContaNaoHomologadaAvisaENaoGeraBoleto) {
+  driver_.ExpectMessage(kConfirma, mrYes)
+      .ExpectMessageContaining("Não está homologada a impressão de boleto para a conta 12345-6", mrOk)
+      .ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+}
+
+TEST_F(LinhaDigitavelTest, ContaComRemessaPeloBancoNaoGeraBoletoNoFaturamento) {
+  Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) "
+          "VALUES (10, 1, '1')");
+  Execute("UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PM'");
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
+  Fatura(1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
+}
+
+}  // namespace
+}  // namespace korva::test
