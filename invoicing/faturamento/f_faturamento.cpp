@@ -91,13 +91,15 @@ void TF_Faturamento::construirConsultas() {
   Q_Parametros.Name = "Q_Parametros";
   Q_Parametros.SQL.SetText(kSqlParametros);
 
-  // The list is edited in memory only (the mark column); the load-list save rules give the
-  // update object its statements.
+  // The mark column is edited in memory only; the load list's own columns are written by the
+  // detail form's save through the update statement.
   Q_Romaneio.Name = "Q_Romaneio";
   Q_Romaneio.SQL.SetText(kSqlRomaneio);
-  U_Romaneio.Name = "U_Romaneio";
-  Q_Romaneio.SetUpdateObject(&U_Romaneio);
+  Upd_Romaneio.Name = "Upd_Romaneio";
+  Upd_Romaneio.ModifySQL.SetText(kSqlUpdRomaneio);
+  Q_Romaneio.SetUpdateObject(&Upd_Romaneio);
   Q_Romaneio.SetCachedUpdates(true);
+  Q_Romaneio.BeforePost = [this](data::DataSet& dataSet) { Q_RomaneioBeforePost(dataSet); };
   Q_Romaneio.AfterOpen = [this](data::DataSet& dataSet) { Q_RomaneioAfterOpen(dataSet); };
   Q_Romaneio.AfterPost = [this](data::DataSet& dataSet) { Q_RomaneioAfterPost(dataSet); };
   DS_Romaneio.SetDataSet(&Q_Romaneio);
@@ -232,13 +234,17 @@ void TF_Faturamento::construirBotoes() {
   B_Localiza->OnClick = [this](TObject* sender) { b_executaClick(sender); };
   b_faturar = AddToolbarButton(*this, ToolBar1, "b_faturar", "&Faturar", "Gerar Notas Fiscais para os Pedidos do Romaneio");
   b_faturar->OnClick = [this](TObject* sender) { b_faturarClick(sender); };
-  b_Pedidos = AddToolbarButton(*this, ToolBar1, "b_Pedidos", "&Pedidos");
+  b_Pedidos = AddToolbarButton(*this, ToolBar1, "b_Pedidos", "Pe&didos", "Exibir Pedidos do Romaneio");
+  b_Pedidos->OnClick = [this](TObject* sender) { b_PedidosClick(sender); };
   b_eDoc = AddToolbarButton(*this, ToolBar1, "b_eDoc", "e&Doc");
-  b_fechamento = AddToolbarButton(*this, ToolBar1, "b_fechamento", "F&echamento");
-  b_frete = AddToolbarButton(*this, ToolBar1, "b_frete", "Fre&te");
+  b_fechamento = AddToolbarButton(*this, ToolBar1, "b_fechamento", "F&echamento", "Fechar Romaneio");
+  b_fechamento->OnClick = [this](TObject* sender) { b_fechamentoClick(sender); };
+  b_frete = AddToolbarButton(*this, ToolBar1, "b_frete", "Fre&te", "Incluir Frete");
   b_frete->Visible = false;
-  b_distribuir = AddToolbarButton(*this, ToolBar1, "b_distribuir", "&Distribuir");
+  b_frete->OnClick = [this](TObject* sender) { b_freteClick(sender); };
+  b_distribuir = AddToolbarButton(*this, ToolBar1, "b_distribuir", "Dis&tribuir", "Distribuir Pedidos");
   b_distribuir->Visible = false;
+  b_distribuir->OnClick = [this](TObject* sender) { b_distribuirClick(sender); };
   b_ordem_entrega = AddToolbarButton(*this, ToolBar1, "b_ordem_entrega", "&Ordem Entrega");
   b_ordem_entrega->Visible = false;
 

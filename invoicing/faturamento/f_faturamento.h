@@ -8,7 +8,8 @@
 // The screen's parts live in several files: construction, showing and the company choice
 // (f_faturamento.cpp), the load-list refresh, selection, colouring and timer
 // (faturamento_lista.cpp), the invoicing run (faturamento_run.cpp) and its weighing checks
-// (faturamento_pesagem.cpp).
+// (faturamento_pesagem.cpp), the closing, freight, orders and distribution actions
+// (faturamento_acoes.cpp), and the save rules of a load-list row (faturamento_gravacao.cpp).
 #include <functional>
 #include <string>
 
@@ -131,7 +132,7 @@ class TF_Faturamento : public TF_Single_Form {
   data::Query Q_Empresa;
   data::Query Q_Parametros;
   data::Query Q_Romaneio;
-  data::UpdateSql U_Romaneio;
+  data::UpdateSql Upd_Romaneio;
   data::Query Q_ObservacaoFaturamento;
   data::Query Q_ControleDataFaturamento;
   data::Query Q_Painel;
@@ -158,6 +159,8 @@ class TF_Faturamento : public TF_Single_Form {
   bool grava_romaneio = false;
   bool GravandoFreteRomaneio = false;
   bool distribuido = false;
+  // The carrier's CT-e switch, as TransportadoraTerceiro last read it.
+  double transp_conhecimento_tr = 0;
   bool exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
   void SetexibindoNotasPaineis(bool value) { FexibindoNotasPaineis = value; }
 
@@ -177,6 +180,8 @@ class TF_Faturamento : public TF_Single_Form {
   void Q_EmpresaAfterScroll(data::DataSet& DataSet);
   void Q_RomaneioAfterOpen(data::DataSet& DataSet);
   void Q_RomaneioAfterPost(data::DataSet& DataSet);
+  // The save rules of a load-list row; a refusal shows its message and abandons the post.
+  void Q_RomaneioBeforePost(data::DataSet& DataSet);
   void Q_ObservacaoFaturamentoAfterOpen(data::DataSet& DataSet);
   // Display formats of the weighing data sets.
   void Q_PesagemAfterOpen(data::DataSet& DataSet);
@@ -234,6 +239,16 @@ class TF_Faturamento : public TF_Single_Form {
   // always false.
   bool GeraLogKorva(double sequencial);
 
+  // --- closing, freight, orders and distribution ---
+  void b_fechamentoClick(TObject* Sender);
+  void b_freteClick(TObject* Sender);
+  void b_PedidosClick(TObject* Sender);
+  void b_distribuirClick(TObject* Sender);
+  // True (after telling the user) when a slaughter transfer order closed the load list itself.
+  bool RomaneioOrdemTransferenciaAbate(double sequencial_romaneio);
+  // True when some order of the load list charges freight to the customer.
+  bool cobrarFreteCliente(double sequencialRomaneio);
+
  private:
   // Building the screen.
   void construirTopo();
@@ -278,6 +293,21 @@ class TF_Faturamento : public TF_Single_Form {
   bool DiferencaPesoLiberada();
   void GravaDiferencaPeso(double diferenca, const Variant& idPesagem);
   bool TodosPedidosPendentes(double romaneio);
+  // The load-list detail form on the current load list, modal; released afterwards.
+  void AbreDetalheRomaneio();
+  // Some item of the load list or its children has a weight, a shipped or an invoiceable quantity.
+  bool RomaneioPossuiQuantidades(double romaneio);
+  // Restarts the periodic refresh when the company asks for it.
+  void ReiniciaTimer();
+  // Runs a modal action with the periodic refresh stopped, restarting it afterwards (also when the
+  // action fails) when the company asks for it.
+  void ComTimerParado(const std::function<void()>& acao);
+  // The forms the actions open that belong to other screens.
+  void AbreDetalhePedidos(double romaneio);
+  void AbreDistribuicaoMarchant(bool porPeso);
+  void AbreGeraNotaSaida();
+  // True when the carrier exists and is no company of the group (compared by CNPJ).
+  bool TransportadoraTerceiro(const Variant& transportadora);
   TDateTime DataDoFaturamento() const;
   void GeraNotas(double romaneio, const std::string& ramo);
   bool GeraMDFeAutomatico(double codigoEmpresa);

@@ -1,6 +1,7 @@
 // The invoicing screen's load-list list: refresh by period, company and state; selection; row
 // colouring; the buttons of the current load list; the periodic refresh.
 #include "frame/korva_lookups.h"
+#include "invoicing/detalhe_romaneio/f_faturamento_detalhe_romaneio.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
@@ -121,7 +122,13 @@ void TF_Faturamento::Q_RomaneioAfterOpen(data::DataSet& DataSet) {
 
 void TF_Faturamento::Q_RomaneioAfterPost(data::DataSet& DataSet) {
   data::Field& marca = DataSet.FieldByName("SELECAO_EDOC");
-  if (Variant::Compare(marca.AsVariant(), marca.OldValue()) == 0) grava_romaneio = true;
+  if (Variant::Compare(marca.AsVariant(), marca.OldValue()) == 0) {
+    grava_romaneio = true;
+    return;
+  }
+  // The mark lives in memory only: it is never written, so it leaves nothing pending for the
+  // detail form's save (which would otherwise ask about changes nobody made).
+  if (F_Faturamento_Detalhe_Romaneio == nullptr) Q_Romaneio.CommitUpdates();
 }
 
 void TF_Faturamento::Q_ObservacaoFaturamentoAfterOpen(data::DataSet& DataSet) {

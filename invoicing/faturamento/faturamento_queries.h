@@ -32,7 +32,11 @@ SELECT p.distribuicao_marchant,
        NVL(p.hora_saida_faturamento, 0) hora_saida_faturamento,
        NVL(p.ativar_integracao_multi_cte, 0) ativar_integracao_multi_cte,
        NVL(p.utiliza_monitoramento_viagem, 0) utiliza_monitoramento_viagem,
-       p.layout_integracao
+       p.layout_integracao,
+       p.calcula_frete_automatico,
+       p.solicita_placa_expedicao,
+       p.validar_tipo_frete_romaneio,
+       p.consiste_exped_peso_liquido
   FROM korva_ven.parametros p
  WHERE p.codigo_empresa = :codigo_empresa)";
 
@@ -88,6 +92,50 @@ SELECT *
                        r.distribuir,
                        r.local_expedicao,
                        r.observacoes,
+                       r.numero_certificado,
+                       r.quantidade_gancheira,
+                       r.codigo_entregador,
+                       r.codigo_entregador2,
+                       r.valor_frete_tabela,
+                       r.horario_lacre,
+                       r.numero_container,
+                       r.numero_lacre_agencia,
+                       r.placa_carreta,
+                       r.placa_carreta2,
+                       r.carregamento,
+                       r.id_setor_entrega,
+                       r.pagar_descarga,
+                       r.pagar_entrega,
+                       r.despesa_adicional_frete,
+                       r.justificativa_alteracao_frete,
+                       r.usuario_fechamento_frete,
+                       r.id_cte_pedido,
+                       r.selo_fiscal_numero,
+                       r.selo_fiscal_digito,
+                       r.selo_fiscal_serie,
+                       r.sequencial_nota_entrada,
+                       r.lacre_navio,
+                       r.lacre_inspecao,
+                       r.valor_descarga,
+                       r.valor_pedagio,
+                       r.valor_seguro,
+                       r.sq_produto_predominante,
+                       r.tipo_carga,
+                       r.cep_inicial,
+                       r.cep_final,
+                       r.id_tipo_operacao_transp,
+                       r.polyline_roteirizador,
+                       r.id_armazem_exportacao,
+                       se.codigo_setor_entrega,
+                       NVL(eq.capacidade_carga, 0) capacidade_carga,
+                       t.despesa_adicional_pedido,
+                       NVL(r.valor_frete, 0) * NVL(eq.capacidade_carga, 0) + NVL(t.despesa_adicional_pedido, 0) total_frete_romaneio,
+                       (SELECT MAX(f.nome) FROM korva_rh.funcionario f
+                         WHERE f.codigo_funcionario = r.codigo_motorista) motorista_nome,
+                       (SELECT MAX(f.nome) FROM korva_rh.funcionario f
+                         WHERE f.codigo_funcionario = r.codigo_entregador) entregador_nome,
+                       (SELECT MAX(f.nome) FROM korva_rh.funcionario f
+                         WHERE f.codigo_funcionario = r.codigo_entregador2) entregador_nome2,
                        t.pedidos,
                        t.pedidos_faturados,
                        t.notas_fiscais,
@@ -129,6 +177,8 @@ SELECT *
                   FROM korva_ven.romaneio r,
                        korva_fis.empresa em,
                        korva_ven.transportadora tr,
+                       korva_ven.setor_entrega se,
+                       korva_fro.equipamento eq,
                        (SELECT NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) sequencial_romaneio,
                                SUM(DECODE(p.situacao, 'C', 0, 1)) pedidos,
                                SUM(CASE
@@ -159,6 +209,7 @@ SELECT *
                                SUM(DECODE(es.tipo, 'CO', 1, 0)) quantidade_boletos,
                                SUM(DECODE(es.tipo, 'CA', 1, 0)) quantidade_duplicatas,
                                MAX(NVL(c.obriga_conferencia_pesagem, 0)) obriga_conferencia_pesagem,
+                               SUM(NVL(p.despesa_adicional, 0)) despesa_adicional_pedido,
                                SUM(CASE
                                      WHEN EXISTS (SELECT 1 FROM korva_ven.representante rp,
                                                                 korva_ven.tipo_comissao tc
@@ -183,6 +234,8 @@ SELECT *
                  WHERE t.sequencial_romaneio = r.sequencial_romaneio
                    AND em.codigo_empresa(+) = r.codigo_empresa
                    AND tr.sequencial_transportadora(+) = r.sequencial_transportadora
+                   AND se.id_setor_entrega(+) = r.id_setor_entrega
+                   AND eq.codigo_equipamento(+) = r.codigo_veiculo
                    AND NVL(r.situacao, 'X') <> 'C'
                    AND NVL(r.transbordo_carga, 0) = 0
                    AND r.data BETWEEN :data_inicial AND :data_final
@@ -704,5 +757,159 @@ SELECT ee.email
    AND ee.id_entidade = sup.id_entidade
    AND ee.tipo_mail = 'PE'
  ORDER BY ee.id_entidade_email)";
+
+// --- closing, freight and the load list's save ---
+
+// Slaughter transfer orders that closed the load list by themselves.
+inline constexpr const char* kSqlOrdemTransferenciaAbate = R"(/*PRG# 4405*/
+SELECT COUNT(*) ordens
+  FROM korva_pcp.ordem_transferencia o
+ WHERE o.transf_romaneio = :sequencial_romaneio)";
+
+// Items of the load list's own orders shipped with a reader and not closed at shipping.
+inline constexpr const char* kSqlItensLeitorAbertos = R"(/*PRG# 4405*/
+SELECT COUNT(*) itens
+  FROM korva_ven.pedido p,
+       korva_ven.item_pedido i
+ WHERE p.sequencial_romaneio = :sequencial_romaneio
+   AND i.sequencial_pedido = p.sequencial_pedido
+   AND i.expedido = 0
+   AND i.modo_embarque = 'L')";
+
+// Items of the load list and its children with a weight, a shipped or an invoiceable quantity.
+inline constexpr const char* kSqlQuantidadesRomaneio = R"(/*PRG# 4405*/
+SELECT COUNT(*) itens
+  FROM korva_ven.romaneio ro,
+       korva_ven.pedido p,
+       korva_ven.item_pedido i
+ WHERE NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio
+   AND p.sequencial_romaneio = ro.sequencial_romaneio
+   AND i.sequencial_pedido = p.sequencial_pedido
+   AND (i.quantidade_peso > 0 OR i.quantidade_expedido > 0 OR i.quantidade_faturar > 0))";
+
+// The load list's own columns as the detail form saves them.
+inline constexpr const char* kSqlUpdRomaneio = R"(UPDATE /*PRG# 4405*/ korva_ven.romaneio
+   SET placa_veiculo = :placa_veiculo,
+       uf_placa = :uf_placa,
+       numero_lacre = :numero_lacre,
+       numero_certificado = :numero_certificado,
+       sequencial_transportadora = :sequencial_transportadora,
+       quantidade_gancho = :quantidade_gancho,
+       quantidade_gancheira = :quantidade_gancheira,
+       codigo_veiculo = :codigo_veiculo,
+       codigo_motorista = :codigo_motorista,
+       codigo_entregador = :codigo_entregador,
+       codigo_entregador2 = :codigo_entregador2,
+       frete = :frete,
+       valor_frete_tabela = :valor_frete_tabela,
+       horario_lacre = :horario_lacre,
+       numero_container = :numero_container,
+       numero_lacre_agencia = :numero_lacre_agencia,
+       placa_carreta = :placa_carreta,
+       placa_carreta2 = :placa_carreta2,
+       carregamento = :carregamento,
+       id_setor_entrega = :id_setor_entrega,
+       pagar_descarga = :pagar_descarga,
+       pagar_entrega = :pagar_entrega,
+       despesa_adicional_frete = :despesa_adicional_frete,
+       justificativa_alteracao_frete = :justificativa_alteracao_frete,
+       usuario_fechamento_frete = :usuario_fechamento_frete,
+       data_fechamento_frete = :data_fechamento_frete,
+       id_pesagem = :id_pesagem,
+       quantidade_pallet = :quantidade_pallet,
+       id_cte_pedido = :id_cte_pedido,
+       selo_fiscal_numero = :selo_fiscal_numero,
+       selo_fiscal_digito = :selo_fiscal_digito,
+       selo_fiscal_serie = :selo_fiscal_serie,
+       sequencial_nota_entrada = :sequencial_nota_entrada,
+       lacre_navio = :lacre_navio,
+       lacre_inspecao = :lacre_inspecao,
+       codigo_modalidade_frete = :codigo_modalidade_frete,
+       valor_descarga = :valor_descarga,
+       valor_pedagio = :valor_pedagio,
+       valor_seguro = :valor_seguro,
+       sq_produto_predominante = :sq_produto_predominante,
+       tipo_carga = :tipo_carga,
+       cep_inicial = :cep_inicial,
+       cep_final = :cep_final,
+       data_liberacao_faturamento = :data_liberacao_faturamento,
+       usuario_liberacao_faturamento = :usuario_liberacao_faturamento,
+       id_tipo_operacao_transp = :id_tipo_operacao_transp
+ WHERE sequencial_romaneio = :old_sequencial_romaneio)";
+
+// Orders of the load list not yet closed at shipping.
+inline constexpr const char* kSqlPedidosNaoExpedidos = R"(/*PRG# 4405*/
+SELECT COUNT(*) pedidos
+  FROM korva_ven.pedido p
+ WHERE p.sequencial_romaneio = :sequencial_romaneio
+   AND p.expedido = 0)";
+
+// The bone-in (CCO) load of the load list: shipped units without lots, else the lots of such items.
+inline constexpr const char* kSqlCarregamentoComOsso = R"(/*PRG# 4405*/
+SELECT quantidade
+  FROM (SELECT SUM(ip.quantidade_expedido) quantidade, 1 ordem
+          FROM korva_ven.pedido p,
+               korva_ven.item_pedido ip,
+               korva_ven.produto pr
+         WHERE p.sequencial_romaneio = :sequencial_romaneio
+           AND ip.sequencial_pedido = p.sequencial_pedido
+           AND pr.sequencial_produto = ip.sequencial_produto
+           AND pr.tipo_classificacao = 'CCO'
+           AND p.expedido = 1
+           AND ip.expedido = 1
+           AND NOT EXISTS (SELECT 1 FROM korva_ven.item_pedido_lote l
+                            WHERE l.sequencial_item_pedido = ip.sequencial_item_pedido)
+        HAVING SUM(ip.quantidade_expedido) > 0
+        UNION ALL
+        SELECT COUNT(*), 2
+          FROM korva_ven.pedido p,
+               korva_ven.item_pedido ip,
+               korva_ven.produto pr,
+               korva_ven.item_pedido_lote l
+         WHERE p.sequencial_romaneio = :sequencial_romaneio
+           AND ip.sequencial_pedido = p.sequencial_pedido
+           AND pr.sequencial_produto = ip.sequencial_produto
+           AND pr.tipo_classificacao = 'CCO'
+           AND l.sequencial_item_pedido = ip.sequencial_item_pedido
+        HAVING COUNT(*) > 0)
+ ORDER BY ordem)";
+
+// A carrier and whether some company of the group has its CNPJ.
+inline constexpr const char* kSqlTransportadoraTerceiro = R"(/*PRG# 4405*/
+SELECT NVL(t.gerar_conhecimento_transporte, 0) gerar_conhecimento_transporte,
+       (SELECT COUNT(*) FROM korva_fis.empresa e WHERE korva.so_numero(e.cgc) = korva.so_numero(t.cgc)) empresas
+  FROM korva_ven.transportadora t
+ WHERE t.sequencial_transportadora = :sequencial_transportadora)";
+
+// A CT-e order with its state, its issuing carrier and its balance.
+inline constexpr const char* kSqlPedidoCTeRomaneio = R"(/*PRG# 4405*/
+SELECT cp.situacao,
+       t.sequencial_transportadora,
+       korva_fis.pkg_cte_pedido.saldo_pedido_cte(cp.id_cte_pedido) saldo
+  FROM korva_fis.cte_pedido cp,
+       korva_ven.transportadora t
+ WHERE cp.id_cte_pedido = :id_cte_pedido
+   AND t.id_entidade(+) = cp.id_emitente)";
+
+// The return note of a storage load list: a note of the warehouse administrator no other load
+// list references.
+inline constexpr const char* kSqlNotaRetornoArmazem = R"(/*PRG# 4405*/
+SELECT COUNT(*) notas
+  FROM korva_mat.nota_entrada n,
+       korva_mat.fornecedor f,
+       korva_ven.armazem_exportacao a
+ WHERE n.sequencial_nota_entrada = :sequencial_nota_entrada
+   AND f.codigo_fornecedor = n.codigo_fornecedor
+   AND a.id_armazem_exportacao = :id_armazem_exportacao
+   AND f.id_entidade = a.id_entidade
+   AND NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r
+                    WHERE r.sequencial_nota_entrada = n.sequencial_nota_entrada
+                      AND r.sequencial_romaneio <> :sequencial_romaneio))";
+
+// A vehicle and its state.
+inline constexpr const char* kSqlVeiculo = R"(/*PRG# 4405*/
+SELECT e.descricao_equipamento, e.capacidade_carga, e.ativo_inativo
+  FROM korva_fro.equipamento e
+ WHERE e.codigo_equipamento = :codigo_veiculo)";
 
 }  // namespace korva::invoicing

@@ -503,6 +503,19 @@ void TGridView::FocusRecord(int record, bool moveDataSet) {
   int64_t id = IdOf(record);
   if (moveDataSet && Bound()) {
     data::DataSet* dataSet = DataSet();
+    if (static_cast<int64_t>(dataSet->GetBookmark()) != id && dataSet->State() != data::dsBrowse) {
+      // Leaving the row posts it first; a post that reads the data set again (its handlers may)
+      // leaves the old bookmarks behind, so the target row is found again by its key.
+      const Variant key = KeyFieldNames.empty() ? Variant::Null() : RecordValue(record, KeyFieldNames);
+      dataSet->CheckBrowseMode();
+      if (!dataSet->BookmarkValid(static_cast<data::Bookmark>(id))) {
+        if (VarIsNull(key) || !dataSet->Locate(KeyFieldNames, key)) {
+          Load();
+          return;
+        }
+        id = static_cast<int64_t>(dataSet->GetBookmark());
+      }
+    }
     if (static_cast<int64_t>(dataSet->GetBookmark()) != id) dataSet->GotoBookmark(static_cast<data::Bookmark>(id));
     Load();
   }
@@ -592,7 +605,8 @@ void TGridView::ClickRow(int row, TShiftState shift) {
 void TGridView::ClickCheck(int row, TGridColumn* column) {
   if (column == nullptr || column->view_ != this) throw EScriptError("Not a column of the view " + Name());
   if (column->Properties.Kind != TGridColumnKind::CheckBox) throw EScriptError("Column " + column->Name() + " is not a check column");
-  if (!Editable || !column->Editing) throw EScriptError("Column " + column->Name() + " cannot be edited");
+  if (!Editable || !column->Editing || column->Properties.ReadOnly)
+    throw EScriptError("Column " + column->Name() + " cannot be edited");
   if (!CanInteract()) return;
   const Row& r = RowAt(row);
   if (r.kind != TGridRowKind::Data) throw EScriptError("Row " + std::to_string(row) + " of " + Name() + " is a group row");
@@ -612,6 +626,24 @@ void TGridView::ClickCheck(int row, TGridColumn* column) {
     dataSet->Edit();
     field.SetValue(next);
     if (column->Properties.ImmediatePost) dataSet->Post();
+  });
+}
+
+void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) {
+  if (column == nullptr || column->view_ != this) throw EScriptError("Not a column of the view " + Name());
+  if (!Bound()) throw EScriptError("The view " + Name() + " is not bound to a data set");
+  if (!Editable || !column->Editing || column->Properties.ReadOnly)
+    throw EScriptError("Column " + column->Name() + " cannot be edited");
+  if (!CanInteract()) return;
+  const Row& r = RowAt(row);
+  if (r.kind != TGridRowKind::Data) throw EScriptError("Row " + std::to_string(row) + " of " + Name() + " is a group row");
+  const int record = r.record;
+  DispatchUserAction([this, record, column, text] {
+    FocusRecord(record, true);
+    data::DataSet* dataSet = DataSet();
+    data::Field& field = dataSet->FieldByName(column->FieldName);
+    dataSet->Edit();
+    field.SetText(text);
   });
 }
 

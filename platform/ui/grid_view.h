@@ -43,6 +43,8 @@ struct TGridColumnProperties {
   Variant ValueChecked = Variant(1);
   Variant ValueUnchecked = Variant(0);
   bool ImmediatePost = true;
+  // The column's values may be looked at but not changed (apart from the column's Editing).
+  bool ReadOnly = false;
   // Image combo columns: value → description.
   std::vector<std::pair<Variant, std::string>> Items;
 };
@@ -193,6 +195,10 @@ class TGridView : public TWinControl {
   void ClickRow(int row, TShiftState shift = {});
   // Toggles a check cell: bound, the record is edited and (ImmediatePost) posted at once.
   void ClickCheck(int row, TGridColumn* column);
+  // Types `text` into a cell of a bound view: the row is focused, the data set put in edit and the
+  // text written into the column's field; the row is posted later, as a move or leaving the grid
+  // posts it. A column that is not editable (Editing off or read-only) refuses.
+  void TypeCell(int row, TGridColumn* column, const std::string& text);
 
   // --- events ---
   std::function<void(TGridView* Sender, TGridColumn* Column)> OnColumnHeaderClick;

@@ -36,6 +36,7 @@ void RegisterServerPackages() {
     RegisterPkgPedido();
     RegisterCnpjFunction();
     RegisterBoletoPackages();
+    RegisterPkgRomaneio();
   });
 }
 

@@ -97,6 +97,10 @@ void RegisterCnpjFunction();
 // generation and the laser boleto run call.
 void RegisterBoletoPackages();
 
+// korva_ven.pkg_romaneio.calcular_frete_manual / calcular_frete_automatico (a load list's freight over
+// its orders) and korva_fis.pkg_cte_pedido.saldo_pedido_cte (a CT-e order's balance).
+void RegisterPkgRomaneio();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

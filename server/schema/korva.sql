@@ -237,3 +237,6 @@ CREATE SEQUENCE korva.sq_notificacao_anexo START WITH 1 INCREMENT BY 1 NOCACHE;
 -- Whether the installation's export control is switched off for manual invoices (any value other
 -- than 0 hides the export page of the manual-invoice item).
 ALTER TABLE korva.config_korva ADD utiliza_exportacao NUMBER(1);
+
+-- The edit mask of CNPJ fields (toll vouchers, freight payments).
+ALTER TABLE korva.config_korva ADD mascara_cnpj VARCHAR2(30);

@@ -1053,3 +1053,10 @@ CREATE TABLE korva_fin.conta_corrente_especie (
   id_especie_cobranca       NUMBER(10) NOT NULL,
   codigo_empresa            NUMBER(6)
 );
+
+-- The customer's delivery sector (freight price items), and whether the head office's credit
+-- limit is ignored for a branch.
+ALTER TABLE korva_fin.cliente ADD (
+  id_setor_entrega              NUMBER(10),
+  ignorar_limite_credito_matriz NUMBER(1)
+);

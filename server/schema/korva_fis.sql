@@ -500,3 +500,110 @@ CREATE TABLE korva_fis.tipo_item_efd (
   descricao            VARCHAR2(60),
   CONSTRAINT pk_tipo_item_efd PRIMARY KEY (codigo_tipo_item_efd)
 );
+
+-- CT-e orders: a carrier's (emitente) order of transport documents for a sender, usable while
+-- 'P' or 'A' ('F' closed, 'C' cancelled); its balance is the ordered value less what its CT-e
+-- used (korva_fis.pkg_cte_pedido.saldo_pedido_cte).
+CREATE TABLE korva_fis.cte_pedido (
+  id_cte_pedido  NUMBER(10) NOT NULL,
+  data_emissao   DATE,
+  id_emitente    NUMBER(10),
+  id_remetente   NUMBER(10),
+  codigo_empresa NUMBER(6),
+  situacao       VARCHAR2(1),
+  valor_pedido   NUMBER(15,2),
+  valor_utilizado NUMBER(15,2),
+  CONSTRAINT pk_cte_pedido PRIMARY KEY (id_cte_pedido)
+);
+
+-- Toll vouchers bought for a load list's trip (CT-e/MDF-e vale-pedágio group).
+CREATE TABLE korva_fis.romaneio_vale_pedagio (
+  id_romaneio_vale_pedagio NUMBER(10) NOT NULL,
+  sequencial_romaneio      NUMBER(10) NOT NULL,
+  fornecedor_cnpj          VARCHAR2(20),
+  num_comprovante          VARCHAR2(20),
+  responsavel_cnpj         VARCHAR2(20),
+  valor                    NUMBER(15,2),
+  tipo                     VARCHAR2(2),
+  combinacao_veicular      VARCHAR2(2),
+  CONSTRAINT pk_romaneio_vale_pedagio PRIMARY KEY (id_romaneio_vale_pedagio)
+);
+CREATE SEQUENCE korva_fis.sq_romaneio_vale_pedagio START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.tipo_vale_pedagio (
+  codigo    VARCHAR2(2) NOT NULL,
+  descricao VARCHAR2(100)
+);
+INSERT INTO korva_fis.tipo_vale_pedagio (codigo, descricao) VALUES ('01', 'TAG');
+INSERT INTO korva_fis.tipo_vale_pedagio (codigo, descricao) VALUES ('02', 'Cupom');
+INSERT INTO korva_fis.tipo_vale_pedagio (codigo, descricao) VALUES ('03', 'Cartão');
+CREATE VIEW korva_fis.v_tipo_vale_pedagio AS SELECT codigo, descricao FROM korva_fis.tipo_vale_pedagio;
+CREATE TABLE korva_fis.combinacao_veicular (
+  codigo    VARCHAR2(2) NOT NULL,
+  descricao VARCHAR2(100)
+);
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('2', 'Veículo Comercial 2 eixos');
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('3', 'Veículo Comercial 3 eixos');
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('4', 'Veículo Comercial 4 eixos');
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('5', 'Veículo Comercial 5 eixos');
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('6', 'Veículo Comercial 6 eixos');
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('7', 'Veículo Comercial 7 eixos');
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('8', 'Veículo Comercial 8 eixos');
+INSERT INTO korva_fis.combinacao_veicular (codigo, descricao) VALUES ('9', 'Veículo Comercial 9 eixos');
+CREATE VIEW korva_fis.v_combinacao_veicular AS SELECT codigo, descricao FROM korva_fis.combinacao_veicular;
+
+-- Freight payments of a load list (MDF-e payment group): the responsible party, cash (0) or
+-- term (1), totals, the payment channel (payment institution's CNPJ with a PIX key, or bank and
+-- agency), advance and anticipation flags; with their value components and term instalments.
+CREATE TABLE korva_fis.romaneio_pagamento_frete (
+  id_romaneio_pagamento_frete    NUMBER(10) NOT NULL,
+  sequencial_romaneio            NUMBER(10) NOT NULL,
+  id_responsavel_pagamento       NUMBER(10),
+  tipo_pagamento                 NUMBER(1),
+  valor_total_frete              NUMBER(15,2),
+  cnpj_epef                      VARCHAR2(20),
+  codigo_banco                   NUMBER(5),
+  agencia                        VARCHAR2(10),
+  digito_agencia                 VARCHAR2(2),
+  chave_pix                      VARCHAR2(60),
+  valor_contrato                 NUMBER(15,2),
+  valor_adiantamento             NUMBER(15,2),
+  transporte_alto_desempenho     NUMBER(1),
+  permite_antecipar_adiantamento NUMBER(1),
+  antecipacao_parcela            NUMBER(1),
+  CONSTRAINT pk_romaneio_pagamento_frete PRIMARY KEY (id_romaneio_pagamento_frete)
+);
+CREATE SEQUENCE korva_fis.sq_romaneio_pagamento_frete START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.rom_componentes_pag_frete (
+  id_rom_componentes_pag_frete NUMBER(10) NOT NULL,
+  id_romaneio_pagamento_frete  NUMBER(10) NOT NULL,
+  tipo_componente              VARCHAR2(2),
+  valor_componente             NUMBER(15,2),
+  descricao                    VARCHAR2(60),
+  CONSTRAINT pk_rom_componentes_pag_frete PRIMARY KEY (id_rom_componentes_pag_frete)
+);
+CREATE SEQUENCE korva_fis.sq_rom_componentes_pag_frete START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.romaneio_pagamento_prazo (
+  id_romaneio_pagamento_prazo NUMBER(10) NOT NULL,
+  id_romaneio_pagamento_frete NUMBER(10) NOT NULL,
+  data_vencimento             DATE,
+  valor_parcela               NUMBER(15,2),
+  CONSTRAINT pk_romaneio_pagamento_prazo PRIMARY KEY (id_romaneio_pagamento_prazo)
+);
+CREATE SEQUENCE korva_fis.sq_romaneio_pagamento_prazo START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.tipo_pagamento_frete (
+  codigo    NUMBER(1) NOT NULL,
+  descricao VARCHAR2(100)
+);
+INSERT INTO korva_fis.tipo_pagamento_frete (codigo, descricao) VALUES (0, 'Pagamento a Vista');
+INSERT INTO korva_fis.tipo_pagamento_frete (codigo, descricao) VALUES (1, 'Pagamento a Prazo');
+CREATE VIEW korva_fis.v_tipo_pagamento_frete AS SELECT codigo, descricao FROM korva_fis.tipo_pagamento_frete;
+CREATE TABLE korva_fis.tipo_componente_frete (
+  codigo    VARCHAR2(2) NOT NULL,
+  descricao VARCHAR2(100)
+);
+INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('01', 'Vale Pedágio');
+INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('02', 'Impostos, taxas e contribuições');
+INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('03', 'Despesas (bancárias, meios de pagamento, outras)');
+INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('04', 'Frete');
+INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('99', 'Outros');
+CREATE VIEW korva_fis.v_tipo_componente_frete AS SELECT codigo, descricao FROM korva_fis.tipo_componente_frete;

@@ -29,3 +29,8 @@ ALTER TABLE korva_fro.equipamento ADD (
 );
 
 ALTER TABLE korva_fro.tipo_frota ADD descricao VARCHAR2(100);
+
+-- The fleet type's capacity in kilograms (shown when a load list has no own vehicle) and the
+-- vehicle's state ('A' active).
+ALTER TABLE korva_fro.tipo_frota ADD capacidade_kg NUMBER(15,3);
+ALTER TABLE korva_fro.equipamento ADD ativo_inativo VARCHAR2(1);

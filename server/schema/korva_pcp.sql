@@ -34,3 +34,6 @@ CREATE TABLE korva_pcp.ordem_transferencia (
   transf_sequencial_pedido NUMBER(10),
   CONSTRAINT pk_ordem_transferencia PRIMARY KEY (id_ordem_transferencia)
 );
+
+-- The load list a slaughter transfer order closed automatically.
+ALTER TABLE korva_pcp.ordem_transferencia ADD transf_romaneio NUMBER(10);

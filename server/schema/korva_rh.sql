@@ -79,3 +79,7 @@ CREATE TABLE korva_rh.funcionario_subordinado (
   codigo_funcionario NUMBER(10) NOT NULL,
   codigo_subordinado NUMBER(10) NOT NULL
 );
+
+-- 1: the employee may calculate, close and reopen a load list's freight and confirm changed
+-- freight values.
+ALTER TABLE korva_rh.funcionario ADD permite_fechamento_frete_venda NUMBER(1);

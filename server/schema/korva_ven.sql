@@ -1218,3 +1218,196 @@ ALTER TABLE korva_ven.distribuicao_marchant_item ADD (
 
 CREATE SEQUENCE korva_ven.sq_distribuicao_marchant START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_ven.sq_distribuicao_marchant_item START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Load-list freight and closing, as the load-list detail form edits them: the freight rate typed
+-- or copied from the carrier's table (valor_frete_tabela), the carrier's extra charges, the
+-- justification of values changed by hand, the freight closing stamp (data/usuario_fechamento_
+-- frete), the delivery sector, the seal's time and the other transport columns the form saves,
+-- the CT-e order, the route drawn by the route planner (polyline_roteirizador) and the storage
+-- warehouse with its return note.
+ALTER TABLE korva_ven.romaneio ADD (
+  valor_frete_tabela            NUMBER(15,4),
+  valor_descarga                NUMBER(15,2),
+  valor_pedagio                 NUMBER(15,2),
+  valor_seguro                  NUMBER(15,2),
+  despesa_adicional_frete       NUMBER(15,2),
+  justificativa_alteracao_frete VARCHAR2(4000),
+  pagar_entrega                 NUMBER(1),
+  pagar_descarga                NUMBER(1),
+  usuario_fechamento_frete      VARCHAR2(30),
+  id_setor_entrega              NUMBER(10),
+  horario_lacre                 VARCHAR2(8),
+  numero_certificado            VARCHAR2(60),
+  quantidade_gancheira          NUMBER(10),
+  codigo_entregador             NUMBER(10),
+  codigo_entregador2            NUMBER(10),
+  numero_container              VARCHAR2(30),
+  numero_lacre_agencia          VARCHAR2(60),
+  placa_carreta                 VARCHAR2(8),
+  placa_carreta2                VARCHAR2(8),
+  carregamento                  VARCHAR2(60),
+  id_cte_pedido                 NUMBER(10),
+  selo_fiscal_numero            VARCHAR2(20),
+  selo_fiscal_digito            VARCHAR2(2),
+  selo_fiscal_serie             VARCHAR2(5),
+  sequencial_nota_entrada       NUMBER(10),
+  lacre_navio                   VARCHAR2(60),
+  lacre_inspecao                VARCHAR2(60),
+  sq_produto_predominante       NUMBER(10),
+  tipo_carga                    VARCHAR2(2),
+  cep_inicial                   VARCHAR2(9),
+  cep_final                     VARCHAR2(9),
+  polyline_roteirizador         VARCHAR2(4000),
+  id_armazem_exportacao         NUMBER(10)
+);
+
+-- The delivery sector as the load-list forms address it: its key and the code the user types.
+ALTER TABLE korva_ven.setor_entrega ADD (
+  id_setor_entrega     NUMBER(10),
+  codigo_setor_entrega VARCHAR2(20)
+);
+
+-- An order's freight: what the carrier is paid (valor_frete_pagar), whether the order takes part
+-- in the apportionment (rateio_frete, null read as 1), its additional expenses, the ICMS retained
+-- on interstate freight (base, rate, value, CFOP, service value), the day it was invoiced and
+-- where it was shipped from ('A' a storage warehouse).
+ALTER TABLE korva_ven.pedido ADD (
+  valor_frete_pagar            NUMBER(15,2),
+  rateio_frete                 NUMBER(1),
+  despesa_adicional            NUMBER(15,2),
+  frete_valor_servico_retencao NUMBER(15,2),
+  frete_base_icms_retencao     NUMBER(15,4),
+  frete_aliquota_icms_retencao NUMBER(7,2),
+  frete_valor_icms_retencao    NUMBER(15,2),
+  frete_cfop_retencao          NUMBER(6),
+  data_faturamento             DATE,
+  local_expedicao              VARCHAR2(1)
+);
+
+-- Items shipped without reader: missing (cancelado 1, labelled 'CANCELADO'), the label, the
+-- ordered quantity before the shipping changed it, and the product lot of export customers.
+ALTER TABLE korva_ven.item_pedido ADD (
+  cancelado           NUMBER(1),
+  rotulo              VARCHAR2(60),
+  quantidade_original NUMBER(15,3),
+  numero_lote_produto VARCHAR2(30)
+);
+
+-- What an item's gross weight is made of when it was not weighed: the individual packaging
+-- (weight x quantity), the packaging's own weight and the production tare; 'CCO' products
+-- (bone-in carcasses) are weighed as they are. inf_peso_bruto_fecha_romaneio 1: the gross
+-- weight is typed at the load list's closing.
+ALTER TABLE korva_ven.produto ADD (
+  tipo_classificacao            VARCHAR2(3),
+  embalagem_individual          NUMBER(15,4),
+  quantidade_embalagem          NUMBER(15,3),
+  sequencial_embalagem          NUMBER(10),
+  tara_producao                 NUMBER(15,4),
+  inf_peso_bruto_fecha_romaneio NUMBER(1)
+);
+CREATE TABLE korva_ven.embalagem (
+  sequencial_embalagem NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(100),
+  peso                 NUMBER(15,4),
+  CONSTRAINT pk_embalagem PRIMARY KEY (sequencial_embalagem)
+);
+
+-- The company's freight switches: automatic freight from the carrier's price table (1) or typed
+-- rate apportioned by the server (0); ICMS retention on interstate freight with its default rate
+-- and CFOP; the shipped quantity checked against the net weight at the closing; the weighing
+-- required at shipping.
+ALTER TABLE korva_ven.parametros ADD (
+  calcula_frete_automatico     NUMBER(1),
+  retencao_icms_frete          NUMBER(1),
+  retencao_icms_frete_aliquota NUMBER(7,2),
+  retencao_icms_frete_cfop     NUMBER(6),
+  consiste_exped_peso_liquido  NUMBER(1),
+  solicita_placa_expedicao     NUMBER(1)
+);
+
+-- The freight value agreed per container of an export order.
+ALTER TABLE korva_ven.container ADD valor_frete NUMBER(15,4);
+
+-- The carrier's CT-e generation (1: the load list needs a CT-e order) and cargo-manifest switch.
+ALTER TABLE korva_ven.transportadora ADD (
+  gerar_conhecimento_transporte NUMBER(1),
+  mdfe_gerar                    NUMBER(1)
+);
+
+-- The carrier's freight settings per company: its calculation (direct and transshipment), which
+-- charges apply and which the user may change, their values, discharge per tonne, delivery fee
+-- per 1000 after a number of deliveries, and whether the vehicle's capacity is ignored for the
+-- discharge.
+CREATE TABLE korva_ven.transportadora_frete_venda (
+  codigo_empresa              NUMBER(6) NOT NULL,
+  sequencial_transportadora   NUMBER(10) NOT NULL,
+  id_calculo_frete            NUMBER(10),
+  id_calculo_transbordo       NUMBER(10),
+  utiliza_despesas_pedagio    NUMBER(1),
+  utiliza_despesas_seguro     NUMBER(1),
+  utiliza_despesas_descarga   NUMBER(1),
+  utiliza_despesas_adicionais NUMBER(1),
+  permite_alterar_pedagio     NUMBER(1),
+  permite_alterar_seguro      NUMBER(1),
+  permite_alterar_descarga    NUMBER(1),
+  permite_alterar_desp_adicio NUMBER(1),
+  valor_pedagio               NUMBER(15,2),
+  valor_seguro                NUMBER(15,2),
+  valor_despesas_adicionais   NUMBER(15,2),
+  valor_descarga_tonelada     NUMBER(15,2),
+  valor_entrega               NUMBER(15,2),
+  quantidade_entrega          NUMBER(6),
+  desconsiderar_capacidade    NUMBER(1),
+  CONSTRAINT pk_transportadora_frete_venda PRIMARY KEY (codigo_empresa, sequencial_transportadora)
+);
+
+-- Freight calculations (price tables) and their items per delivery sector (a null sector serves
+-- every sector): the kind of value ('F' closed value, 'P' per kg, 'C' combined, 'K' kilogram
+-- bands, 'M' kilometre bands, 'FB' bands with bonus), the value per fleet type, and the kilometre
+-- and kilogram bands.
+CREATE TABLE korva_ven.calculo_frete (
+  id_calculo_frete NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(100),
+  CONSTRAINT pk_calculo_frete PRIMARY KEY (id_calculo_frete)
+);
+CREATE TABLE korva_ven.preco_frete_destino_item (
+  id_preco_frete_destino_item NUMBER(10) NOT NULL,
+  id_calculo_frete            NUMBER(10) NOT NULL,
+  id_setor_entrega            NUMBER(10),
+  tipo_valor                  VARCHAR2(2),
+  CONSTRAINT pk_preco_frete_destino_item PRIMARY KEY (id_preco_frete_destino_item)
+);
+CREATE TABLE korva_ven.preco_frete_destino_frota (
+  id_preco_frete_destino_item NUMBER(10) NOT NULL,
+  codigo_tipo                 NUMBER(10) NOT NULL,
+  valor                       NUMBER(15,4)
+);
+CREATE TABLE korva_ven.preco_frete_faixa_km (
+  id_preco_frete_destino_item NUMBER(10) NOT NULL,
+  codigo_tipo                 NUMBER(10) NOT NULL,
+  faixa_km_inicial            NUMBER(15,3),
+  faixa_km_final              NUMBER(15,3),
+  valor                       NUMBER(15,4),
+  fator                       NUMBER(15,4),
+  tipo                        VARCHAR2(1),
+  valor_bonus_km              NUMBER(15,4),
+  valor_bonus_km_peso         NUMBER(15,4),
+  peso_maximo                 NUMBER(15,3)
+);
+CREATE TABLE korva_ven.preco_frete_faixa_kg (
+  id_preco_frete_destino_item NUMBER(10) NOT NULL,
+  faixa_kg_inicial            NUMBER(15,3),
+  faixa_kg_final              NUMBER(15,3),
+  valor                       NUMBER(15,4)
+);
+
+-- Storage warehouses of export load lists, each run by an entity (its administrator).
+CREATE TABLE korva_ven.armazem_exportacao (
+  id_armazem_exportacao NUMBER(10) NOT NULL,
+  nome                  VARCHAR2(100),
+  id_entidade           NUMBER(10),
+  CONSTRAINT pk_armazem_exportacao PRIMARY KEY (id_armazem_exportacao)
+);
+
+-- The share of the customer's credit limit an order category tolerates above it.
+ALTER TABLE korva_ven.categoria_pedido ADD tolerancia NUMBER(7,2);

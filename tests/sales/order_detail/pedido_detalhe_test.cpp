@@ -398,7 +398,8 @@ TEST_F(PedidoDetalheTest, ACompleteHeaderOfANewOrderOpensTheFirstItem) {
 
 TEST_F(PedidoDetalheTest, AnOrderOfAStockTransferIsOnlyLookedAt) {
   Execute("UPDATE korva_fin.cliente SET tipo_limite_pedido = 'D'");
-  Execute("INSERT INTO korva_pcp.ordem_transferencia VALUES (1, 1000)");
+  Execute("INSERT INTO korva_pcp.ordem_transferencia (id_ordem_transferencia, transf_sequencial_pedido) "
+          "VALUES (1, 1000)");
   driver_.ExpectMessage(
       "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido "
       "visualizar os dados",
