@@ -35,6 +35,7 @@ function(korva_test_folder name folder)
   target_compile_definitions(test_${name} PRIVATE
     KORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KORVA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   korva_warnings(test_${name})
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "KORVA_SOURCE_DIR=${CMAKE_SOURCE_DIR};KORVA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  set(environment "KORVA_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "KORVA_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    ${KORVA_SANITIZER_ENVIRONMENT})
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

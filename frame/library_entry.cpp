@@ -23,9 +23,10 @@ namespace {
 // The list start-up created, which LibExit frees; null while the module is not started.
 const ModuleObjects* started = nullptr;
 
-// The host's handle when it came without the dialect and this library installed it: LibExit
-// takes the dialect off again, since the handle outlives the library's code.
-sqlite3* adoptedWithoutDialect = nullptr;
+// The host's handle the library adopted. LibExit takes this copy's dialect off it again (its
+// state, and the functions too when this copy installed them), since the handle outlives the
+// library's code.
+sqlite3* adoptedHandle = nullptr;
 
 constexpr const char* kHandOverMarker = "*BDE*";
 constexpr TDateTime kClockTolerance = 0.125;  // 3 hours
@@ -67,8 +68,8 @@ void DBSync(sqlite3* hostHandle) {
   });
   data::Database& database = DataModule().Database1;
   database.Close();
-  if (hostHandle != adoptedWithoutDialect)
-    adoptedWithoutDialect = hostHandle != nullptr && !sql::HasDialect(hostHandle) ? hostHandle : nullptr;
+  if (adoptedHandle != nullptr && adoptedHandle != hostHandle) sql::ReleaseDialect(adoptedHandle);
+  adoptedHandle = hostHandle;
   database.Adopt(hostHandle);
   const std::string parameters = LeParametrosSessao();
   // The parameter list of a connected database cannot change: detach, replace, adopt again.
@@ -108,10 +109,22 @@ void ExibeFormulario(TForm* form, bool modal) {
 }
 
 void LibExit() {
-  (started != nullptr ? *started : ModuleWideObjects()).FreeAll();
+  const ModuleObjects& objects = started != nullptr ? *started : ModuleWideObjects();
+  // Screens the host left open (shown without waiting) go first, while the data module they work
+  // on still exists; the library's code is unloaded after this call. First opened first: a screen
+  // that opened others (a list its detail) closes those itself.
+  const TComponent& application = ApplicationOwner();
+  for (;;) {
+    TComponent* screen = nullptr;
+    for (int i = 0; i < application.ComponentCount() && screen == nullptr; ++i)
+      if (!objects.Holds(application.Components(i))) screen = application.Components(i);
+    if (screen == nullptr) break;
+    screen->Free();
+  }
+  objects.FreeAll();
   // The data module, and with it every statement on the adopted handle, is gone now.
-  if (adoptedWithoutDialect != nullptr) sql::ReleaseDialect(adoptedWithoutDialect);
-  adoptedWithoutDialect = nullptr;
+  if (adoptedHandle != nullptr) sql::ReleaseDialect(adoptedHandle);
+  adoptedHandle = nullptr;
   // The handler was the error form's, which is gone now.
   Application::Instance().SetExceptionHandler(nullptr);
   started = nullptr;

@@ -16,4 +16,10 @@ std::vector<std::string> ModuleObjects::ClassNames() const {
   return names;
 }
 
+bool ModuleObjects::Holds(const TComponent* object) const {
+  for (const Slot& slot : slots_)
+    if (slot.current() == object) return true;
+  return false;
+}
+
 }  // namespace korva

@@ -16,6 +16,7 @@ class ModuleObjects {
     std::string className;
     std::function<void(TComponent& owner)> create;
     std::function<void()> free;
+    std::function<const TComponent*()> current;
   };
 
   // Appends a slot for class T held in `reference`.
@@ -28,7 +29,8 @@ class ModuleObjects {
                             T* object = *holder;
                             *holder = nullptr;
                             if (object != nullptr) object->Free();
-                          }});
+                          },
+                          [holder]() -> const TComponent* { return *holder; }});
   }
 
   // Creates every object in order, owned by `owner`.
@@ -36,6 +38,8 @@ class ModuleObjects {
   // Frees every object in order, each reference cleared first.
   void FreeAll() const;
   std::vector<std::string> ClassNames() const;
+  // True when `object` is one of the objects the list holds now.
+  bool Holds(const TComponent* object) const;
 
  private:
   std::vector<Slot> slots_;

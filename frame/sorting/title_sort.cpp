@@ -9,8 +9,8 @@ namespace korva {
 namespace {
 
 // The form holding the grid owns the query too; when it keeps the filter's order, tell it.
-void RememberFilterOrder(const TColumn& column, const data::Query& query, const std::string& campo) {
-  for (TComponent* owner = column.Grid().Owner(); owner != nullptr; owner = owner->Owner()) {
+void RememberFilterOrder(const TDBGrid& grid, const data::Query& query, const std::string& campo) {
+  for (TComponent* owner = grid.Owner(); owner != nullptr; owner = owner->Owner()) {
     if (auto* memory = dynamic_cast<FilterOrderMemory*>(owner)) {
       if (memory->MainTableFiltro() == &query) memory->SetUltimoOrderByFiltro(campo);
       return;
@@ -21,8 +21,11 @@ void RememberFilterOrder(const TColumn& column, const data::Query& query, const 
 void SortByText(TColumn* column, DirecaoTexto direcao) {
   data::Query* query = QueryDaColuna(column);
   if (query == nullptr) return;
+  // Reopening the query rebuilds a grid's default columns, `column` among them: what is needed of
+  // it is taken before.
+  const TDBGrid& grid = column->Grid();
   const std::string campo = OrdenaTextoPorCampo(*query, column->Field()->FieldName(), direcao);
-  RememberFilterOrder(*column, *query, campo);
+  RememberFilterOrder(grid, *query, campo);
 }
 
 }  // namespace

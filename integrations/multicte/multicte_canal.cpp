@@ -82,7 +82,12 @@ RetornoMultiCTe LeRetorno(const net::SoapResponse& resposta, const std::string& 
     throw Exception("CodigoMensagem inválido na resposta de " + operacao + ": " + codigo);
   }
   retorno.Mensagem = net::ChildByLocalName(resultado, "Mensagem").text().as_string();
-  retorno.Objeto = net::ChildByLocalName(resultado, "Objeto");
+  const pugi::xml_node objeto = net::ChildByLocalName(resultado, "Objeto");
+  if (objeto) {
+    auto documento = std::make_shared<pugi::xml_document>();
+    retorno.Objeto = documento->append_copy(objeto);
+    retorno.documentoObjeto = std::move(documento);
+  }
   return retorno;
 }
 

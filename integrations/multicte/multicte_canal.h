@@ -5,6 +5,7 @@
 // answer envelopes.
 #include <pugixml.hpp>
 
+#include <memory>
 #include <string>
 
 #include "platform/net/soap_client.h"
@@ -43,11 +44,13 @@ class RequisicaoMultiCTe {
   pugi::xml_node operacao_;
 };
 
-// The fields every answer envelope carries, read from <operacao>Result.
+// The fields every answer envelope carries, read from <operacao>Result. Objeto is a copy of the
+// answer's element that lives as long as the result, not a node of the answer it was read from.
 struct RetornoMultiCTe {
   int CodigoMensagem = 0;
   std::string Mensagem;
   pugi::xml_node Objeto;  // empty when the answer has none
+  std::shared_ptr<const pugi::xml_document> documentoObjeto;  // holds Objeto's tree
 };
 RetornoMultiCTe LeRetorno(const net::SoapResponse& resposta, const std::string& operacao);
 

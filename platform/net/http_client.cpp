@@ -195,7 +195,9 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, Transfer& transfer)
   // A reset clears every option of the previous request but keeps the cookies and connections.
   curl_easy_reset(curl);
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+  // The cookie engine, on again after the reset: through the cookie list, since a cookie file name
+  // set on the handle is lost (and leaks) at the next reset.
+  curl_easy_setopt(curl, CURLOPT_COOKIELIST, "");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout_.count()));
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));

@@ -88,8 +88,9 @@ void TComponent::SetParentComponent(TComponent*) {}
 bool TComponent::SetTextProperty(std::string_view, const std::string&) { return false; }
 
 TComponent& ApplicationOwner() {
-  static TComponent* owner = new TComponent(nullptr);
-  return *owner;
+  // Part of the library's image, so that unloading the library leaves nothing of it behind.
+  static TComponent owner(nullptr);
+  return owner;
 }
 
 }  // namespace korva

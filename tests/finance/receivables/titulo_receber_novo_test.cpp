@@ -81,7 +81,7 @@ TEST_F(ListaTitulosTest, SearchFieldOperatorAndCase) {
   struct Caso {
     const char* campo;
     const char* operador;
-    const char* texto;
+    std::string texto;
     TRadioButton* caixa;
     std::string chaves;
   };
