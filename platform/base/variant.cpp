@@ -1,5 +1,6 @@
 #include "platform/base/variant.h"
 
+#include "platform/base/decimal_value.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 
@@ -123,8 +124,14 @@ int Variant::Compare(const Variant& a, const Variant& b) {
     Bytes x = a.AsBytes(), y = b.AsBytes();
     return x < y ? -1 : (x > y ? 1 : 0);
   }
+  if (a.IsOrdinal() && b.IsOrdinal()) {
+    const int64_t x = a.RawInt(), y = b.RawInt();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
   double x = a.AsDouble(), y = b.AsDouble();
-  return x < y ? -1 : (x > y ? 1 : 0);
+  // Moments compare exactly; numbers as the decimals they stand for, as the database compares.
+  if (a.IsDate() || b.IsDate()) return x < y ? -1 : (x > y ? 1 : 0);
+  return CompareNumbers(x, y);
 }
 
 bool operator==(const Variant& a, const Variant& b) {

@@ -74,8 +74,9 @@ class Variant {
   const std::string& RawString() const { return std::get<std::string>(data_); }
   const Bytes& RawBytes() const { return std::get<Bytes>(data_); }
 
-  // Null and Empty equal each other only; numbers compare as numbers, dates as day numbers,
-  // a text against a number is converted under the module's settings.
+  // Null and Empty equal each other only; numbers compare as the decimals they stand for (a
+  // double as its 15 significant digits: 0.1 + 0.2 equals 0.3, as on the database), dates as
+  // day numbers, a text against a number is converted under the module's settings.
   friend bool operator==(const Variant& a, const Variant& b);
   friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
   // -1, 0 or 1; Null sorts before anything else.

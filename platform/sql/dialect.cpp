@@ -42,25 +42,6 @@ std::string SqlQuote(const std::string& text) {
   return result + "'";
 }
 
-// Oracle's division: 7/2 is 3.5; an exact quotient of integers stays an integer; dividing by
-// zero is an error rather than SQLite's NULL.
-void OraDiv(sqlite3_context* context, int, sqlite3_value** argv) {
-  int a = sqlite3_value_numeric_type(argv[0]);
-  int b = sqlite3_value_numeric_type(argv[1]);
-  if (a == SQLITE_NULL || b == SQLITE_NULL) return sqlite3_result_null(context);
-  if (a == SQLITE_TEXT || b == SQLITE_TEXT || a == SQLITE_BLOB || b == SQLITE_BLOB)
-    return sqlite3_result_error(context, "ORA-01722: invalid number", -1);
-  if (b == SQLITE_INTEGER && sqlite3_value_int64(argv[1]) == 0)
-    return sqlite3_result_error(context, "ORA-01476: divisor is equal to zero", -1);
-  if (a == SQLITE_INTEGER && b == SQLITE_INTEGER) {
-    sqlite3_int64 x = sqlite3_value_int64(argv[0]), y = sqlite3_value_int64(argv[1]);
-    if (!(x == INT64_MIN && y == -1) && x % y == 0) return sqlite3_result_int64(context, x / y);
-  }
-  double divisor = sqlite3_value_double(argv[1]);
-  if (divisor == 0) return sqlite3_result_error(context, "ORA-01476: divisor is equal to zero", -1);
-  sqlite3_result_double(context, sqlite3_value_double(argv[0]) / divisor);
-}
-
 // Advances a sequence in the database and returns the new value.
 int64_t AdvanceSequence(sqlite3* db, const std::string& name) {
   sqlite3_stmt* statement = nullptr;
@@ -185,8 +166,8 @@ void RegisterHelpers(sqlite3* db, DialectState* state) {
     bool deterministic;
   };
   static const Helper helpers[] = {
-      {"ORA_DIV", 2, OraDiv, true},         {"ORA_NEXTVAL", 2, OraNextval, false},
-      {"ORA_NEXTVAL", 1, OraNextval, false}, {"ORA_CURRVAL", 1, OraCurrval, false},
+      {"ORA_NEXTVAL", 2, OraNextval, false}, {"ORA_NEXTVAL", 1, OraNextval, false},
+      {"ORA_CURRVAL", 1, OraCurrval, false},
       {"ORA_USER", 0, OraUser, false},       {"ORA_UID", 0, OraUid, false},
       {"ORA_CALL", -1, OraCall, false},      {"ORA_TYPE_PART", 2, OraTypePart, true},
   };

@@ -1,5 +1,7 @@
 #include "platform/sql/sqlite_values.h"
 
+#include "platform/base/decimal_value.h"
+
 namespace korva::sql {
 
 void BindVariant(sqlite3_stmt* statement, int index, const Variant& value) {
@@ -13,7 +15,7 @@ void BindVariant(sqlite3_stmt* statement, int index, const Variant& value) {
     case VarType::Word:
     case VarType::Byte: sqlite3_bind_int64(statement, index, value.RawInt()); break;
     case VarType::Double:
-    case VarType::Currency:
+    case VarType::Currency: sqlite3_bind_double(statement, index, CanonicalNumber(value.RawDouble())); break;
     case VarType::Date: sqlite3_bind_double(statement, index, value.RawDouble()); break;
     case VarType::String: {
       const std::string& text = value.RawString();
@@ -40,7 +42,7 @@ void ResultVariant(sqlite3_context* context, const Variant& value) {
     case VarType::Word:
     case VarType::Byte: sqlite3_result_int64(context, value.RawInt()); break;
     case VarType::Double:
-    case VarType::Currency:
+    case VarType::Currency: sqlite3_result_double(context, CanonicalNumber(value.RawDouble())); break;
     case VarType::Date: sqlite3_result_double(context, value.RawDouble()); break;
     case VarType::String: {
       const std::string& text = value.RawString();

@@ -7,6 +7,8 @@
 namespace korva::sql {
 
 // Empty strings and Empty/Null bind NULL; dates and currency bind as REAL, booleans as 0/1.
+// A number (Double, Currency) goes in as the canonical double of the decimal it stands for
+// (platform/base/decimal_value.h), as the database's NUMBER would keep it; a date as it is.
 void BindVariant(sqlite3_stmt* statement, int index, const Variant& value);
 void ResultVariant(sqlite3_context* context, const Variant& value);
 // Storage class to Variant: Int64, Double, String, Blob or Null. Inline: it runs once for

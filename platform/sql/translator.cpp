@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/base/datetime.h"
+#include "platform/base/decimal_value.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/dialect.h"
 #include "platform/sql/nls.h"
@@ -45,11 +46,36 @@ std::string QuoteString(const std::string& text) {
   return result + "'";
 }
 
+// A number as SQLite text that SQLite reads back as exactly this double. SQLite's own reading of
+// a decimal literal is not always the nearest double (0.005754 comes out one unit off), and a
+// literal must be the canonical double a bound or computed number is: a fraction is written as
+// an exact division — units / 10^scale for a short decimal, a binary fraction otherwise.
 std::string NumberText(double value) {
   if (std::floor(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+  ScaledDecimal decimal;
+  if (ExactDecimalOf(value, decimal))
+    return "(" + std::to_string(decimal.units) + "/1e" + std::to_string(decimal.scale) + ")";
+  int exponent = 0;
+  const double mantissa = std::frexp(value, &exponent);  // value = mantissa × 2^exponent
+  auto units = static_cast<long long>(std::ldexp(mantissa, 53));
+  int shift = 53 - exponent;
+  while (shift > 0 && units % 2 == 0) {
+    units /= 2;
+    --shift;
+  }
+  if (shift > 0 && shift <= 62) return "(" + std::to_string(units) + ".0/" + std::to_string(1LL << shift) + ")";
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17g", value);
   return buffer;
+}
+
+// A numeric literal as written: integers as they are, anything with a point or an exponent as
+// the exact form of its nearest double.
+std::string LiteralText(const std::string& text) {
+  if (text.find_first_of(".eE") == std::string::npos) return text;
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(value) || (value == std::floor(value) && std::fabs(value) < 1e15)) return text;
+  return NumberText(value);
 }
 
 bool LooksLikeDateFormat(const std::string& format) {
@@ -269,7 +295,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
   switch (expr.kind) {
     case ExprKind::Number: {
       ColumnKind kind = expr.text.find_first_of(".eE") == std::string::npos ? ColumnKind::Integer : ColumnKind::Float;
-      return Value{expr.text, KindOnly(kind)};
+      return Value{LiteralText(expr.text), KindOnly(kind)};
     }
     case ExprKind::String: return Value{QuoteString(expr.text), KindOnly(ColumnKind::Text)};
     case ExprKind::Null: return Value{"NULL", KindOnly(ColumnKind::Unknown)};
@@ -502,7 +528,13 @@ Value Translator::EmitBinary(const Expr& expr, const Scope& scope) {
     if (kind == ColumnKind::Date || a == ColumnKind::Date) {
       Hint(*expr.args[1], ColumnKind::Float);
     }
-    return Value{"(" + left.sql + " " + op + " " + right.sql + ")", KindOnly(kind)};
+    // Dates and integers keep SQLite's own operators (exact for integers, day numbers as they
+    // are); any other operand may be a fraction and takes NUMBER's decimal arithmetic.
+    if (kind == ColumnKind::Date || a == ColumnKind::Date || b == ColumnKind::Date ||
+        (a == ColumnKind::Integer && b == ColumnKind::Integer))
+      return Value{"(" + left.sql + " " + op + " " + right.sql + ")", KindOnly(kind)};
+    const char* function = op == "+" ? "ORA_ADD(" : op == "-" ? "ORA_SUB(" : "ORA_MUL(";
+    return Value{function + left.sql + ", " + right.sql + ")", KindOnly(kind)};
   }
   // comparisons
   Hint(*expr.args[0], right.info.kind);
@@ -588,6 +620,9 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
   } else if (fn == "SUM" || fn == "AVG" || fn == "TO_NUMBER" || fn == "MONTHS_BETWEEN" || fn == "POWER" ||
              fn == "SQRT" || fn == "MOD" || fn == "FLOOR" || fn == "CEIL") {
     kind = fn == "SUM" && argKind(0) == ColumnKind::Integer ? ColumnKind::Integer : ColumnKind::Float;
+    // Sums and averages of what may be fractions add the decimals exactly.
+    if (fn == "SUM" && kind == ColumnKind::Float) fn = "ORA_SUM";
+    if (fn == "AVG") fn = "ORA_AVG";
   } else if (fn == "TO_CHAR" || fn == "SUBSTR" || fn == "UPPER" || fn == "LOWER" || fn == "LPAD" || fn == "RPAD" ||
              fn == "TRIM" || fn == "LTRIM" || fn == "RTRIM" || fn == "REPLACE" || fn == "TRANSLATE" ||
              fn == "INITCAP" || fn == "CHR" || fn == "LISTAGG" || fn == "SYS_GUID" || fn == "REGEXP_SUBSTR" ||

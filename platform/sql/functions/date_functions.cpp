@@ -21,7 +21,7 @@ void LastDayFunction(sqlite3_context* ctx, Args& args) {
 
 void MonthsBetweenFunction(sqlite3_context* ctx, Args& args) {
   if (args.AnyNull()) return ResultNull(ctx);
-  ResultDouble(ctx, MonthsBetween(args.Date(0), args.Date(1)));
+  ResultNumber(ctx, Number::Real(MonthsBetween(args.Date(0), args.Date(1))));
 }
 
 void NextDayFunction(sqlite3_context* ctx, Args& args) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/base/decimal_value.h"
 #include "platform/base/exceptions.h"
 #include "platform/sql/functions/date_format.h"
 #include "platform/sql/functions/decimal_number.h"
@@ -180,7 +181,7 @@ void ResultNumber(sqlite3_context* ctx, const Number& value) {
   if (value.isInteger)
     sqlite3_result_int64(ctx, value.integer);
   else
-    ResultDouble(ctx, value.real);
+    ResultDouble(ctx, CanonicalNumber(value.real));
 }
 
 void ResultDate(sqlite3_context* ctx, TDateTime value) { ResultDouble(ctx, value); }

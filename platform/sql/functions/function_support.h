@@ -77,7 +77,9 @@ class Args {
 void ResultNull(sqlite3_context* ctx);
 // An empty text is NULL.
 void ResultText(sqlite3_context* ctx, std::string_view text);
+// A NUMBER result: a double is given as the canonical double of its 15-digit decimal.
 void ResultNumber(sqlite3_context* ctx, const Number& value);
+// A double as it is (day numbers, and values already canonical).
 void ResultDouble(sqlite3_context* ctx, double value);
 void ResultDate(sqlite3_context* ctx, TDateTime value);
 // Passes an argument through unchanged, except that '' comes out as NULL.

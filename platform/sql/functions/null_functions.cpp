@@ -1,5 +1,6 @@
 // NULL handling and choice: NVL, NVL2, DECODE, NULLIF, COALESCE, GREATEST, LEAST, ORA_CONCAT.
 // '' counts as NULL throughout; DECODE matches NULL with NULL.
+#include "platform/base/decimal_value.h"
 #include "platform/sql/functions/function_families.h"
 #include "platform/sql/functions/function_support.h"
 
@@ -7,13 +8,13 @@ namespace korva::sql::functions {
 namespace {
 
 // Compares two non-NULL arguments as Oracle would: numerically when the reference argument is
-// a number (the other converted), else as texts, byte by byte.
+// a number (the other converted), on the decimals the numbers stand for; else as texts, byte by
+// byte.
 int Compare(const Args& args, int left, int right, bool numeric) {
   if (numeric) {
     Number a = args.Num(left), b = args.Num(right);
     if (a.isInteger && b.isInteger) return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
-    double x = a.AsDouble(), y = b.AsDouble();
-    return x < y ? -1 : x > y ? 1 : 0;
+    return CompareNumbers(a.AsDouble(), b.AsDouble());
   }
   return args.Text(left).compare(args.Text(right));
 }

@@ -13,6 +13,7 @@ void RegisterOracleFunctions(sqlite3* db) {
   functions::RegisterRegexFunctions(db);
   functions::RegisterSessionFunctions(db);
   functions::RegisterAggregateFunctions(db);
+  functions::RegisterArithmeticFunctions(db);
 }
 
 }  // namespace korva::sql

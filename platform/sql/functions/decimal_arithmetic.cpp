@@ -1,0 +1,179 @@
+#include "platform/sql/functions/decimal_arithmetic.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace korva::sql::functions {
+namespace {
+
+using Wide = __int128;
+
+constexpr int kMaxDigits = 38;       // 10^38 is the last power of ten below the 128-bit limit
+constexpr int kWorkingDigits = 37;   // operands stay below this so a sum of two cannot overflow
+constexpr int kSignificant = 15;
+
+constexpr Wide Power(int n) {
+  Wide value = 1;
+  for (int i = 0; i < n; ++i) value *= 10;
+  return value;
+}
+
+struct PowerTable {
+  Wide values[kMaxDigits + 1];
+  constexpr PowerTable() : values() {
+    for (int i = 0; i <= kMaxDigits; ++i) values[i] = Power(i);
+  }
+};
+constexpr PowerTable kPowers;
+
+Wide Magnitude(Wide value) { return value < 0 ? -value : value; }
+
+// Decimal digits of a magnitude (0 has none).
+int Digits(Wide magnitude) {
+  int digits = 0;
+  while (digits <= kMaxDigits && magnitude >= kPowers.values[digits]) ++digits;
+  return digits;
+}
+
+// Divides by 10^places, halves away from zero.
+Wide DropDigits(Wide value, int places) {
+  const Wide divisor = kPowers.values[places];
+  Wide quotient = value / divisor;
+  const Wide remainder = Magnitude(value % divisor);
+  if (remainder * 2 >= divisor) quotient += value < 0 ? -1 : 1;
+  return quotient;
+}
+
+std::string DigitsText(Wide magnitude) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+    magnitude /= 10;
+  } while (magnitude > 0);
+  return text;
+}
+
+// units × 10^-scale rounded to 15 significant digits (all whole digits kept), as the nearest
+// double. False when a negative scale cannot be applied within the working width.
+bool Rounded(Wide units, int scale, double& result) {
+  if (units == 0) {
+    result = 0;
+    return true;
+  }
+  if (scale < 0) {
+    if (Digits(Magnitude(units)) - scale > kMaxDigits) return false;
+    units *= kPowers.values[-scale];
+    scale = 0;
+  }
+  const int digits = Digits(Magnitude(units));
+  const int keep = std::max(kSignificant, digits - scale);
+  if (digits > keep) {
+    units = DropDigits(units, digits - keep);
+    scale -= digits - keep;
+  }
+  while (scale > 0 && units % 10 == 0) {
+    units /= 10;
+    --scale;
+  }
+  const Wide magnitude = Magnitude(units);
+  if (scale == 0) {
+    result = static_cast<double>(units);  // correctly rounded conversion
+  } else if (scale <= 22 && magnitude < (Wide{1} << 53)) {
+    // Both operands are exact doubles and IEEE division rounds correctly.
+    result = static_cast<double>(units) / PowerOfTen(scale);
+  } else {
+    const std::string text = (units < 0 ? "-" : "") + DigitsText(magnitude) + "e-" + std::to_string(scale);
+    result = std::strtod(text.c_str(), nullptr);
+  }
+  return true;
+}
+
+// `value` moved to a larger scale; false when it would leave the working width.
+bool Rescaled(Wide value, int from, int to, Wide& out) {
+  const int shift = to - from;
+  if (shift == 0) {
+    out = value;
+    return true;
+  }
+  if (Digits(Magnitude(value)) + shift > kWorkingDigits) return false;
+  out = value * kPowers.values[shift];
+  return true;
+}
+
+// units / divisor × 10^(divisorScale - scale), rounded as Rounded does; `divisor` is not zero
+// and both magnitudes stay within the working width.
+bool Quotient(Wide units, int scale, Wide divisor, int divisorScale, double& result) {
+  const Wide dividend = Magnitude(units), by = Magnitude(divisor);
+  if (dividend == 0) {
+    result = 0;
+    return true;
+  }
+  // Enough digits in the quotient (17) that its truncated tail decides the rounding at 15; the
+  // shifted dividend stays below 10^37 (a 37-digit dividend is not shifted; the divisor has at
+  // most 20 digits here).
+  const int shift = std::max(0, 17 + Digits(by) - Digits(dividend));
+  if (Digits(dividend) + shift > kMaxDigits) return false;
+  const Wide quotient = dividend * kPowers.values[shift] / by;
+  const bool negative = (units < 0) != (divisor < 0);
+  return Rounded(negative ? -quotient : quotient, scale - divisorScale + shift, result);
+}
+
+}  // namespace
+
+bool DecimalAdd(const ScaledDecimal& a, const ScaledDecimal& b, double& result) {
+  const int scale = std::max(a.scale, b.scale);
+  Wide x, y;
+  if (!Rescaled(a.units, a.scale, scale, x) || !Rescaled(b.units, b.scale, scale, y)) return false;
+  return Rounded(x + y, scale, result);
+}
+
+bool DecimalSubtract(const ScaledDecimal& a, const ScaledDecimal& b, double& result) {
+  // Units of a canonical number are below 9.2e18 in magnitude, so the negation cannot overflow.
+  return DecimalAdd(a, ScaledDecimal{-b.units, b.scale}, result);
+}
+
+bool DecimalMultiply(const ScaledDecimal& a, const ScaledDecimal& b, double& result) {
+  // Two 64-bit magnitudes multiply within 128 bits.
+  return Rounded(Wide{a.units} * Wide{b.units}, a.scale + b.scale, result);
+}
+
+bool DecimalDivide(const ScaledDecimal& a, const ScaledDecimal& b, double& result) {
+  return Quotient(a.units, a.scale, b.units, b.scale, result);
+}
+
+bool DecimalSum::Accumulate(const ScaledDecimal& value, bool negate) {
+  const int scale = std::max(scale_, value.scale);
+  Wide total, addend;
+  if (!Rescaled(units_, scale_, scale, total) || !Rescaled(value.units, value.scale, scale, addend)) return false;
+  total += negate ? -addend : addend;
+  if (Digits(Magnitude(total)) > kWorkingDigits) return false;
+  units_ = total;
+  scale_ = scale;
+  return true;
+}
+
+bool DecimalSum::Add(const ScaledDecimal& value) { return Accumulate(value, false); }
+bool DecimalSum::Remove(const ScaledDecimal& value) { return Accumulate(value, true); }
+
+double DecimalSum::Value() const {
+  double result = 0;
+  Rounded(units_, scale_, result);  // the scale of a sum is never negative: this cannot fail
+  return result;
+}
+
+bool DecimalSum::Integer(int64_t& result) const {
+  Wide units = units_;
+  for (int scale = scale_; scale > 0; --scale) {
+    if (units % 10 != 0) return false;
+    units /= 10;
+  }
+  if (units > INT64_MAX || units < INT64_MIN) return false;
+  result = static_cast<int64_t>(units);
+  return true;
+}
+
+bool DecimalSum::Average(int64_t count, double& result) const { return Quotient(units_, scale_, count, 0, result); }
+
+}  // namespace korva::sql::functions
