@@ -115,6 +115,23 @@ struct Scope {
   }
 };
 
+// A value written to a NUMBER(p,s) column, as Oracle stores it: rounded to the column's scale.
+// Integers need nothing for a scale of zero or more, nor does a literal with no more decimals.
+bool NeedsScaling(const ColumnInfo& column, ColumnKind valueKind, const Expr* literal) {
+  if (!IsNumberKind(column.kind) || column.precision == 0) return false;
+  if (valueKind == ColumnKind::Integer && column.scale >= 0) return false;
+  if (literal && literal->kind == ExprKind::Null) return false;
+  if (literal && literal->kind == ExprKind::Number) {
+    ScaledDecimal decimal;
+    if (ExactDecimalOf(std::strtod(literal->text.c_str(), nullptr), decimal) && decimal.scale <= column.scale) return false;
+  }
+  return true;
+}
+
+std::string Scaled(const std::string& sql, const ColumnInfo& column) {
+  return "ORA_SCALE(" + sql + ", " + std::to_string(column.scale) + ")";
+}
+
 class Translator {
  public:
   Translator(DialectState& state, const std::string& text, const VariableResolver* variables)
@@ -1048,12 +1065,29 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
     for (size_t i = 0; i < row.size(); ++i) {
       Hint(*row[i], columns[i]->kind);
       Value value = Coerce(*row[i], Emit(*row[i], scope), columns[i]->kind);
+      if (NeedsScaling(*columns[i], value.info.kind, row[i].get())) value.sql = Scaled(value.sql, *columns[i]);
       values += (i ? ", " : "") + value.sql;
     }
     sql += " VALUES (" + values + ")";
   } else {
     QueryResult query = EmitSelect(*statement.select, nullptr);
-    sql += " " + query.sql;
+    // The selected rows go through a named source whose columns are renamed by position, so
+    // each can be rounded to its target column's scale.
+    bool scaling = false;
+    if (query.exact && query.columns.size() == columns.size())
+      for (size_t i = 0; i < columns.size(); ++i) scaling = scaling || NeedsScaling(*columns[i], query.columns[i].kind, nullptr);
+    if (scaling) {
+      std::string names, selected;
+      for (size_t i = 0; i < columns.size(); ++i) {
+        const std::string name = "c" + std::to_string(i + 1);
+        names += (i ? ", " : "") + name;
+        selected += (i ? ", " : "") + (NeedsScaling(*columns[i], query.columns[i].kind, nullptr) ? Scaled(name, *columns[i]) : name);
+      }
+      sql += " WITH korva_inserted_rows(" + names + ") AS (" + query.sql + ") SELECT " + selected +
+             " FROM korva_inserted_rows";
+    } else {
+      sql += " " + query.sql;
+    }
   }
   out_.kind = TranslationKind::Dml;
   out_.sqlite = sql;
@@ -1076,6 +1110,7 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
       if (!found) Fail("ORA-00904: \"" + assignment.columns[0].name + "\": invalid identifier", 904);
       Hint(*assignment.value, found->kind);
       Value value = Coerce(*assignment.value, Emit(*assignment.value, scope), found->kind);
+      if (NeedsScaling(*found, value.info.kind, assignment.value.get())) value.sql = Scaled(value.sql, *found);
       sql += QuoteIdent(found->name) + " = " + value.sql;
     } else {
       std::string names;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/decimal_arithmetic.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dispatch.h"
@@ -426,20 +427,25 @@ Variant TGridView::Summary(const std::vector<int>& records, const TGridColumn* c
   if (column == nullptr || column->view_ != this || kind == skNone) return Variant::Null();
   size_t c = static_cast<size_t>(column->Index());
   if (kind == skCount) return Variant(static_cast<int>(records.size()));
-  double sum = 0;
-  int counted = 0;
+  // Totals add the decimals the values stand for, as the database's SUM does: a column of cents
+  // totals to the stored amount, not to a binary neighbour of it.
+  NumberSum sum;
   Variant best = Variant::Null();
   for (int r : records) {
     const Variant& value = records_[static_cast<size_t>(r)].values[c];
     if (value.IsNullOrEmpty()) continue;
-    ++counted;
-    if (kind == skSum || kind == skAverage) sum += value.AsDouble();
+    if (kind == skSum || kind == skAverage) {
+      if (value.IsOrdinal())
+        sum.Add(value.RawInt());
+      else
+        sum.Add(value.AsDouble());
+    }
     if (kind == skMin && (best.IsNull() || Variant::Compare(value, best) < 0)) best = value;
     if (kind == skMax && (best.IsNull() || Variant::Compare(value, best) > 0)) best = value;
   }
   switch (kind) {
-    case skSum: return Variant(sum);
-    case skAverage: return counted == 0 ? Variant::Null() : Variant(sum / counted);
+    case skSum: return Variant(sum.Total());
+    case skAverage: return sum.Count() == 0 ? Variant::Null() : Variant(sum.Average());
     default: return best;
   }
 }

@@ -1,17 +1,18 @@
 // Oracle's NUMBER arithmetic, where the translator sends + - * / and SUM/AVG of values that may
-// not be integers: ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV, and the aggregates (also window
-// functions) ORA_SUM and ORA_AVG. Canonical operands (see platform/base/decimal_value.h) are
+// not be integers: ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV, the aggregates (also window functions)
+// ORA_SUM and ORA_AVG, and ORA_SCALE for what a NUMBER(p,s) column stores. Canonical operands (see platform/base/decimal_value.h) are
 // computed as exact decimals and the result rounded to 15 significant digits, so 0.1 + 0.2 is
 // 0.3 and a sum of cents equals its stored total; integers stay exact 64-bit integers as
 // SQLite computes them. An operand that stands for no short decimal — a time of day in
 // seconds, a day count between two such times — is computed in doubles, as before.
 // NULL or '' gives NULL; a text converts under the session's decimal comma (a point is taken
 // too); anything else is ORA-01722.
+#include <algorithm>
 #include <new>
 
+#include "platform/base/decimal_arithmetic.h"
 #include "platform/base/decimal_value.h"
 #include "platform/base/exceptions.h"
-#include "platform/sql/functions/decimal_arithmetic.h"
 #include "platform/sql/functions/function_families.h"
 #include "platform/sql/functions/function_support.h"
 #include "platform/sql/registered_functions.h"
@@ -116,26 +117,25 @@ void Divide(sqlite3_context* ctx, Args& args) {
   ResultDouble(ctx, result);
 }
 
-// The running state of ORA_SUM / ORA_AVG. Every value is added to the double sum too, which
-// answers once the decimal sum cannot (an operand of no short decimal, or a sum beyond the
-// working width). It lives on the heap: the 128-bit sum needs an alignment SQLite's aggregate
-// memory does not promise.
-struct SumState {
-  bool decimalLost = false;  // the decimal sum overflowed at some point
-  int64_t count = 0;         // non-NULL values in the frame
-  int64_t nonIntegers = 0;   // of them, not stored as INTEGER
-  int64_t inexact = 0;       // of them, standing for no short decimal
-  DecimalSum decimal;
-  double real = 0;
-};
+// ORA_SCALE(value, scale): what a NUMBER(p, scale) column keeps of a value written to it, as
+// Oracle stores it: rounded to the column's decimals (halves away from zero).
+void Scale(sqlite3_context* ctx, Args& args) {
+  if (args.AnyNull()) return ResultNull(ctx);
+  const Number value = ReadNumber(args, 0);
+  const int64_t scale = args.Int(1);
+  if (value.isInteger && scale >= 0) return ResultNumber(ctx, value);
+  ResultDouble(ctx, RoundNumber(value.AsDouble(), static_cast<int>(std::clamp<int64_t>(scale, -84, 127))));
+}
 
-SumState* State(sqlite3_context* ctx, bool create) {
-  auto** slot = static_cast<SumState**>(sqlite3_aggregate_context(ctx, create ? sizeof(SumState*) : 0));
+// The running sum of ORA_SUM / ORA_AVG, on the heap: its 128-bit total needs an alignment
+// SQLite's aggregate memory does not promise.
+NumberSum* State(sqlite3_context* ctx, bool create) {
+  auto** slot = static_cast<NumberSum**>(sqlite3_aggregate_context(ctx, create ? sizeof(NumberSum*) : 0));
   if (!slot) {
     if (create) throw std::bad_alloc();
     return nullptr;
   }
-  if (!*slot && create) *slot = new SumState();
+  if (!*slot && create) *slot = new NumberSum();
   return *slot;
 }
 
@@ -143,47 +143,34 @@ void Accumulate(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool remov
   Guard(ctx, [&] {
     Args args(argc, argv);
     if (args.IsNull(0)) return;
-    SumState* state = State(ctx, true);
-    const Operand value = Read(args, 0);
-    const int64_t step = remove ? -1 : 1;
-    state->count += step;
-    if (!value.isInteger) state->nonIntegers += step;
-    if (!value.exact) state->inexact += step;
-    state->real += remove ? -value.real : value.real;
-    if (value.exact && !state->decimalLost) {
-      const bool kept = remove ? state->decimal.Remove(value.decimal) : state->decimal.Add(value.decimal);
-      if (!kept) state->decimalLost = true;
-    }
+    NumberSum* sum = State(ctx, true);
+    const Number value = ReadNumber(args, 0);
+    if (value.isInteger)
+      remove ? sum->Remove(value.integer) : sum->Add(value.integer);
+    else
+      remove ? sum->Remove(value.real) : sum->Add(value.real);
   });
 }
 
 void Step(sqlite3_context* ctx, int argc, sqlite3_value** argv) { Accumulate(ctx, argc, argv, false); }
 void Inverse(sqlite3_context* ctx, int argc, sqlite3_value** argv) { Accumulate(ctx, argc, argv, true); }
 
-bool DecimalAnswers(const SumState& state) { return state.inexact == 0 && !state.decimalLost; }
-
-// What the double sum gives when the decimal one cannot: canonical when every value was.
-double FromDoubles(const SumState& state, double value) { return state.inexact == 0 ? CanonicalNumber(value) : value; }
-
+// SUM of integers is an integer, as SQLite's own; of anything else the decimal total.
 void SumValue(sqlite3_context* ctx) {
   Guard(ctx, [&] {
-    const SumState* state = State(ctx, false);
-    if (!state || state->count == 0) return ResultNull(ctx);
+    const NumberSum* sum = State(ctx, false);
+    if (!sum || sum->Count() == 0) return ResultNull(ctx);
     int64_t whole;
-    if (DecimalAnswers(*state) && state->nonIntegers == 0 && state->decimal.Integer(whole))
-      return sqlite3_result_int64(ctx, whole);
-    ResultDouble(ctx, DecimalAnswers(*state) ? state->decimal.Value() : FromDoubles(*state, state->real));
+    if (sum->IntegerTotal(whole)) return sqlite3_result_int64(ctx, whole);
+    ResultDouble(ctx, sum->Total());
   });
 }
 
 void AvgValue(sqlite3_context* ctx) {
   Guard(ctx, [&] {
-    const SumState* state = State(ctx, false);
-    if (!state || state->count == 0) return ResultNull(ctx);
-    double result;
-    if (!DecimalAnswers(*state) || !state->decimal.Average(state->count, result))
-      result = FromDoubles(*state, state->real / static_cast<double>(state->count));
-    ResultDouble(ctx, result);
+    const NumberSum* sum = State(ctx, false);
+    if (!sum || sum->Count() == 0) return ResultNull(ctx);
+    ResultDouble(ctx, sum->Average());
   });
 }
 
@@ -209,6 +196,7 @@ void RegisterArithmeticFunctions(sqlite3* db) {
   RegisterScalar(db, "ORA_SUB", 2, 2, Arithmetic<Operation::Subtract>);
   RegisterScalar(db, "ORA_MUL", 2, 2, Arithmetic<Operation::Multiply>);
   RegisterScalar(db, "ORA_DIV", 2, 2, Divide);
+  RegisterScalar(db, "ORA_SCALE", 2, 2, Scale);
   RegisterSum<SumValue>(db, "ORA_SUM");
   RegisterSum<AvgValue>(db, "ORA_AVG");
 }

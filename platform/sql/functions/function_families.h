@@ -12,6 +12,6 @@ void RegisterStringFunctions(sqlite3* db);      // SUBSTR INSTR LENGTH LPAD RPAD
 void RegisterRegexFunctions(sqlite3* db);       // REGEXP_LIKE REGEXP_REPLACE REGEXP_SUBSTR REGEXP_INSTR
 void RegisterSessionFunctions(sqlite3* db);     // ORA_SYSDATE ORA_SYSTIMESTAMP SYS_GUID
 void RegisterAggregateFunctions(sqlite3* db);   // LISTAGG ORA_LISTAGG
-void RegisterArithmeticFunctions(sqlite3* db);  // ORA_ADD ORA_SUB ORA_MUL ORA_DIV ORA_SUM ORA_AVG
+void RegisterArithmeticFunctions(sqlite3* db);  // ORA_ADD ORA_SUB ORA_MUL ORA_DIV ORA_SUM ORA_AVG ORA_SCALE
 
 }  // namespace korva::sql::functions

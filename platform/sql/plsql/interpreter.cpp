@@ -135,7 +135,7 @@ class Interpreter : public VariableResolver {
           return Variant(number);
         }
         if (value.IsDate()) return Variant(value.RawDouble());
-        return value;
+        return StoredValue(value);
       case ColumnKind::Date:
         if (value.IsString()) {
           if (!ParseNlsDate(value.RawString(), number))
@@ -155,13 +155,13 @@ class Interpreter : public VariableResolver {
         }
         if (value.IsOrdinal()) return Variant(std::to_string(value.RawInt()));
         return value;
-      default: return value;
+      default: return StoredValue(value);
     }
   }
 
   void Assign(const ast::Expr& target, const Variant& value) {
     if (target.kind == ExprKind::Param) {
-      params_[target.text] = value;
+      params_[target.text] = StoredValue(value);
       return;
     }
     if (target.kind != ExprKind::Column) Fail("PLS-00103: invalid assignment target");

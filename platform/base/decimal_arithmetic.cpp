@@ -1,11 +1,11 @@
-#include "platform/sql/functions/decimal_arithmetic.h"
+#include "platform/base/decimal_arithmetic.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-namespace korva::sql::functions {
+namespace korva {
 namespace {
 
 using Wide = __int128;
@@ -143,37 +143,77 @@ bool DecimalDivide(const ScaledDecimal& a, const ScaledDecimal& b, double& resul
   return Quotient(a.units, a.scale, b.units, b.scale, result);
 }
 
-bool DecimalSum::Accumulate(const ScaledDecimal& value, bool negate) {
+double RoundNumber(double value, int decimals) {
+  ScaledDecimal decimal;
+  if (!ExactDecimalOf(CanonicalNumber(value), decimal)) return value;  // beyond 64-bit whole numbers
+  if (decimal.scale <= decimals) return CanonicalNumber(value);
+  const int drop = decimal.scale - decimals;
+  if (drop > kWorkingDigits) return 0;
+  double result = 0;
+  if (!Rounded(DropDigits(decimal.units, drop), decimals, result)) return value;
+  return result;
+}
+
+void NumberSum::AccumulateDecimal(const ScaledDecimal& value, bool remove) {
+  if (overflowed_) return;
   const int scale = std::max(scale_, value.scale);
   Wide total, addend;
-  if (!Rescaled(units_, scale_, scale, total) || !Rescaled(value.units, value.scale, scale, addend)) return false;
-  total += negate ? -addend : addend;
-  if (Digits(Magnitude(total)) > kWorkingDigits) return false;
+  if (!Rescaled(units_, scale_, scale, total) || !Rescaled(value.units, value.scale, scale, addend)) {
+    overflowed_ = true;
+    return;
+  }
+  total += remove ? -addend : addend;
+  if (Digits(Magnitude(total)) > kWorkingDigits) {
+    overflowed_ = true;
+    return;
+  }
   units_ = total;
   scale_ = scale;
+}
+
+void NumberSum::Accumulate(double value, bool remove) {
+  const int64_t step = remove ? -1 : 1;
+  count_ += step;
+  nonIntegers_ += step;
+  doubles_ += remove ? -value : value;
+  ScaledDecimal decimal;
+  if (ExactDecimalOf(value, decimal))
+    AccumulateDecimal(decimal, remove);
+  else
+    inexact_ += step;
+}
+
+void NumberSum::Accumulate(int64_t value, bool remove) {
+  count_ += remove ? -1 : 1;
+  const double asDouble = static_cast<double>(value);
+  doubles_ += remove ? -asDouble : asDouble;
+  AccumulateDecimal(ScaledDecimal{value, 0}, remove);
+}
+
+bool NumberSum::IntegerTotal(int64_t& total) const {
+  if (!Exact() || nonIntegers_ != 0) return false;
+  Wide units = units_;
+  for (int scale = scale_; scale > 0; --scale) {  // a fraction taken back out may leave zeros
+    if (units % 10 != 0) return false;
+    units /= 10;
+  }
+  if (units > INT64_MAX || units < INT64_MIN) return false;
+  total = static_cast<int64_t>(units);
   return true;
 }
 
-bool DecimalSum::Add(const ScaledDecimal& value) { return Accumulate(value, false); }
-bool DecimalSum::Remove(const ScaledDecimal& value) { return Accumulate(value, true); }
-
-double DecimalSum::Value() const {
+double NumberSum::Total() const {
+  if (!Exact()) return inexact_ == 0 ? CanonicalNumber(doubles_) : doubles_;
   double result = 0;
   Rounded(units_, scale_, result);  // the scale of a sum is never negative: this cannot fail
   return result;
 }
 
-bool DecimalSum::Integer(int64_t& result) const {
-  Wide units = units_;
-  for (int scale = scale_; scale > 0; --scale) {
-    if (units % 10 != 0) return false;
-    units /= 10;
-  }
-  if (units > INT64_MAX || units < INT64_MIN) return false;
-  result = static_cast<int64_t>(units);
-  return true;
+double NumberSum::Average() const {
+  const double fromDoubles = doubles_ / static_cast<double>(count_);
+  double result;
+  if (Exact() && Quotient(units_, scale_, count_, 0, result)) return result;
+  return inexact_ == 0 ? CanonicalNumber(fromDoubles) : fromDoubles;
 }
 
-bool DecimalSum::Average(int64_t count, double& result) const { return Quotient(units_, scale_, count, 0, result); }
-
-}  // namespace korva::sql::functions
+}  // namespace korva
