@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/base/decimal_arithmetic.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
 #include "platform/sql/nls.h"
@@ -46,6 +47,7 @@ class UserException : public EDatabaseError {
 struct Variable {
   Variant value = Variant::Null();
   ColumnKind kind = ColumnKind::Unknown;
+  int scale = -1;  // decimals a NUMBER(p,s) or integer variable keeps; -1 keeps every digit
   bool constant = false;
   bool isRecord = false;
   std::map<std::string, Variant> fields;
@@ -159,6 +161,15 @@ class Interpreter : public VariableResolver {
     }
   }
 
+  // The value as the variable keeps it: converted to its type, a number rounded to its scale
+  // (halves away from zero), as a NUMBER(15,2) variable keeps 10 / 3 as 3.33.
+  Variant Held(const Variable& variable, const Variant& value) const {
+    Variant converted = Convert(value, variable.kind);
+    if (variable.scale < 0 || !converted.IsNumeric()) return converted;
+    if (converted.IsOrdinal()) return converted;
+    return Variant(RoundNumber(converted.AsDouble(), variable.scale));
+  }
+
   void Assign(const ast::Expr& target, const Variant& value) {
     if (target.kind == ExprKind::Param) {
       params_[target.text] = StoredValue(value);
@@ -170,7 +181,7 @@ class Interpreter : public VariableResolver {
       Variable* variable = Find(parts[0].name);
       if (!variable || variable->isRecord) Fail("PLS-00201: identifier '" + parts[0].name + "' must be declared");
       if (variable->constant) Fail("PLS-00363: expression '" + parts[0].name + "' cannot be used as an assignment target");
-      variable->value = Convert(value, variable->kind);
+      variable->value = Held(*variable, value);
       return;
     }
     if (parts.size() == 2) {
@@ -422,51 +433,64 @@ class Interpreter : public VariableResolver {
     variable.constant = declaration.kind == Declaration::Kind::Constant;
     std::string type = declaration.typeText;
     if (type.size() > 5 && type.compare(type.size() - 5, 5, "%TYPE") == 0) {
-      variable.kind = KindOfColumnType(type.substr(0, type.size() - 5));
+      const ColumnInfo info = TypeOfReference(type.substr(0, type.size() - 5));
+      variable.kind = info.kind;
+      variable.scale = ScaleOf(info);
     } else if (type.find("%ROWTYPE") != std::string::npos) {
       Fail("PLS-00201: %ROWTYPE variables are not supported: " + declaration.name);
     } else if (type == "BOOLEAN" || type == "PLS_INTEGER" || type == "BINARY_INTEGER") {
       variable.kind = ColumnKind::Integer;
+      if (type != "BOOLEAN") variable.scale = 0;
     } else {
       ColumnInfo info;
       DescribeDeclaredType(type, info);
       variable.kind = info.kind == ColumnKind::Integer && info.precision == 0 && type.rfind("NUMBER", 0) == 0
                           ? ColumnKind::Float
                           : info.kind;
+      variable.scale = ScaleOf(info);
       if (info.kind == ColumnKind::Unknown) Fail("PLS-00201: identifier '" + type + "' must be declared");
     }
-    if (declaration.initial) variable.value = Convert(Evaluate(*declaration.initial), variable.kind);
+    if (declaration.initial) variable.value = Held(variable, Evaluate(*declaration.initial));
     return variable;
   }
 
-  // SCHEMA.TABLE.COLUMN%TYPE or TABLE.COLUMN%TYPE: the kind of that column; a variable's %TYPE too.
-  ColumnKind KindOfColumnType(const std::string& reference) {
+  // Decimals a declared NUMBER(p,s) keeps; -1 for a NUMBER of any scale and other types.
+  static int ScaleOf(const ColumnInfo& info) {
+    return IsNumberKind(info.kind) && info.precision > 0 && info.scale >= 0 ? info.scale : -1;
+  }
+
+  // SCHEMA.TABLE.COLUMN%TYPE or TABLE.COLUMN%TYPE: the type of that column; a variable's %TYPE too.
+  ColumnInfo TypeOfReference(const std::string& reference) {
     size_t dot = reference.rfind('.');
     if (dot == std::string::npos) {
       const Variable* variable = Find(reference);
       if (!variable) Fail("PLS-00201: identifier '" + reference + "' must be declared");
-      return variable->kind;
+      ColumnInfo info;
+      info.kind = variable->kind;
+      if (variable->scale >= 0) {
+        info.precision = 38;
+        info.scale = variable->scale;
+      }
+      return info;
     }
     std::string table = reference.substr(0, dot), column = reference.substr(dot + 1);
     for (auto& c : table) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     sqlite3_stmt* statement = nullptr;
-    ColumnKind kind = ColumnKind::Unknown;
+    ColumnInfo info;
     bool found = false;
     if (sqlite3_prepare_v2(connection_.Handle(), "SELECT type FROM pragma_table_info(?1) WHERE upper(name) = ?2", -1,
                            &statement, nullptr) == SQLITE_OK) {
       sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_text(statement, 2, column.c_str(), -1, SQLITE_TRANSIENT);
       if (sqlite3_step(statement) == SQLITE_ROW) {
-        ColumnInfo info;
         const char* declared = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         DescribeDeclaredType(declared ? declared : "", info);
-        kind = info.kind;
         found = true;
       }
       sqlite3_finalize(statement);
     }
     if (!found) Fail("PLS-00201: identifier '" + reference + "' must be declared");
-    return kind;
+    return info;
   }
 
   void RunBlock(const Block& block) {

@@ -79,6 +79,16 @@ TEST_F(Grids, FooterSumsTheColumnWithItsFormat) {
   EXPECT_EQ(view->FooterSummaryText(valor), "Total:3.271");
 }
 
+TEST_F(Grids, FooterTotalsAreTheDecimalSumOfTheCents) {
+  // Ten dimes and three thirds of a real: binary doubles would total 0.9999999999999999 + 0.99.
+  notas.EmptyDataSet();
+  for (int i = 0; i < 10; ++i) notas.AppendRecord({200 + i, "Ana", 0.1, 0});
+  for (int i = 0; i < 3; ++i) notas.AppendRecord({300 + i, "Bruno", 0.33, 0});
+  EXPECT_EQ(view->FooterSummaryValue(valor).AsDouble(), 1.99);
+  valor->FooterKind = skAverage;
+  EXPECT_EQ(view->FooterSummaryValue(valor).AsDouble(), 0.153076923076923);  // 1.99 / 13
+}
+
 TEST_F(Grids, HeaderClickOrdersRowsAndToggles) {
   std::vector<std::string> clicked;
   view->OnColumnHeaderClick = [&](TGridView*, TGridColumn* column) {
