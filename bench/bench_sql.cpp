@@ -2,7 +2,11 @@
 //  - large_select: a 100,000-row SELECT read whole, every column into the same C++ types;
 //  - small_statement: one small keyed SELECT prepared, bound, stepped and dropped, repeatedly
 //    (a cache hit for the layer: the translation and the prepared SQLite statement are reused).
-// Prints "ratio large_select <layer / raw>" and "ratio small_statement <layer / raw>".
+//  - decimal_sum: money totals over the same table (SUM of a NUMBER(15,2) column and of a
+//    product), which the layer adds as exact decimals where SQLite's sum() adds binary doubles:
+//    the price of sums that equal their stored totals.
+// Prints "ratio large_select <layer / raw>", "ratio small_statement <layer / raw>" and
+// "ratio decimal_sum <layer / raw>".
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -23,6 +27,8 @@ constexpr const char* kSelect = "SELECT id, codigo, descricao, quantidade, valor
 constexpr const char* kRawSelect =
     "SELECT id, codigo, descricao, quantidade, valor, emissao FROM \"korva_ven.bench_item\"";
 constexpr const char* kSmall = "SELECT descricao FROM korva_ven.bench_item WHERE id = :id";
+constexpr const char* kTotals = "SELECT SUM(valor), SUM(valor * quantidade) FROM korva_ven.bench_item";
+constexpr const char* kRawTotals = "SELECT sum(valor), sum(valor * quantidade) FROM \"korva_ven.bench_item\"";
 constexpr const char* kRawSmall = "SELECT descricao FROM \"korva_ven.bench_item\" WHERE id = ?1";
 
 struct BenchDatabase {
@@ -108,6 +114,32 @@ void BM_RawSmallStatement(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSmallStatement);
 
+void BM_LayerDecimalSum(benchmark::State& state) {
+  sql::Connection& connection = *Bench().connection;
+  for (auto _ : state) {
+    auto statement = connection.Prepare(kTotals);
+    double total = statement->Step() ? statement->Value(0).AsDouble() + statement->Value(1).AsDouble() : 0;
+    if (total == 0) state.SkipWithError("no totals");
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_LayerDecimalSum)->Unit(benchmark::kMillisecond);
+
+void BM_RawDecimalSum(benchmark::State& state) {
+  sqlite3* db = Bench().connection->Handle();
+  for (auto _ : state) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, kRawTotals, -1, &statement, nullptr);
+    double total = sqlite3_step(statement) == SQLITE_ROW
+                       ? sqlite3_column_double(statement, 0) + sqlite3_column_double(statement, 1)
+                       : 0;
+    sqlite3_finalize(statement);
+    if (total == 0) state.SkipWithError("no totals");
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_RawDecimalSum)->Unit(benchmark::kMillisecond);
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -129,6 +161,7 @@ int main(int argc, char** argv) {
   };
   ratio("large_select", "BM_LayerLargeSelect", "BM_RawLargeSelect");
   ratio("small_statement", "BM_LayerSmallStatement", "BM_RawSmallStatement");
+  ratio("decimal_sum", "BM_LayerDecimalSum", "BM_RawDecimalSum");
   benchmark::Shutdown();
   return 0;
 }

@@ -30,12 +30,18 @@ constexpr PowerTable kPowers;
 
 Wide Magnitude(Wide value) { return value < 0 ? -value : value; }
 
-// Decimal digits of a magnitude (0 has none).
+// Decimal digits of a magnitude (0 has none): from its bit length, a digit or two to settle.
 int Digits(Wide magnitude) {
-  int digits = 0;
+  if (magnitude == 0) return 0;
+  const auto high = static_cast<uint64_t>(magnitude >> 64), low = static_cast<uint64_t>(magnitude);
+  const int bits = high ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(low);
+  int digits = std::max(0, bits * 1233 / 4096 - 1);  // 1233/4096 is just below log10(2)
   while (digits <= kMaxDigits && magnitude >= kPowers.values[digits]) ++digits;
   return digits;
 }
+
+// Whether a magnitude has more than `digits` digits.
+bool Exceeds(Wide magnitude, int digits) { return digits < 0 || (digits <= kMaxDigits && magnitude >= kPowers.values[digits]); }
 
 // Divides by 10^places, halves away from zero.
 Wide DropDigits(Wide value, int places) {
@@ -58,12 +64,14 @@ std::string DigitsText(Wide magnitude) {
 // units × 10^-scale rounded to 15 significant digits (all whole digits kept), as the nearest
 // double. False when a negative scale cannot be applied within the working width.
 bool Rounded(Wide units, int scale, double& result) {
-  if (units == 0) {
-    result = 0;
+  if (scale >= 0 && scale <= 22 && !Exceeds(Magnitude(units), kSignificant)) {
+    // Fifteen digits or fewer: nothing to round, and both operands are exact doubles, so the
+    // correctly rounded IEEE division gives the nearest double.
+    result = static_cast<double>(static_cast<int64_t>(units)) / PowerOfTen(scale);
     return true;
   }
   if (scale < 0) {
-    if (Digits(Magnitude(units)) - scale > kMaxDigits) return false;
+    if (Exceeds(Magnitude(units), kMaxDigits + scale)) return false;
     units *= kPowers.values[-scale];
     scale = 0;
   }
@@ -97,7 +105,7 @@ bool Rescaled(Wide value, int from, int to, Wide& out) {
     out = value;
     return true;
   }
-  if (Digits(Magnitude(value)) + shift > kWorkingDigits) return false;
+  if (Exceeds(Magnitude(value), kWorkingDigits - shift)) return false;
   out = value * kPowers.values[shift];
   return true;
 }
@@ -114,7 +122,7 @@ bool Quotient(Wide units, int scale, Wide divisor, int divisorScale, double& res
   // shifted dividend stays below 10^37 (a 37-digit dividend is not shifted; the divisor has at
   // most 20 digits here).
   const int shift = std::max(0, 17 + Digits(by) - Digits(dividend));
-  if (Digits(dividend) + shift > kMaxDigits) return false;
+  if (Exceeds(dividend, kMaxDigits - shift)) return false;
   const Wide quotient = dividend * kPowers.values[shift] / by;
   const bool negative = (units < 0) != (divisor < 0);
   return Rounded(negative ? -quotient : quotient, scale - divisorScale + shift, result);
@@ -163,7 +171,7 @@ void NumberSum::AccumulateDecimal(const ScaledDecimal& value, bool remove) {
     return;
   }
   total += remove ? -addend : addend;
-  if (Digits(Magnitude(total)) > kWorkingDigits) {
+  if (Exceeds(Magnitude(total), kWorkingDigits)) {
     overflowed_ = true;
     return;
   }

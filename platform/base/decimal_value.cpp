@@ -12,25 +12,34 @@ constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e
                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr double kFifteenDigits = 1e15;  // the first value with 16 digits left of the point
 constexpr double kInt64Limit = 9.2e18;   // whole doubles below this convert to int64 exactly
+constexpr double kRoundingShift = 6755399441055744.0;  // 1.5 × 2^52
 
 }  // namespace
 
 double PowerOfTen(int n) { return n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n); }
 
 bool ExactDecimalOf(double value, ScaledDecimal& decimal) {
-  if (!std::isfinite(value)) return false;
-  if (value == std::trunc(value)) {
-    if (std::fabs(value) >= kInt64Limit) return false;
-    decimal = {static_cast<int64_t>(value), 0};
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kInt64Limit)) return false;  // also infinities and NaN
+  const auto whole = static_cast<int64_t>(value);
+  if (static_cast<double>(whole) == value) {
+    decimal = {whole, 0};
     return true;
   }
-  if (std::fabs(value) >= kFifteenDigits) return false;
+  if (magnitude >= kFifteenDigits) return false;
   // The fewest decimals whose units divide back to this very double. Both the units (below
   // 10^15) and the power of ten are exact doubles and the division is correctly rounded, so
   // the test is exactly "this double is the nearest one to units / 10^scale".
   for (int scale = 1; scale <= 22; ++scale) {
-    const double units = std::nearbyint(value * kPowers[scale]);
+    const double scaled = value * kPowers[scale];
+    if (std::fabs(scaled) >= kFifteenDigits) return false;
+    // Round to the nearest whole number: below 2^51, adding and taking away 1.5 × 2^52 leaves
+    // exactly the rounded value (no library call on every try).
+    const double units = (scaled + kRoundingShift) - kRoundingShift;
     if (std::fabs(units) >= kFifteenDigits) return false;
+    // A scaled value further from a whole number than the product's rounding error (a few
+    // units in its last place) cannot divide back to this double: skip the division.
+    if (std::fabs(scaled - units) > std::fabs(scaled) * 1e-15) continue;
     if (units / kPowers[scale] == value) {
       decimal = {static_cast<int64_t>(units), scale};
       return true;

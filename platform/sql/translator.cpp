@@ -414,8 +414,11 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       DescribeDeclaredType(expr.typeName, info);
       switch (info.kind) {
         case ColumnKind::Date: return Value{value.sql, KindOnly(ColumnKind::Date)};
-        case ColumnKind::Integer: return Value{"CAST(" + value.sql + " AS INTEGER)", KindOnly(ColumnKind::Integer)};
-        case ColumnKind::Float: return Value{"CAST(" + value.sql + " AS NUMERIC)", KindOnly(ColumnKind::Float)};
+        // A NUMBER of fixed scale (an integer type has scale 0) rounds as a column of it stores.
+        case ColumnKind::Integer: return Value{Scaled(value.sql, info), KindOnly(ColumnKind::Integer)};
+        case ColumnKind::Float:
+          if (info.precision > 0) return Value{Scaled(value.sql, info), KindOnly(ColumnKind::Float)};
+          return Value{"CAST(" + value.sql + " AS NUMERIC)", KindOnly(ColumnKind::Float)};
         case ColumnKind::Text:
         case ColumnKind::Memo: return Value{"CAST(" + value.sql + " AS TEXT)", KindOnly(ColumnKind::Text)};
         default: Fail("ORA-00902: invalid datatype in CAST: " + expr.typeName, 902);

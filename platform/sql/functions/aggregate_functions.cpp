@@ -76,15 +76,7 @@ int CompareKeys(const Key& a, const Key& b) {
   return compared < 0 ? -1 : compared > 0;
 }
 
-ListState* State(sqlite3_context* ctx, bool create) {
-  auto** slot = static_cast<ListState**>(sqlite3_aggregate_context(ctx, create ? sizeof(ListState*) : 0));
-  if (!slot) {
-    if (create) throw std::bad_alloc();
-    return nullptr;
-  }
-  if (!*slot && create) *slot = new ListState();
-  return *slot;
-}
+ListState* State(sqlite3_context* ctx, bool create) { return AggregateState<ListState>(ctx, create); }
 
 void Step(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   Guard(ctx, [&] {

@@ -8,7 +8,9 @@
 // NULL or '' gives NULL; a text converts under the session's decimal comma (a point is taken
 // too); anything else is ORA-01722.
 #include <algorithm>
-#include <new>
+#include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/base/decimal_arithmetic.h"
 #include "platform/base/decimal_value.h"
@@ -28,18 +30,29 @@ struct Operand {
   ScaledDecimal decimal;
 };
 
-Number ReadNumber(const Args& args, int index) {
-  if (args.Type(index) == SQLITE_TEXT) {
-    const std::string text = args.Text(index);
-    if (std::optional<Number> number = TryParseNumberText(text)) return *number;
-    if (std::optional<Number> number = TryParseNumberText(text, '.')) return *number;
-    ThrowInvalidNumber();
+// An argument as a number: false for NULL or ''. One look at the storage class, since these
+// run for every row of a money sum.
+bool ReadNumber(sqlite3_value* value, Number& number) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: return false;
+    case SQLITE_INTEGER: number = Number::Integer(sqlite3_value_int64(value)); return true;
+    case SQLITE_FLOAT: number = Number::Real(sqlite3_value_double(value)); return true;
+    case SQLITE_TEXT: {
+      const int bytes = sqlite3_value_bytes(value);
+      if (bytes == 0) return false;
+      const std::string_view text(reinterpret_cast<const char*>(sqlite3_value_text(value)), static_cast<size_t>(bytes));
+      if (std::optional<Number> parsed = TryParseNumberText(text)) number = *parsed;
+      else if (std::optional<Number> point = TryParseNumberText(text, '.')) number = *point;
+      else ThrowInvalidNumber();
+      return true;
+    }
+    default:
+      if (sqlite3_value_bytes(value) == 0) return false;
+      ThrowInvalidNumber();
   }
-  return args.Num(index);
 }
 
-Operand Read(const Args& args, int index) {
-  const Number number = ReadNumber(args, index);
+Operand FromNumber(const Number& number) {
   Operand operand;
   operand.real = number.AsDouble();
   if (number.isInteger) {
@@ -51,6 +64,15 @@ Operand Read(const Args& args, int index) {
     operand.exact = ExactDecimalOf(number.real, operand.decimal);
   }
   return operand;
+}
+
+// Both arguments of a binary operation; false when either is NULL.
+bool ReadBoth(const Args& args, Operand& a, Operand& b) {
+  Number x, y;
+  if (!ReadNumber(args.Raw(0), x) || !ReadNumber(args.Raw(1), y)) return false;
+  a = FromNumber(x);
+  b = FromNumber(y);
+  return true;
 }
 
 enum class Operation { Add, Subtract, Multiply };
@@ -84,8 +106,8 @@ bool DecimalResult(Operation operation, const ScaledDecimal& a, const ScaledDeci
 
 template <Operation operation>
 void Arithmetic(sqlite3_context* ctx, Args& args) {
-  if (args.AnyNull()) return ResultNull(ctx);
-  const Operand a = Read(args, 0), b = Read(args, 1);
+  Operand a, b;
+  if (!ReadBoth(args, a, b)) return ResultNull(ctx);
   if (a.isInteger && b.isInteger) {
     int64_t result;
     if (IntegerResult(operation, a.integer, b.integer, result)) return sqlite3_result_int64(ctx, result);
@@ -103,8 +125,8 @@ void Arithmetic(sqlite3_context* ctx, Args& args) {
 // 7/2 is 3.5; an exact quotient of integers stays an integer; dividing by zero is ORA-01476
 // rather than SQLite's NULL.
 void Divide(sqlite3_context* ctx, Args& args) {
-  if (args.AnyNull()) return ResultNull(ctx);
-  const Operand a = Read(args, 0), b = Read(args, 1);
+  Operand a, b;
+  if (!ReadBoth(args, a, b)) return ResultNull(ctx);
   if (b.real == 0) throw OracleError("ORA-01476: divisor is equal to zero");
   if (a.isInteger && b.isInteger && !(a.integer == INT64_MIN && b.integer == -1) && a.integer % b.integer == 0)
     return sqlite3_result_int64(ctx, a.integer / b.integer);
@@ -117,34 +139,28 @@ void Divide(sqlite3_context* ctx, Args& args) {
   ResultDouble(ctx, result);
 }
 
-// ORA_SCALE(value, scale): what a NUMBER(p, scale) column keeps of a value written to it, as
-// Oracle stores it: rounded to the column's decimals (halves away from zero).
+// ORA_SCALE(value, scale): what a NUMBER(p, scale) column keeps of a value written to it (and
+// CAST to that type gives), as Oracle stores it: rounded to the column's decimals, halves away
+// from zero; an integer when no decimals are kept.
 void Scale(sqlite3_context* ctx, Args& args) {
-  if (args.AnyNull()) return ResultNull(ctx);
-  const Number value = ReadNumber(args, 0);
+  Number value;
+  if (!ReadNumber(args.Raw(0), value) || args.IsNull(1)) return ResultNull(ctx);
   const int64_t scale = args.Int(1);
   if (value.isInteger && scale >= 0) return ResultNumber(ctx, value);
-  ResultDouble(ctx, RoundNumber(value.AsDouble(), static_cast<int>(std::clamp<int64_t>(scale, -84, 127))));
+  const double rounded = RoundNumber(value.AsDouble(), static_cast<int>(std::clamp<int64_t>(scale, -84, 127)));
+  if (scale <= 0 && std::fabs(rounded) < 9.2e18) return sqlite3_result_int64(ctx, static_cast<int64_t>(rounded));
+  ResultDouble(ctx, rounded);
 }
 
-// The running sum of ORA_SUM / ORA_AVG, on the heap: its 128-bit total needs an alignment
-// SQLite's aggregate memory does not promise.
-NumberSum* State(sqlite3_context* ctx, bool create) {
-  auto** slot = static_cast<NumberSum**>(sqlite3_aggregate_context(ctx, create ? sizeof(NumberSum*) : 0));
-  if (!slot) {
-    if (create) throw std::bad_alloc();
-    return nullptr;
-  }
-  if (!*slot && create) *slot = new NumberSum();
-  return *slot;
-}
+// The running sum of ORA_SUM / ORA_AVG (on the heap: its 128-bit total needs 16-byte alignment).
+NumberSum* State(sqlite3_context* ctx, bool create) { return AggregateState<NumberSum>(ctx, create); }
 
 void Accumulate(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool remove) {
   Guard(ctx, [&] {
-    Args args(argc, argv);
-    if (args.IsNull(0)) return;
+    if (argc != 1) throw OracleError("ORA-00909: número inválido de argumentos");
+    Number value;
+    if (!ReadNumber(argv[0], value)) return;
     NumberSum* sum = State(ctx, true);
-    const Number value = ReadNumber(args, 0);
     if (value.isInteger)
       remove ? sum->Remove(value.integer) : sum->Add(value.integer);
     else

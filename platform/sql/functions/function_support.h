@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -95,6 +96,20 @@ void Guard(sqlite3_context* ctx, Body&& body) noexcept {
   } catch (const std::exception& error) {
     sqlite3_result_error(ctx, error.what(), -1);
   }
+}
+
+// The object an aggregate or window function keeps between calls, on the heap behind a pointer
+// slot of SQLite's aggregate memory (which promises no alignment beyond 8 bytes): created on
+// first use when `create` is set, nullptr before that; the final step deletes it.
+template <typename State>
+State* AggregateState(sqlite3_context* ctx, bool create) {
+  auto** slot = static_cast<State**>(sqlite3_aggregate_context(ctx, create ? static_cast<int>(sizeof(State*)) : 0));
+  if (!slot) {
+    if (create) throw std::bad_alloc();
+    return nullptr;
+  }
+  if (!*slot && create) *slot = new State();
+  return *slot;
 }
 
 using ScalarBody = void (*)(sqlite3_context*, Args&);

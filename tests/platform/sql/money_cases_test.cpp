@@ -110,6 +110,8 @@ TEST_F(MoneyTest, HalfCentsRoundAwayFromZeroAndTruncCuts) {
       {"ROUND(-0.5)", "-1"},         {"ROUND(99999999999.995, 2)", "100000000000"},
       {"TRUNC(10 / 3, 2)", "3.33"},  {"TRUNC(-2.679, 2)", "-2.67"}, {"TRUNC(0.1 + 0.2, 1)", "0.3"},
       {"TRUNC(1.15 * 100)", "115"},
+      {"CAST(1.005 AS NUMBER(15,2))", "1.01"}, {"CAST(2.5 AS NUMBER(10))", "3"}, {"CAST(-2.5 AS INTEGER)", "-3"},
+      {"CAST(10 / 3 AS NUMBER)", "3.33333333333333"},
   };
   for (const Case& c : cases) EXPECT_EQ(One(std::string("SELECT ") + c.expression + " FROM dual"), c.value) << c.expression;
 }
