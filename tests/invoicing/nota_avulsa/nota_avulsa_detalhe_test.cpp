@@ -156,8 +156,9 @@ TEST_F(NotaAvulsaDetalheTest, IrrfAteDezReaisFicaNoTotal) {
     double irrf;
     double total;
   };
-  // One line of 1000.00: IRRF at 1.000% withholds 10.00, at 1.001% 10.01.
-  for (const Caso& caso : {Caso{1.0, 1000.0}, Caso{1.001, 1000.0 - 10.01}}) {
+  // One line of 1000.00: IRRF at 1.00% withholds 10.00, at 1.01% 10.10 (the rate column keeps
+  // two decimals, as NUMBER(15,2) does).
+  for (const Caso& caso : {Caso{1.0, 1000.0}, Caso{1.01, 1000.0 - 10.10}}) {
     Execute("DELETE FROM korva_mat.item_nota_servico");
     Execute("DELETE FROM korva_mat.nota_saida");
     Nota({.nota = 1});
