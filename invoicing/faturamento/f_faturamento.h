@@ -29,24 +29,6 @@
 
 namespace korva::invoicing {
 
-// What the SEFAZ customer check of a load list found.
-struct TConsultaClienteSefaz {
-  bool bloqueado = false;
-  std::string sMsg;
-  int qtdeNaoConsultado = 0;
-  // Releases the orders that could not be checked; true when the run may go on.
-  std::function<bool()> validarPedidosSemConsulta;
-};
-
-// The dialogs and services of the run that other screens and integrations provide. Each is
-// attached by its subsystem; the run states below what it does while one is missing.
-struct TServicosFaturamento {
-  // The SEFAZ customer check of a load list and its children: its answer. Missing: the run
-  // stops with "Consulta de clientes na Sefaz não disponível." so that no load list that needs
-  // the check is invoiced without it.
-  std::function<TConsultaClienteSefaz(double romaneio)> consultaClienteSefaz;
-};
-
 // What the invoicing run reaches by a configured name, attached as the library loads.
 struct TRotinasExportacao {
   // The routine a customer's invoicing-file command names; raises ErroCarregandoDll when the
@@ -163,8 +145,6 @@ class TF_Faturamento : public TF_Single_Form {
   double transp_conhecimento_tr = 0;
   bool exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
   void SetexibindoNotasPaineis(bool value) { FexibindoNotasPaineis = value; }
-
-  TServicosFaturamento servicos;
 
   // --- life ---
   void FormCreate(TObject* Sender) override;

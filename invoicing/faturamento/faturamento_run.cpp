@@ -1,6 +1,7 @@
 // The invoicing run: the checks on the marked load list (b_faturarClick), the checks on its
 // contents, the confirmation and the server calls in one transaction (faturar).
 #include "frame/korva_lookups.h"
+#include "invoicing/faturamento/f_consulta_cliente_sefaz.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/f_faturamento_antecipado_container.h"
 #include "invoicing/faturamento/f_faturamento_consulta_pedidos.h"
@@ -113,17 +114,18 @@ bool TF_Faturamento::ConsultaSefazLiberada(double romaneio) {
   Abre(query, kSqlConsultaSefaz, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
   if (query.FieldByName("CONSULTA_SEFAZ").AsFloat() <= 0 && query.FieldByName("NOTA_REMESSA").AsFloat() <= 0)
     return true;
-  if (!servicos.consultaClienteSefaz) Recusa("Consulta de clientes na Sefaz não disponível.", mtError);
-  const TConsultaClienteSefaz consulta = servicos.consultaClienteSefaz(romaneio);
-  if (consulta.bloqueado)
+  Owned<TF_FaturamentoConsultaClienteSefaz> consulta(
+      CreateOwned<TF_FaturamentoConsultaClienteSefaz>(ApplicationOwner()));
+  consulta->gerenciaConsultaClienteSefaz(romaneio);
+  if (consulta->bloqueado)
     Recusa("OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + FloatToStr(romaneio) + ") possui Cliente(s) Bloqueado(s). \r" +
-               consulta.sMsg,
+               consulta->sMsg,
            mtError);
-  if (consulta.qtdeNaoConsultado > 0) {
+  if (consulta->qtdeNaoConsultado > 0) {
     if (MessageDlg("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?",
                    mtConfirmation, mbYesNo) != mrYes)
       Abort();
-    if (!consulta.validarPedidosSemConsulta || !consulta.validarPedidosSemConsulta()) Abort();
+    if (!consulta->validarPedidosSemConsulta()) Abort();
   }
   return true;
 }

@@ -240,3 +240,12 @@ ALTER TABLE korva.config_korva ADD utiliza_exportacao NUMBER(1);
 
 -- The edit mask of CNPJ fields (toll vouchers, freight payments).
 ALTER TABLE korva.config_korva ADD mascara_cnpj VARCHAR2(30);
+
+-- Taxpayer-registration answers of the tax authority kept for a day per CNPJ and state; DATA is
+-- filled when a row is written.
+CREATE TABLE korva.cache_cadastro (
+  cnpj VARCHAR2(20),
+  uf   VARCHAR2(2),
+  xml  VARCHAR2(4000),
+  data DATE DEFAULT SYSDATE
+);

@@ -1060,3 +1060,21 @@ ALTER TABLE korva_fin.cliente ADD (
   id_setor_entrega              NUMBER(10),
   ignorar_limite_credito_matriz NUMBER(1)
 );
+
+-- Occurrences recorded on a customer (tipo_consulta 'Z': automatic SEFAZ registration query, with
+-- the answer kept as a file named after the CNPJ and the day).
+CREATE TABLE korva_fin.ocorrencia_cliente (
+  sequencial_ocorrencia_cliente NUMBER(10) NOT NULL,
+  codigo_cliente                NUMBER(10),
+  data                          DATE,
+  tipo_consulta                 VARCHAR2(1),
+  tipo_ocorrencia               NUMBER(2),
+  historico                     VARCHAR2(400),
+  data_criacao                  DATE,
+  usuario                       VARCHAR2(30),
+  nome_arquivo                  VARCHAR2(100),
+  arquivo                       CLOB,
+  CONSTRAINT pk_ocorrencia_cliente PRIMARY KEY (sequencial_ocorrencia_cliente)
+);
+
+CREATE SEQUENCE korva_fin.sq_ocorrencia_cliente START WITH 1 INCREMENT BY 1 NOCACHE;

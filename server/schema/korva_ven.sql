@@ -1411,3 +1411,10 @@ CREATE TABLE korva_ven.armazem_exportacao (
 
 -- The share of the customer's credit limit an order category tolerates above it.
 ALTER TABLE korva_ven.categoria_pedido ADD tolerancia NUMBER(7,2);
+
+-- The SEFAZ situation of an order's customer as the invoicing and the shipping checks found it
+-- ('H' enabled, 'B' blocked, 'N' not verified).
+ALTER TABLE korva_ven.pedido ADD (
+  situacao_sefaz_faturamento VARCHAR2(1),
+  situacao_sefaz_expedicao   VARCHAR2(1)
+);

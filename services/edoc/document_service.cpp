@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/net/base64.h"
 #include "services/edoc/nota_emitida.h"
 
 namespace korva::services {
@@ -115,6 +116,7 @@ struct DocumentService::State {
   std::map<std::string, Nota> notas;
   std::map<std::string, std::string> xmls;
   std::map<std::string, std::string> operacoes;  // "envia", "resolve", "descarta"
+  std::map<std::string, std::string> cadastros;  // taxpayer answers by CNPJ
   std::string status;
   std::string modo = "Normal";
   bool numeracaoAutomatica = false;
@@ -167,6 +169,30 @@ struct DocumentService::State {
                         campo("senha") != credenciais->senha))
       return Erro("EspdManLoginException", "Usuário, senha ou grupo inválidos.");
     return "";
+  }
+
+  // The taxpayer query authenticates with basic credentials and names the company in headers.
+  std::string CadastroRecusado(const RecordedRequest& request) const {
+    if (request.Header("cnpj").empty() || request.Header("grupo").empty() ||
+        !StartsNoCase(request.Header("Authorization"), "Basic "))
+      return Erro("EspdManLoginException", "Credenciais de acesso ausentes (cnpj, grupo, usuário e senha).");
+    if (credenciais && request.Header("Authorization") !=
+                           "Basic " + net::Base64Encode(credenciais->usuario + ":" + credenciais->senha))
+      return Erro("EspdManLoginException", "Usuário, senha ou grupo inválidos.");
+    return "";
+  }
+
+  std::string Cadastro(const RecordedRequest& request) const {
+    const std::string cnpj = request.QueryParam("CNPJConsCad");
+    const std::string uf = request.QueryParam("UF");
+    if (auto found = cadastros.find(cnpj); found != cadastros.end()) return found->second;
+    std::string digitos;
+    for (char c : cnpj)
+      if (c >= '0' && c <= '9') digitos += c;
+    return "<retConsCad versao=\"2.00\"><infCons><verAplic>SP_NFE</verAplic><cStat>111</cStat>"
+           "<xMotivo>Consulta cadastro com uma ocorrência</xMotivo><UF>" + uf + "</UF><CNPJ>" + digitos +
+           "</CNPJ><infCad><IE>ISENTO</IE><CNPJ>" + digitos + "</CNPJ><UF>" + uf + "</UF><cSit>1</cSit>"
+           "<xNome>CONTRIBUINTE " + digitos + "</xNome></infCad></infCons></retConsCad>";
   }
 
   // A batch of NF-e: refused whole when a note lacks a required field; otherwise each note is
@@ -341,6 +367,15 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return std::string("OK");
     });
 
+    if (kind == "nfe")
+      server_.On("GET", base + "conscad", [state](const RecordedRequest& request) {
+        std::lock_guard lock(state->mutex);
+        const std::string recusa = state->CadastroRecusado(request);
+        HttpReply reply = HttpReply::Xml(recusa.empty() ? state->Cadastro(request) : recusa);
+        reply.delay = state->atraso;
+        return reply;
+      });
+
     server_.On("GET", base + "pdf/*", [state, base](const RecordedRequest& request) {
       std::lock_guard lock(state->mutex);
       std::string chave = request.path.substr(base.size() + 4);
@@ -355,6 +390,11 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
 DocumentService::~DocumentService() { server_.Stop(); }
 
 const std::string& DocumentService::Delimitador() const { return state_->delimitador; }
+
+void DocumentService::SetCadastro(const std::string& cnpj, const std::string& resposta) {
+  std::lock_guard lock(state_->mutex);
+  state_->cadastros[cnpj] = resposta;
+}
 
 void DocumentService::Responder(const std::string& chave, DocumentAnswer resposta) {
   std::lock_guard lock(state_->mutex);

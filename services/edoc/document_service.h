@@ -29,6 +29,11 @@
 //                                    folder as printed); an error answer for a note that is not
 //                                    authorised or not known
 //   GET  k/pdf/K.pdf                 the DANFE PDF (no login: the client downloads it plainly)
+//   GET  nfe/conscad?grupo=…&cnpj=…&CNPJConsCad=C&UF=U
+//                                    the taxpayer registration of C in U (basic authentication
+//                                    and the "cnpj" and "grupo" headers instead of the cookie):
+//                                    the scripted answer of C, else one registration found and
+//                                    enabled (cStat 111, cSit 1)
 // Every other request needs the login cookie "ManagerAPIWeb=cnpj=…&grupo=…&usuario=…&senha=…"
 // with all four fields (and, when credentials were set, those); without it the answer is
 // "EXCEPTION|EspdManLoginException|…". Error answers are "EXCEPTION" + d + class + d + text.
@@ -98,6 +103,8 @@ class DocumentService {
   void SetAtraso(std::chrono::milliseconds atraso);
   // The login the cookie must carry besides the CNPJ (unset: any complete cookie is accepted).
   void SetCredenciais(const std::string& grupo, const std::string& usuario, const std::string& senha);
+  // The taxpayer-registration answer for a CNPJ (as the query sends it).
+  void SetCadastro(const std::string& cnpj, const std::string& resposta);
 
   // --- what was received ---
   std::vector<RecordedRequest> Requests() const { return server_.Requests(); }

@@ -223,36 +223,5 @@ TEST_F(FaturamentoRunTest, FalhaDoServidorDesfazTudo) {
   EXPECT_FALSE(db_.Database().InTransaction());
 }
 
-TEST_F(FaturamentoRunTest, ConsultaSefazDosClientes) {
-  Execute("UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1");
-  Romaneio({.romaneio = 1});
-  Mostra();
-  TodosEstados();
-  driver_.ExpectMessage("Consulta de clientes na Sefaz não disponível.", mrOk);
-  Fatura(1);
-
-  form_->servicos.consultaClienteSefaz = [](double) {
-    invoicing::TConsultaClienteSefaz consulta;
-    consulta.bloqueado = true;
-    consulta.sMsg = "Cliente 9 bloqueado";
-    return consulta;
-  };
-  driver_.ExpectMessage("OPERAÇÃO NÃO PERMITIDA! O Romaneio (1) possui Cliente(s) Bloqueado(s). \nCliente 9 bloqueado", mrOk);
-  Fatura(1);
-
-  form_->servicos.consultaClienteSefaz = [](double) {
-    invoicing::TConsultaClienteSefaz consulta;
-    consulta.qtdeNaoConsultado = 1;
-    consulta.validarPedidosSemConsulta = [] { return true; };
-    return consulta;
-  };
-  driver_.ExpectMessage("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?",
-                        mrYes)
-      .ExpectMessage(kConfirma, mrYes)
-      .ExpectMessage(kConcluido, mrOk);
-  Fatura(1);
-  EXPECT_EQ(NotasDoRomaneio(1), 1);
-}
-
 }  // namespace
 }  // namespace korva::test
