@@ -183,6 +183,10 @@ void DetailGridFrame::Cancela() { MainTable->CancelUpdates(); }
 
 void DetailGridFrame::Grava() {
   if (geracao_ == Geracao::G2) ExecutaOnExit();
+  GravaRegistro();
+}
+
+void DetailGridFrame::GravaRegistro() {
   data::Database& database = MainTable->GetDatabase();
   if (!database.InTransaction()) database.StartTransaction();
   try {

@@ -118,6 +118,9 @@ class DetailGridFrame : public TForm {
   enum class Geracao { G2, G5 };
   DetailGridFrame(TComponent* owner, Geracao geracao);
 
+  // The save without the older editors' exit step: for a save made from inside a control's own
+  // exit handler, where handing the control's text over again would run that handler twice.
+  void GravaRegistro();
   // Delete the current row of MTable in one transaction, the question already answered Yes.
   void ExcluiConfirmado(data::Query& MTable);
   // Gives back the controls' states of a previous view-only show.

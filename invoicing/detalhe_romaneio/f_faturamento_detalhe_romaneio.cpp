@@ -475,6 +475,13 @@ bool TF_Faturamento_Detalhe_Romaneio::FreteFechado() {
   return !Romaneio().FieldByName("DATA_FECHAMENTO_FRETE").IsNull();
 }
 
+void TF_Faturamento_Detalhe_Romaneio::Grava() {
+  if (saindoValorFrete_)
+    GravaRegistro();
+  else
+    TF_DetailGrid2::Grava();
+}
+
 void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioEmEdicao() {
   data::Query& romaneio = Romaneio();
   if (!EmEdicao(romaneio)) return;

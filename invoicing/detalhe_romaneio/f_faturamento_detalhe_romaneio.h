@@ -167,6 +167,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
 
   // --- form ---
   void FormShow(TObject* Sender) override;
+  // The base's save; inside the freight-rate exit without the exit step (the edit is leaving).
+  void Grava() override;
   void B_GravaClick(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void pgc_dados_geraisChange(TObject* Sender);

@@ -179,6 +179,6 @@ void TF_Faturamento::AbreDistribuicaoMarchant(bool /*porPeso*/) {
 }
 
 // The hand-built notes of a load list come with the invoiced-notes screens.
-void TF_Faturamento::AbreGeraNotaSaida() { Aviso("Geração manual de notas do romaneio não disponível.", mtError); }
+void TF_Faturamento::AbreGeraNotaSaida() { Aviso("Geração manual de notas fiscais (distribuição) não disponível.", mtError); }
 
 }  // namespace korva::invoicing
