@@ -15,7 +15,8 @@ std::string PlainNumber(double value) {
     std::snprintf(buffer, sizeof buffer, "%.15g", value);
     return buffer;
   }
-  int integerDigits = value == 0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1);
+  // Fifteen significant digits, the decimal the number stands for (0.333333333333333 for 1/3).
+  int integerDigits = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
   int decimals = std::max(0, 15 - integerDigits);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
