@@ -19,6 +19,12 @@ Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int De
   return Choose(ResultField);
 }
 
+Variant TF_PesquisaGlobal2::Open(const std::string& SQL, const ValoresPesquisa& Valores, int ResultField,
+                                 int DefaultField, int DefaultOperator, pgStyle Style) {
+  Prepare(SQL, DefaultField, DefaultOperator, Style, "", Valores);
+  return Choose(ResultField);
+}
+
 void TF_PesquisaGlobal2::FormShow(TObject* /*Sender*/) {
   if (Word_Search->CanFocus()) SetActiveControl(Word_Search);
 }

@@ -16,6 +16,9 @@ class TF_PesquisaGlobal2 : public WrappedSearchDialog {
   // Column ResultField (1-based) of the chosen row, Null on cancel. DefaultField and
   // DefaultOperator (1-based) preselect the searched column and the operator.
   Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+  // The same with values bound to parameters of the statement (never written into its text).
+  Variant Open(const std::string& SQL, const ValoresPesquisa& Valores, int ResultField, int DefaultField,
+               int DefaultOperator, pgStyle Style);
 
   void FormShow(TObject* Sender);
   void B_PesquisaClick(TObject* Sender);

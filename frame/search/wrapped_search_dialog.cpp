@@ -37,7 +37,7 @@ void WrappedSearchDialog::Word_SearchKeyDown(TObject* /*Sender*/, Word& Key, TSh
 }
 
 void WrappedSearchDialog::Prepare(const std::string& sql, int defaultField, int defaultOperator, pgStyle style,
-                                  const std::string& orderBy) {
+                                  const std::string& orderBy, const ValoresPesquisa& valores) {
   Query.Close();
   Query.SQL.BeginUpdate();
   Query.SQL.Clear();
@@ -48,6 +48,7 @@ void WrappedSearchDialog::Prepare(const std::string& sql, int defaultField, int 
   Query.SQL.Add(kMarcadorOrderBy);
   if (!orderBy.empty()) Query.SQL.Add(orderBy);
   Query.SQL.EndUpdate();
+  for (const auto& [nome, valor] : valores) Query.ParamByName(nome).SetValue(valor);
   Query.Open();
 
   const bool comPesquisa = style == pgWordSearch;

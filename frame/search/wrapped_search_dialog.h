@@ -12,6 +12,8 @@
 // tail of a title sort. The value the user typed is bound to a parameter, never written into
 // the statement.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/search/search_dialog_frame.h"
 #include "platform/base/variant.h"
@@ -42,10 +44,14 @@ class WrappedSearchDialog : public SearchDialogFrame {
   void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
  protected:
+  // Values a caller binds to parameters of its statement by name ("EMPRESA" for :EMPRESA); they
+  // stay bound through every search.
+  using ValoresPesquisa = std::vector<std::pair<std::string, Variant>>;
+
   // Steps 1 and 2 of Open: the wrapped statement (with `orderBy` as a last line when not empty)
-  // opened, and the search panel prepared for `style`.
+  // opened with `valores` bound, and the search panel prepared for `style`.
   void Prepare(const std::string& sql, int defaultField, int defaultOperator, pgStyle style,
-               const std::string& orderBy);
+               const std::string& orderBy, const ValoresPesquisa& valores = {});
   // Step 3: shows the dialog; column resultField − 1 of the chosen row, Null on cancel. The query
   // is closed afterwards.
   Variant Choose(int resultField);

@@ -126,8 +126,23 @@ void TF_Nota_Avulsa::construirConsultas() {
   Q_Nota_Saida.BeforeOpen = [this](data::DataSet& dataSet) { Q_Nota_SaidaBeforeOpen(dataSet); };
   Q_Nota_Saida.AfterOpen = [this](data::DataSet& dataSet) { Q_Nota_SaidaAfterOpen(dataSet); };
   Q_Nota_Saida.AfterScroll = [this](data::DataSet& dataSet) { Q_Nota_SaidaAfterScroll(dataSet); };
+  Q_Nota_Saida.AfterInsert = [this](data::DataSet& dataSet) { Q_Nota_SaidaAfterInsert(dataSet); };
+  Q_Nota_Saida.BeforePost = [this](data::DataSet& dataSet) { Q_Nota_SaidaBeforePost(dataSet); };
+  Q_Nota_Saida.AfterPost = [this](data::DataSet& dataSet) { Q_Nota_SaidaAfterPost(dataSet); };
+  Q_Nota_Saida.BeforeDelete = [this](data::DataSet& dataSet) { Q_Nota_SaidaBeforeDelete(dataSet); };
+  Q_Nota_Saida.OnUpdateError = [this](data::DataSet& dataSet, const EDatabaseError& error, data::UpdateKind kind,
+                                      data::UpdateAction& action) { Q_Nota_SaidaUpdateError(dataSet, error, kind, action); };
   DS_Nota_Saida.SetDataSet(&Q_Nota_Saida);
   MainTable = &Q_Nota_Saida;
+
+  Q_Parametros.Name = "Q_Parametros";
+  Q_Parametros.SQL.SetText(kSqlParametrosEmpresa);
+  Q_VerificaCliente.Name = "Q_VerificaCliente";
+  Q_VerificaCliente.SQL.SetText(kSqlVerificaCliente);
+  Q_NumeroNFe.Name = "Q_NumeroNFe";
+  Q_NumeroNFe.SQL.SetText(kSqlNumeroNFe);
+  Q_buscaNumeroAtual.Name = "Q_buscaNumeroAtual";
+  Q_buscaNumeroAtual.SQL.SetText(kSqlBuscaNumeroAtual);
 
   SP_DESCRICAO_SITUACAO_TELAS.Name = "SP_DESCRICAO_SITUACAO_TELAS";
   SP_DESCRICAO_SITUACAO_TELAS.StoredProcName = "korva_nfe.DESCRICAO_SITUACAO_TELAS";

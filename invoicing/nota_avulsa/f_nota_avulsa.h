@@ -7,7 +7,9 @@
 //
 // The screen's parts: construction, showing, opening and closing (f_nota_avulsa.cpp); the state
 // boxes, the state rules of the buttons and the grid colours (nota_avulsa_estados.cpp); the
-// actions of the tool bar (nota_avulsa_acoes.cpp).
+// actions of the tool bar (nota_avulsa_acoes.cpp); the rules of the note row: its defaults, the
+// checks of every post, deleting and update errors (nota_avulsa_regras.cpp); its species, series
+// and number when its category is chosen (nota_avulsa_numeracao.cpp).
 #include <functional>
 #include <string>
 
@@ -72,6 +74,12 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   data::UpdateSql Upd_Nota_Saida;
   data::DataSource DS_Nota_Saida;
   data::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
+  // The rules of the note row: the company's sales parameters, the client's latest block entry,
+  // the number generator and the number stored for the note.
+  data::Query Q_Parametros;
+  data::Query Q_VerificaCliente;
+  data::Query Q_NumeroNFe;
+  data::Query Q_buscaNumeroAtual;
 
   // --- read by the other manual-invoice forms ---
   int utiliza_nfe = 0;
@@ -100,6 +108,19 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   void Q_Nota_SaidaAfterOpen(data::DataSet& DataSet);
   void Q_Nota_SaidaAfterScroll(data::DataSet& DataSet);
   void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+  void Q_Nota_SaidaAfterInsert(data::DataSet& DataSet);
+  void Q_Nota_SaidaBeforePost(data::DataSet& DataSet);
+  void Q_Nota_SaidaAfterPost(data::DataSet& DataSet);
+  void Q_Nota_SaidaBeforeDelete(data::DataSet& DataSet);
+  void Q_Nota_SaidaUpdateError(data::DataSet& DataSet, const EDatabaseError& E, data::UpdateKind UpdateKind,
+                               data::UpdateAction& UpdateAction);
+
+  // --- numbering, called by the header when its category edit is left ---
+  // A document without fiscal validity: the category's species and series, the next number.
+  void ValidarCategoria_SemValidacao();
+  // A note with fiscal validity: species, series and number by the parameters, the NF-e number
+  // generator or the highest number used.
+  void ValidarCategoria_ComValidacao();
 
   // --- actions ---
   void B_NovoClick(TObject* Sender);
@@ -126,6 +147,19 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   void HabilitaMenusDetalhe(bool enabled);
   bool NotaTemRegistros(const char* sql);
   void AbreGerenciadorEDoc();
+  // Post checks that need more than a few lines, in the order the post runs them.
+  void VerificaPainelReferencia(data::DataSet& nota);
+  void VerificaPainelCupom(data::DataSet& nota);
+  void VerificaPedido(data::DataSet& nota);
+  void VerificaTitulosAoMudarTotal(data::DataSet& nota);
+  bool CategoriaPermitida(data::DataSet& nota);
+  // The header's page holding a panel, then the focus on `edit` when it can take it.
+  void MostraNoCabecalho(TControl* painel, TWinControl* edit);
+  // Q_Parametros on the list's company.
+  void ReabreParametros();
+
+  // Set while the post that marks a note printed by hand runs.
+  bool marcandoImpressa_ = false;
 
   TF_Nota_Avulsa_Detalhe* detalhe_ = nullptr;
   bool criouNotaFaturada_ = false;

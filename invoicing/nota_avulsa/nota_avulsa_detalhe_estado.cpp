@@ -1,14 +1,16 @@
-// The manual-invoice header: showing a note, the enabling that follows its state, the number
-// suggestion and saving.
-#include <cmath>
+// The manual-invoice header: showing a note, the enabling that follows its state and the
+// conditions of single controls, the number suggestion, saving and closing the form.
 #include <string>
 
 #include "frame/forms/habilita_controles.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
+#include "invoicing/nota_avulsa/nota_avulsa_numeracao.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 #include "platform/data/database.h"
+#include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
 
@@ -19,41 +21,30 @@ SELECT NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO, OBRIGATORIO_TITULO_RECEBER, N
   FROM korva_ven.CATEGORIA_PEDIDO
  WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO)";
 
-// The highest number of the company's species and series among its outbound notes and its own
-// inbound notes (returns 'D' and issued entries 'F').
-constexpr const char* kSqlMaiorNumero = R"(/*PRG #4486*/
-SELECT GREATEST(NVL((SELECT MAX(NOTA_SAIDA) FROM korva_mat.NOTA_SAIDA
-                      WHERE CODIGO_EMPRESA = :EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE), 0),
-                NVL((SELECT MAX(NOTA_ENTRADA) FROM korva_mat.NOTA_ENTRADA
-                      WHERE CODIGO_EMPRESA = :EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE
-                        AND ORIGEM IN ('D', 'F')), 0)) MAIOR
-  FROM DUAL)";
+constexpr const char* kObservacaoDiferido =
+    "ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00.";
 
 bool Fechada(const std::string& situacao) {
   return situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R";
 }
 
 int Inteiro(const Variant& valor) { return valor.IsNullOrEmpty() ? 0 : valor.AsInteger(); }
+std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
+
+void Habilita(std::initializer_list<TControl*> controles, bool enabled) {
+  for (TControl* controle : controles) controle->Enabled = enabled;
+}
+
+void Habilita(std::initializer_list<TMenuItem*> itens, bool enabled) {
+  for (TMenuItem* item : itens) item->Enabled = enabled;
+}
 
 }  // namespace
 
 bool TF_Nota_Avulsa_Detalhe::NumeracaoControlada() const {
   const bool controla = Q_Parametros.Active() && !Q_Parametros.IsEmpty() &&
-                        !Q_Parametros.FieldByName("CONTROLA_NUMERACAO_NOTA").IsNull() &&
-                        Q_Parametros.FieldByName("CONTROLA_NUMERACAO_NOTA").AsInteger() == 1;
+                        Inteiro(Q_Parametros.FieldByName("CONTROLA_NUMERACAO_NOTA").Value()) == 1;
   return controla || (utiliza_nfe == 1 && tipo_ambiente == 1);
-}
-
-void TF_Nota_Avulsa_Detalhe::ReabreItens() {
-  Q_Item_Servico.Close();
-  Q_Item_Servico.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(lista_.Q_Nota_Saida.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  Q_Item_Servico.Open();
-}
-
-void TF_Nota_Avulsa_Detalhe::ReabreParametros() {
-  Q_Parametros.Close();
-  Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(lista_.Q_Nota_Saida.FieldByName("CODIGO_EMPRESA").Value());
-  Q_Parametros.Open();
 }
 
 void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
@@ -65,11 +56,14 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
   tipo_ambiente =
       Inteiro(BuscaValor("korva_ven.parametros", "IDENTIFICACAO_AMBIENTE_NFE", "CODIGO_EMPRESA", "", empresaAtual));
 
-  data::Query& nota = lista_.Q_Nota_Saida;
+  data::Query& nota = Nota();
   MainTable = &nota;
   serie_inicial = nota.FieldByName("SERIE").AsString();
   especie_inicial = nota.FieldByName("ESPECIE").AsString();
   nota_inicial = nota.FieldByName("NOTA_SAIDA").AsFloat();
+  propriedadeHabilitada_ = false;
+  DBEdit13->Enabled = false;
+  SpeedButton1->Enabled = false;
 
   data::Query categoria("Data_Base");
   categoria.Name = "Q_CategoriaNota";
@@ -82,25 +76,25 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
   const bool transmitidaFora = Inteiro(daCategoria("NFE_TRANSMITIDA_FORA_SISTEMA")) == 1;
   if (transmitidaFora) b_conferir_nota->Enabled = true;
   Fechar1->Enabled = true;
-  pnlEmbarque->Visible = daCategoria("SUB_OPERACAO").IsNullOrEmpty() ? false : daCategoria("SUB_OPERACAO").AsString() == "EXP";
+  pnlEmbarque->Visible = Texto(daCategoria("SUB_OPERACAO")) == "EXP";
   vObrigatorioTituloReceber = Inteiro(daCategoria("OBRIGATORIO_TITULO_RECEBER"));
   NFE_transferencia_icms = Inteiro(daCategoria("NOTA_TRANSFERENCIA_ICMS"));
 
   PageControl1->SetActivePage(TabSheet1);
   ReabreItens();
   ReabreParametros();
+  ReabreModalidades();
 
   const std::string situacao = nota.FieldByName("SITUACAO").AsString();
   B_Cancela->Enabled = nota.FieldByName("SITUACAO_NOTA").AsString() != "C";
   B_Cancela->Visible = transmitidaFora && situacao == "I";
 
   if (NumeracaoControlada()) {
-    for (TControl* edit : std::initializer_list<TControl*>{DBEdit2, DBEditEspecie, DBEditSerie, DBEditChaveAcesso})
-      edit->Enabled = false;
+    Habilita({DBEdit2, DBEditEspecie, DBEditSerie, DBEditChaveAcesso}, false);
     DBEditChaveAcesso->Color = clBtnFace;
     if (DBEdit17->Enabled && DBEdit17->CanFocus()) DBEdit17->SetFocus();
   } else {
-    for (TControl* edit : std::initializer_list<TControl*>{DBEdit2, DBEditEspecie, DBEditSerie}) edit->Enabled = true;
+    Habilita({DBEdit2, DBEditEspecie, DBEditSerie}, true);
   }
 
   const bool selo = !Q_Parametros.IsEmpty() && Inteiro(Q_Parametros.FieldByName("UTILIZA_SELO_FISCAL").Value()) == 1;
@@ -115,17 +109,54 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
   DBCheckNotaManual->Left = complemento ? DBEditNumeroComplemento->Left + DBEditNumeroComplemento->Width + 8
                                         : LabelA->Left;
 
-  Q_Tributacao.Close();
-  Q_Tributacao.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  Q_Tributacao.Open();
+  ReabreTitulos();
+  ReabreTributacao();
   nota.FieldByName("PLACA_VEICULO").EditMask = "aaa 9a99;0;_";
-  const Variant calculo = ValorConfig("CALCULO_FATURAMENTO");
-  DBCheckNotaManual->Visible = !calculo.IsNullOrEmpty() && calculo.AsString() == "METODO_A";
+  const std::string calculo = Texto(ValorConfig("CALCULO_FATURAMENTO"));
+  DBCheckNotaManual->Visible = calculo == "METODO_A";
 
+  const Variant exibePedido =
+      BuscaValor("korva_ven.parametros", "EXIBIR_PEDIDO_NOTA_AVULSA", "CODIGO_EMPRESA", "", empresaAtual);
+  if (!exibePedido.IsNullOrEmpty() && (exibePedido.AsInteger() == 0 || exibePedido.AsInteger() == 1)) {
+    for (TControl* controle : std::initializer_list<TControl*>{LabelPedido, DBEditPedido, DBEditEmissaoPedido, b_pedido})
+      controle->Visible = exibePedido.AsInteger() == 1;
+  }
+  if (calculo == "METODO_E" && nota.State() == data::DataSetState::dsInsert)
+    nota.FieldByName("OBSERVACOES_ADICIONAIS").SetAsString(kObservacaoDiferido);
+
+  HabilitaClientePorTitulos();
+  ConfiguraPaineisCategoria();
+  HabilitaCupom();
   AtivaDesativaTela(!Fechada(situacao));
   valida_cfop = Inteiro(nota.FieldByName("VALIDA_CFOP").Value());
   DBEditDesconto->Enabled = false;
   LabelDesconto->Enabled = false;
+
+  ReabreDocumentos();
+  tbsContainer->TabVisible = CategoriaInformaOS(nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value());
+  ReabreContainers();
+}
+
+void TF_Nota_Avulsa_Detalhe::HabilitaCupom() {
+  cupomLiberado_ = true;
+  if (PainelCupomFiscal->Visible && Nota().State() == data::DataSetState::dsEdit) {
+    const Variant situacao = BuscaValor("korva_nfe.nota_fiscal", "SITUACAO", "ID_NOTA_FISCAL", "",
+                                        Nota().FieldByName("ID_NOTA_FISCAL").Value());
+    cupomLiberado_ = Texto(situacao) != "A";
+  }
+  CondicaoCupom();
+}
+
+void TF_Nota_Avulsa_Detalhe::CondicaoCupom() {
+  const bool liberado = PodeHabilitar() && cupomLiberado_;
+  for (TControl* controle : std::initializer_list<TControl*>{DBEdit26, b_ecf, DBEdit25, DBEditDataCupom}) {
+    controle->Enabled = liberado;
+    if (controle != b_ecf) controle->Color = liberado ? clWindow : clMenu;
+  }
+}
+
+bool TF_Nota_Avulsa_Detalhe::PodeHabilitar() const {
+  return !RestricaoTransferencia && b_conferir_nota->Caption != "&Reabrir";
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
@@ -136,11 +167,51 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
   if (RestricaoTransferencia) return;
   HabilitaControles(*Panel1, Status);
   HabilitaControles(*PageControl1, Status);
+  Habilita({DBGridContainer, b_ModificaContainer, b_ExcluiContainer}, Status);
+  AplicaCondicoes();
+}
+
+void TF_Nota_Avulsa_Detalhe::AplicaCondicoes() {
+  CondicaoItens();
+  CondicaoTitulos();
+  CondicaoContainers();
+  CondicaoTributacao();
+  CondicaoPropriedade();
+  CondicaoCupom();
+}
+
+void TF_Nota_Avulsa_Detalhe::CondicaoItens() {
+  if (RestricaoTransferencia) return;
+  const bool aberta = PodeHabilitar();
+  const bool temItens = Q_Item_Servico.Active() && !Q_Item_Servico.IsEmpty();
+  Habilita({DBEdit17, b_categoria}, aberta && !temItens);
+  Habilita({b_modifica_item, b_exclui_item}, aberta && temItens);
+  Habilita({Modifica1, Exclui1}, aberta && temItens);
+}
+
+void TF_Nota_Avulsa_Detalhe::CondicaoTitulos() {
+  if (RestricaoTransferencia) return;
+  const bool aberta = PodeHabilitar();
+  const bool temTitulos = Q_Titulo_Receber.Active() && !Q_Titulo_Receber.IsEmpty();
+  Habilita({DBEdit1, b_cliente}, aberta && !temTitulos);
+  Habilita({b_modifica_titulo, b_exclui_titulo}, aberta && temTitulos);
+  Habilita({Modifica2, Exclui2}, aberta && temTitulos);
+}
+
+void TF_Nota_Avulsa_Detalhe::CondicaoContainers() {
+  if (RestricaoTransferencia) return;
+  const bool temContainers = Q_Container.Active() && !Q_Container.IsEmpty();
+  Habilita({b_ModificaContainer, b_ExcluiContainer}, PodeHabilitar() && temContainers);
+}
+
+void TF_Nota_Avulsa_Detalhe::CondicaoPropriedade() {
+  if (RestricaoTransferencia) return;
+  Habilita({DBEdit13, SpeedButton1}, PodeHabilitar() && propriedadeHabilitada_);
 }
 
 void TF_Nota_Avulsa_Detalhe::SugereNumeroNota() {
-  data::Query& nota = lista_.Q_Nota_Saida;
-  if (nota.State() != data::DataSetState::dsEdit && nota.State() != data::DataSetState::dsInsert) return;
+  data::Query& nota = Nota();
+  if (!Editando()) return;
   if (Q_Parametros.IsEmpty() || Inteiro(Q_Parametros.FieldByName("CONTROLA_NUMERACAO_NOTA").Value()) != 1) return;
   const std::string serie = nota.FieldByName("SERIE").AsString();
   const std::string especie = nota.FieldByName("ESPECIE").AsString();
@@ -148,17 +219,9 @@ void TF_Nota_Avulsa_Detalhe::SugereNumeroNota() {
     nota.FieldByName("NOTA_SAIDA").SetAsFloat(nota_inicial);
     return;
   }
-  data::Query maior("Data_Base");
-  maior.Name = "Q_MaiorNumero";
-  maior.SQL.SetText(kSqlMaiorNumero);
-  maior.ParamByName("EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-  maior.ParamByName("ESPECIE").SetAsString(especie);
-  maior.ParamByName("SERIE").SetAsString(serie);
-  maior.Open();
-  double proximo = maior.Fields(0).AsFloat() + 1;
-  // Numbers ending in six zeros are skipped.
-  if (proximo >= 1e6 && std::fmod(proximo, 1e6) == 0) proximo += 1;
-  nota.FieldByName("NOTA_SAIDA").SetAsFloat(proximo);
+  FiltroNumeroNota filtro{especie, serie, especie, serie};
+  filtro.especieIgnoraCaixa = false;
+  nota.FieldByName("NOTA_SAIDA").SetAsFloat(PulaMilhao(ProximoNumeroNota(nota.FieldByName("CODIGO_EMPRESA").Value(), filtro)));
 }
 
 // A failed save: nothing of it stays in the database and the user goes on typing.
@@ -185,6 +248,40 @@ void TF_Nota_Avulsa_Detalhe::B_GravaClick(TObject* /*Sender*/) {
   }
   MainTable->CommitUpdates();
   Close();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_NovoClick(TObject* Sender) {
+  TF_DetailGrid2::B_NovoClick(Sender);
+  DBEdit1->Enabled = true;
+}
+
+void TF_Nota_Avulsa_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
+  data::Query& nota = Nota();
+  const Variant chave = nota.Active() && !nota.IsEmpty() ? ChaveNota() : Variant::Null();
+  TF_DetailGrid2::FormClose(Sender, Action);
+  if (Action == caNone) return;
+  // Only a stored note is offered receivables: a new note given up has none to receive.
+  const bool gravada = !chave.IsNullOrEmpty() && nota.Active() && nota.State() == data::DataSetState::dsBrowse &&
+                       !nota.IsEmpty() && Texto(ChaveNota()) == Texto(chave) &&
+                       !BuscaValor("korva_mat.nota_saida", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "", chave)
+                            .IsNullOrEmpty();
+  if (gravada && vObrigatorioTituloReceber != 2 && !Trim(nota.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString()).empty() &&
+      !nota.FieldByName("ID_ESPECIE_COBRANCA").IsNull()) {
+    const double vinculos =
+        BuscaValor("korva_fin.relacionamento_titulo_receber", "COUNT(1)", "SEQUENCIAL_NOTA_SAIDA", "", chave).AsDouble();
+    if (vinculos == 0 && MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?",
+                                    mtConfirmation, mbYesNo) == mrYes)
+      GeraTitulos();
+  }
+  // Nothing is left to save here: the base asked about any change.
+  if (Editando()) nota.Cancel();
+  nota.Close();
+  nota.Open();
+}
+
+void TF_Nota_Avulsa_Detalhe::GeraTitulos() {
+  Q_Gera_Titulo.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(ChaveNota());
+  Q_Gera_Titulo.ExecSQL();
 }
 
 }  // namespace korva::invoicing

@@ -137,4 +137,31 @@ SELECT COUNT(1)
  INNER JOIN korva_fin.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
  WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)";
 
+// The sales parameters of a company.
+inline constexpr const char* kSqlParametrosEmpresa = R"(/*PRG #4486*/
+SELECT * FROM korva_ven.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+// The client's latest block entry: among the rows of the latest date, the highest id.
+inline constexpr const char* kSqlVerificaCliente = R"(/*PRG #4486*/
+SELECT H.TIPO
+  FROM korva_fin.HISTORICO_BLOQUEIO_CLIENTE H
+ WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND H.DATA = (SELECT MAX(H2.DATA) FROM korva_fin.HISTORICO_BLOQUEIO_CLIENTE H2
+                  WHERE H2.CODIGO_CLIENTE = H.CODIGO_CLIENTE)
+ ORDER BY H.ID_HISTORICO_BLOQUEIO DESC)";
+
+// The category's own-series settings together with one number of the NF-e generator: by the
+// company and the kind of note, or in the category's own series.
+inline constexpr const char* kSqlNumeroNFe = R"(/*PRG #4486*/
+SELECT CASE WHEN NVL(C.UTILIZA_SERIE_ESPECIFICA, 0) = 0
+            THEN korva_mat.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO)
+            ELSE korva_mat.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO, C.SERIE_ESPECIFICA, C.ESPECIE_ESPECIFICA)
+       END NUMERO_NOTA,
+       C.UTILIZA_SERIE_ESPECIFICA, C.SERIE_ESPECIFICA, C.ESPECIE_ESPECIFICA
+  FROM korva_ven.CATEGORIA_PEDIDO C
+ WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO)";
+
+inline constexpr const char* kSqlBuscaNumeroAtual = R"(/*PRG #4486*/
+SELECT NOTA_SAIDA FROM korva_mat.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)";
+
 }  // namespace korva::invoicing

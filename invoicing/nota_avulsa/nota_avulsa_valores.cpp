@@ -29,6 +29,7 @@ SELECT NVL(SUM(VALOR), 0) FROM korva_mat.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NO
 
 void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   data::Query& nota = lista_.Q_Nota_Saida;
+  if (!Editando()) nota.Edit();
   data::Query descontos("Data_Base");
   descontos.Name = "Q_DescontosNota";
   descontos.SQL.SetText(kSqlDescontosNota);

@@ -6,10 +6,12 @@
 //   warnings, F closed, O awaiting analysis, L analysed. An unknown
 //   code comes back unchanged with no colour.
 // korva_fis.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(p_sequencial_nota_saida): replaces
-//   the generated tax lines of a manual invoice by one ICMS line (tax type 1) per ICMS rate of
-//   its lines: base = the sum of the lines' values at that rate, tax = base x rate / 100
-//   rounded to the cent. A note without lines gets no tax line.
+//   the generated tax lines (ORIGEM 'A') of a manual invoice by one taxed ICMS line (tax type 1,
+//   taxation type 1) per CFOP and ICMS rate of its lines: base = the sum of the lines' values,
+//   tax = base x rate / 100 rounded to the cent. Lines typed by hand stay. A note without lines
+//   gets no generated line.
 #include <string>
+#include <vector>
 
 #include "platform/sql/server_objects.h"
 #include "server/packages/server_packages.h"
@@ -45,16 +47,25 @@ void DescricaoSituacaoTelas(sql::Connection&, std::vector<Variant>& args) {
 
 void GeraTributacaoNotaAvulsa(sql::Connection& connection, std::vector<Variant>& args) {
   const Variant nota = args.at(0);
-  connection.Execute("DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}});
-  connection.Execute(
-      "INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
-      "codigo_tipo_imposto, base_calculo, aliquota, imposto_debitado) "
-      "SELECT (SELECT NVL(MAX(sequencial_tributacao_saida), 0) FROM korva_fis.tributacao_saida) + ROWNUM, "
-      "       :nota, 1, base, aliquota, ROUND(base * aliquota / 100, 2) "
-      "  FROM (SELECT NVL(icms, 0) aliquota, SUM(NVL(valor_total, 0)) base "
-      "          FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota "
-      "         GROUP BY NVL(icms, 0))",
-      {{"NOTA", nota}});
+  connection.Execute("DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = :nota AND origem = 'A'",
+                     {{"NOTA", nota}});
+  auto grupos = connection.Prepare(
+      "SELECT codigo_natureza_operacao, NVL(icms, 0), SUM(NVL(valor_total, 0)) "
+      "  FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota "
+      " GROUP BY codigo_natureza_operacao, NVL(icms, 0) ORDER BY 1, 2");
+  grupos->Bind("NOTA", nota);
+  std::vector<std::vector<Variant>> linhas;
+  while (grupos->Step()) linhas.push_back({grupos->Value(0), grupos->Value(1), grupos->Value(2)});
+  grupos.reset();
+  for (const std::vector<Variant>& linha : linhas) {
+    connection.Execute(
+        "INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
+        "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, "
+        "imposto_debitado, origem) "
+        "VALUES (korva_fis.sq_tributacao_saida.NEXTVAL, :nota, :cfop, 1, 1, :base, :aliquota, "
+        "ROUND(:base * :aliquota / 100, 2), 'A')",
+        {{"NOTA", nota}, {"CFOP", linha[0]}, {"BASE", linha[2]}, {"ALIQUOTA", linha[1]}});
+  }
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 //   denegar_nfe_facade(p_id_nota): the note becomes denied (situacao 'G').
 //   cancelar_nfe(id, reimprime, justificativa, data, motivo, id_recepcao_fisica,
 //     sequencia_pedido_destino): records the cancellation's reasons on the note and the user
-//     named by korva.pkg_korva.set_usuario; calling it again for a cancelled note only writes
-//     the same values again.
+//     named by korva.pkg_korva.set_usuario; the outbound notes of the electronic note become
+//     cancelled (situacao 'C' with the date and user). An electronic note the document service is
+//     not processing (situacao other than 'P': one transmitted outside the system) becomes 'C'
+//     with the date too; one in processing keeps its state for the manager, which records the
+//     service's answer. Calling it again for a cancelled note only writes the same values again.
 // korva_nfe.descricao_forma_emissao(code): the name of an NF-e emission form.
 // korva.pkg_korva.set_usuario(user): names the acting user for auditing (kept in the session).
 #include <sqlite3.h>
@@ -103,6 +106,14 @@ void CancelarNfe(sql::Connection& connection, std::vector<Variant>& args) {
        {"PEDIDO", args.at(6)},
        {"USUARIO", UsuarioSessao(connection)},
        {"ID", args.at(0)}});
+  connection.Execute(
+      "UPDATE korva_nfe.nota_fiscal SET situacao = 'C', data_cancelamento = NVL(:data, SYSDATE) "
+      "WHERE id_nota_fiscal = :id AND NVL(situacao, '-') <> 'P'",
+      {{"DATA", args.at(3)}, {"ID", args.at(0)}});
+  connection.Execute(
+      "UPDATE korva_mat.nota_saida SET situacao = 'C', data_cancelamento = NVL(:data, SYSDATE), "
+      "usuario_cancelamento = NVL(:usuario, usuario_cancelamento) WHERE id_nota_fiscal = :id",
+      {{"DATA", args.at(3)}, {"USUARIO", UsuarioSessao(connection)}, {"ID", args.at(0)}});
 }
 
 void SetUsuario(sql::Connection& connection, std::vector<Variant>& args) {

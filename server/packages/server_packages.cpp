@@ -26,6 +26,7 @@ void RegisterServerPackages() {
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();
     RegisterItemNotaServicoFunctions();
+    RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();

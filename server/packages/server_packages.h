@@ -56,6 +56,10 @@ void RegisterNotaAvulsaPackages();
 // and korva_mat.pkg_nota_saida.saldo_produto_ns_exp_lote: the fuel, IPI-base and lot-balance answers
 // the manual-invoice item form reads.
 void RegisterItemNotaServicoFunctions();
+// korva_mat.gerar_numero_nfe, the validation and receivables of a manual invoice
+// (korva_mat.pkg_nota_saida) and the spreading of its freight and discounts over its lines
+// (korva_mat.pkg_item_nota_servico).
+void RegisterPkgNotaAvulsa();
 // korva_fin.valor_indice, korva_fin.descricao_titulo and korva_fin.pkg_titulo_pagar (open, updated
 // and paid values of a payable); declares the schema korva_acad.
 void RegisterPkgTituloPagar();

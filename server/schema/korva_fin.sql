@@ -919,6 +919,17 @@ CREATE TABLE korva_fin.instrucao_titulo (
   complemento               VARCHAR2(100)
 );
 
+-- A point of sale's model, serial number and company.
+ALTER TABLE korva_fin.pdv ADD (
+  modelo         VARCHAR2(40),
+  numero_serie   VARCHAR2(40),
+  codigo_empresa NUMBER(6)
+);
+
+-- Where a receivable's collection instruction came from: 'M' typed by a clerk, 'A' written
+-- automatically with the receivable.
+ALTER TABLE korva_fin.instrucao_titulo ADD origem VARCHAR2(1);
+
 CREATE TABLE korva_fin.instrucao_banco (
   codigo_instrucao NUMBER(10) NOT NULL,
   codigo_banco     NUMBER(5) NOT NULL,

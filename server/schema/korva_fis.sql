@@ -157,6 +157,14 @@ CREATE TABLE korva_fis.tipo_imposto (
   CONSTRAINT pk_tipo_imposto PRIMARY KEY (codigo_tipo_imposto)
 );
 
+-- Manual invoices' tax lines: 'A' marks a line the server generated from the note's lines; hand
+-- entered lines leave it null. Keys of hand-entered lines come from sq_tributacao_saida.
+ALTER TABLE korva_fis.tributacao_saida ADD origem VARCHAR2(1);
+CREATE SEQUENCE korva_fis.sq_tributacao_saida START WITH 1000 INCREMENT BY 1 NOCACHE;
+
+-- Tax kinds charged on outbound notes (saida 1).
+ALTER TABLE korva_fis.tipo_imposto ADD saida NUMBER(1);
+
 -- Document models by name, and the company's deductions of ICMS and FECP from the PIS and
 -- COFINS bases of its inbound invoices (1 deducts).
 ALTER TABLE korva_fis.modelo_documento_efd ADD descricao VARCHAR2(100);

@@ -789,6 +789,24 @@ CREATE TABLE korva_mat.material (
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 
+-- Keys of the containers of manual invoices and of manual-invoice lines.
+CREATE SEQUENCE korva_mat.sq_nota_saida_ordem_servico START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_mat.sq_item_nota_servico START WITH 1000 INCREMENT BY 1 NOCACHE;
+
+-- A manual-invoice line's share of the note's freight and of its header discounts, as the
+-- server spreads them.
+ALTER TABLE korva_mat.item_nota_servico ADD (
+  valor_frete   NUMBER(15,2),
+  desconto_nota NUMBER(15,2)
+);
+
+-- Fuel CFOPs (cfop_combustivel 1) and the ANP product of a fuel material.
+ALTER TABLE korva_mat.natureza_operacao ADD cfop_combustivel NUMBER(1);
+ALTER TABLE korva_mat.material ADD (
+  codigo_produto_anp    VARCHAR2(20),
+  descricao_produto_anp VARCHAR2(200)
+);
+
 -- Mappings the XML import learns: a supplier's product code to an own material, and per entry
 -- category the supplier's CFOP and tax situations to own ones, plus the own product and taxes of
 -- a CT-e's freight line.

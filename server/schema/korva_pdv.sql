@@ -12,3 +12,30 @@ CREATE TABLE korva_pdv.vigencia_nota_tecnica (
   ambiente       VARCHAR2(1) NOT NULL,
   data_vigencia  DATE NOT NULL
 );
+
+-- Points of sale, the companies that run them, and their coupons (SITUACAO 'A' authorised;
+-- the document model "65" NFC-e, "59" CF-e-SAT, "2D" printer coupon).
+CREATE TABLE korva_pdv.pdv (
+  sequencial_pdv NUMBER(10) NOT NULL,
+  codigo_empresa NUMBER(6),
+  CONSTRAINT pk_pdv PRIMARY KEY (sequencial_pdv)
+);
+CREATE TABLE korva_pdv.parametro_empresa (
+  codigo_empresa NUMBER(6) NOT NULL,
+  CONSTRAINT pk_parametro_empresa PRIMARY KEY (codigo_empresa)
+);
+CREATE TABLE korva_pdv.cupom (
+  id_cupom         NUMBER(10) NOT NULL,
+  sequencial_pdv   NUMBER(10),
+  codigo_empresa   NUMBER(6),
+  especie          VARCHAR2(5),
+  numero_documento NUMBER(10),
+  numero_cupom     NUMBER(10),
+  serie_nfe        VARCHAR2(3),
+  serie            VARCHAR2(3),
+  data_emissao     DATE,
+  valor_liquido    NUMBER(15,2),
+  situacao         VARCHAR2(1),
+  modelo_documento VARCHAR2(2),
+  CONSTRAINT pk_cupom PRIMARY KEY (id_cupom)
+);

@@ -65,6 +65,14 @@ CREATE TABLE korva_pec.propriedade_rural (
   CONSTRAINT pk_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );
 
+-- The entity (producer) a rural property belongs to, and the plate's state and remarks of a
+-- weighing.
+ALTER TABLE korva_pec.propriedade_rural ADD id_entidade NUMBER(10);
+ALTER TABLE korva_pec.pesagem ADD (
+  uf_placa   VARCHAR2(2),
+  observacao VARCHAR2(400)
+);
+
 -- The city of a rural property (korva_fin.cidade), whose state a return note takes first.
 ALTER TABLE korva_pec.propriedade_rural ADD id_cidade NUMBER(10);
 

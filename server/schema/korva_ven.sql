@@ -780,6 +780,42 @@ CREATE TABLE korva_ven.relacionamento_entidade (
   CONSTRAINT pk_relacionamento_entidade PRIMARY KEY (id_relacionamento_entidade)
 );
 
+-- Order categories of manual invoices: a series of their own (utiliza_serie_especifica 1 with
+-- serie_especifica and especie_especifica), whether manual invoices may use them
+-- (permite_nota_avulsa 1), whether the note refers to a fiscal coupon or to other electronic
+-- documents, and whether it carries third parties' service orders and containers.
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  utiliza_serie_especifica  NUMBER(1),
+  serie_especifica          VARCHAR2(3),
+  especie_especifica        VARCHAR2(5),
+  permite_nota_avulsa       NUMBER(1),
+  cupom_fiscal_referenciado NUMBER(1),
+  informar_ref_nfe          NUMBER(1),
+  informar_os_terceiro      NUMBER(1)
+);
+
+-- Species and series of the company's electronic service notes, and whether the manual invoice
+-- shows its order (1 shows, 0 hides).
+ALTER TABLE korva_ven.parametros ADD (
+  especie_nfse               VARCHAR2(5),
+  serie_nfse                 VARCHAR2(3),
+  exibir_pedido_nota_avulsa  NUMBER(1)
+);
+
+-- The entity a relationship belongs to (rural producers are entities related with type 5 or 9).
+ALTER TABLE korva_ven.relacionamento_entidade ADD id_entidade NUMBER(10);
+
+-- Entities as the search dialogs list them: every entity with its name.
+CREATE VIEW korva_ven.v_entidade AS
+  SELECT id_entidade, razao_social nome, ativa FROM korva_ven.entidade;
+
+-- Rural properties with their producer's entity, state registration and address, as the manual
+-- invoice's search lists them.
+CREATE OR REPLACE VIEW korva_ven.v_propriedade_rural AS
+  SELECT id_propriedade_rural, nome descricao, nome, inscricao_produtor inscricao,
+         endereco || ' ' || numero endereco, id_entidade
+    FROM korva_pec.propriedade_rural;
+
 -- Order categories of manual invoices: electronic service notes, items entered by their total
 -- value (the unit price follows), fixed-asset movement and its operation ('B' write-off,
 -- 'T' transfer, other: location).

@@ -141,11 +141,12 @@ class BlockParser {
       parser_.ExpectSymbol(";");
       return statement;
     }
-    // LOCK TABLE name IN mode MODE [NOWAIT]: does nothing here, as the statement does outside a
-    // block (the session's own transaction is what serialises writers on SQLite).
+    // LOCK TABLE name [, name ...] IN mode MODE [NOWAIT]: does nothing here, as the statement
+    // does outside a block (the session's own transaction is what serialises writers on SQLite).
     if (parser_.AcceptWord("LOCK")) {
       parser_.ExpectWord("TABLE");
       parser_.ParseName();
+      while (parser_.AcceptSymbol(",")) parser_.ParseName();
       parser_.ExpectWord("IN");
       while (!parser_.AtEnd() && !parser_.IsWord("MODE")) parser_.Next();
       parser_.ExpectWord("MODE");

@@ -129,6 +129,22 @@ TEST_F(SearchDialogTest, SearchingTwiceReplacesTheConditionAndKeepsATitleSort) {
   EXPECT_EQ(dialog->Open(kClientes, 1, 3, 1, pgWordSearch), Variant(3));
 }
 
+TEST_F(SearchDialogTest, CallersValuesStayBoundThroughEverySearch) {
+  auto dialog = CreateForm<TF_PesquisaGlobal2>();
+  driver_.OnShowModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+    EXPECT_EQ(Codes(f.Query), (std::vector<int>{1, 3}));
+    f.TypeText(f.Word_Search, "carla");
+    f.ComboBox1->SelectText("NOME");
+    f.RadioMaiuscula->SetChecked(true);
+    f.B_Pesquisa->Click();
+    EXPECT_EQ(Codes(f.Query), (std::vector<int>{3}));
+    f.B_OK->Click();
+  });
+  EXPECT_EQ(dialog->Open("select codigo, nome from cliente_teste where cidade = :CIDADE", {{"CIDADE", Variant("Lages")}},
+                         1, 2, 1, pgWordSearch),
+            Variant(3));
+}
+
 TEST_F(SearchDialogTest, SingleStyleShowsTheRowsWithoutThePanel) {
   auto dialog = CreateForm<TF_PesquisaGlobal2>();
   driver_.OnShowModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {

@@ -39,10 +39,10 @@ TEST_F(NotaAvulsaAcoesTest, NotaEmitidaAbreOCabecalhoSoParaVer) {
     mostrado = true;
     EXPECT_EQ(d.MainTable->State(), data::DataSetState::dsBrowse);
     EXPECT_TRUE(d.DBEdit2->ReadOnly);
-    EXPECT_TRUE(d.DBEditTransportadora->ReadOnly);
+    EXPECT_TRUE(d.DBEdit11->ReadOnly);
     EXPECT_FALSE(d.DBMemo1->Enabled);
     EXPECT_FALSE(d.B_Grava->Enabled);
-    EXPECT_FALSE(d.B_PesquisaTransportadora->Enabled);
+    EXPECT_FALSE(d.b_transportadora->Enabled);
     EXPECT_TRUE(d.B_Sair->Enabled);
     EXPECT_EQ(MenusHabilitados(d), 0);
     d.B_Sair->Click();
@@ -59,16 +59,16 @@ TEST_F(NotaAvulsaAcoesTest, NotaComUmaTransferenciaSoMudaNumeroObservacoesETrans
   Mostra();
   driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
     EXPECT_EQ(d.MainTable->State(), data::DataSetState::dsEdit);
-    EXPECT_TRUE(d.DBEditCliente->ReadOnly);
+    EXPECT_TRUE(d.DBEdit1->ReadOnly);
     EXPECT_TRUE(d.DBEdit17->ReadOnly);
     EXPECT_FALSE(d.DBCheckNotaManual->Enabled);
     EXPECT_FALSE(d.DBEdit2->ReadOnly);
     EXPECT_TRUE(d.DBMemo1->Enabled);
     EXPECT_TRUE(d.DBMemo2->Enabled);
-    for (TDBEdit* edit : {d.DBEditTransportadora, d.DBEditEspecieVolumes, d.DBEditQuantidadeVolumes,
+    for (TDBEdit* edit : {d.DBEdit11, d.DBEditEspecieVolumes, d.DBEditQuantidadeVolumes,
                           d.DBEditPesoLiquido, d.DBEditPesoBruto, d.DBEditPlaca, d.DBEditUFPlaca})
       EXPECT_FALSE(edit->ReadOnly) << edit->Name();
-    EXPECT_TRUE(d.B_PesquisaTransportadora->Enabled);
+    EXPECT_TRUE(d.b_transportadora->Enabled);
     EXPECT_FALSE(d.B_Novo->Enabled);
     EXPECT_TRUE(d.B_Grava->Enabled);
     EXPECT_EQ(MenusHabilitados(d), 1);
@@ -90,10 +90,13 @@ TEST_F(NotaAvulsaAcoesTest, NotaComDuasTransferenciasAbreToda) {
   Transferencias(1, 2);
   Mostra();
   driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
-    EXPECT_FALSE(d.DBEditCliente->ReadOnly);
+    EXPECT_FALSE(d.DBEdit1->ReadOnly);
     EXPECT_TRUE(d.DBCheckNotaManual->Enabled);
     EXPECT_TRUE(d.B_Novo->Enabled);
-    EXPECT_EQ(MenusHabilitados(d), 14);
+    // Modify and delete of the lines and of the receivables wait for a line and a receivable.
+    EXPECT_EQ(MenusHabilitados(d), 10);
+    EXPECT_FALSE(d.Modifica1->Enabled);
+    EXPECT_FALSE(d.Exclui2->Enabled);
     d.B_Sair->Click();
   });
 
@@ -135,8 +138,9 @@ TEST_F(NotaAvulsaAcoesTest, NovaNotaAbreOCabecalhoInserindoComTudoHabilitado) {
   Mostra();
   driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
     EXPECT_EQ(d.MainTable->State(), data::DataSetState::dsInsert);
-    EXPECT_FALSE(d.DBEditCliente->ReadOnly);
-    EXPECT_EQ(MenusHabilitados(d), 14);
+    EXPECT_FALSE(d.DBEdit1->ReadOnly);
+    EXPECT_EQ(MenusHabilitados(d), 10);
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
     d.B_Sair->Click();
   });
 
@@ -284,8 +288,10 @@ TEST_F(NotaAvulsaAcoesTest, FecharNaoMexeEmNotaComTributacaoOuDeOutroPais) {
   for (int nota : {1, 2})
     Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
             "valor_total, icms) VALUES (" + std::to_string(nota) + ", " + std::to_string(nota) + ", 100, 12)");
-  Execute("INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, base_calculo) "
-          "VALUES (9, 2, 1)");
+  Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (5101, 'Venda', 'S')");
+  Execute("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao) VALUES (1, 'ICMS')");
+  Execute("INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
+          "codigo_natureza_operacao, codigo_tipo_imposto, base_calculo) VALUES (9, 2, 5101, 1, 1)");
   Mostra();
   form_->B_Sair->Click();  // company 1: note 2 already has its tax line
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fis.tributacao_saida"), 1);

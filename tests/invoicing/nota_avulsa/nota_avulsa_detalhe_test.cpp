@@ -47,7 +47,7 @@ TEST_F(NotaAvulsaDetalheTest, NotaAbertaDeixaDigitarEFechadaSoMostra) {
   NoCabecalho([](TF_Nota_Avulsa_Detalhe& d) {
     EXPECT_EQ(d.b_conferir_nota->Caption, "Fec&har");
     EXPECT_EQ(d.Fechar1->Caption, "Fecha&r");
-    EXPECT_FALSE(d.DBEditCliente->ReadOnly);
+    EXPECT_FALSE(d.DBEdit1->ReadOnly);
     EXPECT_TRUE(d.DBMemo1->Enabled);
     EXPECT_FALSE(d.DBEditDesconto->Enabled) << "the discount is the computed sum";
   });
@@ -56,7 +56,7 @@ TEST_F(NotaAvulsaDetalheTest, NotaAbertaDeixaDigitarEFechadaSoMostra) {
     EXPECT_EQ(d.b_conferir_nota->Caption, "&Reabrir");
     EXPECT_EQ(d.b_conferir_nota->Hint, "Reabri a Nota Fiscal");
     EXPECT_EQ(d.Fechar1->Caption, "&Reabrir");
-    EXPECT_TRUE(d.DBEditCliente->ReadOnly);
+    EXPECT_TRUE(d.DBEdit1->ReadOnly);
     EXPECT_TRUE(d.DBEditPlaca->ReadOnly);
     EXPECT_FALSE(d.DBMemo1->Enabled);
     EXPECT_FALSE(d.DBCheckNotaManual->Enabled);
@@ -72,7 +72,7 @@ TEST_F(NotaAvulsaDetalheTest, NotaDeTransferenciaFechadaGuardaARestricaoDaLista)
     EXPECT_EQ(d.b_conferir_nota->Caption, "&Reabrir");
     EXPECT_TRUE(d.DBMemo1->Enabled);
     EXPECT_FALSE(d.DBEditPlaca->ReadOnly);
-    EXPECT_TRUE(d.DBEditCliente->ReadOnly);
+    EXPECT_TRUE(d.DBEdit1->ReadOnly);
   });
 }
 

@@ -21,7 +21,11 @@ NotaAvulsaFixture::NotaAvulsaFixture() {
   Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 2)");
   Execute("BEGIN korva.pkg_korva.set_empresa(1); END;");
   Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
-  Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, uf) VALUES (10, 'Açougue Central', 'MG')");
+  Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (10, 'Açougue Central', 1)");
+  Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, uf, id_entidade) "
+          "VALUES (10, 'Açougue Central', 'MG', 10)");
+  Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, ativa, "
+          "permite_nota_avulsa) VALUES (1, 'Venda avulsa', 'V', 1, 1)");
   form_ = CreateForm<invoicing::TF_Nota_Avulsa>();
   invoicing::F_Nota_Avulsa = form_.get();
 }
@@ -37,10 +41,11 @@ void NotaAvulsaFixture::Nota(const NotaAvulsaTeste& n) {
   auto numero = [](int value) { return value == 0 ? std::string("NULL") : std::to_string(value); };
   const std::string chave = std::to_string(n.nota);
   Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, "
-          "origem, situacao, data_emissao, especie, serie, codigo_cliente, codigo_indice, id_nota_fiscal, nota_manual, "
-          "sequencial_categoria_pedido, valor_total) VALUES (" +
+          "origem, situacao, data_emissao, data_saida, total_produtos, especie, serie, codigo_cliente, codigo_indice, "
+          "id_nota_fiscal, nota_manual, sequencial_categoria_pedido, valor_total) VALUES (" +
           chave + ", " + chave + ", " + std::to_string(n.empresa) + ", 'M', " + texto(n.situacao) +
-          ", TRUNC(SYSDATE) - " + std::to_string(n.diasAtras) + ", " + texto(n.especie) + ", '1', 10, 1, " +
+          ", TRUNC(SYSDATE) - " + std::to_string(n.diasAtras) + ", TRUNC(SYSDATE) - " + std::to_string(n.diasAtras) +
+          ", 0, " + texto(n.especie) + ", '1', 10, 1, " +
           numero(n.idNotaFiscal) + ", " + std::to_string(n.notaManual) + ", " + numero(n.categoria) + ", 1234.5)");
 }
 

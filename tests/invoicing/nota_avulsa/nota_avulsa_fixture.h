@@ -1,7 +1,8 @@
 #pragma once
 // A database with two companies the user may work for (1 in Brazil, 2 abroad) and one he may
-// not (3), the currency index every manual invoice carries, and the manual-invoice list created
-// as the export creates it, with the server clock fixed on Wednesday 18/03/2026 10:00.
+// not (3), the currency index every manual invoice carries, an active customer (10), a sales
+// category manual invoices may use (1), and the manual-invoice list created as the export
+// creates it, with the server clock fixed on Wednesday 18/03/2026 10:00.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +23,7 @@ struct NotaAvulsaTeste {
   std::string especie = "NFe";
   int idNotaFiscal = 0;         // 0: no electronic note
   int notaManual = 0;
-  int categoria = 0;            // 0: none
+  int categoria = 1;            // 0: none
 };
 
 class NotaAvulsaFixture : public ::testing::Test {

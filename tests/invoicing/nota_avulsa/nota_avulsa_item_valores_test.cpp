@@ -46,7 +46,9 @@ TEST_F(NotaAvulsaItemTest, DescontoPercentualSobreOBrutoENotaDeCupomMantemOBruto
 }
 
 TEST_F(NotaAvulsaItemTest, GravarGuardaOsValoresDerivadosEOsPadroesDasMarcas) {
-  NotaComItem({.quantidade = 2, .unitario = 100, .icms = 18}, "total_produtos = 200");
+  // The IPI and PIS/COFINS situations a stored line must carry.
+  NotaComItem({.quantidade = 2, .unitario = 100, .icms = 18}, "total_produtos = 200",
+              "situacao_tributaria_ipi = '050', situacao_tributaria_pis = '01', situacao_tributaria_cofins = '01'");
   driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
     driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       Digita(i, i.DBEdit2, "3", i.DBEdit3);

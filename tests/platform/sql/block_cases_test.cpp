@@ -52,6 +52,13 @@ TEST_F(BlockTest, UpsertInsertsThenUpdates) {
   EXPECT_EQ(One("SELECT count(*) FROM korva_ven.cliente"), "3");
 }
 
+TEST_F(BlockTest, LockOfSeveralTablesIsAccepted) {
+  db_->StartTransaction();
+  Run("begin lock table korva_ven.cliente, korva.clausula_in in exclusive mode; end;");
+  Run("BEGIN LOCK TABLE korva_ven.cliente IN SHARE MODE NOWAIT; END;");
+  db_->Commit();
+}
+
 TEST_F(BlockTest, CursorLoopOverClausulaIn) {
   ExecAll({"INSERT INTO korva.clausula_in VALUES ('K', 1)", "INSERT INTO korva.clausula_in VALUES ('K', 2)",
            "INSERT INTO korva.clausula_in VALUES ('Z', 9)"});

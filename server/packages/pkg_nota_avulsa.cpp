@@ -1,0 +1,224 @@
+// Stand-ins of the server routines a manual invoice's header calls around its numbering, its
+// closing and its receivables.
+//
+// korva_mat.gerar_numero_nfe(p_codigo_empresa, p_tipo [, p_serie, p_especie]): the next NF-e
+//   number of the company for a kind of note: 'NS' outbound notes in the series of the sales
+//   parameters (SERIE), 'NSP' rural-producer notes (SERIE_NFE_SAI_PRODUTOR_RURAL), 'NFS'
+//   electronic service notes (SERIE_NFSE); with a series (and species) given, that series. It is
+//   1 + the highest number already used in that series by the company's outbound notes and
+//   electronic notes. Evaluating it consumes nothing: the number is taken when a note is stored
+//   with it.
+// korva_mat.pkg_nota_saida.validar_nota_avulsa(p_sequencial_nota_saida): rewrites the note's
+//   korva_mat.nota_saida_divergencia rows: a note without lines; a products total other than the
+//   sum of its lines' values (to the cent); a note without customer or supplier; lines of a goods
+//   note without CFOP, one row each. No row: the note may be issued.
+// korva_mat.pkg_nota_saida.gerar_titulo_nota_saida_avulsa(p_sequencial_nota_saida): creates the
+//   note's receivables from its payment condition, one per instalment of
+//   korva_ven.parcela_condicao (one due at emission when the condition has none), species 'DUP',
+//   the note total split evenly with the cents' remainder on the last, numbered
+//   "<note>/<instalment>", under the first active revenue commitment (a commitment
+//   of a group of type 'R'), each linked to the note in korva_fin.relacionamento_titulo_receber.
+//   A note without payment condition gets none.
+// korva_mat.pkg_item_nota_servico.rateio_valor_frete(p_sequencial_nota_saida): spreads the note's
+//   FRETE over its lines' VALOR_FRETE in proportion to their values, the remainder on the last.
+// korva_mat.pkg_item_nota_servico.rateio_valor_desconto(p_sequencial_nota_saida): spreads the sum
+//   of the note's korva_mat.nota_saida_desconto rows over its lines' DESCONTO_NOTA the same way.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+using sql::ParamDirection;
+
+Variant GerarNumeroNfe(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant empresa = Arg(args, 0);
+  const std::string tipo = Arg(args, 1).IsNullOrEmpty() ? "NS" : Arg(args, 1).AsString();
+  Variant serie = Arg(args, 2);
+  if (serie.IsNullOrEmpty()) {
+    const char* coluna = tipo == "NSP" ? "serie_nfe_sai_produtor_rural" : tipo == "NFS" ? "serie_nfse" : "serie";
+    serie = FirstValue(connection, std::string("SELECT ") + coluna + " FROM korva_ven.parametros WHERE codigo_empresa = :empresa",
+                       {{"EMPRESA", empresa}});
+  }
+  const double notas = Number(FirstValue(connection,
+                                         "SELECT NVL(MAX(nota_saida), 0) FROM korva_mat.nota_saida "
+                                         "WHERE codigo_empresa = :empresa AND NVL(serie, '-') = NVL(:serie, '-')",
+                                         {{"EMPRESA", empresa}, {"SERIE", serie}}));
+  const double eletronicas = Number(FirstValue(connection,
+                                               "SELECT NVL(MAX(numero_documento), 0) FROM korva_nfe.nota_fiscal "
+                                               "WHERE codigo_empresa = :empresa AND NVL(serie, '-') = NVL(:serie, '-')",
+                                               {{"EMPRESA", empresa}, {"SERIE", serie}}));
+  return Variant((notas > eletronicas ? notas : eletronicas) + 1);
+}
+
+void Divergencia(sql::Connection& connection, const Variant& nota, const std::string& descricao,
+                 const Variant& valorA = Variant::Null(), const Variant& valorB = Variant::Null()) {
+  connection.Execute(
+      "INSERT INTO korva_mat.nota_saida_divergencia (sequencial_nota_saida, descricao, valor_a, valor_b) "
+      "VALUES (:nota, :descricao, :a, :b)",
+      {{"NOTA", nota}, {"DESCRICAO", Variant(descricao)}, {"A", valorA}, {"B", valorB}});
+}
+
+std::string Dinheiro(double valor) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.2f", Round2(valor));
+  return texto;
+}
+
+void ValidarNotaAvulsa(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant nota = Arg(args, 0);
+  connection.Execute("DELETE FROM korva_mat.nota_saida_divergencia WHERE sequencial_nota_saida = :nota",
+                     {{"NOTA", nota}});
+  const double linhas = Number(FirstValue(
+      connection, "SELECT COUNT(*) FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}}));
+  if (linhas == 0) {
+    Divergencia(connection, nota, "A nota não possui itens.");
+  } else {
+    const double produtos = Number(FirstValue(
+        connection, "SELECT total_produtos FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}}));
+    const double soma = Number(FirstValue(
+        connection, "SELECT SUM(NVL(valor_total, 0)) FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota",
+        {{"NOTA", nota}}));
+    if (Round2(produtos) != Round2(soma))
+      Divergencia(connection, nota, "O total dos produtos da nota não confere com a soma dos itens.",
+                  Variant(Dinheiro(produtos)), Variant(Dinheiro(soma)));
+  }
+  const double destinatario = Number(FirstValue(connection,
+                                                "SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota "
+                                                "AND NVL(codigo_cliente, 0) = 0 AND NVL(codigo_fornecedor, 0) = 0",
+                                                {{"NOTA", nota}}));
+  if (destinatario > 0) Divergencia(connection, nota, "O destinatário da nota não foi informado.");
+
+  auto semCfop = connection.Prepare(
+      "SELECT i.descricao FROM korva_mat.item_nota_servico i, korva_mat.nota_saida n, korva_ven.categoria_pedido c "
+      " WHERE i.sequencial_nota_saida = :nota AND n.sequencial_nota_saida = i.sequencial_nota_saida "
+      "   AND c.sequencial_categoria_pedido(+) = n.sequencial_categoria_pedido "
+      "   AND NVL(c.nota_servico_eletronica, 0) <> 1 AND i.codigo_natureza_operacao IS NULL "
+      " ORDER BY i.sequencial_item_nota_servico");
+  semCfop->Bind("NOTA", nota);
+  std::vector<std::string> itens;
+  while (semCfop->Step()) itens.push_back(semCfop->Value(0).IsNull() ? std::string() : semCfop->Value(0).AsString());
+  for (const std::string& item : itens)
+    Divergencia(connection, nota, "Item sem natureza de operação (CFOP): " + item);
+}
+
+void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant nota = Arg(args, 0);
+  auto cabecalho = connection.Prepare(
+      "SELECT codigo_empresa, codigo_cliente, data_emissao, valor_total, sequencial_condicao_pagamento, "
+      "       id_especie_cobranca, codigo_indice, nota_saida "
+      "  FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota");
+  cabecalho->Bind("NOTA", nota);
+  if (!cabecalho->Step() || cabecalho->Value(4).IsNullOrEmpty()) return;
+  std::vector<Variant> linha;
+  for (size_t i = 0; i < 8; ++i) linha.push_back(cabecalho->Value(i));
+  cabecalho.reset();
+
+  std::vector<double> dias;
+  auto parcelas = connection.Prepare(
+      "SELECT NVL(dias, 0) FROM korva_ven.parcela_condicao WHERE sequencial_condicao_pagamento = :condicao "
+      "ORDER BY numero");
+  parcelas->Bind("CONDICAO", linha[4]);
+  while (parcelas->Step()) dias.push_back(Number(parcelas->Value(0)));
+  parcelas.reset();
+  if (dias.empty()) dias.push_back(0);
+
+  const double total = Round2(Number(linha[3]));
+  const double parcela = Round2(total / static_cast<double>(dias.size()));
+  const Variant especie = FirstValue(connection,
+                                     "SELECT sequencial_especie_titulo FROM korva_fin.especie_titulo WHERE codigo_especie = 'DUP'");
+  const Variant empenho = FirstValue(connection,
+                                     "SELECT MIN(e.codigo_empenho) FROM korva_ger.empenho e, korva_ger.grupo_empenho g "
+                                     " WHERE g.codigo_grupo_empenho = e.codigo_grupo_empenho AND g.tipo = 'R' "
+                                     "   AND NVL(e.ativo, 1) = 1");
+  const double emissao = Number(linha[2]);
+  const std::string numeroNota = linha[7].IsNullOrEmpty() ? std::string("0") : linha[7].AsString();
+  for (size_t i = 0; i < dias.size(); ++i) {
+    const double valor = i + 1 == dias.size() ? Round2(total - parcela * static_cast<double>(dias.size() - 1)) : parcela;
+    const Variant chave = FirstValue(connection, "SELECT korva_fin.sq_titulo_receber.NEXTVAL FROM dual");
+    const Variant vencimento = Variant::FromDate(emissao + dias[i]);
+    connection.Execute(
+        "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente, "
+        "  sequencial_especie_titulo, id_especie_cobranca, origem, data_emissao, data_vencimento_original, "
+        "  data_vencimento, valor, codigo_indice, sequencial_nota_saida, codigo_empenho) "
+        "VALUES (:chave, :numero, :empresa, :cliente, :especie, :cobranca, 'F', :emissao, :vencimento, :vencimento, "
+        "  :valor, :indice, :nota, :empenho)",
+        {{"CHAVE", chave},
+         {"NUMERO", Variant(numeroNota + "/" + std::to_string(i + 1))},
+         {"EMPRESA", linha[0]},
+         {"CLIENTE", linha[1]},
+         {"ESPECIE", especie},
+         {"COBRANCA", linha[5]},
+         {"EMISSAO", linha[2]},
+         {"VENCIMENTO", vencimento},
+         {"VALOR", Variant(valor)},
+         {"INDICE", linha[6]},
+         {"NOTA", nota},
+         {"EMPENHO", empenho}});
+    connection.Execute(
+        "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+        "VALUES (:chave, :nota)",
+        {{"CHAVE", chave}, {"NOTA", nota}});
+  }
+}
+
+// Spreads `valor` over the note's lines into `coluna` by their values, the remainder on the last.
+void Rateia(sql::Connection& connection, const Variant& nota, double valor, const std::string& coluna) {
+  auto linhas = connection.Prepare(
+      "SELECT sequencial_item_nota_servico, NVL(valor_total, 0) FROM korva_mat.item_nota_servico "
+      " WHERE sequencial_nota_saida = :nota ORDER BY sequencial_item_nota_servico");
+  linhas->Bind("NOTA", nota);
+  std::vector<std::pair<Variant, double>> itens;
+  double soma = 0;
+  while (linhas->Step()) {
+    itens.emplace_back(linhas->Value(0), Number(linhas->Value(1)));
+    soma += Number(linhas->Value(1));
+  }
+  linhas.reset();
+  double distribuido = 0;
+  for (size_t i = 0; i < itens.size(); ++i) {
+    double parte = 0;
+    if (i + 1 == itens.size())
+      parte = Round2(valor - distribuido);
+    else if (soma != 0)
+      parte = Round2(valor * itens[i].second / soma);
+    distribuido += parte;
+    connection.Execute("UPDATE korva_mat.item_nota_servico SET " + coluna +
+                           " = :parte WHERE sequencial_item_nota_servico = :item",
+                       {{"PARTE", Variant(parte)}, {"ITEM", itens[i].first}});
+  }
+}
+
+void RateioValorFrete(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant nota = Arg(args, 0);
+  const double frete = Number(FirstValue(
+      connection, "SELECT frete FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}}));
+  Rateia(connection, nota, frete, "valor_frete");
+}
+
+void RateioValorDesconto(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant nota = Arg(args, 0);
+  const double descontos = Number(FirstValue(
+      connection, "SELECT SUM(NVL(valor, 0)) FROM korva_mat.nota_saida_desconto WHERE sequencial_nota_saida = :nota",
+      {{"NOTA", nota}}));
+  Rateia(connection, nota, descontos, "desconto_nota");
+}
+
+}  // namespace
+
+void RegisterPkgNotaAvulsa() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterFunction({"KORVA_MAT.GERAR_NUMERO_NFE", sql::ColumnKind::Float, GerarNumeroNfe});
+  const std::vector<sql::ProcedureParam> nota = {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}};
+  registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", nota, ValidarNotaAvulsa});
+  registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA", nota, GerarTituloNotaSaidaAvulsa});
+  registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE", nota, RateioValorFrete});
+  registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO", nota, RateioValorDesconto});
+}
+
+}  // namespace korva::server
