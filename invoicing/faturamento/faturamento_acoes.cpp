@@ -4,6 +4,7 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/detalhe_romaneio/f_faturamento_detalhe_romaneio.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/marchant/f_distribuicao_marchant.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/exceptions.h"
@@ -173,9 +174,19 @@ void TF_Faturamento::AbreDetalhePedidos(double /*romaneio*/) {
   Aviso("Detalhe do romaneio (pedidos) não disponível.", mtError);
 }
 
-// The butcher distribution (by count or by weight) comes with the invoicing run's dialogs.
-void TF_Faturamento::AbreDistribuicaoMarchant(bool /*porPeso*/) {
-  Aviso("Distribuição de marchant não disponível.", mtError);
+// The butcher distribution by count or by weight, on the screen's current load list.
+void TF_Faturamento::AbreDistribuicaoMarchant(bool porPeso) {
+  if (porPeso) {
+    F_DistribuicaoMarchantPeso = CreateOwned<TF_DistribuicaoMarchantPeso>(ApplicationOwner());
+    Owned<TF_DistribuicaoMarchantPeso> distribuicao(F_DistribuicaoMarchantPeso);
+    distribuicao->ShowModal();
+    F_DistribuicaoMarchantPeso = nullptr;
+    return;
+  }
+  F_DistribuicaoMarchant = CreateOwned<TF_DistribuicaoMarchant>(ApplicationOwner());
+  Owned<TF_DistribuicaoMarchant> distribuicao(F_DistribuicaoMarchant);
+  distribuicao->ShowModal();
+  F_DistribuicaoMarchant = nullptr;
 }
 
 // The hand-built notes of a load list come with the invoiced-notes screens.

@@ -1089,3 +1089,6 @@ CREATE TABLE korva_fin.ocorrencia_cliente (
 );
 
 CREATE SEQUENCE korva_fin.sq_ocorrencia_cliente START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The agent's trade name.
+ALTER TABLE korva_fin.representante ADD nome_fantasia VARCHAR2(100);

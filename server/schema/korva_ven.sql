@@ -1454,3 +1454,17 @@ ALTER TABLE korva_ven.pedido ADD (
   situacao_sefaz_faturamento VARCHAR2(1),
   situacao_sefaz_expedicao   VARCHAR2(1)
 );
+
+-- Products made of other products (a composite's children and how many of each go into one), the
+-- product's gross weight and whether its load list weighs it by its children
+-- (romaneio_composicao 1).
+CREATE TABLE korva_ven.composicao (
+  sequencial_produto       NUMBER(10) NOT NULL,
+  sequencial_produto_filho NUMBER(10) NOT NULL,
+  quantidade               NUMBER(15,3)
+);
+
+ALTER TABLE korva_ven.produto ADD (
+  peso_bruto          NUMBER(15,3),
+  romaneio_composicao NUMBER(1)
+);
