@@ -334,10 +334,11 @@ void TF_Faturamento_Detalhe_Romaneio::construirConsultas() {
   Upd_Item_Pedido.ModifySQL.SetText(kSqlUpdItemPedido);
   Q_Item_Pedido.SetUpdateObject(&Upd_Item_Pedido);
   Q_Item_Pedido.SetCachedUpdates(true);
-  Q_Item_Pedido.AfterOpen = [](data::DataSet& dataSet) {
+  Q_Item_Pedido.AfterOpen = [this](data::DataSet& dataSet) {
     dataSet.FieldByName("QUANTIDADE_EXPEDIDO").DisplayFormat = ",0.00";
     for (const char* campo : {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
       dataSet.FieldByName(campo).DisplayFormat = ",0.000";
+    dataSet.FieldByName("CANCELADO").OnChange = [this](data::Field& campo) { ItemEmFaltaChange(campo); };
   };
   Q_Item_Pedido.AfterPost = [this](data::DataSet& dataSet) { Q_Item_PedidoAfterPost(dataSet); };
   Q_Item_Pedido.AfterScroll = [this](data::DataSet&) { HabilitaColunasItens(); };
@@ -525,6 +526,23 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
   if (EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Post();
   if (EmEdicao(Q_PedidoFrete)) Q_PedidoFrete.Post();
   cPedidoFrete.reset();
+}
+
+// "Em Falta" clicked: a missing item ships nothing and is labelled; unmarked, it is ordered again.
+void TF_Faturamento_Detalhe_Romaneio::ItemEmFaltaChange(data::Field& Sender) {
+  data::DataSet& item = Sender.GetDataSet();
+  if (NumeroOuZero(Sender.AsVariant()) == 0) {
+    item.FieldByName("ROTULO").Clear();
+    item.FieldByName("EXPEDIDO").SetAsInteger(0);
+    item.FieldByName("QUANTIDADE_FATURAR").SetValue(item.FieldByName("QUANTIDADE_ORIGINAL").AsVariant());
+    item.FieldByName("QUANTIDADE").SetValue(item.FieldByName("QUANTIDADE_ORIGINAL").AsVariant());
+  } else if (Sender.AsInteger() == 1) {
+    for (const char* campo : {"QUANTIDADE_FATURAR", "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE"})
+      item.FieldByName(campo).SetAsInteger(0);
+    item.FieldByName("EXPEDIDO").SetAsInteger(1);
+    item.FieldByName("ROTULO").SetAsString("CANCELADO");
+  }
+  HabilitaColunasItens();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(data::DataSet& /*DataSet*/) {

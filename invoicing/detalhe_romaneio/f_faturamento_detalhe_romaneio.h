@@ -239,6 +239,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ReabreQueryNoPedido(data::Query& query, const Variant& pedido = Variant::Null());
   bool saindoValorFrete_ = false;
   void Q_Item_PedidoAfterPost(data::DataSet& DataSet);
+  void ItemEmFaltaChange(data::Field& Sender);
   // Closing and reopening, each in one transaction.
   void EncerraRomaneio();
   void ReabreRomaneio();

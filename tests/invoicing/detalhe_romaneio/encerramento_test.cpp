@@ -2,6 +2,7 @@
 // for invoicing, missing and expedited items, the one transaction, the look of a closed load
 // list, and the CT-e order.
 #include "detalhe_romaneio_fixture.h"
+#include "frame/search/pesquisa_global5.h"
 
 namespace korva::test {
 namespace {
@@ -262,6 +263,48 @@ TEST_F(EncerramentoTest, TransportOperationTypeOnlyWithTheIntegration) {
     ASSERT_TRUE(d.Q_TIpoOperacaoTransportadora.Active());
     EXPECT_EQ(d.Q_TIpoOperacaoTransportadora.FieldByName("DESCRICAO").AsString(), "V1 - Venda");
   });
+}
+
+TEST_F(EncerramentoTest, MarkingAnItemMissingZeroesItAndTheClosingKeepsIt) {
+  AbreFechamento([&](Detalhe& d) {
+    TGridView* grade = d.cxGridItens;
+    grade->FullExpand();
+    ASSERT_TRUE(d.Q_Item_Pedido.Locate("SEQUENCIAL_ITEM_PEDIDO", Variant(101)));
+    const int linha = grade->FocusedRowIndex();
+    ASSERT_GE(linha, 0);
+    grade->ClickCheck(linha, d.cxGridItensEM_FALTA);
+    EXPECT_EQ(d.Q_Item_Pedido.FieldByName("ROTULO").AsString(), "CANCELADO");
+    EXPECT_EQ(d.Q_Item_Pedido.FieldByName("QUANTIDADE_PESO").AsInteger(), 0);
+    EXPECT_FALSE(d.cxGridItensQUANTIDADE->Editing);  // a missing item is no longer typed
+    Fecha(d);
+  });
+  EXPECT_EQ(Item(101, "rotulo"), Variant("CANCELADO"));
+  EXPECT_EQ(Item(101, "cancelado").AsInteger(), 1);
+  EXPECT_EQ(Item(101, "quantidade_faturar").AsInteger(), 0);
+  EXPECT_FALSE(Romaneio10("usuario_liberacao_faturamento").IsNull());
+}
+
+TEST_F(EncerramentoTest, CTeOrderSearchOffersTheCarriersOrdersWithBalance) {
+  Execute("UPDATE korva_ven.transportadora SET gerar_conhecimento_transporte = 1");
+  Execute("INSERT INTO korva_fis.cte_pedido (id_cte_pedido, id_emitente, id_remetente, codigo_empresa, situacao, "
+          "valor_pedido) VALUES (1, 50, 50, 1, 'A', 100)");
+  Execute("INSERT INTO korva_fis.cte_pedido (id_cte_pedido, id_emitente, codigo_empresa, situacao, valor_pedido) "
+          "VALUES (2, 50, 1, 'F', 100)");
+  auto pesquisa = CreateForm<TF_PesquisaGlobal5>();
+  F_PesquisaGlobal5 = pesquisa.get();
+  AbreFechamento([&](Detalhe& d) {
+    driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+      EXPECT_EQ(f.ComboBox1->Text(), "Data Emissao");
+      EXPECT_EQ(f.Query.RecordCount(), 1);  // the closed order 2 is not offered
+      f.B_OK->Click();
+    });
+    d.edtPedidoCTe->SetFocus();
+    d.PressKey(VK_F3);
+    EXPECT_EQ(d.Romaneio().FieldByName("ID_CTE_PEDIDO").AsInteger(), 1);
+    d.B_Grava->Click();
+  });
+  F_PesquisaGlobal5 = nullptr;
+  EXPECT_EQ(Romaneio10("id_cte_pedido").AsInteger(), 1);
 }
 
 }  // namespace

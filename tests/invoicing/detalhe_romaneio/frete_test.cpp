@@ -274,6 +274,36 @@ TEST_F(FreteTest, AutomaticCalculationRefusals) {
   });
 }
 
+TEST_F(FreteTest, ManualGridEditsReapportionOnlyForExpensesOrTheShare) {
+  Execute("UPDATE korva_ven.pedido SET cobrar_frete_venda = 1 WHERE sequencial_pedido = 100");
+  AbreFechamento([&](Detalhe& d) {
+    Taxa(d, "0,5");
+    d.pgc_dados_gerais->SelectPage(d.TBS_dados_gerais);
+    d.PageControl1->SelectPage(d.TabSheet2);
+    TGridView* grade = d.cxGridFretePedido;
+    grade->SetFocus();
+    // Additional expenses of an order: written, the load list's total follows and the freight is
+    // apportioned again.
+    grade->TypeCell(0, grade->ColumnByFieldName("DESPESA_ADICIONAL"), "10");
+    grade->ClickRow(1);
+    EXPECT_DOUBLE_EQ(Pedido(100, "despesa_adicional"), 10);
+    EXPECT_DOUBLE_EQ(Pedido(100, "valor_frete_pagar"), 310);
+    EXPECT_DOUBLE_EQ(d.Romaneio().FieldByName("DESPESA_ADICIONAL_FRETE").AsFloat(), 10);
+    // The customer's freight alone: written, nothing apportioned again.
+    ASSERT_TRUE(d.cxGridFretePedidoVALOR_FRETE->Editing);
+    grade->TypeCell(0, d.cxGridFretePedidoVALOR_FRETE, "0,7");
+    grade->ClickRow(1);
+    EXPECT_DOUBLE_EQ(Pedido(100, "valor_frete"), 0.7);
+    EXPECT_DOUBLE_EQ(Pedido(100, "valor_frete_pagar"), 310);
+    // Taking order 101 out of the apportionment: the whole vehicle goes to order 100.
+    grade->ClickCheck(1, d.cxGridFretePedidoRATEIO_FRETE);
+    EXPECT_DOUBLE_EQ(Pedido(101, "rateio_frete"), 0);
+    EXPECT_DOUBLE_EQ(Pedido(101, "valor_frete_pagar"), 0);
+    EXPECT_DOUBLE_EQ(Pedido(100, "valor_frete_pagar"), 510);
+    SaiSemGravar(d);
+  });
+}
+
 class FreteSupervisorTest : public FreteTest {
  protected:
   FreteSupervisorTest() {
