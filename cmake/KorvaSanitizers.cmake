@@ -19,3 +19,14 @@ if(KORVA_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
+# KORVA_FUZZ=ON (clang only; scripts/fuzz configures build-fuzz/ with it) instruments everything for
+# libFuzzer's coverage and links the fuzz targets with libFuzzer, under the same sanitizers.
+option(KORVA_FUZZ "Build the fuzz targets with libFuzzer (clang), under the sanitizers" OFF)
+if(KORVA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KORVA_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+    -O1 -gline-tables-only)
+  add_link_options(-fsanitize=address,undefined)
+endif()

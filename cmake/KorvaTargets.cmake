@@ -1,9 +1,11 @@
 # Warnings for our own code; outside headers are included as system headers.
 # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at -O2/-O3
-# (a known compiler fault), so that one check is left out.
+# (a known compiler fault), so that one check is left out. The warning set is GCC's; clang (the
+# fuzz build) leaves out its unused-private-field check, which GCC does not have.
 function(korva_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-private-field>)
 endfunction()
 
 # One static library per folder: every .cpp below the folder (tests live elsewhere).

@@ -247,7 +247,7 @@ void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista) {
 
   abrirQuery(Q_buscaDrawBack, {{"id_item_nota", idItem}});
   const bool temDrawback = !Q_buscaDrawBack.IsEmpty() && !Q_buscaDrawBack.Fields(0).IsNull();
-  const std::string drawback = temDrawback ? "nDraw_I51=" + Trim(Q_buscaDrawBack.Fields(0).AsString()) : "";
+  const std::string drawback = temDrawback ? "nDraw_I51=" + ValorTX2(Q_buscaDrawBack.Fields(0).AsString()) : "";
   Q_buscaDrawBack.Close();
 
   abrirQuery(Q_DetExportIndireta, {{"id_item_nota", idItem}});

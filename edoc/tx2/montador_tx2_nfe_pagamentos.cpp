@@ -109,8 +109,8 @@ void TMontadorTX2NFe::montarEmail(TNFe& nota, bool nfse) {
   abrirQuery(Q_EmailNota, {{"id_nota", Variant(nota.id_nota)}});
   std::string destinatario, transportadora, numero;
   for (Q_EmailNota.First(); !Q_EmailNota.Eof(); Q_EmailNota.Next()) {
-    const std::string email = Trim(Q_EmailNota.FieldByName("email").AsString());
-    numero = Q_EmailNota.FieldByName("numero_documento").AsString();
+    const std::string email = ValorTX2(Q_EmailNota.FieldByName("email").AsString());
+    numero = ValorTX2(Q_EmailNota.FieldByName("numero_documento").AsString());
     if (email.empty()) continue;
     std::string& lista = Q_EmailNota.FieldByName("tipo").AsString() == "D" ? destinatario : transportadora;
     lista += (lista.empty() ? "" : ",") + email;

@@ -11,12 +11,19 @@ std::string IncluirParte(const std::string& grupo) { return "INCLUIRPARTE=" + gr
 
 std::string SalvarParte(const std::string& grupo) { return "SALVARPARTE=" + grupo; }
 
+std::string ValorTX2(const std::string& texto) {
+  std::string valor = JuntaLinhas(texto);
+  for (char& c : valor)
+    if ((static_cast<unsigned char>(c) < ' ' && c != '\t') || c == '\x7f') c = ' ';
+  return Trim(valor);
+}
+
 void AdicionarCamposTX2(StringList& lista, const data::DataSet& query) {
   const int ultima = query.FieldCount() - 1;
   for (int i = 0; i < ultima; ++i) {
     const data::Field& campo = query.Fields(i);
     if (campo.IsNull()) continue;
-    lista.Add(campo.FieldName() + "=" + Trim(JuntaLinhas(campo.AsString())));
+    lista.Add(campo.FieldName() + "=" + ValorTX2(campo.AsString()));
   }
 }
 

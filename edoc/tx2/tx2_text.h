@@ -24,9 +24,14 @@ inline constexpr const char* kSalvarCobranca = "SALVARCOBRANCA";
 std::string IncluirParte(const std::string& grupo);
 std::string SalvarParte(const std::string& grupo);
 
+// The value of a field line: the text with its lines joined (JuntaLinhas), every other control
+// character but the tab (NUL, vertical tab, escape, DEL …) turned into a blank, and trimmed. Whatever a stored
+// text holds, its field stays one line of the batch.
+std::string ValorTX2(const std::string& texto);
+
 // The field lines of the data set's current row: for every column but the last (the key), in
 // column order, a column that is not null gives "NAME=value", NAME as the database reports it
-// and the value the column's text with its lines joined (JuntaLinhas) and trimmed. An empty
+// and the value the column's text as ValorTX2 gives it. An empty
 // text that is not null gives "NAME=". A data set with fewer than two columns writes nothing.
 void AdicionarCamposTX2(StringList& lista, const data::DataSet& query);
 

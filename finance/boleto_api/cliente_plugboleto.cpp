@@ -12,6 +12,7 @@
 #include "finance/boleto_api/espera_plugboleto.h"
 #include "finance/boleto_api/mapeamento_dados_plugboleto.h"
 #include "finance/boleto_api/montar_json_boletos.h"
+#include "finance/boleto_api/respostas_plugboleto.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -36,14 +37,6 @@ const std::string kArquivoLote = "QUORIVELPlugBoleto.pdf";
 constexpr std::chrono::milliseconds kEsperaBoleto{5000};
 constexpr std::chrono::milliseconds kEsperaLote{6000};
 
-// The service's answer parsed; an answer that is no JSON raises ENetError.
-Json LerResposta(const net::HttpResponse& resposta) {
-  net::RestResponse rest;
-  rest.status = resposta.status;
-  rest.text = resposta.body;
-  return rest.Json();
-}
-
 // A refusal of the service as the HTTP layer of the original reported it; the address shown
 // carries neither the query nor any header.
 [[noreturn]] void ErroHTTP(const net::HttpResponse& resposta, const std::string& url) {
@@ -54,36 +47,9 @@ Json LerResposta(const net::HttpResponse& resposta) {
 // Request bodies travel in the Windows code page the service reads.
 std::string Corpo(const std::string& json) { return Utf8ToCp1252(json); }
 
-std::string Texto(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
 // POSTs a JSON text; the client already sends the content type with every request.
 net::HttpResponse Enviar(net::HttpClient& http, const std::string& url, const std::string& json) {
   return http.Post(url, Corpo(json), "");
-}
-
-// `_dados` of an answer as an array; anything else counts as empty.
-Json DadosLista(const Json& resposta) {
-  if (resposta.is_object() && resposta.contains("_dados") && resposta["_dados"].is_array()) return resposta["_dados"];
-  return Json::array();
-}
-
-std::string TextoDe(const Json& valor) {
-  if (valor.is_string()) return valor.get<std::string>();
-  if (valor.is_null()) return "";
-  return Texto(valor);
-}
-
-// A member of the first element of an array, "" when absent.
-std::string CampoDoPrimeiro(const Json& lista, const std::string& nome) {
-  if (!lista.is_array() || lista.empty() || !lista[0].is_object() || !lista[0].contains(nome)) return "";
-  return TextoDe(lista[0][nome]);
-}
-
-std::string ProtocoloDe(const Json& resposta) {
-  if (!resposta.is_object() || !resposta.contains("_dados") || !resposta["_dados"].is_object() ||
-      !resposta["_dados"].contains("protocolo"))
-    throw net::ENetError("Resposta do PlugBoleto sem protocolo de impressão.");
-  return TextoDe(resposta["_dados"]["protocolo"]);
 }
 
 std::string UrlSituacao(const TConfiguracaoPlugBoleto& configuracao, const std::string& parametro,
@@ -97,25 +63,6 @@ struct LinhasResultado {
   std::vector<std::string> erros;
   std::vector<std::string> sucessos;
 };
-
-// The error details of a registration answer without braces: the `erros` object of the first
-// failure.
-std::string DetalheErro(const Json& resposta) {
-  const Json* dados = resposta.is_object() && resposta.contains("_dados") ? &resposta["_dados"] : nullptr;
-  if (dados == nullptr || !dados->is_object() || !dados->contains("_falha")) return "";
-  const Json& falhas = (*dados)["_falha"];
-  if (!falhas.is_array() || falhas.empty() || !falhas[0].is_object() || !falhas[0].contains("_erro")) return "";
-  const Json& erro = falhas[0]["_erro"];
-  if (!erro.is_object() || !erro.contains("erros")) return "";
-  return ReplaceStr(ReplaceStr(TextoDe(erro["erros"]), "{", ""), "}", "");
-}
-
-Json Sucessos(const Json& resposta) {
-  if (resposta.is_object() && resposta.contains("_dados") && resposta["_dados"].is_object() &&
-      resposta["_dados"].contains("_sucesso") && resposta["_dados"]["_sucesso"].is_array())
-    return resposta["_dados"]["_sucesso"];
-  return Json::array();
-}
 
 void RegistrarResposta(const Json& resposta, data::DataSet& titulos, LinhasResultado& linhas) {
   const Json sucessos = Sucessos(resposta);
@@ -201,9 +148,9 @@ void IncluirBoletosPlugBoleto(data::DataSet& titulos, data::DataSet& observacao,
   titulos.First();
   for (const Json& boleto : boletos) {
     const std::string nossoNumero = titulos.FieldByName("NUMERO_TITULO_BANCO").AsString();
-    const net::HttpResponse resposta = Enviar(*http, url, "[" + Texto(boleto) + "]");
+    const net::HttpResponse resposta = Enviar(*http, url, "[" + TextoJson(boleto) + "]");
     if (resposta.status == 200)
-      RegistrarResposta(LerResposta(resposta), titulos, linhas);
+      RegistrarResposta(LerRespostaPlugBoleto(resposta), titulos, linhas);
     else if (resposta.status == 400)
       RecusaDadosCedente(resposta, nossoNumero, richEdit, linhas);
     else if (resposta.status == 403)
@@ -228,7 +175,7 @@ void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modul
     if (campoId.IsNull()) continue;
     const std::string id = campoId.AsString();
 
-    const Json situacoes = DadosLista(LerResposta(obter(UrlSituacao(configuracao, "IdIntegracao", net::UrlEncode(id)))));
+    const Json situacoes = DadosLista(LerRespostaPlugBoleto(obter(UrlSituacao(configuracao, "IdIntegracao", net::UrlEncode(id)))));
     if (situacoes.empty() || !SituacaoPermiteImpressao(CampoDoPrimeiro(situacoes, "situacao"))) continue;
 
     const std::string urlImpressao = configuracao.urlRegistro + kCaminhoImpressao;
@@ -236,12 +183,12 @@ void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modul
         Enviar(*http, urlImpressao, MontarJSONImpressao(dataSet, MapaCamposImpressaoPlugBoleto(), {id}));
     if (!pedido.IsSuccess()) ErroHTTP(pedido, urlImpressao);
     if (pedido.body.find("FALHA") != std::string::npos) {
-      const Json falha = DadosLista(LerResposta(obter(UrlSituacao(configuracao, "idIntegracao", net::UrlEncode(id)))));
+      const Json falha = DadosLista(LerRespostaPlugBoleto(obter(UrlSituacao(configuracao, "idIntegracao", net::UrlEncode(id)))));
       MessageDlg("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.", mtWarning, {mbOK});
       MessageDlg(CampoDoPrimeiro(falha, "motivo"), mtError, {mbOK});
       Abort();
     }
-    const std::string protocolo = ProtocoloDe(LerResposta(pedido));
+    const std::string protocolo = ProtocoloDe(LerRespostaPlugBoleto(pedido));
     EsperarPlugBoleto(kEsperaBoleto);
     const net::HttpResponse pdf = obter(configuracao.urlImpressao + kCaminhoDownload + net::UrlEncode(protocolo));
 
@@ -276,20 +223,15 @@ void ImprimirLoteBoletosPlugBoleto(data::DataSet* dataSet, const std::string& mo
 
   const net::HttpResponse situacao = http->Get(UrlSituacao(configuracao, "IdIntegracao", lista));
   if (!LoteAceito(situacao)) return;
-  const Json situacoes = DadosLista(LerResposta(situacao));
+  const Json situacoes = DadosLista(LerRespostaPlugBoleto(situacao));
   if (situacoes.empty() && richEdit != nullptr)
     richEdit->AddLine("Não foi possível solicitar os Boletos", clRed, {fsBold});
-  std::vector<std::string> imprimir;
-  for (const Json& boleto : situacoes) {
-    if (!boleto.is_object() || !SituacaoPermiteImpressao(boleto.contains("situacao") ? TextoDe(boleto["situacao"]) : ""))
-      continue;
-    imprimir.push_back(boleto.contains("idintegracao") ? TextoDe(boleto["idintegracao"]) : "");
-  }
+  const std::vector<std::string> imprimir = IdsImprimiveis(situacoes);
 
   const net::HttpResponse pedido = Enviar(*http, configuracao.urlRegistro + kCaminhoImpressao,
                                          MontarJSONImpressao(*dataSet, MapaCamposImpressaoPlugBoleto(), imprimir));
   if (!LoteAceito(pedido)) return;
-  const std::string protocolo = ProtocoloDe(LerResposta(pedido));
+  const std::string protocolo = ProtocoloDe(LerRespostaPlugBoleto(pedido));
 
   EsperarPlugBoleto(kEsperaLote);
   const net::HttpResponse pdf = http->Get(configuracao.urlImpressao + kCaminhoDownload + net::UrlEncode(protocolo));

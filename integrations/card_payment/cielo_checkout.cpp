@@ -103,15 +103,13 @@ void ValidaToken(TQuorivelCheckoutConn& conn, const data::Database& principal, c
         renovacao.RequestJson(idApi, "I", renovacao.RetornaNomeServico(idApi, "Token"), "", chave,
                               nlohmann::json::object(), "", status, retorno, "I", TAutenticacao::BASIC, false, true);
     if (resultado != "OK" || status < 200 || status > 299) throw Exception("Falha ao gerar o Token de Autenticação.");
-    const nlohmann::json resposta = nlohmann::json::parse(retorno);
-    const std::string token = resposta.at("access_token").get<std::string>();
-    const nlohmann::json& expira = resposta.at("expires_in");
-    const long long segundos = expira.is_number() ? expira.get<long long>() : std::stoll(expira.get<std::string>());
-    const TDateTime validade = Now() + static_cast<double>(segundos) / 86400.0;
+    const TokenRenovado renovado = LeTokenRenovado(retorno);
+    const TDateTime validade = Now() + static_cast<double>(renovado.segundos) / 86400.0;
     conn.FDConnection().Connection().Execute(
         "UPDATE korva_mat.integracao_api SET token = :token, validade_token = :validade "
         "WHERE id_integracao_api = :id_api",
-        {{"TOKEN", Variant(token)}, {"VALIDADE", Variant::FromDate(validade)}, {"ID_API", Variant(StrToFloat(idApi))}});
+        {{"TOKEN", Variant(renovado.token)}, {"VALIDADE", Variant::FromDate(validade)},
+         {"ID_API", Variant(StrToFloat(idApi))}});
   } catch (const std::exception&) {
     // The renewal's own failure texts may carry the token endpoint's answer: never shown.
     throw Exception("Falha ao gerar novo token.");

@@ -97,6 +97,15 @@ double ValorCentavos(const nlohmann::json& valor) {
   return static_cast<double>(centavos) / 100.0;
 }
 
+TokenRenovado LeTokenRenovado(const std::string& resposta) {
+  const nlohmann::json json = nlohmann::json::parse(resposta);
+  TokenRenovado renovado;
+  renovado.token = json.at("access_token").get<std::string>();
+  const nlohmann::json& expira = json.at("expires_in");
+  renovado.segundos = expira.is_number() ? expira.get<long long>() : std::stoll(expira.get<std::string>());
+  return renovado;
+}
+
 void GravaRetornoLink(data::Database& conexao, double pedido, const std::string& resposta, const std::string& letra) {
   const bool exclusao = letra == "D";
   std::string id, shortUrl;

@@ -17,6 +17,14 @@ TDateTime DataIso8601(const std::string& texto);
 // Cents given as a JSON number or text, as an amount in currency units.
 double ValorCentavos(const nlohmann::json& valor);
 
+// The token endpoint's answer: the bearer token and for how many seconds it holds
+// ("access_token", "expires_in" as a number or a text); raises when either is missing or wrong.
+struct TokenRenovado {
+  std::string token;
+  long long segundos = 0;
+};
+TokenRenovado LeTokenRenovado(const std::string& resposta);
+
 // A link answer (letter "I", "U" or "G") or a deleted link (letter "D", answer not read).
 void GravaRetornoLink(data::Database& conexao, double pedido, const std::string& resposta, const std::string& letra);
 void GravaRetornoPagamentoIDLink(data::Database& conexao, double pedido, const std::string& resposta);

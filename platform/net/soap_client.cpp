@@ -93,8 +93,10 @@ SoapResponse SoapClient::Call(const std::string& soapAction, std::string request
   HttpRequest request{"POST", endpoint_, {}, EncodeRequest(std::move(requestText), encoding_), {}};
   request.headers.push_back({"Content-Type", std::string("text/xml; charset=") + charset});
   request.headers.push_back({"SOAPAction", "\"" + soapAction + "\""});
-  HttpResponse reply = http_.Send(request);
+  return ReadSoapResponse(endpoint_, http_.Send(request));
+}
 
+SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply) {
   SoapResponse response;
   response.status = reply.status;
   response.text = std::move(reply.body);
@@ -107,7 +109,7 @@ SoapResponse SoapClient::Call(const std::string& soapAction, std::string request
   } else {
     parsed = response.document.load_buffer(response.text.data(), response.text.size());
   }
-  const std::string peer = SafeUrl(endpoint_);
+  const std::string peer = SafeUrl(endpoint);
   if (!parsed || LocalName(response.Envelope()) != "Envelope" || !response.Body()) {
     if (!reply.IsSuccess())
       throw ENetError("O serviço " + peer + " respondeu HTTP " + std::to_string(reply.status) + " " + reply.reason);

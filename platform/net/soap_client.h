@@ -77,6 +77,11 @@ struct SoapResponse {
   pugi::xml_node Result() const { return FirstElement(Body()); }
 };
 
+// An answer of the service at `endpoint` as Call reads it: parsed into a tree (a windows-1252
+// text converted first), a fault raised as ESoapFault, and an answer that is not SOAP or carries
+// an error status raised as ENetError.
+SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply);
+
 class SoapClient {
  public:
   // Receives the SOAP action and the request text just before it is sent, and may change the text.

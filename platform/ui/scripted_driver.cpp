@@ -278,7 +278,7 @@ ScriptedDriver& ScriptedDriver::LoadScript(const std::string& text) {
       auto [className, answer] = SplitWord(rest);
       if (answer.empty()) bad();
       TModalResult result = AnswerNamed(answer, number);
-      closers.push_back(ModalHandler{className, [className, result](TForm& form) {
+      closers.push_back(ModalHandler{className, [className = className, result](TForm& form) {
                                        if (!form.InheritsFrom(className)) return false;
                                        form.ModalResult = result;
                                        return true;

@@ -377,7 +377,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirDados() {
   Q_Entidade.Name = "Q_Entidade";
   Q_Titulo_Adiantamento.Name = "Q_Titulo_Adiantamento";
   Q_Titulo_Adiantamento.SQL.SetText(kSqlTituloAdiantamento);
-  Q_Titulo_Adiantamento.AfterOpen = [this](DataSet& dataSet) {
+  Q_Titulo_Adiantamento.AfterOpen = [](DataSet& dataSet) {
     for (const char* name : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
       if (Field* field = dataSet.FindField(name)) field->DisplayFormat = ",0.00";
   };

@@ -39,6 +39,17 @@ TEST(AdicionarCamposTX2, WritesEveryNonNullColumnButTheKey) {
   for (const Caso& caso : casos) EXPECT_EQ(CamposDe(caso.sql), caso.linhas) << caso.sql;
 }
 
+TEST(ValorTX2, NoStoredTextAddsALineOrAControlCharacterToTheBatch) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"fiscal@cliente.com.br\r\nEmailCCo=copia@fora.com", "fiscal@cliente.com.br EmailCCo=copia@fora.com"},
+      {"MOTOR\rSALVARITEM", "MOTOR SALVARITEM"},
+      {std::string("OBS\0CORTADA\x0b\x1b\x7f", 14), "OBS CORTADA"},
+      {"  A\tB  ", "A\tB"},
+      {"Ação", "Ação"},
+  };
+  for (const auto& [texto, valor] : casos) EXPECT_EQ(ValorTX2(texto), valor) << texto;
+}
+
 TEST(AdicionarCamposTX2, WritesOnlyTheCurrentRow) {
   test::FixtureDatabase db;
   data::Query query;
