@@ -24,6 +24,7 @@ struct Campo {
   const char* coluna;
   const char* chave;  // the row's key column and value
   int id;
+  const char* prefixo = "";  // before the value: a blank e-mail address is rightly left out
 };
 
 constexpr std::array<Campo, 26> kCampos = {{
@@ -51,15 +52,16 @@ constexpr std::array<Campo, 26> kCampos = {{
     {"korva_nfe.item_nota_di_adicao", "codigo_fabricante", "id_item_nota_di_adicao", 41},
     {"korva_nfe.item_nota_di_adicao", "numero_drawback", "id_item_nota_di_adicao", 42},
     {"korva_nfe.duplicata_nota", "numero_duplicata", "id_duplicata_nota", 51},
-    {"korva_ven.entidade_email", "email", "id_entidade_email", 1},
-    {"korva_ven.entidade_email", "email", "id_entidade_email", 4},
+    {"korva_ven.entidade_email", "email", "id_entidade_email", 1, "a"},
+    {"korva_ven.entidade_email", "email", "id_entidade_email", 4, "a"},
 }};
 
 void Grava(data::Database& banco, const std::vector<std::string>& valores) {
   for (size_t i = 0; i < kCampos.size(); ++i) {
     const Campo& campo = kCampos[i];
     // An empty text is no value (NULL) in the dialect: a blank keeps the field written.
-    const std::string valor = i < valores.size() && !valores[i].empty() ? valores[i] : (i < valores.size() ? " " : "X");
+    const std::string valor =
+        campo.prefixo + (i < valores.size() && !valores[i].empty() ? valores[i] : (i < valores.size() ? " " : "X"));
     banco.Connection().Execute(std::string("UPDATE ") + campo.tabela + " SET " + campo.coluna + " = :valor WHERE " +
                                    campo.chave + " = " + std::to_string(campo.id),
                                {{"VALOR", Variant(valor)}});
@@ -125,7 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char c : linha)
       if ((static_cast<unsigned char>(c) < ' ' && c != '\t') || c == '\x7f')
         fuzz::Finding("a TX2 line carries the control character " + std::to_string(static_cast<int>(c)) + ": " + linha);
-  if (Estrutura(linhas) != referencia) fuzz::Finding("the values changed the batch's lines or fields");
+  const std::vector<std::string> estrutura = Estrutura(linhas);
+  if (estrutura != referencia) {
+    size_t i = 0;
+    while (i < estrutura.size() && i < referencia.size() && estrutura[i] == referencia[i]) ++i;
+    fuzz::Finding("the values changed the batch's lines or fields from line " + std::to_string(i + 1) + ": " +
+                  (i < linhas.size() ? linhas[i] : "(none)") + " where " +
+                  (i < referencia.size() ? referencia[i] : "(none)") + " was");
+  }
 
   StringList lote;
   lote.Add("NumLote=1");

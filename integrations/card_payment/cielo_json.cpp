@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "integrations/card_payment/cielo_checkout.h"
+#include "platform/net/json_text.h"
 
 namespace korva::integrations {
 
@@ -56,7 +57,7 @@ bool Procura(const nlohmann::ordered_json& objeto, const std::string& nome, std:
 
 std::string getCamposJsonString(const std::string& json, const std::string& value) {
   try {
-    const nlohmann::ordered_json documento = nlohmann::ordered_json::parse(Ascii7(json));
+    const nlohmann::ordered_json documento = net::ParseOrderedJson(Ascii7(json));
     if (!documento.is_object()) return "";
     std::string achado;
     return Procura(documento, value, achado) ? achado : "";

@@ -7,6 +7,7 @@
 #include "integrations/card_payment/cielo_checkout.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/variant.h"
+#include "platform/net/json_text.h"
 
 namespace korva::integrations {
 
@@ -19,7 +20,7 @@ constexpr const char* kRetornoVazio = "Retorno da API vazio. Por favor verifique
 
 nlohmann::json LeResposta(const std::string& resposta) {
   if (resposta.find_first_not_of(" \t\r\n") == std::string::npos) throw Exception(kRetornoVazio);
-  return nlohmann::json::parse(resposta);
+  return net::ParseJson(resposta);
 }
 
 // A member the record step needs; its absence fails the step.
@@ -98,11 +99,12 @@ double ValorCentavos(const nlohmann::json& valor) {
 }
 
 TokenRenovado LeTokenRenovado(const std::string& resposta) {
-  const nlohmann::json json = nlohmann::json::parse(resposta);
+  const nlohmann::json json = net::ParseJson(resposta);
   TokenRenovado renovado;
   renovado.token = json.at("access_token").get<std::string>();
-  const nlohmann::json& expira = json.at("expires_in");
-  renovado.segundos = expira.is_number() ? expira.get<long long>() : std::stoll(expira.get<std::string>());
+  const std::optional<long long> segundos = net::JsonInteger(json.at("expires_in"));
+  if (!segundos) throw Exception("Validade do token inválida no retorno da API.");
+  renovado.segundos = *segundos;
   return renovado;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <string_view>
+
+#include "platform/net/json_text.h"
 
 namespace korva::integrations {
 
@@ -29,6 +31,50 @@ void MascaraJson(nlohmann::ordered_json& valor) {
   } else if (valor.is_array()) {
     for (auto& elemento : valor) MascaraJson(elemento);
   }
+}
+
+bool LetraDeNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+bool Espaco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// A text that is no JSON: in every `name: value`, `"name": "value"` or name=value pair whose name
+// (a run of letters and "_") is sensitive, the value (up to a quote, "&", ",", "}" or a
+// blank) becomes the mask. One pass over the text, whatever its length.
+std::string MascaraPares(const std::string& texto) {
+  std::string saida;
+  saida.reserve(texto.size());
+  size_t i = 0;
+  while (i < texto.size()) {
+    if (!LetraDeNome(texto[i])) {
+      saida += texto[i++];
+      continue;
+    }
+    size_t fim = i;
+    while (fim < texto.size() && LetraDeNome(texto[fim])) ++fim;
+    size_t j = fim;
+    bool par = false;
+    if (NomeSensivel(texto.substr(i, fim - i))) {
+      if (j < texto.size() && texto[j] == '"') ++j;
+      while (j < texto.size() && Espaco(texto[j])) ++j;
+      par = j < texto.size() && (texto[j] == ':' || texto[j] == '=');
+    }
+    if (!par) {
+      saida.append(texto, i, fim - i);
+      i = fim;
+      continue;
+    }
+    ++j;
+    while (j < texto.size() && Espaco(texto[j])) ++j;
+    if (j < texto.size() && texto[j] == '"') ++j;
+    size_t valor = j;
+    while (valor < texto.size() && std::string_view("\"&,}").find(texto[valor]) == std::string_view::npos &&
+           !Espaco(texto[valor]))
+      ++valor;
+    saida.append(texto, i, j - i);
+    saida += kMascara;
+    i = valor;
+  }
+  return saida;
 }
 
 }  // namespace
@@ -61,15 +107,16 @@ std::string RetornaJsonErro(const std::string& mensagem) {
 }
 
 std::string MascaraCredenciais(const std::string& texto) {
-  nlohmann::ordered_json documento = nlohmann::ordered_json::parse(texto, nullptr, false);
-  if (!documento.is_discarded() && (documento.is_object() || documento.is_array())) {
-    MascaraJson(documento);
-    return documento.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  try {
+    nlohmann::ordered_json documento = net::ParseOrderedJson(texto);
+    if (documento.is_object() || documento.is_array()) {
+      MascaraJson(documento);
+      return documento.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+  } catch (const nlohmann::json::exception&) {
+    // Not JSON (or nested beyond reason): masked as text below.
   }
-  // Not JSON: "name": "value" and name=value pairs whose name is sensitive.
-  static const std::regex kPar(R"re(("?)([A-Za-z_]*(?:user|usuario|password|senha|secret|token)[A-Za-z_]*)("?\s*[:=]\s*"?)([^"&,\s}]*))re",
-                               std::regex::icase);
-  return std::regex_replace(texto, kPar, std::string("$1$2$3") + kMascara);
+  return MascaraPares(texto);
 }
 
 }  // namespace korva::integrations

@@ -1,10 +1,12 @@
 #include "platform/net/rest_client.h"
 
+#include "platform/net/json_text.h"
+
 namespace korva::net {
 
 nlohmann::json RestResponse::Json() const {
   try {
-    return nlohmann::json::parse(text);
+    return ParseJson(text);
   } catch (const nlohmann::json::exception&) {
     throw ENetError("A resposta do serviço não é um JSON válido (HTTP " + std::to_string(status) + ")");
   }
@@ -71,11 +73,7 @@ OAuth2Token FetchClientCredentialsToken(HttpClient& http, const std::string& tok
   token.accessToken = answer["access_token"].get<std::string>();
   if (answer.contains("token_type") && answer["token_type"].is_string())
     token.tokenType = answer["token_type"].get<std::string>();
-  if (answer.contains("expires_in")) {
-    const nlohmann::json& expires = answer["expires_in"];
-    if (expires.is_number()) token.expiresIn = expires.get<long long>();
-    if (expires.is_string()) token.expiresIn = std::atoll(expires.get<std::string>().c_str());
-  }
+  if (answer.contains("expires_in")) token.expiresIn = JsonInteger(answer["expires_in"]).value_or(0);
   return token;
 }
 

@@ -143,7 +143,12 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  if (key.empty() || key.find_first_of("=\r\n") != std::string::npos || section.find_first_of("]\r\n") != std::string::npos)
+  // A section or key that would not read back as itself from the file (a line break or "=" in
+  // it, blanks around it, a key the reader takes for a comment or a section) is refused.
+  const bool keyReadsBack = !key.empty() && key.find_first_of("=\r\n") == std::string::npos && Trim(key) == key &&
+                            key.front() != ';' && key.front() != '[';
+  const bool sectionReadsBack = section.find_first_of("]\r\n") == std::string::npos && Trim(section) == section;
+  if (!keyReadsBack || !sectionReadsBack)
     throw Exception("Chave de arquivo INI inválida: [" + section + "] " + key);
   // A value is one line: line breaks would start new keys.
   std::string oneLine = value;

@@ -28,8 +28,10 @@ class IniFile {
   // ReadInteger(...) != 0, as the original reads Booleans.
   bool ReadBool(const std::string& section, const std::string& key, bool fallback = false) const;
 
-  // A value is kept on one line: line breaks in it are written as blanks. A key holding "=" or a
-  // line break, or a section holding "]" or a line break, raises Exception.
+  // A value is kept on one line: line breaks in it are written as blanks. A section or key that
+  // would not read back as itself raises Exception: a key holding "=" or a line break, starting
+  // with ";" or "[", or a section holding "]" or a line break, or either with blanks or control
+  // characters at an end.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   // "1" or "0".

@@ -86,6 +86,15 @@ TEST(MascaraCredenciais, HidesCredentialsAndTokens) {
             R"({"access_token":"********","expires_in":1200,"user":{"password":"********"}})");
   EXPECT_EQ(MascaraCredenciais("client_secret=abc&grant=1"), "client_secret=********&grant=1");
   EXPECT_EQ(MascaraCredenciais(R"({"status":2})"), R"({"status":2})");
+  EXPECT_EQ(MascaraCredenciais("x_usuario = \"maria\", Senha:abc} token=&y"),
+            "x_usuario = \"********\", Senha:********} token=********&y");
+  // Long answers that are no JSON (an error page) or nest too deep are masked as text, at once.
+  const std::string pagina = "<html>" + std::string(200000, 'x') + " password=segredo&x=1</html>";
+  EXPECT_EQ(MascaraCredenciais(pagina), "<html>" + std::string(200000, 'x') + " password=********&x=1</html>");
+  std::string fundo;
+  for (int i = 0; i < 100000; ++i) fundo += "{\"a\":";
+  EXPECT_EQ(MascaraCredenciais(fundo + "{\"token\":1" + std::string(100001, '}')),
+            fundo + "{\"token\":********" + std::string(100001, '}'));
 }
 
 }  // namespace

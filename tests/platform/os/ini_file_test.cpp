@@ -64,8 +64,10 @@ TEST(IniFile, WritesThroughToTheFileKeepingComments) {
   EXPECT_TRUE(again.ReadBool("C", "Checked"));
   again.EraseSection("A");
   EXPECT_FALSE(IniFile(path).SectionExists("A"));
-  EXPECT_THROW(again.WriteString("S", "k=v", "x"), Exception);
-  EXPECT_THROW(again.WriteString("S]", "k", "x"), Exception);
+  // Names that would not read back as themselves from the file.
+  for (const auto& [section, key] : std::vector<std::pair<std::string, std::string>>{
+           {"S", "k=v"}, {"S]", "k"}, {"S", "[k"}, {"S", ";k"}, {"S", " k"}, {"S", "k\x02"}, {" S", "k"}, {"S", ""}})
+    EXPECT_THROW(again.WriteString(section, key, "x]"), Exception) << "[" << section << "] " << key;
 }
 
 TEST(IniFile, Windows1252FilesAreReadAndWrittenBackInTheirEncoding) {
