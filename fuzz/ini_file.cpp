@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fuzz/support/fuzz_support.h"
+#include "platform/base/text.h"
 #include "platform/os/ini_file.h"
 
 using namespace korva;
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Keys expected = before;
       Keys after = AllKeys(ini);
       for (const auto& entry : after)
-        if (!expected.count(entry) && !(entry.first == section && (entry.second.empty() || entry.second == key)))
+        if (!expected.count(entry) && !(SameText(entry.first, section) && (entry.second.empty() || SameText(entry.second, key))))
           fuzz::Finding("writing [" + section + "] " + key + " added [" + entry.first + "] " + entry.second);
       os::IniFile reread;
       reread.SetText(ini.Text());

@@ -154,8 +154,10 @@ static ExprPtr MakeBinary(std::string op, ExprPtr left, ExprPtr right, size_t of
 }
 
 ExprPtr Parser::ParseOr() {
+  Nesting nesting(*this, 1);
   ExprPtr left = ParseAnd();
   while (IsWord("OR")) {
+    nesting.Deeper();
     size_t offset = Next().offset;
     left = MakeBinary("OR", std::move(left), ParseAnd(), offset);
   }
@@ -163,8 +165,10 @@ ExprPtr Parser::ParseOr() {
 }
 
 ExprPtr Parser::ParseAnd() {
+  Nesting nesting(*this);
   ExprPtr left = ParseNot();
   while (IsWord("AND")) {
+    nesting.Deeper();
     size_t offset = Next().offset;
     left = MakeBinary("AND", std::move(left), ParseNot(), offset);
   }
@@ -173,6 +177,7 @@ ExprPtr Parser::ParseAnd() {
 
 ExprPtr Parser::ParseNot() {
   if (IsWord("NOT")) {
+    Nesting nesting(*this, 1);
     auto expr = std::make_unique<Expr>();
     expr->kind = ExprKind::Unary;
     expr->text = "NOT";
@@ -186,13 +191,14 @@ ExprPtr Parser::ParseNot() {
 bool Parser::IsQueryStart() const {
   if (IsWord("SELECT") || IsWord("WITH")) return true;
   size_t ahead = 0;
-  while (IsSymbol("(", ahead)) ++ahead;
+  while (ahead <= kMaxNesting && IsSymbol("(", ahead)) ++ahead;
   return ahead > 0 && (IsWord("SELECT", ahead) || IsWord("WITH", ahead));
 }
 
 ExprPtr Parser::ParseComparison() {
+  Nesting nesting(*this);
   ExprPtr left = ParseAdditive();
-  for (;;) {
+  for (;; nesting.Deeper()) {
     size_t offset = Peek().offset;
     static const char* comparisons[] = {"=", "<>", "!=", "^=", "<", ">", "<=", ">="};
     bool matched = false;
@@ -284,8 +290,10 @@ ExprPtr Parser::ParseComparison() {
 }
 
 ExprPtr Parser::ParseAdditive() {
+  Nesting nesting(*this);
   ExprPtr left = ParseMultiplicative();
   while (IsSymbol("+") || IsSymbol("-") || IsSymbol("||")) {
+    nesting.Deeper();
     const Token& op = Next();
     left = MakeBinary(op.text, std::move(left), ParseMultiplicative(), op.offset);
   }
@@ -293,8 +301,10 @@ ExprPtr Parser::ParseAdditive() {
 }
 
 ExprPtr Parser::ParseMultiplicative() {
+  Nesting nesting(*this);
   ExprPtr left = ParseUnary();
   while (IsSymbol("*") || IsSymbol("/") || IsSymbol("**")) {
+    nesting.Deeper();
     const Token& op = Next();
     left = MakeBinary(op.text, std::move(left), ParseUnary(), op.offset);
   }
@@ -303,6 +313,7 @@ ExprPtr Parser::ParseMultiplicative() {
 
 ExprPtr Parser::ParseUnary() {
   if (IsSymbol("-") || IsSymbol("+") || IsWord("PRIOR")) {
+    Nesting nesting(*this, 1);
     auto expr = std::make_unique<Expr>();
     expr->kind = ExprKind::Unary;
     const Token& op = Next();
@@ -638,6 +649,7 @@ SelectPtr Parser::ParseSelect() {
 }
 
 SelectPtr Parser::ParseSelectBody() {
+  Nesting nesting(*this, 1);
   auto select = std::make_unique<Select>();
   for (;;) {
     SelectCore core;
@@ -730,8 +742,9 @@ void Parser::ParseSelectCore(SelectCore& core) {
 }
 
 FromPtr Parser::ParseFromItem() {
+  Nesting nesting(*this, 1);
   FromPtr left = ParseFromPrimary();
-  for (;;) {
+  for (;; nesting.Deeper()) {
     std::string type;
     if (IsWord("JOIN")) type = "INNER";
     else if (IsWord("INNER") && IsWord("JOIN", 1)) type = "INNER";

@@ -35,6 +35,27 @@ class Parser {
   size_t Position() const { return pos_; }
   void Rewind(size_t position) { pos_ = position; }
   [[noreturn]] void Fail(const std::string& what) const;
+
+  // How deep the tree being built nests. The translator and the tree's own destruction walk it
+  // recursively, so a statement nested deeper than kMaxNesting (sub-expressions, operator
+  // chains, sub-queries, joins, blocks) is refused, far above anything the system writes.
+  static constexpr int kMaxNesting = 256;
+  class Nesting {
+   public:
+    explicit Nesting(Parser& parser, int levels = 0) : parser_(parser) { Deeper(levels); }
+    ~Nesting() { parser_.depth_ -= added_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    void Deeper(int levels = 1) {
+      parser_.depth_ += levels;
+      added_ += levels;
+      if (parser_.depth_ > kMaxNesting) parser_.Fail("statement nested too deeply");
+    }
+
+   private:
+    Parser& parser_;
+    int added_ = 0;
+  };
   const std::string& Text() const { return text_; }
   // The source text between two token positions, spaces removed outside quotes, upper case.
   std::string SourceText(size_t fromToken, size_t toToken) const;
@@ -77,6 +98,7 @@ class Parser {
   std::string text_;
   std::vector<Token> tokens_;
   size_t pos_ = 0;
+  int depth_ = 0;
 };
 
 // Words that end an expression or a clause, so they never read as an alias.

@@ -126,6 +126,7 @@ class BlockParser {
   }
 
   StatementPtr ParseStatement() {
+    Parser::Nesting nesting(parser_, 1);
     auto statement = std::make_unique<Statement>();
     statement->offset = parser_.Peek().offset;
     // Labels <<name>> are accepted and ignored.
