@@ -236,7 +236,8 @@ void TF_Faturamento::construirBotoes() {
   b_faturar->OnClick = [this](TObject* sender) { b_faturarClick(sender); };
   b_Pedidos = AddToolbarButton(*this, ToolBar1, "b_Pedidos", "Pe&didos", "Exibir Pedidos do Romaneio");
   b_Pedidos->OnClick = [this](TObject* sender) { b_PedidosClick(sender); };
-  b_eDoc = AddToolbarButton(*this, ToolBar1, "b_eDoc", "e&Doc");
+  b_eDoc = AddToolbarButton(*this, ToolBar1, "b_eDoc", "&eDoc", "Abrir gerenciador eDoc");
+  b_eDoc->OnClick = [this](TObject* sender) { b_eDocClick(sender); };
   b_fechamento = AddToolbarButton(*this, ToolBar1, "b_fechamento", "F&echamento", "Fechar Romaneio");
   b_fechamento->OnClick = [this](TObject* sender) { b_fechamentoClick(sender); };
   b_frete = AddToolbarButton(*this, ToolBar1, "b_frete", "Fre&te", "Incluir Frete");

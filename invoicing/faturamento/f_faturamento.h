@@ -197,6 +197,9 @@ class TF_Faturamento : public TF_Single_Form {
   void b_faturarClick(TObject* Sender);
   // Opens the Multi CTe screen on the one marked load list, all of whose notes are authorised.
   void b_MultiCTeClick(TObject* Sender);
+  // Hands the marked invoiced or authorised load lists, with their children, to the
+  // electronic-document manager (IN-list 14), which sends and authorises their notes.
+  void b_eDocClick(TObject* Sender);
   void faturar();
   // The advance invoicing of a container load list: the advance note chosen in its dialog is tied
   // to the current load list by the server, without the checks of faturar.

@@ -1,6 +1,8 @@
--- Demo rows of the module frame: the configuration (audit log off: only 0 turns it on) and
--- the demo company.
-INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (1);
+-- Demo rows of the module frame: the configuration (audit log off: only 0 turns it on; the
+-- invoicing run goes straight to the notes, 'P' would send it through the order list; the
+-- layouts the company's notes and duplicatas print with) and the companies the user may work for.
+INSERT INTO korva.config_korva (ativa_log_auditoria, codigo_pais_empresa, forma_faturamento, imprime_nota_saida,
+                                imprime_duplicata)
+  VALUES (1, 1058, 'N', 'ex_impressao_nota_saida_Calvoro', 'ex_impressao_duplicata_Brivanti');
 
-INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade)
-  VALUES (1, 'Korva Demonstração Ltda', 'IND');
+INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1);

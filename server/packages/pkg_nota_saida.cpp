@@ -4,7 +4,8 @@
 //   (situation 'A') of one load list that still have an item to invoice: per order one outbound
 //   note (korva_mat.nota_saida, origin 'A', situation 'D', numbered with its key, departure date
 //   = the invoicing date, or today when none is given) with its electronic note
-//   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity) and one receivable
+//   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
+//   recipient, items, taxes and totals: nota_eletronica_saida.h) and one receivable
 //   (see GeraTituloReceber); the orders go to situation 'F' and the load list's departure date is
 //   set. It does not commit.
 //   A load list that does not exist raises ORA-20001.
@@ -17,6 +18,7 @@
 //   (korva_fis.controle_data_faturamento in 'A'), else today.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_saida.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
@@ -91,6 +93,7 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
         "       p.id_especie_cobranca, 'D', 'A', :data, :id "
         "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
         {{"NOTA", nota}, {"EMPRESA", empresa}, {"PEDIDO", pedido}, {"R", romaneio}, {"DATA", data}, {"ID", idNota}});
+    PreencheNotaEletronica(connection, nota);
     GeraTituloReceber(connection, nota, pedido, data);
     connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido", {{"PEDIDO", pedido}});
   }

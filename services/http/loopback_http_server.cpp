@@ -133,7 +133,32 @@ struct LoopbackHttpServer::State {
     return route.path == request.path;
   }
 
-  void Serve(const httplib::Request& in, httplib::Response& out) {
+  // Bodies are read here, not by the library: it refuses url-encoded bodies above 8 KiB, and form
+  // bodies carry whole document batches (fifty notes of hundreds of items).
+  void ServeWithBody(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& reader) {
+    std::string body;
+    std::vector<RecordedPart> parts;
+    if (in.is_multipart_form_data()) {
+      reader(
+          [&parts](const httplib::MultipartFormData& file) {
+            parts.push_back({file.name, file.filename, file.content_type, ""});
+            return true;
+          },
+          [&parts](const char* data, size_t length) {
+            parts.back().content.append(data, length);
+            return true;
+          });
+    } else {
+      reader([&body](const char* data, size_t length) {
+        body.append(data, length);
+        return true;
+      });
+    }
+    Serve(in, out, std::move(body), std::move(parts));
+  }
+
+  void Serve(const httplib::Request& in, httplib::Response& out, std::string body = {},
+             std::vector<RecordedPart> parts = {}) {
     RecordedRequest request;
     request.method = in.method;
     request.path = in.path;
@@ -142,9 +167,8 @@ struct LoopbackHttpServer::State {
     request.version = in.version;
     for (const auto& [name, value] : in.headers)
       if (!IsPseudoHeader(name)) request.headers.emplace_back(name, value);
-    request.body = in.body;
-    for (const auto& [name, file] : in.files)
-      request.parts.push_back({file.name, file.filename, file.content_type, file.content});
+    request.body = std::move(body);
+    request.parts = std::move(parts);
 
     Handler handler;
     {
@@ -172,11 +196,13 @@ struct LoopbackHttpServer::State {
 LoopbackHttpServer::LoopbackHttpServer(int port) : state_(std::make_shared<State>()) {
   State& state = *state_;
   auto serve = [&state](const httplib::Request& in, httplib::Response& out) { state.Serve(in, out); };
+  auto serveWithBody = [&state](const httplib::Request& in, httplib::Response& out,
+                                const httplib::ContentReader& reader) { state.ServeWithBody(in, out, reader); };
   state.server.Get(".*", serve);
-  state.server.Post(".*", serve);
-  state.server.Put(".*", serve);
-  state.server.Patch(".*", serve);
-  state.server.Delete(".*", serve);
+  state.server.Post(".*", serveWithBody);
+  state.server.Put(".*", serveWithBody);
+  state.server.Patch(".*", serveWithBody);
+  state.server.Delete(".*", serveWithBody);
   state.server.Options(".*", serve);
   // Address reuse only: the library's default also shares the port (SO_REUSEPORT), which would let
   // a second server listen on a port in use.

@@ -1,0 +1,161 @@
+-- Demo rows of the sales schema: the company's invoicing parameters (no day control, weighing
+-- or freight closing before invoicing; NF-e in homologation, series 1), the partners' entities,
+-- the carrier, the sales category, the ICMS rules of the products, the price table, and five
+-- approved orders of the day gathered into two load lists that are ready to invoice (plate, its
+-- state and the seal typed in).
+INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_FSDA, distribuicao_marchant,
+                                  fechamento_frete_faturamento, desabilitar_pesagem_balancao, pesquisa_automatica_romaneio,
+                                  incluir_linha_digitavel_danfe, ativar_controle_dt_faturamento,
+                                  expedicao_manual_simplificada, hora_saida_faturamento, versao_xml_nfe,
+                                  identificacao_ambiente_nfe, ativar_integracao_multi_cte, utiliza_monitoramento_viagem,
+                                  serie, especie, tipo_emissor)
+  VALUES (1, 1, 1, 'M', 0, 1, 0, 0, 0, 0, 0, '4.00', 2, 0, 0, 1, 'NFE', 1);
+
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
+  VALUES (11, 11, 'Mercado Bom Preço Ltda', 'Mercado Bom Preço Ltda', 'Bom Preço', 1, 'Avenida Brasil', '250',
+          'Centro', 'Araçatuba', '16010000', 'SP', '1836231000', '44555666000181', '110042490114');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
+  VALUES (12, 12, 'Frigo Sul Distribuidora Ltda', 'Frigo Sul Distribuidora Ltda', 'Frigo Sul', 1,
+          'Rua XV de Novembro', '1500', 'Centro', 'Curitiba', '80020310', 'PR', '4133330000', '77888999000181',
+          '9012345678');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj)
+  VALUES (13, 13, 'Maria da Silva', 'Maria da Silva', 'Maria da Silva', 1, 'Rua das Flores', '45',
+          'Jardim Paulista', 'Birigui', '16201000', 'SP', '18997001234', '12345678909');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
+  VALUES (21, 21, 'Transportes Rápidos Ltda', 'Transportes Rápidos Ltda', 'Rápidos', 1, 'Rodovia SP 300', 'km 10',
+          'Zona Rural', 'Araçatuba', '16000000', 'SP', '1836250000', '33222111000100', '177034567116');
+
+INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, endereco,
+                                      numero, bairro, cidade, cep, uf, cgc, inscricao_estadual, telefone, rntrc,
+                                      gera_mdfe_automatico)
+  VALUES (1, 21, 1, 'Transportes Rápidos Ltda', 'Rodovia SP 300', 'km 10', 'Zona Rural', 'Araçatuba', '16000000',
+          'SP', '33222111000100', '177034567116', '1836250000', '12345678', 0);
+
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, operacao, serie, especie,
+                                        id_modelo_documento_efd, gera_doc_sem_validade_fiscal, obriga_conferencia_pesagem,
+                                        consulta_sit_cliente_sefaz, gerar_nota_remessa)
+  VALUES (1, 'VENDA DE MERCADORIA', 1, 'S', '1', 'NFE', 1, 0, 0, 0, 0);
+
+-- ICMS of the products: within São Paulo 18%, to the South 12%.
+INSERT INTO korva_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) VALUES (1, 'CARNES', 'Carnes e miúdos');
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota)
+  VALUES (1, 'SP', 1, '000', 18);
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota)
+  VALUES (1, 'SUL', 1, '000', 12);
+
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_material,
+                               tipo_unidade, codigo_unidade_medida, codigo_unidade_peso, peso_liquido, id_grupo_icms,
+                               id_classificacao_fiscal, comestivel)
+  VALUES (1, 'PIC-01', 'Picanha bovina resfriada', 'PICANHA BOVINA RESFRIADA', 101, 'P', 'KG', 'KG', 1, 1, 1, 1);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_material,
+                               tipo_unidade, codigo_unidade_medida, codigo_unidade_peso, peso_liquido, id_grupo_icms,
+                               id_classificacao_fiscal, comestivel)
+  VALUES (2, 'ALC-01', 'Alcatra bovina resfriada', 'ALCATRA BOVINA RESFRIADA', 102, 'P', 'KG', 'KG', 1, 1, 1, 1);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_material,
+                               tipo_unidade, codigo_unidade_medida, codigo_unidade_peso, peso_liquido, id_grupo_icms,
+                               id_classificacao_fiscal, comestivel)
+  VALUES (3, 'FIG-01', 'Fígado bovino congelado', 'FIGADO BOVINO CONGELADO', 103, 'P', 'KG', 'KG', 1, 1, 2, 1);
+
+INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+  VALUES (1, '28', '28 dias');
+INSERT INTO korva_ven.parcela_condicao (sequencial_condicao_pagamento, numero, dias) VALUES (1, 1, 28);
+
+INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_empresa, descricao, tipo_preco)
+  VALUES (1, 1, 1, 'Tabela de atacado', 'P');
+INSERT INTO korva_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) VALUES (1, 1);
+INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento, preco)
+  VALUES (1, 1, 1, 69.90);
+INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento, preco)
+  VALUES (1, 2, 1, 42.50);
+INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento, preco)
+  VALUES (1, 3, 1, 18.75);
+
+-- The two load lists of the day, the first one loaded an hour earlier.
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
+                                numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete, observacoes)
+  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, SYSDATE - 1 / 24, 'A', 'ABC1D23', 'SP', '000123', 1, 0, 'E',
+          'Entrega pela manhã');
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
+                                numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete)
+  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, SYSDATE, 'A', 'EFG4H56', 'SP', '000124', 1, 0, 'E');
+
+-- The approved orders of the load lists, each with its items priced by the table.
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio,
+                              reentrega, sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca,
+                              data_emissao, sequencial_tabela_preco, sequencial_condicao_pagamento,
+                              codigo_natureza_operacao, expedido, codigo_modalidade_frete)
+  VALUES (korva_ven.sq_pedido.NEXTVAL, 1, 1001, 'A', 1, 0, 1, 11, 1, SYSDATE, 1, 1, 5101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 1, 120.5, 120.5, 120.5, 120.5, 69.9,
+          69.9, 1, 1, 'L', 'KG');
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 2, 80.0, 80.0, 80.0, 80.0, 42.5,
+          42.5, 1, 1, 'L', 'KG');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio,
+                              reentrega, sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca,
+                              data_emissao, sequencial_tabela_preco, sequencial_condicao_pagamento,
+                              codigo_natureza_operacao, expedido, codigo_modalidade_frete)
+  VALUES (korva_ven.sq_pedido.NEXTVAL, 1, 1002, 'A', 1, 0, 1, 12, 1, SYSDATE, 1, 1, 6101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 2, 150.0, 150.0, 150.0, 150.0, 42.5,
+          42.5, 1, 1, 'L', 'KG');
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 3, 60.0, 60.0, 60.0, 60.0, 18.75,
+          18.75, 1, 1, 'L', 'KG');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio,
+                              reentrega, sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca,
+                              data_emissao, sequencial_tabela_preco, sequencial_condicao_pagamento,
+                              codigo_natureza_operacao, expedido, codigo_modalidade_frete)
+  VALUES (korva_ven.sq_pedido.NEXTVAL, 1, 1003, 'A', 1, 0, 1, 13, 1, SYSDATE, 1, 1, 5101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 1, 4.2, 4.2, 4.2, 4.2, 69.9,
+          69.9, 1, 1, 'L', 'KG');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio,
+                              reentrega, sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca,
+                              data_emissao, sequencial_tabela_preco, sequencial_condicao_pagamento,
+                              codigo_natureza_operacao, expedido, codigo_modalidade_frete)
+  VALUES (korva_ven.sq_pedido.NEXTVAL, 1, 1004, 'A', 2, 0, 1, 11, 1, SYSDATE, 1, 1, 5101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 3, 90.0, 90.0, 90.0, 90.0, 18.75,
+          18.75, 1, 1, 'L', 'KG');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio,
+                              reentrega, sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca,
+                              data_emissao, sequencial_tabela_preco, sequencial_condicao_pagamento,
+                              codigo_natureza_operacao, expedido, codigo_modalidade_frete)
+  VALUES (korva_ven.sq_pedido.NEXTVAL, 1, 1005, 'A', 2, 0, 1, 12, 1, SYSDATE, 1, 1, 6101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 1, 200.0, 200.0, 200.0, 200.0, 69.9,
+          69.9, 1, 1, 'L', 'KG');
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 2, 100.0, 100.0, 100.0, 100.0, 42.5,
+          42.5, 1, 1, 'L', 'KG');
