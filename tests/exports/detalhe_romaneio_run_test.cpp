@@ -17,8 +17,11 @@ namespace {
 class DetalheRomaneioRunTest : public testing::Test {
  protected:
   DetalheRomaneioRunTest() : database_(dir_.File("korva.db")) {
-    server::CreateDatabase(database_, true);
+    server::CreateDatabase(database_, false);
     for (const std::string& sql : {
+             std::string("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (1)"),
+             std::string("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) "
+                         "VALUES (1, 'Korva Demonstração Ltda', 'IND')"),
              std::string("INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)"),
              // The screen opens on the session's company; "<Todas>" reads the parameters of code 0.
              std::string("INSERT INTO korva_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao) VALUES (0, 1)"),
