@@ -11,6 +11,28 @@ data::Query& AbreQuery(std::unique_ptr<data::Query>& query, const std::string& s
   return *query;
 }
 
+Variant ValorSQL(const std::string& sql, const ParametrosSQL& parametros) {
+  data::Query query("Data_Base");
+  query.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
+  query.Open();
+  return query.IsEmpty() ? Variant::Null() : query.Fields(0).Value();
+}
+
+int ExecutaSQL(const std::string& sql, const ParametrosSQL& parametros) {
+  data::Query query("Data_Base");
+  query.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
+  query.ExecSQL();
+  return static_cast<int>(query.RowsAffected());
+}
+
+void ReabreCom(data::Query& query, const ParametrosSQL& parametros) {
+  query.Close();
+  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
+  query.Open();
+}
+
 void ReabreQuery(data::DataSet& dataSet, const std::string& /*unused*/) {
   // Rows are read anew on reopening, so the row is found again by its position, as the
   // original's bookmarks on a reopened query do.

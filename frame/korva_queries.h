@@ -8,6 +8,7 @@
 //   active:   "/*NAME(I)*/" ... "/*NAME(F)*/"  live SQL with single colons (its parameters)
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/query.h"
@@ -17,6 +18,19 @@ namespace korva {
 // A new query without owner on "Data_Base", stored in `query` before anything can fail, with
 // `sql` as its text, opened. The caller owns it.
 data::Query& AbreQuery(std::unique_ptr<data::Query>& query, const std::string& sql);
+
+// Parameters of a one-off statement, bound by name.
+using ParametrosSQL = std::vector<std::pair<std::string, Variant>>;
+
+// The first column of the first row of `sql` run on "Data_Base" with `parametros`; Null when it
+// returns no row.
+Variant ValorSQL(const std::string& sql, const ParametrosSQL& parametros = {});
+
+// Runs a statement or block on "Data_Base" with `parametros`; the number of rows it touched.
+int ExecutaSQL(const std::string& sql, const ParametrosSQL& parametros = {});
+
+// Closes `query`, binds `parametros` and opens it again.
+void ReabreCom(data::Query& query, const ParametrosSQL& parametros);
 
 // Closes and reopens the data set and returns to the row at the position it was on, when the
 // reopened data set still has a row there. The text argument is not used.

@@ -22,6 +22,9 @@ namespace data {
 class Query;
 }
 class TF_Nota_Faturada;
+namespace invoicing {
+class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+}
 
 // Outbound-invoice and duplicata layouts: the address of the caller's form variable.
 using TProcImpressaoForm = void (*)(TF_Nota_Faturada** form);
@@ -32,6 +35,9 @@ using TProcImpressaoRDprint = void (*)(void* owner, print::TRDprint* printer);
 // positioned on the invoiced order's row (COMANDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DIRETORIO,
 // SITUACAO_NOTA, GERA_LOG), from which the routine writes the order's file.
 using TProcArquivoFaturamento = void (*)(data::Query* pedido);
+// Certificate and transit-guide layouts of manual invoices: the address of the certificate form's
+// variable.
+using TProcImpressaoCertificado = void (*)(invoicing::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 
 // A configured name that names no layout of the wanted signature (or no name at all). Callers
 // catch this one exception and show their own message; nothing was printed.
@@ -45,6 +51,7 @@ class ErroCarregandoDll : public Exception {
 TProcImpressaoRDprint ResolveLayoutRDprint(const std::string& name);
 TProcImpressaoForm ResolveLayoutForm(const std::string& name);
 TProcArquivoFaturamento ResolveArquivoFaturamento(const std::string& name);
+TProcImpressaoCertificado ResolveLayoutCertificado(const std::string& name);
 
 // Every export name of the table, for the checks that the library exports them all.
 std::vector<std::string> LayoutExportNames();

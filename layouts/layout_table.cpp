@@ -17,7 +17,7 @@ namespace {
 
 struct LayoutEntry {
   const char* exportName;
-  std::variant<TProcImpressaoRDprint, TProcImpressaoForm, TProcArquivoFaturamento> procedure;
+  std::variant<TProcImpressaoRDprint, TProcImpressaoForm, TProcArquivoFaturamento, TProcImpressaoCertificado> procedure;
 };
 
 const LayoutEntry kLayouts[] = {
@@ -52,6 +52,10 @@ TProcImpressaoForm ResolveLayoutForm(const std::string& name) { return Resolve<T
 
 TProcArquivoFaturamento ResolveArquivoFaturamento(const std::string& name) {
   return Resolve<TProcArquivoFaturamento>(name);
+}
+
+TProcImpressaoCertificado ResolveLayoutCertificado(const std::string& name) {
+  return Resolve<TProcImpressaoCertificado>(name);
 }
 
 std::vector<std::string> LayoutExportNames() {

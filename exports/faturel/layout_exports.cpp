@@ -3,7 +3,7 @@
 // signature, in layouts/layout_table.cpp.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
-#include "invoicing/nota_faturada/nota_faturada_impressao.h"
+#include "invoicing/layouts_configurados.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
@@ -14,11 +14,11 @@
 
 namespace {
 
-// As the library loads: the invoiced-notes screen's note print, which finds the library's
-// form-signature layouts by their export names through the layouts' table.
+// As the library loads: the screens that print through configured layouts find the library's
+// layouts by their export names through the layouts' table.
 const bool kLayoutsInstalados = [] {
-  korva::ImpressaoNotaFaturada().resolveLayout = &korva::ResolveLayoutForm;
-  korva::RegistraImpressaoNotaFaturada();
+  korva::LayoutsConfigurados() = {&korva::ResolveLayoutForm, &korva::ResolveLayoutRDprint,
+                                  &korva::ResolveLayoutCertificado};
   return true;
 }();
 

@@ -8,6 +8,8 @@
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/nota_faturada/f_nota_faturada_volumes.h"
+#include "invoicing/nota_faturada/f_receituarios.h"
 #include "invoicing/nota_faturada/nota_faturada_queries.h"
 #include "platform/base/text.h"
 
@@ -115,11 +117,6 @@ void TF_Nota_Faturada::construirConsultas() {
   Consulta(Q_VerificaDistribuicao, "Q_VerificaDistribuicao", kSqlVerificaDistribuicao);
   Consulta(Q_Distribuido, "Q_Distribuido", kSqlDistribuido);
   Consulta(Q_VerificaBExcluir, "Q_VerificaBExcluir", kSqlVerificaBExcluir);
-  Q_Imprime_Nota.Name = "Q_Imprime_Nota";
-  Q_Impressao_Duplicata.Name = "Q_Impressao_Duplicata";
-  Q_Impressao_Duplicata_MetodoC.Name = "Q_Impressao_Duplicata_MetodoC";
-  Q_DuplicataSemTitulo.Name = "Q_DuplicataSemTitulo";
-  Q_Duplicata_Marchant.Name = "Q_Duplicata_Marchant";
   construirImpressao();
 }
 
@@ -255,18 +252,23 @@ void TF_Nota_Faturada::FormCreate(TObject* Sender) {
   sql_impressao = Q_Imprime_Nota.SQL.Text();
   TFormulariosNotaFaturada& formularios = FormulariosNotaFaturada();
   if (formularios.criaEdicaoNotaSaida) edicaoNota_ = formularios.criaEdicaoNotaSaida(*this);
-  if (formularios.criaVolumes) volumes_ = formularios.criaVolumes(*this);
-  if (formularios.criaReceituarios) receituarios_ = formularios.criaReceituarios(*this);
+  F_Nota_Faturada_Volumes = CreateOwned<TF_Nota_Faturada_Volumes>(*this);
+  F_Receituarios = CreateOwned<TF_Receituarios>(*this);
 }
 
 void TF_Nota_Faturada::FormDestroy(TObject* Sender) {
   TF_EntryGrid2::FormDestroy(Sender);
   if (edicaoNota_ != nullptr) edicaoNota_->Free();
-  if (volumes_ != nullptr) volumes_->Free();
-  if (receituarios_ != nullptr) receituarios_->Free();
+  // Each unit's variable names the form this screen created.
+  const auto libera = [this](auto*& criado) {
+    if (criado != nullptr && criado->Owner() == this) {
+      criado->Free();
+      criado = nullptr;
+    }
+  };
+  libera(F_Nota_Faturada_Volumes);
+  libera(F_Receituarios);
   edicaoNota_ = nullptr;
-  volumes_ = nullptr;
-  receituarios_ = nullptr;
 }
 
 // --- public operations ---

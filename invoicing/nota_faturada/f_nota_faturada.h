@@ -23,6 +23,7 @@
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
+#include "platform/print/amount_in_words.h"
 #include "platform/print/rdprint.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
@@ -98,31 +99,57 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   data::Query Q_VerificaDistribuicao;
   data::Query Q_Distribuido;
   data::Query Q_VerificaBExcluir;
-  // Sources of the print layouts: the notes to print (its text is sql_impressao) and the
-  // duplicata sources, one of which the screen hands to the duplicata layouts when it is shown
-  // (sql_impressao_duplicata). Their statements are the layouts' input, kept with the layouts.
+  // --- what the outbound-invoice and duplicata layouts read and write (nota_faturada_impressao_fontes.cpp) ---
+  // The notes to print (its text is sql_impressao); the layouts append their selection.
   data::Query Q_Imprime_Nota;
+  // Per-note item sources (Q_Item_Nota as declared, the others as statement sources the layouts
+  // copy into it or read directly), remarks, freight, weights, instalments and ICMS summary.
+  data::Query Q_Item_Nota;
+  data::Query Q_Item_Nota_MetodoC;
+  data::Query Q_Item_Nota_Frig;
+  data::Query Q_Item_Nota_Jorvesta;
+  data::Query Q_Item_Nota_Geral;
+  data::Query Q_Item_Nota_Morvaldi;
+  data::Query Q_Item_Pedido;
+  data::Query Q_Observacao;
+  data::Query Q_Observacao_MetodoC;
+  data::Query Q_ObservacaoMarchant;
+  data::Query Q_Obs_Olmo;
+  data::Query Q_Frete;
+  data::Query Q_PesoNota;
+  data::Query Q_Fatura;
+  data::Query Q_TituloNota;
+  data::Query Q_Resumo;
+  data::Query Q_Nota_Farinha;
+  data::Query Q_VerificaPauta;
+  data::Query Q_VerificaReducao;
+  data::Query Q_PesquisaEmpresa;
+  // The blocks that write a printed note back (each commits).
+  data::Query Q_Atualiza_Nota;
+  data::Query Q_Atualiza_NotaC;
+  data::Query Q_Atualiza_Titulo;
+  // Duplicata sources: the screen hands one of the first four to the duplicata layouts when it is
+  // shown (sql_impressao_duplicata); one layout reads the Olmatra source whole; the receivable
+  // remarks have no statement until a layout gives one.
   data::Query Q_Impressao_Duplicata;
   data::Query Q_Impressao_Duplicata_MetodoC;
   data::Query Q_DuplicataSemTitulo;
   data::Query Q_Duplicata_Marchant;
-  // What the note layouts read per note and the blocks that write a printed note back
-  // (nota_faturada_impressao_fontes.cpp), and the print components and printer dialog they use.
-  data::Query Q_Item_Nota;
-  data::Query Q_Item_Nota_MetodoC;
-  data::Query Q_Observacao;
-  data::Query Q_Observacao_MetodoC;
-  data::Query Q_ObservacaoMarchant;
-  data::Query Q_Frete;
-  data::Query Q_PesoNota;
-  data::Query Q_Fatura;
-  data::Query Q_Atualiza_Nota;
-  data::Query Q_Atualiza_NotaC;
-  data::Query Q_Atualiza_Titulo;
+  data::Query Q_Impressao_Duplicata_Olmatra;
+  data::Query Q_Titulo_Observacao;
+  // The amount in words of the duplicata layouts (real, reais, centavo, centavos).
+  print::TExtenso Extenso1;
+  // Print components as the layouts find them, and the printer dialog they show.
   print::TRDprint RDprint{"RDprint"};
   print::TRDprint RDprint1{"RDprint1"};
+  print::TRDprint RDprint2{"RDprint2"};
+  print::TRDprint RDprint3{"RDprint3"};
   print::TRDprint RDprint4{"RDprint4"};
+  print::TRDprint RDPrintDup{"RDPrintDup"};
   TPrintDialog* PrintDialog1;
+  // The prescriptions of IN-list key 0 and the component they print on.
+  data::Query Q_Receituario;
+  print::TRDprint RDReceituario{"RDReceituario"};
 
   // --- state (public: the note editors and the print layouts read and write them) ---
   int utiliza_nfe = 0;
@@ -133,6 +160,11 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   std::string clausula_in;
   std::string sql_impressao;
   std::string sql_impressao_duplicata;
+  // The amount in words of the duplicata being printed and its three printed pieces.
+  std::string extenso;
+  std::string texto1;
+  std::string texto2;
+  std::string texto3;
   // The special-condition text one duplicata layout reads once per print.
   std::string CondEspeciais;
   bool VerificouCondEspeciais = false;
@@ -163,11 +195,12 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // current note among them; otherwise the message, the focus to the grid and a silent abort.
   void ExigeSelecaoComNotaAtual();
 
-  // The note print of the selected notes (nota_faturada_impressao.cpp), which the note print
-  // button runs once the print unit registered it.
+  // The note print of the selected notes (nota_faturada_impressao.cpp).
   void ImprimeNotasSelecionadas();
   // The duplicata print of the selected notes through the configured duplicata layout.
   void ImprimeDuplicatasSelecionadas();
+  // Prints the prescriptions whose issue keys stand in IN-list key 0 on the prescription form.
+  void Imprime_Receituario();
 
   // True when the line of business of the current note's company is 'FRIG' or 'SOAP'.
   bool EmpresaFrigorifico();
@@ -246,8 +279,6 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   bool ConfereValorPedido();
 
   TF_DetailGrid2* edicaoNota_ = nullptr;
-  TF_DetailGrid2* volumes_ = nullptr;
-  TForm* receituarios_ = nullptr;
   bool Permite_Cancelar = false;
   // The row being deleted belongs to a meat-plant company (read before the row goes).
   bool excluindoFrigorifico_ = false;

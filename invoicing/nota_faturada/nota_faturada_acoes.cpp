@@ -3,7 +3,11 @@
 // buttons, which run what the print unit registered.
 #include "frame/bases/detail_grid2.h"
 #include "frame/korva_clausula_in.h"
+#include "invoicing/nota_faturada/f_atualiza_observacao_nota.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "invoicing/nota_faturada/f_nota_faturada_ctrc.h"
+#include "invoicing/nota_faturada/f_nota_faturada_volumes.h"
+#include "invoicing/nota_faturada/f_nota_fiscal_cancela.h"
 #include "invoicing/nota_faturada/nota_faturada_queries.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
@@ -14,17 +18,11 @@ namespace {
 
 using namespace nota_faturada;
 
-// Creates a dialog through its unit's entry, shows it modally and releases it.
-void MostraDialogo(const std::function<TForm*(TComponent*)>& cria, TComponent* owner, const std::string& funcao) {
-  if (!cria) throw Exception(funcao + " não está disponível.");
-  Owned<TForm> dialogo(cria(owner));
+// Creates a dialog, shows it modally and releases it.
+template <class Dialogo>
+void MostraDialogo() {
+  Owned<Dialogo> dialogo = CreateForm<Dialogo>();
   dialogo->ShowModal();
-}
-
-void Imprime(const std::function<void(TF_Nota_Faturada&)>& imprime, TF_Nota_Faturada& form,
-             const std::string& funcao) {
-  if (!imprime) throw Exception(funcao + " não está disponível.");
-  imprime(form);
 }
 
 }  // namespace
@@ -92,19 +90,16 @@ void TF_Nota_Faturada::b_CancelarClick(TObject* /*Sender*/) {
   }
   GravaLog("(Cancelamento) - Nota Saída: " + Q_Nota_Fiscal.FieldByName("NOTA_SAIDA").AsString() + UsuarioData(),
            "update");
-  MostraDialogo(FormulariosNotaFaturada().criaCancelamentoNota, nullptr, "O cancelamento de notas");
+  MostraDialogo<TF_Nota_Fiscal_Cancela>();
   Ativa_Query(RomaneioAtual());
   CalculaPeso();
 }
 
 void TF_Nota_Faturada::SpeedButton2Click(TObject* /*Sender*/) {
-  MostraDialogo(FormulariosNotaFaturada().criaAtualizaObservacao, nullptr, "A alteração de observações");
+  MostraDialogo<TF_AtualizaObservacaoNota>();
 }
 
-void TF_Nota_Faturada::b_volumesClick(TObject* /*Sender*/) {
-  if (volumes_ == nullptr) throw Exception("A alteração de volumes não está disponível.");
-  volumes_->AlteraRegistro(Q_Nota_Fiscal);
-}
+void TF_Nota_Faturada::b_volumesClick(TObject* /*Sender*/) { F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal); }
 
 void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject* /*Sender*/) {
   if (!b_Exportacao_Frete->Enabled) return;
@@ -113,27 +108,23 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject* /*Sender*/) {
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     Abort();
   }
-  if (b_Exportacao_Frete->Caption == "Gerar CTRC")
-    MostraDialogo(FormulariosNotaFaturada().criaGerarFrete, nullptr, "A geração de fretes");
-  else
-    MostraDialogo(FormulariosNotaFaturada().criaNotaFaturadaCTRC, this, "A lista de fretes");
+  // The caption is reset afterwards whatever the form did.
+  try {
+    if (b_Exportacao_Frete->Caption == "Gerar CTRC") {
+      GeracaoFreteIndisponivel();
+    } else {
+      Owned<TF_Nota_Faturada_CTRC> opcoes(CreateOwned<TF_Nota_Faturada_CTRC>(*this));
+      opcoes->ShowModal();
+    }
+  } catch (...) {
+    if (b_Exportacao_Frete->Visible) LegendaBotaoFrete();
+    throw;
+  }
   if (b_Exportacao_Frete->Visible) LegendaBotaoFrete();
 }
 
-void TF_Nota_Faturada::b_imprime_notaClick(TObject* /*Sender*/) {
-  Imprime(FormulariosNotaFaturada().imprimeNota, *this, "A impressão de notas");
-}
+void TF_Nota_Faturada::b_imprime_notaClick(TObject* /*Sender*/) { ImprimeNotasSelecionadas(); }
 
-void TF_Nota_Faturada::b_imprime_boletoClick(TObject* /*Sender*/) {
-  Imprime(FormulariosNotaFaturada().imprimeBoleto, *this, "A impressão de boletos");
-}
-
-void TF_Nota_Faturada::b_imprime_duplicataClick(TObject* /*Sender*/) {
-  Imprime(FormulariosNotaFaturada().imprimeDuplicata, *this, "A impressão de duplicatas");
-}
-
-void TF_Nota_Faturada::b_receituarioClick(TObject* /*Sender*/) {
-  Imprime(FormulariosNotaFaturada().imprimeReceituario, *this, "A impressão de receituários");
-}
+void TF_Nota_Faturada::b_imprime_duplicataClick(TObject* /*Sender*/) { ImprimeDuplicatasSelecionadas(); }
 
 }  // namespace korva

@@ -9,8 +9,11 @@
 
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
+#include "invoicing/layouts_configurados.h"
 #include "invoicing/nota_faturada/documento_sem_validade_report.h"
+#include "invoicing/nota_faturada/f_faturamento_mensagem.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "invoicing/nota_faturada/f_numero_nota.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -36,11 +39,6 @@ double Centavos(double valor) { return std::round(valor * 100); }
 
 }  // namespace
 
-TImpressaoNotaFaturada& ImpressaoNotaFaturada() {
-  static TImpressaoNotaFaturada impressao;
-  return impressao;
-}
-
 // The note value of the current note's order (its first note's total) against the sum of the
 // order's receivables; a difference is printed only when the user goes on.
 bool TF_Nota_Faturada::ConfereValorPedido() {
@@ -60,21 +58,17 @@ bool TF_Nota_Faturada::ConfereValorPedido() {
                              FormatFloat("###,###,##0.00", valorNota) + ") não confere ";
   const std::string linha2 = "com o valor do Título (R$ " + FormatFloat("###,###,##0.00", valorTitulos) +
                              (travado ? ")!" : ")! Deseja continuar?");
-  const auto& confirma = ImpressaoNotaFaturada().confirmaValorDivergente;
-  if (!confirma) throw Exception("A conferência de valores do pedido não está disponível.");
-  return confirma(linha1, linha2, travado);
-}
-
-void RegistraImpressaoNotaFaturada() {
-  FormulariosNotaFaturada().imprimeNota = [](TF_Nota_Faturada& form) { form.ImprimeNotasSelecionadas(); };
-  FormulariosNotaFaturada().imprimeDuplicata = [](TF_Nota_Faturada& form) { form.ImprimeDuplicatasSelecionadas(); };
+  return ConfirmaValorDivergente(*this, linha1, linha2, travado);
 }
 
 void ChamaLayoutForm(const std::string& nome) {
-  const auto& resolve = ImpressaoNotaFaturada().resolveLayout;
-  if (!resolve) throw ErroCarregandoDll("Nenhum layout de impressão disponível.");
-  TProcImpressaoForm layout = resolve(nome);
+  TProcImpressaoForm layout = LayoutForm(nome);
   layout(&F_Nota_Faturada);
+}
+
+void GeracaoNFeIndisponivel() {
+  MessageDlg("Geração de NF-e (TF_NFe) não disponível.", mtError, {mbOK});
+  Abort();
 }
 
 void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
@@ -148,10 +142,10 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
       v_numero_aux = Escalar("SELECT korva_mat.gerar_numero_nfe(:empresa, 'NS') PROXIMA FROM DUAL",
                              {{"empresa", Variant(empresa)}});
     }
-    const auto& numeroInicial = ImpressaoNotaFaturada().numeroInicial;
-    if (!numeroInicial) throw Exception("O número inicial da nota não está disponível.");
+    Owned<TF_Numero_Nota> numero(CreateOwned<TF_Numero_Nota>(*this));
     v_aux = Numero(v_numero_aux);
-    if (!numeroInicial(*this)) {
+    numero->ShowModal();
+    if (!numero->ok) {
       Ativa_Query(RomaneioAtual());
       return;
     }
@@ -183,11 +177,7 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
   // 6: a negative setting prints nothing; a positive one got here only when confirmed.
   if (controla_formulario >= 0) {
     // 7.
-    if (eletronica && !notasNFe.empty()) {
-      const auto& geraNFe = ImpressaoNotaFaturada().geraNFe;
-      if (!geraNFe) throw Exception("A geração de NF-e não está disponível.");
-      geraNFe(*this, notasNFe, controla_formulario <= 0 ? -1 : numero_nota_inicial);
-    }
+    if (eletronica && !notasNFe.empty()) GeracaoNFeIndisponivel();
     // Documents without fiscal value in production get their printed document instead. The
     // document reads its notes from key 0, which so far holds only the notes of meat-plant
     // companies: it is refilled with the whole selection, so that the other companies' notes get

@@ -16,6 +16,9 @@
 //   registration.
 // korva.POS(text, part): the 1-based position of the first occurrence of part in text, 0 when
 //   there is none; Null when either is Null.
+// korva_ven.pkg_item_saida_produto.lote_compra(item): the purchase lots of an outbound item, the
+//   lots of its weighing (korva_ven.item_saida_produto_lote.id_lote) joined by ", " in lot order;
+//   Null when it has none.
 #include <string>
 
 #include "platform/base/text.h"
@@ -87,6 +90,17 @@ Variant SoCaracter(sql::Connection&, const std::vector<Variant>& args) {
   return texto.empty() ? Variant::Null() : Variant(texto);
 }
 
+Variant LoteCompra(sql::Connection& connection, const std::vector<Variant>& args) {
+  if (args.empty() || args[0].IsNull()) return Variant::Null();
+  auto statement = connection.Prepare(
+      "SELECT DISTINCT id_lote FROM korva_ven.item_saida_produto_lote WHERE id_item_saida_produto = :nota "
+      "AND id_lote IS NOT NULL ORDER BY id_lote");
+  statement->Bind("NOTA", args[0]);
+  std::string lotes;
+  while (statement->Step()) lotes += (lotes.empty() ? "" : ", ") + statement->Value(0).AsString();
+  return lotes.empty() ? Variant::Null() : Variant(lotes);
+}
+
 }  // namespace
 
 void RegisterNotaSaidaFunctions() {
@@ -100,6 +114,7 @@ void RegisterNotaSaidaFunctions() {
   registry.RegisterFunction({"KORVA.FORMATA_RG_INSCRICAO", sql::ColumnKind::Text, FormataRgInscricao});
   registry.RegisterFunction({"KORVA.POS", sql::ColumnKind::Integer, Posicao});
   registry.RegisterFunction({"KORVA.SO_CARACTER", sql::ColumnKind::Text, SoCaracter});
+  registry.RegisterFunction({"KORVA_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA", sql::ColumnKind::Text, LoteCompra});
 }
 
 }  // namespace korva::server

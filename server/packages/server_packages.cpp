@@ -38,6 +38,7 @@ void RegisterServerPackages() {
     RegisterCnpjFunction();
     RegisterBoletoPackages();
     RegisterPkgRomaneio();
+    RegisterPkgEmissaoReceituario();
   });
 }
 

@@ -34,6 +34,8 @@ void RegisterNotaSaidaFunctions();
 // korva_ven.pkg_nota_saida (faturamento, faturamento_antecipado, data_faturamento): the invoicing
 // of a load list.
 void RegisterPkgNotaSaida();
+// korva_agr.pkg_emissao_receituario.imprime_receituario: the prescriptions of an outbound note.
+void RegisterPkgEmissaoReceituario();
 // korva_ven.pkg_nota_saida.desfazer_faturamento: the undo of an order's invoicing.
 void RegisterDesfazerFaturamento();
 // korva_mat.pkg_nota_saida.abrir_data_faturamento and fechar_data_faturamento: the invoicing

@@ -1111,3 +1111,5 @@ ALTER TABLE korva_mat.item_entrada ADD (
   valor_icms_st_retido        NUMBER(15,2),
   base_calculo_icms_st_retido NUMBER(15,2)
 );
+-- The keys of an outbound note's discounts.
+CREATE SEQUENCE korva_mat.sq_nota_saida_desconto START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -132,3 +132,6 @@ ALTER TABLE korva_pec.pesagem ADD (
   local_pesagem_final   NUMBER(1),
   peso_bruto_final      NUMBER(15,3)
 );
+
+-- The issue date of a road freight bill.
+ALTER TABLE korva_pec.frete_ctrc ADD data_emissao DATE;

@@ -1468,3 +1468,73 @@ ALTER TABLE korva_ven.produto ADD (
   peso_bruto          NUMBER(15,3),
   romaneio_composicao NUMBER(1)
 );
+-- The crop an order item is sold for (agronomic prescriptions), how a product's quantity is
+-- converted by its box quantity ('E' divided, otherwise multiplied), and whether a cancelled
+-- order's note is to be generated again for printing.
+ALTER TABLE korva_ven.item_pedido ADD id_cultura NUMBER(10);
+ALTER TABLE korva_ven.produto ADD metodo_conversao_unidade VARCHAR2(1);
+ALTER TABLE korva_ven.pedido ADD reimprimir_nota NUMBER(1);
+
+-- The currency index of a price table (1 the national currency).
+ALTER TABLE korva_ven.tabela_preco ADD codigo_indice NUMBER(10);
+
+-- What the invoiced-notes editors and the print layouts read of outbound notes: the item's own
+-- unit and measure kind ('U' unit, 'P' weight), tariff price, ICMS reduction and stock account;
+-- a weighing lot's lot, box and production date; a product's export description, gross and
+-- packing weight, volume species and brand, composition at loading, remark and the PIS/COFINS and
+-- ICMS retention settings of its unit product; an order lot's packing weight; the delivery places
+-- of orders with the company's remark for them; the category's due mode ('A' on presentation),
+-- SUFRAMA validation and fixed freight; the ICMS group's tax-substitution settings.
+ALTER TABLE korva_ven.item_saida_produto ADD (
+  tipo_unidade_medida       VARCHAR2(1),
+  valor_unitario_pauta      NUMBER(15,4),
+  aliquota_reducao          NUMBER(9,4),
+  sequencial_conta_corrente NUMBER(10),
+  codigo_unidade_medida     VARCHAR2(6)
+);
+ALTER TABLE korva_ven.item_saida_produto_lote ADD (
+  id_lote       NUMBER(10),
+  numero_caixa  NUMBER(10),
+  data_producao DATE
+);
+ALTER TABLE korva_ven.produto ADD (
+  descricao_exportacao    VARCHAR2(120),
+  peso_bruto              NUMBER(15,3),
+  peso_embalagem          NUMBER(15,3),
+  especie_volume          VARCHAR2(30),
+  marca                   VARCHAR2(30),
+  romaneio_composicao     NUMBER(1),
+  observacao              VARCHAR2(4000),
+  substituicao_pis_cofins NUMBER(1),
+  substituicao_retencao   NUMBER(1),
+  valor_unitario_retencao NUMBER(15,4),
+  aliquota_retencao       NUMBER(9,4)
+);
+ALTER TABLE korva_ven.item_pedido_lote ADD peso_embalagem NUMBER(15,3);
+CREATE TABLE korva_ven.local_entrega (
+  sequencial_local_entrega NUMBER(10) NOT NULL,
+  nome                     VARCHAR2(100),
+  endereco                 VARCHAR2(100),
+  numero                   VARCHAR2(10),
+  bairro                   VARCHAR2(60),
+  cidade                   VARCHAR2(60),
+  cep                      VARCHAR2(10),
+  uf                       VARCHAR2(2),
+  CONSTRAINT pk_local_entrega PRIMARY KEY (sequencial_local_entrega)
+);
+ALTER TABLE korva_ven.parametros ADD observacao_local_entrega VARCHAR2(200);
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  vencimento_nota  VARCHAR2(1),
+  valida_suframa   NUMBER(1),
+  frete_valor_fixo NUMBER(1)
+);
+ALTER TABLE korva_ven.item_grupo_icms ADD (
+  substituicao_tributaria    NUMBER(1),
+  margem_lucro               NUMBER(9,4),
+  anulacao_proporcional      NUMBER(9,4),
+  regime_ricms_decreto_49113 NUMBER(1)
+);
+CREATE SEQUENCE korva_ven.sq_item_saida_produto START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_ven.sq_item_saida_produto_lote START WITH 1 INCREMENT BY 1 NOCACHE;
+-- The freight type a product travels under (the freight-price kinds of korva_pec.preco_frete).
+ALTER TABLE korva_ven.produto ADD tipo_frete NUMBER(1);

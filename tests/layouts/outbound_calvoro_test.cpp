@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "invoicing/layouts_configurados.h"
 #include "invoicing/nota_faturada/nota_faturada_impressao.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "outbound_fixture.h"
@@ -204,7 +205,7 @@ TEST_F(OutboundInvoiceTest, CalvoroNorteStopsSilentlyWhenItsSetupIsCancelled) {
 }
 
 TEST_F(OutboundInvoiceTest, TheScreenReachesBothFormsByTheirExportNamesOnly) {
-  ImpressaoNotaFaturada().resolveLayout = &ResolveLayoutForm;
+  LayoutsConfigurados().form = &ResolveLayoutForm;
   Sequence(1, 0);
   AddNote({});
   driver.ExpectPrintDialog(true);
@@ -213,7 +214,7 @@ TEST_F(OutboundInvoiceTest, TheScreenReachesBothFormsByTheirExportNamesOnly) {
   EXPECT_EQ(ResolveLayoutForm("ex_impressao_nota_saida_CalvoroNorte"), &Impressao_Nota_Saida_CalvoroNorte);
   // A layout of the other signature is no form layout.
   EXPECT_THROW(ChamaLayoutForm("ex_impressao_nota_avulsa_Calvoro"), ErroCarregandoDll);
-  ImpressaoNotaFaturada() = TImpressaoNotaFaturada{};
+  LayoutsConfigurados() = TLayoutsConfigurados{};
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ OutboundInvoiceTest::OutboundInvoiceTest() {
       "fone, rg_inscricao) VALUES (1, 501, 'AGROPECUARIA BOA VISTA LTDA', 'RUA DAS FLORES', '120', 'CENTRO', "
       "'CAMPINAS', '13010-000', 'SP', '(19) 3232-1010', '244.123.456.110')");
   db.Execute(
-      "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, tipo_pessoa, cgc) "
-      "VALUES (1, 1, 'BOA VISTA', 'J', '12345678000195')");
+      "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, tipo_pessoa, cgc, uf) "
+      "VALUES (1, 1, 'BOA VISTA', 'J', '12345678000195', 'SP')");
+  db.Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('SP', 'São Paulo', 'SE')");
   db.Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) "
              "VALUES (5101, 'VENDA DE PRODUCAO DO ESTABELECIMENTO', 'S')");
   db.Execute("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (500, 1)");
@@ -87,24 +88,32 @@ void OutboundInvoiceTest::AddNote(const OutboundNote& note) {
       note.observacoesCorpo.empty() ? "NULL" : "'" + note.observacoesCorpo + "'"));
   std::vector<std::string> remarks = note.observacoesFiscais;
   if (remarks.empty()) remarks.emplace_back();
-  for (std::size_t i = 0; i < remarks.size(); ++i)
+  for (std::size_t i = 0; i < remarks.size(); ++i) {
     db.Execute(fmt::format(
         "INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
         "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, "
         "imposto_debitado, observacao) VALUES ({0}, {1}, 5101, 1, 0, {2}, 12, {3}, {4})",
         note.sequencial * 100 + static_cast<int>(i), note.sequencial, i == 0 ? total : 0, i == 0 ? total * 0.12 : 0,
         remarks[i].empty() ? "NULL" : "'" + remarks[i] + "'"));
+    // The note's products share an ICMS group for its category in the customer's region, whose
+    // remarks the notes print.
+    db.Execute(fmt::format(
+        "INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, "
+        "codigo_situacao_tributaria, aliquota, observacao) VALUES ({0}, 'SE', {1}, '000', 12, {2})",
+        note.sequencial, note.categoria, remarks[i].empty() ? "NULL" : "'" + remarks[i] + "'"));
+  }
   for (int i = 1; i <= note.items; ++i) {
     const int item = nextItem_++;
     db.Execute(fmt::format("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, "
-                           "codigo_unidade_medida) VALUES ({0}, {1}, 'PRODUTO {2}', 'KG')",
-                           item, 1000 + item, i));
+                           "codigo_unidade_medida, sequencial_grupo_icms) VALUES ({0}, {1}, 'PRODUTO {2}', 'KG', {3})",
+                           item, 1000 + item, i, note.sequencial));
     db.Execute(fmt::format("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, "
                            "sequencial_produto, valor_unitario) VALUES ({0}, {1}, {0}, 8)",
                            item, pedido));
     db.Execute(fmt::format("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-                           "sequencial_produto, sequencial_item_pedido, quantidade, peso) VALUES ({0}, {1}, {0}, {0}, "
-                           "{2}, 12.5)",
+                           "sequencial_produto, sequencial_item_pedido, quantidade, peso, valor_unitario, "
+                           "codigo_situacao_tributaria, aliquota_icms) VALUES ({0}, {1}, {0}, {0}, {2}, 12.5, 8, "
+                           "'000', 12)",
                            item, note.sequencial, note.quantidade));
   }
   for (const std::string& titulo : note.titulos) {

@@ -3,19 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "invoicing/nota_faturada/f_nota_faturada_ctrc.h"
+#include "invoicing/nota_faturada/f_nota_faturada_detalhe_impressao.h"
+#include "invoicing/nota_faturada/f_nota_fiscal_cancela.h"
 #include "nota_faturada_fixture.h"
 #include "platform/os/shell.h"
 
 namespace korva::test {
 namespace {
-
-// A dialog another unit provides, closed at once.
-class DialogoTeste : public TForm {
-  KORVA_COMPONENT(DialogoTeste, TForm)
-
- public:
-  using TForm::TForm;
-};
 
 class NotaFaturadaAcoesTest : public NotaFaturadaFixture {
  protected:
@@ -104,11 +99,10 @@ TEST_F(NotaFaturadaAcoesTest, CancellingGoesThroughTheDialogUnlessTheOwnIssuerIs
   Romaneio(500, 2, {101});
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .situacao = "I", .empresa = 2});
   int dialogos = 0;
-  FormulariosNotaFaturada().criaCancelamentoNota = [&dialogos](TComponent* owner) {
+  driver_.OnShowModal<TF_Nota_Fiscal_Cancela>([&dialogos](TF_Nota_Fiscal_Cancela& dialogo) {
     ++dialogos;
-    return CreateOwned<DialogoTeste>(*(owner != nullptr ? owner : &ApplicationOwner()));
-  };
-  driver_.CloseModal("DialogoTeste", mrOk);
+    dialogo.B_Cancela->Click();
+  });
   Mostra(500);
   ASSERT_TRUE(form_->b_Cancelar->Enabled);
   form_->Cancela1->Click();
@@ -122,36 +116,38 @@ TEST_F(NotaFaturadaAcoesTest, CancellingGoesThroughTheDialogUnlessTheOwnIssuerIs
   EXPECT_TRUE(erros_.messages.empty());
 }
 
-TEST_F(NotaFaturadaAcoesTest, FreightBillsNeedASelectionAndOpenTheFormOfTheCaption) {
+TEST_F(NotaFaturadaAcoesTest, FreightBillsNeedASelectionAndStopAtTheFreightFormsNotCarried) {
   Execute("UPDATE korva.config_korva SET exportacao_frete = 1");
   Romaneio(500, 2, {101});
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
-  std::string aberto;
-  FormulariosNotaFaturada().criaGerarFrete = [&](TComponent*) {
-    aberto = "gerar";
-    // The generation makes the note's freight bill.
-    Execute("INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida) VALUES (1, 1)");
-    return CreateOwned<DialogoTeste>(ApplicationOwner());
-  };
-  FormulariosNotaFaturada().criaNotaFaturadaCTRC = [&](TComponent* owner) {
-    aberto = owner == form_ ? "ctrc" : "ctrc sem dono";
-    return CreateOwned<DialogoTeste>(*owner);
-  };
   Mostra(500);
 
   driver_.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mrOk);
   form_->b_Exportacao_Frete->Click();
-  EXPECT_EQ(aberto, "");
 
   Marca({1001});
-  driver_.CloseModal("DialogoTeste", mrOk);
+  driver_.ExpectMessage("Geração de CTRC (TF_GerarFrete) não disponível.", mrOk);
   form_->b_Exportacao_Frete->Click();
-  EXPECT_EQ(aberto, "gerar");
-  EXPECT_EQ(form_->b_Exportacao_Frete->Caption, "CTRC");
+  EXPECT_EQ(form_->b_Exportacao_Frete->Caption, "Gerar CTRC");
 
-  driver_.CloseModal("DialogoTeste", mrOk);
+  // Once every note has its freight bill, the options dialog opens; editing lists the load
+  // list's bills in the freight-bill list.
+  Execute("INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida) VALUES (1, 1)");
+  Mostra(500);
+  EXPECT_EQ(form_->b_Exportacao_Frete->Caption, "CTRC");
+  Marca({1001});
+  int fretes = -1;
+  driver_.OnShowModal<TF_Nota_Faturada_CTRC>([&](TF_Nota_Faturada_CTRC& opcoes) {
+    EXPECT_EQ(opcoes.Owner(), form_);
+    EXPECT_EQ(opcoes.cxRadioGroup1->ItemIndex(), 0);
+    opcoes.SpeedButton2->Click();
+    fretes = opcoes.Q_FreteCTRC.RecordCount();
+  });
+  driver_.ExpectMessage("Lista de fretes CTRC (TF_Fretes_CTRC) não disponível.", mrOk);
   form_->b_Exportacao_Frete->Click();
-  EXPECT_EQ(aberto, "ctrc");
+  EXPECT_EQ(fretes, 1);
+  EXPECT_EQ(form_->b_Exportacao_Frete->Caption, "CTRC");
+  EXPECT_TRUE(erros_.messages.empty());
 }
 
 TEST_F(NotaFaturadaAcoesTest, DeliveryOrderListsTheLoadListsNotesAndPreviewsTheReport) {
@@ -181,24 +177,28 @@ TEST_F(NotaFaturadaAcoesTest, DeliveryOrderListsTheLoadListsNotesAndPreviewsTheR
   EXPECT_EQ(conteudo.str().rfind("%PDF", 0), 0u);
 }
 
-TEST_F(NotaFaturadaAcoesTest, PrintButtonsAndTheirMenuItemsRunTheRegisteredPrints) {
+TEST_F(NotaFaturadaAcoesTest, PrintMenuItemsRunTheirButtonsWhileTheButtonsAreEnabled) {
   Romaneio(500, 2, {101}, 2);
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
-  std::string impressos;
-  FormulariosNotaFaturada().imprimeNota = [&](TF_Nota_Faturada& f) { impressos += f.Name() + ":nota "; };
-  FormulariosNotaFaturada().imprimeDuplicata = [&](TF_Nota_Faturada&) { impressos += "duplicata "; };
-  FormulariosNotaFaturada().imprimeBoleto = [&](TF_Nota_Faturada&) { impressos += "boleto "; };
   Mostra(500);
+  driver_.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mrOk);
   form_->NotaFiscal1->Click();
+  driver_.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !", mrOk);
   form_->Duplicata1->Click();
+  int boletos = 0;
+  driver_.OnShowModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& dialogo) {
+    ++boletos;
+    dialogo.b_Sair->Click();
+  });
   form_->Boleto1->Click();
-  EXPECT_EQ(impressos, form_->Name() + ":nota duplicata boleto ");
+  EXPECT_EQ(boletos, 1);
 
   // A disabled button's menu item does nothing.
   Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
   Mostra(500);
+  ASSERT_FALSE(form_->b_imprime_duplicata->Enabled);
   form_->Duplicata1->Click();
-  EXPECT_EQ(impressos, form_->Name() + ":nota duplicata boleto ");
+  EXPECT_TRUE(erros_.messages.empty());
 }
 
 TEST_F(NotaFaturadaAcoesTest, TheSelectionRuleAsksForTheCurrentNoteAmongTheSelected) {

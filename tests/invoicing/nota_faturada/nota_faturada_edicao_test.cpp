@@ -204,10 +204,8 @@ TEST_F(NotaFaturadaEdicaoTest, WithoutAnEditorTheButtonsSaySo) {
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
   Mostra(500);
   form_->b_Adiciona->Click();
-  form_->b_imprime_nota->Click();
-  ASSERT_EQ(erros_.messages.size(), 2u);
+  ASSERT_EQ(erros_.messages.size(), 1u);
   EXPECT_EQ(erros_.messages[0], "A edição de notas de saída não está disponível.");
-  EXPECT_EQ(erros_.messages[1], "A impressão de notas não está disponível.");
   EXPECT_EQ(form_->novo_registro, 0);
 }
 

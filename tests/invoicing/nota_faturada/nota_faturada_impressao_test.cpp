@@ -1,6 +1,8 @@
 // The invoiced-notes screen's note print: the selection it hands to the configured layout, the
 // first form number, and what it shows when the configured name names no layout.
-#include "invoicing/nota_faturada/nota_faturada_impressao.h"
+#include "invoicing/layouts_configurados.h"
+#include "invoicing/nota_faturada/f_faturamento_mensagem.h"
+#include "invoicing/nota_faturada/f_numero_nota.h"
 #include "nota_faturada_fixture.h"
 #include "platform/os/shell.h"
 
@@ -38,14 +40,23 @@ class NotaFaturadaImpressaoTest : public NotaFaturadaFixture {
  protected:
   NotaFaturadaImpressaoTest() {
     chamadas.clear();
-    RegistraImpressaoNotaFaturada();
-    ImpressaoNotaFaturada().resolveLayout = [](const std::string& nome) -> TProcImpressaoForm {
+    LayoutsConfigurados().form = [](const std::string& nome) -> TProcImpressaoForm {
       if (nome == "ex_teste") return &LayoutTeste;
       throw ErroCarregandoDll("Layout de impressão não encontrado: " + nome);
     };
     Configura(" ex_teste ");
   }
-  ~NotaFaturadaImpressaoTest() override { ImpressaoNotaFaturada() = TImpressaoNotaFaturada{}; }
+  ~NotaFaturadaImpressaoTest() override { LayoutsConfigurados() = TLayoutsConfigurados{}; }
+
+  // The first-number dialog: the number proposed, and the user types `digitado` and confirms.
+  void DigitaNumero(double& proposto, const std::string& digitado) {
+    driver_.OnShowModal<TF_Numero_Nota>([this, &proposto, digitado](TF_Numero_Nota& dialogo) {
+      proposto = dialogo.CurrencyEdit1->Value();
+      dialogo.B_OK->Click();
+      // What reached the screen as text (a number typed in the edit always converts).
+      form_->v_aux = digitado;
+    });
+  }
 
   void Configura(const std::string& layout) {
     Execute("UPDATE korva.config_korva SET imprime_nota_saida = " + (layout.empty() ? "NULL" : "'" + layout + "'"));
@@ -111,11 +122,12 @@ TEST_F(NotaFaturadaImpressaoTest, AMeatPlantOrderWhoseReceivablesDifferPrintsOnl
           "sequencial_pedido) VALUES (1, 1, 101)");
   std::vector<std::string> perguntas;
   bool continua = false;
-  ImpressaoNotaFaturada().confirmaValorDivergente = [&](const std::string& linha1, const std::string& linha2,
-                                                       bool travado) {
-    perguntas.push_back(linha1 + "|" + linha2 + (travado ? "|travado" : ""));
-    return continua;
-  };
+  driver_.OnShowModal<TF_Faturamento_Mensagem>([&](TF_Faturamento_Mensagem& mensagem) {
+    const bool travado = !mensagem.BitBtn3->Visible;
+    perguntas.push_back(mensagem.Label1->Caption + "|" + mensagem.Label2->Caption +
+                        (travado ? "|travado " + mensagem.BitBtn2->Caption : ""));
+    (continua ? mensagem.BitBtn3 : mensagem.BitBtn2)->Click();
+  });
   Mostra(500);
   Marca({1001});
   form_->b_imprime_nota->Click();
@@ -134,7 +146,8 @@ TEST_F(NotaFaturadaImpressaoTest, AMeatPlantOrderWhoseReceivablesDifferPrintsOnl
   form_->b_imprime_nota->Click();
   ASSERT_EQ(perguntas.size(), 3u);
   EXPECT_EQ(perguntas[0], "O Valor do Pedido 101 (R$ 1.500,00) não confere |com o valor do Título (R$ 1.000,00)! Deseja continuar?");
-  EXPECT_EQ(perguntas[2], "O Valor do Pedido 101 (R$ 1.500,00) não confere |com o valor do Título (R$ 1.000,00)!|travado");
+  EXPECT_EQ(perguntas[2],
+            "O Valor do Pedido 101 (R$ 1.500,00) não confere |com o valor do Título (R$ 1.000,00)!|travado &Sair");
   EXPECT_EQ(chamadas.size(), 1u);
   EXPECT_TRUE(erros_.messages.empty());
 }
@@ -193,71 +206,63 @@ TEST_F(NotaFaturadaImpressaoTest, ControlledFormsAskForTheFirstNumberBeforeTheLa
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
   Execute("INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (2, 40)");
   Execute("UPDATE korva.config_korva SET controla_formulario = 1");
-  std::string digitado;
   double proposto = 0;
-  ImpressaoNotaFaturada().numeroInicial = [&](TF_Nota_Faturada& form) {
-    proposto = form.v_numero_aux;
-    form.v_aux = digitado;
-    return true;
-  };
   Mostra(500);
   Marca({1001});
 
-  digitado = "4a";
+  DigitaNumero(proposto, "4a");
   driver_.ExpectMessage("Número Inválido!", mrOk);
   form_->b_imprime_nota->Click();
   EXPECT_EQ(proposto, 41);
   EXPECT_TRUE(chamadas.empty());
 
-  digitado = "45";
+  // Cancelling the dialog prints nothing; the list is read again.
+  driver_.OnShowModal<TF_Numero_Nota>([](TF_Numero_Nota& dialogo) { dialogo.B_Cancela->Click(); });
+  form_->b_imprime_nota->Click();
+  EXPECT_TRUE(chamadas.empty());
+  Marca({1001});
+
+  DigitaNumero(proposto, "45");
   driver_.ExpectMessage("A última Nota de Saída impressa foi a 41\nConfirma a Impressão da Nota de número: 45?", mrNo);
   form_->b_imprime_nota->Click();
   EXPECT_TRUE(chamadas.empty());
 
-  digitado = "41";
+  DigitaNumero(proposto, "41");
   form_->b_imprime_nota->Click();
   ASSERT_EQ(chamadas.size(), 1u);
   EXPECT_EQ(chamadas[0].numeroNotaInicial, 41);
 }
 
-TEST_F(NotaFaturadaImpressaoTest, ElectronicNotesGoToTheGenerationAndOnlyHomologationPrintsOnPaper) {
+TEST_F(NotaFaturadaImpressaoTest, ElectronicNotesStopAtTheMissingGenerationAndDocumentsWithoutFiscalValuePrint) {
   Romaneio(500, 2, {101, 102});
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
   Nota({.chave = 2, .nota = 1002, .pedido = 102, .empresa = 2});
   Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, gera_doc_sem_validade_fiscal) "
           "VALUES (2, 'Remessa', 1)");
   Execute("UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 2 WHERE sequencial_nota_saida = 2");
-  std::vector<int> geradas;
-  double primeiro = 0;
-  ImpressaoNotaFaturada().geraNFe = [&](TF_Nota_Faturada&, const std::vector<int>& notas, double numero) {
-    geradas = notas;
-    primeiro = numero;
-  };
   // A note of the same kind that is not selected keeps its situation.
   Nota({.chave = 3, .nota = 1003, .pedido = 101, .empresa = 2});
   Execute("UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 2 WHERE sequencial_nota_saida = 3");
   os::ScopedShellRecorder shell;
-  const struct {
-    int ambiente;
-    std::vector<int> geradas;
-    std::size_t impressoes;
-    std::string notas;
-  } casos[] = {{2, {2, 1}, 1, "1001:G 1002:G 1003:G"}, {1, {1}, 0, "1001:G 1002:I 1003:G"}};
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.ambiente);
-    chamadas.clear();
-    Execute("UPDATE korva_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = " +
-            std::to_string(caso.ambiente));
-    Mostra(500);
-    form_->DBGrid1->SelectedRows().Clear();
-    Marca({1002, 1001});
-    form_->b_imprime_nota->Click();
-    EXPECT_EQ(geradas, caso.geradas);
-    EXPECT_EQ(primeiro, -1);
-    EXPECT_EQ(chamadas.size(), caso.impressoes);
-    EXPECT_EQ(Notas(), caso.notas);
-  }
-  // The document went to the preview once, in production.
+
+  // In homologation both notes go to the generation, which this module does not carry: the
+  // print stops there and no paper is printed.
+  Execute("UPDATE korva_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 2");
+  Mostra(500);
+  Marca({1002, 1001});
+  driver_.ExpectMessage("Geração de NF-e (TF_NFe) não disponível.", mrOk);
+  form_->b_imprime_nota->Click();
+  EXPECT_TRUE(chamadas.empty());
+  EXPECT_EQ(Notas(), "1001:G 1002:G 1003:G");
+
+  // In production a document without fiscal value gets its printed document instead.
+  Execute("UPDATE korva_ven.parametros SET identificacao_ambiente_nfe = 1");
+  Mostra(500);
+  form_->DBGrid1->SelectedRows().Clear();
+  Marca({1002});
+  form_->b_imprime_nota->Click();
+  EXPECT_TRUE(chamadas.empty());
+  EXPECT_EQ(Notas(), "1001:G 1002:I 1003:G");
   ASSERT_EQ(shell.Calls().size(), 1u);
   EXPECT_EQ(shell.Calls()[0].verb, "open");
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
@@ -271,13 +276,9 @@ TEST_F(NotaFaturadaImpressaoTest, AMeatPlantCompanyCannotConfirmANumberAlreadyPr
   Execute("UPDATE korva_mat.nota_saida SET especie = 'NF'");
   Execute("UPDATE korva.config_korva SET controla_formulario = 1");
   double proposto = 0;
-  ImpressaoNotaFaturada().numeroInicial = [&](TF_Nota_Faturada& form) {
-    proposto = form.v_numero_aux;
-    form.v_aux = "1001";
-    return true;
-  };
   Mostra(500);
   Marca({1002});
+  DigitaNumero(proposto, "1001");
   driver_.ExpectMessage("A última Nota de Saída impressa foi a 1003\nConfirma a Impressão da Nota de número: 1001?",
                         mrYes);
   driver_.ExpectMessage(" Já existe uma Nota impressa com este mesmo número!", mrOk);
