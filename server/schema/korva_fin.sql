@@ -1092,6 +1092,7 @@ CREATE SEQUENCE korva_fin.sq_ocorrencia_cliente START WITH 1 INCREMENT BY 1 NOCA
 
 -- The agent's trade name.
 ALTER TABLE korva_fin.representante ADD nome_fantasia VARCHAR2(100);
+
 -- The boleto print state of a receivable: 'G' generated, 'I' printed on the bank's form.
 ALTER TABLE korva_fin.titulo_receber ADD situacao VARCHAR2(1);
 
@@ -1101,8 +1102,5 @@ ALTER TABLE korva_fin.banco ADD procedure_imprime_boleto VARCHAR2(100);
 -- A customer under the RICMS decree 49113 regime (the ICMS-group remarks for it apply).
 ALTER TABLE korva_fin.cliente ADD regime_ricms_decreto_49113 NUMBER(1);
 
--- An agent's trade name and phone, printed on some outbound notes.
-ALTER TABLE korva_fin.representante ADD (
-  nome_fantasia VARCHAR2(100),
-  fone          VARCHAR2(20)
-);
+-- An agent's phone, printed on some outbound notes.
+ALTER TABLE korva_fin.representante ADD fone VARCHAR2(20);

@@ -1468,6 +1468,7 @@ ALTER TABLE korva_ven.produto ADD (
   peso_bruto          NUMBER(15,3),
   romaneio_composicao NUMBER(1)
 );
+
 -- The crop an order item is sold for (agronomic prescriptions), how a product's quantity is
 -- converted by its box quantity ('E' divided, otherwise multiplied), and whether a cancelled
 -- order's note is to be generated again for printing.
@@ -1480,8 +1481,8 @@ ALTER TABLE korva_ven.tabela_preco ADD codigo_indice NUMBER(10);
 
 -- What the invoiced-notes editors and the print layouts read of outbound notes: the item's own
 -- unit and measure kind ('U' unit, 'P' weight), tariff price, ICMS reduction and stock account;
--- a weighing lot's lot, box and production date; a product's export description, gross and
--- packing weight, volume species and brand, composition at loading, remark and the PIS/COFINS and
+-- a weighing lot's lot, box and production date; a product's export description,
+-- packing weight, volume species and brand, remark and the PIS/COFINS and
 -- ICMS retention settings of its unit product; an order lot's packing weight; the delivery places
 -- of orders with the company's remark for them; the category's due mode ('A' on presentation),
 -- SUFRAMA validation and fixed freight; the ICMS group's tax-substitution settings.
@@ -1499,11 +1500,9 @@ ALTER TABLE korva_ven.item_saida_produto_lote ADD (
 );
 ALTER TABLE korva_ven.produto ADD (
   descricao_exportacao    VARCHAR2(120),
-  peso_bruto              NUMBER(15,3),
   peso_embalagem          NUMBER(15,3),
   especie_volume          VARCHAR2(30),
   marca                   VARCHAR2(30),
-  romaneio_composicao     NUMBER(1),
   observacao              VARCHAR2(4000),
   substituicao_pis_cofins NUMBER(1),
   substituicao_retencao   NUMBER(1),
