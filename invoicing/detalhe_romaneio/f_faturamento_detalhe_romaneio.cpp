@@ -262,7 +262,7 @@ void TF_Faturamento_Detalhe_Romaneio::construirFrete() {
   PanelSetorEntrega = Add<TPanel>("PanelSetorEntrega", pTop);
   Rotulo(*this, "lblSetorEntrega", PanelSetorEntrega, "Setor Entrega");
   DBEdit15 = Campo<TDBEdit>(*this, "DBEdit15", PanelSetorEntrega, "CODIGO_SETOR_ENTREGA", romaneio);
-  DBEdit15->OnExit = [this](TObject*) { AtualizaValoresTela(); };
+  DBEdit15->OnExit = [this](TObject*) { SetorEntregaExit(); };
 
   gbTabelaFrete = Add<TGroupBox>("gbTabelaFrete", pTop);
   gbTabelaFrete->Caption = "Tabela Frete";
@@ -610,6 +610,20 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject* /*Sender*/) {
   bool algumaPagina = false;
   for (int i = 0; i < PageControl1->PageCount(); ++i) algumaPagina = algumaPagina || PageControl1->Pages(i)->TabVisible;
   PageControl1->Visible = algumaPagina;
+  AtualizaValoresTela();
+}
+
+// The delivery sector's key follows the code typed, so that the carrier's values are those of
+// the new sector.
+void TF_Faturamento_Detalhe_Romaneio::SetorEntregaExit() {
+  data::Query& romaneio = Romaneio();
+  if (EmEdicao(romaneio)) {
+    const Variant codigo = romaneio.FieldByName("CODIGO_SETOR_ENTREGA").AsVariant();
+    romaneio.FieldByName("ID_SETOR_ENTREGA")
+        .SetValue(VarIsNull(codigo) ? Variant::Null()
+                                    : BuscaValor("korva_ven.setor_entrega", "id_setor_entrega", "codigo_setor_entrega",
+                                                 "", codigo));
+  }
   AtualizaValoresTela();
 }
 

@@ -177,6 +177,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // True when the carrier, or the company's own carrier, generates cargo manifests.
   bool TransportadoraGeraMDFe(double codigo_empresa, double sequencial_transportadora);
   void ExibePedidoCTe(bool visivel);
+  void SetorEntregaExit();
 
   // --- freight ---
   void HabilitaBotoesFrete();

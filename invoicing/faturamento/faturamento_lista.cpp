@@ -109,7 +109,11 @@ void TF_Faturamento::AtualizaRomaneios() {
 
 void TF_Faturamento::Q_RomaneioAfterOpen(data::DataSet& DataSet) {
   for (const char* campo : {"QUANTIDADE_GANCHO", "QUANTIDADE_PALLET"}) DataSet.FieldByName(campo).DisplayFormat = "##,##0";
-  DataSet.FieldByName("VALOR_FRETE").DisplayFormat = "##,##0.0000";
+  for (const char* campo : {"VALOR_FRETE", "VALOR_FRETE_TABELA"}) DataSet.FieldByName(campo).DisplayFormat = "##,##0.0000";
+  for (const char* campo : {"DESPESA_ADICIONAL_PEDIDO", "TOTAL_FRETE_ROMANEIO", "VALOR_DESCARGA", "VALOR_PEDAGIO",
+                            "VALOR_SEGURO", "CAPACIDADE_CARGA"})
+    DataSet.FieldByName(campo).DisplayFormat = "##,##0.00";
+  DataSet.FieldByName("DESPESA_ADICIONAL_FRETE").DisplayFormat = ",0.00";
   AbreParametros(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsFloat());
   if (DataSet.IsEmpty()) {
     b_ordem_entrega->Enabled = false;

@@ -304,6 +304,26 @@ TEST_F(FreteTest, ManualGridEditsReapportionOnlyForExpensesOrTheShare) {
   });
 }
 
+TEST_F(FreteTest, TheDeliverySectorChoosesTheCarriersPriceItem) {
+  TabelaAutomatica();
+  Execute("INSERT INTO korva_ven.setor_entrega (sequencial_setor_entrega, id_setor_entrega, codigo_setor_entrega) "
+          "VALUES (1, 31, 'NORTE')");
+  Execute("INSERT INTO korva_ven.preco_frete_destino_item (id_preco_frete_destino_item, id_calculo_frete, "
+          "id_setor_entrega, tipo_valor) VALUES (2, 1, 31, 'F')");
+  Execute("INSERT INTO korva_ven.preco_frete_destino_frota (id_preco_frete_destino_item, codigo_tipo, valor) "
+          "VALUES (2, 3, 900)");
+  AbreFechamento([&](Detalhe& d) {
+    d.pgc_dados_gerais->SelectPage(d.TBS_frete);
+    EXPECT_DOUBLE_EQ(d.Romaneio().FieldByName("VALOR_FRETE_TABELA").AsFloat(), 0.25);
+    d.TypeText(d.DBEdit15, "NORTE");
+    d.chkPagarEntrega->SetFocus();
+    EXPECT_EQ(d.Romaneio().FieldByName("ID_SETOR_ENTREGA").AsInteger(), 31);
+    EXPECT_DOUBLE_EQ(d.Romaneio().FieldByName("VALOR_FRETE_TABELA").AsFloat(), 900);
+    EXPECT_EQ(d.lblValorFreteTabela->Caption, "Valor Frete");
+    SaiSemGravar(d);
+  });
+}
+
 class FreteSupervisorTest : public FreteTest {
  protected:
   FreteSupervisorTest() {
