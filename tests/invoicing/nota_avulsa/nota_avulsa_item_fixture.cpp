@@ -3,6 +3,12 @@
 namespace korva::test {
 
 NotaAvulsaItemTest::NotaAvulsaItemTest() {
+  pesquisa_ = CreateForm<TF_PesquisaGlobal>();
+  F_PesquisaGlobal = pesquisa_.get();
+  pesquisa2_ = CreateForm<TF_PesquisaGlobal2>();
+  F_PesquisaGlobal2 = pesquisa2_.get();
+  pesquisa5_ = CreateForm<TF_PesquisaGlobal5>();
+  F_PesquisaGlobal5 = pesquisa5_.get();
   Execute("INSERT INTO korva.config_korva (codigo_pais_empresa, moeda_nacional) VALUES (55, 1)");
   Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (7, 'Venda')");
   Execute("INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (501, 'Picanha', 'P')");
@@ -50,15 +56,45 @@ NotaAvulsaItemTest::NotaAvulsaItemTest() {
             std::to_string(p.zero) + ", 'S')");
 }
 
+NotaAvulsaItemTest::~NotaAvulsaItemTest() {
+  F_PesquisaGlobal = nullptr;
+  F_PesquisaGlobal2 = nullptr;
+  F_PesquisaGlobal5 = nullptr;
+}
+
+void NotaAvulsaItemTest::Fiscal() {
+  Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('SP', 'São Paulo', 'R1')");
+  Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('MG', 'Minas Gerais', 'R2')");
+  Execute("INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilograma')");
+  Execute("INSERT INTO korva_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) VALUES (1, 'G1', 'Carnes')");
+  Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, codigo_situacao_ipi, "
+          "aliquota_ipi) VALUES (1, '02013000', '050', 5)");
+  Execute("UPDATE korva_ven.produto SET sequencial_grupo_icms = 1, quantidade_caixa = 1, codigo_unidade_medida = 'KG', "
+          "id_classificacao_fiscal = 1 WHERE sequencial_produto = 1");
+  Execute("UPDATE korva_mat.material SET codigo_almoxarifado = 3, id_classificacao_fiscal = 1, "
+          "codigo_unidade_medida = 'KG' WHERE codigo_material = 501");
+  Execute("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+          "VALUES (3, 3, 'Câmara Fria', 1)");
+  Execute("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (3, 501, '1')");
+}
+
+void NotaAvulsaItemTest::LinhaGrupo(const std::string& valores) {
+  Execute("INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, sequencial_item_grupo_icms, destino, "
+          "sequencial_categoria_pedido) VALUES (1, 11, 'R2', 7)");
+  if (!valores.empty())
+    Execute("UPDATE korva_ven.item_grupo_icms SET " + valores + " WHERE sequencial_item_grupo_icms = 11");
+}
+
 void NotaAvulsaItemTest::NotaComItem(const ItemTeste& item, const std::string& nota, const std::string& extra) {
   Nota({.nota = 1, .categoria = 7});
   if (!nota.empty()) Execute("UPDATE korva_mat.nota_saida SET " + nota + " WHERE sequencial_nota_saida = 1");
   Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
           "codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms, codigo_situacao_tributaria, "
-          "codigo_produto, sequencial_produto) VALUES (1, 1, 'P', '" +
+          "situacao_tributaria_ipi, codigo_produto, sequencial_produto) VALUES (1, 1, 'P', '" +
           item.unidade + "', " + std::to_string(item.quantidade) + ", " + std::to_string(item.peso) + ", " +
           std::to_string(item.unitario) + ", " + std::to_string(item.total) + ", " + std::to_string(item.icms) +
           ", " + (item.cst.empty() ? std::string("NULL") : "'" + item.cst + "'") + ", " +
+          (item.cstIpi.empty() ? std::string("NULL") : "'" + item.cstIpi + "'") + ", " +
           (item.produto.empty() ? std::string("NULL, NULL")
                                 : "'" + item.produto + "', (SELECT sequencial_produto FROM korva_ven.produto "
                                                        "WHERE codigo_produto = '" + item.produto + "')") +
@@ -79,8 +115,10 @@ void NotaAvulsaItemTest::Limpa() {
   Execute("DELETE FROM korva_mat.nota_saida");
 }
 
-void NotaAvulsaItemTest::NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao) {
+void NotaAvulsaItemTest::NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao,
+                                const std::function<void(TF_Nota_Avulsa_Detalhe&)>& antes) {
   driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    if (antes) antes(d);
     driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       acao(i);
       i.SetActiveControl(i.DBEdit9);
@@ -93,8 +131,16 @@ void NotaAvulsaItemTest::NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_
   form_->B_Altera->Click();
 }
 
-void NotaAvulsaItemTest::NoItemNovo(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao) {
+void NotaAvulsaItemTest::NoItemNovo(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao,
+                                    const std::function<void(TF_Nota_Avulsa_Detalhe&)>& antes) {
   driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    if (antes) antes(d);
+    // The header gives a new line its key and note (its own defaults are the header's business).
+    d.Q_Item_Servico.AfterInsert = [&d](data::DataSet&) {
+      d.Q_Item_Servico.FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").SetAsInteger(2);
+      d.Q_Item_Servico.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsInteger(1);
+      d.Q_Item_Servico.FieldByName("TIPO").SetAsString("P");
+    };
     driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       acao(i);
       if (i.MainTable->State() != data::DataSetState::dsBrowse) i.MainTable->Cancel();

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "frame/search/pesquisa_global.h"
+#include "frame/search/pesquisa_global2.h"
+#include "frame/search/pesquisa_global5.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 #include "nota_avulsa_fixture.h"
 
@@ -19,6 +22,7 @@ struct ItemTeste {
   double icms = 0;
   std::string cst = "000";  // ICMS situation: "000" charged, see the fixture's codes
   std::string produto = "501";  // a product of the fixture (its key is the code's last digit)
+  std::string cstIpi = "050";   // IPI situation: "050" charged
 };
 
 class NotaAvulsaItemTest : public NotaAvulsaFixture {
@@ -32,6 +36,14 @@ class NotaAvulsaItemTest : public NotaAvulsaFixture {
   // IPI (outbound): 050 charged, 051 charged at rate zero, 053 not charged; PIS/COFINS (outbound):
   // 01 charged, 06 charged at rate zero, 07 and 08 the two other kinds, 49 type 4.
   NotaAvulsaItemTest();
+  ~NotaAvulsaItemTest() override;
+
+  // The product's tax setup: customer 10 in MG (region "R2"), company 1 in SP (region "R1");
+  // product 501 of box quantity 1 in ICMS group 1 (code "G1"), unit KG, fiscal classification 1
+  // (NCM 02013000), material 501 kept in stock location 3 "Câmara Fria" of company 1; and one
+  // line of group 1 for region R2 and category 7 (key 11) with the given "column = value" pairs.
+  void Fiscal();
+  void LinhaGrupo(const std::string& valores);
 
   // Note 1 of category 7 with one item (key 1). `nota` and `extra`: further "column = value"
   // pairs of the note and of the item.
@@ -44,9 +56,12 @@ class NotaAvulsaItemTest : public NotaAvulsaFixture {
   // `acao` there; the item and the header are then left without saving. The focus is left on
   // the product code, whose exit recomputes nothing, so that the next show of the form does not
   // leave a value edit of this one.
-  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao);
-  // The same for a new item of the note (NovoRegistro).
-  void NoItemNovo(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao);
+  // `antes` runs on the header before the item form opens.
+  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao,
+              const std::function<void(TF_Nota_Avulsa_Detalhe&)>& antes = nullptr);
+  // The same for a new item of the note (NovoRegistro), which takes key 2.
+  void NoItemNovo(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& acao,
+                  const std::function<void(TF_Nota_Avulsa_Detalhe&)>& antes = nullptr);
 
   static double Campo(TF_Nota_Avulsa_Detalhe_Item& i, const char* campo) {
     return i.MainTable->FieldByName(campo).AsFloat();
@@ -62,6 +77,9 @@ class NotaAvulsaItemTest : public NotaAvulsaFixture {
   }
 
   bool mostrada_ = false;
+  Owned<TF_PesquisaGlobal> pesquisa_;
+  Owned<TF_PesquisaGlobal2> pesquisa2_;
+  Owned<TF_PesquisaGlobal5> pesquisa5_;
 };
 
 }  // namespace korva::test
