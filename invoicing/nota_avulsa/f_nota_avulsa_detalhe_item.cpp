@@ -163,7 +163,7 @@ void TF_Nota_Avulsa_Detalhe_Item::LeCategoria() {
       TabSheetNFSE->TabVisible = true;
       tsImpostos->TabVisible = false;
       TabSheetComplemento->TabVisible = false;
-      PageControl1->SetActivePageIndex(3);
+      PageControl1->SetActivePage(TabSheetNFSE);
     } else {
       TabSheetNFSE->TabVisible = false;
       tsImpostos->TabVisible = true;
@@ -174,11 +174,18 @@ void TF_Nota_Avulsa_Detalhe_Item::LeCategoria() {
       tsImpostos->TabVisible = false;
       TabSheetNFSE->TabVisible = false;
       TabSheetComplemento->TabVisible = true;
+      PageControl1->SetActivePage(TabSheetComplemento);
     }
   } else {
     ExibeLayoutIVA(true);
   }
   v_operacao = campo("OPERACAO").AsString();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::MostraTipo() {
+  const bool servico = texto("TIPO") == "S";
+  Label15->Caption = servico ? "Serviço" : "Produto";
+  DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
@@ -215,9 +222,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
   LeCategoria();
   ConfiguraCamposDesoneracao();
 
-  const bool servico = texto("TIPO") == "S";
-  Label15->Caption = servico ? "Serviço" : "Produto";
-  DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  MostraTipo();
 
   for (TControl* calculado : std::initializer_list<TControl*>{DBEdit19, DBEdit20, DBEdit37, DBEdit39, DBEdit31,
                                                               DBEdit33, DBEdit34, DBEdit36, edtBaseCalculo,
@@ -231,8 +236,10 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
 
   AdrockDBRadioGroup1->Enabled = true;
   if (nota_servico_eletronica == 1) {
-    if (Editando()) item().FieldByName("TIPO").SetAsString("S");
+    escreve("TIPO", Variant("S"));
     AdrockDBRadioGroup1->Enabled = false;
+    // The code edit follows the forced kind, or a new item could only take a product's code.
+    MostraTipo();
   }
 
   Q_Bens.Close();

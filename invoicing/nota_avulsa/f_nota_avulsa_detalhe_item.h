@@ -445,6 +445,8 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   void ligarPatrimonio();
   void ligarExportacao();
   void LeCategoria();
+  // The product label and the code edit's column by the row's kind.
+  void MostraTipo();
 
   // Runs Valor_Unitario or Valor_Total as the category enters its items, while editing.
   void Recalcula();

@@ -273,7 +273,9 @@ TEST_F(NotaAvulsaItemTest, PaginasSeguemACategoria) {
       EXPECT_EQ(i.pcImpostosComplemento->Style, caso.pais == 5860 ? tsFlatButtons : tsTabs);
       EXPECT_EQ(i.AdrockDBRadioGroup1->Enabled, !caso.servicoForcado);
       EXPECT_EQ(i.MainTable->FieldByName("TIPO").AsString(), caso.servicoForcado ? "S" : "P");
-      EXPECT_EQ(i.Label15->Caption, "Produto") << "the label follows the row's kind when shown";
+      // The label and the code edit follow the kind, also when the service note forces it.
+      EXPECT_EQ(i.Label15->Caption, caso.servicoForcado ? "Serviço" : "Produto");
+      EXPECT_EQ(i.DBEdit9->DataField(), caso.servicoForcado ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
       // The computed ICMS base is closed, except on a complementary note, where it is typed.
       const bool complementar = caso.categoria == std::string("nota_complemento = 1");
       EXPECT_EQ(i.DBEdit19->Enabled, complementar);
