@@ -43,8 +43,7 @@ Variant SomaIpiBaseCalculoIcms(sql::Connection& connection, const std::vector<Va
 }
 
 Variant SaldoProdutoNsExpLote(sql::Connection& connection, const std::vector<Variant>& args) {
-  const std::vector<std::pair<std::string, Variant>> params = {
-      {"NOTA", Arg(args, 0)}, {"MATERIAL", Arg(args, 1)}, {"REFERENCIA", Arg(args, 2)}};
+  const std::vector<std::pair<std::string, Variant>> params = {{"NOTA", Arg(args, 0)}, {"MATERIAL", Arg(args, 1)}};
   const double naNota = Number(FirstValue(connection,
                                           "SELECT SUM(NVL(i.quantidade, 0)) "
                                           "  FROM korva_mat.nota_saida ns, korva_nfe.item_nota i, korva_ven.produto p "
@@ -59,7 +58,8 @@ Variant SaldoProdutoNsExpLote(sql::Connection& connection, const std::vector<Var
                                              " WHERE sequencial_nota_saida = :nota "
                                              "   AND codigo_material = :material "
                                              "   AND id_item_nota_exportacao <> NVL(:referencia, 0)",
-                                             params));
+                                             {{"NOTA", Arg(args, 0)}, {"MATERIAL", Arg(args, 1)},
+                                              {"REFERENCIA", Arg(args, 2)}}));
   return Variant(naNota - exportado);
 }
 

@@ -481,7 +481,7 @@ CREATE TABLE korva_fis.local (
 
 -- The formats of an ICMS substitution retained earlier, as the NF-e lists them.
 CREATE TABLE korva_fis.formato_icms_st_retido (
-  codigo    VARCHAR2(2) NOT NULL,
+  codigo    NUMBER(2) NOT NULL,
   descricao VARCHAR2(100)
 );
 CREATE VIEW korva_fis.vw_formato_icms_st_retido AS

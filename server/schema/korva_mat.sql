@@ -738,7 +738,7 @@ ALTER TABLE korva_mat.item_nota_servico ADD (
   valor_combate_pobreza         NUMBER,
   valor_icms_inter_uf_destino   NUMBER,
   valor_icms_inter_uf_rem       NUMBER,
-  forma_calculo_difal           NUMBER(2),
+  forma_calculo_difal           VARCHAR2(1),
   aliquota_desoneracao          NUMBER,
   valor_desoneracao             NUMBER,
   motivo_desoneracao_icms       NUMBER(2),

@@ -78,7 +78,7 @@ TEST_F(NotaAvulsaItemTest, BaseDePisDigitadaNaPaginaPisCofinsRecalcula) {
     EXPECT_TRUE(i.DBEdt_BaseCalculoPIS->Enabled) << "the page shows the base its box released";
     EXPECT_FALSE(i.DBEdt_ValorPIS->Enabled);
     EXPECT_EQ(i.DBEdt_ValorCOFINS->Color, clInactiveBorder);
-    Digita(i, i.DBEdt_BaseCalculoPIS, "40", i.DBEdit44);
+    Digita(i, i.DBEdt_BaseCalculoPIS, "40", i.DBEdit2);
     EXPECT_NEAR(Campo(i, "BASE_CALCULO_PIS"), 40, 1e-9) << "a manual base is kept";
     EXPECT_NEAR(Campo(i, "VALOR_PIS_NFE"), 0.66, 1e-9);
   });

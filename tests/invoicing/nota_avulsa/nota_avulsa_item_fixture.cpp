@@ -62,6 +62,10 @@ NotaAvulsaItemTest::~NotaAvulsaItemTest() {
   F_PesquisaGlobal5 = nullptr;
 }
 
+void NotaAvulsaItemTest::TearDown() {
+  for (const std::string& erro : erros_.messages) ADD_FAILURE() << "error shown to the user: " << erro;
+}
+
 void NotaAvulsaItemTest::Fiscal() {
   Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('SP', 'São Paulo', 'R1')");
   Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('MG', 'Minas Gerais', 'R2')");
@@ -121,6 +125,7 @@ void NotaAvulsaItemTest::NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_
     if (antes) antes(d);
     driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       acao(i);
+      if (!i.Visible) return;  // saved and closed by the test
       i.SetActiveControl(i.DBEdit9);
       if (i.MainTable->State() != data::DataSetState::dsBrowse) i.MainTable->Cancel();
       i.B_Sair->Click();
@@ -143,6 +148,7 @@ void NotaAvulsaItemTest::NoItemNovo(const std::function<void(TF_Nota_Avulsa_Deta
     };
     driver_.OnShowModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
       acao(i);
+      if (!i.Visible) return;
       if (i.MainTable->State() != data::DataSetState::dsBrowse) i.MainTable->Cancel();
       i.B_Sair->Click();
     });

@@ -37,6 +37,8 @@ class NotaAvulsaItemTest : public NotaAvulsaFixture {
   // 01 charged, 06 charged at rate zero, 07 and 08 the two other kinds, 49 type 4.
   NotaAvulsaItemTest();
   ~NotaAvulsaItemTest() override;
+  // No error may reach the module's exception handler unnoticed.
+  void TearDown() override;
 
   // The product's tax setup: customer 10 in MG (region "R2"), company 1 in SP (region "R1");
   // product 501 of box quantity 1 in ICMS group 1 (code "G1"), unit KG, fiscal classification 1

@@ -36,7 +36,7 @@ TEST_F(NotaAvulsaItemTest, DescontoPercentualSobreOBrutoENotaDeCupomMantemOBruto
     Limpa();
     NotaComItem({.quantidade = 2, .unitario = 100}, "total_produtos = 200, nota_pdv = " + std::to_string(notaPdv));
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
-      Digita(i, i.txtPercentualDesconto, "10", i.DBEdit16);
+      Digita(i, i.txtPercentualDesconto, "10", i.DBEdit2);
       EXPECT_EQ(i.campoDesconto, "PERC");
       EXPECT_NEAR(Campo(i, "DESCONTO_VALOR"), 20, 1e-9);
       EXPECT_NEAR(Campo(i, "VALOR_TOTAL"), notaPdv == 0 ? 180 : 200, 1e-9);
@@ -72,10 +72,10 @@ TEST_F(NotaAvulsaItemTest, DescontoNegativoNaoMudaNadaEZeroLimpaOValor) {
               "desconto_valor = 30, desconto_percentual = 15");
   NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
     i.campoDesconto.clear();
-    Digita(i, i.txtPercentualDesconto, "-5", i.DBEdit16);
+    Digita(i, i.txtPercentualDesconto, "-5", i.DBEdit2);
     EXPECT_EQ(i.campoDesconto, "");
     EXPECT_NEAR(Campo(i, "DESCONTO_VALOR"), 30, 1e-9);
-    Digita(i, i.txtPercentualDesconto, "0", i.DBEdit16);
+    Digita(i, i.txtPercentualDesconto, "0", i.DBEdit2);
     EXPECT_NEAR(Campo(i, "DESCONTO_VALOR"), 0, 1e-9);
     EXPECT_NEAR(Campo(i, "VALOR_TOTAL"), 200, 1e-9);
   });
