@@ -89,7 +89,8 @@ CREATE TABLE korva_mat.item_nota_servico (
   inss                         NUMBER(15,2),
   irrf                         NUMBER(15,2),
   ipi                          NUMBER(7,2),
-  icms                         NUMBER(7,2),
+  -- The ICMS rate, or for a fuel taxed once in the chain its ad-rem value per taxable unit.
+  icms                         NUMBER(15,4),
   codigo_situacao_tributaria   VARCHAR2(3),
   codigo_unidade_medida        VARCHAR2(6),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
