@@ -93,13 +93,14 @@ TEST_F(NotaAvulsaExportacaoTest, QuantidadeExportadaConferidaAoGravar) {
       {"KG", {60, 40}, nullptr},
       {"KG", {60},
        "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item da "
-       "Nota! Quantidade exportada:60, Quantidade do item:100.  Por Favor verifique!"},
+       "Nota! Quantidade exportada:60, Quantidade do item:100,0000.  Por Favor verifique!"},
       {"KG", {60, 50},
        "Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item da "
-       "Nota! Quantidade exportada:110, Quantidade do item:100.  Por Favor verifique!"},
+       "Nota! Quantidade exportada:110, Quantidade do item:100,0000.  Por Favor verifique!"},
       {"KG", {60, 39.9996}, nullptr},  // compared after rounding to 3 decimals
       {"kg", {1}, nullptr},           // other units compare the quantity
   };
+  // The item's weight is shown as its field displays it (the header's format, four decimals).
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.unidade) + " " + std::to_string(caso.referencias.size()));
     Execute("DELETE FROM korva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico = 1");

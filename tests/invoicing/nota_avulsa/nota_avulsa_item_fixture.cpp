@@ -94,11 +94,13 @@ void NotaAvulsaItemTest::NotaComItem(const ItemTeste& item, const std::string& n
   if (!nota.empty()) Execute("UPDATE korva_mat.nota_saida SET " + nota + " WHERE sequencial_nota_saida = 1");
   Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
           "codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms, codigo_situacao_tributaria, "
-          "situacao_tributaria_ipi, codigo_produto, sequencial_produto) VALUES (1, 1, 'P', '" +
+          "situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, codigo_produto, "
+          "sequencial_produto) VALUES (1, 1, 'P', '" +
           item.unidade + "', " + std::to_string(item.quantidade) + ", " + std::to_string(item.peso) + ", " +
           std::to_string(item.unitario) + ", " + std::to_string(item.total) + ", " + std::to_string(item.icms) +
           ", " + (item.cst.empty() ? std::string("NULL") : "'" + item.cst + "'") + ", " +
           (item.cstIpi.empty() ? std::string("NULL") : "'" + item.cstIpi + "'") + ", " +
+          (item.cstPis.empty() ? std::string("NULL, NULL") : "'" + item.cstPis + "', '" + item.cstPis + "'") + ", " +
           (item.produto.empty() ? std::string("NULL, NULL")
                                 : "'" + item.produto + "', (SELECT sequencial_produto FROM korva_ven.produto "
                                                        "WHERE codigo_produto = '" + item.produto + "')") +

@@ -23,6 +23,7 @@ struct ItemTeste {
   std::string cst = "000";  // ICMS situation: "000" charged, see the fixture's codes
   std::string produto = "501";  // a product of the fixture (its key is the code's last digit)
   std::string cstIpi = "050";   // IPI situation: "050" charged
+  std::string cstPis = "01";    // PIS and COFINS situation: "01" taxable (a stored line carries one)
 };
 
 class NotaAvulsaItemTest : public NotaAvulsaFixture {

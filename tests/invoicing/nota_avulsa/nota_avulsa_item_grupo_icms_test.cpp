@@ -286,12 +286,13 @@ TEST_F(NotaAvulsaItemTest, ValorDaOperacaoDaDesoneracao) {
   };
   // Total 900 of 10 kg at 100 with a discount of 100.
   const Caso casos[] = {
-      {"sequencial_pdv = NULL, id_cupom = NULL", "nota_complemento = 0", 100, 1000},
-      {"sequencial_pdv = NULL, id_cupom = NULL", "nota_complemento = 1", 100, 900},
-      {"sequencial_pdv = 4, id_cupom = NULL", "nota_complemento = 0", 0, 900},
-      {"sequencial_ponto_venda = 4, id_cupom = NULL", "nota_complemento = 0", 0, 900},
-      {"sequencial_pdv = 4, id_cupom = NULL", "nota_complemento = 0", 100, 1000},
-      {"sequencial_pdv = 4, id_cupom = 8", "nota_complemento = 0", 0, 1000},
+      {"sequencial_pdv = NULL, id_cupom = NULL", "nota_complemento = 0, cupom_fiscal_referenciado = 0", 100, 1000},
+      {"sequencial_pdv = NULL, id_cupom = NULL", "nota_complemento = 1, cupom_fiscal_referenciado = 0", 100, 900},
+      // A note that refers to a coupon has a category that refers to one (else the header clears it).
+      {"sequencial_pdv = 4, id_cupom = NULL", "nota_complemento = 0, cupom_fiscal_referenciado = 1", 0, 900},
+      {"sequencial_ponto_venda = 4, id_cupom = NULL", "nota_complemento = 0, cupom_fiscal_referenciado = 0", 0, 900},
+      {"sequencial_pdv = 4, id_cupom = NULL", "nota_complemento = 0, cupom_fiscal_referenciado = 1", 100, 1000},
+      {"sequencial_pdv = 4, id_cupom = 8", "nota_complemento = 0, cupom_fiscal_referenciado = 1", 0, 1000},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.nota) + " " + caso.categoria);
