@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/fiscal_helpers.h"
+#include "frame/item_tax_formulas.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
@@ -16,10 +17,6 @@ namespace korva::invoicing {
 namespace {
 
 using sales::AbreConsulta;
-
-constexpr const char* kMensagemSemDifal =
-    "Não é possível realizar esta operação porque o Grupo de ICMS está configurado para não calcular DIFAL para "
-    "cliente Consumidor Final Contribuinte de ICMS!";
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaDesoneracaoBeneficio() {
   };
   // The relief "inside": the ICMS the operation would carry at the relief rate.
   const auto porDentro = [&] {
-    grava("VALOR_DESONERACAO", B / (1 - A / 100) * A / 100);
+    grava("VALOR_DESONERACAO", DesoneracaoPorDentro(B, A));
     marca();
   };
 
@@ -73,7 +70,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaDesoneracaoBeneficio() {
   if (V_CodigoTipoTributacao == 1) {
     if (V_Diferimento == 0 && V_CodigoTipoReducao > 0) {
       if (R <= 0) return limpa();
-      grava("VALOR_DESONERACAO", B * (1 - A / 100 * (1 - R / 100)) / (1 - A / 100) - B);
+      grava("VALOR_DESONERACAO", DesoneracaoComReducao(B, A, R));
       return marca();
     }
     if (V_Diferimento == 1) return porDentro();
@@ -115,50 +112,54 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaDIFAL() {
   const auto flag = [&](const char* campo) {
     return entidade && !Q_Entidade.FieldByName(campo).IsNull() ? Q_Entidade.FieldByName(campo).AsInteger() : 0;
   };
-  const bool contribuinteConsumidorFinal = flag("INDICADOR") == 1 && flag("CONSUMIDOR_FINAL") == 1;
   const auto RV = [this](double v) { return RedondaValores(2, v); };
   const double interna = valor("ALIQ_ICMS_INTERNA_UF_DESTINO");
   const double reducao = valor("ALIQ_INT_REDUCAO_DEST_DIFAL");
   const double partilha = valor("PERCENTUAL_ICMS_INTER_PART");
   const double fundo = valor("PERCENTUAL_COMBATE_POBREZA");
-
-  if (flag("NAO_CONTRIBUINTE_ICMS") == 1 || (forma == "U" && contribuinteConsumidorFinal)) {
-    // Single base: the item's own ICMS base, less the item's ICMS.
-    forma = "U";
-    grava("BASE_CALCULO_ICMS_UF_DESTINO", valor("BASE_CALCULO_ICMS"));
-    double b = valor("BASE_CALCULO_ICMS_UF_DESTINO");
-    if (reducao > 0) {
-      b = RV(b - reducao * b / 100);
-      grava("BASE_CALCULO_ICMS_UF_DESTINO", b);
-    }
-    const double d = RV(interna / 100 * b) - valor("VALOR_ICMS_NFE");
-    grava("VALOR_ICMS_INTER_UF_DESTINO", RV(partilha / 100 * d));
-    grava("VALOR_ICMS_INTER_UF_REM", RV((100 - partilha) / 100 * d));
-    grava("VALOR_COMBATE_POBREZA", fundo <= 0 ? 0 : RV(valor("BASE_CALCULO_ICMS_UF_DESTINO") * fundo / 100));
-  } else if (forma == "D" && contribuinteConsumidorFinal) {
-    // Double base: the total without the origin's ICMS, grossed up by the destination's rate and
-    // fund, less the interstate ICMS on the total; the fund comes out before the split.
-    const double total = valor("VALOR_TOTAL");
-    double b = RV(total - valor("VALOR_ICMS_NFE"));
-    if (reducao > 0) {
-      b = RV(b - reducao * b / 100);
-      grava("BASE_CALCULO_ICMS_UF_DESTINO", b);
-    }
-    double t = (interna + fundo) / 100;
-    if (t >= 1 && interna < 100) t = interna / 100;
-    b = RV(b / (1 - t));
-    grava("BASE_CALCULO_ICMS_UF_DESTINO", b);
-    const double d = RV(b * t) - RV(valor("ALIQUOTA_ICMS_INTER") * total / 100);
-    grava("VALOR_COMBATE_POBREZA", fundo <= 0 ? 0 : RV(fundo / 100 * total));
-    const double fcp = valor("VALOR_COMBATE_POBREZA");
-    grava("VALOR_ICMS_INTER_UF_DESTINO", RV((d - fcp) * partilha / 100));
-    grava("VALOR_ICMS_INTER_UF_REM", RV(d - fcp - valor("VALOR_ICMS_INTER_UF_DESTINO")));
-  } else {
+  const auto zera = [this] {
     for (const char* campo : {"BASE_CALCULO_ICMS_UF_DESTINO", "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_REM",
                               "VALOR_COMBATE_POBREZA"})
       grava(campo, 0);
-    if (forma == "N" || forma.empty()) MessageDlg(kMensagemSemDifal, mtInformation, {mbOK});
-    forma = "N";
+  };
+
+  switch (EscolheCaminhoDifal(flag("NAO_CONTRIBUINTE_ICMS"), flag("INDICADOR"), flag("CONSUMIDOR_FINAL"), forma)) {
+    case CaminhoDifal::BaseUnica: {
+      // Single base: the item's own ICMS base, less the item's ICMS.
+      forma = "U";
+      grava("BASE_CALCULO_ICMS_UF_DESTINO", valor("BASE_CALCULO_ICMS"));
+      double b = valor("BASE_CALCULO_ICMS_UF_DESTINO");
+      if (reducao > 0) {
+        b = RV(b - reducao * b / 100);
+        grava("BASE_CALCULO_ICMS_UF_DESTINO", b);
+      }
+      const double d = RV(interna / 100 * b) - valor("VALOR_ICMS_NFE");
+      grava("VALOR_ICMS_INTER_UF_DESTINO", RV(partilha / 100 * d));
+      grava("VALOR_ICMS_INTER_UF_REM", RV((100 - partilha) / 100 * d));
+      grava("VALOR_COMBATE_POBREZA", fundo <= 0 ? 0 : RV(valor("BASE_CALCULO_ICMS_UF_DESTINO") * fundo / 100));
+      break;
+    }
+    case CaminhoDifal::BaseDupla: {
+      // Double base: the total without the origin's ICMS, grossed up by the destination's rate and
+      // fund, less the interstate ICMS on the total; the fund comes out before the split. An
+      // internal rate of 100 or more leaves no base to gross up: no difference.
+      const auto difal = CalculaDifalBaseDupla(valor("VALOR_TOTAL"), valor("VALOR_ICMS_NFE"), interna, reducao, fundo,
+                                               valor("ALIQUOTA_ICMS_INTER"), partilha);
+      if (!difal) {
+        zera();
+        break;
+      }
+      grava("BASE_CALCULO_ICMS_UF_DESTINO", difal->baseDestino);
+      grava("VALOR_COMBATE_POBREZA", difal->valorFundo);
+      grava("VALOR_ICMS_INTER_UF_DESTINO", difal->valorDestino);
+      grava("VALOR_ICMS_INTER_UF_REM", difal->valorRemetente);
+      break;
+    }
+    case CaminhoDifal::Nenhum:
+      zera();
+      if (forma == "N" || forma.empty()) MessageDlg(kMensagemGrupoSemDifal, mtInformation, {mbOK});
+      forma = "N";
+      break;
   }
   if (valor("VALOR_ICMS_INTER_UF_DESTINO") == 0) forma = "N";
   escreve("FORMA_CALCULO_DIFAL", Variant(forma));

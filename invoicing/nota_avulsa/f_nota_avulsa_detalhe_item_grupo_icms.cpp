@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/fiscal_helpers.h"
+#include "frame/item_tax_formulas.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
@@ -43,9 +44,6 @@ double Numero(const data::Field& campo) { return campo.IsNull() ? 0 : campo.AsFl
 int Inteiro(const data::Field& campo) { return campo.IsNull() ? 0 : campo.AsInteger(); }
 
 std::string DoisUltimos(const std::string& cst) { return cst.size() >= 2 ? cst.substr(cst.size() - 2) : cst; }
-
-// A destination percentage above 2 is a percentage; up to 2 it is the factor itself.
-double FatorDestino(double percentual) { return percentual > 2 ? percentual / 100 : percentual; }
 
 }  // namespace
 
@@ -94,10 +92,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaBeneficioFiscalICMS() {
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::EmpresaPossuiBeneficioICMS(const std::string& cst, double empresa) {
-  return sales::ExisteRegistro(
-      "SELECT /*PRG# 4489*/ CODIGO_BENEFICIO FROM korva_fis.EMPRESA_BENEFICIO_ICMS "
-      "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA",
-      {{"CODIGO_EMPRESA", Variant(empresa)}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant(cst)}});
+  return korva::EmpresaPossuiBeneficioICMS(cst, empresa);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CarregaTributacaoMonofasica() {
@@ -147,7 +142,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaTributacaoMonofasica() {
     grava("MOTREDADREM", 9);
   } else if (cst2 == "15") {
     grava("ICMS", V_AliquotaAdRemICMS - V_AliquotaAdRemICMS * V_AliquotaReducaoAdRemICMS / 100);
-    grava("ADREMICMSRETEN", FatorDestino(V_AliquotaDestino) * V_AliquotaAdRemICMS);
+    grava("ADREMICMSRETEN", FatorPercentualDestino(V_AliquotaDestino) * V_AliquotaAdRemICMS);
     grava("REDUCAO_BASE_ICMS", V_AliquotaReducaoAdRemICMS);
     grava("MOTREDADREM", V_MotivoReducaoAdRem);
     grava("PERCENTUAL_INDICE_MISTURA", V_IndiceMistura);
@@ -182,49 +177,25 @@ void TF_Nota_Avulsa_Detalhe_Item::ExibeTributacaoMonofasica(bool visivel) {
 }
 
 double TF_Nota_Avulsa_Detalhe_Item::QuantidadeTributavelMonofasica() {
-  const std::string unidade = UpperCase(texto("CODIGO_UNIDADE_MEDIDA"));
-  const std::string tributavel = UnidadeTributavelProduto(valor("SEQUENCIAL_PRODUTO"));
-  const double quantidade = valor("QUANTIDADE");
-  if (tributavel == "TON" && unidade == "KG") return quantidade > 0 ? quantidade / 1000 : 0;
-  if (tributavel == "G" && unidade == "KG") return quantidade > 0 ? quantidade * 1000 : 0;
-  if (tributavel == "KG" && unidade == "MC") return 0;
-  // The same unit, or units without a conversion: the quantity as it is.
-  return quantidade;
+  return QuantidadeTributavel(UnidadeTributavelProduto(valor("SEQUENCIAL_PRODUTO")), texto("CODIGO_UNIDADE_MEDIDA"),
+                              valor("QUANTIDADE"), true);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CalculaICMSMonofasico() {
   const std::string cst = texto("CODIGO_SITUACAO_TRIBUTARIA");
   if (!TributacaoMonofasica(cst) || item().FieldByName("SEQUENCIAL_PRODUTO").IsNull()) return;
   ExibeTributacaoMonofasica(ProdutoMonofasico());
-  const double q = QuantidadeTributavelMonofasica();
-  const auto RV = [this](double v) { return RedondaValores(2, v); };
-  const std::string cst2 = DoisUltimos(cst);
-  if (cst2 == "02") {
-    grava("BASE_CALCULO_ICMS", q);
-    grava("VALOR_ICMS_NFE", RV(valor("ICMS") * valor("BASE_CALCULO_ICMS")));
-  } else if (cst2 == "15") {
-    const double mistura = valor("PERCENTUAL_INDICE_MISTURA");
-    grava("BASE_CALCULO_ICMS", RV(q - q * mistura / 100));
-    grava("VALOR_ICMS_NFE", RV(valor("ICMS") * valor("BASE_CALCULO_ICMS")));
-    // A mixture of 100 % leaves no own quantity to gross the retained one up from.
-    const double propria = 1 - mistura / 100;
-    grava("QBCMONORETEN", propria == 0 ? 0 : RV(valor("BASE_CALCULO_ICMS") / propria * mistura / 100));
-    grava("VICMSMONORETEN", RV(valor("ADREMICMSRETEN") * valor("QBCMONORETEN")));
-    const std::string anp = Trim(texto("CODIGO_PRODUTO_ANP"));
-    if (anp == "420102004" || anp == "420102005" || anp == "420105001")
-      grava("VICMSMONORETEN", valor("VICMSMONORETEN") * FatorDestino(valor("PERCENTUAL_DESTINO")));
-  } else if (cst2 == "53") {
-    grava("BASE_CALCULO_ICMS", q);
-    grava("VICMSMONOOP", RV(valor("ICMS") * valor("BASE_CALCULO_ICMS")));
-    grava("VICMSMONODIF",
-          valor("ICMS_DIFERIDO") <= 0 ? 0 : RV(valor("ICMS_DIFERIDO") / 100 * valor("VICMSMONOOP")));
-    grava("VALOR_ICMS_NFE", RV(valor("VICMSMONOOP") - valor("VICMSMONODIF")));
-  } else if (cst2 == "61") {
-    grava("BASE_CALCULO_ICMS", 0);
-    grava("VALOR_ICMS_NFE", 0);
-    grava("QBCMONORET", q);
-    grava("VICMSMONORET", RV(valor("ADREMICMSRET") * valor("QBCMONORET")));
-  }
+  EntradaICMSMonofasico entrada;
+  entrada.sufixo = DoisUltimos(cst);
+  entrada.quantidade = QuantidadeTributavelMonofasica();
+  entrada.aliquota = valor("ICMS");
+  entrada.indiceMistura = valor("PERCENTUAL_INDICE_MISTURA");
+  entrada.diferido = valor("ICMS_DIFERIDO");
+  entrada.adRemReten = valor("ADREMICMSRETEN");
+  entrada.adRemRet = valor("ADREMICMSRET");
+  entrada.percentualDestino = valor("PERCENTUAL_DESTINO");
+  entrada.codigoProdutoAnp = texto("CODIGO_PRODUTO_ANP");
+  for (const auto& [coluna, calculado] : CalculaValoresICMSMonofasico(entrada)) grava(coluna.c_str(), calculado);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::ligarGrupoIcms() {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "frame/fiscal_helpers.h"
+#include "frame/item_tax_formulas.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
@@ -35,18 +36,14 @@ struct Situacao {
 int Inteiro(const data::Field& campo) { return campo.IsNull() ? 0 : campo.AsInteger(); }
 
 Situacao SituacaoICMS(const std::string& cst) {
-  const auto q = AbreConsulta(
-      "SELECT /*PRG# 4489*/ DESCRICAO, CODIGO_TIPO_TRIBUTACAO, CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA, "
-      "DIFERIMENTO FROM korva_fis.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
-      {{"CODIGO", Variant(cst)}});
+  const SituacaoTributariaICMS lida = LeSituacaoTributariaICMS(cst);
   Situacao s;
-  if (q->IsEmpty()) return s;
-  s.existe = true;
-  s.descricao = q->FieldByName("DESCRICAO").AsString();
-  s.tributacao = Inteiro(q->FieldByName("CODIGO_TIPO_TRIBUTACAO"));
-  s.reducao = Inteiro(q->FieldByName("CODIGO_TIPO_REDUCAO"));
-  s.substituicao = Inteiro(q->FieldByName("SUBSTITUICAO_TRIBUTARIA"));
-  s.diferimento = Inteiro(q->FieldByName("DIFERIMENTO"));
+  s.existe = lida.existe;
+  s.descricao = lida.descricao;
+  s.tributacao = lida.codigoTipoTributacao;
+  s.reducao = lida.codigoTipoReducao;
+  s.substituicao = lida.substituicaoTributaria;
+  s.diferimento = lida.diferimento;
   return s;
 }
 
