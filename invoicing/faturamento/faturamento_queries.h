@@ -153,7 +153,8 @@ SELECT *
                                korva_ven.romaneio rn
                          WHERE n.sequencial_pedido = pn.sequencial_pedido
                            AND pn.sequencial_romaneio = rn.sequencial_romaneio
-                           AND NVL(rn.sequencial_romaneio_mestre, rn.sequencial_romaneio) = r.sequencial_romaneio) data_faturamento,
+                           AND (rn.sequencial_romaneio = r.sequencial_romaneio
+                                OR rn.sequencial_romaneio_mestre = r.sequencial_romaneio)) data_faturamento,
                        em.ramo_atividade,
                        tr.razao_social,
                        DECODE(r.sequencial_transportadora, NULL, '',
@@ -198,11 +199,15 @@ SELECT *
                                            AND ce.situacao = 'F')
                                      ELSE
                                        (SELECT COUNT(*) FROM korva_mat.nota_saida n
-                                         WHERE NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido) = p.sequencial_pedido
+                                         WHERE (n.sq_pedido_remessa_conta_ordem = p.sequencial_pedido
+                                                OR (n.sq_pedido_remessa_conta_ordem IS NULL
+                                                    AND n.sequencial_pedido = p.sequencial_pedido))
                                            AND NVL(n.origem, 'X') <> 'M')
                                    END) notas_fiscais,
                                SUM((SELECT COUNT(*) FROM korva_mat.nota_saida n
-                                     WHERE NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido) = p.sequencial_pedido
+                                     WHERE (n.sq_pedido_remessa_conta_ordem = p.sequencial_pedido
+                                                OR (n.sq_pedido_remessa_conta_ordem IS NULL
+                                                    AND n.sequencial_pedido = p.sequencial_pedido))
                                        AND NVL(n.origem, 'X') <> 'M'
                                        AND (n.situacao IN ('C', 'R', 'I')
                                             OR (n.situacao = 'G' AND NVL(c.gera_doc_sem_validade_fiscal, 0) <> 0)))) notas_impressas,
@@ -247,7 +252,8 @@ SELECT *
                                           korva_ven.pedido pd,
                                           korva_mat.nota_saida nd,
                                           korva_mat.nota_devolucao dv
-                                    WHERE NVL(rd.sequencial_romaneio_mestre, rd.sequencial_romaneio) = r.sequencial_romaneio
+                                    WHERE (rd.sequencial_romaneio = r.sequencial_romaneio
+                                           OR rd.sequencial_romaneio_mestre = r.sequencial_romaneio)
                                       AND pd.sequencial_romaneio = rd.sequencial_romaneio
                                       AND nd.sequencial_pedido = pd.sequencial_pedido
                                       AND dv.sequencial_nota_saida = nd.sequencial_nota_saida)) b)
@@ -403,7 +409,7 @@ SELECT NVL(SUM(DECODE(NVL(c.consulta_sit_cliente_sefaz, 0), 0, 0, 1)), 0) consul
        korva_ven.categoria_pedido c
  WHERE p.sequencial_romaneio = ro.sequencial_romaneio
    AND c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
-   AND NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio)";
+   AND ((ro.sequencial_romaneio = :sequencial_romaneio AND ro.sequencial_romaneio_mestre IS NULL) OR ro.sequencial_romaneio_mestre = :sequencial_romaneio))";
 
 // The advance-invoicing mark of the first container of the load list's own orders.
 inline constexpr const char* kSqlContainer = R"(/*PRG# 4405*/
@@ -492,19 +498,19 @@ SELECT b.*,
                p.peso_bruto_final,
                (SELECT SUM(NVL(i.quantidade_expedido, 0))
                   FROM korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i
-                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                 WHERE ((rf.sequencial_romaneio = r.sequencial_romaneio AND rf.sequencial_romaneio_mestre IS NULL) OR rf.sequencial_romaneio_mestre = r.sequencial_romaneio)
                    AND pd.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = pd.sequencial_pedido
                    AND pd.expedido = 1 AND i.expedido = 1) qtde_caixas_romaneio,
                (SELECT SUM(NVL(i.quantidade_peso, 0))
                   FROM korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i
-                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                 WHERE ((rf.sequencial_romaneio = r.sequencial_romaneio AND rf.sequencial_romaneio_mestre IS NULL) OR rf.sequencial_romaneio_mestre = r.sequencial_romaneio)
                    AND pd.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = pd.sequencial_pedido
                    AND pd.expedido = 1 AND i.expedido = 1) peso_liquido_romaneio,
                (SELECT SUM(NVL(i.quantidade_peso_bruto, 0))
                   FROM korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i
-                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                 WHERE ((rf.sequencial_romaneio = r.sequencial_romaneio AND rf.sequencial_romaneio_mestre IS NULL) OR rf.sequencial_romaneio_mestre = r.sequencial_romaneio)
                    AND pd.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = pd.sequencial_pedido
                    AND pd.expedido = 1 AND i.expedido = 1) peso_itens,
@@ -561,7 +567,7 @@ SELECT NVL(SUM(x.peso_itens), 0) + NVL(SUM(x.peso_gancho), 0) + NVL(SUM(x.peso_p
                   FROM korva_ven.romaneio rf,
                        korva_ven.pedido p,
                        korva_ven.item_pedido i
-                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                 WHERE ((rf.sequencial_romaneio = r.sequencial_romaneio AND rf.sequencial_romaneio_mestre IS NULL) OR rf.sequencial_romaneio_mestre = r.sequencial_romaneio)
                    AND p.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = p.sequencial_pedido
                    AND NVL(p.expedido, 1) = 1
@@ -570,7 +576,7 @@ SELECT NVL(SUM(x.peso_itens), 0) + NVL(SUM(x.peso_gancho), 0) + NVL(SUM(x.peso_p
                   FROM korva_ven.romaneio rf,
                        korva_ven.pedido p,
                        korva_ven.item_pedido i
-                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                 WHERE ((rf.sequencial_romaneio = r.sequencial_romaneio AND rf.sequencial_romaneio_mestre IS NULL) OR rf.sequencial_romaneio_mestre = r.sequencial_romaneio)
                    AND p.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = p.sequencial_pedido
                    AND NVL(p.expedido, 1) = 1
@@ -579,7 +585,7 @@ SELECT NVL(SUM(x.peso_itens), 0) + NVL(SUM(x.peso_gancho), 0) + NVL(SUM(x.peso_p
                   FROM korva_ven.romaneio rf,
                        korva_ven.pedido p,
                        korva_ven.item_pedido i
-                 WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) = r.sequencial_romaneio
+                 WHERE ((rf.sequencial_romaneio = r.sequencial_romaneio AND rf.sequencial_romaneio_mestre IS NULL) OR rf.sequencial_romaneio_mestre = r.sequencial_romaneio)
                    AND p.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = p.sequencial_pedido
                    AND NVL(p.expedido, 1) = 1
@@ -630,7 +636,7 @@ SELECT COUNT(*) pedidos,
   FROM korva_ven.romaneio ro,
        korva_ven.pedido p
  WHERE p.sequencial_romaneio = ro.sequencial_romaneio
-   AND NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio)";
+   AND ((ro.sequencial_romaneio = :sequencial_romaneio AND ro.sequencial_romaneio_mestre IS NULL) OR ro.sequencial_romaneio_mestre = :sequencial_romaneio))";
 
 // The invoicing of a load list and its children (companies of line FRIG and SOAP).
 inline constexpr const char* kSqlFaturamentoGrupo = R"(BEGIN
@@ -703,7 +709,7 @@ SELECT 1 sel,
        korva_fin.cliente c,
        korva_fin.representante r
  WHERE p.sequencial_romaneio = ro.sequencial_romaneio
-   AND NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio
+   AND ((ro.sequencial_romaneio = :sequencial_romaneio AND ro.sequencial_romaneio_mestre IS NULL) OR ro.sequencial_romaneio_mestre = :sequencial_romaneio)
    AND c.codigo_cliente(+) = p.codigo_cliente
    AND r.codigo_representante(+) = p.codigo_representante
  ORDER BY p.sequencial_pedido)";
@@ -782,7 +788,7 @@ SELECT COUNT(*) itens
   FROM korva_ven.romaneio ro,
        korva_ven.pedido p,
        korva_ven.item_pedido i
- WHERE NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio
+ WHERE ((ro.sequencial_romaneio = :sequencial_romaneio AND ro.sequencial_romaneio_mestre IS NULL) OR ro.sequencial_romaneio_mestre = :sequencial_romaneio)
    AND p.sequencial_romaneio = ro.sequencial_romaneio
    AND i.sequencial_pedido = p.sequencial_pedido
    AND (i.quantidade_peso > 0 OR i.quantidade_expedido > 0 OR i.quantidade_faturar > 0))";

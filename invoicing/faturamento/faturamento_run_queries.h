@@ -16,7 +16,7 @@ SELECT a.comando,
        korva_ven.pedido p,
        korva_fin.cliente c,
        korva_ven.arquivo_faturamento a
- WHERE NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = :sequencial_romaneio
+ WHERE ((r.sequencial_romaneio = :sequencial_romaneio AND r.sequencial_romaneio_mestre IS NULL) OR r.sequencial_romaneio_mestre = :sequencial_romaneio)
    AND p.sequencial_romaneio = r.sequencial_romaneio
    AND p.situacao = 'F'
    AND c.codigo_cliente = p.codigo_cliente
@@ -31,7 +31,7 @@ DELETE FROM korva_ven.envio_arquivo_faturamento
    AND sequencial_pedido IN (SELECT p.sequencial_pedido
                                FROM korva_ven.romaneio r,
                                     korva_ven.pedido p
-                              WHERE NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = :sequencial_romaneio
+                              WHERE ((r.sequencial_romaneio = :sequencial_romaneio AND r.sequencial_romaneio_mestre IS NULL) OR r.sequencial_romaneio_mestre = :sequencial_romaneio)
                                 AND p.sequencial_romaneio = r.sequencial_romaneio))";
 
 // Items of the load list's orders whose ICMS group item (of the order's category and the
@@ -96,7 +96,7 @@ SELECT n.id_nota_fiscal,
   FROM korva_ven.romaneio r,
        korva_ven.pedido p,
        korva_mat.nota_saida n
- WHERE NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = :sequencial_romaneio
+ WHERE ((r.sequencial_romaneio = :sequencial_romaneio AND r.sequencial_romaneio_mestre IS NULL) OR r.sequencial_romaneio_mestre = :sequencial_romaneio)
    AND p.sequencial_romaneio = r.sequencial_romaneio
    AND n.sequencial_pedido = p.sequencial_pedido
  ORDER BY n.sequencial_nota_saida)";
@@ -190,11 +190,13 @@ inline constexpr const char* kSqlAtualizaNrTitulo = "BEGIN /*PRG# 4405*/\n"
     "                     korva_ven.categoria_pedido c, korva_fin.titulo_receber t\n"
     KORVA_NOTAS_RENUMERAVEIS
     "                 AND p.sequencial_romaneio IN (SELECT r.sequencial_romaneio FROM korva_ven.romaneio r\n"
-    "                                                WHERE NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = :romaneio)\n"
-    "                 AND EXISTS (SELECT 1 FROM korva_fin.relacionamento_titulo_receber rt\n"
-    "                              WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber\n"
-    "                                AND rt.sequencial_pedido = n.sequencial_pedido\n"
-    "                                AND rt.sequencial_nota_saida = n.sequencial_nota_saida)) LOOP\n"
+    "                                                WHERE (r.sequencial_romaneio = :romaneio\n"
+    "                                                       AND r.sequencial_romaneio_mestre IS NULL)\n"
+    "                                                   OR r.sequencial_romaneio_mestre = :romaneio)\n"
+    "                 AND t.sequencial_titulo_receber IN (SELECT rt.sequencial_titulo_receber\n"
+    "                                                       FROM korva_fin.relacionamento_titulo_receber rt\n"
+    "                                                      WHERE rt.sequencial_pedido = n.sequencial_pedido\n"
+    "                                                        AND rt.sequencial_nota_saida = n.sequencial_nota_saida)) LOOP\n"
     "    IF reg.numero_titulo IS NULL OR reg.numero_titulo <> reg.numero_novo THEN\n"
     "      UPDATE korva_fin.titulo_receber SET numero_titulo = reg.numero_novo\n"
     "       WHERE sequencial_titulo_receber = reg.sequencial_titulo_receber;\n"

@@ -19,7 +19,7 @@ inline constexpr const char* kSqlClientesSefazFaturamento = R"(SELECT /*PRG #900
   FROM (SELECT p.sequencial_pedido, 1 tipo_consulta, p.codigo_empresa, c.codigo_cliente, c.cgc, c.uf,
                RPAD(NVL(c.nome_fantazia, ' '), 22) nome_fantasia, c.tipo_pessoa
           FROM korva_ven.romaneio r, korva_ven.pedido p, korva_ven.categoria_pedido cp, korva_fin.cliente c
-         WHERE NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = :sequencial_romaneio
+         WHERE ((r.sequencial_romaneio = :sequencial_romaneio AND r.sequencial_romaneio_mestre IS NULL) OR r.sequencial_romaneio_mestre = :sequencial_romaneio)
            AND p.sequencial_romaneio = r.sequencial_romaneio
            AND cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
            AND NVL(cp.consulta_sit_cliente_sefaz, 1) = 1
@@ -28,7 +28,7 @@ inline constexpr const char* kSqlClientesSefazFaturamento = R"(SELECT /*PRG #900
         SELECT p.sequencial_pedido, 2 tipo_consulta, p.codigo_empresa, c.codigo_cliente, c.cgc, c.uf,
                RPAD(NVL(c.nome_fantazia, ' '), 22) nome_fantasia, c.tipo_pessoa
           FROM korva_ven.romaneio r, korva_ven.pedido p, korva_ven.categoria_pedido cp, korva_fin.cliente c
-         WHERE NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = :sequencial_romaneio
+         WHERE ((r.sequencial_romaneio = :sequencial_romaneio AND r.sequencial_romaneio_mestre IS NULL) OR r.sequencial_romaneio_mestre = :sequencial_romaneio)
            AND p.sequencial_romaneio = r.sequencial_romaneio
            AND cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
            AND NVL(cp.gerar_nota_remessa, 1) = 1

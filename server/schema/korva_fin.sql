@@ -1104,3 +1104,8 @@ ALTER TABLE korva_fin.cliente ADD regime_ricms_decreto_49113 NUMBER(1);
 
 -- An agent's phone, printed on some outbound notes.
 ALTER TABLE korva_fin.representante ADD fone VARCHAR2(20);
+
+-- Indexes of the receivables' relations to orders and notes.
+CREATE INDEX korva_fin.ix_rel_titulo_receber_titulo ON korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
+CREATE INDEX korva_fin.ix_rel_titulo_receber_pedido ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);
+CREATE INDEX korva_fin.ix_rel_titulo_receber_nota ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);

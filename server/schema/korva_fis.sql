@@ -615,3 +615,6 @@ INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('03', 'D
 INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('04', 'Frete');
 INSERT INTO korva_fis.tipo_componente_frete (codigo, descricao) VALUES ('99', 'Outros');
 CREATE VIEW korva_fis.v_tipo_componente_frete AS SELECT codigo, descricao FROM korva_fis.tipo_componente_frete;
+
+-- Index of the cargo manifests by load list.
+CREATE INDEX korva_fis.ix_mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);

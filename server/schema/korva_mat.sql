@@ -1114,3 +1114,10 @@ ALTER TABLE korva_mat.item_entrada ADD (
 );
 -- The keys of an outbound note's discounts.
 CREATE SEQUENCE korva_mat.sq_nota_saida_desconto START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Indexes of the outbound notes by order and load list, and of their returns.
+CREATE INDEX korva_mat.ix_nota_saida_pedido ON korva_mat.nota_saida (sequencial_pedido);
+CREATE INDEX korva_mat.ix_nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
+CREATE INDEX korva_mat.ix_nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
+CREATE INDEX korva_mat.ix_arquivo_texto_nfe_nota ON korva_mat.arquivo_texto_nfe (sequencial_nota_saida);
+CREATE INDEX korva_mat.ix_nota_saida_pedido_remessa ON korva_mat.nota_saida (sq_pedido_remessa_conta_ordem);

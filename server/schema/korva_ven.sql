@@ -1537,3 +1537,14 @@ CREATE SEQUENCE korva_ven.sq_item_saida_produto START WITH 1 INCREMENT BY 1 NOCA
 CREATE SEQUENCE korva_ven.sq_item_saida_produto_lote START WITH 1 INCREMENT BY 1 NOCACHE;
 -- The freight type a product travels under (the freight-price kinds of korva_pec.preco_frete).
 ALTER TABLE korva_ven.produto ADD tipo_frete NUMBER(1);
+
+-- Indexes of the load lists' ways through their orders, items and deliveries.
+CREATE INDEX korva_ven.ix_item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);
+CREATE INDEX korva_ven.ix_pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);
+CREATE INDEX korva_ven.ix_romaneio_data ON korva_ven.romaneio (data);
+CREATE INDEX korva_ven.ix_romaneio_mestre ON korva_ven.romaneio (sequencial_romaneio_mestre);
+CREATE INDEX korva_ven.ix_romaneio_pesagem ON korva_ven.romaneio (id_pesagem);
+CREATE INDEX korva_ven.ix_controle_entregas_pedido ON korva_ven.controle_pedido_entregas (sequencial_pedido);
+CREATE INDEX korva_ven.ix_item_multicte_romaneio ON korva_ven.item_multicte (sequencial_romaneio);
+CREATE INDEX korva_ven.ix_distribuicao_marchant_pedido ON korva_ven.distribuicao_marchant (sequencial_pedido);
+CREATE INDEX korva_ven.ix_item_pedido_exportacao_ped ON korva_ven.item_pedido_exportacao (sequencial_pedido);
