@@ -11,7 +11,10 @@
 // korva_mat.pkg_nota_saida.validar_nota_avulsa(p_sequencial_nota_saida): rewrites the note's
 //   korva_mat.nota_saida_divergencia rows: a note without lines; a products total other than the
 //   sum of its lines' values (to the cent); a note without customer or supplier; lines of a goods
-//   note without CFOP, one row each. No row: the note may be issued.
+//   note without CFOP, one row each. No row: the note may be issued, and a note without an
+//   electronic note gets one (korva_nfe.nota_fiscal, origin 'A', outbound, in typing 'D', with the
+//   note's company, key, species, series, number, dates, values and recipient), linked to the
+//   note by its ID_NOTA_FISCAL.
 // korva_mat.pkg_nota_saida.gerar_titulo_nota_saida_avulsa(p_sequencial_nota_saida): creates the
 //   note's receivables from its payment condition, one per instalment of
 //   korva_ven.parcela_condicao (one due at emission when the condition has none), species 'DUP',
@@ -23,9 +26,17 @@
 //   FRETE over its lines' VALOR_FRETE in proportion to their values, the remainder on the last.
 // korva_mat.pkg_item_nota_servico.rateio_valor_desconto(p_sequencial_nota_saida): spreads the sum
 //   of the note's korva_mat.nota_saida_desconto rows over its lines' DESCONTO_NOTA the same way.
+//
+// The destination state of a manual invoice (korva_mat.nota_saida.uf) is the database's: a trigger
+// gives a manual invoice stored without it the state of its supplier (when that has a CGC) or of
+// its customer, and follows a change of customer or supplier that leaves the state as it was.
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "platform/base/exceptions.h"
 
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
@@ -70,6 +81,25 @@ std::string Dinheiro(double valor) {
   return texto;
 }
 
+void CriaNotaEletronica(sql::Connection& connection, const Variant& nota) {
+  const Variant existente = FirstValue(
+      connection, "SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}});
+  if (!existente.IsNullOrEmpty()) return;
+  const Variant id = FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal");
+  connection.Execute(
+      "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
+      "  situacao, forma_emissao, serie, numero_documento, categoria, id_entidade_dest, data_emissao, "
+      "  data_saida_entrada, valor_produtos, valor_total, emitente, data_criacao, usuario_criacao) "
+      "SELECT :id, n.codigo_empresa, n.sequencial_nota_saida, 'A', 1, 'D', 1, n.serie, n.nota_saida, "
+      "       n.sequencial_categoria_pedido, c.id_entidade, n.data_emissao, n.data_saida, n.total_produtos, "
+      "       n.valor_total, 0, SYSDATE, USER "
+      "  FROM korva_mat.nota_saida n, korva_fin.cliente c "
+      " WHERE n.sequencial_nota_saida = :nota AND c.codigo_cliente (+) = n.codigo_cliente",
+      {{"ID", id}, {"NOTA", nota}});
+  connection.Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = :id WHERE sequencial_nota_saida = :nota",
+                     {{"ID", id}, {"NOTA", nota}});
+}
+
 void ValidarNotaAvulsa(sql::Connection& connection, std::vector<Variant>& args) {
   const Variant nota = Arg(args, 0);
   connection.Execute("DELETE FROM korva_mat.nota_saida_divergencia WHERE sequencial_nota_saida = :nota",
@@ -105,6 +135,11 @@ void ValidarNotaAvulsa(sql::Connection& connection, std::vector<Variant>& args) 
   while (semCfop->Step()) itens.push_back(semCfop->Value(0).IsNull() ? std::string() : semCfop->Value(0).AsString());
   for (const std::string& item : itens)
     Divergencia(connection, nota, "Item sem natureza de operação (CFOP): " + item);
+
+  const double divergencias = Number(FirstValue(
+      connection, "SELECT COUNT(*) FROM korva_mat.nota_saida_divergencia WHERE sequencial_nota_saida = :nota",
+      {{"NOTA", nota}}));
+  if (divergencias == 0) CriaNotaEletronica(connection, nota);
 }
 
 void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant>& args) {
@@ -219,6 +254,36 @@ void RegisterPkgNotaAvulsa() {
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA", nota, GerarTituloNotaSaidaAvulsa});
   registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE", nota, RateioValorFrete});
   registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO", nota, RateioValorDesconto});
+}
+
+void InstallNotaSaidaUF(sql::Connection& connection) {
+  const char* ddl =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_mat.tg_nota_saida_uf_insert\" "
+      "AFTER INSERT ON \"korva_mat.nota_saida\" WHEN NEW.uf IS NULL AND NEW.origem = 'M' "
+      "BEGIN "
+      "  UPDATE \"korva_mat.nota_saida\" SET uf = COALESCE("
+      "    (SELECT f.uf FROM \"korva_mat.fornecedor\" f WHERE f.codigo_fornecedor = NEW.codigo_fornecedor "
+      "        AND f.cgc IS NOT NULL), "
+      "    (SELECT c.uf FROM \"korva_fin.cliente\" c WHERE c.codigo_cliente = NEW.codigo_cliente)) "
+      "   WHERE sequencial_nota_saida = NEW.sequencial_nota_saida; "
+      "END; "
+      "CREATE TRIGGER IF NOT EXISTS \"korva_mat.tg_nota_saida_uf_update\" "
+      "AFTER UPDATE OF codigo_cliente, codigo_fornecedor ON \"korva_mat.nota_saida\" "
+      "WHEN NEW.origem = 'M' AND NEW.uf IS OLD.uf "
+      "  AND (NEW.codigo_cliente IS NOT OLD.codigo_cliente OR NEW.codigo_fornecedor IS NOT OLD.codigo_fornecedor) "
+      "BEGIN "
+      "  UPDATE \"korva_mat.nota_saida\" SET uf = COALESCE("
+      "    (SELECT f.uf FROM \"korva_mat.fornecedor\" f WHERE f.codigo_fornecedor = NEW.codigo_fornecedor "
+      "        AND f.cgc IS NOT NULL), "
+      "    (SELECT c.uf FROM \"korva_fin.cliente\" c WHERE c.codigo_cliente = NEW.codigo_cliente)) "
+      "   WHERE sequencial_nota_saida = NEW.sequencial_nota_saida; "
+      "END;";
+  char* error = nullptr;
+  if (sqlite3_exec(connection.Handle(), ddl, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error != nullptr ? error : "unknown error";
+    sqlite3_free(error);
+    throw EDatabaseError("cannot install the state of manual invoices: " + message);
+  }
 }
 
 }  // namespace korva::server

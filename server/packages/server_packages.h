@@ -110,5 +110,7 @@ void RegisterPkgRomaneio();
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
+// The state a manual invoice is stored with (see pkg_nota_avulsa.cpp).
+void InstallNotaSaidaUF(sql::Connection& connection);
 
 }  // namespace korva::server

@@ -1,0 +1,192 @@
+// A manual invoice played through the shipped libfaturel.so with korva-host run: typed and saved
+// from the list, given an item, totalled, closed and cancelled, or closed with divergences and
+// reopened, with the database holding each step.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "server/database_setup.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class NotaAvulsaRunTest : public testing::Test {
+ protected:
+  NotaAvulsaRunTest() : database_(dir_.File("korva.db")) {
+    server::CreateDatabase(database_, true);
+    for (const char* sql : {
+             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
+             "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 55)",
+             "UPDATE korva_fis.empresa SET uf = 'SP', sequencial_pais = 1 WHERE codigo_empresa = 1",
+             "UPDATE korva.config_korva SET moeda_nacional = '1', metodo_pis_cofins = 'METODO_B'",
+             "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
+             "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, especie, serie) "
+             "VALUES (1, 1, 2, 'NFe', '1')",
+             "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (10, 'Açougue Central', 1)",
+             "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, uf, id_entidade) "
+             "VALUES (10, 'Açougue Central', 'SP', 10)",
+             // 1: an ordinary sale; 2: a sale whose electronic notes another system transmits.
+             "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, ativa, "
+             "permite_nota_avulsa, nfe_transmitida_fora_sistema) VALUES (1, 'Venda avulsa', 'V', 1, 1, 0)",
+             "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, ativa, "
+             "permite_nota_avulsa, nfe_transmitida_fora_sistema) VALUES (2, 'Venda emitida fora', 'V', 1, 1, 1)",
+             // A product with its unit, ICMS group line, fiscal classification and stock.
+             "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')",
+             "INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('SP', 'São Paulo', 'SE')",
+             "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, descricao) "
+             "VALUES (1, 1, 'Câmara fria', 'Câmara fria')",
+             "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, tipo_material, "
+             "codigo_almoxarifado) VALUES (500, 'Picanha', 'UN', 'P', 1)",
+             "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (1, 500, '1')",
+             "INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_situacao_ipi, "
+             "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) VALUES (1, '53', '01', 1.65, 7.6)",
+             "INSERT INTO korva_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) VALUES (1, 1, 'Carnes')",
+             "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
+             "codigo_unidade_medida, sequencial_grupo_icms, quantidade_caixa, id_classificacao_fiscal) "
+             "VALUES (1, '500', 'Picanha', 500, 'UN', 1, 1, 1)",
+             "INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, "
+             "codigo_situacao_tributaria, sequencial_item_grupo_icms, aliquota) VALUES (1, 'SE', 1, '000', 1, 12)",
+             "INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, "
+             "codigo_situacao_tributaria, sequencial_item_grupo_icms, aliquota) VALUES (1, 'SE', 2, '000', 2, 12)",
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+             "VALUES ('000', 'Tributada integralmente', 1)",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, "
+             "operacao) VALUES ('53', 'Saída não tributada', 2, 'S')",
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
+             "codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, operacao) VALUES ('01', 1, 'Tributável', 1, 'S')",
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+             "VALUES (5101, 'Venda de produção', 'S', 'DE')",
+         })
+      Sql(sql);
+  }
+
+  // Runs one statement through korva-host sql; its printed result.
+  std::string Sql(const std::string& sql) {
+    auto run = test::RunProcess({test::HostProgram(), "sql", database_, sql});
+    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
+    return run.output;
+  }
+
+  test::ProcessResult Run(const std::string& script) {
+    const std::string path = dir_.File("roteiro.txt");
+    std::ofstream(path) << script;
+    return test::RunProcess(
+        {test::HostProgram(), "run", database_, test::FaturelLibrary(), "ex_nota_avulsa", "--modal", "--script", path});
+  }
+
+  // The clerk's new note of a category, saved, then one item of 2 x 100,00 added to it.
+  static std::string NovaNotaComItem(const std::string& categoria) {
+    return "form TF_Nota_Avulsa\n"
+           "click B_Novo\n"
+           "form TF_Nota_Avulsa_Detalhe\n"
+           "type DBEdit1 = 10\n"
+           "type DBEdit17 = " + categoria + "\n"
+           "click B_Grava\n"
+           "form TF_Nota_Avulsa\n"
+           "expect DBGrid1 = 1\n"
+           "grid DBGrid1 row 1\n"
+           "click B_Altera\n"
+           "form TF_Nota_Avulsa_Detalhe\n"
+           "page PageControl1 = Itens\n"
+           "click b_add_item\n"
+           "form TF_Nota_Avulsa_Detalhe_Item\n"
+           "type DBEdit9 = 500\n"
+           "type DBEdit2 = 2\n"
+           "type DBEdit3 = 100\n"
+           "type DBEdit15 = 5101\n"
+           "click B_Grava\n"
+           // The list's company issues NF-e, the session's company (the header's) does not.
+           "message Yes Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?\n"
+           "form TF_Nota_Avulsa_Detalhe\n"
+           "expect DBGrid1 = 1\n"
+           "expect DBEditTotalProdutos = 200,00\n"
+           "expect DBEditValorTotal = 200,00\n";
+  }
+
+  test::TempDir dir_;
+  std::string database_;
+};
+
+TEST_F(NotaAvulsaRunTest, NotaDigitadaComItemFechadaECancelada) {
+  auto run = Run(NovaNotaComItem("2") +
+                 "click b_conferir_nota\n"
+                 "form TF_Nota_Avulsa\n"
+                 "check CkbEmitidas on\n"
+                 "click B_Localiza\n"
+                 "grid DBGrid1 row 1\n"
+                 "click B_Altera\n"
+                 "form TF_Nota_Avulsa_Detalhe\n"
+                 "expect b_conferir_nota = &Reabrir\n"
+                 "click B_Cancela\n"
+                 "message Yes Deseja Cancelar a Nota Fiscal?\n"
+                 "form TF_Nota_Avulsa\n"
+                 "check CkbCanceladas on\n"
+                 "click B_Localiza\n"
+                 "expect DBGrid1 = 1\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string nota = Sql(
+      "SELECT origem, especie, serie, nota_saida, uf, total_produtos, valor_total, situacao, "
+      "NVL2(data_cancelamento, 'cancelada em', '-') FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("M\tNFe\t1\t1\tSP\t200\t200\tC\tcancelada em"), std::string::npos) << nota;
+  const std::string eletronica =
+      Sql("SELECT origem, situacao, justificativa_cancelamento FROM korva_nfe.nota_fiscal");
+  EXPECT_NE(eletronica.find("A\tC\tErro na Digitação da Nota Fiscal"), std::string::npos) << eletronica;
+  const std::string tributacao =
+      Sql("SELECT codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, origem FROM "
+          "korva_fis.tributacao_saida");
+  EXPECT_NE(tributacao.find("5101\t200\t12\t24\tA"), std::string::npos) << tributacao;
+}
+
+TEST_F(NotaAvulsaRunTest, NotaSemItemDivergeComItemFicaEmEmissaoEReabre) {
+  auto run = Run(
+      "form TF_Nota_Avulsa\n"
+      "click B_Novo\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "type DBEdit1 = 10\n"
+      "type DBEdit17 = 1\n"
+      "click b_conferir_nota\n"
+      "expect DBGridDivergencias = 1\n"
+      "expect b_conferir_nota = Fec&har\n"
+      "close\n"
+      "form TF_Nota_Avulsa\n"
+      "expect DBGrid1 = 1\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Sql("SELECT descricao FROM korva_mat.nota_saida_divergencia").find("A nota não possui itens."),
+            std::string::npos);
+  EXPECT_NE(Sql("SELECT NVL(situacao, '-') s, NVL(TO_CHAR(id_nota_fiscal), '-') i FROM korva_mat.nota_saida")
+                .find("-\t-"),
+            std::string::npos);
+
+  Sql("DELETE FROM korva_mat.nota_saida");
+  Sql("DELETE FROM korva_mat.nota_saida_divergencia");
+  run = Run(NovaNotaComItem("1") +
+            "click b_conferir_nota\n"
+            "form TF_Nota_Avulsa\n"
+            "grid DBGrid1 row 1\n"
+            "expect DBGrid1 = 1\n"
+            "click B_Altera\n"
+            "form TF_Nota_Avulsa_Detalhe\n"
+            "expect b_conferir_nota = &Reabrir\n"
+            "expect DBGrid1 = 1\n"
+            "click b_conferir_nota\n"
+            "expect b_conferir_nota = Fec&har\n"
+            "close\n"
+            "form TF_Nota_Avulsa\n"
+            "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("click b_conferir_nota"), std::string::npos);
+  const std::string nota = Sql(
+      "SELECT NVL(n.situacao, 'aberta'), NVL(nf.situacao, '-'), "
+      "(SELECT COUNT(*) FROM korva_mat.nota_saida_divergencia) FROM korva_mat.nota_saida n, korva_nfe.nota_fiscal nf "
+      "WHERE nf.id_nota_fiscal = n.id_nota_fiscal");
+  EXPECT_NE(nota.find("aberta\tD\t0"), std::string::npos) << nota;
+}
+
+}  // namespace
+}  // namespace korva
