@@ -17,12 +17,14 @@ namespace {
 class NotaAvulsaRunTest : public testing::Test {
  protected:
   NotaAvulsaRunTest() : database_(dir_.File("korva.db")) {
-    server::CreateDatabase(database_, true);
+    server::CreateDatabase(database_, false);
     for (const char* sql : {
-             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
+             "INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional, metodo_pis_cofins) "
+             "VALUES (1, '1', 'METODO_B')",
              "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 55)",
-             "UPDATE korva_fis.empresa SET uf = 'SP', sequencial_pais = 1 WHERE codigo_empresa = 1",
-             "UPDATE korva.config_korva SET moeda_nacional = '1', metodo_pis_cofins = 'METODO_B'",
+             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf, sequencial_pais) "
+             "VALUES (1, 'Korva Carnes Ltda', 'IND', 'SP', 1)",
+             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
              "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
              "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, especie, serie) "
              "VALUES (1, 1, 2, 'NFe', '1')",
