@@ -1,6 +1,7 @@
-// The manual-invoice item form played through the shipped libfaturel.so with korva-host run: the
-// manual-invoice screen opens a note, the header opens its line in the item form, the user changes
-// the line and saves it, and the database holds the line's taxes as the item form computed them.
+// The manual-invoice item form and the header's small dialogs played through the shipped
+// libfaturel.so with korva-host run: the manual-invoice screen opens a note, the header opens its
+// line in the item form (or a tax line, a container, a referenced key in their dialogs), the user
+// saves it, and the database holds what the forms computed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -189,6 +190,74 @@ TEST_F(NotaAvulsaItemRunTest, ExemptSituationClearsTheICMSAndItsDeduction) {
       "SELECT codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, base_calculo_pis, valor_pis_nfe, "
       "base_calculo_cofins, valor_cofins_nfe FROM korva_mat.item_nota_servico");
   EXPECT_NE(item.find("040\t0\t200\t0\t200\t3.3\t200\t15.2"), std::string::npos) << item;
+}
+
+// The header's small dialogs (Part 6.112) reached from its pages: a container and a third party's
+// referenced key.
+TEST_F(NotaAvulsaItemRunTest, HeaderDialogsStoreAContainerAndAReferencedKey) {
+  Sql("UPDATE korva_ven.categoria_pedido SET informar_os_terceiro = 1, informar_ref_nfe = 1");
+  Sql("INSERT INTO korva_fis.tipo_container (codigo, descricao) VALUES ('20', 'Dry 20 pés')");
+  Sql("INSERT INTO korva_fis.tipo_container (codigo, descricao) VALUES ('40R', 'Reefer 40 pés')");
+  const std::string chave = "35260312345678000199550010000001231000001234";
+  auto run = Run(
+      "form TF_Nota_Avulsa\n"
+      "grid DBGrid1 row 1\n"
+      "click B_Altera\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "page PageControl1 = Container\n"
+      "click b_AddContainer\n"
+      "form TF_Nota_Avulsa_Detalhe_Container\n"
+      "type DBEdit1 = OS-77\n"
+      "type DBEdit2 = MSKU1234565\n"
+      "select DBLookupComboBox1 = Reefer 40 pés\n"
+      "click B_Grava\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "page PageControl1 = Documentos Referenciados\n"
+      "click bAdicionaDocumentosReferenciados\n"
+      "form TF_Nota_Avulsa_Detalhe_Documentos_Referenciados\n"
+      "click rdbTerceiro\n"
+      "type edtChaveAcesso = " + chave + "\n"
+      "click bConfirmar\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "click B_Grava\n"
+      "form TF_Nota_Avulsa\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string container =
+      Sql("SELECT sequencial_nota_saida, numero_os, numero_container, tipo_container "
+          "FROM korva_mat.nota_saida_ordem_servico");
+  EXPECT_NE(container.find("1\tOS-77\tMSKU1234565\t40R"), std::string::npos) << container;
+  const std::string documento = Sql("SELECT sequencial_nota_saida, chave_acesso FROM korva_mat.nota_saida_documentos");
+  EXPECT_NE(documento.find("1\t" + chave), std::string::npos) << documento;
+}
+
+TEST_F(NotaAvulsaItemRunTest, HeaderTaxLineDialogStoresALineOfAnotherTax) {
+  Sql("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (5, 'FUNRURAL', 1)");
+  Sql("INSERT INTO korva_fis.pais_tipo_imposto (sequencial_pais, codigo_tipo_imposto, saida) VALUES (1, 5, 1)");
+  auto run = Run(
+      "form TF_Nota_Avulsa\n"
+      "grid DBGrid1 row 1\n"
+      "click B_Altera\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "page PageControl1 = Tributação\n"
+      "click B_Adiciona_Trib\n"
+      "form TF_Nota_Avulsa_Detalhe_Tributacao\n"
+      "type DBEdit1 = 5101\n"
+      "type DBEdit3 = 5\n"
+      "select AdrockDBRadioGroup2 = Tributado\n"
+      "type DBEdit4 = 200\n"
+      "type DBEdit5 = 1,5\n"
+      "expect DBEdit2 = 3,00\n"
+      "click B_Grava\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "click B_Grava\n"
+      "form TF_Nota_Avulsa\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string linha = Sql(
+      "SELECT codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, "
+      "imposto_debitado FROM korva_fis.tributacao_saida WHERE codigo_tipo_imposto = 5");
+  EXPECT_NE(linha.find("5101\t5\t1\t200\t1.5\t3"), std::string::npos) << linha;
 }
 
 }  // namespace
