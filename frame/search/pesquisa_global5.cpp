@@ -18,9 +18,9 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* owner)
 }
 
 Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                 pgStyle Style, const std::string& OrderField) {
+                                 pgStyle Style, const std::string& OrderField, const ValoresPesquisa& valores) {
   const std::string ordem = Trim(OrderField);
-  Prepare(SQL, DefaultField, DefaultOperator, Style, ordem.empty() ? "" : "ORDER BY \"" + ordem + "\"");
+  Prepare(SQL, DefaultField, DefaultOperator, Style, ordem.empty() ? "" : "ORDER BY \"" + ordem + "\"", valores);
   focaPesquisa_ = Style == pgWordSearch;
   if (focaPesquisa_) {
     // The default column counts a ROWID column, which is then taken out of the list.

@@ -15,9 +15,10 @@ class TF_PesquisaGlobal5 : public WrappedSearchDialog {
   TSpeedButton* B_Localiza;
 
   // Column ResultField (1-based, a ROWID column counted) of the chosen row, Null on cancel.
-  // OrderField, when not empty, orders the rows before any search.
+  // OrderField, when not empty, orders the rows before any search. `valores` are bound to the
+  // statement's parameters by name.
   Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-               const std::string& OrderField = "");
+               const std::string& OrderField = "", const ValoresPesquisa& valores = {});
 
   void FormShow(TObject* Sender);
   void B_LocalizaClick(TObject* Sender);

@@ -40,14 +40,14 @@ class WrappedSearchDialog : public SearchDialogFrame {
   // The parameter the searched value is bound to.
   static constexpr const char* kParametro = "VALOR_PESQUISA";
 
-  // Enter in the search text clicks the search button, even when it is disabled.
-  void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-
- protected:
   // Values a caller binds to parameters of its statement by name ("EMPRESA" for :EMPRESA); they
   // stay bound through every search.
   using ValoresPesquisa = std::vector<std::pair<std::string, Variant>>;
 
+  // Enter in the search text clicks the search button, even when it is disabled.
+  void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+ protected:
   // Steps 1 and 2 of Open: the wrapped statement (with `orderBy` as a last line when not empty)
   // opened with `valores` bound, and the search panel prepared for `style`.
   void Prepare(const std::string& sql, int defaultField, int defaultOperator, pgStyle style,

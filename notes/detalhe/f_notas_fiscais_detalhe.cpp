@@ -1,52 +1,18 @@
-// The issued-notes detail: construction and the data sets.
+// The issued-notes detail: construction, the data sets with their formats and events, and the
+// item editors it creates and frees.
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
+
+#include <initializer_list>
 
 #include "notes/detalhe/notas_fiscais_detalhe_queries.h"
 #include "notes/notas_fiscais/f_notas_fiscais.h"
+#include "platform/base/text.h"
 
 namespace korva::notes {
 
 TF_NotasFiscaisDetalhe* F_NotasFiscaisDetalhe = nullptr;
 
 namespace {
-
-TDBEdit* Campo(TF_NotasFiscaisDetalhe& form, TWinControl* parent, const std::string& name, data::DataSource* source,
-               const std::string& field) {
-  TDBEdit* edit = form.Add<TDBEdit>(name, parent);
-  edit->SetDataSource(source);
-  edit->SetDataField(field);
-  edit->TabStop = true;
-  edit->Color = clWindow;
-  return edit;
-}
-
-TDBText* Texto(TF_NotasFiscaisDetalhe& form, TWinControl* parent, const std::string& name, data::DataSource* source,
-               const std::string& field) {
-  TDBText* text = form.Add<TDBText>(name, parent);
-  text->SetDataSource(source);
-  text->SetDataField(field);
-  return text;
-}
-
-TTabSheet* Aba(TF_NotasFiscaisDetalhe& form, TPageControl* pages, const std::string& name, const std::string& caption) {
-  TTabSheet* sheet = form.Add<TTabSheet>(name, pages);
-  sheet->Caption = caption;
-  return sheet;
-}
-
-TDBGrid* Grade(TF_NotasFiscaisDetalhe& form, TWinControl* parent, const std::string& name, data::DataSource* source) {
-  TDBGrid* grid = form.Add<TDBGrid>(name, parent);
-  grid->SetDataSource(source);
-  grid->ReadOnly = true;
-  return grid;
-}
-
-TSpeedButton* Botao(TF_NotasFiscaisDetalhe& form, TWinControl* parent, const std::string& name,
-                    const std::string& caption) {
-  TSpeedButton* button = form.Add<TSpeedButton>(name, parent);
-  button->Caption = caption;
-  return button;
-}
 
 // A data set of the note written through its own update statement as its rows are posted.
 void ListaDaNota(data::Query& query, data::DataSource& source, data::UpdateSql& update, const char* name,
@@ -64,6 +30,29 @@ void Consulta(data::Query& query, const char* name, const char* sql) {
   query.SQL.SetText(sql);
 }
 
+bool Numerico(const data::Field& field) {
+  return field.DataType() == data::ftFloat || field.DataType() == data::ftCurrency;
+}
+
+// Keys, codes and switches read as they are; every other number is a value or a rate.
+bool ValorOuAliquota(const data::Field& field) {
+  if (!Numerico(field)) return false;
+  for (const char* prefixo : {"ID_", "SEQUENCIAL_", "CODIGO_", "MODALIDADE_", "MOTIVO_", "MOTREDADREM", "FORMATO_",
+                              "OPERACAO_", "POSSUI_", "AGREGAR_", "GERA_", "DESTACA_", "NOTA_ENTRADA"})
+    if (StartsText(prefixo, field.FieldName())) return false;
+  return true;
+}
+
+// `padrao` for every value and rate, then the named fields' own formats.
+void Formata(data::DataSet& dataSet, const char* padrao,
+             std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>> especiais) {
+  for (int i = 0; i < dataSet.FieldCount(); ++i)
+    if (ValorOuAliquota(dataSet.Fields(i))) dataSet.Fields(i).DisplayFormat = padrao;
+  for (const auto& [formato, campos] : especiais)
+    for (const char* campo : campos)
+      if (data::Field* field = dataSet.FindField(campo)) field->DisplayFormat = formato;
+}
+
 }  // namespace
 
 TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent* owner, TF_NotasFiscais& lista)
@@ -71,12 +60,39 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent* owner, TF_NotasFiscai
   Caption = "Detalhes Nota Fiscal";
   construirConsultas();
   construirCabecalho();
+  construirItens();
   construirPaginas();
+  construirValores();
+  ligarEventos();
   FirstTabField = DBEditEmpresa;
+  F_NotasFiscaisDetalhe = this;
+  criarEditores();
 }
 
 TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe() {
+  liberarEditores();
   if (F_NotasFiscaisDetalhe == this) F_NotasFiscaisDetalhe = nullptr;
+}
+
+data::DataSource& TF_NotasFiscaisDetalhe::DS_Nota() const { return lista_.DS_MainTable; }
+
+void TF_NotasFiscaisDetalhe::criarEditores() {
+  for (size_t i = 0; i < editores_.size(); ++i) {
+    const TCriaEditorItensNota& cria = CriacaoEditorItensNota(static_cast<TEditorItensNota>(i));
+    if (cria) editores_[i] = cria(*this);
+  }
+}
+
+void TF_NotasFiscaisDetalhe::liberarEditores() {
+  for (TEditorItensNotaCriado& editor : editores_) {
+    TF_DetailGrid5* formulario = editor.formulario;
+    editor = TEditorItensNotaCriado{};
+    if (formulario != nullptr) formulario->Free();
+  }
+}
+
+TF_DetailGrid5* TF_NotasFiscaisDetalhe::EditorItens(TEditorItensNota editor) const {
+  return editores_[static_cast<size_t>(editor)].formulario;
 }
 
 void TF_NotasFiscaisDetalhe::construirConsultas() {
@@ -94,10 +110,6 @@ void TF_NotasFiscaisDetalhe::construirConsultas() {
   updtTributacao_Saida.DeleteSQL.SetText(kUpdTributacaoExclui);
   Consulta(Q_Totais, "Q_Totais", kSqlTotais);
   DS_Totais.SetDataSet(&Q_Totais);
-  Q_Totais.AfterOpen = [this](data::DataSet&) {
-    for (const char* campo : {"TOTAL_PRODUTOS", "TOTAL_NOTA", "TOTAL_DESCONTOS"})
-      Q_Totais.FieldByName(campo).DisplayFormat = ",0.00";
-  };
   Consulta(Q_ModalidadeFrete, "Q_ModalidadeFrete", kSqlModalidadeFrete);
   DS_ModalidadeFrete.SetDataSet(&Q_ModalidadeFrete);
   Consulta(Q_NotaSaidaDocumentos, "Q_NotaSaidaDocumentos", kSqlNotaSaidaDocumentos);
@@ -117,93 +129,54 @@ void TF_NotasFiscaisDetalhe::construirConsultas() {
   SP_CalculoIcms.CreateParam(data::ftFloat, "P_TRANSFERENCIA_ICMS", data::ptInput);
 }
 
-void TF_NotasFiscaisDetalhe::construirCabecalho() {
-  data::DataSource* nota = &lista_.DS_MainTable;
-  Panel_Cabecalho = Add<TPanel>("Panel_Cabecalho");
-  Panel_Cabecalho->Align = alTop;
-  DBEditEmpresa = Campo(*this, Panel_Cabecalho, "DBEditEmpresa", nota, "CODIGO_EMPRESA");
-  DBTextEmpresa = Texto(*this, Panel_Cabecalho, "DBTextEmpresa", nota, "RAZAO_SOCIAL");
-  LabelParceiro = Add<TLabel>("LabelParceiro", Panel_Cabecalho);
-  LabelParceiro->Caption = "Cliente";
-  DBEditParceiro = Campo(*this, Panel_Cabecalho, "DBEditParceiro", nota, "CODIGO_CLIENTE");
-  DBTextParceiro = Texto(*this, Panel_Cabecalho, "DBTextParceiro", nota, "RAZAO_SOCIAL_CLIENTE");
-  DBEditChaveAcesso = Campo(*this, Panel_Cabecalho, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
-  pnlNotaReferenciada = Add<TPanel>("pnlNotaReferenciada", Panel_Cabecalho);
-  DBEditEspecieReferenciada =
-      Campo(*this, pnlNotaReferenciada, "DBEditEspecieReferenciada", nota, "ESPECIE_REFERENCIADA");
-  DBEditIndice = Campo(*this, Panel_Cabecalho, "DBEditIndice", nota, "CODIGO_INDICE");
-  pnlPropriedadeRural = Add<TPanel>("pnlPropriedadeRural", Panel_Cabecalho);
-  DBEditPropriedadeRural = Campo(*this, pnlPropriedadeRural, "DBEditPropriedadeRural", nota, "ID_PROPRIEDADE_RURAL");
-  DBTextPropriedadeRural = Texto(*this, pnlPropriedadeRural, "DBTextPropriedadeRural", nota, "DESCRICAO");
-  gbObservacaoLivro = Add<TGroupBox>("gbObservacaoLivro", Panel_Cabecalho);
-  gbObservacaoLivro->Caption = "Observação &Livro Fiscal";
-  DBMemoObservacaoLivro = Add<TDBMemo>("DBMemoObservacaoLivro", gbObservacaoLivro);
-  DBMemoObservacaoLivro->SetDataSource(nota);
-  DBMemoObservacaoLivro->SetDataField("OBSERVACAO_MANUAL_LIVRO");
-}
-
-void TF_NotasFiscaisDetalhe::construirPaginas() {
-  data::DataSource* nota = &lista_.DS_MainTable;
-  PageControl1 = Add<TPageControl>("PageControl1");
-  PageControl1->Align = alClient;
-  TabCorpoNota = Aba(*this, PageControl1, "TabCorpoNota", "Corpo da Nota");
-
-  struct AbaItens {
-    TTabSheet*& aba;
-    TDBGrid*& grade;
-    TSpeedButton*& modifica;
-    const char* nomeAba;
-    const char* nomeGrade;
-    const char* nomeBotao;
-    data::DataSource* dados;
+void TF_NotasFiscaisDetalhe::ligarEventos() {
+  Q_Totais.AfterOpen = [this](data::DataSet&) {
+    for (const char* campo : {"TOTAL_PRODUTOS", "TOTAL_NOTA", "TOTAL_DESCONTOS"})
+      Q_Totais.FieldByName(campo).DisplayFormat = ",0.00";
   };
-  const AbaItens abas[] = {
-      {TabItensFaturamento, DBGridItensFaturamento, b_ModificaItemFaturamento, "TabItensFaturamento",
-       "DBGridItensFaturamento", "b_ModificaItemFaturamento", &DS_Item_Saida},
-      {TabItensAvulsa, DBGridItensAvulsa, b_ModificaItemAvulsa, "TabItensAvulsa", "DBGridItensAvulsa",
-       "b_ModificaItemAvulsa", &DS_Item_Servico},
-      {TabItensDevolucao, DBGridItensDevolucao, b_ModificaItemDevolucao, "TabItensDevolucao", "DBGridItensDevolucao",
-       "b_ModificaItemDevolucao", &DS_Item_Devolucao},
-      {TabItensGado, DBGridItensGado, b_ModificaItemGado, "TabItensGado", "DBGridItensGado", "b_ModificaItemGado",
-       &DS_Item_Gado},
+  Q_Item_Saida.AfterOpen = [](data::DataSet& itens) {
+    Formata(itens, ",0.00",
+            {{",0.00000000", {"VALOR_UNITARIO"}},
+             {",0.000", {"QUANTIDADE", "CODIGO_NATUREZA_OPERACAO"}},
+             {",0.0000",
+              {"ALIQUOTA_REDUCAO_ICMS_ST", "ANULACAO_PROPORCIONAL", "ALIQUOTA_ICMS_NFE", "ALIQUOTA_PERCENTUAL_PIS",
+               "ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_RED_ICMS_ST_RETIDO", "ADREMICMSRETEN", "ADREMICMSRET"}}});
   };
-  for (const AbaItens& a : abas) {
-    a.aba = Aba(*this, PageControl1, a.nomeAba, "Itens");
-    a.grade = Grade(*this, a.aba, a.nomeGrade, a.dados);
-    a.modifica = Botao(*this, a.aba, a.nomeBotao, "&Modifica");
-  }
-
-  TabDescontos = Aba(*this, PageControl1, "TabDescontos", "Descontos");
-  DBGridDesconto = Grade(*this, TabDescontos, "DBGridDesconto", &DS_Desconto_Nota);
-  b_ModificaDesconto = Botao(*this, TabDescontos, "b_ModificaDesconto", "Modi&fica");
-
-  TabTributacao = Aba(*this, PageControl1, "TabTributacao", "Tributação");
-  DBGridTributacao = Grade(*this, TabTributacao, "DBGridTributacao", &DS_Tributacao_Saida);
-  b_AdicionaTributacao = Botao(*this, TabTributacao, "b_AdicionaTributacao", "A&diciona");
-  b_ModificaTributacao = Botao(*this, TabTributacao, "b_ModificaTributacao", "Modifica");
-  b_ExcluiTributacao = Botao(*this, TabTributacao, "b_ExcluiTributacao", "E&xclui");
-
-  TabTransporte = Aba(*this, PageControl1, "TabTransporte", "Trans&porte");
-  LabelFrete = Add<TLabel>("LabelFrete", TabTransporte);
-  LabelFrete->Caption = "Valor Frete";
-  DBEditFrete = Campo(*this, TabTransporte, "DBEditFrete", nota, "FRETE");
-
-  TabValores = Aba(*this, PageControl1, "TabValores", "&Valores");
-  DBEditValorTotal = Campo(*this, TabValores, "DBEditValorTotal", nota, "VALOR_TOTAL");
-  DBEditTotalProdutos = Campo(*this, TabValores, "DBEditTotalProdutos", nota, "TOTAL_PRODUTOS");
-  DBTextTotalDescontos = Texto(*this, TabValores, "DBTextTotalDescontos", &DS_Totais, "TOTAL_DESCONTOS");
-
-  TabDocumentos = Aba(*this, PageControl1, "TabDocumentos", "Documentos Referenciados");
-  TabDocumentos->TabVisible = false;
-  DBGridDocumentos = Grade(*this, TabDocumentos, "DBGridDocumentos", &DS_NotaSaidaDocumentos);
-  struct Coluna {
-    const char* campo;
-    const char* titulo;
+  Q_Item_Servico.AfterOpen = [](data::DataSet& itens) {
+    Formata(itens, ",0.00",
+            {{"##,###,##0.00", {"QUANTIDADE", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "PESO"}},
+             {"##,###,##0.00000000", {"VALOR_UNITARIO"}},
+             {"##0.00", {"INSS", "ISS", "IRRF", "IPI"}},
+             {"##0.0000", {"ICMS", "REDUCAO_BASE_ICMS", "REDUCAO_BASE_ICMS_ST"}},
+             {",0.0000",
+              {"ALIQUOTA_ICMS_NFE", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "ADREMICMSRETEN",
+               "ADREMICMSRET"}}});
   };
-  constexpr Coluna colunas[] = {{"MODELO", "Modelo"},     {"TIPO", "Tipo"},         {"ESPECIE", "Espécie"},
-                                {"SERIE", "Série"},       {"DOCUMENTO", "Documento"}, {"CATEGORIA", "Categoria"},
-                                {"DATA_EMISSAO", "Emissão"}, {"VALOR_TOTAL", "Valor "}};
-  for (const Coluna& coluna : colunas) DBGridDocumentos->AddColumn(coluna.campo, coluna.titulo);
+  Q_Desconto_Nota.AfterOpen = [](data::DataSet& descontos) {
+    descontos.FieldByName("VALOR").DisplayFormat = ",0.00";
+    descontos.FieldByName("PERCENTUAL").DisplayFormat = "0.00";
+  };
+  Q_Tributacao_Saida.AfterOpen = [](data::DataSet& linhas) {
+    linhas.FieldByName("ALIQUOTA").DisplayFormat = "0.0000";
+    linhas.FieldByName("IMPOSTO_DEBITADO").DisplayFormat = ",0.00";
+  };
+
+  // Items: the checks before a row is posted, the writes after, and the editor's DIEF choice
+  // kept current while the ST value changes.
+  Q_Item_Saida.BeforePost = [this](data::DataSet& d) { Q_Item_SaidaBeforePost(d); };
+  Q_Item_Saida.AfterPost = [this](data::DataSet& d) { Q_Item_SaidaAfterPost(d); };
+  Q_Item_Servico.BeforePost = [this](data::DataSet& d) { Q_Item_ServicoBeforePost(d); };
+  Q_Item_Servico.AfterPost = [this](data::DataSet& d) { Q_Item_ServicoAfterPost(d); };
+  Q_Item_Devolucao.BeforePost = [this](data::DataSet& d) { Q_Item_DevolucaoBeforePost(d); };
+  Q_Item_Devolucao.AfterPost = [this](data::DataSet& d) { Q_Item_DevolucaoAfterPost(d); };
+  Q_Item_Gado.AfterPost = [this](data::DataSet& d) { Q_Item_GadoAfterPost(d); };
+  for (data::DataSource* itens : {&DS_Item_Saida, &DS_Item_Servico, &DS_Item_Devolucao})
+    itens->OnDataChange = [this](data::DataSource& sender, data::Field* field) { ItemDataChange(sender, field); };
+
+  Q_Desconto_Nota.BeforePost = [this](data::DataSet& d) { Q_Desconto_NotaBeforePost(d); };
+  Q_Desconto_Nota.AfterPost = [this](data::DataSet& d) { Q_Desconto_NotaAfterPost(d); };
+  Q_Tributacao_Saida.OnNewRecord = [this](data::DataSet& d) { Q_Tributacao_SaidaNewRecord(d); };
+  Q_Tributacao_Saida.BeforePost = [this](data::DataSet& d) { Q_Tributacao_SaidaBeforePost(d); };
 }
 
 }  // namespace korva::notes

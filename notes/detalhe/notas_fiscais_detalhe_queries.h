@@ -1,5 +1,5 @@
 #pragma once
-// The statements of the issued-notes detail (program numbers 6753, 1754 and 4488).
+// The statements of the issued-notes detail (program numbers 6753, 1754, 4488, 4331 and 6882).
 namespace korva::notes {
 
 extern const char* const kSqlDetalheParametros;
@@ -19,6 +19,24 @@ extern const char* const kSqlArquivoTextoNFe;
 extern const char* const kSqlRelacionamentoEntidade;
 extern const char* const kSqlValidaNCM;
 extern const char* const kSqlValidarNota;
+
+extern const char* const kSqlPautaProduto;
+extern const char* const kSqlPautaCodigoProduto;
+extern const char* const kSqlNaturezaSaida;
+extern const char* const kSqlCalculaPesoB;
+extern const char* const kSqlGeraTributacao;
+extern const char* const kSqlAtualizaServicoGado;
+extern const char* const kSqlTipoImpostoSaida;
+
+extern const char* const kSqlCategoriaNota;
+extern const char* const kSqlPesquisaCategoria;
+extern const char* const kSqlPesquisaTransportadora;
+extern const char* const kSqlPesquisaIndice;
+extern const char* const kSqlPesquisaPdv;
+extern const char* const kSqlPdvDaEmpresa;
+extern const char* const kSqlPesquisaNotaReferenciada;
+extern const char* const kSqlNotaReferenciadaPorNumero;
+extern const char* const kSqlNotaReferenciadaPorId;
 
 extern const char* const kUpdItemSaida;
 extern const char* const kUpdItemServico;

@@ -58,6 +58,8 @@ void TF_NotasFiscaisDetalhe::MostraPropriedadeRural(const std::string& ramo) {
 }
 
 void TF_NotasFiscaisDetalhe::FormShow(TObject* Sender) {
+  // The item editors opened from this showing reach its services.
+  F_NotasFiscaisDetalhe = this;
   data::Query& nota = *MainTable;
   const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").AsVariant();
   const std::string ramo = RamoAtividadeEmpresa(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
@@ -66,6 +68,9 @@ void TF_NotasFiscaisDetalhe::FormShow(TObject* Sender) {
   Q_Parametros.Close();
   Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
   Q_Parametros.Open();
+
+  // 2.
+  habilitaCampos();
 
   // 3. The access key of a note whose NF-e text file was generated stays as it is.
   data::Query arquivo;
@@ -96,9 +101,11 @@ void TF_NotasFiscaisDetalhe::FormShow(TObject* Sender) {
     DBTextParceiro->SetDataField("RAZAO_SOCIAL_FORNECEDOR");
   }
   if (origem == "Avulsa") {
+    tipoNota_ = 'S';
     Q_Item_Servico.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
     MostraItens(TabItensAvulsa, Q_Item_Servico, b_ModificaItemAvulsa);
   } else if (origem == "Faturamento") {
+    tipoNota_ = 'F';
     Q_Item_Saida.Close();
     Q_Item_Saida.SQL.SetText(Frigorifico(ramo) ? kSqlItemSaidaMetodoC : kSqlItemSaida);
     Q_Item_Saida.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
@@ -107,9 +114,11 @@ void TF_NotasFiscaisDetalhe::FormShow(TObject* Sender) {
     const Variant devolucao = nota.FieldByName("ID_NOTA_DEVOLUCAO").AsVariant();
     // A return of cattle has no inbound items: its items are the cattle ones.
     if (ramo == "FRIG" && nota.FieldByName("SITUACAO_DEV").AsFloat() <= 0) {
+      tipoNota_ = 'G';
       Q_Item_Gado.ParamByName("ID_NOTA_DEVOLUCAO").SetValue(devolucao);
       MostraItens(TabItensGado, Q_Item_Gado, b_ModificaItemGado);
     } else {
+      tipoNota_ = 'D';
       validaUnidadeMedida(nota.FieldByName("ID_NOTA_DEVOLUCAO").AsFloat());
       Q_Item_Devolucao.ParamByName("ID_NOTA_DEVOLUCAO").SetValue(devolucao);
       MostraItens(TabItensDevolucao, Q_Item_Devolucao, b_ModificaItemDevolucao);
@@ -148,6 +157,10 @@ void TF_NotasFiscaisDetalhe::FormShow(TObject* Sender) {
   utiliza_nfe = BuscaValor("korva_ven.parametros", "utiliza_nfe", "codigo_empresa", "", empresa).AsDouble();
   for (TSpeedButton* botao : {b_AdicionaTributacao, b_ModificaTributacao, b_ExcluiTributacao})
     botao->Enabled = utiliza_nfe != 1;
+
+  // 11.
+  validaCategoria();
+  desabilitaCampos();
 
   // 12.
   valida_cfop = nota.FieldByName("VALIDA_CFOP").AsInteger();

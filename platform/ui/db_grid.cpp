@@ -122,6 +122,19 @@ data::Field* TDBGrid::SelectedField() const {
   return Columns(selectedIndex_).Field();
 }
 
+void TDBGrid::UserSetText(const std::string& text) {
+  data::DataSet* dataSet = DataSet();
+  data::Field* field = SelectedField();
+  const bool editavel = !ReadOnly && Options.Contains(dgEditing) && field != nullptr &&
+                        !Columns(selectedIndex_).ReadOnly && !field->ReadOnly && dataSet->CanModify();
+  if (!editavel) {
+    const std::string coluna = selectedIndex_ < ColumnCount() ? Columns(selectedIndex_).FieldName : "";
+    throw EScriptError("Cannot type into " + Name() + ": the cell " + coluna + " cannot be edited");
+  }
+  if (dataSet->State() != data::dsEdit && dataSet->State() != data::dsInsert) dataSet->Edit();
+  field->SetText(text);
+}
+
 int TDBGrid::RowCount() const {
   data::DataSet* dataSet = DataSet();
   return dataSet == nullptr || !dataSet->Active() ? 0 : dataSet->RecordCount();

@@ -141,6 +141,10 @@ class TDBGrid : public TWinControl {
   void ClickCell(int row, int column, TShiftState shift = {});
 
   bool WantsKey(Word key) const override { return key == VK_TAB && Options.Contains(dgTabs); }
+  // The user types into the current cell: the row goes into edit and the selected column's field
+  // takes the text. EScriptError when the cell cannot be edited (read-only grid or column, no
+  // dgEditing, no field, or a data set that cannot be changed).
+  void UserSetText(const std::string& text) override;
   void RenderDetails(std::vector<std::string>& lines, const std::string& indent) const override;
   std::string DisplayText() const override { return ""; }
 

@@ -14,6 +14,14 @@
 //   percent; with p_atualiza_valor_imposto the ICMS is the base times the rate, to the cent. A
 //   taxation type other than 1 (taxed) has no base and no ICMS. Freight, IPI and the transfer
 //   flag are accepted and not used by this stand-in.
+// korva_fis.pkg_tributacao_saida.gera_tributacao_resumida(p_sequencial_nota_saida): replaces every
+//   summary tax line of the note (typed ones too) by one taxed ICMS line (tax type 1, taxation
+//   type 1) per CFOP and NF-e ICMS rate of its items (sales items, else service items, else the
+//   items of its return): base = the sum of the items' ICMS bases, tax = base x rate / 100 to the
+//   cent. A note without items keeps no line. No commit.
+// korva_ven.pkg_nota_saida.calcula_peso_b(p_sequencial_nota_saida): the weighing of the
+//   "METODO_B" invoicing: the note's PESO_LIQUIDO becomes the sum of its sales items' stored
+//   weights. No commit of its own (the caller's block commits).
 #include <cmath>
 
 #include "platform/base/exceptions.h"
@@ -44,6 +52,45 @@ void ValidarNota(sql::Connection& connection, std::vector<Variant>& args) {
   throw EDatabaseError("ORA-20001: A soma das bases de ICMS da tributação (" + FormatFloat(",0.00", bases) +
                            ") não confere com o valor total da nota (" + FormatFloat(",0.00", valorTotal) + ").",
                        20001);
+}
+
+// The note's items as CFOP, NF-e ICMS rate and ICMS base, whichever kind it has.
+constexpr const char* kItensTributaveis = R"(
+SELECT codigo_natureza_operacao, aliquota, SUM(base) FROM (
+  SELECT codigo_natureza_operacao, NVL(aliquota_icms_nfe, 0) aliquota, NVL(base_calculo_icms, 0) base
+    FROM korva_ven.item_saida_produto WHERE sequencial_nota_saida = :nota
+  UNION ALL
+  SELECT codigo_natureza_operacao, NVL(aliquota_icms_nfe, 0), NVL(base_calculo_icms, 0)
+    FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota
+  UNION ALL
+  SELECT codigo_natureza_devolucao, NVL(aliquota_icms_nfe, 0), NVL(base_calculo_icms, 0)
+    FROM korva_mat.v_item_nota_devolucao WHERE sequencial_nota_saida = :nota)
+ GROUP BY codigo_natureza_operacao, aliquota
+ ORDER BY 1, 2)";
+
+void GeraTributacaoResumida(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant nota = Arg(args, 0);
+  connection.Execute("DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}});
+  auto grupos = connection.Prepare(kItensTributaveis);
+  grupos->Bind("NOTA", nota);
+  std::vector<std::vector<Variant>> linhas;
+  while (grupos->Step()) linhas.push_back({grupos->Value(0), grupos->Value(1), grupos->Value(2)});
+  grupos.reset();
+  for (const std::vector<Variant>& linha : linhas)
+    connection.Execute(
+        "INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
+        "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, "
+        "imposto_debitado) "
+        "VALUES (korva_fis.sq_tributacao_saida.NEXTVAL, :nota, :cfop, 1, 1, :base, :aliquota, "
+        "ROUND(:base * :aliquota / 100, 2))",
+        {{"NOTA", nota}, {"CFOP", linha[0]}, {"ALIQUOTA", linha[1]}, {"BASE", linha[2]}});
+}
+
+void CalculaPesoB(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute(
+      "UPDATE korva_mat.nota_saida SET peso_liquido = (SELECT SUM(NVL(peso, 0)) FROM korva_ven.item_saida_produto "
+      "WHERE sequencial_nota_saida = :nota) WHERE sequencial_nota_saida = :nota",
+      {{"NOTA", Arg(args, 0)}});
 }
 
 enum CalculoIcmsArg {
@@ -82,6 +129,10 @@ void RegisterPkgNotaSaidaValidacao() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA",
                               {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, ValidarNota});
+  registry.RegisterProcedure({"KORVA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_RESUMIDA",
+                              {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, GeraTributacaoResumida});
+  registry.RegisterProcedure({"KORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B",
+                              {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, CalculaPesoB});
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA.CALCULOICMS",
                               {{"P_DESCONTOS", ParamDirection::In},
                                {"P_VALOR_MERCADORIA", ParamDirection::In},

@@ -618,3 +618,22 @@ CREATE VIEW korva_fis.v_tipo_componente_frete AS SELECT codigo, descricao FROM k
 
 -- Index of the cargo manifests by load list.
 CREATE INDEX korva_fis.ix_mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
+
+-- PIS/COFINS situations that change the base of a return: a base exception, and whether the
+-- ICMS or the poverty fund (FECP) comes off the PIS and the COFINS bases.
+ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD (
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis            NUMBER(1),
+  deduz_icms_base_cofins         NUMBER(1),
+  deduz_fecp_base_pis            NUMBER(1),
+  deduz_fecp_base_cofins         NUMBER(1)
+);
+
+-- Revenue natures of PIS/COFINS, by the situation they belong to.
+CREATE TABLE korva_fis.natureza_receita_pis_cofins (
+  id_natureza_receita_pis_cofins NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins     VARCHAR2(3),
+  codigo_natureza_receita        VARCHAR2(3),
+  descricao                      VARCHAR2(200),
+  CONSTRAINT pk_natureza_receita_pis_cofins PRIMARY KEY (id_natureza_receita_pis_cofins)
+);

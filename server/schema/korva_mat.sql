@@ -1121,3 +1121,90 @@ CREATE INDEX korva_mat.ix_nota_saida_romaneio ON korva_mat.nota_saida (sequencia
 CREATE INDEX korva_mat.ix_nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
 CREATE INDEX korva_mat.ix_arquivo_texto_nfe_nota ON korva_mat.arquivo_texto_nfe (sequencial_nota_saida);
 CREATE INDEX korva_mat.ix_nota_saida_pedido_remessa ON korva_mat.nota_saida (sq_pedido_remessa_conta_ordem);
+
+-- The inbound note a return's entry gives back, and the items of a return as the issued-notes
+-- maintenance corrects them: the returned material, storeroom, typed unit and quantity, value,
+-- the return's CFOP and NCM, the returned inbound item, and the return's tax data (ICMS with the
+-- ICMS shown on the returned NF-e and the undue-debit reversal flag, ICMS-ST, DIEF, IPI, PIS and
+-- COFINS, and the interstate difference under DIFAL_ names).
+ALTER TABLE korva_mat.entrada_nota_devolucao ADD sequencial_nota_entrada NUMBER(10);
+ALTER TABLE korva_mat.item_nota_devolucao ADD (
+  sequencial_item_entrada        NUMBER(10),
+  codigo_material                NUMBER(10),
+  codigo_almoxarifado            NUMBER(10),
+  codigo_unidade_digitada        VARCHAR2(6),
+  quantidade_digitada            NUMBER(15,3),
+  valor_unitario                 NUMBER(15,4),
+  valor_mercadoria               NUMBER(15,2),
+  codigo_natureza_operacao       NUMBER(6,1),
+  ncm                            VARCHAR2(10),
+  situacao_tributaria_icms       VARCHAR2(3),
+  situacao_tributaria_ipi        VARCHAR2(3),
+  modalidade_icms                NUMBER(1),
+  base_calculo_icms              NUMBER(15,2),
+  aliquota_icms_nfe              NUMBER(9,4),
+  reducao_base_icms              NUMBER(9,4),
+  valor_icms_nfe                 NUMBER(15,2),
+  icms_diferido                  NUMBER(7,2),
+  valor_icms_destacado_nfe       NUMBER(15,2),
+  gera_estorno_debito_indevido   NUMBER(1),
+  despesas_acessorias            NUMBER(15,2),
+  valor_frete                    NUMBER(15,2),
+  destaca_ipi_base_calculo_icms  NUMBER(1),
+  modalidade_icms_st             NUMBER(1),
+  base_calculo_icms_st           NUMBER(15,2),
+  aliquota_icms_st               NUMBER(9,4),
+  valor_icms_st                  NUMBER(15,2),
+  operacao_st_dief               NUMBER(2),
+  base_calculo_ipi               NUMBER(15,2),
+  aliquota_ipi_nfe               NUMBER(9,4),
+  valor_ipi_nfe                  NUMBER(15,2),
+  situacao_tributaria_pis        VARCHAR2(3),
+  situacao_tributaria_cofins     VARCHAR2(3),
+  base_calculo_pis               NUMBER(15,2),
+  aliquota_percentual_pis        NUMBER(9,4),
+  valor_pis_nfe                  NUMBER(15,2),
+  base_calculo_cofins            NUMBER(15,2),
+  aliquota_percentual_cofins     NUMBER(9,4),
+  valor_cofins_nfe               NUMBER(15,2),
+  difal_base_icms_destino        NUMBER(15,2),
+  difal_aliquota_icms_destino    NUMBER(9,4),
+  difal_percentual_partilha      NUMBER(9,4),
+  difal_valor_icms_inicio        NUMBER(15,2),
+  difal_valor_icms_destino       NUMBER(15,2),
+  difal_percentual_pobreza       NUMBER(9,4),
+  difal_valor_combate_pobreza    NUMBER(15,2),
+  difal_aliquota_reducao_destino NUMBER(9,4),
+  difal_aliquota_interestadual   NUMBER(9,4),
+  forma_calculo_difal            VARCHAR2(1)
+);
+
+-- Return items as the note detail reads them: the item's own columns, its return and issued
+-- note, and what the returned inbound note and item say (number, CFOP, ICMS and PIS/COFINS
+-- situations). VALOR_TOTAL is quantity times unit value to the cent; NCM_ITEM is the item's own.
+CREATE OR REPLACE VIEW korva_mat.v_item_nota_devolucao AS
+  SELECT it.sequencial_item_devolucao id_item_nota_devolucao, en.sequencial_nota_devolucao id_nota_devolucao,
+         nd.sequencial_nota_saida, it.sequencial_produto, it.quantidade,
+         it.codigo_material, it.codigo_almoxarifado, it.codigo_unidade_digitada, it.quantidade_digitada,
+         it.valor_unitario, ROUND(NVL(it.quantidade, 0) * NVL(it.valor_unitario, 0), 2) valor_total,
+         it.valor_mercadoria, ne.nota_entrada, it.ncm ncm_item,
+         it.codigo_natureza_operacao codigo_natureza_devolucao,
+         ie.codigo_natureza_operacao, ie.codigo_situacao_tributaria,
+         ie.situacao_tributaria_pis st_nota_entrada_pis_cofins,
+         it.situacao_tributaria_icms, it.situacao_tributaria_ipi, it.modalidade_icms, it.base_calculo_icms,
+         it.aliquota_icms_nfe, it.reducao_base_icms, it.valor_icms_nfe, it.icms_diferido,
+         it.valor_icms_destacado_nfe, it.gera_estorno_debito_indevido, it.despesas_acessorias, it.valor_frete,
+         it.destaca_ipi_base_calculo_icms, it.modalidade_icms_st, it.base_calculo_icms_st, it.aliquota_icms_st,
+         it.valor_icms_st, it.operacao_st_dief, it.base_calculo_ipi, it.aliquota_ipi_nfe, it.valor_ipi_nfe,
+         it.situacao_tributaria_pis, it.situacao_tributaria_cofins, it.base_calculo_pis,
+         it.aliquota_percentual_pis, it.valor_pis_nfe, it.base_calculo_cofins, it.aliquota_percentual_cofins,
+         it.valor_cofins_nfe, it.difal_base_icms_destino, it.difal_aliquota_icms_destino,
+         it.difal_percentual_partilha, it.difal_valor_icms_inicio, it.difal_valor_icms_destino,
+         it.difal_percentual_pobreza, it.difal_valor_combate_pobreza, it.difal_aliquota_reducao_destino,
+         it.difal_aliquota_interestadual, it.forma_calculo_difal
+    FROM korva_mat.item_nota_devolucao it, korva_mat.entrada_nota_devolucao en, korva_mat.nota_devolucao nd,
+         korva_mat.nota_entrada ne, korva_mat.item_entrada ie
+   WHERE en.sequencial_entrada_devolucao = it.sequencial_entrada_devolucao
+     AND nd.sequencial_nota_devolucao = en.sequencial_nota_devolucao
+     AND ne.sequencial_nota_entrada(+) = en.sequencial_nota_entrada
+     AND ie.sequencial_item_entrada(+) = it.sequencial_item_entrada;

@@ -135,3 +135,9 @@ ALTER TABLE korva_pec.pesagem ADD (
 
 -- The issue date of a road freight bill.
 ALTER TABLE korva_pec.frete_ctrc ADD data_emissao DATE;
+
+-- The ICMS and IPI situations of a cattle item of a return note.
+ALTER TABLE korva_pec.item_nota_devolucao ADD (
+  situacao_tributaria_icms VARCHAR2(3),
+  situacao_tributaria_ipi  VARCHAR2(3)
+);

@@ -20,14 +20,24 @@ class NotasFiscaisDetalheTest : public NotasFiscaisFixture {
     Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 0)");
     Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
             "codigo_unidade_medida, codigo_material) VALUES (7, 'P7', 'Picanha', 'Picanha Bovina', 'KG', 55)");
+    // The NCM the items carry, and ICMS (1) and IPI (2) as the output taxes of company 1's country.
+    Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) VALUES (1, '0201.30.00')");
+    Execute("INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 1058)");
+    Execute("UPDATE korva_fis.empresa SET sequencial_pais = 1");
+    for (const char* imposto : {"1, 'ICMS'", "2, 'IPI'", "3, 'ISS'"})
+      Execute(std::string("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (") +
+              imposto + ", 1)");
+    for (const char* imposto : {"1", "2"})
+      Execute(std::string("INSERT INTO korva_fis.pais_tipo_imposto (sequencial_pais, codigo_tipo_imposto, saida) "
+                          "VALUES (1, ") + imposto + ", 1)");
   }
 
   // A sales note with one weighed item (30 kg at 10.00 less 10%) and two lots of 12.5 and 13 kg.
   void NotaDeVenda(int nota) {
     Nota({.nota = nota});
     Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-            "sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade) VALUES (1, " +
-            std::to_string(nota) + ", 7, 3, 30, 10, 10, 'P')");
+            "sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade, ncm) VALUES (1, " +
+            std::to_string(nota) + ", 7, 3, 30, 10, 10, 'P', '02013000')");
     Execute("INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso) VALUES (1, 1, 12.5)");
     Execute("INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso) VALUES (2, 1, 13)");
   }
@@ -336,8 +346,7 @@ TEST_F(NotasFiscaisDetalheTest, HistoricoAtualizadoPelaListaContaComoAlteracaoAo
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
 }
 
-// Each data set's update statement writes a posted row back by its key (what the item, discount
-// and tax-line handlers apply).
+// Each data set's update statement writes a posted row back by its key.
 TEST_F(NotasFiscaisDetalheTest, InstrucoesDeAtualizacaoGravamCadaConjunto) {
   NotaDeVenda(1);
   Execute("INSERT INTO korva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor) "
@@ -363,7 +372,8 @@ TEST_F(NotasFiscaisDetalheTest, InstrucoesDeAtualizacaoGravamCadaConjunto) {
 
   Nota({.nota = 2, .origem = "M"});
   Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, "
-          "situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (1, 2, 'Frete', '01', '99')");
+          "situacao_tributaria_pis, situacao_tributaria_cofins, codigo_ncm) VALUES (1, 2, 'Frete', '01', '99', "
+          "'0201.30.00')");
   Abre(2, [&](TF_NotasFiscaisDetalhe& d) { grava(d.Q_Item_Servico, "VALOR_TOTAL", 40); });
   EXPECT_EQ(Scalar("SELECT valor_total || '/' || inss || '/' || situacao_tributaria_cofins "
                    "FROM korva_mat.item_nota_servico").AsString(),
@@ -372,6 +382,7 @@ TEST_F(NotasFiscaisDetalheTest, InstrucoesDeAtualizacaoGravamCadaConjunto) {
 
   Nota({.nota = 3});
   Devolucao(3, 1);
+  Execute("UPDATE korva_mat.item_nota_devolucao SET ncm = '02013000'");
   Abre(3, [&](TF_NotasFiscaisDetalhe& d) { grava(d.Q_Item_Devolucao, "QUANTIDADE", 4); });
   EXPECT_EQ(Scalar("SELECT quantidade FROM korva_mat.item_nota_devolucao").AsDouble(), 4);
 
@@ -424,8 +435,7 @@ TEST_F(DetalheServicosTest, NaturezaDeReceitaObrigatoriaPelaSituacaoPisCofins) {
 }
 
 TEST_F(DetalheServicosTest, ValidaNCMComparaSoOsDigitosEAbortaODesconhecido) {
-  TF_NotasFiscaisDetalhe& d = Detalhe();
-  Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) VALUES (1, '0201.30.00')");
+  TF_NotasFiscaisDetalhe& d = Detalhe();  // the fixture knows 0201.30.00
   EXPECT_NO_THROW(d.validaNCM("02013000"));
   driver_.ExpectMessage("NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!",
                         mrOk);
