@@ -657,11 +657,12 @@ SELECT ns.especie "Espécie", ns.serie "Série", ns.nota_saida "Nota Saída", ns
    AND (c.cgc IN (SELECT cl.caracter FROM korva.clausula_in cl WHERE cl.chave = 0)
         OR c.cgc_matriz IN (SELECT cl.caracter FROM korva.clausula_in cl WHERE cl.chave = 0)))";
 
+// Number and series compared as numbers; a series that is no number (such as "U") is no match.
 const char* const kSqlNotaReferenciadaPorNumero = R"(/*PRG# 6753*/
 SELECT ns.especie, ns.serie, ns.nota_saida, ns.id_nota_fiscal, ns.data_emissao
   FROM korva_mat.nota_saida ns
  WHERE ns.nota_saida = :NOTA_SAIDA
-   AND ns.serie = :SERIE
+   AND CASE WHEN REGEXP_LIKE(TRIM(ns.serie), '^[0-9]+$') THEN TO_NUMBER(TRIM(ns.serie)) END = :SERIE
    AND ns.especie = :ESPECIE
    AND ns.codigo_empresa = :CODIGO_EMPRESA)";
 

@@ -56,8 +56,7 @@ TF_NotasFiscais::TF_NotasFiscais(TComponent* owner) : TF_EntryGrid5(owner) {
 
   // The note detail, owned by the application object like the list's other screens.
   servicos.criaDetalhe = [](TF_NotasFiscais& lista) -> TF_DetailGrid5* {
-    notes::F_NotasFiscaisDetalhe = CreateOwned<TF_NotasFiscaisDetalhe>(ApplicationOwner(), lista);
-    return notes::F_NotasFiscaisDetalhe;
+    return CreateOwned<TF_NotasFiscaisDetalhe>(ApplicationOwner(), lista);
   };
 }
 
@@ -168,14 +167,14 @@ void TF_NotasFiscais::FormShow(TObject* Sender) {
 
   TF_EntryGrid5::FormShow(Sender);
 
-  if (F_NotasFiscaisDetalhe == nullptr && servicos.criaDetalhe) F_NotasFiscaisDetalhe = servicos.criaDetalhe(*this);
+  if (Detalhe == nullptr && servicos.criaDetalhe) Detalhe = servicos.criaDetalhe(*this);
 }
 
 void TF_NotasFiscais::FormDestroy(TObject* Sender) {
   TF_EntryGrid5::FormDestroy(Sender);
-  if (F_NotasFiscaisDetalhe != nullptr) {
-    TF_DetailGrid5* detalhe = F_NotasFiscaisDetalhe;
-    F_NotasFiscaisDetalhe = nullptr;
+  if (Detalhe != nullptr) {
+    TF_DetailGrid5* detalhe = Detalhe;
+    Detalhe = nullptr;
     detalhe->Free();
   }
 }

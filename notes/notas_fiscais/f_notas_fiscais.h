@@ -66,8 +66,9 @@ class TF_NotasFiscais : public TF_EntryGrid5 {
   data::Query Q_Empresa;
   data::DataSource DS_Empresa;
 
-  // The note detail while the list lives (see TServicosNotasFiscais::criaDetalhe).
-  TF_DetailGrid5* F_NotasFiscaisDetalhe = nullptr;
+  // This list's note detail while the list lives (see TServicosNotasFiscais::criaDetalhe); each
+  // list has its own.
+  TF_DetailGrid5* Detalhe = nullptr;
   TServicosNotasFiscais servicos;
 
   // True when korva_mat.historico_alteracao_nf_saida has a row for the note.

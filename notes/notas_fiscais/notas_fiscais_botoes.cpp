@@ -16,8 +16,8 @@ namespace {
 
 void TF_NotasFiscais::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
-  if (F_NotasFiscaisDetalhe == nullptr) TelaAusente("Detalhe da nota fiscal");
-  F_NotasFiscaisDetalhe->AlteraRegistro(MainTable);
+  if (Detalhe == nullptr) TelaAusente("Detalhe da nota fiscal");
+  Detalhe->AlteraRegistro(MainTable);
   MainTableAfterScroll(MainTable);
 }
 

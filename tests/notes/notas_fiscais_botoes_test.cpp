@@ -156,7 +156,7 @@ TEST_F(NotasFiscaisBotoesTest, AlteraAbreODetalheNaNotaAtual) {
   };
   Mostra();
   EXPECT_EQ(criados, 1);
-  ASSERT_NE(form_->F_NotasFiscaisDetalhe, nullptr);
+  ASSERT_NE(form_->Detalhe, nullptr);
 
   // The empty list opens nothing on a double click.
   form_->DBGrid1->DblClick();

@@ -5,7 +5,7 @@
 
 #include "frame/korva_lookups.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
-#include "notes/notas_fiscais_fixture.h"
+#include "notes/detalhe/notas_fiscais_detalhe_fixture.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::test {
@@ -13,61 +13,13 @@ namespace {
 
 using notes::TF_NotasFiscaisDetalhe;
 
-class NotasFiscaisDetalheTest : public NotasFiscaisFixture {
- protected:
-  NotasFiscaisDetalheTest() {
-    Execute("INSERT INTO korva.config_korva (calculo_faturamento) VALUES ('METODO_B')");
-    Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 0)");
-    Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
-            "codigo_unidade_medida, codigo_material) VALUES (7, 'P7', 'Picanha', 'Picanha Bovina', 'KG', 55)");
-    // The NCM the items carry, and ICMS (1) and IPI (2) as the output taxes of company 1's country.
-    Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) VALUES (1, '0201.30.00')");
-    Execute("INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 1058)");
-    Execute("UPDATE korva_fis.empresa SET sequencial_pais = 1");
-    for (const char* imposto : {"1, 'ICMS'", "2, 'IPI'", "3, 'ISS'"})
-      Execute(std::string("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (") +
-              imposto + ", 1)");
-    for (const char* imposto : {"1", "2"})
-      Execute(std::string("INSERT INTO korva_fis.pais_tipo_imposto (sequencial_pais, codigo_tipo_imposto, saida) "
-                          "VALUES (1, ") + imposto + ", 1)");
-  }
-
-  // A sales note with one weighed item (30 kg at 10.00 less 10%) and two lots of 12.5 and 13 kg.
-  void NotaDeVenda(int nota) {
-    Nota({.nota = nota});
-    Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-            "sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade, ncm) VALUES (1, " +
-            std::to_string(nota) + ", 7, 3, 30, 10, 10, 'P', '02013000')");
-    Execute("INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso) VALUES (1, 1, 12.5)");
-    Execute("INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso) VALUES (2, 1, 13)");
-  }
-
-  // Opens the detail on the listed note `nota` and runs `acao` while it is shown.
-  void Abre(int nota, const std::function<void(TF_NotasFiscaisDetalhe&)>& acao) {
-    Mostra();
-    TodasSituacoes();
-    VaiPara(nota);
-    bool mostrado = false;
-    driver_.OnShowModal<TF_NotasFiscaisDetalhe>([&](TF_NotasFiscaisDetalhe& detalhe) {
-      mostrado = true;
-      acao(detalhe);
-      if (detalhe.Visible) detalhe.B_Sair->Click();
-    });
-    form_->B_Altera->Click();
-    EXPECT_TRUE(mostrado);
-  }
-
-  static std::vector<bool> AbasVisiveis(TF_NotasFiscaisDetalhe& d) {
-    return {d.TabItensFaturamento->TabVisible, d.TabItensAvulsa->TabVisible, d.TabItensDevolucao->TabVisible,
-            d.TabItensGado->TabVisible};
-  }
-};
+using NotasFiscaisDetalheTest = NotasFiscaisDetalheFixture;
 
 TEST_F(NotasFiscaisDetalheTest, ListaCriaUmDetalheQueEditaANotaDaLista) {
   Nota({.nota = 1});
   Mostra();
   ASSERT_NE(notes::F_NotasFiscaisDetalhe, nullptr);
-  EXPECT_EQ(form_->F_NotasFiscaisDetalhe, notes::F_NotasFiscaisDetalhe);
+  EXPECT_EQ(form_->Detalhe, notes::F_NotasFiscaisDetalhe);
   EXPECT_EQ(notes::F_NotasFiscaisDetalhe->Caption, "Detalhes Nota Fiscal");
   Abre(1, [&](TF_NotasFiscaisDetalhe& d) {
     EXPECT_EQ(d.MainTable, &form_->MainTable);
@@ -77,6 +29,40 @@ TEST_F(NotasFiscaisDetalheTest, ListaCriaUmDetalheQueEditaANotaDaLista) {
   });
   form_.reset();
   EXPECT_EQ(notes::F_NotasFiscaisDetalhe, nullptr) << "the list frees its detail";
+}
+
+// Two lists left open by the host each have their own detail; the item editors always reach the
+// detail being shown, and closing one list leaves the other's detail working.
+TEST_F(NotasFiscaisDetalheTest, CadaListaNaoModalTemSeuDetalhe) {
+  Nota({.nota = 1});
+  Mostra();
+  TF_DetailGrid5* primeiro = form_->Detalhe;
+  Owned<notes::TF_NotasFiscais> segunda = CreateForm<notes::TF_NotasFiscais>();
+  segunda->Show();
+  ASSERT_NE(segunda->Detalhe, nullptr);
+  EXPECT_NE(segunda->Detalhe, primeiro);
+
+  Abre(1, [&](TF_NotasFiscaisDetalhe& d) {
+    EXPECT_EQ(&d, primeiro);
+    EXPECT_EQ(notes::F_NotasFiscaisDetalhe, &d);
+    EXPECT_EQ(d.MainTable, &form_->MainTable);
+  });
+  form_.reset();
+
+  for (TCheckBox* box : {segunda->CkbEmEmissao, segunda->CkbEmitidas}) box->Click();
+  segunda->B_Localiza->Click();
+  bool mostrado = false;
+  driver_.OnShowModal<TF_NotasFiscaisDetalhe>([&](TF_NotasFiscaisDetalhe& d) {
+    mostrado = true;
+    EXPECT_EQ(&d, segunda->Detalhe);
+    EXPECT_EQ(notes::F_NotasFiscaisDetalhe, &d);
+    EXPECT_EQ(d.MainTable, &segunda->MainTable);
+    EXPECT_EQ(d.DBEditNotaSaida->Text(), "1");
+    d.B_Sair->Click();
+  });
+  segunda->B_Altera->Click();
+  EXPECT_TRUE(mostrado);
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
 }
 
 TEST_F(NotasFiscaisDetalheTest, ItensDeVendaSeguemORamoDaEmpresa) {
