@@ -13,6 +13,12 @@
 using namespace korva;
 using namespace korva::integrations;
 
+// The database is built before the first input, so that its time never counts as an input's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::FuzzDatabase();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string resposta = fuzz::Text(data, size);
   data::Database& banco = fuzz::FuzzDatabase();

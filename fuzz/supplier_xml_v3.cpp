@@ -13,8 +13,13 @@
 using namespace korva;
 using purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The database is built before the first input, so that its time never counts as an input's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::FuzzDatabase({"fuzz/data/fornecedores.sql"});
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = fuzz::Text(data, size);
   const size_t quebra = std::min(input.find('\n'), input.size());
   const std::string especie = input.substr(0, quebra) == "NFE" ? "NFE" : "CTE";

@@ -106,18 +106,33 @@ std::string UnicoCampoDecodificado(const std::string& corpo, const std::string& 
   return valor;
 }
 
-}  // namespace
+data::Database& Banco() { return fuzz::FuzzDatabase({"tests/edoc/tx2/fixture/nota_fixture.sql"}); }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  data::Database& banco = fuzz::FuzzDatabase({"tests/edoc/tx2/fixture/nota_fixture.sql"});
-  static const std::vector<std::string> referencia = [&banco] {
+// The lines' field ids with the fixture's plain values.
+const std::vector<std::string>& Referencia() {
+  static const std::vector<std::string> referencia = [] {
     // The carrier gets a billing address too, so that both e-mail lines are written.
-    banco.Connection().Execute(
+    Banco().Connection().Execute(
         "INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
         "VALUES (4, 200, 'FA', 'fretes@transportes.com.br')");
-    Grava(banco, {});
+    Grava(Banco(), {});
     return Estrutura(Monta());
   }();
+  return referencia;
+}
+
+}  // namespace
+
+// The database and the reference are built before the first input, so that their time never
+// counts as an input's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Referencia();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  data::Database& banco = Banco();
+  const std::vector<std::string>& referencia = Referencia();
 
   Grava(banco, fuzz::Parts(fuzz::Text(data, size), '\xff'));
   std::vector<std::string> linhas;
