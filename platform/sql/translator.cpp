@@ -632,7 +632,7 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
     kind = argKind(1) != ColumnKind::Unknown ? argKind(1) : argKind(2);
   } else if (fn == "DECODE") {
     for (size_t i = 2; i < args.size() && kind == ColumnKind::Unknown; i += 2) kind = args[i].info.kind;
-    if (kind == ColumnKind::Unknown && args.size() % 2 == 0) kind = args.back().info.kind;
+    if (kind == ColumnKind::Unknown && !args.empty() && args.size() % 2 == 0) kind = args.back().info.kind;
     for (size_t i = 1; i + 1 < expr.args.size(); i += 2) Hint(*expr.args[i], argKind(0));
   } else if (fn == "COUNT" || fn == "LENGTH" || fn == "INSTR" || fn == "ROW_NUMBER" || fn == "RANK" ||
              fn == "DENSE_RANK" || fn == "ASCII" || fn == "SIGN") {
