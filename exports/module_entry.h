@@ -20,5 +20,11 @@ using ScriptTranscriptSink = void (*)(const char* line, void* context);
 using ScriptBeginProc = const char* (*)(const char* script, const char* outputDir, ScriptTranscriptSink sink,
                                          void* context);
 using ScriptEndProc = const char* (*)();
+// A print entry point of the form signature (outbound notes, duplicatas): the address of the
+// host's form variable. korva_script_form_layout tells whether an export is one (1) and
+// korva_script_host_form builds the form the library takes as the host's (Faturel only).
+using FormLayoutProc = void (*)(void** form);
+using ScriptFormLayoutProc = int (*)(const char* exportName);
+using ScriptHostFormProc = void** (*)();
 
 }  // namespace korva

@@ -1,8 +1,10 @@
-// korva-host run DB LIB EXPORT [--modal] [--script FILE] [--out DIR]: what the host does with a
-// screen entry point, with a text script playing the user. It loads the library, has it read the
-// script (a line it cannot read stops the run before anything is handed over), writes the
-// hand-over rows, calls DBSync, the entry point (modal or not) and, once the script has played its
-// last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
+// korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--script FILE] [--out DIR]: what the host
+// does with a screen entry point or a print entry point, with a text script playing the user. It
+// loads the library, has it read the script (a line it cannot read stops the run before anything
+// is handed over), writes the hand-over rows, calls DBSync and the entry point: a screen modal or
+// not; a print of the form signature (outbound notes, duplicatas) with the host's form, which the
+// library builds from the notes (sequencial_nota_saida) listed with --notas into IN-list 0 of the
+// session. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
 // jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
 // script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
 // a wrong command line.
@@ -25,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "BANCO BIBLIOTECA EXPORT [--modal] [--script ARQUIVO] [--out PASTA]";
+constexpr const char* kUsage = "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--script ARQUIVO] [--out PASTA]";
 
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "Ex_F_NotasFiscais"};
@@ -33,7 +35,22 @@ const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_av
 struct RunOptions {
   std::string database, library, entry, script, output;
   bool modal = false;
+  std::vector<long long> notes;  // the notes a print entry point prints
 };
+
+// "12,13,14" as numbers; nullopt for anything else.
+std::optional<std::vector<long long>> ReadNotes(const std::string& text) {
+  std::vector<long long> notes;
+  std::stringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    if (item.empty() || item.size() > 12 || item.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    notes.push_back(std::stoll(item));
+  }
+  if (notes.empty()) return std::nullopt;
+  return notes;
+}
 
 std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
   RunOptions options;
@@ -41,6 +58,10 @@ std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--modal") {
       options.modal = true;
+    } else if (args[i] == "--notas" && i + 1 < args.size()) {
+      auto notes = ReadNotes(args[++i]);
+      if (!notes) return std::nullopt;
+      options.notes = *notes;
     } else if ((args[i] == "--script" || args[i] == "--out") && i + 1 < args.size()) {
       (args[i] == "--script" ? options.script : options.output) = args[i + 1];
       ++i;
@@ -88,12 +109,16 @@ int Run(const std::vector<std::string>& args) {
 
   DynamicLibrary library(options->library);
   if (!library.Find(options->entry)) return Refuse(library.Path() + " não exporta " + options->entry);
-  if (!kScreenExports.count(options->entry)) return Refuse(options->entry + " não é uma tela que korva-host abre");
+  const bool screen = kScreenExports.count(options->entry) > 0;
+  auto formLayout = reinterpret_cast<ScriptFormLayoutProc>(library.Find("korva_script_form_layout"));
+  const bool print = !screen && formLayout != nullptr && formLayout(options->entry.c_str()) == 1;
+  if (!screen && !print) return Refuse(options->entry + " não é uma tela nem uma impressão que korva-host chama");
+  if (screen && !options->notes.empty()) return Refuse("--notas vale só para as impressões");
+  if (print && options->notes.empty()) return Refuse(options->entry + " imprime as notas dadas com --notas");
   auto begin = library.RequireFunction<ScriptBeginProc>("korva_script_begin");
   auto end = library.RequireFunction<ScriptEndProc>("korva_script_end");
   auto dbSync = library.RequireFunction<DBSyncProc>("DBSync");
   auto libExit = library.RequireFunction<LibExitProc>("LibExit");
-  auto entry = library.RequireFunction<ScreenEntryProc>(options->entry);
 
   if (const char* reason = begin(script.c_str(), options->output.c_str(), &PrintLine, nullptr)) {
     return Refuse((options->script.empty() ? std::string("roteiro") : options->script) + ": " + reason);
@@ -102,7 +127,17 @@ int Run(const std::vector<std::string>& args) {
   auto connection = server::OpenDatabase(options->database);
   WriteHandOverRows(*connection, options->database);
   dbSync(nullptr, connection->Handle(), nullptr);
-  entry(nullptr, options->modal);
+  if (screen) {
+    library.RequireFunction<ScreenEntryProc>(options->entry)(nullptr, options->modal);
+  } else {
+    // The notes to print, as a host lists them for a layout: IN-list 0 of its session.
+    connection->Execute("DELETE FROM korva.clausula_in WHERE chave = 0");
+    for (long long note : options->notes)
+      connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, :numero)",
+                          {{"NUMERO", Variant(static_cast<double>(note))}});
+    void** form = library.RequireFunction<ScriptHostFormProc>("korva_script_host_form")();
+    if (form != nullptr) library.RequireFunction<FormLayoutProc>(options->entry)(form);
+  }
   const char* failure = end();
   const std::string failureText = failure != nullptr ? failure : "";
   libExit();

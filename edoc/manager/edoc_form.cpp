@@ -212,6 +212,8 @@ void TF_eDoc::construirBotoes() {
   btnTermoCompromisso = Botao(*this, Panel1, "btnTermoCompromisso", "Termo Compromisso");
   btnEnvia->OnClick = [this](TObject* sender) { btnEnviaClick(sender); };
   btnResolve->OnClick = [this](TObject* sender) { btnResolveClick(sender); };
+  btnImprime->OnClick = [this](TObject* sender) { btnImprimeClick(sender); };
+  btnPreview->OnClick = [this](TObject* sender) { btnPreviewClick(sender); };
 }
 
 void TF_eDoc::construirGerenciador() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "edoc/answers/retorno_manager.h"
+#include "edoc/manager/danfe_conferencia.h"
 #include "edoc/service/edoc_client.h"
 #include "edoc/tx2/montador_tx2_nfe.h"
 #include "edoc/tx2/tx2_text.h"
@@ -250,6 +251,25 @@ class TF_eDoc : public TF_Single_Form5 {
   };
   TFluxosDocumento fluxosCTe, fluxosMDFe, fluxosNFSe;
 
+  // --- service printing and preview ---
+  // The conference DANFE of the notes the service cannot render (IN-list 5).
+  TDanfeConferencia danfeConferencia;
+  // What the received-document handling does: "Visualizar", "Imprimir" or "Exportar".
+  std::string vTipo;
+  void btnImprimeClick(TObject* Sender);
+  void btnPreviewClick(TObject* Sender);
+  void imprimeFacade();
+  void previewFacade();
+  void previewNFe();
+  void gerenciaDocumentoDestinado();
+  // Sets the service's taxable-unit print option for the selected notes (IN-list 1).
+  void configurarUnidadeTributada();
+  // The printer the service prints on: the chosen one when the user prints through the service
+  // and did not keep the first (default) entry; else "" (the service's default printer).
+  std::string impressoraEdoc() const;
+  // A document the service renders: authorised, or issued in contingency.
+  static bool documentoImprimivel(const std::string& situacao, int formaEmissao);
+
   // --- NF-e transmission ---
   void verificarDataFaturamentoRomaneio();
   void validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida, int empresa);
@@ -282,6 +302,13 @@ class TF_eDoc : public TF_Single_Form5 {
   void PageControl1Change(TObject* Sender);
 
  private:
+  // The received document of the inbound-invoice screen is what the manager shows.
+  bool documentoDestinadoImportado();
+  // Fetches the DANFE PDF of a key from the service into the temporary folder; its path.
+  std::string baixarPdfNFe(const std::string& chave);
+  // The company logo into the conference DANFE, once per form.
+  void carregarLogotipoConferencia();
+  bool logotipoConferenciaCarregado_ = false;
   void construirPaginaNFe();
   void construirPaginaRomaneio();
   void construirPaginaOrdemCompra();

@@ -118,6 +118,7 @@ inline constexpr const char* kSqlNotasDestinadas = R"(SELECT n.id_nota_fiscal,
        n.importada,
        n.especie,
        n.chave_acesso,
+       TO_NUMBER(SUBSTR(n.chave_acesso, 26, 9)) nota_entrada,
        n.codigo_empresa
   FROM korva_nfe.nota_destinada n
  WHERE n.id_nota_fiscal = :id_nota_fiscal
@@ -137,9 +138,12 @@ inline constexpr const char* kSqlNFeSelecionada = R"(SELECT n.id_nota_fiscal,
        n.id_recepcao_produto,
        n.sequencial_pedido_destino,
        n.data_saida_entrada,
-       n.codigo_empresa
-  FROM korva_nfe.nota_fiscal n
+       n.codigo_empresa,
+       NVL(p.imprime_documento_pdf, 0) imprime_documento_pdf,
+       NVL(p.nfe_tarja_cancelada, 0) nfe_tarja_cancelada
+  FROM korva_nfe.nota_fiscal n, korva_nfe.parametros p
  WHERE n.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 1)
+   AND p.codigo_empresa(+) = n.codigo_empresa
  ORDER BY n.data_criacao, n.serie, n.tipo_documento, n.numero_documento)";
 
 // The company's sales parameters; trip monitoring counts only with integration layout "R".

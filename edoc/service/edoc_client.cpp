@@ -144,6 +144,13 @@ std::string TEDocClient::PostTexto(const std::string& endereco, const std::strin
   return Texto(http_.Post(endereco, corpo, "application/x-www-form-urlencoded"), endereco);
 }
 
+void TEDocClient::Download(const std::string& endereco, const std::string& arquivo) {
+  net::HttpClient download;
+  download.SetConnectTimeout(kTempoConexao);
+  download.SetTimeout(kTempoResposta);
+  download.Download(endereco, arquivo);
+}
+
 std::string TEDocClient::CorpoFormulario(const std::vector<TCampoForm>& campos) {
   std::string corpo;
   for (const TCampoForm& campo : campos) {

@@ -88,6 +88,10 @@ class TEDocClient {
   std::string Post(const std::string& endereco, const std::vector<TCampoForm>& campos);
   // POST of a body the caller prepared whole (already encoded where it must be).
   std::string PostTexto(const std::string& endereco, const std::string& corpo);
+  // Downloads an address the service handed out (a document's PDF) into `arquivo`, as the
+  // operating system's download does: a plain GET without the service's headers and cookie.
+  // Raises net::ENetError when it fails; the file is then not written.
+  void Download(const std::string& endereco, const std::string& arquivo);
   // The body of a field list.
   static std::string CorpoFormulario(const std::vector<TCampoForm>& campos);
 

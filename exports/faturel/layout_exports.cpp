@@ -4,6 +4,7 @@
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "invoicing/layouts_configurados.h"
+#include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
@@ -23,6 +24,28 @@ const bool kLayoutsInstalados = [] {
 }();
 
 }  // namespace
+
+// korva-host's host form for the form-signature layouts (outbound notes and duplicatas): whether
+// an export is one, and the invoiced-notes form the library builds as the host's form. The form
+// prints the notes the host listed in IN-list 0 of its session; it is the library's shared
+// instance and goes with the library's other screens at LibExit.
+KORVA_EXPORT int korva_script_form_layout(const char* exportName) noexcept {
+  try {
+    korva::ResolveLayoutForm(exportName != nullptr ? exportName : "");
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+KORVA_EXPORT korva::TF_Nota_Faturada** korva_script_host_form() noexcept {
+  korva::TF_Nota_Faturada** form = nullptr;
+  korva::GuardExport([&] {
+    korva::CriaNotaFaturada();
+    form = &korva::F_Nota_Faturada;
+  });
+  return form;
+}
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Calvoro(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Calvoro(owner, printer); });

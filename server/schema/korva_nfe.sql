@@ -588,3 +588,11 @@ ALTER TABLE korva_nfe.item_nota ADD (
   percentual_combate_pobreza   NUMBER(9,4),
   icms_diferido                NUMBER(9,4)
 );
+
+-- How the company prints its NF-e through the document service: imprime_documento_pdf 0 the
+-- service prints them on a printer it reaches, other values fetch their DANFE as PDF to print
+-- here; nfe_tarja_cancelada 1 prints a cancelled NF-e as the conference DANFE stamped "Cancelado".
+ALTER TABLE korva_nfe.parametros ADD (
+  imprime_documento_pdf NUMBER(1),
+  nfe_tarja_cancelada   NUMBER(1)
+);

@@ -120,6 +120,7 @@ struct DocumentService::State {
   std::string status;
   std::string modo = "Normal";
   bool numeracaoAutomatica = false;
+  std::string unidadeTributada = "0";
   std::optional<Credenciais> credenciais;
   std::chrono::milliseconds atraso{0};
   std::vector<Lote> lotes;
@@ -299,6 +300,11 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") + "\r\n";
       // The manager's start-up check ("?getconfig") reads the current mode.
       if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->modo + "\r\n";
+      // The DANFE's taxable-unit option, set before each print.
+      if (StartsNoCase(request.query, "ImprimirUnidadeTributada=")) {
+        state->unidadeTributada = request.QueryParam("ImprimirUnidadeTributada");
+        return "OK" + state->delimitador + "Impressão da unidade tributada: " + state->unidadeTributada;
+      }
       const std::string modo = request.QueryParam("Modo");
       state->modosPedidos.push_back(modo);
       state->modo = modo;

@@ -9,6 +9,7 @@
 //   GET  k/modo?Modo=W               changes the mode; "OK|Modo alterado para W"
 //   GET  k/modo?GetConfig=1          "NumeroAutomatico=0" (or 1 when scripted)
 //   GET  k/modo?getconfig            "ModoOperacao=" + the current mode
+//   GET  k/modo?ImprimirUnidadeTributada=0|1   the DANFE's taxable-unit option; "OK|…"
 //   POST k/envia  arquivo=…          a TX2 batch. Each note must carry the required fields
 //                                    (nota_emitida.h), else the batch is refused with an error
 //                                    answer naming the field and the note; accepted notes are

@@ -99,3 +99,35 @@ TEST_F(KorvaHostRunTest, NotarelsScreenRunsThroughItsOwnLibrary) {
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+TEST_F(KorvaHostRunTest, PrintEntryPointsPrintTheNotesGivenWithNotas) {
+  struct Case {
+    std::string entry;
+    std::vector<std::string> extra;
+    std::string failure;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ex_impressao_nota_saida_Calvoro", {}, "ex_impressao_nota_saida_Calvoro imprime as notas dadas com --notas"},
+           {"executa_faturamento", {"--notas", "1"}, "--notas vale só para as impressões"},
+           {"ex_impressao_nota_avulsa_Calvoro", {"--notas", "1"}, "não é uma tela nem uma impressão que korva-host chama"},
+       }) {
+    auto run = Run("", c.extra, c.entry);
+    EXPECT_EQ(run.exitCode, 1) << c.entry << run.output;
+    EXPECT_NE(run.output.find(c.failure), std::string::npos) << c.entry << run.output;
+  }
+  auto bad = test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary(),
+                               "ex_impressao_nota_saida_Calvoro", "--notas", "1,x"});
+  EXPECT_EQ(bad.exitCode, 2) << bad.output;
+
+  // The layout asks for the printer first; cancelled, nothing is printed.
+  auto cancelled = Run("print Cancel\n", {"--notas", "1,2"}, "ex_impressao_nota_saida_Calvoro");
+  EXPECT_EQ(cancelled.exitCode, 0) << cancelled.output;
+  EXPECT_NE(cancelled.output.find("print dialog"), std::string::npos) << cancelled.output;
+  EXPECT_EQ(cancelled.output.find("print job"), std::string::npos) << cancelled.output;
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,302 @@
+// The manager's printing through the document service: "Imprime" asks the service to print the
+// selected notes on a printer it reaches, or fetches their DANFE as PDF, merges the files and
+// prints the merged file here; "Preview" fetches and opens them. Notes the service cannot render
+// go to the conference DANFE. The received document of the inbound-invoice screen is viewed or
+// printed alone.
+#include "edoc/manager/edoc_form.h"
+#include "frame/files/pdf_files.h"
+#include "frame/files/shell_files.h"
+#include "frame/korva_clausula_in.h"
+#include "frame/korva_lookups.h"
+#include "frame/korva_session_facts.h"
+#include "frame/print_forms/preview.h"
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/net/url_encoder.h"
+#include "platform/os/folders.h"
+#include "platform/print/document_delivery.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/dispatch.h"
+
+namespace korva::edoc {
+
+namespace {
+
+constexpr int kClausulaConferencia = 5;
+
+// The key of a note as a file name and query value: its digits only.
+std::string ChaveSegura(const std::string& chave) {
+  const std::string texto = Trim(chave);
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos)
+    throw Exception("Chave de acesso inválida: " + texto);
+  return texto;
+}
+
+// Enables the action buttons again when the flow ends, however it ends.
+class Botoes {
+ public:
+  explicit Botoes(TF_eDoc& form) : form_(form) { form_.habilitaBotoesEdoc(false, false); }
+  ~Botoes() { form_.habilitaBotoesEdoc(true, false); }
+  Botoes(const Botoes&) = delete;
+  Botoes& operator=(const Botoes&) = delete;
+
+ private:
+  TF_eDoc& form_;
+};
+
+std::string NomeJuncao(const std::string& prefixo) {
+  return prefixo + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";
+}
+
+}  // namespace
+
+bool TF_eDoc::documentoImprimivel(const std::string& situacao, int formaEmissao) {
+  return situacao == "A" || formaEmissao != 1;
+}
+
+std::string TF_eDoc::impressoraEdoc() const {
+  if (!CheckUtilizaImpressaoEdoc->Checked() || ComboBoxImpressoras->ItemIndex() <= 0) return "";
+  return ComboBoxImpressoras->Text();
+}
+
+void TF_eDoc::configurarUnidadeTributada() {
+  data::Query consulta;
+  consulta.SQL.SetText(
+      "SELECT COUNT(*) quantidade FROM korva_nfe.item_nota i "
+      " WHERE i.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 1) "
+      "   AND NVL(i.unidade_medida, ' ') <> NVL(i.unidade_tributavel, NVL(i.unidade_medida, ' '))");
+  consulta.Open();
+  std::string valor = consulta.FieldByName("QUANTIDADE").AsInteger() > 0 ? "1" : "0";
+  if (RetornaNomeParametros() == "JOLVENA") valor = "1";
+  edoc.validaException(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=" + valor));
+}
+
+std::string TF_eDoc::baixarPdfNFe(const std::string& chave) {
+  const std::string segura = ChaveSegura(chave);
+  const std::string endereco =
+      Trim(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + segura + "&url=1&ModoImpressao=PDF"));
+  const std::string arquivo = os::SafeJoin(os::TempFolder(), segura + ".pdf");
+  edoc.Download(endereco, arquivo);
+  return arquivo;
+}
+
+bool TF_eDoc::documentoDestinadoImportado() {
+  return Q_NotasDestinadas.Active() && !Q_NotasDestinadas.IsEmpty() &&
+         Q_NotasDestinadas.FieldByName("IMPORTADA").AsInteger() == 1 && vIdentificador == kIdentificadorNotaEntrada;
+}
+
+void TF_eDoc::btnImprimeClick(TObject* /*Sender*/) { imprimeFacade(); }
+
+void TF_eDoc::btnPreviewClick(TObject* /*Sender*/) { previewFacade(); }
+
+void TF_eDoc::imprimeFacade() {
+  if (documentoDestinadoImportado()) {
+    vTipo = "Imprimir";
+    try {
+      gerenciaDocumentoDestinado();
+    } catch (const Exception& erro) {
+      exibirLog(erro.what(), clRed);
+    }
+    return;
+  }
+  if (abaMDFeAtiva()) throw Exception("Impressão de MDF-e não disponível.");
+  if (abaCTeAtiva()) throw Exception("Impressão de CT-e não disponível.");
+  if (abaNFSeAtiva()) throw Exception("Impressão de NFS-e não disponível.");
+
+  LimpaClausulaIn(kClausulaConferencia);
+  Botoes botoes(*this);
+  try {
+    data::Query& selecao = selecionarNFe();
+    if (selecao.IsEmpty()) {
+      MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
+      Abort();
+    }
+    configurarUnidadeTributada();
+    selecao.First();
+    const bool pdf = selecao.FieldByName("IMPRIME_DOCUMENTO_PDF").AsInteger() != 0;
+    std::string pulados;
+    bool impresso = false;
+    StringList arquivos;
+    for (; !selecao.Eof(); selecao.Next()) {
+      const std::string situacao = selecao.FieldByName("SITUACAO").AsString();
+      const bool imprimivel = documentoImprimivel(situacao, selecao.FieldByName("FORMA_EMISSAO").AsInteger());
+      const Variant id = selecao.FieldByName("ID_NOTA_FISCAL").AsVariant();
+      if (!pdf) {
+        if (imprimivel) {
+          // The service prints on the printer it reaches; its answer is not checked.
+          edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" +
+                   ChaveSegura(selecao.FieldByName("CHAVE_ACESSO").AsString()) +
+                   "&Impressora=" + net::UrlEncode(impressoraEdoc()) + "&ModoImpressao=Impressora" + "&quantidade=1" +
+                   "&Url=0");
+          impresso = true;
+        } else if (situacao == "C" && selecao.FieldByName("NFE_TARJA_CANCELADA").AsInteger() == 1) {
+          InsereClausulaIn(kClausulaConferencia, id);
+          impresso = true;
+        } else {
+          pulados += (pulados.empty() ? "" : ", ") + selecao.FieldByName("NUMERO_DOCUMENTO").AsString();
+        }
+      } else if (imprimivel) {
+        arquivos.Add(baixarPdfNFe(selecao.FieldByName("CHAVE_ACESSO").AsString()));
+      } else {
+        InsereClausulaIn(kClausulaConferencia, id);
+      }
+    }
+    if (pdf && arquivos.Count() > 0) {
+      ImprimeArquivo(JuntaPDFs(arquivos, NomeJuncao("Danfe")));
+      impresso = true;
+    }
+    if (!impresso) {
+      MessageDlg("Os Documentos " + pulados +
+                     " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!",
+                 mtWarning, {mbOK});
+    } else if (!pulados.empty()) {
+      MessageDlg("Os Documentos " + pulados +
+                     " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\n"
+                     "OS outros Documentos Selecionados foram impressos!",
+                 mtWarning, {mbOK});
+    } else {
+      MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+    }
+    // The last note walked, cancelled and stamped, prints as the conference DANFE.
+    selecao.Last();
+    if (selecao.FieldByName("SITUACAO").AsString() == "C" &&
+        selecao.FieldByName("NFE_TARJA_CANCELADA").AsInteger() == 1 && danfeConferencia.Reabre()) {
+      habilitaBotoesEdoc(false, false);
+      danfeConferencia.Legendas("Documento", " ", "Cancelado");
+      carregarLogotipoConferencia();
+      print::PrintReport(danfeConferencia.Relatorio);
+    }
+  } catch (const Exception&) {
+    // The service printing swallows its failures: a failing request ends the walk silently.
+  }
+}
+
+void TF_eDoc::previewFacade() {
+  try {
+    if (documentoDestinadoImportado()) {
+      vTipo = "Visualizar";
+      gerenciaDocumentoDestinado();
+    } else if (abaCTeAtiva()) {
+      throw Exception("Visualização de CT-e não disponível.");
+    } else if (abaMDFeAtiva()) {
+      throw Exception("Visualização de MDF-e não disponível.");
+    } else if (abaNFSeAtiva()) {
+      throw Exception("Visualização de NFS-e não disponível.");
+    } else {
+      previewNFe();
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& erro) {
+    exibirLog(erro.what(), clRed);
+  }
+}
+
+void TF_eDoc::previewNFe() {
+  LimpaClausulaIn(kClausulaConferencia);
+  std::string ultimaSituacao;
+  int ultimaTarja = 0;
+  {
+    Botoes botoes(*this);
+    try {
+      data::Query& selecao = selecionarNFe();
+      if (selecao.IsEmpty()) {
+        MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
+        Abort();
+      }
+      configurarUnidadeTributada();
+      exibirLog("Buscando documentos eletrônicos...", clBlack);
+      StringList arquivos;
+      for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        ultimaSituacao = selecao.FieldByName("SITUACAO").AsString();
+        ultimaTarja = selecao.FieldByName("NFE_TARJA_CANCELADA").AsInteger();
+        if (documentoImprimivel(ultimaSituacao, selecao.FieldByName("FORMA_EMISSAO").AsInteger())) {
+          exibirLog("Realizando download da NF-e " + selecao.FieldByName("NUMERO_DOCUMENTO").AsString() + " ...",
+                    clBlack);
+          arquivos.Add(baixarPdfNFe(selecao.FieldByName("CHAVE_ACESSO").AsString()));
+        } else {
+          InsereClausulaIn(kClausulaConferencia, selecao.FieldByName("ID_NOTA_FISCAL").AsVariant());
+        }
+        ProcessMessages();
+      }
+      if (arquivos.Count() > 0) {
+        exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clBlack);
+        AbreArquivo(JuntaPDFs(arquivos, NomeJuncao("Danfe")));
+      }
+    } catch (const Exception&) {
+      // As printing, the preview's walk ends silently on a failure.
+    }
+  }
+  if (!danfeConferencia.Reabre()) return;
+  if (ultimaTarja == 0 && ultimaSituacao == "C") {
+    MessageDlg("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!", mtWarning, {mbOK});
+    Abort();
+  }
+  Botoes botoes(*this);
+  if (ultimaSituacao == "C")
+    danfeConferencia.Legendas("Documento", " ", "Cancelado");
+  else
+    danfeConferencia.Legendas("Documento", "para", "Conferência");
+  carregarLogotipoConferencia();
+  Owned<TF_Preview> preview(CreateOwned<TF_Preview>(*this));
+  F_Preview = preview.get();
+  try {
+    preview->Execute(danfeConferencia.Relatorio);
+  } catch (...) {
+    F_Preview = nullptr;
+    throw;
+  }
+  F_Preview = nullptr;
+}
+
+void TF_eDoc::carregarLogotipoConferencia() {
+  print::ReportElement* logo = danfeConferencia.Relatorio.FindElement("ppImage2");
+  if (logo == nullptr || !logo->Visible || logotipoConferenciaCarregado_) return;
+  logotipoConferenciaCarregado_ = true;
+  try {
+    if (std::optional<Bytes> imagem = LogotipoEmpresa()) logo->ImageData = *imagem;
+  } catch (const Exception&) {
+    // A logo that cannot be read leaves the image empty.
+  }
+}
+
+void TF_eDoc::gerenciaDocumentoDestinado() {
+  limparLog();
+  const std::string especie = UpperCase(Q_NotasDestinadas.FieldByName("ESPECIE").AsString());
+  const std::string numero = Q_NotasDestinadas.FieldByName("NOTA_ENTRADA").AsString();
+  const std::string chave = ChaveSegura(Q_NotasDestinadas.FieldByName("CHAVE_ACESSO").AsString());
+  if (vTipo != "Visualizar" && vTipo != "Imprimir") return;
+  const bool cte = especie == "CTE";
+  if (!cte && especie != "NFE") return;
+  const std::string tipo = cte ? "cte" : "nfe";
+  exibirLog("Buscando documento eletrônico...", clBlack);
+  exibirLog(std::string("Realizando download da ") + (cte ? "CT-e " : "NF-e ") + numero + " ...", clBlack);
+  if (vTipo == "Visualizar") {
+    const std::string resposta = edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/" + tipo + "/imprime?ChaveNota=" + chave +
+                                          (cte ? "&url=1" : "&url=1&ModoImpressao=PDF"));
+    if (UpperCase(resposta).find("EXCEPTION") != std::string::npos) {
+      exibirLog(resposta, clRed);
+      Abort();
+    }
+    const std::string arquivo = os::SafeJoin(os::TempFolder(), chave + ".pdf");
+    edoc.Download(Trim(resposta), arquivo);
+    exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
+    StringList arquivos;
+    arquivos.Add(arquivo);
+    AbreArquivo(JuntaPDFs(arquivos, NomeJuncao(cte ? "Dactes" : "Danfe")));
+    return;
+  }
+  const std::string resposta =
+      edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/" + tipo + "/imprime?ChaveNota=" + chave +
+               (cte ? "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"
+                    : "&Impressora=" + net::UrlEncode(impressoraEdoc()) +
+                          "&ModoImpressao=Impressora&quantidade=1&Url=0"));
+  if (UpperCase(resposta).find("EXCEPTION") != std::string::npos) {
+    exibirLog(resposta, clRed);
+    Abort();
+  }
+  MessageDlg("Documento impresso na impressora padrão!", mtInformation, {mbOK});
+}
+
+}  // namespace korva::edoc

@@ -1,0 +1,58 @@
+// The invoicing package fills the electronic notes of the demo's first load list: issuer,
+// recipient, nature of operation, items with NCM and the ICMS of the region's rule, totals and
+// the note's ICMS tax line (numbers concatenated as text follow the Brazilian NLS: decimal comma).
+#include <gtest/gtest.h>
+
+#include "server/database_setup.h"
+#include "support/temp_dir.h"
+
+namespace korva::server {
+namespace {
+
+class NotaEletronicaSaidaTest : public testing::Test {
+ protected:
+  NotaEletronicaSaidaTest() {
+    CreateDatabase(dir_.File("demo.db"), true);
+    connection_ = OpenDatabase(dir_.File("demo.db"));
+    connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
+  }
+  std::string Valor(const std::string& sql) {
+    auto statement = connection_->Prepare(sql);
+    return statement->Step() ? statement->Value(0).AsString() : "(nenhuma linha)";
+  }
+
+  test::TempDir dir_;
+  std::unique_ptr<sql::Connection> connection_;
+};
+
+TEST_F(NotaEletronicaSaidaTest, EachNoteCarriesIssuerRecipientItemsTaxesAndTotals) {
+  // Order 1: Mercado Bom Preço (SP), 120,5 kg at 69,90 and 80 kg at 42,50; ICMS 18% inside SP.
+  const std::string nota = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 1)";
+  EXPECT_EQ(Valor("SELECT emit_cnpj_cpf || '|' || emit_uf || '|' || emit_crt FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + nota),
+            "11222333000181|SP|3");
+  EXPECT_EQ(Valor("SELECT dest_cnpj_cpf || '|' || dest_uf || '|' || dest_indicador_ie || '|' || natureza_operacao "
+                  "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + nota),
+            "44555666000181|SP|1|VENDA DE PRODUCAO DO ESTABELECIMENTO");
+  EXPECT_EQ(Valor("SELECT COUNT(*) || '|' || SUM(valor_total) || '|' || SUM(valor_icms) || '|' || MIN(cfop) || '|' || "
+                  "MIN(ncm) || '|' || MIN(cst_icms) FROM korva_nfe.item_nota WHERE id_nota_fiscal = " + nota),
+            "2|11822,95|2128,13|5101|02013000|000");
+  EXPECT_EQ(Valor("SELECT valor_produtos || '|' || valor_base_icms || '|' || valor_icms || '|' || valor_total "
+                  "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + nota),
+            "11822,95|11822,95|2128,13|11822,95");
+  EXPECT_EQ(Valor("SELECT t.codigo_natureza_operacao || '|' || t.aliquota || '|' || t.imposto_debitado "
+                  "FROM korva_fis.tributacao_saida t, korva_mat.nota_saida ns "
+                  "WHERE t.sequencial_nota_saida = ns.sequencial_nota_saida AND ns.sequencial_pedido = 1"),
+            "5101|18|2128,13");
+
+  // Order 2 goes to Paraná: 12%; order 3 to a person: no state registration, indicator 9.
+  EXPECT_EQ(Valor("SELECT MIN(i.aliquota_icms) || '|' || MIN(i.cfop) FROM korva_nfe.item_nota i, korva_mat.nota_saida ns "
+                  "WHERE i.id_nota_fiscal = ns.id_nota_fiscal AND ns.sequencial_pedido = 2"),
+            "12|6101");
+  EXPECT_EQ(Valor("SELECT n.dest_cnpj_cpf || '|' || n.dest_indicador_ie || '|' || NVL(n.dest_ie, '-') || '|' || "
+                  "n.consumidor_final FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns "
+                  "WHERE n.id_nota_fiscal = ns.id_nota_fiscal AND ns.sequencial_pedido = 3"),
+            "12345678909|9|-|1");
+}
+
+}  // namespace
+}  // namespace korva::server
