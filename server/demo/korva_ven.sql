@@ -76,14 +76,14 @@ INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, s
 INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento, preco)
   VALUES (1, 3, 1, 18.75);
 
--- The two load lists of the day, the first one loaded an hour earlier.
+-- The two load lists of the day, loaded at 7 and 8 o'clock.
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
                                 numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete, observacoes)
-  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, SYSDATE - 1 / 24, 'A', 'ABC1D23', 'SP', '000123', 1, 0, 'E',
+  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, TRUNC(SYSDATE) + 7 / 24, 'A', 'ABC1D23', 'SP', '000123', 1, 0, 'E',
           'Entrega pela manhã');
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
                                 numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete)
-  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, SYSDATE, 'A', 'EFG4H56', 'SP', '000124', 1, 0, 'E');
+  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, TRUNC(SYSDATE) + 8 / 24, 'A', 'EFG4H56', 'SP', '000124', 1, 0, 'E');
 
 -- The approved orders of the load lists, each with its items priced by the table.
 INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio,
