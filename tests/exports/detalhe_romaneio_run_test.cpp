@@ -3,12 +3,9 @@
 // the freight and the load list, and the database holds the release.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "server/database_setup.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
+#include "support/host_database.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -16,8 +13,7 @@ namespace {
 
 class DetalheRomaneioRunTest : public testing::Test {
  protected:
-  DetalheRomaneioRunTest() : database_(dir_.File("korva.db")) {
-    server::CreateDatabase(database_, false);
+  DetalheRomaneioRunTest() : db_(false) {
     for (const std::string& sql : {
              std::string("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (1)"),
              std::string("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) "
@@ -48,22 +44,13 @@ class DetalheRomaneioRunTest : public testing::Test {
       Sql(sql);
   }
 
-  // Runs one statement through korva-host sql; its printed result.
-  std::string Sql(const std::string& sql) {
-    auto run = test::RunProcess({test::HostProgram(), "sql", database_, sql});
-    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
-    return run.output;
-  }
+  std::string Sql(const std::string& sql) { return db_.Sql(sql); }
 
   test::ProcessResult Run(const std::string& script) {
-    const std::string path = dir_.File("roteiro.txt");
-    std::ofstream(path) << script;
-    return test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary(), "executa_faturamento",
-                             "--modal", "--script", path});
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento", script);
   }
 
-  test::TempDir dir_;
-  std::string database_;
+  test::HostDatabase db_;
 };
 
 TEST_F(DetalheRomaneioRunTest, ClosingALoadListReleasesItForInvoicing) {

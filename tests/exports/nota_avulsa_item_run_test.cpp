@@ -4,12 +4,9 @@
 // saves it, and the database holds what the forms computed.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "server/database_setup.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
+#include "support/host_database.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -17,8 +14,7 @@ namespace {
 
 class NotaAvulsaItemRunTest : public testing::Test {
  protected:
-  NotaAvulsaItemRunTest() : database_(dir_.File("korva.db")) {
-    server::CreateDatabase(database_, false);
+  NotaAvulsaItemRunTest() : db_(false) {
     for (const std::string& sql : {
              std::string("INSERT INTO korva.config_korva (codigo_pais_empresa, moeda_nacional, metodo_pis_cofins) "
                          "VALUES (55, 1, 'METODO_A')"),
@@ -84,22 +80,12 @@ class NotaAvulsaItemRunTest : public testing::Test {
       Sql(sql);
   }
 
-  // Runs one statement through korva-host sql; its printed result.
-  std::string Sql(const std::string& sql) {
-    auto run = test::RunProcess({test::HostProgram(), "sql", database_, sql});
-    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
-    return run.output;
-  }
-
+  std::string Sql(const std::string& sql) { return db_.Sql(sql); }
   test::ProcessResult Run(const std::string& script) {
-    const std::string path = dir_.File("roteiro.txt");
-    std::ofstream(path) << script;
-    return test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary(), "ex_nota_avulsa",
-                             "--modal", "--script", path});
+    return db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", script);
   }
 
-  test::TempDir dir_;
-  std::string database_;
+  test::HostDatabase db_;
 };
 
 TEST_F(NotaAvulsaItemRunTest, ChangedQuantityIsSavedWithItsICMS) {

@@ -3,12 +3,9 @@
 // reopened, with the database holding each step.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "server/database_setup.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
+#include "support/host_database.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -16,8 +13,7 @@ namespace {
 
 class NotaAvulsaRunTest : public testing::Test {
  protected:
-  NotaAvulsaRunTest() : database_(dir_.File("korva.db")) {
-    server::CreateDatabase(database_, false);
+  NotaAvulsaRunTest() : db_(false) {
     for (const char* sql : {
              "INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional, metodo_pis_cofins) "
              "VALUES (1, '1', 'METODO_B')",
@@ -66,18 +62,10 @@ class NotaAvulsaRunTest : public testing::Test {
       Sql(sql);
   }
 
-  // Runs one statement through korva-host sql; its printed result.
-  std::string Sql(const std::string& sql) {
-    auto run = test::RunProcess({test::HostProgram(), "sql", database_, sql});
-    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
-    return run.output;
-  }
+  std::string Sql(const std::string& sql) { return db_.Sql(sql); }
 
   test::ProcessResult Run(const std::string& script) {
-    const std::string path = dir_.File("roteiro.txt");
-    std::ofstream(path) << script;
-    return test::RunProcess(
-        {test::HostProgram(), "run", database_, test::FaturelLibrary(), "ex_nota_avulsa", "--modal", "--script", path});
+    return db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", script);
   }
 
   // The clerk's new note of a category, saved, then one item of 2 x 100,00 added to it.
@@ -109,8 +97,7 @@ class NotaAvulsaRunTest : public testing::Test {
            "expect DBEditValorTotal = 200,00\n";
   }
 
-  test::TempDir dir_;
-  std::string database_;
+  test::HostDatabase db_;
 };
 
 TEST_F(NotaAvulsaRunTest, NotaDigitadaComItemFechadaECancelada) {

@@ -1,0 +1,28 @@
+#include "support/host_database.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "server/database_setup.h"
+#include "support/test_paths.h"
+
+namespace korva::test {
+
+HostDatabase::HostDatabase(bool withDemo) : database_(dir_.File("korva.db")) {
+  server::CreateDatabase(database_, withDemo);
+}
+
+std::string HostDatabase::Sql(const std::string& sql) {
+  auto run = RunProcess({HostProgram(), "sql", database_, sql});
+  EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
+  return run.output;
+}
+
+ProcessResult HostDatabase::Run(const std::string& library, const std::string& entry, const std::string& script) {
+  const std::string path = dir_.File("roteiro.txt");
+  std::ofstream(path) << script;
+  return RunProcess({HostProgram(), "run", database_, library, entry, "--modal", "--script", path});
+}
+
+}  // namespace korva::test

@@ -1,0 +1,29 @@
+#pragma once
+// A database of the project's schema in a fresh folder, worked through the korva-host program as
+// the ERP would: statements by `korva-host sql`, screens played from a script by `korva-host run`.
+#include <string>
+
+#include "support/process.h"
+#include "support/temp_dir.h"
+
+namespace korva::test {
+
+class HostDatabase {
+ public:
+  // `withDemo`: the demo rows on top of the schema.
+  explicit HostDatabase(bool withDemo);
+
+  const std::string& Path() const { return database_; }
+
+  // Runs one statement; its printed result. A failing statement fails the test.
+  std::string Sql(const std::string& sql);
+
+  // Plays `script` on the screen export `entry` of `library`, shown modally.
+  ProcessResult Run(const std::string& library, const std::string& entry, const std::string& script);
+
+ private:
+  TempDir dir_;
+  std::string database_;
+};
+
+}  // namespace korva::test
