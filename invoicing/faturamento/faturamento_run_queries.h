@@ -131,7 +131,8 @@ SELECT n.codigo_empresa,
  ORDER BY n.sequencial_nota_saida DESC)";
 
 // Per collection species and bank account of the receivables of the notes of CHAVE 9 (the
-// title's correspondent account, else its account, else its bank's): the account's text.
+// title's correspondent account, else its account, else its bank's): the account's text. A
+// receivable collected on no account (a duplicata in the company's wallet) has no boleto to check.
 inline constexpr const char* kSqlContasBoletoRomaneio = R"(/*PRG# 4405*/
 SELECT DISTINCT t.id_especie_cobranca,
        NVL(t.seq_conta_correspondente, NVL(t.sequencial_conta_corrente, b.sequencial_conta_corrente)) sequencial_conta_corrente,
@@ -144,7 +145,7 @@ SELECT DISTINCT t.id_especie_cobranca,
    AND t.sequencial_titulo_receber = rt.sequencial_titulo_receber
    AND t.id_especie_cobranca IS NOT NULL
    AND b.codigo_banco (+) = t.codigo_banco
-   AND cc.sequencial_conta_corrente (+) =
+   AND cc.sequencial_conta_corrente =
          NVL(t.seq_conta_correspondente, NVL(t.sequencial_conta_corrente, b.sequencial_conta_corrente))
  ORDER BY 1, 2)";
 

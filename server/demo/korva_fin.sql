@@ -17,3 +17,17 @@ INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_f
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) VALUES (1, 'CA', 'Carteira');
 
 INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 0);
+
+-- Frigo Sul pays by boleto: the company collects it on its Bradesco account (wallet 09), whose
+-- boleto printing the bank approved.
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira) VALUES (2, 'CO', 'Boleto bancário', '09');
+INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) VALUES ('09', '09', 'DM', 0);
+INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente, numero_documento_boleto, tipo_numeracao_boleto,
+                             numero_boleto)
+  VALUES (237, 'Bradesco', 10, 'N', 'B', 0);
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia) VALUES (5, 237, '1234', '5');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito_conta, nome,
+                                      codigo_empresa, codigo_cedente, digito_cedente, aceite_cobranca)
+  VALUES (10, 5, '12345', '6', 'Cobrança Bradesco', 1, '1234567', '8', 'N');
+INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca, codigo_empresa) VALUES (10, 2, 1);
+INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) VALUES (10, 2, '1');

@@ -159,3 +159,7 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
                                    tipo_unidade_medida)
   VALUES (korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, 2, 100.0, 100.0, 100.0, 100.0, 42.5,
           42.5, 1, 1, 'L', 'KG');
+
+-- Frigo Sul's orders are collected by boleto, and the boletos' typed lines go on the notes.
+UPDATE korva_ven.pedido SET id_especie_cobranca = 2 WHERE codigo_cliente = 12;
+UPDATE korva_ven.parametros SET incluir_linha_digitavel_danfe = 1 WHERE codigo_empresa = 1;
