@@ -1,0 +1,104 @@
+#pragma once
+// The item tax rules of the issued-notes item editors that decide from plain values: the ICMS
+// relief by the configured invoicing method, the deferral and reduction an ICMS group rule gives
+// a client, the single-base DIFAL, and the statements of the DIEF choice and the recipient's
+// classification. The editors read the row and the reference tables, call these and write back.
+// The arithmetic shared with the manual invoice lives in frame/item_tax_formulas.h.
+#include <optional>
+#include <string>
+
+namespace korva::notes {
+
+// --- ICMS relief (desoneração) ---------------------------------------------------------------
+
+// What the relief of an item is decided from.
+struct EntradaDesoneracao {
+  std::string metodo;           // the configuration's calculo_faturamento
+  double aliquota = 0;          // r: ALIQUOTA_DESONERACAO
+  double precoNotaFiscal = 0;   // P: PRECO_NOTA_FISCAL
+  double baseCalculo = 0;       // B: BASE_CALCULO_ICMS
+  double reducao = 0;           // red: ALIQUOTA_REDUCAO
+  int tipoTributacao = 0;       // T: V_CodigoTipoTributacao
+  int resolucaoSefaz = 0;       // R: V_PossuiResolucaoSefaz_33
+  int diferimento = 0;          // V_Diferimento
+  int tipoReducao = 0;          // V_CodigoTipoReducao
+  std::string codigoAjuste;     // V_CodigoAjusteIcmsDesonerado
+  // The note requires the fiscal benefit (EXIGE_BENEFICIO_FISCAL_ICMS 1) and the company holds
+  // one for the CST; the rate's part of the benefit condition is checked here.
+  bool exigeBeneficio = false;
+  bool empresaPossuiBeneficio = false;
+  // The note's SUFRAMA registration (empty when none), its validity against the exit date, the
+  // category's operation and the public-body flag.
+  std::string suframa;
+  bool suframaValida = false;   // DATA_SAIDA not after DATA_VALIDADE_SUFRAMA
+  std::string operacao;         // the note's OPERACAO
+  int orgaoPublico = 0;
+};
+
+// The relief columns of the item: VALOR_DESONERACAO_ICMS, MOTIVO_DESONERACAO_ICMS (Null or 7, 8,
+// 9) and COD_AJUSTE_ICMS_DESONERADO (Null or the adjustment code).
+struct Desoneracao {
+  double valor = 0;
+  std::optional<int> motivo;
+  std::optional<std::string> codigoAjuste;
+  bool operator==(const Desoneracao&) const = default;
+};
+
+// The relief after the rule of the configured method ("METODO_M", "METODO_E", "METODO_H",
+// "METODO_O", "METODO_P"; any other leaves it as it is), from the item's current relief.
+Desoneracao CalculaDesoneracao(const EntradaDesoneracao& entrada, const Desoneracao& atual);
+
+// --- ICMS group rule --------------------------------------------------------------------------
+
+// The deferral columns of an ICMS group rule (nullopt for a null column).
+struct DiferimentosGrupo {
+  std::optional<double> icmsDiferido;
+  std::optional<double> simplesNacional;
+  std::optional<double> consumidorFinal;
+};
+// The deferral the rule gives a client by (Simples Nacional, final consumer, the rule's Simples
+// Nacional exception): (1,0,1) and (1,1,1) the Simples Nacional deferral; (1,0,0) the ordinary
+// one; (1,1,0) and (0,1,any) the final consumer's, or the ordinary one when that is null;
+// (0,0,any) the ordinary one; any other combination 0. A null chosen column gives 0.
+double DiferimentoGrupoIcms(int simplesNacional, int consumidorFinal, int excecaoSimples,
+                            const DiferimentosGrupo& colunas);
+
+// The reduction columns of an ICMS group rule.
+struct ReducoesGrupo {
+  std::optional<double> reducao;
+  std::optional<double> simplesNacional;
+  std::optional<double> consumidorFinal;
+};
+// The Simples Nacional reduction for such a client when the rule has the exception, else the
+// final consumer's (or the ordinary one when null) for a final consumer, else the ordinary one;
+// 0 when the chosen value is null.
+double ReducaoGrupoIcms(int simplesNacional, int consumidorFinal, int excecaoSimples, const ReducoesGrupo& colunas);
+
+// --- DIFAL ----------------------------------------------------------------------------------
+
+struct DifalBaseUnica {
+  double baseDestino = 0;     // BASE_CALCULO_ICMS_UF_DESTINO: the item's ICMS base
+  double valorDestino = 0;    // VALOR_ICMS_INTER_UF_DESTINO
+  double valorRemetente = 0;  // VALOR_ICMS_INTER_UF_REM
+  double valorFundo = 0;      // VALOR_COMBATE_POBREZA
+};
+// The single base: the item's ICMS base (less the destination's reduction, to the cent, for the
+// difference only); f := cents(internal rate/100 × b) − own ICMS, split by the destination's
+// share, each part to the cent; the fund on the unreduced destination base.
+DifalBaseUnica CalculaDifalBaseUnica(double baseIcms, double valorIcms, double aliquotaInterna, double reducaoDestino,
+                                     double percentualFundo, double partilhaDestino);
+
+// --- Statements -------------------------------------------------------------------------------
+
+// The DIEF operations offered for P_OPERACAO, P_TIPO and P_VALOR: nothing unless the operation
+// is 'S'; then an empty choice ("NULL") and, inside the state ('DE'), operation 1 for a positive
+// ST value or operations 2, 3 and 4 for none; key CODIGO, text DESCRITIVO.
+extern const char* const kSqlOperacoesDief;
+
+// The recipient's classification for the DIFAL: INDICADOR (9 non-contributor or abroad; for legal
+// and natural persons 1 with a state registration, 2 exempt or without one; 9 otherwise),
+// NAO_CONTRIBUINTE_ICMS and CONSUMIDOR_FINAL (0 for a supplier); by CODIGO_CLIENTE when positive,
+// else by CODIGO_FORNECEDOR.
+extern const char* const kSqlEntidadeDifal;
+
+}  // namespace korva::notes
