@@ -637,3 +637,12 @@ CREATE TABLE korva_fis.natureza_receita_pis_cofins (
   descricao                      VARCHAR2(200),
   CONSTRAINT pk_natureza_receita_pis_cofins PRIMARY KEY (id_natureza_receita_pis_cofins)
 );
+
+-- The DIEF substitution operations an outbound item may carry (code and description), as the
+-- issued-notes item editors offer them.
+CREATE TABLE korva_fis.op_st_dief_saida (
+  codigo    NUMBER(2) NOT NULL,
+  descricao VARCHAR2(200),
+  CONSTRAINT pk_op_st_dief_saida PRIMARY KEY (codigo)
+);
+CREATE VIEW korva_fis.v_op_st_dief_saida AS SELECT codigo, descricao FROM korva_fis.op_st_dief_saida;
