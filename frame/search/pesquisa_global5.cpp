@@ -43,10 +43,10 @@ void TF_PesquisaGlobal5::FormShow(TObject* /*Sender*/) {
 
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject* /*Sender*/) {
   Search();
-  if (Query.RecordCount() == 1)
+  if (Rows().RecordCount() == 1)
     ClickHandler(B_OK);
-  else if (Query.RecordCount() > 1)
-    Query.First();
+  else if (Rows().RecordCount() > 1)
+    Rows().First();
 }
 
 void TF_PesquisaGlobal5::Word_SearchChange(TObject* /*Sender*/) { B_Localiza->Enabled = !Word_Search->Text().empty(); }

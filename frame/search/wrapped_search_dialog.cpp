@@ -38,7 +38,7 @@ void WrappedSearchDialog::Word_SearchKeyDown(TObject* /*Sender*/, Word& Key, TSh
 
 void WrappedSearchDialog::Prepare(const std::string& sql, int defaultField, int defaultOperator, pgStyle style,
                                   const std::string& orderBy, const ValoresPesquisa& valores) {
-  Query.Close();
+  CloseRows();
   Query.SQL.BeginUpdate();
   Query.SQL.Clear();
   Query.SQL.Add("SELECT * FROM (");
@@ -49,7 +49,7 @@ void WrappedSearchDialog::Prepare(const std::string& sql, int defaultField, int 
   if (!orderBy.empty()) Query.SQL.Add(orderBy);
   Query.SQL.EndUpdate();
   for (const auto& [nome, valor] : valores) Query.ParamByName(nome).SetValue(valor);
-  Query.Open();
+  OpenRows();
 
   const bool comPesquisa = style == pgWordSearch;
   ShowSearchButton(comPesquisa);
@@ -57,7 +57,7 @@ void WrappedSearchDialog::Prepare(const std::string& sql, int defaultField, int 
   Pesquisar1->Enabled = comPesquisa;
   if (comPesquisa) {
     ComboBox1->Items.Clear();
-    for (const std::string& nome : Query.FieldNames()) ComboBox1->Items.Add(nome);
+    for (const std::string& nome : Rows().FieldNames()) ComboBox1->Items.Add(nome);
     ComboBox1->SetItemIndex(defaultField - 1);
     ComboBox2->SetItemIndex(defaultOperator - 1);
   }
@@ -66,12 +66,12 @@ void WrappedSearchDialog::Prepare(const std::string& sql, int defaultField, int 
 Variant WrappedSearchDialog::Choose(int resultField) {
   Variant resultado = Variant::Null();
   try {
-    if (ShowModal() == mrOk) resultado = Query.Fields(resultField - 1).Value();
+    if (ShowModal() == mrOk) resultado = Rows().Fields(resultField - 1).Value();
   } catch (...) {
-    Query.Close();
+    CloseRows();
     throw;
   }
-  Query.Close();
+  CloseRows();
   return resultado;
 }
 
@@ -91,14 +91,14 @@ void WrappedSearchDialog::Search() {
   }
   const TPredicado predicado = Predicado(ComboBox2->Text(), valor, kParametro);
 
-  Query.Close();
+  CloseRows();
   Query.SQL.BeginUpdate();
   for (int i = 0; i < o - w; ++i) Query.SQL.Delete(w);
   Query.SQL.Insert(w, kMarcadorWhere);
   Query.SQL.Insert(w + 1, "WHERE " + coluna + " " + predicado.Texto);
   Query.SQL.EndUpdate();
   Query.ParamByName(kParametro).SetAsString(predicado.Valor);
-  Query.Open();
+  OpenRows();
 }
 
 }  // namespace korva

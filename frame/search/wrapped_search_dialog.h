@@ -59,6 +59,12 @@ class WrappedSearchDialog : public SearchDialogFrame {
   void Search();
   // Shows or hides the search button.
   virtual void ShowSearchButton(bool visible) = 0;
+  // The rows the grid shows, the search counts and the choice reads: the query itself here; a
+  // dialog that reads through a copy gives the copy.
+  virtual data::DataSet& Rows() { return Query; }
+  // Opens the rows with the query's text and parameters as they are now; closes them.
+  virtual void OpenRows() { Query.Open(); }
+  virtual void CloseRows() { Query.Close(); }
 };
 
 }  // namespace korva

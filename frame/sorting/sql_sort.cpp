@@ -87,9 +87,8 @@ std::string OrdenaTextoPorCampo(data::Query& query, const std::string& fieldName
   return campo;
 }
 
-void OrdenaLinhasPorCampo(data::Query& query, const std::string& fieldName, RegraWhere regraWhere,
-                          const std::string& sufixo) {
-  HourGlass hourGlass;
+void ReescreveOrdemPorLinhas(data::Query& query, const std::string& fieldName, RegraWhere regraWhere,
+                             const std::string& sufixo) {
   const std::string campo = CampoOrdenacao(fieldName);
   const bool tinhaWhere = query.SQL.Text().find(kMarcadorWhere) != std::string::npos;
 
@@ -116,6 +115,12 @@ void OrdenaLinhasPorCampo(data::Query& query, const std::string& fieldName, Regr
   query.SQL.Add(kMarcadorOrderBy);
   query.SQL.Add("ORDER BY " + campo + sufixo);
   query.SQL.EndUpdate();
+}
+
+void OrdenaLinhasPorCampo(data::Query& query, const std::string& fieldName, RegraWhere regraWhere,
+                          const std::string& sufixo) {
+  HourGlass hourGlass;
+  ReescreveOrdemPorLinhas(query, fieldName, regraWhere, sufixo);
   query.Open();
 }
 

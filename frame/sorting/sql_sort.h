@@ -47,6 +47,10 @@ enum class RegraWhere {
 };
 void OrdenaLinhasPorCampo(data::Query& query, const std::string& fieldName, RegraWhere regraWhere,
                           const std::string& sufixo = "");
+// The same rewrite without opening (the query is left closed), for a dialog that reads the query
+// through a copy of its rows.
+void ReescreveOrdemPorLinhas(data::Query& query, const std::string& fieldName, RegraWhere regraWhere,
+                             const std::string& sufixo = "");
 
 // Keyword split for queries without markers: the text is cut at its first "where" and its first
 // "order by" (any letter case) and written again as one line with " where " + condition and, unless

@@ -7,6 +7,7 @@
 #include "frame/search/pesquisa_global2.h"
 #include "frame/search/pesquisa_global5.h"
 #include "notes/notas_fiscais/f_notas_fiscais.h"
+#include "notes/pesquisa/f_pesquisa_global_xe.h"
 
 namespace korva::notes {
 
@@ -16,6 +17,7 @@ const ModuleObjects& ObjetosModuloNotarel() {
     list.Add(F_PesquisaGlobal);
     list.Add(F_PesquisaGlobal2);
     list.Add(F_PesquisaGlobal5);
+    list.Add(F_PesquisaGlobalXE);
     list.Add(F_Erro);
     list.Add(DataModule_Library);
     return list;

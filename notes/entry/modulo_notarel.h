@@ -5,9 +5,8 @@
 
 namespace korva::notes {
 
-// F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_Erro and DataModule_Library, in
-// their order of creation and freeing. The search dialog on a client data set joins the list
-// before the error form once it exists.
+// F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobalXE, F_Erro and
+// DataModule_Library, in their order of creation and freeing.
 const ModuleObjects& ObjetosModuloNotarel();
 
 // Start-up with Notarel's list (InicializaModulo); runs once until LibExit.

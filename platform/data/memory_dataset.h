@@ -31,9 +31,10 @@ class MemoryDataSet : public DataSet {
   void InternalOpen() override;
   bool RecordLess(const Record& a, const Record& b) const override;
   bool IsSorted() const override { return !indexFields_.empty(); }
+  // Finds the index fields among the fields bound now.
+  void ResolveIndex();
 
  private:
-  void ResolveIndex();
   std::string indexFieldNames_;
   std::vector<int> indexFields_;
 };

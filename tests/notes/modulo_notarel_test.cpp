@@ -6,6 +6,7 @@
 #include "frame/search/pesquisa_global5.h"
 #include "notas_fiscais_fixture.h"
 #include "notes/entry/modulo_notarel.h"
+#include "notes/pesquisa/f_pesquisa_global_xe.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
 #include "platform/sql/functions/server_clock.h"
@@ -15,18 +16,21 @@ namespace {
 
 TEST(ModuloNotarel, CriaELiberaOsObjetosDoModuloNaOrdem) {
   EXPECT_EQ(notes::ObjetosModuloNotarel().ClassNames(),
-            (std::vector<std::string>{"TF_PesquisaGlobal", "TF_PesquisaGlobal2", "TF_PesquisaGlobal5", "TF_Erro",
-                                      "TDataModule_Library"}));
+            (std::vector<std::string>{"TF_PesquisaGlobal", "TF_PesquisaGlobal2", "TF_PesquisaGlobal5",
+                                      "TF_PesquisaGlobalXE", "TF_Erro", "TDataModule_Library"}));
   const int antes = ApplicationOwner().ComponentCount();
   notes::InicializaModuloNotarel();
   notes::InicializaModuloNotarel();  // once only
-  EXPECT_EQ(ApplicationOwner().ComponentCount(), antes + 5);
+  EXPECT_EQ(ApplicationOwner().ComponentCount(), antes + 6);
   EXPECT_NE(F_PesquisaGlobal, nullptr);
   EXPECT_NE(F_PesquisaGlobal5, nullptr);
+  EXPECT_NE(notes::F_PesquisaGlobalXE, nullptr);
+  EXPECT_EQ(notes::F_PesquisaGlobalXE->Owner(), &ApplicationOwner());
   EXPECT_NE(F_Erro, nullptr);
   EXPECT_NE(DataModule_Library, nullptr);
   LibExit();
   EXPECT_EQ(F_PesquisaGlobal, nullptr);
+  EXPECT_EQ(notes::F_PesquisaGlobalXE, nullptr);
   EXPECT_EQ(F_Erro, nullptr);
   EXPECT_EQ(DataModule_Library, nullptr);
   EXPECT_EQ(ApplicationOwner().ComponentCount(), antes);
