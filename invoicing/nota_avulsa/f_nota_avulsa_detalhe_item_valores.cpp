@@ -84,11 +84,15 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   // Share of the note's accessory expenses. The products total is taken net of this item's
   // discount; when that leaves nothing, as for a note's first item, the gross stands in for it.
   // A discount above the products total (a discounted first item, whose gross the total does not
-  // hold yet) would leave a negative total and so a negative share of the expenses: the gross
-  // stands in for it as well.
+  // hold yet) would leave a negative total and so a negative share of the expenses: the item is
+  // then the note's only goods, and its net stands in for the total, so that it takes the whole
+  // expenses as an undiscounted first item does.
   const double L = G - D;
   valorTotalProdutosNota = valorTotalProdutosNota + L - G;
-  if (valorTotalProdutosNota <= 0) valorTotalProdutosNota = G;
+  if (valorTotalProdutosNota == 0)
+    valorTotalProdutosNota = G;
+  else if (valorTotalProdutosNota < 0)
+    valorTotalProdutosNota = L;
   const double S = L != 0 && valorTotalProdutosNota != 0 ? L * 100 / valorTotalProdutosNota : 0;
   const double E = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat() * S / 100;
 

@@ -1,6 +1,8 @@
 // The manual-invoice item form: the pages it shows for the note's category, the item's total,
 // discount, expenses share and ICMS as the user leaves the value edits, items entered by total
 // and the save refusal on the complementary substitution page.
+#include <cmath>
+
 #include "nota_avulsa_item_fixture.h"
 
 namespace korva::test {
@@ -84,20 +86,28 @@ TEST_F(NotaAvulsaItemTest, DescontoNegativoNaoMudaNadaEZeroLimpaOValor) {
 TEST_F(NotaAvulsaItemTest, DespesasAcessoriasRateadasPeloTotalDeProdutos) {
   struct Caso {
     double totalProdutos;
+    double descontoPercentual;
     double esperado;
   };
-  // A first item (products total 0) takes all the expenses; otherwise its share of the products.
-  for (const Caso& caso : std::vector<Caso>{{0, 50}, {400, 12.5}}) {
-    SCOPED_TRACE(caso.totalProdutos);
+  // 100 of goods and 50 of expenses. A first item (products total 0) takes all the expenses, with
+  // or without a discount (a discounted first item leaves the total net of its discount below 0:
+  // its net stands in for it); otherwise its net share of the products net of its discount
+  // (90 of 390).
+  const std::vector<Caso> casos = {{0, 0, 50}, {400, 0, 12.5}, {0, 10, 50}, {400, 10, 50.0 * 90 / 390}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.totalProdutos) + " " + std::to_string(caso.descontoPercentual));
     Limpa();
     NotaComItem({.quantidade = 1, .unitario = 100},
-                "despesas_acessorias = 50, total_produtos = " + std::to_string(caso.totalProdutos));
+                "despesas_acessorias = 50, total_produtos = " + std::to_string(caso.totalProdutos),
+                "desconto_percentual = " + std::to_string(caso.descontoPercentual));
     NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
-      i.campoDesconto.clear();
+      i.campoDesconto = caso.descontoPercentual > 0 ? "PERC" : "";
       Digita(i, i.DBEdit2, "1", i.DBEdit3);
+      const double desconto = caso.descontoPercentual;
       EXPECT_NEAR(Campo(i, "DESPESAS_ACESSORIAS"), caso.esperado, 1e-9);
-      EXPECT_NEAR(Campo(i, "BASE_CALCULO_IPI"), 100 + caso.esperado, 1e-9);
-      EXPECT_NEAR(Campo(i, "BASE_CALCULO_ICMS"), 100 + caso.esperado, 1e-9);
+      EXPECT_NEAR(Campo(i, "BASE_CALCULO_IPI"), 100 - desconto + caso.esperado, 1e-9);
+      // The ICMS base is rounded to cents by the database.
+      EXPECT_NEAR(Campo(i, "BASE_CALCULO_ICMS"), std::round((100 - desconto + caso.esperado) * 100) / 100, 1e-9);
     });
   }
 }
