@@ -3,6 +3,7 @@
 // signature, in layouts/layout_table.cpp.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "frame/korva_lookups.h"
 #include "invoicing/layouts_configurados.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
@@ -12,6 +13,8 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
+#include "platform/base/exceptions.h"
+#include "platform/data/query.h"
 
 namespace {
 
@@ -23,12 +26,38 @@ const bool kLayoutsInstalados = [] {
   return true;
 }();
 
+void Reabre(korva::data::Query& query, const std::string& parametro, const korva::Variant& valor) {
+  query.Close();
+  query.ParamByName(parametro).SetValue(valor);
+  query.Open();
+}
+
+// The host's form as the invoiced-notes screen leaves it once shown for the load list of the
+// notes in IN-list 0: the form-number setting, the parameters of the notes' company and what the
+// layouts read of the load list (the first listed note's).
+void PreparaFormularioHost(korva::TF_Nota_Faturada& form) {
+  korva::data::Query nota;
+  nota.Name = "Q_NotaHost";
+  nota.SQL.SetText(
+      "SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM korva_mat.nota_saida "
+      "WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM korva.clausula_in WHERE CHAVE = 0) "
+      "ORDER BY SEQUENCIAL_NOTA_SAIDA");
+  nota.Open();
+  if (nota.IsEmpty()) throw korva::Exception("Nenhuma das notas de saída informadas existe.");
+  const korva::Variant controla = korva::ValorConfig("controla_formulario");
+  form.controla_formulario = korva::VarIsNull(controla) ? 0 : controla.AsDouble();
+  Reabre(form.Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
+  Reabre(form.Q_VerificaMarchant, "romaneio", nota.FieldByName("SEQUENCIAL_ROMANEIO").Value());
+  Reabre(form.Q_VerificaDistribuicao, "romaneio", nota.FieldByName("SEQUENCIAL_ROMANEIO").Value());
+}
+
 }  // namespace
 
 // korva-host's host form for the form-signature layouts (outbound notes and duplicatas): whether
 // an export is one, and the invoiced-notes form the library builds as the host's form. The form
 // prints the notes the host listed in IN-list 0 of its session; it is the library's shared
-// instance and goes with the library's other screens at LibExit.
+// instance and goes with the library's other screens at LibExit. Nothing is printed (null) when
+// none of the listed notes exists.
 KORVA_EXPORT int korva_script_form_layout(const char* exportName) noexcept {
   try {
     korva::ResolveLayoutForm(exportName != nullptr ? exportName : "");
@@ -41,7 +70,7 @@ KORVA_EXPORT int korva_script_form_layout(const char* exportName) noexcept {
 KORVA_EXPORT korva::TF_Nota_Faturada** korva_script_host_form() noexcept {
   korva::TF_Nota_Faturada** form = nullptr;
   korva::GuardExport([&] {
-    korva::CriaNotaFaturada();
+    PreparaFormularioHost(*korva::CriaNotaFaturada());
     form = &korva::F_Nota_Faturada;
   });
   return form;

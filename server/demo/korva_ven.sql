@@ -51,16 +51,16 @@ INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_catego
 
 INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_material,
                                tipo_unidade, codigo_unidade_medida, codigo_unidade_peso, peso_liquido, id_grupo_icms,
-                               id_classificacao_fiscal, comestivel)
-  VALUES (1, 'PIC-01', 'Picanha bovina resfriada', 'PICANHA BOVINA RESFRIADA', 101, 'P', 'KG', 'KG', 1, 1, 1, 1);
+                               sequencial_grupo_icms, id_classificacao_fiscal, comestivel)
+  VALUES (1, '1001', 'Picanha bovina resfriada', 'PICANHA BOVINA RESFRIADA', 101, 'P', 'KG', 'KG', 1, 1, 1, 1, 1);
 INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_material,
                                tipo_unidade, codigo_unidade_medida, codigo_unidade_peso, peso_liquido, id_grupo_icms,
-                               id_classificacao_fiscal, comestivel)
-  VALUES (2, 'ALC-01', 'Alcatra bovina resfriada', 'ALCATRA BOVINA RESFRIADA', 102, 'P', 'KG', 'KG', 1, 1, 1, 1);
+                               sequencial_grupo_icms, id_classificacao_fiscal, comestivel)
+  VALUES (2, '1002', 'Alcatra bovina resfriada', 'ALCATRA BOVINA RESFRIADA', 102, 'P', 'KG', 'KG', 1, 1, 1, 1, 1);
 INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_material,
                                tipo_unidade, codigo_unidade_medida, codigo_unidade_peso, peso_liquido, id_grupo_icms,
-                               id_classificacao_fiscal, comestivel)
-  VALUES (3, 'FIG-01', 'Fígado bovino congelado', 'FIGADO BOVINO CONGELADO', 103, 'P', 'KG', 'KG', 1, 1, 2, 1);
+                               sequencial_grupo_icms, id_classificacao_fiscal, comestivel)
+  VALUES (3, '1003', 'Fígado bovino congelado', 'FIGADO BOVINO CONGELADO', 103, 'P', 'KG', 'KG', 1, 1, 1, 2, 1);
 
 INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
   VALUES (1, '28', '28 dias');

@@ -47,7 +47,8 @@ constexpr const char* kCabecalho =
     "   AND r.sequencial_romaneio(+) = ns.sequencial_romaneio";
 
 constexpr const char* kItens =
-    "SELECT pr.codigo_produto, NVL(pr.descricao_faturamento, pr.descricao) descricao, cf.codigo_ncm ncm, "
+    "SELECT i.sequencial_item_pedido, i.sequencial_produto, pr.codigo_produto, "
+    "       NVL(pr.descricao_faturamento, pr.descricao) descricao, cf.codigo_ncm ncm, "
     "       NVL(pr.codigo_unidade_medida, 'UN') unidade, NVL(cf.unidade_tributavel, NVL(pr.codigo_unidade_medida, 'UN')) "
     "       unidade_tributavel, i.quantidade_faturar quantidade, i.valor_unitario, pr.id_grupo_icms "
     "  FROM korva_ven.item_pedido i, korva_ven.produto pr, korva_fis.classificacao_fiscal cf "
@@ -150,6 +151,26 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
          {"BASE", Variant(base)},
          {"ALIQUOTA", Variant(regra.aliquota)},
          {"ICMS", Variant(valorIcms)}});
+    // The outbound note's own item, which the invoiced-notes screen and the print layouts read;
+    // its weight is the invoiced quantity, which the item's total is valued by.
+    connection.Execute(
+        "INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+        "sequencial_item_pedido, quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, "
+        "codigo_situacao_tributaria, ncm, aliquota_icms, valor_icms, codigo_unidade_medida) "
+        "VALUES (korva_ven.sq_item_saida_produto.NEXTVAL, :nota, :produto, :item, :quantidade, :quantidade, :unitario, "
+        ":total, :cfop, :cst, :ncm, :aliquota, :icms, :unidade)",
+        {{"NOTA", notaSaida},
+         {"PRODUTO", item.at("SEQUENCIAL_PRODUTO")},
+         {"ITEM", item.at("SEQUENCIAL_ITEM_PEDIDO")},
+         {"QUANTIDADE", Variant(qtd)},
+         {"UNITARIO", item.at("VALOR_UNITARIO")},
+         {"TOTAL", Variant(total)},
+         {"CFOP", cfop},
+         {"CST", Variant(regra.cst)},
+         {"NCM", item.at("NCM")},
+         {"ALIQUOTA", Variant(regra.aliquota)},
+         {"ICMS", Variant(valorIcms)},
+         {"UNIDADE", item.at("UNIDADE")}});
     produtos += total;
     baseIcms += base;
     icms += valorIcms;

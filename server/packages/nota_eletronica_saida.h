@@ -4,7 +4,8 @@
 // (the company), the recipient (the order's customer), the nature of operation (the order's
 // CFOP in korva_mat.natureza_operacao, else its category's description), the model and series of
 // the order's category, the carrier and vehicle of the load list; writes one electronic item
-// (korva_nfe.item_nota) per order item to invoice, with the product's NCM and the ICMS of its
+// (korva_nfe.item_nota) and one outbound item (korva_ven.item_saida_produto) per order item to
+// invoice, with the product's NCM and the ICMS of its
 // group's rule for the customer's region and the order's category (korva_ven.item_grupo_icms:
 // CST and rate; meat is zero-rated for PIS and COFINS, CST 06); and sums the totals into the
 // electronic note, the outbound note (korva_mat.nota_saida) and its ICMS tax line

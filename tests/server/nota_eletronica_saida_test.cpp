@@ -43,6 +43,13 @@ TEST_F(NotaEletronicaSaidaTest, EachNoteCarriesIssuerRecipientItemsTaxesAndTotal
                   "FROM korva_fis.tributacao_saida t, korva_mat.nota_saida ns "
                   "WHERE t.sequencial_nota_saida = ns.sequencial_nota_saida AND ns.sequencial_pedido = 1"),
             "5101|18|2128,13");
+  // The outbound note's own items, which the invoiced-notes screen and the print layouts read.
+  EXPECT_EQ(Valor("SELECT COUNT(*) || '|' || SUM(i.peso) || '|' || SUM(i.total_item) || '|' || SUM(i.valor_icms) || "
+                  "'|' || MIN(i.codigo_situacao_tributaria) || '|' || MIN(i.aliquota_icms) || '|' || "
+                  "MIN(i.codigo_natureza_operacao) || '|' || MIN(i.sequencial_item_pedido) "
+                  "FROM korva_ven.item_saida_produto i, korva_mat.nota_saida ns "
+                  "WHERE i.sequencial_nota_saida = ns.sequencial_nota_saida AND ns.sequencial_pedido = 1"),
+            "2|200,5|11822,95|2128,13|000|18|5101|1");
 
   // Order 2 goes to Paraná: 12%; order 3 to a person: no state registration, indicator 9.
   EXPECT_EQ(Valor("SELECT MIN(i.aliquota_icms) || '|' || MIN(i.cfop) FROM korva_nfe.item_nota i, korva_mat.nota_saida ns "
