@@ -4,9 +4,11 @@
 // calculation, the ST value, PIS/COFINS and the revenue nature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "frame/search/pesquisa_global.h"
+#include "frame/search/pesquisa_global5.h"
 #include "notes/itens/itens_faturamento_fixture.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
@@ -354,6 +356,48 @@ TEST_F(ItensSituacaoTest, TrocaDoCSTPisCofinsENaturezaDaReceita) {
     Digita(e, e.DBEdit29, "01");
     EXPECT_FALSE(e.edtNaturezaReceita->Enabled);
     EXPECT_TRUE(e.MainTable->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS").IsNull());
+    EXPECT_TRUE(e.DBEdit32->Enabled);
+  });
+}
+
+// F3 in a CST edit searches: the ICMS situations as the item keeps them (origin digit and two
+// digits), the PIS/COFINS situations by description; a chosen code runs the edit's exit, a
+// cancelled search changes nothing.
+TEST_F(ItensSituacaoTest, PesquisasDasSituacoesTributarias) {
+  Edita([&](TF_NotasFiscaisFaturamentoItensDetalhe& e) {
+    driver_.OnShowModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { p.B_Cancela->Click(); });
+    e.DBEdit47->SetFocus();
+    e.PressKey(VK_F3);
+    EXPECT_EQ(Texto(e, "SITUACAO_TRIBUTARIA_ICMS"), "000");
+    EXPECT_FALSE(RegistroAlterado(e.MainTable));
+
+    driver_.OnShowModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      std::vector<std::string> codigos;
+      for (p.Query.First(); !p.Query.Eof(); p.Query.Next()) codigos.push_back(p.Query.Fields(0).AsString());
+      EXPECT_NE(std::find(codigos.begin(), codigos.end(), "020"), codigos.end());
+      EXPECT_NE(std::find(codigos.begin(), codigos.end(), "061"), codigos.end());
+      p.Query.First();
+      while (p.Query.Fields(0).AsString() != "020") p.Query.Next();
+      p.B_OK->Click();
+    });
+    e.DBEdit47->SetFocus();
+    e.PressKey(VK_F3);
+    EXPECT_EQ(Texto(e, "SITUACAO_TRIBUTARIA_ICMS"), "020");
+    EXPECT_EQ(Texto(e, "DESCRICAO_SITUACAO_TRIBUTARIA"), "Com redução de base de cálculo");
+    EXPECT_TRUE(e.DBEdit30->Enabled);
+
+    e.PageControl1->SelectPage(e.TabPISCOFINS);
+    driver_.OnShowModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      p.Query.First();
+      while (p.Query.Fields(1).AsString() != "49") p.Query.Next();
+      EXPECT_EQ(p.Query.Fields(0).AsString(), "Outras operações de saída");
+      p.B_OK->Click();
+    });
+    e.DBEdit29->SetFocus();
+    e.PressKey(VK_F3);
+    EXPECT_EQ(Texto(e, "SITUACAO_TRIBUTARIA_PIS"), "49");
+    EXPECT_EQ(Texto(e, "DESCRICAO_SITUACAO_PIS"), "Outras operações de saída");
+    // Type 3: the rates stay open.
     EXPECT_TRUE(e.DBEdit32->Enabled);
   });
 }
