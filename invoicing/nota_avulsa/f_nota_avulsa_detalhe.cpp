@@ -6,7 +6,6 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_container.h"
-#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_documentos_referenciados.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_tributacao.h"
 #include "invoicing/nota_avulsa/nota_avulsa_detalhe_sql.h"
@@ -59,17 +58,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TComponent* owner, TF_Nota_Avulsa
   item_ = CreateOwned<TF_Nota_Avulsa_Detalhe_Item>(*this, *this, lista_);
   F_Nota_Avulsa_Detalhe_Item = item_;
   item_->OnCommit = OnCommitVazio;
-
-  // The small dialogs of Part 6.112: the tax-line and container editors live with the header; the
-  // referenced-documents chooser is created for each use and released.
-  DialogoTributacao = CreateOwned<TF_Nota_Avulsa_Detalhe_Tributacao>(*this, DS_Tributacao, Q_UF, Nota());
-  DialogoContainer = CreateOwned<TF_Nota_Avulsa_Detalhe_Container>(*this, DS_Container);
-  DocumentosReferenciados = [this](double nota) {
-    Owned<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados> dialogo(
-        CreateOwned<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados>(*this, Nota()));
-    dialogo->vSeqeuncialNotaSaida = nota;
-    dialogo->ShowModal();
-  };
+  tributacao_ = CreateOwned<TF_Nota_Avulsa_Detalhe_Tributacao>(*this, DS_Tributacao, Q_UF, lista_.Q_Nota_Saida);
+  container_ = CreateOwned<TF_Nota_Avulsa_Detalhe_Container>(*this, DS_Container);
 }
 
 TF_Nota_Avulsa_Detalhe::~TF_Nota_Avulsa_Detalhe() {

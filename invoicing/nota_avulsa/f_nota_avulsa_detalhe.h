@@ -15,7 +15,6 @@
 // the code lookups (nota_avulsa_detalhe_pesquisas.cpp); receivables and containers
 // (nota_avulsa_detalhe_titulos.cpp); referenced notes, coupons, documents and weighing
 // (nota_avulsa_detalhe_referencias.cpp).
-#include <functional>
 #include <string>
 
 #include "frame/bases/detail_grid2.h"
@@ -36,7 +35,9 @@ class Database;
 namespace korva::invoicing {
 
 class TF_Nota_Avulsa;
+class TF_Nota_Avulsa_Detalhe_Container;
 class TF_Nota_Avulsa_Detalhe_Item;
+class TF_Nota_Avulsa_Detalhe_Tributacao;
 
 class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   KORVA_COMPONENT(TF_Nota_Avulsa_Detalhe, TF_DetailGrid2)
@@ -333,12 +334,10 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
 
   // The item form, created with the header (owner: the header).
   TF_Nota_Avulsa_Detalhe_Item* Item() const { return item_; }
-  // The record editors of one tax line and of one container, and the chooser of referenced
-  // documents (given the note key), which their own unit provides. While one is missing, its
-  // buttons say that it is not available.
-  TF_DetailGrid2* DialogoTributacao = nullptr;
-  TF_DetailGrid2* DialogoContainer = nullptr;
-  std::function<void(double nota)> DocumentosReferenciados;
+  // The record editors of one tax line and of one container, created with the header (owner:
+  // the header) and bound to its data sources.
+  TF_Nota_Avulsa_Detalhe_Tributacao* Tributacao() const { return tributacao_; }
+  TF_Nota_Avulsa_Detalhe_Container* Container() const { return container_; }
   // The list the header edits the current note of.
   TF_Nota_Avulsa& Lista() const { return lista_; }
   // The rural-property edit and button after the customer's exit last decided.
@@ -423,6 +422,8 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
 
   TF_Nota_Avulsa& lista_;
   TF_Nota_Avulsa_Detalhe_Item* item_ = nullptr;
+  TF_Nota_Avulsa_Detalhe_Tributacao* tributacao_ = nullptr;
+  TF_Nota_Avulsa_Detalhe_Container* container_ = nullptr;
   bool propriedadeHabilitada_ = false;
 
   friend void RecalculaNotaItem(bool Excluindo);

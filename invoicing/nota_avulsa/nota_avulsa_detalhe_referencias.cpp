@@ -8,6 +8,7 @@
 #include "frame/search/pesquisa_global2.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_documentos_referenciados.h"
 #include "invoicing/nota_avulsa/nota_avulsa_pesquisa.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -17,8 +18,6 @@
 namespace korva::invoicing {
 
 namespace {
-
-constexpr const char* kDocumentosNaoDisponivel = "Inclusão de documentos referenciados não disponível.";
 
 // Notes of the session's company to the customer whose CNPJ stands in IN-list 0 (as customer,
 // customer's head office or supplier), not cancelled nor denied, with an electronic note.
@@ -319,16 +318,19 @@ void TF_Nota_Avulsa_Detalhe::DBEdit25Exit(TObject* /*Sender*/) {
 
 void TF_Nota_Avulsa_Detalhe::bAdicionaDocumentosReferenciadosClick(TObject* /*Sender*/) {
   if (!bAdicionaDocumentosReferenciados->Enabled) return;
-  if (!DocumentosReferenciados) {
-    MessageDlg(kDocumentosNaoDisponivel, mtInformation, {mbOK});
-    return;
-  }
   GravaEEdita();
-  struct Reabre {
+  // The chooser lives for one use; the list of references is read again whatever happened.
+  auto* documentos = CreateOwned<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados>(*this, lista_.Q_Nota_Saida);
+  struct Libera {
     TF_Nota_Avulsa_Detalhe* cabecalho;
-    ~Reabre() { cabecalho->ReabreDocumentos(); }
-  } reabre{this};
-  DocumentosReferenciados(ChaveNota().AsDouble());
+    TF_Nota_Avulsa_Detalhe_Documentos_Referenciados* dialogo;
+    ~Libera() {
+      cabecalho->ReabreDocumentos();
+      dialogo->Free();
+    }
+  } libera{this, documentos};
+  documentos->vSeqeuncialNotaSaida = ChaveNota().AsDouble();
+  documentos->ShowModal();
 }
 
 void TF_Nota_Avulsa_Detalhe::bExcluiDocumentosReferenciadosClick(TObject* /*Sender*/) {

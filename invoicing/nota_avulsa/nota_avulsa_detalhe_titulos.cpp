@@ -6,6 +6,7 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_container.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -14,8 +15,6 @@
 namespace korva::invoicing {
 
 namespace {
-
-constexpr const char* kContainerNaoDisponivel = "Cadastro de containers da nota avulsa não disponível.";
 
 constexpr const char* kSqlExcluiTitulo = R"(/*PRG #4486*/
 BEGIN
@@ -135,31 +134,19 @@ void TF_Nota_Avulsa_Detalhe::Q_ContainerBeforePost(data::DataSet& DataSet) {
 }
 
 void TF_Nota_Avulsa_Detalhe::b_AddContainerClick(TObject* /*Sender*/) {
-  if (DialogoContainer == nullptr) {
-    MessageDlg(kContainerNaoDisponivel, mtInformation, {mbOK});
-    return;
-  }
   GravaEEdita();
-  DialogoContainer->NovoRegistro(Q_Container);
+  container_->NovoRegistro(Q_Container);
   ReabreContainers();
 }
 
 void TF_Nota_Avulsa_Detalhe::b_ModificaContainerClick(TObject* /*Sender*/) {
-  if (DialogoContainer == nullptr) {
-    MessageDlg(kContainerNaoDisponivel, mtInformation, {mbOK});
-    return;
-  }
   GravaEEdita();
-  DialogoContainer->AlteraRegistro(Q_Container);
+  container_->AlteraRegistro(Q_Container);
 }
 
 void TF_Nota_Avulsa_Detalhe::b_ExcluiContainerClick(TObject* /*Sender*/) {
-  if (DialogoContainer == nullptr) {
-    MessageDlg(kContainerNaoDisponivel, mtInformation, {mbOK});
-    return;
-  }
   GravaEEdita();
-  DialogoContainer->ExcluiRegistro(Q_Container);
+  container_->ExcluiRegistro(Q_Container);
   ReabreContainers();
 }
 

@@ -5,6 +5,7 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_tributacao.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -13,8 +14,6 @@
 namespace korva::invoicing {
 
 namespace {
-
-constexpr const char* kTributacaoNaoDisponivel = "Tributação manual da nota avulsa não disponível.";
 
 constexpr const char* kSqlTipoImpostoSaida = R"(/*PRG #4486*/
 SELECT COUNT(1)
@@ -61,29 +60,17 @@ void TF_Nota_Avulsa_Detalhe::b_ReprocessaTributacaoClick(TObject* /*Sender*/) {
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Adiciona_TribClick(TObject* /*Sender*/) {
-  if (DialogoTributacao == nullptr) {
-    MessageDlg(kTributacaoNaoDisponivel, mtInformation, {mbOK});
-    return;
-  }
   Grava();
   Nota().Edit();
-  DialogoTributacao->NovoRegistro(Q_Tributacao);
+  tributacao_->NovoRegistro(Q_Tributacao);
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Modifica_TribClick(TObject* /*Sender*/) {
-  if (DialogoTributacao == nullptr) {
-    MessageDlg(kTributacaoNaoDisponivel, mtInformation, {mbOK});
-    return;
-  }
-  DialogoTributacao->AlteraRegistro(Q_Tributacao);
+  tributacao_->AlteraRegistro(Q_Tributacao);
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Exclui_TribClick(TObject* /*Sender*/) {
-  if (DialogoTributacao == nullptr) {
-    MessageDlg(kTributacaoNaoDisponivel, mtInformation, {mbOK});
-    return;
-  }
-  DialogoTributacao->ExcluiRegistro(Q_Tributacao);
+  tributacao_->ExcluiRegistro(Q_Tributacao);
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterScroll(data::DataSet& /*DataSet*/) { CondicaoTributacao(); }
@@ -109,8 +96,7 @@ void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterInsert(data::DataSet& DataSet) {
 
 void TF_Nota_Avulsa_Detalhe::Q_TributacaoBeforePost(data::DataSet& DataSet) {
   const auto campo = [&](const char* nome) -> data::Field& { return DataSet.FieldByName(nome); };
-  TWinControl* cfopDialogo =
-      DialogoTributacao != nullptr ? dynamic_cast<TWinControl*>(DialogoTributacao->FindComponent("DBEdit1")) : nullptr;
+  TWinControl* cfopDialogo = tributacao_->DBEdit1;
   const auto recusa = [&](const std::string& mensagem, bool foca) {
     MessageDlg(mensagem, mtError, {mbOK});
     if (foca) Focaliza(cfopDialogo);

@@ -81,4 +81,20 @@ TColor NotaAvulsaFixture::CorDaLinha(int nota) {
   return clNone;
 }
 
+void NotaAvulsaFixture::NaNovaNota(const std::function<void(invoicing::TF_Nota_Avulsa_Detalhe&)>& acao) {
+  driver_.OnShowModal<invoicing::TF_Nota_Avulsa_Detalhe>([&](invoicing::TF_Nota_Avulsa_Detalhe& d) { acao(d); });
+  form_->B_Novo->Click();
+}
+
+void NotaAvulsaFixture::NaNota(int nota, const std::function<void(invoicing::TF_Nota_Avulsa_Detalhe&)>& acao) {
+  Seleciona(nota);
+  driver_.OnShowModal<invoicing::TF_Nota_Avulsa_Detalhe>([&](invoicing::TF_Nota_Avulsa_Detalhe& d) { acao(d); });
+  form_->B_Altera->Click();
+}
+
+void NotaAvulsaFixture::Abandona(invoicing::TF_Nota_Avulsa_Detalhe& d) {
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+  d.B_Sair->Click();
+}
+
 }  // namespace korva::test

@@ -5,6 +5,7 @@
 // creates it, with the server clock fixed on Wednesday 18/03/2026 10:00.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ class NotaAvulsaFixture : public ::testing::Test {
   void Seleciona(int nota);
   // The font colour the grid paints the row of a note with, in a column that is not selected.
   TColor CorDaLinha(int nota);
+
+  // Opens the header on a new note / on note `nota` (Altera) and runs `acao` in it.
+  void NaNovaNota(const std::function<void(invoicing::TF_Nota_Avulsa_Detalhe&)>& acao);
+  void NaNota(int nota, const std::function<void(invoicing::TF_Nota_Avulsa_Detalhe&)>& acao);
+  // Leaves the header without saving what was typed.
+  void Abandona(invoicing::TF_Nota_Avulsa_Detalhe& d);
+  // A field of the note on screen.
+  data::Field& Campo(const char* nome) { return form_->Q_Nota_Saida.FieldByName(nome); }
 
   FixtureDatabase db_;
   TestDriver driver_;

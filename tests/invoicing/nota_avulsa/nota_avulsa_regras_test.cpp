@@ -15,29 +15,12 @@ class NotaAvulsaRegrasTest : public NotaAvulsaFixture {
     Execute("UPDATE korva_ven.parametros SET especie = 'NFe', serie = '1' WHERE codigo_empresa = 1");
   }
 
-  // Opens the header on a new note and runs `acao` in it.
-  void NaNovaNota(const std::function<void(TF_Nota_Avulsa_Detalhe&)>& acao) {
-    driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) { acao(d); });
-    form_->B_Novo->Click();
-  }
-  // Opens the header on note `nota` and runs `acao` in it.
-  void NaNota(int nota, const std::function<void(TF_Nota_Avulsa_Detalhe&)>& acao) {
-    Seleciona(nota);
-    driver_.OnShowModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) { acao(d); });
-    form_->B_Altera->Click();
-  }
   // Types the customer and the category as the clerk does, leaving the category edit last.
   static void DigitaClienteECategoria(TF_Nota_Avulsa_Detalhe& d, const std::string& categoria) {
     d.TypeText(d.DBEdit1, "10");
     d.TypeText(d.DBEdit17, categoria);
     d.SetActiveControl(nullptr);
   }
-  // Leaves the header without saving what was typed.
-  void Abandona(TF_Nota_Avulsa_Detalhe& d) {
-    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
-    d.B_Sair->Click();
-  }
-  data::Field& Campo(const char* nome) { return form_->Q_Nota_Saida.FieldByName(nome); }
 };
 
 TEST_F(NotaAvulsaRegrasTest, NovaNotaDigitadaEGravadaFicaNaListaComChaveOrigemENumero) {
