@@ -1,6 +1,7 @@
 // A manual invoice played through the shipped libfaturel.so with korva-host run: typed and saved
 // from the list, given an item, totalled, closed and cancelled, or closed with divergences and
-// reopened, with the database holding each step.
+// reopened; its header's lookups, receivables, weighing, save rules, numbering and referenced
+// note; with the database holding each step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,6 +176,169 @@ TEST_F(NotaAvulsaRunTest, NotaSemItemDivergeComItemFicaEmEmissaoEReabre) {
       "(SELECT COUNT(*) FROM korva_mat.nota_saida_divergencia) FROM korva_mat.nota_saida n, korva_nfe.nota_fiscal nf "
       "WHERE nf.id_nota_fiscal = n.id_nota_fiscal");
   EXPECT_NE(nota.find("aberta\tD\t0"), std::string::npos) << nota;
+}
+
+// The header's lookups, receivables and weighing: the customer, the payment condition and the
+// weighing chosen in their searches, the receivables generated from the condition when the form
+// closes, one of them deleted from the receivables page with the totals compared.
+TEST_F(NotaAvulsaRunTest, CabecalhoPesquisasTitulosEPesagem) {
+  for (const char* sql : {
+           "INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+           "descricao) VALUES (1, '30/60', 'Trinta e sessenta dias')",
+           "INSERT INTO korva_ven.parcela_condicao (sequencial_condicao_pagamento, numero, dias) VALUES (1, 1, 30)",
+           "INSERT INTO korva_ven.parcela_condicao (sequencial_condicao_pagamento, numero, dias) VALUES (1, 2, 60)",
+           "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) VALUES (1, 'CO', 'Boleto bancário')",
+           "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+           "VALUES (1, 'DUP', 'Duplicata')",
+           "INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'Receitas', 'R')",
+           "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo) VALUES (1, 'Vendas', 1, 1)",
+           "INSERT INTO korva_pec.pesagem (id_pesagem, placa, uf_placa, peso_bruto, tara, peso_liquido, data_criacao, "
+           "cancelado, codigo_empresa) VALUES (7, 'ABC1D23', 'PR', 1250, 250, 1000, DATE '2026-12-17', 0, 1)",
+       })
+    Sql(sql);
+  auto run = Run(
+      "form TF_Nota_Avulsa\n"
+      "click B_Novo\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "page PageControl1 = Títulos\n"
+      "message OK Cliente não informado, não é permitido mudar de aba antes de informar o cliente!\n"
+      "click b_cliente\n"
+      "form TF_PesquisaGlobal2\n"
+      "grid DBGrid1 row 1\n"
+      "click B_OK\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "expect DBEditRazaoSocial = Açougue Central\n"
+      "type DBEdit17 = 1\n"
+      "type DBEditTotalProdutos = 300\n"
+      "type DBEditValorTotal = 300\n"
+      "click b_condicao\n"
+      "form TF_PesquisaGlobal\n"
+      "grid DBGrid1 row 1\n"
+      "click B_OK\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "expect DBEdit16 = 30/60\n"
+      "expect DBEditDescricaoCondicao = Trinta e sessenta dias\n"
+      "type DBEdit20 = 1\n"
+      "expect DBEditDescricaoEspecieCobranca = Boleto bancário\n"
+      "click B_Grava\n"
+      "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n"
+      "form TF_Nota_Avulsa\n"
+      "grid DBGrid1 row 1\n"
+      "click B_Altera\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "page PageControl1 = Títulos\n"
+      "expect DBGrid2 = 2\n"
+      "click b_exclui_titulo\n"
+      "message Yes Deseja excluir registro?\n"
+      "message OK AVISO: O valor total das duplicatas ( 150,00 ) não confere com o total da nota ( 300,00 ) !\n"
+      "expect DBGrid2 = 1\n"
+      "page PageControl1 = Transportador/Volumes\n"
+      "click btnPesagem\n"
+      "form TF_PesquisaGlobal\n"
+      "grid DBGrid1 row 1\n"
+      "click B_OK\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "expect edtPesagem = 7\n"
+      "expect DBEditPlaca = ABC1D23\n"
+      "expect DBEditPesoBruto = 1.250,000\n"
+      "click B_Grava\n"
+      "form TF_Nota_Avulsa\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string nota =
+      Sql("SELECT codigo_cliente, sequencial_condicao_pagamento, id_especie_cobranca, id_pesagem, placa_veiculo, "
+          "uf_placa, peso_bruto, peso_liquido, valor_total FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("10\t1\t1\t7\tABC1D23\tPR\t1250\t1000\t300"), std::string::npos) << nota;
+  // The second instalment is left, linked to the note; the first went with its link.
+  const std::string titulos =
+      Sql("SELECT t.numero_titulo, t.valor, t.data_vencimento - t.data_emissao, t.codigo_cliente, "
+          "(SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber r "
+          "  WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND r.sequencial_nota_saida = 1) "
+          "FROM korva_fin.titulo_receber t");
+  EXPECT_NE(titulos.find("1/2\t150\t60\t10\t1"), std::string::npos) << titulos;
+  EXPECT_EQ(titulos.find("1/1"), std::string::npos) << titulos;
+  const std::string vinculos = Sql("SELECT 'vinculos ' || COUNT(*) FROM korva_fin.relacionamento_titulo_receber");
+  EXPECT_NE(vinculos.find("vinculos 1"), std::string::npos) << vinculos;
+}
+
+// The rules of every save and the numbering of a document without fiscal validity: a note
+// without category and a sale to a blocked customer are refused, the category's species and
+// series give the number after the highest one (a number ending in six zeros skipped), and a
+// note printed by hand is stored issued.
+TEST_F(NotaAvulsaRunTest, RegrasDaGravacaoENumeracaoSemValidadeFiscal) {
+  for (const char* sql : {
+           "UPDATE korva.config_korva SET calculo_faturamento = 'METODO_A'",
+           "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, ativa, "
+           "permite_nota_avulsa, gera_doc_sem_validade_fiscal, especie, serie) "
+           "VALUES (3, 'Romaneio sem valor fiscal', 'V', 1, 1, 1, 'ROM', '9')",
+           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, especie, serie, nota_saida, "
+           "situacao) VALUES (900, 1, 'M', 'ROM', '9', 999999, 'C')",
+           "INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) "
+           "VALUES (1, 10, DATE '2026-12-01', 'B')",
+           "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (11, 'Mercearia Boa Vista', 1)",
+           "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, uf, id_entidade) "
+           "VALUES (11, 'Mercearia Boa Vista', 'SP', 11)",
+       })
+    Sql(sql);
+  auto run = Run(
+      "form TF_Nota_Avulsa\n"
+      "click B_Novo\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "type DBEdit1 = 10\n"
+      "click B_Grava\n"
+      "message OK Categoria não encontrada ou não permitida para a Empresa da Nota!\n"
+      "type DBEdit17 = 3\n"
+      "expect DBEditEspecie = ROM\n"
+      "expect DBEditSerie = 9\n"
+      "expect DBEdit2 = 1000001\n"
+      "click B_Grava\n"
+      "message OK Não é possível realizar esta operação com um cliente bloqueado.\n"
+      "type DBEdit1 = 11\n"
+      "check DBCheckNotaManual on\n"
+      "click B_Grava\n"
+      "form TF_Nota_Avulsa\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string nota =
+      Sql("SELECT origem, especie, serie, nota_saida, situacao, codigo_cliente, nota_manual, finalidade_emissao "
+          "FROM korva_mat.nota_saida WHERE sequencial_nota_saida <> 900");
+  EXPECT_NE(nota.find("M\tROM\t9\t1000001\tI\t11\t1\t1"), std::string::npos) << nota;
+}
+
+// A complementary note: its category shows the referenced-note panel, which takes the note's
+// species and series; the save asks for the referenced note, a number of no note is reported,
+// and the note found gives its id and date and makes the note a complement.
+TEST_F(NotaAvulsaRunTest, NotaComplementarReferenciaUmaNotaEmitida) {
+  for (const char* sql : {
+           "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, ativa, "
+           "permite_nota_avulsa, nota_complemento) VALUES (4, 'Complemento de preço', 'V', 1, 1, 1)",
+           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, especie, serie, nota_saida, "
+           "situacao, id_nota_fiscal, data_emissao, codigo_cliente) "
+           "VALUES (800, 1, 'M', 'NFe', '1', 55, 'I', 4242, DATE '2026-11-30', 10)",
+       })
+    Sql(sql);
+  auto run = Run(
+      "form TF_Nota_Avulsa\n"
+      "click B_Novo\n"
+      "form TF_Nota_Avulsa_Detalhe\n"
+      "type DBEdit1 = 10\n"
+      "type DBEdit17 = 4\n"
+      "expect DBEditEspecieRef = NFe\n"
+      "expect DBEditSerieRef = 1\n"
+      "click B_Grava\n"
+      "message OK Nota Referencia deve ser informada.\n"
+      "type DBEdtNotaRef = 54\n"
+      "message OK Nota de Referência não encontrada!\n"
+      "type DBEdtNotaRef = 55\n"
+      "expect DBEditEmissaoRef = 30/11/2026\n"
+      "click B_Grava\n"
+      "form TF_Nota_Avulsa\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string nota =
+      Sql("SELECT especie, serie, finalidade_emissao, id_nota_fiscal_referencia FROM korva_mat.nota_saida "
+          "WHERE sequencial_nota_saida <> 800");
+  EXPECT_NE(nota.find("NFe\t1\t2\t4242"), std::string::npos) << nota;
 }
 
 }  // namespace
