@@ -108,8 +108,8 @@ TEST_F(NotaAvulsaItemRunTest, ChangedQuantityIsSavedWithItsICMS) {
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("form opened: TF_Nota_Avulsa_Detalhe_Item"), std::string::npos) << run.output;
-  // The company takes the ICMS off the PIS and COFINS bases: 300 - 54; the Part leaves their values
-  // unrounded.
+  // The company takes the ICMS off the PIS and COFINS bases: 300 - 54; their values are not
+  // rounded.
   const std::string item = Sql(
       "SELECT quantidade, valor_total, base_calculo_icms, valor_icms_nfe, base_calculo_pis, valor_pis_nfe, "
       "base_calculo_cofins, valor_cofins_nfe FROM korva_mat.item_nota_servico");
@@ -178,7 +178,7 @@ TEST_F(NotaAvulsaItemRunTest, ExemptSituationClearsTheICMSAndItsDeduction) {
   EXPECT_NE(item.find("040\t0\t200\t0\t200\t3.3\t200\t15.2"), std::string::npos) << item;
 }
 
-// The header's small dialogs (Part 6.112) reached from its pages: a container and a third party's
+// The header's small dialogs reached from its pages: a container and a third party's
 // referenced key.
 TEST_F(NotaAvulsaItemRunTest, HeaderDialogsStoreAContainerAndAReferencedKey) {
   Sql("UPDATE korva_ven.categoria_pedido SET informar_os_terceiro = 1, informar_ref_nfe = 1");
