@@ -17,3 +17,6 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, id
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, peso_liquido,
                                 peso_bruto)
   VALUES (103, 'FIGADO BOVINO CONGELADO', 'KG', 2, 1, 1);
+
+-- The last number the demo company printed on its paper note form: none yet.
+INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 0);
