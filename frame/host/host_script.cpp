@@ -1,5 +1,6 @@
 #include "frame/host/host_script.h"
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/os/shell.h"
+#include "platform/print/raw_printer.h"
 #include "platform/print/rdprint.h"
 #include "platform/print/text_job_pdf.h"
 #include "platform/ui/scripted_driver.h"
@@ -101,6 +103,15 @@ std::string BeginHostScript(const std::string& script, const std::string& output
     }
   });
   print::SetTextJobOutput(std::make_shared<HostTextJobOutput>(driver, outputDir));
+  // Raw data sent to a printer port (layouts that compose their own printer text) is kept as a file.
+  print::SetPortOutput([&driver, folder = fs::path(outputDir)](const std::string& port, std::string_view bytes) {
+    std::string nome = port;
+    for (char& c : nome)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    const fs::path path = FreePath(folder, nome + ".prn");
+    print::WriteRawFile(path.string(), bytes);
+    driver.Note("printer port " + port + ": " + path.string());
+  });
   run->previousShell = os::SetShell(std::make_shared<HostShell>(driver, outputDir));
   CurrentRun() = std::move(run);
   return "";
@@ -121,6 +132,7 @@ std::string EndHostScript() {
   }
   if (run->driver.Failed()) failure = run->driver.FailureText();
   print::SetTextJobOutput(nullptr);
+  print::SetPortOutput(nullptr);
   os::SetShell(run->previousShell);
   return failure;
 }

@@ -4,6 +4,8 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/detalhe_romaneio/f_faturamento_detalhe_romaneio.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/f_faturamento_detalhe.h"
+#include "invoicing/gera_nota_saida/f_gera_nota_saida.h"
 #include "invoicing/marchant/f_distribuicao_marchant.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
@@ -169,9 +171,13 @@ void TF_Faturamento::ComTimerParado(const std::function<void()>& acao) {
 
 // --- forms of other screens ---
 
-// The order list of a load list ("Detalhe do Romaneio") comes with the invoiced-notes screens.
-void TF_Faturamento::AbreDetalhePedidos(double /*romaneio*/) {
-  Aviso("Detalhe do romaneio (pedidos) não disponível.", mtError);
+// The order list of a load list ("Detalhe do Romaneio").
+void TF_Faturamento::AbreDetalhePedidos(double romaneio) {
+  Owned<TF_Faturamento_Detalhe> detalhe(CreateOwned<TF_Faturamento_Detalhe>(*this));
+  detalhe->Q_Pedido.Close();
+  detalhe->Q_Pedido.ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(romaneio));
+  detalhe->Q_Pedido.Open();
+  detalhe->ShowModal();
 }
 
 // The butcher distribution by count or by weight, on the screen's current load list.
@@ -189,7 +195,11 @@ void TF_Faturamento::AbreDistribuicaoMarchant(bool porPeso) {
   F_DistribuicaoMarchant = nullptr;
 }
 
-// The hand-built notes of a load list come with the invoiced-notes screens.
-void TF_Faturamento::AbreGeraNotaSaida() { Aviso("Geração manual de notas fiscais (distribuição) não disponível.", mtError); }
+// The hand-built notes of the screen's current load list.
+void TF_Faturamento::AbreGeraNotaSaida() {
+  Owned<TF_Gera_Nota_Saida> gera(CreateOwned<TF_Gera_Nota_Saida>(*this));
+  F_Gera_Nota_Saida = gera.get();
+  gera->ShowModal();
+}
 
 }  // namespace korva::invoicing

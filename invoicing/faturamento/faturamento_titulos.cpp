@@ -44,10 +44,7 @@ void TF_Faturamento::GeraNotasMarchant(double romaneio, const std::string& ramo)
     return;
   }
   distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes;
-  if (!distribuido) return;
-  // The hand-built notes of the invoiced-notes subsystem are not part of this library yet; the
-  // invoicing is undone rather than left without the distribution the user asked for.
-  throw Exception("Geração manual de notas fiscais (distribuição) não disponível.");
+  if (distribuido) AbreGeraNotaSaida();
 }
 
 bool TF_Faturamento::RomaneioUtilizaContaCorrenteProduto(double romaneio) {

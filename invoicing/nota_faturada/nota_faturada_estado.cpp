@@ -3,6 +3,7 @@
 #include "frame/korva_audit.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/gera_nota_saida/f_gera_nota_saida.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "invoicing/nota_faturada/nota_faturada_queries.h"
 #include "platform/base/format.h"
@@ -127,7 +128,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
         const bool altera = Q_Nota_Fiscal.FieldByName("ALTERAR_NOTA_SAIDA").AsInteger() == 1;
         b_Adiciona->Enabled = altera;
         b_excluir->Enabled = altera;
-      } else if (FormulariosNotaFaturada().existeGeraNotaSaida && FormulariosNotaFaturada().existeGeraNotaSaida()) {
+      } else if (invoicing::F_Gera_Nota_Saida != nullptr) {
         b_excluir->Enabled = true;
       }
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The outbound-note editor and the hand-built outbound-note form as the invoiced-notes screen
-// reaches them while they are provided by their own units.
+// The outbound-note editor as the invoiced-notes screen reaches it while it is provided by its
+// own unit.
 #include <functional>
 #include <string>
 
@@ -16,8 +16,6 @@ struct TFormulariosNotaFaturada {
   std::function<TF_DetailGrid2*(TComponent& owner)> criaEdicaoNotaSaida;  // F_Faturamento_Nota_Saida
   // The payment-condition code typed in the outbound-note editor ("0" when none).
   std::function<std::string()> codigoCondicaoPagamentoDigitado;
-  // True while the hand-built outbound-note form (F_Gera_Nota_Saida) exists.
-  std::function<bool()> existeGeraNotaSaida;
 };
 
 // The one registry of the module.

@@ -28,6 +28,11 @@ std::map<std::string, std::string>& PortTable() {
   return table;
 }
 
+PortOutput& CurrentPortOutput() {
+  static PortOutput output;
+  return output;
+}
+
 std::string& QueueProgram() {
   static std::string program = "lp";
   return program;
@@ -93,7 +98,13 @@ std::string PortDevice(const std::string& port) {
   throw Exception("Porta de impressora inválida: " + port);
 }
 
+void SetPortOutput(PortOutput output) { CurrentPortOutput() = std::move(output); }
+
 void SendToPort(const std::string& port, std::string_view bytes) {
+  if (CurrentPortOutput()) {
+    CurrentPortOutput()(port, bytes);
+    return;
+  }
   const std::string device = PortDevice(port);
   // Ports are written, never created: a file stand-in of a port must exist already when it is
   // a regular path (tests create it), and devices always do.

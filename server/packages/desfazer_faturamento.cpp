@@ -1,9 +1,9 @@
-// Stand-in of korva_ven.pkg_nota_saida.desfazer_faturamento(p_sequencial_romaneio,
-// p_sequencial_pedido), as the invoiced-notes screen relies on it: the outbound notes the
-// invoicing generated for that order on that load list go, with their items and their
-// electronic notes still being typed (situation 'D'), and the order is approved ('A') again.
-// An order with a printed note (situation 'I') is refused with ORA-20001 and nothing changes.
-// It does not commit.
+// Stand-in of korva_ven.pkg_nota_saida.desfazer_faturamento(p_sequencial_romaneio
+// [, p_sequencial_pedido]), as the invoiced-notes screens rely on it: the outbound notes the
+// invoicing generated for that order on that load list (for every order of it when no order is
+// given) go, with their items and their electronic notes still being typed (situation 'D'); their
+// orders' distributed lots are free again and the orders are approved ('A') again. An order with
+// a printed note (situation 'I') is refused with ORA-20001 and nothing changes. It does not commit.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/server_packages.h"
@@ -11,13 +11,14 @@
 namespace korva::server {
 namespace {
 
+// The notes of the order on the load list, or of the whole load list when the order is Null.
 constexpr const char* kNotasDoPedido =
     "SELECT sequencial_nota_saida FROM korva_mat.nota_saida "
-    "WHERE sequencial_romaneio = :r AND sequencial_pedido = :p";
+    "WHERE sequencial_romaneio = :r AND (:p IS NULL OR sequencial_pedido = :p)";
 
 void DesfazerFaturamento(sql::Connection& connection, std::vector<Variant>& args) {
   const Variant romaneio = args.at(0);
-  const Variant pedido = args.at(1);
+  const Variant pedido = args.size() > 1 ? args.at(1) : Variant::Null();
   {
     auto impressa = connection.Prepare(std::string(kNotasDoPedido) + " AND situacao = 'I'");
     impressa->Bind("R", romaneio);
@@ -26,15 +27,22 @@ void DesfazerFaturamento(sql::Connection& connection, std::vector<Variant>& args
       throw EDatabaseError("ORA-20001: O pedido " + pedido.AsString() + " possui nota impressa.", 20001);
   }
   const std::vector<std::pair<std::string, Variant>> chaves{{"R", romaneio}, {"P", pedido}};
+  connection.Execute("UPDATE korva_ven.item_pedido_lote SET distribuido = 0, id_item_saida_produto = NULL "
+                     "WHERE id_item_saida_produto IN (SELECT id_item_saida_produto FROM korva_ven.item_saida_produto "
+                     "WHERE sequencial_nota_saida IN (" + std::string(kNotasDoPedido) + "))",
+                     chaves);
   connection.Execute("DELETE FROM korva_ven.item_saida_produto WHERE sequencial_nota_saida IN (" +
                          std::string(kNotasDoPedido) + ")",
                      chaves);
   connection.Execute("DELETE FROM korva_nfe.nota_fiscal WHERE situacao = 'D' AND sequencial_nota IN (" +
                          std::string(kNotasDoPedido) + ")",
                      chaves);
-  connection.Execute("DELETE FROM korva_mat.nota_saida WHERE sequencial_romaneio = :r AND sequencial_pedido = :p",
+  connection.Execute("DELETE FROM korva_mat.nota_saida WHERE sequencial_romaneio = :r "
+                     "AND (:p IS NULL OR sequencial_pedido = :p)",
                      chaves);
-  connection.Execute("UPDATE korva_ven.pedido SET situacao = 'A' WHERE sequencial_pedido = :p", {{"P", pedido}});
+  connection.Execute("UPDATE korva_ven.pedido SET situacao = 'A' WHERE sequencial_romaneio = :r "
+                     "AND (:p IS NULL OR sequencial_pedido = :p)",
+                     chaves);
 }
 
 }  // namespace

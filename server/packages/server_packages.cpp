@@ -39,6 +39,7 @@ void RegisterServerPackages() {
     RegisterBoletoPackages();
     RegisterPkgRomaneio();
     RegisterPkgEmissaoReceituario();
+    RegisterNotaSaidaEdicao();
   });
 }
 

@@ -34,6 +34,9 @@ void RegisterNotaSaidaFunctions();
 // korva_ven.pkg_nota_saida (faturamento, faturamento_antecipado, data_faturamento): the invoicing
 // of a load list.
 void RegisterPkgNotaSaida();
+// korva_ven.pkg_nota_saida tributacao, gera_titulo and calcula_peso_b, and the note and order
+// counts of a load list: what the invoiced-note editors and the hand-built notes call.
+void RegisterNotaSaidaEdicao();
 // korva_agr.pkg_emissao_receituario.imprime_receituario: the prescriptions of an outbound note.
 void RegisterPkgEmissaoReceituario();
 // korva_ven.pkg_nota_saida.desfazer_faturamento: the undo of an order's invoicing.

@@ -1109,3 +1109,12 @@ ALTER TABLE korva_fin.representante ADD fone VARCHAR2(20);
 CREATE INDEX korva_fin.ix_rel_titulo_receber_titulo ON korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
 CREATE INDEX korva_fin.ix_rel_titulo_receber_pedido ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);
 CREATE INDEX korva_fin.ix_rel_titulo_receber_nota ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
+
+-- Documents attached to a customer (the SINTEGRA consultations among them: characters 39 to 46 of
+-- the remark name the order consulted).
+CREATE TABLE korva_fin.anexo_cliente (
+  id_anexo_cliente NUMBER(10) NOT NULL,
+  codigo_cliente   NUMBER(10) NOT NULL,
+  observacao       VARCHAR2(200),
+  CONSTRAINT pk_anexo_cliente PRIMARY KEY (id_anexo_cliente)
+);

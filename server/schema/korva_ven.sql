@@ -1615,3 +1615,12 @@ ALTER TABLE korva_ven.item_saida_produto ADD (
   valor_combate_pobreza          NUMBER(15,2),
   forma_calculo_difal            VARCHAR2(1)
 );
+
+-- Substitutes of a product: a product whose lots can stand in for it at the hand-built notes.
+CREATE TABLE korva_ven.grupo_produto (
+  sequencial_produto   NUMBER(10) NOT NULL,
+  produto_substituido  NUMBER(10) NOT NULL
+);
+
+-- The orders as the hand-built notes list them.
+CREATE VIEW korva_ven.v_pedido AS SELECT * FROM korva_ven.pedido;

@@ -2,6 +2,7 @@
 // ICMS-ST cover, the boleto typed lines through the boleto form, the receivables numbered after
 // their notes, the butcher notes and the stock reclassification that cannot be sent yet.
 #include "faturamento_fixture.h"
+#include "invoicing/gera_nota_saida/f_gera_nota_saida.h"
 #include "invoicing/faturamento/servicos_boleto.h"
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "platform/os/shell.h"
@@ -220,11 +221,20 @@ TEST_F(MarchantTest, OutroModoPerguntaEADistribuicaoManualDesfazOFaturamento) {
   Execute("DELETE FROM korva_mat.nota_saida");
   Execute("DELETE FROM korva_fin.titulo_receber");
   Execute("UPDATE korva_ven.pedido SET situacao = 'A'");
+  // Yes opens the hand-built notes on the load list; leaving them without a note with items
+  // undoes the load list's invoicing.
   driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage("Deseja distribuir?", mrYes);
+  int distribuicoes = 0;
+  driver_.OnShowModal<invoicing::TF_Gera_Nota_Saida>([&](invoicing::TF_Gera_Nota_Saida& gera) {
+    ++distribuicoes;
+    EXPECT_TRUE(form_->distribuido);
+    gera.B_Sair->Click();
+  });
+  driver_.ExpectMessage("Deseja Sair?", mrYes).ExpectMessage(kConcluido, mrOk);
   form_->b_DesmarcarTodos->Click();
   Fatura(1);
-  ASSERT_EQ(erros_.messages.size(), 1u);
-  EXPECT_EQ(erros_.messages[0], "Geração manual de notas fiscais (distribuição) não disponível.");
+  EXPECT_EQ(distribuicoes, 1);
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'F'"), 0);
 }

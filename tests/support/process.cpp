@@ -7,7 +7,8 @@
 
 namespace korva::test {
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& standardInput) {
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& standardInput,
+                         const std::string& workingDirectory) {
   int out[2], in[2];
   if (pipe(out) != 0 || pipe(in) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = fork();
@@ -18,6 +19,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     dup2(out[1], 2);
     close(in[1]);
     close(out[0]);
+    if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -10,6 +10,8 @@ struct ProcessResult {
   std::string output;  // standard output and standard error together
 };
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& standardInput = "");
+// `workingDirectory` empty: the caller's.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& standardInput = "",
+                         const std::string& workingDirectory = "");
 
 }  // namespace korva::test

@@ -299,5 +299,18 @@ TEST(RawPrinterTest, RawFileIsWrittenByteForByte) {
   EXPECT_THROW(WriteRawFile(dir.File("missing/Dup.txt"), bytes), Exception);
 }
 
+TEST(RawPrinterTest, InstalledPortOutputTakesThePortDataUntilRemoved) {
+  std::vector<std::pair<std::string, std::string>> recebidos;
+  SetPortOutput([&](const std::string& port, std::string_view bytes) { recebidos.emplace_back(port, bytes); });
+  SendToPort("PRN", std::string("\x1B@dup\r\n", 7));
+  SetPortOutput(nullptr);
+  ASSERT_EQ(recebidos.size(), 1u);
+  EXPECT_EQ(recebidos[0].first, "PRN");
+  EXPECT_EQ(recebidos[0].second, std::string("\x1B@dup\r\n", 7));
+  korva::test::TempDir dir;
+  EXPECT_THROW(SendToPort(dir.File("absent"), "x"), Exception);
+  EXPECT_EQ(recebidos.size(), 1u);
+}
+
 }  // namespace
 }  // namespace korva::print
