@@ -11,9 +11,13 @@
 //   note's receivables, one per instalment of the condition (korva_ven.parcela_condicao), numbered
 //   note number "-" instalment, due on the issue date plus the instalment's days, the note's total
 //   split evenly with the cents left over on the last; each related to the note and its order.
-//   A condition without instalments gives one receivable due on the issue date. It does not commit.
+//   A condition without instalments gives one receivable due on the issue date. Each receivable
+//   takes the title species and commitment of its species of collection. It does not commit.
 // korva_ven.pkg_nota_saida.calcula_peso_b(note): the note's net weight (its items' weights) and
 //   gross weight (with each item's packing weight per piece). It does not commit.
+// korva_fin.descricao_titulo_receber(receivable): its number and its customer's name;
+// korva_fin.descricao_representante(agent): the agent's name; korva_fin.data_liquidacao(receivable):
+//   the day it was written off (null while open).
 // korva_ven.quantidade_notas_romaneio(load list), korva_ven.quantidade_pedidos_romaneio(load
 //   list): the number of notes and of orders not cancelled of a load list.
 #include "platform/base/exceptions.h"
@@ -75,9 +79,11 @@ void GeraTitulo(sql::Connection& connection, std::vector<Variant>& args) {
     connection.Execute(
         "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
         "codigo_cliente, codigo_representante, id_especie_cobranca, origem, data_emissao, data_vencimento, "
-        "data_vencimento_original, valor, sequencial_nota_saida, situacao) "
+        "data_vencimento_original, valor, sequencial_nota_saida, situacao, sequencial_especie_titulo, codigo_empenho) "
         "SELECT :t, TO_CHAR(n.nota_saida) || '-' || :parcela, n.codigo_empresa, n.codigo_cliente, :agente, :especie, "
-        "'F', n.data_emissao, n.data_emissao + :dias, n.data_emissao + :dias, :valor, n.sequencial_nota_saida, 'G' "
+        "'F', n.data_emissao, n.data_emissao + :dias, n.data_emissao + :dias, :valor, n.sequencial_nota_saida, 'G', "
+        "(SELECT ec.sequencial_especie_titulo FROM korva_fin.especie_cobranca ec WHERE ec.id_especie_cobranca = :especie), "
+        "(SELECT ec.codigo_empenho FROM korva_fin.especie_cobranca ec WHERE ec.id_especie_cobranca = :especie) "
         "FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = :n",
         {{"T", titulo},
          {"PARCELA", Variant(static_cast<int64_t>(i + 1))},
@@ -117,6 +123,23 @@ Variant QuantidadePedidos(sql::Connection& connection, const std::vector<Variant
                     {{"R", Arg(args, 0)}});
 }
 
+Variant DescricaoTituloReceber(sql::Connection& connection, const std::vector<Variant>& args) {
+  return FirstValue(connection,
+                    "SELECT t.numero_titulo || ' - ' || c.razao_social FROM korva_fin.titulo_receber t, korva_fin.cliente c "
+                    "WHERE t.sequencial_titulo_receber = :t AND c.codigo_cliente (+) = t.codigo_cliente",
+                    {{"T", Arg(args, 0)}});
+}
+
+Variant DescricaoRepresentante(sql::Connection& connection, const std::vector<Variant>& args) {
+  return FirstValue(connection, "SELECT razao_social FROM korva_fin.representante WHERE codigo_representante = :r",
+                    {{"R", Arg(args, 0)}});
+}
+
+Variant DataLiquidacao(sql::Connection& connection, const std::vector<Variant>& args) {
+  return FirstValue(connection, "SELECT data_baixa FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :t",
+                    {{"T", Arg(args, 0)}});
+}
+
 }  // namespace
 
 void RegisterNotaSaidaEdicao() {
@@ -131,6 +154,9 @@ void RegisterNotaSaidaEdicao() {
                               GeraTitulo});
   registry.RegisterProcedure(
       {"KORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B", {{"P_SEQUENCIAL_NOTA_SAIDA", sql::ParamDirection::In}}, CalculaPesoB});
+  registry.RegisterFunction({"KORVA_FIN.DESCRICAO_TITULO_RECEBER", sql::ColumnKind::Text, DescricaoTituloReceber});
+  registry.RegisterFunction({"KORVA_FIN.DESCRICAO_REPRESENTANTE", sql::ColumnKind::Text, DescricaoRepresentante});
+  registry.RegisterFunction({"KORVA_FIN.DATA_LIQUIDACAO", sql::ColumnKind::Date, DataLiquidacao});
   registry.RegisterFunction({"KORVA_VEN.QUANTIDADE_NOTAS_ROMANEIO", sql::ColumnKind::Integer, QuantidadeNotas});
   registry.RegisterFunction({"KORVA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO", sql::ColumnKind::Integer, QuantidadePedidos});
 }

@@ -1118,3 +1118,16 @@ CREATE TABLE korva_fin.anexo_cliente (
   observacao       VARCHAR2(200),
   CONSTRAINT pk_anexo_cliente PRIMARY KEY (id_anexo_cliente)
 );
+
+-- The title species and the commitment a species of collection gives its receivables.
+ALTER TABLE korva_fin.especie_cobranca ADD (
+  sequencial_especie_titulo NUMBER(10),
+  codigo_empenho            NUMBER(10)
+);
+
+-- Receivables with the descriptions of their species of collection and agent.
+CREATE VIEW korva_fin.v_titulo_receber AS
+SELECT t.*, ec.descricao descricao_especie_cobranca, r.razao_social razao_social_representante
+  FROM korva_fin.titulo_receber t, korva_fin.especie_cobranca ec, korva_fin.representante r
+ WHERE ec.id_especie_cobranca (+) = t.id_especie_cobranca
+   AND r.codigo_representante (+) = t.codigo_representante;

@@ -1,6 +1,7 @@
 #include "nota_faturada_fixture.h"
 
 #include "frame/korva_audit.h"
+#include "invoicing/nota_faturada/f_faturamento_nota_saida.h"
 #include "platform/base/datetime.h"
 #include "platform/sql/functions/server_clock.h"
 
@@ -21,7 +22,7 @@ EdicaoNotaTeste::EdicaoNotaTeste(TComponent* owner) : TF_DetailGrid2(owner) {
   FirstTabField = E_Nota;
 }
 
-NotaFaturadaFixture::NotaFaturadaFixture() {
+NotaFaturadaFixture::NotaFaturadaFixture(bool editorDoModulo) {
   const TDateTime agora = EncodeDateTime(2026, 3, 18, 10, 0, 0);
   sql::SetServerClock(agora);
   SetClock(agora);
@@ -49,9 +50,12 @@ NotaFaturadaFixture::NotaFaturadaFixture() {
   Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (1, 'CO')");
   Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (2, 'CA')");
 
-  FormulariosNotaFaturada().criaEdicaoNotaSaida = [](TComponent& owner) {
-    return CreateOwned<EdicaoNotaTeste>(owner);
-  };
+  if (editorDoModulo)
+    RegistraEdicaoNotaSaida();
+  else
+    FormulariosNotaFaturada().criaEdicaoNotaSaida = [](TComponent& owner) {
+      return CreateOwned<EdicaoNotaTeste>(owner);
+    };
   faturamento_ = CreateForm<invoicing::TF_Faturamento>();
   invoicing::F_Faturamento = faturamento_.get();
   form_ = F_Nota_Faturada;

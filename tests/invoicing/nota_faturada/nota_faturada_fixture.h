@@ -2,7 +2,7 @@
 // The invoiced-notes screen over a database with three companies (1 meat plant 'FRIG', 2 'OUTR',
 // 3 'AGRI'), the invoicing screen that owns it positioned on a chosen load list, the employee
 // JOAO (the session's user) with the rights to cancel and change notes, and a small
-// outbound-note editor over the screen's notes standing in for the real one.
+// outbound-note editor over the screen's notes standing in for the real one (or the real one).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +41,8 @@ struct NotaTeste {
 
 class NotaFaturadaFixture : public ::testing::Test {
  protected:
-  NotaFaturadaFixture();
+  // The screen's outbound-note editor is the small test one, or the module's own.
+  explicit NotaFaturadaFixture(bool editorDoModulo = false);
   ~NotaFaturadaFixture() override;
 
   void Execute(const std::string& sql) { db_.Execute(sql); }
