@@ -205,6 +205,7 @@ void TF_eDoc::construirBotoes() {
   btnInutiliza = Botao(*this, Panel1, "btnInutiliza", "Inutiliza");
   btnDocumentos = Botao(*this, Panel1, "btnDocumentos", "Documentos");
   BtnCertificados = Botao(*this, Panel1, "BtnCertificados", "Certificados");
+  BtnCertificados->OnClick = [this](TObject* sender) { BtnCertificadosClick(sender); };
   btnComprovante = Botao(*this, Panel1, "btnComprovante", "Comprovantes");
   btnEncerra = Botao(*this, Panel1, "btnEncerra", "Encerra");
   btnEncerra->Visible = false;

@@ -229,6 +229,13 @@ class TF_eDoc : public TF_Single_Form5 {
 
   // --- buttons and facades ---
   void btnEnviaClick(TObject* Sender);
+  // "Certificados": the certificate and transit-guide form of each selected note, authorised
+  // notes only, as the library that carries that form attaches it.
+  void BtnCertificadosClick(TObject* Sender);
+  // Aborts after a warning unless every selected note is authorised or issued in contingency.
+  void verificaSelecaoAutorizada(data::Query& selecao);
+  // Shows the certificate form of the selection's current note; empty in a library without it.
+  static std::function<void(TF_eDoc& gerenciador)>& AbreCertificado();
   void btnResolveClick(TObject* Sender);
   void btnAtualizaStatusClick(TObject* Sender);
   void btnExportaRomaneioExcelClick(TObject* Sender);

@@ -124,7 +124,7 @@ inline constexpr const char* kSqlNotasDestinadas = R"(SELECT n.id_nota_fiscal,
  WHERE n.id_nota_fiscal = :id_nota_fiscal
    AND n.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))";
 
-// The notes of IN-list 1, in the order they are sent.
+// The notes of IN-list 1, in the order they are sent, with their issuing company's name and city.
 inline constexpr const char* kSqlNFeSelecionada = R"(SELECT n.id_nota_fiscal,
        n.serie,
        n.tipo_documento,
@@ -140,7 +140,9 @@ inline constexpr const char* kSqlNFeSelecionada = R"(SELECT n.id_nota_fiscal,
        n.data_saida_entrada,
        n.codigo_empresa,
        NVL(p.imprime_documento_pdf, 0) imprime_documento_pdf,
-       NVL(p.nfe_tarja_cancelada, 0) nfe_tarja_cancelada
+       NVL(p.nfe_tarja_cancelada, 0) nfe_tarja_cancelada,
+       (SELECT e.razao_social FROM korva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa) nome_empresa,
+       (SELECT e.cidade || ' - ' || e.uf FROM korva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa) cidade
   FROM korva_nfe.nota_fiscal n, korva_nfe.parametros p
  WHERE n.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 1)
    AND p.codigo_empresa(+) = n.codigo_empresa

@@ -249,3 +249,9 @@ CREATE TABLE korva.cache_cadastro (
   xml  VARCHAR2(4000),
   data DATE DEFAULT SYSDATE
 );
+
+-- Export names of the configured sanitary-certificate and transit-guide layouts.
+ALTER TABLE korva.config_korva ADD (
+  imprime_certificado_inspecao VARCHAR2(100),
+  imprime_guia_transito        VARCHAR2(100)
+);

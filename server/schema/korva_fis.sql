@@ -646,3 +646,6 @@ CREATE TABLE korva_fis.op_st_dief_saida (
   CONSTRAINT pk_op_st_dief_saida PRIMARY KEY (codigo)
 );
 CREATE VIEW korva_fis.v_op_st_dief_saida AS SELECT codigo, descricao FROM korva_fis.op_st_dief_saida;
+
+-- The establishment goods leave from, as sanitary certificates name it.
+ALTER TABLE korva_fis.empresa ADD estabelecimento_origem VARCHAR2(100);

@@ -1624,3 +1624,15 @@ CREATE TABLE korva_ven.grupo_produto (
 
 -- The orders as the hand-built notes list them.
 CREATE VIEW korva_ven.v_pedido AS SELECT * FROM korva_ven.pedido;
+
+-- Print defaults of sanitary certificates and transit guides (series, degrees, copies), whether
+-- the S.I.F. number is typed on them and whether they print the issuing company's data; the
+-- description a product takes on certificates.
+ALTER TABLE korva_ven.parametros ADD (
+  serie_certificado         VARCHAR2(5),
+  graus_certificado         NUMBER(5,1),
+  vias_certificado          NUMBER(2),
+  informar_numero_sif       NUMBER(1),
+  imprime_dados_certificado NUMBER(1)
+);
+ALTER TABLE korva_ven.produto ADD descricao_certificado VARCHAR2(120);
