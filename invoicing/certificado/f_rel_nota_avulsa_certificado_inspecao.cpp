@@ -144,6 +144,12 @@ TF_Nota_Avulsa& Lista() {
   return *F_Nota_Avulsa;
 }
 
+TLabel* Rotulo(TForm& form, const std::string& nome, const std::string& caption) {
+  TLabel* label = form.Add<TLabel>(nome);
+  label->Caption = caption;
+  return label;
+}
+
 TEdit* Edit(TForm& form, const std::string& nome, const std::string& texto, bool maiusculas = false) {
   TEdit* edit = form.Add<TEdit>(nome);
   edit->SetText(texto);
@@ -156,24 +162,33 @@ TEdit* Edit(TForm& form, const std::string& nome, const std::string& texto, bool
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(TComponent* owner)
     : TF_Print_Form(owner) {
   Caption = "Parâmetros de Impressão do Certificado / Guia";
+  Rotulo(*this, "LblSerie", "Série");
   edSerie = Edit(*this, "edSerie", "1");
+  Rotulo(*this, "LblGraus", "Graus");
   edGrau1 = Edit(*this, "edGrau1", "");
   edGrau2 = Edit(*this, "edGrau2", "GRAUS");
+  Rotulo(*this, "LblVias", "Vias");
   edVias = Add<TCurrencyEdit>("edVias");
   edVias->DisplayFormat = "0";
+  Rotulo(*this, "LblObservacoes", "Observações");
   Memo1 = Add<TMemo>("Memo1");
   Memo1->Font.Name = "Courier New";
+  Rotulo(*this, "LblMeioTransporte", "Meio Transporte");
   edMeioTransporte = Edit(*this, "edMeioTransporte", "", true);
+  Rotulo(*this, "LblPlaca", "Placa");
   edPlaca = Edit(*this, "edPlaca", "", true);
+  Rotulo(*this, "LblNumeroLacre", "Número Lacre");
   edNumeroLacre = Edit(*this, "edNumeroLacre", "");
   rgTipoDocumento = Add<TRadioGroup>("rgTipoDocumento");
+  rgTipoDocumento->Caption = "Tipo Documento";
   rgTipoDocumento->Items.Add("Guia Trânsito");
   rgTipoDocumento->Items.Add("Certificado Sanitário");
+  Rotulo(*this, "LblHoraLacre", "Hora Lacre");
   AdrockDateTimeEdit3 = Add<TTimeEdit>("AdrockDateTimeEdit3");
   AdrockDateTimeEdit3->SetTime(0);
-  LblSIF = Add<TLabel>("LblSIF");
-  LblSIF->Caption = "S.I.F.";
+  LblSIF = Rotulo(*this, "LblSIF", "S.I.F.");
   EdtSif = Edit(*this, "EdtSif", "");
+  Rotulo(*this, "LblEstabelecimentoOrigem", "Estabelecimento de Origem");
   edtEstabelecimentoOrigem = Edit(*this, "edtEstabelecimentoOrigem", "", true);
 
   Q_Relatorio.Name = "Q_Relatorio";

@@ -129,5 +129,49 @@ TEST_F(NotaFaturadaRunTest, SelectedNotesPrintOnTheCalvoroFormAndTheirDuplicatas
   EXPECT_NE(duplicata.find("ACOUGUE BOA CARNE LTDA"), std::string::npos) << duplicata;
 }
 
+
+TEST_F(NotaFaturadaRunTest, TheNoteEditorComputesTheTaxesOfANoteBuiltByHand) {
+  // Notes are edited by hand in this installation, by an employee who may change them.
+  Sql("UPDATE korva.config_korva SET faturamento_manual = 1");
+  Sql("UPDATE korva_rh.funcionario SET alterar_nota_saida = 1");
+  const std::string roteiro = dir_.File("roteiro.txt");
+  std::ofstream(roteiro) << "form TF_Faturamento\n"
+                            "grid cxGrid1DBTableView1 mark 1\n"
+                            "click b_distribuir\n"
+                            "form TF_Gera_Nota_Saida\n"
+                            "click b_gerar_nota\n"
+                            "form TF_Gera_Nota_Saida_Produto\n"
+                            "type DBEdit1 = 105\n"
+                            "click B_Grava\n"
+                            "form TF_Gera_Nota_Saida\n"
+                            "click b_detalhes\n"
+                            "form TF_Nota_Faturada\n"
+                            "click b_modifica\n"
+                            "form TF_Faturamento_Nota_Saida\n"
+                            "expect DBEdit5 = 10\n"
+                            "expect DBEditRazaoSocial = ACOUGUE BOA CARNE LTDA\n"
+                            "expect DBGrid1 = 1\n"
+                            "page PageControl1 = &Valores\n"
+                            "click b_gerar\n"
+                            "expect DBGridTributacao = 1\n"
+                            "click B_Grava\n"
+                            "form TF_Nota_Faturada\n"
+                            "close\n"
+                            "form TF_Gera_Nota_Saida\n"
+                            "close\n"
+                            "message Yes Deseja Sair?\n"
+                            "form TF_Faturamento\n"
+                            "close\n";
+  auto run = test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary(), "executa_faturamento",
+                               "--modal", "--script", roteiro, "--out", dir_.File("saida")},
+                              "", dir_.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("form opened: TF_Faturamento_Nota_Saida"), std::string::npos) << run.output;
+  // The three pieces weigh 30 kg at 30.00: 900.00 taxed at the product's ICMS group rate of 12 %.
+  const std::string linhas = Sql("SELECT codigo_natureza_operacao || '/' || base_calculo || '/' || imposto_debitado "
+                                 "FROM korva_fis.tributacao_saida");
+  EXPECT_NE(linhas.find("5101/900/108"), std::string::npos) << linhas << run.output;
+}
+
 }  // namespace
 }  // namespace korva
