@@ -277,6 +277,11 @@ void TF_Faturamento_Nota_Saida_Item::Verifica_Pesagens() {
   Abort();
 }
 
+void TF_Faturamento_Nota_Saida_Item::Grava() {
+  TF_DetailGrid2::Grava();
+  nota_.RecalculaPeso();
+}
+
 void TF_Faturamento_Nota_Saida_Item::B_NovoClick(TObject* Sender) {
   PostaLotePendente();
   Verifica_Pesagens();

@@ -48,6 +48,9 @@ class TF_Faturamento_Nota_Saida_Item : public TF_DetailGrid2 {
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;
+  // Saves the item, then (under "METODO_B") has the server recompute the note's weights with
+  // the item in the database.
+  void Grava() override;
   void b_produtoClick(TObject* Sender);
   void DBEdit1Exit(TObject* Sender);
   // The line value of the item (quantity or weight by the net unit price).

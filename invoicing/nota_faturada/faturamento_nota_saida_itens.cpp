@@ -41,11 +41,11 @@ void TF_Faturamento_Nota_Saida::RecalculaPeso() {
   if (!MetodoB()) return;
   data::Query& nota = Nota();
   const Variant chave = nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
-  ExecutaSQL("Begin KORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(:SEQUENCIAL); Commit; End; ", {{"SEQUENCIAL", chave}});
-  // The header's pending changes are saved first, so that the refresh loses nothing; the note
-  // being edited stays the current one and goes back into edit.
+  // The header's pending changes are saved first, so that neither the server's weights nor the
+  // refresh lose them; the note being edited stays the current one and goes back into edit.
   const bool editando = nota.State() != data::DataSetState::dsBrowse;
   if (editando) Grava();
+  ExecutaSQL("Begin KORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(:SEQUENCIAL); Commit; End; ", {{"SEQUENCIAL", chave}});
   nota.Close();
   nota.Open();
   nota.Locate("SEQUENCIAL_NOTA_SAIDA", chave);
@@ -129,9 +129,11 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(data::DataSet& DataSet) {
   DataSet.FieldByName("ALIQUOTA_REDUCAO").SetValue(grupo.FieldByName("REDUCAO").Value());
 }
 
+// The weights are recomputed once the item form has written the row (TF_Faturamento_Nota_Saida_Item::
+// Grava): run here, the server would read the note without the item and its commit would end the
+// item's save transaction half-way.
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterPost(data::DataSet& DataSet) {
   GravaLogItem("(Alteração - Itens NF [Gravação]) - ID Item Saida Produto: " + CamposItem(DataSet), "update");
-  RecalculaPeso();
 }
 
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(data::DataSet& /*DataSet*/) {

@@ -335,5 +335,28 @@ TEST_F(ItemNotaSaidaTest, DeletingAnItemGivesItsDistributedOrderLotsBack) {
             "0/0");
 }
 
+
+TEST_F(ItemNotaSaidaTest, UnderMethodBANewItemCountsUnitsAndTheSavedItemWeighsOnTheNote) {
+  Distribuicao();
+  Execute("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_B'");
+  Modifica(41, [&](TF_Faturamento_Nota_Saida& editor) {
+    driver_.OnShowModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& item) {
+      data::Query& q = editor.Q_Item_Saida;
+      EXPECT_EQ(q.FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "U");
+      EXPECT_EQ(q.FieldByName("PESO").AsFloat(), 0);
+      q.FieldByName("CODIGO_PRODUTO").SetAsString("P1");
+      q.FieldByName("QUANTIDADE").SetAsFloat(2);
+      q.FieldByName("PESO").SetAsFloat(21.5);
+      item.B_Grava->Click();
+    });
+    ClicaMenu(editor, "AdicionaItem1");
+    // The server weighed the note with the item already written, and the note is still the one edited.
+    EXPECT_EQ(form_->Q_Nota_Fiscal.FieldByName("NOTA_SAIDA").AsInteger(), 41);
+    EXPECT_DOUBLE_EQ(Campo("PESO_LIQUIDO"), 21.5);
+  });
+  EXPECT_DOUBLE_EQ(Scalar("SELECT peso_liquido FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 901").AsDouble(),
+                   21.5);
+}
+
 }  // namespace
 }  // namespace korva::test
