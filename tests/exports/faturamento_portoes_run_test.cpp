@@ -1,0 +1,162 @@
+// The gates of the invoicing run played through the shipped libfaturel.so with korva-host run on
+// the demo database: a weight difference stops the run in the weighing check until a supervisor
+// releases it with a justification; a customer blocked in the register stops it in the SEFAZ
+// customer check; a container invoiced in advance takes its note from the advance dialog instead
+// of new notes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/accounts/database_accounts.h"
+#include "server/database_setup.h"
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class FaturamentoPortoesRunTest : public testing::Test {
+ protected:
+  // The demo's load lists are dated within today, whatever the hour the test runs at.
+  FaturamentoPortoesRunTest() : db_(true) {
+    Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
+  }
+
+  std::string Sql(const std::string& sql) { return db_.Sql(sql); }
+
+  test::ProcessResult Run(const std::string& script) {
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento", script);
+  }
+
+  // Marks the first ready load list of the demo company and presses "&Faturar".
+  static std::string FaturaPrimeiro() {
+    return "form TF_Faturamento\n"
+           "select combo_empresas = (01) Korva Demonstração Ltda\n"
+           "check cbAptosFaturar on\n"
+           "grid cxGrid1DBTableView1 mark 1\n"
+           "click b_faturar\n";
+  }
+
+  int Notas() {
+    const std::string saida = Sql("SELECT COUNT(*) FROM korva_mat.nota_saida");
+    return std::stoi(saida.substr(saida.rfind('\n', saida.size() - 2) + 1));
+  }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(FaturamentoPortoesRunTest, AWeightDifferenceIsReleasedByASupervisorAndTheLoadListInvoiced) {
+  // The scale weighed 1000 kg of net weight; the load list's items carry no gross weight.
+  Sql("UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 300, "
+      "peso_minimo_balancao = 200 WHERE codigo_empresa = 1");
+  Sql("INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (1, 'Expedição')");
+  Sql("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao, "
+      "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 1)");
+  Sql("UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1");
+  Sql("INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, username, "
+      "libera_carregamento_divergente) VALUES (1, 1, 'Supervisora', 'SUPERVISOR', 1)");
+  server::SetAccountPassword(*server::OpenDatabase(db_.Path()), "SUPERVISOR", "s3nh@");
+
+  auto run = Run(FaturaPrimeiro() +
+                 "form TF_VerificaPeso\n"
+                 "expect lbl_dif_peso_bruto = 1.000,000\n"
+                 "click btnLiberarDivergencia\n"
+                 "form TF_Verifica_Senha\n"
+                 "type Usuario = supervisor\n"
+                 "type Senha = s3nh@\n"
+                 "key Senha Enter\n"
+                 "form TF_PesagemJustificativaDivergenciaCarregamento\n"
+                 "expect pnlLin03 = 1.000,000 Kg\n"
+                 "type memoJustificativa = curta\n"
+                 "click btnGravar\n"
+                 "message OK A justificativa deverá conter pelo menos 10 (Dez) caracteres!\n"
+                 "type memoJustificativa = Balança aferida na saída\n"
+                 "click btnGravar\n"
+                 "message Yes Confirma a geração do Faturamento ?\n"
+                 "message OK Processamento Concluído!\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string romaneio = Sql("SELECT diferenca_peso, usuario_liberacao_peso, justificativa_liberacao_peso "
+                                   "FROM korva_ven.romaneio WHERE sequencial_romaneio = 1");
+  EXPECT_NE(romaneio.find("1000\tSUPERVISOR\tBalança aferida na saída"), std::string::npos) << romaneio;
+  EXPECT_EQ(Notas(), 3);
+}
+
+TEST_F(FaturamentoPortoesRunTest, TheWeighingCheckClosedWithoutReleaseStopsTheRun) {
+  Sql("UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 300, "
+      "peso_minimo_balancao = 200 WHERE codigo_empresa = 1");
+  Sql("INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (1, 'Expedição')");
+  Sql("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao, "
+      "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 1)");
+  Sql("UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1");
+
+  auto run = Run(FaturaPrimeiro() +
+                 "form TF_VerificaPeso\n"
+                 "close\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The difference stays recorded; nothing is invoiced.
+  EXPECT_NE(Sql("SELECT diferenca_peso FROM korva_ven.romaneio WHERE sequencial_romaneio = 1").find("\n1000"),
+            std::string::npos);
+  EXPECT_EQ(Notas(), 0);
+}
+
+TEST_F(FaturamentoPortoesRunTest, ACustomerBlockedInTheRegisterStopsTheRunInTheSefazCheck) {
+  // Bom Preço is blocked; the other customers of the load list are natural persons, never sent to
+  // the tax authority.
+  Sql("UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1");
+  Sql("UPDATE korva_fin.cliente SET tipo_pessoa = 'F' WHERE codigo_cliente <> 11");
+  Sql("INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) "
+      "VALUES (1, 11, SYSDATE, 'B')");
+
+  auto run = Run(FaturaPrimeiro() +
+                 "form TF_FaturamentoConsultaClienteSefaz\n"
+                 "expect redtResultado ~ NAO CONSULTADO  |     SIM    |\n"
+                 "expect redtResultado ~ HABILITADO      |     NAO    |\n"
+                 "close\n"
+                 "message-containing OK OPERAÇÃO NÃO PERMITIDA! O Romaneio (1) possui Cliente(s) Bloqueado(s).\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Notas(), 0);
+  const std::string pedidos = Sql("SELECT codigo_cliente, situacao_sefaz_faturamento FROM korva_ven.pedido "
+                                  "WHERE sequencial_romaneio = 1 ORDER BY codigo_cliente");
+  EXPECT_NE(pedidos.find("12\tH"), std::string::npos) << pedidos;
+}
+
+TEST_F(FaturamentoPortoesRunTest, AContainerInvoicedInAdvanceTakesTheNoteChosenInTheDialog) {
+  // The order of Bom Preço travels in a container invoiced in advance by note 5001.
+  Sql("INSERT INTO korva_ven.container (id_container, sequencial_pedido, faturamento_antecipado) "
+      "SELECT 1, MIN(sequencial_pedido), 1 FROM korva_ven.pedido WHERE sequencial_romaneio = 1");
+  Sql("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao) "
+      "VALUES (900, 1, 'A', 1)");
+  Sql("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, codigo_cliente, origem, "
+      "situacao, data_saida, id_nota_fiscal) VALUES (900, 1, 5001, 11, 'A', 'I', TRUNC(SYSDATE) - 2, 900)");
+
+  auto run = Run(FaturaPrimeiro() +
+                 "form TF_FaturamentoAntecipadoContainer\n"
+                 "type edtNotaFiscal = 4999\n"
+                 "message OK ATENÇÃO! Nota Fiscal não localizada. Por favor verifique.\n"
+                 "click B_Confirma\n"
+                 "message OK ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.\n"
+                 "form TF_Faturamento\n"
+                 "grid cxGrid1DBTableView1 mark 1\n"
+                 "click b_faturar\n"
+                 "form TF_FaturamentoAntecipadoContainer\n"
+                 "type edtNotaFiscal = 5001\n"
+                 "expect txtNotaFiscal ~ 5001-\n"
+                 "click B_Confirma\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Notas(), 1);  // no note generated
+  const std::string nota = Sql("SELECT sequencial_romaneio, NVL2(sequencial_pedido_faturado, 'amarrada', 'livre') "
+                               "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 900");
+  EXPECT_NE(nota.find("1\tamarrada"), std::string::npos) << nota;
+  EXPECT_NE(Sql("SELECT situacao FROM korva_ven.pedido WHERE codigo_cliente = 11").find("\nF"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva
