@@ -2,7 +2,7 @@
 // the demo database: a weight difference stops the run in the weighing check until a supervisor
 // releases it with a justification; a customer blocked in the register stops it in the SEFAZ
 // customer check; a container invoiced in advance takes its note from the advance dialog instead
-// of new notes.
+// of new notes; the boleto of the run warns when the account's nosso-número range is used up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -156,6 +156,25 @@ TEST_F(FaturamentoPortoesRunTest, AContainerInvoicedInAdvanceTakesTheNoteChosenI
                                "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 900");
   EXPECT_NE(nota.find("1\tamarrada"), std::string::npos) << nota;
   EXPECT_NE(Sql("SELECT situacao FROM korva_ven.pedido WHERE codigo_cliente = 11").find("\nF"), std::string::npos);
+}
+
+TEST_F(FaturamentoPortoesRunTest, TheBoletoOfTheRunWarnsWhenTheAccountsNossoNumeroRangeIsUsedUp) {
+  // Frigo Sul pays by boleto on the Bradesco account, whose range ends at the first number.
+  Sql("UPDATE korva_fin.conta_corrente SET nosso_numero_ini = 1, nosso_numero_fim = 1 "
+      "WHERE sequencial_conta_corrente = 10");
+
+  auto run = Run(FaturaPrimeiro() +
+                 "message Yes Confirma a geração do Faturamento ?\n"
+                 "form TF_MensagemNossoNumero\n"
+                 "expect lblMensagem ~ A faixa de nosso-número acabou!\n"
+                 "expect lblMensagem ~ Entre em contato com o Banco Bradesco, para obter uma nova faixa.\n"
+                 "click B_Sair\n"
+                 "message OK Processamento Concluído!\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The last number of the range is still used.
+  EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto").find("\n1"), std::string::npos);
 }
 
 }  // namespace
