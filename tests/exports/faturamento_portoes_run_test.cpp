@@ -2,7 +2,8 @@
 // the demo database: a weight difference stops the run in the weighing check until a supervisor
 // releases it with a justification; a customer blocked in the register stops it in the SEFAZ
 // customer check; a container invoiced in advance takes its note from the advance dialog instead
-// of new notes; the boleto of the run warns when the account's nosso-número range is used up.
+// of new notes; the boleto of the run warns when the account's nosso-número range is used up; a
+// butcher load list waits for its distribution and then gets its butcher notes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,6 +176,36 @@ TEST_F(FaturamentoPortoesRunTest, TheBoletoOfTheRunWarnsWhenTheAccountsNossoNume
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The last number of the range is still used.
   EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto").find("\n1"), std::string::npos);
+}
+
+TEST_F(FaturamentoPortoesRunTest, AButcherLoadListIsInvoicedOnlyOnceDistributedAndGetsItsButcherNote) {
+  // A slaughterhouse distributing by count; the first load list is marked for distribution.
+  Sql("UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1");
+  Sql("UPDATE korva_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 1");
+  Sql("UPDATE korva_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1");
+
+  auto recusa = Run(FaturaPrimeiro() +
+                    "message-containing OK É necessário fazer a distribuição!\n"
+                    "form TF_Faturamento\n"
+                    "close\n");
+  ASSERT_EQ(recusa.exitCode, 0) << recusa.output;
+  EXPECT_EQ(Notas(), 0);
+
+  // Ten pieces of Bom Preço's order go to Maria da Silva.
+  Sql("INSERT INTO korva_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente) "
+      "SELECT 1, MIN(sequencial_pedido), 13 FROM korva_ven.pedido WHERE codigo_cliente = 11");
+  Sql("INSERT INTO korva_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, "
+      "sequencial_produto, quantidade, valor_unitario) VALUES (1, 1, 1, 10, 69.9)");
+  auto run = Run(FaturaPrimeiro() +
+                 "message Yes Confirma a geração do Faturamento ?\n"
+                 "message OK Processamento Concluído!\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Notas(), 4);  // the load list's three notes and the butcher note
+  EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_cliente = 13 AND sequencial_romaneio = 1")
+                .find("\n2"),
+            std::string::npos);
 }
 
 }  // namespace
