@@ -38,6 +38,17 @@ class FaturamentoPortoesRunTest : public testing::Test {
            "click b_faturar\n";
   }
 
+  // The first load list on a weighing whose scale weighed 1000 kg of net weight, while its items
+  // carry no gross weight: 1000 kg over the company's band of +300/-200 kg.
+  void PesagemComDiferenca() {
+    Sql("UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 300, "
+        "peso_minimo_balancao = 200 WHERE codigo_empresa = 1");
+    Sql("INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (1, 'Expedição')");
+    Sql("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao, "
+        "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 1)");
+    Sql("UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1");
+  }
+
   int Notas() {
     const std::string saida = Sql("SELECT COUNT(*) FROM korva_mat.nota_saida");
     return std::stoi(saida.substr(saida.rfind('\n', saida.size() - 2) + 1));
@@ -47,13 +58,7 @@ class FaturamentoPortoesRunTest : public testing::Test {
 };
 
 TEST_F(FaturamentoPortoesRunTest, AWeightDifferenceIsReleasedByASupervisorAndTheLoadListInvoiced) {
-  // The scale weighed 1000 kg of net weight; the load list's items carry no gross weight.
-  Sql("UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 300, "
-      "peso_minimo_balancao = 200 WHERE codigo_empresa = 1");
-  Sql("INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (1, 'Expedição')");
-  Sql("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao, "
-      "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 1)");
-  Sql("UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1");
+  PesagemComDiferenca();
   Sql("INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, username, "
       "libera_carregamento_divergente) VALUES (1, 1, 'Supervisora', 'SUPERVISOR', 1)");
   server::SetAccountPassword(*server::OpenDatabase(db_.Path()), "SUPERVISOR", "s3nh@");
@@ -85,12 +90,7 @@ TEST_F(FaturamentoPortoesRunTest, AWeightDifferenceIsReleasedByASupervisorAndThe
 }
 
 TEST_F(FaturamentoPortoesRunTest, TheWeighingCheckClosedWithoutReleaseStopsTheRun) {
-  Sql("UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 300, "
-      "peso_minimo_balancao = 200 WHERE codigo_empresa = 1");
-  Sql("INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (1, 'Expedição')");
-  Sql("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao, "
-      "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 1)");
-  Sql("UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1");
+  PesagemComDiferenca();
 
   auto run = Run(FaturaPrimeiro() +
                  "form TF_VerificaPeso\n"
