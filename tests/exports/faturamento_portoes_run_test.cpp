@@ -3,7 +3,8 @@
 // releases it with a justification; a customer blocked in the register stops it in the SEFAZ
 // customer check; a container invoiced in advance takes its note from the advance dialog instead
 // of new notes; the boleto of the run warns when the account's nosso-número range is used up; a
-// butcher load list waits for its distribution and then gets its butcher notes.
+// butcher load list waits for its distribution, made from the screen's "Dis&tribuir", and then
+// gets its butcher notes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -206,6 +207,50 @@ TEST_F(FaturamentoPortoesRunTest, AButcherLoadListIsInvoicedOnlyOnceDistributedA
   EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_cliente = 13 AND sequencial_romaneio = 1")
                 .find("\n2"),
             std::string::npos);
+}
+
+TEST_F(FaturamentoPortoesRunTest, ThePiecesOfAButcherOrderAreDistributedFromTheScreensButton) {
+  // A slaughterhouse distributing by count; the first load list, still without its seal, holds the
+  // order of Bom Preço placed through the butcher agent Silva, whose customer Maria da Silva may pay
+  // in 28 days.
+  Sql("UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1");
+  Sql("UPDATE korva_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 1");
+  Sql("UPDATE korva_ven.romaneio SET distribuir = 'C', numero_lacre = NULL WHERE sequencial_romaneio = 1");
+  Sql("INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia) "
+      "VALUES (9, 'Marchante Silva', 'Silva')");
+  Sql("UPDATE korva_ven.pedido SET codigo_representante = 9 WHERE sequencial_romaneio = 1");
+  Sql("INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (13, 9)");
+  Sql("UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 5 WHERE codigo_cliente = 13");
+  Sql("INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente) "
+      "VALUES (1, 5)");
+
+  auto run = Run("form TF_Faturamento\n"
+                 "select combo_empresas = (01) Korva Demonstração Ltda\n"
+                 "check cbPendentes on\n"
+                 "grid cxGrid1DBTableView1 row 1\n"
+                 "click b_distribuir\n"
+                 "form TF_DistribuicaoMarchant\n"
+                 "type Edit_Cliente = 13\n"
+                 "expect Label_Cliente = Maria da Silva\n"
+                 "type Edit_Condicao = 28\n"
+                 "expect Label_Condicao = 28 dias\n"
+                 "click b_adiciona\n"
+                 "form TF_DistribuicaoMarchantDetalhe\n"
+                 "type DBEdit1 = PIC-01\n"
+                 "type DBEdit2 = 10\n"
+                 "click B_Grava\n"
+                 "form TF_DistribuicaoMarchant\n"
+                 "expect Edit_Distribuicao = 1\n"
+                 "click B_Sair\n"
+                 "message-containing Yes Não foram distribuídos todos os itens deste Pedido.\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string distribuicao =
+      Sql("SELECT d.codigo_cliente, d.sequencial_condicao_pagamento, i.quantidade, i.valor_unitario "
+          "FROM korva_ven.distribuicao_marchant d, korva_ven.distribuicao_marchant_item i "
+          "WHERE i.id_distribuicao_marchant = d.id_distribuicao_marchant");
+  EXPECT_NE(distribuicao.find("13\t1\t10\t69.9"), std::string::npos) << distribuicao;
 }
 
 }  // namespace
