@@ -50,10 +50,14 @@ class FaturamentoPortoesRunTest : public testing::Test {
     Sql("UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1");
   }
 
-  int Notas() {
-    const std::string saida = Sql("SELECT COUNT(*) FROM korva_mat.nota_saida");
-    return std::stoi(saida.substr(saida.rfind('\n', saida.size() - 2) + 1));
+  // The one value a query prints under its heading.
+  std::string Valor(const std::string& sql) {
+    std::string saida = Sql(sql);
+    while (!saida.empty() && saida.back() == '\n') saida.pop_back();
+    return saida.substr(saida.rfind('\n') + 1);
   }
+
+  int Notas() { return std::stoi(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida")); }
 
   test::HostDatabase db_;
 };
@@ -224,6 +228,8 @@ TEST_F(FaturamentoPortoesRunTest, ThePiecesOfAButcherOrderAreDistributedFromTheS
   Sql("INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente) "
       "VALUES (1, 5)");
 
+  const std::string picanha = Valor("SELECT codigo_produto FROM korva_ven.produto WHERE sequencial_produto = 1");
+
   auto run = Run("form TF_Faturamento\n"
                  "select combo_empresas = (01) Korva Demonstração Ltda\n"
                  "check cbPendentes on\n"
@@ -236,7 +242,7 @@ TEST_F(FaturamentoPortoesRunTest, ThePiecesOfAButcherOrderAreDistributedFromTheS
                  "expect Label_Condicao = 28 dias\n"
                  "click b_adiciona\n"
                  "form TF_DistribuicaoMarchantDetalhe\n"
-                 "type DBEdit1 = PIC-01\n"
+                 "type DBEdit1 = " + picanha + "\n" +
                  "type DBEdit2 = 10\n"
                  "click B_Grava\n"
                  "form TF_DistribuicaoMarchant\n"
