@@ -32,6 +32,16 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::L
   ConstroiCabecalho();
   ConstroiPaginas();
   ConstroiObservacoes();
+  ConstroiCredito();
+  ConstroiLocalEntrega();
+  Q_Cliente.SQL.SetText(
+      "SELECT /*PRG# 270*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
+      "       NVL(C.RAZAO_SOCIAL, E.NOME) NOME, NVL(C.EXIGE_INF_PEDIDO_COMPRA_XML, 0) EXIGE_INF_PEDIDO_COMPRA_XML,\n"
+      "       (SELECT COUNT(*) FROM korva_ven.secao_comercial_cliente S\n"
+      "         WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO,\n"
+      "       NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ\n"
+      "  FROM korva_ven.entidade E, korva_fin.cliente C\n"
+      " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
   FirstTabField = DBEdit1;
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
   Lista.cabecalho.editor = this;
@@ -103,7 +113,6 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   Liga(txtSituacaoConsultaSefaz, &DS_MainTable, "DESCRICAO_SITUACAO_SINTEGRA");
   btnHabilitaPedido = Add<TButton>("btnHabilitaPedido", gbConsultaSefaz);
   Label20 = Add<TLabel>("Label20", Panel_Cabecalho);
-  B_SolicitaCredito = Add<TSpeedButton>("B_SolicitaCredito", ToolBar1);
   B_FecharPedido = Add<TSpeedButton>("B_FecharPedido", ToolBar1);
   B_FecharPedido->Caption = "&Fechar";
 }
@@ -203,8 +212,6 @@ void TF_DigitacaoPedidoDetalhe::VerificaCabecalhoCompleto() {
   }
 }
 
-void TF_DigitacaoPedidoDetalhe::CheckBox1Click(TObject* /*Sender*/) { HabilitaDataEntrega(); }
-
 void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega() {
   if (CheckBox1->Checked()) {
     Habilita(AdrockDBDateTimeEdit1, true);
@@ -229,11 +236,6 @@ void TF_DigitacaoPedidoDetalhe::LarguraObservacoes(data::Query& par) {
   const int largura = divisor != 0 ? pnObervacao->Width / divisor : pnObervacao->Width;
   for (TGroupBox* gb : {gbObservacaoPedido, gbObservacaoExpedicao, gbObservacaoCorpoNota, gbObservacaoFaturamento})
     gb->Width = largura;
-}
-
-Variant TF_DigitacaoPedidoDetalhe::LocalEntregaEscolhido() const {
-  data::Field* f = MainTable != nullptr ? MainTable->FindField("SEQUENCIAL_LOCAL_ENTREGA") : nullptr;
-  return f != nullptr ? f->AsVariant() : Variant::Null();
 }
 
 double TF_DigitacaoPedidoDetalhe::Truncar(double Valor) {

@@ -13,6 +13,7 @@
 #include "frame/bases/detail_grid5.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/data/stored_proc.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/lists.h"
@@ -70,7 +71,25 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TPanel* pnlOrdem;
   TDBEdit* DBEdit10;  // ORDEM_CARREGAMENTO
   TDBEdit* DBEdit12;  // PEDIDO_CLIENTE
+  // Delivery place: the client's main address or another registered place.
+  TCheckBox* check_enderecoprincipal;  // "Endereço Principal"
+  TCheckBox* check_outro;              // "Outro"
+  TDBLookupComboBox* DBLookupComboBox2;
+  TSpeedButton* B_Local_Entrega;
+  TLabel *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega;
   TLabel* Label20;
+  // Client's credit position ("Situação do Cliente "): own-limit texts (C), the head office's
+  // (R), situation, due dates with the credit request, card payment status.
+  TGroupBox* gbSituacaoCliente;
+  TPanel* pnlSituacao;
+  TDBText *dbLimiteCreditoC, *dbTolLimiteCreditoC, *dbDebitoC, *dbSaldoC, *dbLimitePedidoC, *dbPedPendenteC;
+  TDBText *dbLimiteCreditoR, *dbTolLimiteCreditoR, *dbDebitoR, *dbSaldoR, *dbLimitePedidoR, *dbPedPendenteR;
+  TDBText* DBText6;  // DESCRICAO_SITUACAO
+  TDBText* dbObsAtualizacaoLimiteCredito;
+  TPanel* pnlVencimentos;
+  TDBText* dbSitVencimento;
+  TPanel* pnlSituacaoPagamento;
+  TDBText* dbCartaoSituacao;
   TGroupBox* gbConsultaSefaz;
   TDBText* txtSituacaoConsultaSefaz;
   TButton* btnHabilitaPedido;
@@ -115,6 +134,19 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   data::Query Q_Item_Pedido{"Data_Base"};
   data::UpdateSql UpdQ_Item_Pedido;
   data::Query Q_Cliente{"Data_Base"};
+  data::Query Q_Entidade{"Data_Base"};
+  data::Query Q_Categoria{"Data_Base"};
+  // Credit group: Q_Credito_Cliente takes the text of Q_CreditoCliente (live) or
+  // Q_CreditoClienteRPL (replicated history, refreshed by prcAtualizaHistCreditoCliente).
+  data::Query Q_Credito_Cliente{"Data_Base"};
+  data::Query Q_CreditoCliente{"Data_Base"};
+  data::Query Q_CreditoClienteRPL{"Data_Base"};
+  data::StoredProc prcAtualizaHistCreditoCliente{"Data_Base"};
+  data::DataSource DsQ_Credito_Cliente;
+  // Client address and delivery places (CODIGO_CLIENTE, SEQUENCIAL_LOCAL_ENTREGA 0 = all,
+  // LOCAL_ENTREGA 0 = place columns Null).
+  data::Query Q_LocalEntrega{"Data_Base"};
+  data::DataSource DS_LocalEntrega;
   data::Query Q_ExcluirPedido{"Data_Base"};
 
   // --- form state ---
@@ -135,7 +167,14 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   std::string vUf_Cliente;
   int especie_pagamento_cliente_ = 0;
   int qtd_item_expedido = 0;
-  double vcodClienteAntigo = 0;
+  double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+  bool vExecutouAtualizacaoLimiteCredCliente = false;
+  // Pause between two failed refreshes of the replicated credit history, in milliseconds.
+  int PausaAtualizacaoCredito = 1000;
+  // LOCAL_ENTREGA of Q_LocalEntrega: 0 the main address, 1 another place.
+  int LOCAL_ENTREGA = 0;
+  // Discount maxima of the discounts view; 0 means no maximum (created at 0).
+  double promocional_ate_ = 0, especial_ate_ = 0, financeiro_ate_ = 0;
   bool modifica_item = false, inseriu = false, realiza_consulta = false;
   bool vPERMITE_LIBERAR_PRECO_VENDA = false;
   bool vRepresentanteDigitando = false;
@@ -152,6 +191,24 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void VerificaOrdemTransferencia(double sequencial_pedido);
   void BloqueiaPedidoTransferencia();
   void CheckBox1Click(TObject* Sender);
+  void AdrockDBDateTimeEdit1Enter(TObject* Sender);
+  void AdrockDBDateTimeEdit1Exit(TObject* Sender);
+  // Delivery place.
+  void check_enderecoprincipalClick(TObject* Sender);
+  void check_outroClick(TObject* Sender);
+  void DBLookupComboBox2CloseUp(TObject* Sender);
+  void DBLookupComboBox2Exit(TObject* Sender);
+  void B_Local_EntregaClick(TObject* Sender);
+  // Reopens Q_LocalEntrega for the order's client and `local` (0: all places).
+  void AbreLocalEntrega(const Variant& local);
+  // The four delivery labels from the current place row; blank when `limpa`.
+  void PreencheLabelsLocalEntrega(bool limpa);
+  // Credit position and limit checks.
+  void AbreCreditoCliente();
+  void AjustaPainelSituacaoCliente();
+  void ExibeLimitesRede();
+  // Reopens Q_Cliente for the order's client entity and company.
+  void AbreCliente();
   // Items: add and change through the item form; defaults of a new item; the save checks.
   void B_AdicionaClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender);
@@ -180,21 +237,21 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   bool NumeroReservadoVisivel() const override { return pnlNumeroReservado->Visible; }
   bool TabelaPrecoHabilitada() const override { return B_TabelaPreco->Enabled; }
   bool especie_pagamento_cliente() const override { return especie_pagamento_cliente_ != 0; }
-  // The discounts view and the credit position are not part of this form yet: no discount
-  // maximum applies and no limit is reported exceeded.
-  double promocional_ate() const override { return 0; }
-  double especial_ate() const override { return 0; }
-  double financeiro_ate() const override { return 0; }
-  // The delivery-place combo is not part of this form yet: the order keeps the place it has.
+  double promocional_ate() const override { return promocional_ate_; }
+  double especial_ate() const override { return especial_ate_; }
+  double financeiro_ate() const override { return financeiro_ate_; }
+  // The current place of Q_LocalEntrega when the delivery-place combo has a key; Null otherwise.
   Variant LocalEntregaEscolhido() const override;
-  bool UltrapassouLimiteCredito(bool, double) override { return false; }
-  bool UltrapassouLimitePedido(double) override { return false; }
+  bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) override;
+  bool UltrapassouLimitePedido(double valorPendente) override;
 
  private:
   data::Field& Campo(const char* nome) const { return MainTable->FieldByName(nome); }
   void ConstroiCabecalho();
   void ConstroiPaginas();
   void ConstroiObservacoes();
+  void ConstroiCredito();
+  void ConstroiLocalEntrega();
   // Observation boxes shown by the parameters, sharing the panel's width.
   void LarguraObservacoes(data::Query& par);
   void AplicaBotoesItens();

@@ -111,20 +111,32 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
 
   // Record-dependent data.
   if (editando) {
-    Q_Cliente.Close();
-    Q_Cliente.SQL.SetText(
-        "SELECT /*PRG# 270*/ E.ID_ENTIDADE, C.CODIGO_CLIENTE, C.UF, C.TIPO_LIMITE_PEDIDO\n"
-        "  FROM korva_ven.entidade E, korva_fin.cliente C\n"
-        " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
-    Q_Cliente.ParamByName("CODIGO_ENTIDADE").SetAsFloat(Numero(mt, "CODIGO_ENTIDADE_CLIENTE"));
-    Q_Cliente.Open();
+    AbreCliente();
     Label20->Caption = !Q_Cliente.Eof() && Q_Cliente.FieldByName("TIPO_LIMITE_PEDIDO").AsString() == "D"
                            ? "Limite p/ Dia"
                            : "Limite p/ Pedido";
+    ExibeLimitesRede();
   } else {
     Tab_Descontos->TabVisible = false;
     Tab_Remessa->TabVisible = false;
   }
+
+  // Delivery place: the main address unless the order names another place.
+  const bool outroLocal = !Coluna(mt, "SEQUENCIAL_LOCAL_ENTREGA").IsNullOrEmpty();
+  LOCAL_ENTREGA = outroLocal ? 1 : 0;
+  AbreLocalEntrega(Variant(0));
+  if (outroLocal) {
+    check_outro->SetChecked(true);
+    Q_LocalEntrega.Locate("SEQUENCIAL_LOCAL_ENTREGA", Coluna(mt, "SEQUENCIAL_LOCAL_ENTREGA"));
+  } else {
+    check_enderecoprincipal->SetChecked(true);
+  }
+  B_Local_Entrega->Enabled = outroLocal;
+  DBLookupComboBox2->Enabled = outroLocal;
+  PreencheLabelsLocalEntrega(false);
+
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  AbreCreditoCliente();
 
   Q_Item_Pedido.Close();
   Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(Numero(mt, "SEQUENCIAL_PEDIDO"));
@@ -221,8 +233,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     B_EspecieCobranca->Enabled = false;
   }
 
+  AjustaPainelSituacaoCliente();
+
   if (Tab_Entrega->TabVisible) PageControl1->SetActivePage(Tab_Entrega);
   PageControl1->SetActivePage(Tab_Produtos);
+  pnlSituacaoPagamento->Visible = Texto(mt, "TIPO_ESPECIE_COBRANCA") == "CT";
+  AjustaPainelSituacaoCliente();
 }
 
 // The item buttons follow the order's state and where it came from; the billing method

@@ -2,31 +2,6 @@
 
 namespace korva::sales {
 
-namespace {
-
-// The value of one item (rounded to cents), as the order list sums it: a shipped item by what
-// was shipped (its weight, or its units shipped), an item not shipped by its quantity; items sold
-// by the unit whose product weighs in KG by their weight.
-#define KORVA_VALOR_ITEM                                                                                 \
-  "ROUND(CASE WHEN IT.EXPEDIDO = 1 THEN "                                                                \
-  "  CASE WHEN PR.TIPO_UNIDADE = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' "  \
-  "       THEN DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0, "                                                   \
-  "                   IT.QUANTIDADE * NVL(PR.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), "             \
-  "                   IT.QUANTIDADE_PESO) * IT.VALOR_UNITARIO "                                          \
-  "       WHEN PR.TIPO_UNIDADE = 'U' "                                                                   \
-  "       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO) "        \
-  "            * IT.VALOR_UNITARIO "                                                                     \
-  "       ELSE DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_PESO) "                \
-  "            * IT.VALOR_UNITARIO END "                                                                 \
-  "ELSE "                                                                                                \
-  "  CASE WHEN PR.TIPO_UNIDADE = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' "  \
-  "       THEN IT.QUANTIDADE * NVL(PR.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)) * IT.VALOR_UNITARIO "  \
-  "       WHEN PR.TIPO_UNIDADE = 'U' THEN IT.QUANTIDADE * IT.VALOR_UNITARIO "                            \
-  "       ELSE NVL(IT.QUANTIDADE, 0) * IT.VALOR_UNITARIO END "                                           \
-  "END, 2)"
-
-}  // namespace
-
 const char* const kSqlPedido =
     "SELECT /*PRG# 0263*/ X.*,\n"
     "       CASE\n"

@@ -33,6 +33,7 @@ void RegisterServerPackages() {
     RegisterPkgTituloReceber();
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
+    RegisterPkgCliente();
     RegisterPkgNotaSaidaValidacao();
     RegisterPkgPedido();
     RegisterCnpjFunction();

@@ -85,6 +85,9 @@ void RegisterAdiantamentoFornecedor();
 // korva_fin.pkg_especie_cobranca.especie_cobranca_permitida: whether a collection species goes
 // with a payment condition.
 void RegisterPkgEspecieCobranca();
+// korva_fin.pkg_cliente, korva_ven.pkg_pedido.vencimento_titulos and
+// korva_ven.atualiza_hist_credito_cliente: the customer's credit position.
+void RegisterPkgCliente();
 
 // korva_mat.pkg_nota_saida.validar_nota and korva_mat.pkg_nota_entrada.calculoicms: the issued-
 // notes detail's check of a note's tax lines and an item's ICMS calculation.

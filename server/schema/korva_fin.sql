@@ -1131,3 +1131,34 @@ SELECT t.*, ec.descricao descricao_especie_cobranca, r.razao_social razao_social
   FROM korva_fin.titulo_receber t, korva_fin.especie_cobranca ec, korva_fin.representante r
  WHERE ec.id_especie_cobranca (+) = t.id_especie_cobranca
    AND r.codigo_representante (+) = t.codigo_representante;
+
+-- The customer's credit standing as the order detail shows it: the per-order limit (limite_pedido;
+-- 0 or null means none), whether orders are blocked by the credit limit (bloqueio_limite 1) and
+-- how the credit is analysed.
+ALTER TABLE korva_fin.cliente ADD (
+  limite_pedido         NUMBER(15,2),
+  bloqueio_limite       NUMBER(1),
+  forma_analise_credito VARCHAR2(1)
+);
+
+-- The customers' delivery places other than their main address.
+CREATE TABLE korva_fin.local_entrega (
+  sequencial_local_entrega NUMBER(10) NOT NULL,
+  codigo_cliente           NUMBER(10) NOT NULL,
+  endereco                 VARCHAR2(100),
+  numero                   VARCHAR2(10),
+  bairro                   VARCHAR2(60),
+  cidade                   VARCHAR2(60),
+  cep                      VARCHAR2(10),
+  uf                       VARCHAR2(2),
+  CONSTRAINT pk_fin_local_entrega PRIMARY KEY (sequencial_local_entrega)
+);
+
+-- Customer situations (the situation decides the payment conditions allowed, condicao_situacao).
+CREATE TABLE korva_fin.situacao_cliente (
+  sequencial_situacao_cliente NUMBER(10) NOT NULL,
+  descricao                   VARCHAR2(60),
+  CONSTRAINT pk_situacao_cliente PRIMARY KEY (sequencial_situacao_cliente)
+);
+-- The customer requires its purchase-order number on the order (and in the note's XML).
+ALTER TABLE korva_fin.cliente ADD exige_inf_pedido_compra_xml NUMBER(1);

@@ -1636,3 +1636,32 @@ ALTER TABLE korva_ven.parametros ADD (
   imprime_dados_certificado NUMBER(1)
 );
 ALTER TABLE korva_ven.produto ADD descricao_certificado VARCHAR2(120);
+
+-- The replicated credit position of a customer, one row per refresh
+-- (korva_ven.atualiza_hist_credito_cliente writes it; the order detail reads the latest).
+CREATE TABLE korva_ven.historico_limite_credito_rpl (
+  id_historico_limite_credito    NUMBER(10) NOT NULL,
+  codigo_cliente                 NUMBER(10) NOT NULL,
+  data_atualizacao               DATE,
+  valor_credito_total            NUMBER(15,2),
+  valor_debito_financeiro        NUMBER(15,2),
+  valor_debito_pedidos_pendentes NUMBER(15,2),
+  valor_debito_total             NUMBER(15,2),
+  valor_disponivel               NUMBER(15,2),
+  CONSTRAINT pk_historico_limite_credito_rpl PRIMARY KEY (id_historico_limite_credito)
+);
+CREATE SEQUENCE korva_ven.sq_historico_limite_credito START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- What an order category asks of the order detail: invoicing products missing from a return
+-- (a return note is required), a reserved note number, an auxiliary stock quantity, the
+-- commercial stock quota and approval.
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  faturamento_produto_falta      NUMBER(1),
+  utiliza_numeracao_nf_reservada NUMBER(1),
+  informar_qtde_aux_mov_estoque  NUMBER(1),
+  utiliza_cota_estoque           NUMBER(1),
+  necessita_aprovacao            NUMBER(1)
+);
+ALTER TABLE korva_ven.porto ADD uf VARCHAR2(2);
+-- The client's available credit when the item was last checked.
+ALTER TABLE korva_ven.item_pedido ADD limite_credito_cliente NUMBER(15,2);
