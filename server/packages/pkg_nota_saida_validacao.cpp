@@ -19,9 +19,6 @@
 //   type 1) per CFOP and NF-e ICMS rate of its items (sales items, else service items, else the
 //   items of its return): base = the sum of the items' ICMS bases, tax = base x rate / 100 to the
 //   cent. A note without items keeps no line. No commit.
-// korva_ven.pkg_nota_saida.calcula_peso_b(p_sequencial_nota_saida): the weighing of the
-//   "METODO_B" invoicing: the note's PESO_LIQUIDO becomes the sum of its sales items' stored
-//   weights. No commit of its own (the caller's block commits).
 #include <cmath>
 
 #include "platform/base/exceptions.h"
@@ -86,13 +83,6 @@ void GeraTributacaoResumida(sql::Connection& connection, std::vector<Variant>& a
         {{"NOTA", nota}, {"CFOP", linha[0]}, {"ALIQUOTA", linha[1]}, {"BASE", linha[2]}});
 }
 
-void CalculaPesoB(sql::Connection& connection, std::vector<Variant>& args) {
-  connection.Execute(
-      "UPDATE korva_mat.nota_saida SET peso_liquido = (SELECT SUM(NVL(peso, 0)) FROM korva_ven.item_saida_produto "
-      "WHERE sequencial_nota_saida = :nota) WHERE sequencial_nota_saida = :nota",
-      {{"NOTA", Arg(args, 0)}});
-}
-
 enum CalculoIcmsArg {
   kDescontos, kValorMercadoria, kTotalProdutos, kDespesasNota, kValorFrete, kValorIpi, kTipoTributacao,
   kAtualizaBase, kAtualizaValor, kAliquota, kReducao, kBase, kValorDesconto, kDespesasItem, kValorIcms,
@@ -131,8 +121,6 @@ void RegisterPkgNotaSaidaValidacao() {
                               {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, ValidarNota});
   registry.RegisterProcedure({"KORVA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_RESUMIDA",
                               {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, GeraTributacaoResumida});
-  registry.RegisterProcedure({"KORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B",
-                              {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, CalculaPesoB});
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA.CALCULOICMS",
                               {{"P_DESCONTOS", ParamDirection::In},
                                {"P_VALOR_MERCADORIA", ParamDirection::In},
