@@ -271,6 +271,9 @@ class TF_eDoc : public TF_Single_Form5 {
   void gerenciaDocumentoDestinado();
   // Sets the service's taxable-unit print option for the selected notes (IN-list 1).
   void configurarUnidadeTributada();
+  // The selected notes to print (IN-list 1), the service's taxable-unit option set for them; none
+  // selected stops with a warning.
+  data::Query& selecaoImpressaoNFe();
   // The printer the service prints on: the chosen one when the user prints through the service
   // and did not keep the first (default) entry; else "" (the service's default printer).
   std::string impressoraEdoc() const;

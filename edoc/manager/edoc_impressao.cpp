@@ -72,6 +72,16 @@ void TF_eDoc::configurarUnidadeTributada() {
   edoc.validaException(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=" + valor));
 }
 
+data::Query& TF_eDoc::selecaoImpressaoNFe() {
+  data::Query& selecao = selecionarNFe();
+  if (selecao.IsEmpty()) {
+    MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
+    Abort();
+  }
+  configurarUnidadeTributada();
+  return selecao;
+}
+
 std::string TF_eDoc::baixarPdfNFe(const std::string& chave) {
   const std::string segura = ChaveSegura(chave);
   const std::string endereco =
@@ -107,12 +117,7 @@ void TF_eDoc::imprimeFacade() {
   LimpaClausulaIn(kClausulaConferencia);
   Botoes botoes(*this);
   try {
-    data::Query& selecao = selecionarNFe();
-    if (selecao.IsEmpty()) {
-      MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
-      Abort();
-    }
-    configurarUnidadeTributada();
+    data::Query& selecao = selecaoImpressaoNFe();
     selecao.First();
     const bool pdf = selecao.FieldByName("IMPRIME_DOCUMENTO_PDF").AsInteger() != 0;
     std::string pulados;
@@ -200,12 +205,7 @@ void TF_eDoc::previewNFe() {
   {
     Botoes botoes(*this);
     try {
-      data::Query& selecao = selecionarNFe();
-      if (selecao.IsEmpty()) {
-        MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
-        Abort();
-      }
-      configurarUnidadeTributada();
+      data::Query& selecao = selecaoImpressaoNFe();
       exibirLog("Buscando documentos eletrônicos...", clBlack);
       StringList arquivos;
       for (selecao.First(); !selecao.Eof(); selecao.Next()) {
