@@ -6,6 +6,7 @@
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
+#include "notes/eventos/f_consultar_eventos_nfe.h"
 #include "notes/notas_fiscais/notas_fiscais_queries.h"
 #include "platform/base/datetime.h"
 #include "platform/data/stored_proc.h"
@@ -57,6 +58,10 @@ TF_NotasFiscais::TF_NotasFiscais(TComponent* owner) : TF_EntryGrid5(owner) {
   // The note detail, owned by the application object like the list's other screens.
   servicos.criaDetalhe = [](TF_NotasFiscais& lista) -> TF_DetailGrid5* {
     return CreateOwned<TF_NotasFiscaisDetalhe>(ApplicationOwner(), lista);
+  };
+  servicos.consultaEventosNFe = [](double id_nota_fiscal) {
+    Owned<TF_Consultar_Eventos_NFe> eventos = CreateForm<TF_Consultar_Eventos_NFe>();
+    eventos->ConsultaEventosNFe(id_nota_fiscal);
   };
 }
 

@@ -43,9 +43,26 @@ void AtualizaLinhaDigitavel(sql::Connection& connection, std::vector<Variant>& a
         {{"LINHAS", Variant("Linha Digitável: " + linhas)}, {"ID", id}});
 }
 
+Variant LinhaDigitavelNota(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = connection.Prepare(
+      "SELECT t.linha_digitavel_boleto "
+      "  FROM korva_fin.relacionamento_titulo_receber rt, korva_fin.titulo_receber t "
+      " WHERE rt.sequencial_nota_saida = :nota "
+      "   AND t.sequencial_titulo_receber = rt.sequencial_titulo_receber "
+      "   AND t.linha_digitavel_boleto IS NOT NULL "
+      " ORDER BY t.sequencial_titulo_receber");
+  statement->Bind("NOTA", Arg(args, 0));
+  std::string linhas;
+  while (statement->Step()) linhas += (linhas.empty() ? "" : " / ") + statement->Value(0).AsString();
+  if (linhas.empty()) return Variant::Null();
+  return Variant("Linha Digitável: " + linhas);
+}
+
 }  // namespace
 
 void RegisterAtualizaLinhaDigitavel() {
+  sql::ServerObjects::Instance().RegisterFunction(
+      {"KORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA", sql::ColumnKind::Text, LinhaDigitavelNota});
   sql::ServerObjects::Instance().RegisterProcedure({"KORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL",
                                                     {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
                                                      {"P_CODIGO_EMPRESA", sql::ParamDirection::In}},

@@ -596,3 +596,30 @@ ALTER TABLE korva_nfe.parametros ADD (
   imprime_documento_pdf NUMBER(1),
   nfe_tarja_cancelada   NUMBER(1)
 );
+
+-- The login of the document service's store of received and event documents, beside the
+-- sending service's edoc_* login: the NF-e event consult reads the events there.
+ALTER TABLE korva_nfe.parametros ADD (
+  xml_usuario VARCHAR2(100),
+  xml_host    VARCHAR2(255),
+  xml_porta   VARCHAR2(10),
+  xml_grupo   VARCHAR2(100),
+  xml_senha   VARCHAR2(100)
+);
+
+-- The events of an electronic note (authorisation, correction letters, cancellation, the
+-- recipient's manifestations …) copied from the document service's store, one row per event;
+-- handle_edoc is the service's number of the event, recorded once per note.
+CREATE TABLE korva_nfe.nota_fiscal_eventos (
+  id_nota_fiscal_eventos NUMBER(10) NOT NULL,
+  id_nota_fiscal         NUMBER(10) NOT NULL,
+  handle_edoc            NUMBER(15),
+  data_hora              DATE,
+  tipo                   VARCHAR2(100),
+  protocolo              VARCHAR2(30),
+  situacao               VARCHAR2(100),
+  motivo                 VARCHAR2(1000),
+  xml                    BLOB,
+  CONSTRAINT pk_nota_fiscal_eventos PRIMARY KEY (id_nota_fiscal_eventos)
+);
+CREATE SEQUENCE korva_nfe.sq_nota_fiscal_eventos START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -117,6 +117,7 @@ struct DocumentService::State {
   std::map<std::string, std::string> xmls;
   std::map<std::string, std::string> operacoes;  // "envia", "resolve", "descarta"
   std::map<std::string, std::string> cadastros;  // taxpayer answers by CNPJ
+  std::map<std::string, std::vector<DocumentEvent>> eventos;  // scripted, by key
   std::string status;
   std::string modo = "Normal";
   bool numeracaoAutomatica = false;
@@ -143,6 +144,22 @@ struct DocumentService::State {
     if (auto found = respostas.find(chave); found != respostas.end()) return found->second;
     if (auto found = proprias.find(chave); found != proprias.end()) return found->second;
     return std::nullopt;
+  }
+
+  // The store's events of a key: scripted, else the authorisation of an authorised key.
+  std::vector<DocumentEvent> Eventos(const std::string& chave) const {
+    if (auto found = eventos.find(chave); found != eventos.end()) return found->second;
+    std::optional<DocumentAnswer> resposta = Resposta(chave);
+    if (!resposta || resposta->situacao != "AUTORIZADA") return {};
+    DocumentEvent autorizacao;
+    autorizacao.handle = 1;
+    autorizacao.datahora = resposta->dtAutorizacao.size() >= 10 ? resposta->dtAutorizacao : std::string("2026-01-01");
+    autorizacao.tipo = "Autorização de Uso";
+    autorizacao.protocolo = resposta->protocolo;
+    autorizacao.situacao = "AUTORIZADA";
+    autorizacao.motivo = resposta->xmotivo;
+    autorizacao.xml = resposta->xml;
+    return {autorizacao};
   }
 
   // A protocol number: "1", the state code, the year's two digits and a sequence of ten.
@@ -320,6 +337,12 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     rota("GET", base + "consulta", true, [this, state](const RecordedRequest& request) {
       const std::string campos = request.QueryParam("Campos");
       const std::string filtro = request.QueryParam("Filtro");
+      if (SameNoCase(request.QueryParam("Visao"), "TspdVWEventos")) {
+        const std::string chave = StartsNoCase(filtro, "chavenota=") ? filtro.substr(10) : std::string();
+        std::string texto;
+        for (const DocumentEvent& evento : state->Eventos(chave)) texto += LinhaEvento(evento, campos) + "\r\n\r\n";
+        return texto.empty() ? std::string("Nenhum registro encontrado") : texto;
+      }
       std::vector<std::string> chaves;
       if (StartsNoCase(filtro, "lote=")) {
         const std::string numero = filtro.substr(5);
@@ -400,6 +423,11 @@ const std::string& DocumentService::Delimitador() const { return state_->delimit
 void DocumentService::SetCadastro(const std::string& cnpj, const std::string& resposta) {
   std::lock_guard lock(state_->mutex);
   state_->cadastros[cnpj] = resposta;
+}
+
+void DocumentService::SetEventos(const std::string& chave, std::vector<DocumentEvent> eventos) {
+  std::lock_guard lock(state_->mutex);
+  state_->eventos[chave] = std::move(eventos);
 }
 
 void DocumentService::Responder(const std::string& chave, DocumentAnswer resposta) {
@@ -498,6 +526,22 @@ std::string DocumentService::Linha(const std::string& chave, const DocumentAnswe
     else if (SameNoCase(campo, "serie")) valor = resposta.serie;
     else if (SameNoCase(campo, "nprotcanc")) valor = resposta.nprotcanc;
     else if (SameNoCase(campo, "xmldestinatario") && !resposta.xml.empty()) valor = "<![CDATA[" + resposta.xml + "]]>";
+    linha += valor + state_->delimitador;
+  }
+  return linha;
+}
+
+std::string DocumentService::LinhaEvento(const DocumentEvent& evento, const std::string& campos) const {
+  std::string linha;
+  for (const std::string& campo : Split(campos, ',')) {
+    std::string valor;
+    if (SameNoCase(campo, "handle")) valor = std::to_string(evento.handle);
+    else if (SameNoCase(campo, "datahoraevento")) valor = evento.datahora;
+    else if (SameNoCase(campo, "tipo")) valor = evento.tipo;
+    else if (SameNoCase(campo, "protocolo")) valor = evento.protocolo;
+    else if (SameNoCase(campo, "situacao")) valor = evento.situacao;
+    else if (SameNoCase(campo, "motivo")) valor = evento.motivo;
+    else if (SameNoCase(campo, "xmldestinatario") && !evento.xml.empty()) valor = "<![CDATA[" + evento.xml + "]]>";
     linha += valor + state_->delimitador;
   }
   return linha;

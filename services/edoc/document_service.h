@@ -19,6 +19,13 @@
 //   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K
 //                                    one line per document, the fields the Campos list names in
 //                                    its order, each followed by the delimiter; lines end CR LF
+//   GET  k/consulta?Campos=…&Visao=TspdVWEventos&Filtro=chavenota=K
+//                                    the events of a note from the store: for each event a
+//                                    line of the fields the Campos list names (handle,
+//                                    datahoraevento, tipo, protocolo, situacao, motivo,
+//                                    xmldestinatario), then an empty line; the events scripted
+//                                    for K, else the authorisation of an authorised K; else
+//                                    "Nenhum registro encontrado"
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer)
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
 //   POST k/cancela ChaveNota=K&Justificativa=…&CNPJ=…&Grupo=…
@@ -71,6 +78,17 @@ struct DocumentAnswer {
   std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty
 };
 
+// One event of a document in the service's store.
+struct DocumentEvent {
+  long long handle = 0;
+  std::string datahora{};  // "yyyy-mm-dd hh:nn:ss"
+  std::string tipo{};
+  std::string protocolo{};
+  std::string situacao{};
+  std::string motivo{};
+  std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty
+};
+
 class DocumentService {
  public:
   // Port 0 takes a free port; raises std::runtime_error when the port cannot be had. An empty
@@ -104,6 +122,8 @@ class DocumentService {
   void SetAtraso(std::chrono::milliseconds atraso);
   // The login the cookie must carry besides the CNPJ (unset: any complete cookie is accepted).
   void SetCredenciais(const std::string& grupo, const std::string& usuario, const std::string& senha);
+  // The events the store holds for a key, replacing the stand-in's own.
+  void SetEventos(const std::string& chave, std::vector<DocumentEvent> eventos);
   // The taxpayer-registration answer for a CNPJ (as the query sends it).
   void SetCadastro(const std::string& cnpj, const std::string& resposta);
 
@@ -120,6 +140,8 @@ class DocumentService {
   static std::string FormField(const std::string& body, const std::string& name);
   // A consult line of an answer for the given field list ("nprotenvio,chave,cstat,…").
   std::string Linha(const std::string& chave, const DocumentAnswer& resposta, const std::string& campos) const;
+  // An event line of the store for the given field list ("handle,datahoraevento,tipo,…").
+  std::string LinhaEvento(const DocumentEvent& evento, const std::string& campos) const;
 
  private:
   struct State;

@@ -2,6 +2,7 @@
 // manager, the note detail, and the list's update statement.
 #include "edoc/manager/edoc_form.h"
 #include "notas_fiscais_fixture.h"
+#include "notes/eventos/f_consultar_eventos_nfe.h"
 #include "notes/notas_fiscais/f_historico_alteracao_nf_saida.h"
 #include "platform/ui/dialogs.h"
 
@@ -95,6 +96,7 @@ TEST_F(NotasFiscaisBotoesTest, TelasAindaNaoLigadasAvisamEmVezDeNadaFazer) {
   NFe(50, "A");
   Nota({.nota = 1, .nfe = 50});
   form_->servicos.criaDetalhe = nullptr;
+  form_->servicos.consultaEventosNFe = nullptr;
   Mostra();
   TodasSituacoes();
   form_->btnCartaCorrecao->Click();
@@ -109,6 +111,22 @@ TEST_F(NotasFiscaisBotoesTest, TelasAindaNaoLigadasAvisamEmVezDeNadaFazer) {
   form_->servicos.consultaEventosNFe = [&](double id) { evento = id; };
   form_->btnEventos->Click();
   EXPECT_EQ(evento, 50.0);
+}
+
+TEST_F(NotasFiscaisBotoesTest, EventosAbreAConsultaDaNFe) {
+  NFe(50, "A");
+  Nota({.nota = 1, .nfe = 50});
+  Mostra();
+  TodasSituacoes();
+  bool mostrado = false;
+  driver_.OnShowModal<notes::TF_Consultar_Eventos_NFe>([&](notes::TF_Consultar_Eventos_NFe& form) {
+    mostrado = true;
+    EXPECT_EQ(form.Q_NFe.FieldByName("ID_NOTA_FISCAL").AsInteger(), 50);
+    form.B_Visualiza->Click();
+  });
+  form_->btnEventos->Click();
+  EXPECT_TRUE(mostrado);
+  EXPECT_TRUE(erros_.messages.empty());
 }
 
 TEST_F(NotasFiscaisBotoesTest, EDocSoParaNotaComNFeEReabreALista) {
