@@ -6,6 +6,7 @@ namespace {
 const bool kEditoresItensRegistrados = [] {
   korva::notes::RegistraEditorFaturamento();
   korva::notes::RegistraEditorTributacao();
+  korva::notes::RegistraEditorGado();
   return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "notes/detalhe/editores_itens_nota.h"
 #include "notes/itens/f_notas_fiscais_faturamento_itens_detalhe.h"
+#include "notes/itens/f_notas_fiscais_gado_itens_detalhe.h"
 #include "notes/itens/f_notas_fiscais_tributacao_detalhe.h"
 
 namespace korva::notes {
@@ -23,6 +24,14 @@ void RegistraEditorTributacao() {
   RegistraEditorItensNota(TEditorItensNota::Tributacao, [](TF_NotasFiscaisDetalhe& detalhe) {
     TEditorItensNotaCriado criado;
     criado.formulario = CreateOwned<TF_NotasFiscaisTributacaoDetalhe>(ApplicationOwner(), detalhe);
+    return criado;
+  });
+}
+
+void RegistraEditorGado() {
+  RegistraEditorItensNota(TEditorItensNota::Gado, [](TF_NotasFiscaisDetalhe& detalhe) {
+    TEditorItensNotaCriado criado;
+    criado.formulario = CreateOwned<TF_NotasFiscaisGadoItensDetalhe>(ApplicationOwner(), detalhe);
     return criado;
   });
 }

@@ -5,6 +5,7 @@
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
+#include "notes/carta_correcao/f_carta_correcao_eletronica.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/eventos/f_consultar_eventos_nfe.h"
 #include "notes/notas_fiscais/notas_fiscais_queries.h"
@@ -58,6 +59,12 @@ TF_NotasFiscais::TF_NotasFiscais(TComponent* owner) : TF_EntryGrid5(owner) {
   // The note detail, owned by the application object like the list's other screens.
   servicos.criaDetalhe = [](TF_NotasFiscais& lista) -> TF_DetailGrid5* {
     return CreateOwned<TF_NotasFiscaisDetalhe>(ApplicationOwner(), lista);
+  };
+  servicos.gerenciarCCE = [](int id_nota_fiscal) {
+    Owned<TF_CartaCorrecaoEletronica> cartas = CreateForm<TF_CartaCorrecaoEletronica>();
+    int16_t quantidade = 0;
+    cartas->gerenciarCCE(id_nota_fiscal, quantidade);
+    return quantidade;
   };
   servicos.consultaEventosNFe = [](double id_nota_fiscal) {
     Owned<TF_Consultar_Eventos_NFe> eventos = CreateForm<TF_Consultar_Eventos_NFe>();

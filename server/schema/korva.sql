@@ -255,3 +255,13 @@ ALTER TABLE korva.config_korva ADD (
   imprime_certificado_inspecao VARCHAR2(100),
   imprime_guia_transito        VARCHAR2(100)
 );
+
+-- A database user's printing preferences (by the user's entity): utiliza_impressao_edoc not 0
+-- prints documents through the document service, on the service printer impressora.
+CREATE TABLE korva.usuario_preferencias (
+  id_usuario_preferencias NUMBER(10) NOT NULL,
+  id_entidade             NUMBER(10),
+  utiliza_impressao_edoc  NUMBER(1),
+  impressora              VARCHAR2(200),
+  CONSTRAINT pk_usuario_preferencias PRIMARY KEY (id_usuario_preferencias)
+);

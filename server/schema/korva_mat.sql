@@ -1208,3 +1208,10 @@ CREATE OR REPLACE VIEW korva_mat.v_item_nota_devolucao AS
      AND nd.sequencial_nota_devolucao = en.sequencial_nota_devolucao
      AND ne.sequencial_nota_entrada(+) = en.sequencial_nota_entrada
      AND ie.sequencial_item_entrada(+) = it.sequencial_item_entrada;
+
+-- The tax authority's code of a state (42 for SC) and its time zone offset ("-03:00"), sent
+-- with the events of the state's electronic notes.
+ALTER TABLE korva_mat.estado ADD (
+  codigo_orgao_sefaz NUMBER(2),
+  fuso_horario       VARCHAR2(6)
+);

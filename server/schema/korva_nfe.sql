@@ -623,3 +623,25 @@ CREATE TABLE korva_nfe.nota_fiscal_eventos (
   CONSTRAINT pk_nota_fiscal_eventos PRIMARY KEY (id_nota_fiscal_eventos)
 );
 CREATE SEQUENCE korva_nfe.sq_nota_fiscal_eventos START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The correction letters (CC-e) as the letter screen keeps them: their own key (from
+-- sq_nota_fiscal_cce), the sequence of the event (sequencial_evento; the older sequencia_evento
+-- column holds the same number), the correction as typed, the registration at the tax
+-- authority, the XML and who created and last mailed the letter.
+ALTER TABLE korva_nfe.nota_fiscal_cce ADD (
+  id_nota_fiscal_cce   NUMBER(10),
+  texto_correcao       VARCHAR2(1000),
+  sequencial_evento    NUMBER(3),
+  data_registro_evento DATE,
+  xml                  CLOB,
+  numero_protocolo     VARCHAR2(20),
+  data_criacao         DATE,
+  usuario_criacao      VARCHAR2(30),
+  data_ultimo_email    DATE,
+  usuario_ultimo_email VARCHAR2(30)
+);
+CREATE SEQUENCE korva_nfe.sq_nota_fiscal_cce START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The state of an electronic note as the tax authority codes it (42 for SC), which names the
+-- authority that receives the note's events.
+ALTER TABLE korva_nfe.nota_fiscal ADD uf NUMBER(2);

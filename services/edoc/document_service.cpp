@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/base/string_list.h"
 #include "platform/net/base64.h"
 #include "services/edoc/nota_emitida.h"
 
@@ -128,6 +129,7 @@ struct DocumentService::State {
   std::vector<std::string> descartadas;
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
+  std::vector<std::string> emails;
   long long protocolos = 0;
 
   std::string Erro(const std::string& classe, const std::string& texto) const {
@@ -160,6 +162,25 @@ struct DocumentService::State {
     autorizacao.motivo = resposta->xmotivo;
     autorizacao.xml = resposta->xml;
     return {autorizacao};
+  }
+
+  // A correction letter of a key: registered for an authorised note, refused otherwise.
+  std::string CartaCorrecao(const std::string& chave, const std::string& sequencia) {
+    std::optional<DocumentAnswer> resposta = Resposta(chave);
+    if (!resposta || resposta->situacao != "AUTORIZADA")
+      return "REJEITADA" + delimitador + delimitador + "217" + delimitador +
+             "Rejeição: NF-e não consta na base de dados da SEFAZ";
+    std::vector<DocumentEvent> lista = Eventos(chave);
+    DocumentEvent carta;
+    carta.handle = static_cast<long long>(lista.size()) + 1;
+    carta.datahora = "2026-01-01";
+    carta.tipo = "Carta de Correção " + sequencia;
+    carta.protocolo = Protocolo(chave.substr(0, 2));
+    carta.situacao = "HOMOLOGADO";
+    carta.motivo = "Evento registrado e vinculado a NF-e";
+    lista.push_back(carta);
+    eventos[chave] = lista;
+    return "AUTORIZADA" + delimitador + carta.protocolo + delimitador + "135" + delimitador + carta.motivo;
   }
 
   // A protocol number: "1", the state code, the year's two digits and a sequence of ten.
@@ -329,6 +350,10 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     });
 
     rota("POST", base + "envia", true, [state, kind](const RecordedRequest& request) {
+      if (SameNoCase(FormField(request.body, "DOCUMENTO"), "CCE")) {
+        if (state->operacoes.count("envia")) return state->Operacao("envia");
+        return state->CartaCorrecao(FormField(request.body, "chavenota"), FormField(request.body, "SeqEvento"));
+      }
       state->lotes.push_back(LerLoteTx2(kind, FormField(request.body, "arquivo")));
       if (state->operacoes.count("envia") || kind != "nfe") return state->Operacao("envia");
       return state->AceitaLoteNFe(state->lotes.back());
@@ -364,6 +389,14 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         texto += Linha(chave, resposta, campos) + "\r\n";
       }
       return texto;
+    });
+
+    rota("POST", base + "email", true, [state](const RecordedRequest& request) {
+      // The body is one encoded text of encoded "name=value" lines.
+      StringList linhas;
+      linhas.SetText(Decode(request.body));
+      state->emails.push_back(Decode(linhas.Values("EmailDestinatario")));
+      return std::string("OK");
     });
 
     rota("POST", base + "resolve", true, [state](const RecordedRequest& request) {
@@ -423,6 +456,11 @@ const std::string& DocumentService::Delimitador() const { return state_->delimit
 void DocumentService::SetCadastro(const std::string& cnpj, const std::string& resposta) {
   std::lock_guard lock(state_->mutex);
   state_->cadastros[cnpj] = resposta;
+}
+
+std::vector<std::string> DocumentService::EmailsEnviados() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->emails;
 }
 
 void DocumentService::SetEventos(const std::string& chave, std::vector<DocumentEvent> eventos) {

@@ -26,6 +26,12 @@
 //                                    xmldestinatario), then an empty line; the events scripted
 //                                    for K, else the authorisation of an authorised K; else
 //                                    "Nenhum registro encontrado"
+//   POST k/envia  DOCUMENTO=CCE&chavenota=K&SeqEvento=N&correcao=…
+//                                    a correction letter of an authorised K: "AUTORIZADA" +
+//                                    d + protocol + d + "135" + d + text (the event joins K's
+//                                    events); else "REJEITADA" + d + d + "217" + d + text
+//   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
+//                                    "OK"; the EmailDestinatario is recorded
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer)
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
 //   POST k/cancela ChaveNota=K&Justificativa=…&CNPJ=…&Grupo=…
@@ -133,6 +139,8 @@ class DocumentService {
   std::vector<std::string> Descartadas() const;
   std::vector<std::string> Resolvidas() const;
   std::vector<std::string> ModosPedidos() const;
+  // The recipients of the e-mail requests, in order.
+  std::vector<std::string> EmailsEnviados() const;
   // The current answer of a key (scripted or the stand-in's own); empty when unknown.
   DocumentAnswer Resposta(const std::string& chave) const;
 

@@ -97,6 +97,7 @@ TEST_F(NotasFiscaisBotoesTest, TelasAindaNaoLigadasAvisamEmVezDeNadaFazer) {
   Nota({.nota = 1, .nfe = 50});
   form_->servicos.criaDetalhe = nullptr;
   form_->servicos.consultaEventosNFe = nullptr;
+  form_->servicos.gerenciarCCE = nullptr;
   Mostra();
   TodasSituacoes();
   form_->btnCartaCorrecao->Click();

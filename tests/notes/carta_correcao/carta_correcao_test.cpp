@@ -1,0 +1,165 @@
+// The NF-e correction letter: the text sent, the send through the document service with its
+// storing and e-mail, a refused letter, a note that is not authorised, and the printer list of
+// the printing dialog.
+#include <gtest/gtest.h>
+
+#include "notes/carta_correcao/f_carta_correcao_eletronica.h"
+#include "notes/carta_correcao/f_carta_correcao_eletronica_detalhe.h"
+#include "notes/carta_correcao/f_carta_correcao_eletronica_impressao.h"
+#include "support/fakes/document_service_fake.h"
+#include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
+
+namespace korva::test {
+namespace {
+
+const std::string kChave = "42260312345678000190550010000001231000001234";
+
+TEST(CartaCorrecaoTexto, CaracteresEnviados) {
+  struct Caso {
+    std::string digitado, enviado;
+  };
+  const Caso casos[] = {
+      {"abc\r\ndef", "abc  def"},
+      {"ação e maçã", "acão e maçã"},  // only the first ç loses its cedilla
+      {"Ç e Ç", "C e Ç"},
+      {"a\tb", "ab"},
+      {"<peso> 10,5kg & 2%", "<peso> 10,5kg & 2%"},
+      {"preço §1 º", "preco 1 º"},
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(notes::TF_CartaCorrecaoEletronica::removeCaracteresEnter(caso.digitado), caso.enviado) << caso.digitado;
+}
+
+class CartaCorrecaoTest : public ::testing::Test {
+ protected:
+  CartaCorrecaoTest() {
+    db_.Execute("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc) "
+                "VALUES (1, 'Korva Carnes', '12.345.678/0001-90')");
+    db_.Execute("INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_delimitador, edoc_host, edoc_porta, edoc_grupo, "
+                "edoc_usuario, edoc_senha, impressoras_edoc) VALUES (1, '|', '127.0.0.1', '" +
+                std::to_string(service_.Port()) + "', 'KORVA', 'fiscal', 's3cr3t', 'Expedição; Fiscal ;;Portaria')");
+    db_.Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_orgao_sefaz, fuso_horario) "
+                "VALUES ('SC', 'Santa Catarina', 42, '-03:00')");
+    db_.Execute("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, situacao, "
+                "numero_documento, chave_acesso, valor_total, id_entidade_dest, uf) VALUES (50, 1, 1, 'A', 123, '" +
+                kChave + "', 1234.5, 100, 42)");
+    db_.Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                "VALUES (1, 100, 'FA', 'compras@xaxim.com.br')");
+    db_.Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                "VALUES (2, 100, 'FA', 'fiscal@xaxim.com.br')");
+    db_.Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                "VALUES (3, 100, 'CO', 'vendas@xaxim.com.br')");
+    services::DocumentAnswer autorizada;
+    autorizada.protocolo = "135260000001";
+    autorizada.cstat = "100";
+    autorizada.xmotivo = "Autorizado o uso da NF-e";
+    autorizada.situacao = "AUTORIZADA";
+    service_.Responder(kChave, autorizada);
+  }
+
+  Variant Scalar(const std::string& sql) { return db_.Scalar(sql); }
+
+  // Opens the letters of note 50 and plays `usuario` on them; returns the letter count.
+  template <typename Usuario>
+  int16_t Cartas(Usuario usuario) {
+    driver_.OnShowModal<notes::TF_CartaCorrecaoEletronica>([&](notes::TF_CartaCorrecaoEletronica& form) {
+      usuario(form);
+      form.B_Sair->Click();
+    });
+    Owned<notes::TF_CartaCorrecaoEletronica> form = CreateForm<notes::TF_CartaCorrecaoEletronica>();
+    int16_t quantidade = -1;
+    form->gerenciarCCE(50, quantidade);
+    return quantidade;
+  }
+
+  // "&Novo", the correction typed and "&OK"; the dialog stays open unless the letter was taken.
+  void Envia(notes::TF_CartaCorrecaoEletronica& form, const std::string& texto, bool fecha) {
+    driver_.OnShowModal<notes::TF_CartaCorrecaoEletronicaDetalhe>([&](notes::TF_CartaCorrecaoEletronicaDetalhe& d) {
+      d.cxMemoTextoCorrecao->SetText(texto);
+      d.B_Grava->Click();
+      if (!fecha) {
+        EXPECT_TRUE(d.B_Grava->Enabled);
+        d.B_Sair->Click();
+      }
+    });
+    form.B_Novo->Click();
+  }
+
+  FixtureDatabase db_;
+  DocumentServiceFake service_;
+  TestDriver driver_;
+  ExceptionRecorder erros_;
+};
+
+TEST_F(CartaCorrecaoTest, CartaEnviadaGravadaEEnviadaPorEmail) {
+  db_.Execute("INSERT INTO korva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencia_evento, "
+              "sequencial_evento, texto_correcao, data_ultimo_email, usuario_ultimo_email) "
+              "VALUES (900, 50, 1, 1, 'antiga', SYSDATE, 'ANA')");
+  driver_.ExpectMessage("Carta de Correção enviada com sucesso! ", mrOk);
+  const int16_t quantidade = Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
+    EXPECT_EQ(form.Caption, "Carta de Correção Eletrônica ");
+    EXPECT_TRUE(form.B_Print->Enabled);
+    Envia(form, "peso correto 10 kg\r\nlote ação", true);
+    EXPECT_EQ(form.MainTable.FieldByName("SEQUENCIAL_EVENTO").AsInteger(), 2);
+    EXPECT_FALSE(form.MainTable.FieldByName("DATA_ULTIMO_EMAIL").IsNull());
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  EXPECT_EQ(quantidade, 2);
+  EXPECT_EQ(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal_cce WHERE sequencial_evento = 2").AsString()
+                .empty(),
+            false);
+  EXPECT_EQ(Scalar("SELECT texto_correcao FROM korva_nfe.nota_fiscal_cce WHERE sequencial_evento = 2").AsString(),
+            "peso correto 10 kg\r\nlote ação");
+  std::string envio;
+  int emails = 0;
+  for (const auto& pedido : service_.Requests()) {
+    if (pedido.path == "/ManagerAPIWeb/nfe/envia") envio = pedido.body;
+    if (pedido.path == "/ManagerAPIWeb/nfe/email") ++emails;
+  }
+  EXPECT_EQ(services::DocumentService::FormField(envio, "correcao"), "peso correto 10 kg  lote acão");
+  EXPECT_EQ(services::DocumentService::FormField(envio, "SeqEvento"), "2");
+  EXPECT_EQ(services::DocumentService::FormField(envio, "orgao"), "42");
+  EXPECT_EQ(emails, 2);
+}
+
+TEST_F(CartaCorrecaoTest, CartaRecusadaNaoEGravada) {
+  service_.SetResposta("envia", "REJEITADA||573|Rejeição: Duplicidade de evento");
+  driver_.ExpectMessage(std::string("Ocorreu um erro durante a transmissão da CCe.") + "\r" +
+                            "Verifique a mensagem destacada em vermelho no campo \"Progresso da Operação\" !",
+                        mrOk);
+  const int16_t quantidade = Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
+    EXPECT_FALSE(form.B_Print->Enabled) << "a note without letters";
+    Envia(form, "peso correto", false);
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  EXPECT_EQ(quantidade, 0);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_cce").AsInteger(), 0);
+}
+
+TEST_F(CartaCorrecaoTest, NotaNaoAutorizadaNaoAbre) {
+  db_.Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'C'");
+  driver_.ExpectMessage("Somente é possível gerar carta de correção eletrônica para NFe Autorizada!", mrOk);
+  Owned<notes::TF_CartaCorrecaoEletronica> form = CreateForm<notes::TF_CartaCorrecaoEletronica>();
+  int16_t quantidade = -1;
+  EXPECT_THROW(form->gerenciarCCE(50, quantidade), EAbort);
+}
+
+TEST_F(CartaCorrecaoTest, ListaDeImpressorasDoGerenciador) {
+  Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
+    Owned<notes::TF_CartaCorrecaoEletronicaImpressao> criada =
+        CreateForm<notes::TF_CartaCorrecaoEletronicaImpressao>(form);
+    notes::TF_CartaCorrecaoEletronicaImpressao& impressao = *criada;
+    impressao.CheckUtilizaImpressaoEdoc->SetChecked(true);
+    impressao.carregarImpressoras("Expedição; Fiscal ;;Portaria", "Fiscal");
+    ASSERT_EQ(impressao.ComboBoxImpressoras->Items.Count(), 3);
+    EXPECT_EQ(impressao.ComboBoxImpressoras->Items[1], "Fiscal");
+    EXPECT_EQ(impressao.ComboBoxImpressoras->ItemIndex(), 1);
+    EXPECT_EQ(impressao.impressoraSelecionada(), "Fiscal");
+    impressao.ComboBoxImpressoras->SetItemIndex(0);
+    EXPECT_EQ(impressao.impressoraSelecionada(), "") << "the first entry sends no name";
+  });
+}
+
+}  // namespace
+}  // namespace korva::test
