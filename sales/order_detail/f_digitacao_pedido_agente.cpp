@@ -63,8 +63,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaAgenteConectado() {
       Variant codigo, id, descricao;
       EquipeVendaRepresentante(codigo, id, descricao, agente->FieldByName("CODIGO_REPRESENTANTE").AsFloat());
       Escreve(mt, "CODIGO_EQUIPE_VENDA", codigo);
-      Escreve(mt, "ID_EQUIPE_VENDA", id);
-      Escreve(mt, "DESCRICAO_EQUIPE_VENDA", descricao);
+      dbEquipeVendaExit(dbEquipeVenda);
     }
     if (vFiltro_digitacao_pedido == "E" && alteravel) {
       const bool supervisor = vTipoRepresentante == "S" || vTipoRepresentante == "G";

@@ -44,6 +44,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TDBText* DBText15;  // DATA_EMISSAO
   TPanel* Panel_EquipeVenda;
   TDBEdit* dbEquipeVenda;
+  TSpeedButton* b_EquipeVenda;
   TDBText* DBText31;
   TPanel* Panel_Agente;
   TDBEdit* DBEdit1;  // agent entity code
@@ -53,7 +54,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TSpeedButton* B_Cliente;
   TDBText* DBText2;
   TPanel* Panel_Secao;
-  TDBEdit* DBEdit9;
+  TDBEdit* DBEdit9;  // ID_SECAO_COMERCIAL
+  TSpeedButton* b_secao;
+  TDBText* DBText30;
   TDBEdit* DBEdit3;  // category
   TSpeedButton* B_Categoria;
   TDBText* DBText1;
@@ -67,6 +70,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TDBEdit* AdrockDBDateTimeEdit1;
   TPanel* pnlNotaDevolucao;
   TDBEdit* DBNotaDevolucao;
+  TSpeedButton* b_nota_dev;
+  TDBText* DBtDev;
   TPanel* pnlNumeroReservado;
   TPanel* pnlOrdem;
   TDBEdit* DBEdit10;  // ORDEM_CARREGAMENTO
@@ -105,6 +110,18 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TTabSheet* Tab_Exp;
   TTabSheet* Tab_Remessa;
   TTabSheet* Tab_DistribuicaoRede;
+  // Export port (tab "E&xportação") and remittance client (tab "Remessa por Conta e Ordem").
+  TDBEdit* DBEdit14;
+  TSpeedButton* b_porto;
+  TDBText* DBText7;
+  TDBEdit* DBEdit15;
+  TSpeedButton* SpeedButton4;
+  TDBText* DBText8;
+  TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ;
+  // Discounts (tab "&Descontos"): promotional, special and financial, with their "%" labels and
+  // the Suframa note.
+  TLabel *Label14, *Label15, *Label16, *Label19, *Label21, *Label22, *Label34;
+  TDBEdit *DBEdit2, *DBEdit7, *DBEdit8;
   TDBGrid* DBGrid1;  // items
   TSpeedButton* B_Adiciona;
   TSpeedButton* B_Altera;
@@ -166,6 +183,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   double v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
   std::string vUf_Cliente;
   int especie_pagamento_cliente_ = 0;
+  int especie_pagamento_cliente_padrao = 0;
+  int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
+  bool vValidarCotaEstoqueComercial = false;
+  // The current price index of a company whose price tables carry a currency index.
+  double IndicePrecoAtual = 0;
   int qtd_item_expedido = 0;
   double vcodClienteAntigo = 0, vcodClienteNovo = 0;
   bool vExecutouAtualizacaoLimiteCredCliente = false;
@@ -209,6 +231,61 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ExibeLimitesRede();
   // Reopens Q_Cliente for the order's client entity and company.
   void AbreCliente();
+  // Category-dependent fields.
+  void Q_ClienteAfterOpen(data::DataSet& DataSet);
+  void b_secaoClick(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
+  void b_portoClick(TObject* Sender);
+  void DBEdit14Exit(TObject* Sender);
+  void ConfiguraAbasCategoria();
+  void SpeedButton4Click(TObject* Sender);
+  void DBEdit15Exit(TObject* Sender);
+  void b_nota_devClick(TObject* Sender);
+  void DBNotaDevolucaoExit(TObject* Sender);
+  void ExibeNumeroReservado();
+  // The remittance client's SEFAZ panel: shown when the client was blocked as inactive at SEFAZ.
+  void AtualizaPainelSefazRemessa();
+  // Agent and sales team.
+  void b_representanteClick(TObject* Sender);
+  void DBEdit1Exit(TObject* Sender);
+  void CarregaClienteRegiaoAgente();
+  void b_EquipeVendaClick(TObject* Sender);
+  void dbEquipeVendaExit(TObject* Sender);
+  void DBEdit4Enter(TObject* Sender);
+  // Client.
+  void B_ClienteClick(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // Category, price table, payment condition, billing species, purchase-order number.
+  void B_CategoriaClick(TObject* Sender);
+  void DBEdit3Exit(TObject* Sender);
+  void B_TabelaPrecoClick(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void B_CondicaoPagamentoClick(TObject* Sender);
+  void DBEdit6Exit(TObject* Sender);
+  void B_EspeciePagamentoClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  void DBEdit12Exit(TObject* Sender);
+  void HabilitaCondicaoPagamento();
+  double QuantidadeItensPedido(double seqPedido);
+  bool ValidaTabelaPreco();
+  // The discounts view: the tab "&Descontos", the three discounts and their maxima.
+  void Visualiza_Descontos();
+  // Save, new order, leave and close.
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void PageControl1Change(TObject* Sender);
+  // The client's purchase-order number, when the client requires it; True when it decided.
+  bool VerificaPedidoCliente();
+  // An open order already on a load list is closed at once.
+  void ValidaFecharAutomatico();
+  // Closing the order (B_FecharPedido).
+  void FechaPedido();
+  // The mix-quantity panel and the close button's caption.
+  void AtualizaPainelMix();
   // Items: add and change through the item form; defaults of a new item; the save checks.
   void B_AdicionaClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender);
@@ -251,6 +328,34 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ConstroiPaginas();
   void ConstroiObservacoes();
   void ConstroiCredito();
+  void ConstroiCamposCategoria();
+  void ConstroiRepresentante();
+  void ConstroiCliente();
+  void ConstroiTermos();
+  void ConstroiGravacao();
+  void ConstroiDescontos();
+  // "Fechar o pedido?" after a save of an order that is on no load list.
+  void OfereceFechamento();
+  int VisualizarPedidos() const;
+  int BuscaEspecieCobrancaVenda() const;
+  // Region check of the client against the agent; refuses with the message and the silent abort.
+  void VerificaClienteDoAgente();
+  // Loads the accepted client and derives the header's defaults from it.
+  void CarregaCliente();
+  void SugereCategoria();
+  void SugereTabelaPreco();
+  void SugereCondicaoPagamento();
+  void SugereEspecieCobranca();
+  void VerificaEnderecoCliente();
+  // korva.clausula_in CHAVE 2 := the agent's sales regions (0 when it has none).
+  void PreencheRegioesAgente();
+  // On a new order with the agent accepted: the focus goes to the first header field still
+  // missing, or the first item opens when none is.
+  void FocaPrimeiroCampoPendente();
+  void AplicaTabelaPreco(const std::string& tipoQtdeNegociada, int variacao);
+  void EscreveEspecie(const data::Query& especie);
+  // The condition that a payment condition CP is admitted by the price table :NUMERO_TABELA.
+  static std::string SqlCondicoesAdmitidas();
   void ConstroiLocalEntrega();
   // Observation boxes shown by the parameters, sharing the panel's width.
   void LarguraObservacoes(data::Query& par);

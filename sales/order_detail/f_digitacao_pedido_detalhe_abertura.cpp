@@ -78,6 +78,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     vUf_Cliente = cliente->Eof() ? std::string() : cliente->FieldByName("UF").AsString();
     Tab_Exp->TabVisible = vUf_Cliente == "EX";
   }
+  ConfiguraAbasCategoria();
 
   // Product cuts are offered only when the company cuts orders automatically.
   const bool cortes = par.FieldByName("CORTE_AUTOMATICO_PEDIDO").AsInteger() != 0;
@@ -111,6 +112,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
 
   // Record-dependent data.
   if (editando) {
+    Visualiza_Descontos();
+    vExigeInfQtdeAuxiliar = static_cast<int>(Numero(mt, "INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
+    ExibeNumeroReservado();
     AbreCliente();
     Label20->Caption = !Q_Cliente.Eof() && Q_Cliente.FieldByName("TIPO_LIMITE_PEDIDO").AsString() == "D"
                            ? "Limite p/ Dia"
@@ -195,7 +199,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   AplicaModoVisualizacao();
   VerificaOrdemTransferencia(Numero(mt, "SEQUENCIAL_PEDIDO"));
   BloqueiaPedidoTransferencia();
-  B_FecharPedido->Caption = Numero(mt, "FECHADO") != 1 ? "&Fechar" : "&Reabrir";
+  AtualizaPainelMix();
 
   v_codigo_pais_empresa = ConfigNumero("codigo_pais_empresa");
   v_total_itens_nota = ConfigNumero("total_itens_nota");
@@ -239,6 +243,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(Tab_Produtos);
   pnlSituacaoPagamento->Visible = Texto(mt, "TIPO_ESPECIE_COBRANCA") == "CT";
   AjustaPainelSituacaoCliente();
+  vValidarCotaEstoqueComercial = Numero(mt, "UTILIZA_COTA_ESTOQUE") == 1;
 }
 
 // The item buttons follow the order's state and where it came from; the billing method

@@ -53,11 +53,14 @@ bool TF_DigitacaoPedidoDetalhe::VerificaPedidoMinimo() {
     permiteFechar = true;
     FechandoPedido = false;
   } else {
-    if ((estado == data::dsEdit || estado == data::dsInsert) && !sair) {
+    permiteFechar = true;
+    // A user leaving with unsaved changes still gets the question about them: the minimum is
+    // met, but nothing was saved here.
+    if (sair) return false;
+    if (estado == data::dsEdit || estado == data::dsInsert) {
       Grava();
       MainTable->Edit();
     }
-    permiteFechar = true;
   }
   exibeMensagem = false;
   return true;

@@ -34,6 +34,7 @@ void RegisterServerPackages() {
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
     RegisterPkgCliente();
+    RegisterPkgCondicaoDesconto();
     RegisterPkgNotaSaidaValidacao();
     RegisterPkgPedido();
     RegisterCnpjFunction();

@@ -88,6 +88,8 @@ void RegisterPkgEspecieCobranca();
 // korva_fin.pkg_cliente, korva_ven.pkg_pedido.vencimento_titulos and
 // korva_ven.atualiza_hist_credito_cliente: the customer's credit position.
 void RegisterPkgCliente();
+// korva_ven.pkg_condicao_desconto: the discounts a discount condition imposes and their maxima.
+void RegisterPkgCondicaoDesconto();
 
 // korva_mat.pkg_nota_saida.validar_nota and korva_mat.pkg_nota_entrada.calculoicms: the issued-
 // notes detail's check of a note's tax lines and an item's ICMS calculation.

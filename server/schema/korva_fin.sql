@@ -1162,3 +1162,26 @@ CREATE TABLE korva_fin.situacao_cliente (
 );
 -- The customer requires its purchase-order number on the order (and in the note's XML).
 ALTER TABLE korva_fin.cliente ADD exige_inf_pedido_compra_xml NUMBER(1);
+
+-- The discounts an agent may grant (promotional, financial, special) and whether a client may
+-- receive a special discount.
+ALTER TABLE korva_fin.representante ADD (
+  desconto_promocional NUMBER(1),
+  desconto_concedido   NUMBER(1),
+  desconto_especial    NUMBER(1)
+);
+ALTER TABLE korva_fin.cliente ADD permitir_desconto_especial NUMBER(1);
+-- A client-agent link is active while it has no exclusion date and user.
+ALTER TABLE korva_fin.cliente_representante ADD (
+  data_exclusao    DATE,
+  usuario_exclusao VARCHAR2(30)
+);
+-- The name of a sales region as the order shows it.
+ALTER TABLE korva_fin.regiao_venda ADD nome VARCHAR2(60);
+-- A billing species may require a minimum instalment value.
+ALTER TABLE korva_fin.especie_cobranca ADD (
+  valida_minimo_parcelas VARCHAR2(1),
+  valor_minimo_parcela   NUMBER(15,2)
+);
+-- The client's default price table (padrao 1).
+ALTER TABLE korva_fin.cliente_tabela_preco ADD padrao NUMBER(1);

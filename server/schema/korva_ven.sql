@@ -1665,3 +1665,37 @@ ALTER TABLE korva_ven.categoria_pedido ADD (
 ALTER TABLE korva_ven.porto ADD uf VARCHAR2(2);
 -- The client's available credit when the item was last checked.
 ALTER TABLE korva_ven.item_pedido ADD limite_credito_cliente NUMBER(15,2);
+
+-- Discount conditions: the discounts imposed on an order and their maxima by company, agent,
+-- client, collection species and payment condition (a null key matches any value).
+CREATE TABLE korva_ven.condicao_desconto (
+  id_condicao_desconto          NUMBER(10) NOT NULL,
+  codigo_empresa                NUMBER(6),
+  codigo_representante          NUMBER(10),
+  codigo_cliente                NUMBER(10),
+  id_especie_cobranca           NUMBER(10),
+  sequencial_condicao_pagamento NUMBER(10),
+  desconto_promocional          NUMBER(7,4),
+  desconto_promocional_ate      NUMBER(7,4),
+  desconto_especial             NUMBER(7,4),
+  desconto_especial_ate         NUMBER(7,4),
+  desconto_financeiro           NUMBER(7,4),
+  desconto_financeiro_ate       NUMBER(7,4),
+  CONSTRAINT pk_condicao_desconto PRIMARY KEY (id_condicao_desconto)
+);
+-- The Suframa discount of an ICMS group rule.
+ALTER TABLE korva_ven.item_grupo_icms ADD desconto_suframa NUMBER(7,4);
+-- The price table a client's commercial section buys on, and the sections themselves.
+ALTER TABLE korva_ven.secao_comercial_cliente ADD sequencial_tabela_preco NUMBER(10);
+CREATE TABLE korva_ven.secao_comercial (
+  id_secao_comercial NUMBER(10) NOT NULL,
+  descricao          VARCHAR2(60),
+  CONSTRAINT pk_secao_comercial PRIMARY KEY (id_secao_comercial)
+);
+-- The category an agent's or a client's orders take by default ("DEFAULT" 1), and the company's
+-- principal categories (categoria_default 1).
+ALTER TABLE korva_ven.categoria_pedido_representante ADD "DEFAULT" NUMBER(1);
+ALTER TABLE korva_ven.categoria_pedido_cliente ADD "DEFAULT" NUMBER(1);
+ALTER TABLE korva_ven.categoria_pedido ADD categoria_default NUMBER(1);
+-- A cancelled price table (cancelado 1) is offered no more.
+ALTER TABLE korva_ven.tabela_preco ADD cancelado NUMBER(1);

@@ -55,7 +55,7 @@ class PedidoDetalheTest : public PedidoTest {
 
 TEST_F(PedidoDetalheTest, AChangedOrderOpensWithAgentAndClientLockedAndItsHeaderBound) {
   Execute("UPDATE korva_ven.parametros SET ped_exibir_obs_corpo = 1, ped_exibir_obs_faturamento = 0");
-  Item(1, 10, 50);
+  Item(1, 10, 150);
   AbreAlteracao([](Detalhe& f) {
     EXPECT_EQ(f.MainTable->State(), data::dsEdit);
     EXPECT_EQ(f.DBEdit4->DisplayText(), "100");
@@ -63,8 +63,9 @@ TEST_F(PedidoDetalheTest, AChangedOrderOpensWithAgentAndClientLockedAndItsHeader
     EXPECT_EQ(f.DBEdit1->Color, clMenu);
     EXPECT_FALSE(f.DBEdit4->Enabled);
     EXPECT_FALSE(f.B_Cliente->Enabled);
-    EXPECT_TRUE(f.Tab_Descontos->TabVisible);
-    EXPECT_TRUE(f.Tab_Remessa->TabVisible);
+    // The agent grants no discount and the category issues no remittance note.
+    EXPECT_FALSE(f.Tab_Descontos->TabVisible);
+    EXPECT_FALSE(f.Tab_Remessa->TabVisible);
     EXPECT_FALSE(f.Panel_EquipeVenda->Visible);
     EXPECT_EQ(f.ActiveControl(), f.DBEdit1);
     EXPECT_EQ(f.Q_Item_Pedido.RecordCount(), 1);
@@ -167,7 +168,7 @@ TEST_F(PedidoDetalheTest, SavingBelowTheSpeciesMinimumIsRefused) {
     if (caso.fim == Fim::Recusa)
       driver_.ExpectMessage(
           "O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( 1 )!", mrOk);
-    AbreAlteracao([&caso](Detalhe& f) {
+    AbreAlteracao([&](Detalhe& f) {
       f.MainTable->FieldByName("PEDIDO_CLIENTE").SetAsString("OC-55");
       f.GravandoPedido = true;
       switch (caso.fim) {
@@ -176,6 +177,10 @@ TEST_F(PedidoDetalheTest, SavingBelowTheSpeciesMinimumIsRefused) {
           EXPECT_FALSE(f.GravandoPedido);
           EXPECT_FALSE(f.permiteFechar);
           EXPECT_TRUE(f.exibeMensagem);
+          // Leaving asks again; Cancel drops the items and lets the form close.
+          driver_.ExpectMessage("O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento "
+                                "( 1 )!\rDeseja continuar digitando o pedido?",
+                                mrCancel);
           break;
         case Fim::Grava:
           EXPECT_TRUE(f.VerificaPedidoMinimo());
@@ -218,6 +223,7 @@ TEST_F(PedidoDetalheTest, LeavingBelowTheMinimumEitherGoesOnTypingOrDropsTheItem
 }
 
 TEST_F(PedidoDetalheTest, ObservationsAreWrittenWithTheOrder) {
+  driver_.ExpectMessage("Fechar o pedido?", mrNo);
   AbreAlteracao([](Detalhe& f) {
     EXPECT_EQ(f.Lista.cabecalho.Q_Observacoes.State(), data::dsEdit);
     f.Lista.cabecalho.Q_Observacoes.FieldByName("OBSERVACAO_PEDIDO").SetAsString("Entregar pela manhã");
@@ -336,6 +342,7 @@ TEST_F(PedidoDetalheTest, TheInvoicingScreenOpensOneOrderInEditModeAndReleasesEv
   PedidoGravado();
   MainTable.Cancel();
   MainTable.Close();
+  driver_.ExpectMessage("Fechar o pedido?", mrNo);
   driver_.OnShowModal<Detalhe>([](Detalhe& f) {
     EXPECT_TRUE(f.FEdicaoDoRomaneio);
     EXPECT_EQ(f.Lista.origem, "CA");

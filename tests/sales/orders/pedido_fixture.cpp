@@ -29,7 +29,7 @@ std::vector<std::string> PedidoDdl() {
       "INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao) VALUES (20, 'INTERIOR')",
       "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permissao_empresa) "
       "VALUES (1, 'VENDA', 1, 0)",
-      "INSERT INTO korva_ven.categoria_pedido_representante VALUES (1, 200)",
+      "INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (1, 200)",
       "INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_empresa, descricao, "
       "tipo_preco) VALUES (1, '10', 1, 'TABELA GERAL', 'UN')",
       "INSERT INTO korva_ven.tabela_preco_representante VALUES (1, 200)",

@@ -125,7 +125,7 @@ const std::vector<Recusa>& Recusas() {
          p.FieldByName("DESCONTO_DUPLICATA").SetAsFloat(1.01);
        },
        "O desconto financeiro informado é maior que o desconto financeiro máximo permitido.", "error"},
-      {"SecaoDeOutroCliente", {"INSERT INTO korva_ven.secao_comercial_cliente VALUES (3, 100)"},
+      {"SecaoDeOutroCliente", {"INSERT INTO korva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente) VALUES (3, 100)"},
        [](data::Query& p, EditorPedidoTeste&) { p.FieldByName("ID_SECAO_COMERCIAL").SetAsInteger(4); },
        "Seção inválida para o cliente informado !", "error"},
   };

@@ -51,7 +51,7 @@ TEST_F(PedidoRegrasTest, EditingWithoutChangingTheCategoryDoesNotCheckItAgain) {
 TEST_F(PedidoRegrasTest, ChangingTheCategoryNeedsTheItemsIcmsGroupsForTheDestination) {
   Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, ativa, permissao_empresa) "
           "VALUES (2, 1, 0)");
-  Execute("INSERT INTO korva_ven.categoria_pedido_representante VALUES (2, 200)");
+  Execute("INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (2, 200)");
   Execute("INSERT INTO korva_ven.grupo_icms VALUES (1, 'G01', 'CARNES')");
   Execute("INSERT INTO korva_ven.grupo_icms VALUES (2, 'G02', 'MIUDOS')");
   Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, id_grupo_icms) "
@@ -87,8 +87,8 @@ TEST_F(PedidoRegrasTest, ACategoryChangeOnAShippedOrderKeepsTheEntryConsistencyF
           "gera_consistencia_entrada) VALUES (2, 1, 0, 0)");
   Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, ativa, permissao_empresa, "
           "gera_consistencia_entrada) VALUES (3, 1, 0, 1)");
-  Execute("INSERT INTO korva_ven.categoria_pedido_representante VALUES (2, 200)");
-  Execute("INSERT INTO korva_ven.categoria_pedido_representante VALUES (3, 200)");
+  Execute("INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (2, 200)");
+  Execute("INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (3, 200)");
   Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 'P1', 'ACEM')");
   PedidoGravado();
   MainTable.Cancel();
@@ -207,7 +207,7 @@ TEST_F(PedidoRegrasTest, TheCreditLimitIsAskedOnlyWhenTheValueCustomerOrCategory
 
   Execute("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, cep, uf, sequencial_regiao_venda, "
           "sequencial_situacao_cliente) VALUES (101, 500, '01000-000', 'SP', 10, 1)");
-  Execute("INSERT INTO korva_fin.cliente_representante VALUES (101, 200)");
+  Execute("INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (101, 200)");
   MainTable.Edit();
   Campo("CODIGO_CLIENTE").SetAsInteger(101);
   editor_.ultrapassouCredito = true;
@@ -251,7 +251,7 @@ TEST_F(PedidoRegrasTest, ACommercialSectionIsKeptOnlyWhenItIsTheCustomers) {
   ASSERT_TRUE(Grava());
   EXPECT_TRUE(Scalar("SELECT id_secao_comercial FROM korva_ven.pedido").IsNull());
 
-  Execute("INSERT INTO korva_ven.secao_comercial_cliente VALUES (3, 100)");
+  Execute("INSERT INTO korva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente) VALUES (3, 100)");
   MainTable.Edit();
   Campo("ID_SECAO_COMERCIAL").SetAsInteger(3);
   ASSERT_TRUE(Grava());
@@ -273,7 +273,7 @@ TEST_F(PedidoRegrasTest, DecentralisedPriceTablesAreLookedUpInTheSelectedCompany
 TEST_F(PedidoRegrasTest, WithEitherLinkTheCategoryMayBelongToTheCustomer) {
   Execute("UPDATE korva_ven.parametros SET filtro_categoria_pedido = 2");
   Execute("DELETE FROM korva_ven.categoria_pedido_representante");
-  Execute("INSERT INTO korva_ven.categoria_pedido_cliente VALUES (1, 100)");
+  Execute("INSERT INTO korva_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente) VALUES (1, 100)");
   NovoPedido();
   EXPECT_TRUE(Grava());
 }
