@@ -1,6 +1,7 @@
 // Faturel's entry points towards the host.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "finance/receipts/f_recebimento_titulo.h"
 #include "frame/library_entry.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
@@ -31,5 +32,15 @@ KORVA_EXPORT void ex_nota_avulsa(void* /*unused*/, bool modal) {
     using korva::invoicing::F_Nota_Avulsa;
     F_Nota_Avulsa = korva::CreateOwned<korva::invoicing::TF_Nota_Avulsa>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_Nota_Avulsa, modal);
+  });
+}
+
+// The receipt screen standalone: receivables of the session's company settled at a base date.
+KORVA_EXPORT void ex_recebimento_titulo(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::finance::F_Recebimento_Titulo;
+    F_Recebimento_Titulo = korva::CreateOwned<korva::finance::TF_Recebimento_Titulo>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Recebimento_Titulo, modal);
   });
 }

@@ -96,6 +96,12 @@ void GridRow(TForm& form, const std::string& name, int row) {
 }
 
 void GridMark(TForm& form, const std::string& name, int row) {
+  // A multi-select data grid: the row is added to (or taken from) the selection, as Ctrl+click.
+  if (auto* grid = dynamic_cast<TDBGrid*>(&Component(form, name)); grid != nullptr && grid->Options.Contains(dgMultiSelect)) {
+    RequireUsable(*grid);
+    CheckRow(row, grid->RowCount(), name);
+    return grid->ClickCell(row - 1, 0, TShiftState{ssCtrl});
+  }
   auto& view = Control<TGridView>(form, name, "a grid with a check column");
   RequireUsable(view);
   CheckRow(row, view.RowCount(), name);

@@ -5,10 +5,13 @@
 // korva_fin.pkg_titulo_receber.valor_cancelado(chave): the cancelled part of the receivable. This
 //   server keeps no cancellations of receivables, so it is 0 for every receivable.
 // korva_fin.pkg_titulo_receber.valor_aberto(chave): 0 once the receivable is settled (DATA_BAIXA
-//   set); otherwise VALOR + DESPESAS - ABATIMENTO - VALOR_RECEBIDO, never below 0.
-// korva_fin.pkg_titulo_receber.valor_atualizado(chave): the open value plus, when the server's
-//   day lies after the due date, the fine (MULTA) and the daily late interest (MORA_DIARIA) per
-//   day late; 0 once settled.
+//   set); otherwise VALOR + DESPESAS - ABATIMENTO - VALOR_RECEBIDO, less the gross amounts of its
+//   invoice receipts (korva_fin.recebimento_fatura), never below 0.
+// korva_fin.pkg_titulo_receber.valor_multa(chave[, data]) and valor_mora(chave[, data]): the fine
+//   (MULTA) and the daily late interest (MORA_DIARIA times the days late) when the day `data`
+//   (the server's day when not given) lies after the due date; 0 otherwise and once settled.
+// korva_fin.pkg_titulo_receber.valor_atualizado(chave[, data]): the open value plus that fine and
+//   interest; 0 once settled.
 // korva_fin.valor_titulo_lucro_perda(chave, data): the receivable's value with its exchange gain
 //   or loss (VALOR + VALOR_LUCRO_PERDA); Null for an unknown receivable.
 // korva_fin.pkg_financeiro.vencimento_prorrogado(empresa, data): the due date moved to the next
@@ -35,8 +38,10 @@ struct Receber {
 
 Receber LeReceber(sql::Connection& connection, const Variant& chave) {
   auto statement = connection.Prepare(
-      "SELECT data_baixa, valor, despesas, abatimento, valor_recebido, multa, mora_diaria, valor_lucro_perda, "
-      "TRUNC(data_vencimento) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :chave");
+      "SELECT data_baixa, valor, despesas, abatimento, "
+      "NVL(valor_recebido, 0) + (SELECT NVL(SUM(r.valor_bruto), 0) FROM korva_fin.recebimento_fatura r "
+      "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), multa, mora_diaria, valor_lucro_perda, "
+      "TRUNC(data_vencimento) FROM korva_fin.titulo_receber t WHERE sequencial_titulo_receber = :chave");
   statement->Bind("CHAVE", chave);
   Receber titulo;
   if (!statement->Step()) return titulo;
@@ -68,15 +73,42 @@ Variant ValorAberto(sql::Connection& connection, const std::vector<Variant>& arg
   return Variant(Aberto(LeReceber(connection, Arg(args, 0))));
 }
 
+// Days late at the given day (the server's day when none is given); 0 when not overdue.
+double DiasAtraso(const Receber& titulo, const std::vector<Variant>& args) {
+  const Variant data = Arg(args, 1);
+  const double dia = data.IsNullOrEmpty() ? std::floor(Now()) : std::floor(data.AsDouble());
+  if (titulo.vencimento.IsNull() || dia <= titulo.vencimento.AsDouble()) return 0.0;
+  return dia - titulo.vencimento.AsDouble();
+}
+
+Variant ValorMulta(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Receber titulo = LeReceber(connection, Arg(args, 0));
+  if (titulo.liquidado || DiasAtraso(titulo, args) <= 0) return Variant(0.0);
+  return Variant(Round2(titulo.multa));
+}
+
+Variant ValorMora(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Receber titulo = LeReceber(connection, Arg(args, 0));
+  if (titulo.liquidado) return Variant(0.0);
+  return Variant(Round2(titulo.mora * DiasAtraso(titulo, args)));
+}
+
 Variant ValorAtualizado(sql::Connection& connection, const std::vector<Variant>& args) {
   const Receber titulo = LeReceber(connection, Arg(args, 0));
   if (titulo.liquidado) return Variant(0.0);
   double valor = Aberto(titulo);
-  const double hoje = std::floor(Now());
-  if (!titulo.vencimento.IsNull() && hoje > titulo.vencimento.AsDouble()) {
-    valor += titulo.multa + titulo.mora * (hoje - titulo.vencimento.AsDouble());
-  }
+  const double dias = DiasAtraso(titulo, args);
+  if (dias > 0) valor += titulo.multa + titulo.mora * dias;
   return Variant(Round2(valor));
+}
+
+// korva_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa): 1 when the session's user holds
+// the right to the write-off type (a korva_fin.tipo_baixa_usuario row), else 0.
+Variant PermissaoUsuarioTipoBaixa(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = connection.Prepare(
+      "SELECT COUNT(*) FROM korva_fin.tipo_baixa_usuario WHERE codigo_tipo_baixa = :tipo AND usuario = USER");
+  statement->Bind("TIPO", Arg(args, 0));
+  return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
 }
 
 Variant ValorTituloLucroPerda(sql::Connection& connection, const std::vector<Variant>& args) {
@@ -111,6 +143,10 @@ void RegisterPkgTituloReceber() {
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", sql::ColumnKind::Float, ValorMulta});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", sql::ColumnKind::Float, ValorMora});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", sql::ColumnKind::Integer, PermissaoUsuarioTipoBaixa});
   registry.RegisterFunction({"KORVA_FIN.VALOR_TITULO_LUCRO_PERDA", sql::ColumnKind::Float, ValorTituloLucroPerda});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", sql::ColumnKind::Date, VencimentoProrrogado});

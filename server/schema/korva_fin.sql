@@ -1185,3 +1185,81 @@ ALTER TABLE korva_fin.especie_cobranca ADD (
 );
 -- The client's default price table (padrao 1).
 ALTER TABLE korva_fin.cliente_tabela_preco ADD padrao NUMBER(1);
+-- ---------------------------------------------------------------------------------------------
+-- Receipts of receivables: write-off types usable for receivables (receber 1) and the users that
+-- hold the right to each (read by korva_fin.pkg_tipo_baixa.permissao_usuario).
+ALTER TABLE korva_fin.tipo_baixa ADD receber NUMBER(1);
+
+CREATE TABLE korva_fin.tipo_baixa_usuario (
+  codigo_tipo_baixa NUMBER(5) NOT NULL,
+  usuario           VARCHAR2(30) NOT NULL
+);
+
+-- Open receivables with their open balance (what was not yet received by any receipt row), the
+-- favoured client and the days overdue at the server's date.
+CREATE VIEW korva_fin.v_titulo_receber_aberto AS
+SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, e.codigo_especie,
+       t.numero_titulo, c.razao_social descricao, t.data_vencimento, t.valor,
+       korva_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) valor_aberto,
+       t.valor_recebido, 0 acrescimo1, 0 desconto1,
+       TRUNC(SYSDATE) - TRUNC(t.data_vencimento) dias_atraso, t.data_desconto, t.desconto, t.abatimento,
+       t.codigo_cliente, t.codigo_representante
+  FROM korva_fin.titulo_receber t, korva_fin.especie_titulo e, korva_fin.cliente c
+ WHERE e.sequencial_especie_titulo (+) = t.sequencial_especie_titulo
+   AND c.codigo_cliente (+) = t.codigo_cliente
+   AND t.data_baixa IS NULL
+   AND korva_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) > 0;
+
+-- Conversions of receivables into new titles: the conversion and its origin and destination titles.
+CREATE TABLE korva_fin.conversao_titulo_receber (
+  sequencial_conversao NUMBER(10) NOT NULL,
+  data                 DATE,
+  codigo_cliente       NUMBER(10),
+  CONSTRAINT pk_conversao_titulo_receber PRIMARY KEY (sequencial_conversao)
+);
+
+CREATE TABLE korva_fin.item_conversao_receber (
+  sequencial_item_conversao NUMBER(10) NOT NULL,
+  sequencial_conversao      NUMBER(10) NOT NULL,
+  sequencial_titulo_origem  NUMBER(10),
+  sequencial_titulo_destino NUMBER(10),
+  CONSTRAINT pk_item_conversao_receber PRIMARY KEY (sequencial_item_conversao)
+);
+
+CREATE SEQUENCE korva_fin.sq_conversao_titulo_receber START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_fin.sq_item_conversao_receber START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- What a conversion's new receivables carry: the company they came from and the interest rates
+-- of the title, by bank, cheque and cash.
+ALTER TABLE korva_fin.titulo_receber ADD (
+  codigo_empresa_origem NUMBER(6),
+  juros                 NUMBER(9,4),
+  juros_banco           NUMBER(9,4),
+  juros_cheque          NUMBER(9,4),
+  juros_dinheiro        NUMBER(9,4)
+);
+
+-- Receipts of receivables by bank movement (one row per title of the movement).
+CREATE TABLE korva_fin.recebimento_titulo (
+  id_recebimento_titulo         NUMBER(10),
+  sequencial_movimento_bancario NUMBER(10),
+  sequencial_titulo_receber     NUMBER(10) NOT NULL,
+  codigo_tipo_baixa             NUMBER(5),
+  valor_bruto                   NUMBER(12,2),
+  valor_liquido                 NUMBER(12,2),
+  acrescimo1                    NUMBER(8,2),
+  acrescimo2                    NUMBER(8,2),
+  desconto1                     NUMBER(8,2),
+  desconto2                     NUMBER(8,2),
+  data                          DATE,
+  conta_acrescimo1              NUMBER(10),
+  conta_acrescimo2              NUMBER(10),
+  conta_desconto1               NUMBER(10),
+  conta_desconto2               NUMBER(10)
+);
+
+-- Receipts linked to a promissory note (the receivable that the note is).
+CREATE TABLE korva_fin.link_recebimento_nota (
+  id_recebimento_titulo     NUMBER(10) NOT NULL,
+  sequencial_titulo_receber NUMBER(10) NOT NULL
+);

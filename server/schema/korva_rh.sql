@@ -83,3 +83,6 @@ CREATE TABLE korva_rh.funcionario_subordinado (
 -- 1: the employee may calculate, close and reopen a load list's freight and confirm changed
 -- freight values.
 ALTER TABLE korva_rh.funcionario ADD permite_fechamento_frete_venda NUMBER(1);
+
+-- The user may cancel settled receipts of receivables (1).
+ALTER TABLE korva_rh.funcionario ADD cancelar_liquidacao NUMBER(1);

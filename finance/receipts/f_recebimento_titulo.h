@@ -1,0 +1,163 @@
+#pragma once
+// TF_Recebimento_Titulo ("Liquidação de Títulos"): the screen on which receivables are settled.
+// It lists the open receivables of a local company at a base date, with the fine, interest and
+// updated value the database computes for that date, narrowed by key, title number, bank number,
+// client, agent or due-date period; the page "Títulos Pendentes" writes the chosen titles off
+// ("&Baixar") by the kind of the chosen write-off type, and the page "Títulos Liquidados" lists
+// what was settled.
+//
+// The screen's parts: construction, filter panel and open-title list (f_recebimento_titulo.cpp);
+// the write-off type and the write-off itself (recebimento_titulo_baixa.cpp).
+#include <string>
+
+#include "frame/forms/global_form.h"
+#include "platform/base/datetime.h"
+#include "platform/data/data_source.h"
+#include "platform/data/query.h"
+#include "platform/data/update_sql.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
+
+namespace korva::finance {
+
+// Criteria of the open-title list (ComboBox1's item indexes).
+enum CriterioRecebimento { kCriterioChave = 0, kCriterioNumero, kCriterioCliente, kCriterioPeriodo,
+                           kCriterioCodigoBarras, kCriterioRepresentante };
+
+// IN-list key of the titles selected for a write-off.
+inline constexpr int kClausulaBaixa = 1;
+
+class TF_Recebimento_Titulo : public TF_Single_Form {
+  KORVA_COMPONENT(TF_Recebimento_Titulo, TF_Single_Form)
+
+ public:
+  explicit TF_Recebimento_Titulo(TComponent* owner);
+  ~TF_Recebimento_Titulo() override;
+
+  // --- tool bar ---
+  TSpeedButton* b_detalhes;  // "&Detalhes"
+
+  // --- filter panel ---
+  TPanel* PanelFiltro;
+  TPopupMenu* PopupFiltro;
+  TMenuItem* ExecutaConsulta1;  // F9
+  TDBLookupComboBox* DBLookupComboBox1;  // "&Local"
+  TDBLookupComboBox* DBLookupComboBox3;  // "&Empresa"
+  TDateEdit* DataBase;                   // "Da&ta Base"
+  TComboBox* ComboBox1;                  // "&Critério"
+  TEdit* Edit1;                          // receivable key
+  TPopupMenu* PopupEdit1;
+  TMenuItem* InsereTitulos1;             // Insert in Edit1
+  TEdit* Edit4;                          // title number or bank number
+  TPopupMenu* PopupEdit4;
+  TMenuItem* InsereTtulos1;              // Insert in Edit4
+  TDateEdit* DateEdit1;
+  TDateEdit* DateEdit2;
+  TSpeedButton* b_executa;
+  TEdit* Edit2;                          // client or agent code
+  TSpeedButton* b_cliente;
+  TLabel* Label2;                        // client or agent name
+  TLabel* Label6;                        // "Mês &Vencimento"
+  TEdit* Edit_Mes;
+
+  // --- pages ---
+  TPageControl* PageControl1;
+  TTabSheet* TabPendentes;   // "Títulos Pendentes"
+  TTabSheet* TabLiquidados;  // "Títulos Liquidados"
+
+  // --- page "Títulos Pendentes" ---
+  TEdit* Edit3;             // "T&ipo Baixa"
+  TSpeedButton* b_tipobaixa;
+  TLabel* Label4;           // the type's description
+  TButton* b_baixar;        // "&Baixar"
+  TDBGrid* DBGrid3;         // open titles
+
+  // --- page "Títulos Liquidados" (settled receipts) ---
+  TDateEdit* AdrockDateTimeEdit1;
+  TDateEdit* AdrockDateTimeEdit2;
+  TDBLookupComboBox* DBLookupComboBox2;  // "Tipo Baixa"
+  TSpeedButton* SpeedButton1;            // runs the settled list
+
+  // --- data ---
+  data::Query Q_Local;
+  data::DataSource DS_Local;
+  data::Query Q_Empresa;
+  data::DataSource DS_Empresa;
+  data::Query Q_Titulo_Aberto;
+  data::DataSource DS_Titulo_Aberto;
+  data::Query Q_Recebimento_Titulo;  // the work rows (WORK_RECEBIMENTO)
+  data::UpdateSql U_Recebimento_Titulo;
+  data::DataSource DS_Recebimento_Titulo;
+  data::Query Q_Tipo_Baixa;
+  data::DataSource DS_Tipo_Baixa;
+  bool tipo_baixa_aberto_ = false;
+
+  // --- fields ---
+  std::string sql_anterior;         // base SQL of the work rows
+  std::string sql_anterior_titulo;  // base SQL of the open-title list
+  std::string clausula_in_titulo;   // keys added by key, number or barcode
+  TDateTime v_data_base = 0;
+  std::string v_tipo_baixa;         // kind letter of the validated write-off type
+  int permite_cancelar = 0;         // korva_rh.funcionario.cancelar_liquidacao of the user
+  bool devolucao = false;           // opened by the goods-return wizard
+  bool devolucao_integral = false;  // full return: single-title amounts are zero
+
+  // --- screen ---
+  void FormShow(TObject* Sender) override;
+  void ComboBox1Change(TObject* Sender);
+  void Edit1Exit(TObject* Sender);
+  void Edit4Exit(TObject* Sender);
+  void InsereTitulos1Click(TObject* Sender);
+  void InsereTtulos1Click(TObject* Sender);
+  void b_executaClick(TObject* Sender);
+  void ExecutaConsulta1Click(TObject* Sender);
+  void Edit2Exit(TObject* Sender);
+  void b_clienteClick(TObject* Sender);
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Edit_MesExit(TObject* Sender);
+  void DataBaseEnter(TObject* Sender);
+  void DataBaseExit(TObject* Sender);
+  void DBLookupComboBox1CloseUp(TObject* Sender);
+  void PageControl1Change(TObject* Sender);
+  void Q_Titulo_AbertoAfterOpen(data::DataSet& DataSet);
+  void b_detalhesClick(TObject* Sender);
+  void DBGrid3DblClick(TObject* Sender);
+  void DBGrid3TitleClick(TColumn* Column);
+  // Refreshes the open-title list (after a write-off or a cancellation).
+  void Reativa_Sql();
+
+  // --- write-off (recebimento_titulo_baixa.cpp) ---
+  void b_tipobaixaClick(TObject* Sender);
+  void Edit3KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Edit3Exit(TObject* Sender);
+  void b_baixarClick(TObject* Sender);
+  void Q_Recebimento_TituloBeforePost(data::DataSet& DataSet);
+  // The company of the parameters and account checks: the current open title's local company in
+  // return mode, the Local field's otherwise.
+  double EmpresaBaixa() const;
+
+  // --- settled page ---
+  void SpeedButton1Click(TObject* Sender);
+
+ private:
+  void BuildFiltro();
+  void BuildPendentes();
+  void BuildLiquidados();
+  void BuildDados();
+  // The work rows' statements on WORK_RECEBIMENTO.
+  void PreparaAtualizacaoTrabalho();
+  double LocalDaLista() const;
+  // The Empresa filter and the local company as a condition on korva_fin.titulo_receber.
+  std::string CondicaoEmpresaLocal() const;
+  void AbreListaComClausula();
+  void AdicionaTitulo(const Variant& chave);
+};
+
+extern TF_Recebimento_Titulo* F_Recebimento_Titulo;
+
+}  // namespace korva::finance
