@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage = "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--script ARQUIVO] [--out PASTA]";
 
 // The screen entry points of the libraries (unused, modal).
-const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo",
+const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
                                               "Ex_F_NotasFiscais"};
 
 struct RunOptions {

@@ -5,6 +5,7 @@
 #include "frame/library_entry.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
+#include "sales/order_list/f_digitacao_pedido.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
   korva::GuardExport([hostHandle] {
@@ -42,5 +43,16 @@ KORVA_EXPORT void ex_recebimento_titulo(void* /*unused*/, bool modal) {
     using korva::finance::F_Recebimento_Titulo;
     F_Recebimento_Titulo = korva::CreateOwned<korva::finance::TF_Recebimento_Titulo>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_Recebimento_Titulo, modal);
+  });
+}
+
+// The order list as a screen of its own (the module's other screens only create it to edit one
+// order).
+KORVA_EXPORT void ex_digitacao_pedido(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::sales::F_DigitacaoPedido;
+    F_DigitacaoPedido = korva::CreateOwned<korva::sales::TF_DigitacaoPedido>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_DigitacaoPedido, modal);
   });
 }

@@ -1,5 +1,6 @@
 #include "sales/order_detail/edicao_pedido_faturamento.h"
 
+#include "sales/order_closing/fechamento_pedido.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
 namespace korva {
@@ -14,6 +15,7 @@ void EditaPedidoFaturamento(TComponent* owner, double codigoEmpresa, double sequ
   lista.origem = "CA";
 
   auto* detalhe = new TF_DigitacaoPedidoDetalhe(owner, lista);
+  sales::LigaFechamentoPedido(*detalhe);
   try {
     detalhe->MainTable = &mainTable;
     mainTable.Edit();

@@ -2,6 +2,8 @@
 // What the order list's header rules read of the order editor (TF_DigitacaoPedidoDetalhe) and
 // the controls they put the focus on. The editor edits the list's header row; it implements this
 // and hands itself to the list (PedidoCabecalho::editor) while it exists.
+#include <string>
+
 #include "platform/base/variant.h"
 
 namespace korva {
@@ -36,6 +38,23 @@ class EditorPedido {
   // SEQUENCIAL_LOCAL_ENTREGA of the delivery place chosen in DBLookupComboBox2 (the current row
   // of its Q_LocalEntrega); Null when the combo has no key.
   virtual Variant LocalEntregaEscolhido() const = 0;
+
+  // --- what the fiscal rules read and show (an editor without these controls keeps the defaults) ---
+  // The post comes from an item change.
+  virtual bool modifica_item() const { return false; }
+  // The category asks for a SEFAZ check of its customers.
+  virtual bool ativaConsultaSEFAZ() { return false; }
+  // Categoria_OK := False (the SUFRAMA refusal).
+  virtual void RecusaCategoria() {}
+  // txtSituacaoConsultaSefaz shows the letter's text; btnHabilitaPedido follows the letter.
+  virtual void MostraSituacaoSefaz(const std::string& /*letra*/) {}
+  // tabRemessaContaOrdemPanelSituacaoSEFAZ shown or hidden.
+  virtual void MostraRemessaInativaSefaz(bool /*visivel*/) {}
+  // pnlNotaDevolucao is visible (the category asks for a return note) and its edit.
+  virtual bool NotaDevolucaoVisivel() const { return false; }
+  virtual TWinControl* EdicaoNotaDevolucao() { return nullptr; }
+  // Ticks "Data Entrega" and gives its date edit the focus.
+  virtual void PedeDataEntrega() {}
 
   // --- the editor's limit checks ---
   virtual bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) = 0;

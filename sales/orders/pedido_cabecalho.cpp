@@ -113,6 +113,7 @@ void PedidoCabecalho::MainTableBeforePost(data::DataSet& /*DataSet*/) {
   VerificaDescontos();
   DefineLocalEntrega();
   VerificaSecaoComercial();
+  RegrasFiscais();
 }
 
 }  // namespace korva::sales

@@ -26,6 +26,10 @@
 #include "platform/data/update_sql.h"
 #include "sales/orders/editor_pedido.h"
 
+namespace korva::edoc {
+class TF_SEFAZ;
+}
+
 namespace korva::sales {
 
 class PedidoCabecalho {
@@ -60,6 +64,10 @@ class PedidoCabecalho {
   // The order editor while it exists (nullptr otherwise: the checks that read the editor do not
   // run, and the delivery place is left as it is).
   EditorPedido* editor = nullptr;
+  // How the list was opened: "BO" marks re-invoicing orders (ORIGEM "R").
+  std::string origem = "CA";
+  // The list's taxpayer consult form (nullptr: customers are not consulted at SEFAZ).
+  edoc::TF_SEFAZ* sefaz = nullptr;
 
   // What the list does when it is created: selects the company and opens its parameters, keeps
   // its filtro_digitacao_pedido in vFiltro_digitacao_pedido, reads the user's rights.
@@ -83,6 +91,12 @@ class PedidoCabecalho {
   // Drops the order's reserved note number, then lets the delete go on.
   void MainTableBeforeDelete(data::DataSet& DataSet);
   void Q_ObservacoesAfterPost(data::DataSet& DataSet);
+
+  // The SEFAZ letter of a customer: "H" enabled (or not a legal person), "B" not enabled (the
+  // consult and a block are recorded), "N" not consulted.
+  std::string ConsultaSituacaoSefazCliente(double codigoCliente, double codigoEmpresa);
+  // SITUACAO_SEFAZ_REMESSA of the current header from its remittance customer and category.
+  void ConsultaClienteNotaRemessaSituacaoSEFAZ();
 
   // Holds the order's reserved note number (NUMERO_RESERVADO_NOTA, SERIE_RESERVADO_NOTA) in
   // korva_mat.inutilizacao_nfe: refuses a number of a series that another order holds, then
@@ -129,6 +143,9 @@ class PedidoCabecalho {
   void VerificaDescontos();
   void DefineLocalEntrega();
   void VerificaSecaoComercial();
+
+  // --- fiscal rules, SEFAZ state, agreements, delivery, active entities, freight ---
+  void RegrasFiscais();
 
   double empresaSelecionada_ = 0;
 };

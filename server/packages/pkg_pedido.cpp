@@ -9,6 +9,14 @@
 //   without number, to which the note's items (with the order lots linked to them) and its
 //   receivables' relationships move. A note that is not the order's, or not printed ('I'),
 //   raises ORA-20001. It does not commit.
+// validar_pedido(p_sequencial_pedido): the text of the first reason the order may not be closed,
+//   null when it may: an order that does not exist, is cancelled or has no items.
+// gera_pedido_distribuicao_rede(p_sequencial_pedido): splits a store-network order into its
+//   stores' orders. Orders without a store-network distribution (distribuicao_rede other than 1)
+//   are left as they are; the stores' share of an order is not kept by these libraries yet, so a
+//   distributed order raises ORA-20001 rather than being closed without its stores' orders.
+// desfaz_pedido_distrib_rede(p_sequencial_pedido): removes the stores' orders generated from the
+//   order (sequencial_pedido_origem) with their items. None of them commits.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
@@ -47,6 +55,31 @@ void CancelarNotaSaida(sql::Connection& connection, std::vector<Variant>& args) 
                      {{"NOVA", nova}, {"N", nota}});
 }
 
+Variant ValidarPedido(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant pedido = Arg(args, 0);
+  const Variant situacao = FirstValue(connection, "SELECT NVL(situacao, 'X') FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                                      {{"P", pedido}});
+  if (situacao.IsNull()) return Variant("Pedido não encontrado.");
+  if (situacao.AsString() == "C") return Variant("Pedido cancelado não pode ser fechado.");
+  if (Number(FirstValue(connection, "SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = :p",
+                        {{"P", pedido}})) == 0)
+    return Variant("Pedido não possui itens.");
+  return Variant::Null();
+}
+
+void GeraPedidoDistribuicaoRede(sql::Connection& connection, std::vector<Variant>& args) {
+  if (Number(FirstValue(connection, "SELECT NVL(distribuicao_rede, 0) FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                        {{"P", Arg(args, 0)}})) == 1)
+    throw EDatabaseError("ORA-20001: Distribuição rede de lojas não disponível.", 20001);
+}
+
+void DesfazPedidoDistribRede(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute("DELETE FROM korva_ven.item_pedido WHERE sequencial_pedido IN "
+                     "(SELECT sequencial_pedido FROM korva_ven.pedido WHERE sequencial_pedido_origem = :p)",
+                     {{"P", Arg(args, 0)}});
+  connection.Execute("DELETE FROM korva_ven.pedido WHERE sequencial_pedido_origem = :p", {{"P", Arg(args, 0)}});
+}
+
 }  // namespace
 
 void RegisterPkgPedido() {
@@ -59,6 +92,13 @@ void RegisterPkgPedido() {
                                {"P_SEQUENCIAL_NOTA_SAIDA", sql::ParamDirection::In},
                                {"P_REIMPRIMIR_NOTA", sql::ParamDirection::In}},
                               CancelarNotaSaida});
+  registry.RegisterFunction({"KORVA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO", sql::ColumnKind::Text, ValidarPedido});
+  registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE",
+                              {{"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In}},
+                              GeraPedidoDistribuicaoRede});
+  registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE",
+                              {{"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In}},
+                              DesfazPedidoDistribRede});
 }
 
 }  // namespace korva::server

@@ -265,3 +265,10 @@ CREATE TABLE korva.usuario_preferencias (
   impressora              VARCHAR2(200),
   CONSTRAINT pk_usuario_preferencias PRIMARY KEY (id_usuario_preferencias)
 );
+
+-- gerar_romaneio_pedido other than 0: load lists are generated from the order list (its
+-- "&Gerar Romaneio" button shows); controla_numeracao_pedido: how order numbers are controlled.
+ALTER TABLE korva.config_korva ADD (
+  gerar_romaneio_pedido     NUMBER(1),
+  controla_numeracao_pedido VARCHAR2(1)
+);

@@ -1699,3 +1699,65 @@ ALTER TABLE korva_ven.categoria_pedido_cliente ADD "DEFAULT" NUMBER(1);
 ALTER TABLE korva_ven.categoria_pedido ADD categoria_default NUMBER(1);
 -- A cancelled price table (cancelado 1) is offered no more.
 ALTER TABLE korva_ven.tabela_preco ADD cancelado NUMBER(1);
+
+-- Re-invoicing bulletins of orders: an order re-invoiced for an occurrence bulletin
+-- (id_boletim_ocorrencia_dev other than 0) cannot be cancelled from the order list.
+CREATE TABLE korva_ven.boletim_pedido_refaturado (
+  id_boletim_ocorrencia_dev NUMBER(10),
+  sequencial_pedido         NUMBER(10) NOT NULL
+);
+
+-- Route-planner returns: the line of an order in a route planner's return.
+CREATE TABLE korva_ven.retorno_roteirizador_pedido (
+  id_retorno_roteirizador        NUMBER(10) NOT NULL,
+  id_retorno_roteirizador_pedido NUMBER(10) NOT NULL,
+  sequencial_pedido              NUMBER(10) NOT NULL,
+  codigo_empresa                 NUMBER(6) NOT NULL
+);
+
+-- Who created, last changed and cancelled an order; the contract an order was created from (such an order
+-- is not opened for change from the order list).
+ALTER TABLE korva_ven.pedido ADD (
+  usuario_criacao   VARCHAR2(30),
+  usuario_alteracao    VARCHAR2(30),
+  usuario_cancelamento VARCHAR2(30),
+  id_contrato          NUMBER(10)
+);
+
+-- The quantity cut from an order item (stock shortfall).
+ALTER TABLE korva_ven.item_pedido ADD quantidade_corte NUMBER(15,3);
+
+-- Orders of earlier days: days after which an open order is cancelled automatically, per company
+-- and per agent (an agent's exception wins).
+ALTER TABLE korva_ven.parametros ADD dias_cancelamento_pedido NUMBER(5);
+
+CREATE TABLE korva_ven.parametros_excecao_agente_can (
+  codigo_empresa       NUMBER(6) NOT NULL,
+  codigo_representante NUMBER(10) NOT NULL,
+  dias_cancelamento    NUMBER(5)
+);
+
+-- Order-number control: one row written when an order gets its key (controla_numeracao_pedido 1).
+CREATE TABLE korva_ven.ocorrencia_pedido (
+  id_ocorrencia_pedido   NUMBER(10) NOT NULL,
+  sequencial_pedido      NUMBER(10) NOT NULL,
+  codigo_empresa         NUMBER(6),
+  data_ult_alteracao     DATE,
+  status_pedido          NUMBER(1),
+  usuario_ult_alt_pedido VARCHAR2(30),
+  status_faturamento     NUMBER(1),
+  data_pedido            DATE,
+  CONSTRAINT pk_ocorrencia_pedido PRIMARY KEY (id_ocorrencia_pedido)
+);
+CREATE SEQUENCE korva_ven.sq_ocorrencia_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Commercial agreements on the discount conditions: the commercial section they hold for (null
+-- any), the instruction discounts, the raised values, and incluir_rede 1 extending a head
+-- office's agreement to its network.
+ALTER TABLE korva_ven.condicao_desconto ADD (
+  id_secao_comercial            NUMBER(10),
+  desconto_financeiro_acrescido NUMBER(9,4),
+  desconto_instrucao            NUMBER(9,4),
+  desconto_instrucao_acrescido  NUMBER(9,4),
+  incluir_rede                  NUMBER(1)
+);

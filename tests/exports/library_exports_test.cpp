@@ -15,7 +15,8 @@ struct LibraryExports {
 
 TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
   const std::vector<LibraryExports> cases = {
-      {test::FaturelLibrary(), {"DBSync", "LibExit", "executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo"}},
+      {test::FaturelLibrary(), {"DBSync", "LibExit", "executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo",
+                                 "ex_digitacao_pedido"}},
       {test::NotarelLibrary(), {"DBSync", "LibExit", "Ex_F_NotasFiscais"}},
   };
   for (const auto& c : cases) {

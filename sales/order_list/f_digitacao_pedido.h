@@ -1,0 +1,187 @@
+#pragma once
+// The order list (TF_DigitacaoPedido, "Digitação Pedido Venda"): the orders of one company
+// filtered by period, a search field and situations, with each order's items as a detail level;
+// the print mark, the buttons that open an order in the order detail, cancel or move it, and the
+// header record (PedidoCabecalho) whose save rules every post of a header runs.
+//
+// The list's query and search live in f_digitacao_pedido_consulta.cpp, cancel and move in
+// f_digitacao_pedido_cancelamento.cpp.
+#include <string>
+
+#include "frame/bases/entry_grid5.h"
+#include "platform/base/datetime.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/standard_controls.h"
+#include "sales/load_lists/lista_pedido_romaneio.h"
+#include "sales/order_detail/lista_pedido.h"
+#include "sales/orders/pedido_cabecalho.h"
+
+namespace korva::sales {
+
+// The route-planner return of an order and the order's line in it; both 0 when it has none.
+struct TRetornoPedido {
+  int idRoteirizador = 0;
+  int idRoteirizadorPedido = 0;
+};
+
+class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
+  KORVA_COMPONENT(TF_DigitacaoPedido, TF_EntryGrid5)
+
+ public:
+  explicit TF_DigitacaoPedido(TComponent* owner);
+  ~TF_DigitacaoPedido() override;
+
+  data::Query Q_Empresa;
+  data::DataSource DS_Empresa;
+  data::Query Q_ItemPedido;
+  data::DataSource DS_ItemPedido;
+  data::Query Q_Nota_Saida;
+  data::Query Q_VerificaBoletimOcorrencia;
+  // The user's PERMITE_LIBERAR_PRECO_VENDA.
+  data::Query Q_Funcionario;
+
+  // The header record over MainTable and the switches the order detail reads.
+  PedidoCabecalho cabecalho;
+  ListaPedido lista;
+
+  // --- top panel ---
+  TPanel* pnTop;
+  TDBLookupComboBox* ComboEmpresa;
+  TComboBox* ComboPeriodo;
+  TDateEdit* Data;
+  TLabel* lblA;
+  TDateEdit* edtDataFinal;  // DataFinal
+  TComboBox* ComboTipoData;
+  TComboBox* ComboCampo;
+  TComboBox* ComboOperador;
+  TEdit* Word_Search;
+  TLabel* lbCliente;
+  TLabel* lbEquipeVendas;
+  TLabel* lbRegiaoVenda;
+  TPanel* pnl_aguardando_liberacao_preco;
+  TCheckBox* cb_somente_aguardando_liberacao;
+  TGroupBox* gbSituacoes;
+  TCheckBox* cbIncompletos;
+  TCheckBox* cbPendentes;
+  TCheckBox* cbAprovados;
+  TCheckBox* cbEmExpedicao;
+  TCheckBox* cbFaturados;
+  TCheckBox* cbCancelados;
+  TCheckBox* cbReprovados;
+  TCheckBox* cbExpedidos;
+  TCheckBox* cbTodasSituacoes;
+
+  // --- grid ---
+  TGridView* view_Pedido;
+  TGridView* view_ItemPedido;
+  TGridColumn* view_PedidoSELECIONA;
+
+  // --- bottom panels ---
+  TPanel* pnlBottom;
+  TSpeedButton* b_SelecionarTodos;
+  TSpeedButton* b_DesmarcarTodos;
+  TSpeedButton* b_InverterSelecao;
+  TSpeedButton* btnExportaExcel;
+  TSpeedButton* b_Expandir;
+  TSpeedButton* b_Retrair;
+  TPanel* Panel1;
+  TButton* B_Carregamento;
+  TButton* B_Cancela;
+  TButton* B_MoverPedido;
+  TButton* cxButton1;
+  TMenuItem* Localiza1;
+  TMenuItem* Estoque1;
+
+  // --- public fields other screens read ---
+  std::string origem = "CA";
+  int vGerarRomaneioPedido = 0;
+  int ProcessoSimplificadoExpedicaoManual = 0;
+  std::string SqlItemPedido;
+  std::string MainTableOriginal;
+  bool ChamadaTelaDetalhe = false;
+  // The audit text of the last order opened for change.
+  std::string Log;
+  // The customer's entity code a re-invoicing order ("BO") starts with.
+  double CODIGO_CLIENTE_REFATURAMENTO = 0;
+  std::string v_controla_numeracao_pedido;
+  std::string vCalculoFaturamento;
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormDestroy(TObject* Sender) override;
+
+  // --- query and search ---
+  void B_LocalizaClick(TObject* Sender) override;
+  void MainTableAfterOpen(data::DataSet& DataSet) override;
+  void CarregaItensLista();
+  void ComboEmpresaCloseUp(TObject* Sender);
+  void ComboPeriodoChange(TObject* Sender);
+  void ComboCampoCloseUp(TObject* Sender);
+  void Word_SearchChange(TObject* Sender);
+  void Word_SearchExit(TObject* Sender);
+  void Word_SearchKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+  void HabilitaFiltrosPeriodo(bool ativo);
+  void SituacaoClick(TObject* Sender);
+  void cbTodasSituacoesClick(TObject* Sender);
+  // The first and last day the chosen period covers, from `hoje`.
+  static void PeriodoDatas(int periodo, TDateTime hoje, TDateTime& inicio, TDateTime& fim);
+
+  // --- screen ---
+  void BuscaPermissaoUsuario();
+  void visualizaPedido(bool ativa);
+  void MarcaTodos(int valor);
+  void InverteSelecao();
+  int QuantidadeMarcados();
+  void view_PedidoFocusedRecordChanged();
+  void B_PrintClick(TObject* Sender) override;
+  void B_AlteraClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender);
+  void B_Pesquisa_PrincipalClick(TObject* Sender);
+  void B_CarregamentoClick(TObject* Sender);
+  void btnExportaExcelClick(TObject* Sender);
+  void cxButton1Click(TObject* Sender);
+
+  // --- new orders and opening an order ---
+  // The header row's starting values (the editor's header record is the data set).
+  void MainTableAfterInsert(data::DataSet& DataSet);
+  void verificaPedidoPedentes();
+  void verificaPedidoEntregaFutura();
+  void Registra_Log_Korva(std::string& log, const std::string& acao, const std::string& form);
+
+  // --- cancel, move, removal ---
+  void B_CancelaClick(TObject* Sender);
+  void Cancela_Pedido(double pedido);
+  void B_MoverPedidoClick(TObject* Sender);
+  void verificaPedidoTemRoteirizador(int codigoEmpresa, int pedido, TRetornoPedido& retorno);
+  void excluiPedidoRoteirizador(int codigoEmpresa, int idRoteirizadorPedido);
+  void excluiPedido(int codigoEmpresa, int sequencialPedido);
+  void excluiIntegracao(int codigoEmpresa, int sequencialPedido);
+  void ReabreLista();
+
+  // --- what load-list assembly reads ---
+  int CodigoEmpresa() const override;
+  TDateTime DataInicial() const override;
+  TDateTime DataFinal() const override;
+  int RegVenda() const override;
+  bool AlterarPedidos() override;
+  bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente) override;
+
+ private:
+  void construirFiltros();
+  void construirGrade();
+  void construirBotoes();
+  void AbreDetalhe(bool novo);
+  // The sales team typed in the search box when the search field is "Equipe de Venda".
+  std::string EqpVenda() const;
+  bool PedidoCancelado() const;
+  bool podeCancelar();
+  bool ajustandoSituacoes_ = false;
+  TDateTime dataInicial_ = 0;
+  TDateTime dataFinal_ = 0;
+};
+
+extern TF_DigitacaoPedido* F_DigitacaoPedido;
+
+}  // namespace korva::sales

@@ -1,0 +1,242 @@
+// The order list played through the shipped libfaturel.so with korva-host run on the demo
+// database: the company's orders of today listed with their situation, totals and colours,
+// narrowed by customer, by order number (any date) and by situation, the print mark, and the
+// refusals of cancel and move.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class DigitacaoPedidoRunTest : public testing::Test {
+ protected:
+  // The demo's five orders are emitted now; the demo user may see and cancel every order.
+  DigitacaoPedidoRunTest() : db_(true) {
+    db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
+            "VALUES (99, USER, 1, 1)");
+  }
+
+  test::ProcessResult Run(const std::string& script) {
+    return db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido", "form TF_DigitacaoPedido\n" + script + "close\n");
+  }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(DigitacaoPedidoRunTest, ListsTodaysOrdersAndNarrowsByCustomer) {
+  auto run = Run(
+      // The list is not searched when it is shown.
+      "expect view_Pedido = 0\n"
+      "click B_Localiza\n"
+      "expect view_Pedido = 5\n"
+      "select ComboCampo = Cliente\n"
+      "type Word_Search = 12\n"
+      "expect lbCliente = Frigo Sul\n"
+      "click B_Localiza\n"
+      "expect view_Pedido = 2\n"
+      "expect B_Cancela = &Cancela\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(DigitacaoPedidoRunTest, AnOrderNumberIsFoundWhateverItsDateAndSituation) {
+  db_.Sql("UPDATE korva_ven.pedido SET data_emissao = data_emissao - 400, situacao = 'C' WHERE numero_pedido = 1003");
+  auto run = Run(
+      "click B_Localiza\n"
+      "expect view_Pedido = 4\n"
+      "check cbTodasSituacoes off\n"
+      "check cbAprovados on\n"
+      "check cbExpedidos on\n"
+      "click B_Localiza\n"
+      "expect view_Pedido = 4\n"
+      "check cbExpedidos off\n"
+      "click B_Localiza\n"
+      "expect view_Pedido = 0\n"
+      "type Word_Search = 1003\n"
+      // An order number leaves the period and the situations out.
+      "click B_Localiza\n"
+      "expect view_Pedido = 1\n"
+      "grid view_Pedido row 1\n"
+      "click B_MoverPedido\n"
+      "message OK Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio 1! "
+      "Por favor verifique.\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(DigitacaoPedidoRunTest, CancelAsksAndStopsAtTheBulletinOrTheMissingReasonDialog) {
+  db_.Sql("INSERT INTO korva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
+          "VALUES (77, 5)");
+  auto run = Run(
+      "click B_Localiza\n"
+      "grid view_Pedido row 1\n"
+      "click B_Cancela\n"
+      "message No Deseja cancelar o pedido selecionado ?\n"
+      "click B_Cancela\n"
+      "message Yes Deseja cancelar o pedido selecionado ?\n"
+      "message OK Não é possivel Cancelar o Pedido 5, ele esta vinculado ao Boletim de Ocorrencia 77\n"
+      "grid view_Pedido row 2\n"
+      "click B_Cancela\n"
+      "message Yes Deseja cancelar o pedido selecionado ?\n"
+      "message OK Cancelamento de pedido (motivo do cancelamento) não disponível.\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'C'").find("\n0"), std::string::npos);
+}
+
+TEST_F(DigitacaoPedidoRunTest, MarksArePostedWithoutTheSaveRulesAndTheUnbuiltButtonsSaySo) {
+  auto run = Run(
+      "click B_Localiza\n"
+      "click b_SelecionarTodos\n"
+      "click b_InverterSelecao\n"
+      "grid view_Pedido mark 2\n"
+      "click B_Pesquisa_Principal\n"
+      "message OK Consulta de saldo de estoque não disponível.\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The mark lives only in the list's cache.
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE data_alteracao IS NOT NULL").find("\n0"),
+            std::string::npos);
+}
+
+TEST_F(DigitacaoPedidoRunTest, OrdersOpenInTheDetailAfterTheRightsAndNewOrdersTakeTheirNumberFromTheKey) {
+  auto run = Run(
+      "click B_Localiza\n"
+      "grid view_Pedido row 1\n"
+      // A shipped order needs ALTERAR_PEDIDOS: the change button stays disabled after the refusal.
+      "click B_Altera\n"
+      "message OK ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do "
+      "funcionário!\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  db_.Sql("UPDATE korva_rh.funcionario SET alterar_pedidos = 1");
+  db_.Sql("UPDATE korva.config_korva SET controla_numeracao_pedido = '1'");
+  run = Run(
+      "click B_Localiza\n"
+      "grid view_Pedido row 1\n"
+      "click B_Novo\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "expect DBText13 = 6\n"
+      "expect txtSituacaoPedido = Incompleto\n"
+      "close\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The number-control row is written as the key is drawn; the unsaved order itself is not.
+  EXPECT_NE(db_.Sql("SELECT sequencial_pedido, status_pedido FROM korva_ven.ocorrencia_pedido").find("\n6\t0"),
+            std::string::npos);
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido").find("\n5"), std::string::npos);
+}
+
+TEST_F(DigitacaoPedidoRunTest, AnAgentStartingAnOrderIsWarnedOfHisPendingOrdersOfEarlierDays) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade) "
+           "VALUES (5, 'Agente Cinco', 50)",
+           "UPDATE korva_rh.funcionario SET id_entidade = 50",
+           "UPDATE korva_ven.pedido SET codigo_representante = 5, data_emissao = TRUNC(SYSDATE) - 3, "
+           "sequencial_romaneio = NULL WHERE numero_pedido = 1004",
+           "UPDATE korva_ven.parametros SET emitir_alerta_pedido_pendente = 1, cancelar_aut_pedidos = 1, "
+           "dias_cancelamento_pedido = 10",
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "click B_Novo\n"
+      "message OK Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as "
+      "infromações. Não havendo atualizações o pedido será cancelado em 7 dias!\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "close\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The demo's order 1004, out of its load list and still open, with what its header's save rules
+// ask of an agent, a region, a price table and a payment condition.
+class FechamentoPedidoRunTest : public DigitacaoPedidoRunTest {
+ protected:
+  FechamentoPedidoRunTest() {
+    for (const char* sql : {
+             "UPDATE korva_rh.funcionario SET alterar_pedidos = 1",
+             "INSERT INTO korva_fin.cidade (id_cidade, descricao, codigo_municipio_ibge) VALUES (1, 'Araçatuba', 3502804)",
+             "INSERT INTO korva_fin.cep (cep, codigo_cidade) SELECT DISTINCT cep, 1 FROM korva_ven.entidade "
+             "WHERE cep IS NOT NULL",
+             "INSERT INTO korva_fin.cep (cep, codigo_cidade) SELECT DISTINCT cep, 1 FROM korva_fin.cliente "
+             "WHERE cep IS NOT NULL AND cep NOT IN (SELECT cep FROM korva_fin.cep)",
+             "INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao) VALUES (1, 'Noroeste')",
+             "UPDATE korva_fin.cliente SET sequencial_regiao_venda = 1, sequencial_situacao_cliente = 1",
+             "INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade) "
+             "VALUES (5, 'Agente Cinco', 50)",
+             "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (50, 'Agente Cinco', 1)",
+             "INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (11, 5)",
+             "INSERT INTO korva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) "
+             "VALUES (1, 5)",
+             "INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente) "
+             "VALUES (1, 1)",
+             "UPDATE korva_ven.tabela_preco SET tipo_preco = 'UN'",
+             "INSERT INTO korva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo) "
+             "VALUES (1, 5, 0)",
+             "INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) "
+             "VALUES (1, 5)",
+             "UPDATE korva_ven.categoria_pedido SET permissao_empresa = 0",
+             "UPDATE korva_ven.pedido SET fechado = 0, sequencial_romaneio = NULL, codigo_representante = 5 "
+             "WHERE numero_pedido = 1004",
+         })
+      db_.Sql(sql);
+  }
+
+  std::string Pedido() {
+    return db_.Sql("SELECT fechado, NVL(revalidar_pedido, 9) FROM korva_ven.pedido WHERE numero_pedido = 1004");
+  }
+
+  static constexpr const char* kAbre =
+      "type Word_Search = 1004\n"
+      "click B_Localiza\n"
+      "click B_Altera\n"
+      "form TF_DigitacaoPedidoDetalhe\n";
+};
+
+TEST_F(FechamentoPedidoRunTest, ClosingValidatesInTheDatabaseAndReopeningNeedsTheRight) {
+  auto run = Run(std::string(kAbre) +
+                 "expect B_FecharPedido = &Fechar\n"
+                 "click B_FecharPedido\n"
+                 // A closed order closes the detail.
+                 "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Pedido().find("\n1\t0"), std::string::npos) << Pedido();
+
+  run = Run(std::string(kAbre) +
+            "expect B_FecharPedido = &Reabrir\n"
+            "click B_FecharPedido\n"
+            "message OK Atenção! Usuário sem permissão para Reabrir pedido. Verifique!\n"
+            "expect B_FecharPedido = &Reabrir\n"
+            "close\n"
+            "message No Dados alterados. Deseja gravar o registro?\n"
+            "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Pedido().find("\n1\t0"), std::string::npos) << Pedido();
+
+  db_.Sql("UPDATE korva_rh.funcionario SET permite_reabrir_pedido = 1");
+  run = Run(std::string(kAbre) +
+            "click B_FecharPedido\n"
+            "expect B_FecharPedido = &Fechar\n"
+            "close\n"
+            "message No Dados alterados. Deseja gravar o registro?\n"
+            "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Pedido().find("\n0\t1"), std::string::npos) << Pedido();
+}
+
+TEST_F(FechamentoPedidoRunTest, AnOrderWithoutItemsStaysOpen) {
+  db_.Sql("DELETE FROM korva_ven.item_pedido WHERE sequencial_pedido = 4");
+  auto run = Run(std::string(kAbre) +
+                 "click B_FecharPedido\n"
+                 "message OK Atenção! É Necessário informar os itens do pedido.\n"
+                 "close\n"
+                 "message No Dados alterados. Deseja gravar o registro?\n"
+                 "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Pedido().find("\n0\t"), std::string::npos) << Pedido();
+}
+
+}  // namespace
+}  // namespace korva
