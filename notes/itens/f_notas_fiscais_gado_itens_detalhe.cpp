@@ -3,6 +3,7 @@
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
+#include "notes/itens/controles_dados_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 
@@ -27,21 +28,10 @@ TF_NotasFiscaisGadoItensDetalhe::TF_NotasFiscaisGadoItensDetalhe(TComponent* own
   B_Novo->Visible = false;
   data::DataSource* fonte = &detalhe_.DS_Item_Gado;
   const auto campo = [this, fonte](const std::string& name, const std::string& field, const std::string& caption) {
-    TLabel* rotulo = Add<TLabel>("Label" + name);
-    rotulo->Caption = caption;
-    TDBEdit* edit = Add<TDBEdit>(name);
-    edit->SetDataSource(fonte);
-    edit->SetDataField(field);
-    edit->TabStop = true;
-    edit->Color = clWindow;
-    rotulo->FocusControl = edit;
-    return edit;
+    return CampoRotulado(*this, *fonte, name, field, caption);
   };
   const auto texto = [this, fonte](const std::string& name, const std::string& field) {
-    TDBText* dbText = Add<TDBText>(name);
-    dbText->SetDataSource(fonte);
-    dbText->SetDataField(field);
-    return dbText;
+    return TextoDeDados(*this, *fonte, name, field);
   };
   Add<TLabel>("LabelNotaEntrada")->Caption = "Nota Entrada";
   DBTextNotaEntrada = texto("DBTextNotaEntrada", "NOTA_ENTRADA");

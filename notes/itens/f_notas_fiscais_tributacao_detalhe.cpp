@@ -5,6 +5,7 @@
 #include "frame/search/pesquisa_global.h"
 #include "frame/search/pesquisa_global5.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
+#include "notes/itens/controles_dados_item.h"
 #include "platform/base/format.h"
 
 namespace korva::notes {
@@ -39,21 +40,10 @@ TF_NotasFiscaisTributacaoDetalhe::TF_NotasFiscaisTributacaoDetalhe(TComponent* o
   B_Novo->Visible = false;
   data::DataSource* fonte = &detalhe_.DS_Tributacao_Saida;
   const auto campo = [this, fonte](const std::string& name, const std::string& field, const std::string& caption) {
-    TLabel* rotulo = Add<TLabel>("Label" + name);
-    rotulo->Caption = caption;
-    TDBEdit* edit = Add<TDBEdit>(name);
-    edit->SetDataSource(fonte);
-    edit->SetDataField(field);
-    edit->TabStop = true;
-    edit->Color = clWindow;
-    rotulo->FocusControl = edit;
-    return edit;
+    return CampoRotulado(*this, *fonte, name, field, caption);
   };
   const auto texto = [this, fonte](const std::string& name, const std::string& field) {
-    TDBText* dbText = Add<TDBText>(name);
-    dbText->SetDataSource(fonte);
-    dbText->SetDataField(field);
-    return dbText;
+    return TextoDeDados(*this, *fonte, name, field);
   };
 
   DBEditNatureza = campo("DBEditNatureza", "CODIGO_NATUREZA_OPERACAO", "Natureza Operação");

@@ -162,7 +162,7 @@ TEST_F(ItensDifalTest, BaseUnica) {
   }
 }
 
-// The spec's own figures: base 1000, destination rate 18, ICMS 120, share 100 and fund 2 give
+// A worked case: base 1000, destination rate 18, ICMS 120, share 100 and fund 2 give
 // 60.00 to the destination, nothing to the sender, 20.00 to the fund.
 TEST_F(ItensDifalTest, BaseUnicaDeMilReais) {
   Destinatario(1, "NULL", 0);
