@@ -172,8 +172,11 @@ void TF_eDoc::imprimeFacade() {
       carregarLogotipoConferencia();
       print::PrintReport(danfeConferencia.Relatorio);
     }
-  } catch (const Exception&) {
-    // The service printing swallows its failures: a failing request ends the walk silently.
+  } catch (const EAbort&) {
+    // An empty selection was already told to the user.
+  } catch (const Exception& erro) {
+    // A failing request ends the walk without a dialog, but the clerk sees why in the log.
+    exibirLog(erro.what(), clRed);
   }
 }
 
