@@ -377,59 +377,44 @@ void TF_DigitacaoPedido::visualizaPedido(bool ativa) { lista.somenteVisualizar =
 
 // --- print mark ---
 
-void TF_DigitacaoPedido::MarcaTodos(int valor) {
-  if (!MainTable.Active()) return;
-  const std::vector<int> ordem = view_Pedido->DisplayOrder();
-  std::vector<Variant> chaves;
-  for (int record : ordem)
-    if (view_Pedido->RecordValue(record, "SELECIONA").AsInteger() != valor)
-      chaves.push_back(view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO"));
+void TF_DigitacaoPedido::GravaMarcas(const std::vector<std::pair<Variant, int>>& marcas) {
+  // The marks are posted with vSelecao, which skips the save rules; the current order is kept.
   const Variant atual = MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsVariant();
   MainTable.DisableControls();
-  try {
-    for (const Variant& chave : chaves) {
-      MainTable.Locate("SEQUENCIAL_PEDIDO", chave);
-      MainTable.Edit();
-      MainTable.FieldByName("SELECIONA").SetAsInteger(valor);
-      cabecalho.vSelecao = true;
-      MainTable.Post();
+  struct Fim {
+    TF_DigitacaoPedido& lista;
+    const Variant& atual;
+    ~Fim() {
+      lista.cabecalho.vSelecao = false;
+      lista.MainTable.Locate("SEQUENCIAL_PEDIDO", atual);
+      lista.MainTable.EnableControls();
     }
-  } catch (...) {
-    cabecalho.vSelecao = false;
-    MainTable.Locate("SEQUENCIAL_PEDIDO", atual);
-    MainTable.EnableControls();
-    throw;
+  } fim{*this, atual};
+  for (const auto& [chave, valor] : marcas) {
+    MainTable.Locate("SEQUENCIAL_PEDIDO", chave);
+    MainTable.Edit();
+    MainTable.FieldByName("SELECIONA").SetAsInteger(valor);
+    cabecalho.vSelecao = true;
+    MainTable.Post();
   }
-  cabecalho.vSelecao = false;
-  MainTable.Locate("SEQUENCIAL_PEDIDO", atual);
-  MainTable.EnableControls();
+}
+
+void TF_DigitacaoPedido::MarcaTodos(int valor) {
+  if (!MainTable.Active()) return;
+  std::vector<std::pair<Variant, int>> marcas;
+  for (int record : view_Pedido->DisplayOrder())
+    if (view_Pedido->RecordValue(record, "SELECIONA").AsInteger() != valor)
+      marcas.emplace_back(view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO"), valor);
+  GravaMarcas(marcas);
 }
 
 void TF_DigitacaoPedido::InverteSelecao() {
   if (!MainTable.Active()) return;
-  std::vector<std::pair<Variant, int>> mudancas;
+  std::vector<std::pair<Variant, int>> marcas;
   for (int record : view_Pedido->DisplayOrder())
-    mudancas.emplace_back(view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO"),
-                          view_Pedido->RecordValue(record, "SELECIONA").AsInteger() == 1 ? 0 : 1);
-  const Variant atual = MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsVariant();
-  MainTable.DisableControls();
-  try {
-    for (const auto& [chave, valor] : mudancas) {
-      MainTable.Locate("SEQUENCIAL_PEDIDO", chave);
-      MainTable.Edit();
-      MainTable.FieldByName("SELECIONA").SetAsInteger(valor);
-      cabecalho.vSelecao = true;
-      MainTable.Post();
-    }
-  } catch (...) {
-    cabecalho.vSelecao = false;
-    MainTable.Locate("SEQUENCIAL_PEDIDO", atual);
-    MainTable.EnableControls();
-    throw;
-  }
-  cabecalho.vSelecao = false;
-  MainTable.Locate("SEQUENCIAL_PEDIDO", atual);
-  MainTable.EnableControls();
+    marcas.emplace_back(view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO"),
+                        view_Pedido->RecordValue(record, "SELECIONA").AsInteger() == 1 ? 0 : 1);
+  GravaMarcas(marcas);
 }
 
 int TF_DigitacaoPedido::QuantidadeMarcados() {
@@ -472,10 +457,6 @@ void TF_DigitacaoPedido::view_PedidoFocusedRecordChanged() {
 
 void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TObject* /*Sender*/) {
   MessageDlg("Consulta de saldo de estoque não disponível.", mtWarning, {mbOK});
-}
-
-void TF_DigitacaoPedido::B_CarregamentoClick(TObject* /*Sender*/) {
-  MessageDlg("Geração de romaneio pelo pedido não disponível.", mtWarning, {mbOK});
 }
 
 void TF_DigitacaoPedido::btnExportaExcelClick(TObject* /*Sender*/) {
@@ -521,9 +502,4 @@ int TF_DigitacaoPedido::RegVenda() const {
 bool TF_DigitacaoPedido::AlterarPedidos() {
   return cabecalho.Q_VerificaPermissao.FieldByName("ALTERAR_PEDIDOS").AsInteger() == 1;
 }
-bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double /*codigoEmpresa*/, double /*codigoCliente*/) {
-  MessageDlg("Validação de cliente inadimplente para romaneio não disponível.", mtWarning, {mbOK});
-  return false;
-}
-
 }  // namespace korva::sales

@@ -7,6 +7,8 @@
 // The list's query and search live in f_digitacao_pedido_consulta.cpp, cancel and move in
 // f_digitacao_pedido_cancelamento.cpp.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/bases/entry_grid5.h"
 #include "platform/base/datetime.h"
@@ -165,16 +167,23 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   TDateTime DataInicial() const override;
   TDateTime DataFinal() const override;
   int RegVenda() const override;
+  // The sales team typed in the search box when the search field is "Equipe de Venda", else "0".
+  std::string EqpVenda() const;
   bool AlterarPedidos() override;
   bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente) override;
+  // False (after its message) when the load list mixes orders of different freight modalities and
+  // the company checks it.
+  bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+  void setFiltroDigitacaoPedido(const std::string& tipo);
 
  private:
   void construirFiltros();
   void construirGrade();
   void construirBotoes();
   void AbreDetalhe(bool novo);
-  // The sales team typed in the search box when the search field is "Equipe de Venda".
-  std::string EqpVenda() const;
+  // Sets the print mark of each order (key, value).
+  void GravaMarcas(const std::vector<std::pair<Variant, int>>& marcas);
+
   bool PedidoCancelado() const;
   bool podeCancelar();
   bool ajustandoSituacoes_ = false;

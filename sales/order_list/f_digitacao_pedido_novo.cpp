@@ -28,7 +28,7 @@ std::string Texto(const data::DataSet& dataSet, const char* campo) {
 }  // namespace
 
 std::string TF_DigitacaoPedido::EqpVenda() const {
-  return ComboCampo->ItemIndex() == 5 ? Trim(Word_Search->Text()) : "";
+  return ComboCampo->ItemIndex() == 5 ? Trim(Word_Search->Text()) : "0";
 }
 
 void TF_DigitacaoPedido::AbreDetalhe(bool novo) {

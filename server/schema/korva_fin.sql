@@ -1263,3 +1263,28 @@ CREATE TABLE korva_fin.link_recebimento_nota (
   id_recebimento_titulo     NUMBER(10) NOT NULL,
   sequencial_titulo_receber NUMBER(10) NOT NULL
 );
+
+-- Post-dated cheques of customers (data_baixa null while open), their movements (tipo 2 a
+-- return, with its reason) and the return reasons.
+CREATE TABLE korva_fin.cheque_pre (
+  sequencial_cheque_pre NUMBER(10) NOT NULL,
+  codigo_empresa        NUMBER(6),
+  codigo_cliente        NUMBER(10),
+  numero_cheque         NUMBER(10),
+  vencimento            DATE,
+  valor                 NUMBER(15,2),
+  data_baixa            DATE,
+  CONSTRAINT pk_cheque_pre PRIMARY KEY (sequencial_cheque_pre)
+);
+
+CREATE TABLE korva_fin.motivo_devolucao (
+  id_motivo_devolucao NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(100),
+  CONSTRAINT pk_motivo_devolucao PRIMARY KEY (id_motivo_devolucao)
+);
+
+CREATE TABLE korva_fin.movimento_cheque_pre (
+  sequencial_cheque_pre NUMBER(10) NOT NULL,
+  tipo                  NUMBER(2),
+  id_motivo_devolucao   NUMBER(10)
+);

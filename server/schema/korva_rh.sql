@@ -86,3 +86,6 @@ ALTER TABLE korva_rh.funcionario ADD permite_fechamento_frete_venda NUMBER(1);
 
 -- The user may cancel settled receipts of receivables (1).
 ALTER TABLE korva_rh.funcionario ADD cancelar_liquidacao NUMBER(1);
+
+-- permite_gerar_rom_tela_pedido 1: the employee may build load lists from the order list.
+ALTER TABLE korva_rh.funcionario ADD permite_gerar_rom_tela_pedido NUMBER(1);

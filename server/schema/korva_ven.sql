@@ -1761,3 +1761,7 @@ ALTER TABLE korva_ven.condicao_desconto ADD (
   desconto_instrucao_acrescido  NUMBER(9,4),
   incluir_rede                  NUMBER(1)
 );
+
+-- valida_cliente_dev_romaneio 1: an order of a customer with overdue receivables or returned
+-- cheques joins a load list only after a supervisor allows it.
+ALTER TABLE korva_ven.parametros ADD valida_cliente_dev_romaneio NUMBER(1);

@@ -150,6 +150,22 @@ TEST_F(DigitacaoPedidoRunTest, AnAgentStartingAnOrderIsWarnedOfHisPendingOrdersO
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST_F(DigitacaoPedidoRunTest, TheLoadListButtonShowsWithItsSettingAndNeedsItsRight) {
+  db_.Sql("UPDATE korva.config_korva SET gerar_romaneio_pedido = 1");
+  auto run = Run(
+      "click B_Localiza\n"
+      "click B_Carregamento\n"
+      "message OK Atenção! Usuário sem permissão para gerar romaneio! Verifique!\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  db_.Sql("UPDATE korva_rh.funcionario SET permite_gerar_rom_tela_pedido = 1");
+  run = Run(
+      "click B_Localiza\n"
+      "click B_Carregamento\n"
+      "message OK Montagem de romaneio não disponível.\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 // The demo's order 1004, out of its load list and still open, with what its header's save rules
 // ask of an agent, a region, a price table and a payment condition.
 class FechamentoPedidoRunTest : public DigitacaoPedidoRunTest {
