@@ -7,6 +7,7 @@ const bool kEditoresItensRegistrados = [] {
   korva::notes::RegistraEditorFaturamento();
   korva::notes::RegistraEditorTributacao();
   korva::notes::RegistraEditorGado();
+  korva::notes::RegistraEditorDevolucao();
   return true;
 }();
 

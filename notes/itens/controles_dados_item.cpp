@@ -3,23 +3,40 @@
 namespace korva::notes {
 
 TDBEdit* CampoRotulado(TComponent& form, data::DataSource& fonte, const std::string& name, const std::string& field,
-                       const std::string& caption) {
-  TLabel* rotulo = form.Add<TLabel>("Label" + name);
-  rotulo->Caption = caption;
-  TDBEdit* edit = form.Add<TDBEdit>(name);
+                       const std::string& caption, TComponent* parent) {
+  TLabel* rotulo = caption.empty() ? nullptr : form.Add<TLabel>("Label" + name, parent);
+  TDBEdit* edit = form.Add<TDBEdit>(name, parent);
   edit->SetDataSource(&fonte);
   edit->SetDataField(field);
   edit->TabStop = true;
   edit->Color = clWindow;
-  rotulo->FocusControl = edit;
+  if (rotulo != nullptr) {
+    rotulo->Caption = caption;
+    rotulo->FocusControl = edit;
+  }
   return edit;
 }
 
-TDBText* TextoDeDados(TComponent& form, data::DataSource& fonte, const std::string& name, const std::string& field) {
-  TDBText* dbText = form.Add<TDBText>(name);
+TDBText* TextoDeDados(TComponent& form, data::DataSource& fonte, const std::string& name, const std::string& field,
+                      TComponent* parent) {
+  TDBText* dbText = form.Add<TDBText>(name, parent);
   dbText->SetDataSource(&fonte);
   dbText->SetDataField(field);
   return dbText;
+}
+
+void ConfiguraOperacaoDief(TDBLookupComboBox& combo, data::Query& lista, data::DataSet& item,
+                           const std::string& p_operacao, const std::string& p_localOperacao, double p_valorImposto) {
+  const bool dentroDoEstado = p_localOperacao == "DE";
+  combo.Enabled = dentroDoEstado;
+  const bool editando = item.State() == data::dsEdit || item.State() == data::dsInsert;
+  if (!dentroDoEstado && editando && !item.FieldByName("OPERACAO_ST_DIEF").IsNull())
+    item.FieldByName("OPERACAO_ST_DIEF").SetValue(Variant::Null());
+  lista.Close();
+  lista.ParamByName("P_OPERACAO").SetAsString(p_operacao);
+  lista.ParamByName("P_TIPO").SetAsString(p_localOperacao);
+  lista.ParamByName("P_VALOR").SetAsFloat(p_valorImposto);
+  lista.Open();
 }
 
 }  // namespace korva::notes

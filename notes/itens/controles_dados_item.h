@@ -1,10 +1,11 @@
 // Controls the item editors' detail forms build on their data source: a data edit with its
-// caption label, and a read-only data text.
+// caption label, a read-only data text, and the DIEF operation choice.
 #pragma once
 
 #include <string>
 
 #include "platform/data/data_source.h"
+#include "platform/data/query.h"
 #include "platform/ui/component.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/standard_controls.h"
@@ -12,12 +13,20 @@
 namespace korva::notes {
 
 // A typed field: its label (named "Label" + name, focusing the edit) and the edit bound to
-// `field` of `fonte`, in the tab order and white.
+// `field` of `fonte`, in the tab order and white; placed on `parent` when given. An empty caption
+// adds no label.
 TDBEdit* CampoRotulado(TComponent& form, data::DataSource& fonte, const std::string& name,
-                           const std::string& field, const std::string& caption);
+                           const std::string& field, const std::string& caption, TComponent* parent = nullptr);
 
 // A field shown, never typed: a data text bound to `field` of `fonte`.
 TDBText* TextoDeDados(TComponent& form, data::DataSource& fonte, const std::string& name,
-                          const std::string& field);
+                          const std::string& field, TComponent* parent = nullptr);
+
+// The DIEF operation choice of an item editor (kSqlOperacoesDief in `lista`): only an operation
+// inside the state ('DE') has one, so the combo box is enabled for it alone and an item being
+// edited outside the state loses its operation; the list is reopened for the operation, the
+// nature type and the ST value.
+void ConfiguraOperacaoDief(TDBLookupComboBox& combo, data::Query& lista, data::DataSet& item,
+                           const std::string& p_operacao, const std::string& p_localOperacao, double p_valorImposto);
 
 }  // namespace korva::notes

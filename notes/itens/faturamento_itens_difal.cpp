@@ -4,6 +4,7 @@
 #include "frame/fiscal_helpers.h"
 #include "frame/item_tax_formulas.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
+#include "notes/itens/controles_dados_item.h"
 #include "notes/itens/f_notas_fiscais_faturamento_itens_detalhe.h"
 #include "notes/itens/regras_tributacao_item.h"
 #include "platform/ui/dialogs.h"
@@ -25,18 +26,7 @@ SELECT NVL(I.FORMA_DIFAL_CONSUMIDOR_FINAL, 'N') FORMA_DIFAL_CONSUMIDOR_FINAL
 void TF_NotasFiscaisFaturamentoItensDetalhe::configurarDief(const std::string& p_operacao,
                                                             const std::string& p_localOperacao,
                                                             double p_valorImposto) {
-  // Only an operation inside the state has a DIEF operation.
-  const bool dentroDoEstado = p_localOperacao == "DE";
-  cbOperacaoDief->Enabled = dentroDoEstado;
-  data::Query& itens = item();
-  if (!dentroDoEstado && (itens.State() == data::dsEdit || itens.State() == data::dsInsert) &&
-      !itens.FieldByName("OPERACAO_ST_DIEF").IsNull())
-    escreve("OPERACAO_ST_DIEF", Variant::Null());
-  qryDief.Close();
-  qryDief.ParamByName("P_OPERACAO").SetAsString(p_operacao);
-  qryDief.ParamByName("P_TIPO").SetAsString(p_localOperacao);
-  qryDief.ParamByName("P_VALOR").SetAsFloat(p_valorImposto);
-  qryDief.Open();
+  ConfiguraOperacaoDief(*cbOperacaoDief, qryDief, item(), p_operacao, p_localOperacao, p_valorImposto);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::habilitarDIFAL() {

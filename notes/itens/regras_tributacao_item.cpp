@@ -191,4 +191,46 @@ SELECT CASE WHEN E.UF = 'EX' THEN 9
    AND NVL(:CODIGO_FORNECEDOR, 0) > 0
    AND NVL(:CODIGO_CLIENTE, 0) <= 0)";
 
+BasesPisCofins BasesPisCofinsLiminar(double baseIcms, double icmsDestacado, double valorFundo,
+                                     const DeducoesPisCofins& deducoes) {
+  const auto base = [&](int icms, int fundo) {
+    const double b = baseIcms - (icms == 1 ? icmsDestacado : 0) - (fundo == 1 ? valorFundo : 0);
+    return b < 0 ? 0 : b;
+  };
+  return {base(deducoes.icmsPis, deducoes.fundoPis), base(deducoes.icmsCofins, deducoes.fundoCofins)};
+}
+
+DifalDevolucao CalculaDifalDevolucao(const EntradaDifalDevolucao& e) {
+  DifalDevolucao r;
+  const double origem = Centavos(e.base * e.interestadual / 100);
+  double q = e.valorDif;
+  if (e.forma == "U") {
+    r.baseDestino = e.baseDif;
+    if (e.reducao > 0) {
+      const double reduzida = Centavos(e.baseDif - e.reducao * e.baseDif / 100);
+      q = Centavos(e.destino / 100 * reduzida) - origem;
+    }
+    r.valorDestino = Centavos(e.partilha / 100 * q);
+    r.valorInicio = Centavos((100 - e.partilha) / 100 * q);
+    r.valorFundo = e.pobreza == 0 ? 0 : Centavos(e.pobreza / 100 * r.baseDestino);
+    return r;
+  }
+  if (e.reducao <= 0 && e.pobreza <= 0) {
+    r.baseDestino = e.baseDif;
+  } else {
+    double v = Centavos(e.base - origem);
+    if (e.reducao > 0) v = Centavos(v - e.reducao * v / 100);
+    double t = (e.destino + e.pobreza) / 100;
+    if (t >= 1 && e.destino < 100) t = e.destino / 100;
+    // A destination rate of 100 or more leaves no base to gross up: no difference.
+    if (t >= 1) return r;
+    r.baseDestino = Centavos(v / (1 - t));
+    q = Centavos(r.baseDestino * t) - origem;
+  }
+  r.valorFundo = e.pobreza == 0 ? 0 : Centavos(e.pobreza / 100 * e.base);
+  r.valorDestino = Centavos((q - r.valorFundo) * e.partilha / 100);
+  r.valorInicio = Centavos(q - r.valorFundo - r.valorDestino);
+  return r;
+}
+
 }  // namespace korva::notes

@@ -88,6 +88,51 @@ struct DifalBaseUnica {
 DifalBaseUnica CalculaDifalBaseUnica(double baseIcms, double valorIcms, double aliquotaInterna, double reducaoDestino,
                                      double percentualFundo, double partilhaDestino);
 
+// --- Return items --------------------------------------------------------------------------
+
+// The PIS and COFINS bases of a return to a supplier whose injunction excludes ICMS from them:
+// each starts from the ICMS base, less the ICMS shown on the returned NF-e when its ICMS flag is
+// 1 and less the poverty fund when its fund flag is 1; a negative base becomes 0.
+struct BasesPisCofins {
+  double pis = 0;
+  double cofins = 0;
+};
+struct DeducoesPisCofins {
+  int icmsPis = 0;
+  int icmsCofins = 0;
+  int fundoPis = 0;
+  int fundoCofins = 0;
+};
+BasesPisCofins BasesPisCofinsLiminar(double baseIcms, double icmsDestacado, double valorFundo,
+                                     const DeducoesPisCofins& deducoes);
+
+// What the DIFAL of a return is computed from, once the server's base and value of the rate
+// difference are known.
+struct EntradaDifalDevolucao {
+  std::string forma;         // 'U' single base, any other the double base
+  double base = 0;           // B: BASE_CALCULO_ICMS
+  double interestadual = 0;  // O: DIFAL_ALIQUOTA_INTERESTADUAL
+  double destino = 0;        // D: DIFAL_ALIQUOTA_ICMS_DESTINO
+  double pobreza = 0;        // P: DIFAL_PERCENTUAL_POBREZA (0 when not positive)
+  double partilha = 0;       // S: DIFAL_PERCENTUAL_PARTILHA (100 when not positive)
+  double reducao = 0;        // R: DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  double baseDif = 0;        // the server's DIFAL base
+  double valorDif = 0;       // the server's DIFAL value
+};
+struct DifalDevolucao {
+  double baseDestino = 0;     // DIFAL_BASE_ICMS_DESTINO
+  double valorDestino = 0;    // DIFAL_VALOR_ICMS_DESTINO
+  double valorInicio = 0;     // DIFAL_VALOR_ICMS_INICIO
+  double valorFundo = 0;      // DIFAL_VALOR_COMBATE_POBREZA
+};
+// Single base ('U'): the server's base; with a reduction the difference is taken again on the
+// reduced base; the difference split by the share, the fund on the destination base and not taken
+// out of the split. Double base: with neither reduction nor fund the server's base and value;
+// otherwise the value without the origin ICMS, reduced, grossed up by destination rate and fund
+// (the rate alone when their sum reaches 1); the fund on B comes out before the split; a
+// destination rate of 100 or more gives all zeros. Each figure to the cent.
+DifalDevolucao CalculaDifalDevolucao(const EntradaDifalDevolucao& entrada);
+
 // --- Statements -------------------------------------------------------------------------------
 
 // The DIEF operations offered for P_OPERACAO, P_TIPO and P_VALOR: nothing unless the operation

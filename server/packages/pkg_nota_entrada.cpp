@@ -8,10 +8,21 @@
 //   nature of operation of its items, with the items' value as base; lines added by hand stay.
 // korva_mat.pkg_item_entrada.gera_item_entrada(sequencial_nota): one item per purchase order
 //   delivered on the invoice, worth the order's delivered value.
+// korva_mat.pkg_item_entrada.calcula_base_dif_aliquota(form, goods value, rate difference, origin
+//   rate, internal rate, release-base flag, base): the base of the interstate rate difference of
+//   an inbound item: the given base when the flag is 1; for the double base ('D') the goods value
+//   without the origin state's ICMS grossed up by the internal rate, cents(v × (1 − origin/100) /
+//   (1 − internal/100)) (the goods value when the internal rate reaches 100); for any other form
+//   the goods value.
+// korva_mat.pkg_item_entrada.calcula_valor_dif_aliquota(form, goods value, DIFAL base, rate
+//   difference, internal rate, origin rate): the difference to pay, never below 0: for 'D'
+//   cents(base × internal/100) − cents(goods × origin/100); for any other form
+//   cents(base × difference/100).
 // korva_mat.pkg_nota_entrada_custo.gera_custo_nota_frete(sequencial_nota): for an invoice of a
 //   freight category without distribution lines, one generated line (origem 'A') with the
 //   invoice's value, commitment and cost object.
 #include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
@@ -64,6 +75,28 @@ void GeraCustoNotaFrete(sql::Connection& connection, std::vector<Variant>& args)
       {{"NOTA", args.at(0)}});
 }
 
+Variant CalculaBaseDifAliquota(sql::Connection& /*connection*/, const std::vector<Variant>& args) {
+  const std::string forma = Arg(args, 0).IsNull() ? std::string() : Arg(args, 0).AsString();
+  const double valor = Number(Arg(args, 1));
+  const double origem = Number(Arg(args, 3));
+  const double interna = Number(Arg(args, 4));
+  if (Number(Arg(args, 5)) == 1) return Variant(Number(Arg(args, 6)));
+  if (forma == "D" && interna < 100) return Variant(Round2(valor * (1 - origem / 100) / (1 - interna / 100)));
+  return Variant(valor);
+}
+
+Variant CalculaValorDifAliquota(sql::Connection& /*connection*/, const std::vector<Variant>& args) {
+  const std::string forma = Arg(args, 0).IsNull() ? std::string() : Arg(args, 0).AsString();
+  const double valor = Number(Arg(args, 1));
+  const double base = Number(Arg(args, 2));
+  const double diferencial = Number(Arg(args, 3));
+  const double interna = Number(Arg(args, 4));
+  const double origem = Number(Arg(args, 5));
+  const double diferenca =
+      forma == "D" ? Round2(base * interna / 100) - Round2(valor * origem / 100) : Round2(base * diferencial / 100);
+  return Variant(diferenca > 0 ? diferenca : 0.0);
+}
+
 }  // namespace
 
 void RegisterPkgNotaEntrada() {
@@ -74,6 +107,10 @@ void RegisterPkgNotaEntrada() {
                               {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraTributacaoItem});
   registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA",
                               {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraItemEntrada});
+  registry.RegisterFunction(
+      {"KORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA", sql::ColumnKind::Float, CalculaBaseDifAliquota});
+  registry.RegisterFunction(
+      {"KORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA", sql::ColumnKind::Float, CalculaValorDifAliquota});
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE",
                               {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraCustoNotaFrete});
 }

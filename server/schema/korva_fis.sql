@@ -649,3 +649,10 @@ CREATE VIEW korva_fis.v_op_st_dief_saida AS SELECT codigo, descricao FROM korva_
 
 -- The establishment goods leave from, as sanitary certificates name it.
 ALTER TABLE korva_fis.empresa ADD estabelecimento_origem VARCHAR2(100);
+
+-- A fiscal classification whose DIFAL form of inbound items differs from the supplier's
+-- (possui_excecao_regra_difal 1): the form 'U', 'D' or 'N' of its items.
+ALTER TABLE korva_fis.classificacao_fiscal ADD (
+  possui_excecao_regra_difal NUMBER(1),
+  forma_calculo_difal        VARCHAR2(1)
+);
