@@ -86,7 +86,9 @@ std::string TF_eDoc::baixarPdfNFe(const std::string& chave) {
   const std::string segura = ChaveSegura(chave);
   const std::string endereco =
       Trim(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + segura + "&url=1&ModoImpressao=PDF"));
-  const std::string arquivo = os::SafeJoin(os::TempFolder(), segura + ".pdf");
+  // Each fetch gets a file of its own: another print or preview of the same note running at the
+  // same time must not rewrite the file this one is about to merge.
+  const std::string arquivo = os::UniqueTempFileName(segura + "-", ".pdf");
   edoc.Download(endereco, arquivo);
   return arquivo;
 }
