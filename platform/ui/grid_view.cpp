@@ -646,6 +646,13 @@ void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) 
   const int record = r.record;
   DispatchUserAction([this, record, column, text] {
     FocusRecord(record, true);
+    if (column->Properties.OnValidate) {
+      Variant displayValue(text);
+      std::string errorText = "Valor inválido.";
+      bool error = false;
+      column->Properties.OnValidate(column, displayValue, errorText, error);
+      if (error) throw Exception(errorText);
+    }
     data::DataSet* dataSet = DataSet();
     data::Field& field = dataSet->FieldByName(column->FieldName);
     dataSet->Edit();

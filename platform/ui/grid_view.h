@@ -47,6 +47,9 @@ struct TGridColumnProperties {
   bool ReadOnly = false;
   // Image combo columns: value → description.
   std::vector<std::pair<Variant, std::string>> Items;
+  // Checks a typed value before it reaches the field: setting Error refuses it, and the user is
+  // shown ErrorText (the field keeps its value).
+  std::function<void(TObject* Sender, Variant& DisplayValue, std::string& ErrorText, bool& Error)> OnValidate;
 };
 
 class TGridColumn : public TComponent {
@@ -197,7 +200,8 @@ class TGridView : public TWinControl {
   void ClickCheck(int row, TGridColumn* column);
   // Types `text` into a cell of a bound view: the row is focused, the data set put in edit and the
   // text written into the column's field; the row is posted later, as a move or leaving the grid
-  // posts it. A column that is not editable (Editing off or read-only) refuses.
+  // posts it. A column that is not editable (Editing off or read-only) refuses; a column's
+  // OnValidate that sets Error refuses the text with its ErrorText.
   void TypeCell(int row, TGridColumn* column, const std::string& text);
 
   // --- events ---

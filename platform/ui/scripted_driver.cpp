@@ -98,6 +98,19 @@ std::optional<FormStep> ReadFormStep(const std::string& command, const std::stri
   }
   if (command == "grid") {
     auto [what, number] = SplitWord(argument);
+    if (what == "cell") {
+      // grid NAME cell N COLUMN = text
+      auto sides = SplitAt(number, " = ");
+      if (!sides) return std::nullopt;
+      auto [rowText, column] = SplitWord(sides->first);
+      if (column.empty() || column.find(' ') != std::string::npos) return std::nullopt;
+      step.action = A::GridCell;
+      step.row = RowNumber(rowText);
+      step.column = column;
+      step.value = sides->second;
+      if (step.row <= 0) return std::nullopt;
+      return step;
+    }
     if (what != "row" && what != "mark") return std::nullopt;
     step.action = what == "row" ? A::GridRow : A::GridMark;
     step.row = RowNumber(number);

@@ -31,11 +31,12 @@ namespace korva {
 
 // One step of a script that acts on a form (see LoadScript).
 struct FormStep {
-  enum class Action { Form, Click, Type, Select, Check, GridRow, GridMark, Page, Key, Expect, ExpectContains, Close };
+  enum class Action { Form, Click, Type, Select, Check, GridRow, GridMark, GridCell, Page, Key, Expect, ExpectContains, Close };
   Action action = Action::Click;
   std::string name;   // the form class for Form, else the control's name
   std::string value;  // typed text, item, caption, key, expected text, "on"/"off"
   int row = 0;        // grid rows, 1 for the first
+  std::string column; // GridCell: the grid column's name
 };
 
 // Performs one form step on `form` (the step's control looked up among the form's components).
@@ -103,6 +104,7 @@ class ScriptedDriver : public Driver {
   //   check cbFaturados on|off
   //   grid cxGrid1DBTableView1 row 2          (focus the second row; 1 is the first)
   //   grid cxGrid1DBTableView1 mark 1         (toggle the row's check column)
+  //   grid cxGrid1DBTableView1 cell 1 cxGrid1DBTableView1QTDE = 4  (type into the row's cell)
   //   page pgcPrincipal = Faturamento         (choose the tab; blanks around captions ignored)
   //   key cxGrid1DBTableView1 F9              (a key on the control; the form's name: the form)
   //   expect LblMensagem = Processamento Concluído!

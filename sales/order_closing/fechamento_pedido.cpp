@@ -36,6 +36,7 @@ std::shared_ptr<FechamentoPedido> LigaFechamentoPedido(TF_DigitacaoPedidoDetalhe
 void FechamentoPedido::B_FecharPedidoClick() {
   data::Query& pedido = *detalhe_.MainTable;
   if (detalhe_.B_FecharPedido->Caption == kFechar) {
+    if (pedido.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1) detalhe_.PostaDistribuicaoRede();
     detalhe_.FechandoPedido = true;
     struct Fim {
       bool& flag;
@@ -49,7 +50,11 @@ void FechamentoPedido::B_FecharPedidoClick() {
       Abort();
     }
     fecharPedido();
-    if (pedido.FieldByName("FECHADO").AsInteger() == 1) detalhe_.Close();
+    if (pedido.FieldByName("FECHADO").AsInteger() == 1) {
+      if (pedido.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1) InformaDistribuicao();
+      detalhe_.Close();
+    }
+    if (detalhe_.gbAdicionaItensBO->Visible) MarcaBoletimRefaturamento();
   } else {
     reabrirPedido();
   }
@@ -59,8 +64,37 @@ void FechamentoPedido::B_FecharPedidoClick() {
   if (detalhe_.FEdicaoDoRomaneio) detalhe_.B_Novo->Enabled = false;
 }
 
+void FechamentoPedido::InformaDistribuicao() {
+  // The database approves a distributed order at once (its stores' orders are made and it is
+  // cancelled) or leaves it pending until its approval generates them.
+  const Variant situacao = BuscaValor("korva_Ven.pedido", "SITUACAO", "SEQUENCIAL_PEDIDO", "",
+                                      detalhe_.MainTable->FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
+  const std::string letra = situacao.IsNull() ? std::string() : situacao.AsString();
+  if (letra == "E")
+    MessageDlg("Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo que no momento da "
+               "aprovação a distribuição será gerada automativamente!",
+               mtWarning, {mbOK});
+  else if (letra == "C")
+    MessageDlg("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.", mtInformation,
+               {mbOK});
+}
+
+void FechamentoPedido::MarcaBoletimRefaturamento() {
+  Executa("BEGIN\n"
+          "  UPDATE korva_ven.boletim_ocorrencia_dev SET pendente_refaturamento = 1\n"
+          "   WHERE id_boletim_ocorrencia_Dev = (\n"
+          "         SELECT MAX(B.id_boletim_ocorrencia_Dev) FROM korva_ven.BOLETIM_PEDIDO_REFATURADO B\n"
+          "          WHERE B.sequencial_pedido = :SEQUENCIAL_PEDIDO\n"
+          "            AND EXISTS (SELECT 1 FROM korva_ven.item_pedido I\n"
+          "                         WHERE I.sequencial_pedido = B.sequencial_pedido AND I.modo_embarque = 'B'));\n"
+          "  COMMIT;\n"
+          "END;",
+          detalhe_.MainTable->FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+}
+
 void FechamentoPedido::fecharPedido() {
   data::Query& pedido = *detalhe_.MainTable;
+  detalhe_.PostaDistribuicaoRede();
   if (Editando(pedido)) {
     if (!detalhe_.CheckBox1->Checked()) pedido.FieldByName("DATA_ENTREGA").Clear();
     detalhe_.Grava();

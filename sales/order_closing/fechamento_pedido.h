@@ -28,6 +28,10 @@ class FechamentoPedido {
   void ValidaFecharAutomatico();
 
  private:
+  // After a distributed order closed: what the database made of it.
+  void InformaDistribuicao();
+  // Marks the return bulletin of an order typed from it as waiting for re-invoicing.
+  void MarcaBoletimRefaturamento();
   TF_DigitacaoPedidoDetalhe& detalhe_;
 };
 

@@ -7,6 +7,7 @@
 //   sales::ListaPedido lista(cabecalho);      // the list's record and switches
 //   auto* detalhe = new TF_DigitacaoPedidoDetalhe(owner, lista);
 //   detalhe->AlteraRegistro(cabecalho.MainTable);   // or NovoRegistro
+#include <array>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/data/stored_proc.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
@@ -305,6 +307,30 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void EquipeVendaRepresentante(Variant& codigoEquipe, Variant& idEquipe, Variant& descricao,
                                 double codigoRepresentante);
 
+  // --- store-network distribution (tab "Distribuição Rede") ---
+  // The order's items with their distribution row; each posted row is written at once.
+  data::Query Q_ItemDistribuicaoRede{"Data_Base"};
+  data::UpdateSql UPD_ItemDistribuicaoRede;
+  data::DataSource DS_ItemDistribuicaoRede;
+  // The stores placed in the slots of the order's distribution rows (CODIGO_CLIENTE, COLUNA).
+  data::Query Q_LocalizaColuna{"Data_Base"};
+  TSpeedButton* btnDestinos;
+  TGridView* cxGridDistribuicaoRedeDBBTV;
+  void ckbDistribuicaoRedeClick(TObject* Sender);
+  void montaColunasDistribuicaoRede();
+  void btnDestinosClick(TObject* Sender);
+  // The current row's distributed total if slot `coluna` held `novoValor` (empty text counts 0).
+  double calculaTotalDistribuido(const Variant& novoValor, int coluna);
+  // The check of the quantity typed into slot n's column.
+  void cxGridDistribuicaoRedeDBBTVQUANTIDADEPropertiesValidate(int n, TObject* Sender, Variant& DisplayValue,
+                                                               std::string& ErrorText, bool& Error);
+  void Q_ItemDistribuicaoRedeBeforePost(data::DataSet& DataSet);
+  void Q_ItemDistribuicaoRedeAfterPost(data::DataSet& DataSet);
+  void Q_ItemDistribuicaoRedeAfterOpen(data::DataSet& DataSet);
+  void cxGridDistribuicaoRedeExit(TObject* Sender);
+  // Posts a distribution row being edited (leaving the grid, saving or closing the order).
+  void PostaDistribuicaoRede();
+
   // --- EditorPedido ---
   TWinControl* EdicaoCategoria() override { return DBEdit3; }
   TWinControl* EdicaoAgente() override { return DBEdit1; }
@@ -372,6 +398,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void PreparaGravacaoItem(bool modifica);
   sales::LinhaPrecoTabela PrecoTabelaItem(const Variant& tabela);
 
+  void ConstroiDistribuicaoRede();
+  void AbreItemDistribuicaoRede();
+  // Inserts the missing distribution rows and copies the chosen stores into every row's slots.
+  void sincronizaDistribuicaoRede();
+  std::array<TGridColumn*, 50> colunasDistribuicaoRede_{};
   std::unique_ptr<sales::GravacaoItemPedido> gravacaoItem_;
   // The item form while it is open (the price and product checks refocus its edits).
   class TF_DigitacaoPedidoDetalheProduto* itemForm_ = nullptr;

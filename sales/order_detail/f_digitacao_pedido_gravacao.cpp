@@ -9,7 +9,7 @@
 namespace korva {
 
 void TF_DigitacaoPedidoDetalhe::ConstroiGravacao() {
-  B_FecharPedido->OnClick = [this](TObject*) { FechaPedido(); };
+  B_FecharPedido->OnClick = [](TObject*) { throw Exception("Fechamento do pedido não disponível."); };
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }
@@ -44,7 +44,8 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPainelMix() {
 }
 
 void TF_DigitacaoPedidoDetalhe::FechaPedido() {
-  throw Exception("Fechamento do pedido não disponível.");
+  // The close button's handler: the order's closing once whoever opened the detail bound it.
+  B_FecharPedido->OnClick(B_FecharPedido);
 }
 
 void TF_DigitacaoPedidoDetalhe::OfereceFechamento() {
@@ -56,6 +57,7 @@ void TF_DigitacaoPedidoDetalhe::OfereceFechamento() {
 }
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
+  PostaDistribuicaoRede();
   GravandoPedido = true;
   VerificaPedidoMinimo();
   VerificaPedidoCliente();
@@ -92,6 +94,7 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject* Sender) {
 }
 
 void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
+  PostaDistribuicaoRede();
   sair = true;
   GravandoPedido = true;
   data::Field* fechado = MainTable != nullptr ? MainTable->FindField("FECHADO") : nullptr;
@@ -156,8 +159,7 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TObject* /*Sender*/) {
   const bool semFaturamento = MainTable->FindField("DATA_FATURAMENTO") == nullptr || Campo("DATA_FATURAMENTO").IsNull();
   mmObservacaoPedido->Enabled = semFaturamento;
   mmObservacaoCorpoNota->Enabled = semFaturamento;
-  if (PageControl1->ActivePage() == Tab_DistribuicaoRede)
-    throw Exception("Distribuição do pedido nas lojas da rede não disponível.");
+  if (PageControl1->ActivePage() == Tab_DistribuicaoRede) montaColunasDistribuicaoRede();
 }
 
 }  // namespace korva

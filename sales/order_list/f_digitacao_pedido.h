@@ -62,6 +62,13 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   TLabel* lbCliente;
   TLabel* lbEquipeVendas;
   TLabel* lbRegiaoVenda;
+  // The pickers beside the search box, each shown for its search field.
+  TPanel* pnPesqCliente;
+  TSpeedButton* btnPesquisaCliente;
+  TPanel* pnPesqEquipeVendas;
+  TSpeedButton* btnPesquisaEquipe;
+  TPanel* pnPesqRegiaoVenda;
+  TSpeedButton* btnPesquisaRegiao;
   TPanel* pnl_aguardando_liberacao_preco;
   TCheckBox* cb_somente_aguardando_liberacao;
   TGroupBox* gbSituacoes;
@@ -127,6 +134,9 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   void HabilitaFiltrosPeriodo(bool ativo);
   void SituacaoClick(TObject* Sender);
   void cbTodasSituacoesClick(TObject* Sender);
+  void btnPesquisaClienteClick(TObject* Sender);
+  void btnPesquisaEquipeClick(TObject* Sender);
+  void btnPesquisaRegiaoClick(TObject* Sender);
   // The first and last day the chosen period covers, from `hoje`.
   static void PeriodoDatas(int periodo, TDateTime hoje, TDateTime& inicio, TDateTime& fim);
 
@@ -178,6 +188,15 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
 
  private:
   void construirFiltros();
+  void construirPesquisas();
+  // Shows the picker of the chosen search field.
+  void MostraPesquisas();
+  // Opens the search dialog on `sql`; a chosen code goes into the search box, whose exit runs.
+  void Pesquisa(const std::string& sql);
+  // The description of a sales team of that code that lists the user; empty when none.
+  std::string DescricaoEquipeVenda(const std::string& codigo);
+  // The region's name, for a user who sees every order or when it is one of the user's regions.
+  std::string NomeRegiaoVenda(const std::string& texto);
   void construirGrade();
   void construirBotoes();
   void AbreDetalhe(bool novo);

@@ -202,8 +202,10 @@ void TF_DigitacaoPedido::Word_SearchChange(TObject* /*Sender*/) {
 void TF_DigitacaoPedido::ComboCampoCloseUp(TObject* Sender) {
   Word_Search->SetText("");
   for (TLabel* label : {lbCliente, lbEquipeVendas, lbRegiaoVenda}) label->Caption.clear();
+  MostraPesquisas();
   Word_SearchChange(Sender);
   ComboOperador->SetItemIndex(3);
+  if (Word_Search->CanFocus()) Word_Search->SetFocus();
 }
 
 void TF_DigitacaoPedido::Word_SearchExit(TObject* /*Sender*/) {
@@ -219,14 +221,12 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject* /*Sender*/) {
                                .AsString();
       break;
     }
-    case kRegiaoVenda: {
-      lbRegiaoVenda->Caption.clear();
-      double codigo = 0;
-      if (texto.empty() || !TryStrToFloat(texto, codigo)) break;
-      lbRegiaoVenda->Caption =
-          BuscaValor("korva_fin.regiao_venda", "DESCRICAO", "SEQUENCIAL_REGIAO_VENDA", "", Variant(codigo)).AsString();
+    case kEquipeVenda:
+      lbEquipeVendas->Caption = DescricaoEquipeVenda(texto);
       break;
-    }
+    case kRegiaoVenda:
+      lbRegiaoVenda->Caption = NomeRegiaoVenda(texto);
+      break;
     default:
       break;
   }

@@ -13,10 +13,16 @@
 //   null when it may: an order that does not exist, is cancelled or has no items.
 // gera_pedido_distribuicao_rede(p_sequencial_pedido): splits a store-network order into its
 //   stores' orders. Orders without a store-network distribution (distribuicao_rede other than 1)
-//   are left as they are; the stores' share of an order is not kept by these libraries yet, so a
-//   distributed order raises ORA-20001 rather than being closed without its stores' orders.
+//   are left as they are. Every slot of korva_ven.pedido_distribuicao_rede with a store and a
+//   distributed quantity gives one order (a copy of the header for the store as customer, with
+//   sequencial_pedido_origem the parent and its own number) holding the items with the slot's
+//   quantities; the parent is then cancelled. A distributed order with no quantity for any store
+//   raises ORA-20001 rather than being cancelled without stores' orders.
 // desfaz_pedido_distrib_rede(p_sequencial_pedido): removes the stores' orders generated from the
 //   order (sequencial_pedido_origem) with their items. None of them commits.
+#include <set>
+#include <string>
+
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
@@ -67,10 +73,65 @@ Variant ValidarPedido(sql::Connection& connection, const std::vector<Variant>& a
   return Variant::Null();
 }
 
+// The columns of `table` other than `excluded`, comma-separated, each prefixed by `alias`.
+std::string ColunasCopiadas(sql::Connection& connection, const std::string& table, const std::set<std::string>& excluded,
+                            const std::string& alias) {
+  auto statement = connection.Prepare("SELECT * FROM " + table + " WHERE 1 = 0");
+  std::string columns;
+  for (size_t i = 0; i < statement->ColumnCount(); ++i) {
+    const std::string& name = statement->Column(i).name;
+    if (excluded.count(name) != 0) continue;
+    columns += (columns.empty() ? "" : ", ") + alias + name;
+  }
+  return columns;
+}
+
 void GeraPedidoDistribuicaoRede(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant pedido = Arg(args, 0);
   if (Number(FirstValue(connection, "SELECT NVL(distribuicao_rede, 0) FROM korva_ven.pedido WHERE sequencial_pedido = :p",
-                        {{"P", Arg(args, 0)}})) == 1)
-    throw EDatabaseError("ORA-20001: Distribuição rede de lojas não disponível.", 20001);
+                        {{"P", pedido}})) != 1)
+    return;
+  const std::string colunasPedido =
+      ColunasCopiadas(connection, "korva_ven.pedido",
+                      {"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "CODIGO_CLIENTE", "SEQUENCIAL_PEDIDO_ORIGEM",
+                       "DISTRIBUICAO_REDE"},
+                      "");
+  const std::string colunasItem =
+      ColunasCopiadas(connection, "korva_ven.item_pedido",
+                      {"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PEDIDO", "QUANTIDADE", "QUANTIDADE_FATURAR", "EXPEDIDO",
+                       "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO"},
+                      "");
+  constexpr const char* kDistribuicao =
+      " FROM korva_ven.pedido_distribuicao_rede d, korva_ven.item_pedido i"
+      " WHERE d.sequencial_item_pedido = i.sequencial_item_pedido AND i.sequencial_pedido = :p";
+  int lojas = 0;
+  for (int n = 1; n <= 50; ++n) {
+    const std::string slot = std::to_string(n);
+    const Variant loja = FirstValue(connection, "SELECT MAX(d.codigo_cliente_" + slot + ")" + kDistribuicao, {{"P", pedido}});
+    if (loja.IsNull()) continue;
+    if (Number(FirstValue(connection, "SELECT SUM(NVL(d.quantidade_" + slot + ", 0))" + kDistribuicao, {{"P", pedido}})) <= 0)
+      continue;
+    const Variant novo = FirstValue(connection, "SELECT korva_ven.sq_pedido.NEXTVAL FROM dual");
+    connection.Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_cliente, "
+                       "sequencial_pedido_origem, distribuicao_rede, " + colunasPedido + ") SELECT :novo, :novo, :loja, :p, 0, " +
+                           colunasPedido + " FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                       {{"NOVO", novo}, {"LOJA", loja}, {"P", pedido}});
+    auto itens = connection.Prepare("SELECT i.sequencial_item_pedido, d.quantidade_" + slot + kDistribuicao +
+                                    " AND NVL(d.quantidade_" + slot + ", 0) > 0 ORDER BY i.sequencial_item_pedido");
+    itens->Bind("P", pedido);
+    std::vector<std::pair<Variant, Variant>> linhas;
+    while (itens->Step()) linhas.emplace_back(itens->Value(0), itens->Value(1));
+    for (const auto& [item, quantidade] : linhas)
+      connection.Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, "
+                         "quantidade_faturar, " + colunasItem + ") SELECT korva_ven.sq_item_pedido.NEXTVAL, :novo, :q, :q, " +
+                             colunasItem + " FROM korva_ven.item_pedido WHERE sequencial_item_pedido = :item",
+                         {{"NOVO", novo}, {"Q", quantidade}, {"ITEM", item}});
+    ++lojas;
+  }
+  if (lojas == 0)
+    throw EDatabaseError("ORA-20001: Nenhuma loja da distribuição rede possui quantidade distribuída.", 20001);
+  connection.Execute("UPDATE korva_ven.pedido SET situacao = 'C', data_cancelamento = SYSDATE WHERE sequencial_pedido = :p",
+                     {{"P", pedido}});
 }
 
 void DesfazPedidoDistribRede(sql::Connection& connection, std::vector<Variant>& args) {
