@@ -331,6 +331,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // Posts a distribution row being edited (leaving the grid, saving or closing the order).
   void PostaDistribuicaoRede();
 
+  // --- what the header record asks of the detail around a save ---
+  bool ExportacaoComItens() const override;
+  void PedePortoExportacao() override;
+  void BloqueiaTabelaPreco() override;
+  bool DataEntregaMarcada() const override;
+  void FocaAgente() override;
+
   // --- EditorPedido ---
   TWinControl* EdicaoCategoria() override { return DBEdit3; }
   TWinControl* EdicaoAgente() override { return DBEdit1; }

@@ -2,6 +2,7 @@
 // the buttons that open other screens.
 #include "sales/order_list/f_digitacao_pedido.h"
 
+#include "edoc/sefaz/f_sefaz.h"
 #include "frame/files/grid_export.h"
 #include "frame/forms/filter_controls.h"
 #include "frame/forms/toolbar_strip.h"
@@ -337,6 +338,8 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender) {
   MainTableOriginal = MainTable.SQL.Text();
   cabecalho.validarGravacaoPedido = true;
   cabecalho.Inicializa(ComboEmpresa->KeyValue().IsNull() ? 0 : ComboEmpresa->KeyValue().AsDouble());
+  // The taxpayer consult of the header rules' SEFAZ checks lives as long as the list.
+  cabecalho.sefaz = CreateOwned<edoc::TF_SEFAZ>(*this);
   B_Cancela->Enabled = cabecalho.Q_VerificaPermissao.FieldByName("CANCELAR_PEDIDO").AsInteger() == 1;
   vGerarRomaneioPedido = ValorConfig("gerar_romaneio_pedido").IsNull()
                              ? 0

@@ -39,6 +39,7 @@ void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
   data::UpdateSql updMainTable;
   PedidoCabecalho registro(mainTable, updMainTable);
   registro.Inicializa(cabecalho.EmpresaSelecionada());
+  registro.sefaz = cabecalho.sefaz;
   registro.AbrePedido(novo ? 0 : MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
   ListaPedido listaDetalhe(registro);
   listaDetalhe.origem = origem;

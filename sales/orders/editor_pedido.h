@@ -55,6 +55,16 @@ class EditorPedido {
   virtual TWinControl* EdicaoNotaDevolucao() { return nullptr; }
   // Ticks "Data Entrega" and gives its date edit the focus.
   virtual void PedeDataEntrega() {}
+  // The export page is visible and the order has items (the port of an indirect export counts).
+  virtual bool ExportacaoComItens() const { return false; }
+  // The export page shows and its port edit takes the focus.
+  virtual void PedePortoExportacao() {}
+  // After a header post: the price-table number edit and its button are locked.
+  virtual void BloqueiaTabelaPreco() {}
+  // The "Data Entrega" check box is ticked.
+  virtual bool DataEntregaMarcada() const { return false; }
+  // The agent edit takes the focus; else the sales team, the agent/customer panel, the pages.
+  virtual void FocaAgente() {}
 
   // --- the editor's limit checks ---
   virtual bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) = 0;

@@ -16,6 +16,8 @@ PedidoCabecalho::PedidoCabecalho(data::Query& mainTable, data::UpdateSql& updMai
   MainTable.SetCachedUpdates(true);
   MainTable.BeforePost = [this](data::DataSet& d) { MainTableBeforePost(d); };
   MainTable.BeforeDelete = [this](data::DataSet& d) { MainTableBeforeDelete(d); };
+  afterPostTela_ = MainTable.AfterPost;
+  MainTable.AfterPost = [this](data::DataSet& d) { MainTableAfterPost(d); };
 
   Q_Observacoes.Name = "Q_Observacoes";
   Q_Observacoes.SQL.SetText(kSqlObservacoes);

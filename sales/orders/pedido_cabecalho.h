@@ -21,6 +21,7 @@
 // (pedido_numero_reservado.cpp).
 #include <string>
 
+#include "platform/base/datetime.h"
 #include "platform/base/variant.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
@@ -91,6 +92,12 @@ class PedidoCabecalho {
   // Drops the order's reserved note number, then lets the delete go on.
   void MainTableBeforeDelete(data::DataSet& DataSet);
   void Q_ObservacoesAfterPost(data::DataSet& DataSet);
+  // After a header post: the screen's own after-post step, the locked price table and the
+  // delivery-date limit of the company, which refuses (message and silent abort) a delivery date
+  // beyond it or before the emission.
+  void MainTableAfterPost(data::DataSet& DataSet);
+  // The last day a delivery may take: emission + dias days, or dias working days when tipo is "U".
+  TDateTime DataLimiteEntrega(TDateTime emissao, int dias, const std::string& tipo);
 
   // The SEFAZ letter of a customer: "H" enabled (or not a legal person), "B" not enabled (the
   // consult and a block are recorded), "N" not consulted.
@@ -146,7 +153,15 @@ class PedidoCabecalho {
 
   // --- fiscal rules, SEFAZ state, agreements, delivery, active entities, freight ---
   void RegrasFiscais();
+  // A platform order already grouped by the order-grouping program is not changed.
+  void VerificaPedidoAgrupado();
+  // An indirect export with items needs a registered port of origin.
+  void VerificaPortoExportacao();
+  // An order no longer distributed over a store network loses its distribution rows.
+  void RemoveDistribuicaoRede();
 
+  // The data set's after-post step as the screen set it before the record wired its own.
+  data::DataSet::Event afterPostTela_;
   double empresaSelecionada_ = 0;
 };
 

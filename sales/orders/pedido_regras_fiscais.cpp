@@ -134,6 +134,8 @@ void PedidoCabecalho::RegrasFiscais() {
     }
   }
 
+  VerificaPedidoAgrupado();
+
   // An invoiced order whose electronic note went out keeps its state.
   if (Alterado("SITUACAO")) {
     auto nota = AbreConsulta(
@@ -146,6 +148,8 @@ void PedidoCabecalho::RegrasFiscais() {
         nota->FieldByName("SITUACAO_NFE").AsString() != "D")
       Recusa("Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!", mtError);
   }
+
+  VerificaPortoExportacao();
 
   // SEFAZ state of the customer and of the remittance customer.
   if ((Inserindo() || Alterado("CODIGO_CLIENTE") || Alterado("SEQUENCIAL_CATEGORIA_PEDIDO")) && editor != nullptr &&
@@ -199,6 +203,8 @@ void PedidoCabecalho::RegrasFiscais() {
     Campo("SEQUENCIAL_SETOR_VENDA")
         .SetValue(BuscaValor("korva_fin.regiao_venda", "SEQUENCIAL_SETOR_VENDA", "SEQUENCIAL_REGIAO_VENDA", "",
                              Campo("SEQUENCIAL_REGIAO_VENDA").Value()));
+
+  RemoveDistribuicaoRede();
 
   // Delivery date required by the export layouts.
   if (Q_Parametros.Active() && !Q_Parametros.IsEmpty()) {

@@ -272,3 +272,7 @@ ALTER TABLE korva.config_korva ADD (
   gerar_romaneio_pedido     NUMBER(1),
   controla_numeracao_pedido VARCHAR2(1)
 );
+
+-- utiliza_pedido_plataforma '1': orders of the sales platform are grouped by the order-grouping
+-- program, and a grouped order may no longer be changed.
+ALTER TABLE korva.config_korva ADD utiliza_pedido_plataforma VARCHAR2(1);

@@ -1879,3 +1879,18 @@ CREATE SEQUENCE korva_ven.sq_pedido_distribuicao_rede START WITH 1 INCREMENT BY 
 
 -- pendente_refaturamento 1: the bulletin's re-invoicing order was closed and waits to be invoiced.
 ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD pendente_refaturamento NUMBER(1);
+
+-- Order grouping of the sales platform: a grouping (with the order it produced,
+-- distribuicao_pedido.sequencial_pedido) and the platform orders grouped into it.
+CREATE TABLE korva_ven.distribuicao_pedido (
+  id_distribuicao_pedido NUMBER(10) NOT NULL,
+  sequencial_pedido      NUMBER(10),
+  CONSTRAINT pk_distribuicao_pedido PRIMARY KEY (id_distribuicao_pedido)
+);
+
+CREATE TABLE korva_ven.item_distribuicao_pedido (
+  id_item_distribuicao_pedido NUMBER(10) NOT NULL,
+  id_distribuicao_pedido      NUMBER(10) NOT NULL,
+  sequencial_pedido           NUMBER(10),
+  CONSTRAINT pk_item_distribuicao_pedido PRIMARY KEY (id_item_distribuicao_pedido)
+);

@@ -254,5 +254,42 @@ TEST_F(FechamentoPedidoRunTest, AnOrderWithoutItemsStaysOpen) {
   EXPECT_NE(Pedido().find("\n0\t"), std::string::npos) << Pedido();
 }
 
+TEST_F(FechamentoPedidoRunTest, ADistributedOrderIsSplitIntoItsStoresOrdersWhenClosed) {
+  for (const char* sql : {
+           // The agent's entity code, which the agent edit checks when the focus leaves it.
+           "UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50",
+           "UPDATE korva_fin.cliente SET cgc_matriz = '44555666000181' WHERE codigo_cliente = 11",
+           "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, nome_fantazia, tipo_pessoa, cgc, cgc_matriz) "
+           "VALUES (21, 'AAA Loja Um', 'Loja Um', 'J', '44555666000262', '44555666000181')",
+           "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, nome_fantazia, tipo_pessoa, cgc, cgc_matriz) "
+           "VALUES (22, 'AAB Loja Dois', 'Loja Dois', 'J', '44555666000343', '44555666000181')",
+           "UPDATE korva_ven.pedido SET distribuicao_rede = 1 WHERE numero_pedido = 1004",
+           "UPDATE korva_ven.item_pedido SET quantidade = 10 WHERE sequencial_pedido = 4",
+       })
+    db_.Sql(sql);
+  auto run = Run(std::string(kAbre) +
+                 "expect ckbDistribuicaoRede = on\n"
+                 "page PageControl1 = Distribuição Rede\n"
+                 "click btnDestinos\n"
+                 "form TF_DigitacaoPedidoDetalhesRedeLojas\n"
+                 "grid cxGridRedesLojasDBTV mark 1\n"
+                 "grid cxGridRedesLojasDBTV mark 2\n"
+                 "click B_Adicionar\n"
+                 "form TF_DigitacaoPedidoDetalhe\n"
+                 "grid cxGridDistribuicaoRedeDBBTV cell 1 cxGridDistribuicaoRedeDBBTVQUANTIDADE_1 = 11\n"
+                 "error A quantidade total distribuída não pode ultrapassar a quantidade do pedido.\n"
+                 "grid cxGridDistribuicaoRedeDBBTV cell 1 cxGridDistribuicaoRedeDBBTVQUANTIDADE_1 = 4\n"
+                 "grid cxGridDistribuicaoRedeDBBTV cell 1 cxGridDistribuicaoRedeDBBTVQUANTIDADE_2 = 6\n"
+                 "click B_FecharPedido\n"
+                 "message OK Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.\n"
+                 "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT situacao FROM korva_ven.pedido WHERE numero_pedido = 1004"), "SITUACAO\nC\n");
+  EXPECT_EQ(db_.Sql("SELECT P.codigo_cliente, SUM(I.quantidade) FROM korva_ven.pedido P, korva_ven.item_pedido I "
+                    "WHERE I.sequencial_pedido = P.sequencial_pedido AND P.sequencial_pedido_origem = 4 "
+                    "GROUP BY P.codigo_cliente ORDER BY 1"),
+            "CODIGO_CLIENTE\tSUM(I.QUANTIDADE)\n21\t4\n22\t6\n");
+}
+
 }  // namespace
 }  // namespace korva
