@@ -1889,8 +1889,6 @@ CREATE TABLE korva_ven.distribuicao_pedido (
 );
 
 CREATE TABLE korva_ven.item_distribuicao_pedido (
-  id_item_distribuicao_pedido NUMBER(10) NOT NULL,
-  id_distribuicao_pedido      NUMBER(10) NOT NULL,
-  sequencial_pedido           NUMBER(10),
-  CONSTRAINT pk_item_distribuicao_pedido PRIMARY KEY (id_item_distribuicao_pedido)
+  id_distribuicao_pedido NUMBER(10) NOT NULL,
+  sequencial_pedido      NUMBER(10)
 );

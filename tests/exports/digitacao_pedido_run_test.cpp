@@ -166,6 +166,33 @@ TEST_F(DigitacaoPedidoRunTest, TheLoadListButtonShowsWithItsSettingAndNeedsItsRi
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST_F(DigitacaoPedidoRunTest, TheSearchBoxNamesTheSalesTeamAndTheRegionTheUserMaySee) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao, nome) VALUES (7, 'NO', 'Noroeste')",
+           "INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) "
+           "VALUES (3, '12', 'Equipe Norte')",
+           "INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (3, USER)",
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "select ComboCampo = Equipe de Venda\n"
+      "type Word_Search = 12\n"
+      "expect lbEquipeVendas = Equipe Norte\n"
+      "select ComboCampo = Região de Venda\n"
+      "type Word_Search = 7\n"
+      "expect lbRegiaoVenda = Noroeste\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // A user who sees only his regions sees the name of one of them.
+  db_.Sql("UPDATE korva_rh.funcionario SET visualizar_pedidos = 0");
+  db_.Sql("INSERT INTO korva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (7, USER)");
+  run = Run(
+      "select ComboCampo = Região de Venda\n"
+      "type Word_Search = 7\n"
+      "expect lbRegiaoVenda = Noroeste\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 // The demo's order 1004, out of its load list and still open, with what its header's save rules
 // ask of an agent, a region, a price table and a payment condition.
 class FechamentoPedidoRunTest : public DigitacaoPedidoRunTest {
