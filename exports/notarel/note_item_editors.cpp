@@ -8,6 +8,7 @@ const bool kEditoresItensRegistrados = [] {
   korva::notes::RegistraEditorTributacao();
   korva::notes::RegistraEditorGado();
   korva::notes::RegistraEditorDevolucao();
+  korva::notes::RegistraEditorAvulsa();
   return true;
 }();
 

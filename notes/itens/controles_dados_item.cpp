@@ -39,4 +39,10 @@ void ConfiguraOperacaoDief(TDBLookupComboBox& combo, data::Query& lista, data::D
   lista.Open();
 }
 
+void HabilitaAbaDifal(TTabSheet& aba, const std::string& cfop) {
+  const bool interestadual = !cfop.empty() && (cfop[0] == '6' || cfop[0] == '7');
+  aba.Enabled = interestadual;
+  aba.TabVisible = interestadual;
+}
+
 }  // namespace korva::notes

@@ -8,6 +8,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/component.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
 
 namespace korva::notes {
@@ -28,5 +29,9 @@ TDBText* TextoDeDados(TComponent& form, data::DataSource& fonte, const std::stri
 // nature type and the ST value.
 void ConfiguraOperacaoDief(TDBLookupComboBox& combo, data::Query& lista, data::DataSet& item,
                            const std::string& p_operacao, const std::string& p_localOperacao, double p_valorImposto);
+
+// The DIFAL page of an item editor: enabled, with its tab shown, only for a CFOP beginning with 6
+// or 7 (an operation with another state or abroad).
+void HabilitaAbaDifal(TTabSheet& aba, const std::string& cfop);
 
 }  // namespace korva::notes

@@ -451,16 +451,12 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::DBEdit15Exit(TObject* /*Sender*/) {
   natureza.Open();
   if (natureza.IsEmpty()) Recusa(DBEdit15, "Natureza de Operação inexistente !");
   const std::string tipo = natureza.FieldByName("TIPO_NATUREZA").AsString();
-  if (detalhe_.valida_cfop == 1) {
-    const std::string ufEmpresa = nota().FieldByName("UF_EMPRESA").AsString();
-    const std::string uf = detalhe_.Q_UF.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
-    if (ufEmpresa == uf && tipo != "DE")
-      Recusa(DBEdit15, "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
-    if (uf == "EX" && tipo != "EI")
-      Recusa(DBEdit15, "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !");
-    if (ufEmpresa != uf && tipo != "FE" && uf != "EX")
-      Recusa(DBEdit15, "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!");
-  }
+  const std::string recusa =
+      detalhe_.valida_cfop == 1 ? RecusaNaturezaPorEstado(nota().FieldByName("UF_EMPRESA").AsString(),
+                                                          detalhe_.Q_UF.FieldByName("UF_CLIENTE_FORNECEDOR").AsString(),
+                                                          tipo)
+                                : std::string();
+  if (!recusa.empty()) Recusa(DBEdit15, recusa);
   escreve("DESCRICAO_NATUREZA_OPERACAO", natureza.FieldByName("NOME").Value());
   configurarDief(natureza.FieldByName("OPERACAO").AsString(), tipo, valor("VALOR_ICMS_ST"));
 }
@@ -494,11 +490,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::configurarDief(const std::string& p_o
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::habilitarDIFAL() {
-  const std::string cfop = texto("CODIGO_NATUREZA_DEVOLUCAO");
-  // A return to another state or abroad.
-  const bool interestadual = !cfop.empty() && (cfop[0] == '6' || cfop[0] == '7');
-  TabDIFAL->Enabled = interestadual;
-  TabDIFAL->TabVisible = interestadual;
+  HabilitaAbaDifal(*TabDIFAL, texto("CODIGO_NATUREZA_DEVOLUCAO"));
 }
 
 }  // namespace korva::notes

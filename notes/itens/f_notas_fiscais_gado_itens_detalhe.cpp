@@ -4,6 +4,7 @@
 #include "frame/search/pesquisa_global5.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/itens/controles_dados_item.h"
+#include "notes/itens/regras_tributacao_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 
@@ -205,14 +206,9 @@ void TF_NotasFiscaisGadoItensDetalhe::DBEdit2Exit(TObject* /*Sender*/) {
   if (!natureza) RecusaNatureza("Natureza de Operação inexistente !");
   const std::string tipo = natureza->ParamByName("TIPO_NATUREZA").AsString();
   if (detalhe_.valida_cfop == 1) {
-    const std::string ufEmpresa = detalhe_.MainTable->FieldByName("UF_EMPRESA").AsString();
-    const std::string uf = Q_UF.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
-    if (ufEmpresa == uf && tipo != "DE")
-      RecusaNatureza("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
-    if (uf == "EX" && tipo != "EI")
-      RecusaNatureza("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !");
-    if (ufEmpresa != uf && tipo != "FE" && uf != "EX")
-      RecusaNatureza("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!");
+    const std::string recusa = RecusaNaturezaPorEstado(detalhe_.MainTable->FieldByName("UF_EMPRESA").AsString(),
+                                                       Q_UF.FieldByName("UF_CLIENTE_FORNECEDOR").AsString(), tipo);
+    if (!recusa.empty()) RecusaNatureza(recusa);
   }
   q.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetAsString(natureza->ParamByName("NOME").AsString());
 }

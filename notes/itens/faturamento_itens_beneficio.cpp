@@ -5,6 +5,7 @@
 #include "frame/item_tax_formulas.h"
 #include "frame/korva_lookups.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
+#include "notes/itens/difal_item.h"
 #include "notes/itens/f_notas_fiscais_faturamento_itens_detalhe.h"
 #include "notes/itens/regras_tributacao_item.h"
 #include "platform/base/text.h"
@@ -31,16 +32,6 @@ SELECT I.ICMS_DIFERIDO, I.ICMS_DIFERIDO_SIMPLES_NACIONAL, I.ICMS_DIFERIDO_CONSUM
    AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
    AND E.UF = C.UF
    AND I.DESTINO = E.CODIGO_REGIAO_UF)";
-
-constexpr const char* kSqlBeneficioFiscal = R"(/*PRG# 4489*/
-SELECT NVL(B.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI_RESOLUCAO_SEFAZ_33, B.CODIGO_AJUSTE
-  FROM korva_ven.ITEM_GRUPO_ICMS I, korva_ven.GRUPO_ICMS_BENEFICIO_FISCAL B, korva_ven.PRODUTO P
- WHERE B.SEQUENCIAL_ITEM_GRUPO_ICMS = I.SEQUENCIAL_ITEM_GRUPO_ICMS
-   AND P.SEQUENCIAL_GRUPO_ICMS = I.ID_GRUPO_ICMS
-   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
-   AND B.BENEFICIO_FISCAL = 'ID'
-   AND I.DESTINO = :DESTINO
-   AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO)";
 
 std::optional<double> Opcional(const data::Field& campo) {
   if (campo.IsNull()) return std::nullopt;
@@ -91,17 +82,10 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::existeProduto(bool saida) {
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::CarregaBeneficioFiscal() {
-  data::Query beneficio;
-  beneficio.SQL.SetText(kSqlBeneficioFiscal);
-  beneficio.ParamByName("SEQUENCIAL_PRODUTO").SetValue(item().FieldByName("SEQUENCIAL_PRODUTO").Value());
-  beneficio.ParamByName("DESTINO").SetAsString(RegiaoUFCliente(nota().FieldByName("CODIGO_CLIENTE").AsFloat()));
-  beneficio.ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
-      .SetValue(nota().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value());
-  beneficio.Open();
-  if (beneficio.IsEmpty()) return;
-  V_PossuiResolucaoSefaz_33 = beneficio.FieldByName("POSSUI_RESOLUCAO_SEFAZ_33").AsInteger();
-  V_CodigoAjusteIcmsDesonerado =
-      V_PossuiResolucaoSefaz_33 != 0 ? beneficio.FieldByName("CODIGO_AJUSTE").AsString() : std::string();
+  LeBeneficioFiscal(item().FieldByName("SEQUENCIAL_PRODUTO").Value(),
+                    RegiaoUFCliente(nota().FieldByName("CODIGO_CLIENTE").AsFloat()),
+                    nota().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value(), V_PossuiResolucaoSefaz_33,
+                    V_CodigoAjusteIcmsDesonerado);
 }
 
 bool TF_NotasFiscaisFaturamentoItensDetalhe::EmpresaPossuiBeneficioICMS(const std::string& cst, double codigoEmpresa) {

@@ -5,30 +5,12 @@
 #include "frame/item_tax_formulas.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/itens/f_notas_fiscais_faturamento_itens_detalhe.h"
+#include "notes/itens/regra_monofasica_item.h"
 #include "platform/base/text.h"
 
 namespace korva::notes {
 
 namespace {
-
-// The group's rule for the item's CST, found through any product of the item product's material.
-constexpr const char* kSqlRegraMonofasica = R"(/*PRG# 4489*/
-SELECT I.ADREMICMSRETEN, I.ADREMICMSRET, I.REDUCAO, I.MOTREDADREM, I.ICMS_DIFERIDO, I.ALIQUOTA,
-       I.ALIQUOTA_DESTINO, P.INDICE_MISTURA
-  FROM korva_ven.ITEM_GRUPO_ICMS I, korva_ven.PRODUTO P, korva_ven.PRODUTO PR, korva_mat.MATERIAL MA
- WHERE P.SEQUENCIAL_GRUPO_ICMS = I.ID_GRUPO_ICMS
-   AND P.CODIGO_MATERIAL = MA.CODIGO_MATERIAL
-   AND PR.CODIGO_MATERIAL = MA.CODIGO_MATERIAL
-   AND PR.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
-   AND I.DESTINO = :DESTINO
-   AND I.CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA)";
-
-const char* const kMonofasicos[] = {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET",
-                                    "ADREMICMSRET", "VICMSMONORET",   "VICMSMONOOP",    "VICMSMONODIF"};
-
-double Numero(const data::Field& campo) { return campo.IsNull() ? 0 : campo.AsFloat(); }
-
-std::string Sufixo(const std::string& cst) { return cst.size() >= 2 ? cst.substr(cst.size() - 2) : cst; }
 
 double Positivo(double valor) { return valor > 0 ? valor : 0; }
 
@@ -39,7 +21,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::ExibeTributacaoMonofasica(bool visi
   DBTextSituacaoICMS->Width = visivel ? 189 : 399;
   Pn_TributacaoMonofasica->Visible = visivel;
   LegendasICMS();
-  if (visivel) HabilitaCamposMonofasicos(Sufixo(texto("SITUACAO_TRIBUTARIA_ICMS")));
+  if (visivel) HabilitaCamposMonofasicos(SufixoCST(texto("SITUACAO_TRIBUTARIA_ICMS")));
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::HabilitaCamposMonofasicos(const std::string& cst) {
@@ -77,60 +59,25 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::CarregaRegraMonofasica() {
   V_MotivoReducaoAdRem = 9;
 
   const std::string cst = texto("SITUACAO_TRIBUTARIA_ICMS");
-  data::Query regra;
-  regra.SQL.SetText(kSqlRegraMonofasica);
-  regra.ParamByName("SEQUENCIAL_PRODUTO").SetValue(item().FieldByName("SEQUENCIAL_PRODUTO").Value());
-  regra.ParamByName("DESTINO").SetAsString(RegiaoUFCliente(nota().FieldByName("CODIGO_CLIENTE").AsFloat()));
-  regra.ParamByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(cst);
-  regra.Open();
-  if (!regra.IsEmpty()) {
-    V_AliquotaAdRemICMSRetencao = Numero(regra.FieldByName("ADREMICMSRETEN"));
-    V_AliquotaAdRemICMSRetidoAnteriormente = Numero(regra.FieldByName("ADREMICMSRET"));
-    V_AliquotaReducaoAdRemICMS = Numero(regra.FieldByName("REDUCAO"));
-    V_MotivoReducaoAdRem = regra.FieldByName("MOTREDADREM").IsNull() ? 9 : regra.FieldByName("MOTREDADREM").AsInteger();
-    V_AliquotaICMSDiferido = Numero(regra.FieldByName("ICMS_DIFERIDO"));
-    V_AliquotaAdRemICMS = Numero(regra.FieldByName("ALIQUOTA"));
-    V_AliquotaDestino = Numero(regra.FieldByName("ALIQUOTA_DESTINO"));
-    V_IndiceMistura = Numero(regra.FieldByName("INDICE_MISTURA"));
+  RegraMonofasica regra;
+  if (LeRegraMonofasica(item().FieldByName("SEQUENCIAL_PRODUTO").Value(),
+                        RegiaoUFCliente(nota().FieldByName("CODIGO_CLIENTE").AsFloat()), cst, regra)) {
+    V_AliquotaAdRemICMSRetencao = regra.adRemReten;
+    V_AliquotaAdRemICMSRetidoAnteriormente = regra.adRemRet;
+    V_AliquotaReducaoAdRemICMS = regra.reducao;
+    V_MotivoReducaoAdRem = regra.motivo;
+    V_AliquotaICMSDiferido = regra.diferido;
+    V_AliquotaAdRemICMS = regra.aliquota;
+    V_AliquotaDestino = regra.aliquotaDestino;
+    V_IndiceMistura = regra.indiceMistura;
   }
 
   ExibeTributacaoMonofasica(ProdutoTributacaoMonofasica("P", valor("SEQUENCIAL_PRODUTO")) == 1);
   if (item().State() != data::dsEdit) return;
-
-  const auto zera = [this](std::initializer_list<const char*> campos) {
-    for (const char* campo : campos) grava(campo, 0);
-  };
-  const auto zeraTodos = [this] {
-    for (const char* campo : kMonofasicos) grava(campo, 0);
-  };
-  const std::string sufixo = Sufixo(cst);
-  if (!TributacaoMonofasica(cst)) {
-    grava("ALIQUOTA_ICMS_NFE", 0);
-    zeraTodos();
-    grava("MOTREDADREM", 9);
-  } else if (sufixo == "02") {
-    grava("ALIQUOTA_ICMS_NFE", V_AliquotaAdRemICMS);
-    zeraTodos();
-    grava("MOTREDADREM", 9);
-  } else if (sufixo == "15") {
-    grava("ALIQUOTA_ICMS_NFE", V_AliquotaAdRemICMS * (1 - V_AliquotaReducaoAdRemICMS / 100));
-    grava("ADREMICMSRETEN", FatorPercentualDestino(V_AliquotaDestino) * V_AliquotaAdRemICMS);
-    grava("ALIQUOTA_REDUCAO", V_AliquotaReducaoAdRemICMS);
-    grava("MOTREDADREM", V_MotivoReducaoAdRem);
-    grava("PERCENTUAL_INDICE_MISTURA", V_IndiceMistura);
-    zera({"QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF"});
-  } else if (sufixo == "53") {
-    grava("ALIQUOTA_ICMS_NFE", V_AliquotaAdRemICMS);
-    grava("ALIQUOTA_REDUCAO", V_AliquotaReducaoAdRemICMS);
-    grava("ICMS_DIFERIDO", V_AliquotaICMSDiferido);
-    grava("MOTREDADREM", 9);
-    zeraTodos();
-  } else if (sufixo == "61") {
-    grava("ALIQUOTA_ICMS_NFE", 0);
-    grava("ADREMICMSRET", V_AliquotaAdRemICMSRetidoAnteriormente);
-    grava("MOTREDADREM", 9);
-    zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "VICMSMONOOP", "VICMSMONODIF"});
-  }
+  // The rule as the editor holds it (values kept from an earlier load when none was found now).
+  regra = {V_AliquotaAdRemICMSRetencao, V_AliquotaAdRemICMSRetidoAnteriormente, V_AliquotaReducaoAdRemICMS,
+           V_MotivoReducaoAdRem, V_AliquotaICMSDiferido, V_AliquotaAdRemICMS, V_AliquotaDestino, V_IndiceMistura};
+  AplicaRegraMonofasica(item(), cst, "ALIQUOTA_REDUCAO", regra);
 }
 
 double TF_NotasFiscaisFaturamentoItensDetalhe::QuantidadeTributavel(double sequencialProduto) {
@@ -141,19 +88,8 @@ double TF_NotasFiscaisFaturamentoItensDetalhe::QuantidadeTributavel(double seque
 void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaICMSMonofasico() {
   if (item().FieldByName("SEQUENCIAL_PRODUTO").IsNull()) return;
   ExibeTributacaoMonofasica(ProdutoTributacaoMonofasica("P", valor("SEQUENCIAL_PRODUTO")) == 1);
-  const std::string cst = texto("SITUACAO_TRIBUTARIA_ICMS");
-  if (!TributacaoMonofasica(cst)) return;
-  EntradaICMSMonofasico entrada;
-  entrada.sufixo = Sufixo(cst);
-  entrada.quantidade = QuantidadeTributavel(valor("SEQUENCIAL_PRODUTO"));
-  entrada.aliquota = valor("ALIQUOTA_ICMS_NFE");
-  entrada.indiceMistura = valor("PERCENTUAL_INDICE_MISTURA");
-  entrada.diferido = valor("ICMS_DIFERIDO");
-  entrada.adRemReten = valor("ADREMICMSRETEN");
-  entrada.adRemRet = valor("ADREMICMSRET");
-  entrada.percentualDestino = valor("PERCENTUAL_DESTINO");
-  entrada.codigoProdutoAnp = texto("CODIGO_PRODUTO_ANP");
-  for (const auto& [coluna, calculado] : CalculaValoresICMSMonofasico(entrada)) grava(coluna.c_str(), calculado);
+  CalculaICMSMonofasicoDaLinha(item(), texto("SITUACAO_TRIBUTARIA_ICMS"),
+                               QuantidadeTributavel(valor("SEQUENCIAL_PRODUTO")));
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::BEdt_adRemICMSRetenEnter(TObject* /*Sender*/) {

@@ -11,6 +11,7 @@
 #include "frame/search/pesquisa_global5.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/itens/f_notas_fiscais_faturamento_itens_detalhe.h"
+#include "notes/itens/regras_tributacao_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
@@ -47,14 +48,6 @@ SELECT ID_NATUREZA_RECEITA_PIS_COFINS, DESCRICAO
   FROM korva_fis.natureza_receita_pis_cofins
  WHERE codigo_situacao_pis_cofins = :codigo_situacao_pis_cofins
    AND codigo_natureza_receita = :codigo_natureza_receita)";
-
-constexpr const char* kMensagemOrigemMonofasica =
-    "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não pode ser "
-    "modificada para outra que não seja do mesmo tipo!";
-constexpr const char* kMensagemDestinoMonofasico =
-    "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica e não pode ser "
-    "modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para uma situação tributária do "
-    "mesmo tipo.";
 
 double Positivo(double valor) { return valor > 0 ? valor : 0; }
 
@@ -187,10 +180,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::HabilitaGruposICMSST(const std::str
 // --- change of a CST ---
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::ValidaTrocaSituacaoMonofasica() {
-  const bool novaMonofasica = CSTMonofasicoDaLinha();
-  const char* mensagem = nullptr;
-  if (V_SituacaoTributariaIcmsOrigemMonofasica && !novaMonofasica) mensagem = kMensagemOrigemMonofasica;
-  if (!V_SituacaoTributariaIcmsOrigemMonofasica && novaMonofasica) mensagem = kMensagemDestinoMonofasico;
+  const char* mensagem = MensagemTrocaMonofasica(V_SituacaoTributariaIcmsOrigemMonofasica, CSTMonofasicoDaLinha());
   if (mensagem == nullptr) return;
   MessageDlg(mensagem, mtInformation, {mbOK});
   Foca(DBEdit47);

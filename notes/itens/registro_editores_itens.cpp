@@ -1,6 +1,7 @@
 #include "notes/itens/registro_editores_itens.h"
 
 #include "notes/detalhe/editores_itens_nota.h"
+#include "notes/itens/f_notas_fiscais_avulsas_itens_detalhe.h"
 #include "notes/itens/f_notas_fiscais_devolucao_itens_detalhe.h"
 #include "notes/itens/f_notas_fiscais_faturamento_itens_detalhe.h"
 #include "notes/itens/f_notas_fiscais_gado_itens_detalhe.h"
@@ -33,6 +34,18 @@ void RegistraEditorGado() {
   RegistraEditorItensNota(TEditorItensNota::Gado, [](TF_NotasFiscaisDetalhe& detalhe) {
     TEditorItensNotaCriado criado;
     criado.formulario = CreateOwned<TF_NotasFiscaisGadoItensDetalhe>(ApplicationOwner(), detalhe);
+    return criado;
+  });
+}
+
+void RegistraEditorAvulsa() {
+  RegistraEditorItensNota(TEditorItensNota::Avulsa, [](TF_NotasFiscaisDetalhe& detalhe) {
+    auto* editor = CreateOwned<TF_NotasFiscaisAvulsasItensDetalhe>(ApplicationOwner(), detalhe);
+    TEditorItensNotaCriado criado;
+    criado.formulario = editor;
+    criado.configurarDief = [editor](const std::string& operacao, const std::string& local, double valor) {
+      editor->configurarDief(operacao, local, valor);
+    };
     return criado;
   });
 }

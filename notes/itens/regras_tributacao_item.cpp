@@ -1,5 +1,8 @@
 #include "notes/itens/regras_tributacao_item.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "frame/item_tax_formulas.h"
 
 namespace korva::notes {
@@ -190,6 +193,84 @@ SELECT CASE WHEN E.UF = 'EX' THEN 9
    AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
    AND NVL(:CODIGO_FORNECEDOR, 0) > 0
    AND NVL(:CODIGO_CLIENTE, 0) <= 0)";
+
+Desoneracao CalculaDesoneracaoServico(const EntradaDesoneracaoServico& e, const Desoneracao& atual) {
+  Desoneracao nova = atual;
+  const auto limpa = [&nova] {
+    if (nova.valor > 0) nova = {};
+  };
+  const auto zera = [&nova] { nova = {}; };
+  const auto marca = [&nova, &e](double valor) {
+    nova.valor = valor;
+    if (valor > 0) {
+      nova.motivo = 9;
+      nova.codigoAjuste = e.codigoAjuste;
+    }
+  };
+  if (e.suframaOuOrgaoPublico || e.resolucaoSefaz == 0) {
+    if (e.resolucaoSefaz == 0 && e.exigeBeneficio && e.valorTotal > 0)
+      nova.valor = Centavos(e.valorTotal * e.aliquota / 100);
+    return nova;
+  }
+  if (e.valorTotal <= 0) return nova;
+  const double r = e.aliquota / 100;
+  const bool comBeneficio = e.beneficio && e.resolucaoSefaz == 1;
+  if (e.tipoTributacao == 1) {
+    if (!e.beneficio) {
+      limpa();
+    } else if (comBeneficio) {
+      if (e.diferimento != 0 || e.tipoReducao <= 0) {
+        if (r <= 0 || e.diferimento != 1)
+          zera();
+        else
+          marca(DesoneracaoPorDentro(e.base, e.aliquota));
+      } else if (r <= 0 || e.reducao <= 0) {
+        limpa();
+      } else {
+        const double valor = DesoneracaoComReducao(e.base, e.aliquota, e.reducao);
+        if (valor <= 0)
+          zera();
+        else
+          marca(valor);
+      }
+    }
+  } else if (comBeneficio) {
+    marca(DesoneracaoPorDentro(e.base, e.aliquota));
+  } else if (!e.beneficio) {
+    limpa();
+  }
+  return nova;
+}
+
+double Truncar(double valor) {
+  const double fracao = valor - std::trunc(valor);
+  const double inteiro = valor - fracao;
+  const double a = fracao * 100 + 0.0001;
+  const auto centavos = static_cast<int16_t>(std::trunc(a));
+  const double digito = std::trunc((a - std::trunc(a)) * 10);
+  return centavos / 100.0 + inteiro + (digito >= 5 ? 0.01 : 0);
+}
+
+std::string RecusaNaturezaPorEstado(const std::string& ufEmpresa, const std::string& uf, const std::string& tipo) {
+  if (ufEmpresa == uf && tipo != "DE")
+    return "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!";
+  if (uf == "EX" && tipo != "EI")
+    return "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !";
+  if (ufEmpresa != uf && tipo != "FE" && uf != "EX")
+    return "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!";
+  return {};
+}
+
+const char* MensagemTrocaMonofasica(bool origemMonofasica, bool novaMonofasica) {
+  if (origemMonofasica && !novaMonofasica)
+    return "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não pode "
+           "ser modificada para outra que não seja do mesmo tipo!";
+  if (!origemMonofasica && novaMonofasica)
+    return "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica e não "
+           "pode ser modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para uma situação "
+           "tributária do mesmo tipo.";
+  return nullptr;
+}
 
 BasesPisCofins BasesPisCofinsLiminar(double baseIcms, double icmsDestacado, double valorFundo,
                                      const DeducoesPisCofins& deducoes) {

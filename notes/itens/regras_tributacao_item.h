@@ -48,6 +48,29 @@ struct Desoneracao {
 // "METODO_O", "METODO_P"; any other leaves it as it is), from the item's current relief.
 Desoneracao CalculaDesoneracao(const EntradaDesoneracao& entrada, const Desoneracao& atual);
 
+// What the relief of a service-note item is decided from (this editor's own rule, whatever the
+// configured method).
+struct EntradaDesoneracaoServico {
+  double aliquota = 0;          // ALIQUOTA_DESONERACAO
+  double valorTotal = 0;        // VALOR_TOTAL
+  double base = 0;              // the relief base of the note (BaseDesoneracao)
+  double reducao = 0;           // REDUCAO_BASE_ICMS
+  int tipoTributacao = 0;
+  int resolucaoSefaz = 0;       // V_PossuiResolucaoSefaz_33
+  int diferimento = 0;
+  int tipoReducao = 0;
+  std::string codigoAjuste;     // V_CodigoAjusteIcmsDesonerado
+  bool exigeBeneficio = false;  // EXIGE_BENEFICIO_FISCAL_ICMS 1
+  // The note requires the benefit, the rate is above zero and the company holds one for the CST.
+  bool beneficio = false;
+  // A SUFRAMA registration valid on the exit date outside operation 'B', or a public body.
+  bool suframaOuOrgaoPublico = false;
+};
+// The relief after the rule, from the item's current relief: without the resolution the value is
+// the total at the rate, to the cent, with reason and code unchanged; under resolution 33 the
+// inside formulas (unrounded) with reason 9 and the adjustment code, or the relief cleared.
+Desoneracao CalculaDesoneracaoServico(const EntradaDesoneracaoServico& entrada, const Desoneracao& atual);
+
 // --- ICMS group rule --------------------------------------------------------------------------
 
 // The deferral columns of an ICMS group rule (nullopt for a null column).
@@ -87,6 +110,21 @@ struct DifalBaseUnica {
 // share, each part to the cent; the fund on the unreduced destination base.
 DifalBaseUnica CalculaDifalBaseUnica(double baseIcms, double valorIcms, double aliquotaInterna, double reducaoDestino,
                                      double percentualFundo, double partilhaDestino);
+
+// --- Amounts and natures ---------------------------------------------------------------------
+
+// Rounds to two decimals deciding on the third decimal digit alone, halves up: the hundredths are
+// the truncated (fraction × 100 + 0.0001), plus one hundredth when the next digit is 5 or more
+// (12.345 gives 12.35, 12.3449 gives 12.34, 0.125 gives 0.13).
+double Truncar(double valor);
+
+// Why an outgoing CFOP of nature type `tipo` ('DE' inside the state, 'FE' outside, 'EI' export or
+// import) does not fit a note of the company's state to `uf`: the message, or empty when it fits.
+std::string RecusaNaturezaPorEstado(const std::string& ufEmpresa, const std::string& uf, const std::string& tipo);
+
+// The refusal of a change between a single-phase (monophasic) ICMS situation and another kind:
+// the message when the situation at opening and the new one differ in kind, else nullptr.
+const char* MensagemTrocaMonofasica(bool origemMonofasica, bool novaMonofasica);
 
 // --- Return items --------------------------------------------------------------------------
 
