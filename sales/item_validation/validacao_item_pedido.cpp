@@ -107,3 +107,66 @@ void ValidacaoItemPedido::ValidaExigencias(const data::DataSet& item) const {
 }
 
 }  // namespace korva::sales
+
+namespace korva::sales {
+
+namespace {
+
+bool Mudou(const data::DataSet& item, const char* nome) {
+  const data::Field* campo = item.FindField(nome);
+  return campo != nullptr && campo->AsVariant() != campo->OldValue();
+}
+
+void Erro(const std::string& mensagem) {
+  MessageDlg(mensagem, mtError, TMsgDlgButtons{mbOK});
+  Abort();
+}
+
+}  // namespace
+
+void ValidacaoItemPedido::ValidaAgrupamento(const data::DataSet& item, bool pedidoPlataforma,
+                                            bool criterioVisivel) const {
+  if (item.State() != data::DataSetState::dsEdit || !pedido_.utilizaPedidoPlataforma) return;
+  bool alterou = criterioVisivel && Mudou(item, "VALOR_UNITARIO");
+  for (const char* nome : {"SEQUENCIAL_PRODUTO_FATURAMENTO", "UNIDADE_MEDIDA_FATURAMENTO", "QUANTIDADE_FATURAMENTO",
+                           "VALOR_UNITARIO_FATURAMENTO", "SEQUENCIAL_PRODUTO", "QUANTIDADE"})
+    alterou = alterou || Mudou(item, nome);
+  if (!alterou) return;
+  if (pedidoPlataforma) {
+    if (ExisteRegistro(
+            "SELECT /*PRG# 270*/ * FROM (\n"
+            "  SELECT NVL(COUNT(D.ID_DISTRIBUICAO_PEDIDO), 0) TEM_DISTRIBUICAO,\n"
+            "         NVL(SUM(CASE WHEN N.SEQUENCIAL_NOTA_SAIDA IS NOT NULL AND NVL(N.SITUACAO, 'X') <> 'C'\n"
+            "                      THEN 1 ELSE 0 END), 0) TEM_NOTA\n"
+            "    FROM korva_ven.distribuicao_pedido D, korva_ven.item_distribuicao_pedido I, korva_mat.nota_saida N\n"
+            "   WHERE I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
+            "     AND I.SEQUENCIAL_PEDIDO = :pedido\n"
+            "     AND N.SEQUENCIAL_PEDIDO (+) = D.SEQUENCIAL_PEDIDO)\n"
+            " WHERE TEM_DISTRIBUICAO <> 0 AND TEM_NOTA = 1",
+            {{"pedido", pedido_.SEQUENCIAL_PEDIDO}}))
+      Erro("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
+    return;
+  }
+  if (ExisteRegistro("SELECT /*PRG# 270*/ ID_DISTRIBUICAO_PEDIDO FROM korva_ven.distribuicao_pedido\n"
+                     " WHERE SEQUENCIAL_PEDIDO = :pedido",
+                     {{"pedido", pedido_.SEQUENCIAL_PEDIDO}}))
+    Erro("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o "
+         "Agrupamento para efetuar a alteração!");
+}
+
+void ValidacaoItemPedido::ValidaItensNota(const data::DataSet& item) const {
+  if (pedido_.v_codigo_pais_empresa != 5860 || pedido_.v_total_itens_nota <= 0) return;
+  auto outros = AbreConsulta(
+      "SELECT /*PRG# 270*/ COUNT(*) QUANTIDADE FROM korva_ven.item_pedido\n"
+      " WHERE SEQUENCIAL_PEDIDO = :pedido AND SEQUENCIAL_ITEM_PEDIDO <> :item",
+      {{"pedido", pedido_.SEQUENCIAL_PEDIDO}, {"item", item.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant()}});
+  if (1 + outros->FieldByName("QUANTIDADE").AsInteger() > pedido_.v_total_itens_nota) {
+    MessageDlg("Este pedido excedeu o total de " + FloatToStr(pedido_.v_total_itens_nota) +
+                   " itens! Por favor, gere um novo pedido! ",
+               mtError, TMsgDlgButtons{mbOK});
+    if (pedido_.Refoca) pedido_.Refoca();
+    Abort();
+  }
+}
+
+}  // namespace korva::sales

@@ -288,16 +288,35 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void FechaPedido();
   // The mix-quantity panel and the close button's caption.
   void AtualizaPainelMix();
-  // Items: add and change through the item form; defaults of a new item; the save checks.
+  // Items: add, change and delete through the item form; the item data set's events; the item
+  // button rules; whether the order may still change; the chain-distribution rows of the items.
   void B_AdicionaClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender);
+  void B_ExcluiClick(TObject* Sender);
+  void Q_Item_PedidoBeforeOpen(data::DataSet& DataSet);
+  void Q_Item_PedidoAfterOpen(data::DataSet& DataSet);
+  void Q_Item_PedidoBeforeInsert(data::DataSet& DataSet);
   void Q_Item_PedidoAfterInsert(data::DataSet& DataSet);
   void Q_Item_PedidoBeforePost(data::DataSet& DataSet);
   void Q_Item_PedidoAfterPost(data::DataSet& DataSet);
-  // Price row of the current item's product under `tabela`: released when the table prices the
-  // product, every price being the table's price. Replaceable (the full price function of the
-  // price tables, with campaigns, base tables and limits, is served by the database when present).
-  std::function<sales::LinhaPrecoTabela(const Variant& tabela)> AbrePrecoTabela;
+  void Q_Item_PedidoBeforeDelete(data::DataSet& DataSet);
+  void Q_Item_PedidoAfterDelete(data::DataSet& DataSet);
+  void Q_Item_PedidoAfterScroll(data::DataSet& DataSet);
+  void Q_PesoAfterOpen(data::DataSet& DataSet);
+  bool alterarPedido();
+  void GeraDistribuicaoRedeItens();
+  // The customer's daily order limit against this order's total plus valorPendente.
+  bool UltrapassouLimiteDia(double valorPendente);
+  // Gross weight of the order's items that are not cancelled.
+  data::Query Q_Peso{"Data_Base"};
+  data::DataSource DS_Peso;
+  // The product line of the item being entered and the product of the item last posted or deleted.
+  double sequencial_linha = 0;
+  double old_sequencial_produto = 0;
+  // The prices of the current item's product under `tabela` for the order's customer, condition,
+  // agent and date, with `quantidade` as the expected quantity (Q_PPL_TABELA_PRECO).
+  sales::LinhaPrecoTabela AbrePrecoTabela(const Variant& tabela, double quantidade);
+  data::Query Q_PPL_TABELA_PRECO{"Data_Base"};
   // After a header field was accepted: a new order whose header is complete opens its first item.
   void VerificaCabecalhoCompleto();
   // Rounds to two decimals, halves up, with a small guard for representation errors.
@@ -399,11 +418,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void Habilita(TWinControl* controle, bool habilitado);
   void ComitaObservacoes(bool Excluindo);
   void ConstroiItens();
-  // Opens the item form on Q_Item_Pedido, new or changed.
-  void EditaItem(bool novo);
   // The save checks of the item being edited (modifica: an existing item is changed).
   void PreparaGravacaoItem(bool modifica);
-  sales::LinhaPrecoTabela PrecoTabelaItem(const Variant& tabela);
+  // Saves the order row when it is being edited and puts it back into edit.
+  void GravaPedidoAntesItem();
+  // Agent and client controls follow whether the order has items.
+  void HabilitaAgenteCliente();
+  void HabilitaItens(bool habilitado);
 
   void ConstroiDistribuicaoRede();
   void AbreItemDistribuicaoRede();

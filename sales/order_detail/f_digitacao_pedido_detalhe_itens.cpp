@@ -1,101 +1,167 @@
-// The order detail's items: the cached item data set and its write statements, the add and change
-// buttons that open the item form, the defaults of a new item and the save checks hung on the
-// item data set.
-#include <cmath>
-
+// The order detail's items: the cached item data set with its statement and write statements, the
+// gross weight of the order, and the add, change and delete buttons (and their pop-up entries)
+// that drive the item form.
 #include "frame/korva_lookups.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/ui/dialogs.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "sales/order_detail/item_pedido_sql.h"
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 
 namespace korva {
-
-namespace {
-
-constexpr double kSemPrecoMaximo = 1e12;
-
-double Arredonda2(double valor) { return std::nearbyint(valor * 100.0) / 100.0; }
-
-void Foca(TWinControl* controle) {
-  if (controle != nullptr && controle->CanFocus()) controle->SetFocus();
-}
-
-}  // namespace
 
 void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
   B_Altera->Hint = "Altera Itens Pedido";
   B_Exclui->Hint = "Exclui Itens Pedido";
   B_Adiciona->OnClick = [this](TObject* Sender) { B_AdicionaClick(Sender); };
   B_Altera->OnClick = [this](TObject* Sender) { B_AlteraClick(Sender); };
+  B_Exclui->OnClick = [this](TObject* Sender) { B_ExcluiClick(Sender); };
+  Adiciona1->OnClick = [this](TObject* Sender) {
+    if (B_Adiciona->Enabled) B_AdicionaClick(Sender);
+  };
+  Modifica1->OnClick = [this](TObject* Sender) {
+    if (B_Altera->Enabled) B_AlteraClick(Sender);
+  };
+  Exclui1->OnClick = [this](TObject* Sender) {
+    if (B_Exclui->Enabled) B_ExcluiClick(Sender);
+  };
 
-  Q_Item_Pedido.SQL.SetText(
-      "SELECT /*PRG# 270*/ IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,\n"
-      "       ROUND(NVL(IT.QUANTIDADE, 0) * NVL(IT.VALOR_UNITARIO, 0), 2) VALOR_TOTAL\n"
-      "  FROM korva_ven.item_pedido IT, korva_ven.produto PR\n"
-      " WHERE PR.SEQUENCIAL_PRODUTO (+) = IT.SEQUENCIAL_PRODUTO\n"
-      "   AND IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-      "   AND IT.SEQUENCIAL_ITEM_PEDIDO > 0\n"
-      " ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+  Q_Item_Pedido.SQL.SetText(sales::kSqlItemPedido);
   UpdQ_Item_Pedido.Name = "UpdQ_Item_Pedido";
-  UpdQ_Item_Pedido.InsertSQL.SetText(
-      "INSERT /*PRG# 270*/ INTO korva_ven.item_pedido\n"
-      "  (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PEDIDO, QUANTIDADE, VALOR_UNITARIO,\n"
-      "   VALOR_UNITARIO_TABELA, DESCONTO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PESO_MINIMO_NEGOCIADO,\n"
-      "   VALOR_UNITARIO_MINIMO, CODIGO_ITEM_PEDIDO_CLIENTE, CODIGO_PRODUTO_CLIENTE, QUANTIDADE_AUXILIAR,\n"
-      "   ID_CAMPANHA_FIFO, SEQUENCIAL_TABELA_PRECO, LIMITE_CREDITO_CLIENTE)\n"
-      "VALUES\n"
-      "  (:SEQUENCIAL_ITEM_PEDIDO, :SEQUENCIAL_PRODUTO, :SEQUENCIAL_PEDIDO, :QUANTIDADE, :VALOR_UNITARIO,\n"
-      "   :VALOR_UNITARIO_TABELA, :DESCONTO, :TIPO_UNIDADE_MEDIDA, :MODO_EMBARQUE, :PESO_MINIMO_NEGOCIADO,\n"
-      "   :VALOR_UNITARIO_MINIMO, :CODIGO_ITEM_PEDIDO_CLIENTE, :CODIGO_PRODUTO_CLIENTE, :QUANTIDADE_AUXILIAR,\n"
-      "   :ID_CAMPANHA_FIFO, :SEQUENCIAL_TABELA_PRECO, :LIMITE_CREDITO_CLIENTE)");
-  UpdQ_Item_Pedido.ModifySQL.SetText(
-      "UPDATE /*PRG# 270*/ korva_ven.item_pedido\n"
-      "   SET SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,\n"
-      "       QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,\n"
-      "       VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA, DESCONTO = :DESCONTO,\n"
-      "       TIPO_UNIDADE_MEDIDA = :TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE = :MODO_EMBARQUE,\n"
-      "       PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO, VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO,\n"
-      "       CODIGO_ITEM_PEDIDO_CLIENTE = :CODIGO_ITEM_PEDIDO_CLIENTE,\n"
-      "       CODIGO_PRODUTO_CLIENTE = :CODIGO_PRODUTO_CLIENTE, QUANTIDADE_AUXILIAR = :QUANTIDADE_AUXILIAR,\n"
-      "       SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO, QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO,\n"
-      "       QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO = :QUANTIDADE_PESO,\n"
-      "       LIMITE_CREDITO_CLIENTE = :LIMITE_CREDITO_CLIENTE\n"
-      " WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO");
-  UpdQ_Item_Pedido.DeleteSQL.SetText(
-      "DELETE /*PRG# 270*/ FROM korva_ven.item_pedido WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO");
+  UpdQ_Item_Pedido.InsertSQL.SetText(sales::kSqlItemPedidoInsert);
+  UpdQ_Item_Pedido.ModifySQL.SetText(sales::kSqlItemPedidoModify);
+  UpdQ_Item_Pedido.DeleteSQL.SetText(sales::kSqlItemPedidoDelete);
   Q_Item_Pedido.SetUpdateObject(&UpdQ_Item_Pedido);
   Q_Item_Pedido.SetCachedUpdates(true);
+  Q_Item_Pedido.BeforeOpen = [this](data::DataSet& ds) { Q_Item_PedidoBeforeOpen(ds); };
+  Q_Item_Pedido.AfterOpen = [this](data::DataSet& ds) { Q_Item_PedidoAfterOpen(ds); };
+  Q_Item_Pedido.BeforeInsert = [this](data::DataSet& ds) { Q_Item_PedidoBeforeInsert(ds); };
   Q_Item_Pedido.AfterInsert = [this](data::DataSet& ds) { Q_Item_PedidoAfterInsert(ds); };
   Q_Item_Pedido.BeforePost = [this](data::DataSet& ds) { Q_Item_PedidoBeforePost(ds); };
   Q_Item_Pedido.AfterPost = [this](data::DataSet& ds) { Q_Item_PedidoAfterPost(ds); };
-  AbrePrecoTabela = [this](const Variant& tabela) { return PrecoTabelaItem(tabela); };
+  Q_Item_Pedido.BeforeDelete = [this](data::DataSet& ds) { Q_Item_PedidoBeforeDelete(ds); };
+  Q_Item_Pedido.AfterDelete = [this](data::DataSet& ds) { Q_Item_PedidoAfterDelete(ds); };
+  Q_Item_Pedido.AfterScroll = [this](data::DataSet& ds) { Q_Item_PedidoAfterScroll(ds); };
+
+  Q_Peso.SQL.SetText(sales::kSqlPesoPedido);
+  Q_Peso.AfterOpen = [this](data::DataSet& ds) { Q_PesoAfterOpen(ds); };
+  DS_Peso.SetDataSet(&Q_Peso);
 }
 
-void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject* /*Sender*/) { EditaItem(true); }
+void TF_DigitacaoPedidoDetalhe::GravaPedidoAntesItem() {
+  if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) return;
+  Grava();
+  MainTable->Edit();
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaAgenteCliente() {
+  const bool semItens = Q_Item_Pedido.IsEmpty();
+  Habilita(DBEdit1, semItens);
+  Habilita(DBEdit4, semItens);
+  B_Cliente->Enabled = semItens;
+  B_Representante->Enabled =
+      semItens && !(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando && vTipoRepresentante != "S" &&
+                    vTipoRepresentante != "G");
+  if (!semItens) realiza_consulta = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject* /*Sender*/) {
+  if (Lista.vExibirQtdeNegociadaMixProduto) {
+    data::Field* prevista = MainTable->FindField("QUANTIDADE_PREVISTA");
+    const std::string texto = prevista == nullptr ? "" : Trim(prevista->AsString());
+    if (texto.empty() || texto == "0") {
+      MessageDlg("Por favor Informe a Quantidade Prevista, não pode ser 0", mtInformation, TMsgDlgButtons{mbOK});
+      Abort();
+    }
+  }
+  Visualiza_Descontos();
+  // A second click while the item form is open cannot start another one.
+  TNotifyEvent clique = B_Adiciona->OnClick;
+  B_Adiciona->OnClick = nullptr;
+  auto* form = new TF_DigitacaoPedidoDetalheProduto(this, Lista);
+  struct Libera {
+    TF_DigitacaoPedidoDetalhe& detalhe;
+    TF_DigitacaoPedidoDetalheProduto* form;
+    TNotifyEvent clique;
+    ~Libera() {
+      detalhe.B_Adiciona->OnClick = clique;
+      detalhe.itemForm_ = nullptr;
+      detalhe.modifica_item = false;
+      detalhe.gravacaoItem_.reset();
+      form->Free();
+    }
+  } libera{*this, form, clique};
+  itemForm_ = form;
+  if (B_Adiciona->Enabled) {
+    if (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert) {
+      modifica_item = false;
+      GravaPedidoAntesItem();
+    }
+    Q_Item_Pedido.CancelUpdates();
+    PreparaGravacaoItem(false);
+    form->NovoRegistro(Q_Item_Pedido);
+  }
+  Q_Peso.Close();
+  Q_Peso.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
+  Q_Peso.Open();
+  FinalizaEdicaoItem();
+  Q_Item_Pedido.Close();
+  Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
+  Q_Item_Pedido.Open();
+  HabilitaAgenteCliente();
+}
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject* /*Sender*/) {
-  if (Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty()) EditaItem(false);
-}
-
-void TF_DigitacaoPedidoDetalhe::EditaItem(bool novo) {
-  modifica_item = !novo;
-  PreparaGravacaoItem(modifica_item);
-  auto* form = new TF_DigitacaoPedidoDetalheProduto(nullptr, Lista);
-  // The form is released and forgotten however the editing ends.
+  if (!Q_Item_Pedido.Active() || Q_Item_Pedido.IsEmpty()) return;
+  modifica_item = true;
+  PreparaGravacaoItem(true);
+  auto* form = new TF_DigitacaoPedidoDetalheProduto(this, Lista);
   struct Libera {
     TF_DigitacaoPedidoDetalhe& detalhe;
     TF_DigitacaoPedidoDetalheProduto* form;
     ~Libera() {
       detalhe.itemForm_ = nullptr;
       detalhe.modifica_item = false;
+      detalhe.gravacaoItem_.reset();
       form->Free();
     }
   } libera{*this, form};
   itemForm_ = form;
-  if (novo)
-    form->NovoRegistro(Q_Item_Pedido);
-  else
-    form->AlteraRegistro(Q_Item_Pedido);
+  form->AlteraRegistro(Q_Item_Pedido);
   FinalizaEdicaoItem();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject* /*Sender*/) {
+  if (Q_Item_Pedido.IsEmpty()) {
+    realiza_consulta = true;
+    return;
+  }
+  realiza_consulta = false;
+  TNotifyEvent clique = B_Exclui->OnClick;
+  B_Exclui->OnClick = nullptr;
+  auto* form = new TF_DigitacaoPedidoDetalheProduto(this, Lista);
+  struct Libera {
+    TF_DigitacaoPedidoDetalhe& detalhe;
+    TF_DigitacaoPedidoDetalheProduto* form;
+    TNotifyEvent clique;
+    ~Libera() {
+      detalhe.B_Exclui->OnClick = clique;
+      detalhe.itemForm_ = nullptr;
+      form->Free();
+    }
+  } libera{*this, form, clique};
+  itemForm_ = form;
+  if (B_Exclui->Enabled) {
+    GravaPedidoAntesItem();
+    form->ExcluiRegistro(Q_Item_Pedido, true, 0);
+    Q_Item_Pedido.Close();
+    Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
+    Q_Item_Pedido.Open();
+  }
+  Q_Peso.Close();
+  Q_Peso.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
+  Q_Peso.Open();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(data::DataSet& DataSet) {
@@ -103,84 +169,14 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(data::DataSet& DataSet)
   DataSet.FieldByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").Value());
   DataSet.FieldByName("TIPO_UNIDADE_MEDIDA").SetAsString("U");
   DataSet.FieldByName("DESCONTO").SetAsFloat(0);
-  DataSet.FieldByName("MODO_EMBARQUE").SetAsString(pnlNotaDevolucao->Visible ? "B" : "L");
-}
-
-void TF_DigitacaoPedidoDetalhe::PreparaGravacaoItem(bool modifica) {
-  sales::PedidoDoItem pedido;
-  pedido.SEQUENCIAL_PEDIDO = Campo("SEQUENCIAL_PEDIDO").Value();
-  pedido.CODIGO_REPRESENTANTE = Campo("CODIGO_REPRESENTANTE").Value();
-  pedido.limite_itens_pedido = limite_itens_pedido;
-  pedido.Refoca = [this] {
-    if (itemForm_ != nullptr) Foca(itemForm_->ActiveControl());
-  };
-  // The customer's purchase-order and auxiliary-quantity requirements and the edits they focus
-  // are not part of the item form yet: nothing is required.
-
-  sales::ContextoPrecoItem preco;
-  preco.ValidaTabelaPreco = ValorConfig("UTILIZA_TABELA_PRECO").AsInteger() == 1;
-  if (data::Field* condicao = MainTable != nullptr ? MainTable->FindField("CONDICAO_DESCONTO_ACRESCER") : nullptr)
-    preco.CONDICAO_DESCONTO_ACRESCER = condicao->AsInteger();
-  preco.Refoca = pedido.Refoca;
-  preco.FocaPreco = [this] {
-    if (itemForm_ != nullptr) Foca(itemForm_->DBEdit3);
-  };
-  preco.FocaProduto = [this] {
-    if (itemForm_ != nullptr) Foca(itemForm_->Codigo_Produto);
-  };
-
-  sales::ServicosItemPedido servicos;
-  servicos.AbrePrecoTabela = [this](const Variant& tabela) { return AbrePrecoTabela(tabela); };
-  servicos.UltrapassouLimiteCredito = [this](bool atualizaItem, double valor) {
-    return UltrapassouLimiteCredito(atualizaItem, valor);
-  };
-  servicos.UltrapassouLimitePedido = [this](double valor) { return UltrapassouLimitePedido(valor); };
-  // Daily limits are kept with the customer's credit position, which this form does not hold yet.
-  servicos.UltrapassouLimiteDia = [](double) { return false; };
-  servicos.TipoLimitePedido = [this]() -> std::string {
-    if (!Q_Cliente.Active() || Q_Cliente.IsEmpty()) return "";
-    return Q_Cliente.FieldByName("TIPO_LIMITE_PEDIDO").AsString();
-  };
-  servicos.modifica_item = modifica;
-  gravacaoItem_ = std::make_unique<sales::GravacaoItemPedido>(Q_Item_Pedido, *MainTable, std::move(pedido),
-                                                               std::move(preco), std::move(servicos));
-}
-
-void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::DataSet& DataSet) {
-  // A post from outside the item buttons gets the checks too.
-  if (gravacaoItem_ == nullptr) PreparaGravacaoItem(DataSet.State() == data::dsEdit);
-  DataSet.FieldByName("VALOR_TOTAL")
-      .SetAsFloat(Arredonda2(DataSet.FieldByName("QUANTIDADE").AsFloat() *
-                             DataSet.FieldByName("VALOR_UNITARIO").AsFloat()));
-  gravacaoItem_->Q_Item_PedidoBeforePost();
-}
-
-void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(data::DataSet& /*DataSet*/) {
-  gravacaoItem_->Q_Item_PedidoAfterPost();
-}
-
-sales::LinhaPrecoTabela TF_DigitacaoPedidoDetalhe::PrecoTabelaItem(const Variant& tabela) {
-  data::Query q("Data_Base");
-  q.SQL.SetText(
-      "SELECT /*PRG# 270*/ MAX(PRECO) PRECO, COUNT(*) QTDE\n"
-      "  FROM korva_ven.item_preco\n"
-      " WHERE SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-      "   AND SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
-  q.ParamByName("SEQUENCIAL_TABELA_PRECO").SetValue(tabela);
-  q.ParamByName("SEQUENCIAL_PRODUTO").SetValue(Q_Item_Pedido.FieldByName("SEQUENCIAL_PRODUTO").Value());
-  q.Open();
-  sales::LinhaPrecoTabela linha;
-  if (q.FieldByName("QTDE").AsInteger() > 0) {
-    const double preco = q.FieldByName("PRECO").AsFloat();
-    linha.VENDA_LIBERADA = 1;
-    linha.PRECO_TABELA = preco;
-    linha.PRECO_MINIMO = preco;
-    linha.PRECO_MINIMO_TABELA = preco;
-    // Item prices carry no maximum of their own.
-    linha.PRECO_MAXIMO = kSemPrecoMaximo;
-  }
-  q.Close();
-  return linha;
+  const bool manual = (itemForm_ != nullptr && itemForm_->ProcessoSimplificadoExpedicaoManual) ||
+                      pnlNotaDevolucao->Visible;
+  DataSet.FieldByName("MODO_EMBARQUE").SetAsString(manual ? "B" : "L");
+  DataSet.FieldByName("PRECO_CUSTO").SetAsFloat(0);
+  DataSet.FieldByName("DESATIVAR_CONTRATO").SetAsFloat(0);
+  DataSet.FieldByName("PERMITE_CARREGAR_PRODUCAO_DIA")
+      .SetAsFloat(ValorConfig("CALCULO_FATURAMENTO").AsString() == "METODO_J" ? 1 : 0);
+  AbreCreditoCliente();
 }
 
 }  // namespace korva

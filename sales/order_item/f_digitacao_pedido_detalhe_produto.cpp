@@ -57,6 +57,18 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   DBEdit5->Visible = false;
   pnlQuantidadeAuxiliar = Add<TPanel>("pnlQuantidadeAuxiliar", Tab_Geral);
   pnlQuantidadeAuxiliar->Visible = false;
+  DBEdit10 = Add<TDBEdit>("DBEdit10", pnlQuantidadeAuxiliar);
+  DBEdit10->SetDataSource(&DS_Item);
+  DBEdit10->SetDataField("QUANTIDADE_AUXILIAR");
+  pnlPedidoCliente = Add<TPanel>("pnlPedidoCliente", Tab_Geral);
+  pnlPedidoCliente->Visible = false;
+  edtItemPedidoCliente = Add<TDBEdit>("edtItemPedidoCliente", pnlPedidoCliente);
+  edtItemPedidoCliente->SetDataSource(&DS_Item);
+  edtItemPedidoCliente->SetDataField("CODIGO_ITEM_PEDIDO_CLIENTE");
+  edtCodigoProdutoCliente = Add<TDBEdit>("edtCodigoProdutoCliente", pnlPedidoCliente);
+  edtCodigoProdutoCliente->SetDataSource(&DS_Item);
+  edtCodigoProdutoCliente->SetDataField("CODIGO_PRODUTO_CLIENTE");
+  ConstroiValores();
 
   FirstTabField = Codigo_Produto;
 
@@ -124,7 +136,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   AplicaEstadoPedido();
   vUnidadeMedida = NovoItem() || Item("TIPO_UNIDADE_MEDIDA").AsString() == "U" ? "UN" : "KG";
 
+  Quantidade = NovoItem() || Item("QUANTIDADE").IsNull() ? 0 : Item("QUANTIDADE").AsFloat();
+  CalculaMedias();
   Gravou = false;
+  pnlPedidoCliente->Visible = vExigeInfPedidoCompraXML;
   pnlQuantidadeAuxiliar->Visible = vExigeInfQtdeAuxiliar && Item("MODO_EMBARQUE").AsString() == "B";
   if (Codigo_Produto->CanFocus())
     Codigo_Produto->SetFocus();
@@ -193,6 +208,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
     FocaProduto();
     Abort();
   }
+  Valor_Total();
   Gravou = true;
   try {
     TF_DetailGrid5::B_GravaClick(Sender);
@@ -210,6 +226,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* /*Sender*/) {
   Codigo_Produto->Enabled = true;
   try {
     ExecutaOnExit();
+    Valor_Total();
     Grava();
     Novo();
     Gravou = true;

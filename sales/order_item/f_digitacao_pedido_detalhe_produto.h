@@ -42,6 +42,15 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   TDBEdit* DBEdit3;                    // VALOR_UNITARIO
   TDBEdit* DBEdit5;                    // DESCONTO
   TPanel* pnlQuantidadeAuxiliar;
+  TDBEdit* DBEdit10;  // QUANTIDADE_AUXILIAR
+  // The customer's purchase-order line and product code, shown when the order requires them.
+  TPanel* pnlPedidoCliente;
+  TDBEdit* edtItemPedidoCliente;
+  TDBEdit* edtCodigoProdutoCliente;
+  // Average units of a kilo-sold item or average weight of a unit item, and the item total.
+  TLabel* lbTituloMedia;
+  TLabel* lbMedia;
+  TDBText* DBText_ValorTotal;
 
   data::Query Q_Produto{"Data_Base"};
   data::Query Q_ItemPreco{"Data_Base"};
@@ -61,6 +70,26 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   bool ProcessoSimplificadoExpedicaoManual = false;
   // The order's company asks for the quantity in the product's own unit.
   bool vExigeInfQtdeAuxiliar = false;
+  bool vExigeInfPedidoCompraXML = false;
+  // Averages of the item (CalculaMedias): weight per unit, units of a kilo-sold item, weight.
+  double xPeso = 0;
+  double MediaQuantidade = 0;
+  double MediaPeso = 0;
+  // Quantity of an existing item when the form opened.
+  double Quantidade = 0;
+  // The company shows the billing criterion (habilita_criterio_faturamento).
+  int vVisualizaCriterioFat = 0;
+  // The item's value is kept unrounded (company of country 5860 pricing in its foreign currency).
+  bool ValorSemArredondamento = false;
+
+  void CalculaMedias();
+  void Valor_Total();
+  // Refuses a quantity below what was already expedited of the item.
+  void VerificaExpedicao();
+  // Back to the edit the user was in: the product of a new item, the quantity of a changed one.
+  void FocaEditAposMensagem();
+  void DBEdit2Exit(TObject* Sender);
+  void DBEdit3Exit(TObject* Sender);
 
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
@@ -91,6 +120,9 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void AplicaFormaExpedicaoPadrao();
   bool MaterialBloqueado();
   void AplicaEstadoPedido();
+  void ConstroiValores();
+  // The product's weight unit ("KG" when weighed in kilos) and net weight.
+  std::string UnidadeProduto();
 };
 
 }  // namespace korva

@@ -42,6 +42,7 @@ void RegisterServerPackages() {
     RegisterPkgRomaneio();
     RegisterPkgEmissaoReceituario();
     RegisterNotaSaidaEdicao();
+    RegisterPkgTabelaPreco();
   });
 }
 

@@ -115,6 +115,10 @@ void RegisterBoletoPackages();
 // its orders) and korva_fis.pkg_cte_pedido.saldo_pedido_cte (a CT-e order's balance).
 void RegisterPkgRomaneio();
 
+// korva_ven.pkg_tabela_preco.ppl_tabela_preco / valor_unitario_tabela, korva_ven.pkg_item_preco.calcula_fator
+// and korva_ven.peso_bruto_produto: the prices, mix factor and gross weight of an order item.
+void RegisterPkgTabelaPreco();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

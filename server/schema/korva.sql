@@ -276,3 +276,6 @@ ALTER TABLE korva.config_korva ADD (
 -- utiliza_pedido_plataforma '1': orders of the sales platform are grouped by the order-grouping
 -- program, and a grouped order may no longer be changed.
 ALTER TABLE korva.config_korva ADD utiliza_pedido_plataforma VARCHAR2(1);
+
+-- Order items: 'T' takes an agent's item table price from the price table.
+ALTER TABLE korva.config_korva ADD valor_unitario_tabela_preco VARCHAR2(1);

@@ -1288,3 +1288,12 @@ CREATE TABLE korva_fin.movimento_cheque_pre (
   tipo                  NUMBER(2),
   id_motivo_devolucao   NUMBER(10)
 );
+
+-- Commission types of the agents: composicao 'O' takes the item's table price from the table.
+CREATE TABLE korva_fin.tipo_comissao (
+  id_tipo_comissao NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(60),
+  composicao       VARCHAR2(1),
+  CONSTRAINT pk_tipo_comissao PRIMARY KEY (id_tipo_comissao)
+);
+ALTER TABLE korva_fin.representante ADD id_tipo_comissao NUMBER(10);

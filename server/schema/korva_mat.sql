@@ -1215,3 +1215,10 @@ ALTER TABLE korva_mat.estado ADD (
   codigo_orgao_sefaz NUMBER(2),
   fuso_horario       VARCHAR2(6)
 );
+
+-- Units a material may be invoiced in besides its own.
+CREATE TABLE korva_mat.conversao_unidade (
+  codigo_material          NUMBER(10) NOT NULL,
+  unidade_medida_conversao VARCHAR2(6) NOT NULL,
+  fator                    NUMBER(15,6)
+);

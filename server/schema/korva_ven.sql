@@ -1892,3 +1892,108 @@ CREATE TABLE korva_ven.item_distribuicao_pedido (
   id_distribuicao_pedido NUMBER(10) NOT NULL,
   sequencial_pedido      NUMBER(10)
 );
+
+-- Order items: the remaining stored columns of an item (cost, commission, billing criterion,
+-- sales order and slaughter destination, observation, drawback, stock average weight).
+ALTER TABLE korva_ven.item_pedido ADD (
+  preco_custo                    NUMBER(15,4),
+  comissao                       NUMBER(7,4),
+  permite_carregar_producao_dia  NUMBER(1),
+  peso_bruto                     NUMBER(15,3),
+  acrescimo_financeiro           NUMBER(15,4),
+  peso_minimo_expedicao          NUMBER(15,3),
+  sequencial_produto_faturamento NUMBER(10),
+  unidade_medida_faturamento     VARCHAR2(6),
+  quantidade_faturamento         NUMBER(15,3),
+  valor_unitario_faturamento     NUMBER(15,4),
+  desativar_contrato             NUMBER(1),
+  id_ordem_venda                 NUMBER(10),
+  id_destino_abate               NUMBER(10),
+  observacao                     VARCHAR2(4000),
+  peso_medio_estoque             NUMBER(15,3),
+  numero_drawnback               VARCHAR2(30),
+  data_validade                  DATE,
+  trava_qtde_item_refaturado     NUMBER(1)
+);
+
+-- Price-table prices beyond the table price: the minimum and maximum a seller may use, a
+-- promotional price with its validity, the minimum negotiated weight and the factor that turns
+-- an item's quantity into the quantity of a negotiated mix. A derived table names its base table.
+ALTER TABLE korva_ven.item_preco ADD (
+  preco_minimo          NUMBER(15,4),
+  preco_maximo          NUMBER(15,4),
+  preco_promocao        NUMBER(15,4),
+  data_inicio_promocao  DATE,
+  data_final_promocao   DATE,
+  peso_minimo_negociado NUMBER(15,3),
+  fator_quantidade      NUMBER(15,4)
+);
+ALTER TABLE korva_ven.tabela_preco ADD sequencial_tabela_base NUMBER(10);
+
+-- Price releases: one customer may buy one product at the released price under a price table
+-- and payment condition (null: any) from data_vencimento to data_vencimento_final (null: that
+-- day only).
+CREATE TABLE korva_ven.liberacao_preco (
+  id_liberacao_preco            NUMBER(10) NOT NULL,
+  codigo_cliente                NUMBER(10),
+  codigo_empresa                NUMBER(6),
+  codigo_representante          NUMBER(10),
+  sequencial_tabela_preco       NUMBER(10),
+  sequencial_condicao_pagamento NUMBER(10),
+  sequencial_produto            NUMBER(10),
+  preco_anterior                NUMBER(15,4),
+  preco_liberado                NUMBER(15,4),
+  data_vencimento               DATE,
+  data_vencimento_final         DATE,
+  comissao                      NUMBER(7,4),
+  altera_comissao               NUMBER(1),
+  preco_custo_anterior          NUMBER(15,4),
+  preco_custo_liberado          NUMBER(15,4),
+  altera_preco_custo            NUMBER(1),
+  venda_liberada                NUMBER(1),
+  liberado_preco_fora_alcada    NUMBER(1),
+  peso_minimo_liberacao         NUMBER(15,3),
+  rede                          NUMBER(1),
+  sequencial_item_pedido        NUMBER(10),
+  CONSTRAINT pk_liberacao_preco PRIMARY KEY (id_liberacao_preco)
+);
+CREATE SEQUENCE korva_ven.sq_liberacao_preco START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Commercial agreements on prices: the price a customer pays for a product over a period
+-- (data_final null: open-ended).
+CREATE TABLE korva_ven.acordo_preco_cliente (
+  codigo_cliente     NUMBER(10) NOT NULL,
+  sequencial_produto NUMBER(10) NOT NULL,
+  preco              NUMBER(15,4),
+  data_inicial       DATE,
+  data_final         DATE
+);
+
+-- FIFO campaigns: a company's campaign over a validity, the products it holds with their
+-- minimum price, and the agents and price tables it is offered to.
+CREATE TABLE korva_ven.campanha_fifo (
+  id_campanha_fifo      NUMBER(10) NOT NULL,
+  codigo_empresa        NUMBER(6),
+  id_faixa_fifo         NUMBER(10),
+  descricao             VARCHAR2(100),
+  data_vigencia_inicial DATE,
+  data_vigencia_final   DATE,
+  CONSTRAINT pk_campanha_fifo PRIMARY KEY (id_campanha_fifo)
+);
+CREATE TABLE korva_ven.campanha_fifo_item (
+  id_campanha_fifo   NUMBER(10) NOT NULL,
+  sequencial_produto NUMBER(10) NOT NULL,
+  preco_minimo       NUMBER(15,4)
+);
+CREATE TABLE korva_ven.campanha_fifo_representante (
+  id_campanha_fifo     NUMBER(10) NOT NULL,
+  codigo_representante NUMBER(10) NOT NULL
+);
+CREATE TABLE korva_ven.campanha_fifo_tabela_preco (
+  id_campanha_fifo        NUMBER(10) NOT NULL,
+  sequencial_tabela_preco NUMBER(10) NOT NULL
+);
+
+
+-- The indirect-export rows of an order item.
+ALTER TABLE korva_ven.item_pedido_exportacao ADD sequencial_item_pedido NUMBER(10);

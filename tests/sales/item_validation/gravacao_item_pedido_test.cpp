@@ -30,10 +30,15 @@ class GravacaoItemPedidoTest : public ::testing::Test {
              "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (900, 1, 'A')",
          })
       db_.Execute(sql);
-    for (const char* nome : {"CODIGO_PRODUTO", "TIPO_UNIDADE_MEDIDA", "MODO_EMBARQUE", "CODIGO_PRODUTO_CLIENTE"}) item_.AddField(nome, FieldType::ftString, 20);
+    for (const char* nome : {"CODIGO_PRODUTO", "TIPO_UNIDADE_MEDIDA", "MODO_EMBARQUE", "CODIGO_PRODUTO_CLIENTE",
+                             "CODIGO_PRODUTO_FATURAMENTO", "UNIDADE_MEDIDA_FATURAMENTO", "CODIGO_UNIDADE_MEDIDA"})
+      item_.AddField(nome, FieldType::ftString, 20);
     for (const char* nome : {"SEQUENCIAL_PRODUTO", "SEQUENCIAL_TABELA_PRECO", "QUANTIDADE", "VALOR_UNITARIO",
                              "VALOR_TOTAL", "SEQUENCIAL_ITEM_PEDIDO", "CODIGO_ITEM_PEDIDO_CLIENTE", "QUANTIDADE_AUXILIAR", "ID_CAMPANHA_FIFO", "VALOR_UNITARIO_TABELA", "VALOR_UNITARIO_MINIMO",
-                             "PESO_MINIMO_NEGOCIADO"})
+                             "PESO_MINIMO_NEGOCIADO", "SEQUENCIAL_PRODUTO_FATURAMENTO", "EXPEDIDO_ITEM",
+                             "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_ITEM",
+                             "PESO_ITEM", "QUANTIDADE_ITEM_FATOR", "PESO_BRUTO", "QUANTIDADE_EMBALAGEM",
+                             "PESO_MEDIO_ESTOQUE", "COMISSAO"})
       item_.AddField(nome, FieldType::ftFloat);
     item_.CreateDataSet();
     pedido_.AddField("SEQUENCIAL_TABELA_PRECO", FieldType::ftFloat);
@@ -74,7 +79,8 @@ class GravacaoItemPedidoTest : public ::testing::Test {
     ContextoPrecoItem preco;
     preco.ValidaTabelaPreco = true;
     ServicosItemPedido s;
-    s.AbrePrecoTabela = [this](const Variant& tabela) {
+    s.AbrePrecoTabela = [this](const Variant& tabela, double quantidade) {
+      quantidades_.push_back(quantidade);
       tabelas_.push_back(tabela.AsDouble());
       return linha_;
     };
@@ -104,7 +110,7 @@ class GravacaoItemPedidoTest : public ::testing::Test {
   DriverScope scope_{driver_};
   data::MemoryDataSet item_, pedido_;
   LinhaPrecoTabela linha_;
-  std::vector<double> tabelas_, pendentes_;
+  std::vector<double> tabelas_, pendentes_, quantidades_;
   double limiteCredito_ = 1e9, limiteDia_ = 1e9, limitePedido_ = 1e9;
   std::string tipoLimite_ = "P";
   std::optional<double> estoque_;

@@ -27,9 +27,11 @@ class PedidoCabecalhoDetalheTest : public PedidoTest {
   void AbreNovo(const std::function<void(Detalhe&)>& acao) {
     cabecalho_.AbrePedido(1000);
     auto* detalhe = new Detalhe(nullptr, lista_);
-    driver_.OnShowModal<Detalhe>([&acao](Detalhe& f) {
+    driver_.OnShowModal<Detalhe>([this, &acao](Detalhe& f) {
       f.MainTable->FieldByName("SEQUENCIAL_PEDIDO").SetAsInteger(1000);
       f.MainTable->FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
+      // As the list's new order, the observations are the new key's (the first item stores them).
+      cabecalho_.AbreObservacoes(1000);
       acao(f);
       if (f.MainTable->State() != data::dsBrowse) f.MainTable->Cancel();
       f.exibeMensagem = false;

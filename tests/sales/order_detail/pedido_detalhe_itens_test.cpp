@@ -110,5 +110,67 @@ TEST_F(PedidoDetalheItensTest, AChangedItemIsCheckedAndRewritten) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 1);
 }
 
+TEST_F(PedidoDetalheItensTest, AReleasedPriceBelowTheTablesIsAcceptedForTheOrdersCustomer) {
+  Execute("UPDATE korva_ven.pedido SET data_emissao = SYSDATE");
+  cabecalho_.AbrePedido(1000);
+  Execute("INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, codigo_empresa, "
+          "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento, "
+          "peso_minimo_liberacao) SELECT 1, codigo_cliente, codigo_empresa, codigo_representante, 1, 1, 27.5, "
+          "TRUNC(data_emissao), 12 FROM korva_ven.pedido WHERE sequencial_pedido = 1000");
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+  AdicionaItem("12", "27,5", [](Detalhe&) {});
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE valor_unitario = 27.5 "
+                  "AND peso_minimo_negociado = 12"),
+            1);
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages.front());
+}
+
+TEST_F(PedidoDetalheItensTest, AProductSoldByUnitAndWeighedInKilosTotalsAtItsAverageWeight) {
+  Execute("UPDATE korva_ven.produto SET tipo_unidade = 'U', codigo_unidade_medida = 'KG'");
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+  AdicionaItem("4", "31", [this](Detalhe& f) {
+    // 4 units of 1.5 kg at 31 a kilo.
+    EXPECT_DOUBLE_EQ(f.Q_Item_Pedido.FieldByName("VALOR_TOTAL").AsFloat(), 186);
+    EXPECT_DOUBLE_EQ(f.Q_Item_Pedido.FieldByName("PESO_ITEM").AsFloat(), 6);
+    EXPECT_DOUBLE_EQ(f.Q_Peso.FieldByName("PESO_BRUTO").AsFloat(), 6);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE tipo_unidade_medida = 'U'"), 1);
+  });
+}
+
+TEST_F(PedidoDetalheItensTest, DeletingAnItemTakesItsDistributionRowAndLeavesTheAgentAndClientFree) {
+  Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+          "quantidade, valor_unitario, tipo_unidade_medida, modo_embarque) VALUES (7, 1000, 1, 10, 31, 'P', 'L')");
+  Execute("INSERT INTO korva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, "
+          "codigo_cliente_1) VALUES (1, 7, 100)");
+  driver_.ExpectMessage("Deseja excluir registro?", mrNo);
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  auto* detalhe = new Detalhe(nullptr, lista_);
+  driver_.OnShowModal<Detalhe>([this](Detalhe& f) {
+    EXPECT_FALSE(f.DBEdit4->Enabled);
+    f.B_Exclui->Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 1);
+    f.Exclui1->Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido_distribuicao_rede"), 0);
+    EXPECT_TRUE(f.Q_Item_Pedido.IsEmpty());
+    EXPECT_EQ(f.old_sequencial_produto, 1);
+    f.B_Exclui->Click();  // nothing left to delete
+    f.B_Sair->Click();
+  });
+  detalhe->AlteraRegistro(MainTable);
+  detalhe->Free();
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages.front());
+}
+
+TEST_F(PedidoDetalheItensTest, AnOrderBlockedAtSefazTakesNoNewItem) {
+  Execute("UPDATE korva_ven.pedido SET situacao_sintegra = 'B'");
+  cabecalho_.AbrePedido(1000);
+  driver_.ExpectMessage("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz", mrOk);
+  AdicionaItem("12", "31", [this](Detalhe& f) {
+    EXPECT_TRUE(f.Q_Item_Pedido.IsEmpty());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+  });
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -25,6 +25,10 @@ class PedidoDetalheTest : public PedidoTest {
             "valor_unitario, expedido, quantidade_expedido) VALUES (" +
             std::to_string(sequencial) + ", 1000, " + std::to_string(quantidade) + ", " + std::to_string(valor) +
             ", " + std::to_string(expedido) + ", " + std::to_string(expedida) + ")");
+    // An expedited item has its lot rows.
+    if (expedido != 0)
+      Execute("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (" +
+              std::to_string(sequencial) + ", " + std::to_string(sequencial) + ")");
   }
 
   // Opens the detail on the stored order 1000 in edit state, as the list's change button does.
@@ -278,6 +282,7 @@ TEST_F(PedidoDetalheTest, TheItemButtonsFollowTheOrderStateAndWhereItCameFrom) {
     SCOPED_TRACE(caso.nome);
     Execute("DELETE FROM korva_ven.pedido");
     Execute("DELETE FROM korva_ven.item_pedido");
+    Execute("DELETE FROM korva_ven.item_pedido_lote");
     Execute(std::string("UPDATE korva.config_korva SET forma_faturamento = '") + caso.forma +
             "', calculo_faturamento = '" + caso.metodo + "'");
     Item(1, 1, 1000, caso.expedido, 1);

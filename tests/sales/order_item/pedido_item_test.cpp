@@ -32,7 +32,7 @@ class PedidoItemTest : public PedidoTest {
     cabecalho_.AbrePedido(1000);
 
     Itens.SQL.SetText(
-        "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME\n"
+        "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME, 0 VALOR_TOTAL\n"
         "  FROM korva_ven.item_pedido IT, korva_ven.produto PR\n"
         " WHERE PR.SEQUENCIAL_PRODUTO (+) = IT.SEQUENCIAL_PRODUTO AND IT.SEQUENCIAL_PEDIDO = 1000\n"
         " ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");

@@ -1,0 +1,110 @@
+// The value side of the order item form: the averages of the item (weight per unit, units of a
+// kilo-sold item, the item's weight), the item total, the expedited-quantity check and the focus
+// after a refused save.
+#include <cmath>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
+#include "sales/orders/pedido_consultas.h"
+
+namespace korva {
+
+void TF_DigitacaoPedidoDetalheProduto::ConstroiValores() {
+  lbTituloMedia = Add<TLabel>("lbTituloMedia", Tab_Geral);
+  lbMedia = Add<TLabel>("lbMedia", Tab_Geral);
+  DBText_ValorTotal = Add<TDBText>("DBText_ValorTotal", Tab_Geral);
+  DBText_ValorTotal->SetDataSource(&DS_Item);
+  DBText_ValorTotal->SetDataField("VALOR_TOTAL");
+  DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
+  DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
+}
+
+std::string TF_DigitacaoPedidoDetalheProduto::UnidadeProduto() {
+  auto produto = sales::AbreConsulta(
+      "SELECT /*PRG# 271*/ NVL(CODIGO_UNIDADE_PESO, CODIGO_UNIDADE_MEDIDA) UNIDADE FROM korva_ven.produto\n"
+      " WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
+      {{"CODIGO_PRODUTO", Variant(Item("CODIGO_PRODUTO").AsString())}});
+  return produto->IsEmpty() ? "" : produto->FieldByName("UNIDADE").AsString();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::CalculaMedias() {
+  xPeso = MediaQuantidade = MediaPeso = 0;
+  const bool unidades = Item("TIPO_UNIDADE_MEDIDA").AsString() == "U";
+  const bool produtoKg = UnidadeProduto() == "KG";
+  auto expedido = sales::AbreConsulta(
+      "SELECT /*PRG# 271*/ NVL(SUM(NVL(QUANTIDADE_PESO, 0)), 0) PESO, NVL(SUM(NVL(QUANTIDADE_EXPEDIDO, 0)), 0) QTDE\n"
+      "  FROM korva_ven.item_pedido WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+      {{"ITEM", Item("SEQUENCIAL_ITEM_PEDIDO").AsVariant()}});
+  const double pesoExpedido = expedido->FieldByName("PESO").AsFloat();
+  const double qtdeExpedida = expedido->FieldByName("QTDE").AsFloat();
+  xPeso = MediaPeso = pesoExpedido;
+  lbTituloMedia->Caption = unidades ? "Peso Médio :" : "Unidade Média :";
+
+  data::Field* expedidoItem = MainTable->FindField("EXPEDIDO_ITEM");
+  if (expedidoItem != nullptr && expedidoItem->AsFloat() == 1 && pesoExpedido != 0 && qtdeExpedida != 0) {
+    if (!unidades) {
+      MediaQuantidade = std::trunc(qtdeExpedida);
+      lbMedia->Caption = FormatFloat(",0", MediaQuantidade);
+    } else if (produtoKg) {
+      xPeso = pesoExpedido / qtdeExpedida;
+      lbMedia->Caption = FormatFloat(",0.000", xPeso);
+    } else {
+      lbMedia->Caption = "0,000";
+    }
+    return;
+  }
+  const double quantidade = Item("QUANTIDADE").IsNull() ? 0 : Item("QUANTIDADE").AsFloat();
+  auto produto = sales::AbreConsulta(
+      "SELECT /*PRG# 271*/ PESO_LIQUIDO FROM korva_ven.produto WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
+      {{"CODIGO_PRODUTO", Variant(Item("CODIGO_PRODUTO").AsString())}});
+  if (!produto->IsEmpty()) {
+    xPeso = produto->FieldByName("PESO_LIQUIDO").AsFloat();
+    MediaPeso = xPeso * quantidade;
+  }
+  if (!unidades) {
+    // Halves go up, and an item of any weight counts at least one unit.
+    MediaQuantidade = xPeso <= 0 || quantidade <= 0 ? 0 : std::max(1.0, std::floor(quantidade / xPeso + 0.5));
+    lbMedia->Caption = FormatFloat(",0", MediaQuantidade);
+  } else {
+    lbMedia->Caption = produtoKg ? FormatFloat(",0.000", xPeso) : "0,000";
+  }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Valor_Total() {
+  CalculaMedias();
+  double bruto = Item("VALOR_UNITARIO").AsFloat() * Item("QUANTIDADE").AsFloat();
+  if (Item("TIPO_UNIDADE_MEDIDA").AsString() == "U" && UnidadeProduto() == "KG") bruto *= xPeso;
+  const double total = bruto - Item("DESCONTO").AsFloat() / 100 * bruto;
+  if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) MainTable->Edit();
+  Item("VALOR_TOTAL").SetAsFloat(ValorSemArredondamento ? total : std::nearbyint(total * 100) / 100);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao() {
+  const bool unidades = Item("TIPO_UNIDADE_MEDIDA").AsString() == "U";
+  auto expedido = sales::AbreConsulta(
+      std::string("SELECT /*PRG# 271*/ SUM(NVL(") + (unidades ? "QUANTIDADE_EXPEDIDO" : "QUANTIDADE_PESO") +
+          ", 0)) QTDE\n  FROM korva_ven.item_pedido WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+      {{"ITEM", Item("SEQUENCIAL_ITEM_PEDIDO").AsVariant()}});
+  const double quantidade = expedido->FieldByName("QTDE").AsFloat();
+  if (quantidade > 0 && Lista.origem != "BO" && Item("QUANTIDADE").AsFloat() < quantidade)
+    throw Exception("Este Item está Expedido. Somente quantidades maiores do que a expedida (" +
+                    FormatFloat("###,###,##0.000", quantidade) + ") serão aceitas.");
+}
+
+void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem() {
+  if (NovoItem()) {
+    if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
+  } else if (MainTable->State() == data::dsEdit && DBEdit2->CanFocus()) {
+    DBEdit2->SetFocus();
+  }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject* /*Sender*/) {
+  if (ActiveControl() != nullptr) VerificaExpedicao();
+  if (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert) Valor_Total();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject* /*Sender*/) { Valor_Total(); }
+
+}  // namespace korva
