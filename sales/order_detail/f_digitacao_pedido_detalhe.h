@@ -420,6 +420,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ConstroiItens();
   // The save checks of the item being edited (modifica: an existing item is changed).
   void PreparaGravacaoItem(bool modifica);
+  // Reopen the order's gross weight and its items.
+  void ReabrePeso();
+  void ReabreItens();
   // Saves the order row when it is being edited and puts it back into edit.
   void GravaPedidoAntesItem();
   // Agent and client controls follow whether the order has items.
@@ -431,6 +434,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // Inserts the missing distribution rows and copies the chosen stores into every row's slots.
   void sincronizaDistribuicaoRede();
   std::array<TGridColumn*, 50> colunasDistribuicaoRede_{};
+  class FormItemAberto;
   std::unique_ptr<sales::GravacaoItemPedido> gravacaoItem_;
   // The item form while it is open (the price and product checks refocus its edits).
   class TF_DigitacaoPedidoDetalheProduto* itemForm_ = nullptr;

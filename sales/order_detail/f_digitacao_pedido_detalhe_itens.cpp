@@ -11,6 +11,35 @@
 
 namespace korva {
 
+// The item form of one add, change or delete: created with the order detail as owner and known to
+// the item checks while it lives; afterwards the button's click handler (detached so that a second
+// click cannot start a second form) is attached again and the form freed, also after an error.
+class TF_DigitacaoPedidoDetalhe::FormItemAberto {
+ public:
+  FormItemAberto(TF_DigitacaoPedidoDetalhe& detalhe, TSpeedButton* botao)
+      : detalhe_(detalhe), botao_(botao), clique_(botao != nullptr ? botao->OnClick : nullptr) {
+    if (botao_ != nullptr) botao_->OnClick = nullptr;
+    form_ = new TF_DigitacaoPedidoDetalheProduto(&detalhe, detalhe.Lista);
+    detalhe.itemForm_ = form_;
+  }
+  ~FormItemAberto() {
+    if (botao_ != nullptr) botao_->OnClick = clique_;
+    detalhe_.itemForm_ = nullptr;
+    detalhe_.modifica_item = false;
+    detalhe_.gravacaoItem_.reset();
+    form_->Free();
+  }
+  FormItemAberto(const FormItemAberto&) = delete;
+  FormItemAberto& operator=(const FormItemAberto&) = delete;
+  TF_DigitacaoPedidoDetalheProduto& operator*() const { return *form_; }
+
+ private:
+  TF_DigitacaoPedidoDetalhe& detalhe_;
+  TSpeedButton* botao_;
+  TNotifyEvent clique_;
+  TF_DigitacaoPedidoDetalheProduto* form_;
+};
+
 void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
   B_Altera->Hint = "Altera Itens Pedido";
   B_Exclui->Hint = "Exclui Itens Pedido";
@@ -49,6 +78,18 @@ void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
   DS_Peso.SetDataSet(&Q_Peso);
 }
 
+void TF_DigitacaoPedidoDetalhe::ReabrePeso() {
+  Q_Peso.Close();
+  Q_Peso.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
+  Q_Peso.Open();
+}
+
+void TF_DigitacaoPedidoDetalhe::ReabreItens() {
+  Q_Item_Pedido.Close();
+  Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
+  Q_Item_Pedido.Open();
+}
+
 void TF_DigitacaoPedidoDetalhe::GravaPedidoAntesItem() {
   if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) return;
   Grava();
@@ -76,23 +117,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject* /*Sender*/) {
     }
   }
   Visualiza_Descontos();
-  // A second click while the item form is open cannot start another one.
-  TNotifyEvent clique = B_Adiciona->OnClick;
-  B_Adiciona->OnClick = nullptr;
-  auto* form = new TF_DigitacaoPedidoDetalheProduto(this, Lista);
-  struct Libera {
-    TF_DigitacaoPedidoDetalhe& detalhe;
-    TF_DigitacaoPedidoDetalheProduto* form;
-    TNotifyEvent clique;
-    ~Libera() {
-      detalhe.B_Adiciona->OnClick = clique;
-      detalhe.itemForm_ = nullptr;
-      detalhe.modifica_item = false;
-      detalhe.gravacaoItem_.reset();
-      form->Free();
-    }
-  } libera{*this, form, clique};
-  itemForm_ = form;
+  FormItemAberto form(*this, B_Adiciona);
   if (B_Adiciona->Enabled) {
     if (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert) {
       modifica_item = false;
@@ -100,35 +125,20 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject* /*Sender*/) {
     }
     Q_Item_Pedido.CancelUpdates();
     PreparaGravacaoItem(false);
-    form->NovoRegistro(Q_Item_Pedido);
+    (*form).NovoRegistro(Q_Item_Pedido);
   }
-  Q_Peso.Close();
-  Q_Peso.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
-  Q_Peso.Open();
+  ReabrePeso();
   FinalizaEdicaoItem();
-  Q_Item_Pedido.Close();
-  Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
-  Q_Item_Pedido.Open();
+  ReabreItens();
   HabilitaAgenteCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject* /*Sender*/) {
   if (!Q_Item_Pedido.Active() || Q_Item_Pedido.IsEmpty()) return;
+  FormItemAberto form(*this, nullptr);
   modifica_item = true;
   PreparaGravacaoItem(true);
-  auto* form = new TF_DigitacaoPedidoDetalheProduto(this, Lista);
-  struct Libera {
-    TF_DigitacaoPedidoDetalhe& detalhe;
-    TF_DigitacaoPedidoDetalheProduto* form;
-    ~Libera() {
-      detalhe.itemForm_ = nullptr;
-      detalhe.modifica_item = false;
-      detalhe.gravacaoItem_.reset();
-      form->Free();
-    }
-  } libera{*this, form};
-  itemForm_ = form;
-  form->AlteraRegistro(Q_Item_Pedido);
+  (*form).AlteraRegistro(Q_Item_Pedido);
   FinalizaEdicaoItem();
 }
 
@@ -138,30 +148,13 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject* /*Sender*/) {
     return;
   }
   realiza_consulta = false;
-  TNotifyEvent clique = B_Exclui->OnClick;
-  B_Exclui->OnClick = nullptr;
-  auto* form = new TF_DigitacaoPedidoDetalheProduto(this, Lista);
-  struct Libera {
-    TF_DigitacaoPedidoDetalhe& detalhe;
-    TF_DigitacaoPedidoDetalheProduto* form;
-    TNotifyEvent clique;
-    ~Libera() {
-      detalhe.B_Exclui->OnClick = clique;
-      detalhe.itemForm_ = nullptr;
-      form->Free();
-    }
-  } libera{*this, form, clique};
-  itemForm_ = form;
+  FormItemAberto form(*this, B_Exclui);
   if (B_Exclui->Enabled) {
     GravaPedidoAntesItem();
-    form->ExcluiRegistro(Q_Item_Pedido, true, 0);
-    Q_Item_Pedido.Close();
-    Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
-    Q_Item_Pedido.Open();
+    (*form).ExcluiRegistro(Q_Item_Pedido, true, 0);
+    ReabreItens();
   }
-  Q_Peso.Close();
-  Q_Peso.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
-  Q_Peso.Open();
+  ReabrePeso();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(data::DataSet& DataSet) {

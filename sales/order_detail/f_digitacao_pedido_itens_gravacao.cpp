@@ -113,9 +113,7 @@ void TF_DigitacaoPedidoDetalhe::PreparaGravacaoItem(bool modifica) {
     return form;
   };
   servicos.AtualizaPedidoAposItem = [this] {
-    Q_Peso.Close();
-    Q_Peso.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
-    Q_Peso.Open();
+    ReabrePeso();
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
     AbreCreditoCliente();

@@ -151,17 +151,21 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::DataSet& DataSet)
       HabilitaItens(true);
     }
   };
+  // A re-invoicing order changes and deletes items but takes no new one.
+  auto refaturamento = [&] {
+    B_Adiciona->Enabled = false;
+    B_Altera->Enabled = true;
+    B_Exclui->Enabled = true;
+    cortes(false);
+    HabilitaControles(*DBGrid1, true);
+  };
   if (Config("forma_faturamento") == "R") {
     if ((Coluna(o, "NUMERO_LACRE").IsNullOrEmpty() && origem == "CA") ||
         (Numero(o, "MODO_EMBARQUE") > 0 && !faturado && Numero(o, "PEDIDO_REFATURADO") != 1)) {
       B_Adiciona->Enabled = true;
       semLote();
     } else if (origem == "BO" && !faturado) {
-      B_Adiciona->Enabled = false;
-      B_Altera->Enabled = true;
-      B_Exclui->Enabled = true;
-      cortes(false);
-      HabilitaControles(*DBGrid1, true);
+      refaturamento();
     } else {
       B_Altera->Enabled = true;
       cortes(true);
@@ -172,11 +176,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::DataSet& DataSet)
     cortes(false);
     HabilitaControles(*DBGrid1, false);
   } else if (origem == "BO") {
-    B_Adiciona->Enabled = false;
-    B_Altera->Enabled = true;
-    B_Exclui->Enabled = true;
-    cortes(false);
-    HabilitaControles(*DBGrid1, true);
+    refaturamento();
   } else {
     semLote();
   }
