@@ -289,7 +289,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // The mix-quantity panel and the close button's caption.
   void AtualizaPainelMix();
   // Items: add, change and delete through the item form; the item data set's events; the item
-  // button rules; whether the order may still change; the chain-distribution rows of the items.
+  // button rules; whether the order may still change.
   void B_AdicionaClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender);
   void B_ExcluiClick(TObject* Sender);
@@ -304,7 +304,6 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void Q_Item_PedidoAfterScroll(data::DataSet& DataSet);
   void Q_PesoAfterOpen(data::DataSet& DataSet);
   bool alterarPedido();
-  void GeraDistribuicaoRedeItens();
   // The customer's daily order limit against this order's total plus valorPendente.
   bool UltrapassouLimiteDia(double valorPendente);
   // Gross weight of the order's items that are not cancelled.

@@ -1,6 +1,6 @@
 // The order detail's item rules: display and defaults of the item data set, the refusals before
 // a new item, what a deleted item takes with it, which item buttons the order's state allows,
-// whether the order may still change, and the chain-distribution rows of all items.
+// and whether the order may still change.
 #include <cmath>
 #include <string>
 
@@ -193,53 +193,6 @@ bool TF_DigitacaoPedidoDetalhe::alterarPedido() {
   if (condicao == "CANCELADO" && !PossuiPedidosDistribuicao(Coluna(o, "SEQUENCIAL_PEDIDO"))) return false;
   if (Lista.origem != "CA" && Lista.origem != "BO") return false;
   return Coluna(o, "NUMERO_LACRE").IsNullOrEmpty();
-}
-
-void TF_DigitacaoPedidoDetalhe::GeraDistribuicaoRedeItens() {
-  const Variant pedido = Campo("SEQUENCIAL_PEDIDO").AsVariant();
-  data::Query novas("Data_Base");
-  novas.SQL.SetText(
-      "BEGIN\n"
-      "  INSERT /*PRG# 270*/ INTO korva_ven.pedido_distribuicao_rede (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
-      "  SELECT korva_ven.sq_pedido_distribuicao_rede.NEXTVAL, I.SEQUENCIAL_ITEM_PEDIDO\n"
-      "    FROM korva_ven.item_pedido I\n"
-      "   WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO\n"
-      "     AND NOT EXISTS (SELECT 1 FROM korva_ven.pedido_distribuicao_rede R\n"
-      "                      WHERE R.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO);\n"
-      "END;");
-  novas.ParamByName("PEDIDO").SetValue(pedido);
-  novas.ExecSQL();
-
-  std::string colunas;
-  for (int n = 1; n <= 50; ++n) {
-    colunas += std::string(n > 1 ? "\n UNION ALL " : "") + "SELECT " + std::to_string(n) +
-               " COLUNA, MIN(R.CODIGO_CLIENTE_" + std::to_string(n) +
-               ") CODIGO_CLIENTE FROM korva_ven.pedido_distribuicao_rede R, korva_ven.item_pedido I"
-               " WHERE R.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :PEDIDO"
-               " AND R.CODIGO_CLIENTE_" + std::to_string(n) + " IS NOT NULL";
-  }
-  data::Query Q_LocalizaColuna("Data_Base");
-  Q_LocalizaColuna.SQL.SetText("SELECT /*PRG# 270*/ COLUNA, CODIGO_CLIENTE FROM (" + colunas +
-                               ") WHERE CODIGO_CLIENTE IS NOT NULL ORDER BY COLUNA");
-  Q_LocalizaColuna.ParamByName("PEDIDO").SetValue(pedido);
-  Q_LocalizaColuna.Open();
-  if (Texto(*MainTable, "SITUACAO") == "C") return;
-  for (; !Q_LocalizaColuna.Eof(); Q_LocalizaColuna.Next()) {
-    // Column numbers and customer codes come from the database as numbers; they are written into
-    // the statement as whole numbers only.
-    const long coluna = std::lround(Q_LocalizaColuna.FieldByName("COLUNA").AsFloat());
-    if (coluna < 1 || coluna > 50) continue;
-    data::Query atualiza("Data_Base");
-    atualiza.SQL.SetText("BEGIN\n  UPDATE korva_ven.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_" +
-                         std::to_string(coluna) +
-                         " = :CLIENTE\n"
-                         "   WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM korva_ven.item_pedido\n"
-                         "                                     WHERE SEQUENCIAL_PEDIDO = :PEDIDO);\n"
-                         "  COMMIT;\nEND;");
-    atualiza.ParamByName("CLIENTE").SetValue(Q_LocalizaColuna.FieldByName("CODIGO_CLIENTE").AsVariant());
-    atualiza.ParamByName("PEDIDO").SetValue(pedido);
-    atualiza.ExecSQL();
-  }
 }
 
 }  // namespace korva
