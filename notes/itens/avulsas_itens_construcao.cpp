@@ -9,33 +9,6 @@ namespace korva::notes {
 
 namespace {
 
-TTabSheet* Aba(TForm& form, TPageControl* paginas, const std::string& name, const std::string& caption) {
-  TTabSheet* aba = form.Add<TTabSheet>(name, paginas);
-  aba->Caption = caption;
-  return aba;
-}
-
-TSpeedButton* Pesquisa(TForm& form, TComponent* parent, const std::string& name) {
-  TSpeedButton* botao = form.Add<TSpeedButton>(name, parent);
-  botao->Hint = "Pesquisa (F3)";
-  botao->ShowHint = true;
-  return botao;
-}
-
-// A radio group of a base from the guideline price: "Sim" 1, "Não" 3.
-TDBRadioGroup* Modalidade(TForm& form, TComponent* parent, data::DataSource& fonte, const std::string& name,
-                          const std::string& campo, const std::string& caption) {
-  TDBRadioGroup* grupo = form.Add<TDBRadioGroup>(name, parent);
-  grupo->Caption = caption;
-  grupo->Items.Add("Sim");
-  grupo->Items.Add("Não");
-  grupo->Values.Add("1");
-  grupo->Values.Add("3");
-  grupo->SetDataSource(&fonte);
-  grupo->SetDataField(campo);
-  return grupo;
-}
-
 // Locked by the form: disabled in the menu colour.
 void Trava(TControl* controle) {
   controle->Enabled = false;
@@ -83,14 +56,14 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirItem() {
   LabelProduto->Caption = "Produto";
   DBEdit9 = campo(nullptr, "DBEdit9", "CODIGO_PRODUTO", "");
   LabelProduto->FocusControl = DBEdit9;
-  b_produto = Pesquisa(*this, nullptr, "b_produto");
+  b_produto = BotaoPesquisa(*this, nullptr, "b_produto");
   DBMemoDescricao = Add<TDBMemo>("DBMemoDescricao");
   DBMemoDescricao->SetDataSource(&fonte);
   DBMemoDescricao->SetDataField("DESCRICAO");
   DBMemoDescricao->Hint = "Para mudar de linha pressione as teclas <Ctrl> + <Enter>";
   DBMemoDescricao->ShowHint = true;
   DBEdit11 = campo(nullptr, "DBEdit11", "CODIGO_UNIDADE_MEDIDA", "Unidade");
-  b_unidade = Pesquisa(*this, nullptr, "b_unidade");
+  b_unidade = BotaoPesquisa(*this, nullptr, "b_unidade");
   DBTextUnidade = TextoDeDados(*this, fonte, "DBTextUnidade", "UNIDADE_MEDIDA");
   DBEdit2 = campo(nullptr, "DBEdit2", "QUANTIDADE", "Quantidade");
   DBEdit3 = campo(nullptr, "DBEdit3", "PESO", "Peso");
@@ -109,15 +82,15 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirItem() {
   DBEditNCM->MaxLength = 8;
 
   DBEdit15 = campo(nullptr, "DBEdit15", "CODIGO_NATUREZA_OPERACAO", "Natureza Operação");
-  b_natureza = Pesquisa(*this, nullptr, "b_natureza");
+  b_natureza = BotaoPesquisa(*this, nullptr, "b_natureza");
   DBTextNatureza = TextoDeDados(*this, fonte, "DBTextNatureza", "DESCRICAO_NATUREZA_OPERACAO");
   PageControl1 = Add<TPageControl>("PageControl1");
-  TabICMS = Aba(*this, PageControl1, "TabICMS", "ICMS");
-  TabICMSST = Aba(*this, PageControl1, "TabICMSST", "ICMS ST");
-  TabIPI = Aba(*this, PageControl1, "TabIPI", "IPI");
-  TabPISCOFINS = Aba(*this, PageControl1, "TabPISCOFINS", "PIS/COFINS");
-  TabOutros = Aba(*this, PageControl1, "TabOutros", "Outros Impostos");
-  TabDIFAL = Aba(*this, PageControl1, "TabDIFAL", "DIFAL");
+  TabICMS = AbaItem(*this, PageControl1, "TabICMS", "ICMS");
+  TabICMSST = AbaItem(*this, PageControl1, "TabICMSST", "ICMS ST");
+  TabIPI = AbaItem(*this, PageControl1, "TabIPI", "IPI");
+  TabPISCOFINS = AbaItem(*this, PageControl1, "TabPISCOFINS", "PIS/COFINS");
+  TabOutros = AbaItem(*this, PageControl1, "TabOutros", "Outros Impostos");
+  TabDIFAL = AbaItem(*this, PageControl1, "TabDIFAL", "DIFAL");
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::construirImpostos() {
@@ -133,10 +106,10 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirImpostos() {
   };
 
   DBEdit47 = campo(TabICMS, "DBEdit47", "CODIGO_SITUACAO_TRIBUTARIA", "Situação Tributária");
-  SpeedButton8 = Pesquisa(*this, TabICMS, "SpeedButton8");
+  SpeedButton8 = BotaoPesquisa(*this, TabICMS, "SpeedButton8");
   DBTextSituacaoICMS = TextoDeDados(*this, fonte, "DBTextSituacaoICMS", "DESCRICAO_SITUACAO_TRIBUTARIA", TabICMS);
   DBTextSituacaoICMS->Width = 439;
-  DBRadioGroupModalidadeICMS = Modalidade(*this, TabICMS, fonte, "DBRadioGroupModalidadeICMS", "MODALIDADE_ICMS",
+  DBRadioGroupModalidadeICMS = ModalidadePauta(*this, TabICMS, fonte, "DBRadioGroupModalidadeICMS", "MODALIDADE_ICMS",
                                           "Base ICMS calculada com Pauta");
   Trava(DBRadioGroupModalidadeICMS);
   LabelBaseICMS = rotulo(TabICMS, "LabelBaseICMS", "Base Cálculo");
@@ -169,7 +142,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirImpostos() {
                         Edt_vICMSMonoRet})
     Trava(edit);
 
-  DBRadioGroupModalidadeST = Modalidade(*this, TabICMSST, fonte, "DBRadioGroupModalidadeST", "MODALIDADE_ICMS_ST",
+  DBRadioGroupModalidadeST = ModalidadePauta(*this, TabICMSST, fonte, "DBRadioGroupModalidadeST", "MODALIDADE_ICMS_ST",
                                         "Base ICMS ST calculada com Pauta");
   DBEdit22 = campo(TabICMSST, "DBEdit22", "BASE_CALCULO_ICMS_ST", "Base Cálculo");
   DBEdit41 = campo(TabICMSST, "DBEdit41", "ALIQUOTA_ICMS_ST", "Aliq.");
@@ -185,7 +158,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirImpostos() {
   cbOperacaoDief->TabStop = true;
 
   DBEdit8 = campo(TabIPI, "DBEdit8", "SITUACAO_TRIBUTARIA_IPI", "Situação Tributária");
-  b_situacao_ipi = Pesquisa(*this, TabIPI, "b_situacao_ipi");
+  b_situacao_ipi = BotaoPesquisa(*this, TabIPI, "b_situacao_ipi");
   DBTextSituacaoIPI = TextoDeDados(*this, fonte, "DBTextSituacaoIPI", "DESCRICAO_SITUACAO_IPI", TabIPI);
   DBEditBaseIPI = campo(TabIPI, "DBEditBaseIPI", "BASE_CALCULO_IPI", "Base Cálculo");
   DBEditAliquotaIPI = campo(TabIPI, "DBEditAliquotaIPI", "ALIQUOTA_IPI_NFE", "Aliq.");
@@ -196,7 +169,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirImpostos() {
     Trava(c);
 
   DBEdit29 = campo(TabPISCOFINS, "DBEdit29", "SITUACAO_TRIBUTARIA_PIS", "Situação Tributária");
-  b_situacao_pis = Pesquisa(*this, TabPISCOFINS, "b_situacao_pis");
+  b_situacao_pis = BotaoPesquisa(*this, TabPISCOFINS, "b_situacao_pis");
   DBTextSituacaoPIS = TextoDeDados(*this, fonte, "DBTextSituacaoPIS", "DESCRICAO_SITUACAO_PIS", TabPISCOFINS);
   DBEdit31 = campo(TabPISCOFINS, "DBEdit31", "BASE_CALCULO_PIS", "Base Cálculo PIS");
   DBEdit32 = campo(TabPISCOFINS, "DBEdit32", "ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS");
@@ -205,7 +178,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirImpostos() {
   DBEdit35 = campo(TabPISCOFINS, "DBEdit35", "ALIQUOTA_PERCENTUAL_COFINS", "Alíquota COFINS");
   DBEditValorCOFINS = campo(TabPISCOFINS, "DBEditValorCOFINS", "VALOR_COFINS_NFE", "Valor COFINS");
   edtNaturezaReceita = campo(TabPISCOFINS, "edtNaturezaReceita", "CODIGO_NATUREZA_RECEITA", "Natureza Receita");
-  btnNaturezaReceita = Pesquisa(*this, TabPISCOFINS, "btnNaturezaReceita");
+  btnNaturezaReceita = BotaoPesquisa(*this, TabPISCOFINS, "btnNaturezaReceita");
   DBTextNaturezaReceita =
       TextoDeDados(*this, fonte, "DBTextNaturezaReceita", "DESCRICAO_NATUREZA_RECEITA_PC", TabPISCOFINS);
 

@@ -7,6 +7,7 @@
 #include "frame/search/pesquisa_global5.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/itens/f_notas_fiscais_avulsas_itens_detalhe.h"
+#include "notes/itens/pis_cofins_item.h"
 #include "notes/itens/regras_tributacao_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -45,12 +46,6 @@ SELECT I.CODIGO_SITUACAO_TRIBUTARIA, I.CST_SIMPLES_NACIONAL, I.CST_CONSUMIDOR_FI
    AND I.ID_GRUPO_ICMS = PB.SEQUENCIAL_GRUPO_ICMS
    AND I.DESTINO = :DESTINO
    AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO)";
-
-constexpr const char* kSqlNaturezaReceita = R"(/*PRG# 4489*/
-SELECT ID_NATUREZA_RECEITA_PIS_COFINS, DESCRICAO
-  FROM korva_fis.natureza_receita_pis_cofins
- WHERE codigo_situacao_pis_cofins = :codigo_situacao_pis_cofins
-   AND codigo_natureza_receita = :codigo_natureza_receita)";
 
 std::optional<double> Opcional(const data::Field& campo) {
   if (campo.IsNull()) return std::nullopt;
@@ -366,41 +361,23 @@ void TF_NotasFiscaisAvulsasItensDetalhe::b_situacao_pisClick(TObject* /*Sender*/
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::DBEdit31Exit(TObject* /*Sender*/) {
-  const double base = valor("BASE_CALCULO_PIS");
-  const double aliquota = valor("ALIQUOTA_PERCENTUAL_PIS");
-  if (base > 0 && aliquota > 0) grava("VALOR_PIS_NFE", base * aliquota / 100);
+  ValorPelaBase(item(), "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE");
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::DBEdit32Exit(TObject* /*Sender*/) {
-  grava("VALOR_PIS_NFE", valor("BASE_CALCULO_PIS") * valor("ALIQUOTA_PERCENTUAL_PIS") / 100);
+  ValorPelaAliquota(item(), "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE");
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::DBEdit6Exit(TObject* /*Sender*/) {
-  const double base = valor("BASE_CALCULO_COFINS");
-  const double aliquota = valor("ALIQUOTA_PERCENTUAL_COFINS");
-  if (base > 0 && aliquota > 0) grava("VALOR_COFINS_NFE", base * aliquota / 100);
+  ValorPelaBase(item(), "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE");
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::DBEdit35Exit(TObject* /*Sender*/) {
-  grava("VALOR_COFINS_NFE", valor("BASE_CALCULO_COFINS") * valor("ALIQUOTA_PERCENTUAL_COFINS") / 100);
+  ValorPelaAliquota(item(), "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE");
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::edtNaturezaReceitaExit(TObject* /*Sender*/) {
-  const std::string codigo = texto("CODIGO_NATUREZA_RECEITA");
-  data::Query natureza;
-  if (!codigo.empty()) {
-    natureza.SQL.SetText(kSqlNaturezaReceita);
-    natureza.ParamByName("codigo_situacao_pis_cofins").SetAsString(texto("SITUACAO_TRIBUTARIA_PIS"));
-    natureza.ParamByName("codigo_natureza_receita").SetAsString(codigo);
-    natureza.Open();
-  }
-  if (codigo.empty() || natureza.IsEmpty()) {
-    for (const char* campo : {"ID_NATUREZA_RECEITA_PIS_COFINS", "CODIGO_NATUREZA_RECEITA", "DESCRICAO_NATUREZA_RECEITA_PC"})
-      escreve(campo, Variant::Null());
-    return;
-  }
-  escreve("ID_NATUREZA_RECEITA_PIS_COFINS", natureza.FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS").Value());
-  escreve("DESCRICAO_NATUREZA_RECEITA_PC", natureza.FieldByName("DESCRICAO").Value());
+  BuscaNaturezaReceita(item());
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::btnNaturezaReceitaClick(TObject* /*Sender*/) {

@@ -25,6 +25,32 @@ TDBText* TextoDeDados(TComponent& form, data::DataSource& fonte, const std::stri
   return dbText;
 }
 
+TTabSheet* AbaItem(TComponent& form, TPageControl* paginas, const std::string& name, const std::string& caption) {
+  TTabSheet* aba = form.Add<TTabSheet>(name, paginas);
+  aba->Caption = caption;
+  return aba;
+}
+
+TSpeedButton* BotaoPesquisa(TComponent& form, TComponent* parent, const std::string& name) {
+  TSpeedButton* botao = form.Add<TSpeedButton>(name, parent);
+  botao->Hint = "Pesquisa (F3)";
+  botao->ShowHint = true;
+  return botao;
+}
+
+TDBRadioGroup* ModalidadePauta(TComponent& form, TComponent* parent, data::DataSource& fonte, const std::string& name,
+                               const std::string& campo, const std::string& caption) {
+  TDBRadioGroup* grupo = form.Add<TDBRadioGroup>(name, parent);
+  grupo->Caption = caption;
+  grupo->Items.Add("Sim");
+  grupo->Items.Add("Não");
+  grupo->Values.Add("1");
+  grupo->Values.Add("3");
+  grupo->SetDataSource(&fonte);
+  grupo->SetDataField(campo);
+  return grupo;
+}
+
 void ConfiguraOperacaoDief(TDBLookupComboBox& combo, data::Query& lista, data::DataSet& item,
                            const std::string& p_operacao, const std::string& p_localOperacao, double p_valorImposto) {
   const bool dentroDoEstado = p_localOperacao == "DE";

@@ -1,5 +1,6 @@
 // Controls the item editors' detail forms build on their data source: a data edit with its
-// caption label, a read-only data text, and the DIEF operation choice.
+// caption label, a read-only data text, a page, a search button, the guideline-price radio group,
+// the DIEF operation choice and the DIFAL page.
 #pragma once
 
 #include <string>
@@ -22,6 +23,16 @@ TDBEdit* CampoRotulado(TComponent& form, data::DataSource& fonte, const std::str
 // A field shown, never typed: a data text bound to `field` of `fonte`.
 TDBText* TextoDeDados(TComponent& form, data::DataSource& fonte, const std::string& name,
                           const std::string& field, TComponent* parent = nullptr);
+
+// A page of the editor's page control.
+TTabSheet* AbaItem(TComponent& form, TPageControl* paginas, const std::string& name, const std::string& caption);
+
+// A search button ("Pesquisa (F3)").
+TSpeedButton* BotaoPesquisa(TComponent& form, TComponent* parent, const std::string& name);
+
+// A radio group of a base from the guideline price bound to `campo`: "Sim" 1, "Não" 3.
+TDBRadioGroup* ModalidadePauta(TComponent& form, TComponent* parent, data::DataSource& fonte, const std::string& name,
+                               const std::string& campo, const std::string& caption);
 
 // The DIEF operation choice of an item editor (kSqlOperacoesDief in `lista`): only an operation
 // inside the state ('DE') has one, so the combo box is enabled for it alone and an item being

@@ -28,33 +28,6 @@ SELECT OPERACAO, TIPO_NATUREZA, NOME
  WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
    AND OPERACAO = 'S')";
 
-TTabSheet* Aba(TForm& form, TPageControl* paginas, const std::string& name, const std::string& caption) {
-  TTabSheet* aba = form.Add<TTabSheet>(name, paginas);
-  aba->Caption = caption;
-  return aba;
-}
-
-TSpeedButton* Pesquisa(TForm& form, TComponent* parent, const std::string& name) {
-  TSpeedButton* botao = form.Add<TSpeedButton>(name, parent);
-  botao->Hint = "Pesquisa (F3)";
-  botao->ShowHint = true;
-  return botao;
-}
-
-// A radio group of a base from the guideline price: "Sim" 1, "Não" 3.
-TDBRadioGroup* Modalidade(TForm& form, TComponent* parent, data::DataSource& fonte, const std::string& name,
-                          const std::string& campo, const std::string& caption) {
-  TDBRadioGroup* grupo = form.Add<TDBRadioGroup>(name, parent);
-  grupo->Caption = caption;
-  grupo->Items.Add("Sim");
-  grupo->Items.Add("Não");
-  grupo->Values.Add("1");
-  grupo->Values.Add("3");
-  grupo->SetDataSource(&fonte);
-  grupo->SetDataField(campo);
-  return grupo;
-}
-
 void SomenteLeitura(TControl* controle) {
   controle->Enabled = false;
   controle->ReadOnly = true;
@@ -107,19 +80,19 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::construir() {
   DBTextNCM = texto(nullptr, "DBTextNCM", "NCM");
 
   DBEdit15 = campo(nullptr, "DBEdit15", "CODIGO_NATUREZA_DEVOLUCAO", "Natureza Operação");
-  b_natureza = Pesquisa(*this, nullptr, "b_natureza");
+  b_natureza = BotaoPesquisa(*this, nullptr, "b_natureza");
   DBTextNatureza = texto(nullptr, "DBTextNatureza", "DESCRICAO_NATUREZA_OPERACAO");
   PageControl1 = Add<TPageControl>("PageControl1");
-  TabICMS = Aba(*this, PageControl1, "TabICMS", "ICMS");
-  TabICMSST = Aba(*this, PageControl1, "TabICMSST", "ICMS ST");
-  TabIPI = Aba(*this, PageControl1, "TabIPI", "IPI");
-  TabPISCOFINS = Aba(*this, PageControl1, "TabPISCOFINS", "PIS/COFINS");
-  TabDIFAL = Aba(*this, PageControl1, "TabDIFAL", "DIFAL");
+  TabICMS = AbaItem(*this, PageControl1, "TabICMS", "ICMS");
+  TabICMSST = AbaItem(*this, PageControl1, "TabICMSST", "ICMS ST");
+  TabIPI = AbaItem(*this, PageControl1, "TabIPI", "IPI");
+  TabPISCOFINS = AbaItem(*this, PageControl1, "TabPISCOFINS", "PIS/COFINS");
+  TabDIFAL = AbaItem(*this, PageControl1, "TabDIFAL", "DIFAL");
 
   DBEdit47 = campo(TabICMS, "DBEdit47", "SITUACAO_TRIBUTARIA_ICMS", "Situação Tributária");
-  SpeedButton8 = Pesquisa(*this, TabICMS, "SpeedButton8");
+  SpeedButton8 = BotaoPesquisa(*this, TabICMS, "SpeedButton8");
   DBTextSituacaoICMS = texto(TabICMS, "DBTextSituacaoICMS", "DESCRICAO_SITUACAO_TRIBUTARIA");
-  DBRadioGroupModalidadeICMS = Modalidade(*this, TabICMS, fonte, "DBRadioGroupModalidadeICMS", "MODALIDADE_ICMS",
+  DBRadioGroupModalidadeICMS = ModalidadePauta(*this, TabICMS, fonte, "DBRadioGroupModalidadeICMS", "MODALIDADE_ICMS",
                                           "Base ICMS calculada com Pauta");
   DBRadioGroupModalidadeICMS->Enabled = false;
   DBEdit19 = campo(TabICMS, "DBEdit19", "BASE_CALCULO_ICMS", "Base Cálculo");
@@ -138,7 +111,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::construir() {
   DBCheckBoxEstorno->SetValueUnchecked("0");
   DBCheckBoxEstorno->Visible = false;
 
-  DBRadioGroupModalidadeST = Modalidade(*this, TabICMSST, fonte, "DBRadioGroupModalidadeST", "MODALIDADE_ICMS_ST",
+  DBRadioGroupModalidadeST = ModalidadePauta(*this, TabICMSST, fonte, "DBRadioGroupModalidadeST", "MODALIDADE_ICMS_ST",
                                         "Base ICMS ST calculada com Pauta");
   DBEdit22 = campo(TabICMSST, "DBEdit22", "BASE_CALCULO_ICMS_ST", "Base Cálculo");
   DBEdit41 = campo(TabICMSST, "DBEdit41", "ALIQUOTA_ICMS_ST", "Aliq.");
@@ -162,7 +135,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::construir() {
     SomenteLeitura(c);
 
   DBEdit29 = campo(TabPISCOFINS, "DBEdit29", "SITUACAO_TRIBUTARIA_PIS", "Situação Tributária");
-  b_situacao_pis = Pesquisa(*this, TabPISCOFINS, "b_situacao_pis");
+  b_situacao_pis = BotaoPesquisa(*this, TabPISCOFINS, "b_situacao_pis");
   DBTextSituacaoPIS = texto(TabPISCOFINS, "DBTextSituacaoPIS", "DESCRICAO_SITUACAO_PIS");
   DBEdit31 = campo(TabPISCOFINS, "DBEdit31", "BASE_CALCULO_PIS", "Base Cálculo PIS");
   DBEdit32 = campo(TabPISCOFINS, "DBEdit32", "ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS");

@@ -7,6 +7,7 @@
 #include "frame/korva_lookups.h"
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/itens/f_notas_fiscais_devolucao_itens_detalhe.h"
+#include "notes/itens/pis_cofins_item.h"
 #include "notes/itens/regras_tributacao_item.h"
 #include "platform/ui/dialogs.h"
 
@@ -76,26 +77,22 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::DBEdit41Exit(TObject* /*Sender*/) {
 // --- PIS and COFINS ---
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::DBEdit31Exit(TObject* /*Sender*/) {
-  const double base = valor("BASE_CALCULO_PIS");
-  const double aliquota = valor("ALIQUOTA_PERCENTUAL_PIS");
-  if (base > 0 && aliquota > 0) grava("VALOR_PIS_NFE", base * aliquota / 100);
+  ValorPelaBase(item(), "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE");
   if (valor("VALOR_ICMS_DESTACADO_NFE") > 0) RecalculaBasesPISCOFINS();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::DBEdit32Exit(TObject* /*Sender*/) {
-  grava("VALOR_PIS_NFE", valor("BASE_CALCULO_PIS") * valor("ALIQUOTA_PERCENTUAL_PIS") / 100);
+  ValorPelaAliquota(item(), "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE");
   if (valor("VALOR_ICMS_DESTACADO_NFE") > 0) RecalculaBasesPISCOFINS();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::DBEdit6Exit(TObject* /*Sender*/) {
-  const double base = valor("BASE_CALCULO_COFINS");
-  const double aliquota = valor("ALIQUOTA_PERCENTUAL_COFINS");
-  if (base > 0 && aliquota > 0) grava("VALOR_COFINS_NFE", base * aliquota / 100);
+  ValorPelaBase(item(), "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE");
   if (valor("VALOR_ICMS_DESTACADO_NFE") > 0) RecalculaBasesPISCOFINS();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::DBEdit35Exit(TObject* /*Sender*/) {
-  grava("VALOR_COFINS_NFE", valor("BASE_CALCULO_COFINS") * valor("ALIQUOTA_PERCENTUAL_COFINS") / 100);
+  ValorPelaAliquota(item(), "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE");
   if (valor("VALOR_ICMS_DESTACADO_NFE") > 0) RecalculaBasesPISCOFINS();
 }
 

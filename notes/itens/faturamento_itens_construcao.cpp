@@ -1,6 +1,7 @@
 // The sales-note item editor: its controls, page by page, bound to the note detail's item data
 // source, and the data sets it owns.
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
+#include "notes/itens/controles_dados_item.h"
 #include "notes/itens/f_notas_fiscais_faturamento_itens_detalhe.h"
 #include "notes/itens/regras_tributacao_item.h"
 
@@ -26,34 +27,10 @@ SELECT codigo, descricao, 1 ordem
   FROM korva_fis.VW_FORMATO_ICMS_ST_RETIDO
  ORDER BY 3, 1)";
 
-TTabSheet* Aba(TForm& form, TPageControl* paginas, const std::string& name, const std::string& caption) {
-  TTabSheet* aba = form.Add<TTabSheet>(name, paginas);
-  aba->Caption = caption;
-  return aba;
-}
-
-// A radio group of a base from the guideline price: "Sim" 1, "Não" 3.
-void Modalidade(TDBRadioGroup* grupo, data::DataSource& fonte, const std::string& campo, const std::string& caption) {
-  grupo->Caption = caption;
-  grupo->Items.Add("Sim");
-  grupo->Items.Add("Não");
-  grupo->Values.Add("1");
-  grupo->Values.Add("3");
-  grupo->SetDataSource(&fonte);
-  grupo->SetDataField(campo);
-}
-
 TGroupBox* Grupo(TForm& form, TWinControl* parent, const std::string& name, const std::string& caption) {
   TGroupBox* grupo = form.Add<TGroupBox>(name, parent);
   grupo->Caption = caption;
   return grupo;
-}
-
-TSpeedButton* Pesquisa(TForm& form, TWinControl* parent, const std::string& name) {
-  TSpeedButton* botao = form.Add<TSpeedButton>(name, parent);
-  botao->Hint = "Pesquisa (F3)";
-  botao->ShowHint = true;
-  return botao;
 }
 
 // Read-only means disabled in the form and never enabled by code.
@@ -101,7 +78,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirItem() {
 
   DBEdit1 = Campo(nullptr, "DBEdit1", "CODIGO_PRODUTO", "Produto");
   SomenteLeitura(DBEdit1);
-  SpeedButton1 = Pesquisa(*this, nullptr, "SpeedButton1");
+  SpeedButton1 = BotaoPesquisa(*this, nullptr, "SpeedButton1");
   SpeedButton1->Enabled = false;
   DBText1 = Texto(nullptr, "DBText1", "DESCRICAO_PRODUTO");
   DBEdit2 = Campo(nullptr, "DBEdit2", "QUANTIDADE", "Quantidade");
@@ -127,19 +104,19 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirItem() {
 
   GroupBoxTributacao = Grupo(*this, nullptr, "GroupBoxTributacao", "Tributação");
   DBEdit5 = Campo(GroupBoxTributacao, "DBEdit5", "CODIGO_NATUREZA_OPERACAO", "Código Natureza Operação");
-  b_NaturezaOperacao = Pesquisa(*this, GroupBoxTributacao, "b_NaturezaOperacao");
+  b_NaturezaOperacao = BotaoPesquisa(*this, GroupBoxTributacao, "b_NaturezaOperacao");
   DBTextNatureza = Texto(GroupBoxTributacao, "DBTextNatureza", "NATUREZA_OPERACAO");
   PageControl1 = Add<TPageControl>("PageControl1", GroupBoxTributacao);
-  TabICMS = Aba(*this, PageControl1, "TabICMS", "ICMS");
-  TabICMSST = Aba(*this, PageControl1, "TabICMSST", "ICMS ST");
-  TabIPI = Aba(*this, PageControl1, "TabIPI", "IPI");
-  TabPISCOFINS = Aba(*this, PageControl1, "TabPISCOFINS", "PIS/COFINS");
-  TabDIFAL = Aba(*this, PageControl1, "TabDIFAL", "DIFAL");
+  TabICMS = AbaItem(*this, PageControl1, "TabICMS", "ICMS");
+  TabICMSST = AbaItem(*this, PageControl1, "TabICMSST", "ICMS ST");
+  TabIPI = AbaItem(*this, PageControl1, "TabIPI", "IPI");
+  TabPISCOFINS = AbaItem(*this, PageControl1, "TabPISCOFINS", "PIS/COFINS");
+  TabDIFAL = AbaItem(*this, PageControl1, "TabDIFAL", "DIFAL");
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::construirICMS() {
   DBEdit47 = Campo(TabICMS, "DBEdit47", "SITUACAO_TRIBUTARIA_ICMS", "Situação Tributária ICMS");
-  b_SituacaoICMS = Pesquisa(*this, TabICMS, "b_SituacaoICMS");
+  b_SituacaoICMS = BotaoPesquisa(*this, TabICMS, "b_SituacaoICMS");
   DBTextSituacaoICMS = Texto(TabICMS, "DBTextSituacaoICMS", "DESCRICAO_SITUACAO_TRIBUTARIA");
   DBTextSituacaoICMS->Width = 399;
   LabelBaseICMS = Rotulo(TabICMS, "LabelBaseICMS", "Base Cálculo");
@@ -152,8 +129,8 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirICMS() {
   LabelValorICMS = Rotulo(TabICMS, "LabelValorICMS", "Valor Imposto");
   DBEditValorICMS = Campo(TabICMS, "DBEditValorICMS", "VALOR_ICMS_NFE", "");
   SomenteLeitura(DBEditValorICMS);
-  DBRadioGroupModalidadeICMS = Add<TDBRadioGroup>("DBRadioGroupModalidadeICMS", TabICMS);
-  Modalidade(DBRadioGroupModalidadeICMS, detalhe_.DS_Item_Saida, "MODALIDADE_ICMS", "Base ICMS calculada com Pauta");
+  DBRadioGroupModalidadeICMS = ModalidadePauta(*this, TabICMS, detalhe_.DS_Item_Saida, "DBRadioGroupModalidadeICMS",
+                                               "MODALIDADE_ICMS", "Base ICMS calculada com Pauta");
   DBRadioGroupModalidadeICMS->Enabled = false;
   DBEditdiferido = Campo(TabICMS, "DBEditdiferido", "ICMS_DIFERIDO", "ICMS Diferido");
   edtAliquotaDesoneracao = Campo(TabICMS, "edtAliquotaDesoneracao", "ALIQUOTA_DESONERACAO", "Alíquota Desoneração");
@@ -179,8 +156,9 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirICMS() {
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::construirICMSST() {
   GroupBoxAproveitamento = Grupo(*this, TabICMSST, "GroupBoxAproveitamento", "Aproveitamento de Crédito");
-  DBRadioGroupModalidadeST = Add<TDBRadioGroup>("DBRadioGroupModalidadeST", GroupBoxAproveitamento);
-  Modalidade(DBRadioGroupModalidadeST, detalhe_.DS_Item_Saida, "MODALIDADE_ICMS_ST", "Base ICMS ST calculada com Pauta");
+  DBRadioGroupModalidadeST = ModalidadePauta(*this, GroupBoxAproveitamento, detalhe_.DS_Item_Saida,
+                                             "DBRadioGroupModalidadeST", "MODALIDADE_ICMS_ST",
+                                             "Base ICMS ST calculada com Pauta");
   DBEdit40 = Campo(GroupBoxAproveitamento, "DBEdit40", "BASE_CALCULO_ICMS_ST", "Base Cálculo");
   DBEdit41 = Campo(GroupBoxAproveitamento, "DBEdit41", "ALIQUOTA_ICMS_ST", "Aliq.");
   DBEdit42 = Campo(GroupBoxAproveitamento, "DBEdit42", "ALIQUOTA_REDUCAO_ICMS_ST", "Aliq. Redução");
@@ -222,7 +200,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirOutros() {
     SomenteLeitura(controle);
 
   DBEdit29 = Campo(TabPISCOFINS, "DBEdit29", "SITUACAO_TRIBUTARIA_PIS", "Situação Tributária");
-  b_SituacaoPIS = Pesquisa(*this, TabPISCOFINS, "b_SituacaoPIS");
+  b_SituacaoPIS = BotaoPesquisa(*this, TabPISCOFINS, "b_SituacaoPIS");
   DBTextSituacaoPIS = Texto(TabPISCOFINS, "DBTextSituacaoPIS", "DESCRICAO_SITUACAO_PIS");
   DBEdit31 = Campo(TabPISCOFINS, "DBEdit31", "BASE_CALCULO_PIS", "Base Cálculo PIS");
   DBEdit32 = Campo(TabPISCOFINS, "DBEdit32", "ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS");
@@ -233,7 +211,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirOutros() {
   DBEditValorCOFINS = Campo(TabPISCOFINS, "DBEditValorCOFINS", "VALOR_COFINS_NFE", "Valor COFINS");
   SomenteLeitura(DBEditValorCOFINS);
   edtNaturezaReceita = Campo(TabPISCOFINS, "edtNaturezaReceita", "CODIGO_NATUREZA_RECEITA", "Natureza Receita");
-  b_NaturezaReceita = Pesquisa(*this, TabPISCOFINS, "b_NaturezaReceita");
+  b_NaturezaReceita = BotaoPesquisa(*this, TabPISCOFINS, "b_NaturezaReceita");
   DBTextNaturezaReceita = Texto(TabPISCOFINS, "DBTextNaturezaReceita", "DESCRICAO_NATUREZA_RECEITA_PC");
 
   DBEditBaseDestino = Campo(TabDIFAL, "DBEditBaseDestino", "BASE_CALCULO_ICMS_UF_DESTINO", "Base Calc. UF Término");
