@@ -113,28 +113,10 @@ void TF_NotasFiscaisAvulsasItensDetalhe::ExibeTributacaoMonofasica() {
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::HabilitaCamposMonofasicos(const std::string& cst) {
-  // Off is disabled in grey, on enabled in the window colour.
-  const auto liga = [](TControl* controle, bool ligado) {
-    controle->Enabled = ligado;
-    controle->Color = ligado ? clWindow : clGray;
-  };
-  // The quantity bases and the values are computed, never typed.
-  for (TDBEdit* edit : {BEdt_qBCMonoReten, Edt_vICMSMonoReten, Edt_qBCMonoRet, Edt_vICMSMonoRet}) liga(edit, false);
-  if (!TributacaoMonofasica(texto("CODIGO_SITUACAO_TRIBUTARIA"))) {
-    liga(DBEdit21, true);
-    liga(edtAliquotaDesoneracao, true);
-    liga(edtValorDesoneracao, true);
-    liga(BEdt_adRemICMSReten, false);
-    liga(Edt_adRemICMSRet, false);
-    return;
-  }
-  if (cst == "61") liga(DBEdit21, false);
-  liga(DBEdit30, false);
-  liga(DBEditdiferido, cst == "53");
-  liga(edtAliquotaDesoneracao, false);
-  liga(edtValorDesoneracao, false);
-  liga(BEdt_adRemICMSReten, cst == "15");
-  liga(Edt_adRemICMSRet, cst == "61");
+  HabilitaEditsMonofasicos({DBEdit21, DBEdit30, DBEditdiferido, edtAliquotaDesoneracao, edtValorDesoneracao,
+                            BEdt_qBCMonoReten, BEdt_adRemICMSReten, Edt_vICMSMonoReten, Edt_qBCMonoRet, Edt_adRemICMSRet,
+                            Edt_vICMSMonoRet},
+                           TributacaoMonofasica(texto("CODIGO_SITUACAO_TRIBUTARIA")), cst);
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::CarregaRegraMonofasica() {

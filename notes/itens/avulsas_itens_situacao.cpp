@@ -17,12 +17,6 @@ namespace korva::notes {
 
 namespace {
 
-constexpr const char* kSqlTipoPisCofins = R"(/*PRG# 4489*/
-SELECT CODIGO_TIPO_TRIBUTACAO
-  FROM korva_fis.SITUACAO_TRIBUTARIA_PIS_COFINS
- WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
- ORDER BY DECODE(OPERACAO, 'S', 0, 1))";
-
 constexpr const char* kSqlFlagsCliente = R"(/*PRG# 4489*/
 SELECT NVL(E.SIMPLES_NACIONAL, 0) SIMPLES_NACIONAL, NVL(C.CONSUMIDOR_FINAL, 0) CONSUMIDOR_FINAL
   FROM korva_fin.CLIENTE C, korva_ven.ENTIDADE E
@@ -86,11 +80,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::verifica_situacao(const std::string& si
                                          "SEQUENCIAL_CATEGORIA_PEDIDO", "",
                                          nota().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value());
   const bool notaComplemento = !VarIsNull(complemento) && complemento.AsDouble() == 1;
-  data::Query pisCofins;
-  pisCofins.SQL.SetText(kSqlTipoPisCofins);
-  pisCofins.ParamByName("CODIGO").SetAsString(situacao_pis);
-  pisCofins.Open();
-  const int tipoPis = pisCofins.IsEmpty() || pisCofins.Fields(0).IsNull() ? 0 : pisCofins.Fields(0).AsInteger();
+  const int tipoPis = TipoTributacaoPisCofins(situacao_pis);
 
   // PIS/COFINS: types 1 and 3 have rates.
   const bool aliquotasPisCofins = tipoPis == 1 || tipoPis == 3;

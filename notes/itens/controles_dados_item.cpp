@@ -65,6 +65,29 @@ void ConfiguraOperacaoDief(TDBLookupComboBox& combo, data::Query& lista, data::D
   lista.Open();
 }
 
+void HabilitaEditsMonofasicos(const EditsMonofasicos& e, bool monofasico, const std::string& sufixo) {
+  const auto liga = [](TControl* controle, bool ligado) {
+    controle->Enabled = ligado;
+    controle->Color = ligado ? clWindow : clGray;
+  };
+  for (TControl* c : {e.quantidadeRetencao, e.valorRetencao, e.quantidadeRetido, e.valorRetido}) liga(c, false);
+  if (!monofasico) {
+    liga(e.aliquota, true);
+    liga(e.aliquotaDesoneracao, true);
+    liga(e.valorDesoneracao, true);
+    liga(e.adRemRetencao, false);
+    liga(e.adRemRetido, false);
+    return;
+  }
+  if (sufixo == "61") liga(e.aliquota, false);
+  liga(e.reducao, false);
+  liga(e.diferido, sufixo == "53");
+  liga(e.aliquotaDesoneracao, false);
+  liga(e.valorDesoneracao, false);
+  liga(e.adRemRetencao, sufixo == "15");
+  liga(e.adRemRetido, sufixo == "61");
+}
+
 void HabilitaAbaDifal(TTabSheet& aba, const std::string& cfop) {
   const bool interestadual = !cfop.empty() && (cfop[0] == '6' || cfop[0] == '7');
   aba.Enabled = interestadual;

@@ -41,6 +41,26 @@ TDBRadioGroup* ModalidadePauta(TComponent& form, TComponent* parent, data::DataS
 void ConfiguraOperacaoDief(TDBLookupComboBox& combo, data::Query& lista, data::DataSet& item,
                            const std::string& p_operacao, const std::string& p_localOperacao, double p_valorImposto);
 
+// The edits a single-phase (monophasic) ICMS situation opens or locks.
+struct EditsMonofasicos {
+  TControl* aliquota;             // the ICMS rate (the ad rem value)
+  TControl* reducao;              // the ICMS base reduction
+  TControl* diferido;             // the deferral
+  TControl* aliquotaDesoneracao;
+  TControl* valorDesoneracao;
+  TControl* quantidadeRetencao;   // QBCMONORETEN
+  TControl* adRemRetencao;        // ADREMICMSRETEN
+  TControl* valorRetencao;        // VICMSMONORETEN
+  TControl* quantidadeRetido;     // QBCMONORET
+  TControl* adRemRetido;          // ADREMICMSRET
+  TControl* valorRetido;          // VICMSMONORET
+};
+// Off is disabled in grey, on enabled in the window colour. The quantities and values are never
+// typed; a situation that is not monophasic opens the rate and the relief and locks both ad rem
+// edits; a monophasic one (`sufixo` its last two digits) locks the rate for 61, the reduction and
+// the relief, opens the deferral for 53 and the ad rem edit of 15 or 61.
+void HabilitaEditsMonofasicos(const EditsMonofasicos& edits, bool monofasico, const std::string& sufixo);
+
 // The DIFAL page of an item editor: enabled, with its tab shown, only for a CFOP beginning with 6
 // or 7 (an operation with another state or abroad).
 void HabilitaAbaDifal(TTabSheet& aba, const std::string& cfop);

@@ -8,6 +8,7 @@
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/itens/controles_dados_item.h"
 #include "notes/itens/f_notas_fiscais_devolucao_itens_detalhe.h"
+#include "notes/itens/pis_cofins_item.h"
 #include "notes/itens/regras_tributacao_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
@@ -15,12 +16,6 @@
 namespace korva::notes {
 
 namespace {
-
-constexpr const char* kSqlTipoPisCofins = R"(/*PRG# 4489*/
-SELECT CODIGO_TIPO_TRIBUTACAO
-  FROM korva_fis.SITUACAO_TRIBUTARIA_PIS_COFINS
- WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
- ORDER BY DECODE(OPERACAO, 'S', 0, 1))";
 
 constexpr const char* kSqlNatureza = R"(/*PRG #6752*/
 SELECT OPERACAO, TIPO_NATUREZA, NOME
@@ -300,11 +295,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao(const std::string& 
   grava("CODIGO_TIPO_TRIBUTACAO_ICMS", icms.codigoTipoTributacao);
 
   // PIS/COFINS: types 1 and 3 have rates; the others none (the bases stay).
-  data::Query pisCofins;
-  pisCofins.SQL.SetText(kSqlTipoPisCofins);
-  pisCofins.ParamByName("CODIGO").SetAsString(situacao_pis);
-  pisCofins.Open();
-  const int tipoPis = pisCofins.IsEmpty() || pisCofins.Fields(0).IsNull() ? 0 : pisCofins.Fields(0).AsInteger();
+  const int tipoPis = TipoTributacaoPisCofins(situacao_pis);
   const bool aliquotasPisCofins = tipoPis == 1 || tipoPis == 3;
   Habilita(DBEdit32, aliquotasPisCofins, clBtnFace);
   Habilita(DBEdit35, aliquotasPisCofins, clBtnFace);

@@ -21,12 +21,6 @@ namespace korva::notes {
 
 namespace {
 
-constexpr const char* kSqlTipoPisCofins = R"(/*PRG# 4489*/
-SELECT CODIGO_TIPO_TRIBUTACAO
-  FROM korva_fis.SITUACAO_TRIBUTARIA_PIS_COFINS
- WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
- ORDER BY DECODE(OPERACAO, 'S', 0, 1))";
-
 // The codes as the item keeps them: the origin digit and the two-digit situation ("061").
 constexpr const char* kSqlPesquisaSituacaoICMS = R"(/*PRG# 4489*/
 SELECT CASE WHEN CODIGO_SITUACAO_TRIBUTARIA < 1000 THEN LPAD(CODIGO_SITUACAO_TRIBUTARIA, 3, '0')
@@ -89,11 +83,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao(const std::string
   grava("CODIGO_TIPO_TRIBUTACAO_ICMS", icms.codigoTipoTributacao);
 
   // PIS/COFINS: types 1 and 3 have rates; the others none (the bases stay).
-  data::Query pisCofins;
-  pisCofins.SQL.SetText(kSqlTipoPisCofins);
-  pisCofins.ParamByName("CODIGO").SetAsString(situacao_pis);
-  pisCofins.Open();
-  const int tipoPis = pisCofins.IsEmpty() || pisCofins.Fields(0).IsNull() ? 0 : pisCofins.Fields(0).AsInteger();
+  const int tipoPis = TipoTributacaoPisCofins(situacao_pis);
   const bool aliquotasPisCofins = tipoPis == 1 || tipoPis == 3;
   Habilita(DBEdit32, aliquotasPisCofins);
   Habilita(DBEdit35, aliquotasPisCofins);

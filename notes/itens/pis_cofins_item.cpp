@@ -12,12 +12,26 @@ SELECT ID_NATUREZA_RECEITA_PIS_COFINS, DESCRICAO
  WHERE codigo_situacao_pis_cofins = :codigo_situacao_pis_cofins
    AND codigo_natureza_receita = :codigo_natureza_receita)";
 
+constexpr const char* kSqlTipoPisCofins = R"(/*PRG# 4489*/
+SELECT CODIGO_TIPO_TRIBUTACAO
+  FROM korva_fis.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
+ ORDER BY DECODE(OPERACAO, 'S', 0, 1))";
+
 double Numero(const data::DataSet& item, const char* campo) {
   const data::Field& field = item.FieldByName(campo);
   return field.IsNull() ? 0 : field.AsFloat();
 }
 
 }  // namespace
+
+int TipoTributacaoPisCofins(const std::string& situacao) {
+  data::Query pisCofins;
+  pisCofins.SQL.SetText(kSqlTipoPisCofins);
+  pisCofins.ParamByName("CODIGO").SetAsString(situacao);
+  pisCofins.Open();
+  return pisCofins.IsEmpty() || pisCofins.Fields(0).IsNull() ? 0 : pisCofins.Fields(0).AsInteger();
+}
 
 void ValorPelaBase(data::DataSet& item, const char* base, const char* aliquota, const char* valor) {
   const double b = Numero(item, base);
