@@ -3,6 +3,7 @@
 
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/nota_entrada_cabecalho_queries.h"
 #include "purchasing/inbound/nota_entrada_detalhe_queries.h"
 
 namespace korva::purchasing {
@@ -114,6 +115,8 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
   DS_TipoDocRelacionados.SetDataSet(&Q_TipoDocRelacionados);
   Q_Parametros.Name = "Q_Parametros";
   Q_Parametros.SQL.SetText(kSqlParametros);
+  Q_NumeroNFe.Name = "Q_NumeroNFe";
+  Q_NumeroNFe.SQL.SetText(kSqlNumeroNFe);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
@@ -165,7 +168,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   pnlPropriedadeRural = Add<TPanel>("pnlPropriedadeRural", Panel1);
   Campo(*this, pnlPropriedadeRural, "DBEditPropriedadeRural", nota, "ID_PROPRIEDADE_RURAL");
   pnlChaveAcesso = Add<TPanel>("pnlChaveAcesso", Panel1);
-  Campo(*this, pnlChaveAcesso, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
+  DBEditChaveAcesso = Campo(*this, pnlChaveAcesso, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
   imgChaveValidaSefaz = Add<TImage>("imgChaveValidaSefaz", pnlChaveAcesso);
   imgChaveValidaSefaz->Visible = false;
   imgSefazValida = Add<TImage>("imgSefazValida", pnlChaveAcesso);

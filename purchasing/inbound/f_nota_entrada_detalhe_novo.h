@@ -85,6 +85,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TDBEdit* DBEditSolicitante;  // CODIGO_FUNCIONARIO
   TPanel* pnlPropriedadeRural;
   TPanel* pnlChaveAcesso;
+  TDBEdit* DBEditChaveAcesso;  // CHAVE_ACESSO_NFE
   TImage* imgChaveValidaSefaz;
   TImage* imgSefazValida;    // result of the last access-key check
   TImage* imgSefazInvalida;
@@ -238,6 +239,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   data::Query q_DocumentosRelacionados;
   data::Query Q_TipoDocRelacionados;
   data::Query Q_Parametros;
+  // The next own NF-e number of the company for a note kind ("NE", "NEP", "DS").
+  data::Query Q_NumeroNFe;
   data::DataSource DS_Item_Entrada;
   data::DataSource DS_Grid_Tributacao;
   data::DataSource DS_Outra_Tributacao;

@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_dados_xml_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/nota_entrada_cabecalho_queries.h"
 #include "purchasing/inbound/nota_entrada_queries.h"
 
 namespace korva::purchasing {
@@ -81,6 +82,12 @@ void TF_Nota_Entrada_Novo::construirConsultas() {
   Q_Nota_Entrada.BeforeOpen = [this](data::DataSet& dataSet) { Q_Nota_EntradaBeforeOpen(dataSet); };
   Q_Nota_Entrada.AfterOpen = [this](data::DataSet& dataSet) { Q_Nota_EntradaAfterOpen(dataSet); };
   Q_Nota_Entrada.AfterScroll = [this](data::DataSet& dataSet) { Q_Nota_EntradaAfterScroll(dataSet); };
+  Q_Nota_Entrada.AfterInsert = [this](data::DataSet& dataSet) { Q_Nota_EntradaAfterInsert(dataSet); };
+  Q_Nota_Entrada.BeforePost = [this](data::DataSet& dataSet) { Q_Nota_EntradaBeforePost(dataSet); };
+  Q_Nota_Entrada.AfterPost = [this](data::DataSet& dataSet) { Q_Nota_EntradaAfterPost(dataSet); };
+  Q_Nota_Entrada.BeforeDelete = [this](data::DataSet& dataSet) { Q_Nota_EntradaBeforeDelete(dataSet); };
+  Q_BuscaNFOrigem.Name = "Q_BuscaNFOrigem";
+  Q_BuscaNFOrigem.SQL.SetText(kSqlBuscaNFOrigem);
   DS_Nota_Entrada.SetDataSet(&Q_Nota_Entrada);
 
   Q_Empresa.Name = "Q_Empresa";

@@ -30,6 +30,18 @@ namespace korva::purchasing {
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Dados_XML_Novo;
 
+// An invoice's identity for the search of the origin of a complement invoice.
+struct TRetornoNFOrigem {
+  double codigo_empresa = 0;
+  double sequencial_nota_entrada = 0;
+  double cod_cli_for = 0;  // supplier, or customer for return categories
+  int devolucao = 0;       // the category's return flag
+  double Nota_Entrada = 0;
+  std::string Serie;
+  double Nota_Complemento = 0;
+  std::string Serie_Complemento;
+};
+
 // The fields of the search bar, by their index in ComboCampo.
 enum CampoPesquisa { cpDocumento = 0, cpChaveAcesso = 1, cpCodigoEmitente = 2, cpCpfCnpjEmitente = 3, cpNomeEmitente = 4 };
 
@@ -153,6 +165,20 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   bool view_NotasEntradaULTIMO_EVENTOGetProperties(int RecordIndex) const;
   void btn_ExportaExcelNotaEntradaClick(TObject* Sender);
 
+  // --- header rules (nota_entrada_cabecalho.cpp) ---
+  // Defaults of a new invoice.
+  void Q_Nota_EntradaAfterInsert(data::DataSet& DataSet);
+  // The checks before every post of the header, in their order; a failed one aborts the post.
+  void Q_Nota_EntradaBeforePost(data::DataSet& DataSet);
+  // Category and company locked after the first post; a closed invoice marks its bulletin.
+  void Q_Nota_EntradaAfterPost(data::DataSet& DataSet);
+  // An invoice that delivered purchase orders cannot be deleted.
+  void Q_Nota_EntradaBeforeDelete(data::DataSet& DataSet);
+  // The invoice at the root of a chain of complement invoices (the given one when it complements
+  // nothing that exists). A chain that comes back to an invoice already visited stops there.
+  TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& nota);
+  data::Query Q_BuscaNFOrigem;
+
   // --- opening the detail ---
   void B_NovoClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender) override;
@@ -182,6 +208,16 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   void PesquisaPaginaEmpresa(data::Query& lista, TDateEdit* inicial, TDateEdit* final, bool pesquisaChave,
                              bool comEmpresa);
   void AplicaNotaSuprimento(int valor);
+  // Steps of the header checks (nota_entrada_cabecalho.cpp).
+  std::string DocumentoRemetente();
+  void VerificaNotaSemelhante(data::DataSet& nota);
+  void VerificaPartesAtivas(data::DataSet& nota);
+  void VerificaChaveAcesso(data::DataSet& nota);
+  void VerificaRecepcao(data::DataSet& nota);
+  void VerificaPlanoContas(data::DataSet& nota);
+  void VerificaDatasRecepcaoFisica(data::DataSet& nota, bool possuiRecepcaoFisica);
+  // True while the detail is on screen (an import without screen goes on where it would stop).
+  bool DetalheVisivel() const;
   // Font colour of the situation box of an invoice letter (black for an unknown one).
   TColor CorSituacao(const std::string& situacao) const;
 

@@ -656,3 +656,13 @@ ALTER TABLE korva_fis.classificacao_fiscal ADD (
   possui_excecao_regra_difal NUMBER(1),
   forma_calculo_difal        VARCHAR2(1)
 );
+
+-- Document models: whether the model is an electronic document (its access key is required) and
+-- the species and series an invoice of the model takes by default (formato_serie: the number
+-- format the default series is written with).
+ALTER TABLE korva_fis.modelo_documento_efd ADD (
+  eletronico     NUMBER(1),
+  especie_padrao VARCHAR2(5),
+  serie_padrao   VARCHAR2(5),
+  formato_serie  VARCHAR2(10)
+);

@@ -1222,3 +1222,22 @@ CREATE TABLE korva_mat.conversao_unidade (
   unidade_medida_conversao VARCHAR2(6) NOT NULL,
   fator                    NUMBER(15,6)
 );
+
+-- Inbound categories as the inbound-invoice header checks and the category exit read them:
+-- rural-producer NF-e, physical reception (asked number, conference, material reception),
+-- purchase orders issued after the invoice refused, ICMS transfer, stock, PIS/COFINS bookkeeping,
+-- equipment history, export invoices, the CAT 108/2013 import rule and auxiliary stock quantity.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD (
+  nfe_produtor_rural            NUMBER(1),
+  solicita_numero_recepcao      NUMBER(1),
+  validar_emissao_ordem_compra  NUMBER(1),
+  possui_recepcao_fisica        NUMBER(1),
+  possui_recepcao_material      NUMBER(1),
+  nota_transferencia_icms       NUMBER(1),
+  estoque                       NUMBER(1),
+  incluir_esc_pis_cofins        NUMBER(1),
+  informar_equipamento_item     NUMBER(1),
+  utiliza_invoice               NUMBER(1),
+  portaria_cat108_2013          NUMBER(1),
+  informar_qtde_aux_mov_estoque NUMBER(1)
+);

@@ -141,3 +141,17 @@ ALTER TABLE korva_pec.item_nota_devolucao ADD (
   situacao_tributaria_icms VARCHAR2(3),
   situacao_tributaria_ipi  VARCHAR2(3)
 );
+
+-- The CNPJ a rural property is registered with, when it has its own.
+ALTER TABLE korva_pec.propriedade_rural ADD cnpj_propriedade VARCHAR2(18);
+
+-- Cattle farmers: their entity and the document they sell with (cpf_cnpj when possui_cnpj is 0,
+-- else cnpj).
+CREATE TABLE korva_pec.pecuarista (
+  id_pecuarista NUMBER(10) NOT NULL,
+  id_entidade   NUMBER(10),
+  cpf_cnpj      VARCHAR2(18),
+  cnpj          VARCHAR2(18),
+  possui_cnpj   NUMBER(1),
+  CONSTRAINT pk_pecuarista PRIMARY KEY (id_pecuarista)
+);

@@ -1997,3 +1997,16 @@ CREATE TABLE korva_ven.campanha_fifo_tabela_preco (
 
 -- The indirect-export rows of an order item.
 ALTER TABLE korva_ven.item_pedido_exportacao ADD sequencial_item_pedido NUMBER(10);
+
+-- Physical receptions of goods at the gate: the invoice they received (number, series, sender's
+-- entity) of a company, tipo 'N' a reception of an invoice, and the reception date.
+CREATE TABLE korva_ven.recepcao_produto (
+  id_recepcao_produto NUMBER(10) NOT NULL,
+  codigo_empresa      NUMBER(6),
+  nota_fiscal         NUMBER(10),
+  serie               VARCHAR2(5),
+  id_entidade         NUMBER(10),
+  tipo                VARCHAR2(1),
+  data_recepcao       DATE,
+  CONSTRAINT pk_recepcao_produto PRIMARY KEY (id_recepcao_produto)
+);

@@ -201,6 +201,8 @@ TEST_F(NotaEntradaDetalheTest, NovaNotaAbreEmInsercaoESairDescarta) {
     EXPECT_EQ(detalhe.DBEdit28->Color, clWindow);
     detalhe.B_Sair->Click();
   });
+  // The defaults of the new invoice are unsaved data.
+  driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
   form_->B_Novo->Click();
   EXPECT_EQ(form_->Q_Nota_Entrada.State(), data::dsBrowse);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0);

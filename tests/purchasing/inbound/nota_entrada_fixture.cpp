@@ -23,14 +23,16 @@ NotaEntradaFixture::NotaEntradaFixture() {
   Execute("BEGIN korva.pkg_korva.set_empresa(1); END;");
   Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
   Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'FORNECEDOR O''BRIEN', 1)");
-  Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade) "
-          "VALUES (10, 'FORNECEDOR O''BRIEN', '11.111.111/0001-11', 'PR', 100)");
+  Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "
+          "VALUES (10, 'FORNECEDOR O''BRIEN', '11.111.111/0001-11', 'PR', 100, 'A')");
+  Execute("INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) "
+          "VALUES (1, '01', 'Nota Fiscal', 0)");
   Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, uf) VALUES (20, 'CLIENTE LTDA', "
           "'22.222.222/0001-22', 'MG')");
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
-          "utiliza_permissao_usuario) VALUES (1, 'Compra', 1, 0)");
+          "utiliza_permissao_usuario, id_modelo_documento_efd) VALUES (1, 'Compra', 1, 0, 1)");
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
-          "utiliza_permissao_usuario) VALUES (2, 'Reservada', 1, 1)");
+          "utiliza_permissao_usuario, id_modelo_documento_efd) VALUES (2, 'Reservada', 1, 1, 1)");
 }
 
 NotaEntradaFixture::~NotaEntradaFixture() {
@@ -42,12 +44,12 @@ NotaEntradaFixture::~NotaEntradaFixture() {
 void NotaEntradaFixture::Nota(const NotaTeste& n) {
   Execute("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
-          "codigo_cliente, codigo_indice, chave_acesso_nfe, data_baixa_divergencia, importada, valor_total) VALUES (" +
+          "codigo_cliente, codigo_indice, chave_acesso_nfe, data_baixa_divergencia, importada, valor_total, total_produtos) VALUES (" +
           std::to_string(n.sequencial) + ", " + std::to_string(n.empresa) + ", " +
           std::to_string(n.numero == 0 ? n.sequencial : n.numero) + ", '1', 'NFE', '" + n.situacao + "', '" +
           n.origem + "', TRUNC(SYSDATE) - " + std::to_string(n.diasAtras) + ", TRUNC(SYSDATE) - " +
           std::to_string(n.diasAtras) + ", " + std::to_string(n.categoria) + ", " + n.fornecedor + ", " + n.cliente +
-          ", 1, " + n.chave + ", " + n.baixaDivergencia + ", " + std::to_string(n.importada) + ", 100)");
+          ", 1, " + n.chave + ", " + n.baixaDivergencia + ", " + std::to_string(n.importada) + ", 100, 100)");
 }
 
 void NotaEntradaFixture::Execute(const std::string& sql) { db_.Execute(sql); }

@@ -1,0 +1,177 @@
+#pragma once
+// Statements of the inbound-invoice header rules: the defaults of a new invoice, the checks before
+// it is posted, what follows a post and the guard before a delete.
+namespace korva::purchasing {
+
+inline constexpr const char* kSqlProximaNotaEntrada = "SELECT korva_mat.SQ_NOTA_ENTRADA.NEXTVAL FROM DUAL";
+
+inline constexpr const char* kSqlEmpresaPais = R"(SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
+  FROM korva_fis.EMPRESA E
+       LEFT JOIN korva_fis.PAIS P ON P.SEQUENCIAL_PAIS = E.SEQUENCIAL_PAIS
+ WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+// The sender's document of an invoice from a rural property: the property's CNPJ, else the
+// cattle farmer's document, else the digits of the entity's.
+inline constexpr const char* kSqlDocumentoPropriedade = R"(SELECT PR.CNPJ_PROPRIEDADE,
+       DECODE(NVL(PE.POSSUI_CNPJ, 0), 0, PE.CPF_CNPJ, PE.CNPJ) DOCUMENTO_PECUARISTA,
+       EN.CPF_CNPJ
+  FROM korva_pec.PROPRIEDADE_RURAL PR
+       LEFT JOIN korva_pec.PECUARISTA PE ON PE.ID_ENTIDADE = PR.ID_ENTIDADE
+       LEFT JOIN korva_ven.ENTIDADE EN ON EN.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)";
+
+// Invoices of the same company, party, number, series, species (in any case) and origin.
+inline constexpr const char* kSqlNotaSemelhante = R"(SELECT COUNT(*) QUANTIDADE
+  FROM korva_mat.NOTA_ENTRADA
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) = :CODIGO_PARTE
+   AND ((:FORNECEDOR = 1 AND CODIGO_FORNECEDOR IS NOT NULL) OR (:FORNECEDOR = 0 AND CODIGO_FORNECEDOR IS NULL))
+   AND NVL(NOTA_ENTRADA, 0) = :NOTA_ENTRADA
+   AND SERIE = :SERIE
+   AND UPPER(ESPECIE) = UPPER(:ESPECIE)
+   AND ORIGEM = :ORIGEM
+   AND SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA
+   AND (:ID_PROPRIEDADE_RURAL IS NULL OR ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL))";
+
+inline constexpr const char* kSqlCategoriaCabecalho = R"(SELECT NVL(DEVOLUCAO, 0) DEVOLUCAO,
+       NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS,
+       NVL(ATIVA, 0) ATIVA,
+       NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0) VALIDAR_EMISSAO_ORDEM_COMPRA,
+       NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO,
+       ATUALIZA_ESTOQUE_ENTRADA,
+       NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,
+       NVL(SOLICITA_NUMERO_RECEPCAO, 0) SOLICITA_NUMERO_RECEPCAO,
+       NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA,
+       NVL(UTILIZA_PERMISSAO_USUARIO, 0) UTILIZA_PERMISSAO_USUARIO,
+       DESCRICAO
+  FROM korva_mat.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
+
+inline constexpr const char* kSqlFornecedorAtivo = R"(SELECT FORMA_CALCULO_DIFAL
+  FROM korva_MAT.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND SITUACAO = 'A')";
+
+inline constexpr const char* kSqlModeloEletronico =
+    "SELECT NVL(ELETRONICO, 0) ELETRONICO FROM korva_fis.MODELO_DOCUMENTO_EFD "
+    "WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD";
+
+inline constexpr const char* kSqlOrgaoSefaz = "SELECT CODIGO_ORGAO_SEFAZ FROM korva_mat.ESTADO WHERE UF = :UF";
+
+inline constexpr const char* kSqlOrdemEmitidaDepois = R"(SELECT COUNT(*) QUANTIDADE
+  FROM korva_mat.V_ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND DATA_EMISSAO > :DATA_EMISSAO)";
+
+// The reception of an invoice by the sender's entity.
+inline constexpr const char* kSqlRecepcaoNota = R"(SELECT R.ID_RECEPCAO_PRODUTO
+  FROM korva_ven.RECEPCAO_PRODUTO R
+ WHERE R.NOTA_FISCAL = :NOTA_FISCAL
+   AND R.SERIE = :SERIE
+   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM korva_mat.FORNECEDOR F
+                         WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR))";
+
+// The origin invoice of a complement: the company's invoice of that number and series whose
+// supplier (or customer, for return categories) is the given party.
+inline constexpr const char* kSqlBuscaNFOrigem = R"(SELECT N.SEQUENCIAL_NOTA_ENTRADA,
+       N.CODIGO_EMPRESA,
+       N.NOTA_ENTRADA,
+       N.SERIE,
+       N.NOTA_COMPLEMENTO,
+       N.SERIE_COMPLEMENTO,
+       DECODE(NVL(C.DEVOLUCAO, 0), 0, N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) COD_CLI_FOR,
+       NVL(C.DEVOLUCAO, 0) DEVOLUCAO
+  FROM korva_mat.NOTA_ENTRADA N
+       INNER JOIN korva_mat.CATEGORIA_NOTA_ENTRADA C
+               ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+ WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND N.NOTA_ENTRADA = :NOTA_COMPLEMENTO
+   AND N.SERIE = :SERIE_COMPLEMENTO
+   AND DECODE(:DEVOLUCAO, 0, N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) = :CLI_FOR
+ ORDER BY N.SEQUENCIAL_NOTA_ENTRADA)";
+
+// The account a commitment names in the unified chart, within the company and its branches.
+inline constexpr const char* kSqlContaContabilCabecalho = R"(/*PRG #1754*/
+SELECT CC.CODIGO_CONTA_CONTABIL,
+       CC.CONTA,
+       NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
+       (SELECT COUNT(*) FROM korva_fis.CONTA_CONTABIL_OBJETO_CUSTO CO
+         WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO
+  FROM korva_fis.CONTA_CONTABIL CC
+ WHERE CC.CONTA = :CODIGO_EMPENHO
+   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+     OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM korva_FIS.FILIAL FI
+                               WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA)))";
+
+inline constexpr const char* kSqlObjetoCustoDaConta = R"(SELECT COUNT(*) QUANTIDADE
+  FROM korva_GER.OBJETO_CUSTO O
+       INNER JOIN korva_fis.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+ WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO
+   AND NVL(O.ATIVO, 0) = 1
+   AND CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL)";
+
+// A financial commitment is valid when it is active and its leaf account belongs to the company
+// or a branch of it.
+inline constexpr const char* kSqlEmpenhoFinanceiro = R"(SELECT COUNT(*) QUANTIDADE
+  FROM korva_GER.EMPENHO E
+       INNER JOIN korva_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO
+ WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO
+   AND NVL(E.ATIVO, 0) = 1
+   AND NVL(E.TIPO_EMPENHO_FINANCEIRO, 0) = 1
+   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+     OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM korva_FIS.FILIAL FI
+                               WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+   AND korva_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)";
+
+inline constexpr const char* kSqlNotaOrigemDevolucao = R"(SELECT COUNT(*) QUANTIDADE
+  FROM korva_MAT.NOTA_ENTRADA
+ WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO
+   AND SERIE = :SERIE_COMPLEMENTO
+   AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CODIGO_CLIENTE)";
+
+// Own-issued returns in production are numbered one at a time.
+inline constexpr const char* kSqlTravaNumeracao = R"(BEGIN
+  LOCK TABLE korva_mat.nota_saida IN EXCLUSIVE MODE;
+  LOCK TABLE korva_mat.nota_entrada IN EXCLUSIVE MODE;
+END;)";
+
+inline constexpr const char* kSqlSituacaoNotaFiscal =
+    "SELECT NVL(SITUACAO, 'D') SITUACAO FROM korva_nfe.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL";
+
+inline constexpr const char* kSqlNumeroNFe = "SELECT korva_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO) NUMERO FROM DUAL";
+
+inline constexpr const char* kSqlControleTimbrado = R"(SELECT ID_CONTROLE_TIMBRADO, DATA_VALIDADE
+  FROM korva_fis.CONTROLE_TIMBRADO
+ WHERE NUMERO_TIMBRADO = :NUMERO_TIMBRADO
+   AND (CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+     OR CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR
+                                FROM korva_mat.FORNECEDOR F, korva_fin.CLIENTE C
+                               WHERE F.ID_ENTIDADE = C.ID_ENTIDADE
+                                 AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE))
+ ORDER BY DATA_VALIDADE)";
+
+inline constexpr const char* kSqlPermissaoCategoria = R"(SELECT COUNT(*) QUANTIDADE
+  FROM korva_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND NVL(C.ATIVA, 0) = 1
+   AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0
+     OR EXISTS (SELECT 1 FROM korva_MAT.CATEGORIA_ENTRADA_USUARIO U
+                 WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA
+                   AND UPPER(U.USUARIO) = USER)))";
+
+inline constexpr const char* kSqlRecepcaoFisica = R"(SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO
+  FROM korva_VEN.RECEPCAO_PRODUTO R
+       INNER JOIN korva_ven.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE
+ WHERE R.NOTA_FISCAL = :NOTA_FISCAL
+   AND R.SERIE = :SERIE
+   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND R.TIPO = 'N'
+   AND E.CODIGO_ENTIDADE = :CODIGO_FORNECEDOR)";
+
+inline constexpr const char* kSqlBoletimFaturado =
+    "UPDATE korva_ven.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I' WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM";
+
+inline constexpr const char* kSqlOrdemCompraDaNota =
+    "SELECT COUNT(*) QUANTIDADE FROM korva_mat.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL";
+
+}  // namespace korva::purchasing
