@@ -5,6 +5,7 @@
 #include "frame/library_entry.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
@@ -54,5 +55,16 @@ KORVA_EXPORT void ex_digitacao_pedido(void* /*unused*/, bool modal) {
     using korva::sales::F_DigitacaoPedido;
     F_DigitacaoPedido = korva::CreateOwned<korva::sales::TF_DigitacaoPedido>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_DigitacaoPedido, modal);
+  });
+}
+
+// The inbound-invoice browser as a screen of its own (the transport integration and the XML
+// mapping screens otherwise drive it without showing it).
+KORVA_EXPORT void ex_nota_entrada(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::purchasing::F_Nota_Entrada_Novo;
+    F_Nota_Entrada_Novo = korva::CreateOwned<korva::purchasing::TF_Nota_Entrada_Novo>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Nota_Entrada_Novo, modal);
   });
 }

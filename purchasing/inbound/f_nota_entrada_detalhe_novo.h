@@ -363,6 +363,36 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The sums of the written items' ST, freight and import tax into the header, then saved.
   void AtualizaValorNota();
 
+  // --- entry category and nature of operation (nota_entrada_detalhe_categoria.cpp) ---
+  TLabel* lblUFDestino;            // "UF Destino", freight invoices
+  TDBLookupComboBox* cbUFDestino;  // UF_DESTINO
+  TGroupBox* gbBoletim;            // "Boletim Ocorrência"
+  TGroupBox* gbOrdemAbastecimento; // "Ordem Abastecimento"
+  TPanel* pnlTabelaRateio;         // apportionment table of the distribution, freight invoices
+  TGroupBox* gbRecepcaoConferencia;  // reception group of "Conferência"
+  data::Query Q_UF;
+  data::DataSource DS_UF;
+  data::Query Q_EspecieSerie;
+  // Flags of the category the other parts of the detail read.
+  bool v_atualiza_boletim = false;
+  int NFE_transferenciaICMS = 0;
+  int NFeEstorno = 0;
+  int Estoque = 0;
+  int solicitarBoletimOcorrencia = 0;
+  int vInformarQtdeAuxMovEstoque = 0;
+  bool v_nf_importacao_cat108 = false;
+  void b_categoriaClick(TObject* Sender);
+  // Applies the current category; the focus step runs only when Sender is the category field.
+  void DBEdit28Exit(TObject* Sender);
+  // Checks the nature of operation of the tax lines against the parties' states.
+  void Edit1Exit(TObject* Sender);
+  // The access-key edit is open for invoices the company does not issue of electronic models.
+  void ExibeChaveAcesso();
+  // The "Energia" tab for energy and utility models, with the company's defaults.
+  void ConfiguraNotaEnergia();
+  // True when the new financial rule of returns applies at the invoice's entry date.
+  bool verificaNovaDevolucaoFinanceira();
+
   // --- helpers other parts of the detail share ---
   void exibePlacaVeiculo(bool visible);
   void reabreNotaAtual();
@@ -386,6 +416,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirConsultas();
   void construirEventosItens();
   void construirEventosTitulos();
+  void construirCategoria();
+  // Steps of the category exit.
+  void AplicaGruposOrdem(data::DataSet& categoria);
+  void AplicaTransporte(data::DataSet& categoria, bool frete);
+  void AplicaNumeracao(data::DataSet& categoria, bool inserindo);
+  void AplicaSerieModelo(bool inserindo);
+  void AplicaRecepcaoConferencia(data::DataSet& categoria);
 
   // Closes the list, gives it the invoice's key (and `extra` parameters) and opens it.
   void AbreLista(data::Query& lista);

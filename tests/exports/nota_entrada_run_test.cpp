@@ -1,0 +1,89 @@
+// The inbound-invoice browser played through the shipped libfaturel.so with korva-host run: a new
+// invoice typed from "Novo" takes its defaults and its category's model and is saved; the header
+// checks refuse what is missing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class NotaEntradaRunTest : public testing::Test {
+ protected:
+  NotaEntradaRunTest() : db_(false) {
+    for (const char* sql : {
+             "INSERT INTO korva.config_korva (ativa_log_auditoria, ativa_nota_entrada_unificada, codigo_pais_empresa) "
+             "VALUES (0, 1, 55)",
+             "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 55)",
+             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf, sequencial_pais, cgc) "
+             "VALUES (1, 'Korva Carnes Ltda', 'SP', 1, '12.345.678/0001-95')",
+             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
+             "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
+             "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 2)",
+             "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'Frigorífico Serrano', 1)",
+             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "
+             "VALUES (10, 'Frigorífico Serrano', '11.111.111/0001-11', 'PR', 100, 'A')",
+             "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, "
+             "especie_padrao, serie_padrao) VALUES (1, '01', 'Nota Fiscal', 0, 'NF', '1')",
+             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
+             "utiliza_permissao_usuario, id_modelo_documento_efd, devolucao) VALUES (1, 'Compra de insumos', 1, 0, 1, 0)",
+         })
+      db_.Sql(sql);
+  }
+
+  test::ProcessResult Run(const std::string& script) {
+    // The session hands over no company: the clerk picks it in the browser.
+    return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
+                   "form TF_Nota_Entrada_Novo\nselect Combo_Empresa = (01) Korva Carnes Ltda\n" + script);
+  }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(NotaEntradaRunTest, ANewInvoiceTakesItsDefaultsAndItsCategorysModelAndIsSaved) {
+  auto run = Run(
+      "click B_Novo\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "expect DBEdit5 = 1\n"
+      "type DBEdit28 = 1\n"
+      "expect DBEditEspecie = NF\n"
+      "expect DBEditSerie = 1\n"
+      "type DBEdit1 = 10\n"
+      "type DBEditNotaEntrada = 4521\n"
+      "type dbDataEmissao = 01/12/2026\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string nota = db_.Sql(
+      "SELECT sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, situacao, origem, conferida, "
+      "tipo_frete, senha, codigo_indice, tipo_documentos_relacionados, importada, descontos, frete "
+      "FROM korva_mat.nota_entrada");
+  EXPECT_NE(nota.find("1\t1\t4521\t1\tNF\tA\tM\tN\tC\t1\t1\tNE\t0\t0\t0"), std::string::npos) << nota;
+}
+
+TEST_F(NotaEntradaRunTest, TheHeaderChecksRefuseAMissingAndAnInactiveSupplier) {
+  db_.Sql("UPDATE korva_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = 10");
+  auto run = Run(
+      "click B_Novo\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "type DBEdit28 = 1\n"
+      "type DBEditNotaEntrada = 4521\n"
+      "click B_Grava\n"
+      "message OK Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada\n"
+      "type DBEdit1 = 10\n"
+      "click B_Grava\n"
+      "message OK Fornecedor inexistente ou inativo!\n"
+      "click B_Sair\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "COUNT(*)\n0\n");
+}
+
+}  // namespace
+}  // namespace korva
