@@ -1,6 +1,7 @@
 // The inbound-invoice detail: construction, creation and destruction.
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
+#include "purchasing/inbound/f_consulta_divergencia.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_cabecalho_queries.h"
@@ -80,6 +81,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirEventosItens();
   construirEventosTitulos();
   construirCategoria();
+  construirDivergencias();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -122,9 +124,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
 
 void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   data::DataSource* nota = &lista_.DS_Nota_Entrada;
-  b_conferir_nota = AddToolbarButton(*this, ToolBar1, "b_conferir_nota", "&Fechar Nota");
-  b_baixar = AddToolbarButton(*this, ToolBar1, "b_baixar", "&Baixar");
-  b_reabrir = AddToolbarButton(*this, ToolBar1, "b_reabrir", "&Reabrir");
+  b_conferir_nota = AddToolbarButton(*this, ToolBar1, "b_conferir_nota", "&Fechar Nota", "Fecha/Reabre a Nota");
+  b_baixar = AddToolbarButton(*this, ToolBar1, "b_baixar", "&Baixar Divergências", "Baixa as divergências da nota");
+  b_reabrir = AddToolbarButton(*this, ToolBar1, "b_reabrir", "Rea&brir Divergências", "Liberar alteração nota");
   btnProtocolo = AddToolbarButton(*this, ToolBar1, "btnProtocolo", "&Protocolo");
   N2 = AddMenuItem(*this, "N2", PopupMenu1, "-");
   FecharNota1 = AddMenuItem(*this, "FecharNota1", PopupMenu1, "Fechar Nota");
@@ -396,6 +398,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   lblResultadoSefaz->Caption.clear();
   itemForm_ = CreateForm<TF_Nota_Entrada_Detalhe_Item_Novo>(*this).release();
+  F_Consulta_Divergencia_Detalhe_Novo = CreateForm<TF_Consulta_Divergencia_Detalhe_Novo>().release();
   codigo_fornecedor_pesquisa_lupa = 0;
   GrCusto->Height = TabSheetCusto->Height / 2;
 }
@@ -404,6 +407,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TObject* /*Sender*/) {
   if (itemForm_ != nullptr) {
     itemForm_->Free();
     itemForm_ = nullptr;
+  }
+  if (F_Consulta_Divergencia_Detalhe_Novo != nullptr) {
+    F_Consulta_Divergencia_Detalhe_Novo->Free();
+    F_Consulta_Divergencia_Detalhe_Novo = nullptr;
   }
 }
 

@@ -393,6 +393,42 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // True when the new financial rule of returns applies at the invoice's entry date.
   bool verificaNovaDevolucaoFinanceira();
 
+  // --- server validation, divergences and approval (nota_entrada_divergencias.cpp) ---
+  TSpeedButton* b_EnviarAnalise;  // "Enviar para Análise" / "Desfazer Envio"
+  TSpeedButton* b_Historico_OC;
+  TPanel* Panel36;                // direct settlement: date, user, justification
+  TDBText* DBTextDataBaixa;
+  TDBText* DBTextUsuarioBaixa;
+  TDBText* DBTextJustificativaBaixa;
+  TPanel* pnlWorkflow;            // approval requests of the invoice
+  TGridView* view_Workflow;
+  data::Query Q_Compra;           // open divergences of the invoice
+  data::DataSource DS_Compra;
+  TGridView* view_DivergenciaCompra;
+  data::Query Q_Divergencias;     // physical-reception divergences
+  data::Query Q_PermissaoBaixarDivergencias;
+  data::Query qryWorkflow;
+  data::DataSource DS_Workflow;
+  // The key of the invoice an XML import has just written and is closing.
+  double SequenceNotaEntradaImportacao = 0;
+  // Runs the server validation and sets the situation D, V or F in the edit buffer.
+  void Verifica_Divergencia();
+  void b_baixarClick(TObject* Sender);
+  void b_reabrirClick(TObject* Sender);
+  void verificaAdvertenciaObrigatoria();
+  void verificaAdvertencia();
+  void verificaWorkflow();
+  void b_EnviarAnaliseClick(TObject* Sender);
+  void habilitaTelaAnalise(bool enabled);
+
+  // --- closing and reopening (nota_entrada_fechamento.cpp) ---
+  void b_conferir_notaClick(TObject* Sender);
+  bool verificaInventarioFinalizado(const std::string& operacao);
+  bool apuracaoFechada(double sequencial);
+  // The commit hook of the detail's save: posts the stock reclassification of a close or reopen.
+  void EnviaReclassificacaoWebhook(bool exclusao);
+  bool possuiItemEntradaComposto(double sequencial);
+
   // --- helpers other parts of the detail share ---
   void exibePlacaVeiculo(bool visible);
   void reabreNotaAtual();
@@ -417,6 +453,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirEventosItens();
   void construirEventosTitulos();
   void construirCategoria();
+  void construirDivergencias();
+  void ValidarNotaServidor();
+  int ContaDivergencias(const char* condicao);
+  // The workflow lock of the screen: true locks every editing control, false unlocks them.
+  void TravaWorkflow(bool travar);
+  // The invoice's key the close works on (the import's when an XML import is closing it).
+  double ChaveFechamento() const;
   // Steps of the category exit.
   void AplicaGruposOrdem(data::DataSet& categoria);
   void AplicaTransporte(data::DataSet& categoria, bool frete);

@@ -66,7 +66,7 @@ inline constexpr const char* kSqlOrdemEmitidaDepois = R"(SELECT COUNT(*) QUANTID
 // The reception of an invoice by the sender's entity.
 inline constexpr const char* kSqlRecepcaoNota = R"(SELECT R.ID_RECEPCAO_PRODUTO
   FROM korva_ven.RECEPCAO_PRODUTO R
- WHERE R.NOTA_FISCAL = :NOTA_FISCAL
+ WHERE R.NUMERO_NOTA_ENTRADA = :NOTA_FISCAL
    AND R.SERIE = :SERIE
    AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM korva_mat.FORNECEDOR F
                          WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR))";
@@ -162,7 +162,7 @@ inline constexpr const char* kSqlPermissaoCategoria = R"(SELECT COUNT(*) QUANTID
 inline constexpr const char* kSqlRecepcaoFisica = R"(SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO
   FROM korva_VEN.RECEPCAO_PRODUTO R
        INNER JOIN korva_ven.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE
- WHERE R.NOTA_FISCAL = :NOTA_FISCAL
+ WHERE R.NUMERO_NOTA_ENTRADA = :NOTA_FISCAL
    AND R.SERIE = :SERIE
    AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND R.TIPO = 'N'

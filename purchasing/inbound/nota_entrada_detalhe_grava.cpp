@@ -28,6 +28,7 @@ void ExecutaFechamento(TF_Nota_Entrada_Detalhe_Novo& form) {
 
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
   data::DataSet& nota = *MainTable;
+  Verifica_Divergencia();
   if (!SemEdicao(Situacao())) {
     if (GroupBox1->Visible && panel_Solicitante->Visible && Q_Ordem_Compra_Entregue.IsEmpty() &&
         nota.FieldByName("CODIGO_FUNCIONARIO").IsNull()) {

@@ -1,6 +1,7 @@
 // The inbound-invoice detail: showing an invoice.
 #include "frame/forms/habilita_controles.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
 #include "platform/base/text.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
@@ -200,11 +201,22 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   }
   // 31.
   V_Carrega_CPF_CNPJ = true;
+  // The approval state of the warnings, and the hand-over to the purchasing console where the
+  // company uses it.
+  b_EnviarAnalise->Visible =
+      lista_.Q_NotaEntradaParametro.Active() &&
+      lista_.Q_NotaEntradaParametro.FieldByName("UTILIZA_CONSOLE_DIVERGENCIA").AsInteger() == 1;
+  b_EnviarAnalise->Caption = nota.FieldByName("SITUACAO_NOTA").AsString() == "O" ? "Desfazer Envio" : "Enviar para Análise";
+  ReabreCom(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNota())}});
+  verificaWorkflow();
   // 32. An invoice sent to analysis stays locked.
   if (nota.FieldByName("SITUACAO_NOTA").AsString() == "O") {
+    habilitaTelaAnalise(false);
     ativaDesativaTela(false);
     b_conferir_nota->Caption = "&Fechar Nota";
     FecharNota1->Caption = "Fechar Nota";
+  } else {
+    habilitaTelaAnalise(true);
   }
 }
 

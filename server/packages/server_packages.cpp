@@ -28,6 +28,7 @@ void RegisterServerPackages() {
     RegisterItemNotaServicoFunctions();
     RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
+    RegisterPkgNotaEntradaFechamento();
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();
     RegisterPkgTituloReceber();

@@ -76,6 +76,8 @@ void RegisterPkgTituloReceber();
 // korva_mat.pkg_nota_entrada.set_nota_suprimento and the server generation of an inbound
 // invoice's tax lines, items and freight cost distribution.
 void RegisterPkgNotaEntrada();
+// The close and reopen of inbound invoices: validation, divergences, manifests (pkg_nota_entrada_fechamento.cpp).
+void RegisterPkgNotaEntradaFechamento();
 
 // korva_fin.pkg_titulo_pagar.ValorCompensacaoAdiantamento and
 // korva_fin.pkg_adiantamento_fornecedor.VALOR_RESSARCIMENTO: what was compensated and reimbursed of

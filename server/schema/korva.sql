@@ -279,3 +279,11 @@ ALTER TABLE korva.config_korva ADD utiliza_pedido_plataforma VARCHAR2(1);
 
 -- Order items: 'T' takes an agent's item table price from the price table.
 ALTER TABLE korva.config_korva ADD valor_unitario_tabela_preco VARCHAR2(1);
+
+-- Closing inbound invoices: valida_situacao_ne_fechamento 1 checks the NF-e key's situation at
+-- SEFAZ first; versao_controle_estoque 2 keeps physical-reception divergences from being settled
+-- on the invoice.
+ALTER TABLE korva.config_korva ADD (
+  valida_situacao_ne_fechamento NUMBER(1),
+  versao_controle_estoque       NUMBER(2)
+);

@@ -1297,3 +1297,15 @@ CREATE TABLE korva_fin.tipo_comissao (
   CONSTRAINT pk_tipo_comissao PRIMARY KEY (id_tipo_comissao)
 );
 ALTER TABLE korva_fin.representante ADD id_tipo_comissao NUMBER(10);
+
+-- Payables of inbound invoices: aprova_titulo_fechamento_nota 1 approves them when the invoice
+-- closes; permite_aprovacao_criador 1 lets an approver reopen an invoice whose payables he
+-- approved. A title species may need approval, at an approval type (korva_ger.tipo_alcada).
+ALTER TABLE korva_fin.parametros ADD (
+  aprova_titulo_fechamento_nota NUMBER(1),
+  permite_aprovacao_criador     NUMBER(1)
+);
+ALTER TABLE korva_fin.especie_titulo ADD (
+  necessita_aprovacao NUMBER(1),
+  id_tipo_alcada      NUMBER(10)
+);

@@ -666,3 +666,26 @@ ALTER TABLE korva_fis.modelo_documento_efd ADD (
   serie_padrao   VARCHAR2(5),
   formato_serie  VARCHAR2(10)
 );
+
+-- Tax assessments of a company's periods (data_fechamento set: closed) and the inbound items they
+-- took.
+CREATE TABLE korva_fis.apuracao_icms (
+  id_apuracao_icms NUMBER(10) NOT NULL,
+  codigo_empresa   NUMBER(6),
+  data_inicial     DATE,
+  data_final       DATE,
+  data_fechamento  DATE,
+  CONSTRAINT pk_apuracao_icms PRIMARY KEY (id_apuracao_icms)
+);
+CREATE TABLE korva_fis.apuracao_pis_cofins (
+  id_apuracao_pis_cofins NUMBER(10) NOT NULL,
+  codigo_empresa         NUMBER(6),
+  data_inicial           DATE,
+  data_final             DATE,
+  data_fechamento        DATE,
+  CONSTRAINT pk_apuracao_pis_cofins PRIMARY KEY (id_apuracao_pis_cofins)
+);
+CREATE VIEW korva_fis.v_nota_entrada_icms AS
+  SELECT sequencial_item_entrada id_item_nota, sequencial_nota_entrada FROM korva_mat.item_entrada;
+CREATE VIEW korva_fis.v_nota_entrada_pis_cofins AS
+  SELECT sequencial_item_entrada id_item_nota, sequencial_nota_entrada FROM korva_mat.item_entrada;

@@ -35,3 +35,23 @@ CREATE TABLE korva_ger.grupo_workflow (
   ativo             NUMBER(1),
   CONSTRAINT pk_grupo_workflow PRIMARY KEY (id_grupo_workflow)
 );
+
+-- Approval levels: a type of approval, its levels and the employees of each level with what they
+-- may do (tipo 'V' sign off, 'A' approve).
+CREATE TABLE korva_ger.tipo_alcada (
+  id_tipo_alcada NUMBER(10) NOT NULL,
+  descricao      VARCHAR2(100),
+  CONSTRAINT pk_tipo_alcada PRIMARY KEY (id_tipo_alcada)
+);
+CREATE TABLE korva_ger.alcada (
+  id_alcada      NUMBER(10) NOT NULL,
+  id_tipo_alcada NUMBER(10),
+  CONSTRAINT pk_alcada PRIMARY KEY (id_alcada)
+);
+CREATE TABLE korva_ger.alcada_hierarquia (
+  id_alcada_hierarquia NUMBER(10) NOT NULL,
+  id_alcada            NUMBER(10),
+  codigo_funcionario   NUMBER(10),
+  tipo                 VARCHAR2(1),
+  CONSTRAINT pk_alcada_hierarquia PRIMARY KEY (id_alcada_hierarquia)
+);

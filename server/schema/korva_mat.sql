@@ -1241,3 +1241,65 @@ ALTER TABLE korva_mat.categoria_nota_entrada ADD (
   portaria_cat108_2013          NUMBER(1),
   informar_qtde_aux_mov_estoque NUMBER(1)
 );
+
+-- The company's chart of inbound-invoice divergences: forma_baixar_divergencia 0 settles warnings
+-- with a justification, any other value through the approval workflow.
+ALTER TABLE korva_mat.nota_entrada_parametros ADD forma_baixar_divergencia NUMBER(1);
+
+-- permite_baixar_divergencia_ne 1: settling divergences asks a second login of a user listed in
+-- parametro_materiais_usuario_cp.
+ALTER TABLE korva_mat.parametro_materiais ADD permite_baixar_divergencia_ne NUMBER(1);
+
+CREATE TABLE korva_mat.parametro_materiais_usuario_cp (
+  codigo_empresa NUMBER(6) NOT NULL,
+  usuario        VARCHAR2(30) NOT NULL
+);
+
+-- Divergences of an inbound invoice written by the server validation: tipo 'O' obligatory, 'A'
+-- warning; situacao 'P' pending, 'R' resolved (others from the purchasing console);
+-- tipo_divergencia 'RF' physical reception; the two values compared.
+CREATE TABLE korva_mat.nota_entrada_divergencia (
+  id_nota_entrada_divergencia NUMBER(10) NOT NULL,
+  sequencial_nota_entrada     NUMBER(10) NOT NULL,
+  tipo                        VARCHAR2(1),
+  situacao                    VARCHAR2(1),
+  tipo_divergencia            VARCHAR2(5),
+  descricao                   VARCHAR2(4000),
+  valor_a                     VARCHAR2(100),
+  valor_b                     VARCHAR2(100),
+  CONSTRAINT pk_nota_entrada_divergencia PRIMARY KEY (id_nota_entrada_divergencia)
+);
+CREATE SEQUENCE korva_mat.sq_nota_entrada_divergencia START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Divergences the purchasing console took for analysis.
+CREATE TABLE korva_mat.nota_entrada_ocorr_item (
+  id_nota_entrada_ocorr_item  NUMBER(10) NOT NULL,
+  id_nota_entrada_divergencia NUMBER(10),
+  CONSTRAINT pk_nota_entrada_ocorr_item PRIMARY KEY (id_nota_entrada_ocorr_item)
+);
+
+-- Requests to approve the warnings of an inbound invoice: situacao 'P' pending when requested,
+-- 'V' signed off, 'A' approved, 'R' rejected by the approvers.
+CREATE TABLE korva_mat.aprovacao_divergencia_workflow (
+  id_aprovacao_diverg_workflow NUMBER(10) NOT NULL,
+  sequencial_nota_entrada      NUMBER(10),
+  data                         DATE,
+  usuario                      VARCHAR2(30),
+  situacao                     VARCHAR2(1),
+  justificativa                VARCHAR2(4000),
+  CONSTRAINT pk_aprovacao_diverg_workflow PRIMARY KEY (id_aprovacao_diverg_workflow)
+);
+CREATE SEQUENCE korva_mat.sq_aprovacao_diverg_workflow START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- When an inbound invoice was created.
+ALTER TABLE korva_mat.nota_entrada ADD data_criacao DATE;
+
+-- Items of an inbound invoice that enter as composite products (the entry material split into the
+-- stock of another).
+CREATE TABLE korva_mat.item_entrada_composto (
+  id_item_entrada_composto NUMBER(10) NOT NULL,
+  sequencial_item_entrada  NUMBER(10),
+  sequencial_nota_entrada  NUMBER(10),
+  codigo_material          NUMBER(10),
+  CONSTRAINT pk_item_entrada_composto PRIMARY KEY (id_item_entrada_composto)
+);

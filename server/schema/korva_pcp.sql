@@ -37,3 +37,23 @@ CREATE TABLE korva_pcp.ordem_transferencia (
 
 -- The load list a slaughter transfer order closed automatically.
 ALTER TABLE korva_pcp.ordem_transferencia ADD transf_romaneio NUMBER(10);
+
+-- Stock inventories: the warehouse counted, situacao 2 finished, the stock base date and the end
+-- of counting; the products counted; whether the company dates inventories by the base date.
+CREATE TABLE korva_pcp.inventario (
+  id_inventario       NUMBER(10) NOT NULL,
+  codigo_almoxarifado NUMBER(10),
+  situacao            NUMBER(2),
+  data_base_estoque   DATE,
+  data_fim_contagem   DATE,
+  CONSTRAINT pk_inventario PRIMARY KEY (id_inventario)
+);
+CREATE TABLE korva_pcp.inventario_produto (
+  id_inventario      NUMBER(10) NOT NULL,
+  sequencial_produto NUMBER(10) NOT NULL
+);
+CREATE TABLE korva_pcp.parametros (
+  codigo_empresa                NUMBER(6) NOT NULL,
+  utiliza_data_base_inventario  NUMBER(1),
+  CONSTRAINT pk_pcp_parametros PRIMARY KEY (codigo_empresa)
+);

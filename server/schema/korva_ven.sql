@@ -1999,14 +1999,43 @@ CREATE TABLE korva_ven.campanha_fifo_tabela_preco (
 ALTER TABLE korva_ven.item_pedido_exportacao ADD sequencial_item_pedido NUMBER(10);
 
 -- Physical receptions of goods at the gate: the invoice they received (number, series, sender's
--- entity) of a company, tipo 'N' a reception of an invoice, and the reception date.
+-- entity) of a company, tipo 'N' a reception of an invoice, the reception date, and when and by
+-- whom its process was finished (the invoice's close).
 CREATE TABLE korva_ven.recepcao_produto (
-  id_recepcao_produto NUMBER(10) NOT NULL,
-  codigo_empresa      NUMBER(6),
-  nota_fiscal         NUMBER(10),
-  serie               VARCHAR2(5),
-  id_entidade         NUMBER(10),
-  tipo                VARCHAR2(1),
-  data_recepcao       DATE,
+  id_recepcao_produto  NUMBER(10) NOT NULL,
+  codigo_empresa       NUMBER(6),
+  numero_nota_entrada  NUMBER(10),
+  serie                VARCHAR2(5),
+  id_entidade          NUMBER(10),
+  tipo                 VARCHAR2(1),
+  data_recepcao        DATE,
+  data_fim_processo    DATE,
+  usuario_fim_processo VARCHAR2(30),
   CONSTRAINT pk_recepcao_produto PRIMARY KEY (id_recepcao_produto)
+);
+
+-- Return bulletins as the inbound invoice that takes the goods back reads them: the invoice, the
+-- reason of the return and whether the return went through a physical reception.
+ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
+  sequencial_nota_entrada       NUMBER(10),
+  codigo_motivo_devolucao_venda NUMBER(10),
+  gera_recepcao_fisica          NUMBER(1)
+);
+
+-- Reasons of sales returns; quebra_peso 1: the return is a weight loss.
+CREATE TABLE korva_ven.motivo_devolucao_venda (
+  codigo_motivo_devolucao_venda NUMBER(10) NOT NULL,
+  descricao                     VARCHAR2(100),
+  quebra_peso                   NUMBER(1),
+  CONSTRAINT pk_motivo_devolucao_venda PRIMARY KEY (codigo_motivo_devolucao_venda)
+);
+
+-- Batches of returned goods of a bulletin; the end of their process is stamped when the return's
+-- inbound invoice is closed.
+CREATE TABLE korva_ven.lote_devolucao (
+  id_lote_devolucao         NUMBER(10) NOT NULL,
+  id_boletim_ocorrencia_dev NUMBER(10),
+  data_fim_processo         DATE,
+  usuario_fim_processo      VARCHAR2(30),
+  CONSTRAINT pk_lote_devolucao PRIMARY KEY (id_lote_devolucao)
 );

@@ -35,8 +35,10 @@ class NotaEntradaRunTest : public testing::Test {
   }
 
   test::ProcessResult Run(const std::string& script) {
-    // The session hands over no company: the clerk picks it in the browser.
+    // The session hands over no company: the clerk picks it in the browser. The list of
+    // divergences a save finds is looked at and closed.
     return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
+                   "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
                    "form TF_Nota_Entrada_Novo\nselect Combo_Empresa = (01) Korva Carnes Ltda\n" + script);
   }
 
@@ -54,7 +56,9 @@ TEST_F(NotaEntradaRunTest, ANewInvoiceTakesItsDefaultsAndItsCategorysModelAndIsS
       "type DBEdit1 = 10\n"
       "type DBEditNotaEntrada = 4521\n"
       "type dbDataEmissao = 01/12/2026\n"
+      // The save closes the invoice; without items it stays divergent.
       "click B_Grava\n"
+      "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
       "form TF_Nota_Entrada_Novo\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -62,7 +66,7 @@ TEST_F(NotaEntradaRunTest, ANewInvoiceTakesItsDefaultsAndItsCategorysModelAndIsS
       "SELECT sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, situacao, origem, conferida, "
       "tipo_frete, senha, codigo_indice, tipo_documentos_relacionados, importada, descontos, frete "
       "FROM korva_mat.nota_entrada");
-  EXPECT_NE(nota.find("1\t1\t4521\t1\tNF\tA\tM\tN\tC\t1\t1\tNE\t0\t0\t0"), std::string::npos) << nota;
+  EXPECT_NE(nota.find("1\t1\t4521\t1\tNF\tD\tM\tN\tC\t1\t1\tNE\t0\t0\t0"), std::string::npos) << nota;
 }
 
 TEST_F(NotaEntradaRunTest, TheHeaderChecksRefuseAMissingAndAnInactiveSupplier) {
@@ -73,16 +77,44 @@ TEST_F(NotaEntradaRunTest, TheHeaderChecksRefuseAMissingAndAnInactiveSupplier) {
       "type DBEdit28 = 1\n"
       "type DBEditNotaEntrada = 4521\n"
       "click B_Grava\n"
+      "message-containing OK Data de Emissão deve ser preenchida!\n"
+      "type dbDataEmissao = 01/12/2026\n"
+      "click B_Grava\n"
       "message OK Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada\n"
       "type DBEdit1 = 10\n"
       "click B_Grava\n"
       "message OK Fornecedor inexistente ou inativo!\n"
       "click B_Sair\n"
+      "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
       "message No Dados alterados. Deseja gravar o registro?\n"
       "form TF_Nota_Entrada_Novo\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db_.Sql("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "COUNT(*)\n0\n");
+}
+
+TEST_F(NotaEntradaRunTest, AnInvoiceWhoseItemsMatchItsTotalIsClosedAndReopened) {
+  db_.Sql("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, "
+          "total_produtos, valor_total, importada) "
+          "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)");
+  db_.Sql("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total) "
+          "VALUES (1, 7, 250)");
+  auto run = Run(
+      "click btnLocaliza\n"
+      "expect view_NotasEntrada = 1\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "expect b_conferir_nota = &Fechar Nota\n"
+      "click b_conferir_nota\n"
+      "expect b_conferir_nota = &Reabrir Nota\n"
+      "click b_conferir_nota\n"
+      "expect b_conferir_nota = &Fechar Nota\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT situacao FROM korva_mat.nota_entrada"), "SITUACAO\nA\n");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ std::vector<std::string> ReceivablesDdl() {
   rows.insert(rows.end(), {
       "INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1)",
       "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$')",
-      "INSERT INTO korva_fin.especie_titulo VALUES (1, 'DUP', 'DUPLICATA')",
-      "INSERT INTO korva_fin.especie_titulo VALUES (2, 'NP', 'NOTA PROMISSORIA')",
+      "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'DUPLICATA')",
+      "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (2, 'NP', 'NOTA PROMISSORIA')",
       "INSERT INTO korva_ger.grupo_empenho VALUES (1, 'RECEITAS', 'R')",
       "INSERT INTO korva_ger.grupo_empenho VALUES (2, 'DESPESAS', 'D')",
       "INSERT INTO korva_ger.empenho VALUES (10, 'VENDAS', 1, 1, 1)",

@@ -26,7 +26,7 @@ class NotaEntradaCabecalhoTest : public NotaEntradaFixture {
 TEST_F(NotaEntradaCabecalhoTest, NovaNotaRecebeOsPadroesEGravaComACategoria) {
   Execute("UPDATE korva_fis.modelo_documento_efd SET especie_padrao = 'NF', serie_padrao = '2' WHERE id_modelo_documento_efd = 1");
   Mostra();
-  driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+  driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     data::DataSet& nota = *detalhe.MainTable;
     EXPECT_EQ(nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 1);
     EXPECT_EQ(nota.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
@@ -43,6 +43,9 @@ TEST_F(NotaEntradaCabecalhoTest, NovaNotaRecebeOsPadroesEGravaComACategoria) {
     EXPECT_EQ(nota.FieldByName("SERIE").AsString(), "2");
     nota.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(10);
     nota.FieldByName("NOTA_ENTRADA").SetAsInteger(55);
+    nota.FieldByName("DATA_EMISSAO").SetAsDateTime(EncodeDate(2026, 3, 17));
+    // Saved without items, the invoice is left divergent.
+    driver_.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mrYes);
     detalhe.B_Grava->Click();
   });
   form_->B_Novo->Click();
@@ -50,6 +53,7 @@ TEST_F(NotaEntradaCabecalhoTest, NovaNotaRecebeOsPadroesEGravaComACategoria) {
   EXPECT_EQ(Texto("SELECT nota_entrada || '/' || serie || '/' || especie || '/' || origem || '/' || tipo_frete || '/' || "
                   "senha || '/' || conferida FROM korva_mat.nota_entrada"),
             "55/2/NF/M/C/1/N");
+  EXPECT_EQ(Texto("SELECT situacao FROM korva_mat.nota_entrada"), "D");
 }
 
 TEST_F(NotaEntradaCabecalhoTest, SerieDeProdutorRuralFicaEntre920E969) {

@@ -30,9 +30,11 @@ TEST_F(NotaEntradaDetalheTest, AlteraAbreAsListasDaNotaESalvaPeloQuadro) {
   db_.Database().Connection().SetSessionUser("JOAO");
   Nota({.sequencial = 1});
   Nota({.sequencial = 2});
+  // The item is worth less than the invoice's products: the save's close leaves it divergent.
   Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total) "
-          "VALUES (1, 1, 100)");
+          "VALUES (1, 1, 90)");
   Titulo(5, 1);
+  driver_.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mrYes);
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     EXPECT_EQ(detalhe.Caption, "Detalhes Nota Entrada");
     EXPECT_EQ(detalhe.MainTable, &form_->Q_Nota_Entrada);
@@ -124,6 +126,9 @@ TEST_F(NotaEntradaDetalheTest, SemSolicitanteNaoSalva) {
     driver_.ExpectMessage("Informe o solicitante da ordem de compra!", mrOk);
     detalhe.B_Grava->Click();
     EXPECT_TRUE(detalhe.IsModal());
+    // The validation of the save found the invoice without items.
+    EXPECT_EQ(detalhe.Situacao(), "D");
+    driver_.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mrYes);
     driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
     detalhe.B_Sair->Click();
   });

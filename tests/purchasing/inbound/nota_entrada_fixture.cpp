@@ -6,6 +6,9 @@
 namespace korva::test {
 
 NotaEntradaFixture::NotaEntradaFixture() {
+  // Saving runs the server validation, which lists the divergences it finds; the list is only
+  // looked at.
+  driver_.CloseModal("TF_Consulta_Divergencia_Detalhe_Novo", mrOk);
   const TDateTime agora = EncodeDateTime(2026, 3, 18, 10, 0, 0);
   sql::SetServerClock(agora);
   SetClock(agora);

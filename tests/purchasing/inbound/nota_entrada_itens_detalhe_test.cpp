@@ -142,6 +142,8 @@ TEST_F(NotaEntradaItensTest, DescontoPorItemSomaNoDescontoDaNota) {
     });
     detalhe.b_AdicionaItem->Click();
     EXPECT_EQ(detalhe.MainTable->FieldByName("DESCONTOS").AsFloat(), 15);
+    // The items are not worth the invoice's products: the save's close leaves it divergent.
+    driver_.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mrYes);
     detalhe.B_Grava->Click();
   });
   EXPECT_TRUE(erros_.messages.empty());
@@ -207,6 +209,7 @@ TEST_F(NotaEntradaItensTest, ExcluiOsSelecionadosNaHoraEBaixaODescontoDaNota) {
     detalhe.b_ExcluiItem->Click();
     EXPECT_EQ(Itens(1), 1);  // written before the invoice is saved
     EXPECT_EQ(detalhe.MainTable->FieldByName("DESCONTOS").AsFloat(), 4);
+    driver_.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mrYes);
     detalhe.B_Grava->Click();
   });
   EXPECT_TRUE(erros_.messages.empty());

@@ -41,7 +41,7 @@ class NotaEntradaTitulosTest : public NotaEntradaFixture {
   }
   // The payables list shows only what the user's species, companies and index allow.
   void PermiteTitulos() {
-    Execute("INSERT INTO korva_fin.especie_titulo VALUES (3, 'DUP', 'DUPLICATA')");
+    Execute("INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (3, 'DUP', 'DUPLICATA')");
     Execute("INSERT INTO korva_fin.especie_titulo_usuario SELECT 3, UPPER(TRIM(USER)) FROM DUAL");
     Execute("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_titulo_pagar) "
             "SELECT 1, UPPER(TRIM(USER)), 1 FROM DUAL");
