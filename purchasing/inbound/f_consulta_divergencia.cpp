@@ -89,7 +89,7 @@ TF_Consulta_Divergencia_Baixar::TF_Consulta_Divergencia_Baixar(TComponent* owner
 }
 
 void TF_Consulta_Divergencia_Baixar::B_OKClick(TObject* /*Sender*/) {
-  if (Memo1->Lines.Text().empty()) {
+  if (Memo1->Text().empty()) {
     MessageDlg("Justificativa inválida !", mtError, {mbOK});
     if (Memo1->CanFocus()) Memo1->SetFocus();
     return;

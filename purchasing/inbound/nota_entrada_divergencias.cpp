@@ -30,7 +30,7 @@ bool EmEdicao(const data::DataSet& nota) { return nota.State() == data::dsEdit |
 std::optional<std::string> PedeJustificativa() {
   auto dialogo = CreateForm<TF_Consulta_Divergencia_Baixar>();
   if (dialogo->ShowModal() != mrOk) return std::nullopt;
-  return dialogo->Memo1->Lines.Text();
+  return dialogo->Memo1->Text();
 }
 
 }  // namespace
