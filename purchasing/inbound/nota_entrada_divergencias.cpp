@@ -30,7 +30,10 @@ bool EmEdicao(const data::DataSet& nota) { return nota.State() == data::dsEdit |
 std::optional<std::string> PedeJustificativa() {
   auto dialogo = CreateForm<TF_Consulta_Divergencia_Baixar>();
   if (dialogo->ShowModal() != mrOk) return std::nullopt;
-  return dialogo->Memo1->Text();
+  // The memo's text as typed, without the line break the memo ends its last line with.
+  std::string texto = dialogo->Memo1->Text();
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+  return texto;
 }
 
 }  // namespace
