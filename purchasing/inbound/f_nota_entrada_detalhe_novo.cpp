@@ -82,6 +82,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirEventosTitulos();
   construirCategoria();
   construirDivergencias();
+  construirProtocolo();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -188,7 +189,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   Campo(*this, pnlPeso, "DBEditPesoBruto", nota, "PESO_BRUTO");
   Campo(*this, pnlPeso, "DBEditPesoLiquido", nota, "PESO_LIQUIDO");
   pnlRecepcao = Add<TPanel>("pnlRecepcao", Panel1);
-  Campo(*this, pnlRecepcao, "DBEditRecepcao", nota, "ID_RECEPCAO_PRODUTO");
+  DBEdit16 = Campo(*this, pnlRecepcao, "DBEdit16", nota, "ID_RECEPCAO_PRODUTO");
   PnlContaCorrente = Add<TPanel>("PnlContaCorrente", Panel1);
   Campo(*this, PnlContaCorrente, "DBEditContaCorrenteAgente", nota, "ID_CONTA_CORRENTE_AGENTE");
   Pnl_FechamentoComissaEntidade = Add<TPanel>("Pnl_FechamentoComissaEntidade", Panel1);

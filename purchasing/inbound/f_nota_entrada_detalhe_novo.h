@@ -421,6 +421,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_EnviarAnaliseClick(TObject* Sender);
   void habilitaTelaAnalise(bool enabled);
 
+  // --- product reception and payment protocol (nota_entrada_protocolo.cpp) ---
+  TDBEdit* DBEdit16;            // ID_RECEPCAO_PRODUTO, "Recepção Produto"
+  TSpeedButton* SpeedButton7;   // its search
+  data::Query Q_Protocolo;      // the payables of a closed invoice to print
+  void SpeedButton7Click(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void btnProtocoloClick(TObject* Sender);
+
   // --- closing and reopening (nota_entrada_fechamento.cpp) ---
   void b_conferir_notaClick(TObject* Sender);
   bool verificaInventarioFinalizado(const std::string& operacao);
@@ -454,6 +462,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirEventosTitulos();
   void construirCategoria();
   void construirDivergencias();
+  void construirProtocolo();
   void ValidarNotaServidor();
   int ContaDivergencias(const char* condicao);
   // The workflow lock of the screen: true locks every editing control, false unlocks them.

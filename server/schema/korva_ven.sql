@@ -2039,3 +2039,6 @@ CREATE TABLE korva_ven.lote_devolucao (
   usuario_fim_processo      VARCHAR2(30),
   CONSTRAINT pk_lote_devolucao PRIMARY KEY (id_lote_devolucao)
 );
+
+-- The load list a physical reception came with.
+ALTER TABLE korva_ven.recepcao_produto ADD numero_romaneio NUMBER(10);

@@ -3,6 +3,7 @@
 // refusals of a reopen.
 #include "nota_entrada_fixture.h"
 
+#include "frame/print_forms/preview.h"
 #include "purchasing/inbound/f_consulta_divergencia.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
@@ -145,6 +146,48 @@ TEST_F(NotaEntradaFechamentoTest, ReaberturaRecusadaPorApuracaoFechadaOuNotaAuto
                           mrOk);
     detalhe.b_conferir_nota->Click();
     EXPECT_EQ(Situacao(), "F");
+    detalhe.MainTable->Cancel();
+    detalhe.B_Sair->Click();
+  });
+}
+
+TEST_F(NotaEntradaFechamentoTest, ProtocoloDaNotaFechadaImprimeUmBlocoPorTitulo) {
+  Execute("UPDATE korva_mat.nota_entrada SET situacao = 'F'");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    ASSERT_TRUE(detalhe.btnProtocolo->Enabled);
+    driver_.ExpectMessage("Não existe Protocolo a ser impresso!", mrOk);
+    detalhe.btnProtocolo->Click();
+    for (int titulo : {1, 2})
+      Execute("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, "
+              "codigo_fornecedor, numero_titulo, valor, data_vencimento, origem) VALUES (" + std::to_string(titulo) +
+              ", 1, 10, 'T" + std::to_string(titulo) + "', 50, SYSDATE + " + std::to_string(titulo) + ", 'M')");
+    int paginas = 0;
+    driver_.OnShowModal<TF_Preview>([&paginas](TF_Preview& preview) {
+      paginas = preview.ppViewer1->PageCount();
+      preview.B_Sair->Click();
+    });
+    detalhe.Protocolo1->Click();
+    EXPECT_EQ(paginas, 1);
+    EXPECT_FALSE(detalhe.Q_Protocolo.Active());
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+TEST_F(NotaEntradaFechamentoTest, RecepcaoDeOutraEntidadeOuJaUsadaERecusada) {
+  Execute("INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie, "
+          "id_entidade, tipo) VALUES (5, 1, 900, '1', 100, 'N')");
+  Execute("INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie, "
+          "id_entidade, tipo) VALUES (6, 1, 901, '1', 999, 'N')");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    data::Field& recepcao = detalhe.MainTable->FieldByName("ID_RECEPCAO_PRODUTO");
+    recepcao.SetAsInteger(6);
+    driver_.ExpectMessage("Recepção do Produto não informada no Sistema!", mrOk);
+    EXPECT_THROW(detalhe.DBEdit16Exit(detalhe.DBEdit16), EAbort);
+    EXPECT_TRUE(recepcao.IsNull());
+    recepcao.SetAsInteger(5);
+    detalhe.DBEdit16Exit(detalhe.DBEdit16);
+    EXPECT_EQ(recepcao.AsInteger(), 5);
     detalhe.MainTable->Cancel();
     detalhe.B_Sair->Click();
   });
