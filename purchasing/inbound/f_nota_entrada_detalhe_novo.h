@@ -421,6 +421,21 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_EnviarAnaliseClick(TObject* Sender);
   void habilitaTelaAnalise(bool enabled);
 
+  // --- checks other parts call (nota_entrada_detalhe_verificacoes.cpp) ---
+  // The invoice's category refuses purchase orders issued after the invoice.
+  bool validar_emissao_compra();
+  // The situation of the invoice's electronic note; "D" when it has none.
+  std::string retornaSituacaoNfe(double sequencial);
+  // False, after a message naming them, when withheld taxes of the invoice generate payables
+  // that the company has not configured.
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(double sequencial);
+  // Stops, naming the materials, when an item's cost-object split does not add up to its value.
+  void verificaDivergenciaRateioItem();
+  // The invoice's net and gross weight from its items' products, into the edit buffer.
+  void PesoNota();
+  // Stops when the payables of a category that requires them do not add up to the total.
+  void Verifica_Vencimento();
+
   // --- product reception and payment protocol (nota_entrada_protocolo.cpp) ---
   TDBEdit* DBEdit16;            // ID_RECEPCAO_PRODUTO, "Recepção Produto"
   TSpeedButton* SpeedButton7;   // its search

@@ -342,7 +342,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::DataSet& nota) {
                       ")" + " não pode ser igual ao N° da NF Complementar(" + Numero(nota.FieldByName("NOTA_COMPLEMENTO")) +
                       "/" + nota.FieldByName("SERIE_COMPLEMENTO").AsString() + ")");
   // 11.
-  if (comCategoria && flag("VALIDAR_EMISSAO_ORDEM_COMPRA") == 1 &&
+  if (d.validar_emissao_compra() &&
       ValorSQL(kSqlOrdemEmitidaDepois, {{"SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()},
                                         {"DATA_EMISSAO", nota.FieldByName("DATA_EMISSAO").Value()}})
               .AsInteger() > 0)
@@ -369,8 +369,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::DataSet& nota) {
   if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo && nota.FieldByName("ORIGEM").AsString() == "D")
     ExecutaSQL(kSqlTravaNumeracao);
   // 18.
-  if (!nota.FieldByName("ID_NOTA_FISCAL").IsNull() &&
-      ValorSQL(kSqlSituacaoNotaFiscal, {{"ID_NOTA_FISCAL", nota.FieldByName("ID_NOTA_FISCAL").Value()}}).AsString() == "C")
+  if (d.retornaSituacaoNfe(nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()) == "C")
     nota.FieldByName("SITUACAO").SetAsString("C");
   // 19.
   if (inserindo && nota.FieldByName("IMPRIME_NOTA").AsInteger() == 1) {

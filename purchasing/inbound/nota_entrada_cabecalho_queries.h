@@ -135,9 +135,6 @@ inline constexpr const char* kSqlTravaNumeracao = R"(BEGIN
   LOCK TABLE korva_mat.nota_entrada IN EXCLUSIVE MODE;
 END;)";
 
-inline constexpr const char* kSqlSituacaoNotaFiscal =
-    "SELECT NVL(SITUACAO, 'D') SITUACAO FROM korva_nfe.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL";
-
 inline constexpr const char* kSqlNumeroNFe = "SELECT korva_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO) NUMERO FROM DUAL";
 
 inline constexpr const char* kSqlControleTimbrado = R"(SELECT ID_CONTROLE_TIMBRADO, DATA_VALIDADE

@@ -689,3 +689,9 @@ CREATE VIEW korva_fis.v_nota_entrada_icms AS
   SELECT sequencial_item_entrada id_item_nota, sequencial_nota_entrada FROM korva_mat.item_entrada;
 CREATE VIEW korva_fis.v_nota_entrada_pis_cofins AS
   SELECT sequencial_item_entrada id_item_nota, sequencial_nota_entrada FROM korva_mat.item_entrada;
+
+-- The tax types for which a company generates payables of withheld taxes.
+CREATE TABLE korva_fis.tipo_imposto_titulo (
+  codigo_tipo_imposto NUMBER(5) NOT NULL,
+  codigo_empresa      NUMBER(6) NOT NULL
+);

@@ -1303,3 +1303,22 @@ CREATE TABLE korva_mat.item_entrada_composto (
   codigo_material          NUMBER(10),
   CONSTRAINT pk_item_entrada_composto PRIMARY KEY (id_item_entrada_composto)
 );
+
+-- Categories whose inbound items are split over cost objects (objeto_custo_item_nota_entrada 1),
+-- items that go straight to consumption (aplicacao_direta 1), the boxes and unit of an item, and
+-- the cost-object split lines of an invoice's items by material and warehouse.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD objeto_custo_item_nota_entrada NUMBER(1);
+ALTER TABLE korva_mat.item_entrada ADD (
+  aplicacao_direta      NUMBER(1),
+  quantidade_caixa      NUMBER(15,3),
+  codigo_unidade_medida VARCHAR2(6)
+);
+CREATE TABLE korva_mat.objeto_custo_item_entrada (
+  id_objeto_custo_item_entrada NUMBER(10) NOT NULL,
+  sequencial_nota_entrada      NUMBER(10),
+  codigo_material              NUMBER(10),
+  codigo_almoxarifado          NUMBER(10),
+  codigo_objeto_custo          NUMBER(10),
+  valor                        NUMBER(15,2),
+  CONSTRAINT pk_objeto_custo_item_entrada PRIMARY KEY (id_objeto_custo_item_entrada)
+);

@@ -2042,3 +2042,10 @@ CREATE TABLE korva_ven.lote_devolucao (
 
 -- The load list a physical reception came with.
 ALTER TABLE korva_ven.recepcao_produto ADD numero_romaneio NUMBER(10);
+
+-- Products as the weight of an inbound invoice reads them: whether the shipped quantity is counted
+-- in units (apuracao_quantidade_expedida 1) and the weight of the collective package.
+ALTER TABLE korva_ven.produto ADD (
+  apuracao_quantidade_expedida NUMBER(1),
+  embalagem_coletiva           NUMBER(15,4)
+);
