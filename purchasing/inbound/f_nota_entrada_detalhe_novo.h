@@ -444,6 +444,19 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit16Exit(TObject* Sender);
   void btnProtocoloClick(TObject* Sender);
 
+  // --- the "Conferência" tab (nota_entrada_conferencia.cpp) ---
+  data::Query Q_DivergenciaCompra;          // divergences the purchasing console took
+  data::DataSource DS_DivergenciaCompra;
+  data::Query Q_ItensOcorencias;            // occurrence items the console resolved
+  data::DataSource DS_ItensOcorencias;
+  data::Query Q_DivergenciaRecepcaoFisica;  // physical-reception comparison
+  data::DataSource DS_DivergenciaRecepcaoFisica;
+  void TabSheetConferenciaShow(TObject* Sender);
+  void pgcConferenciaChange(TObject* Sender);
+  bool UsaConsoleDivergencia() const;
+  // Reopens the invoice's divergences, without those the console took when it is used.
+  void AbreCompra();
+
   // --- closing and reopening (nota_entrada_fechamento.cpp) ---
   void b_conferir_notaClick(TObject* Sender);
   bool verificaInventarioFinalizado(const std::string& operacao);
@@ -478,6 +491,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirCategoria();
   void construirDivergencias();
   void construirProtocolo();
+  void construirConferencia();
   void ValidarNotaServidor();
   int ContaDivergencias(const char* condicao);
   // The workflow lock of the screen: true locks every editing control, false unlocks them.

@@ -187,6 +187,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
   }
   // 4.
   habilitaDesabilitaCampos();
+  // 6.
+  if (aba == TabSheetConferencia) TabSheetConferenciaShow(TabSheetConferencia);
   // 7.
   if (aba == TabSheetEquipamento) AbreLista(Q_HistoricoEquip);
   // 8. Financial: the header is saved and the freight distribution generated.
@@ -233,6 +235,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
     b_ModificaAnexo->Enabled = proprio;
     b_ExcluiAnexo->Enabled = proprio;
   }
+  // 16.
+  verificaWorkflow();
 }
 
 }  // namespace korva::purchasing

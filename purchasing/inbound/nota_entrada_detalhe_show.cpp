@@ -207,7 +207,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
       lista_.Q_NotaEntradaParametro.Active() &&
       lista_.Q_NotaEntradaParametro.FieldByName("UTILIZA_CONSOLE_DIVERGENCIA").AsInteger() == 1;
   b_EnviarAnalise->Caption = nota.FieldByName("SITUACAO_NOTA").AsString() == "O" ? "Desfazer Envio" : "Enviar para Análise";
-  ReabreCom(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNota())}});
+  AbreCompra();
   verificaWorkflow();
   // 32. An invoice sent to analysis stays locked.
   if (nota.FieldByName("SITUACAO_NOTA").AsString() == "O") {

@@ -134,7 +134,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   } else {
     nota.FieldByName("SITUACAO").SetAsString("F");
     nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("FECHADA");
-    ReabreCom(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    AbreCompra();
     EnviaWebHooks = "S";
   }
   const std::string situacao = Situacao();
@@ -146,7 +146,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
       ReabreCom(lista.Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
       lista.ShowModal();
     }
-    ReabreCom(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    AbreCompra();
   }
   b_baixar->Enabled = situacao == "V";
   b_reabrir->Enabled = false;

@@ -263,7 +263,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
     throw;
   }
   // 26 to 31.
-  ReabreCom(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+  AbreCompra();
   const std::string situacao = Situacao();
   const bool editavel = situacao != "F" && situacao != "C" && situacao != "R" && situacao != "O";
   ativaDesativaTela(editavel);

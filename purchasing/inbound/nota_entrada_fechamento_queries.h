@@ -14,16 +14,22 @@ END;)";
 inline constexpr const char* kSqlContaDivergencias =
     "SELECT COUNT(*) FROM korva_mat.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL AND ";
 
-// The invoice's open divergences on the "Conferência" tab.
+// The invoice's divergences on the "Conferência" tab; with the purchasing console (CONSOLE 1) only
+// those it has not taken. A closed, cancelled or denied invoice shows them resolved.
 inline constexpr const char* kSqlCompra = R"(SELECT D.ID_NOTA_ENTRADA_DIVERGENCIA,
        DECODE(D.TIPO, 'O', 'Obrigatório', 'Advertência') DESCRICAO_TIPO,
        D.TIPO,
        D.DESCRICAO,
+       D.DESCRICAO OCORRENCIA,
        D.VALOR_A,
        D.VALOR_B,
-       D.SITUACAO
+       CASE WHEN NE.SITUACAO IN ('F', 'C', 'R') THEN 'R' ELSE 'P' END SITUACAO,
+       NE.SITUACAO SITUACAO_NOTA
   FROM korva_mat.NOTA_ENTRADA_DIVERGENCIA D
+       INNER JOIN korva_mat.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
  WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND (:CONSOLE = 0 OR NOT EXISTS (SELECT 1 FROM korva_mat.NOTA_ENTRADA_OCORR_ITEM IT
+                                     WHERE IT.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA))
  ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA)";
 
 inline constexpr const char* kSqlDivergenciasRecepcao = R"(SELECT ID_NOTA_ENTRADA_DIVERGENCIA

@@ -1322,3 +1322,27 @@ CREATE TABLE korva_mat.objeto_custo_item_entrada (
   valor                        NUMBER(15,2),
   CONSTRAINT pk_objeto_custo_item_entrada PRIMARY KEY (id_objeto_custo_item_entrada)
 );
+
+-- The purchasing console's occurrences: divergences of an inbound invoice it took (an occurrence
+-- item per divergence), the occurrence kind and how the occurrence stands ('P' pending, 'A'
+-- awaiting approval, 'R' resolved); an item's own situation ('P', 'N' awaiting approval, 'A'
+-- approved, 'R' rejected) and the kind of comparison ('NO' invoice x order, 'NF' invoice x physical).
+CREATE TABLE korva_mat.ocorrencias_compras (
+  id_ocorrencias_compras   NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(100),
+  necessita_justificativa  NUMBER(1),
+  necessita_aprovacao      NUMBER(1),
+  operacao                 VARCHAR2(1),
+  CONSTRAINT pk_ocorrencias_compras PRIMARY KEY (id_ocorrencias_compras)
+);
+CREATE TABLE korva_mat.nota_entrada_ocorrencia (
+  id_nota_entrada_ocorrencia NUMBER(10) NOT NULL,
+  situacao                   VARCHAR2(1),
+  CONSTRAINT pk_nota_entrada_ocorrencia PRIMARY KEY (id_nota_entrada_ocorrencia)
+);
+ALTER TABLE korva_mat.nota_entrada_ocorr_item ADD (
+  id_nota_entrada_ocorrencia NUMBER(10),
+  id_ocorrencias_compras     NUMBER(10),
+  situacao                   VARCHAR2(1),
+  tipo_divergencia           VARCHAR2(2)
+);

@@ -151,6 +151,31 @@ TEST_F(NotaEntradaFechamentoTest, ReaberturaRecusadaPorApuracaoFechadaOuNotaAuto
   });
 }
 
+TEST_F(NotaEntradaFechamentoTest, ComOConsoleADivergenciaTomadaSaiDaNotaEVaiParaCompra) {
+  Execute("INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES (1, 1)");
+  for (const char* sql : {
+           "INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, "
+           "situacao, tipo_divergencia, descricao) VALUES (91, 1, 'A', 'P', 'XX', 'Preço acima do pedido')",
+           "INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, "
+           "situacao, tipo_divergencia, descricao) VALUES (92, 1, 'A', 'P', 'XX', 'Quantidade acima do pedido')",
+           "INSERT INTO korva_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, situacao) VALUES (1, 'P')",
+           "INSERT INTO korva_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_divergencia, "
+           "id_nota_entrada_ocorrencia) VALUES (1, 92, 1)"})
+    Execute(sql);
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheetConferencia);
+    detalhe.PageControl1Change(detalhe.PageControl1);
+    EXPECT_TRUE(detalhe.tbsDivergenciaCompra->TabVisible);
+    EXPECT_TRUE(detalhe.tbsDivergenciaResolvida->TabVisible);
+    EXPECT_EQ(detalhe.Q_Compra.RecordCount(), 1);
+    detalhe.pgcConferencia->SetActivePage(detalhe.tbsDivergenciaCompra);
+    detalhe.pgcConferenciaChange(detalhe.pgcConferencia);
+    EXPECT_EQ(detalhe.Q_DivergenciaCompra.FieldByName("OCORRENCIA").AsString(), "Quantidade acima do pedido");
+    EXPECT_TRUE(detalhe.b_EnviarAnalise->Enabled);
+    detalhe.B_Sair->Click();
+  });
+}
+
 TEST_F(NotaEntradaFechamentoTest, ProtocoloDaNotaFechadaImprimeUmBlocoPorTitulo) {
   Execute("UPDATE korva_mat.nota_entrada SET situacao = 'F'");
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
