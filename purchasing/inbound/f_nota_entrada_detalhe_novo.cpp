@@ -87,10 +87,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
-  TimerSefaz->OnTimer = [this](TObject*) {
-    lblResultadoSefaz->Caption.clear();
-    TimerSefaz->Enabled = false;
-  };
+  construirSefaz();
   OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
+#include "platform/net/http_client.h"
 #include "platform/ui/timer.h"
 #include "purchasing/inbound/nota_entrada_aberta_titulos.h"
 
@@ -444,6 +445,22 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit16Exit(TObject* Sender);
   void btnProtocoloClick(TObject* Sender);
 
+  // --- SEFAZ check of a typed access key (nota_entrada_sefaz.cpp) ---
+  TPanel* PnConsultaChaveAcesso;  // the check's buttons, icons and result beside the key field
+  data::Query Q_ParametrosEDoc;
+  std::string ServerURL;  // "http://" + host + ":" + port of the electronic-document service
+  // The check applies: company parameter on, model "55", key field open, a new typed invoice.
+  bool consultaChaveSefazAtiva();
+  void ExibePainelConsultaSefaz();
+  void TimerSefazTimer(TObject* Sender);
+  // What leaving the key field checks: a new key is searched in the received documents.
+  void VerificaChaveDigitada();
+  void ConfiguraConexaoEDoc();
+  void SincronizaDocumentosSefaz();
+  void ConsultaSituacaoChave();
+  void SBConsultaSEFAZClick(TObject* Sender);
+  void SBSinconizaSEFAZClick(TObject* Sender);
+
   // --- the "Conferência" tab (nota_entrada_conferencia.cpp) ---
   data::Query Q_DivergenciaCompra;          // divergences the purchasing console took
   data::DataSource DS_DivergenciaCompra;
@@ -492,6 +509,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirDivergencias();
   void construirProtocolo();
   void construirConferencia();
+  void construirSefaz();
   void ValidarNotaServidor();
   int ContaDivergencias(const char* condicao);
   // The workflow lock of the screen: true locks every editing control, false unlocks them.
@@ -528,6 +546,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   double ValorTotalInvoices();
 
   TF_Nota_Entrada_Novo& lista_;
+  net::HttpClient Http_;
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm_ = nullptr;
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.

@@ -361,6 +361,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ReiniciaEstadoSefaz() {
   imgSefazInvalida->Visible = false;
   btnConsultaSefaz->Enabled = false;
   btnSincronizaSefaz->Enabled = false;
+  ExibePainelConsultaSefaz();
 }
 
 }  // namespace korva::purchasing

@@ -1346,3 +1346,7 @@ ALTER TABLE korva_mat.nota_entrada_ocorr_item ADD (
   situacao                   VARCHAR2(1),
   tipo_divergencia           VARCHAR2(2)
 );
+
+-- consulta_chave_acesso_sefaz above 0: the access key of a new NF-e typed into an inbound invoice
+-- is checked against the received documents of SEFAZ.
+ALTER TABLE korva_mat.nota_entrada_parametros ADD consulta_chave_acesso_sefaz NUMBER(1);

@@ -1,0 +1,218 @@
+// The inbound-invoice detail: the check of a typed NF-e access key against the documents SEFAZ
+// addressed to the company — the synchronisation request to the electronic-document service and
+// the search in the store of received documents — with its result beside the key field.
+#include <memory>
+
+#include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/net/url_encoder.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/hour_glass.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
+
+namespace korva::purchasing {
+
+namespace {
+
+constexpr const char* kSqlParametrosEDoc = R"(SELECT P.XML_HOST,
+       P.XML_PORTA,
+       P.XML_GRUPO,
+       P.XML_USUARIO,
+       P.XML_SENHA,
+       P.EDOC_DELIMITADOR,
+       korva.so_numero(E.CGC) CNPJ
+  FROM korva_nfe.PARAMETROS P
+       INNER JOIN korva_fis.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+ WHERE P.CODIGO_EMPRESA = korva.pkg_korva.get_empresa)";
+
+constexpr const char* kSqlConsultaAtiva =
+    "SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) FROM korva_mat.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+std::string Substitui(std::string texto, const std::string& de, const std::string& para) {
+  if (de.empty()) return texto;
+  for (size_t posicao = texto.find(de); posicao != std::string::npos; posicao = texto.find(de, posicao + para.size()))
+    texto.replace(posicao, de.size(), para);
+  return texto;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::construirSefaz() {
+  PnConsultaChaveAcesso = Add<TPanel>("PnConsultaChaveAcesso", pnlChaveAcesso);
+  PnConsultaChaveAcesso->Visible = false;
+  for (TControl* controle : std::initializer_list<TControl*>{btnConsultaSefaz, btnSincronizaSefaz, imgSefazValida,
+                                                             imgSefazInvalida, lblResultadoSefaz})
+    controle->SetParent(PnConsultaChaveAcesso);
+  btnConsultaSefaz->Hint = "Consultar situação da Nota na SEFAZ.";
+  btnSincronizaSefaz->Hint = "Sincronizar com SEFAZ.";
+  btnConsultaSefaz->OnClick = [this](TObject* sender) { SBConsultaSEFAZClick(sender); };
+  btnSincronizaSefaz->OnClick = [this](TObject* sender) { SBSinconizaSEFAZClick(sender); };
+  TimerSefaz->OnTimer = [this](TObject* sender) { TimerSefazTimer(sender); };
+  DBEditChaveAcesso->OnExit = [this](TObject*) { VerificaChaveDigitada(); };
+  Q_ParametrosEDoc.Name = "Q_ParametrosEDoc";
+  Q_ParametrosEDoc.SQL.SetText(kSqlParametrosEDoc);
+  Http_.SetHttpVersion(net::HttpVersion::Http10);
+  Http_.SetConnectTimeout(std::chrono::milliseconds(15'000));
+  Http_.SetTimeout(std::chrono::milliseconds(120'000));
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::consultaChaveSefazAtiva() {
+  data::DataSet& nota = *MainTable;
+  const Variant ativa = ValorSQL(kSqlConsultaAtiva, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
+  return !ativa.IsNullOrEmpty() && ativa.AsInteger() > 0 &&
+         nota.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString() == "55" && DBEditChaveAcesso->Enabled && auxT == 0 &&
+         nota.FieldByName("IMPORTADA").AsInteger() == 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibePainelConsultaSefaz() {
+  lblResultadoSefaz->Visible = false;
+  lblResultadoSefaz->Caption.clear();
+  TimerSefaz->Enabled = false;
+  const bool ativa = consultaChaveSefazAtiva();
+  PnConsultaChaveAcesso->Visible = ativa;
+  if (ativa) TimerSefaz->Enabled = true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TimerSefazTimer(TObject* /*Sender*/) {
+  if (!lblResultadoSefaz->Visible) return;
+  lblResultadoSefaz->Caption.clear();
+  lblResultadoSefaz->Visible = false;
+  lblResultadoSefaz->Font.Color = clWindowText;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaChaveDigitada() {
+  data::DataSet& nota = *MainTable;
+  const std::string chave = Trim(nota.FieldByName("CHAVE_ACESSO_NFE").AsString());
+  if (chave.empty() || nota.FieldByName("IMPORTADA").AsInteger() == 1) {
+    ErroChaveAcessoSefaz = "N";
+    return;
+  }
+  btnConsultaSefaz->Enabled = true;
+  btnSincronizaSefaz->Enabled = true;
+  ExibePainelConsultaSefaz();
+  if (PnConsultaChaveAcesso->Visible && chave != v_ChaveAcessoNfe) {
+    sincronizaChaveSefaz = 0;
+    v_ChaveAcessoNfe = chave;
+    ConsultaSituacaoChave();
+  }
+  v_ChaveAcessoNfe = chave;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraConexaoEDoc() {
+  ReabreCom(Q_ParametrosEDoc, {});
+  const struct {
+    const char* campo;
+    const char* mensagem;
+  } exigidos[] = {{"XML_HOST", "Atenção! Host não configurado!"},     {"XML_PORTA", "Atenção! Porta não configurada!"},
+                  {"XML_GRUPO", "Atenção! Grupo não configurado!"},   {"XML_USUARIO", "Atenção! Usuario não configurado!"},
+                  {"XML_SENHA", "Atenção! Senha não configurada!"}};
+  bool completo = true;
+  for (const auto& exigido : exigidos) {
+    if (!Trim(Q_ParametrosEDoc.FieldByName(exigido.campo).AsString()).empty()) continue;
+    completo = false;
+    lblResultadoSefaz->Font.Color = clRed;
+    lblResultadoSefaz->Caption = exigido.mensagem;
+  }
+  if (Q_ParametrosEDoc.FieldByName("EDOC_DELIMITADOR").AsString().empty()) {
+    completo = false;
+    lblResultadoSefaz->Font.Color = clRed;
+    lblResultadoSefaz->Caption = "Atenção! Delimitador não configurado!";
+  } else if (completo) {
+    lblResultadoSefaz->Font.Color = clBtnFace;
+    lblResultadoSefaz->Caption.clear();
+  }
+  const std::string cnpj = Q_ParametrosEDoc.FieldByName("CNPJ").AsString();
+  if (!completo) throw Exception("Atenção! Host não configurado para CNPJ " + cnpj);
+  ServerURL = "http://" + Q_ParametrosEDoc.FieldByName("XML_HOST").AsString() + ":" +
+              Q_ParametrosEDoc.FieldByName("XML_PORTA").AsString();
+  Http_.SetHeader("Cookie", "ManagerAPIWeb=cnpj=" + cnpj + "&grupo=" + Q_ParametrosEDoc.FieldByName("XML_GRUPO").AsString() +
+                                "&usuario=" + Q_ParametrosEDoc.FieldByName("XML_USUARIO").AsString() +
+                                "&senha=" + Q_ParametrosEDoc.FieldByName("XML_SENHA").AsString() + ";");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
+  imgSefazValida->Visible = false;
+  imgSefazInvalida->Visible = false;
+  TimerSefaz->Enabled = false;
+  lblResultadoSefaz->Visible = true;
+  const auto religaTimer = [this] { TimerSefaz->Enabled = true; };
+  try {
+    ConfiguraConexaoEDoc();
+    ErroChaveAcessoSefaz = "NÃO LOCALIZADA";
+    lblResultadoSefaz->Font.Color = clBlack;
+    lblResultadoSefaz->Caption = "Enviando solicitação a Sefaz...(esse processo demora um pouco)";
+    const net::HttpResponse resposta = Http_.Post(ServerURL + "/ManagerAPIWeb/nfe/envia",
+                                                  "arquivo=" + net::UrlEncode("Documento=dfe"),
+                                                  "application/x-www-form-urlencoded");
+    if (!resposta.IsSuccess()) throw Exception("HTTP " + std::to_string(resposta.status) + " " + resposta.reason);
+    const std::string retorno = resposta.body;
+    sincronizaChaveSefaz = 1;
+    const std::string d = Q_ParametrosEDoc.FieldByName("EDOC_DELIMITADOR").AsString();
+    lblResultadoSefaz->Caption.clear();
+    if (retorno.find("138" + d) != std::string::npos) {
+      lblResultadoSefaz->Font.Color = clRed;
+      lblResultadoSefaz->Caption = "Existem mais documentos, por favor repita a operação.";
+      ConsultaSituacaoChave();
+    } else if (retorno.find("137" + d) != std::string::npos) {
+      lblResultadoSefaz->Font.Color = clBlue;
+      lblResultadoSefaz->Caption = "Sincronismo OK. Não existem mais documentos para sincronizar.";
+      ConsultaSituacaoChave();
+    } else if (retorno.find("656" + d) != std::string::npos) {
+      lblResultadoSefaz->Font.Color = clRed;
+      lblResultadoSefaz->Caption = "Consumo indevido, tente mais tarde.";
+    } else {
+      lblResultadoSefaz->Font.Color = clRed;
+      lblResultadoSefaz->Caption = retorno.find("EXCEPTION") != std::string::npos
+                                       ? Substitui(retorno, "EXCEPTION,EspdAPIWebAuthenticationException,", "")
+                                       : Substitui(retorno, d, "\r");
+      imgSefazInvalida->Visible = true;
+      imgSefazValida->Visible = false;
+    }
+  } catch (...) {
+    religaTimer();
+    throw;
+  }
+  religaTimer();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoChave() {
+  TimerSefaz->Enabled = false;
+  HourGlass ampulheta;
+  const auto religaTimer = [this] { TimerSefaz->Enabled = true; };
+  const std::string chave = Trim(MainTable->FieldByName("CHAVE_ACESSO_NFE").AsString());
+  if (chave.empty() || !IsDigits(chave)) {
+    religaTimer();
+    return;
+  }
+  try {
+    ConfiguraConexaoEDoc();
+  } catch (...) {
+    religaTimer();
+    throw;
+  }
+  religaTimer();
+  // The store of received documents is reached through its SOAP proxy, which this module does
+  // not have yet: the search says so instead of reporting the key as found or missing.
+  throw Exception("Consulta de documentos destinados no repositório de XML (IZOR) não disponível.");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick(TObject* /*Sender*/) {
+  imgSefazValida->Visible = false;
+  imgSefazInvalida->Visible = false;
+  lblResultadoSefaz->Caption.clear();
+  lblResultadoSefaz->Visible = false;
+  SincronizaDocumentosSefaz();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick(TObject* /*Sender*/) {
+  imgSefazValida->Visible = false;
+  imgSefazInvalida->Visible = false;
+  lblResultadoSefaz->Caption.clear();
+  lblResultadoSefaz->Visible = false;
+  ConsultaSituacaoChave();
+}
+
+}  // namespace korva::purchasing
