@@ -19,6 +19,14 @@ Variant ValorSQL(const std::string& sql, const ParametrosSQL& parametros) {
   return query.IsEmpty() ? Variant::Null() : query.Fields(0).Value();
 }
 
+std::unique_ptr<data::Query> ConsultaSQL(const std::string& sql, const ParametrosSQL& parametros) {
+  auto query = std::make_unique<data::Query>("Data_Base");
+  query->SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) query->ParamByName(nome).SetValue(valor);
+  query->Open();
+  return query;
+}
+
 int ExecutaSQL(const std::string& sql, const ParametrosSQL& parametros) {
   data::Query query("Data_Base");
   query.SQL.SetText(sql);

@@ -26,6 +26,10 @@ using ParametrosSQL = std::vector<std::pair<std::string, Variant>>;
 // returns no row.
 Variant ValorSQL(const std::string& sql, const ParametrosSQL& parametros = {});
 
+// A new query without owner on "Data_Base" with `sql` and `parametros`, opened: the rows of a
+// one-off statement that reads more than one value.
+std::unique_ptr<data::Query> ConsultaSQL(const std::string& sql, const ParametrosSQL& parametros = {});
+
 // Runs a statement or block on "Data_Base" with `parametros`; the number of rows it touched.
 int ExecutaSQL(const std::string& sql, const ParametrosSQL& parametros = {});
 

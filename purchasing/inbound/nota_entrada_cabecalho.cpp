@@ -29,13 +29,6 @@ constexpr int kSerieProdutorMinima = 920;
 constexpr int kSerieProdutorMaxima = 969;
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 
-std::unique_ptr<data::Query> Consulta(const char* sql, const ParametrosSQL& parametros) {
-  auto query = std::make_unique<data::Query>("Data_Base");
-  query->SQL.SetText(sql);
-  ReabreCom(*query, parametros);
-  return query;
-}
-
 [[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo = mtError) {
   MessageDlg(mensagem, tipo, {mbOK});
   Abort();
@@ -65,7 +58,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(data::DataSet& nota) {
   if (!Q_Empresa.Active()) Q_Empresa.Open();
   const double empresa = Q_Empresa.FieldByName("CODIGO_EMPRESA").AsFloat();
   nota.FieldByName("CODIGO_EMPRESA").SetAsFloat(empresa != 0 ? empresa : EmpresaAtual().AsDouble());
-  const auto dados = Consulta(kSqlEmpresaPais, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
+  const auto dados = ConsultaSQL(kSqlEmpresaPais, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
   nota.FieldByName("RAZAO_SOCIAL_EMPRESA").SetValue(dados->FieldByName("RAZAO_SOCIAL").Value());
   nota.FieldByName("UF_EMPRESA").SetValue(dados->FieldByName("UF").Value());
   nota.FieldByName("CODIGO_PAIS").SetValue(dados->FieldByName("CODIGO_PAIS").Value());
@@ -90,7 +83,7 @@ std::string TF_Nota_Entrada_Novo::DocumentoRemetente() {
   data::DataSet& nota = Q_Nota_Entrada;
   if (!nota.FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) {
     const auto propriedade =
-        Consulta(kSqlDocumentoPropriedade, {{"ID_PROPRIEDADE_RURAL", nota.FieldByName("ID_PROPRIEDADE_RURAL").Value()}});
+        ConsultaSQL(kSqlDocumentoPropriedade, {{"ID_PROPRIEDADE_RURAL", nota.FieldByName("ID_PROPRIEDADE_RURAL").Value()}});
     if (!Vazio(propriedade->FieldByName("CNPJ_PROPRIEDADE"))) return propriedade->FieldByName("CNPJ_PROPRIEDADE").AsString();
     if (!Vazio(propriedade->FieldByName("DOCUMENTO_PECUARISTA")))
       return propriedade->FieldByName("DOCUMENTO_PECUARISTA").AsString();
@@ -166,7 +159,7 @@ void TF_Nota_Entrada_Novo::VerificaChaveAcesso(data::DataSet& nota) {
     Recusa("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!", mtWarning);
   }
   const std::string uf = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
-  const auto estado = Consulta(kSqlOrgaoSefaz, {{"UF", Variant(uf)}});
+  const auto estado = ConsultaSQL(kSqlOrgaoSefaz, {{"UF", Variant(uf)}});
   if (estado->IsEmpty())
     Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
            "Verifique o Cadastro!",
@@ -191,7 +184,7 @@ void TF_Nota_Entrada_Novo::VerificaChaveAcesso(data::DataSet& nota) {
 }
 
 void TF_Nota_Entrada_Novo::VerificaRecepcao(data::DataSet& nota) {
-  const auto categoria = Consulta(kSqlCategoriaCabecalho, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
+  const auto categoria = ConsultaSQL(kSqlCategoriaCabecalho, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                                                             nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
   if (categoria->IsEmpty()) return;
   const bool devolucao = categoria->FieldByName("DEVOLUCAO").AsInteger() == 1;
@@ -206,7 +199,7 @@ void TF_Nota_Entrada_Novo::VerificaRecepcao(data::DataSet& nota) {
     identidade.Nota_Complemento = nota.FieldByName("NOTA_COMPLEMENTO").AsFloat();
     identidade.Serie_Complemento = nota.FieldByName("SERIE_COMPLEMENTO").AsString();
     if (categoria->FieldByName("NOTA_COMPLEMENTO").AsInteger() == 1) identidade = BuscaNFOrigem(identidade);
-    const bool recebida = !Consulta(kSqlRecepcaoNota, {{"NOTA_FISCAL", Variant(identidade.Nota_Entrada)},
+    const bool recebida = !ConsultaSQL(kSqlRecepcaoNota, {{"NOTA_FISCAL", Variant(identidade.Nota_Entrada)},
                                                        {"SERIE", Variant(identidade.Serie)},
                                                        {"CODIGO_FORNECEDOR", Variant(identidade.cod_cli_for)}})
                                ->IsEmpty();
@@ -227,7 +220,7 @@ void TF_Nota_Entrada_Novo::VerificaPlanoContas(data::DataSet& nota) {
   if (detalhe_->plano_contas_unificado != 1) return;
   const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
   const Variant empenho = nota.FieldByName("CODIGO_EMPENHO").Value();
-  const auto conta = Consulta(kSqlContaContabilCabecalho, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}});
+  const auto conta = ConsultaSQL(kSqlContaContabilCabecalho, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}});
   if (!conta->IsEmpty()) {
     if (conta->FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() >= 1 &&
         ValorSQL(kSqlObjetoCustoDaConta,
@@ -245,7 +238,7 @@ void TF_Nota_Entrada_Novo::VerificaPlanoContas(data::DataSet& nota) {
 
 void TF_Nota_Entrada_Novo::VerificaDatasRecepcaoFisica(data::DataSet& nota, bool possuiRecepcaoFisica) {
   if (possuiRecepcaoFisica) {
-    const auto recepcao = Consulta(kSqlRecepcaoFisica, {{"NOTA_FISCAL", nota.FieldByName("NOTA_ENTRADA").Value()},
+    const auto recepcao = ConsultaSQL(kSqlRecepcaoFisica, {{"NOTA_FISCAL", nota.FieldByName("NOTA_ENTRADA").Value()},
                                                         {"SERIE", nota.FieldByName("SERIE").Value()},
                                                         {"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()},
                                                         {"CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()}});
@@ -316,13 +309,13 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::DataSet& nota) {
   }
   // 8.
   const Variant categoriaNota = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
-  const auto categoria = Consulta(kSqlCategoriaCabecalho, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoriaNota}});
+  const auto categoria = ConsultaSQL(kSqlCategoriaCabecalho, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoriaNota}});
   const bool comCategoria = !categoria->IsEmpty();
   const auto flag = [&categoria](const char* coluna) { return categoria->FieldByName(coluna).AsInteger(); };
   if (comCategoria) {
     if (flag("DEVOLUCAO") != 1) {
       const auto fornecedor =
-          Consulta(kSqlFornecedorAtivo, {{"CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()}});
+          ConsultaSQL(kSqlFornecedorAtivo, {{"CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()}});
       if (fornecedor->IsEmpty()) {
         if (DetalheVisivel()) Foca(d.DBEdit1);
         Recusa("Fornecedor inexistente ou inativo!");
@@ -391,7 +384,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::DataSet& nota) {
            mtWarning);
   // 22.
   if (ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger() == kPaisTimbrado && !Vazio(nota.FieldByName("NUMERO_TIMBRADO"))) {
-    const auto timbrado = Consulta(kSqlControleTimbrado, {{"NUMERO_TIMBRADO", nota.FieldByName("NUMERO_TIMBRADO").Value()},
+    const auto timbrado = ConsultaSQL(kSqlControleTimbrado, {{"NUMERO_TIMBRADO", nota.FieldByName("NUMERO_TIMBRADO").Value()},
                                                           {"CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()},
                                                           {"CODIGO_CLIENTE", nota.FieldByName("CODIGO_CLIENTE").Value()}});
     if (timbrado->IsEmpty()) Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!");

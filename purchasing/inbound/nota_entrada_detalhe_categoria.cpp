@@ -24,13 +24,6 @@ constexpr int kPaisIva = 5860;
 constexpr int kAlturaComContrato = 320;
 constexpr int kAlturaPadrao = 220;
 
-std::unique_ptr<data::Query> Consulta(const char* sql, const ParametrosSQL& parametros) {
-  auto query = std::make_unique<data::Query>("Data_Base");
-  query->SQL.SetText(sql);
-  ReabreCom(*query, parametros);
-  return query;
-}
-
 bool EmEdicao(const data::DataSet& nota) { return nota.State() == data::dsEdit || nota.State() == data::dsInsert; }
 
 void Cor(std::initializer_list<TControl*> controles, bool enabled) {
@@ -137,7 +130,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraNotaEnergia() {
     return;
   }
   tbsEnergia->TabVisible = true;
-  const auto parametro = Consulta(kSqlParametroEnergia, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
+  const auto parametro = ConsultaSQL(kSqlParametroEnergia, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
   if (parametro->IsEmpty() || !EmEdicao(nota)) return;
   for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
     const data::Field& padrao = parametro->FieldByName(campo);
@@ -303,7 +296,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   const Variant codigo = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
   // 1, 2.
   ReabreCom(Q_Parametros, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
-  const auto categoria = Consulta(kSqlCategoriaDetalhe, {{"SEQUENCIAL_CATEGORIA_ENTRADA", codigo}});
+  const auto categoria = ConsultaSQL(kSqlCategoriaDetalhe, {{"SEQUENCIAL_CATEGORIA_ENTRADA", codigo}});
   const bool existe = !categoria->IsEmpty();
   const auto flag = [&categoria](const char* coluna) { return categoria->FieldByName(coluna).AsInteger(); };
   if (existe) {
@@ -318,7 +311,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   tsDocumentosRelacionados->TabVisible = false;
   // 5.
   if (inserindo || VarToStr(codigo) != VarToStr(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").OldValue())) {
-    const auto permitida = Consulta(kSqlCategoriaPermitida, {{"SEQUENCIAL_CATEGORIA_ENTRADA", codigo}});
+    const auto permitida = ConsultaSQL(kSqlCategoriaPermitida, {{"SEQUENCIAL_CATEGORIA_ENTRADA", codigo}});
     if (permitida->IsEmpty()) {
       nota.FieldByName("NOME_CATEGORIA").SetAsString("");
       nota.FieldByName("NOTA_COMPLEMENTO").Clear();
@@ -463,7 +456,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject* /*Sender*/) {
   data::DataSet& nota = *MainTable;
   const std::string texto = Trim(Edit1->Text());
   if (!texto.empty()) {
-    const auto natureza = Consulta(kSqlNaturezaOperacao, {{"CODIGO", Variant(StrToFloat(texto))}});
+    const auto natureza = ConsultaSQL(kSqlNaturezaOperacao, {{"CODIGO", Variant(StrToFloat(texto))}});
     const auto recusa = [this](const std::string& mensagem, bool abaImpostos) {
       MessageDlg(mensagem, mtError, {mbOK});
       encontrouDivergencia = true;

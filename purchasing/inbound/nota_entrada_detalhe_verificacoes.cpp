@@ -81,9 +81,7 @@ std::string TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencial) 
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double sequencial) {
-  std::unique_ptr<data::Query> impostos;
-  AbreQuery(impostos, kSqlImpostosRetidosSemTitulo);
-  ReabreCom(*impostos, {{"SEQUENCIAL", Variant(sequencial)}});
+  const auto impostos = ConsultaSQL(kSqlImpostosRetidosSemTitulo, {{"SEQUENCIAL", Variant(sequencial)}});
   if (impostos->IsEmpty()) return true;
   std::string texto = "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo "
                       "Imposto: ";
@@ -130,9 +128,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
 
 void TF_Nota_Entrada_Detalhe_Novo::PesoNota() {
   data::DataSet& nota = *MainTable;
-  std::unique_ptr<data::Query> pesos;
-  AbreQuery(pesos, kSqlPesoNota);
-  ReabreCom(*pesos, {{"SEQUENCIAL", Variant(SequencialNota())}});
+  const auto pesos = ConsultaSQL(kSqlPesoNota, {{"SEQUENCIAL", Variant(SequencialNota())}});
   if (nota.State() == data::dsBrowse) nota.Edit();
   nota.FieldByName("PESO_LIQUIDO").SetAsFloat(pesos->FieldByName("PESO_LIQUIDO").AsFloat());
   nota.FieldByName("PESO_BRUTO").SetAsFloat(pesos->FieldByName("PESO_BRUTO").AsFloat());

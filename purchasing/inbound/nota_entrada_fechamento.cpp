@@ -35,9 +35,7 @@ void VoltaEdicao(data::DataSet& nota) {
 
 // The return batches of the invoice's bulletins into the IN-list key 80; false when there are none.
 bool CarregaLotesDevolucao(const Variant& chave) {
-  std::unique_ptr<data::Query> lotes;
-  AbreQuery(lotes, kSqlLotesDevolucao);
-  ReabreCom(*lotes, {{"SEQUENCIAL", chave}});
+  const auto lotes = ConsultaSQL(kSqlLotesDevolucao, {{"SEQUENCIAL", chave}});
   if (lotes->IsEmpty()) return false;
   LimpaClausulaIn(kChaveLotes);
   for (lotes->First(); !lotes->Eof(); lotes->Next()) InsereClausulaIn(kChaveLotes, lotes->Fields(0).Value());
@@ -67,9 +65,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::verificaInventarioFinalizado(const std::strin
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::apuracaoFechada(double sequencial) {
-  std::unique_ptr<data::Query> apuracoes;
-  AbreQuery(apuracoes, kSqlApuracoesFechadas);
-  ReabreCom(*apuracoes, {{"SEQUENCIAL", Variant(sequencial)}});
+  const auto apuracoes = ConsultaSQL(kSqlApuracoesFechadas, {{"SEQUENCIAL", Variant(sequencial)}});
   const bool icms = apuracoes->FieldByName("APURACAO_ICMS_IPI").AsInteger() > 0;
   const bool pisCofins = apuracoes->FieldByName("APURACAO_PIS_COFINS").AsInteger() > 0;
   if (icms && pisCofins)
@@ -132,9 +128,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
     // 3. A weight loss of a returned load must be settled on the reception first.
     if (gbBoletim->Visible) {
       ReabreCom(Q_Parametros, {{"CODIGO_EMPRESA", empresa}});
-      std::unique_ptr<data::Query> boletim;
-      AbreQuery(boletim, kSqlBoletimQuebraPeso);
-      ReabreCom(*boletim, {{"SEQUENCIAL", chave}});
+      const auto boletim = ConsultaSQL(kSqlBoletimQuebraPeso, {{"SEQUENCIAL", chave}});
       if (!boletim->IsEmpty() && boletim->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
           boletim->FieldByName("QUEBRA_PESO").AsInteger() == 1 &&
           Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0 &&
@@ -175,9 +169,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
          mtWarning);
   // 10.
   {
-    std::unique_ptr<data::Query> devolucao;
-    AbreQuery(devolucao, kSqlNotaDevolucaoVinculada);
-    ReabreCom(*devolucao, {{"SEQUENCIAL", chave}});
+    const auto devolucao = ConsultaSQL(kSqlNotaDevolucaoVinculada, {{"SEQUENCIAL", chave}});
     if (!devolucao->IsEmpty()) {
       const bool cancelada = devolucao->FieldByName("SITUACAO").AsString() == "C";
       if (!cancelada && Situacao() == "F")
@@ -206,15 +198,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
     // 19 before 15 to 17: a reopen refused for approved payables leaves nothing reopened.
     const std::string origem = nota.FieldByName("ORIGEM").AsString();
     if (ValorConfig("APROVACAO_PAGAMENTO").AsInteger() == 1 && (origem == "M" || origem == "D" || origem == "R")) {
-      std::unique_ptr<data::Query> parametros;
-      AbreQuery(parametros, kSqlParametrosFinanceiro);
-      ReabreCom(*parametros, {{"CODIGO_EMPRESA", empresa}});
+      const auto parametros = ConsultaSQL(kSqlParametrosFinanceiro, {{"CODIGO_EMPRESA", empresa}});
       const int aprovaFechamento = parametros->FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger();
       const int aprovacaoCriador = parametros->FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger();
       LimpaClausulaIn(kChaveTitulos);
-      std::unique_ptr<data::Query> titulos;
-      AbreQuery(titulos, kSqlTitulosAprovacao);
-      ReabreCom(*titulos, {{"SEQUENCIAL", chave}});
+      const auto titulos = ConsultaSQL(kSqlTitulosAprovacao, {{"SEQUENCIAL", chave}});
       bool especieAprova = false;
       for (titulos->First(); !titulos->Eof(); titulos->Next()) {
         InsereClausulaIn(kChaveTitulos, titulos->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
