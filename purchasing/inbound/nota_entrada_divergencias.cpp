@@ -63,6 +63,15 @@ void TF_Nota_Entrada_Detalhe_Novo::construirDivergencias() {
     column->Caption = coluna.titulo;
     column->Editing = false;
   }
+  // Obligatory divergences in red; the selected row white on dark blue.
+  view_DivergenciaCompra->OnCustomDrawCell = [](TGridView* sender, const TGridCell& cell, TCellStyle& style) {
+    if (cell.Selected || cell.Focused) {
+      style.Color = static_cast<TColor>(6956042);
+      style.Font.Color = clWhite;
+      return;
+    }
+    style.Font.Color = VarToStr(sender->RecordValue(cell.RecordIndex, "TIPO")) == "O" ? clRed : clBlack;
+  };
   Panel36 = Add<TPanel>("Panel36", TabSheetConferencia);
   DBTextDataBaixa = Add<TDBText>("DBTextDataBaixa", Panel36);
   DBTextDataBaixa->SetDataSource(nota);

@@ -260,6 +260,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
     controlaBotoesTitulosPagar();
   }
   b_baixar->Enabled = situacao == "D" || situacao == "V";
+  ExibePainelConsultaSefaz();
   ExibeChaveAcesso();
 }
 
