@@ -147,19 +147,7 @@ void TF_DigitacaoPedido::construirFiltros() {
   cb_somente_aguardando_liberacao = AddFilterCheckBox(*this, pnl_aguardando_liberacao_preco,
                                                       "cb_somente_aguardando_liberacao",
                                                       "Somente Pedidos aguardando li&beração de preço", false);
-  cb_somente_aguardando_liberacao->OnClick = [this](TObject* sender) {
-    if (cb_somente_aguardando_liberacao->Checked()) {
-      // Which items wait for a price release is decided by the price-release records, which this
-      // library does not hold yet: the filter would list nothing.
-      auto aoClicar = cb_somente_aguardando_liberacao->OnClick;
-      cb_somente_aguardando_liberacao->OnClick = nullptr;
-      cb_somente_aguardando_liberacao->SetChecked(false);
-      cb_somente_aguardando_liberacao->OnClick = aoClicar;
-      MessageDlg("Consulta de pedidos aguardando liberação de preço não disponível.", mtWarning, {mbOK});
-      return;
-    }
-    B_LocalizaClick(sender);
-  };
+  cb_somente_aguardando_liberacao->OnClick = [this](TObject* sender) { B_LocalizaClick(sender); };
 
   gbSituacoes = Add<TGroupBox>("gbSituacoes", pnTop);
   gbSituacoes->Caption = "Situações";

@@ -35,6 +35,21 @@ namespace {
 
 #define KORVA_PESO_MEDIO "NVL(PR.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))"
 
+// The planned quantity not yet reached by the items, counted in price-table units; `PESO_UNIT` is
+// the branch's unit weight of items sold by weight (an item whose weight comes out as 0 counts
+// nothing).
+#define KORVA_RESTANTE_MIX(PESO_UNIT)                                                                      \
+  "NVL(PEDIDO.QUANTIDADE_PREVISTA, 0) - NVL((SELECT SUM(NVL(korva_ven.pkg_item_preco.calcula_fator(\n"     \
+  "         PEDIDO.SEQUENCIAL_TABELA_PRECO, IT.SEQUENCIAL_PRODUTO,\n"                                      \
+  "         CASE WHEN IT.EXPEDIDO = 1\n"                                                                   \
+  "              THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO)\n"  \
+  "              WHEN PR.TIPO_UNIDADE = 'U' THEN IT.QUANTIDADE\n"                                         \
+  "              WHEN NVL(" PESO_UNIT ", 0) = 0 THEN 0\n"                                                 \
+  "              ELSE IT.QUANTIDADE / " PESO_UNIT " END), 0))\n"                                           \
+  "       FROM korva_ven.item_pedido IT, korva_ven.produto PR\n"                                          \
+  "      WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"                                           \
+  "        AND IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0)"
+
 // The columns both branches share; VALOR_TOTAL, the team columns and the visibility differ.
 #define KORVA_COLUNAS_PEDIDO                                                                               \
   "PEDIDO.*,\n"                                                                                            \
@@ -90,7 +105,13 @@ namespace {
   "  CASE WHEN NVL(TP.VARIACAO_UNIDADE_VENDIDA, 0) = 0 THEN 0\n"                                          \
   "       WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 AND TP.TIPO_QTDE_NEGOCIADA = 'P' THEN 1\n"                  \
   "       WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 THEN 0 END PEDIDO_MIX,\n"                                     \
-  "  0 QTDE_AGUARDANDO_LIBERACAO,\n"                                                                       \
+  "  CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND NVL(F.PERMITE_LIBERAR_PRECO_VENDA, 0) = 1\n"             \
+  "       THEN korva_ven.pkg_item_pedido.aguardando_liberacao_preco(PEDIDO.SEQUENCIAL_PEDIDO,\n"               \
+  "              PEDIDO.SEQUENCIAL_TABELA_PRECO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,\n"             \
+  "              PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.DATA_EMISSAO, PEDIDO.SEQUENCIAL_REGIAO_VENDA,\n" \
+  "              PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,\n"       \
+  "              PEDIDO.QUANTIDADE_PREVISTA)\n"                                                               \
+  "       ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,\n"                                                          \
   "  DECODE(PEDIDO.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira', 'A', 'Financeiro Aprovado',\n" \
   "         'R', 'Financeiro Reprovado', 'C', 'Aprovação Cancelado') DESCRICAO_CARTAO_SITUACAO\n"
 
@@ -169,6 +190,7 @@ const char* const kSqlListaPedidos =
     "                              FROM korva_ven.item_pedido IT, korva_ven.produto PR\n"
     "                             WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
     "                               AND IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,\n"
+    "                       " KORVA_RESTANTE_MIX("DECODE(" KORVA_PESO_MEDIO ", 0, PR.PESO_LIQUIDO, " KORVA_PESO_MEDIO ")") " RESTANTE_MIX_PRODUTO,\n"
     "                       CAST(NULL AS NUMBER) CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA\n"
     "                  FROM korva_ven.pedido PEDIDO\n" KORVA_JUNCOES_PEDIDO
     "                 WHERE PEDIDO.ID_EQUIPE_VENDA IS NULL\n"
@@ -184,6 +206,7 @@ const char* const kSqlListaPedidos =
     "                              FROM korva_ven.item_pedido IT, korva_ven.produto PR\n"
     "                             WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
     "                               AND IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,\n"
+    "                       " KORVA_RESTANTE_MIX(KORVA_PESO_MEDIO) " RESTANTE_MIX_PRODUTO,\n"
     "                       EV.CODIGO_EQUIPE_VENDA, EV.DESCRICAO DESCRICAO_EQUIPE_VENDA\n"
     "                  FROM korva_ven.pedido PEDIDO\n"
     "                  JOIN korva_ven.equipe_venda EV ON EV.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n"
@@ -220,6 +243,7 @@ const char* const kSqlItemPedidoLista =
 #undef KORVA_CONDICOES_PEDIDO
 #undef KORVA_JUNCOES_PEDIDO
 #undef KORVA_COLUNAS_PEDIDO
+#undef KORVA_RESTANTE_MIX
 #undef KORVA_PESO_MEDIO
 #undef KORVA_VALOR_ITEM
 

@@ -38,6 +38,7 @@ void RegisterServerPackages() {
     RegisterPkgCondicaoDesconto();
     RegisterPkgNotaSaidaValidacao();
     RegisterPkgPedido();
+    RegisterPkgItemPedido();
     RegisterCnpjFunction();
     RegisterBoletoPackages();
     RegisterPkgRomaneio();

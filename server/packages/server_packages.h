@@ -104,6 +104,9 @@ void RegisterPkgOrdemTransferencia();
 // korva_ven.pkg_pedido.inserir_notificacao_link_pgto: called when an order's card payment link
 // is recorded.
 void RegisterPkgPedido();
+// korva_ven.pkg_item_pedido.aguardando_liberacao_preco: the order's items waiting for a price
+// release (the order list's price-release filter).
+void RegisterPkgItemPedido();
 
 // korva_mat.cnpj: whether a text is a valid CNPJ ('S' or 'N').
 void RegisterCnpjFunction();
