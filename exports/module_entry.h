@@ -26,5 +26,13 @@ using ScriptEndProc = const char* (*)();
 using FormLayoutProc = void (*)(void** form);
 using ScriptFormLayoutProc = int (*)(const char* exportName);
 using ScriptHostFormProc = void** (*)();
+// A print entry point of the manual-invoice signature: (owner, print component). The host calls
+// it while its manual-invoice list is open. korva_script_manual_layout tells whether an export is
+// one (1); korva_script_manual_host opens the list as the host has it open (not modal) and gives
+// it as the owner, with the list's print component in *printer (Faturel only; null when the list
+// could not be opened).
+using ManualLayoutProc = void (*)(void* owner, void* printer);
+using ScriptManualLayoutProc = int (*)(const char* exportName);
+using ScriptManualHostProc = void* (*)(void** printer);
 
 }  // namespace korva

@@ -4,7 +4,8 @@
 // is handed over), writes the hand-over rows, calls DBSync and the entry point: a screen modal or
 // not; a print of the form signature (outbound notes, duplicatas) with the host's form, which the
 // library builds from the notes (sequencial_nota_saida) listed with --notas into IN-list 0 of the
-// session. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
+// session; a manual-invoice print with the library's manual-invoice list open (not modal) as its
+// owner and that list's print component, the notes listed the same way. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
 // jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
 // script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
 // a wrong command line.
@@ -114,9 +115,12 @@ int Run(const std::vector<std::string>& args) {
   const bool screen = kScreenExports.count(options->entry) > 0;
   auto formLayout = reinterpret_cast<ScriptFormLayoutProc>(library.Find("korva_script_form_layout"));
   const bool print = !screen && formLayout != nullptr && formLayout(options->entry.c_str()) == 1;
-  if (!screen && !print) return Refuse(options->entry + " não é uma tela nem uma impressão que korva-host chama");
+  auto manualLayout = reinterpret_cast<ScriptManualLayoutProc>(library.Find("korva_script_manual_layout"));
+  const bool manualPrint = !screen && !print && manualLayout != nullptr && manualLayout(options->entry.c_str()) == 1;
+  if (!screen && !print && !manualPrint)
+    return Refuse(options->entry + " não é uma tela nem uma impressão que korva-host chama");
   if (screen && !options->notes.empty()) return Refuse("--notas vale só para as impressões");
-  if (print && options->notes.empty()) return Refuse(options->entry + " imprime as notas dadas com --notas");
+  if (!screen && options->notes.empty()) return Refuse(options->entry + " imprime as notas dadas com --notas");
   auto begin = library.RequireFunction<ScriptBeginProc>("korva_script_begin");
   auto end = library.RequireFunction<ScriptEndProc>("korva_script_end");
   auto dbSync = library.RequireFunction<DBSyncProc>("DBSync");
@@ -132,13 +136,22 @@ int Run(const std::vector<std::string>& args) {
   if (screen) {
     library.RequireFunction<ScreenEntryProc>(options->entry)(nullptr, options->modal);
   } else {
+    // A manual-invoice layout runs with the host's manual-invoice list open, which fills IN-list
+    // 0 with its state letters as it opens: the host opens it before it lists the notes.
+    void* owner = nullptr;
+    void* printer = nullptr;
+    if (!print) owner = library.RequireFunction<ScriptManualHostProc>("korva_script_manual_host")(&printer);
     // The notes to print, as a host lists them for a layout: IN-list 0 of its session.
     connection->Execute("DELETE FROM korva.clausula_in WHERE chave = 0");
     for (long long note : options->notes)
       connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, :numero)",
                           {{"NUMERO", Variant(static_cast<double>(note))}});
-    void** form = library.RequireFunction<ScriptHostFormProc>("korva_script_host_form")();
-    if (form != nullptr) library.RequireFunction<FormLayoutProc>(options->entry)(form);
+    if (print) {
+      void** form = library.RequireFunction<ScriptHostFormProc>("korva_script_host_form")();
+      if (form != nullptr) library.RequireFunction<FormLayoutProc>(options->entry)(form);
+    } else if (owner != nullptr) {
+      library.RequireFunction<ManualLayoutProc>(options->entry)(owner, printer);
+    }
   }
   const char* failure = end();
   const std::string failureText = failure != nullptr ? failure : "";

@@ -4,7 +4,9 @@
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "frame/korva_lookups.h"
+#include "frame/library_entry.h"
 #include "invoicing/layouts_configurados.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
@@ -74,6 +76,32 @@ KORVA_EXPORT korva::TF_Nota_Faturada** korva_script_host_form() noexcept {
     form = &korva::F_Nota_Faturada;
   });
   return form;
+}
+
+// korva-host's host for the manual-invoice layouts: whether an export is one, and the
+// manual-invoice list the host has open when it calls them (the library's shared instance, shown
+// not modal as the host shows it; it goes with the library's other screens at LibExit).
+KORVA_EXPORT int korva_script_manual_layout(const char* exportName) noexcept {
+  try {
+    korva::ResolveLayoutRDprint(exportName != nullptr ? exportName : "");
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+KORVA_EXPORT void* korva_script_manual_host(void** printer) noexcept {
+  void* owner = nullptr;
+  korva::GuardExport([&] {
+    using korva::invoicing::F_Nota_Avulsa;
+    if (F_Nota_Avulsa == nullptr) {
+      F_Nota_Avulsa = korva::CreateOwned<korva::invoicing::TF_Nota_Avulsa>(korva::ApplicationOwner());
+      korva::ExibeFormulario(F_Nota_Avulsa, false);
+    }
+    *printer = &F_Nota_Avulsa->RDprint;
+    owner = F_Nota_Avulsa;
+  });
+  return owner;
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Calvoro(void* owner, korva::print::TRDprint* printer) {

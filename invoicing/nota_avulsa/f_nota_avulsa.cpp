@@ -97,12 +97,18 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent* owner) : TF_EntryGrid2(owner) {
   construirGrade();
 
   PrintDialog1 = Add<TPrintDialog>("PrintDialog1");
+  telaPublicada_ = std::make_unique<ManualInvoiceScreenPublisher>(*PrintDialog1);
+  RDprint.TamanhoQteLinhas = 72;
+  RDprint.TamanhoQteColunas = 170;
+  RDprint.FonteTamanhoPadrao = print::FonteTamanho::S20cpp;
+  RDprint.OnCancel = [] { Abort(); };
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   // The receivables link the titles they create to this screen's current note.
   finance::Telas().NotaAvulsa = &Q_Nota_Saida;
 }
 
 TF_Nota_Avulsa::~TF_Nota_Avulsa() {
+  telaPublicada_.reset();
   if (finance::Telas().NotaAvulsa == &Q_Nota_Saida) finance::Telas().NotaAvulsa = nullptr;
   if (F_Nota_Avulsa == this) F_Nota_Avulsa = nullptr;
 }

@@ -11,13 +11,16 @@
 // checks of every post, deleting and update errors (nota_avulsa_regras.cpp); its species, series
 // and number when its category is chosen (nota_avulsa_numeracao.cpp).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/bases/entry_grid2.h"
+#include "layouts/services/manual_invoice_screen.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/stored_proc.h"
 #include "platform/data/update_sql.h"
+#include "platform/print/rdprint.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
@@ -64,8 +67,12 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   TCheckBox* CkbDenegadas;
 
   TDBGrid* DBGrid1;
-  // Read by the manual-invoice print layouts; the list never shows it.
+  // Read by the manual-invoice print layouts; the list never shows it. It is published as the
+  // open manual-invoice screen's dialog while the list exists.
   TPrintDialog* PrintDialog1;
+  // The print component the host hands to the manual-invoice layouts with this form as owner
+  // (72 lines, 170 columns, S20cpp, port LPT1); a cancelled print ends the layout silently.
+  print::TRDprint RDprint{"RDprint"};
 
   // --- data ---
   data::Query Q_Empresa;
@@ -163,6 +170,7 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
 
   TF_Nota_Avulsa_Detalhe* detalhe_ = nullptr;
   bool criouNotaFaturada_ = false;
+  std::unique_ptr<ManualInvoiceScreenPublisher> telaPublicada_;
 };
 
 // The manual-invoice list while it exists.

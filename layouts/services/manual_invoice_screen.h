@@ -36,6 +36,18 @@ class ManualInvoiceScreenScope {
   ManualInvoiceScreen* previous_;
 };
 
+// A screen that publishes its own print dialog as F_Nota_Avulsa's for the publisher's life: the
+// manual-invoice list holds one from its construction to its destruction.
+class ManualInvoiceScreenPublisher final : public ManualInvoiceScreen {
+ public:
+  explicit ManualInvoiceScreenPublisher(TPrintDialog& dialog) : dialog_(dialog), scope_(*this) {}
+  TPrintDialog& PrintDialog1() override { return dialog_; }
+
+ private:
+  TPrintDialog& dialog_;
+  ManualInvoiceScreenScope scope_;
+};
+
 // Executes the open screen's print dialog: true when the user confirms. A layout that asks for
 // the printer there cannot run without the screen: Exception when none is open.
 inline bool ExecutaPrintDialogNotaAvulsa() {

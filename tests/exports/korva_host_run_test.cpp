@@ -112,7 +112,8 @@ TEST_F(KorvaHostRunTest, PrintEntryPointsPrintTheNotesGivenWithNotas) {
   for (const Case& c : std::vector<Case>{
            {"ex_impressao_nota_saida_Calvoro", {}, "ex_impressao_nota_saida_Calvoro imprime as notas dadas com --notas"},
            {"executa_faturamento", {"--notas", "1"}, "--notas vale só para as impressões"},
-           {"ex_impressao_nota_avulsa_Calvoro", {"--notas", "1"}, "não é uma tela nem uma impressão que korva-host chama"},
+           {"ex_impressao_nota_avulsa_Calvoro", {}, "ex_impressao_nota_avulsa_Calvoro imprime as notas dadas com --notas"},
+           {"LibExit", {"--notas", "1"}, "não é uma tela nem uma impressão que korva-host chama"},
        }) {
     auto run = Run("", c.extra, c.entry);
     EXPECT_EQ(run.exitCode, 1) << c.entry << run.output;
