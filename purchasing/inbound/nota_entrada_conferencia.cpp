@@ -1,5 +1,7 @@
 // The inbound-invoice detail: the "Conferência" tab — the divergences of the invoice, those the
 // purchasing console took and those it resolved, and the physical-reception comparison.
+#include <string>
+
 #include "frame/korva_queries.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
@@ -41,8 +43,104 @@ constexpr const char* kSqlItensOcorrencias = R"(SELECT I.ID_NOTA_ENTRADA_OCORREN
    AND OC.SITUACAO = 'R'
  ORDER BY I.ID_NOTA_ENTRADA_OCORRENCIA)";
 
-constexpr const char* kSqlDivergenciaRecepcaoFisica =
-    "SELECT * FROM TABLE(korva_mat.pkg_nota_entrada.ppl_divergencia_nota(:SEQUENCIAL_NOTA_ENTRADA))";
+constexpr const char* kSqlDivergenciaRecepcaoFisica = R"(SELECT D.*,
+       SUBSTR(D.CODIGO_MATERIAL || ' - ' || D.DESCRICAO_MATERIAL, 1, 255) PRODUTO,
+       LPAD(REPLACE(TO_CHAR(NVL(D.TOLERANCIA, 0), 'FM990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC
+  FROM TABLE(korva_mat.pkg_nota_entrada.ppl_divergencia_nota(:SEQUENCIAL_NOTA_ENTRADA)) D
+ ORDER BY D.CODIGO_MATERIAL)";
+
+// Breakdown of the composite products of the invoice: the materials the physical receptions of the
+// invoice weighed, under the invoice material that is their parent by composition (the highest
+// material of an invoice item whose product is the parent of a composition holding the product,
+// or is the product itself). Weights count only for products measured in KG.
+constexpr const char* kSqlDivergenciaRecepcaoFisicaDet = R"(SELECT PRODUTO, DESCRICAO_PRODUTO, UNIDADE,
+       CODIGO_MATERIAL_PAI, CODIGO_MATERIAL,
+       SUM(PESO_NOTA) PESO_NOTA, SUM(QTDE_NOTA) QTDE_NOTA,
+       SUM(PESO_RECEPCAO) PESO_RECEPCAO, SUM(QTDE_RECEPCAO) QTDE_RECEPCAO,
+       SUM(PESO_REFATURAMENTO) PESO_REFATURAMENTO, SUM(QTDE_REFATURAMENTO) QTDE_REFATURAMENTO,
+       SUM(PESO_COMPLEMENTO) PESO_COMPLEMENTO, SUM(QTDE_COMPLEMENTO) QTDE_COMPLEMENTO,
+       SUM(PESO_DEVOLUCAO) PESO_DEVOLUCAO, SUM(QTDE_DEVOLUCAO) QTDE_DEVOLUCAO,
+       SUM(QTDE_AJUSTE_ENTRADA) QTDE_AJUSTE_ENTRADA, SUM(QTDE_AJUSTE_SAIDA) QTDE_AJUSTE_SAIDA
+  FROM (SELECT '    ' || P.CODIGO_MATERIAL || ' - ' || P.DESCRICAO PRODUTO,
+               P.DESCRICAO DESCRICAO_PRODUTO,
+               P.CODIGO_UNIDADE_MEDIDA UNIDADE,
+               (SELECT MAX(PAI.CODIGO_MATERIAL)
+                  FROM korva_ven.COMPOSICAO C
+                       INNER JOIN korva_ven.PRODUTO PAI ON PAI.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO
+                 WHERE (C.SEQUENCIAL_PRODUTO_FILHO = P.SEQUENCIAL_PRODUTO OR C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
+                   AND EXISTS (SELECT 1 FROM korva_mat.ITEM_ENTRADA IE
+                                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota
+                                  AND IE.CODIGO_MATERIAL = PAI.CODIGO_MATERIAL)) CODIGO_MATERIAL_PAI,
+               P.CODIGO_MATERIAL,
+               0 PESO_NOTA,
+               0 QTDE_NOTA,
+               CASE WHEN P.CODIGO_UNIDADE_MEDIDA = 'KG' THEN NVL(I.PESO, 0) ELSE 0 END PESO_RECEPCAO,
+               CASE WHEN NVL(P.ROMANEIO_COMPOSICAO, 0) = 1
+                    THEN (SELECT NVL(SUM(CP.QUANTIDADE), 0) FROM korva_ven.COMPOSICAO CP
+                           WHERE CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
+                    WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN 1
+                    WHEN NVL(I.QUANTIDADE, 0) = 0 THEN 1
+                    ELSE I.QUANTIDADE END QTDE_RECEPCAO,
+               0 PESO_REFATURAMENTO, 0 QTDE_REFATURAMENTO, 0 PESO_COMPLEMENTO, 0 QTDE_COMPLEMENTO,
+               0 PESO_DEVOLUCAO, 0 QTDE_DEVOLUCAO, 0 QTDE_AJUSTE_ENTRADA, 0 QTDE_AJUSTE_SAIDA
+          FROM korva_ven.ITEM_RECEPCAO_MATERIAL I
+               INNER JOIN korva_ven.RECEPCAO_PRODUTO R ON R.ID_RECEPCAO_PRODUTO = I.ID_RECEPCAO_PRODUTO
+               INNER JOIN korva_mat.NOTA_ENTRADA N ON N.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND N.SERIE = R.SERIE
+               INNER JOIN korva_ven.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota) X
+ WHERE CODIGO_MATERIAL_PAI IS NOT NULL
+ GROUP BY PRODUTO, DESCRICAO_PRODUTO, UNIDADE, CODIGO_MATERIAL_PAI, CODIGO_MATERIAL
+ ORDER BY CODIGO_MATERIAL_PAI)";
+
+constexpr TColor kAzulSelecao = static_cast<TColor>(6956042);
+
+struct ColunaRecepcao {
+  const char* campo;
+  const char* titulo;
+  int banda;
+};
+
+// Bands and columns of the reception comparison (master level).
+constexpr const char* kBandasRecepcao[] = {"Produto", "Nota Fiscal", "Recepção", "Refaturamento",
+                                          "Ajus.Entrada(-)", "Ajus.Saída(+)", "NF Saída", "NF Compl.",
+                                          "NF Dev.", "Diferença"};
+constexpr ColunaRecepcao kColunasRecepcao[] = {
+    {"DESCRICAO_MATERIAL", "Produto", 0}, {"UNIDADE_ENTRADA", "Und", 0},
+    {"TOLERANCIA_DESC", "Tolerância", 0}, {"CODIGO_MATERIAL", "Código", 0},
+    {"QTDE_NOTA", "Pç", 1},               {"PESO_NOTA", "Kg", 1},
+    {"QTDE_RECEPCAO", "Pç", 2},           {"PESO_RECEPCAO", "Kg", 2},
+    {"QTDE_REFATURAMENTO", "Pç", 3},      {"PESO_REFATURAMENTO", "Kg", 3},
+    {"AJUSTE_ENTRADA", "Kg", 4},          {"AJUSTE_ENTRADA_PC", "Pç", 4},
+    {"AJUSTE_SAIDA", "Kg", 5},            {"AJUSTE_SAIDA_PC", "Pç", 5},
+    {"QUANTIDADE_SAIDA", "Pç", 6},        {"PESO_SAIDA", "Kg", 6},
+    {"PESO_NF_COMPLEMENTO", "Kg", 7},     {"QTDE_NF_COMPLEMENTO", "Pç", 7},
+    {"PESO_NF_DEVOLUCAO", "Kg", 8},       {"QTDE_NF_DEVOLUCAO", "Pç", 8},
+    {"DIFERENCA_QTDE", "Pç", 9},          {"DIFERENCA_PESO", "Kg", 9}};
+
+// Breakdown level: the same kinds of columns, without header.
+constexpr ColunaRecepcao kColunasRecepcaoDet[] = {
+    {"PRODUTO", "", 0},          {"UNIDADE", "", 0},          {"CODIGO_MATERIAL", "", 0},
+    {"QTDE_NOTA", "", 1},        {"PESO_NOTA", "", 1},        {"QTDE_RECEPCAO", "", 2},
+    {"PESO_RECEPCAO", "", 2},    {"QTDE_REFATURAMENTO", "", 3}, {"PESO_REFATURAMENTO", "", 3},
+    {"QTDE_AJUSTE_ENTRADA", "", 4}, {"QTDE_AJUSTE_SAIDA", "", 5}, {"PESO_COMPLEMENTO", "", 7},
+    {"QTDE_COMPLEMENTO", "", 7}, {"PESO_DEVOLUCAO", "", 8},   {"QTDE_DEVOLUCAO", "", 8}};
+
+void Formata(TGridView* grid, std::initializer_list<const char*> campos, const char* formato) {
+  for (const char* campo : campos)
+    if (TGridColumn* column = grid->ColumnByFieldName(campo)) column->Properties.DisplayFormat = formato;
+}
+
+// The shown text of a weight difference as a whole number: thousands separators dropped, the
+// decimal part cut off.
+long long InteiroDoTexto(const std::string& texto) {
+  std::string digitos;
+  for (char c : texto) {
+    if (c == ',') break;
+    if (c == '-' || (c >= '0' && c <= '9')) digitos += c;
+  }
+  if (digitos.empty() || digitos == "-") return 0;
+  return std::stoll(digitos);
+}
 
 TGridView* Grade(TF_Nota_Entrada_Detalhe_Novo& form, TWinControl* parent, const std::string& name,
                  data::DataSource* source, std::initializer_list<std::pair<const char*, const char*>> colunas) {
@@ -80,15 +178,52 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConferencia() {
   Q_DivergenciaRecepcaoFisica.Name = "Q_DivergenciaRecepcaoFisica";
   Q_DivergenciaRecepcaoFisica.SQL.SetText(kSqlDivergenciaRecepcaoFisica);
   DS_DivergenciaRecepcaoFisica.SetDataSet(&Q_DivergenciaRecepcaoFisica);
-  Grade(*this, tbsDivergenciaCompra, "view_DivergenciaAnalise", &DS_DivergenciaCompra,
-        {{"TIPO", "Tipo"}, {"OCORRENCIA", "Ocorrência"}, {"VALOR_A", "Valor A"}, {"VALOR_B", "Valor B"},
-         {"SITUACAO_OCORRENCIA", "Situação"}});
+  TGridView* analise = Grade(*this, tbsDivergenciaCompra, "view_DivergenciaAnalise", &DS_DivergenciaCompra,
+                             {{"TIPO", "Tipo"}, {"OCORRENCIA", "Ocorrência"}, {"VALOR_A", "Valor A"},
+                              {"VALOR_B", "Valor B"}, {"SITUACAO_OCORRENCIA", "Situação"}});
+  analise->OnCustomDrawCell = [this](TGridView* sender, const TGridCell& cell, TCellStyle& style) {
+    view_ConferenciaCustomDrawCell(sender, cell, style);
+  };
   Grade(*this, tbsDivergenciaResolvida, "view_ItensOcorrencias", &DS_ItensOcorencias,
         {{"DESCRICAO", "Divergência"}, {"DESCRICAO_OCORRENCIA", "Ocorrência"},
          {"DESCRICAO_TIPO_DIVERGENCIA", "Tipo"}, {"DESCRICAO_SITUACAO", "Situação"}});
+  Q_DivergenciaRecepcaoFisicaDet.Name = "Q_DivergenciaRecepcaoFisicaDet";
+  Q_DivergenciaRecepcaoFisicaDet.SQL.SetText(kSqlDivergenciaRecepcaoFisicaDet);
+  DS_DivergenciaRecepcaoFisicaDet.SetDataSet(&Q_DivergenciaRecepcaoFisicaDet);
   gbRecepcaoConferencia->Caption = "Detalhes da Recepção Física";
-  Grade(*this, gbRecepcaoConferencia, "view_RecepcaoFisica", &DS_DivergenciaRecepcaoFisica,
-        {{"DESCRICAO", "Divergência"}, {"DIFERENCA_AJUSTE_MANUAL", "Diferença"}});
+  view_RecepcaoFisica = Add<TGridView>("view_RecepcaoFisica", gbRecepcaoConferencia);
+  view_RecepcaoFisica->SetDataSource(&DS_DivergenciaRecepcaoFisica);
+  view_RecepcaoFisica->Editable = false;
+  for (const char* banda : kBandasRecepcao) view_RecepcaoFisica->AddBand(banda);
+  for (const ColunaRecepcao& coluna : kColunasRecepcao) {
+    TGridColumn* column = Add<TGridColumn>(std::string("RecepcaoFisicaDB") + coluna.campo, view_RecepcaoFisica);
+    column->FieldName = coluna.campo;
+    column->Caption = coluna.titulo;
+    column->BandIndex = coluna.banda;
+    column->Editing = false;
+  }
+  view_RecepcaoFisica->OnCustomDrawCell = [this](TGridView* sender, const TGridCell& cell, TCellStyle& style) {
+    if (cell.Column != nullptr && cell.Column->FieldName == "DIFERENCA_PESO")
+      RecepcaoFisicaDBDifPesoCustomDrawCell(sender, cell, style);
+  };
+  view_RecepcaoFisica->OnFocusedRecordChanged = [this](TGridView*, int, int) { FiltraRecepcaoFisicaDet(); };
+  view_RecepcaoFisicaDet = Add<TGridView>("view_RecepcaoFisicaDet", gbRecepcaoConferencia);
+  view_RecepcaoFisicaDet->SetDataSource(&DS_DivergenciaRecepcaoFisicaDet);
+  view_RecepcaoFisicaDet->Editable = false;
+  view_RecepcaoFisicaDet->Visible = false;
+  TGridColumn* pai = Add<TGridColumn>("RecepcaoFisicaDetCODIGO_MATERIAL_PAI", view_RecepcaoFisicaDet);
+  pai->FieldName = "CODIGO_MATERIAL_PAI";
+  pai->Visible = false;
+  for (const ColunaRecepcao& coluna : kColunasRecepcaoDet) {
+    TGridColumn* column = Add<TGridColumn>(std::string("RecepcaoFisicaDet") + coluna.campo, view_RecepcaoFisicaDet);
+    column->FieldName = coluna.campo;
+    column->BandIndex = coluna.banda;
+    column->Editing = false;
+  }
+  memoComoResolver = Add<TDBMemo>("memoComoResolver", gbRecepcaoConferencia);
+  memoComoResolver->SetDataSource(&DS_DivergenciaRecepcaoFisica);
+  memoComoResolver->SetDataField("COMO_RESOLVER");
+  memoComoResolver->ReadOnly = true;
   pgcConferencia->OnChange = [this](TObject* sender) { pgcConferenciaChange(sender); };
 }
 
@@ -96,9 +231,95 @@ void TF_Nota_Entrada_Detalhe_Novo::TabSheetConferenciaShow(TObject* /*Sender*/) 
   const bool console = UsaConsoleDivergencia();
   tbsDivergenciaCompra->TabVisible = console;
   tbsDivergenciaResolvida->TabVisible = console;
-  const Variant chave(SequencialNota());
   AbreCompra();
+  AbreRecepcaoFisica();
+}
+
+// Divergence grids: obligatory divergences in red; the selected row white on dark blue.
+void TF_Nota_Entrada_Detalhe_Novo::view_ConferenciaCustomDrawCell(TGridView* Sender, const TGridCell& Cell,
+                                                                  TCellStyle& Style) {
+  Style.Font.Color = VarToStr(Sender->RecordValue(Cell.RecordIndex, "TIPO")) == "O" ? clRed : clBlack;
+  if (Cell.Selected || Cell.Focused) {
+    Style.Color = kAzulSelecao;
+    Style.Font.Color = clWhite;
+  }
+}
+
+// A negative weight difference is painted red and bold.
+void TF_Nota_Entrada_Detalhe_Novo::RecepcaoFisicaDBDifPesoCustomDrawCell(TGridView* /*Sender*/,
+                                                                         const TGridCell& Cell, TCellStyle& Style) {
+  const bool negativa = InteiroDoTexto(Cell.Text) < 0;
+  Style.Font.Color = negativa ? clRed : clBlack;
+  Style.Font.Style = negativa ? TFontStyles{fsBold} : TFontStyles{};
+  if (Cell.Selected || Cell.Focused) {
+    Style.Color = kAzulSelecao;
+    Style.Font.Color = clWhite;
+    Style.Font.Style = TFontStyles{};
+  }
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {
+  return ValorSQL(R"(SELECT COUNT(*) FROM korva_mat.ITEM_ENTRADA IE
+                        INNER JOIN korva_ven.PRODUTO P ON P.CODIGO_MATERIAL = IE.CODIGO_MATERIAL
+                  WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL
+                    AND EXISTS (SELECT 1 FROM korva_ven.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO))",
+                  {{"SEQUENCIAL", Variant(SequencialNota())}})
+             .AsInteger() > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreRecepcaoFisica() {
+  const Variant chave(SequencialNota());
   ReabreCom(Q_DivergenciaRecepcaoFisica, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+  Q_DivergenciaRecepcaoFisicaAfterOpen();
+  ReabreCom(Q_DivergenciaRecepcaoFisicaDet, {{"P_SEQUENCIAL_NOTA", chave}});
+  view_RecepcaoFisicaDet->Visible = existemItensCompostos();
+  Q_DivergenciaRecepcaoFisicaDetAfterOpen();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DivergenciaRecepcaoFisicaAfterOpen() {
+  Formata(view_RecepcaoFisica,
+          {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO", "PESO_NF_COMPLEMENTO",
+           "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"},
+          "#,###,###,##0.0000");
+  Formata(view_RecepcaoFisica, {"PESO_SAIDA"}, "#,###,###,##0.000");
+  Formata(view_RecepcaoFisica,
+          {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
+           "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"},
+          "#,###,###,##0.00");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DivergenciaRecepcaoFisicaDetAfterOpen() {
+  Formata(view_RecepcaoFisicaDet,
+          {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_DEVOLUCAO", "PESO_COMPLEMENTO",
+           "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"},
+          "#,###,###,##0.000");
+  Formata(view_RecepcaoFisicaDet, {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"},
+          "#,###,###,##0.00");
+  Formata(view_RecepcaoFisicaDet, {"QTDE_REFATURAMENTO"}, "#,###,###,##0");
+  // Every material with a breakdown is expanded; the first material is focused again.
+  materiaisComDetalhe_.clear();
+  if (Q_DivergenciaRecepcaoFisicaDet.Active())
+    for (Q_DivergenciaRecepcaoFisicaDet.First(); !Q_DivergenciaRecepcaoFisicaDet.Eof(); Q_DivergenciaRecepcaoFisicaDet.Next())
+      materiaisComDetalhe_.insert(
+          VarToStr(Q_DivergenciaRecepcaoFisicaDet.FieldByName("CODIGO_MATERIAL_PAI").Value()));
+  if (Q_DivergenciaRecepcaoFisica.Active()) Q_DivergenciaRecepcaoFisica.First();
+  FiltraRecepcaoFisicaDet();
+}
+
+// A material shows its expand button only when it has a breakdown.
+bool TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisicaCanFocusRecord(int RecordIndex) const {
+  return materiaisComDetalhe_.count(VarToStr(view_RecepcaoFisica->RecordValue(RecordIndex, "CODIGO_MATERIAL"))) > 0;
+}
+
+// The breakdown level shows the rows of the focused material.
+void TF_Nota_Entrada_Detalhe_Novo::FiltraRecepcaoFisicaDet() {
+  TGridColumn* pai = view_RecepcaoFisicaDet->ColumnByFieldName("CODIGO_MATERIAL_PAI");
+  const int registro = view_RecepcaoFisica->FocusedRecordIndex();
+  if (registro < 0) {
+    view_RecepcaoFisicaDet->SetColumnFilter(pai, {Variant(std::string("\x01"))});
+    return;
+  }
+  view_RecepcaoFisicaDet->SetColumnFilter(pai, {view_RecepcaoFisica->RecordValue(registro, "CODIGO_MATERIAL")});
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(TObject* /*Sender*/) {

@@ -286,9 +286,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaNumeracao(data::DataSet& categoria, boo
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AplicaRecepcaoConferencia(data::DataSet& categoria) {
+  const bool material = categoria.FieldByName("POSSUI_RECEPCAO_MATERIAL").AsInteger() == 1;
   gbRecepcaoConferencia->Visible = categoria.FieldByName("POSSUI_RECEPCAO_FISICA").AsInteger() == 1 ||
                                    categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger() == 1 ||
-                                   categoria.FieldByName("POSSUI_RECEPCAO_MATERIAL").AsInteger() == 1;
+                                   material;
+  if (!gbRecepcaoConferencia->Visible) return;
+  // A material reception counts no pieces: the quantity columns go and the weights are quantities.
+  for (const char* campo : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+    view_RecepcaoFisica->ColumnByFieldName(campo)->Visible = !material;
+  for (const char* campo : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+    view_RecepcaoFisica->ColumnByFieldName(campo)->Caption = material ? "Quantidade" : "Kg";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {

@@ -2049,3 +2049,14 @@ ALTER TABLE korva_ven.produto ADD (
   apuracao_quantidade_expedida NUMBER(1),
   embalagem_coletiva           NUMBER(15,4)
 );
+
+-- Materials weighed and counted by a physical reception (the reception side of the comparison of
+-- an inbound invoice with what was received).
+CREATE TABLE korva_ven.item_recepcao_material (
+  id_item_recepcao_material NUMBER(10) NOT NULL,
+  id_recepcao_produto       NUMBER(10) NOT NULL,
+  codigo_material           NUMBER(10),
+  peso                      NUMBER(15,4),
+  quantidade                NUMBER(15,4),
+  CONSTRAINT pk_item_recepcao_material PRIMARY KEY (id_item_recepcao_material)
+);

@@ -176,6 +176,77 @@ TEST_F(NotaEntradaFechamentoTest, ComOConsoleADivergenciaTomadaSaiDaNotaEVaiPara
   });
 }
 
+// Material 10 (a composite product of 20 in KG) was invoiced at 100 kg and 5 pieces and weighed
+// at 90 kg by the reception of the invoice; material 30 has no composition.
+TEST_F(NotaEntradaFechamentoTest, RecepcaoFisicaPorMaterialComODesdobramentoDosCompostos) {
+  for (const char* sql : {
+           "UPDATE korva_mat.item_entrada SET codigo_material = 10, quantidade = 100, quantidade_caixa = 5",
+           "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+           "quantidade, quantidade_caixa) VALUES (2, 1, 30, 7, 1)",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (10, 'Carcaça', 'KG')",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (30, 'Sal', 'KG')",
+           "INSERT INTO korva_ven.produto (sequencial_produto, descricao, codigo_material, codigo_unidade_medida) "
+           "VALUES (1, 'Carcaça', 10, 'KG')",
+           "INSERT INTO korva_ven.produto (sequencial_produto, descricao, codigo_material, codigo_unidade_medida) "
+           "VALUES (2, 'Costela', 20, 'KG')",
+           "INSERT INTO korva_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (1, 2, 1)",
+           "INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie) "
+           "VALUES (1, 1, 1, '1')",
+           "INSERT INTO korva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, "
+           "codigo_material, peso, quantidade) VALUES (1, 1, 10, 90, 5)",
+           "INSERT INTO korva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, "
+           "codigo_material, peso, quantidade) VALUES (2, 1, 20, 1234.5, 3)",
+           "UPDATE korva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1"})
+    Execute(sql);
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheetConferencia);
+    detalhe.PageControl1Change(detalhe.PageControl1);
+    TGridView* grade = detalhe.view_RecepcaoFisica;
+    ASSERT_EQ(grade->RowCount(), 2);
+    const auto coluna = [grade](const char* campo) { return grade->ColumnByFieldName(campo)->Index(); };
+    EXPECT_EQ(grade->CellText(0, coluna("TOLERANCIA_DESC")), "    0,00%");
+    EXPECT_EQ(grade->CellText(0, coluna("PESO_NOTA")), "100,0000");
+    EXPECT_EQ(grade->CellText(0, coluna("PESO_RECEPCAO")), "90,0000");
+    EXPECT_EQ(grade->CellText(0, coluna("QTDE_RECEPCAO")), "5,00");
+    EXPECT_EQ(grade->CellText(0, coluna("DIFERENCA_PESO")), "-10,0000");
+    EXPECT_EQ(grade->Bands.size(), 10u);
+    EXPECT_EQ(grade->Bands[grade->ColumnByFieldName("DIFERENCA_PESO")->BandIndex].Caption, "Diferença");
+    // A negative weight difference is red and bold; an unchanged one plain.
+    grade->SetFocusedRowIndex(1);
+    const TCellStyle negativa = grade->CellStyle(0, coluna("DIFERENCA_PESO"));
+    EXPECT_EQ(negativa.Font.Color, clRed);
+    EXPECT_TRUE(negativa.Font.Style.Contains(fsBold));
+    EXPECT_EQ(grade->CellStyle(0, coluna("DIFERENCA_QTDE")).Font.Color, clWindowText);
+    // The breakdown: the composite and its part under material 10; material 30 has none.
+    EXPECT_TRUE(detalhe.view_RecepcaoFisicaDet->Visible);
+    EXPECT_TRUE(detalhe.view_RecepcaoFisicaCanFocusRecord(0));
+    EXPECT_FALSE(detalhe.view_RecepcaoFisicaCanFocusRecord(1));
+    EXPECT_EQ(detalhe.view_RecepcaoFisicaDet->RowCount(), 0);
+    grade->SetFocusedRowIndex(0);
+    EXPECT_EQ(detalhe.Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_AJUSTE_MANUAL").AsFloat(), 10);
+    TGridView* det = detalhe.view_RecepcaoFisicaDet;
+    ASSERT_EQ(det->RowCount(), 2);
+    EXPECT_EQ(det->CellText(1, det->ColumnByFieldName("PRODUTO")->Index()), "    20 - Costela");
+    EXPECT_EQ(det->CellText(1, det->ColumnByFieldName("PESO_RECEPCAO")->Index()), "1.234,500");
+    EXPECT_EQ(det->CellText(1, det->ColumnByFieldName("QTDE_RECEPCAO")->Index()), "1,00");
+    detalhe.B_Sair->Click();
+  });
+}
+
+TEST_F(NotaEntradaFechamentoTest, RecepcaoDeMaterialEscondeAsQuantidades) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET possui_recepcao_material = 1");
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.DBEdit28Exit(detalhe.DBEdit28);
+    EXPECT_TRUE(detalhe.gbRecepcaoConferencia->Visible);
+    TGridView* grade = detalhe.view_RecepcaoFisica;
+    EXPECT_FALSE(grade->ColumnByFieldName("QTDE_NOTA")->Visible);
+    EXPECT_FALSE(grade->ColumnByFieldName("DIFERENCA_QTDE")->Visible);
+    EXPECT_TRUE(grade->ColumnByFieldName("QTDE_REFATURAMENTO")->Visible);
+    EXPECT_EQ(grade->ColumnByFieldName("PESO_RECEPCAO")->Caption, "Quantidade");
+    detalhe.B_Sair->Click();
+  });
+}
+
 TEST_F(NotaEntradaFechamentoTest, ProtocoloDaNotaFechadaImprimeUmBlocoPorTitulo) {
   Execute("UPDATE korva_mat.nota_entrada SET situacao = 'F'");
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
