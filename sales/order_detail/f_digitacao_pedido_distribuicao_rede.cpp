@@ -217,6 +217,10 @@ void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeBeforePost(data::DataSet& 
   for (int n = 1; n <= sales::kSlotsDistribuicaoRede; ++n) total += Quantidade(DataSet, n);
   if (DataSet.FieldByName("QUANTIDADE").AsFloat() + 1e-9 < total) {
     MessageDlg(kExcedeQuantidade, mtError, {mbOK});
+    // The refused quantities are dropped (nothing of the row is written) and the grid goes back
+    // one row; leaving the row in edit would only post it again.
+    DataSet.Cancel();
+    DataSet.Prior();
     Abort();
   }
   DataSet.FieldByName("TOTAL_DISTRIBUIDO").SetAsFloat(total);

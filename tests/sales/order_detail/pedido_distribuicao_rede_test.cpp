@@ -189,13 +189,17 @@ TEST_F(DistribuicaoRedeTest, QuantitiesStayWithinTheItemsQuantityAtTheCellAndAtT
     f.Q_ItemDistribuicaoRede.First();
     EXPECT_DOUBLE_EQ(f.Q_ItemDistribuicaoRede.FieldByName("TOTAL_DISTRIBUIDO").AsFloat(), 10);
 
-    // A row over its quantity (typed past the cell check) is refused when posted and not written.
-    f.Q_ItemDistribuicaoRede.Last();
+    // A row over its quantity (typed past the cell check) is refused when posted, not written,
+    // and the grid goes back to the row before it.
+    grade.ClickRow(1);
     f.Q_ItemDistribuicaoRede.Edit();
     f.Q_ItemDistribuicaoRede.FieldByName("QUANTIDADE_1").SetAsFloat(5.5);
     driver_.ExpectMessage(kExcede, mrOk);
     EXPECT_THROW(f.Q_ItemDistribuicaoRede.Post(), EAbort);
-    f.Q_ItemDistribuicaoRede.Cancel();
+    EXPECT_EQ(f.Q_ItemDistribuicaoRede.State(), data::dsBrowse);
+    EXPECT_EQ(f.Q_ItemDistribuicaoRede.RecNo(), 1);
+    EXPECT_EQ(grade.FocusedRowIndex(), 0);
+    EXPECT_DOUBLE_EQ(f.Q_ItemDistribuicaoRede.FieldByName("QUANTIDADE_1").AsFloat(), 4);
     EXPECT_TRUE(Scalar("SELECT quantidade_1 FROM korva_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = 902")
                     .IsNull());
     f.B_Sair->Click();
