@@ -33,6 +33,7 @@ constexpr const char* kUsage = "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N..
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
                                               "ex_nota_entrada",
+                                              "ex_titulo_pagar",
                                               "Ex_F_NotasFiscais"};
 
 struct RunOptions {

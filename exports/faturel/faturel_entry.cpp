@@ -1,6 +1,7 @@
 // Faturel's entry points towards the host.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "finance/payables/f_titulo_pagar.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "frame/library_entry.h"
 #include "invoicing/faturamento/f_faturamento.h"
@@ -66,5 +67,16 @@ KORVA_EXPORT void ex_nota_entrada(void* /*unused*/, bool modal) {
     using korva::purchasing::F_Nota_Entrada_Novo;
     F_Nota_Entrada_Novo = korva::CreateOwned<korva::purchasing::TF_Nota_Entrada_Novo>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_Nota_Entrada_Novo, modal);
+  });
+}
+
+// The payables list as a screen of its own: payables of the companies the user may use, opened,
+// created and changed in the payable editor.
+KORVA_EXPORT void ex_titulo_pagar(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::finance::F_Titulo_Pagar;
+    F_Titulo_Pagar = korva::CreateOwned<korva::finance::TF_Titulo_Pagar>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Titulo_Pagar, modal);
   });
 }

@@ -253,6 +253,30 @@ void TF_Titulo_Pagar::AbreParaNotaEntrada(double chave) {
   Q_TituloPagar.Open();
 }
 
+void TF_Titulo_Pagar::ReabreNaChave(double chave) {
+  Q_TituloPagar.Close();
+  if (!GetSQLPrincipal().empty()) Q_TituloPagar.SQL.SetText(GetSQLPrincipal());
+  Q_TituloPagar.ParamByName("EMPRESA").SetValue(Variant(0));
+  Q_TituloPagar.ParamByName("USUARIO").SetValue(Variant(UsuarioAtual()));
+  Q_TituloPagar.ParamByName("CHAVE").SetValue(Variant(chave));
+  for (const char* estado : {"ABERTO", "LIQUIDADO", "VENCIDO"}) Q_TituloPagar.ParamByName(estado).SetValue(Variant("S"));
+  Q_TituloPagar.Open();
+  if (!Q_TituloPagar.IsEmpty()) Q_TituloPagar.Edit();
+}
+
+void TF_Titulo_Pagar::ReiniciaPesquisa() {
+  Q_TituloPagar.Close();
+  Q_TituloPagar.ParamByName("CHAVE").SetValue(Variant(0));
+  Combo_Empresa->SetKeyValue(Variant(0));
+  cb_Abertos->SetChecked(true);
+  cb_Liquidados->SetChecked(false);
+  cb_Vencidos->SetChecked(false);
+  ComboBox1->SetItemIndex(0);
+  ComboBox2->SetItemIndex(0);
+  Word_Search->SetText("");
+  B_PesquisaClick(B_Pesquisa);
+}
+
 void TF_Titulo_Pagar::GravaTitulo() {
   data::Database& database = Q_TituloPagar.GetDatabase();
   const bool propria = !database.InTransaction();

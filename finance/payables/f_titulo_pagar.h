@@ -95,6 +95,11 @@ class TF_Titulo_Pagar : public TF_EntryGrid2 {
   // Posts the current row (the record's checks run), applies and commits it in one transaction;
   // on failure the transaction is rolled back and the row stays in its state.
   void GravaTitulo();
+  // Reopens Q_TituloPagar on one payable, in every state and for all companies, and puts it in
+  // edit (the editor's instalment generation).
+  void ReabreNaChave(double chave);
+  // The search that shows new instalments: all companies, only the open titles, empty text.
+  void ReiniciaPesquisa();
   // Opens Q_TituloPagar for the first company the user may use and sets the return's fields.
   void AbreParaDevolucao(double empresa, double cliente, double valor);
   // Inserts the refund payable and shows the editor; the key of the payable kept, 0 when none.

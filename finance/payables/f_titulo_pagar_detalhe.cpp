@@ -1,7 +1,13 @@
+// The payable editor: its screen, data sets, creation and destruction.
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 
+#include "finance/payables/f_gerar_parcelas_contas_pagar.h"
 #include "finance/payables/f_titulo_pagar.h"
+#include "finance/payables/f_titulo_pagar_detalhe_custo.h"
+#include "finance/payables/titulo_pagar_detalhe_sql.h"
+#include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
+#include "platform/ui/dialogs.h"
 
 namespace korva::finance {
 
@@ -14,9 +20,10 @@ constexpr ItemOrigem kOrigens[] = {
     {"Previsões", "P"},         {"Acadêmico", "C"}, {"Conversão", "O"},    {"Folha Pagamento", "L"},
 };
 
-constexpr const char* kSqlCustoTituloPagar =
-    "SELECT /*PRG #4044*/ c.* FROM korva_fin.custo_titulo_pagar c "
-    "WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR ORDER BY c.codigo_objeto_custo";
+// The handler of a control whose work belongs to a screen this module does not have yet.
+TNotifyEvent NaoDisponivel(const std::string& oque) {
+  return [oque](TObject*) { MessageDlg(oque + " não disponível.", mtInformation, {mbOK}); };
+}
 
 }  // namespace
 
@@ -25,63 +32,398 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner) : TF_DetailG
   Caption = "Título Pagar Detalhe";
   F_Titulo_Pagar_Detalhe = this;
 
-  Panel_Cabecalho = Add<TPanel>("Panel_Cabecalho");
-  DBText_Chave = Add<TDBText>("DBText_Chave", Panel_Cabecalho);
-  DBEdit13 = Add<TDBEdit>("DBEdit13", Panel_Cabecalho);
-  B_Local = Add<TSpeedButton>("B_Local", Panel_Cabecalho);
-  DBEdit20 = Add<TDBEdit>("DBEdit20", Panel_Cabecalho);
-  b_Empresa = Add<TSpeedButton>("b_Empresa", Panel_Cabecalho);
-  DBEdit15 = Add<TDBEdit>("DBEdit15", Panel_Cabecalho);
-  B_Especie = Add<TSpeedButton>("B_Especie", Panel_Cabecalho);
-  DBEdit1 = Add<TDBEdit>("DBEdit1", Panel_Cabecalho);
-  DBEdit2 = Add<TDBEdit>("DBEdit2", Panel_Cabecalho);
-  b_Fornecedor = Add<TSpeedButton>("b_Fornecedor", Panel_Cabecalho);
-  RG_Origem = Add<TDBRadioGroup>("RG_Origem", Panel_Cabecalho);
-  RG_Origem->Caption = "Origem";
-  DBDateEdit1 = Add<TDBEdit>("DBDateEdit1");
-  DBDateEdit1->Enabled = false;  // the emission date is typed only where the list allows it
-  DBDateEdit2 = Add<TDBEdit>("DBDateEdit2");
-  DBDateEdit3 = Add<TDBEdit>("DBDateEdit3");
-  DBEdit7 = Add<TDBEdit>("DBEdit7");
-  AdrockDBCalcEdit4 = Add<TDBEdit>("AdrockDBCalcEdit4");
-  DBDateEdit4 = Add<TDBEdit>("DBDateEdit4");
-  b_parcela = Add<TSpeedButton>("b_parcela");
-  b_parcela->Caption = "G&erar Parcelas";
+  b_parcela = AddToolbarButton(*this, ToolBar1, "b_parcela", "G&erar Parcelas", "Gera as parcelas do título");
+  Parcela1 = AddMenuItem(*this, "Parcela1", PopupMenu1, "G&erar Parcelas");
+  b_parcela->OnClick = [this](TObject* s) { b_parcelaClick(s); };
+  Parcela1->OnClick = [this](TObject*) { ClickHandler(b_parcela); };
 
-  const std::pair<TDBEdit*, const char*> campos[] = {
-      {DBEdit13, "CODIGO_EMPRESA_LOCAL"}, {DBEdit20, "CODIGO_EMPRESA"},      {DBEdit15, "CODIGO_ESPECIE"},
-      {DBEdit1, "NUMERO_TITULO"},         {DBEdit2, "CODIGO_FORNECEDOR"},    {DBDateEdit1, "DATA_EMISSAO"},
-      {DBDateEdit2, "DATA_VENCIMENTO_ORIGINAL"}, {DBDateEdit3, "DATA_VENCIMENTO"}, {DBEdit7, "VALOR"},
-      {AdrockDBCalcEdit4, "DESCONTO"},    {DBDateEdit4, "DATA_DESCONTO"},
+  construirCabecalho();
+  PageControl1 = Add<TPageControl>("PageControl1");
+  const auto aba = [this](const std::string& name, const std::string& caption) {
+    TTabSheet* tab = Add<TTabSheet>(name, PageControl1);
+    tab->Caption = caption;
+    return tab;
   };
-  for (const auto& [edit, campo] : campos) edit->SetDataField(campo);
-  DBText_Chave->SetDataField("SEQUENCIAL_TITULO_PAGAR");
-  RG_Origem->SetDataField("ORIGEM");
+  TabDocumento = aba("TabDocumento", "Documento");
+  TabDistribuicao = aba("TabDistribuicao", "Distribuição Financeira");
+  TabFavorecido = aba("TabFavorecido", "Favorecido");
+  TabModalidade = aba("TabModalidade", "Modalidade Pagamento");
+  TabHistoricoPagamento = aba("TabHistoricoPagamento", "Histórico Pagamento");
+  TabOcorrencias = aba("TabOcorrencias", "Ocorrências");
+  TabAnexos = aba("TabAnexos", "Anexos");
+  TabSheet6 = aba("TabSheet6", "Nota Entrada");
+  TabHistoricoCancelamentoPagFor = aba("TabHistoricoCancelamentoPagFor", "Histórico Cancelamento PagFor");
+  TabConversao = aba("TabConversao", "Conversão");
+  TabTitulosAdiantamento = aba("TabTitulosAdiantamento", "Títulos de Adiantamento");
+  TabHistoricoCancelamentoBaixa = aba("TabHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
+  PageControl1->SetActivePage(TabDocumento);
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+
+  construirConsultas();
+  construirDocumento();
+  construirDistribuicao();
+  construirFavorecido();
+  construirModalidade();
+  construirHistorico();
+  construirOutrasAbas();
+  LigaPesquisas();
   FirstTabField = DBEdit15;
 
-  Q_Custo_Titulo_Pagar.Name = "Q_Custo_Titulo_Pagar";
-  Q_Custo_Titulo_Pagar.SQL.SetText(kSqlCustoTituloPagar);
-  Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetDataType(data::ftFloat);
-
   OnShow = [this](TObject* sender) { FormShow(sender); };
+  OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
 }
 
+TDBEdit* TF_Titulo_Pagar_Detalhe::Campo(const std::string& name, TWinControl* parent, const std::string& field) {
+  TDBEdit* edit = Add<TDBEdit>(name, parent);
+  edit->SetDataField(field);
+  edit->Color = clWindow;
+  return edit;
+}
+
+TDBText* TF_Titulo_Pagar_Detalhe::Texto(const std::string& name, TWinControl* parent, const std::string& field) {
+  TDBText* texto = Add<TDBText>(name, parent);
+  texto->SetDataField(field);
+  return texto;
+}
+
+TSpeedButton* TF_Titulo_Pagar_Detalhe::Pesquisa(const std::string& name, TWinControl* parent, TDBEdit* edit) {
+  TSpeedButton* botao = Add<TSpeedButton>(name, parent);
+  botao->Hint = "Pesquisa (F3)";
+  edit->OnKeyDown = [botao](TObject*, Word& key, TShiftState) {
+    if (key == VK_F3) botao->Click();
+  };
+  return botao;
+}
+
+void TF_Titulo_Pagar_Detalhe::construirCabecalho() {
+  Panel_Cabecalho = Add<TPanel>("Panel_Cabecalho");
+  TPanel* p = Panel_Cabecalho;
+  DBText_Chave = Texto("DBText_Chave", p, "SEQUENCIAL_TITULO_PAGAR");
+  DBEdit13 = Campo("DBEdit13", p, "CODIGO_EMPRESA_LOCAL");
+  B_Local = Pesquisa("B_Local", p, DBEdit13);
+  DBText_Local = Texto("DBText_Local", p, "RAZAO_SOCIAL_LOCAL");
+  DBEdit20 = Campo("DBEdit20", p, "CODIGO_EMPRESA");
+  b_Empresa = Pesquisa("b_Empresa", p, DBEdit20);
+  DBText_Empresa = Texto("DBText_Empresa", p, "RAZAO_SOCIAL_EMPRESA");
+  DBEdit15 = Campo("DBEdit15", p, "CODIGO_ESPECIE");
+  B_Especie = Pesquisa("B_Especie", p, DBEdit15);
+  DBText_Especie = Texto("DBText_Especie", p, "DESCRICAO_ESPECIE_TITULO");
+  DBEdit1 = Campo("DBEdit1", p, "NUMERO_TITULO");
+  DBEdit2 = Campo("DBEdit2", p, "CODIGO_FORNECEDOR");
+  b_Fornecedor = Pesquisa("b_Fornecedor", p, DBEdit2);
+  DBText_Fornecedor = Texto("DBText_Fornecedor", p, "RAZAO_SOCIAL_FORNECEDOR");
+  DBText_CNPJ = Texto("DBText_CNPJ", p, "CGC_FORNECEDOR");
+  Label_Contrato = Add<TLabel>("Label_Contrato", p);
+  Label_Contrato->Caption = "Contrato";
+  DBEdit18 = Campo("DBEdit18", p, "ID_CONTRATO");
+  B_Contrato = Pesquisa("B_Contrato", p, DBEdit18);
+  Label_Documento = Add<TLabel>("Label_Documento", p);
+  Label_Documento->Caption = "Documento";
+  dbdtDocumento = Campo("dbdtDocumento", p, "DOCUMENTO");
+  b_Matricula = Add<TSpeedButton>("b_Matricula", p);
+  dbdtDocumento->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if (key == VK_F3 && b_Matricula->Enabled) b_Matricula->Click();
+  };
+  for (TControl* c : Controles{Label_Contrato, DBEdit18, B_Contrato, Label_Documento,
+                                                      dbdtDocumento, b_Matricula})
+    c->Visible = false;
+  RG_Origem = Add<TDBRadioGroup>("RG_Origem", p);
+  RG_Origem->Caption = "Origem";
+  RG_Origem->SetDataField("ORIGEM");
+  Label_CotacaoDia = Add<TLabel>("Label_CotacaoDia", p);
+  Label_CotacaoDia->Caption = "Cotação Dia";
+  DBText_CotacaoDia = Texto("DBText_CotacaoDia", p, "COTACAO_DIA");
+
+  DBEdit20->OnExit = [this](TObject* s) { DBEdit20Exit(s); };
+  DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
+  DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
+  DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+  DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
+  DBEdit18->OnExit = [this](TObject* s) { DBEdit18Exit(s); };
+  RG_Origem->OnChange = [this](TObject* s) { RG_OrigemChange(s); };
+  RG_Origem->OnClick = [this](TObject* s) { RG_OrigemClick(s); };
+  RG_Origem->OnEnter = [this](TObject* s) { RG_OrigemEnter(s); };
+  RG_Origem->OnExit = [this](TObject* s) { RG_OrigemExit(s); };
+  B_Contrato->OnClick = [this](TObject* s) { B_ContratoClick(s); };
+  b_Matricula->OnClick = [this](TObject* s) { b_MatriculaClick(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe::construirDocumento() {
+  TTabSheet* p = TabDocumento;
+  Label_Emissao = Add<TLabel>("Label_Emissao", p);
+  Label_Emissao->Caption = "Emissão";
+  DBDateEdit1 = Campo("DBDateEdit1", p, "DATA_EMISSAO");
+  DBDateEdit1->Enabled = false;  // typed only where the list allows back-dated emission
+  DBDateEdit1->Color = clBtnFace;
+  DBDateEdit2 = Campo("DBDateEdit2", p, "DATA_VENCIMENTO_ORIGINAL");
+  DBDateEdit3 = Campo("DBDateEdit3", p, "DATA_VENCIMENTO");
+  DBEdit4 = Campo("DBEdit4", p, "CODIGO_INDICE");
+  b_indice = Pesquisa("b_indice", p, DBEdit4);
+  DBText_Indice = Texto("DBText_Indice", p, "DESCRICAO_INDICE");
+  pnlFechamentoCambio = Add<TPanel>("pnlFechamentoCambio", p);
+  pnlFechamentoCambio->Caption = "Fechamento Câmbio";
+  DBDateEdit_FechamentoCambio = Campo("DBDateEdit_FechamentoCambio", pnlFechamentoCambio, "DATA_FECHAMENTO_CAMBIO");
+  DBEdit3 = Campo("DBEdit3", pnlFechamentoCambio, "VALOR_FECHAMENTO_CAMBIO");
+  DBEdit7 = Campo("DBEdit7", p, "VALOR");
+  dbMultaPerc = Campo("dbMultaPerc", p, "JUROS_MULTA");
+  DBEdit8 = Campo("DBEdit8", p, "MULTA");
+  dbMoraPerc = Campo("dbMoraPerc", p, "JUROS_MORA");
+  DBEdit9 = Campo("DBEdit9", p, "MORA_DIARIA");
+  DBEdit12 = Campo("DBEdit12", p, "VALOR_JUROS");
+  dbEdtTaxaBoleto = Campo("dbEdtTaxaBoleto", p, "TAXA_BOLETO");
+  AdrockDBCalcEdit4 = Campo("AdrockDBCalcEdit4", p, "DESCONTO");
+  DBComboBox1 = Add<TDBComboBox>("DBComboBox1", p);
+  DBComboBox1->Items.Add("%");
+  DBComboBox1->Items.Add("$");
+  DBComboBox1->SetDataField("DESC_TIPO_DESCONTO");
+  DBDateEdit4 = Campo("DBDateEdit4", p, "DATA_DESCONTO");
+  DBText_Abatimento = Texto("DBText_Abatimento", p, "ABATIMENTO");
+  DBEdit16 = Campo("DBEdit16", p, "DESCONTO_DIARIO");
+  DBText_ValorAtualizado = Texto("DBText_ValorAtualizado", p, "VALOR_ATUALIZADO");
+  DBEdit10 = Campo("DBEdit10", p, "CODIGO_BANCO");
+  b_Banco = Pesquisa("b_Banco", p, DBEdit10);
+  DBText_NomeBanco = Texto("DBText_NomeBanco", p, "NOME_BANCO");
+  DBEdit11 = Campo("DBEdit11", p, "NUMERO_TITULO_BANCO");
+  DBEdit14 = Campo("DBEdit14", p, "DESPESAS");
+  for (const char* campo : {"USUARIO_CRIACAO", "DATA_CRIACAO", "USUARIO_VISTO", "DATA_VISTO", "USUARIO_APROVACAO",
+                            "DATA_APROVACAO", "USUARIO_REDIRECIONAMENTO", "DATA_HORA_REDIRECIONAMENTO"})
+    Texto(std::string("DBText_") + campo, p, campo);
+  PageControl2 = Add<TPageControl>("PageControl2", p);
+  TabObservacao = Add<TTabSheet>("TabObservacao", PageControl2);
+  TabObservacao->Caption = "Observação";
+  TabObservacaoPagEletronico = Add<TTabSheet>("TabObservacaoPagEletronico", PageControl2);
+  TabObservacaoPagEletronico->Caption = "Observação Pagamento Eletrônico";
+  edmObservacao = Add<TDBMemo>("edmObservacao", TabObservacao);
+  edmObservacao->SetDataField("OBSERVACAO");
+  edmObservacaoPagEletronico = Add<TDBMemo>("edmObservacaoPagEletronico", TabObservacaoPagEletronico);
+  edmObservacaoPagEletronico->SetDataField("OBSERVACAO_PAGFOR");
+
+  DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+  DBEdit10->OnExit = [this](TObject* s) { DBEdit10Exit(s); };
+  DBDateEdit2->OnExit = [this](TObject* s) { DBDateEdit2Exit(s); };
+  DBDateEdit3->OnExit = [this](TObject* s) { DBDateEdit3Exit(s); };
+  DBDateEdit4->OnExit = [this](TObject* s) { DBDateEdit4Exit(s); };
+  DBEdit8->OnExit = [this](TObject* s) { DBDateEdit4Exit(s); };
+  DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
+  DBEdit3->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
+  dbMultaPerc->OnExit = [this](TObject* s) { dbMultaPercExit(s); };
+  dbMoraPerc->OnExit = [this](TObject* s) { dbMoraPercExit(s); };
+  DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
+  DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
+  DBEdit16->OnExit = [this](TObject* s) { DBEdit16Exit(s); };
+  AdrockDBCalcEdit4->OnExit = [this](TObject* s) { AdrockDBCalcEdit4Exit(s); };
+  DBComboBox1->OnExit = [this](TObject* s) { DBComboBox1Exit(s); };
+  dbEdtTaxaBoleto->OnExit = [this](TObject* s) { dbEdtTaxaBoletoExit(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe::construirDistribuicao() {
+  TTabSheet* p = TabDistribuicao;
+  DBText_ValorTitulo = Texto("DBText_ValorTitulo", p, "VALOR");
+  Label_Distribuido = Add<TLabel>("Label_Distribuido", p);
+  Label_ADistribuir = Add<TLabel>("Label_ADistribuir", p);
+  DBGrid2 = Add<TDBGrid>("DBGrid2", p);
+  DBGrid2->SetDataSource(&DS_Custo_Titulo_Pagar);
+  DBGrid2->ReadOnly = true;
+  DBGrid2->AddColumn("VALOR", "Valor");
+  DBGrid2->AddColumn("DESCRICAO_OBJETO_CUSTO", "Objeto Custo");
+  DBGrid2->AddColumn("DESCRICAO_EMPENHO", "Empenho");
+  b_adiciona = Add<TSpeedButton>("b_adiciona", p);
+  b_adiciona->Caption = "A&diciona";
+  b_modifica = Add<TSpeedButton>("b_modifica", p);
+  b_modifica->Caption = "M&odifica";
+  b_exclui = Add<TSpeedButton>("b_exclui", p);
+  b_exclui->Caption = "E&xclui";
+  PopupCusto = Add<TPopupMenu>("PopupCusto");
+  Adiciona2 = AddMenuItem(*this, "Adiciona2", PopupCusto, "&Adiciona");
+  Modifica2 = AddMenuItem(*this, "Modifica2", PopupCusto, "&Modifica");
+  Exclui2 = AddMenuItem(*this, "Exclui2", PopupCusto, "&Exclui");
+  DBGrid2->PopupMenu = PopupCusto;
+  b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
+  b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
+  b_exclui->OnClick = [this](TObject* s) { b_excluiClick(s); };
+  Adiciona2->OnClick = [this](TObject* s) { b_adicionaClick(s); };
+  Modifica2->OnClick = [this](TObject* s) { b_modificaClick(s); };
+  Exclui2->OnClick = [this](TObject* s) { b_excluiClick(s); };
+  DBGrid2->OnDblClick = [this](TObject* s) { b_modificaClick(s); };
+
+  pnlTabelaRateio = Add<TPanel>("pnlTabelaRateio", p);
+  pnlTabelaRateio->Caption = "Tabela";
+  edtTabelaRateio = Add<TEdit>("edtTabelaRateio", pnlTabelaRateio);
+  btnTabelaRateio = Add<TSpeedButton>("btnTabelaRateio", pnlTabelaRateio);
+  lblTabelaRateio = Add<TLabel>("lblTabelaRateio", pnlTabelaRateio);
+  btnAplicaTabelaRateio = Add<TSpeedButton>("btnAplicaTabelaRateio", pnlTabelaRateio);
+  btnAplicaTabelaRateio->Caption = "Aplicar";
+  btnTabelaRateio->OnClick = [this](TObject* s) { btnTabelaRateioClick(s); };
+  edtTabelaRateio->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if (key == VK_F3) btnTabelaRateio->Click();
+  };
+  edtTabelaRateio->OnExit = [this](TObject* s) { edtTabelaRateioExit(s); };
+  btnAplicaTabelaRateio->OnClick = [this](TObject* s) { btnAplicaTabelaRateioClick(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe::construirFavorecido() {
+  TTabSheet* p = TabFavorecido;
+  edtFavorecido = Campo("edtFavorecido", p, "CODIGO_FAVORECIDO");
+  btnFavorecido = Add<TSpeedButton>("btnFavorecido", p);
+  DBText_RazaoFavorecido = Texto("DBText_RazaoFavorecido", p, "RAZAO_FAVORECIDO");
+  Label_DocumentoFavorecido = Add<TLabel>("Label_DocumentoFavorecido", p);
+  Label_DocumentoFavorecido->Caption = "CPF";
+  DBEdit_CgcFavorecido = Campo("DBEdit_CgcFavorecido", p, "CGC_FAVORECIDO");
+  DBEdit_CgcFavorecido->ReadOnly = true;
+  DBText_BancoFav = Texto("DBText_BancoFav", p, "BANCO_FAV");
+  DBText_AgenciaFav = Texto("DBText_AgenciaFav", p, "CODIGO_AGENCIA_FAV");
+  DBText_ContaFav = Texto("DBText_ContaFav", p, "CONTA_CORRENTE_FAV");
+  btnFavorecido->OnClick = [this](TObject* s) { btnFavorecidoClick(s); };
+  edtFavorecido->OnKeyDown = [this](TObject* s, Word& key, TShiftState) {
+    if (key == VK_F3 && btnFavorecido->Enabled) btnFavorecidoClick(s);
+  };
+  edtFavorecido->OnExit = [this](TObject* s) { edtFavorecidoExit(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe::construirModalidade() {
+  TTabSheet* p = TabModalidade;
+  DBText_ValorCarteira = Texto("DBText_ValorCarteira", p, "VALOR_CARTEIRA");
+  DBGrid3 = Add<TDBGrid>("DBGrid3", p);
+  DBGrid3->SetDataSource(&DS_Titulo_Modalidade);
+  DBGrid3->ReadOnly = true;
+  const std::pair<const char*, const char*> colunas[] = {
+      {"CODIGO_BANCO_MODALIDADE", "Banco"},        {"MODALIDADE_PAGAMENTO", "Modalidade"},
+      {"DESCRICAO_MODALIDADE", "Descrição"},       {"VALOR", "Valor"},
+      {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"}, {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
+      {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},     {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor"},
+      {"DIGITO_CONTA_FORNECEDOR", "Dígito"}};
+  for (const auto& [campo, titulo] : colunas) DBGrid3->AddColumn(campo, titulo);
+  b_AdicionaModalidade = Add<TSpeedButton>("b_AdicionaModalidade", p);
+  b_AdicionaModalidade->Caption = "Ad&iciona";
+  b_ModificaModalidade = Add<TSpeedButton>("b_ModificaModalidade", p);
+  b_ModificaModalidade->Caption = "&Modifica";
+  b_ExcluiModalidade = Add<TSpeedButton>("b_ExcluiModalidade", p);
+  b_ExcluiModalidade->Caption = "Excl&ui";
+  TPopupMenu* menu = Add<TPopupMenu>("PopupModalidade");
+  AddMenuItem(*this, "AdicionaModalidade1", menu, "Ad&iciona")->OnClick = [this](TObject* s) {
+    b_AdicionaModalidadeClick(s);
+  };
+  AddMenuItem(*this, "ModificaModalidade1", menu, "&Modifica")->OnClick = [this](TObject* s) {
+    b_ModificaModalidadeClick(s);
+  };
+  AddMenuItem(*this, "ExcluiModalidade1", menu, "Excl&ui")->OnClick = [this](TObject* s) {
+    b_ExcluiModalidadeClick(s);
+  };
+  DBGrid3->PopupMenu = menu;
+  b_AdicionaModalidade->OnClick = [this](TObject* s) { b_AdicionaModalidadeClick(s); };
+  b_ModificaModalidade->OnClick = [this](TObject* s) { b_ModificaModalidadeClick(s); };
+  b_ExcluiModalidade->OnClick = [this](TObject* s) { b_ExcluiModalidadeClick(s); };
+  DBGrid3->OnDblClick = [this](TObject*) {
+    if (b_ModificaModalidade->Enabled) b_ModificaModalidade->Click();
+  };
+}
+
+void TF_Titulo_Pagar_Detalhe::construirHistorico() {
+  TTabSheet* p = TabHistoricoPagamento;
+  DBGrid_Baixa = Add<TDBGrid>("DBGrid_Baixa", p);
+  DBGrid_Baixa->SetDataSource(&DS_Baixa);
+  DBGrid_Baixa->ReadOnly = true;
+  const std::pair<const char*, const char*> colunas[] = {
+      {"CONCILIADO", "Conc."},      {"DATA", "Data"},           {"CODIGO_TIPO_BAIXA", "Tipo"},
+      {"CIFRA", "Moeda"},           {"VALOR_BRUTO", "Bruto"},   {"ACRESCIMOS", "Acréscimos"},
+      {"DESCONTOS", "Descontos"},   {"VALOR_LIQUIDO", "Líquido"}, {"VALOR_COTACAO", "Cotação"},
+      {"CODIGO_BANCO", "Banco"},    {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"},
+      {"SITUACAO", "Situação"},     {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
+      {"USUARIO", "Usuário"},       {"DATA_CRIACAO", "Data Criação"}};
+  for (const auto& [campo, titulo] : colunas) DBGrid_Baixa->AddColumn(campo, titulo);
+  B_ImprimeHistorico = Add<TSpeedButton>("B_ImprimeHistorico", p);
+  B_ImprimeHistorico->Caption = "Im&prime";
+  B_ImprimeHistorico->OnClick = NaoDisponivel("Impressão do histórico de pagamentos");
+  Label_EmAberto = Add<TLabel>("Label_EmAberto", p);
+}
+
+void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
+  DBGrid_NotaEntrada = Add<TDBGrid>("DBGrid_NotaEntrada", TabSheet6);
+  DBGrid_NotaEntrada->SetDataSource(&DS_NotaEntrada);
+  DBGrid_NotaEntrada->ReadOnly = true;
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"NOTA_ENTRADA", "Nota"}, {"DESCRICAO_CATEGORIA", "Categoria"}, {"VALOR_TOTAL", "Valor Total"}})
+    DBGrid_NotaEntrada->AddColumn(campo, titulo);
+  TSpeedButton* vencimentos = Add<TSpeedButton>("b_Vencimentos", TabSheet6);
+  vencimentos->Caption = "&Vencimentos";
+  vencimentos->OnClick = NaoDisponivel("Vencimentos da nota de entrada");
+  TSpeedButton* anexos = Add<TSpeedButton>("b_AnexosNota", TabSheet6);
+  anexos->Caption = " &Anexos";
+  anexos->OnClick = NaoDisponivel("Anexos da nota de entrada");
+
+  // Occurrences and attachments of a payable are not part of this module yet: the tabs say so
+  // instead of offering buttons that would do nothing.
+  Add<TLabel>("Label_Ocorrencias", TabOcorrencias)->Caption = "Ocorrências do título não disponíveis.";
+  Add<TLabel>("Label_Anexos", TabAnexos)->Caption = "Anexos do título não disponíveis.";
+  Add<TLabel>("Label_HistoricoCancelamento", TabHistoricoCancelamentoBaixa)->Caption =
+      "Histórico de cancelamento de baixas não disponível.";
+  Add<TLabel>("Label_HistoricoPagFor", TabHistoricoCancelamentoPagFor)->Caption =
+      "Histórico de cancelamento PagFor não disponível.";
+  for (TTabSheet* aba : {TabSheet6, TabHistoricoCancelamentoPagFor, TabConversao, TabTitulosAdiantamento})
+    aba->TabVisible = false;
+}
+
+void TF_Titulo_Pagar_Detalhe::construirConsultas() {
+  const auto consulta = [](data::Query& query, const char* name, const char* sql) {
+    query.Name = name;
+    query.SQL.SetText(sql);
+  };
+  consulta(Q_Baixa, "Q_Baixa", kSqlBaixa);
+  DS_Baixa.SetDataSet(&Q_Baixa);
+  Q_Baixa.AfterOpen = [this](data::DataSet& d) { Q_BaixaAfterOpen(d); };
+  consulta(Q_Cotacao, "Q_Cotacao", kSqlCotacao);
+  Q_Cotacao.BeforeOpen = [this](data::DataSet& d) { Q_CotacaoBeforeOpen(d); };
+  consulta(Q_ValorAtualizado, "Q_ValorAtualizado", kSqlValorAtualizado);
+  consulta(Q_Custo_Titulo_Pagar, "Q_Custo_Titulo_Pagar", kSqlCustoTituloPagar);
+  Upd_Custo_Titulo_Pagar.Name = "Upd_Custo_Titulo_Pagar";
+  Upd_Custo_Titulo_Pagar.InsertSQL.SetText(kSqlCustoTituloPagarInsert);
+  Upd_Custo_Titulo_Pagar.ModifySQL.SetText(kSqlCustoTituloPagarUpdate);
+  Upd_Custo_Titulo_Pagar.DeleteSQL.SetText(kSqlCustoTituloPagarDelete);
+  Q_Custo_Titulo_Pagar.SetUpdateObject(&Upd_Custo_Titulo_Pagar);
+  Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
+  Q_Custo_Titulo_Pagar.AfterOpen = [this](data::DataSet& d) {
+    d.FieldByName("VALOR").DisplayFormat = "##,###,##0.00";
+  };
+  Q_Custo_Titulo_Pagar.AfterInsert = [this](data::DataSet& d) { Q_Custo_Titulo_PagarAfterInsert(d); };
+  Q_Custo_Titulo_Pagar.AfterScroll = [this](data::DataSet&) { ReabreTotalCusto(); };
+  Q_Custo_Titulo_Pagar.BeforePost = [this](data::DataSet& d) { Q_Custo_Titulo_PagarBeforePost(d); };
+  Q_Custo_Titulo_Pagar.AfterPost = [this](data::DataSet& d) { Q_Custo_Titulo_PagarAfterPost(d); };
+  Q_Custo_Titulo_Pagar.BeforeDelete = [this](data::DataSet& d) { Q_Custo_Titulo_PagarBeforeDelete(d); };
+  DS_Custo_Titulo_Pagar.SetDataSet(&Q_Custo_Titulo_Pagar);
+  consulta(Q_Total_Custo, "Q_Total_Custo", kSqlTotalCusto);
+  consulta(Q_Titulo_Modalidade, "Q_Titulo_Modalidade", kSqlTituloModalidade);
+  Q_Titulo_Modalidade.AfterOpen = [this](data::DataSet& d) { Q_Titulo_ModalidadeAfterOpen(d); };
+  Q_Titulo_Modalidade.AfterInsert = [this](data::DataSet& d) { Q_Titulo_ModalidadeAfterInsert(d); };
+  Q_Titulo_Modalidade.BeforePost = [this](data::DataSet& d) { Q_Titulo_ModalidadeBeforePost(d); };
+  DS_Titulo_Modalidade.SetDataSet(&Q_Titulo_Modalidade);
+  consulta(Q_Total_Modalidade, "Q_Total_Modalidade", kSqlTotalModalidade);
+  consulta(Q_NotaEntrada, "Q_NotaEntrada", kSqlNotaEntrada);
+  DS_NotaEntrada.SetDataSet(&Q_NotaEntrada);
+  consulta(Q_Aux, "Q_Aux", kSqlMascaraDocumento);
+}
+
 void TF_Titulo_Pagar_Detalhe::LigaTitulo(data::DataSource* DS_TituloPagar) {
+  titulo_ = DS_TituloPagar;
   for (TComponent* componente : ComponentList()) {
     if (auto* edit = dynamic_cast<TDBEdit*>(componente)) edit->SetDataSource(DS_TituloPagar);
+    if (auto* texto = dynamic_cast<TDBText*>(componente)) texto->SetDataSource(DS_TituloPagar);
+    if (auto* memo = dynamic_cast<TDBMemo*>(componente)) memo->SetDataSource(DS_TituloPagar);
   }
-  DBText_Chave->SetDataSource(DS_TituloPagar);
+  DBComboBox1->SetDataSource(DS_TituloPagar);
   RG_Origem->SetDataSource(DS_TituloPagar);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
-  const bool academico = !ValorConfig("UTILIZA_ACADEMICO").IsNullOrEmpty() && ValorConfig("UTILIZA_ACADEMICO").AsDouble() == 1;
+  custo_ = CreateOwned<TF_Titulo_Pagar_Detalhe_Custo>(ApplicationOwner(), *this);
+  parcelas_ = CreateOwned<TF_GerarParcelasContasPagar>(ApplicationOwner(), *this);
+  const Variant academicoConfig = ValorConfig("UTILIZA_ACADEMICO");
+  const bool academico = !academicoConfig.IsNullOrEmpty() && academicoConfig.AsDouble() == 1;
   RG_Origem->Items.Clear();
   RG_Origem->Values.Clear();
   for (const ItemOrigem& item : kOrigens) {
@@ -92,15 +434,15 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   RG_Origem->SetItemEnabled(IndiceOrigem("A"), AdiantamentoFornecedorDetalhe);
 }
 
-void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
-  RG_Origem->DataChange();
-  if (MainTable != nullptr) {
-    Q_Custo_Titulo_Pagar.Close();
-    Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR")
-        .SetValue(MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-    Q_Custo_Titulo_Pagar.Open();
+void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject* /*Sender*/) {
+  if (custo_ != nullptr) {
+    custo_->Free();
+    custo_ = nullptr;
   }
-  TF_DetailGrid2::FormShow(Sender);
+  if (parcelas_ != nullptr) {
+    parcelas_->Free();
+    parcelas_ = nullptr;
+  }
 }
 
 int TF_Titulo_Pagar_Detalhe::IndiceOrigem(const std::string& valor) const {
@@ -109,15 +451,17 @@ int TF_Titulo_Pagar_Detalhe::IndiceOrigem(const std::string& valor) const {
   return -1;
 }
 
-void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
-  if (F_Titulo_Pagar == nullptr || !F_Titulo_Pagar->Visible || MainTable == nullptr || !MainTable->Active()) return;
-  const std::string origem = MainTable->FieldByName("ORIGEM").AsString();
-  if (origem != "D" && origem != "P") return;
-  for (const char* letra : {"M", "T", "A", "P", "C", "O"}) {
-    const int indice = IndiceOrigem(letra);
-    if (indice >= 0) RG_Origem->SetItemEnabled(indice, false);
-  }
-  RG_Origem->SetItemEnabled(IndiceOrigem("D"), true);
+TF_Titulo_Pagar* TF_Titulo_Pagar_Detalhe::Lista() const { return F_Titulo_Pagar; }
+
+bool TF_Titulo_Pagar_Detalhe::Editando() const {
+  return MainTable != nullptr && (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert);
+}
+
+bool TF_Titulo_Pagar_Detalhe::ModoDevolucao() const { return Lista() != nullptr && Lista()->utiliza_devolucao != 0; }
+
+void TF_Titulo_Pagar_Detalhe::Habilita(TControl* control, bool enabled) {
+  control->Enabled = enabled;
+  control->Color = enabled ? clWindow : clBtnFace;
 }
 
 }  // namespace korva::finance

@@ -18,6 +18,11 @@ int DigitoModulo(std::string_view digits, int modulus);
 // 0 when the remainder is 0 or 1, else 11 − remainder. EConvertError for a non-digit or for more
 // than 7 digits.
 std::string DigitoModulo11Peso7(std::string_view number);
+// True when the text, its non-digits ignored, is 14 digits whose last two are the CNPJ's
+// modulus-11 check digits (weights 2..9 from the right); not all digits equal.
+bool CNPJDigitosValidos(std::string_view text);
+// The same for the 11 digits of a CPF (weights 2..11 from the right).
+bool CPFDigitosValidos(std::string_view text);
 // True when the 44-digit bank-slip barcode's 5th digit is its FEBRABAN check digit. Any other text
 // (wrong length, a non-digit) is False.
 bool ValidaCodigoBarras(std::string_view barcode);

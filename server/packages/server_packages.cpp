@@ -31,6 +31,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaEntradaFechamento();
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();
+    RegisterCustoTituloPagar();
     RegisterPkgTituloReceber();
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();

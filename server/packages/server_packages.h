@@ -68,6 +68,9 @@ void RegisterPkgNotaAvulsa();
 // korva_fin.valor_indice, korva_fin.descricao_titulo and korva_fin.pkg_titulo_pagar (open, updated
 // and paid values of a payable); declares the schema korva_acad.
 void RegisterPkgTituloPagar();
+// The cost lines of payables: from the inbound invoice, from an apportionment table; due-date
+// release; the account an empenho posts to.
+void RegisterCustoTituloPagar();
 // korva_fin.pkg_titulo_receber (received, cancelled, open and updated values of a receivable),
 // korva_fin.valor_titulo_lucro_perda, korva_fin.pkg_financeiro.vencimento_prorrogado and
 // korva_fis.pkg_conta_contabil.possui_filhos.

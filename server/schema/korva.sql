@@ -287,3 +287,10 @@ ALTER TABLE korva.config_korva ADD (
   valida_situacao_ne_fechamento NUMBER(1),
   versao_controle_estoque       NUMBER(2)
 );
+
+-- Payable detail: the CPF mask beside mascara_cnpj, and whether payments in foreign currencies
+-- are counted per currency (conta_moeda_internacional 1).
+ALTER TABLE korva.config_korva ADD (
+  mascara_cpf               VARCHAR2(30),
+  conta_moeda_internacional NUMBER(1)
+);

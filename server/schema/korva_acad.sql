@@ -21,3 +21,15 @@ CREATE TABLE korva_acad.matricula (
   id_contratante NUMBER(10),
   CONSTRAINT pk_matricula PRIMARY KEY (id_matricula)
 );
+
+-- The people of the academic module and the year, student and situation of an enrolment.
+CREATE TABLE korva_acad.pessoa (
+  id_pessoa NUMBER(10) NOT NULL,
+  nome      VARCHAR2(100),
+  CONSTRAINT pk_pessoa PRIMARY KEY (id_pessoa)
+);
+ALTER TABLE korva_acad.matricula ADD (
+  ano                   NUMBER(4),
+  id_pessoa_matriculada NUMBER(10),
+  situacao              VARCHAR2(20)
+);

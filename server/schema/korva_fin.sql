@@ -1309,3 +1309,86 @@ ALTER TABLE korva_fin.especie_titulo ADD (
   necessita_aprovacao NUMBER(1),
   id_tipo_alcada      NUMBER(10)
 );
+
+-- Payable detail. obrigatorio_rateio_custo_pagar 1: a payable of the species must have its value
+-- wholly distributed over cost lines.
+ALTER TABLE korva_fin.especie_titulo ADD obrigatorio_rateio_custo_pagar NUMBER(1);
+
+-- The key of a company's finance parameters, and the minimum due-date term per empenho under them.
+ALTER TABLE korva_fin.parametros ADD id_parametro NUMBER(10);
+CREATE TABLE korva_fin.parametros_empenho (
+  id_parametro           NUMBER(10) NOT NULL,
+  codigo_empenho         NUMBER(10) NOT NULL,
+  dias_minimo_vencimento NUMBER(5)
+);
+
+-- Payments of payables: who and when, gross value with its additions and discounts, the currency
+-- and quote of the payment, a remark, and the modality row it settled.
+ALTER TABLE korva_fin.pagamento_titulo ADD (
+  usuario                    VARCHAR2(30),
+  data_criacao               DATE,
+  valor_bruto                NUMBER(15,2),
+  acrescimo1                 NUMBER(15,2),
+  acrescimo2                 NUMBER(15,2),
+  desconto1                  NUMBER(15,2),
+  desconto2                  NUMBER(15,2),
+  moeda_pagamento            NUMBER(10),
+  valor_cotacao              NUMBER(15,6),
+  observacao                 VARCHAR2(4000),
+  id_titulo_pagar_modalidade NUMBER(10)
+);
+
+-- Payment modality rows: value, modality, the favoured account and person, PIX data and the
+-- tribute amounts.
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD (
+  valor                         NUMBER(15,2),
+  modalidade_pagamento          VARCHAR2(2),
+  codigo_indice                 NUMBER(10),
+  codigo_banco_fornecedor       VARCHAR2(5),
+  codigo_agencia_fornecedor     VARCHAR2(10),
+  digito_agencia_fornecedor     VARCHAR2(2),
+  conta_corrente_fornecedor     VARCHAR2(20),
+  digito_conta_fornecedor       VARCHAR2(2),
+  tipo_conta                    VARCHAR2(2),
+  tipo_pessoa_favorecido        VARCHAR2(1),
+  razao_social_favorecido       VARCHAR2(100),
+  cnpj_cpf_favorecido           VARCHAR2(18),
+  tipo_chave                    VARCHAR2(2),
+  chave_pix                     VARCHAR2(100),
+  pix_qrcode                    VARCHAR2(500),
+  finalidade_doc                VARCHAR2(5),
+  valor_receita_bruta_acumulada NUMBER(15,2),
+  pagamento_fgts                NUMBER(1),
+  valor_outras_entidades        NUMBER(15,2)
+);
+CREATE SEQUENCE korva_fin.sq_titulo_pagar_modalidade START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The electronic-payment layout of a paying bank ("CNAB 240" …), whether an entity's account is
+-- active (1), and the modality row an electronic-payment item paid.
+ALTER TABLE korva_fin.banco ADD leiaute_pagfor VARCHAR2(20);
+ALTER TABLE korva_fin.conta_corrente_entidade ADD ativa NUMBER(1);
+ALTER TABLE korva_fin.item_pagamento_eletronico ADD id_titulo_pagar_modalidade NUMBER(10);
+
+-- Conversions of payables: the payables a conversion replaced (origin) and the ones it created
+-- (destination), one item per payable.
+CREATE TABLE korva_fin.conversao_titulo_pagar (
+  sequencial_conversao NUMBER(10) NOT NULL,
+  codigo_fornecedor    NUMBER(10),
+  data                 DATE,
+  CONSTRAINT pk_conversao_titulo_pagar PRIMARY KEY (sequencial_conversao)
+);
+CREATE TABLE korva_fin.item_conversao_pagar (
+  sequencial_item_conversao NUMBER(10) NOT NULL,
+  sequencial_conversao      NUMBER(10) NOT NULL,
+  sequencial_titulo_origem  NUMBER(10),
+  sequencial_titulo_destino NUMBER(10)
+);
+
+-- Releases of a due date shorter than the minimum term, per title.
+CREATE TABLE korva_fin.liberacao_vencimento_pagar (
+  numero_titulo     VARCHAR2(30),
+  codigo_fornecedor NUMBER(10),
+  codigo_empresa    NUMBER(6),
+  data_vencimento   DATE,
+  usuario           VARCHAR2(30)
+);

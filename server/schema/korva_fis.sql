@@ -695,3 +695,11 @@ CREATE TABLE korva_fis.tipo_imposto_titulo (
   codigo_tipo_imposto NUMBER(5) NOT NULL,
   codigo_empresa      NUMBER(6) NOT NULL
 );
+
+-- Accounting histories a cost line may name.
+CREATE TABLE korva_fis.historico (
+  id_historico     NUMBER(10) NOT NULL,
+  codigo_historico NUMBER(10),
+  descricao        VARCHAR2(200),
+  CONSTRAINT pk_historico PRIMARY KEY (id_historico)
+);

@@ -55,3 +55,29 @@ CREATE TABLE korva_ger.alcada_hierarquia (
   tipo                 VARCHAR2(1),
   CONSTRAINT pk_alcada_hierarquia PRIMARY KEY (id_alcada_hierarquia)
 );
+
+-- The empenhos a company may post to per cost object (0: without cost object).
+CREATE TABLE korva_ger.empenho_conta (
+  codigo_empenho      NUMBER(10) NOT NULL,
+  codigo_empresa      NUMBER(6) NOT NULL,
+  codigo_objeto_custo NUMBER(10)
+);
+
+-- The cost objects an employee may use.
+CREATE TABLE korva_ger.objeto_custo_funcionario (
+  codigo_objeto_custo NUMBER(10) NOT NULL,
+  id_funcionario      NUMBER(10) NOT NULL
+);
+
+-- Apportionment tables that distribute a payable's value over cost lines.
+CREATE TABLE korva_ger.tabela_rateio (
+  id_tabela_rateio NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(100),
+  CONSTRAINT pk_tabela_rateio PRIMARY KEY (id_tabela_rateio)
+);
+CREATE TABLE korva_ger.tabela_rateio_item (
+  id_tabela_rateio    NUMBER(10) NOT NULL,
+  codigo_objeto_custo NUMBER(10),
+  codigo_empenho      NUMBER(10) NOT NULL,
+  percentual          NUMBER(9,4)
+);

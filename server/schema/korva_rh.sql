@@ -89,3 +89,10 @@ ALTER TABLE korva_rh.funcionario ADD cancelar_liquidacao NUMBER(1);
 
 -- permite_gerar_rom_tela_pedido 1: the employee may build load lists from the order list.
 ALTER TABLE korva_rh.funcionario ADD permite_gerar_rom_tela_pedido NUMBER(1);
+
+-- Rights on the cost distribution of payables: permite_excluir_distrib_fin not 0 may add, change
+-- and delete cost lines; alterar_distribuicao not 0 may do it on a vistado or approved payable.
+ALTER TABLE korva_rh.funcionario ADD (
+  permite_excluir_distrib_fin NUMBER(1),
+  alterar_distribuicao        NUMBER(1)
+);

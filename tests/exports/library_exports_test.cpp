@@ -16,7 +16,7 @@ struct LibraryExports {
 TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
   const std::vector<LibraryExports> cases = {
       {test::FaturelLibrary(), {"DBSync", "LibExit", "executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo",
-                                 "ex_digitacao_pedido", "ex_nota_entrada"}},
+                                 "ex_digitacao_pedido", "ex_nota_entrada", "ex_titulo_pagar"}},
       {test::NotarelLibrary(), {"DBSync", "LibExit", "Ex_F_NotasFiscais"}},
   };
   for (const auto& c : cases) {

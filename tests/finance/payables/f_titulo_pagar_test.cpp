@@ -165,13 +165,17 @@ TEST_F(TituloPagarListaTest, NovoOpensTheEditorOnANewPayableAndSavesIt) {
     EXPECT_EQ(f.RG_Origem->Items.Count(), 7);
     EXPECT_EQ(f.RG_Origem->Value(), "D");
     EXPECT_FALSE(f.RG_Origem->ItemEnabled(2));  // "Adiantamento"
-    f.MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(Variant("ALFA LTDA"));
+    f.TypeText(f.DBEdit1, "NF$123/à");
     f.TypeText(f.DBEdit2, "10");
     f.TypeText(f.DBEdit7, "321,50");
+    // Leaving the supplier filled its name, which the payable needs to be posted.
+    EXPECT_EQ(f.MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(), "ALFA LTDA");
     f.B_Grava->Click();
   });
   lista.B_Novo->Click();
   EXPECT_EQ(db_.Scalar("SELECT valor FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 6").AsDouble(), 321.5);
+  EXPECT_EQ(db_.Scalar("SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 6").AsString(),
+            "NF.123/a");
   EXPECT_EQ(db_.Scalar("SELECT codigo_empresa_local FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 6")
                 .AsInteger(),
             2);
@@ -184,10 +188,16 @@ TEST_F(TituloPagarListaTest, AnApprovedPayableOfACompanyThatForbidsAlterationOpe
   lista.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(1));
   driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& f) {
     EXPECT_FALSE(f.AtivaOuDesativa);
-    EXPECT_EQ(f.MainTable->State(), data::dsBrowse);
+    // Restricted: the values of the payable are locked; only its portfolio value was brought up
+    // to date and stored when the modality rows were read.
+    EXPECT_FALSE(f.DBEdit7->Enabled);
+    EXPECT_FALSE(f.DBEdit2->Enabled);
+    EXPECT_FALSE(f.B_Novo->Enabled);
     f.B_Sair->Click();
   });
   lista.B_Altera->Click();
+  EXPECT_EQ(db_.Scalar("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1").AsDouble(),
+            100.0);
 
   // A payable without approval opens in edit, without the instalment button.
   lista.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(4));
@@ -225,6 +235,7 @@ TEST_F(TituloPagarListaTest, TheGoodsReturnGetsTheKeyOfTheRefundOnlyWhenItWasKep
   driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& f) {
     f.MainTable->FieldByName("CODIGO_FORNECEDOR").SetValue(Variant(10));
     f.MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(Variant("ALFA LTDA"));
+    f.MainTable->FieldByName("NUMERO_TITULO").SetValue(Variant("DEV-1"));
     f.MainTable->FieldByName("VALOR").SetValue(Variant(80.0));
     f.B_Grava->Click();
   });

@@ -185,7 +185,7 @@ TEST_F(TituloPagarRegistroTest, AContractOfTheSupplierOrAnEnrolmentOfTheCompanyI
   db_.Execute("INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES (5, 1, NULL)");
   db_.Execute("INSERT INTO korva_acad.curso VALUES (1, 1, 'CURSO')");
   db_.Execute("INSERT INTO korva_acad.serie VALUES (1, 1, 'SERIE')");
-  db_.Execute("INSERT INTO korva_acad.matricula VALUES (321, 1, 900)");
+  db_.Execute("INSERT INTO korva_acad.matricula (id_matricula, id_serie, id_contratante) VALUES (321, 1, 900)");
   data::Query& q = NovoTitulo();
   q.FieldByName("ORIGEM").SetValue(Variant("T"));
   q.FieldByName("ID_CONTRATO").SetValue(Variant(5));
@@ -211,8 +211,9 @@ TEST_F(TituloPagarRegistroTest, TheDueDateLimitAppliesOnlyWithCostLines) {
   // With cost lines (the editor's distribution) the limit applies: 31 days refused, 30 accepted.
   data::Query& novo = NovoTitulo();
   const std::string chave = novo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
-  db_.Execute("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor) "
-              "VALUES (1, " + chave + ", 250)");
+  db_.Execute("INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (77, 'DESPESAS GERAIS')");
+  db_.Execute("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+              "codigo_empenho, valor) VALUES (1, " + chave + ", 77, 250)");
   data::Query& custo = Lista().Detalhe()->Q_Custo_Titulo_Pagar;
   custo.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Variant(std::stod(chave)));
   custo.Open();

@@ -36,8 +36,8 @@ class NotaEntradaTitulosTest : public NotaEntradaFixture {
   }
   void Titulo(int sequencial, const std::string& origem) {
     Execute("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, codigo_empresa, "
-            "numero_titulo, valor, origem, data_vencimento) VALUES (" + std::to_string(sequencial) + ", 1, 1, 'T" +
-            std::to_string(sequencial) + "', 100, '" + origem + "', SYSDATE + 30)");
+            "codigo_fornecedor, numero_titulo, valor, origem, data_vencimento) VALUES (" + std::to_string(sequencial) +
+            ", 1, 1, 10, 'T" + std::to_string(sequencial) + "', 100, '" + origem + "', TRUNC(SYSDATE) + 30)");
   }
   // The payables list shows only what the user's species, companies and index allow.
   void PermiteTitulos() {
@@ -66,7 +66,9 @@ TEST_F(NotaEntradaTitulosTest, AdicionaPropoeOTituloDaNotaMenosOsRetidos) {
       EXPECT_EQ(titulo.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 1);
       EXPECT_EQ(titulo.FieldByName("CODIGO_FORNECEDOR").AsInteger(), 10);
       EXPECT_EQ(titulo.FieldByName("NUMERO_TITULO_BANCO").AsString(), ".");
-      EXPECT_DOUBLE_EQ(titulo.FieldByName("DATA_VENCIMENTO").AsDateTime(), entrada + 5);
+      // No due date came from payment terms: the editor clears the proposed one for the user to type.
+      EXPECT_TRUE(titulo.FieldByName("DATA_VENCIMENTO").IsNull());
+      EXPECT_TRUE(titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL").IsNull());
       EXPECT_FALSE(editor.B_Novo->Visible);
       EXPECT_FALSE(editor.RG_Origem->Enabled);
       EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo->flag(), "Adiciona");

@@ -1,0 +1,166 @@
+#include "finance/payables/titulo_pagar_detalhe_sql.h"
+
+namespace korva::finance {
+
+// The payment history; the marker /*FILTRO*/ closes the conditions of the payments branch.
+const char* const kSqlBaixa = R"(SELECT /*PRG #4044*/ 0 ESTORNO, 'Aprovado' SITUACAO, p.data DATA, p.codigo_tipo_baixa CODIGO_TIPO_BAIXA,
+       p.usuario USUARIO, p.data_criacao DATA_CRIACAO,
+       NVL(ag.codigo_banco, 0) CODIGO_BANCO, NVL(ag.codigo_agencia, '0') CODIGO_AGENCIA, NVL(cc.numero_conta, '0') NUMERO_CONTA,
+       '(' || NVL(m.especie, '0') || ') ' || NVL(m.documento, '0') DOCUMENTO,
+       NVL(p.acrescimo1, 0) + NVL(p.acrescimo2, 0) ACRESCIMOS, NVL(p.desconto1, 0) + NVL(p.desconto2, 0) DESCONTOS,
+       p.valor_liquido VALOR_LIQUIDO, NVL(p.valor_bruto, p.valor_liquido) VALOR_BRUTO, t.desconto_diario DESCONTO_DIARIO,
+       DECODE(m.situacao, 'C', '*', NULL) CONCILIADO, i.cifra CIFRA, p.valor_cotacao VALOR_COTACAO, p.observacao OBSERVACAO,
+       CASE WHEN t.codigo_indice <> NVL(cfg.moeda_nacional, t.codigo_indice)
+            THEN (t.valor - ROUND(korva_fin.pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2))
+                 * korva_fin.valor_indice(t.codigo_indice, :HOJE)
+            ELSE korva_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :HOJE) END VALOR_ABERTO
+  FROM korva_fin.pagamento_titulo p
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = p.sequencial_titulo_pagar
+  LEFT JOIN korva_fin.movimento_bancario m ON m.id_movimento_bancario = p.id_movimento_bancario
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = NVL(p.moeda_pagamento, t.codigo_indice)
+  LEFT JOIN korva.config_korva cfg ON 1 = 1
+ WHERE p.sequencial_titulo_pagar = :sequencial /*FILTRO*/
+ ORDER BY 3, 6)";
+
+const char* const kSqlCotacao = R"(SELECT /*PRG #4044*/
+       CASE WHEN :ORIGEM = 'T' THEN :VALOR ELSE korva_fin.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,
+       korva_fin.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE
+  FROM DUAL)";
+
+const char* const kSqlValorAtualizado =
+    "SELECT /*PRG #4044*/ korva_fin.pkg_titulo_pagar.VALOR_ATUALIZADO(:sequencial, TRUNC(SYSDATE)) VALOR_ATUALIZADO "
+    "FROM DUAL";
+
+const char* const kSqlCustoTituloPagar = R"(SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,
+       c.codigo_objeto_custo, c.codigo_empenho, c.valor, c.origem, c.observacao, c.id_historico,
+       CASE WHEN oc.codigo_objeto_custo IS NOT NULL
+            THEN '(' || TRIM(TO_CHAR(oc.codigo_objeto_custo)) || ') ' || TRIM(oc.descricao) END DESCRICAO_OBJETO_CUSTO,
+       '(' || TRIM(TO_CHAR(e.codigo_empenho)) || ') ' || TRIM(e.descricao) DESCRICAO_EMPENHO,
+       h.codigo_historico CODIGO_HISTORICO, h.descricao DESCRICAO_HISTORICO
+  FROM korva_fin.custo_titulo_pagar c
+  JOIN korva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho
+  LEFT JOIN korva_ger.objeto_custo oc ON oc.codigo_objeto_custo = c.codigo_objeto_custo
+  LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico
+ WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+ ORDER BY c.codigo_objeto_custo)";
+
+const char* const kSqlCustoTituloPagarInsert = R"(INSERT /*PRG #4044*/ INTO korva_fin.custo_titulo_pagar
+  (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor, observacao, id_historico)
+VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO,
+        DECODE(:VALOR, NULL, 0, :VALOR), :OBSERVACAO, :ID_HISTORICO))";
+
+const char* const kSqlCustoTituloPagarUpdate = R"(UPDATE /*PRG #4044*/ korva_fin.custo_titulo_pagar
+   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, codigo_objeto_custo = :CODIGO_OBJETO_CUSTO,
+       codigo_empenho = :CODIGO_EMPENHO, valor = :VALOR, observacao = :OBSERVACAO, id_historico = :ID_HISTORICO
+ WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR)";
+
+const char* const kSqlCustoTituloPagarDelete =
+    "DELETE /*PRG #4044*/ FROM korva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR";
+
+// No row while the payable has no cost line.
+const char* const kSqlTotalCusto = R"(SELECT /*PRG #4044*/ SUM(c.valor) VALOR_DISTRIBUIDO, t.valor - SUM(c.valor) A_DISTRIBUIR
+  FROM korva_fin.custo_titulo_pagar c, korva_fin.titulo_pagar t
+ WHERE t.sequencial_titulo_pagar = c.sequencial_titulo_pagar
+   AND c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+ GROUP BY t.valor)";
+
+// The payable's modality rows; the favoured account falls back to the supplier's and then to the
+// first active account of its entity.
+const char* const kSqlTituloModalidade = R"(SELECT /*PRG #4044*/ m.*,
+       NVL(m.codigo_banco_fornecedor, NVL(f.codigo_banco, (SELECT TO_CHAR(MIN(cce.codigo_banco)) FROM korva_fin.conta_corrente_entidade cce
+                                                            WHERE cce.id_entidade = f.id_entidade AND cce.ativa = 1))) CODIGO_BANCO_FORNECEDOR_F,
+       b.nome_banco BANCO_MODALIDADE, b.leiaute_pagfor LEIAUTE_PAGFOR,
+       (SELECT SUM(x.valor) FROM korva_fin.titulo_pagar_modalidade x
+         WHERE x.sequencial_titulo_pagar = m.sequencial_titulo_pagar) VALOR_TOTAL_LANCADO,
+       (SELECT NVL(SUM(x.valor), 0) FROM korva_fin.titulo_pagar_modalidade x
+         WHERE x.sequencial_titulo_pagar = m.sequencial_titulo_pagar
+           AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ip
+                        WHERE ip.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade AND ip.retorno = 'R')) VALOR_TOTAL_REJEITADO,
+       SUBSTR(m.linha_digitavel_boleto, 1, 12) LINHA_DIGITAVEL_BLOCO1, SUBSTR(m.linha_digitavel_boleto, 13, 12) LINHA_DIGITAVEL_BLOCO2,
+       SUBSTR(m.linha_digitavel_boleto, 25, 12) LINHA_DIGITAVEL_BLOCO3, SUBSTR(m.linha_digitavel_boleto, 37, 12) LINHA_DIGITAVEL_BLOCO4
+  FROM korva_fin.titulo_pagar_modalidade m
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = m.sequencial_titulo_pagar
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = m.codigo_banco_modalidade
+ WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+ ORDER BY m.id_titulo_pagar_modalidade)";
+
+// One identical row per modality row; none while the payable has none.
+const char* const kSqlTotalModalidade = R"(SELECT /*PRG #4044*/
+       NVL((SELECT SUM(x.valor) FROM korva_fin.titulo_pagar_modalidade x WHERE x.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR), 0)
+       - NVL((SELECT SUM(x.valor) FROM korva_fin.titulo_pagar_modalidade x
+               WHERE x.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+                 AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ip
+                              WHERE ip.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade AND ip.retorno = 'R')), 0) VALOR_TOTAL,
+       NVL((SELECT SUM(x.valor) FROM korva_fin.titulo_pagar_modalidade x
+             WHERE x.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+               AND EXISTS (SELECT 1 FROM korva_fin.pagamento_titulo p
+                            WHERE p.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade)), 0) VALOR_MODALIDADE_BAIXADA
+  FROM korva_fin.titulo_pagar_modalidade m
+ WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)";
+
+// The inbound invoices tied to the payable: its own invoice or the invoices whose due-date lines name it.
+const char* const kSqlNotaEntrada = R"(SELECT /*PRG #4044*/ n.sequencial_nota_entrada, n.nota_entrada NOTA_ENTRADA,
+       c.descricao DESCRICAO_CATEGORIA, n.valor_total VALOR_TOTAL
+  FROM korva_mat.nota_entrada n
+  LEFT JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE n.sequencial_nota_entrada = (SELECT t.sequencial_nota_entrada FROM korva_fin.titulo_pagar t
+                                     WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)
+    OR n.sequencial_nota_entrada IN (SELECT v.sequencial_nota_entrada FROM korva_mat.vencimentos_nota v
+                                      WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR))";
+
+const char* const kSqlMascaraDocumento =
+    "SELECT /*PRG #4044*/ DECODE(:TIPO_PESSOA, 'J', mascara_cnpj, mascara_cpf) MASCARA FROM korva.config_korva";
+
+const char* const kSqlPesquisaEmpresa = R"(SELECT /*PRG #4044*/ e.codigo_empresa "Código Empresa", e.razao_social "Razão Social"
+  FROM korva_fis.empresa e
+ WHERE e.codigo_empresa IN (SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep))";
+
+const char* const kSqlPesquisaEspecie = R"(SELECT /*PRG #4044*/ e.descricao "Descrição", e.codigo_especie "Código"
+  FROM korva_fin.especie_titulo e
+ WHERE EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario u
+                WHERE u.id_especie_titulo = e.sequencial_especie_titulo AND u.usuario = :USUARIO)
+ ORDER BY e.descricao)";
+
+const char* const kSqlPesquisaFornecedor = R"(SELECT /*PRG #4044*/ f.razao_social "Nome", f.codigo_fornecedor "Código",
+       f.cgc "CNPJ", f.nome_fantasia "Nome Fantasia"
+  FROM korva_mat.fornecedor f
+  LEFT JOIN korva_ven.v_entidade v ON v.id_entidade = f.id_entidade
+ WHERE f.situacao = 'A')";
+
+const char* const kSqlPesquisaIndice =
+    "SELECT /*PRG #4044*/ descricao \"Descricao\", codigo_indice \"Código\" FROM korva_fin.indice ORDER BY descricao";
+
+const char* const kSqlPesquisaBanco =
+    "SELECT /*PRG #4044*/ nome_banco \"Banco\", codigo_banco \"Código\" FROM korva_fin.banco WHERE nome_banco LIKE :wordsearch";
+
+const char* const kSqlPesquisaContrato = R"(SELECT /*PRG #4044*/ c.codigo_empresa "Empresa", c.id_contrato "Contrato",
+       f.razao_social "Fornecedor", c.data "Emissão", c.data_vencimento "Vencimento", c.valor "Valor"
+  FROM korva_fin.contrato c
+  JOIN korva_fin.tipo_contrato t ON t.id_tipo_contrato = c.id_tipo_contrato
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = NVL(c.codigo_fornecedor, t.codigo_fornecedor_tit)
+ WHERE t.tipo IN ('FO', 'DP', 'CG')
+   AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :FORNECEDOR)
+ ORDER BY c.id_contrato)";
+
+const char* const kSqlPesquisaMatricula = R"(SELECT /*PRG #4044*/ m.id_matricula "Matricula", m.ano "Ano",
+       m.id_pessoa_matriculada "Código", p.nome "Aluno", m.situacao "Situação"
+  FROM korva_acad.matricula m
+  JOIN korva_acad.pessoa p ON p.id_pessoa = m.id_pessoa_matriculada
+  JOIN korva_acad.serie s ON s.id_serie = m.id_serie
+  JOIN korva_acad.curso c ON c.id_curso = s.id_curso
+ WHERE c.codigo_empresa = :EMPRESA
+ ORDER BY p.nome, m.ano)";
+
+const char* const kSqlPesquisaFavorecido = R"(SELECT /*PRG #4044*/ f.codigo_fornecedor "Código", f.razao_social "Razão Social",
+       cce.conta || '-' || cce.digito_conta "Conta", cce.agencia || '-' || cce.digito_agencia "Agência", f.cgc "CNPJ"
+  FROM korva_fin.conta_corrente_entidade cce
+  JOIN korva_mat.fornecedor f ON f.id_entidade = cce.id_entidade_favorecido
+ WHERE cce.id_entidade = (SELECT x.id_entidade FROM korva_mat.fornecedor x WHERE x.codigo_fornecedor = :FORNECEDOR))";
+
+const char* const kSqlPesquisaTabelaRateio =
+    "SELECT /*PRG #4044*/ id_tabela_rateio \"Tabela\", descricao \"Descrição\" FROM korva_ger.tabela_rateio";
+
+}  // namespace korva::finance

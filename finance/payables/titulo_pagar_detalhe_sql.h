@@ -1,0 +1,27 @@
+#pragma once
+// Statements of the payable editor (program 4044) and of its cost-line form (4046, 6101).
+namespace korva::finance {
+
+extern const char* const kSqlBaixa;
+extern const char* const kSqlCotacao;
+extern const char* const kSqlValorAtualizado;
+extern const char* const kSqlCustoTituloPagar;
+extern const char* const kSqlCustoTituloPagarInsert;
+extern const char* const kSqlCustoTituloPagarUpdate;
+extern const char* const kSqlCustoTituloPagarDelete;
+extern const char* const kSqlTotalCusto;
+extern const char* const kSqlTituloModalidade;
+extern const char* const kSqlTotalModalidade;
+extern const char* const kSqlNotaEntrada;
+extern const char* const kSqlMascaraDocumento;
+extern const char* const kSqlPesquisaEmpresa;
+extern const char* const kSqlPesquisaEspecie;
+extern const char* const kSqlPesquisaFornecedor;
+extern const char* const kSqlPesquisaIndice;
+extern const char* const kSqlPesquisaBanco;
+extern const char* const kSqlPesquisaContrato;
+extern const char* const kSqlPesquisaMatricula;
+extern const char* const kSqlPesquisaFavorecido;
+extern const char* const kSqlPesquisaTabelaRateio;
+
+}  // namespace korva::finance
