@@ -8,6 +8,7 @@
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 #include "finance/payables/f_titulo_pagar_detalhe_custo.h"
 #include "finance/payables/titulo_pagar_detalhe_sql.h"
+#include "frame/billing_checks.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global5.h"
@@ -277,15 +278,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(data::DataSet& Data
       {{"EMPENHO", empenho}, {"EMPRESA", empresa}}));
   if (porEmpenho >= 0) minimo = porEmpenho;
   if (minimo > 0 && dias < minimo) {
-    const Variant liberado = ValorSQL(
-        "SELECT /*PRG #4044*/ korva_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:NUMERO, :USUARIO, :VENCIMENTO, "
-        ":FORNECEDOR, :EMPRESA) FROM DUAL",
-        {{"NUMERO", t.FieldByName("NUMERO_TITULO").Value()},
-         {"USUARIO", Variant(UpperCase(Trim(UsuarioAtual())))},
-         {"VENCIMENTO", t.FieldByName("DATA_VENCIMENTO").Value()},
-         {"FORNECEDOR", t.FieldByName("CODIGO_FORNECEDOR").Value()},
-         {"EMPRESA", empresa}});
-    if (Numero(liberado) == 0)
+    const data::Field& vencimento = t.FieldByName("DATA_VENCIMENTO");
+    const int liberado = LiberacaoVencimentoPagar(
+        t.FieldByName("NUMERO_TITULO").AsString(), UpperCase(Trim(UsuarioAtual())), Numero(empresa),
+        Numero(t.FieldByName("CODIGO_FORNECEDOR")), vencimento.IsNull() ? 0.0 : vencimento.AsDateTime());
+    if (liberado == 0)
       Recusa("O prazo de vencimento deve ser maior que " + FormatFloat("0", minimo) + " dias!", mtInformation);
   }
 

@@ -7,9 +7,9 @@
 // korva_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(p_tabela, p_titulo): adds one cost
 //   line per item of the apportionment table, percentual % of the payable's VALOR, the last line
 //   taking the rounding rest. Does not commit.
-// korva_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(numero, usuario, vencimento, fornecedor,
-//   empresa): 1 when a release of a short due date exists for that title (korva_fin.
-//   liberacao_vencimento_pagar), else 0.
+// korva_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(empresa, fornecedor, numero, usuario,
+//   vencimento): the number of releases of a short due date stored for that title
+//   (korva_fin.liberacao_vencimento_pagar); 0 when there is none.
 // korva_fin.procura_conta_empenho(empenho, empresa, objeto): the account number (CONTA) an
 //   empenho posts to for a company and cost object: the empenho's own number when the company
 //   (or the company it is a branch of) has that account and the empenho is linked to the company
@@ -81,10 +81,11 @@ Variant LiberacaoVencimentoPagar(sql::Connection& connection, const std::vector<
   const Variant quantidade = FirstValue(
       connection,
       "SELECT COUNT(*) FROM korva_fin.liberacao_vencimento_pagar WHERE numero_titulo = :numero "
-      "AND codigo_fornecedor = :fornecedor AND codigo_empresa = :empresa "
+      "AND codigo_fornecedor = :fornecedor AND codigo_empresa = :empresa AND UPPER(usuario) = UPPER(:usuario) "
       "AND TRUNC(data_vencimento) = TRUNC(:vencimento)",
-      {{"NUMERO", Arg(args, 0)}, {"VENCIMENTO", Arg(args, 2)}, {"FORNECEDOR", Arg(args, 3)}, {"EMPRESA", Arg(args, 4)}});
-  return Variant(Number(quantidade) > 0 ? 1 : 0);
+      {{"EMPRESA", Arg(args, 0)}, {"FORNECEDOR", Arg(args, 1)}, {"NUMERO", Arg(args, 2)}, {"USUARIO", Arg(args, 3)},
+       {"VENCIMENTO", Arg(args, 4)}});
+  return Variant(static_cast<int>(Number(quantidade)));
 }
 
 Variant ProcuraContaEmpenho(sql::Connection& connection, const std::vector<Variant>& args) {

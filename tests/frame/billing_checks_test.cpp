@@ -166,16 +166,11 @@ TEST_F(BillingChecksTest, RecursoIntegracaoAtivoNeedsAnAddress) {
 // arguments, to show what each routine passes and reads.
 TEST_F(BillingChecksTest, PackageAnswersReachTheRoutines) {
   auto& objects = sql::ServerObjects::Instance();
-  if (objects.FindFunction("KORVA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR") == nullptr)
-    objects.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR",
-                              sql::ColumnKind::Integer,
-                              [](sql::Connection&, const std::vector<Variant>& a) {
-                                const bool esperado =
-                                    a.at(0).AsInteger() == 1 && a.at(1).AsInteger() == 7 &&
-                                    a.at(2).AsString() == "T1" && a.at(3).AsString() == "ANA" &&
-                                    a.at(4).AsDateTime() == EncodeDate(2026, 3, 10);
-                                return Variant(esperado ? 2 : 0);
-                              }});
+  // The due-date release counts the releases stored for that title, user, company, supplier and date.
+  for (const char* usuario : {"ANA", "ANA", "BIA"})
+    db_.Execute(std::string("insert into korva_fin.liberacao_vencimento_pagar (numero_titulo, codigo_fornecedor, "
+                            "codigo_empresa, data_vencimento, usuario) values ('T1', 7, 1, "
+                            "TO_DATE('10/03/2026', 'DD/MM/YYYY'), '") + usuario + "')");
   if (objects.FindFunction("KORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER") == nullptr)
     objects.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER",
                               sql::ColumnKind::Text,
