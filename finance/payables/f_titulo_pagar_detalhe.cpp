@@ -339,6 +339,19 @@ void TF_Titulo_Pagar_Detalhe::construirHistorico() {
   B_ImprimeHistorico->Caption = "Im&prime";
   B_ImprimeHistorico->OnClick = NaoDisponivel("Impressão do histórico de pagamentos");
   Label_EmAberto = Add<TLabel>("Label_EmAberto", p);
+  const auto rotulo = [this, p](const char* nome) { return Add<TLabel>(nome, p); };
+  Label_MoedaNacional = rotulo("Label_MoedaNacional");
+  Label_Original = rotulo("Label_Original");
+  Label_Atualizado = rotulo("Label_Atualizado");
+  Label_Liquidado = rotulo("Label_Liquidado");
+  Label_Liquidado1 = rotulo("Label_Liquidado1");
+  Label_Liquidado2 = rotulo("Label_Liquidado2");
+  Label_MoedaEstrangeira = rotulo("Label_MoedaEstrangeira");
+  Label_CotacaoOriginal = rotulo("Label_CotacaoOriginal");
+  Label_CotacaoAtualizada = rotulo("Label_CotacaoAtualizada");
+  Label_EstrangeiraOriginal = rotulo("Label_EstrangeiraOriginal");
+  Label_EstrangeiraAtualizado = rotulo("Label_EstrangeiraAtualizado");
+  Label_EstrangeiraLiquidado = rotulo("Label_EstrangeiraLiquidado");
 }
 
 void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
@@ -355,14 +368,57 @@ void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
   anexos->Caption = " &Anexos";
   anexos->OnClick = NaoDisponivel("Anexos da nota de entrada");
 
+  GroupBox_TipoBaixa = Add<TGroupBox>("GroupBox_TipoBaixa", TabSheet6);
+  GroupBox_TipoBaixa->Caption = "Tipo Baixa";
+  GroupBox_TipoBaixa->Visible = false;
+  DBGrid_TipoBaixa = Add<TDBGrid>("DBGrid_TipoBaixa", GroupBox_TipoBaixa);
+  DBGrid_TipoBaixa->SetDataSource(&DS_TipoBaixa);
+  DBGrid_TipoBaixa->ReadOnly = true;
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"CHAVE", "Chave"}, {"NUMERO_TITULO", "Número"}, {"FORNECEDOR", "Fornecedor"},
+           {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}})
+    DBGrid_TipoBaixa->AddColumn(campo, titulo);
+
+  Label_Conversao = Add<TLabel>("Label_Conversao", TabConversao);
+  Label_DataConversao = Add<TLabel>("Label_DataConversao", TabConversao);
+  Label_ValorConversao = Add<TLabel>("Label_ValorConversao", TabConversao);
+  dbg_Origem = Add<TDBGrid>("dbg_Origem", TabConversao);
+  dbg_Origem->SetDataSource(&DS_ConversaoOrigem);
+  dbg_Destino = Add<TDBGrid>("dbg_Destino", TabConversao);
+  dbg_Destino->SetDataSource(&DS_ConversaoDestino);
+  for (TDBGrid* grade : {dbg_Origem, dbg_Destino}) {
+    grade->ReadOnly = true;
+    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CHAVE", "Chave"}, {"FORNECEDOR", "Fornecedor"}, {"EMISSAO", "Emissão"}, {"VENCIMENTO", "Vencimento"},
+             {"VALOR", "Valor"}, {"LOCAL", "Local"}, {"EMPRESA", "Empresa"}, {"NUMERO_TITULO", "Número Título"},
+             {"CONVERSAO", "Conversão"}, {"DATA", "Data"}, {"ESP", "Esp"}})
+      grade->AddColumn(campo, titulo);
+    // The payable being shown stands out in navy bold.
+    grade->OnDrawColumnCell = [this, grade](TObject*, const TRect&, int, TColumn*, TGridDrawState State) {
+      data::DataSet* dados = grade->DataSource() != nullptr ? grade->DataSource()->GetDataSet() : nullptr;
+      if (dados == nullptr || MainTable == nullptr || !dados->Active() || dados->IsEmpty()) return;
+      const bool proprio = dados->FieldByName("CHAVE").AsString() ==
+                           MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
+      grade->Canvas.Font.Color = proprio ? clNavy : clBlack;
+      grade->Canvas.Font.Style = proprio ? TFontStyles{fsBold} : TFontStyles{};
+      if (State.Contains(gdSelected) && grade->Focused()) grade->Canvas.Font.Color = clWhite;
+    };
+  }
+  DBGrid_TitulosAdiantamento = Add<TDBGrid>("DBGrid_TitulosAdiantamento", TabTitulosAdiantamento);
+  DBGrid_TitulosAdiantamento->SetDataSource(&DS_TitulosAdiantamento);
+  DBGrid_TitulosAdiantamento->ReadOnly = true;
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"CHAVE", "Chave"}, {"NUMERO_TITULO", "Número Título"}, {"VALOR", "Valor Título"},
+           {"DATA_BAIXA", "Data Baixa"}, {"FORNECEDOR", "Fornecedor"}, {"VALOR_PAGO", "Valor Pago"}})
+    DBGrid_TitulosAdiantamento->AddColumn(campo, titulo);
+  Label_TotalPago = Add<TLabel>("Label_TotalPago", TabTitulosAdiantamento);
+
   // Occurrences and attachments of a payable are not part of this module yet: the tabs say so
   // instead of offering buttons that would do nothing.
   Add<TLabel>("Label_Ocorrencias", TabOcorrencias)->Caption = "Ocorrências do título não disponíveis.";
   Add<TLabel>("Label_Anexos", TabAnexos)->Caption = "Anexos do título não disponíveis.";
   Add<TLabel>("Label_HistoricoCancelamento", TabHistoricoCancelamentoBaixa)->Caption =
       "Histórico de cancelamento de baixas não disponível.";
-  Add<TLabel>("Label_HistoricoPagFor", TabHistoricoCancelamentoPagFor)->Caption =
-      "Histórico de cancelamento PagFor não disponível.";
   for (TTabSheet* aba : {TabSheet6, TabHistoricoCancelamentoPagFor, TabConversao, TabTitulosAdiantamento})
     aba->TabVisible = false;
 }
@@ -403,6 +459,18 @@ void TF_Titulo_Pagar_Detalhe::construirConsultas() {
   consulta(Q_Total_Modalidade, "Q_Total_Modalidade", kSqlTotalModalidade);
   consulta(Q_NotaEntrada, "Q_NotaEntrada", kSqlNotaEntrada);
   DS_NotaEntrada.SetDataSet(&Q_NotaEntrada);
+  consulta(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor", kSqlHistoricoCancelamentoPagFor);
+  consulta(Q_TipoBaixa, "Q_TipoBaixa", kSqlTipoBaixa);
+  DS_TipoBaixa.SetDataSet(&Q_TipoBaixa);
+  consulta(Q_ConversaoOrigem, "Q_ConversaoOrigem", kSqlConversaoOrigem);
+  DS_ConversaoOrigem.SetDataSet(&Q_ConversaoOrigem);
+  consulta(Q_ConversaoDestino, "Q_ConversaoDestino", kSqlConversaoDestino);
+  DS_ConversaoDestino.SetDataSet(&Q_ConversaoDestino);
+  Q_ConversaoDestino.AfterScroll = [this](data::DataSet& d) { Q_ConversaoDestinoAfterScroll(d); };
+  Q_ConversaoDestino.AfterOpen = [this](data::DataSet& d) { Q_ConversaoDestinoAfterScroll(d); };
+  consulta(Q_TitulosAdiantamento, "Q_TitulosAdiantamento", kSqlTitulosAdiantamento);
+  DS_TitulosAdiantamento.SetDataSet(&Q_TitulosAdiantamento);
+  consulta(Q_Resumo, "Q_Resumo", kSqlResumo);
   consulta(Q_Aux, "Q_Aux", kSqlMascaraDocumento);
 }
 

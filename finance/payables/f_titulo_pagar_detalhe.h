@@ -7,7 +7,8 @@
 //
 // The editor's parts: the screen and its creation (f_titulo_pagar_detalhe.cpp); the header and
 // "Documento" field rules, computed values and tool-bar actions (titulo_pagar_detalhe_campos.cpp);
-// showing, the two editing modes and closing (titulo_pagar_detalhe_exibicao.cpp); the cost
+// showing, the two editing modes and closing (titulo_pagar_detalhe_exibicao.cpp); the payment-
+// history summary (titulo_pagar_detalhe_historico.cpp); the cost
 // distribution (titulo_pagar_detalhe_custo.cpp); the payment-modality rows
 // (titulo_pagar_detalhe_modalidade.cpp); origin, contract, enrolment, favoured party and the
 // inbound-invoice, conversion and advance pages (titulo_pagar_detalhe_origem.cpp).
@@ -162,9 +163,31 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDBGrid* DBGrid_Baixa;
   TSpeedButton* B_ImprimeHistorico;
   TLabel* Label_EmAberto;
+  // The summary of the history: national, quote and foreign-currency columns, one line each.
+  TLabel* Label_MoedaNacional;
+  TLabel* Label_Original;
+  TLabel* Label_Atualizado;
+  TLabel* Label_Liquidado;
+  TLabel* Label_Liquidado1;
+  TLabel* Label_Liquidado2;
+  TLabel* Label_MoedaEstrangeira;
+  TLabel* Label_CotacaoOriginal;
+  TLabel* Label_CotacaoAtualizada;
+  TLabel* Label_EstrangeiraOriginal;
+  TLabel* Label_EstrangeiraAtualizado;
+  TLabel* Label_EstrangeiraLiquidado;
 
-  // --- "Nota Entrada" ---
+  // --- "Nota Entrada" / "Compensação", "Conversão", "Títulos de Adiantamento" ---
   TDBGrid* DBGrid_NotaEntrada;
+  TGroupBox* GroupBox_TipoBaixa;
+  TDBGrid* DBGrid_TipoBaixa;
+  TLabel* Label_Conversao;
+  TLabel* Label_DataConversao;
+  TLabel* Label_ValorConversao;
+  TDBGrid* dbg_Origem;
+  TDBGrid* dbg_Destino;
+  TDBGrid* DBGrid_TitulosAdiantamento;
+  TLabel* Label_TotalPago;
 
   // Generates instalments of the payable; the list enables it for a new payable only.
   TSpeedButton* b_parcela;
@@ -184,6 +207,16 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   data::Query Q_Total_Modalidade;
   data::Query Q_NotaEntrada;
   data::DataSource DS_NotaEntrada;
+  data::Query Q_HistoricoCancelamentoPagFor;
+  data::Query Q_TipoBaixa;
+  data::DataSource DS_TipoBaixa;
+  data::Query Q_ConversaoOrigem;
+  data::DataSource DS_ConversaoOrigem;
+  data::Query Q_ConversaoDestino;
+  data::DataSource DS_ConversaoDestino;
+  data::Query Q_TitulosAdiantamento;
+  data::DataSource DS_TitulosAdiantamento;
+  data::Query Q_Resumo;
   data::Query Q_Aux;
 
   // --- public fields ---
@@ -241,6 +274,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void RG_OrigemClick(TObject* Sender);
   void PageControl1Change(TObject* Sender);
   void ExibePaineisMoeda(bool estrangeira);
+  // The currency lines and amounts of the payment-history summary.
+  void MostraResumoPagamentos();
   void Q_BaixaAfterOpen(data::DataSet& DataSet);
   void B_GravaClick(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
@@ -291,6 +326,10 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void edtFavorecidoExit(TObject* Sender);
   void Q_CotacaoBeforeOpen(data::DataSet& DataSet);
   void ReabreNotaEntrada();
+  // The conversion of the payable (as source or destination) and the advances that paid it.
+  void AbreConversao();
+  void AbreTitulosAdiantamento();
+  void Q_ConversaoDestinoAfterScroll(data::DataSet& DataSet);
 
   // Index of the origin item with this letter; -1 when the group has none.
   int IndiceOrigem(const std::string& valor) const;

@@ -523,6 +523,9 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject* /*Sender*/) {
 // --- payment history ---
 
 void TF_Titulo_Pagar_Detalhe::ExibePaineisMoeda(bool estrangeira) {
+  for (TControl* c : Controles{Label_MoedaEstrangeira, Label_CotacaoOriginal, Label_CotacaoAtualizada,
+                               Label_EstrangeiraOriginal, Label_EstrangeiraAtualizado, Label_EstrangeiraLiquidado})
+    c->Visible = estrangeira;
   // The quote and foreign-currency summary columns exist only for a foreign payable.
   for (const char* campo : {"VALOR_COTACAO", "CIFRA"}) {
     for (int i = 0; i < DBGrid_Baixa->ColumnCount(); ++i)

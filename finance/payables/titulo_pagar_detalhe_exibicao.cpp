@@ -39,7 +39,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
 
   // 1-4: remarks page, advance layout, designed history text, movement caption.
   PageControl2->SetActivePage(TabObservacao);
-  TabSheet6->Caption = t.FieldByName("ORIGEM").AsString() == "A" ? "Compensação" : "Nota Entrada";
+  const bool adiantamento = t.FieldByName("ORIGEM").AsString() == "A";
+  TabSheet6->Caption = adiantamento ? "Compensação" : "Nota Entrada";
+  GroupBox_TipoBaixa->Visible = adiantamento;
   sql_baixa = Q_Baixa.SQL.Text();
   if (ValorConfig("CALCULO_FATURAMENTO").AsString() == "METODO_C") Label_Emissao->Caption = "Movimento";
 
@@ -74,6 +76,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   Q_Baixa.ParamByName("HOJE").SetValue(Variant::FromDate(std::floor(DataServidor())));
   Q_Baixa.Open();
   B_ImprimeHistorico->Enabled = !Q_Baixa.IsEmpty();
+  MostraResumoPagamentos();
   ReabreCotacao();
   ReabreCustos();
   Q_Total_Modalidade.Close();
@@ -82,7 +85,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   Q_Titulo_Modalidade.Close();
   Q_Titulo_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(chave);
   Q_Titulo_Modalidade.Open();
+  Q_HistoricoCancelamentoPagFor.Close();
+  Q_HistoricoCancelamentoPagFor.ParamByName("sequencial_titulo").SetValue(chave);
+  Q_HistoricoCancelamentoPagFor.Open();
+  TabHistoricoCancelamentoPagFor->TabVisible = !Q_HistoricoCancelamentoPagFor.IsEmpty();
   ReabreNotaEntrada();
+  AbreTitulosAdiantamento();
 
   // 11-12: default origin, cheque already requested.
   if (Editando() && t.FieldByName("ORIGEM").AsString().empty()) t.FieldByName("ORIGEM").SetValue(Variant("M"));
@@ -263,8 +271,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   // 30: a payable of a closed inbound invoice.
   if (v_nota_entrada_fechado || !t.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) TravaNotaEntradaFechada();
 
-  // 31-34: "Previsões", contract and inbound-invoice payables.
+  // 31-34: "Previsões", conversions and advances, contract and inbound-invoice payables.
   habilita_origem_previsao();
+  AbreConversao();
   if (origem == "T") {
     B_Novo->Visible = false;
     B_Novo->Enabled = false;

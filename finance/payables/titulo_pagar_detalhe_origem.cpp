@@ -171,4 +171,45 @@ void TF_Titulo_Pagar_Detalhe::ReabreNotaEntrada() {
   Q_NotaEntrada.FieldByName("VALOR_TOTAL").DisplayFormat = ",0.00";
 }
 
+// --- conversion and advances ---
+
+void TF_Titulo_Pagar_Detalhe::AbreConversao() {
+  const Variant chave = MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+  const Variant conversao = ValorSQL(
+      "SELECT /*PRG #4044*/ MIN(sequencial_conversao) FROM korva_fin.item_conversao_pagar "
+      "WHERE sequencial_titulo_origem = :CHAVE OR sequencial_titulo_destino = :CHAVE",
+      {{"CHAVE", chave}});
+  for (data::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_CONVERSAO").SetValue(conversao.IsNullOrEmpty() ? Variant(0) : conversao);
+    q->Open();
+    q->FieldByName("VALOR").DisplayFormat = ",0.00;-,0.00";
+  }
+  TabConversao->TabVisible = !Q_ConversaoDestino.IsEmpty();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterScroll(data::DataSet& DataSet) {
+  const bool vazio = DataSet.IsEmpty();
+  Label_Conversao->Caption = "Conversão: " + (vazio ? std::string() : DataSet.FieldByName("CONVERSAO").AsString());
+  Label_DataConversao->Caption = "Data: " + (vazio ? std::string() : DataSet.FieldByName("DATA").DisplayText());
+  Label_ValorConversao->Caption = "Valor: " + (vazio ? std::string() : DataSet.FieldByName("VALOR").DisplayText());
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreTitulosAdiantamento() {
+  const Variant chave = MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+  Q_TitulosAdiantamento.Close();
+  Q_TitulosAdiantamento.ParamByName("CHAVE").SetValue(chave);
+  Q_TitulosAdiantamento.Open();
+  for (const char* campo : {"VALOR_PAGO", "TOTAL_PAGO"})
+    Q_TitulosAdiantamento.FieldByName(campo).DisplayFormat = ",0.00;-,0.00";
+  TabTitulosAdiantamento->TabVisible = !Q_TitulosAdiantamento.IsEmpty();
+  Label_TotalPago->Caption =
+      "Total Pago: " + (Q_TitulosAdiantamento.IsEmpty() ? std::string()
+                                                        : Q_TitulosAdiantamento.FieldByName("TOTAL_PAGO").DisplayText());
+  Q_TipoBaixa.Close();
+  Q_TipoBaixa.ParamByName("CHAVE").SetValue(chave);
+  Q_TipoBaixa.Open();
+  Q_TipoBaixa.FieldByName("VALOR_PAGO").DisplayFormat = ",0.00";
+}
+
 }  // namespace korva::finance

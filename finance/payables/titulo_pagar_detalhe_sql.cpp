@@ -2,27 +2,93 @@
 
 namespace korva::finance {
 
-// The payment history; the marker /*FILTRO*/ closes the conditions of the payments branch.
-const char* const kSqlBaixa = R"(SELECT /*PRG #4044*/ 0 ESTORNO, 'Aprovado' SITUACAO, p.data DATA, p.codigo_tipo_baixa CODIGO_TIPO_BAIXA,
+// The payment history: payments, invoice payments, invoice payments awaiting approval, reversed
+// payments and their reversals. The marker /*FILTRO*/ closes the conditions of the payments branch.
+const char* const kSqlBaixa = R"(SELECT /*PRG #4044*/ h.*,
+       CASE WHEN t.codigo_indice <> NVL(cfg.moeda_nacional, t.codigo_indice)
+            THEN (t.valor - ROUND(korva_fin.pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2))
+                 * korva_fin.valor_indice(t.codigo_indice, :HOJE)
+            ELSE korva_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :HOJE) END VALOR_ABERTO
+  FROM (SELECT 0 ESTORNO, 'Aprovado' SITUACAO, p.data DATA, p.codigo_tipo_baixa CODIGO_TIPO_BAIXA,
        p.usuario USUARIO, p.data_criacao DATA_CRIACAO,
        NVL(ag.codigo_banco, 0) CODIGO_BANCO, NVL(ag.codigo_agencia, '0') CODIGO_AGENCIA, NVL(cc.numero_conta, '0') NUMERO_CONTA,
        '(' || NVL(m.especie, '0') || ') ' || NVL(m.documento, '0') DOCUMENTO,
        NVL(p.acrescimo1, 0) + NVL(p.acrescimo2, 0) ACRESCIMOS, NVL(p.desconto1, 0) + NVL(p.desconto2, 0) DESCONTOS,
        p.valor_liquido VALOR_LIQUIDO, NVL(p.valor_bruto, p.valor_liquido) VALOR_BRUTO, t.desconto_diario DESCONTO_DIARIO,
        DECODE(m.situacao, 'C', '*', NULL) CONCILIADO, i.cifra CIFRA, p.valor_cotacao VALOR_COTACAO, p.observacao OBSERVACAO,
-       CASE WHEN t.codigo_indice <> NVL(cfg.moeda_nacional, t.codigo_indice)
-            THEN (t.valor - ROUND(korva_fin.pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2))
-                 * korva_fin.valor_indice(t.codigo_indice, :HOJE)
-            ELSE korva_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :HOJE) END VALOR_ABERTO
+       t.sequencial_titulo_pagar CHAVE_TITULO
   FROM korva_fin.pagamento_titulo p
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = p.sequencial_titulo_pagar
   LEFT JOIN korva_fin.movimento_bancario m ON m.id_movimento_bancario = p.id_movimento_bancario
   LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
   LEFT JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
   LEFT JOIN korva_fin.indice i ON i.codigo_indice = NVL(p.moeda_pagamento, t.codigo_indice)
-  LEFT JOIN korva.config_korva cfg ON 1 = 1
  WHERE p.sequencial_titulo_pagar = :sequencial /*FILTRO*/
- ORDER BY 3, 6)";
+UNION ALL
+SELECT 0, 'Aprovado', pf.data, pf.codigo_tipo_baixa, pf.usuario, pf.data_criacao, 0, NULL, '0',
+       NVL((SELECT MAX('(DEV-NF: ' || ns.nota_saida || ')') FROM korva_mat.nota_devolucao_abatimento nda
+             JOIN korva_mat.nota_devolucao nd ON nd.sequencial_nota_devolucao = nda.sequencial_nota_devolucao
+             JOIN korva_mat.nota_saida ns ON ns.sequencial_nota_saida = nd.sequencial_nota_saida
+            WHERE nda.id_pagamento_fatura = pf.id_pagamento_fatura),
+           '(' || es.codigo_especie || ') ' || t.numero_titulo),
+       NVL(pf.acrescimo1, 0) + NVL(pf.acrescimo2, 0), NVL(pf.desconto1, 0) + NVL(pf.desconto2, 0),
+       pf.valor_liquido, NVL(pf.valor_bruto, pf.valor_liquido), t.desconto_diario, NULL,
+       (SELECT x.cifra FROM korva_fin.indice x
+         WHERE x.codigo_indice = CASE WHEN t.codigo_indice = cfg.moeda_estrangeira1 THEN cfg.moeda_estrangeira1
+                                      ELSE cfg.moeda_nacional END),
+       0, pf.observacao, t.sequencial_titulo_pagar
+  FROM korva_fin.pagamento_fatura pf
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = pf.sequencial_titulo_pagar
+  LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN korva.config_korva cfg ON 1 = 1
+ WHERE pf.sequencial_titulo_pagar = :sequencial
+UNION ALL
+SELECT 0, 'Aguardando Aprovação', pw.data, pw.codigo_tipo_baixa, pw.usuario, pw.data_criacao, 0, NULL, '0',
+       '(' || es.codigo_especie || ') ' || t.numero_titulo,
+       NVL(pw.acrescimo1, 0) + NVL(pw.acrescimo2, 0), NVL(pw.desconto1, 0) + NVL(pw.desconto2, 0),
+       pw.valor_liquido, NVL(pw.valor_bruto, pw.valor_liquido), t.desconto_diario, NULL,
+       (SELECT x.cifra FROM korva_fin.indice x
+         WHERE x.codigo_indice = CASE WHEN t.codigo_indice = cfg.moeda_estrangeira1 THEN cfg.moeda_estrangeira1
+                                      ELSE cfg.moeda_nacional END),
+       0, pw.observacao, t.sequencial_titulo_pagar
+  FROM korva_ger.pagamento_fatura_wf pw
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = pw.sequencial_titulo_pagar
+  LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN korva.config_korva cfg ON 1 = 1
+ WHERE pw.sequencial_titulo_pagar = :sequencial AND pw.situacao = 'P'
+UNION ALL
+SELECT 0, 'Aprovado', m.data, ept.codigo_tipo_baixa, m.usuario, m.data_criacao,
+       NVL(ag.codigo_banco, 0), NVL(ag.codigo_agencia, '0'), NVL(cc.numero_conta, '0'),
+       '(' || NVL(m.especie, '0') || ') ' || NVL(m.documento, '0'),
+       NVL(ept.acrescimo1, 0) + NVL(ept.acrescimo2, 0), NVL(ept.desconto1, 0) + NVL(ept.desconto2, 0),
+       ept.valor_liquido, NVL(ept.valor_bruto, ept.valor_liquido), t.desconto_diario, NULL, i.cifra,
+       ept.valor_cotacao, NULL, t.sequencial_titulo_pagar
+  FROM korva_fin.estorno_pagamento_titulo ept
+  JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = ept.id_estorno_pagamento
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = ept.sequencial_titulo_pagar
+  LEFT JOIN korva_fin.movimento_bancario m ON m.id_movimento_bancario = ep.id_movimento_estornado
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = ept.moeda_pagamento
+ WHERE ept.sequencial_titulo_pagar = :sequencial
+UNION ALL
+SELECT 1, 'Aprovado', ep.data, ept.codigo_tipo_baixa, ep.usuario, ep.data_criacao,
+       NVL(ag.codigo_banco, 0), NVL(ag.codigo_agencia, '0'), NVL(cc.numero_conta, '0'),
+       '(' || NVL(m.especie, '0') || ') ' || NVL(m.documento, '0'),
+       NVL(ept.acrescimo1, 0) + NVL(ept.acrescimo2, 0), NVL(ept.desconto1, 0) + NVL(ept.desconto2, 0),
+       ept.valor_liquido, NVL(ept.valor_bruto, ept.valor_liquido), t.desconto_diario, NULL, i.cifra,
+       ept.valor_cotacao, NULL, t.sequencial_titulo_pagar
+  FROM korva_fin.estorno_pagamento_titulo ept
+  JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = ept.id_estorno_pagamento
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = ept.sequencial_titulo_pagar
+  LEFT JOIN korva_fin.movimento_bancario m ON m.id_movimento_bancario = ep.id_movimento_gerado
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = ept.moeda_pagamento
+ WHERE ept.sequencial_titulo_pagar = :sequencial) h
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = h.CHAVE_TITULO
+  LEFT JOIN korva.config_korva cfg ON 1 = 1
+ ORDER BY h.DATA, h.DATA_CRIACAO)";
 
 const char* const kSqlCotacao = R"(SELECT /*PRG #4044*/
        CASE WHEN :ORIGEM = 'T' THEN :VALOR ELSE korva_fin.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,
@@ -110,6 +176,82 @@ const char* const kSqlNotaEntrada = R"(SELECT /*PRG #4044*/ n.sequencial_nota_en
                                      WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)
     OR n.sequencial_nota_entrada IN (SELECT v.sequencial_nota_entrada FROM korva_mat.vencimentos_nota v
                                       WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR))";
+
+// The conversion the payable takes part in, as source or destination: the payables it replaced
+// (with the item's value) and the ones it created (with their own value), of the conversion's company.
+const char* const kSqlConversaoOrigem = R"(SELECT /*PRG #4044*/ t.sequencial_titulo_pagar CHAVE, t.codigo_fornecedor FORNECEDOR,
+       t.data_emissao EMISSAO, t.data_vencimento VENCIMENTO, i.valor VALOR, t.codigo_empresa_local LOCAL,
+       t.codigo_empresa EMPRESA, t.numero_titulo NUMERO_TITULO, c.sequencial_conversao CONVERSAO, c.data DATA,
+       es.codigo_especie ESP
+  FROM korva_fin.item_conversao_pagar i
+  JOIN korva_fin.conversao_titulo_pagar c ON c.sequencial_conversao = i.sequencial_conversao
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.sequencial_titulo_origem
+  LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE i.sequencial_conversao = :SEQUENCIAL_CONVERSAO
+   AND (c.codigo_empresa IS NULL OR t.codigo_empresa = c.codigo_empresa)
+ ORDER BY t.sequencial_titulo_pagar)";
+
+const char* const kSqlConversaoDestino = R"(SELECT /*PRG #4044*/ t.sequencial_titulo_pagar CHAVE, t.codigo_fornecedor FORNECEDOR,
+       t.data_emissao EMISSAO, t.data_vencimento VENCIMENTO, t.valor VALOR, t.codigo_empresa_local LOCAL,
+       t.codigo_empresa EMPRESA, t.numero_titulo NUMERO_TITULO, c.sequencial_conversao CONVERSAO, c.data DATA,
+       es.codigo_especie ESP
+  FROM korva_fin.titulo_pagar t
+  JOIN korva_fin.conversao_titulo_pagar c ON c.sequencial_conversao = :SEQUENCIAL_CONVERSAO
+  LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE t.sequencial_titulo_pagar IN (SELECT i.sequencial_titulo_destino FROM korva_fin.item_conversao_pagar i
+                                      WHERE i.sequencial_conversao = :SEQUENCIAL_CONVERSAO)
+   AND (c.codigo_empresa IS NULL OR t.codigo_empresa = c.codigo_empresa)
+ ORDER BY t.sequencial_titulo_pagar)";
+
+// The advances used to pay this payable, with the total paid.
+const char* const kSqlTitulosAdiantamento = R"(SELECT /*PRG #4044*/ a.sequencial_titulo_pagar CHAVE, a.numero_titulo NUMERO_TITULO,
+       a.valor VALOR, a.data_baixa DATA_BAIXA, f.razao_social FORNECEDOR, p.valor_pago VALOR_PAGO,
+       (SELECT SUM(x.valor_pago) FROM korva_fin.pagamento_tit_com_adiantamento x
+         WHERE x.sequencial_titulo_pagar = :CHAVE) TOTAL_PAGO
+  FROM korva_fin.pagamento_tit_com_adiantamento p
+  JOIN korva_fin.titulo_pagar a ON a.sequencial_titulo_pagar = p.sequencial_titulo_adiant
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = a.codigo_fornecedor
+ WHERE p.sequencial_titulo_pagar = :CHAVE
+ ORDER BY a.sequencial_titulo_pagar)";
+
+// The payments that used this payable as an advance.
+const char* const kSqlTipoBaixa = R"(SELECT /*PRG #4044*/ t.sequencial_titulo_pagar CHAVE, t.numero_titulo NUMERO_TITULO,
+       f.razao_social FORNECEDOR, t.data_baixa DATA_BAIXA, p.valor_pago VALOR_PAGO
+  FROM korva_fin.pagamento_tit_com_adiantamento p
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = p.sequencial_titulo_pagar
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = p.codigo_fornecedor
+ WHERE p.sequencial_titulo_adiant = :CHAVE
+ ORDER BY t.sequencial_titulo_pagar)";
+
+const char* const kSqlHistoricoCancelamentoPagFor = R"(SELECT /*PRG #4044*/ h.numero_pagamento, h.modalidade_pagamento,
+       h.data_cancelamento, h.usuario, h.motivo
+  FROM korva_fin.historico_cancelamento_pagfor h
+ WHERE h.sequencial_titulo_pagar = :sequencial_titulo
+ ORDER BY h.data_cancelamento DESC)";
+
+// The liquidated amounts of the payable: its payments by their currency, its invoice payments by the
+// payable's index (national unless it is the first foreign currency).
+const char* const kSqlResumo = R"(SELECT /*PRG #4044*/
+       NVL((SELECT SUM(p.valor_liquido) FROM korva_fin.pagamento_titulo p
+             WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+               AND NVL(p.moeda_pagamento, c.moeda_nacional) = c.moeda_nacional), 0)
+       + CASE WHEN t.codigo_indice = c.moeda_estrangeira1 THEN 0
+              ELSE NVL((SELECT SUM(f.valor_liquido) FROM korva_fin.pagamento_fatura f
+                         WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar), 0) END VALOR_LIQUIDADO_N,
+       NVL((SELECT SUM(p.valor_liquido) FROM korva_fin.pagamento_titulo p
+             WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.moeda_pagamento = c.moeda_estrangeira1), 0)
+       + CASE WHEN t.codigo_indice = c.moeda_estrangeira1
+              THEN NVL((SELECT SUM(f.valor_liquido) FROM korva_fin.pagamento_fatura f
+                         WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar), 0) ELSE 0 END E1,
+       NVL((SELECT SUM(p.valor_liquido) FROM korva_fin.pagamento_titulo p
+             WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.moeda_pagamento = c.moeda_estrangeira2), 0) E2,
+       NVL((SELECT SUM(p.valor_liquido) FROM korva_fin.pagamento_titulo p
+             WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.moeda_pagamento = :moeda_internacional1), 0) I1,
+       NVL((SELECT SUM(p.valor_liquido) FROM korva_fin.pagamento_titulo p
+             WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.moeda_pagamento = :moeda_internacional2), 0) I2,
+       NVL(c.conta_moeda_internacional, 0) CONTA
+  FROM korva_fin.titulo_pagar t, korva.config_korva c
+ WHERE t.sequencial_titulo_pagar = :sequencial)";
 
 const char* const kSqlMascaraDocumento =
     "SELECT /*PRG #4044*/ DECODE(:TIPO_PESSOA, 'J', mascara_cnpj, mascara_cpf) MASCARA FROM korva.config_korva";

@@ -294,3 +294,6 @@ ALTER TABLE korva.config_korva ADD (
   mascara_cpf               VARCHAR2(30),
   conta_moeda_internacional NUMBER(1)
 );
+
+-- validar_cnpj_cpf 1: the favoured party's CNPJ or CPF of a payment-modality row is validated.
+ALTER TABLE korva.config_korva ADD validar_cnpj_cpf NUMBER(1);

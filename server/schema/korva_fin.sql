@@ -1392,3 +1392,77 @@ CREATE TABLE korva_fin.liberacao_vencimento_pagar (
   data_vencimento   DATE,
   usuario           VARCHAR2(30)
 );
+
+-- Invoice payments of payables (korva_fin.pagamento_fatura) and the reversals of payments: each
+-- reversal (korva_fin.estorno_pagamento) names the bank movement it reversed and the one it
+-- generated, and its lines (korva_fin.estorno_pagamento_titulo) the payables and amounts.
+CREATE TABLE korva_fin.pagamento_fatura (
+  id_pagamento_fatura     NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  data                    DATE,
+  usuario                 VARCHAR2(30),
+  data_criacao            DATE,
+  codigo_tipo_baixa       NUMBER(5),
+  acrescimo1              NUMBER(15,2),
+  acrescimo2              NUMBER(15,2),
+  desconto1               NUMBER(15,2),
+  desconto2               NUMBER(15,2),
+  valor_liquido           NUMBER(15,2),
+  valor_bruto             NUMBER(15,2),
+  observacao              VARCHAR2(4000),
+  CONSTRAINT pk_pagamento_fatura PRIMARY KEY (id_pagamento_fatura)
+);
+CREATE TABLE korva_fin.estorno_pagamento (
+  id_estorno_pagamento    NUMBER(10) NOT NULL,
+  data                    DATE,
+  usuario                 VARCHAR2(30),
+  data_criacao            DATE,
+  id_movimento_estornado  NUMBER(10),
+  id_movimento_gerado     NUMBER(10),
+  CONSTRAINT pk_estorno_pagamento PRIMARY KEY (id_estorno_pagamento)
+);
+CREATE TABLE korva_fin.estorno_pagamento_titulo (
+  id_estorno_pagamento    NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  codigo_tipo_baixa       NUMBER(5),
+  acrescimo1              NUMBER(15,2),
+  acrescimo2              NUMBER(15,2),
+  desconto1               NUMBER(15,2),
+  desconto2               NUMBER(15,2),
+  valor_liquido           NUMBER(15,2),
+  valor_bruto             NUMBER(15,2),
+  moeda_pagamento         NUMBER(10),
+  valor_cotacao           NUMBER(15,6)
+);
+-- The movement's own date, creating user and creation date.
+ALTER TABLE korva_fin.movimento_bancario ADD (
+  data         DATE,
+  usuario      VARCHAR2(30),
+  data_criacao DATE
+);
+
+-- Payments that used a payable as an advance: the paid payable, the advance and the amount.
+CREATE TABLE korva_fin.pagamento_tit_com_adiantamento (
+  id_pagamento_tit_com_adiant NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar     NUMBER(10) NOT NULL,
+  sequencial_titulo_adiant    NUMBER(10) NOT NULL,
+  codigo_fornecedor           NUMBER(10),
+  valor_pago                  NUMBER(15,2)
+);
+
+-- Cancelled electronic payments of a payable and cancelled settlements (tipo 'P' payables).
+CREATE TABLE korva_fin.historico_cancelamento_pagfor (
+  id_historico_cancelamento NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar   NUMBER(10) NOT NULL,
+  numero_pagamento          VARCHAR2(30),
+  modalidade_pagamento      VARCHAR2(2),
+  data_cancelamento         DATE,
+  usuario                   VARCHAR2(30),
+  motivo                    VARCHAR2(4000)
+);
+
+-- The company of a conversion of payables.
+ALTER TABLE korva_fin.conversao_titulo_pagar ADD codigo_empresa NUMBER(6);
+
+-- The amount of a payable a conversion item carries.
+ALTER TABLE korva_fin.item_conversao_pagar ADD valor NUMBER(15,2);

@@ -81,3 +81,21 @@ CREATE TABLE korva_ger.tabela_rateio_item (
   codigo_empenho      NUMBER(10) NOT NULL,
   percentual          NUMBER(9,4)
 );
+
+-- Invoice payments of payables awaiting approval in the workflow (situacao 'P' pending).
+CREATE TABLE korva_ger.pagamento_fatura_wf (
+  id_pagamento_fatura_wf  NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  situacao                VARCHAR2(1),
+  data                    DATE,
+  usuario                 VARCHAR2(30),
+  data_criacao            DATE,
+  codigo_tipo_baixa       NUMBER(5),
+  acrescimo1              NUMBER(15,2),
+  acrescimo2              NUMBER(15,2),
+  desconto1               NUMBER(15,2),
+  desconto2               NUMBER(15,2),
+  valor_liquido           NUMBER(15,2),
+  valor_bruto             NUMBER(15,2),
+  observacao              VARCHAR2(4000)
+);

@@ -1350,3 +1350,9 @@ ALTER TABLE korva_mat.nota_entrada_ocorr_item ADD (
 -- consulta_chave_acesso_sefaz above 0: the access key of a new NF-e typed into an inbound invoice
 -- is checked against the received documents of SEFAZ.
 ALTER TABLE korva_mat.nota_entrada_parametros ADD consulta_chave_acesso_sefaz NUMBER(1);
+
+-- The goods-return notes an invoice payment of a payable was set against.
+CREATE TABLE korva_mat.nota_devolucao_abatimento (
+  id_pagamento_fatura       NUMBER(10) NOT NULL,
+  sequencial_nota_devolucao NUMBER(10) NOT NULL
+);

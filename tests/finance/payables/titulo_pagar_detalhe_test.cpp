@@ -1,0 +1,314 @@
+// The payable editor: its field rules, computed values, show sequence locks, closing, the cost
+// distribution checks, the modality-row checks and the instalment numbering.
+#include <gtest/gtest.h>
+
+#include "finance/payables/f_gerar_parcelas_contas_pagar.h"
+#include "finance/payables/f_titulo_pagar_detalhe_custo.h"
+#include "frame/utils/check_digits.h"
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "tests/finance/payables/payables_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Pagar;
+using finance::TF_Titulo_Pagar_Detalhe;
+
+class TituloPagarDetalheTest : public PayablesTest {
+ protected:
+  ~TituloPagarDetalheTest() override { SetClock(std::nullopt); }
+
+  // The list shown on one stored payable (full editing) and its editor, in `passo`.
+  void Abre(double chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passo) {
+    TF_Titulo_Pagar& lista = Lista();
+    lista.Show();
+    lista.cb_Vencidos->SetChecked(true);
+    lista.cb_Liquidados->SetChecked(true);
+    lista.B_Pesquisa->Click();
+    ASSERT_TRUE(lista.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(chave)));
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>(passo);
+    lista.B_Altera->Click();
+  }
+  // The payable in the editor's data set, in edit, without showing anything.
+  data::Query& Edita(double chave) {
+    Lista().AbreParaNotaEntrada(chave);
+    Lista().Q_TituloPagar.Edit();
+    Lista().Detalhe()->MainTable = &Lista().Q_TituloPagar;
+    return Lista().Q_TituloPagar;
+  }
+};
+
+TEST_F(TituloPagarDetalheTest, TheTitleNumberLosesSymbolsAndAccentsButKeepsCedilla) {
+  EXPECT_EQ(finance::NumeroTituloNormalizado("NF$123/à"), "NF.123/a");
+  EXPECT_EQ(finance::NumeroTituloNormalizado("AÇÃO@ºÉ~Ñ"), "AÇAO..E.Ñ");
+}
+
+TEST_F(TituloPagarDetalheTest, TheNetValueMovesWeekendDueDatesOnlyOnMondays) {
+  // Friday 2024-03-15 is the fixture's day; the Saturday before is 2024-03-09 for a Monday run.
+  struct Caso {
+    TDateTime hoje;
+    double esperado;
+  } casos[] = {
+      {EncodeDate(2024, 3, 11), 100},            // Monday: the Saturday due date moves to today
+      {EncodeDate(2024, 3, 12), 100 + 10 + 3},   // Tuesday: fine and three days of interest
+  };
+  const double chave = InsereTitulo("D", "TO_DATE('09/03/2024', 'DD/MM/YYYY')", "multa = 10, mora_diaria = 1");
+  for (const Caso& caso : casos) {
+    SetClock(caso.hoje + 0.4);
+    data::Query& t = Edita(chave);
+    t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(Variant::FromDate(EncodeDate(2024, 3, 9)));
+    EXPECT_DOUBLE_EQ(Lista().Detalhe()->ValorLiquidoCalculado(), caso.esperado);
+    t.Cancel();
+  }
+}
+
+TEST_F(TituloPagarDetalheTest, WithAnAbatementOnlyOneDiscountApplies) {
+  const double chave = InsereTitulo("D", Hoje(3),
+                                    "data_vencimento_original = " + Hoje(3) + ", desconto = 10, data_desconto = " +
+                                        Hoje(1) + ", tipo_desconto = 'V', desconto_diario = 2");
+  data::Query& t = Edita(chave);
+  TF_Titulo_Pagar_Detalhe& d = *Lista().Detalhe();
+  t.FieldByName("ABATIMENTO").SetValue(Variant(5.0));
+  EXPECT_DOUBLE_EQ(d.ValorLiquidoCalculado(), 100 - 5 - 10);
+  t.FieldByName("ABATIMENTO").SetValue(Variant(0.0));
+  EXPECT_DOUBLE_EQ(d.ValorLiquidoCalculado(), 100 - 10 - 6);
+  t.FieldByName("DATA_BAIXA").SetValue(Variant::FromDate(DataHoje()));
+  EXPECT_DOUBLE_EQ(d.ValorLiquidoCalculado(), 0);  // a settled payable
+}
+
+TEST_F(TituloPagarDetalheTest, DailyInterestAndInterestValueExcludeEachOther) {
+  const double chave = InsereTitulo("D", Hoje(10), "valor_juros = 7");
+  data::Query& t = Edita(chave);
+  TF_Titulo_Pagar_Detalhe& d = *Lista().Detalhe();
+  t.FieldByName("JUROS_MORA").SetValue(Variant(1.0));
+  d.dbMoraPercExit(d.dbMoraPerc);
+  EXPECT_DOUBLE_EQ(t.FieldByName("MORA_DIARIA").AsFloat(), 1.0);
+  EXPECT_DOUBLE_EQ(t.FieldByName("VALOR_JUROS").AsFloat(), 0.0);
+  t.FieldByName("VALOR_JUROS").SetValue(Variant(4.0));
+  d.DBEdit12Exit(d.DBEdit12);
+  EXPECT_DOUBLE_EQ(t.FieldByName("MORA_DIARIA").AsFloat(), 0.0);
+  EXPECT_DOUBLE_EQ(t.FieldByName("JUROS_MORA").AsFloat(), 0.0);
+  t.FieldByName("DESCONTO").SetValue(Variant(3.0));
+  t.FieldByName("DATA_DESCONTO").SetValue(Variant::FromDate(DataHoje() + 2));
+  t.FieldByName("DESCONTO_DIARIO").SetValue(Variant(1.0));
+  d.DBEdit16Exit(d.DBEdit16);
+  EXPECT_DOUBLE_EQ(t.FieldByName("DESCONTO").AsFloat(), 0.0);
+  EXPECT_TRUE(t.FieldByName("DATA_DESCONTO").IsNull());
+}
+
+TEST_F(TituloPagarDetalheTest, SupplierSpeciesAndDueDateExits) {
+  const double chave = InsereTitulo("D", Hoje(10));
+  data::Query& t = Edita(chave);
+  TF_Titulo_Pagar_Detalhe& d = *Lista().Detalhe();
+  // An unknown supplier only clears the name; an inactive entity is refused.
+  t.FieldByName("CODIGO_FORNECEDOR").SetValue(Variant(99));
+  d.DBEdit2->SetText("99");
+  d.DBEdit2Exit(d.DBEdit2);
+  EXPECT_TRUE(t.FieldByName("RAZAO_SOCIAL_FORNECEDOR").IsNull());
+  t.FieldByName("CODIGO_FORNECEDOR").SetValue(Variant(12));
+  d.DBEdit2->SetText("12");
+  driver_.ExpectMessage("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+                        mrOk);
+  EXPECT_THROW(d.DBEdit2Exit(d.DBEdit2), EAbort);
+  // BOL is not granted to JOAO.
+  t.FieldByName("CODIGO_ESPECIE").SetValue(Variant("BOL"));
+  d.DBEdit15->SetText("BOL");
+  driver_.ExpectMessage("Espécie de título não permitida para o usuário! Por favor, verifique!", mrOk);
+  EXPECT_THROW(d.DBEdit15Exit(d.DBEdit15), EAbort);
+  EXPECT_TRUE(t.FieldByName("CODIGO_ESPECIE").IsNull());
+  t.FieldByName("DATA_VENCIMENTO").Clear();
+  driver_.ExpectMessage("Atenção! Informe a data de vencimento! ", mrOk);
+  EXPECT_THROW(d.DBDateEdit3Exit(d.DBDateEdit3), EAbort);
+}
+
+TEST_F(TituloPagarDetalheTest, AClosedInboundInvoiceLocksTheEditorButLetsCostLinesBeChanged) {
+  const double chave = InsereTitulo("M", Hoje(10));
+  Lista().Detalhe()->v_nota_entrada_fechado = true;
+  Abre(chave, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_TRUE(f.DBEdit7->ReadOnly);
+    EXPECT_TRUE(f.DBEdit2->ReadOnly);
+    EXPECT_FALSE(f.b_Fornecedor->Enabled);
+    EXPECT_FALSE(f.b_adiciona->Enabled);
+    EXPECT_FALSE(f.b_exclui->Enabled);
+    EXPECT_TRUE(f.b_modifica->Enabled);
+    EXPECT_FALSE(f.b_parcela->Enabled);
+    EXPECT_FALSE(f.AdrockDBCalcEdit4->Enabled);
+    f.B_Sair->Click();
+  });
+  // The next opening starts from the designed state.
+  Lista().Detalhe()->v_nota_entrada_fechado = false;
+  const double outro = InsereTitulo("D", Hoje(10));
+  Abre(outro, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_FALSE(f.DBEdit7->ReadOnly);
+    EXPECT_TRUE(f.b_adiciona->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(TituloPagarDetalheTest, APayableWithAnEntryTaxLineIsLockedLikeAClosedInvoice) {
+  const double chave = InsereTitulo("M", Hoje(10), "sequencial_tributacao_entrada = 8");
+  Abre(chave, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_TRUE(f.DBEdit7->ReadOnly);
+    EXPECT_TRUE(f.edmObservacao->Enabled);  // the remarks stay editable without the closed-invoice flag
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(TituloPagarDetalheTest, PayrollAndConversionPayablesKeepTheirOrigin) {
+  const double folha = InsereTitulo("L", Hoje(10));
+  Abre(folha, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_FALSE(f.DBEdit7->Enabled);
+    EXPECT_FALSE(f.DBEdit2->Enabled);
+    EXPECT_TRUE(f.edmObservacaoPagEletronico->Enabled);
+    EXPECT_FALSE(f.edmObservacaoPagEletronico->ReadOnly);
+    f.B_Sair->Click();
+  });
+  const double conversao = InsereTitulo("O", Hoje(10));
+  Abre(conversao, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_FALSE(f.RG_Origem->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(TituloPagarDetalheTest, ClosingWithNoDiscardsAndWithCancelStaysOpen) {
+  const double chave = InsereTitulo("D", Hoje(10), "valor_carteira = 100");
+  Abre(chave, [this](TF_Titulo_Pagar_Detalhe& f) {
+    f.MainTable->FieldByName("OBSERVACAO").SetValue(Variant("nova"));
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrCancel);
+    f.B_Sair->Click();
+    EXPECT_TRUE(f.Visible);
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    f.B_Sair->Click();
+    EXPECT_TRUE(f.nao_gravou);
+  });
+  EXPECT_TRUE(db_.Scalar("SELECT observacao FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
+                         std::to_string(static_cast<long long>(chave)))
+                  .IsNull());
+}
+
+TEST_F(TituloPagarDetalheTest, TheDistributionMustAddUpForASpeciesThatRequiresIt) {
+  db_.Execute("UPDATE korva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1 WHERE codigo_especie = 'DUP'");
+  const double chave = InsereTitulo("D", Hoje(10));
+  db_.Execute("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor) "
+              "VALUES (1, " + std::to_string(static_cast<long long>(chave)) + ", 60)");
+  Edita(chave);
+  driver_.ExpectMessage("O total do rateio custo ( 60,00 ) não confere com o \nvalor do título ( 100,00 ) !", mrOk);
+  EXPECT_THROW(Lista().Detalhe()->Verifica_Rateio(), EAbort);
+  db_.Execute("UPDATE korva_fin.custo_titulo_pagar SET valor = 100");
+  Lista().Detalhe()->Verifica_Rateio();
+}
+
+TEST_F(TituloPagarDetalheTest, ChangingTheDistributionNeedsTheRight) {
+  const double chave = InsereTitulo("D", Hoje(10), "situacao_aprovacao = 'A'");
+  Edita(chave);
+  TF_Titulo_Pagar_Detalhe& d = *Lista().Detalhe();
+  driver_.ExpectMessage("Usuário não possui permissão para adicionar a Distribuição Financeira !", mrOk);
+  EXPECT_FALSE(d.PermiteAlterarDistribuicao(0));
+  db_.Execute("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 0");
+  EXPECT_TRUE(d.PermiteAlterarDistribuicao(2));  // approval of payments is off
+  db_.Execute("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
+  driver_.ExpectMessage(
+      "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !", mrOk);
+  EXPECT_FALSE(d.PermiteAlterarDistribuicao(2));
+}
+
+TEST_F(TituloPagarDetalheTest, PixAndDocumentChecksOfAModalityRow) {
+  const double chave = InsereTitulo("D", Hoje(10));
+  Edita(chave);
+  TF_Titulo_Pagar_Detalhe& d = *Lista().Detalhe();
+  data::MemoryDataSet linha;
+  for (const char* campo : {"CODIGO_BANCO_MODALIDADE", "MODALIDADE_PAGAMENTO", "TIPO_CHAVE", "CHAVE_PIX",
+                            "FINALIDADE_DOC", "TIPO_CONTA", "PIX_QRCODE", "RAZAO_SOCIAL_FAVORECIDO",
+                            "CNPJ_CPF_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO", "CODIGO_BANCO_FORNECEDOR",
+                            "CONTA_CORRENTE_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                            "DIGITO_CONTA_FORNECEDOR", "CODIGO_BARRA_BOLETO", "CODIGO_BANCO"})
+    linha.AddField(campo, data::ftString, 60);
+  linha.AddField("VALOR", data::ftFloat);
+  linha.AddField("VALOR_DOCUMENTO", data::ftFloat);
+  linha.CreateDataSet();
+  struct Caso {
+    const char* banco;
+    const char* tipo;
+    const char* chavePix;
+    const char* conta;
+    const char* mensagem;
+  } casos[] = {
+      {"237", "02", "semarroba", "01", "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."},
+      {"237", "03", "123456789012", "01", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."},
+      {"237", "01", "11999990000", "",
+       "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade "
+       "45.\r\nFavor Verificar!"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    linha.Append();
+    linha.FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(Variant(caso.banco));
+    linha.FieldByName("MODALIDADE_PAGAMENTO").SetValue(Variant("45"));
+    linha.FieldByName("TIPO_CHAVE").SetValue(Variant(caso.tipo));
+    linha.FieldByName("CHAVE_PIX").SetValue(Variant(caso.chavePix));
+    linha.FieldByName("FINALIDADE_DOC").SetValue(Variant("01"));
+    if (*caso.conta != 0) linha.FieldByName("TIPO_CONTA").SetValue(Variant(caso.conta));
+    driver_.ExpectMessage(caso.mensagem, mrOk);
+    EXPECT_THROW(d.Q_Titulo_ModalidadeBeforePost(linha), EAbort);
+    linha.Cancel();
+  }
+  // An Itaú row passes without an account type; its value may not exceed the payable's.
+  linha.Append();
+  linha.FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(Variant("341"));
+  linha.FieldByName("MODALIDADE_PAGAMENTO").SetValue(Variant("45"));
+  linha.FieldByName("TIPO_CHAVE").SetValue(Variant("01"));
+  linha.FieldByName("CHAVE_PIX").SetValue(Variant("11999990000"));
+  linha.FieldByName("FINALIDADE_DOC").SetValue(Variant("01"));
+  linha.FieldByName("VALOR").SetValue(Variant(100.0));
+  Lista().Q_TituloPagar.FieldByName("VALOR_LIQUIDO").SetValue(Variant(100.0));
+  d.Q_Titulo_ModalidadeBeforePost(linha);
+  linha.FieldByName("VALOR").SetValue(Variant(100.01));
+  driver_.ExpectMessage("O valor a pagar não pode ser maior que o valor do título!", mrOk);
+  EXPECT_THROW(d.Q_Titulo_ModalidadeBeforePost(linha), EAbort);
+  // Bradesco modality 31: an account with a hyphen is refused, a plain one gets its digits.
+  linha.FieldByName("VALOR").SetValue(Variant(10.0));
+  linha.FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(Variant("237"));
+  linha.FieldByName("MODALIDADE_PAGAMENTO").SetValue(Variant("31"));
+  linha.FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(Variant("237"));
+  linha.FieldByName("CODIGO_AGENCIA_FORNECEDOR").SetValue(Variant("1234"));
+  linha.FieldByName("CONTA_CORRENTE_FORNECEDOR").SetValue(Variant("1234-5"));
+  driver_.ExpectMessage(
+      "Atenção! A Conta Corrente informada(1234-5) possui caracteres especiais. Verifique o cadastro de Entidades!",
+      mrOk);
+  EXPECT_THROW(d.Q_Titulo_ModalidadeBeforePost(linha), EAbort);
+  linha.FieldByName("CONTA_CORRENTE_FORNECEDOR").SetValue(Variant("12345"));
+  d.Q_Titulo_ModalidadeBeforePost(linha);
+  EXPECT_EQ(linha.FieldByName("DIGITO_CONTA_FORNECEDOR").AsString(), DigitoModulo11Peso7("12345"));
+}
+
+TEST(NumeroParcelaTest, TheSourceNumberGivesPrefixCounterAndSuffix) {
+  struct Caso {
+    const char* numero;
+    const char* prefixo;
+    int contador;
+    const char* sufixo;
+  } casos[] = {
+      {"1234-1", "1234", 2, ""}, {"1234/2", "1234", 3, ""}, {"1234-1/3", "1234", 2, "3"},
+      {"1234", "", 1235, ""},    {"ABC-X", "ABC", 1, ""},   {"ABC-", "ABC", 2, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.numero);
+    const finance::NumeroParcela partes = finance::DivideNumeroTitulo(caso.numero);
+    EXPECT_EQ(partes.prefixo, caso.prefixo);
+    EXPECT_EQ(partes.parcela, caso.contador);
+    EXPECT_EQ(partes.sufixo, caso.sufixo);
+  }
+}
+
+TEST(DocumentoFavorecidoTest, CnpjAndCpfCheckDigits) {
+  EXPECT_TRUE(CNPJDigitosValidos("11.222.333/0001-81"));
+  EXPECT_FALSE(CNPJDigitosValidos("11.222.333/0001-82"));
+  EXPECT_FALSE(CNPJDigitosValidos("00.000.000/0000-00"));
+  EXPECT_TRUE(CPFDigitosValidos("529.982.247-25"));
+  EXPECT_FALSE(CPFDigitosValidos("529.982.247-24"));
+  EXPECT_FALSE(CPFDigitosValidos("111.111.111-11"));
+}
+
+}  // namespace
+}  // namespace korva::test
