@@ -323,36 +323,6 @@ double Parametro(const data::Query& parametros, const char* coluna) {
   return parametros.FieldByName(coluna).AsFloat();
 }
 
-// Renumbers the receivables of the note under the number it is about to carry
-// (committed by the block), so that its duplicatas print with the note's
-// number.
-void RenumeraTitulos(TF_Nota_Faturada& form) {
-  const data::DataSet& note = form.Q_Imprime_Nota;
-  data::Query& atualiza = form.Q_Atualiza_Titulo;
-  atualiza.Close();
-  atualiza.ParamByName("nota").SetAsFloat(form.numero_nota_inicial);
-  atualiza.ParamByName("sequencial_pedido").SetValue(note.FieldByName("SEQUENCIAL_PEDIDO").Value());
-  atualiza.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  atualiza.ExecSQL();
-}
-
-// Records the printed note (state 'I', number, series and kind, order date,
-// receivables, company sequence, current-account documents), committed by the
-// block.
-void RegistraNota(TF_Nota_Faturada& form) {
-  const data::DataSet& note = form.Q_Imprime_Nota;
-  data::Query& atualiza = form.Q_Atualiza_NotaC;
-  atualiza.Close();
-  atualiza.ParamByName("nota").SetAsFloat(form.numero_nota_inicial);
-  atualiza.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").Value());
-  atualiza.ParamByName("sequencial_pedido").SetValue(note.FieldByName("SEQUENCIAL_PEDIDO").Value());
-  atualiza.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  atualiza.ParamByName("serie").SetValue(note.FieldByName("SERIE_CATEGORIA").Value());
-  atualiza.ParamByName("especie").SetValue(note.FieldByName("ESPECIE_CATEGORIA").Value());
-  atualiza.ExecSQL();
-  if (form.controla_formulario > 0) form.numero_nota_inicial += 1;
-}
-
 // Places one note on the open job; false when its item area overflowed (the
 // message was shown).
 bool ImprimeNota(print::TRDprint& printer, TF_Nota_Faturada& form, const std::string& calculoFaturamento) {
@@ -363,7 +333,7 @@ bool ImprimeNota(print::TRDprint& printer, TF_Nota_Faturada& form, const std::st
   layouts::PrintPlacements(printer, Cabecalho(), context, note);
   const bool suframa = SuframaValida(note);
 
-  if (!jaImpressa) RenumeraTitulos(form);
+  if (!jaImpressa) layouts::RenumeraTitulosNota(form);
   ImprimeDuplicatas(printer, form);
 
   layouts::PreparaItensNota(form, calculoFaturamento);
@@ -435,7 +405,7 @@ void Impressao_Nota_Saida_Hestavo(TF_Nota_Faturada** formVariable) {
         printer.OpcoesPreview.Preview ? print::BotaoImprimir::Inativo : print::BotaoImprimir::Ativo;
     try {
       if (!ImprimeNota(printer, form, calculoFaturamento)) Abort();
-      if (!printer.OpcoesPreview.Preview && selecao.FieldByName("SITUACAO").AsString() != "I") RegistraNota(form);
+      layouts::MarcaNotaImpressaCategoria(form, printer.OpcoesPreview.Preview);
     } catch (...) {
       // The note's job is not printed: its pages would go out without the note
       // being recorded.

@@ -19,17 +19,48 @@ void Reabre(data::Query& query, const std::string& parametro, const Variant& val
 
 Variant NotaAtual(TF_Nota_Faturada& form) { return form.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value(); }
 
-}  // namespace
 
-void AbreSelecaoNotas(TF_Nota_Faturada& form) {
+void AbreSelecao(TF_Nota_Faturada& form, const std::string& sql, const std::string& filtro) {
   data::Query& selecao = form.Q_Imprime_Nota;
   selecao.Close();
   selecao.SQL.Clear();
-  selecao.SQL.SetText(form.sql_impressao);
-  selecao.SQL.Add(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM korva.CLAUSULA_IN WHERE CHAVE = 0)");
+  selecao.SQL.SetText(sql);
+  selecao.SQL.Add(filtro);
   selecao.SQL.Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
   selecao.Open();
   selecao.First();
+}
+
+}  // namespace
+
+void AbreSelecaoNotas(TF_Nota_Faturada& form) {
+  AbreSelecao(form, form.sql_impressao,
+              " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM korva.CLAUSULA_IN WHERE CHAVE = 0)");
+}
+
+void AbreSelecaoNotasClausula(TF_Nota_Faturada& form, const std::string& selecao) {
+  // clausula_in is the screen's own comma list of note keys; anything else in it is refused
+  // rather than let into the statement.
+  if (form.clausula_in.empty() || form.clausula_in.find_first_not_of("0123456789,") != std::string::npos)
+    throw Exception("Seleção de notas inválida: " + form.clausula_in);
+  AbreSelecao(form, selecao, " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + form.clausula_in + ")");
+}
+
+void DesviaPorEmpresa(TF_Nota_Faturada** formVariable, const std::vector<DesvioEmpresa>& desvios) {
+  TF_Nota_Faturada& form = **formVariable;
+  data::Query empresa;
+  empresa.SQL.Add(" SELECT /*PRG#6197*/ codigo_empresa");
+  empresa.SQL.Add("   FROM korva_mat.nota_saida");
+  empresa.SQL.Add("  WHERE sequencial_nota_saida = :nota_saida");
+  empresa.ParamByName("nota_saida").SetValue(form.Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  empresa.Open();
+  if (empresa.IsEmpty()) return;
+  const double codigo = empresa.FieldByName("CODIGO_EMPRESA").AsFloat();
+  for (const DesvioEmpresa& desvio : desvios) {
+    if (desvio.codigoEmpresa != codigo) continue;
+    desvio.layout(formVariable);
+    Abort();
+  }
 }
 
 double ObtemNumeroNota(TF_Nota_Faturada& form, bool pulaNumeroZerado) {
@@ -75,6 +106,32 @@ void ReabreDadosNota(TF_Nota_Faturada& form) {
                                                       : form.Q_Item_Nota.FieldByName("TIPO_FRETE").Value());
   form.Q_Frete.Open();
   Reabre(form.Q_PesoNota, "sequencial_nota_saida", NotaAtual(form));
+}
+
+void RenumeraTitulosNota(TF_Nota_Faturada& form) {
+  const data::DataSet& nota = form.Q_Imprime_Nota;
+  data::Query& atualiza = form.Q_Atualiza_Titulo;
+  atualiza.Close();
+  atualiza.ParamByName("nota").SetAsFloat(form.numero_nota_inicial);
+  atualiza.ParamByName("sequencial_pedido").SetValue(nota.FieldByName("SEQUENCIAL_PEDIDO").Value());
+  atualiza.ParamByName("sequencial_nota_saida").SetValue(nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  atualiza.ExecSQL();
+}
+
+bool MarcaNotaImpressaCategoria(TF_Nota_Faturada& form, bool preview) {
+  const data::DataSet& nota = form.Q_Imprime_Nota;
+  if (preview || nota.FieldByName("SITUACAO").AsString() == "I") return false;
+  data::Query& atualiza = form.Q_Atualiza_NotaC;
+  atualiza.Close();
+  atualiza.ParamByName("nota").SetAsFloat(form.numero_nota_inicial);
+  atualiza.ParamByName("empresa").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+  atualiza.ParamByName("sequencial_pedido").SetValue(nota.FieldByName("SEQUENCIAL_PEDIDO").Value());
+  atualiza.ParamByName("sequencial_nota_saida").SetValue(nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  atualiza.ParamByName("serie").SetValue(nota.FieldByName("SERIE_CATEGORIA").Value());
+  atualiza.ParamByName("especie").SetValue(nota.FieldByName("ESPECIE_CATEGORIA").Value());
+  atualiza.ExecSQL();
+  if (form.controla_formulario > 0) form.numero_nota_inicial += 1;
+  return true;
 }
 
 void MarcaNotaImpressa(TF_Nota_Faturada& form) {

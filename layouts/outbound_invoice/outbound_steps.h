@@ -3,6 +3,9 @@
 // with: the selection, the number a note is printed under, the per-note sources and the
 // write-back of a printed note.
 #include <string>
+#include <vector>
+
+#include "layouts/layout_entry.h"
 
 namespace korva {
 class TF_Nota_Faturada;
@@ -13,6 +16,18 @@ namespace korva::layouts {
 // Q_Imprime_Nota on sql_impressao with the notes of korva.clausula_in CHAVE 0, in note-number
 // order, on its first row.
 void AbreSelecaoNotas(TF_Nota_Faturada& form);
+// The same on the layout's own SELECT with the notes listed in the form's clausula_in (the
+// selection of companies outside meat packing and soap).
+void AbreSelecaoNotasClausula(TF_Nota_Faturada& form, const std::string& selecao);
+
+// A company whose notes another layout prints.
+struct DesvioEmpresa {
+  int codigoEmpresa;
+  TProcImpressaoForm layout;
+};
+// When the company of the note at the cursor of Q_Nota_Fiscal is one of `desvios`, that company's
+// layout prints the whole run with the same form variable and the run ends with a silent abort.
+void DesviaPorEmpresa(TF_Nota_Faturada** formVariable, const std::vector<DesvioEmpresa>& desvios);
 
 // With controla_formulario 0 the company's next number is drawn under the sequence table's lock
 // into numero_nota_inicial (a number of more than six digits ending in six zeros moves on by one
@@ -37,5 +52,13 @@ void ReabreDadosNota(TF_Nota_Faturada& form);
 // Q_Atualiza_Nota for the current note under numero_nota_inicial (committed by its block); then,
 // with controla_formulario above 0, the next number.
 void MarcaNotaImpressa(TF_Nota_Faturada& form);
+
+// Q_Atualiza_Titulo: the receivables of the current note's order renumbered under
+// numero_nota_inicial (committed by its block).
+void RenumeraTitulosNota(TF_Nota_Faturada& form);
+// Q_Atualiza_NotaC for the current note under numero_nota_inicial, with the series and species
+// of its order category, only when the job is not previewed and the note is not printed yet;
+// then, when it was marked and controla_formulario is above 0, the next number. True when marked.
+bool MarcaNotaImpressaCategoria(TF_Nota_Faturada& form, bool preview);
 
 }  // namespace korva::layouts

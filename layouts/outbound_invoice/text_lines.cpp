@@ -1,7 +1,9 @@
 #include "layouts/outbound_invoice/text_lines.h"
 
 #include "frame/korva_text.h"
+#include "frame/utils/accents.h"
 #include "platform/base/text.h"
+#include "platform/print/rdprint.h"
 
 namespace korva::layouts {
 namespace {
@@ -55,6 +57,28 @@ std::vector<std::string> QuebraTextoEmLinhas(const std::string& text, int width)
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+void ImprimeTextoEmPartes(print::TRDprint& printer, const std::string& text, int& line,
+                          const std::vector<TextPiece>& pieces) {
+  const std::string joined = JuntaLinhas(text);
+  for (const TextPiece& piece : pieces) {
+    const std::string part = Copy(joined, piece.start, piece.length);
+    if (part.empty()) continue;
+    printer.Imp(line, piece.column, part);
+    ++line;
+  }
+}
+
+void ImprimeTextoEmLinhas(print::TRDprint& printer, const std::string& text, int& line, int column) {
+  std::string rest = RetiraAcentos(text);
+  std::erase(rest, '\n');
+  for (size_t cr = rest.find('\r'); cr != std::string::npos; cr = rest.find('\r')) {
+    printer.Imp(line, column, rest.substr(0, cr));
+    ++line;
+    rest.erase(0, cr + 1);
+  }
+  printer.Imp(line, column, rest);
 }
 
 }  // namespace korva::layouts
