@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/korva_lookups.h"
+#include "sales/item_validation/preco_tabela.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 #include "sales/orders/pedido_consultas.h"
@@ -136,47 +137,14 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(data::DataSet& /*DataSet*
 }
 
 sales::LinhaPrecoTabela TF_DigitacaoPedidoDetalhe::AbrePrecoTabela(const Variant& tabela, double quantidade) {
-  Q_PPL_TABELA_PRECO.Close();
-  Q_PPL_TABELA_PRECO.SQL.SetText(
-      "SELECT /*PRG# 270*/ * FROM TABLE(korva_ven.pkg_tabela_preco.ppl_tabela_preco(:SEQ_TABELA_PRECO, :SEQ_PRODUTO,\n"
-      "  :CODIGO_EMPRESA, :CODIGO_CLIENTE, :SEQ_CONDICAO_PAGAMENTO, :DATA, :SEQUENCIAL_LINHA,\n"
-      "  :SEQUENCIAL_REGIAO_VENDA, :CODIGO_REPRESENTANTE, :SEQ_ESPECIE_COBRANCA, :ID_SECAO_COMERCIAL, :PESO,\n"
-      "  :QUANTIDADE_PREVISTA, :SEQUENCIAL_ITEM_PEDIDO, :ID_CAMPANHA_FIFO))");
-  auto param = [this](const char* nome, const Variant& valor) { Q_PPL_TABELA_PRECO.ParamByName(nome).SetValue(valor); };
-  param("SEQ_TABELA_PRECO", tabela);
-  param("SEQ_PRODUTO", Q_Item_Pedido.FieldByName("SEQUENCIAL_PRODUTO").AsVariant());
-  param("CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").AsVariant());
-  param("CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").AsVariant());
-  param("SEQ_CONDICAO_PAGAMENTO", Campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsVariant());
-  param("DATA", Campo("DATA_EMISSAO").AsVariant());
-  param("SEQUENCIAL_LINHA", Variant(itemForm_ != nullptr ? itemForm_->sequencial_linha : sequencial_linha));
-  param("SEQUENCIAL_REGIAO_VENDA", Campo("SEQUENCIAL_REGIAO_VENDA").AsVariant());
-  param("CODIGO_REPRESENTANTE", Campo("CODIGO_REPRESENTANTE").AsVariant());
-  param("SEQ_ESPECIE_COBRANCA", Campo("ID_ESPECIE_COBRANCA").AsVariant());
-  param("ID_SECAO_COMERCIAL", Campo("ID_SECAO_COMERCIAL").AsVariant());
-  param("PESO", Variant(0.0));
-  param("QUANTIDADE_PREVISTA", Variant(quantidade));
-  param("SEQUENCIAL_ITEM_PEDIDO", Q_Item_Pedido.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant());
-  param("ID_CAMPANHA_FIFO", Q_Item_Pedido.FieldByName("ID_CAMPANHA_FIFO").AsVariant());
-  Q_PPL_TABELA_PRECO.Open();
-  sales::LinhaPrecoTabela linha;
-  if (Q_PPL_TABELA_PRECO.IsEmpty()) return linha;
-  const data::Query& q = Q_PPL_TABELA_PRECO;
-  linha.VENDA_LIBERADA = static_cast<int>(NumeroDe(q, "VENDA_LIBERADA"));
-  linha.PRECO_TABELA = NumeroDe(q, "PRECO_TABELA");
-  linha.PRECO_MINIMO = NumeroDe(q, "PRECO_MINIMO");
-  linha.PRECO_MINIMO_TABELA = NumeroDe(q, "PRECO_MINIMO_TABELA");
-  linha.PRECO_LIBERADO = NumeroDe(q, "PRECO_LIBERADO");
-  linha.PRECO_ACORDO = NumeroDe(q, "PRECO_ACORDO");
-  linha.PRECO_PROMOCAO = NumeroDe(q, "PRECO_PROMOCAO");
-  linha.PRECO_MAXIMO = NumeroDe(q, "PRECO_MAXIMO");
-  linha.TABELA_PRECO_BASE = NumeroDe(q, "TABELA_PRECO_BASE");
-  linha.SEQUENCIAL_PRODUTO_BASE = q.FieldByName("SEQUENCIAL_PRODUTO_BASE").AsVariant();
-  linha.NUMERO_TABELA_BASE = q.FieldByName("NUMERO_TABELA_BASE").AsVariant();
-  linha.PRECO_BASE = NumeroDe(q, "PRECO_BASE");
-  linha.PRECO_FIFO = NumeroDe(q, "PRECO_FIFO");
-  linha.PESO_MINIMO_NEGOCIADO = NumeroDe(q, "PESO_MINIMO_NEGOCIADO");
-  return linha;
+  sales::ParametrosPrecoTabela p = sales::ParametrosDoPedido(*MainTable);
+  p.tabela = tabela;
+  p.produto = Q_Item_Pedido.FieldByName("SEQUENCIAL_PRODUTO").AsVariant();
+  p.linha = Variant(itemForm_ != nullptr ? itemForm_->sequencial_linha : sequencial_linha);
+  p.quantidadePrevista = quantidade;
+  p.item = Q_Item_Pedido.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant();
+  p.campanha = Q_Item_Pedido.FieldByName("ID_CAMPANHA_FIFO").AsVariant();
+  return sales::AbrePrecoTabela(Q_PPL_TABELA_PRECO, p);
 }
 
 // The day's other orders of the customer (of its branches and head office when it has a network

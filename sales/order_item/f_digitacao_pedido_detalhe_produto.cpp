@@ -128,15 +128,18 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     if (tipo.AsString() == "UN") tipo.SetAsString("U");
     if (tipo.AsString() == "KG") tipo.SetAsString("P");
   }
+  vSequencialTabelaPreco = PedidoNumero("SEQUENCIAL_TABELA_PRECO");
   Old_produto = Item("CODIGO_PRODUTO").AsString();
   data::Field& produto = Item("SEQUENCIAL_PRODUTO");
   sequencial_produto = produto.IsNull() ? 0 : produto.AsFloat();
   PageControl1->SetActivePage(Tab_Geral);
+  AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
 
   AplicaEstadoPedido();
   vUnidadeMedida = NovoItem() || Item("TIPO_UNIDADE_MEDIDA").AsString() == "U" ? "UN" : "KG";
 
   Quantidade = NovoItem() || Item("QUANTIDADE").IsNull() ? 0 : Item("QUANTIDADE").AsFloat();
+  lb_descricao_preco->Caption = "";
   CalculaMedias();
   Gravou = false;
   pnlPedidoCliente->Visible = vExigeInfPedidoCompraXML;

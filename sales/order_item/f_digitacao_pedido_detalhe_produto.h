@@ -51,6 +51,8 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   TLabel* lbTituloMedia;
   TLabel* lbMedia;
   TDBText* DBText_ValorTotal;
+  // Where the unit price came from (released, promotional, agreement) and the table's price.
+  TLabel* lb_descricao_preco;
 
   data::Query Q_Produto{"Data_Base"};
   data::Query Q_ItemPreco{"Data_Base"};
@@ -77,11 +79,25 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   double MediaPeso = 0;
   // Quantity of an existing item when the form opened.
   double Quantidade = 0;
+  // Quantity when the quantity field was entered.
+  double Old_quantidade = 0;
   // The company shows the billing criterion (habilita_criterio_faturamento).
   int vVisualizaCriterioFat = 0;
   // The item's value is kept unrounded (company of country 5860 pricing in its foreign currency).
   bool ValorSemArredondamento = false;
 
+  // Price table of the item, whether its type lets the seller change the price, and the table
+  // price of the last lookup.
+  double vSequencialTabelaPreco = 0;
+  bool AlteraPreco = true;
+  double v_preco_tabela = 0;
+  data::Query Q_PPL_TABELA_PRECO{"Data_Base"};
+
+  // The unit price of the item's product for the order: released, agreement, promotional, minimum
+  // or table price, in that order; sets the price caption and v_preco_tabela.
+  double BuscaPrecoItem(const std::string& codigo);
+  static double Arredonda(int casas, double valor);
+  bool PermiteAlterarPreco(double tabela);
   void CalculaMedias();
   void Valor_Total();
   // Refuses a quantity below what was already expedited of the item.
@@ -120,6 +136,7 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void AplicaFormaExpedicaoPadrao();
   bool MaterialBloqueado();
   void AplicaEstadoPedido();
+  void AtualizaPreco(const std::string& codigo);
   void ConstroiValores();
   // The product's weight unit ("KG" when weighed in kilos) and net weight.
   std::string UnidadeProduto();

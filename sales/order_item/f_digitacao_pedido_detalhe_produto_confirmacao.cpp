@@ -49,6 +49,23 @@ bool TF_DigitacaoPedidoDetalheProduto::MaterialBloqueado() {
   return !Q_BloqueioMaterial.Eof() && Q_BloqueioMaterial.FieldByName("TIPO").AsString() == "B";
 }
 
+// The unit price of a confirmed product: always on a table negotiated per item; a new item's
+// price unless the seller may change the table's prices; a changed item's when its product
+// changed or it has no price while the seller may not change it.
+void TF_DigitacaoPedidoDetalheProduto::AtualizaPreco(const std::string& codigo) {
+  const bool precoLivre = AlteraPreco && PedidoNumero("CONDICAO_DESCONTO_ACRESCER") != 1;
+  bool busca = Lista.vQtdeNegociadaPorItem;
+  if (!busca && NovoItem()) {
+    if (vExigeInfQtdeAuxiliar)
+      if (data::Field* unidade = MainTable->FindField("CODIGO_UNIDADE_MEDIDA"))
+        unidade->SetAsString(Q_Produto.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+    busca = !precoLivre;
+  } else if (!busca) {
+    busca = Old_produto != codigo || (!precoLivre && Item("VALOR_UNITARIO").IsNull());
+  }
+  if (busca) Item("VALOR_UNITARIO").SetAsFloat(BuscaPrecoItem(codigo));
+}
+
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject* /*Sender*/) {
   const std::string codigo = Item("CODIGO_PRODUTO").AsString();
   if (!codigo.empty()) {
@@ -92,6 +109,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject* /*Sender*/) {
     sequencial_produto = Q_Produto.FieldByName("SEQUENCIAL_PRODUTO").AsFloat();
     // The item is stored with the product's key.
     Item("SEQUENCIAL_PRODUTO").SetAsFloat(sequencial_produto);
+    AtualizaPreco(codigo);
   }
   if (Codigo_Produto->Enabled) HabilitaFormaExpedicao();
 }

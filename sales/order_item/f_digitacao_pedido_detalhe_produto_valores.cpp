@@ -16,6 +16,11 @@ void TF_DigitacaoPedidoDetalheProduto::ConstroiValores() {
   DBText_ValorTotal = Add<TDBText>("DBText_ValorTotal", Tab_Geral);
   DBText_ValorTotal->SetDataSource(&DS_Item);
   DBText_ValorTotal->SetDataField("VALOR_TOTAL");
+  lb_descricao_preco = Add<TLabel>("lb_descricao_preco", Tab_Geral);
+  DBEdit2->OnEnter = [this](TObject*) {
+    vUnidadeMedida = Item("TIPO_UNIDADE_MEDIDA").AsString() != "U" ? "KG" : "UN";
+    Old_quantidade = Item("QUANTIDADE").IsNull() ? 0 : Item("QUANTIDADE").AsFloat();
+  };
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
 }
@@ -102,7 +107,18 @@ void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem() {
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject* /*Sender*/) {
   if (ActiveControl() != nullptr) VerificaExpedicao();
-  if (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert) Valor_Total();
+  const double nova = Item("QUANTIDADE").IsNull() ? 0 : Item("QUANTIDADE").AsFloat();
+  if ((MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) || nova == Old_quantidade) return;
+  // A table whose prices the seller may change keeps the typed price, unless the order adds its
+  // discount condition to the price.
+  const bool precoLivre = AlteraPreco && PedidoNumero("CONDICAO_DESCONTO_ACRESCER") != 1;
+  const std::string codigo = Item("CODIGO_PRODUTO").AsString();
+  if (Lista.vQtdeNegociadaPorItem || (NovoItem() && vExigeInfQtdeAuxiliar && !precoLivre) ||
+      (!NovoItem() && !precoLivre && Item("VALOR_UNITARIO").IsNull()))
+    Item("VALOR_UNITARIO").SetAsFloat(BuscaPrecoItem(codigo));
+  if (data::Field* campanha = MainTable->FindField("ID_CAMPANHA_FIFO"); campanha != nullptr && campanha->AsFloat() != 0)
+    Item("VALOR_UNITARIO").SetAsFloat(BuscaPrecoItem(codigo));
+  Valor_Total();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject* /*Sender*/) { Valor_Total(); }

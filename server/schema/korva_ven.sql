@@ -2060,3 +2060,12 @@ CREATE TABLE korva_ven.item_recepcao_material (
   quantidade                NUMBER(15,4),
   CONSTRAINT pk_item_recepcao_material PRIMARY KEY (id_item_recepcao_material)
 );
+
+-- Price-table types: permitir_alterar_preco 1 lets the seller change the price the table offers.
+CREATE TABLE korva_ven.tipo_tabela (
+  id_tipo_tabela         NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(60),
+  permitir_alterar_preco NUMBER(1),
+  CONSTRAINT pk_tipo_tabela PRIMARY KEY (id_tipo_tabela)
+);
+ALTER TABLE korva_ven.tabela_preco ADD id_tipo_tabela NUMBER(10);

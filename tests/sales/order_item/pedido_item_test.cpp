@@ -258,3 +258,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// Product P1 priced 30 in table 1, whose type does not let the seller change prices: a new item
+// takes the price the price function gives the order's customer.
+class PedidoItemPrecoTest : public PedidoItemTest {
+ protected:
+  PedidoItemPrecoTest() {
+    Execute("INSERT INTO korva_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) VALUES (1, 'Fixa', 0)");
+    Execute("UPDATE korva_ven.tabela_preco SET id_tipo_tabela = 1");
+    Execute("UPDATE korva_ven.pedido SET data_emissao = SYSDATE");
+    cabecalho_.AbrePedido(1000);
+  }
+  // The price and caption a new item of P1 gets.
+  std::pair<double, std::string> PrecoNovoItem() {
+    std::pair<double, std::string> resultado;
+    AbreNovo([&resultado](Item& f) {
+      EXPECT_FALSE(f.AlteraPreco);
+      InformaProduto(f, "P1");
+      resultado = {f.MainTable->FieldByName("VALOR_UNITARIO").AsFloat(), f.lb_descricao_preco->Caption};
+      f.B_Sair->Click();
+    });
+    return resultado;
+  }
+};
+
+TEST_F(PedidoItemPrecoTest, ReleasedThenAgreementThenPromotionalThenTablePrice) {
+  EXPECT_EQ(PrecoNovoItem(), std::make_pair(30.0, std::string()));
+  Execute("UPDATE korva_ven.item_preco SET preco_promocao = 28.5");
+  EXPECT_EQ(PrecoNovoItem(), std::make_pair(28.5, std::string("(*Preço Promocional*) - Valor Tabela: 28,5000")));
+  Execute("INSERT INTO korva_ven.acordo_preco_cliente (codigo_cliente, sequencial_produto, preco) "
+          "SELECT codigo_cliente, 1, 27.5 FROM korva_ven.pedido");
+  EXPECT_EQ(PrecoNovoItem(),
+            std::make_pair(27.5, std::string("(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 27,5000")));
+  Execute("INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, codigo_empresa, "
+          "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento) "
+          "SELECT 1, codigo_cliente, codigo_empresa, codigo_representante, 1, 1, 29, TRUNC(SYSDATE) FROM korva_ven.pedido");
+  EXPECT_EQ(PrecoNovoItem(), std::make_pair(29.0, std::string("(*Preço Liberado*) - Valor Tabela: 29,0000")));
+}
+
+TEST(PedidoItemArredondaTest, HalvesGoToTheEvenLastDigit) {
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalheProduto::Arredonda(4, 0.03125), 0.0312);
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalheProduto::Arredonda(4, 0.09375), 0.0938);
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalheProduto::Arredonda(2, 0.125), 0.12);
+}
+
+}  // namespace
+}  // namespace korva::test
