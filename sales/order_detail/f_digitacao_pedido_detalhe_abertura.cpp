@@ -174,6 +174,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   }
 
   AplicaBotoesItens();
+  // A closed order, or one copied from another, only opens its items to look at them.
+  if (Numero(mt, "FECHADO") == 1 || !Coluna(mt, "SEQUENCIAL_PEDIDO_ORIGEM").IsNullOrEmpty())
+    Q_Item_PedidoAfterScroll(Q_Item_Pedido);
 
   AplicaAgenteConectado();
 

@@ -144,6 +144,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   Gravou = false;
   pnlPedidoCliente->Visible = vExigeInfPedidoCompraXML;
   pnlQuantidadeAuxiliar->Visible = vExigeInfQtdeAuxiliar && Item("MODO_EMBARQUE").AsString() == "B";
+  HabilitaPorSituacaoPedido();
   if (Codigo_Produto->CanFocus())
     Codigo_Produto->SetFocus();
   else if (DBEdit2->CanFocus())

@@ -104,6 +104,7 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void VerificaExpedicao();
   // Back to the edit the user was in: the product of a new item, the quantity of a changed one.
   void FocaEditAposMensagem();
+  void HabilitaPorSituacaoPedido();
   void DBEdit2Exit(TObject* Sender);
   void DBEdit3Exit(TObject* Sender);
 

@@ -1,10 +1,12 @@
 // The value side of the order item form: the averages of the item (weight per unit, units of a
 // kilo-sold item, the item's weight), the item total, the expedited-quantity check and the focus
-// after a refused save.
+// after a refused save, and which toolbar buttons the order's state leaves.
 #include <cmath>
 
 #include "platform/base/exceptions.h"
+#include "frame/forms/habilita_controles.h"
 #include "platform/base/format.h"
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 #include "sales/orders/pedido_consultas.h"
 
@@ -122,5 +124,26 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject* /*Sender*/) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject* /*Sender*/) { Valor_Total(); }
+
+}  // namespace korva
+
+namespace korva {
+
+// An order that may no longer change keeps the item form for looking only: the toolbar's save
+// buttons are switched off (leaving stays possible). A re-invoicing order not yet invoiced saves
+// but starts no further item.
+void TF_DigitacaoPedidoDetalheProduto::HabilitaPorSituacaoPedido() {
+  data::Field* situacao = Lista.cabecalho.MainTable.FindField("SITUACAO_PED");
+  const bool faturado = situacao != nullptr && situacao->AsString() == "Faturado";
+  auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(Owner());
+  if (Lista.origem == "BO" && !faturado) {
+    B_Novo->Enabled = false;
+    B_Grava->Enabled = true;
+  } else if (detalhe != nullptr) {
+    HabilitaControles(*ToolBar1, detalhe->alterarPedido());
+  }
+  B_Sair->Enabled = true;
+  if (detalhe != nullptr && detalhe->pnlNotaDevolucao->Visible) Habilita(AdrockDBRadioGroup2, false);
+}
 
 }  // namespace korva

@@ -172,5 +172,28 @@ TEST_F(PedidoDetalheItensTest, AnOrderBlockedAtSefazTakesNoNewItem) {
   });
 }
 
+TEST_F(PedidoDetalheItensTest, TheItemOfAClosedOrderIsOnlyLookedAt) {
+  Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+          "quantidade, valor_unitario, tipo_unidade_medida, modo_embarque) VALUES (7, 1000, 1, 10, 31, 'P', 'L')");
+  Execute("UPDATE korva_ven.pedido SET fechado = 1");
+  cabecalho_.AbrePedido(1000);
+  auto* detalhe = new Detalhe(nullptr, lista_);
+  driver_.OnShowModal<ItemForm>([](ItemForm& f) {
+    EXPECT_FALSE(f.B_Grava->Enabled);
+    EXPECT_FALSE(f.B_Novo->Enabled);
+    EXPECT_TRUE(f.B_Sair->Enabled);
+    f.B_Sair->Click();
+  });
+  driver_.OnShowModal<Detalhe>([](Detalhe& f) {
+    EXPECT_FALSE(f.B_Adiciona->Enabled);
+    EXPECT_FALSE(f.B_Exclui->Enabled);
+    EXPECT_FALSE(f.alterarPedido());
+    f.B_Altera->Click();
+    f.B_Sair->Click();
+  });
+  detalhe->AlteraRegistro(MainTable);
+  detalhe->Free();
+}
+
 }  // namespace
 }  // namespace korva::test
