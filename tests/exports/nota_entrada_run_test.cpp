@@ -117,5 +117,38 @@ TEST_F(NotaEntradaRunTest, AnInvoiceWhoseItemsMatchItsTotalIsClosedAndReopened) 
   EXPECT_EQ(db_.Sql("SELECT situacao FROM korva_mat.nota_entrada"), "SITUACAO\nA\n");
 }
 
+TEST_F(NotaEntradaRunTest, TheConferenceTabComparesTheInvoiceWithItsPhysicalReception) {
+  for (const char* sql : {
+           "UPDATE korva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1",
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
+           "codigo_indice, total_produtos, valor_total, importada) "
+           "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)",
+           "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+           "quantidade, quantidade_caixa, valor_total) VALUES (1, 7, 10, 100, 5, 250)",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (10, 'Carcaça', 'KG')",
+           "INSERT INTO korva_ven.produto (sequencial_produto, descricao, codigo_material, codigo_unidade_medida) "
+           "VALUES (1, 'Carcaça', 10, 'KG')",
+           "INSERT INTO korva_ven.produto (sequencial_produto, descricao, codigo_material, codigo_unidade_medida) "
+           "VALUES (2, 'Costela', 20, 'KG')",
+           "INSERT INTO korva_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (1, 2, 1)",
+           "INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie) "
+           "VALUES (1, 1, 880, '1')",
+           "INSERT INTO korva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, "
+           "codigo_material, peso, quantidade) VALUES (1, 1, 20, 90, 5)"})
+    db_.Sql(sql);
+  auto run = Run(
+      "click btnLocaliza\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "page PageControl1 = Conferência\n"
+      "expect view_RecepcaoFisica = 1\n"
+      "expect view_RecepcaoFisicaDet = 1\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace korva
