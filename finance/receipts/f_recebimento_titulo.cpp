@@ -52,28 +52,6 @@ const char* const kSqlTituloAbertoDevolucao =
     "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)\n"
     "AND korva.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
 
-// The work rows of the running write-off with their receivables and account numbers.
-const char* const kSqlRecebimentoTitulo =
-    "SELECT WORK_RECEBIMENTO.*, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_EMPRESA, T.CODIGO_INDICE,\n"
-    "  T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DESCONTO, T.VALOR, T.CODIGO_REPRESENTANTE,\n"
-    "  T.ID_ESPECIE_COBRANCA, E.CODIGO_ESPECIE,\n"
-    "  CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,\n"
-    "  korva_fin.pkg_titulo_receber.VALOR_ABERTO(WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
-    "  NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2, 0) ACRESCIMOS,\n"
-    "  NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2, 0) DESCONTOS\n"
-    "FROM WORK_RECEBIMENTO, korva_fin.titulo_receber T, korva_fin.especie_titulo E,\n"
-    "  korva_fis.conta_contabil CA1, korva_fis.conta_contabil CA2, korva_fis.conta_contabil CD1,\n"
-    "  korva_fis.conta_contabil CD2\n"
-    "WHERE T.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER\n"
-    "AND E.SEQUENCIAL_ESPECIE_TITULO (+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
-    "AND CA1.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO1\n"
-    "AND CA2.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO2\n"
-    "AND CD1.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_DESCONTO1\n"
-    "AND CD2.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_DESCONTO2\n"
-    "AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER > 0\n"
-    "AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO > 0\n"
-    "AND WORK_RECEBIMENTO.SEQUENCIAL_CHEQUE_PRE > 0";
-
 const char* const kSqlTipoBaixa =
     "SELECT codigo_tipo_baixa, descricao FROM korva_fin.tipo_baixa\n"
     " WHERE Tipo IN ('C', 'B', 'N', 'D', 'F', 'V') AND RECEBER = 1\n"
@@ -99,6 +77,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   Height = 558;
   b_detalhes = AddToolbarButton(*this, ToolBar1, "b_detalhes", "&Detalhes");
   BuildDados();
+  BuildDadosLiquidados();
   BuildFiltro();
   BuildPendentes();
   BuildLiquidados();
@@ -112,6 +91,26 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo() {
   if (F_Recebimento_Titulo == this) F_Recebimento_Titulo = nullptr;
+}
+
+std::string TF_Recebimento_Titulo::SqlLinhasRecebimento(const std::string& tabela, bool completa) {
+  return "SELECT WORK_RECEBIMENTO.*, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_EMPRESA,\n" +
+         std::string(completa ? "  T.CODIGO_INDICE,\n" : "") +
+         "  T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DESCONTO, T.VALOR, T.CODIGO_REPRESENTANTE,\n" +
+         std::string(completa ? "  T.ID_ESPECIE_COBRANCA,\n" : "") +
+         "  E.CODIGO_ESPECIE, CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,\n"
+         "  korva_fin.pkg_titulo_receber.VALOR_ABERTO(WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
+         "  NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2, 0) ACRESCIMOS,\n"
+         "  NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2, 0) DESCONTOS\n"
+         "FROM " + tabela + " WORK_RECEBIMENTO, korva_fin.titulo_receber T, korva_fin.especie_titulo E,\n"
+         "  korva_fis.conta_contabil CA1, korva_fis.conta_contabil CA2, korva_fis.conta_contabil CD1,\n"
+         "  korva_fis.conta_contabil CD2\n"
+         "WHERE T.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER\n"
+         "AND E.SEQUENCIAL_ESPECIE_TITULO (+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
+         "AND CA1.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO1\n"
+         "AND CA2.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO2\n"
+         "AND CD1.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_DESCONTO1\n"
+         "AND CD2.CODIGO_CONTA_CONTABIL (+) = WORK_RECEBIMENTO.CONTA_DESCONTO2\n";
 }
 
 void TF_Recebimento_Titulo::BuildDados() {
@@ -129,7 +128,10 @@ void TF_Recebimento_Titulo::BuildDados() {
   DS_Titulo_Aberto.SetDataSet(&Q_Titulo_Aberto);
 
   Q_Recebimento_Titulo.Name = "Q_Recebimento_Titulo";
-  Q_Recebimento_Titulo.SQL.SetText(kSqlRecebimentoTitulo);
+  Q_Recebimento_Titulo.SQL.SetText(SqlLinhasRecebimento("WORK_RECEBIMENTO", true) +
+                                   "AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER > 0\n"
+                                   "AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO > 0\n"
+                                   "AND WORK_RECEBIMENTO.SEQUENCIAL_CHEQUE_PRE > 0");
   Q_Recebimento_Titulo.SetCachedUpdates(true);
   Q_Recebimento_Titulo.AfterOpen = [](data::DataSet& ds) {
     Formata(ds, {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "VALOR",
@@ -243,20 +245,6 @@ void TF_Recebimento_Titulo::BuildPendentes() {
   b_baixar->OnClick = [this](TObject* s) { b_baixarClick(s); };
   DBGrid3->OnDblClick = [this](TObject* s) { DBGrid3DblClick(s); };
   DBGrid3->OnTitleClick = [this](TColumn* c) { DBGrid3TitleClick(c); };
-}
-
-void TF_Recebimento_Titulo::BuildLiquidados() {
-  Add<TLabel>("Label10", TabLiquidados)->Caption = "Período";
-  AdrockDateTimeEdit1 = Add<TDateEdit>("AdrockDateTimeEdit1", TabLiquidados);
-  AdrockDateTimeEdit2 = Add<TDateEdit>("AdrockDateTimeEdit2", TabLiquidados);
-  Add<TLabel>("Label11", TabLiquidados)->Caption = "Tipo Baixa";
-  DBLookupComboBox2 = Add<TDBLookupComboBox>("DBLookupComboBox2", TabLiquidados);
-  DBLookupComboBox2->ListSource = &DS_Tipo_Baixa;
-  DBLookupComboBox2->KeyField = "CODIGO_TIPO_BAIXA";
-  DBLookupComboBox2->ListField = "DESCRICAO";
-  SpeedButton1 = Add<TSpeedButton>("SpeedButton1", TabLiquidados);
-  SpeedButton1->Caption = "Executa";
-  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 }
 
 // --- showing ---
@@ -571,12 +559,6 @@ void TF_Recebimento_Titulo::DBGrid3TitleClick(TColumn* Column) {
   // Once a write-off type is validated the grid selects rows and no longer sorts by title.
   if (!Q_Titulo_Aberto.Active() || !v_tipo_baixa.empty()) return;
   OrdenaPorColuna(DBGrid3, Column);
-}
-
-// --- settled receipts ---
-
-void TF_Recebimento_Titulo::SpeedButton1Click(TObject* /*Sender*/) {
-  MessageDlg("Consulta de títulos liquidados não disponível.", mtInformation, {mbOK});
 }
 
 }  // namespace korva::finance

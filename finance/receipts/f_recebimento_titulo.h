@@ -7,7 +7,8 @@
 // what was settled.
 //
 // The screen's parts: construction, filter panel and open-title list (f_recebimento_titulo.cpp);
-// the write-off type and the write-off itself (recebimento_titulo_baixa.cpp).
+// the write-off type and the write-off itself (recebimento_titulo_baixa.cpp); the settled list with
+// its account change, cancellation and promissory-note print (recebimento_titulo_liquidados.cpp).
 #include <string>
 
 #include "frame/forms/global_form.h"
@@ -82,6 +83,19 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   TDateEdit* AdrockDateTimeEdit2;
   TDBLookupComboBox* DBLookupComboBox2;  // "Tipo Baixa"
   TSpeedButton* SpeedButton1;            // runs the settled list
+  TPopupMenu* PopupLiquidados;
+  TMenuItem* MenuItem1;                  // "&Sair" (Esc)
+  TMenuItem* MenuItem2;                  // "Executa Consulta" (F9)
+  TGroupBox* GroupBox1;                  // "Movimento"
+  TDBGrid* DBGrid1;                      // settled lines
+  TButton* b_cancelar;                   // "C&ancelar": cancels the whole settlement
+  TButton* B_Imprime;                    // "Im&prime": the promissory notes of a conversion
+  TDBText* DBText_Valor_Total;           // "Valor Total"
+  TDBText* DBText_Quantidade;            // "Quantidade"
+  TGroupBox* GroupBox2;                  // "Detalhes do Movimento"
+  TDBGrid* DBGrid2;                      // titles of the current line
+  TButton* SpeedButton2;                 // "Ca&ncelar": removes one title from a bank movement
+  TButton* b_modifica;                   // "&Modifica": the accounts of a settled receipt
 
   // --- data ---
   data::Query Q_Local;
@@ -95,6 +109,13 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   data::DataSource DS_Recebimento_Titulo;
   data::Query Q_Tipo_Baixa;
   data::DataSource DS_Tipo_Baixa;
+  data::Query Q_Baixa;  // settled lines of the period
+  data::DataSource DS_Baixa;
+  data::Query Q_Recebimento_Fatura;         // detail of an invoice-receipt line
+  data::Query Q_Recebimento;                // detail of a bank-movement line
+  data::Query Q_Recebimento_Titulo_Cheque;  // detail of a cheque line
+  data::Query Q_Recebimento_Conversao;      // detail of a conversion line
+  data::DataSource DS_Detalhe;              // the detail query of the current line's kind
   bool tipo_baixa_aberto_ = false;
 
   // --- fields ---
@@ -137,17 +158,40 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void Edit3Exit(TObject* Sender);
   void b_baixarClick(TObject* Sender);
   void Q_Recebimento_TituloBeforePost(data::DataSet& DataSet);
+  // A single-title write-off (cash, payroll deduction, cancellation): the work row is confirmed in
+  // the adjustment dialog and becomes one invoice receipt; nothing is written when it is left.
+  void ConfirmaTituloUnico();
   // The company of the parameters and account checks: the current open title's local company in
   // return mode, the Local field's otherwise.
   double EmpresaBaixa() const;
 
-  // --- settled page ---
+  // --- settled page (recebimento_titulo_liquidados.cpp) ---
+  // The kind of a settled line, from its three keys.
+  enum class TipoLinha { Nenhuma, Fatura, Movimento, Cheque, Conversao };
+  TipoLinha TipoLinhaAtual() const;
   void SpeedButton1Click(TObject* Sender);
+  void MenuItem1Click(TObject* Sender);
+  void MenuItem2Click(TObject* Sender);
+  void Q_BaixaAfterOpen(data::DataSet& DataSet);
+  void Q_BaixaAfterScroll(data::DataSet& DataSet);
+  void b_modificaClick(TObject* Sender);
+  void DBGrid2DblClick(TObject* Sender);
+  void b_cancelarClick(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void B_ImprimeClick(TObject* Sender);
+  void DBGrid1TitleClick(TColumn* Column);
+  void DBGrid2TitleClick(TColumn* Column);
 
  private:
   void BuildFiltro();
   void BuildPendentes();
   void BuildLiquidados();
+  void BuildDadosLiquidados();
+  // The work rows' column list over `tabela` under the alias WORK_RECEBIMENTO (the work table, or a
+  // settled table for an account change); `completa` adds CODIGO_INDICE and ID_ESPECIE_COBRANCA.
+  // Ends with the joins, ready for more conditions.
+  static std::string SqlLinhasRecebimento(const std::string& tabela, bool completa);
+  void MostraDetalhe(data::Query* detalhe);
   void BuildDados();
   // The work rows' statements on WORK_RECEBIMENTO.
   void PreparaAtualizacaoTrabalho();

@@ -1,9 +1,11 @@
 // The write-off of TF_Recebimento_Titulo: the write-off type, its check, and "&Baixar", which
 // turns the chosen open titles into pending work rows (WORK_RECEBIMENTO) and hands them to the
 // dialog that completes their kind of write-off.
+#include <memory>
 #include <vector>
 
 #include "finance/receipts/f_recebimento_titulo.h"
+#include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "finance/receipts/f_recebimento_titulo_conversao.h"
 #include "finance/write_off/conta_baixa.h"
 #include "finance/write_off/parametros_baixa.h"
@@ -173,20 +175,22 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject* Sender) {
   if (TituloUnico(v_tipo_baixa)) {
     Q_Recebimento_Titulo.Close();
     Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
+    PreparaAtualizacaoTrabalho();
     const ValoresBaixa valores = gravaLinha();
     Q_Recebimento_Titulo.SQL.Add("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (" +
                                  FormatFloat("0", valores.sequencial_titulo_receber) + ")");
     Q_Recebimento_Titulo.Open();
-    // The receipt detail form that confirms a single title belongs to the bank receipt dialogs.
+    ConfirmaTituloUnico();
     Q_Recebimento_Titulo.Close();
     Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
-    MessageDlg("Detalhes do recebimento do título não disponível.", mtInformation, {mbOK});
-    Abort();
+    Reativa_Sql();
+    return;
   }
 
   // Several titles: each selected row (or the current one when none is).
   Q_Recebimento_Titulo.Close();
   Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
+  PreparaAtualizacaoTrabalho();
   std::string chaves;
   if (DBGrid3->SelectedRows().Count() == 0) {
     chaves = FormatFloat("0", gravaLinha().sequencial_titulo_receber);
@@ -236,6 +240,20 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject* Sender) {
   Q_Recebimento_Titulo.Close();
   Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
   Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::ConfirmaTituloUnico() {
+  int confirmado = 0;
+  {
+    auto detalhe = std::make_unique<TF_Recebimento_Titulo_Banco_Detalhe>(this, *this);
+    detalhe->AdrockDBDateTimeEdit1->Enabled = true;
+    detalhe->AdrockDBDateTimeEdit1->Color = clWindow;
+    detalhe->AlteraRegistro(Q_Recebimento_Titulo);
+    confirmado = static_cast<int>(detalhe->Tag);
+  }
+  // Left without confirming: no receipt.
+  if (confirmado != 1) return;
+  GravaRecebimentoFatura(Q_Recebimento_Titulo);
 }
 
 void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost(data::DataSet& DataSet) {

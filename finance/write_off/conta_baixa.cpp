@@ -27,4 +27,10 @@ Variant ChaveContaBaixa(const std::string& conta, double empresa) {
   return query.IsEmpty() ? Variant::Null() : query.Fields(0).Value();
 }
 
+std::string CondicaoEmpresaConta(double empresa) {
+  const std::string codigo = FormatFloat("0", empresa);
+  return "(codigo_empresa = " + codigo + " OR codigo_empresa IN (SELECT e.codigo_empresa FROM korva_fis.filial e "
+         "WHERE e.codigo_empresa_filial = " + codigo + "))";
+}
+
 }  // namespace korva::finance

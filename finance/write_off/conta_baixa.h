@@ -12,4 +12,8 @@ namespace korva::finance {
 // for an empty or zero number and for a number without such an account.
 Variant ChaveContaBaixa(const std::string& conta, double empresa);
 
+// The condition on korva_fis.conta_contabil that keeps the accounts of company `empresa` and of the
+// companies that have it as a branch; the company is written into it as digits.
+std::string CondicaoEmpresaConta(double empresa);
+
 }  // namespace korva::finance

@@ -33,6 +33,7 @@ void RegisterServerPackages() {
     RegisterPkgTituloPagar();
     RegisterCustoTituloPagar();
     RegisterPkgTituloReceber();
+    RegisterPkgRecebimentos();
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
     RegisterPkgCliente();

@@ -127,10 +127,15 @@ void RegisterPkgRomaneio();
 // and korva_ven.peso_bruto_produto: the prices, mix factor and gross weight of an order item.
 void RegisterPkgTabelaPreco();
 
+// korva_fin.pkg_cheque_pre.excluir (see pkg_recebimentos.cpp).
+void RegisterPkgRecebimentos();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
 // The state a manual invoice is stored with (see pkg_nota_avulsa.cpp).
 void InstallNotaSaidaUF(sql::Connection& connection);
+// The key of an invoice receipt inserted without one (see pkg_recebimentos.cpp).
+void InstallRecebimentoFaturaChave(sql::Connection& connection);
 
 }  // namespace korva::server

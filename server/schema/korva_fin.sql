@@ -1308,6 +1308,84 @@ ALTER TABLE korva_fin.parametros ADD (
 ALTER TABLE korva_fin.especie_titulo ADD (
   necessita_aprovacao NUMBER(1),
   id_tipo_alcada      NUMBER(10)
+
+-- What the receipt adjustment lets the clerk type: 1 allows the value, resp. the accounting
+-- account, of addition 1 or 2 and of discount 1 or 2.
+ALTER TABLE korva_fin.parametros ADD (
+  rec_acrescimo1_permite_conta NUMBER(1),
+  rec_acrescimo2_permite_conta NUMBER(1),
+  rec_acrescimo1_permite_valor NUMBER(1),
+  rec_acrescimo2_permite_valor NUMBER(1),
+  rec_desconto1_permite_conta  NUMBER(1),
+  rec_desconto2_permite_conta  NUMBER(1),
+  rec_desconto1_permite_valor  NUMBER(1),
+  rec_desconto2_permite_valor  NUMBER(1)
+);
+
+-- Bank movements of receipts: keyed by sequencial_movimento_bancario (id_movimento_bancario is
+-- the payables side's key), dated, valued, with their bank history and movement species;
+-- origem 'R' for a receipt.
+ALTER TABLE korva_fin.movimento_bancario ADD (
+  sequencial_movimento_bancario NUMBER(10),
+  sequencial_cobranca           NUMBER(10),
+  codigo_objeto_custo           NUMBER(10),
+  data                          DATE,
+  codigo_empenho                NUMBER(10),
+  codigo_historico              NUMBER(5),
+  codigo_especie_movimento      VARCHAR2(5),
+  complemento                   VARCHAR2(100),
+  nominal                       VARCHAR2(100),
+  valor                         NUMBER(15,2),
+  data_conciliacao              DATE,
+  origem                        VARCHAR2(1),
+  usuario_estorno               VARCHAR2(30),
+  justificativa_estorno         VARCHAR2(200),
+  data_estorno                  DATE,
+  codigo_empresa                NUMBER(6)
+);
+
+-- Bank histories: the movement species each proposes and whether it may be changed.
+CREATE TABLE korva_fin.historico_bancario (
+  codigo_historico_bancario NUMBER(5) NOT NULL,
+  descricao                 VARCHAR2(60),
+  codigo_especie_movimento  VARCHAR2(5),
+  permite_alterar_especie   NUMBER(1),
+  CONSTRAINT pk_historico_bancario PRIMARY KEY (codigo_historico_bancario)
+);
+
+-- Post-dated cheques received (their bank data and write-off type), the receipts they settle (one
+-- per title) and the links between the two.
+ALTER TABLE korva_fin.cheque_pre ADD (
+  codigo_tipo_baixa NUMBER(5),
+  codigo_banco      NUMBER(5),
+  codigo_agencia    VARCHAR2(10),
+  numero_conta      VARCHAR2(20),
+  data              DATE
+);
+
+CREATE TABLE korva_fin.recebimento_titulo_cheque (
+  id_recebimento_titulo_cheque NUMBER(10) NOT NULL,
+  sequencial_titulo_receber    NUMBER(10) NOT NULL,
+  codigo_tipo_baixa            NUMBER(5),
+  valor_bruto                  NUMBER(12,2),
+  valor_liquido                NUMBER(12,2),
+  acrescimo1                   NUMBER(8,2),
+  acrescimo2                   NUMBER(8,2),
+  desconto1                    NUMBER(8,2),
+  desconto2                    NUMBER(8,2),
+  data                         DATE,
+  conta_acrescimo1             NUMBER(10),
+  conta_acrescimo2             NUMBER(10),
+  conta_desconto1              NUMBER(10),
+  conta_desconto2              NUMBER(10),
+  CONSTRAINT pk_recebimento_titulo_cheque PRIMARY KEY (id_recebimento_titulo_cheque)
+);
+
+CREATE TABLE korva_fin.link_recebimento_cheque (
+  id_link_recebimento_cheque   NUMBER(10) NOT NULL,
+  id_recebimento_titulo_cheque NUMBER(10) NOT NULL,
+  sequencial_cheque_pre        NUMBER(10) NOT NULL,
+  CONSTRAINT pk_link_recebimento_cheque PRIMARY KEY (id_link_recebimento_cheque)
 );
 
 -- Payable detail. obrigatorio_rateio_custo_pagar 1: a payable of the species must have its value

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "finance/receipts/f_recebimento_titulo.h"
+#include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/component.h"
 #include "tests/finance/finance_fixture.h"
@@ -11,6 +12,7 @@ namespace korva::test {
 namespace {
 
 using finance::TF_Recebimento_Titulo;
+using finance::TF_Recebimento_Titulo_Banco_Detalhe;
 
 std::vector<std::string> Linhas() {
   std::vector<std::string> rows = FinanceBaseRows();
@@ -199,19 +201,65 @@ TEST_F(RecebimentoTituloTest, WithoutFinancialParametersNothingIsWritten) {
   });
 }
 
-TEST_F(RecebimentoTituloTest, ACashWriteOffPreparesItsWorkRowAndStopsAtTheMissingReceiptForm) {
+TEST_F(RecebimentoTituloTest, ACashWriteOffIsConfirmedInTheAdjustmentDialogAndBecomesOneInvoiceReceipt) {
+  db_.Execute("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+              "VALUES (900, 1, 3101, 'JUROS RECEBIDOS')");
+  db_.Execute("UPDATE korva_fin.parametros SET rec_acrescimo1 = 900, rec_acrescimo1_permite_conta = 1");
+  driver_.OnShowModal<TF_Recebimento_Titulo_Banco_Detalhe>([](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    EXPECT_EQ(d.Caption, "Detalhes Recebimento Título");
+    // Gross 100, net the updated value, the fine and interest in addition 1 with its account.
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_BRUTO").AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_LIQUIDO").AsFloat(), 104.5);
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("ACRESCIMO1").AsFloat(), 4.5);
+    EXPECT_EQ(d.DBEdit11->Text(), "3101");
+    EXPECT_EQ(d.Label_CA1->Caption, "JUROS RECEBIDOS");
+    EXPECT_TRUE(d.AdrockDBDateTimeEdit1->Enabled);
+    EXPECT_TRUE(d.DBEdit11->Enabled);
+    EXPECT_FALSE(d.DBEdit7->Enabled);  // the company does not let the clerk type addition 1
+    EXPECT_FALSE(d.b_ca2->Enabled);
+    d.TypeText(d.DBMemo1, "PAGO NO CAIXA");
+    d.B_Grava->Click();
+  });
   NaTela([this](TF_Recebimento_Titulo& f) {
     Chave(f, "1");
     f.Edit3->SetText("1");
     f.Edit3->OnExit(f.Edit3);
-    driver_.ExpectMessage("Detalhes do recebimento do título não disponível.", mrOk);
     f.b_baixar->Click();
-    // Gross 100, net the updated value, the fine and interest in addition 1.
-    EXPECT_DOUBLE_EQ(db_.Scalar("SELECT valor_bruto FROM WORK_RECEBIMENTO").AsDouble(), 100);
-    EXPECT_DOUBLE_EQ(db_.Scalar("SELECT valor_liquido FROM WORK_RECEBIMENTO").AsDouble(), 104.5);
-    EXPECT_DOUBLE_EQ(db_.Scalar("SELECT acrescimo1 FROM WORK_RECEBIMENTO").AsDouble(), 4.5);
-    EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.recebimento_fatura").AsInteger(), 0);
+    EXPECT_EQ(Lista(), "");  // settled: no longer open
   });
+  EXPECT_EQ(db_.Scalar("SELECT sequencial_recebimento_fatura || '/' || sequencial_titulo_receber || '/' || "
+                       "codigo_tipo_baixa || '/' || valor_bruto || '/' || valor_liquido || '/' || acrescimo1 || '/' || "
+                       "conta_acrescimo1 || '/' || TO_CHAR(data, 'DD/MM/YYYY') || '/' || observacao "
+                       "FROM korva_fin.recebimento_fatura")
+                .AsString(),
+            "1/1/1/100/104,5/4,5/900/15/03/2024/PAGO NO CAIXA");
+}
+
+TEST_F(RecebimentoTituloTest, TheAdjustmentNeedsTheAccountOfAnAdditionAndLeavingWritesNoReceipt) {
+  db_.Execute("UPDATE korva_fin.parametros SET rec_acrescimo1_permite_valor = 1");
+  driver_.OnShowModal<TF_Recebimento_Titulo_Banco_Detalhe>([this](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    driver_.ExpectMessage("Falta Conta Acréscimo 1 !", mrOk);
+    d.B_Grava->Click();
+    // The net value typed gives the gross value, without rounding.
+    d.Radio_Liquido->Click();
+    EXPECT_TRUE(d.DBEdit1->ReadOnly);
+    d.TypeText(d.DBEdit6, "100");
+    d.DBEdit7->SetFocus();
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_BRUTO").AsFloat(), 95.5);
+    d.TypeText(d.DBEdit7, "0");
+    d.DBEdit6->SetFocus();
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_BRUTO").AsFloat(), 100);
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    d.B_Sair->Click();
+  });
+  NaTela([this](TF_Recebimento_Titulo& f) {
+    Chave(f, "1");
+    f.Edit3->SetText("1");
+    f.Edit3->OnExit(f.Edit3);
+    f.b_baixar->Click();
+    EXPECT_EQ(Lista(), "1");
+  });
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.recebimento_fatura").AsInteger(), 0);
 }
 
 }  // namespace
