@@ -102,10 +102,16 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(TObject* Sender) {
     FirstTabField = Radio_Bruto->Checked() ? DBEdit1 : DBEdit6;
   B_Novo->Enabled = false;
   Novo1->Enabled = false;
-  if (Radio_Bruto->Checked())
-    Radio_BrutoClick(Radio_Bruto);
-  else
-    Radio_LiquidoClick(Radio_Liquido);
+  // A caller that made the values read-only shows them only: the radio buttons change nothing.
+  const bool somenteValores = DBEdit1->ReadOnly && DBEdit6->ReadOnly && DBEdit7->ReadOnly;
+  Radio_Bruto->Enabled = !somenteValores;
+  Radio_Liquido->Enabled = !somenteValores;
+  if (!somenteValores) {
+    if (Radio_Bruto->Checked())
+      Radio_BrutoClick(Radio_Bruto);
+    else
+      Radio_LiquidoClick(Radio_Liquido);
+  }
 
   // The company's permissions: 1 lets the clerk type that value or account.
   auto permitido = [&](const char* coluna) {

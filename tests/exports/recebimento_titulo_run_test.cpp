@@ -3,6 +3,7 @@
 // promissory note, and the database holds the conversion with its origin and destination links.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "support/host_database.h"
@@ -116,6 +117,41 @@ TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherAndBan
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_fin.conversao_titulo_receber").find("1"), std::string::npos);
+}
+
+TEST_F(RecebimentoTituloRunTest, ACashReceiptIsConfirmedThenListedAsSettledAndCancelled) {
+  Sql("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'DINHEIRO', 'D', 1)");
+  Sql("INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) SELECT 4, USER FROM dual");
+  char hoje[16];
+  const std::time_t agora = std::time(nullptr);
+  std::strftime(hoje, sizeof hoje, "%d/%m/%Y", std::localtime(&agora));
+  auto run = Run(
+      "form TF_Recebimento_Titulo\n"
+      "select DBLookupComboBox1 = ( 01) Korva Demonstração Ltda\n"
+      "type Edit1 = 101\n"
+      "type Edit3 = 4\n"
+      "key Edit3 Tab\n"
+      "click b_baixar\n"
+      "form TF_Recebimento_Titulo_Banco_Detalhe\n"
+      "expect DBEdit6 ~ 100,00\n"
+      "click B_Grava\n"
+      "form TF_Recebimento_Titulo\n"
+      "expect DBGrid3 = 0\n"
+      "page PageControl1 = Títulos Liquidados\n"
+      "type AdrockDateTimeEdit1 = " + std::string(hoje) + "\n"
+      "type AdrockDateTimeEdit2 = " + std::string(hoje) + "\n"
+      "click SpeedButton1\n"
+      "expect DBGrid1 = 1\n"
+      "expect DBText_Valor_Total = 100,00\n"
+      "click b_cancelar\n"
+      "message Yes Deseja Realmente Cancelar a Baixa ?\n"
+      "expect DBGrid1 = 0\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("form opened: TF_Recebimento_Titulo_Banco_Detalhe"), std::string::npos) << run.output;
+  // Written, then cancelled and committed: the title is open again.
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_fin.recebimento_fatura").find("1"), std::string::npos);
+  EXPECT_NE(Sql("SELECT korva_fin.pkg_titulo_receber.valor_aberto(101) FROM dual").find("100"), std::string::npos);
 }
 
 }  // namespace
