@@ -86,7 +86,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     for (const SqlFile& file : schemas) RunScript(*connection, file.text, file.name);
     InstallNotaFiscalNumeracao(*connection);
     InstallNotaSaidaUF(*connection);
-    InstallRecebimentoFaturaChave(*connection);
+    InstallRecebimentos(*connection);
     if (withDemo)
       for (const SqlFile& file : SqlFiles("demo")) RunScript(*connection, file.text, file.name);
     connection->Commit();

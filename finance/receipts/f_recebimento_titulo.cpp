@@ -52,6 +52,30 @@ const char* const kSqlTituloAbertoDevolucao =
     "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)\n"
     "AND korva.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
 
+const char* const kSqlMovimento =
+    "SELECT * FROM korva_fin.movimento_bancario WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial_movimento_bancario";
+
+// ID_MOVIMENTO_BANCARIO is the payables side's name of the same key: it gets the same number.
+const char* const kSqlInsereMovimento =
+    "INSERT INTO korva_fin.movimento_bancario (ID_MOVIMENTO_BANCARIO, SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+    "  SEQUENCIAL_COBRANCA, CODIGO_OBJETO_CUSTO, SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_EMPENHO, CODIGO_HISTORICO,\n"
+    "  CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, COMPLEMENTO, NOMINAL, VALOR, DATA_CONCILIACAO, ORIGEM, USUARIO_ESTORNO,\n"
+    "  JUSTIFICATIVA_ESTORNO, DATA_ESTORNO, CODIGO_EMPRESA)\n"
+    "VALUES (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_COBRANCA,\n"
+    "  :CODIGO_OBJETO_CUSTO, :SEQUENCIAL_CONTA_CORRENTE, TRUNC(:DATA), :CODIGO_EMPENHO, :CODIGO_HISTORICO,\n"
+    "  :CODIGO_ESPECIE_MOVIMENTO, :DOCUMENTO, :COMPLEMENTO, :NOMINAL, :VALOR, TRUNC(:DATA_CONCILIACAO), :ORIGEM,\n"
+    "  :USUARIO_ESTORNO, :JUSTIFICATIVA_ESTORNO, TRUNC(:DATA_ESTORNO), :CODIGO_EMPRESA)";
+
+const char* const kSqlAlteraMovimento =
+    "UPDATE korva_fin.movimento_bancario SET SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+    "  SEQUENCIAL_COBRANCA = :SEQUENCIAL_COBRANCA, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,\n"
+    "  SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE, DATA = TRUNC(:DATA), CODIGO_EMPENHO = :CODIGO_EMPENHO,\n"
+    "  CODIGO_HISTORICO = :CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO = :CODIGO_ESPECIE_MOVIMENTO,\n"
+    "  DOCUMENTO = :DOCUMENTO, COMPLEMENTO = :COMPLEMENTO, NOMINAL = :NOMINAL, VALOR = :VALOR,\n"
+    "  DATA_CONCILIACAO = TRUNC(:DATA_CONCILIACAO), ORIGEM = :ORIGEM, USUARIO_ESTORNO = :USUARIO_ESTORNO,\n"
+    "  JUSTIFICATIVA_ESTORNO = :JUSTIFICATIVA_ESTORNO, DATA_ESTORNO = TRUNC(:DATA_ESTORNO)\n"
+    "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO";
+
 const char* const kSqlTipoBaixa =
     "SELECT codigo_tipo_baixa, descricao FROM korva_fin.tipo_baixa\n"
     " WHERE Tipo IN ('C', 'B', 'N', 'D', 'F', 'V') AND RECEBER = 1\n"
@@ -141,6 +165,16 @@ void TF_Recebimento_Titulo::BuildDados() {
   Q_Recebimento_Titulo.BeforePost = [this](data::DataSet& ds) { Q_Recebimento_TituloBeforePost(ds); };
   PreparaAtualizacaoTrabalho();
   DS_Recebimento_Titulo.SetDataSet(&Q_Recebimento_Titulo);
+
+  Q_Movimento.Name = "Q_Movimento";
+  Q_Movimento.SQL.SetText(kSqlMovimento);
+  Q_Movimento.SetCachedUpdates(true);
+  U_Movimento.InsertSQL.SetText(kSqlInsereMovimento);
+  U_Movimento.ModifySQL.SetText(kSqlAlteraMovimento);
+  U_Movimento.DeleteSQL.SetText(
+      "DELETE FROM korva_fin.movimento_bancario WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO");
+  Q_Movimento.SetUpdateObject(&U_Movimento);
+  Q_Movimento.AfterInsert = [this](data::DataSet& ds) { Q_MovimentoAfterInsert(ds); };
 
   Q_Tipo_Baixa.Name = "Q_Tipo_Baixa";
   Q_Tipo_Baixa.SQL.SetText(kSqlTipoBaixa);

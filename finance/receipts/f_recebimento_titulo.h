@@ -107,6 +107,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   data::Query Q_Recebimento_Titulo;  // the work rows (WORK_RECEBIMENTO)
   data::UpdateSql U_Recebimento_Titulo;
   data::DataSource DS_Recebimento_Titulo;
+  data::Query Q_Movimento;  // the bank movement of a deposit (korva_fin.movimento_bancario)
+  data::UpdateSql U_Movimento;
   data::Query Q_Tipo_Baixa;
   data::DataSource DS_Tipo_Baixa;
   data::Query Q_Baixa;  // settled lines of the period
@@ -161,6 +163,10 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   // A single-title write-off (cash, payroll deduction, cancellation): the work row is confirmed in
   // the adjustment dialog and becomes one invoice receipt; nothing is written when it is left.
   void ConfirmaTituloUnico();
+  // A write-off by bank deposit of the work rows: the deposit dialog, prepared with the base date,
+  // the rows' total, their document and the company's receipt history and index.
+  void RecebePorBanco(double total);
+  void Q_MovimentoAfterInsert(data::DataSet& DataSet);
   // The company of the parameters and account checks: the current open title's local company in
   // return mode, the Local field's otherwise.
   double EmpresaBaixa() const;

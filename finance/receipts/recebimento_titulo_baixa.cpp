@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "finance/receipts/f_recebimento_titulo.h"
+#include "finance/receipts/f_recebimento_titulo_banco.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "finance/receipts/f_recebimento_titulo_conversao.h"
 #include "finance/write_off/conta_baixa.h"
@@ -192,14 +193,20 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject* Sender) {
   Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
   PreparaAtualizacaoTrabalho();
   std::string chaves;
+  double total = 0;
+  auto gravaSomando = [&]() {
+    const ValoresBaixa valores = gravaLinha();
+    total += valores.valor_liquido;
+    return FormatFloat("0", valores.sequencial_titulo_receber);
+  };
   if (DBGrid3->SelectedRows().Count() == 0) {
-    chaves = FormatFloat("0", gravaLinha().sequencial_titulo_receber);
+    chaves = gravaSomando();
   } else {
     Q_Titulo_Aberto.DisableControls();
     try {
       for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next()) {
         if (!DBGrid3->SelectedRows().CurrentRowSelected()) continue;
-        chaves += (chaves.empty() ? "" : ",") + FormatFloat("0", gravaLinha().sequencial_titulo_receber);
+        chaves += (chaves.empty() ? "" : ",") + gravaSomando();
       }
       Q_Titulo_Aberto.First();
     } catch (...) {
@@ -214,10 +221,11 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject* Sender) {
   Q_Recebimento_Titulo.Open();
 
   if (v_tipo_baixa == "B") {
+    RecebePorBanco(total);
     Q_Recebimento_Titulo.Close();
     Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
-    MessageDlg("Recebimento por banco não disponível.", mtInformation, {mbOK});
-    Abort();
+    Reativa_Sql();
+    return;
   }
   if (v_tipo_baixa == "C") {
     Q_Recebimento_Titulo.Close();
@@ -254,6 +262,35 @@ void TF_Recebimento_Titulo::ConfirmaTituloUnico() {
   // Left without confirming: no receipt.
   if (confirmado != 1) return;
   GravaRecebimentoFatura(Q_Recebimento_Titulo);
+}
+
+void TF_Recebimento_Titulo::RecebePorBanco(double total) {
+  auto banco = std::make_unique<TF_Recebimento_Titulo_Banco>(this, *this);
+  banco->DateEdit1->SetDate(DataBase->Date());
+  banco->Label9->Caption = FormatFloat("#,###,###,##0.00", total);
+  banco->Edit7->SetText(Q_Recebimento_Titulo.RecordCount() >= 2 ? std::string("DIVERSOS")
+                                                                 : Q_Recebimento_Titulo.FieldByName("NUMERO_TITULO").AsString());
+  data::Query empresa("Data_Base");
+  empresa.SQL.SetText(
+      "SELECT E.CODIGO_HISTORICO_RECEBIMENTO, I.DESCRICAO FROM korva_fis.empresa E, korva_fin.indice I\n"
+      "WHERE I.CODIGO_INDICE (+) = E.CODIGO_INDICE AND E.CODIGO_EMPRESA = :empresa");
+  empresa.ParamByName("empresa").SetAsFloat(EmpresaBaixa());
+  empresa.Open();
+  if (!empresa.IsEmpty()) {
+    const data::Field& historico = empresa.FieldByName("CODIGO_HISTORICO_RECEBIMENTO");
+    banco->Edit5->SetText(historico.IsNull() ? std::string() : FormatFloat("0", historico.AsFloat()));
+    banco->Label14->Caption = empresa.FieldByName("DESCRICAO").AsString();
+  }
+  banco->Edit5Exit(nullptr);
+  Q_Movimento.Close();
+  Q_Movimento.ParamByName("sequencial_movimento_bancario").Clear();
+  Q_Movimento.Open();
+  banco->operacao = "N";
+  banco->ShowModal();
+}
+
+void TF_Recebimento_Titulo::Q_MovimentoAfterInsert(data::DataSet& DataSet) {
+  DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Q_Recebimento_Titulo.FieldByName("CODIGO_EMPRESA").Value());
 }
 
 void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost(data::DataSet& DataSet) {

@@ -128,6 +128,9 @@ void RegisterPkgRomaneio();
 void RegisterPkgTabelaPreco();
 
 // korva_fin.pkg_cheque_pre.excluir (see pkg_recebimentos.cpp).
+
+// korva_fin.pkg_cheque_pre.excluir and pkg_tipo_baixa.permissao_conta_corrente (see
+// pkg_recebimentos.cpp).
 void RegisterPkgRecebimentos();
 
 // What the database does by itself on a new database file (triggers); run once when the file is
@@ -135,7 +138,7 @@ void RegisterPkgRecebimentos();
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
 // The state a manual invoice is stored with (see pkg_nota_avulsa.cpp).
 void InstallNotaSaidaUF(sql::Connection& connection);
-// The key of an invoice receipt inserted without one (see pkg_recebimentos.cpp).
-void InstallRecebimentoFaturaChave(sql::Connection& connection);
+// The receipts' keys and their effect on the receivables (see pkg_recebimentos.cpp).
+void InstallRecebimentos(sql::Connection& connection);
 
 }  // namespace korva::server

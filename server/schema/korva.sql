@@ -297,3 +297,7 @@ ALTER TABLE korva.config_korva ADD (
 
 -- validar_cnpj_cpf 1: the favoured party's CNPJ or CPF of a payment-modality row is validated.
 ALTER TABLE korva.config_korva ADD validar_cnpj_cpf NUMBER(1);
+
+-- gera_doc_sequencial_bancario 1: a bank deposit's document number is its movement key, drawn
+-- when the deposit dialog opens, and may not repeat for the same account and species.
+ALTER TABLE korva.config_korva ADD gera_doc_sequencial_bancario NUMBER(1);

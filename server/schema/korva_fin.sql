@@ -1544,3 +1544,28 @@ ALTER TABLE korva_fin.conversao_titulo_pagar ADD codigo_empresa NUMBER(6);
 
 -- The amount of a payable a conversion item carries.
 ALTER TABLE korva_fin.item_conversao_pagar ADD valor NUMBER(15,2);
+
+-- What a receivables write-off type proposes for a bank deposit: its current account and bank
+-- history, and whether the clerk may change them (1).
+ALTER TABLE korva_fin.tipo_baixa ADD (
+  sequencial_conta_corrente NUMBER(10),
+  permite_alterar_conta     NUMBER(1),
+  codigo_historico_bancario NUMBER(5),
+  permite_alterar_historico NUMBER(1)
+);
+
+-- The current accounts a write-off type may move; a type without rows may move every account.
+CREATE TABLE korva_fin.tipo_baixa_conta_corrente (
+  codigo_tipo_baixa         NUMBER(5) NOT NULL,
+  sequencial_conta_corrente NUMBER(10) NOT NULL
+);
+
+-- Bank movement species: tipo 'C' credit, 'D' debit.
+CREATE TABLE korva_fin.especie_movimento (
+  codigo_especie_movimento VARCHAR2(5) NOT NULL,
+  descricao                VARCHAR2(60),
+  tipo                     VARCHAR2(1),
+  CONSTRAINT pk_especie_movimento PRIMARY KEY (codigo_especie_movimento)
+);
+
+CREATE SEQUENCE korva_fin.sq_movimento_bancario START WITH 1 INCREMENT BY 1 NOCACHE;

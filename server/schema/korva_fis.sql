@@ -703,3 +703,6 @@ CREATE TABLE korva_fis.historico (
   descricao        VARCHAR2(200),
   CONSTRAINT pk_historico PRIMARY KEY (id_historico)
 );
+
+-- The bank history a company's receipts are deposited under.
+ALTER TABLE korva_fis.empresa ADD codigo_historico_recebimento NUMBER(5);

@@ -97,9 +97,24 @@ TEST_F(RecebimentoTituloRunTest, TwoTitlesOfAClientAreConvertedIntoOnePromissory
   EXPECT_NE(itens.find("101>0\n102>0\n0>"), std::string::npos) << itens;
 }
 
-TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherAndBankStopsClearly) {
+TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherButDepositedInOneMovement) {
   Sql("UPDATE korva_fin.titulo_receber SET codigo_cliente = 10 WHERE sequencial_titulo_receber = 103");
   Sql("UPDATE korva_fin.titulo_receber SET codigo_cliente = 11 WHERE sequencial_titulo_receber = 102");
+  for (const std::string& sql : {
+           std::string("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil')"),
+           std::string("INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) "
+                       "VALUES (20, 1, '0123', 'Centro')"),
+           std::string("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+                       "numero_conta, nome, codigo_empresa, ativa) VALUES (30, 20, '4567', 'Conta Movimento', 1, 'S')"),
+           std::string("INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, "
+                       "codigo_especie_movimento) VALUES (5, 'Depósito de cobrança', 'DEP')"),
+           std::string("UPDATE korva_fin.tipo_baixa SET sequencial_conta_corrente = 30, codigo_historico_bancario = 5 "
+                       "WHERE codigo_tipo_baixa = 3"),
+           std::string("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
+                       "VALUES (5, 'CHEQUE PRÉ', 'C', 1)"),
+           std::string("INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) SELECT 5, USER FROM dual"),
+       })
+    Sql(sql);
   auto run = Run(
       "form TF_Recebimento_Titulo\n"
       "select DBLookupComboBox1 = ( 01) Korva Demonstração Ltda\n"
@@ -111,12 +126,30 @@ TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherAndBan
       "grid DBGrid3 mark 2\n"
       "click b_baixar\n"
       "message OK ATENÇÃO: Os titulos devem ser do mesmo cliente !\n"
-      "type Edit3 = 3\n"
+      "type Edit3 = 5\n"
+      "key Edit3 Tab\n"
       "click b_baixar\n"
-      "message OK Recebimento por banco não disponível.\n"
+      "message OK Recebimento por cheque pré-datado não disponível.\n"
+      "type Edit3 = 3\n"
+      "key Edit3 Tab\n"
+      "grid DBGrid3 mark 1\n"
+      "grid DBGrid3 mark 2\n"
+      "click b_baixar\n"
+      "form TF_Recebimento_Titulo_Banco\n"
+      "expect Edit3 = 4567\n"
+      "expect LabelNomeConta = Conta Movimento\n"
+      "expect Edit6 = DEP\n"
+      "expect Edit7 = DIVERSOS\n"
+      "expect Label9 = 150,50\n"
+      "click B_OK\n"
+      "form TF_Recebimento_Titulo\n"
+      "expect DBGrid3 = 0\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_fin.conversao_titulo_receber").find("1"), std::string::npos);
+  EXPECT_NE(Sql("SELECT documento || '=' || valor FROM korva_fin.movimento_bancario").find("DIVERSOS=150"),
+            std::string::npos);
+  EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_fin.recebimento_titulo").find("2"), std::string::npos);
 }
 
 TEST_F(RecebimentoTituloRunTest, ACashReceiptIsConfirmedThenListedAsSettledAndCancelled) {

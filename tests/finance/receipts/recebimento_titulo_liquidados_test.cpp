@@ -33,21 +33,22 @@ std::vector<std::string> Linhas() {
            "FROM korva_fin.tipo_baixa",
            "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (10, 'MERCADO CENTRAL')",
            "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao) VALUES (5, 'DEPOSITO EM CONTA')",
-           // 1 paid in cash; 2 and 3 deposited together; 4 paid by cheque; 5 converted into 6.
+           // 1 paid in cash; 2 and 3 deposited together; 4 paid by cheque; 5 converted into 6. The
+           // database adds the bank and cheque receipts to the received amounts.
            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
            "codigo_empresa_local, codigo_cliente, valor, data_vencimento) "
            "VALUES (1, 'A-1', 1, 1, 10, 100, TO_DATE('10/03/2024', 'DD/MM/YYYY'))",
            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
-           "codigo_empresa_local, codigo_cliente, valor, valor_recebido, data_baixa, codigo_tipo_baixa, "
-           "data_vencimento) VALUES (2, 'A-2', 1, 1, 10, 50, 50, TO_DATE('12/03/2024', 'DD/MM/YYYY'), 3, "
+           "codigo_empresa_local, codigo_cliente, valor, data_baixa, codigo_tipo_baixa, "
+           "data_vencimento) VALUES (2, 'A-2', 1, 1, 10, 50, TO_DATE('12/03/2024', 'DD/MM/YYYY'), 3, "
            "TO_DATE('12/03/2024', 'DD/MM/YYYY'))",
            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
-           "codigo_empresa_local, codigo_cliente, valor, valor_recebido, data_baixa, codigo_tipo_baixa, "
-           "data_vencimento) VALUES (3, 'A-3', 1, 1, 10, 30, 30, TO_DATE('12/03/2024', 'DD/MM/YYYY'), 3, "
+           "codigo_empresa_local, codigo_cliente, valor, data_baixa, codigo_tipo_baixa, "
+           "data_vencimento) VALUES (3, 'A-3', 1, 1, 10, 30, TO_DATE('12/03/2024', 'DD/MM/YYYY'), 3, "
            "TO_DATE('12/03/2024', 'DD/MM/YYYY'))",
            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
-           "codigo_empresa_local, codigo_cliente, valor, valor_recebido, data_vencimento) "
-           "VALUES (4, 'A-4', 1, 1, 10, 60, 60, TO_DATE('13/03/2024', 'DD/MM/YYYY'))",
+           "codigo_empresa_local, codigo_cliente, valor, data_vencimento) "
+           "VALUES (4, 'A-4', 1, 1, 10, 60, TO_DATE('13/03/2024', 'DD/MM/YYYY'))",
            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
            "codigo_empresa_local, codigo_cliente, valor, data_vencimento) "
            "VALUES (5, 'A-5', 1, 1, 10, 40, TO_DATE('14/03/2024', 'DD/MM/YYYY'))",
