@@ -76,6 +76,30 @@ const char* const kSqlAlteraMovimento =
     "  JUSTIFICATIVA_ESTORNO = :JUSTIFICATIVA_ESTORNO, DATA_ESTORNO = TRUNC(:DATA_ESTORNO)\n"
     "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO";
 
+const char* const kSqlInsereCheque =
+    "INSERT INTO korva_fin.cheque_pre (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_COBRANCA, CODIGO_CLIENTE, CODIGO_EMPENHO,\n"
+    "  CODIGO_TIPO_BAIXA, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, NUMERO_CHEQUE, TIPO_PESSOA, CPF, VALOR, DATA,\n"
+    "  VENCIMENTO_ORIGINAL, VENCIMENTO, DATA_DEVOLUCAO, NUMERO_COBRANCA, ACRESCIMO, DESCONTO, CODIGO_EMPRESA,\n"
+    "  SEQUENCIAL_AGENCIA, PORTADOR, CODIGO_REPRESENTANTE, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_CONTA_CORRENTE,\n"
+    "  SEQUENCIAL_ESPECIE_TITULO, CODIGO_BARRA)\n"
+    "VALUES (:SEQUENCIAL_CHEQUE_PRE, :SEQUENCIAL_COBRANCA, :CODIGO_CLIENTE, :CODIGO_EMPENHO, :CODIGO_TIPO_BAIXA,\n"
+    "  :CODIGO_BANCO, :CODIGO_AGENCIA, :NUMERO_CONTA, :NUMERO_CHEQUE, :TIPO_PESSOA, :CPF, :VALOR, TRUNC(:DATA),\n"
+    "  TRUNC(:VENCIMENTO_ORIGINAL), TRUNC(:VENCIMENTO), TRUNC(:DATA_DEVOLUCAO), NVL(:NUMERO_COBRANCA, 0), :ACRESCIMO,\n"
+    "  :DESCONTO, :CODIGO_EMPRESA, :SEQUENCIAL_AGENCIA, :PORTADOR, :CODIGO_REPRESENTANTE, :CODIGO_EMPRESA_LOCAL,\n"
+    "  :SEQUENCIAL_CONTA_CORRENTE, :SEQUENCIAL_ESPECIE_TITULO, :CODIGO_BARRA)";
+
+const char* const kSqlAlteraCheque =
+    "UPDATE korva_fin.cheque_pre SET SEQUENCIAL_CHEQUE_PRE = :SEQUENCIAL_CHEQUE_PRE,\n"
+    "  SEQUENCIAL_COBRANCA = :SEQUENCIAL_COBRANCA, CODIGO_CLIENTE = :CODIGO_CLIENTE, CODIGO_EMPENHO = :CODIGO_EMPENHO,\n"
+    "  CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA, CODIGO_BANCO = :CODIGO_BANCO, CODIGO_AGENCIA = :CODIGO_AGENCIA,\n"
+    "  NUMERO_CONTA = :NUMERO_CONTA, NUMERO_CHEQUE = :NUMERO_CHEQUE, TIPO_PESSOA = :TIPO_PESSOA, CPF = :CPF,\n"
+    "  VALOR = :VALOR, DATA = TRUNC(:DATA), VENCIMENTO_ORIGINAL = TRUNC(:VENCIMENTO_ORIGINAL),\n"
+    "  VENCIMENTO = TRUNC(:VENCIMENTO), DATA_DEVOLUCAO = TRUNC(:DATA_DEVOLUCAO),\n"
+    "  NUMERO_COBRANCA = NVL(:NUMERO_COBRANCA, 0), ACRESCIMO = :ACRESCIMO, DESCONTO = :DESCONTO,\n"
+    "  SEQUENCIAL_AGENCIA = :SEQUENCIAL_AGENCIA, PORTADOR = :PORTADOR, CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE,\n"
+    "  SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO, CODIGO_BARRA = :CODIGO_BARRA\n"
+    "WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE";
+
 const char* const kSqlTipoBaixa =
     "SELECT codigo_tipo_baixa, descricao FROM korva_fin.tipo_baixa\n"
     " WHERE Tipo IN ('C', 'B', 'N', 'D', 'F', 'V') AND RECEBER = 1\n"
@@ -110,6 +134,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   TF_Single_Form::FormCreate(this);
   sql_anterior_titulo = Q_Titulo_Aberto.SQL.Text();
   sql_anterior = Q_Recebimento_Titulo.SQL.Text();
+  sql_anterior_cheque = Q_Cheque_Pre.SQL.Text();
   RecriaWorkRecebimento();
 }
 
@@ -175,6 +200,23 @@ void TF_Recebimento_Titulo::BuildDados() {
       "DELETE FROM korva_fin.movimento_bancario WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO");
   Q_Movimento.SetUpdateObject(&U_Movimento);
   Q_Movimento.AfterInsert = [this](data::DataSet& ds) { Q_MovimentoAfterInsert(ds); };
+
+  Q_Cheque_Pre.Name = "Q_Cheque_Pre";
+  Q_Cheque_Pre.SQL.SetText(
+      "SELECT * FROM korva_fin.v_cheque_pre WHERE TRUNC(DATA) = :DATA AND SEQUENCIAL_CHEQUE_PRE > :ultima_sequence");
+  Q_Cheque_Pre.SetCachedUpdates(true);
+  U_Cheque_Pre.InsertSQL.SetText(kSqlInsereCheque);
+  U_Cheque_Pre.ModifySQL.SetText(kSqlAlteraCheque);
+  U_Cheque_Pre.DeleteSQL.SetText(
+      "DELETE FROM korva_fin.cheque_pre WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE");
+  Q_Cheque_Pre.SetUpdateObject(&U_Cheque_Pre);
+  Q_Cheque_Pre.AfterOpen = [](data::DataSet& ds) {
+    Formata(ds, {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"}, kFormatoValor);
+  };
+  Q_Cheque_Pre.BeforeInsert = [this](data::DataSet& ds) { Q_Cheque_PreBeforeInsert(ds); };
+  Q_Cheque_Pre.AfterInsert = [this](data::DataSet& ds) { Q_Cheque_PreAfterInsert(ds); };
+  Q_Cheque_Pre.BeforePost = [this](data::DataSet& ds) { Q_Cheque_PreBeforePost(ds); };
+  DS_Cheque_Pre.SetDataSet(&Q_Cheque_Pre);
 
   Q_Tipo_Baixa.Name = "Q_Tipo_Baixa";
   Q_Tipo_Baixa.SQL.SetText(kSqlTipoBaixa);

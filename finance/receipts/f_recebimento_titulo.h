@@ -33,6 +33,8 @@ enum CriterioRecebimento { kCriterioChave = 0, kCriterioNumero, kCriterioCliente
 // IN-list key of the titles selected for a write-off.
 inline constexpr int kClausulaBaixa = 1;
 
+class TF_Recebimento_Titulo_Cheque;
+
 class TF_Recebimento_Titulo : public TF_Single_Form {
   KORVA_COMPONENT(TF_Recebimento_Titulo, TF_Single_Form)
 
@@ -109,6 +111,9 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   data::DataSource DS_Recebimento_Titulo;
   data::Query Q_Movimento;  // the bank movement of a deposit (korva_fin.movimento_bancario)
   data::UpdateSql U_Movimento;
+  data::Query Q_Cheque_Pre;  // the post-dated cheques of the running write-off
+  data::UpdateSql U_Cheque_Pre;
+  data::DataSource DS_Cheque_Pre;
   data::Query Q_Tipo_Baixa;
   data::DataSource DS_Tipo_Baixa;
   data::Query Q_Baixa;  // settled lines of the period
@@ -123,6 +128,9 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   // --- fields ---
   std::string sql_anterior;         // base SQL of the work rows
   std::string sql_anterior_titulo;  // base SQL of the open-title list
+  std::string sql_anterior_cheque;  // base SQL of the cheques
+  double v_total_cheques_inserido = 0;  // cheques the list held before the latest insert
+  TF_Recebimento_Titulo_Cheque* cheque_ = nullptr;  // the cheque dialog while it runs
   std::string clausula_in_titulo;   // keys added by key, number or barcode
   TDateTime v_data_base = 0;
   std::string v_tipo_baixa;         // kind letter of the validated write-off type
@@ -167,6 +175,12 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   // the rows' total, their document and the company's receipt history and index.
   void RecebePorBanco(double total);
   void Q_MovimentoAfterInsert(data::DataSet& DataSet);
+  // A write-off by post-dated cheques: the cheques list starts empty for the base date and the
+  // cheque dialog runs.
+  void RecebePorCheque();
+  void Q_Cheque_PreBeforeInsert(data::DataSet& DataSet);
+  void Q_Cheque_PreAfterInsert(data::DataSet& DataSet);
+  void Q_Cheque_PreBeforePost(data::DataSet& DataSet);
   // The company of the parameters and account checks: the current open title's local company in
   // return mode, the Local field's otherwise.
   double EmpresaBaixa() const;

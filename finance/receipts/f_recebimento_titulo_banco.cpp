@@ -1,5 +1,6 @@
 #include "finance/receipts/f_recebimento_titulo_banco.h"
 
+#include "finance/receipts/conta_recebimento.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "frame/forms/toolbar_strip.h"
@@ -127,18 +128,7 @@ void TF_Recebimento_Titulo_Banco::Escreve(TWinControl* campo, bool editavel) {
 }
 
 std::string TF_Recebimento_Titulo_Banco::CondicaoConta() const {
-  // The type and the company are numbers of the screen, written into the condition as digits.
-  const std::string tipo = FormatFloat("0", StrToIntDef(Trim(tela_.Edit3->Text()), 0));
-  std::string condicao = "C.ATIVA = 'S' AND korva_fin.pkg_tipo_baixa.permissao_conta_corrente(" + tipo +
-                         ", C.SEQUENCIAL_CONTA_CORRENTE) = 1";
-  const Variant local = ValorConfig("utiliza_empresa_local");
-  if (!local.IsNullOrEmpty() && local.AsInteger() == 1) {
-    const std::string empresa = FormatFloat("0", tela_.EmpresaBaixa());
-    condicao += " AND (C.CODIGO_EMPRESA = " + empresa +
-                " OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM korva_fis.filial F "
-                "WHERE F.CODIGO_EMPRESA_FILIAL = " + empresa + "))";
-  }
-  return condicao;
+  return CondicaoContaRecebimento(StrToIntDef(Trim(tela_.Edit3->Text()), 0), tela_.EmpresaBaixa());
 }
 
 void TF_Recebimento_Titulo_Banco::FormShow(TObject* /*Sender*/) {
@@ -181,30 +171,18 @@ void TF_Recebimento_Titulo_Banco::FormClose(TObject* /*Sender*/, TCloseAction& /
 }
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit(TObject* Sender) {
-  data::Query conta("Data_Base");
-  conta.SQL.SetText(
-      "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME, A.CODIGO_AGENCIA, A.NOME NOME_AGENCIA, B.CODIGO_BANCO,\n"
-      "  B.NOME NOME_BANCO\n"
-      "FROM korva_fin.conta_corrente C, korva_fin.agencia A, korva_fin.banco B\n"
-      "WHERE A.SEQUENCIAL_AGENCIA (+) = C.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO (+) = A.CODIGO_BANCO\n"
-      "  AND C.NUMERO_CONTA = :numero AND " + CondicaoConta());
-  conta.ParamByName("numero").SetAsString(Trim(Edit3->Text()));
-  conta.Open();
-  if (conta.IsEmpty()) {
-    seq_conta = 0;
-    for (TLabel* rotulo : {LabelNomeConta, LabelCodigoBanco, LabelNomeBanco, LabelCodigoAgencia, LabelNomeAgencia})
-      rotulo->Caption = "";
-    if (Sender == nullptr) return;
-    MessageDlg("Número de Conta Corrente Inválido !", mtError, {mbOK});
-    if (Edit3->CanFocus()) Edit3->SetFocus();
-    Abort();
-  }
-  seq_conta = conta.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
-  LabelNomeConta->Caption = conta.FieldByName("NOME").AsString();
-  LabelCodigoBanco->Caption = conta.FieldByName("CODIGO_BANCO").AsString();
-  LabelNomeBanco->Caption = conta.FieldByName("NOME_BANCO").AsString();
-  LabelCodigoAgencia->Caption = conta.FieldByName("CODIGO_AGENCIA").AsString();
-  LabelNomeAgencia->Caption = conta.FieldByName("NOME_AGENCIA").AsString();
+  const std::optional<ContaRecebimento> conta = BuscaContaRecebimento(
+      Trim(Edit3->Text()), StrToIntDef(Trim(tela_.Edit3->Text()), 0), tela_.EmpresaBaixa());
+  seq_conta = conta ? conta->sequencial_conta_corrente : 0;
+  LabelNomeConta->Caption = conta ? conta->nome : "";
+  LabelCodigoBanco->Caption = conta ? conta->codigo_banco : "";
+  LabelNomeBanco->Caption = conta ? conta->nome_banco : "";
+  LabelCodigoAgencia->Caption = conta ? conta->codigo_agencia : "";
+  LabelNomeAgencia->Caption = conta ? conta->nome_agencia : "";
+  if (conta || Sender == nullptr) return;
+  MessageDlg("Número de Conta Corrente Inválido !", mtError, {mbOK});
+  if (Edit3->CanFocus()) Edit3->SetFocus();
+  Abort();
 }
 
 void TF_Recebimento_Titulo_Banco::Edit5Exit(TObject* Sender) {

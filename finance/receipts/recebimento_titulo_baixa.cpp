@@ -7,6 +7,7 @@
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
+#include "finance/receipts/f_recebimento_titulo_cheque.h"
 #include "finance/receipts/f_recebimento_titulo_conversao.h"
 #include "finance/write_off/conta_baixa.h"
 #include "finance/write_off/parametros_baixa.h"
@@ -192,6 +193,8 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject* Sender) {
   Q_Recebimento_Titulo.Close();
   Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
   PreparaAtualizacaoTrabalho();
+  Q_Cheque_Pre.Close();
+  Q_Cheque_Pre.SQL.SetText(sql_anterior_cheque);
   std::string chaves;
   double total = 0;
   auto gravaSomando = [&]() {
@@ -228,10 +231,11 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject* Sender) {
     return;
   }
   if (v_tipo_baixa == "C") {
+    RecebePorCheque();
     Q_Recebimento_Titulo.Close();
     Q_Recebimento_Titulo.SQL.SetText(sql_anterior);
-    MessageDlg("Recebimento por cheque pré-datado não disponível.", mtInformation, {mbOK});
-    Abort();
+    Reativa_Sql();
+    return;
   }
   // Conversion.
   VerificaMesmoCliente();
@@ -291,6 +295,74 @@ void TF_Recebimento_Titulo::RecebePorBanco(double total) {
 
 void TF_Recebimento_Titulo::Q_MovimentoAfterInsert(data::DataSet& DataSet) {
   DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Q_Recebimento_Titulo.FieldByName("CODIGO_EMPRESA").Value());
+}
+
+void TF_Recebimento_Titulo::RecebePorCheque() {
+  data::Query sequencia("Data_Base");
+  sequencia.SQL.SetText("select korva_fin.sq_cheque_pre.nextval sequence from dual");
+  sequencia.Open();
+  Q_Cheque_Pre.Close();
+  Q_Cheque_Pre.ParamByName("ultima_sequence").SetValue(sequencia.Fields(0).Value());
+  Q_Cheque_Pre.ParamByName("DATA").SetAsDateTime(DataBase->Date());
+  Q_Cheque_Pre.Open();
+  auto dialogo = std::make_unique<TF_Recebimento_Titulo_Cheque>(this, *this);
+  cheque_ = dialogo.get();
+  dialogo->operacao_cheque = "N";
+  try {
+    dialogo->ShowModal();
+  } catch (...) {
+    cheque_ = nullptr;
+    throw;
+  }
+  cheque_ = nullptr;
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforeInsert(data::DataSet& DataSet) {
+  int cheques = 0;
+  if (!DataSet.IsEmpty())
+    for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) ++cheques;
+  v_total_cheques_inserido = cheques;
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(data::DataSet& DataSet) {
+  const double empresa = EmpresaBaixa();
+  DataSet.FieldByName("TIPO_PESSOA").SetAsString("F");
+  DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+  DataSet.FieldByName("CODIGO_EMPRESA_LOCAL").SetAsFloat(empresa);
+  DataSet.FieldByName("NUMERO_COBRANCA").SetAsFloat(0);
+  DataSet.FieldByName("DATA").SetAsDateTime(DataBase->Date());
+  DataSet.FieldByName("SEQUENCIAL_CHEQUE_PRE").SetAsFloat(ProximoValorSequencia("korva_fin.sq_cheque_pre"));
+  DataSet.FieldByName("CODIGO_REPRESENTANTE").SetValue(Q_Recebimento_Titulo.FieldByName("CODIGO_REPRESENTANTE").Value());
+  if (cheque_ != nullptr) {
+    const Variant conta = BuscaValor("korva_fin.conta_corrente", "sequencial_conta_corrente", "numero_conta", "",
+                                     Variant(Trim(cheque_->Edit3->Text())));
+    if (conta.IsNullOrEmpty()) {
+      MessageDlg("Número de Conta Corrente Inválido !", mtError, {mbOK});
+      if (cheque_->Edit3->CanFocus()) cheque_->Edit3->SetFocus();
+      DataSet.Cancel();
+      Abort();
+    }
+    DataSet.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(conta);
+  }
+  data::Query especie("Data_Base");
+  especie.SQL.SetText(
+      "SELECT E.CODIGO_ESPECIE, E.DESCRICAO FROM korva_fin.parametros P, korva_fin.especie_titulo E\n"
+      "WHERE E.SEQUENCIAL_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_CHEQUE AND P.CODIGO_EMPRESA = :empresa");
+  especie.ParamByName("empresa").SetAsFloat(empresa);
+  especie.Open();
+  DataSet.FieldByName("CODIGO_ESPECIE").SetValue(especie.IsEmpty() ? Variant::Null() : especie.Fields(0).Value());
+  DataSet.FieldByName("DESCRICAO_ESPECIE").SetValue(especie.IsEmpty() ? Variant::Null() : especie.Fields(1).Value());
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforePost(data::DataSet& DataSet) {
+  // The bank code is a number of the cheque, written into the condition as digits.
+  const std::string banco = FormatFloat("0", DataSet.FieldByName("CODIGO_BANCO").AsFloat());
+  DataSet.FieldByName("SEQUENCIAL_AGENCIA")
+      .SetValue(BuscaValor("korva_fin.Agencia", "sequencial_agencia", "codigo_agencia", "CODIGO_BANCO = " + banco,
+                           Variant(DataSet.FieldByName("CODIGO_AGENCIA").AsString())));
+  DataSet.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
+      .SetValue(BuscaValor("korva_fin.especie_titulo", "sequencial_especie_titulo", "Codigo_especie", "",
+                           DataSet.FieldByName("CODIGO_ESPECIE").Value()));
 }
 
 void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost(data::DataSet& DataSet) {

@@ -301,3 +301,6 @@ ALTER TABLE korva.config_korva ADD validar_cnpj_cpf NUMBER(1);
 -- gera_doc_sequencial_bancario 1: a bank deposit's document number is its movement key, drawn
 -- when the deposit dialog opens, and may not repeat for the same account and species.
 ALTER TABLE korva.config_korva ADD gera_doc_sequencial_bancario NUMBER(1);
+
+-- utiliza_leitor_cheque 1: post-dated cheques are read by the workstation's CMC-7 reader.
+ALTER TABLE korva.config_korva ADD utiliza_leitor_cheque NUMBER(1);

@@ -1569,3 +1569,41 @@ CREATE TABLE korva_fin.especie_movimento (
 );
 
 CREATE SEQUENCE korva_fin.sq_movimento_bancario START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- What a post-dated cheque records besides its bank data: its collection, commitment, person type
+-- and document, due dates (original and current), return date, additions and discounts, agency
+-- and title species keys, bearer, agent, local company, current account and CMC-7 line.
+ALTER TABLE korva_fin.cheque_pre ADD (
+  sequencial_cobranca       NUMBER(10),
+  codigo_empenho            NUMBER(10),
+  tipo_pessoa               VARCHAR2(1),
+  cpf                       VARCHAR2(20),
+  vencimento_original       DATE,
+  data_devolucao            DATE,
+  numero_cobranca           NUMBER(10),
+  acrescimo                 NUMBER(15,2),
+  desconto                  NUMBER(15,2),
+  sequencial_agencia        NUMBER(10),
+  portador                  VARCHAR2(60),
+  codigo_representante      NUMBER(10),
+  codigo_empresa_local      NUMBER(6),
+  sequencial_conta_corrente NUMBER(10),
+  sequencial_especie_titulo NUMBER(10),
+  codigo_barra              VARCHAR2(40)
+);
+
+-- Post-dated cheques with their species, bank and customer names and what they settled.
+CREATE VIEW korva_fin.v_cheque_pre AS
+SELECT c.*, e.codigo_especie, e.descricao descricao_especie, b.nome banco, cl.razao_social cliente,
+       (SELECT NVL(SUM(r.valor_liquido), 0)
+          FROM korva_fin.link_recebimento_cheque l, korva_fin.recebimento_titulo_cheque r
+         WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre
+           AND r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque) valor_baixado
+  FROM korva_fin.cheque_pre c, korva_fin.especie_titulo e, korva_fin.banco b, korva_fin.cliente cl
+ WHERE e.sequencial_especie_titulo (+) = c.sequencial_especie_titulo
+   AND b.codigo_banco (+) = c.codigo_banco
+   AND cl.codigo_cliente (+) = c.codigo_cliente;
+
+CREATE SEQUENCE korva_fin.sq_cheque_pre START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_fin.sq_recebimento_titulo_cheque START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_fin.sq_link_recebimento_cheque START WITH 1 INCREMENT BY 1 NOCACHE;

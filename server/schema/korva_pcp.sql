@@ -56,4 +56,17 @@ CREATE TABLE korva_pcp.parametros (
   codigo_empresa                NUMBER(6) NOT NULL,
   utiliza_data_base_inventario  NUMBER(1),
   CONSTRAINT pk_pcp_parametros PRIMARY KEY (codigo_empresa)
+
+-- The peripherals of a workstation (estacao, its name in upper case) of a company: the reader of
+-- cheques and barcodes, its kind (tipo_leitor 'S' serial, 'L' keyboard) and its serial settings.
+CREATE TABLE korva_pcp.parametro_balanca (
+  codigo_empresa        NUMBER(6) NOT NULL,
+  estacao               VARCHAR2(60) NOT NULL,
+  tipo_leitor           VARCHAR2(1),
+  porta_leitor          VARCHAR2(60),
+  bits_segundos_leitor  NUMBER(6),
+  bits_dados_leitor     NUMBER(1),
+  bits_parada_leitor    NUMBER(3,1),
+  paridade_leitor       VARCHAR2(10),
+  controle_fluxo_leitor VARCHAR2(10)
 );

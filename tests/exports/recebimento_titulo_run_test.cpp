@@ -97,7 +97,7 @@ TEST_F(RecebimentoTituloRunTest, TwoTitlesOfAClientAreConvertedIntoOnePromissory
   EXPECT_NE(itens.find("101>0\n102>0\n0>"), std::string::npos) << itens;
 }
 
-TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherButDepositedInOneMovement) {
+TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherButDepositedAndAThirdPaidByCheque) {
   Sql("UPDATE korva_fin.titulo_receber SET codigo_cliente = 10 WHERE sequencial_titulo_receber = 103");
   Sql("UPDATE korva_fin.titulo_receber SET codigo_cliente = 11 WHERE sequencial_titulo_receber = 102");
   for (const std::string& sql : {
@@ -110,11 +110,14 @@ TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherButDep
                        "codigo_especie_movimento) VALUES (5, 'Depósito de cobrança', 'DEP')"),
            std::string("UPDATE korva_fin.tipo_baixa SET sequencial_conta_corrente = 30, codigo_historico_bancario = 5 "
                        "WHERE codigo_tipo_baixa = 3"),
-           std::string("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
-                       "VALUES (5, 'CHEQUE PRÉ', 'C', 1)"),
+           std::string("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, "
+                       "sequencial_conta_corrente) VALUES (5, 'CHEQUE PRÉ', 'C', 1, 30)"),
            std::string("INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) SELECT 5, USER FROM dual"),
        })
     Sql(sql);
+  char vencimento[16];
+  const std::time_t daqui = std::time(nullptr) + 30 * 86400;
+  std::strftime(vencimento, sizeof vencimento, "%d/%m/%Y", std::localtime(&daqui));
   auto run = Run(
       "form TF_Recebimento_Titulo\n"
       "select DBLookupComboBox1 = ( 01) Korva Demonstração Ltda\n"
@@ -126,10 +129,6 @@ TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherButDep
       "grid DBGrid3 mark 2\n"
       "click b_baixar\n"
       "message OK ATENÇÃO: Os titulos devem ser do mesmo cliente !\n"
-      "type Edit3 = 5\n"
-      "key Edit3 Tab\n"
-      "click b_baixar\n"
-      "message OK Recebimento por cheque pré-datado não disponível.\n"
       "type Edit3 = 3\n"
       "key Edit3 Tab\n"
       "grid DBGrid3 mark 1\n"
@@ -144,8 +143,30 @@ TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherButDep
       "click B_OK\n"
       "form TF_Recebimento_Titulo\n"
       "expect DBGrid3 = 0\n"
+      "type Edit1 = 103\n"
+      "type Edit3 = 5\n"
+      "key Edit3 Tab\n"
+      "click b_baixar\n"
+      "form TF_Recebimento_Titulo_Cheque\n"
+      "expect LabelNomeConta = Conta Movimento\n"
+      "click SpeedButton1\n"
+      "form TF_Recebimento_Titulo_Cheque_Detalhe\n"
+      "expect DBEdit9 ~ 70,00\n"
+      "type DBEdit1 = 1\n"
+      "type DBEdit7 = 0123\n"
+      "type DBEdit2 = 555\n"
+      "type DBEdit3 = 77\n"
+      "type DBDateEdit1 = " + std::string(vencimento) + "\n"
+      "click B_Grava\n"
+      "form TF_Recebimento_Titulo_Cheque\n"
+      "expect lbTotalCheque = 70,00\n"
+      "click B_OK\n"
+      "form TF_Recebimento_Titulo\n"
+      "expect DBGrid3 = 0\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Sql("SELECT numero_cheque || '=' || valor FROM korva_fin.cheque_pre").find("77=70"), std::string::npos);
+  EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_fin.link_recebimento_cheque").find("1"), std::string::npos);
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_fin.conversao_titulo_receber").find("1"), std::string::npos);
   EXPECT_NE(Sql("SELECT documento || '=' || valor FROM korva_fin.movimento_bancario").find("DIVERSOS=150"),
             std::string::npos);
