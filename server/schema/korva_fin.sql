@@ -1308,6 +1308,7 @@ ALTER TABLE korva_fin.parametros ADD (
 ALTER TABLE korva_fin.especie_titulo ADD (
   necessita_aprovacao NUMBER(1),
   id_tipo_alcada      NUMBER(10)
+);
 
 -- What the receipt adjustment lets the clerk type: 1 allows the value, resp. the accounting
 -- account, of addition 1 or 2 and of discount 1 or 2.

@@ -56,6 +56,7 @@ CREATE TABLE korva_pcp.parametros (
   codigo_empresa                NUMBER(6) NOT NULL,
   utiliza_data_base_inventario  NUMBER(1),
   CONSTRAINT pk_pcp_parametros PRIMARY KEY (codigo_empresa)
+);
 
 -- The peripherals of a workstation (estacao, its name in upper case) of a company: the reader of
 -- cheques and barcodes, its kind (tipo_leitor 'S' serial, 'L' keyboard) and its serial settings.
