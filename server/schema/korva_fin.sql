@@ -1324,13 +1324,12 @@ ALTER TABLE korva_fin.parametros ADD (
 );
 
 -- Bank movements of receipts: keyed by sequencial_movimento_bancario (id_movimento_bancario is
--- the payables side's key), dated, valued, with their bank history and movement species;
+-- the payables side's key), valued (their date is added below), with their bank history and movement species;
 -- origem 'R' for a receipt.
 ALTER TABLE korva_fin.movimento_bancario ADD (
   sequencial_movimento_bancario NUMBER(10),
   sequencial_cobranca           NUMBER(10),
   codigo_objeto_custo           NUMBER(10),
-  data                          DATE,
   codigo_empenho                NUMBER(10),
   codigo_historico              NUMBER(5),
   codigo_especie_movimento      VARCHAR2(5),
