@@ -30,6 +30,8 @@ std::shared_ptr<FechamentoPedido> LigaFechamentoPedido(TF_DigitacaoPedidoDetalhe
   auto fechamento = std::make_shared<FechamentoPedido>(detalhe);
   detalhe.B_FecharPedido->Hint = "Fechar Pedido";
   detalhe.B_FecharPedido->OnClick = [fechamento](TObject*) { fechamento->B_FecharPedidoClick(); };
+  // "Fechar o pedido?" after a save: the card payment link, then the close itself.
+  detalhe.FechaPedidoConfirmado = [fechamento]() { fechamento->FechaConfirmado(); };
   return fechamento;
 }
 
@@ -90,6 +92,14 @@ void FechamentoPedido::MarcaBoletimRefaturamento() {
           "  COMMIT;\n"
           "END;",
           detalhe_.MainTable->FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+}
+
+void FechamentoPedido::FechaConfirmado() {
+  if (detalhe_.MainTable->FieldByName("TIPO_ESPECIE_COBRANCA").AsString() == "CT") {
+    MessageDlg("Link de pagamento por cartão de crédito não disponível.", mtWarning, {mbOK});
+    Abort();
+  }
+  fecharPedido();
 }
 
 void FechamentoPedido::fecharPedido() {

@@ -21,6 +21,8 @@ class FechamentoPedido {
   // Closes when the caption is "&Fechar", reopens otherwise.
   void B_FecharPedidoClick();
   void fecharPedido();
+  // The close the order detail's save offers: the card payment link of a card species first.
+  void FechaConfirmado();
   void reabrirPedido();
   // The order has no origin, is distributed to a store network and has orders generated from it.
   bool possuiPedidosDistribuidos();

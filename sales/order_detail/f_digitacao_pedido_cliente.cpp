@@ -109,9 +109,11 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject* /*Sender*/) {
   }
 
   Visualiza_Descontos();
-  // A changed client refreshes its replicated credit history again (the freight modality the
-  // client suggests belongs to the freight tab's modality box, which this form does not carry yet).
-  if (vcodClienteAntigo != vcodClienteNovo) vExecutouAtualizacaoLimiteCredCliente = false;
+  // A changed client refreshes its replicated credit history again and proposes its freight.
+  if (vcodClienteAntigo != vcodClienteNovo) {
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    SugereModalidadeFrete();
+  }
   if (!DBEdit4->DisplayText().empty()) AbreCreditoCliente();
 
   if (Cliente_OK) {
@@ -348,14 +350,18 @@ void TF_DigitacaoPedidoDetalhe::SugereEspecieCobranca() {
       DBEdit11Exit(DBEdit11);
       trava();
     } else if (doCliente->IsEmpty()) {
-      if (BuscaEspecieCobrancaVenda() != 0) throw Exception("Espécie de cobrança padrão da venda não disponível.");
-      auto doAgente = sales::AbreConsulta(
-          "SELECT /*PRG# 270*/ ID_ESPECIE_COBRANCA FROM korva_fin.especie_cobranca_repres WHERE CODIGO_REPRESENTANTE = :R",
-          {{"R", Variant(static_cast<double>(StrToIntDef(DBEdit1->DisplayText(), 0)))}});
-      if (doAgente->RecordCount() == 1) {
-        Campo("ID_ESPECIE_COBRANCA").SetValue(doAgente->FieldByName("ID_ESPECIE_COBRANCA").Value());
-        DBEdit11Exit(DBEdit11);
+      if (BuscaEspecieCobrancaVenda() != 0) {
+        AplicaEspeciePadrao();
         trava();
+      } else {
+        auto doAgente = sales::AbreConsulta(
+            "SELECT /*PRG# 270*/ ID_ESPECIE_COBRANCA FROM korva_fin.especie_cobranca_repres WHERE CODIGO_REPRESENTANTE = :R",
+            {{"R", Variant(static_cast<double>(StrToIntDef(DBEdit1->DisplayText(), 0)))}});
+        if (doAgente->RecordCount() == 1) {
+          Campo("ID_ESPECIE_COBRANCA").SetValue(doAgente->FieldByName("ID_ESPECIE_COBRANCA").Value());
+          DBEdit11Exit(DBEdit11);
+          trava();
+        }
       }
     }
   }

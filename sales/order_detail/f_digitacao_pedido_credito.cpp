@@ -40,6 +40,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCredito() {
       "SELECT /*PRG# 270*/ BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO, GERAR_NOTA_REMESSA,\n"
       "       INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE\n"
       "  FROM korva_ven.categoria_pedido WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+  Q_Categoria.AfterOpen = [this](data::DataSet&) { Q_CategoriaAfterOpen(); };
 
   gbSituacaoCliente = Add<TGroupBox>("gbSituacaoCliente", Panel_Cabecalho);
   gbSituacaoCliente->Caption = "Situação do Cliente ";
@@ -67,11 +68,20 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCredito() {
   B_SolicitaCredito = Add<TSpeedButton>("B_SolicitaCredito", pnlVencimentos);
   B_SolicitaCredito->Caption = "Solicitar &Crédito";
   B_SolicitaCredito->Height = 25;
-  B_SolicitaCredito->OnClick = [](TObject*) { throw Exception("Solicitação de crédito não disponível."); };
   pnlSituacaoPagamento = Add<TPanel>("pnlSituacaoPagamento", gbSituacaoCliente);
   pnlSituacaoPagamento->Height = 30;
   pnlSituacaoPagamento->Visible = false;
   dbCartaoSituacao = Texto(*this, "dbCartaoSituacao", pnlSituacaoPagamento, &DS_MainTable, "DESCRICAO_CARTAO_SITUACAO");
+}
+
+// The category's flags: the auxiliary stock quantity is asked only under the invoicing method
+// METODO_M; the commercial stock quota whenever the category uses it.
+void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen() {
+  const bool metodoM = ValorConfig("calculo_faturamento").AsString() == "METODO_M";
+  vExigeInfQtdeAuxiliar =
+      !Q_Categoria.IsEmpty() && metodoM ? Q_Categoria.FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE").AsInteger() : 0;
+  vValidarCotaEstoqueComercial =
+      !Q_Categoria.IsEmpty() && Q_Categoria.FieldByName("UTILIZA_COTA_ESTOQUE").AsInteger() == 1;
 }
 
 // Clients are not kept per company: the entity code alone finds the client.

@@ -1,6 +1,7 @@
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
 #include "frame/forms/habilita_controles.h"
+#include "platform/base/exceptions.h"
 #include "platform/ui/db_grid.h"
 
 namespace korva {
@@ -41,6 +42,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::L
   ConstroiGravacao();
   ConstroiDescontos();
   ConstroiDistribuicaoRede();
+  ConstroiFrete();
+  ConstroiHistoricos();
+  ConstroiLiberacoes();
   Q_Cliente.SQL.SetText(
       "SELECT /*PRG# 270*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
       "       NVL(C.RAZAO_SOCIAL, E.NOME) NOME, NVL(C.EXIGE_INF_PEDIDO_COMPRA_XML, 0) EXIGE_INF_PEDIDO_COMPRA_XML,\n"
@@ -145,10 +149,17 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   B_Adiciona->Hint = "Inclui Itens Pedido";
   B_Altera = Add<TSpeedButton>("B_Altera", Tab_Produtos);
   B_Exclui = Add<TSpeedButton>("B_Exclui", Tab_Produtos);
+  B_Exclui->OnClick = [](TObject*) { throw Exception("Exclusão de item do pedido não disponível."); };
   btnListaCortesProdutos = Add<TSpeedButton>("btnListaCortesProdutos", Tab_Produtos);
   btnCortarProdutoPedido = Add<TSpeedButton>("btnCortarProdutoPedido", Tab_Produtos);
   btnLiberarPrecoVenda = Add<TSpeedButton>("btnLiberarPrecoVenda", Tab_Produtos);
   btnLiberarPrecoVenda->Caption = "Liberar Preço de Venda";
+  // Product cuts and the price release from the order are screens of their own, not in this library.
+  btnListaCortesProdutos->OnClick = [](TObject*) { throw Exception("Lista de cortes de produtos não disponível."); };
+  btnCortarProdutoPedido->OnClick = [](TObject*) { throw Exception("Corte de produto do pedido não disponível."); };
+  btnLiberarPrecoVenda->OnClick = [](TObject*) {
+    throw Exception("Liberação de preço de venda pelo pedido não disponível.");
+  };
   gbAdicionaItensBO = Add<TGroupBox>("gbAdicionaItensBO", Tab_Produtos);
   for (const char* coluna : {"NUMERO_TABELA", "DESCRICAO_TABELA", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "VALOR_UNITARIO",
                              "VALOR_TOTAL", "QUANTIDADE_EXPEDIDO", "UNIDADES_VENDIDAS", "PRECO_MINIMO", "CODIGO_PRODUTO",
@@ -163,7 +174,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   DBEdit12 = Add<TDBEdit>("DBEdit12", Tab_Entrega);
   Liga(DBEdit12, &DS_MainTable, "PEDIDO_CLIENTE");
 
-  chkCobrarFrete = Add<TCheckBox>("chkCobrarFrete", Tab_Fretes);
+  chkCobrarFrete = Add<TDBCheckBox>("chkCobrarFrete", Tab_Fretes);
   chkCobrarFrete->Caption = "Cobrar Frete do Cliente";
   lblValorFrete = Add<TLabel>("lblValorFrete", Tab_Fretes);
   edtValorFrete = Add<TDBEdit>("edtValorFrete", Tab_Fretes);

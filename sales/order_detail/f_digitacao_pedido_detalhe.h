@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frame/bases/detail_grid5.h"
+#include "frame/search/wrapped_search_dialog.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/stored_proc.h"
@@ -100,6 +101,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TGroupBox* gbConsultaSefaz;
   TDBText* txtSituacaoConsultaSefaz;
   TButton* btnHabilitaPedido;
+  TSpeedButton* btnSituacaoPagamento;
   TSpeedButton* B_SolicitaCredito;
   TSpeedButton* B_FecharPedido;
 
@@ -112,6 +114,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TTabSheet* Tab_Exp;
   TTabSheet* Tab_Remessa;
   TTabSheet* Tab_DistribuicaoRede;
+  TTabSheet* Tab_HistoricoReentrega;  // "Histórico Reentrega"
+  TTabSheet* Tab_Comissao;            // "Comissão"
+  TDBGrid* grdHistoricoReentrega;
+  TDBGrid* grdComissao;
   // Export port (tab "E&xportação") and remittance client (tab "Remessa por Conta e Ordem").
   TDBEdit* DBEdit14;
   TSpeedButton* b_porto;
@@ -133,9 +139,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TSpeedButton* btnLiberarPrecoVenda;
   TGroupBox* gbAdicionaItensBO;
   TCheckBox* ckbDistribuicaoRede;  // "Distribuição Rede"
-  TCheckBox* chkCobrarFrete;
+  TDBCheckBox* chkCobrarFrete;  // "Cobrar Frete do Cliente" (COBRAR_FRETE_VENDA 1/0)
   TLabel* lblValorFrete;
   TDBEdit* edtValorFrete;
+  TDBLookupComboBox* dblkModalidadeFrete;  // "Modalidade Frete"
 
   // --- observations ---
   TPanel* pnObervacao;
@@ -167,6 +174,14 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   data::Query Q_LocalEntrega{"Data_Base"};
   data::DataSource DS_LocalEntrega;
   data::Query Q_ExcluirPedido{"Data_Base"};
+  // Freight modalities offered to the order's client, its own (or the company's default) first.
+  data::Query Q_ModalidadePadrao{"Data_Base"};
+  data::DataSource DS_ModalidadePadrao;
+  // Re-delivery history of the order and the agents' commission entries of the order.
+  data::Query Q_HistoricoReentrega{"Data_Base"};
+  data::DataSource DS_HistoricoReentrega;
+  data::Query Q_ItemComissao{"Data_Base"};
+  data::DataSource DS_ItemComissao;
 
   // --- form state ---
   bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false;
@@ -188,7 +203,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   int especie_pagamento_cliente_padrao = 0;
   int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
   bool vValidarCotaEstoqueComercial = false;
-  // The current price index of a company whose price tables carry a currency index.
+  // The currency index of the order's price table in a company of Paraguay (0 until known).
   double IndicePrecoAtual = 0;
   int qtd_item_expedido = 0;
   double vcodClienteAntigo = 0, vcodClienteNovo = 0;
@@ -235,6 +250,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void AbreCliente();
   // Category-dependent fields.
   void Q_ClienteAfterOpen(data::DataSet& DataSet);
+  void Q_CategoriaAfterOpen();
   void b_secaoClick(TObject* Sender);
   void DBEdit9Exit(TObject* Sender);
   void b_portoClick(TObject* Sender);
@@ -262,6 +278,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void B_CategoriaClick(TObject* Sender);
   void DBEdit3Exit(TObject* Sender);
   void B_TabelaPrecoClick(TObject* Sender);
+  // The statement of the price tables offered for the order and its parameter values: 'L' the
+  // header's search ("Descrição", "Número"); any other kind an item's table list.
+  std::string alimentaSqlTabelaPreco(const std::string& pTipo, WrappedSearchDialog::ValoresPesquisa& valores);
   void DBEdit5Exit(TObject* Sender);
   void B_CondicaoPagamentoClick(TObject* Sender);
   void DBEdit6Exit(TObject* Sender);
@@ -356,6 +375,40 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   bool DataEntregaMarcada() const override;
   void FocaAgente() override;
 
+  // State text colour and edit rules of the order's state.
+  void atualizaCorSituacaoPedido();
+  void HabilitaCamposPedido();
+  // The SEFAZ check of the client applies to the category (0: no category yet).
+  bool ativaConsultaSEFAZ(double categoriaPedido) override;
+  void ValidaIndiceDolar();
+  // An order generated from another one whose note is not authorised may change its client's
+  // purchase-order number.
+  bool PermiteAlterarPedidoCliente();
+  // Freight modality and the freight charged to the client.
+  void SugereModalidadeFrete();
+  void dblkModalidadeFreteCloseUp(TObject* Sender);
+  void chkCobrarFretePropertiesChange(TObject* Sender);
+  // Re-delivery history tab and commission tab.
+  void AbreHistoricoReentrega();
+  void AbreItemComissao();
+  // The billing species proposed for a client under a payment condition: its own (default first),
+  // else that of its last invoiced order of the category, else the company's default.
+  double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
+                                    double codigoEmpresa);
+  // SEFAZ release, card-payment history and credit request.
+  void btnHabilitaPedidoClick(TObject* Sender);
+  void GravaOcorrenciaCliente(const std::string& historico, double codigoCliente);
+  void btnSituacaoPagamentoClick(TObject* Sender);
+  void B_SolicitaCreditoClick(TObject* Sender);
+  // The release-reason dialog: True when a reason was confirmed (typed into `motivo`).
+  std::function<bool(std::string& motivo)> PedeMotivoSintegra;
+  // Closing the order after the save's "Fechar o pedido?": filled by whoever wires the order's
+  // closing to this form.
+  std::function<void()> FechaPedidoConfirmado;
+
+  // busca_especie_cobranca_venda of the order's company: the species is derived, not chosen.
+  int BuscaEspecieCobrancaVenda() const;
+
   // --- EditorPedido ---
   TWinControl* EdicaoCategoria() override { return DBEdit3; }
   TWinControl* EdicaoAgente() override { return DBEdit1; }
@@ -388,7 +441,6 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // "Fechar o pedido?" after a save of an order that is on no load list.
   void OfereceFechamento();
   int VisualizarPedidos() const;
-  int BuscaEspecieCobrancaVenda() const;
   // Region check of the client against the agent; refuses with the message and the silent abort.
   void VerificaClienteDoAgente();
   // Loads the accepted client and derives the header's defaults from it.
@@ -405,6 +457,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void FocaPrimeiroCampoPendente();
   void AplicaTabelaPreco(const std::string& tipoQtdeNegociada, int variacao);
   void EscreveEspecie(const data::Query& especie);
+  void AplicaEspeciePadrao();
   // The condition that a payment condition CP is admitted by the price table :NUMERO_TABELA.
   static std::string SqlCondicoesAdmitidas();
   void ConstroiLocalEntrega();
@@ -414,6 +467,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void AplicaAgenteConectado();
   void AplicaColunasItens();
   void AplicaModoVisualizacao();
+  // After the edit rules enabled every control: the opening's decisions taken from the order.
+  void ReaplicaTravasAbertura();
+  void ConstroiFrete();
+  void ConstroiHistoricos();
+  void ConstroiLiberacoes();
   void Habilita(TWinControl* controle, bool habilitado);
   void ComitaObservacoes(bool Excluindo);
   void ConstroiItens();
@@ -435,6 +493,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   std::array<TGridColumn*, 50> colunasDistribuicaoRede_{};
   class FormItemAberto;
   std::unique_ptr<sales::GravacaoItemPedido> gravacaoItem_;
+  // FormShow is running.
+  bool abrindo_ = false;
   // The item form while it is open (the price and product checks refocus its edits).
   class TF_DigitacaoPedidoDetalheProduto* itemForm_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "frame/korva_lookups.h"
 #include "platform/ui/db_grid.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "sales/orders/pedido_consultas.h"
 
@@ -63,6 +64,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   cab.AbreObservacoes(Numero(mt, "SEQUENCIAL_PEDIDO"));
   cab.Q_Observacoes.Edit();
 
+  ValidaIndiceDolar();
+  vExigeInfPedidoCompraXML = 0;
+  vExigeInfQtdeAuxiliar = 0;
   GravandoPedido = false;
   permiteFechar = true;
   exibeMensagem = true;
@@ -195,6 +199,15 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   HabilitaControles(*gbAdicionaItensBO,
                     reinvoice && (inserindo || editando) && Texto(mt, "SITUACAO_PED") != "Faturado");
 
+  // The client's SEFAZ situation is shown for categories that check it.
+  try {
+    gbConsultaSefaz->Visible = ativaConsultaSEFAZ(Numero(mt, "SEQUENCIAL_CATEGORIA_PEDIDO"));
+  } catch (const EDatabaseError&) {
+    gbConsultaSefaz->Visible = false;
+  }
+  AjustaPainelSituacaoCliente();
+  Q_Item_Pedido.First();
+
   const bool devolucao = editando && !Coluna(mt, "NOTA_DEVOLUCAO").IsNullOrEmpty();
   pnlNotaDevolucao->Visible = devolucao;
   NotaDevolucao_Ok = !devolucao;
@@ -220,6 +233,14 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   ckbDistribuicaoRede->SetChecked(Numero(mt, "DISTRIBUICAO_REDE") == 1);
   Tab_DistribuicaoRede->TabVisible = Numero(mt, "DISTRIBUICAO_REDE") == 1;
 
+  abrindo_ = true;
+  HabilitaCamposPedido();
+  abrindo_ = false;
+  atualizaCorSituacaoPedido();
+  SugereModalidadeFrete();
+  chkCobrarFrete->DataChange();
+  dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+
   // Credit request button: visible with the company's credit-analysis control, enabled with the
   // user's permission for the company.
   auto credito = sales::AbreConsulta(
@@ -240,13 +261,19 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     B_EspecieCobranca->Enabled = false;
   }
 
-  AjustaPainelSituacaoCliente();
+  if (PermiteAlterarPedidoCliente()) {
+    DBEdit12->Enabled = true;
+    DBEdit12->ReadOnly = false;
+    DBEdit12->Color = clWindow;
+  }
 
   if (Tab_Entrega->TabVisible) PageControl1->SetActivePage(Tab_Entrega);
   PageControl1->SetActivePage(Tab_Produtos);
   pnlSituacaoPagamento->Visible = Texto(mt, "TIPO_ESPECIE_COBRANCA") == "CT";
   AjustaPainelSituacaoCliente();
   vValidarCotaEstoqueComercial = Numero(mt, "UTILIZA_COTA_ESTOQUE") == 1;
+
+  AbreHistoricoReentrega();
 }
 
 // The item buttons follow the order's state and where it came from; the billing method

@@ -17,10 +17,15 @@ void TF_DigitacaoPedidoDetalhe::ConstroiGravacao() {
 bool TF_DigitacaoPedidoDetalhe::VerificaPedidoCliente() {
   if (vExigeInfPedidoCompraXML != 1 || Q_Item_Pedido.IsEmpty()) return false;
   const std::string pedidoCliente = Campo("PEDIDO_CLIENTE").IsNull() ? std::string() : Campo("PEDIDO_CLIENTE").AsString();
-  if (!pedidoCliente.empty() && pedidoCliente != "S/N") return false;
-  // The client requires its purchase-order number and the order has none: the check of that
-  // number is not part of this library yet.
-  sales::Recusa("Verificação do pedido de compra do cliente não disponível.", mtWarning);
+  if (!pedidoCliente.empty() && pedidoCliente != "S/N") {
+    sair = true;
+    permiteFechar = true;
+    return false;
+  }
+  GravandoPedido = false;
+  sair = false;
+  permiteFechar = false;
+  sales::Recusa("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!", mtError);
 }
 
 void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico() {
@@ -44,8 +49,8 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPainelMix() {
 }
 
 void TF_DigitacaoPedidoDetalhe::FechaPedido() {
-  // The close button's handler: the order's closing once whoever opened the detail bound it.
-  B_FecharPedido->OnClick(B_FecharPedido);
+  if (!FechaPedidoConfirmado) throw Exception("Fechamento do pedido não disponível.");
+  FechaPedidoConfirmado();
 }
 
 void TF_DigitacaoPedidoDetalhe::OfereceFechamento() {
@@ -160,6 +165,7 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TObject* /*Sender*/) {
   mmObservacaoPedido->Enabled = semFaturamento;
   mmObservacaoCorpoNota->Enabled = semFaturamento;
   if (PageControl1->ActivePage() == Tab_DistribuicaoRede) montaColunasDistribuicaoRede();
+  if (PageControl1->ActivePage() == Tab_Comissao) AbreItemComissao();
 }
 
 }  // namespace korva

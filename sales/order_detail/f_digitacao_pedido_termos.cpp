@@ -147,39 +147,69 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject* /*Sender*/) {
     Q_Categoria.Close();
     Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(categoria.AsVariant());
     Q_Categoria.Open();
-    vExigeInfQtdeAuxiliar = Q_Categoria.FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE").AsInteger();
-    vValidarCotaEstoqueComercial = Q_Categoria.FieldByName("UTILIZA_COTA_ESTOQUE").AsInteger() == 1;
+    gbConsultaSefaz->Visible = ativaConsultaSEFAZ(categoria.AsFloat());
     VerificaCabecalhoCompleto();
   }
   ExibeNumeroReservado();
-  if (BuscaEspecieCobrancaVenda() == 1 && alterado)
-    throw Exception("Espécie de cobrança padrão da venda não disponível.");
+  if (BuscaEspecieCobrancaVenda() == 1 && alterado) {
+    AplicaEspeciePadrao();
+    DBEdit11->ReadOnly = true;
+    B_EspecieCobranca->Enabled = false;
+  }
+}
+
+// The species derived for the order (busca_especie_cobranca_venda): the client's, else that of its
+// last invoiced order of the typed category, else the company's default; with its texts.
+void TF_DigitacaoPedidoDetalhe::AplicaEspeciePadrao() {
+  const double especie = buscaEspecieCobrancaPadrao(
+      Campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(), static_cast<double>(StrToIntDef(DBEdit3->DisplayText(), 0)),
+      static_cast<double>(StrToIntDef(DBEdit4->DisplayText(), 0)), Lista.cabecalho.EmpresaSelecionada());
+  Campo("ID_ESPECIE_COBRANCA").SetAsFloat(especie);
+  auto e = sales::AbreConsulta(
+      "SELECT /*PRG# 270*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
+      "  FROM korva_fin.especie_cobranca WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA",
+      {{"ID_ESPECIE_COBRANCA", Variant(especie)}});
+  if (e->IsEmpty()) {
+    for (const char* c : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"}) Campo(c).Clear();
+    return;
+  }
+  EscreveEspecie(*e);
+}
+
+// The client's own tables (all of them, cancelled ones too) when it has any, else the agent's
+// tables in force (of the company when tables are kept per company). 'L' lists "Descrição" and
+// "Número" for the header's search; any other kind the columns an item's table list reads.
+std::string TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const std::string& pTipo,
+                                                             WrappedSearchDialog::ValoresPesquisa& valores) {
+  valores.clear();
+  if (sales::ExisteRegistro("SELECT /*PRG# 270*/ 1 FROM korva_fin.cliente_tabela_preco WHERE CODIGO_CLIENTE = :CLIENTE",
+                            {{"CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()}})) {
+    valores.push_back({"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()});
+    return "SELECT /*PRG# 270*/ T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\", T.DESCRICAO,\n"
+           "       T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
+           "  FROM korva_fin.cliente_tabela_preco CT, korva_ven.tabela_preco T\n"
+           " WHERE T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO AND CT.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+           " ORDER BY T.NUMERO_TABELA";
+  }
+  std::string sql = pTipo == "L" ? "SELECT /*PRG# 270*/ T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\"\n"
+                                 : "SELECT /*PRG# 270*/ T.DESCRICAO, T.NUMERO_TABELA, T.SEQUENCIAL_TABELA_PRECO,\n"
+                                   "       T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n";
+  sql += "  FROM korva_ven.tabela_preco T, korva_ven.tabela_preco_representante TR\n"
+         " WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND TR.CODIGO_REPRESENTANTE = :AGENTE\n"
+         "   AND NVL(T.CANCELADO, 0) <> 1";
+  valores.push_back({"AGENTE", Campo("CODIGO_REPRESENTANTE").AsVariant()});
+  const data::Query& par = Lista.cabecalho.Q_Parametros;
+  if (par.Active() && !par.IsEmpty() && par.FieldByName("TABELA_PRECO_DESCENTRALIZADA").AsInteger() == 1) {
+    sql += " AND T.CODIGO_EMPRESA = :EMPRESA";
+    valores.push_back({"EMPRESA", Variant(Lista.cabecalho.EmpresaSelecionada())});
+  }
+  return sql;
 }
 
 void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TObject* /*Sender*/) {
   sales::TentaFocar(DBEdit5);
-  // The client's own tables (all of them) when it has any, else the agent's tables in force.
-  std::string sql;
   WrappedSearchDialog::ValoresPesquisa valores;
-  if (sales::ExisteRegistro("SELECT 1 FROM korva_fin.cliente_tabela_preco WHERE CODIGO_CLIENTE = :CLIENTE",
-                            {{"CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()}})) {
-    sql = "SELECT T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\"\n"
-          "  FROM korva_fin.cliente_tabela_preco CT, korva_ven.tabela_preco T\n"
-          " WHERE T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO AND CT.CODIGO_CLIENTE = :CLIENTE\n"
-          " ORDER BY T.NUMERO_TABELA";
-    valores.push_back({"CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()});
-  } else {
-    sql = "SELECT T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\"\n"
-          "  FROM korva_ven.tabela_preco T, korva_ven.tabela_preco_representante TR\n"
-          " WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND TR.CODIGO_REPRESENTANTE = :AGENTE\n"
-          "   AND NVL(T.CANCELADO, 0) <> 1";
-    valores.push_back({"AGENTE", Campo("CODIGO_REPRESENTANTE").AsVariant()});
-    const data::Query& par = Lista.cabecalho.Q_Parametros;
-    if (par.Active() && !par.IsEmpty() && par.FieldByName("TABELA_PRECO_DESCENTRALIZADA").AsInteger() == 1) {
-      sql += " AND T.CODIGO_EMPRESA = :EMPRESA";
-      valores.push_back({"EMPRESA", Variant(Lista.cabecalho.EmpresaSelecionada())});
-    }
-  }
+  const std::string sql = alimentaSqlTabelaPreco("L", valores);
   const Variant numero = Pesquisa(sql, 2, 1, valores);
   if (numero.IsNull()) return;
   Campo("NUMERO_TABELA").SetValue(numero);
@@ -406,11 +436,15 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject* /*Sender*/) {
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject* /*Sender*/) {
-  // The purchase-order number of an order generated from another one is written at once; only
-  // such an order may have it changed.
-  data::Field* origem = MainTable->FindField("SEQUENCIAL_PEDIDO_ORIGEM");
-  if (origem == nullptr || origem->IsNull() || Campo("PEDIDO_CLIENTE").IsNull()) return;
-  throw Exception("Alteração do pedido de compra de um pedido gerado não disponível.");
+  // The purchase-order number of an order generated from another one whose note is not
+  // authorised is written at once, outside the form's save.
+  if (Campo("PEDIDO_CLIENTE").IsNull() || !PermiteAlterarPedidoCliente()) return;
+  data::Query atualiza("Data_Base");
+  atualiza.SQL.SetText(
+      "UPDATE /*PRG# 270*/ korva_ven.pedido SET PEDIDO_CLIENTE = :PEDIDO_CLIENTE WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  atualiza.ParamByName("PEDIDO_CLIENTE").SetAsString(DBEdit12->Text());
+  atualiza.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Campo("SEQUENCIAL_PEDIDO").AsVariant());
+  atualiza.ExecSQL();
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento() {

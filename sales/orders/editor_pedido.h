@@ -43,7 +43,7 @@ class EditorPedido {
   // The post comes from an item change.
   virtual bool modifica_item() const { return false; }
   // The category asks for a SEFAZ check of its customers.
-  virtual bool ativaConsultaSEFAZ() { return false; }
+  virtual bool ativaConsultaSEFAZ(double /*categoriaPedido*/) { return false; }
   // Categoria_OK := False (the SUFRAMA refusal).
   virtual void RecusaCategoria() {}
   // txtSituacaoConsultaSefaz shows the letter's text; btnHabilitaPedido follows the letter.

@@ -98,7 +98,7 @@ void PedidoCabecalho::ConsultaClienteNotaRemessaSituacaoSEFAZ() {
   if (remessa > 0 && categoria > 0) {
     const Variant gera = BuscaValor("korva_ven.categoria_pedido", "NVL(GERAR_NOTA_REMESSA,0)",
                                     "SEQUENCIAL_CATEGORIA_PEDIDO", "", Variant(categoria));
-    if (Numero(gera) == 1 && editor != nullptr && editor->ativaConsultaSEFAZ())
+    if (Numero(gera) == 1 && editor != nullptr && editor->ativaConsultaSEFAZ(categoria))
       situacao.SetAsString(ConsultaSituacaoSefazCliente(remessa, empresaSelecionada_));
     else
       situacao.Clear();
@@ -153,7 +153,7 @@ void PedidoCabecalho::RegrasFiscais() {
 
   // SEFAZ state of the customer and of the remittance customer.
   if ((Inserindo() || Alterado("CODIGO_CLIENTE") || Alterado("SEQUENCIAL_CATEGORIA_PEDIDO")) && editor != nullptr &&
-      editor->ativaConsultaSEFAZ()) {
+      editor->ativaConsultaSEFAZ(Numero(categoria))) {
     const std::string letra = ConsultaSituacaoSefazCliente(Campo("CODIGO_CLIENTE").AsFloat(), empresaSelecionada_);
     Campo("SITUACAO_SINTEGRA").SetAsString(letra);
     editor->MostraSituacaoSefaz(letra);

@@ -16,3 +16,15 @@ INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo, cod
 INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo, codigo_classificacao, codigo_ncm,
                                             unidade_tributavel)
   VALUES (2, '0206', '02062990', '02062990', 'KG');
+INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
+  VALUES (0, 'Contratação do Frete por conta do Remetente (CIF)');
+INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
+  VALUES (1, 'Contratação do Frete por conta do Destinatário (FOB)');
+INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
+  VALUES (2, 'Contratação do Frete por conta de Terceiros');
+INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
+  VALUES (3, 'Transporte Próprio por conta do Remetente');
+INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
+  VALUES (4, 'Transporte Próprio por conta do Destinatário');
+INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
+  VALUES (9, 'Sem Ocorrência de Transporte');

@@ -1607,3 +1607,32 @@ SELECT c.*, e.codigo_especie, e.descricao descricao_especie, b.nome banco, cl.ra
 CREATE SEQUENCE korva_fin.sq_cheque_pre START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_fin.sq_recebimento_titulo_cheque START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_fin.sq_link_recebimento_cheque START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The client's own NF-e freight modality and whether its freight is charged on the sale (1).
+ALTER TABLE korva_fin.cliente ADD (
+  codigo_modalidade_frete NUMBER(1),
+  cobrar_frete_venda      NUMBER(1)
+);
+
+-- Agents' commission account: one entry per document of an order (operacao of its kind 'C'
+-- credit, anything else a debit), released by a payable title.
+CREATE TABLE korva_fin.especie_comissao (
+  id_especie_comissao NUMBER(10) NOT NULL,
+  nome                VARCHAR2(60),
+  operacao            VARCHAR2(1),
+  CONSTRAINT pk_especie_comissao PRIMARY KEY (id_especie_comissao)
+);
+CREATE TABLE korva_fin.conta_corrente_agente (
+  id_conta_corrente_agente     NUMBER(10) NOT NULL,
+  id_especie_comissao          NUMBER(10),
+  codigo_representante         NUMBER(10),
+  sequencial_pedido            NUMBER(10),
+  documento                    VARCHAR2(30),
+  data_criacao                 DATE,
+  data_liberacao               DATE,
+  sequencial_titulo_liberacao  NUMBER(10),
+  valor_base                   NUMBER(15,2),
+  aliquota_comissao            NUMBER(7,4),
+  valor_comissao               NUMBER(15,2),
+  CONSTRAINT pk_conta_corrente_agente PRIMARY KEY (id_conta_corrente_agente)
+);

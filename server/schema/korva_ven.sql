@@ -1893,6 +1893,25 @@ CREATE TABLE korva_ven.item_distribuicao_pedido (
   sequencial_pedido      NUMBER(10)
 );
 
+-- Re-delivery of an order: the occurrence bulletin (operacao 'R') that sent the order out again
+-- with its reason, observation, user and date, and the delivery that carries it.
+CREATE TABLE korva_ven.motivo_ocorrencia (
+  codigo_motivo_ocorrencia NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(100),
+  CONSTRAINT pk_motivo_ocorrencia PRIMARY KEY (codigo_motivo_ocorrencia)
+);
+ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
+  codigo_motivo_ocorrencia NUMBER(10),
+  observacao               VARCHAR2(4000),
+  usuario                  VARCHAR2(30),
+  data_criacao             DATE
+);
+ALTER TABLE korva_ven.controle_pedido_entregas ADD (
+  id_boletim_ocorrencia_dev NUMBER(10),
+  usuario                   VARCHAR2(30),
+  data                      DATE
+);
+
 -- Order items: the remaining stored columns of an item (cost, commission, billing criterion,
 -- sales order and slaughter destination, observation, drawback, stock average weight).
 ALTER TABLE korva_ven.item_pedido ADD (

@@ -228,8 +228,8 @@ TEST_F(FechamentoPedidoRunTest, ClosingValidatesInTheDatabaseAndReopeningNeedsTh
             "click B_FecharPedido\n"
             "message OK Atenção! Usuário sem permissão para Reabrir pedido. Verifique!\n"
             "expect B_FecharPedido = &Reabrir\n"
+            // A closed order is only looked at: leaving it asks nothing.
             "close\n"
-            "message No Dados alterados. Deseja gravar o registro?\n"
             "form TF_DigitacaoPedido\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Pedido().find("\n1\t0"), std::string::npos) << Pedido();

@@ -275,7 +275,7 @@ TEST_F(PedidoDetalheTest, TheItemButtonsFollowTheOrderStateAndWhereItCameFrom) {
       {"re-invoicing", "P", "METODO_A", "BO", "A", 0, false, true},
       {"consultation", "P", "METODO_A", "CO", "A", 0, false, false},
       {"load-list method, invoiced", "R", "METODO_A", "BO", "F", 0, false, false},
-      {"METODO_C keeps the state", "P", "METODO_C", "CO", "A", 1, true, true},
+      {"METODO_C keeps the state", "P", "METODO_C", "CA", "A", 1, true, true},
   };
   Execute("INSERT INTO korva.config_korva (forma_faturamento) VALUES ('P')");
   for (const Caso& caso : casos) {
@@ -293,7 +293,8 @@ TEST_F(PedidoDetalheTest, TheItemButtonsFollowTheOrderStateAndWhereItCameFrom) {
     Abre(
         [&caso](Detalhe& f) {
           EXPECT_EQ(f.B_Adiciona->Enabled, caso.adiciona);
-          EXPECT_TRUE(f.B_Altera->Enabled);
+          // A consultation leaves only the way out.
+          EXPECT_EQ(f.B_Altera->Enabled, std::string(caso.origem) != "CO");
           EXPECT_EQ(f.B_Exclui->Enabled, caso.exclui);
           f.B_Sair->Click();
         },

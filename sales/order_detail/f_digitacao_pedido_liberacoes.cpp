@@ -1,0 +1,84 @@
+// Buttons of the order detail's client panels: the release of an order whose client could not be
+// consulted at SEFAZ (an authorised user, a second login and a reason, recorded as a client
+// occurrence), the card-payment history of the order, and the credit request.
+#include "frame/dialogs/login_confirmacao.h"
+#include "integrations/card_payment/f_historico_transacao_pagamento.h"
+#include "platform/base/exceptions.h"
+#include "platform/ui/dialogs.h"
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "sales/orders/pedido_consultas.h"
+
+namespace korva {
+
+void TF_DigitacaoPedidoDetalhe::ConstroiLiberacoes() {
+  btnHabilitaPedido->Caption = "&Habilitar Pedido";
+  btnHabilitaPedido->OnClick = [this](TObject* s) { btnHabilitaPedidoClick(s); };
+  btnSituacaoPagamento = Add<TSpeedButton>("btnSituacaoPagamento", pnlSituacaoPagamento);
+  btnSituacaoPagamento->Hint = "Consultar Histórico das Transações de Pagamento";
+  btnSituacaoPagamento->OnClick = [this](TObject* s) { btnSituacaoPagamentoClick(s); };
+  B_SolicitaCredito->OnClick = [this](TObject* s) { B_SolicitaCreditoClick(s); };
+}
+
+void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject* /*Sender*/) {
+  auto direito = sales::AbreConsulta(
+      "SELECT /*PRG# 270*/ NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0) LIBERA FROM korva_rh.funcionario WHERE USERNAME = TRIM(USER)",
+      {});
+  if (direito->IsEmpty() || direito->FieldByName("LIBERA").AsInteger() != 1)
+    sales::Recusa("Usuário sem permissão para Habilitar o Pedido", mtWarning);
+  // The reason is typed in the release-reason dialog of the order items' screens.
+  if (!PedeMotivoSintegra) throw Exception("Motivo da habilitação do pedido sem consulta SEFAZ não disponível.");
+
+  Owned<TF_Login_Confirmacao> login(CreateOwned<TF_Login_Confirmacao>(*this));
+  login->ShowModal();
+  if (!login->conectou) return;
+  std::string motivo;
+  bool confirmado = false;
+  try {
+    confirmado = PedeMotivoSintegra(motivo);
+    if (confirmado) {
+      if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) MainTable->Edit();
+      if (data::Field* texto = MainTable->FindField("DESCRICAO_SITUACAO_SINTEGRA"))
+        texto->SetAsString("HABILITADO PELO USUÁRIO");
+      Campo("SITUACAO_SINTEGRA").SetAsString("F");
+      GravaOcorrenciaCliente(motivo, Campo("CODIGO_CLIENTE").AsFloat());
+      btnHabilitaPedido->Enabled = false;
+    }
+  } catch (const Exception&) {
+    // The order is saved as it stands, then the error is shown.
+    Grava();
+    MainTable->Edit();
+    throw;
+  }
+  Grava();
+  MainTable->Edit();
+}
+
+void TF_DigitacaoPedidoDetalhe::GravaOcorrenciaCliente(const std::string& historico, double codigoCliente) {
+  data::Query ocorrencia("Data_Base");
+  ocorrencia.SQL.SetText(
+      "INSERT /*PRG# 270*/ INTO korva_fin.ocorrencia_cliente (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA,\n"
+      "  TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO)\n"
+      "VALUES (korva_fin.sq_ocorrencia_cliente.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'O', 0, :HISTORICO, SYSDATE, USER)");
+  ocorrencia.ParamByName("CODIGO_CLIENTE").SetAsFloat(codigoCliente);
+  ocorrencia.ParamByName("HISTORICO").SetAsString(historico);
+  ocorrencia.ExecSQL();
+}
+
+void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick(TObject* /*Sender*/) {
+  Owned<integrations::TF_HistoricoTransacaoPagamento> historico(
+      CreateOwned<integrations::TF_HistoricoTransacaoPagamento>(*this));
+  historico->SetSequencialPedido(Campo("SEQUENCIAL_PEDIDO").AsFloat());
+  historico->ShowModal();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TObject* /*Sender*/) {
+  if (Campo("CODIGO_ENTIDADE_CLIENTE").IsNull()) {
+    MessageDlg("É Necessário Selecionar um Cliente Para Solicitar Crédito", mtInformation, TMsgDlgButtons{mbOK});
+    if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_Agente);
+    Abort();
+  }
+  // The credit-limit request list and its detail are screens of the receivables' credit control.
+  throw Exception("Solicitação de limite de crédito não disponível.");
+}
+
+}  // namespace korva
