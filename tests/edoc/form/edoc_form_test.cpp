@@ -142,7 +142,7 @@ TEST_F(EDocFormTest, DesmarcarEInverterSoAlcancamAsLinhasFiltradas) {
 TEST_F(EDocFormTest, SelecaoDoRomaneioContaAsReentregasMarcadas) {
   for (int id = 1; id <= 3; ++id) NotaRomaneio(id, 10);
   Execute("UPDATE korva_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = 2");
-  Execute("INSERT INTO korva_ven.controle_pedido_entregas VALUES (2, 10, 'F')");
+  Execute("INSERT INTO korva_ven.controle_pedido_entregas (sequencial_pedido, sequencial_romaneio_reentrega, situacao) VALUES (2, 10, 'F')");
   int selecionadas = 0;
   ComRomaneio([&](TF_eDoc& form) { selecionadas = form.selecionarNFe().RecordCount(); });
   EXPECT_EQ(selecionadas, 3);

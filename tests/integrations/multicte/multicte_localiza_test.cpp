@@ -89,8 +89,8 @@ TEST_F(MultiCTeLocalizaTest, RedeliveredOrderNeedsItsFinishedDeliveryControl) {
   const int reentregue = Nota(1, "A", 1);
   const int pendente = Nota(2, "A", 1);
   Nota(3, "A");
-  Execute("INSERT INTO korva_ven.controle_pedido_entregas VALUES (" + std::to_string(reentregue) + ", 10, 'F')");
-  Execute("INSERT INTO korva_ven.controle_pedido_entregas VALUES (" + std::to_string(pendente) + ", 10, 'A')");
+  Execute("INSERT INTO korva_ven.controle_pedido_entregas (sequencial_pedido, sequencial_romaneio_reentrega, situacao) VALUES (" + std::to_string(reentregue) + ", 10, 'F')");
+  Execute("INSERT INTO korva_ven.controle_pedido_entregas (sequencial_pedido, sequencial_romaneio_reentrega, situacao) VALUES (" + std::to_string(pendente) + ", 10, 'A')");
   Mostra();
   std::vector<int> numeros;
   data::Query& notas = form_->Q_NotasFiscais;
