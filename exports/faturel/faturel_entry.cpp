@@ -7,6 +7,7 @@
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/importacao_xml_entrada.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
@@ -78,5 +79,15 @@ KORVA_EXPORT void ex_titulo_pagar(void* /*unused*/, bool modal) {
     using korva::finance::F_Titulo_Pagar;
     F_Titulo_Pagar = korva::CreateOwned<korva::finance::TF_Titulo_Pagar>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_Titulo_Pagar, modal);
+  });
+}
+
+// A supplier's NF-e or CT-e chosen as an XML file, imported as an inbound invoice through the XML
+// import screen (shown modally whatever `modal` says, as the screens that import documents show
+// it).
+KORVA_EXPORT void ex_importacao_xml_entrada(void* /*unused*/, bool /*modal*/) {
+  korva::GuardExport([] {
+    korva::InicializaModulo();
+    korva::purchasing::AbreImportacaoXmlEntrada();
   });
 }

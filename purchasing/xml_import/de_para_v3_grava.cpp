@@ -15,18 +15,38 @@
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/de_para_v3_aprendizado.h"
+#include "purchasing/xml_import/de_para_v3_distribuicao.h"
+#include "purchasing/xml_import/de_para_v3_grava_titulos.h"
+#include "purchasing/xml_import/de_para_v3_itens.h"
 #include "purchasing/xml_import/xml_valores.h"
 
 namespace korva::purchasing {
 
+namespace {
+
+// The steps of the save as the library attaches them when it is loaded.
+TEtapasGravacaoV3 EtapasDaBiblioteca() {
+  TEtapasGravacaoV3 etapas;
+  etapas.geraDistribuicao = GeraETestaDistribuicao;
+  etapas.testeTotalTitulos = TesteTotalTitulos;
+  etapas.verificaOrdemCompraDireta = VerificaOrdemCompraDireta;
+  etapas.vinculosAnimaisBoletins = VinculaAnimaisBoletins;
+  etapas.codigosFornecedor = GravaCodigosFornecedor;
+  etapas.itens = GravaItensImportacao;
+  etapas.distribuicaoOrdens = GravaDistribuicaoOrdens;
+  etapas.titulos = GravaTitulosImportacao;
+  etapas.documentosRelacionados = GravaDocumentosReferenciados;
+  return etapas;
+}
+
+}  // namespace
+
 bool ImportadaComInconsistencia = false;
-TEtapasGravacaoV3 EtapasGravacaoV3;
+TEtapasGravacaoV3 EtapasGravacaoV3 = EtapasDaBiblioteca();
 TEntregaNotaImportada EntregaNotaImportada;
 
 namespace {
-
-// The XML text is stored on the invoice only below this many characters.
-constexpr int kLimiteArquivoXml = 5000;
 
 constexpr const char* kSqlInsereNotaEntrada = R"(BEGIN
   INSERT INTO KORVA_MAT.NOTA_ENTRADA
@@ -129,12 +149,9 @@ class GravacaoImportacao {
   double GravaCabecalho();
   void AposCommit(double nota, TObject* Sender);
   void GravaArquivoXML(double nota);
-  void Roda(const TEtapasGravacaoV3::Etapa& etapa) {
-    if (etapa) etapa(tela_);
-  }
-  void Roda(const TEtapasGravacaoV3::EtapaNota& etapa, double nota) {
-    if (etapa) etapa(tela_, nota);
-  }
+  // Every step is attached (checked before anything is written), so each one runs.
+  void Roda(const TEtapasGravacaoV3::Etapa& etapa) { etapa(tela_); }
+  void Roda(const TEtapasGravacaoV3::EtapaNota& etapa, double nota) { etapa(tela_, nota); }
 
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela_;
   Variant codigoCliente_;
@@ -396,7 +413,7 @@ void GravacaoImportacao::GravaArquivoXML(double nota) {
   // the list adds after it.
   std::string texto = tela_.XMLDocument1->XML.Text();
   if (texto.size() >= 2 && texto.compare(texto.size() - 2, 2, "\r\n") == 0) texto.resize(texto.size() - 2);
-  if (Length(texto) >= kLimiteArquivoXml) return;
+  // The whole document is kept, however long: a cut text could no longer be read.
   data::Query grava;
   grava.Name = "Q_GravaXML";
   grava.SQL.SetText(kSqlGravaXML);
@@ -441,6 +458,8 @@ void GravacaoImportacao::AposCommit(double nota, TObject* Sender) {
 }
 
 void GravacaoImportacao::Executa(TObject* Sender) {
+  const std::string ausentes = EtapasGravacaoAusentes(EtapasGravacaoV3);
+  if (!ausentes.empty()) throw Exception(ausentes);
   VerificacoesIniciais();
 
   data::Database& banco = data::DatabaseByName("Data_Base");
@@ -486,6 +505,32 @@ void GravacaoImportacao::Executa(TObject* Sender) {
 }
 
 }  // namespace
+
+std::string EtapasGravacaoAusentes(const TEtapasGravacaoV3& etapas) {
+  const struct {
+    bool presente;
+    const char* nome;
+  } lista[] = {
+      {static_cast<bool>(etapas.geraDistribuicao), "Geração da distribuição financeira da importação"},
+      {static_cast<bool>(etapas.testeTotalTitulos), "Conferência do total dos títulos da importação"},
+      {static_cast<bool>(etapas.verificaOrdemCompraDireta), "Verificação das ordens de compra da importação"},
+      {static_cast<bool>(etapas.vinculosAnimaisBoletins),
+       "Vínculo das ordens de compra de animais e dos boletins de ocorrência da importação"},
+      {static_cast<bool>(etapas.codigosFornecedor), "Gravação dos códigos de produto do fornecedor"},
+      {static_cast<bool>(etapas.itens), "Gravação dos itens da nota importada"},
+      {static_cast<bool>(etapas.distribuicaoOrdens),
+       "Gravação da distribuição financeira e das ordens de compra da importação"},
+      {static_cast<bool>(etapas.titulos), "Gravação dos títulos a pagar da importação"},
+      {static_cast<bool>(etapas.documentosRelacionados), "Gravação dos documentos referenciados da importação"},
+  };
+  std::string mensagem;
+  for (const auto& etapa : lista) {
+    if (etapa.presente) continue;
+    if (mensagem.empty()) mensagem = "Operação não realizada! Nada foi gravado.";
+    mensagem += std::string("\r") + etapa.nome + " não disponível.";
+  }
+  return mensagem;
+}
 
 void AnexaGravacaoImportacaoV3(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
   tela.etapas.grava = [&tela] { GravacaoImportacao(tela).Executa(&tela); };

@@ -5,9 +5,11 @@
 //
 // The save runs the steps that write the rest of the invoice (items, learned mappings, cost
 // distribution, links, payables, related documents) in their place inside the transaction
-// through TEtapasGravacaoV3; a step not attached is not run. The inbound-invoice detail receives
-// the invoice through TEntregaNotaImportada.
+// through TEtapasGravacaoV3. Every step must be attached: a save with a step missing writes
+// nothing and says which steps are not available. The inbound-invoice detail receives the
+// invoice through TEntregaNotaImportada.
 #include <functional>
+#include <string>
 
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
@@ -32,6 +34,10 @@ struct TEtapasGravacaoV3 {
   EtapaNota documentosRelacionados;   // related documents
 };
 extern TEtapasGravacaoV3 EtapasGravacaoV3;
+
+// The message that stops a save when steps of `etapas` are not attached: one line naming each
+// missing step ("… não disponível."); empty when every step is there.
+std::string EtapasGravacaoAusentes(const TEtapasGravacaoV3& etapas);
 
 // What the save hands to the inbound-invoice detail (F_Nota_Entrada_Detalhe_Novo) about the
 // invoice it wrote.

@@ -109,6 +109,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
   XMLDocument1 = Add<TXMLDocument>("XMLDocument1");
   construirDados();
+  LigaEventosGrade();
   construirCabecalho();
   construirPaineisCategoria();
   construirGrade();

@@ -142,6 +142,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   std::string NumeroTitulo;
   // Cleared by the save; set while the items are written when one takes a tax credit.
   bool geraCustoMedio = false;
+  // The last warehouse the save's item grouping took: the warehouse of a cost-distribution row
+  // that names none.
+  double UltimoAlmoxarifadoItens = 0;
+  // 1 when the first of the linked purchase orders is a direct-application order (set by
+  // verificaOrdemCompraDireta).
+  int ordemCompraDireta = 0;
+  // The material whose distribution shares the save's distribution test is comparing.
+  std::string CodigoProdutoAux;
   // The bound documents: the NFe element of nfeProc, the CTe element of cteProc.
   ElementoXml DocXML;
   ElementoXml DocXMLCTe;
@@ -261,6 +269,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void RxMTitulosNewRecord(data::DataSet& DataSet);
   void RxMTitulosCalcFields(data::DataSet& DataSet);
 
+  // The grid's own side completed as it is filled (de_para_v3_grade.cpp): the material's name,
+  // units, warehouse and direct application, the conversion factor and the stock quantity.
+  void rxmDataProdutoChange();
+  void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
+
   // Shows the hint label when the entry date or the category is missing.
   void AtualizaPreenchimento();
   // The in-place editing of the columns the automatic entry taxes fill.
@@ -272,6 +285,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void construirGrade();
   void construirRodape();
   void construirDados();
+  void LigaEventosGrade();
+  void ProdutoParaValidate(data::Field& campo);
+  void FatorConversaoChange(data::Field& campo);
+  void UnidadeMaterialValidate(data::Field& campo);
+  // The cost-distribution box shows the shares of `material` when `mostra`; hidden otherwise.
+  void MostraDistribuicao(const std::string& material, bool mostra);
 
   // Category exit, step 13: the reduction column and the category panels.
   void ConfiguraColunaReducao();

@@ -1356,3 +1356,116 @@ CREATE TABLE korva_mat.nota_devolucao_abatimento (
   id_pagamento_fatura       NUMBER(10) NOT NULL,
   sequencial_nota_devolucao NUMBER(10) NOT NULL
 );
+-- What the supplier XML import writes on an inbound item: quantities in the document's and the
+-- stock unit, units, direct application, the returned shipment note, the tax rates, bases,
+-- values and credits of ICMS, ICMS-ST, IPI, PIS and COFINS, the released flags, the credit type
+-- and base of the CFOP, the entry-tax rules applied and the retained ICMS-ST treatment.
+ALTER TABLE korva_mat.item_entrada ADD (
+  quantidade_conversao          NUMBER(15,4),
+  quantidade_und                NUMBER(15,4),
+  percentual_desconto           NUMBER(9,4),
+  percentual_acrescimo          NUMBER(9,4),
+  valor_desconto                NUMBER(15,2),
+  valor_acrescimo               NUMBER(15,2),
+  acrescimo_nota                NUMBER(15,2),
+  codigo_unidade_medida         VARCHAR2(6),
+  unidade_entrada               VARCHAR2(6),
+  aplicacao_direta              NUMBER(1),
+  quantidade_caixa              NUMBER(10),
+  sequencial_nota_saida         NUMBER(10),
+  icms                          NUMBER(9,4),
+  aliquota_icms_nfe             NUMBER(9,4),
+  valor_icms_nfe                NUMBER(15,2),
+  base_calculo_icms             NUMBER(15,2),
+  reducao_icms                  NUMBER(9,4),
+  aliquota_reducao_icms_st      NUMBER(9,4),
+  base_calculo_icms_st          NUMBER(15,2),
+  aliquota_icms_st              NUMBER(9,4),
+  credita_icms_st               NUMBER(1),
+  ipi                           NUMBER(9,4),
+  valor_ipi                     NUMBER(15,2),
+  aliquota_ipi_nfe              NUMBER(9,4),
+  base_calculo_ipi              NUMBER(15,2),
+  valor_ipi_nfe                 NUMBER,
+  aliquota_pis                  NUMBER(9,4),
+  aliquota_percentual_pis       NUMBER(9,4),
+  aliquota_cofins               NUMBER(9,4),
+  aliquota_percentual_cofins    NUMBER(9,4),
+  valor_pis_nfe                 NUMBER,
+  valor_cofins_nfe              NUMBER,
+  base_calculo_pis              NUMBER(15,2),
+  base_calculo_cofins           NUMBER(15,2),
+  codigo_tipo_credito           NUMBER(5),
+  codigo_base_credito           NUMBER(5),
+  destaca_ipi_base_calculo_icms NUMBER(1),
+  credito_presumido_pis_cofins  NUMBER(15,2),
+  base_calculo_iss              NUMBER(15,2),
+  aliquota_iss                  NUMBER(9,4),
+  valor_iss                     NUMBER(15,2),
+  tributacao_alterada_manual    NUMBER(1),
+  numero_parcela_ciap_bem       NUMBER(5),
+  valor_original_ciap_bem       NUMBER(15,2),
+  despesas_aduaneiras           NUMBER(15,2),
+  base_calculo_importacao       NUMBER(15,2),
+  iof                           NUMBER(15,2),
+  liberado_valor_icms_nfe       NUMBER(1),
+  liberado_valor_ipi_nfe        NUMBER(1),
+  liberado_valor_pis_nfe        NUMBER(1),
+  liberado_valor_cofins_nfe     NUMBER(1),
+  liberado_valor_iss            NUMBER(1),
+  id_parametro_imp_ent_icms     NUMBER(10),
+  id_parametro_imp_ent_ipi      NUMBER(10),
+  id_parametro_imp_ent_piscofins NUMBER(10),
+  aliquota_icms_st_retido       NUMBER(9,4),
+  aliquota_red_icms_st_retido   NUMBER(9,4),
+  formato_icms_st_retido        NUMBER(1)
+);
+
+-- The factor from a unit a supplier sells a material in to the material's stock unit, as the
+-- supplier XML import reads and keeps it.
+ALTER TABLE korva_mat.conversao_unidade ADD fator_conversao NUMBER(15,6);
+
+-- Whether the material's IPI goes into its ICMS base on entry, whether it goes straight to
+-- consumption (aplicacao_direta) and its situation ('D' available; a material without one counts
+-- as available); the materials with their main unit as the view gives them.
+ALTER TABLE korva_mat.material ADD (
+  destaca_ipi_base_calculo_icms NUMBER(1),
+  aplicacao_direta              NUMBER(1),
+  situacao                      VARCHAR2(1)
+);
+CREATE VIEW korva_mat.v_material AS
+  SELECT m.codigo_material, m.nome, m.codigo_unidade_medida, m.codigo_unidade_medida unidade_medida_principal,
+         m.id_classificacao_fiscal, m.codigo_almoxarifado, m.tipo_material, m.codigo_grupo,
+         NVL(m.aplicacao_direta, 0) aplicacao_direta, NVL(m.situacao, 'D') situacao,
+         m.destaca_ipi_base_calculo_icms
+    FROM korva_mat.material m;
+CREATE VIEW korva_mat.v_conversao_unidade AS
+  SELECT * FROM korva_mat.conversao_unidade;
+
+-- The financial distribution of an inbound invoice's cost: per material and warehouse, the
+-- commitment (codigo_empenho) and cost object a share of the value goes to.
+CREATE TABLE korva_mat.objeto_custo_item_entrada (
+  id_objeto_custo_item_entrada NUMBER(10) NOT NULL,
+  sequencial_nota_entrada      NUMBER(10) NOT NULL,
+  codigo_material              NUMBER(10),
+  codigo_almoxarifado          NUMBER(10),
+  codigo_objeto_custo          NUMBER(10),
+  codigo_empenho               NUMBER(10),
+  valor                        NUMBER(15,2),
+  CONSTRAINT pk_objeto_custo_item_entrada PRIMARY KEY (id_objeto_custo_item_entrada)
+);
+CREATE SEQUENCE korva_mat.sq_objeto_custo_item_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Related documents as the supplier XML import records them: the related inbound invoice or
+-- outbound note, the producer note, the document's model ('NFE', 'NF', 'NFP'), series and
+-- emission date as the document gave them.
+ALTER TABLE korva_mat.nota_entrada_documentos ADD (
+  nota_entrada_relacionada NUMBER(10),
+  nota_saida_relacionada   NUMBER(10),
+  id_nota_fiscal_produtor  NUMBER(10),
+  modelo                   VARCHAR2(5),
+  serie                    VARCHAR2(5),
+  data_emissao             VARCHAR2(20)
+);
+CREATE SEQUENCE korva_mat.sq_nota_entrada_documentos START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_mat.sq_nota_entrada_ord_comp_gado START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -155,3 +155,15 @@ CREATE TABLE korva_pec.pecuarista (
   possui_cnpj   NUMBER(1),
   CONSTRAINT pk_pecuarista PRIMARY KEY (id_pecuarista)
 );
+
+-- Producer notes (nota fiscal de produtor) received with cattle or typed in the livestock module.
+CREATE TABLE korva_pec.nota_fiscal_produtor (
+  id_nota_fiscal_produtor     NUMBER(10) NOT NULL,
+  numero_nota_fiscal_produtor NUMBER(10),
+  serie                       VARCHAR2(5),
+  especie                     VARCHAR2(5),
+  data_emissao                DATE,
+  valor_total                 NUMBER(15,2),
+  chave_acesso                VARCHAR2(44),
+  CONSTRAINT pk_nota_fiscal_produtor PRIMARY KEY (id_nota_fiscal_produtor)
+);

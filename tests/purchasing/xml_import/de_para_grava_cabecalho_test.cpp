@@ -29,10 +29,10 @@ class XmlImportGrava : public XmlImportFixture {
             "VALUES (6, 'Devolução simples', 1)");
     Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, servicos, "
             "id_modalidade_transporte) VALUES (7, 'Serviço', 1, 2)");
+    EtapasSemEfeito();
   }
   ~XmlImportGrava() override {
     if (tela_ != nullptr) tela_->Free();
-    EtapasGravacaoV3 = {};
     ImportacaoSemTela = false;
   }
 
@@ -314,6 +314,35 @@ TEST_F(XmlImportGrava, AFailingStepRollsBackTheHeader) {
   EXPECT_EQ(Notas(), 0);
   EXPECT_FALSE(EmTransacao());
   EXPECT_NE(tela_, nullptr) << "the screen stays open";
+}
+
+// A save whose steps are not all attached must not commit a bare header and call it a success:
+// it names every missing step and writes nothing, whether shown or driven.
+TEST_F(XmlImportGrava, MissingStepsAreNamedAndNothingIsWritten) {
+  Prepara(Arquivo("nfe_fornecedor.xml"), "NFE");
+  EtapasGravacaoV3.itens = nullptr;
+  EtapasGravacaoV3.titulos = nullptr;
+  EXPECT_EQ(Falha(),
+            "Operação não realizada! Nada foi gravado.\r"
+            "Gravação dos itens da nota importada não disponível.\r"
+            "Gravação dos títulos a pagar da importação não disponível.");
+  ImportacaoSemTela = true;
+  EXPECT_NE(Falha().find("Gravação dos itens da nota importada não disponível."), std::string::npos);
+  EXPECT_EQ(Notas(), 0);
+  EXPECT_FALSE(EmTransacao());
+  EXPECT_NE(tela_, nullptr) << "the screen stays open";
+
+  for (auto* etapa : {&EtapasGravacaoV3.geraDistribuicao, &EtapasGravacaoV3.testeTotalTitulos,
+                      &EtapasGravacaoV3.verificaOrdemCompraDireta})
+    *etapa = nullptr;
+  const std::string mensagem = purchasing::EtapasGravacaoAusentes(EtapasGravacaoV3);
+  for (const char* nome : {"Geração da distribuição financeira da importação não disponível.",
+                           "Conferência do total dos títulos da importação não disponível.",
+                           "Verificação das ordens de compra da importação não disponível."})
+    EXPECT_NE(mensagem.find(nome), std::string::npos) << nome;
+  EXPECT_NE(purchasing::EtapasGravacaoAusentes(purchasing::TEtapasGravacaoV3{})
+                .find("Gravação dos documentos referenciados da importação não disponível."),
+            std::string::npos);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class XmlImportEntrega : public XmlImportFixture {
     Execute("BEGIN korva.pkg_korva.set_empresa(1); END;");
     Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
     lista_ = CreateForm<purchasing::TF_Nota_Entrada_Novo>();
+    EtapasSemEfeito();
   }
   ~XmlImportEntrega() override {
     if (tela_ != nullptr) tela_->Free();
@@ -106,7 +107,7 @@ TEST_F(XmlImportEntrega, UnattendedImportWhoseClosingFailsStaysCommittedAndRaise
 }
 
 TEST_F(XmlImportEntrega, InteractiveImportIsClosedThenShownInTheDetail) {
-  Prepara(XmlDeTamanho(5000), false);
+  Prepara(XmlDeTamanho(60000), false);
   int fechamentos = 0;
   EntregaNotaImportada.b_conferir_notaClick = [&](TObject*) { ++fechamentos; };
   driver_.ExpectMessage("Documento 12345 - Dados Importados com sucesso.", mrOk);
@@ -118,7 +119,8 @@ TEST_F(XmlImportEntrega, InteractiveImportIsClosedThenShownInTheDetail) {
   tela_->B_GravaClick(tela_->B_Grava);
   EXPECT_EQ(fechamentos, 1);
   EXPECT_EQ(mostrada, Scalar("SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada").AsDouble());
-  EXPECT_TRUE(Scalar("SELECT arquivo_xml FROM korva_mat.nota_entrada").IsNull()) << "5,000 characters are not kept";
+  EXPECT_EQ(Length(Scalar("SELECT arquivo_xml FROM korva_mat.nota_entrada").AsString()), 60000)
+      << "a long document is kept whole";
   EXPECT_EQ(tela_, nullptr) << "the screen closes";
 }
 

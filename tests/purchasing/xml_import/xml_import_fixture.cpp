@@ -29,6 +29,7 @@ XmlImportFixture::XmlImportFixture() {
           "VALUES (600, 'Transportes Rápidos Ltda', '44555666000177', 20)");
   Execute("INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, razao_social) "
           "VALUES (1, 20, 'Transportes Rápidos Ltda')");
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (77, 'Sal')");
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (1, 'Compra')");
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
           "solicitar_boletim_ocorrencia, realizar_apontamento_ret_rem, devolucao) VALUES (2, 'Devolução', 1, 1, 1)");
@@ -48,8 +49,24 @@ XmlImportFixture::XmlImportFixture() {
 
 XmlImportFixture::~XmlImportFixture() {
   tela_.reset();
+  purchasing::EtapasGravacaoV3 = etapasDaBiblioteca_;
   sql::SetServerClock(std::nullopt);
   SetClock(std::nullopt);
+}
+
+void XmlImportFixture::EtapasSemEfeito() {
+  purchasing::TEtapasGravacaoV3& etapas = purchasing::EtapasGravacaoV3;
+  const auto nada = [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&) {};
+  const auto nadaNota = [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, double) {};
+  etapas.geraDistribuicao = nada;
+  etapas.testeTotalTitulos = nada;
+  etapas.verificaOrdemCompraDireta = nada;
+  etapas.vinculosAnimaisBoletins = nadaNota;
+  etapas.codigosFornecedor = nadaNota;
+  etapas.itens = nadaNota;
+  etapas.distribuicaoOrdens = nadaNota;
+  etapas.titulos = nadaNota;
+  etapas.documentosRelacionados = nadaNota;
 }
 
 std::string XmlImportFixture::Arquivo(const std::string& nome) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "purchasing/xml_import/de_para_v3_grava.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "support/fixture_database.h"
 #include "support/scripted_driver_helpers.h"
@@ -44,6 +45,9 @@ class XmlImportFixture : public ::testing::Test {
   // A mapping lookup that records its runs, sets old_Categoria and adds one grid row.
   void MapeamentoDeTeste(const std::string& icmsDe = "0");
   std::vector<TituloLido> Titulos();
+  // Every step of the save attached and doing nothing, for tests of the save's own work; the
+  // steps the library attached come back when the test ends.
+  static void EtapasSemEfeito();
   void Execute(const std::string& sql) { db_.Execute(sql); }
   Variant Scalar(const std::string& sql) { return db_.Scalar(sql); }
 
@@ -51,6 +55,9 @@ class XmlImportFixture : public ::testing::Test {
   TestDriver driver_;
   Owned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela_;
   int mapeamentos_ = 0;
+
+ private:
+  purchasing::TEtapasGravacaoV3 etapasDaBiblioteca_ = purchasing::EtapasGravacaoV3;
 };
 
 }  // namespace korva::test

@@ -1,0 +1,138 @@
+// The mapping grid's own side completed as it is filled: a chosen material brings its name,
+// units, warehouse and direct application, and the unit conversion its factor and the quantity
+// in the stock unit. The events act once the document is loaded (Confere), whether the user or
+// the mapping lookup writes the field; they complete the row being edited and leave posting it
+// to whoever writes it.
+#include <string>
+
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/query.h"
+#include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
+
+namespace korva::purchasing {
+
+namespace {
+
+constexpr const char* kSqlMaterial = R"(SELECT M.NOME, M.UNIDADE_MEDIDA_PRINCIPAL, M.APLICACAO_DIRETA, M.CODIGO_ALMOXARIFADO,
+       NVL((SELECT C.UNIDADE_MEDIDA_CONVERSAO
+              FROM KORVA_MAT.CONVERSAO_UNIDADE C
+             WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+               AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA), M.UNIDADE_MEDIDA_PRINCIPAL) CODIGO_UNIDADE_MEDIDA
+  FROM KORVA_MAT.V_MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND M.SITUACAO = 'D')";
+
+// The material's warehouse when it is one of the company's; otherwise the company's lowest
+// warehouse holding stock of the material; the material's own when neither.
+constexpr const char* kSqlAlmoxarifado = R"(SELECT NVL((SELECT A.CODIGO_ALMOXARIFADO
+                FROM KORVA_MAT.V_ALMOXARIFADO A
+               WHERE A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO_MATERIAL
+                 AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),
+            NVL((SELECT MIN(A.CODIGO_ALMOXARIFADO)
+                   FROM KORVA_MAT.V_ALMOXARIFADO A, KORVA_MAT.ESTOQUE E
+                  WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO
+                    AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL
+                    AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA), :ALMOXARIFADO_MATERIAL)) ALMOXARIFADO
+  FROM DUAL)";
+
+// Three decimals, halves to the even neighbour.
+double TresCasas(double valor) { return static_cast<double>(Round(valor * 1000)) / 1000; }
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosGrade() {
+  RxMemoryData.FieldByName("ProdutoPara").OnValidate = [this](data::Field& campo) { ProdutoParaValidate(campo); };
+  RxMemoryData.FieldByName("ProdutoPara").OnChange = [this](data::Field&) { rxmDataProdutoChange(); };
+  RxMemoryData.FieldByName("FatorConversao").OnChange = [this](data::Field& campo) { FatorConversaoChange(campo); };
+  RxMemoryData.FieldByName("UnidadeMaterial").OnValidate = [this](data::Field& campo) {
+    UnidadeMaterialValidate(campo);
+  };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaValidate(data::Field& campo) {
+  if (!Confere || Trim(campo.AsString()).empty()) return;
+  data::Query material;
+  material.SQL.SetText("SELECT APLICACAO_DIRETA FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+  material.ParamByName("CODIGO_MATERIAL").SetAsString(Trim(campo.AsString()));
+  material.Open();
+  const int direta = material.IsEmpty() ? 0 : material.FieldByName("APLICACAO_DIRETA").AsInteger();
+  RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(direta);
+  MostraDistribuicao(Trim(campo.AsString()), direta == 1);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao(const std::string& material, bool mostra) {
+  if (mostra) {
+    RxMDistribuicaoCusto.SetFiltered(false);
+    RxMDistribuicaoCusto.SetFilter("ProdutoPara = '" + StringReplace(material, "'", "''", rfReplaceAll) + "'");
+    RxMDistribuicaoCusto.SetFiltered(true);
+  }
+  gbDistribuicaoCusto->Visible = mostra;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
+  const std::string codigo = Trim(RxMemoryData.FieldByName("ProdutoPara").AsString());
+  if (!Confere || codigo.empty()) return;
+  data::Query material;
+  material.SQL.SetText(kSqlMaterial);
+  material.ParamByName("CODIGO_MATERIAL").SetAsString(codigo);
+  material.ParamByName("UNIDADE_MEDIDA").SetAsString(UpperCase(RxMemoryData.FieldByName("UnidadeMedida").AsString()));
+  material.Open();
+  if (material.IsEmpty()) {
+    RxMemoryData.FieldByName("ProdutoPara").Clear();
+    RxMemoryData.FieldByName("DescricaoProdutoPara").Clear();
+    throw Exception("Material não existe ou está bloqueado!");
+  }
+  RxMemoryData.FieldByName("DescricaoProdutoPara").SetAsString(material.FieldByName("NOME").AsString());
+  RxMemoryData.FieldByName("UnidadeEstoque").SetAsString(material.FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString());
+  RxMemoryData.FieldByName("UnidadeMaterial").SetAsString(material.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+  AtualizaFatorConversao(codigo, RxMemoryData.FieldByName("UnidadeMaterial").AsString());
+
+  // The purchase orders listed say whether they are direct; without orders the material's own
+  // warehouse and direct application apply.
+  if (!Trim(Memo_OrdemCompra->Lines.Text()).empty())
+    throw Exception("Vínculo de ordens de compra na importação de XML não disponível.");
+  ordemCompraDireta = 0;
+  data::Query almoxarifado;
+  almoxarifado.SQL.SetText(kSqlAlmoxarifado);
+  almoxarifado.ParamByName("ALMOXARIFADO_MATERIAL").SetValue(material.FieldByName("CODIGO_ALMOXARIFADO").AsVariant());
+  almoxarifado.ParamByName("CODIGO_MATERIAL").SetAsString(codigo);
+  almoxarifado.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+  almoxarifado.Open();
+  RxMemoryData.FieldByName("CodigoAlmoxarifado").SetAsFloat(almoxarifado.FieldByName("ALMOXARIFADO").AsFloat());
+  RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(material.FieldByName("APLICACAO_DIRETA").AsInteger());
+  AtualizaFatorConversao(codigo, RxMemoryData.FieldByName("UnidadeMedida").AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std::string& CodigoMaterial,
+                                                                      const std::string& UnidadeDANFE) {
+  data::Query fator;
+  fator.SQL.SetText(
+      "SELECT FATOR_CONVERSAO FROM KORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
+      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+  fator.ParamByName("CODIGO_MATERIAL").SetAsString(CodigoMaterial);
+  fator.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(UpperCase(UnidadeDANFE));
+  fator.Open();
+  if (!fator.IsEmpty()) RxMemoryData.FieldByName("FatorConversao").SetValue(fator.FieldByName("FATOR_CONVERSAO").AsVariant());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FatorConversaoChange(data::Field& campo) {
+  if (campo.IsNull()) return;
+  const double quantidade = RxMemoryData.FieldByName("ProdutoQtde").AsFloat();
+  RxMemoryData.FieldByName("QuantidadeCompra").SetAsFloat(quantidade);
+  RxMemoryData.FieldByName("QuantidadeConvertida").SetAsFloat(TresCasas(campo.AsFloat() * quantidade));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UnidadeMaterialValidate(data::Field& campo) {
+  if (!Confere || Trim(campo.AsString()).empty()) return;
+  data::Query conversao;
+  conversao.SQL.SetText(
+      "SELECT 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
+      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+  conversao.ParamByName("CODIGO_MATERIAL").SetAsString(Trim(RxMemoryData.FieldByName("ProdutoPara").AsString()));
+  conversao.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(campo.AsString());
+  conversao.Open();
+  if (conversao.IsEmpty()) throw Exception("Unidade de Medida não cadastrada para este material!");
+}
+
+}  // namespace korva::purchasing

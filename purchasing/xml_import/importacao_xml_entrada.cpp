@@ -1,0 +1,79 @@
+#include "purchasing/xml_import/importacao_xml_entrada.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/base/text.h"
+#include "platform/data/query.h"
+#include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
+
+namespace korva::purchasing {
+
+namespace {
+
+// The whole text of the chosen file.
+std::string LeArquivo(const std::string& caminho) {
+  std::ifstream arquivo(caminho, std::ios::binary);
+  if (!arquivo) throw Exception("Não foi possível ler o arquivo " + caminho + ".");
+  std::ostringstream texto;
+  texto << arquivo.rdbuf();
+  return texto.str();
+}
+
+// "CTE" for a transport document, "NFE" otherwise; the screen refuses a document of neither kind.
+std::string Especie(const std::string& xml) {
+  return xml.find("<cteProc") != std::string::npos || xml.find("<CTe") != std::string::npos ? "CTE" : "NFE";
+}
+
+// The first column of the first row of a one-parameter statement; Null when there is none.
+Variant Primeiro(const char* sql, const std::string& valor) {
+  data::Query query;
+  query.SQL.SetText(sql);
+  query.ParamByName("CNPJ").SetAsString(valor);
+  query.Open();
+  return query.IsEmpty() ? Variant::Null() : query.Fields(0).AsVariant();
+}
+
+}  // namespace
+
+void AbreImportacaoXmlEntrada() {
+  Owned<TOpenDialog> dialogo = CreateForm<TOpenDialog>();
+  dialogo->Title = "Importação de XML";
+  dialogo->Filter = "Arquivos XML|*.xml";
+  dialogo->DefaultExt = "xml";
+  if (!dialogo->Execute()) return;
+  const std::string xml = LeArquivo(dialogo->FileName);
+  const std::string especie = Especie(xml);
+
+  // The browser the import hands its invoice to; it owns the import screen.
+  Owned<TF_Nota_Entrada_Novo> lista = CreateForm<TF_Nota_Entrada_Novo>();
+  auto* tela = CreateOwned<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(*lista);
+  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = tela;
+  tela->XMLDocument1->SetActive(false);
+  tela->XMLDocument1->XML.Clear();
+  tela->XMLDocument1->XML.Add(xml);
+  tela->ExecutaWS(especie);
+
+  data::Query empresa;
+  empresa.SQL.SetText("SELECT CODIGO_EMPRESA, UF FROM KORVA_FIS.EMPRESA WHERE KORVA.SO_NUMERO(CGC) = :CNPJ");
+  empresa.ParamByName("CNPJ").SetAsString(OnlyDigits(tela->CNPJDestinatario));
+  empresa.Open();
+  if (empresa.IsEmpty())
+    throw Exception("O destinatário do documento (CNPJ " + tela->CNPJDestinatario +
+                    ") não é uma empresa cadastrada. Importação não realizada.");
+  tela->CodigoEmpresa = empresa.FieldByName("CODIGO_EMPRESA").AsFloat();
+  tela->UfEmpresa = empresa.FieldByName("UF").AsString();
+  tela->nEspecie = especie;
+  if (especie == "NFE") tela->nChaveAcesso = OnlyDigits(tela->DocXML.Caminho("infNFe").Atributo("Id"));
+  const Variant fornecedor = Primeiro(
+      "SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F, KORVA_VEN.ENTIDADE E "
+      "WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND KORVA.SO_NUMERO(E.CPF_CNPJ) = :CNPJ",
+      OnlyDigits(tela->CNPJEmitente));
+  if (!fornecedor.IsNullOrEmpty()) tela->codigo_fornecedor = fornecedor.AsDouble();
+  tela->ShowModal();
+}
+
+}  // namespace korva::purchasing
