@@ -40,11 +40,30 @@ TEtapasGravacaoV3 EtapasDaBiblioteca() {
   return etapas;
 }
 
+// The inbound-invoice detail of the browser in use; null without one.
+TF_Nota_Entrada_Detalhe_Novo* DetalheDaLista() {
+  return F_Nota_Entrada_Novo != nullptr ? F_Nota_Entrada_Novo->Detalhe() : nullptr;
+}
+
+// The hand-over to the inbound-invoice detail as the library attaches it when it is loaded.
+TEntregaNotaImportada EntregaDaBiblioteca() {
+  TEntregaNotaImportada entrega;
+  entrega.SequenceNotaEntradaImportacao = [](double nota) {
+    if (TF_Nota_Entrada_Detalhe_Novo* detalhe = DetalheDaLista()) detalhe->SequenceNotaEntradaImportacao = nota;
+  };
+  entrega.b_conferir_notaClick = [](TObject* Sender) {
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = DetalheDaLista();
+    if (detalhe == nullptr) throw Exception("Fechamento da nota de entrada importada não disponível.");
+    detalhe->b_conferir_notaClick(Sender);
+  };
+  return entrega;
+}
+
 }  // namespace
 
 bool ImportadaComInconsistencia = false;
 TEtapasGravacaoV3 EtapasGravacaoV3 = EtapasDaBiblioteca();
-TEntregaNotaImportada EntregaNotaImportada;
+TEntregaNotaImportada EntregaNotaImportada = EntregaDaBiblioteca();
 
 namespace {
 

@@ -1368,10 +1368,7 @@ ALTER TABLE korva_mat.item_entrada ADD (
   valor_desconto                NUMBER(15,2),
   valor_acrescimo               NUMBER(15,2),
   acrescimo_nota                NUMBER(15,2),
-  codigo_unidade_medida         VARCHAR2(6),
   unidade_entrada               VARCHAR2(6),
-  aplicacao_direta              NUMBER(1),
-  quantidade_caixa              NUMBER(10),
   sequencial_nota_saida         NUMBER(10),
   icms                          NUMBER(9,4),
   aliquota_icms_nfe             NUMBER(9,4),
@@ -1442,18 +1439,8 @@ CREATE VIEW korva_mat.v_material AS
 CREATE VIEW korva_mat.v_conversao_unidade AS
   SELECT * FROM korva_mat.conversao_unidade;
 
--- The financial distribution of an inbound invoice's cost: per material and warehouse, the
--- commitment (codigo_empenho) and cost object a share of the value goes to.
-CREATE TABLE korva_mat.objeto_custo_item_entrada (
-  id_objeto_custo_item_entrada NUMBER(10) NOT NULL,
-  sequencial_nota_entrada      NUMBER(10) NOT NULL,
-  codigo_material              NUMBER(10),
-  codigo_almoxarifado          NUMBER(10),
-  codigo_objeto_custo          NUMBER(10),
-  codigo_empenho               NUMBER(10),
-  valor                        NUMBER(15,2),
-  CONSTRAINT pk_objeto_custo_item_entrada PRIMARY KEY (id_objeto_custo_item_entrada)
-);
+-- The commitment (codigo_empenho) a share of an inbound invoice's cost distribution goes to.
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD codigo_empenho NUMBER(10);
 CREATE SEQUENCE korva_mat.sq_objeto_custo_item_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- Related documents as the supplier XML import records them: the related inbound invoice or

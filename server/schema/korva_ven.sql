@@ -2088,9 +2088,6 @@ CREATE TABLE korva_ven.tipo_tabela (
   CONSTRAINT pk_tipo_tabela PRIMARY KEY (id_tipo_tabela)
 );
 ALTER TABLE korva_ven.tabela_preco ADD id_tipo_tabela NUMBER(10);
--- The inbound invoice a return bulletin was entered by, and whether that invoice stands for the
--- bulletin's return note (nota_entrada 1).
-ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
-  sequencial_nota_entrada NUMBER(10),
-  nota_entrada            NUMBER(1)
-);
+-- Whether the inbound invoice a return bulletin was entered by stands for the bulletin's return
+-- note (nota_entrada 1).
+ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD nota_entrada NUMBER(1);

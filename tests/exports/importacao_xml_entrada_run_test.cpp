@@ -115,9 +115,11 @@ class ImportacaoXmlEntradaRunTest : public testing::Test {
 TEST_F(ImportacaoXmlEntradaRunTest, AMappedNFeBecomesAnInboundInvoiceWithItsItemPayableAndXml) {
   auto run = Importa(
       "click B_Grava\n"
+      "message-containing OK Data de Emissão deve ser preenchida!\n"
       "message OK Documento 12347 - Importado com inconsistências!\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"
-      "close\n");
+      "close\n"
+      "message No Dados alterados. Deseja gravar o registro?\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo \"Importação de XML CTe 3.00 e NFe "
                             "4.00\""),

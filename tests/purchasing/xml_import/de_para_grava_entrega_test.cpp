@@ -33,7 +33,7 @@ class XmlImportEntrega : public XmlImportFixture {
   ~XmlImportEntrega() override {
     if (tela_ != nullptr) tela_->Free();
     lista_.reset();
-    EntregaNotaImportada = {};
+    EntregaNotaImportada = entregaDaBiblioteca_;
     ImportacaoSemTela = false;
   }
 
@@ -73,6 +73,7 @@ class XmlImportEntrega : public XmlImportFixture {
     return xml + "<!--" + std::string(falta, ' ') + "-->";
   }
 
+  const purchasing::TEntregaNotaImportada entregaDaBiblioteca_ = EntregaNotaImportada;
   Owned<purchasing::TF_Nota_Entrada_Novo> lista_;
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela_ = nullptr;
 };
