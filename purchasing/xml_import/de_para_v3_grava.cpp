@@ -466,6 +466,8 @@ void GravacaoImportacao::AposCommit(double nota, TObject* Sender) {
   notas.Open();
   if (detalhe != nullptr) detalhe->MainTable = &notas;
   GravaArquivoXML(nota);
+  // The detail closes the new invoice as an import: what it would ask, it raises or records.
+  vImportacaoXML = true;
   try {
     if (!EntregaNotaImportada.b_conferir_notaClick)
       throw Exception("Fechamento da nota de entrada importada não disponível.");

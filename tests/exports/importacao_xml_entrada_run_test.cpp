@@ -54,6 +54,7 @@ class ImportacaoXmlEntradaRunTest : public testing::Test {
              "VALUES (1, 'Korva Carnes', '99888777000166', 'MT')",
              "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
              "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
+             "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (7, '55')",
              "INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade, ativa) "
              "VALUES (10, 'Frigorífico Boa Vista', 'SP', '11222333000144', 10, 1)",
              "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade) "
@@ -115,10 +116,14 @@ class ImportacaoXmlEntradaRunTest : public testing::Test {
 TEST_F(ImportacaoXmlEntradaRunTest, AMappedNFeBecomesAnInboundInvoiceWithItsItemPayableAndXml) {
   auto run = Importa(
       "click B_Grava\n"
-      "message-containing OK Data de Emissão deve ser preenchida!\n"
+      // The detail's closing refuses the header (its document model is not read back); the
+      // invoice stays written and open, and the import says so.
+      "message-containing OK É necessário informar o Modelo do Documento na Aba Dados!\n"
+      "message-containing OK É necessário informar o Modelo do Documento na Aba Dados!\n"
       "message OK Documento 12347 - Importado com inconsistências!\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"
       "close\n"
+      "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
       "message No Dados alterados. Deseja gravar o registro?\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo \"Importação de XML CTe 3.00 e NFe "
