@@ -702,6 +702,8 @@ CREATE TABLE korva_fis.historico (
   codigo_historico NUMBER(10),
   descricao        VARCHAR2(200),
   CONSTRAINT pk_historico PRIMARY KEY (id_historico)
+);
+
 -- The PIS/COFINS credit types and credit bases configured for an entry CFOP.
 CREATE TABLE korva_fis.tipo_credito_cfop (
   codigo_natureza_operacao NUMBER(6,1) NOT NULL,
