@@ -3,7 +3,10 @@
 // korva_mat.pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota, p_titulo, p_vencimento): rewrites
 //   the payable's cost lines from its inbound invoice's distribution (korva_mat.nota_entrada_custo),
 //   each line the invoice line's share of the payable's VALOR (the invoice's lines against their
-//   total), the last line taking the rounding rest. The due date is not used. Does not commit.
+//   total), the last line taking the rounding rest; an invoice without such lines (one written by
+//   the supplier XML import) takes its per-item distribution (korva_mat.objeto_custo_item_entrada)
+//   by commitment and cost object instead, replacing only the generated lines (origem 'A'). The
+//   due date is not used (the import passes only the first two). Does not commit.
 // korva_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(p_tabela, p_titulo): adds one cost
 //   line per item of the apportionment table, percentual % of the payable's VALOR, the last line
 //   taking the rounding rest. Does not commit.
@@ -61,11 +64,26 @@ void GeraCustoTituloPagar(sql::Connection& connection, std::vector<Variant>& arg
       "SELECT codigo_empenho, codigo_objeto_custo, valor FROM korva_mat.nota_entrada_custo "
       "WHERE sequencial_nota_entrada = :chave ORDER BY id_nota_entrada_custo",
       nota);
-  if (linhas.empty()) return;
+  if (!linhas.empty()) {
+    double total = 0;
+    for (const Linha& linha : linhas) total += linha.peso;
+    connection.Execute("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :t", {{"T", titulo}});
+    InsereProporcional(connection, titulo, linhas, total, "M");
+    return;
+  }
+  // An invoice written by the supplier XML import has its distribution per item instead: its
+  // earlier generated lines (origem 'A') give way to one line per commitment and cost object.
+  const std::vector<Linha> itens = LeLinhas(
+      connection,
+      "SELECT codigo_empenho, codigo_objeto_custo, SUM(valor) FROM korva_mat.objeto_custo_item_entrada "
+      "WHERE sequencial_nota_entrada = :chave GROUP BY codigo_empenho, codigo_objeto_custo "
+      "ORDER BY codigo_empenho, codigo_objeto_custo",
+      nota);
+  connection.Execute("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :t AND origem = 'A'",
+                     {{"T", titulo}});
   double total = 0;
-  for (const Linha& linha : linhas) total += linha.peso;
-  connection.Execute("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :t", {{"T", titulo}});
-  InsereProporcional(connection, titulo, linhas, total, "M");
+  for (const Linha& linha : itens) total += linha.peso;
+  if (total != 0) InsereProporcional(connection, titulo, itens, total, "A");
 }
 
 void IncluirCustoTituloPagar(sql::Connection& connection, std::vector<Variant>& args) {

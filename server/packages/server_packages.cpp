@@ -29,7 +29,6 @@ void RegisterServerPackages() {
     RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
     RegisterPkgNotaEntradaFechamento();
-    RegisterPkgNotaEntradaImportacao();
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();
     RegisterCustoTituloPagar();

@@ -82,9 +82,6 @@ void RegisterPkgNotaEntrada();
 // The close and reopen of inbound invoices: validation, divergences, manifests (pkg_nota_entrada_fechamento.cpp).
 void RegisterPkgNotaEntradaFechamento();
 
-// korva_mat.pkg_nota_entrada_custo.gera_custo_titulo_pagar, called by the supplier XML import's save.
-void RegisterPkgNotaEntradaImportacao();
-
 // korva_fin.pkg_titulo_pagar.ValorCompensacaoAdiantamento and
 // korva_fin.pkg_adiantamento_fornecedor.VALOR_RESSARCIMENTO: what was compensated and reimbursed of
 // a supplier's advance.
