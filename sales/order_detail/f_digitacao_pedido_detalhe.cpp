@@ -149,7 +149,6 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   B_Adiciona->Hint = "Inclui Itens Pedido";
   B_Altera = Add<TSpeedButton>("B_Altera", Tab_Produtos);
   B_Exclui = Add<TSpeedButton>("B_Exclui", Tab_Produtos);
-  B_Exclui->OnClick = [](TObject*) { throw Exception("Exclusão de item do pedido não disponível."); };
   btnListaCortesProdutos = Add<TSpeedButton>("btnListaCortesProdutos", Tab_Produtos);
   btnCortarProdutoPedido = Add<TSpeedButton>("btnCortarProdutoPedido", Tab_Produtos);
   btnLiberarPrecoVenda = Add<TSpeedButton>("btnLiberarPrecoVenda", Tab_Produtos);

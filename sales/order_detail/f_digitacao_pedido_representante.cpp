@@ -105,6 +105,9 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick(TObject* /*Sender*/) {
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject* /*Sender*/) {
+  // An order row that is only shown (view only, or just posted by the header save) holds nothing
+  // typed: its agent's data came from the database, and the exit writes none of it back.
+  if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) return;
   data::Field& agente = Campo("CODIGO_ENTIDADE_REPRESENTANTE");
   if (!Zero(agente) && RegistroAlterado(MainTable) && !sair) {
     const Variant entidade(agente.AsFloat());

@@ -137,6 +137,20 @@ TEST_F(PedidoCabecalhoDetalheTest, HeaderFieldsRefuseWhatTheClientOrAgentMayNotU
   }
 }
 
+TEST_F(PedidoCabecalhoDetalheTest, LeavingTheAgentOfAnOrderRowThatIsOnlyShownWritesNothing) {
+  // The header was just posted (or the order is only looked at): the row is in browse state and
+  // the agent's exit neither fails on it nor puts it back into edit.
+  AbreAlteracao([this](Detalhe& f) {
+    f.MainTable->Cancel();
+    ASSERT_EQ(f.MainTable->State(), data::dsBrowse);
+    const std::string representante = Texto(f, "CODIGO_REPRESENTANTE");
+    EXPECT_NO_THROW(f.DBEdit1Exit(f.DBEdit1));
+    EXPECT_EQ(f.MainTable->State(), data::dsBrowse);
+    EXPECT_EQ(Texto(f, "CODIGO_REPRESENTANTE"), representante);
+  });
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
 TEST_F(PedidoCabecalhoDetalheTest, ACategoryThatInvoicesMissingProductsAsksForAnOpenReturnNote) {
   Execute("UPDATE korva_ven.categoria_pedido SET faturamento_produto_falta = 1");
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
