@@ -42,6 +42,32 @@ constexpr const char* kSqlImpostosRetidos = R"(SELECT NVL(SUM(T.IMPOSTO_CREDITAD
 constexpr const char* kSqlExcluiTituloPagar =
     "DELETE FROM korva_fin.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR";
 
+// 1 when the customer code names an entity related to the supplier entity type (3): a customer of
+// a return invoice may then be the payable's creditor.
+constexpr const char* kSqlClienteFornecedor = R"(SELECT COUNT(*)
+  FROM korva_ven.ENTIDADE E, korva_ven.RELACIONAMENTO_ENTIDADE R, korva_ven.TIPO_ENTIDADE T
+ WHERE E.CODIGO_ENTIDADE = :CLIENTE
+   AND R.ID_ENTIDADE = E.ID_ENTIDADE
+   AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
+   AND T.CODIGO = 3)";
+
+// The creditor of a new payable: the invoice's supplier, else its customer when that customer is
+// also a supplier entity; otherwise a warning and a silent abort.
+Variant Credor(data::DataSet& nota) {
+  const Variant fornecedor = nota.FieldByName("CODIGO_FORNECEDOR").Value();
+  if (!fornecedor.IsNullOrEmpty() && fornecedor.AsDouble() != 0) return fornecedor;
+  const Variant cliente = nota.FieldByName("CODIGO_CLIENTE").Value();
+  if (!cliente.IsNullOrEmpty()) {
+    data::Query relacao;
+    relacao.SQL.SetText(kSqlClienteFornecedor);
+    relacao.ParamByName("CLIENTE").SetValue(cliente);
+    relacao.Open();
+    if (relacao.Fields(0).AsInteger() > 0) return cliente;
+  }
+  MessageDlg("Atenção! Este cliente não é um fornecedor!", mtWarning, {mbOK});
+  Abort();
+}
+
 // The local company of a new payable: the financial parameter of the current company, then the
 // user's collection place for the invoice's company, then the current company.
 Variant EmpresaLocal(const Variant& empresaNota) {
@@ -151,11 +177,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
   const double retidos = ValorDaNota(kSqlImpostosRetidos, chave).AsDouble();
   if (Arredondar(2, restante) - Arredondar(2, retidos) > 0) {
     const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
-    const Variant fornecedor = nota.FieldByName("CODIGO_FORNECEDOR").Value();
-    if (fornecedor.IsNullOrEmpty() || fornecedor.AsDouble() == 0) {
-      MessageDlg("Atenção! Este cliente não é um fornecedor!", mtWarning, {mbOK});
-      Abort();
-    }
+    const Variant fornecedor = Credor(nota);
     const Variant local = EmpresaLocal(empresa);
     const TDateTime entrada = nota.FieldByName("DATA_ENTRADA").AsDateTime();
     const TDateTime vencimento = VencimentoMinimo(empresa, entrada);

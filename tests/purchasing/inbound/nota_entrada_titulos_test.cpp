@@ -114,6 +114,36 @@ TEST_F(NotaEntradaTitulosTest, AdicionaRecusaOuNadaGera) {
   EXPECT_TRUE(erros_.messages.empty());
 }
 
+// An invoice without a supplier pays its customer when the customer's entity is related to the
+// supplier entity type (3); any other customer is refused.
+TEST_F(NotaEntradaTitulosTest, AdicionaParaClienteQueEFornecedor) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 1");
+  Nota({.sequencial = 1, .fornecedor = "NULL", .cliente = "20"});
+  Execute("INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, ativa) VALUES (70, 20, 'CLI', 1)");
+  Execute("UPDATE korva_fin.cliente SET id_entidade = 70 WHERE codigo_cliente = 20");
+  Execute("INSERT INTO korva_ven.tipo_entidade (id_tipo_entidade, codigo, descricao) VALUES (1, 1, 'CLIENTE')");
+  Execute("INSERT INTO korva_ven.tipo_entidade (id_tipo_entidade, codigo, descricao) VALUES (3, 3, 'FORNECEDOR')");
+  Execute("INSERT INTO korva_ven.relacionamento_entidade (id_relacionamento_entidade, id_tipo_entidade, id_entidade) "
+          "VALUES (1, 1, 70)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.ExpectMessage("Atenção! Este cliente não é um fornecedor!", mrOk);
+    detalhe.b_AdicionaTitulo->Click();
+    Execute("INSERT INTO korva_ven.relacionamento_entidade (id_relacionamento_entidade, id_tipo_entidade, id_entidade) "
+            "VALUES (2, 3, 70)");
+    bool aberto = false;
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([&aberto](TF_Titulo_Pagar_Detalhe& editor) {
+      aberto = true;
+      EXPECT_EQ(editor.MainTable->FieldByName("CODIGO_FORNECEDOR").AsInteger(), 20);
+      editor.B_Sair->Click();
+    });
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    detalhe.b_AdicionaTitulo->Click();
+    EXPECT_TRUE(aberto);
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
 TEST_F(NotaEntradaTitulosTest, ExcluiTituloDaNotaEDesvinculaAdiantamento) {
   Nota({.sequencial = 1});
   Titulo(5, "M");
