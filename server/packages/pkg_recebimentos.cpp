@@ -11,7 +11,14 @@
 //   movement or by cheque does to its receivable: its gross amount is added to VALOR_RECEBIDO
 //   (with the receipt's write-off type) when the receipt is written and taken off again (never
 //   below 0) when it is deleted.
+// What a conversion of receivables does to its titles: each origin title linked to a conversion
+//   (korva_fin.item_conversao_receber.sequencial_titulo_origem) gets an invoice receipt of the
+//   conversion's write-off type (kind 'V'), dated on the conversion, which settles it; unlinking it
+//   deletes that receipt and so reopens the title. Unlinking a destination title deletes that new
+//   title, refused while something of it was received.
 #include <sqlite3.h>
+
+#include <memory>
 
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
@@ -57,6 +64,87 @@ std::string GatilhosRecebido(const std::string& tabela) {
          "WHERE sequencial_titulo_receber = OLD.sequencial_titulo_receber; END; ";
 }
 
+// The triggers of a conversion's links: an origin linked is settled, unlinked reopened; a
+// destination unlinked is deleted unless something of it was received.
+std::string GatilhosConversao() {
+  const std::string item = "\"korva_fin.item_conversao_receber\"";
+  return "CREATE TRIGGER IF NOT EXISTS \"korva_fin.tg_item_conversao_receber_origem\" AFTER INSERT ON " + item +
+         " WHEN NEW.sequencial_titulo_origem IS NOT NULL BEGIN "
+         "SELECT ORA_CALL('KORVA_FIN.PKG_CONVERSAO_RECEBER.BAIXA_ORIGEM', NEW.sequencial_conversao, "
+         "NEW.sequencial_titulo_origem); END; "
+         "CREATE TRIGGER IF NOT EXISTS \"korva_fin.tg_item_conversao_receber_reabre\" AFTER DELETE ON " + item +
+         " WHEN OLD.sequencial_titulo_origem IS NOT NULL BEGIN "
+         "DELETE FROM \"korva_fin.recebimento_fatura\" WHERE sequencial_titulo_receber = OLD.sequencial_titulo_origem "
+         "AND codigo_tipo_baixa IN (SELECT codigo_tipo_baixa FROM \"korva_fin.tipo_baixa\" WHERE tipo = 'V'); END; "
+         "CREATE TRIGGER IF NOT EXISTS \"korva_fin.tg_item_conversao_receber_recebido\" BEFORE DELETE ON " + item +
+         " WHEN OLD.sequencial_titulo_destino IS NOT NULL AND EXISTS (SELECT 1 FROM \"korva_fin.titulo_receber\" t "
+         "WHERE t.sequencial_titulo_receber = OLD.sequencial_titulo_destino AND (t.data_baixa IS NOT NULL "
+         "OR COALESCE(t.valor_recebido, 0) <> 0 OR EXISTS (SELECT 1 FROM \"korva_fin.recebimento_fatura\" r "
+         "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber))) BEGIN "
+         "SELECT RAISE(ABORT, 'Título gerado pela conversão já recebido: cancele antes o seu recebimento.'); END; "
+         "CREATE TRIGGER IF NOT EXISTS \"korva_fin.tg_item_conversao_receber_destino\" AFTER DELETE ON " + item +
+         " WHEN OLD.sequencial_titulo_destino IS NOT NULL BEGIN "
+         "DELETE FROM \"korva_fin.titulo_receber\" WHERE sequencial_titulo_receber = OLD.sequencial_titulo_destino; "
+         "END; ";
+}
+
+constexpr int kTabelaInexistente = 942;
+
+// The pending write-off row of the title in the session's work table when it is a conversion's
+// (a write-off type of kind 'V'); none when the table does not exist or holds no such row.
+std::unique_ptr<sql::Statement> LinhaTrabalhoConversao(sql::Connection& connection, const Variant& titulo) {
+  try {
+    auto linha = connection.Prepare(
+        "SELECT w.codigo_tipo_baixa, w.valor_bruto, w.valor_liquido, w.acrescimo1, w.acrescimo2, w.desconto1, "
+        "w.desconto2, w.conta_acrescimo1, w.conta_acrescimo2, w.conta_desconto1, w.conta_desconto2, w.observacao "
+        "FROM WORK_RECEBIMENTO w, korva_fin.tipo_baixa b WHERE w.sequencial_titulo_receber = :titulo "
+        "AND b.codigo_tipo_baixa = w.codigo_tipo_baixa AND b.tipo = 'V'");
+    linha->Bind("TITULO", titulo);
+    if (linha->Step()) return linha;
+  } catch (const EDatabaseError& erro) {
+    if (erro.ErrorCode() != kTabelaInexistente) throw;
+  }
+  return nullptr;
+}
+
+// Settles one origin title of a conversion with its invoice receipt. The write-off being confirmed
+// on the receipt screen gives the type, amounts and accounts of its work row; without one (a
+// conversion linked outside the screen) the title's open value is settled with the first
+// conversion type of receivables.
+Variant BaixaOrigemConversao(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant conversao = Arg(args, 0);
+  const Variant titulo = Arg(args, 1);
+  const char* const colunas =
+      "INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+      "valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2, "
+      "conta_desconto1, conta_desconto2, observacao, data) ";
+  const char* const data =
+      "(SELECT TRUNC(c.data) FROM korva_fin.conversao_titulo_receber c WHERE c.sequencial_conversao = :conversao)";
+  if (auto linha = LinhaTrabalhoConversao(connection, titulo)) {
+    std::vector<std::pair<std::string, Variant>> valores;
+    valores.reserve(14);
+    valores.emplace_back("TITULO", titulo);
+    valores.emplace_back("CONVERSAO", conversao);
+    const char* const nomes[] = {"TIPO", "BRUTO", "LIQUIDO", "A1", "A2", "D1", "D2", "CA1", "CA2", "CD1", "CD2", "OBS"};
+    for (int i = 0; i < 12; ++i) valores.emplace_back(nomes[i], linha->Value(i));
+    linha.reset();
+    connection.Execute(std::string(colunas) +
+                           "VALUES (:titulo, :tipo, :bruto, :liquido, :a1, :a2, :d1, :d2, :ca1, :ca2, :cd1, :cd2, "
+                           ":obs, " + data + ")",
+                       valores);
+    return Variant(1);
+  }
+  const Variant tipo = FirstValue(connection,
+                                  "SELECT MIN(codigo_tipo_baixa) FROM korva_fin.tipo_baixa "
+                                  "WHERE tipo = 'V' AND receber = 1");
+  if (tipo.IsNull()) throw EDatabaseError("Nenhum tipo de baixa de conversão de títulos a receber cadastrado.");
+  connection.Execute(std::string(colunas) +
+                         "SELECT :titulo, :tipo, v.valor, v.valor, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, " + data +
+                         " FROM (SELECT korva_fin.pkg_titulo_receber.valor_aberto(:titulo) valor FROM dual) v",
+                     {{"TITULO", titulo}, {"CONVERSAO", conversao}, {"TIPO", tipo}});
+  return Variant(1);
+}
+
 }  // namespace
 
 void RegisterPkgRecebimentos() {
@@ -65,6 +153,8 @@ void RegisterPkgRecebimentos() {
       {"KORVA_FIN.PKG_CHEQUE_PRE.EXCLUIR", {{"P_SEQUENCIAL_CHEQUE_PRE", sql::ParamDirection::In}}, ExcluirChequePre});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", sql::ColumnKind::Integer, PermissaoContaCorrente});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_CONVERSAO_RECEBER.BAIXA_ORIGEM", sql::ColumnKind::Integer, BaixaOrigemConversao});
 }
 
 void InstallRecebimentos(sql::Connection& connection) {
@@ -76,7 +166,8 @@ void InstallRecebimentos(sql::Connection& connection) {
       "    (SELECT COALESCE(MAX(r.sequencial_recebimento_fatura), 0) + 1 FROM \"korva_fin.recebimento_fatura\" r) "
       "   WHERE rowid = NEW.rowid; "
       "END; " +
-      GatilhosRecebido("recebimento_titulo") + GatilhosRecebido("recebimento_titulo_cheque");
+      GatilhosRecebido("recebimento_titulo") + GatilhosRecebido("recebimento_titulo_cheque") +
+      GatilhosConversao();
   char* error = nullptr;
   if (sqlite3_exec(connection.Handle(), ddl.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string message = error != nullptr ? error : "unknown error";

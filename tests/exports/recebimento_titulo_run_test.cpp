@@ -97,6 +97,50 @@ TEST_F(RecebimentoTituloRunTest, TwoTitlesOfAClientAreConvertedIntoOnePromissory
   EXPECT_NE(itens.find("101>0\n102>0\n0>"), std::string::npos) << itens;
 }
 
+TEST_F(RecebimentoTituloRunTest, AConversionIsListedAsSettledAndItsCancellationReopensTheOrigins) {
+  char hoje[16];
+  const std::time_t agora = std::time(nullptr);
+  std::strftime(hoje, sizeof hoje, "%d/%m/%Y", std::localtime(&agora));
+  auto run = Run(
+      "form TF_Recebimento_Titulo\n"
+      "select DBLookupComboBox1 = ( 01) Korva Demonstração Ltda\n"
+      "type Edit1 = 101\n"
+      "type Edit1 = 102\n"
+      "type Edit3 = 2\n"
+      "key Edit3 Tab\n"
+      "grid DBGrid3 mark 1\n"
+      "grid DBGrid3 mark 2\n"
+      "click b_baixar\n"
+      "form TF_Recebimento_Titulo_Conversao\n"
+      "click b_adiciona\n"
+      "form TF_Recebimento_Titulo_Conversao_Detalhe\n"
+      "type AdrockDBDateTimeEdit2 = 10/01/2030\n"
+      "click B_Grava\n"
+      "form TF_Recebimento_Titulo_Conversao\n"
+      "click B_OK\n"
+      "form TF_Recebimento_Titulo\n"
+      "expect DBGrid3 = 0\n"
+      "page PageControl1 = Títulos Liquidados\n"
+      "type AdrockDateTimeEdit1 = " + std::string(hoje) + "\n"
+      "type AdrockDateTimeEdit2 = " + std::string(hoje) + "\n"
+      "click SpeedButton1\n"
+      "expect DBGrid1 = 1\n"
+      "expect DBText_Valor_Total = 150,50\n"
+      "expect DBGrid2 = 2\n"
+      "click b_cancelar\n"
+      "message Yes Deseja Realmente Cancelar a Baixa ?\n"
+      "expect DBGrid1 = 0\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The conversion, its origin receipts and its new title are gone; the origins are open again.
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.conversao_titulo_receber"), "N\n0\n");
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.recebimento_fatura"), "N\n0\n");
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.titulo_receber WHERE origem = 'D'"), "N\n0\n");
+  EXPECT_EQ(Sql("SELECT korva_fin.pkg_titulo_receber.valor_aberto(101) || '/' || "
+                "korva_fin.pkg_titulo_receber.valor_aberto(102) aberto FROM dual"),
+            "ABERTO\n100/50,5\n");
+}
+
 TEST_F(RecebimentoTituloRunTest, TitlesOfTwoClientsAreNotConvertedTogetherButDepositedAndAThirdPaidByCheque) {
   Sql("UPDATE korva_fin.titulo_receber SET codigo_cliente = 10 WHERE sequencial_titulo_receber = 103");
   Sql("UPDATE korva_fin.titulo_receber SET codigo_cliente = 11 WHERE sequencial_titulo_receber = 102");

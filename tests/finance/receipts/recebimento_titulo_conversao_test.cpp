@@ -116,6 +116,48 @@ TEST_F(ConversaoTest, NewTitlesProposeTheRemainderAndTheConversionLinksOriginsAn
             2);
 }
 
+TEST_F(ConversaoTest, AConversionDoneOnScreenIsListedAsSettledAndItsCancellationReopensTheOrigins) {
+  db_.Execute("INSERT INTO korva_rh.funcionario (id_funcionario, username, cancelar_liquidacao) VALUES (1, 'MARIA', 1)");
+  Converte([&](TF_Recebimento_Titulo_Conversao& c) {
+    Adiciona(c, "");
+    c.B_OK->Click();
+  });
+  // Each origin is settled by a receipt of the conversion's write-off type for its whole value.
+  EXPECT_EQ(db_.Scalar("SELECT LISTAGG(sequencial_titulo_receber || ':' || codigo_tipo_baixa || ':' || valor_bruto, ',') "
+                       "WITHIN GROUP (ORDER BY sequencial_titulo_receber) FROM korva_fin.recebimento_fatura")
+                .AsString(),
+            "101:2:100,102:2:40");
+  EXPECT_EQ(Conta("korva_fin.recebimento_fatura r, korva_fin.conversao_titulo_receber c WHERE r.data = c.data"), 2);
+  for (const char* titulo : {"101", "102"})
+    EXPECT_DOUBLE_EQ(db_.Scalar(std::string("SELECT korva_fin.pkg_titulo_receber.valor_aberto(") + titulo +
+                                ") FROM dual").AsDouble(), 0);
+  const std::string hoje = db_.Scalar("SELECT TO_CHAR(data, 'DD/MM/YYYY') FROM korva_fin.conversao_titulo_receber")
+                               .AsString();
+  const std::string chave = db_.Scalar("SELECT TO_CHAR(sequencial_conversao) FROM korva_fin.conversao_titulo_receber")
+                                .AsString();
+  driver_.OnShowModal<TF_Recebimento_Titulo>([&](TF_Recebimento_Titulo& f) {
+    f.PageControl1->SelectPage(f.TabLiquidados);
+    f.AdrockDateTimeEdit1->SetText(hoje);
+    f.AdrockDateTimeEdit2->SetText(hoje);
+    f.SpeedButton1->Click();
+    ASSERT_EQ(f.Q_Baixa.RecordCount(), 1);
+    EXPECT_EQ(f.Q_Baixa.FieldByName("ESPECIE").AsString(), "CONV.");
+    EXPECT_EQ(f.Q_Baixa.FieldByName("DOCUMENTO").AsString(), chave);
+    EXPECT_EQ(f.Q_Baixa.FieldByName("VALOR").DisplayText(), "140,00");
+    EXPECT_EQ(f.DS_Detalhe.GetDataSet()->RecordCount(), 2);
+    driver_.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", mrYes);
+    f.b_cancelar->Click();
+    EXPECT_EQ(f.Q_Baixa.RecordCount(), 0);
+    f.B_Sair->Click();
+  });
+  tela_->ShowModal();
+  EXPECT_EQ(Conta("korva_fin.recebimento_fatura") + Conta("korva_fin.item_conversao_receber") +
+                Conta("korva_fin.titulo_receber WHERE origem = 'D'"),
+            0);
+  EXPECT_DOUBLE_EQ(db_.Scalar("SELECT korva_fin.pkg_titulo_receber.valor_aberto(101) FROM dual").AsDouble(), 100);
+  EXPECT_DOUBLE_EQ(db_.Scalar("SELECT korva_fin.pkg_titulo_receber.valor_aberto(102) FROM dual").AsDouble(), 40);
+}
+
 TEST_F(ConversaoTest, TotalsThatDifferByACentAreRefused) {
   Converte([&](TF_Recebimento_Titulo_Conversao& c) {
     Adiciona(c, "139,99");

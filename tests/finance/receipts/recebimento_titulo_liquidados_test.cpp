@@ -34,7 +34,8 @@ std::vector<std::string> Linhas() {
            "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (10, 'MERCADO CENTRAL')",
            "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao) VALUES (5, 'DEPOSITO EM CONTA')",
            // 1 paid in cash; 2 and 3 deposited together; 4 paid by cheque; 5 converted into 6. The
-           // database adds the bank and cheque receipts to the received amounts.
+           // database adds the bank and cheque receipts to the received amounts and settles a conversion's
+           // origin with a receipt of the conversion type.
            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
            "codigo_empresa_local, codigo_cliente, valor, data_vencimento) "
            "VALUES (1, 'A-1', 1, 1, 10, 100, TO_DATE('10/03/2024', 'DD/MM/YYYY'))",
@@ -79,8 +80,6 @@ std::vector<std::string> Linhas() {
            "sequencial_titulo_origem) VALUES (1, 9, 5)",
            "INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
            "sequencial_titulo_destino) VALUES (2, 9, 6)",
-           "INSERT INTO korva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
-           "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (2, 5, 2, 40, 40, TO_DATE('14/03/2024', 'DD/MM/YYYY'))",
        })
     rows.push_back(sql);
   return rows;
@@ -201,8 +200,30 @@ TEST_F(LiquidadosTest, CancellingASettlementRemovesItsReceiptsAndReopensTheTitle
     EXPECT_EQ(Lista(f), "DIVERSOS=80,00");
     EXPECT_FALSE(db_.Database().InTransaction());
   });
-  // The cash receipt's title is open again.
+  // The cash receipt's title and the conversion's origin are open again; the conversion's new
+  // title is gone with it.
   EXPECT_DOUBLE_EQ(db_.Scalar("SELECT korva_fin.pkg_titulo_receber.valor_aberto(1) FROM dual").AsDouble(), 100);
+  EXPECT_DOUBLE_EQ(db_.Scalar("SELECT korva_fin.pkg_titulo_receber.valor_aberto(5) FROM dual").AsDouble(), 40);
+  EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = 5"), 0);
+  EXPECT_EQ(Conta("korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6"), 0);
+}
+
+TEST_F(LiquidadosTest, AConversionWhoseNewTitleWasReceivedIsNotCancelled) {
+  db_.Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+              "valor_liquido, data) VALUES (6, 1, 10, 10, TO_DATE('20/03/2024', 'DD/MM/YYYY'))");
+  ExceptionRecorder erros;
+  NaPagina([&](TF_Recebimento_Titulo& f) {
+    Linha(f, "9");
+    driver_.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", mrYes);
+    f.b_cancelar->Click();
+    ASSERT_EQ(erros.messages.size(), 1u);
+    EXPECT_NE(erros.messages[0].find("Título gerado pela conversão já recebido"), std::string::npos)
+        << erros.messages[0];
+    EXPECT_FALSE(db_.Database().InTransaction());
+    EXPECT_EQ(Conta("korva_fin.item_conversao_receber"), 2);
+    EXPECT_EQ(Conta("korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6"), 1);
+  });
+  EXPECT_DOUBLE_EQ(db_.Scalar("SELECT korva_fin.pkg_titulo_receber.valor_aberto(5) FROM dual").AsDouble(), 0);
 }
 
 TEST_F(LiquidadosTest, ABankCancellationThatFailsHalfWayLeavesTheMovementAndItsReceipts) {
