@@ -662,6 +662,46 @@ void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) 
 
 // --- rendering -----------------------------------------------------------------------------------
 
+void TGridView::SetDetailLevel(TGridView* detail, std::string masterKeyField, std::string detailKeyField) {
+  detail_ = detail;
+  masterKeyField_ = std::move(masterKeyField);
+  detailKeyField_ = std::move(detailKeyField);
+  expandedRecords_.clear();
+  if (detail_ != nullptr) detail_->Visible = false;
+}
+
+std::vector<int> TGridView::DetailRecords(int record) const {
+  std::vector<int> found;
+  if (detail_ == nullptr || record < 0 || record >= RecordCount()) return found;
+  const Variant key = RecordValue(record, masterKeyField_);
+  if (key.IsNullOrEmpty()) return found;
+  const std::string text = VarToStr(key);
+  for (int detailRecord : detail_->DisplayOrder()) {
+    const Variant value = detail_->RecordValue(detailRecord, detailKeyField_);
+    if (!value.IsNullOrEmpty() && VarToStr(value) == text) found.push_back(detailRecord);
+  }
+  return found;
+}
+
+bool TGridView::HasExpandButton(int record) const {
+  return DetailLevelVisible && !DetailRecords(record).empty();
+}
+
+bool TGridView::RecordExpanded(int record) const {
+  if (record < 0 || record >= RecordCount() || !HasExpandButton(record)) return false;
+  return std::find(expandedRecords_.begin(), expandedRecords_.end(), IdOf(record)) != expandedRecords_.end();
+}
+
+void TGridView::ExpandRecord(int record) {
+  if (!HasExpandButton(record) || RecordExpanded(record)) return;
+  expandedRecords_.push_back(IdOf(record));
+}
+
+void TGridView::CollapseRecord(int record) {
+  if (record < 0 || record >= RecordCount()) return;
+  std::erase(expandedRecords_, IdOf(record));
+}
+
 void TGridView::RenderDetails(std::vector<std::string>& lines, const std::string& indent) const {
   std::vector<int> visible;
   for (int c = 0; c < ColumnCount(); ++c) {
@@ -695,7 +735,9 @@ void TGridView::RenderDetails(std::vector<std::string>& lines, const std::string
       continue;
     }
     bool selected = std::find(selection_.begin(), selection_.end(), IdOf(row.record)) != selection_.end();
-    std::string line = indent + mark + (selected ? "*" : " ") + "|";
+    std::string line = indent + mark + (selected ? "*" : " ");
+    if (detail_ != nullptr && DetailLevelVisible) line += HasExpandButton(row.record) ? (RecordExpanded(row.record) ? "[-]" : "[+]") : "   ";
+    line += "|";
     for (int c : visible) {
       line += ' ';
       line += CellText(r, c);
@@ -703,6 +745,7 @@ void TGridView::RenderDetails(std::vector<std::string>& lines, const std::string
       line += " |";
     }
     lines.push_back(line);
+    if (RecordExpanded(row.record)) detail_->RenderDetailRows(lines, indent + "      ", DetailRecords(row.record));
   }
   if (rows > kRenderedRows) lines.push_back(indent + "  … " + std::to_string(rows - kRenderedRows) + " more rows");
   if (ShowFooter) {
@@ -712,6 +755,21 @@ void TGridView::RenderDetails(std::vector<std::string>& lines, const std::string
       if (column->FooterKind != skNone) footer += " " + column->Caption + "=" + FooterSummaryText(column);
     }
     lines.push_back(footer);
+  }
+}
+
+void TGridView::RenderDetailRows(std::vector<std::string>& lines, const std::string& indent,
+                                 const std::vector<int>& records) const {
+  Load();
+  for (int record : records) {
+    std::string line = indent + "|";
+    for (int c = 0; c < ColumnCount(); ++c) {
+      if (!columns_[static_cast<size_t>(c)]->Visible) continue;
+      line += ' ';
+      line += TextOf(record, c);
+      line += " |";
+    }
+    lines.push_back(line);
   }
 }
 

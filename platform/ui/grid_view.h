@@ -11,6 +11,10 @@
 // Rows are read in display order (after filter, grouping and sort): RowCount, RowKind, CellText,
 // CellStyle; records are the rows in load order, addressed by record index.
 //
+// A view may carry a detail level (master/detail): a second view whose records are shown under
+// each record of this one, matched by a key (SetDetailLevel). A record with detail records shows
+// an expand button; expanded, its detail records follow it in the rendered grid.
+//
 // Columns are components (the screens name them, e.g. "cxGridTVNOME"):
 //   auto* col = Add<TGridColumn>("TV_VALOR", View);
 //   col->FieldName = "VALOR"; col->Caption = "Valor";
@@ -168,6 +172,23 @@ class TGridView : public TWinControl {
   // The record indexes in display order (all groups expanded), after filter and sort.
   std::vector<int> DisplayOrder() const;
 
+  // --- detail level ---
+  // `detail` becomes the child level of this view: under each record of this view it shows its
+  // records whose `detailKeyField` equals the record's `masterKeyField` (both fields need a column,
+  // hidden or not, in their view). The detail view is drawn inside this view only, never by itself.
+  void SetDetailLevel(TGridView* detail, std::string masterKeyField, std::string detailKeyField);
+  TGridView* DetailView() const { return detail_; }
+  // The detail level is shown (expand buttons and detail rows); off, the view is a plain grid.
+  bool DetailLevelVisible = true;
+  // The detail view's records of a record of this view, in the detail view's display order.
+  std::vector<int> DetailRecords(int record) const;
+  // A record shows its expand button when the level is shown and it has detail records.
+  bool HasExpandButton(int record) const;
+  bool RecordExpanded(int record) const;
+  // Expanding a record without expand button does nothing.
+  void ExpandRecord(int record);
+  void CollapseRecord(int record);
+
   // --- summaries ---
   Variant FooterSummaryValue(const TGridColumn* column) const;
   std::string FooterSummaryText(const TGridColumn* column) const;
@@ -245,6 +266,9 @@ class TGridView : public TWinControl {
   void AddColumn(TGridColumn* column);
   void RemoveColumn(TGridColumn* column);
   void SortChanged(TGridColumn* column);
+  // The given records as rows of a detail level inside the master's rendering (no header).
+  void RenderDetailRows(std::vector<std::string>& lines, const std::string& indent,
+                        const std::vector<int>& records) const;
 
   data::DataLink link_;
   std::vector<TGridColumn*> columns_;
@@ -256,6 +280,10 @@ class TGridView : public TWinControl {
   mutable bool rowsBuilt_ = false;
   std::map<std::string, bool> expanded_;
   bool defaultExpanded_ = false;
+  TGridView* detail_ = nullptr;
+  std::string masterKeyField_;
+  std::string detailKeyField_;
+  std::vector<int64_t> expandedRecords_;  // record ids whose detail rows are shown
   std::vector<int64_t> selection_;  // bookmarks (bound) or record indexes
   mutable int64_t focusedId_ = -1;
 };

@@ -163,7 +163,13 @@ std::string ShownText(TForm& form, const std::string& name) {
 }
 
 void Expect(TForm& form, const std::string& name, const std::string& expected, bool contains) {
-  const std::string shown = ShownText(form, name);
+  std::string shown = ShownText(form, name);
+  // A grid view searched for a text shows its rows too (detail levels included), as drawn.
+  if (auto* view = dynamic_cast<TGridView*>(&Component(form, name)); view != nullptr && contains) {
+    std::vector<std::string> lines;
+    view->RenderDetails(lines, "");
+    for (const std::string& line : lines) shown += "\n" + line;
+  }
   const bool met = contains ? shown.find(expected) != std::string::npos : shown == expected;
   if (!met) Refuse(name + " shows \"" + shown + "\"");
 }

@@ -472,7 +472,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   data::Query Q_DivergenciaRecepcaoFisicaDet;  // breakdown of composite products
   data::DataSource DS_DivergenciaRecepcaoFisicaDet;
   TGridView* view_RecepcaoFisica;     // master level: one row per material
-  TGridView* view_RecepcaoFisicaDet;  // detail level: the focused material's breakdown
+  TGridView* view_RecepcaoFisicaDet;  // detail level: each material's breakdown
   TDBMemo* memoComoResolver;          // " Resolução da Divergência "
   void TabSheetConferenciaShow(TObject* Sender);
   void view_ConferenciaCustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
@@ -483,7 +483,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void Q_DivergenciaRecepcaoFisicaAfterOpen();
   void Q_DivergenciaRecepcaoFisicaDetAfterOpen();
   bool view_RecepcaoFisicaCanFocusRecord(int RecordIndex) const;
-  void FiltraRecepcaoFisicaDet();
   void pgcConferenciaChange(TObject* Sender);
   bool UsaConsoleDivergencia() const;
   // Reopens the invoice's divergences, without those the console took when it is used.
@@ -537,7 +536,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void AplicaNumeracao(data::DataSet& categoria, bool inserindo);
   void AplicaSerieModelo(bool inserindo);
   void AplicaRecepcaoConferencia(data::DataSet& categoria);
-  std::set<std::string> materiaisComDetalhe_;  // materials of the reception grid with a breakdown
 
   // Closes the list, gives it the invoice's key (and `extra` parameters) and opens it.
   void AbreLista(data::Query& lista);

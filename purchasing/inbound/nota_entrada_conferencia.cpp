@@ -5,6 +5,7 @@
 #include "frame/korva_queries.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/nota_entrada_recepcao_detalhe_sql.h"
 
 namespace korva::purchasing {
 
@@ -48,49 +49,6 @@ constexpr const char* kSqlDivergenciaRecepcaoFisica = R"(SELECT D.*,
        LPAD(REPLACE(TO_CHAR(NVL(D.TOLERANCIA, 0), 'FM990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC
   FROM TABLE(korva_mat.pkg_nota_entrada.ppl_divergencia_nota(:SEQUENCIAL_NOTA_ENTRADA)) D
  ORDER BY D.CODIGO_MATERIAL)";
-
-// Breakdown of the composite products of the invoice: the materials the physical receptions of the
-// invoice weighed, under the invoice material that is their parent by composition (the highest
-// material of an invoice item whose product is the parent of a composition holding the product,
-// or is the product itself). Weights count only for products measured in KG.
-constexpr const char* kSqlDivergenciaRecepcaoFisicaDet = R"(SELECT PRODUTO, DESCRICAO_PRODUTO, UNIDADE,
-       CODIGO_MATERIAL_PAI, CODIGO_MATERIAL,
-       SUM(PESO_NOTA) PESO_NOTA, SUM(QTDE_NOTA) QTDE_NOTA,
-       SUM(PESO_RECEPCAO) PESO_RECEPCAO, SUM(QTDE_RECEPCAO) QTDE_RECEPCAO,
-       SUM(PESO_REFATURAMENTO) PESO_REFATURAMENTO, SUM(QTDE_REFATURAMENTO) QTDE_REFATURAMENTO,
-       SUM(PESO_COMPLEMENTO) PESO_COMPLEMENTO, SUM(QTDE_COMPLEMENTO) QTDE_COMPLEMENTO,
-       SUM(PESO_DEVOLUCAO) PESO_DEVOLUCAO, SUM(QTDE_DEVOLUCAO) QTDE_DEVOLUCAO,
-       SUM(QTDE_AJUSTE_ENTRADA) QTDE_AJUSTE_ENTRADA, SUM(QTDE_AJUSTE_SAIDA) QTDE_AJUSTE_SAIDA
-  FROM (SELECT '    ' || P.CODIGO_MATERIAL || ' - ' || P.DESCRICAO PRODUTO,
-               P.DESCRICAO DESCRICAO_PRODUTO,
-               P.CODIGO_UNIDADE_MEDIDA UNIDADE,
-               (SELECT MAX(PAI.CODIGO_MATERIAL)
-                  FROM korva_ven.COMPOSICAO C
-                       INNER JOIN korva_ven.PRODUTO PAI ON PAI.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO
-                 WHERE (C.SEQUENCIAL_PRODUTO_FILHO = P.SEQUENCIAL_PRODUTO OR C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
-                   AND EXISTS (SELECT 1 FROM korva_mat.ITEM_ENTRADA IE
-                                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota
-                                  AND IE.CODIGO_MATERIAL = PAI.CODIGO_MATERIAL)) CODIGO_MATERIAL_PAI,
-               P.CODIGO_MATERIAL,
-               0 PESO_NOTA,
-               0 QTDE_NOTA,
-               CASE WHEN P.CODIGO_UNIDADE_MEDIDA = 'KG' THEN NVL(I.PESO, 0) ELSE 0 END PESO_RECEPCAO,
-               CASE WHEN NVL(P.ROMANEIO_COMPOSICAO, 0) = 1
-                    THEN (SELECT NVL(SUM(CP.QUANTIDADE), 0) FROM korva_ven.COMPOSICAO CP
-                           WHERE CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
-                    WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN 1
-                    WHEN NVL(I.QUANTIDADE, 0) = 0 THEN 1
-                    ELSE I.QUANTIDADE END QTDE_RECEPCAO,
-               0 PESO_REFATURAMENTO, 0 QTDE_REFATURAMENTO, 0 PESO_COMPLEMENTO, 0 QTDE_COMPLEMENTO,
-               0 PESO_DEVOLUCAO, 0 QTDE_DEVOLUCAO, 0 QTDE_AJUSTE_ENTRADA, 0 QTDE_AJUSTE_SAIDA
-          FROM korva_ven.ITEM_RECEPCAO_MATERIAL I
-               INNER JOIN korva_ven.RECEPCAO_PRODUTO R ON R.ID_RECEPCAO_PRODUTO = I.ID_RECEPCAO_PRODUTO
-               INNER JOIN korva_mat.NOTA_ENTRADA N ON N.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND N.SERIE = R.SERIE
-               INNER JOIN korva_ven.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota) X
- WHERE CODIGO_MATERIAL_PAI IS NOT NULL
- GROUP BY PRODUTO, DESCRICAO_PRODUTO, UNIDADE, CODIGO_MATERIAL_PAI, CODIGO_MATERIAL
- ORDER BY CODIGO_MATERIAL_PAI)";
 
 constexpr TColor kAzulSelecao = static_cast<TColor>(6956042);
 
@@ -188,7 +146,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConferencia() {
         {{"DESCRICAO", "Divergência"}, {"DESCRICAO_OCORRENCIA", "Ocorrência"},
          {"DESCRICAO_TIPO_DIVERGENCIA", "Tipo"}, {"DESCRICAO_SITUACAO", "Situação"}});
   Q_DivergenciaRecepcaoFisicaDet.Name = "Q_DivergenciaRecepcaoFisicaDet";
-  Q_DivergenciaRecepcaoFisicaDet.SQL.SetText(kSqlDivergenciaRecepcaoFisicaDet);
+  Q_DivergenciaRecepcaoFisicaDet.SQL.SetText(SqlDivergenciaRecepcaoFisicaDet());
   DS_DivergenciaRecepcaoFisicaDet.SetDataSet(&Q_DivergenciaRecepcaoFisicaDet);
   gbRecepcaoConferencia->Caption = "Detalhes da Recepção Física";
   view_RecepcaoFisica = Add<TGridView>("view_RecepcaoFisica", gbRecepcaoConferencia);
@@ -206,11 +164,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConferencia() {
     if (cell.Column != nullptr && cell.Column->FieldName == "DIFERENCA_PESO")
       RecepcaoFisicaDBDifPesoCustomDrawCell(sender, cell, style);
   };
-  view_RecepcaoFisica->OnFocusedRecordChanged = [this](TGridView*, int, int) { FiltraRecepcaoFisicaDet(); };
   view_RecepcaoFisicaDet = Add<TGridView>("view_RecepcaoFisicaDet", gbRecepcaoConferencia);
   view_RecepcaoFisicaDet->SetDataSource(&DS_DivergenciaRecepcaoFisicaDet);
   view_RecepcaoFisicaDet->Editable = false;
-  view_RecepcaoFisicaDet->Visible = false;
   TGridColumn* pai = Add<TGridColumn>("RecepcaoFisicaDetCODIGO_MATERIAL_PAI", view_RecepcaoFisicaDet);
   pai->FieldName = "CODIGO_MATERIAL_PAI";
   pai->Visible = false;
@@ -220,6 +176,8 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConferencia() {
     column->BandIndex = coluna.banda;
     column->Editing = false;
   }
+  // The breakdown is the detail level of the reception grid: under each material, its rows.
+  view_RecepcaoFisica->SetDetailLevel(view_RecepcaoFisicaDet, "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
   memoComoResolver = Add<TDBMemo>("memoComoResolver", gbRecepcaoConferencia);
   memoComoResolver->SetDataSource(&DS_DivergenciaRecepcaoFisica);
   memoComoResolver->SetDataField("COMO_RESOLVER");
@@ -272,7 +230,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreRecepcaoFisica() {
   ReabreCom(Q_DivergenciaRecepcaoFisica, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
   Q_DivergenciaRecepcaoFisicaAfterOpen();
   ReabreCom(Q_DivergenciaRecepcaoFisicaDet, {{"P_SEQUENCIAL_NOTA", chave}});
-  view_RecepcaoFisicaDet->Visible = existemItensCompostos();
+  view_RecepcaoFisica->DetailLevelVisible = existemItensCompostos();
   Q_DivergenciaRecepcaoFisicaDetAfterOpen();
 }
 
@@ -297,29 +255,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DivergenciaRecepcaoFisicaDetAfterOpen() {
           "#,###,###,##0.00");
   Formata(view_RecepcaoFisicaDet, {"QTDE_REFATURAMENTO"}, "#,###,###,##0");
   // Every material with a breakdown is expanded; the first material is focused again.
-  materiaisComDetalhe_.clear();
-  if (Q_DivergenciaRecepcaoFisicaDet.Active())
-    for (Q_DivergenciaRecepcaoFisicaDet.First(); !Q_DivergenciaRecepcaoFisicaDet.Eof(); Q_DivergenciaRecepcaoFisicaDet.Next())
-      materiaisComDetalhe_.insert(
-          VarToStr(Q_DivergenciaRecepcaoFisicaDet.FieldByName("CODIGO_MATERIAL_PAI").Value()));
-  if (Q_DivergenciaRecepcaoFisica.Active()) Q_DivergenciaRecepcaoFisica.First();
-  FiltraRecepcaoFisicaDet();
+  if (!Q_DivergenciaRecepcaoFisica.Active() || Q_DivergenciaRecepcaoFisicaDet.IsEmpty()) return;
+  for (int registro = 0; registro < view_RecepcaoFisica->RecordCount(); ++registro) view_RecepcaoFisica->ExpandRecord(registro);
+  if (view_RecepcaoFisica->RowCount() > 0) view_RecepcaoFisica->SetFocusedRowIndex(0);
 }
 
 // A material shows its expand button only when it has a breakdown.
 bool TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisicaCanFocusRecord(int RecordIndex) const {
-  return materiaisComDetalhe_.count(VarToStr(view_RecepcaoFisica->RecordValue(RecordIndex, "CODIGO_MATERIAL"))) > 0;
-}
-
-// The breakdown level shows the rows of the focused material.
-void TF_Nota_Entrada_Detalhe_Novo::FiltraRecepcaoFisicaDet() {
-  TGridColumn* pai = view_RecepcaoFisicaDet->ColumnByFieldName("CODIGO_MATERIAL_PAI");
-  const int registro = view_RecepcaoFisica->FocusedRecordIndex();
-  if (registro < 0) {
-    view_RecepcaoFisicaDet->SetColumnFilter(pai, {Variant(std::string("\x01"))});
-    return;
-  }
-  view_RecepcaoFisicaDet->SetColumnFilter(pai, {view_RecepcaoFisica->RecordValue(registro, "CODIGO_MATERIAL")});
+  return view_RecepcaoFisica->HasExpandButton(RecordIndex);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(TObject* /*Sender*/) {

@@ -7,12 +7,6 @@
 //   not add up to its products total (to the cent); 'TP' obligatory when its category requires
 //   payables (obrigatorio_titulo_pagar 1) and its own payables do not add up to its total; 'OC'
 //   warning when the purchase orders delivered on it are worth other than its items.
-// korva_mat.pkg_nota_entrada.ppl_divergencia_nota(p_sequencial_nota_entrada): per material of the
-//   invoice's items, the invoice's pieces (QUANTIDADE_CAIXA) and weight (QUANTIDADE) against what
-//   the physical receptions with the invoice's number and series weighed and counted
-//   (korva_ven.item_recepcao_material); the differences are reception minus invoice and
-//   DIFERENCA_AJUSTE_MANUAL is the weight difference without sign. Re-invoicing, adjustments,
-//   outbound, complement and return notes are not stood in for (0).
 // korva_fin.pkg_titulo_pagar.concatena_itens_obs_titulo / apagar_itens_obs_titulo
 //   (p_sequencial_nota_entrada): write and clear the item list the ERP adds to the remarks of the
 //   invoice's payables; the stand-in keeps no such remark, nothing here reads it.
@@ -88,60 +82,6 @@ void ValidarNota(sql::Connection& connection, std::vector<Variant>& args) {
                 Round2(Number(ordens)), valorItens);
 }
 
-// Columns of the reception comparison, in the order the rows carry them.
-std::vector<sql::TableFunctionColumn> ColunasDivergenciaNota() {
-  return {
-      {"CODIGO_MATERIAL", sql::ColumnKind::Integer},   {"DESCRICAO_MATERIAL", sql::ColumnKind::Text},
-      {"UNIDADE_ENTRADA", sql::ColumnKind::Text},      {"TOLERANCIA", sql::ColumnKind::Float},
-      {"QTDE_NOTA", sql::ColumnKind::Float},           {"PESO_NOTA", sql::ColumnKind::Float},
-      {"QTDE_RECEPCAO", sql::ColumnKind::Float},       {"PESO_RECEPCAO", sql::ColumnKind::Float},
-      {"QTDE_REFATURAMENTO", sql::ColumnKind::Float},  {"PESO_REFATURAMENTO", sql::ColumnKind::Float},
-      {"AJUSTE_ENTRADA", sql::ColumnKind::Float},      {"AJUSTE_ENTRADA_PC", sql::ColumnKind::Float},
-      {"AJUSTE_SAIDA", sql::ColumnKind::Float},        {"AJUSTE_SAIDA_PC", sql::ColumnKind::Float},
-      {"QUANTIDADE_SAIDA", sql::ColumnKind::Float},    {"PESO_SAIDA", sql::ColumnKind::Float},
-      {"PESO_NF_COMPLEMENTO", sql::ColumnKind::Float}, {"QTDE_NF_COMPLEMENTO", sql::ColumnKind::Float},
-      {"PESO_NF_DEVOLUCAO", sql::ColumnKind::Float},   {"QTDE_NF_DEVOLUCAO", sql::ColumnKind::Float},
-      {"DIFERENCA_QTDE", sql::ColumnKind::Float},      {"DIFERENCA_PESO", sql::ColumnKind::Float},
-      {"COMO_RESOLVER", sql::ColumnKind::Text},        {"DIFERENCA_AJUSTE_MANUAL", sql::ColumnKind::Float}};
-}
-
-std::vector<std::vector<Variant>> DivergenciaNota(sql::Connection& connection, const std::vector<Variant>& args) {
-  auto consulta = connection.Prepare(
-      "SELECT i.codigo_material, MAX(m.nome), MAX(m.codigo_unidade_medida), "
-      "NVL(SUM(i.quantidade_caixa), 0), NVL(SUM(i.quantidade), 0), "
-      "(SELECT NVL(SUM(rm.quantidade), 0) FROM korva_ven.item_recepcao_material rm, korva_ven.recepcao_produto r, "
-      "korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = :nota AND r.numero_nota_entrada = n.nota_entrada "
-      "AND r.serie = n.serie AND rm.id_recepcao_produto = r.id_recepcao_produto "
-      "AND rm.codigo_material = i.codigo_material), "
-      "(SELECT NVL(SUM(rm.peso), 0) FROM korva_ven.item_recepcao_material rm, korva_ven.recepcao_produto r, "
-      "korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = :nota AND r.numero_nota_entrada = n.nota_entrada "
-      "AND r.serie = n.serie AND rm.id_recepcao_produto = r.id_recepcao_produto "
-      "AND rm.codigo_material = i.codigo_material) "
-      "FROM korva_mat.item_entrada i LEFT JOIN korva_mat.material m ON m.codigo_material = i.codigo_material "
-      "WHERE i.sequencial_nota_entrada = :nota AND i.codigo_material IS NOT NULL "
-      "GROUP BY i.codigo_material ORDER BY i.codigo_material");
-  consulta->Bind("NOTA", Arg(args, 0));
-  std::vector<std::vector<Variant>> linhas;
-  while (consulta->Step()) {
-    const double qtdeNota = Number(consulta->Value(3));
-    const double pesoNota = Number(consulta->Value(4));
-    const double qtdeRecepcao = Number(consulta->Value(5));
-    const double pesoRecepcao = Number(consulta->Value(6));
-    const double diferencaQtde = qtdeRecepcao - qtdeNota;
-    const double diferencaPeso = pesoRecepcao - pesoNota;
-    const Variant zero(0.0);
-    linhas.push_back({consulta->Value(0), consulta->Value(1), consulta->Value(2), zero,
-                      Variant(qtdeNota), Variant(pesoNota), Variant(qtdeRecepcao), Variant(pesoRecepcao),
-                      zero, zero, zero, zero, zero, zero, zero, zero, zero, zero, zero, zero,
-                      Variant(diferencaQtde), Variant(diferencaPeso),
-                      diferencaPeso == 0 && diferencaQtde == 0
-                          ? Variant()
-                          : Variant(std::string("Conferir a recepção física ou ajustar o estoque do material.")),
-                      Variant(diferencaPeso < 0 ? -diferencaPeso : diferencaPeso)});
-  }
-  return linhas;
-}
-
 Variant SituacaoChave(sql::Connection& connection, const std::vector<Variant>& args) {
   const std::string chave = Arg(args, 2).IsNullOrEmpty() ? std::string() : Arg(args, 2).AsString();
   const Variant situacao = FirstValue(connection,
@@ -164,10 +104,6 @@ void RegisterPkgNotaEntradaFechamento() {
   auto& registry = sql::ServerObjects::Instance();
   const std::vector<sql::ProcedureParam> nota = {{"P_SEQUENCIAL_NOTA_ENTRADA", sql::ParamDirection::In}};
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", nota, ValidarNota});
-  registry.RegisterTableFunction({"KORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA",
-                                  {"P_SEQUENCIAL_NOTA_ENTRADA"},
-                                  ColunasDivergenciaNota(),
-                                  DivergenciaNota});
   registry.RegisterProcedure({"KORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO", nota,
                               [](sql::Connection&, std::vector<Variant>&) {}});
   registry.RegisterProcedure({"KORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", nota,

@@ -29,6 +29,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
     RegisterPkgNotaEntradaFechamento();
+    RegisterPkgNotaEntradaRecepcao();
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();
     RegisterCustoTituloPagar();

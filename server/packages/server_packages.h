@@ -81,6 +81,9 @@ void RegisterPkgTituloReceber();
 void RegisterPkgNotaEntrada();
 // The close and reopen of inbound invoices: validation, divergences, manifests (pkg_nota_entrada_fechamento.cpp).
 void RegisterPkgNotaEntradaFechamento();
+// korva_mat.pkg_nota_entrada.ppl_divergencia_nota and korva_ven.pkg_produto.ppl_composicao: the
+// physical-reception comparison of an inbound invoice (pkg_nota_entrada_recepcao.cpp).
+void RegisterPkgNotaEntradaRecepcao();
 
 // korva_fin.pkg_titulo_pagar.ValorCompensacaoAdiantamento and
 // korva_fin.pkg_adiantamento_fornecedor.VALOR_RESSARCIMENTO: what was compensated and reimbursed of

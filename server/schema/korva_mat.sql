@@ -1456,3 +1456,20 @@ ALTER TABLE korva_mat.nota_entrada_documentos ADD (
 );
 CREATE SEQUENCE korva_mat.sq_nota_entrada_documentos START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_mat.sq_nota_entrada_ord_comp_gado START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Pieces typed on a return note's item.
+ALTER TABLE korva_mat.item_nota_devolucao ADD quantidade_caixa_digitada NUMBER(15,3);
+
+-- Stock adjustments at the physical reception: entry ('E', taken off the received stock) or
+-- outbound ('S', added to it), the adjusted inbound item and product, pieces and weight.
+ALTER TABLE korva_mat.conta_corrente_estoque_ajuste ADD (
+  operacao                VARCHAR2(1),
+  sequencial_item_entrada NUMBER(10),
+  sequencial_produto      NUMBER(10),
+  quantidade              NUMBER(15,4),
+  peso                    NUMBER(15,4)
+);
+
+-- Weight difference, in per cent of the invoiced weight, a physical reception of the material may
+-- show without divergence.
+ALTER TABLE korva_mat.material ADD tolerancia_recepcao NUMBER(7,2);

@@ -2091,3 +2091,37 @@ ALTER TABLE korva_ven.tabela_preco ADD id_tipo_tabela NUMBER(10);
 -- Whether the inbound invoice a return bulletin was entered by stands for the bulletin's return
 -- note (nota_entrada 1).
 ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD nota_entrada NUMBER(1);
+
+-- Products a physical reception counted and weighed; sequencial_produto_origem is the product the
+-- counted one came from when the reception broke a composite product down.
+CREATE TABLE korva_ven.item_recepcao_produto (
+  id_item_recepcao_produto  NUMBER(10) NOT NULL,
+  id_recepcao_produto       NUMBER(10) NOT NULL,
+  sequencial_produto        NUMBER(10),
+  sequencial_produto_origem NUMBER(10),
+  peso                      NUMBER(15,4),
+  quantidade                NUMBER(15,4),
+  CONSTRAINT pk_item_recepcao_produto PRIMARY KEY (id_item_recepcao_produto)
+);
+
+-- Return bulletins: whether the returned goods are re-invoiced (refaturamento 1) and whether they
+-- went through a physical reception (recepcao_fisica 1); the bulletin's returned products and the
+-- return batches that weighed and counted them.
+ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
+  refaturamento   NUMBER(1),
+  recepcao_fisica NUMBER(1)
+);
+CREATE TABLE korva_ven.boletim_ocorrencia_dev_item (
+  id_boletim_ocorrencia_dev_item NUMBER(10) NOT NULL,
+  id_boletim_ocorrencia_dev      NUMBER(10) NOT NULL,
+  sequencial_produto             NUMBER(10),
+  CONSTRAINT pk_boletim_ocorrencia_dev_item PRIMARY KEY (id_boletim_ocorrencia_dev_item)
+);
+CREATE TABLE korva_ven.item_lote_devolucao (
+  id_item_lote_devolucao         NUMBER(10) NOT NULL,
+  id_boletim_ocorrencia_dev_item NUMBER(10) NOT NULL,
+  sequencial_produto             NUMBER(10),
+  peso                           NUMBER(15,4),
+  quantidade                     NUMBER(15,4),
+  CONSTRAINT pk_item_lote_devolucao PRIMARY KEY (id_item_lote_devolucao)
+);

@@ -143,7 +143,9 @@ TEST_F(NotaEntradaRunTest, TheConferenceTabComparesTheInvoiceWithItsPhysicalRece
       "form TF_Nota_Entrada_Detalhe_Novo\n"
       "page PageControl1 = Conferência\n"
       "expect view_RecepcaoFisica = 1\n"
-      "expect view_RecepcaoFisicaDet = 1\n"
+      // The breakdown is shown in the grid, expanded under the carcass.
+      "expect view_RecepcaoFisica ~ [-]| Carcaça |\n"
+      "expect view_RecepcaoFisica ~ |     20 - Costela |\n"
       "click B_Sair\n"
       "form TF_Nota_Entrada_Novo\n"
       "close\n");

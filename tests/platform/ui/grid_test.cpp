@@ -179,6 +179,48 @@ TEST_F(Grids, UnboundViewHoldsItsOwnValues) {
   EXPECT_THROW(view->SetRecordCount(1), EInvalidOperation);
 }
 
+// The items of the invoices as a detail level: each invoice shows its own items under it; an
+// invoice without items has no expand button; the detail view is drawn inside the master only.
+TEST_F(Grids, DetailLevelShowsEachRecordsRowsUnderIt) {
+  MemoryDataSet itens;
+  itens.AddField("NUMERO_NOTA", data::ftInteger);
+  itens.AddField("PRODUTO", data::ftString, 20);
+  itens.CreateDataSet();
+  itens.AppendRecord({101, "Costela"});
+  itens.AppendRecord({103, "Paleta"});
+  itens.AppendRecord({101, "Picanha"});
+  DataSource itensSource{&itens};
+  auto* detalhe = form->Add<TGridView>("cxGridItens");
+  detalhe->SetDataSource(&itensSource);
+  for (const char* campo : {"NUMERO_NOTA", "PRODUTO"}) {
+    auto* column = form->Add<TGridColumn>(std::string("cxGridItens") + campo, detalhe);
+    column->FieldName = campo;
+  }
+  detalhe->ColumnByFieldName("NUMERO_NOTA")->Visible = false;
+  view->SetDetailLevel(detalhe, "NUMERO", "NUMERO_NOTA");
+  EXPECT_FALSE(detalhe->Visible);
+  EXPECT_EQ(view->DetailRecords(0), (std::vector<int>{0, 2}));
+  EXPECT_TRUE(view->HasExpandButton(0));
+  EXPECT_FALSE(view->HasExpandButton(1));
+  view->ExpandRecord(1);
+  EXPECT_FALSE(view->RecordExpanded(1));
+  view->ExpandRecord(0);
+  EXPECT_TRUE(view->RecordExpanded(0));
+  EXPECT_EQ(view->RowCount(), 4);  // the master's rows stay as they are
+  const std::string text = RenderForm(*form);
+  EXPECT_NE(text.find("[-]| 101 |"), std::string::npos) << text;
+  EXPECT_NE(text.find("      | Costela |\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("      | Picanha |\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Paleta"), std::string::npos) << text;
+  EXPECT_NE(text.find("[+]| 103 |"), std::string::npos) << text;
+  view->CollapseRecord(0);
+  EXPECT_EQ(RenderForm(*form).find("Costela"), std::string::npos);
+  // Without the level shown, the grid is a plain one.
+  view->DetailLevelVisible = false;
+  EXPECT_FALSE(view->HasExpandButton(0));
+  EXPECT_EQ(RenderForm(*form).find("[+]"), std::string::npos);
+}
+
 TEST_F(Grids, DataGridDrawsCellsAndKeepsBookmarksInSelectionOrder) {
   auto* grid = form->Add<TDBGrid>("DBGrid1");
   grid->SetDataSource(&source);

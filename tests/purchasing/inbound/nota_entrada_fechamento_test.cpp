@@ -218,10 +218,14 @@ TEST_F(NotaEntradaFechamentoTest, RecepcaoFisicaPorMaterialComODesdobramentoDosC
     EXPECT_TRUE(negativa.Font.Style.Contains(fsBold));
     EXPECT_EQ(grade->CellStyle(0, coluna("DIFERENCA_QTDE")).Font.Color, clWindowText);
     // The breakdown: the composite and its part under material 10; material 30 has none.
-    EXPECT_TRUE(detalhe.view_RecepcaoFisicaDet->Visible);
+    // The breakdown is the grid's detail level, expanded under material 10 only.
+    EXPECT_TRUE(grade->DetailLevelVisible);
+    EXPECT_FALSE(detalhe.view_RecepcaoFisicaDet->Visible);
     EXPECT_TRUE(detalhe.view_RecepcaoFisicaCanFocusRecord(0));
     EXPECT_FALSE(detalhe.view_RecepcaoFisicaCanFocusRecord(1));
-    EXPECT_EQ(detalhe.view_RecepcaoFisicaDet->RowCount(), 0);
+    EXPECT_TRUE(grade->RecordExpanded(0));
+    EXPECT_FALSE(grade->RecordExpanded(1));
+    EXPECT_EQ(grade->DetailRecords(0).size(), 2u);
     grade->SetFocusedRowIndex(0);
     EXPECT_EQ(detalhe.Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_AJUSTE_MANUAL").AsFloat(), 10);
     TGridView* det = detalhe.view_RecepcaoFisicaDet;
