@@ -226,6 +226,27 @@ TEST_F(LiquidadosTest, AConversionWhoseNewTitleWasReceivedIsNotCancelled) {
   EXPECT_DOUBLE_EQ(db_.Scalar("SELECT korva_fin.pkg_titulo_receber.valor_aberto(5) FROM dual").AsDouble(), 0);
 }
 
+TEST_F(LiquidadosTest, InReturnModeACancellationIsLeftInTheWizardsTransaction) {
+  // As the goods-return wizard opens the screen: return mode, the client's open titles.
+  tela_->devolucao = true;
+  tela_->ComboBox1->SetItemIndex(finance::kCriterioCliente);
+  tela_->Edit2->SetText("10");
+  tela_->DBLookupComboBox3->SetKeyValue(Variant(0));
+  NaPagina([this](TF_Recebimento_Titulo& f) {
+    // The local company comes from the client's current open title (company 1).
+    ASSERT_FALSE(f.Q_Titulo_Aberto.IsEmpty());
+    EXPECT_EQ(Lista(f), "A-1=100,00,DIVERSOS=80,00,123456=60,00,9=40,00");
+    driver_.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", mrYes);
+    f.b_cancelar->Click();
+    EXPECT_TRUE(db_.Database().InTransaction());
+    EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 1"), 0);
+    // The wizard gives up: nothing of the cancellation stays.
+    db_.Database().Rollback();
+  });
+  tela_->devolucao = false;
+  EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 1"), 1);
+}
+
 TEST_F(LiquidadosTest, ABankCancellationThatFailsHalfWayLeavesTheMovementAndItsReceipts) {
   // The database refuses to delete the movement after its receipts are gone.
   ASSERT_EQ(sqlite3_exec(db_.Database().Handle(),
