@@ -471,6 +471,9 @@ void GravacaoImportacao::AposCommit(double nota, TObject* Sender) {
   try {
     if (!EntregaNotaImportada.b_conferir_notaClick)
       throw Exception("Fechamento da nota de entrada importada não disponível.");
+    // Closing a row the browser does not hold would check and write an empty invoice.
+    if (notas.IsEmpty() || notas.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != nota)
+      throw Exception("Nota de entrada importada não encontrada na lista de notas de entrada.");
     EntregaNotaImportada.b_conferir_notaClick(Sender);
   } catch (const std::exception&) {
     // The invoice stays written and open; the outcome message tells the user.

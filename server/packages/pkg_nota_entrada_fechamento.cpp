@@ -3,8 +3,10 @@
 // korva_mat.pkg_nota_entrada.validar_nota(p_sequencial_nota_entrada): rewrites the invoice's
 //   pending divergences of its own kinds in korva_mat.nota_entrada_divergencia and leaves every
 //   other row (physical reception 'RF', rows the purchasing console handles, resolved rows) as it
-//   is: 'SI' obligatory for an invoice without items; 'VT' obligatory when its items' values do
-//   not add up to its products total (to the cent); 'TP' obligatory when its category requires
+//   is: 'SI' obligatory for an invoice without items; 'VT' obligatory when its items' products
+//   values do not add up to its products total (to the cent): an item's products value is its
+//   merchandise value before its own discount (its total holds IPI and ICMS-ST besides), or its
+//   total when it has no merchandise value; 'TP' obligatory when its category requires
 //   payables (obrigatorio_titulo_pagar 1) and its own payables do not add up to its total; 'OC'
 //   warning when the purchase orders delivered on it are worth other than its items.
 // korva_fin.pkg_titulo_pagar.concatena_itens_obs_titulo / apagar_itens_obs_titulo
@@ -51,7 +53,10 @@ void ValidarNota(sql::Connection& connection, std::vector<Variant>& args) {
     return;
   }
   const double valorItens = Round2(Number(FirstValue(
-      connection, "SELECT NVL(SUM(valor_total), 0) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = :nota",
+      connection,
+      "SELECT NVL(SUM(CASE WHEN valor_mercadoria IS NULL THEN valor_total "
+      "ELSE valor_mercadoria + NVL(valor_desconto_item, 0) END), 0) "
+      "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = :nota",
       {{"NOTA", nota}})));
   const double totalProdutos = Round2(Number(FirstValue(
       connection, "SELECT NVL(total_produtos, 0) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = :nota",

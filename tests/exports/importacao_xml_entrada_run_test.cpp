@@ -1,6 +1,6 @@
 // A supplier's NF-e imported through the shipped libfaturel.so with korva-host run: the XML file
 // is chosen, the grid arrives mapped from what earlier imports taught, the user gives the entry
-// date and the category and imports; the database holds the invoice with its item, payable,
+// date and the category and imports; the database holds the closed invoice with its item, payable,
 // learned codes and the whole XML. A document whose grid is not complete writes nothing.
 #include <gtest/gtest.h>
 
@@ -50,16 +50,18 @@ class ImportacaoXmlEntradaRunTest : public testing::Test {
   ImportacaoXmlEntradaRunTest() : db_(false) {
     for (const char* sql : {
              "INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)",
+             // A company without its country registered: its invoices are listed all the same.
              "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
              "VALUES (1, 'Korva Carnes', '99888777000166', 'MT')",
+             "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 0)",
              "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
              "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
              "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (7, '55')",
              "INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade, ativa) "
              "VALUES (10, 'Frigorífico Boa Vista', 'SP', '11222333000144', 10, 1)",
-             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade) "
-             "VALUES (500, 'Frigorífico Boa Vista Ltda', '11222333000144', 10)",
-             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (1, 'Compra')",
+             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao) "
+             "VALUES (500, 'Frigorífico Boa Vista Ltda', '11222333000144', 10, 'A')",
+             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa) VALUES (1, 'Compra', 1)",
              "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilo')",
              "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'Saco')",
              "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, descricao, codigo_empresa) "
@@ -113,26 +115,29 @@ class ImportacaoXmlEntradaRunTest : public testing::Test {
   std::string xml_ = pasta_.File("35240311222333000144550010000123471123456781-nfe.xml");
 };
 
-TEST_F(ImportacaoXmlEntradaRunTest, AMappedNFeBecomesAnInboundInvoiceWithItsItemPayableAndXml) {
+TEST_F(ImportacaoXmlEntradaRunTest, AMappedNFeBecomesAClosedInboundInvoiceWithItsItemPayableAndXml) {
   auto run = Importa(
       "click B_Grava\n"
-      // The detail's closing refuses the header (its document model is not read back); the
-      // invoice stays written and open, and the import says so.
-      "message-containing OK É necessário informar o Modelo do Documento na Aba Dados!\n"
-      "message-containing OK É necessário informar o Modelo do Documento na Aba Dados!\n"
-      "message OK Documento 12347 - Importado com inconsistências!\n"
+      // The import closes the invoice; the average unit cost of imported items is not
+      // recomputed by the detail yet, which leaves it with a warning the user settles.
+      "message OK Documento 12347 - Dados Importados com sucesso.\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"
-      "close\n"
-      "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
-      "message No Dados alterados. Deseja gravar o registro?\n");
+      "click b_baixar\n"
+      "form TF_Consulta_Divergencia_Baixar\n"
+      "type Memo1 = Custo médio conferido\n"
+      "click B_OK\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo \"Importação de XML CTe 3.00 e NFe "
                             "4.00\""),
             std::string::npos)
       << run.output;
   EXPECT_EQ(Valores("SELECT nota_entrada || ':' || codigo_fornecedor || ':' || situacao || ':' || importada || ':' || "
-                    "TO_CHAR(valor_total) FROM korva_mat.nota_entrada"),
-            "12347:500:A:1:102\n");
+                    "TO_CHAR(valor_total) || ':' || justificativa_baixa_divergen FROM korva_mat.nota_entrada"),
+            "12347:500:F:1:102:Custo médio conferido\n");
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada_divergencia WHERE tipo = 'O'"), "0\n")
+      << "the items' products add up to the document's, before the item discount and without the IPI";
   EXPECT_EQ(Valores("SELECT codigo_material || ':' || TO_CHAR(quantidade) || ':' || codigo_almoxarifado || ':' || "
                     "codigo_unidade_medida || ':' || codigo_natureza_operacao FROM korva_mat.item_entrada"),
             "1001:62,5:3:SC:2102\n");
