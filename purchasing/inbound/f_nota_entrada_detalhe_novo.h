@@ -85,7 +85,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TDBEdit* DBEditValorIPI;     // VALOR_IPI
   TPanel* panel_Solicitante;
   TDBEdit* DBEditSolicitante;  // CODIGO_FUNCIONARIO
-  TPanel* pnlPropriedadeRural;
+  TPanel* panel_propriedade;    // rural property of the party
+  TDBEdit* DBEdit32;           // ID_PROPRIEDADE_RURAL
+  TSpeedButton* b_propriedade;
+  TDBText* DBText15;           // DESC_PROPRIEDADE_RURAL
   TPanel* pnlChaveAcesso;
   TDBEdit* DBEditChaveAcesso;  // CHAVE_ACESSO_NFE
   TImage* imgChaveValidaSefaz;
@@ -119,10 +122,60 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TTabSheet* tbsContabil;
   TTabSheet* tbsEnergia;
   TPanel* pnlTransporte;
+  TPanel* Pn_ModalidadeFrete;
+  TLabel* Label17;             // "Modalidade Frete"
+  TDBLookupComboBox* DBLookupComboBox2;  // TIPO_FRETE
+  TPanel* Pn_ModalidadeTransporte;
+  TLabel* Label20;             // "Modalidade Transporte"
+  TDBEdit* DBEdit17;           // CODIGO_MODALIDADE_TRANSPORTE
+  TSpeedButton* b_modalidade;
+  TDBText* DBText19;           // DESCRICAO_MODALIDADE_TRANSP
+  TPanel* Panel24;
+  TLabel* Label19;             // "Transportadora"
+  TDBEdit* DBEdit13;           // SEQUENCIAL_TRANSPORTADORA
+  TSpeedButton* b_transportadora;
+  TDBText* DBText18;           // RAZAO_SOCIAL
   TLabel* Label18;             // "Placa Veículo / UF"
-  TDBEdit* DBEditPlaca;        // PLACA_VEICULO
-  TDBEdit* DBEditUFPlaca;      // UF_PLACA
+  TDBEdit* DBEdit14;           // PLACA_VEICULO
+  TDBEdit* DBEdit15;           // UF_PLACA
+  TPanel* Panel4;              // route cities
+  TLabel* LabelCidadeOrigem;   // "Município Origem"
+  TDBEdit* DBEdit19;           // ORIGEM_FRETE
+  TSpeedButton* btnCidadeOrigem;
+  TDBText* DBText3;            // CID_ORIG_DESC
+  TLabel* LabelCidadeDestino;  // "Município Destino"
+  TDBEdit* DBEdit22;           // DESTINO_FRETE
+  TSpeedButton* btnCidadeDestino;
+  TDBText* DBText20;           // CID_DEST_DESC
   TPanel* PnlQuantVol;
+  TLabel* LabelQuantidadeVolumes;
+  TDBEdit* DBEdit12;           // QUANTIDADE_VOLUMES
+  TLabel* LabelEspecieVolumes;
+  TDBEdit* DBEdit18;           // ESPECIE_VOLUMES
+  data::Query Q_ModalidadeFrete;  // freight modalities of the company's NF-e layout
+  data::DataSource DS_ModalidadeFrete;
+  data::Query Q_ModalidadeTransporte;  // freight type and modality the category fixes
+  // The category's transport rules for transport documents (models 57, 63, 67).
+  void AplicaTransporteCategoria();
+  // The carrier of a CT-e follows its supplier or customer.
+  void AtualizaTransportadoraPessoa();
+  void Q_ModalidadeFreteBeforeOpen();
+  void Q_ModalidadeTransporteBeforeOpen();
+  void b_transportadoraClick(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void b_modalidadeClick(TObject* Sender);
+  void DBEdit17Exit(TObject* Sender);
+  void btnCidadeOrigemClick(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
+  void btnCidadeDestinoClick(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  // Rural property of the party.
+  void HabilitaPropriedadeRural(bool ativo);
+  void VerificaPropriedadeFornecedor();
+  void VerificaPropriedadeCliente();
+  void VerificaPropriedadeRural();
+  void b_propriedadeClick(TObject* Sender);
+  void DBEdit32Exit(TObject* Sender);
   TPanel* pnlEnergia;
 
   // --- lower page control: the invoice's lists ---
@@ -498,6 +551,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
 
   // --- helpers other parts of the detail share ---
   void exibePlacaVeiculo(bool visible);
+  void ReabreModalidadeFrete();
+  // The freight layout shows only the freight modality; otherwise the whole transport detail.
+  void ExibeDetalheTransporte(bool exibe);
+  void BloqueiaTransporte();
+  void DesbloqueiaTransporte();
+  void EscolheCidade(TDBEdit* edit, const char* campo, void (TF_Nota_Entrada_Detalhe_Novo::*saida)(TObject*));
+  // The party edit is bound to the customer (return categories).
+  bool ModoCliente() const;
   void reabreNotaAtual();
   static std::string textoAposUltimaBarra(const std::string& texto);
   static double arredondaValor(int casas, double valor);
@@ -524,6 +585,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirProtocolo();
   void construirConferencia();
   void construirSefaz();
+  void construirTransporte();
+  void construirPropriedadeRural();
   void ValidarNotaServidor();
   int ContaDivergencias(const char* condicao);
   // The workflow lock of the screen: true locks every editing control, false unlocks them.

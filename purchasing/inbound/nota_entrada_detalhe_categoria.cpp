@@ -200,9 +200,11 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaTransporte(data::DataSet& categoria, bo
   // A freight invoice of a model that is not a transport document keeps only the freight modality.
   if (frete && !tbsTransporte->TabVisible) {
     pnlTransporte->Visible = true;
-    exibePlacaVeiculo(false);
+    ReabreModalidadeFrete();
+    ExibeDetalheTransporte(false);
   } else if (tbsTransporte->TabVisible) {
-    exibePlacaVeiculo(true);
+    ReabreModalidadeFrete();
+    ExibeDetalheTransporte(true);
   }
 }
 
@@ -456,6 +458,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   // 14.
   ConfiguraNotaEnergia();
   exibePageControlInferior();
+  AplicaTransporteCategoria();
   v_sequencial_categoria_entrada_old = codigo.IsNullOrEmpty() ? 0 : codigo.AsDouble();
 }
 

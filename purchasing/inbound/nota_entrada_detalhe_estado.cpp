@@ -78,7 +78,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   if (MainTable->FieldByName("IMPORTADA").AsInteger() != 1 || Inserindo()) {
     b_AdicionaOrdem->Enabled = situacao == "A" || situacao == "D";
   } else {
-    for (TWinControl* area : std::initializer_list<TWinControl*>{pnlPropriedadeRural, pnlChaveAcesso, pnlTransporte,
+    for (TWinControl* area : std::initializer_list<TWinControl*>{panel_propriedade, pnlChaveAcesso, pnlTransporte,
                                                                  pnlObjetoCusto, pnlPeso, pnlEnergia, pnlRecepcao,
                                                                  PnlContaCorrente, PnlQuantVol})
       HabilitaControles(*area, false);
@@ -127,8 +127,8 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
 
 void TF_Nota_Entrada_Detalhe_Novo::exibePlacaVeiculo(bool visible) {
   Label18->Visible = visible;
-  DBEditPlaca->Visible = visible;
-  DBEditUFPlaca->Visible = visible;
+  DBEdit14->Visible = visible;
+  DBEdit15->Visible = visible;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalho() {

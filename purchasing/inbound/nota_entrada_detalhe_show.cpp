@@ -66,6 +66,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   auxT = Inserindo() ? 0 : 1;
   v_codigo_cliente_old = nota.FieldByName("CODIGO_CLIENTE").AsFloat();
   v_codigo_fornecedor_old = nota.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+  // The category's transport values are written only when category or model change after the
+  // show: the show's own run of the category exit must find them unchanged.
+  v_codigo_modelo_documento_old = nota.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString();
+  v_sequencial_categoria_entrada_old = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
   GERAR_ITEM_ENTRADA = Config("GERAR_ITEM_ENTRADA");
 
   // 4. The lists of the invoice.

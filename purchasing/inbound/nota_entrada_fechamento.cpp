@@ -252,9 +252,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
   }
   // 26 to 31.
   AbreCompra();
+  AbreRecepcaoFisica();
   const std::string situacao = Situacao();
   const bool editavel = situacao != "F" && situacao != "C" && situacao != "R" && situacao != "O";
   ativaDesativaTela(editavel);
+  if (editavel) VerificaPropriedadeRural();
   if (PageControl1->ActivePage() == TabSheetCusto) {
     AbreLista(Q_Titulo_Pagar);
     controlaBotoesTitulosPagar();
@@ -262,6 +264,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
   b_baixar->Enabled = situacao == "D" || situacao == "V";
   ExibePainelConsultaSefaz();
   ExibeChaveAcesso();
+  AplicaTransporteCategoria();
 }
 
 }  // namespace korva::purchasing

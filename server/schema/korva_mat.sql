@@ -1480,3 +1480,7 @@ CREATE INDEX korva_mat.ix_material_fornecedor_codigo ON korva_mat.material_forne
 CREATE INDEX korva_mat.ix_conversao_unidade_material ON korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao);
 CREATE INDEX korva_mat.ix_estoque_material ON korva_mat.estoque (codigo_material, codigo_almoxarifado);
 CREATE INDEX korva_mat.ix_item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
+
+-- The freight type ('C', 'F' or the NF-e freight modality) an entry category fixes on its
+-- transport documents.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD tipo_frete VARCHAR2(2);

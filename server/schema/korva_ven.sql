@@ -2125,3 +2125,9 @@ CREATE TABLE korva_ven.item_lote_devolucao (
   quantidade                     NUMBER(15,4),
   CONSTRAINT pk_item_lote_devolucao PRIMARY KEY (id_item_lote_devolucao)
 );
+
+-- The vehicle a carrier usually sends, written on the documents that name the carrier.
+ALTER TABLE korva_ven.transportadora ADD (
+  placa_veiculo VARCHAR2(10),
+  uf_placa      VARCHAR2(2)
+);

@@ -152,5 +152,51 @@ TEST_F(NotaEntradaRunTest, TheConferenceTabComparesTheInvoiceWithItsPhysicalRece
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST_F(NotaEntradaRunTest, TheTransportTabOfACTeTakesTheCategorysFreightAndACarrier) {
+  for (const char* sql : {
+           "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, "
+           "especie_padrao, serie_padrao) VALUES (2, '57', 'CT-e', 0, 'CTE', '1')",
+           "INSERT INTO korva_mat.modalidade_transporte (id_modalidade_transporte, codigo_modalidade_transporte, "
+           "descricao, utiliza_placa) VALUES (7, 70, 'Rodoviário', 1)",
+           "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
+           "utiliza_permissao_usuario, id_modelo_documento_efd, devolucao, tipo_frete, id_modalidade_transporte) "
+           "VALUES (3, 'Frete CT-e', 1, 0, 2, 0, 'F', 7)",
+           "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (200, 'Transportes Rápido', 1)",
+           "INSERT INTO korva_ven.transportadora (id_transportadora, sequencial_transportadora, razao_social, "
+           "id_entidade, placa_veiculo, uf_placa) VALUES (5, 5, 'Transportes Rápido', 200, 'ABC1D23', 'SP')",
+           "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf) VALUES (4106902, 'Curitiba', 'PR')",
+           "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf) VALUES (3550308, 'São Paulo', 'SP')"})
+    db_.Sql(sql);
+  auto run = Run(
+      "click B_Novo\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "type DBEdit28 = 3\n"
+      "page PageControl2 = Transporte\n"
+      "expect DBEdit17 = 70\n"
+      "expect DBText19 = Rodoviário\n"
+      "type DBEdit13 = 5\n"
+      "expect DBText18 = Transportes Rápido\n"
+      "expect DBEdit14 = ABC1D23\n"
+      "type DBEdit13 = 77\n"
+      "message OK Tranportadora não encontrada ou não cadastrada!\n"
+      "type DBEdit13 = 5\n"
+      "type DBEdit19 = 4106902\n"
+      "expect DBText3 = Curitiba\n"
+      "type DBEdit22 = 3550308\n"
+      "expect DBText20 = São Paulo\n"
+      "type DBEdit1 = 10\n"
+      "type DBEditNotaEntrada = 4521\n"
+      "type dbDataEmissao = 01/12/2026\n"
+      "click B_Grava\n"
+      "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT sequencial_transportadora, tipo_frete, id_modalidade_transporte, placa_veiculo, "
+                    "origem_frete, destino_frete FROM korva_mat.nota_entrada"),
+            "SEQUENCIAL_TRANSPORTADORA\tTIPO_FRETE\tID_MODALIDADE_TRANSPORTE\tPLACA_VEICULO\tORIGEM_FRETE\tDESTINO_FRETE\n"
+            "5\tF\t7\tABC1D23\t4106902\t3550308\n");
+}
+
 }  // namespace
 }  // namespace korva
