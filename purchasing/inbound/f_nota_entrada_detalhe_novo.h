@@ -169,6 +169,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit19Exit(TObject* Sender);
   void btnCidadeDestinoClick(TObject* Sender);
   void DBEdit22Exit(TObject* Sender);
+  // Exit of the party edits (code and CNPJ).
+  void DBEdit1Exit(TObject* Sender);
   // Rural property of the party.
   void HabilitaPropriedadeRural(bool ativo);
   void VerificaPropriedadeFornecedor();
@@ -524,6 +526,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   data::DataSource DS_DivergenciaRecepcaoFisica;
   data::Query Q_DivergenciaRecepcaoFisicaDet;  // breakdown of composite products
   data::DataSource DS_DivergenciaRecepcaoFisicaDet;
+  TGridView* view_ItensOcorrencias;   // "Divergências Resolvidas"
   TGridView* view_RecepcaoFisica;     // master level: one row per material
   TGridView* view_RecepcaoFisicaDet;  // detail level: each material's breakdown
   TDBMemo* memoComoResolver;          // " Resolução da Divergência "

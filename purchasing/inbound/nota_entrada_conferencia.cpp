@@ -142,9 +142,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConferencia() {
   analise->OnCustomDrawCell = [this](TGridView* sender, const TGridCell& cell, TCellStyle& style) {
     view_ConferenciaCustomDrawCell(sender, cell, style);
   };
-  Grade(*this, tbsDivergenciaResolvida, "view_ItensOcorrencias", &DS_ItensOcorencias,
-        {{"DESCRICAO", "Divergência"}, {"DESCRICAO_OCORRENCIA", "Ocorrência"},
-         {"DESCRICAO_TIPO_DIVERGENCIA", "Tipo"}, {"DESCRICAO_SITUACAO", "Situação"}});
+  view_ItensOcorrencias = Grade(*this, tbsDivergenciaResolvida, "view_ItensOcorrencias", &DS_ItensOcorencias,
+                                {{"DESCRICAO", "Divergência"}, {"DESCRICAO_OCORRENCIA", "Ocorrência"},
+                                 {"DESCRICAO_TIPO_DIVERGENCIA", "Tipo"}, {"DESCRICAO_SITUACAO", "Situação"}});
   Q_DivergenciaRecepcaoFisicaDet.Name = "Q_DivergenciaRecepcaoFisicaDet";
   Q_DivergenciaRecepcaoFisicaDet.SQL.SetText(SqlDivergenciaRecepcaoFisicaDet());
   DS_DivergenciaRecepcaoFisicaDet.SetDataSet(&Q_DivergenciaRecepcaoFisicaDet);
@@ -279,6 +279,7 @@ void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(TObject* /*Sender*/) {
         MainTable->FieldByName("SITUACAO_NOTA").AsString() == "O" ? "Desfazer Envio" : "Enviar para Análise";
   } else if (aba == tbsDivergenciaResolvida) {
     ReabreCom(Q_ItensOcorencias, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    view_ItensOcorrencias->FullExpand();
   }
 }
 

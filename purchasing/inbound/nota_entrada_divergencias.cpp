@@ -73,6 +73,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirDivergencias() {
     style.Font.Color = VarToStr(sender->RecordValue(cell.RecordIndex, "TIPO")) == "O" ? clRed : clBlack;
   };
   Panel36 = Add<TPanel>("Panel36", TabSheetConferencia);
+  Add<TLabel>("LabelDataBaixa", Panel36)->Caption = "Data da Baixa";
+  Add<TLabel>("LabelUsuarioBaixa", Panel36)->Caption = "Usuário";
+  Add<TLabel>("LabelJustificativaBaixa", Panel36)->Caption = "Justificativa";
   DBTextDataBaixa = Add<TDBText>("DBTextDataBaixa", Panel36);
   DBTextDataBaixa->SetDataSource(nota);
   DBTextDataBaixa->SetDataField("DATA_BAIXA_DIVERGENCIA");

@@ -164,6 +164,8 @@ TEST_F(NotaEntradaRunTest, TheTransportTabOfACTeTakesTheCategorysFreightAndACarr
            "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (200, 'Transportes Rápido', 1)",
            "INSERT INTO korva_ven.transportadora (id_transportadora, sequencial_transportadora, razao_social, "
            "id_entidade, placa_veiculo, uf_placa) VALUES (5, 5, 'Transportes Rápido', 200, 'ABC1D23', 'SP')",
+           "INSERT INTO korva_ven.transportadora (id_transportadora, sequencial_transportadora, razao_social, "
+           "id_entidade) VALUES (8, 8, 'Frigorífico Serrano', 100)",
            "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf) VALUES (4106902, 'Curitiba', 'PR')",
            "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf) VALUES (3550308, 'São Paulo', 'SP')"})
     db_.Sql(sql);
@@ -174,6 +176,9 @@ TEST_F(NotaEntradaRunTest, TheTransportTabOfACTeTakesTheCategorysFreightAndACarr
       "page PageControl2 = Transporte\n"
       "expect DBEdit17 = 70\n"
       "expect DBText19 = Rodoviário\n"
+      // The CT-e's carrier follows its supplier, which is a carrier too.
+      "type DBEdit1 = 10\n"
+      "expect DBText18 = Frigorífico Serrano\n"
       "type DBEdit13 = 5\n"
       "expect DBText18 = Transportes Rápido\n"
       "expect DBEdit14 = ABC1D23\n"
@@ -184,7 +189,6 @@ TEST_F(NotaEntradaRunTest, TheTransportTabOfACTeTakesTheCategorysFreightAndACarr
       "expect DBText3 = Curitiba\n"
       "type DBEdit22 = 3550308\n"
       "expect DBText20 = São Paulo\n"
-      "type DBEdit1 = 10\n"
       "type DBEditNotaEntrada = 4521\n"
       "type dbDataEmissao = 01/12/2026\n"
       "click B_Grava\n"

@@ -1,5 +1,7 @@
-// The inbound-invoice detail: the rural property of the supplier or customer — the panel shown
-// only when the party has properties, its search and its exit.
+// The inbound-invoice detail: the party edits' exit as far as this screen's transport and
+// rural-property rules go (the property's state, the CT-e carrier following the party, the party
+// codes remembered), and the rural property of the supplier or customer — the panel shown only
+// when the party has properties, its search and its exit.
 #include <string>
 
 #include "frame/korva_lookups.h"
@@ -44,11 +46,43 @@ bool EmEdicao(const data::DataSet& nota) { return nota.State() == data::dsEdit |
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::construirPropriedadeRural() {
+  DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+  DBEdtCNPJPessoa->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   b_propriedade->OnClick = [this](TObject* s) { b_propriedadeClick(s); };
   DBEdit32->OnExit = [this](TObject* s) { DBEdit32Exit(s); };
   DBEdit32->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
     if (key == kF3 && b_propriedade->Enabled) b_propriedade->Click();
   };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(TObject* /*Sender*/) {
+  data::DataSet& nota = *MainTable;
+  // Whatever happens, the supplier code is remembered and the property panel follows the party.
+  const auto finaliza = [this, &nota] {
+    vCGCFornecedorold = nota.FieldByName("CODIGO_FORNECEDOR").AsString();
+    VerificaPropriedadeRural();
+  };
+  if (!EmEdicao(nota)) {
+    finaliza();
+    return;
+  }
+  try {
+    if (!nota.FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) {
+      const auto propriedade =
+          ConsultaSQL(kSqlPropriedade, {{"ID_PROPRIEDADE_RURAL", nota.FieldByName("ID_PROPRIEDADE_RURAL").Value()}});
+      if (!propriedade->IsEmpty())
+        nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(propriedade->FieldByName("UF").Value());
+    }
+    if (nota.FieldByName("CODIGO_CLIENTE").AsFloat() != v_codigo_cliente_old ||
+        nota.FieldByName("CODIGO_FORNECEDOR").AsFloat() != v_codigo_fornecedor_old)
+      AtualizaTransportadoraPessoa();
+    v_codigo_cliente_old = nota.FieldByName("CODIGO_CLIENTE").AsFloat();
+    v_codigo_fornecedor_old = nota.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+  } catch (...) {
+    finaliza();
+    throw;
+  }
+  finaliza();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ModoCliente() const { return DBEdit1->DataField() == "CODIGO_CLIENTE"; }
