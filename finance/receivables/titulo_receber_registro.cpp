@@ -2,6 +2,7 @@
 // the links to the note and the due-date adjustment after post, the origin lock after edit, and
 // the emission-date rule of hand-typed receivables.
 #include <cmath>
+#include <utility>
 
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
@@ -321,7 +322,10 @@ void TF_Titulo_Receber_Novo::VinculaNota(double titulo, const Variant& pedido, c
   vincula.ExecSQL();
 }
 
-// A due date on a day without business moves to the day the server names.
+// A due date on a day without business moves to the day the server names. The moved date only
+// changes the posted row in the cache: the checks and after-post steps that just ran are not run
+// again, and the save that applies the cache writes it with the rest of the row, in the same
+// transaction (a refusal later on leaves the cache unwritten, as the database is).
 void TF_Titulo_Receber_Novo::ProrrogaVencimento(data::DataSet& DataSet) {
   const data::Field& vencimento = DataSet.FieldByName("DATA_VENCIMENTO");
   if (vencimento.IsNull()) return;
@@ -329,11 +333,26 @@ void TF_Titulo_Receber_Novo::ProrrogaVencimento(data::DataSet& DataSet) {
       Primeiro("SELECT korva_fin.pkg_financeiro.vencimento_prorrogado(:EMPRESA, :DATA) FROM DUAL",
                {{"EMPRESA", DataSet.FieldByName("CODIGO_EMPRESA_LOCAL").Value()}, {"DATA", vencimento.Value()}});
   if (prorrogado.IsNullOrEmpty() || std::floor(prorrogado.AsDouble()) == std::floor(vencimento.AsDateTime())) return;
-  if (DataSet.State() == data::dsBrowse) DataSet.Edit();
-  DataSet.FieldByName("DATA_VENCIMENTO").SetAsDateTime(std::floor(prorrogado.AsDouble()));
-  DataSet.Post();
-  Q_Titulo_Receber.ApplyUpdates();
-  Q_Titulo_Receber.CommitUpdates();
+  const bool editando = DataSet.State() != data::dsBrowse;
+  data::DataSet::Event antesEdicao = std::exchange(DataSet.BeforeEdit, nullptr);
+  data::DataSet::Event aposEdicao = std::exchange(DataSet.AfterEdit, nullptr);
+  data::DataSet::Event antesGravar = std::exchange(DataSet.BeforePost, nullptr);
+  data::DataSet::Event aposGravar = std::exchange(DataSet.AfterPost, nullptr);
+  auto restaura = [&] {
+    DataSet.BeforeEdit = std::move(antesEdicao);
+    DataSet.AfterEdit = std::move(aposEdicao);
+    DataSet.BeforePost = std::move(antesGravar);
+    DataSet.AfterPost = std::move(aposGravar);
+  };
+  try {
+    if (!editando) DataSet.Edit();
+    DataSet.FieldByName("DATA_VENCIMENTO").SetAsDateTime(std::floor(prorrogado.AsDouble()));
+    if (!editando) DataSet.Post();
+  } catch (...) {
+    restaura();
+    throw;
+  }
+  restaura();
 }
 
 // --- after edit ----------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include "finance/receivables/telas_abertas.h"
 #include "frame/korva_clausula_in.h"
 #include "platform/base/datetime.h"
@@ -93,6 +95,37 @@ TEST_F(RegistroTituloTest, TheDetailSavesTheRowWithItsStoredFormAndABusinessDueD
   EXPECT_TRUE(Coluna(1, "numero_titulo_banco").IsNull());  // not this data set's to write
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber").AsInteger(), 1);
   EXPECT_EQ(lista.Q_Titulo_Receber.FieldByName("DATA_VENCIMENTO").AsDateTime(), EncodeDate(2024, 3, 18));
+}
+
+TEST_F(RegistroTituloTest, TheDueDateMoveRunsThePostOnceAndARefusedSaveLeavesTheRowUnwritten) {
+  data::Query& q = NovoTitulo();
+  q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(EncodeDate(2024, 3, 16));  // a Saturday
+  int verificacoes = 0;
+  const data::DataSet::Event checagens = q.BeforePost;
+  q.BeforePost = [&](data::DataSet& ds) {
+    ++verificacoes;
+    checagens(ds);
+  };
+  // The database refuses the row: the save that applies the cache fails and rolls back.
+  ASSERT_EQ(sqlite3_exec(db_.Database().Handle(),
+                         "CREATE TRIGGER recusa BEFORE INSERT ON \"korva_fin.titulo_receber\" "
+                         "BEGIN SELECT RAISE(ABORT, 'titulo recusado'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  q.Post();
+  EXPECT_EQ(verificacoes, 1);
+  EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO").AsDateTime(), EncodeDate(2024, 3, 18));
+  db_.Database().StartTransaction();
+  EXPECT_THROW(q.ApplyUpdates(), EDatabaseError);
+  db_.Database().Rollback();
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber").AsInteger(), 0);
+  // The row is still pending in the cache and is written, moved date included, once accepted.
+  EXPECT_EQ(q.GetUpdateStatus(), data::usInserted);
+  ASSERT_EQ(sqlite3_exec(db_.Database().Handle(), "DROP TRIGGER recusa", nullptr, nullptr, nullptr), SQLITE_OK);
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(Coluna(1, "data_vencimento").AsDateTime(), EncodeDate(2024, 3, 18));
+  EXPECT_EQ(verificacoes, 1);
 }
 
 TEST_F(RegistroTituloTest, PostChecksRefuseWithTheirMessages) {
