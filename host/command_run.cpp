@@ -34,6 +34,7 @@ constexpr const char* kUsage = "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N..
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
                                               "ex_nota_entrada",
                                               "ex_titulo_pagar",
+                                              "ex_titulo_receber",
                                               "ex_importacao_xml_entrada",
                                               "Ex_F_NotasFiscais"};
 

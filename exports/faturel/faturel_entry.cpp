@@ -3,6 +3,7 @@
 #include "exports/module_entry.h"
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/receipts/f_recebimento_titulo.h"
+#include "finance/receivables/f_titulo_receber_novo.h"
 #include "frame/library_entry.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
@@ -79,6 +80,18 @@ KORVA_EXPORT void ex_titulo_pagar(void* /*unused*/, bool modal) {
     using korva::finance::F_Titulo_Pagar;
     F_Titulo_Pagar = korva::CreateOwned<korva::finance::TF_Titulo_Pagar>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_Titulo_Pagar, modal);
+  });
+}
+
+// The receivables list as a screen of its own: receivables of the companies the user may use,
+// opened, created and changed in the receivable detail.
+KORVA_EXPORT void ex_titulo_receber(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::finance::F_Titulo_Receber_Novo;
+    F_Titulo_Receber_Novo =
+        korva::CreateOwned<korva::finance::TF_Titulo_Receber_Novo>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Titulo_Receber_Novo, modal);
   });
 }
 

@@ -40,6 +40,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
   Caption = "Títulos a Receber";
   construirConsultas();
   construirUpdates();
+  construirRelatorio();
   construirFiltro();
   construirGrade();
   B_Print->Enabled = true;

@@ -15,6 +15,7 @@
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
+#include "platform/print/band_report.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
@@ -67,6 +68,11 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   data::Query Q_Titulo_Receber;
   data::UpdateSql U_Titulo_Receber;
   data::DataSource DS_Titulo_Receber;
+  // One receivable of a company the user may use, as the manual-receivable report shows it
+  // (parameters CHAVE and HOJE).
+  data::Query Q_RelatorioTituloReceber;
+  // "Título a Receber Manual" over Q_RelatorioTituloReceber.
+  print::Report ppReport_Ocorrencia;
 
   // --- public fields read and set by the detail and by the screens that drive the list ---
   std::string sql_anterior;
@@ -88,6 +94,10 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   // key other than 0, on that one receivable (-1 lists nothing, so that a row can be inserted
   // into an empty list). The search controls are not read. Q_Empresa is opened when it is not.
   void AbreTitulos(double empresa, double chave, bool abertos, bool liquidados, bool vencidos);
+
+  // The manual-receivable report of receivable `Chave` as of `Data`, kept as a PDF in the
+  // receivable's attachment (GeraArquivo = 1); nothing when the report query finds no row.
+  void GeraRelatorio(int GeraArquivo, TDateTime Data, double Chave);
 
   // --- life ---
   void FormCreate(TObject* Sender) override;
@@ -128,6 +138,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void construirGrade();
   void construirConsultas();
   void construirUpdates();
+  void construirRelatorio();
 
   // The statement's blocks and parameters for the current selection (before each open).
   void PreparaBlocos(data::Query& query);

@@ -11,6 +11,11 @@ TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
 
 namespace {
 
+const char* const kSqlParametros =
+    "SELECT /*PRG #4049*/ NVL(codigo_especie_cobranca, 0) codigo_especie_cobranca, juros_mora, "
+    "NVL(obrig_aprov_receber_manuais, 0) obrig_aprov_receber_manuais FROM korva_fin.parametros "
+    "WHERE codigo_empresa = :CODIGO_EMPRESA";
+
 const char* const kSqlParametro =
     "SELECT /*PRG #4049*/ * FROM (SELECT * FROM korva_fin.parametros) P WHERE P.CODIGO_EMPRESA = :codigo_empresa";
 
@@ -62,9 +67,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     : TF_DetailGrid2(owner), lista_(lista) {
   Caption = "Detalhes do Título a Receber";
   B_GerarParcelas = AddToolbarButton(*this, ToolBar1, "B_GerarParcelas", "G&erar Parcelas", "Gera as parcelas do Título");
+  B_EnviarAprovacao =
+      AddToolbarButton(*this, ToolBar1, "B_EnviarAprovacao", "Enviar Aprovação", "Enviar para Aprovação");
+  B_EnviarAprovacao->OnClick = [this](TObject* sender) { B_EnviarAprovacaoClick(sender); };
   construirCampos();
+  construirAprovacao();
   FirstTabField = DBEditEmpresaLocal;
 
+  Q_Parametros.Name = "Q_Parametros";
+  Q_Parametros.SQL.SetText(kSqlParametros);
   Q_Parametro.Name = "Q_Parametro";
   Q_Parametro.SQL.SetText(kSqlParametro);
   Q_ContaContabil.Name = "Q_ContaContabil";
@@ -124,9 +135,50 @@ void TF_Titulo_Receber_Novo_Detalhe::construirCampos() {
   DBEditContaCorrespondente->SetDataSource(&lista_.DS_Titulo_Receber);
   DBEditContaCorrespondente->SetDataField("NUMERO_CONTA_CORRES");
   DBEditValor = Campo("DBEditValor", "VALOR");
+  LabelEmissao = Add<TLabel>("LabelEmissao", PanelDocumento);
+  LabelEmissao->Caption = "Emissão";
   DBEditEmissao = Campo("DBEditEmissao", "DATA_EMISSAO");
   DBEditVencimentoOriginal = Campo("DBEditVencimentoOriginal", "DATA_VENCIMENTO_ORIGINAL");
   DBEditVencimento = Campo("DBEditVencimento", "DATA_VENCIMENTO");
+  DBEditRepresentante = Campo("DBEditRepresentante", "CODIGO_REPRESENTANTE");
+  DBEditEspecieCobranca = Campo("DBEditEspecieCobranca", "ID_ESPECIE_COBRANCA");
+  DBEditIndice = Campo("DBEditIndice", "CODIGO_INDICE");
+  DBEditMulta = Campo("DBEditMulta", "MULTA");
+  DBEditMoraDiaria = Campo("DBEditMoraDiaria", "MORA_DIARIA");
+  DBEditDesconto = Campo("DBEditDesconto", "DESCONTO");
+  DBEditDespesas = Campo("DBEditDespesas", "DESPESAS");
+  B_PesquisaRepresentante = Add<TSpeedButton>("B_PesquisaRepresentante", PanelDocumento);
+  B_PesquisaCliente = Add<TSpeedButton>("B_PesquisaCliente", PanelDocumento);
+  B_PesquisaEmpenho = Add<TSpeedButton>("B_PesquisaEmpenho", PanelDocumento);
+  B_PesquisaEspecie = Add<TSpeedButton>("B_PesquisaEspecie", PanelDocumento);
+  B_PesquisaEspecieCobranca = Add<TSpeedButton>("B_PesquisaEspecieCobranca", PanelDocumento);
+  B_PesquisaBanco = Add<TSpeedButton>("B_PesquisaBanco", PanelDocumento);
+  B_PesquisaIndice = Add<TSpeedButton>("B_PesquisaIndice", PanelDocumento);
+}
+
+TDBText* TF_Titulo_Receber_Novo_Detalhe::Texto(TWinControl* parent, const std::string& name, const std::string& field) {
+  TDBText* texto = Add<TDBText>(name, parent);
+  texto->SetDataSource(&lista_.DS_Titulo_Receber);
+  texto->SetDataField(field);
+  return texto;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::construirAprovacao() {
+  pnlSituacaoAprovacao = Add<TPanel>("pnlSituacaoAprovacao");
+  pnlSituacaoAprovacao->Visible = false;
+  DBTextSituacaoAprovacao = Texto(pnlSituacaoAprovacao, "DBTextSituacaoAprovacao", "DESCRICAO_SITUACAO_APROVACAO");
+  DBTextSituacaoAprovacao->Alignment = taRightJustify;
+  DBTextSituacaoAprovacao->Font.Style = {fsBold};
+  GroupUsuarios = Add<TGroupBox>("GroupUsuarios");
+  GroupUsuarios->Caption = "Usuários";
+  LabelCriacao = Add<TLabel>("LabelCriacao", GroupUsuarios);
+  LabelCriacao->Caption = "Criação";
+  DBTextUsuarioCriacao = Texto(GroupUsuarios, "DBTextUsuarioCriacao", "USUARIO_CRIACAO");
+  DBTextDataCriacao = Texto(GroupUsuarios, "DBTextDataCriacao", "DATA_CRIACAO");
+  LabelAprovacao = Add<TLabel>("LabelAprovacao", GroupUsuarios);
+  LabelAprovacao->Caption = "Aprovação";
+  DBTextUsuarioAprova = Texto(GroupUsuarios, "DBTextUsuarioAprova", "USUARIO_APROVA");
+  DBTextDataAprova = Texto(GroupUsuarios, "DBTextDataAprova", "DATA_APROVA");
 }
 
 data::Query& TF_Titulo_Receber_Novo_Detalhe::Titulo() const { return lista_.Q_Titulo_Receber; }
@@ -137,9 +189,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   plano_contas_unificado = plano.IsNullOrEmpty() ? 0 : plano.AsInteger();
   const Variant local = ValorConfig("utiliza_empresa_local");
   nUtilizaEmpresaLocal = local.IsNullOrEmpty() ? 0 : local.AsInteger();
+  data::Query& titulo = Titulo();
+  Q_Parametros.Close();
+  Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(titulo.FieldByName("CODIGO_EMPRESA").Value());
+  Q_Parametros.Open();
+  if (Q_Parametros.FieldByName("codigo_especie_cobranca").AsFloat() == 0) LabelEmissao->Caption = "Movimento";
   TF_DetailGrid2::FormShow(Sender);
   MainTable = &Titulo();
-  data::Query& titulo = Titulo();
   PanelBancoCorrespondente->Visible = !titulo.FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull();
   old_banco = Numero(titulo.FieldByName("CODIGO_BANCO").Value());
   old_conta = Numero(titulo.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
@@ -147,6 +203,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   const bool novo = titulo.State() == data::dsInsert && titulo.FieldByName("ORIGEM").AsString() != "F";
   for (int i = 0; i < RG_Origem->Items.Count(); ++i) RG_Origem->SetItemEnabled(i, novo && i <= 1);
   HabilitaDataEmissao();
+  ConfiguraEnvioAprovacao();
+  // A hand-typed miscellaneous receivable out of edition keeps its title fields locked.
+  if (titulo.FieldByName("MANUAL").AsInteger() == 1 && titulo.FieldByName("ORIGEM").AsString() == "D" &&
+      titulo.FieldByName("SITUACAO_APROVACAO").AsString() != "P")
+    HabilitaCamposTitulo(false);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEditEmpresaLocalExit(TObject* /*Sender*/) {

@@ -26,6 +26,17 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   ~TF_Titulo_Receber_Novo_Detalhe() override;
 
   TSpeedButton* B_GerarParcelas;  // "G&erar Parcelas"
+  TSpeedButton* B_EnviarAprovacao;  // "Enviar Aprovação" / "Retornar Edição"
+  TPanel* pnlSituacaoAprovacao;     // the approval situation, coloured
+  TDBText* DBTextSituacaoAprovacao;  // DESCRICAO_SITUACAO_APROVACAO
+  TGroupBox* GroupUsuarios;          // "Usuários"
+  TLabel* LabelCriacao;              // "Criação"
+  TDBText* DBTextUsuarioCriacao;
+  TDBText* DBTextDataCriacao;
+  TLabel* LabelAprovacao;            // "Aprovação" or "Reprovação"
+  TDBText* DBTextUsuarioAprova;
+  TDBText* DBTextDataAprova;
+  TLabel* LabelEmissao;              // "Emissão", or "Movimento" for a company without a collection species
   TDBRadioGroup* RG_Origem;       // "Origem": ORIGEM
   TPanel* PanelDocumento;
   TDBEdit* DBEditEmpresaLocal;    // "Local": CODIGO_EMPRESA_LOCAL
@@ -46,9 +57,25 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBEdit* DBEditEmissao;               // "Emissão": DATA_EMISSAO
   TDBEdit* DBEditVencimentoOriginal;    // "Vencimento Original": DATA_VENCIMENTO_ORIGINAL
   TDBEdit* DBEditVencimento;            // "Vencimento": DATA_VENCIMENTO
+  TDBEdit* DBEditRepresentante;         // "Agente": CODIGO_REPRESENTANTE
+  TSpeedButton* B_PesquisaRepresentante;
+  TSpeedButton* B_PesquisaCliente;
+  TSpeedButton* B_PesquisaEmpenho;
+  TSpeedButton* B_PesquisaEspecie;
+  TDBEdit* DBEditEspecieCobranca;       // "Espécie Cobrança": ID_ESPECIE_COBRANCA
+  TSpeedButton* B_PesquisaEspecieCobranca;
+  TSpeedButton* B_PesquisaBanco;
+  TDBEdit* DBEditIndice;                // "Moeda": CODIGO_INDICE
+  TSpeedButton* B_PesquisaIndice;
+  TDBEdit* DBEditMulta;                 // "Multa": MULTA
+  TDBEdit* DBEditMoraDiaria;            // "Mora Diária": MORA_DIARIA
+  TDBEdit* DBEditDesconto;              // "Desconto": DESCONTO
+  TDBEdit* DBEditDespesas;              // "Despesas": DESPESAS
 
   // Every column of korva_fin.parametros of the company edit's value (parameter codigo_empresa).
   data::Query Q_Parametro;
+  // The receivable company's default collection species, daily interest and approval duty.
+  data::Query Q_Parametros;
   // The accounting accounts of an empenho code for the receivable's company.
   data::Query Q_ContaContabil;
 
@@ -73,9 +100,22 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // The emission-date edit is writable only while the list allows it for the row.
   void HabilitaDataEmissao();
 
+  // --- approval of hand-typed receivables ---
+  // Shows the send/return button and the situation panel for a manual "Diversos" receivable of a
+  // company that requires approval, hides them otherwise.
+  void ConfiguraEnvioAprovacao();
+  void CorSituacaoAprovacao();
+  void B_EnviarAprovacaoClick(TObject* Sender);
+  // Unlocks the title fields of a receivable in edition, or locks them as for an invoiced one.
+  void HabilitaCamposTitulo(bool Habilitar);
+
  private:
   void construirCampos();
   TDBEdit* Campo(const std::string& name, const std::string& field);
+  TDBText* Texto(TWinControl* parent, const std::string& name, const std::string& field);
+  void construirAprovacao();
+  // The company rule of an existing receivable: the company is locked while data replication is on.
+  void BloqueiaEmpresaReplicacao();
   data::Query& Titulo() const;
   // Clears the account and refuses the post with the focus on the account number.
   [[noreturn]] void RecusaConta(const std::string& mensagem, TMsgDlgType tipo);

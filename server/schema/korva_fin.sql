@@ -1636,3 +1636,23 @@ CREATE TABLE korva_fin.conta_corrente_agente (
   valor_comissao               NUMBER(15,2),
   CONSTRAINT pk_conta_corrente_agente PRIMARY KEY (id_conta_corrente_agente)
 );
+
+-- Receivable approval. obrig_aprov_receber_manuais 1: a company's hand-typed receivables pass an
+-- approval; codigo_especie_cobranca is the company's default collection species (0: none) and
+-- juros_mora its daily interest rate.
+ALTER TABLE korva_fin.parametros ADD (
+  codigo_especie_cobranca     NUMBER(10),
+  juros_mora                  NUMBER(9,4),
+  obrig_aprov_receber_manuais NUMBER(1)
+);
+
+-- The report of a hand-typed receivable sent for approval, one row per receivable.
+CREATE TABLE korva_fin.titulo_receber_anexo (
+  id_titulo_receber_anexo   NUMBER(10) NOT NULL,
+  sequencial_titulo_receber NUMBER(10) NOT NULL,
+  nome_relatorio            VARCHAR2(200),
+  relatorio_aprovacao       BLOB,
+  CONSTRAINT pk_titulo_receber_anexo PRIMARY KEY (id_titulo_receber_anexo)
+);
+
+CREATE SEQUENCE korva_fin.sq_titulo_receber_anexo START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -1,0 +1,107 @@
+// The receivables list and its receivable detail played through the shipped libfaturel.so with
+// korva-host run: a hand-typed receivable of a company that requires approval is sent for
+// approval (its report kept as the approval attachment), refused while it waits, and an approved
+// one is returned to edition. A second click saves the pending situation before it is refused, so
+// leaving asks nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class TituloReceberRunTest : public testing::Test {
+ protected:
+  TituloReceberRunTest() : db_(false) {
+    for (const char* sql : {
+             "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$')",
+             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) "
+             "VALUES (1, 'Korva Demonstração Ltda', 1)",
+             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
+             "INSERT INTO korva_rh.funcionario (id_funcionario, nome, username, visualizar_titulo_receber) "
+             "SELECT 1, 'Financeiro', USER, 1 FROM dual",
+             "INSERT INTO korva_fin.parametros (codigo_empresa, codigo_especie_cobranca, obrig_aprov_receber_manuais) "
+             "VALUES (1, 0, 1)",
+             "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+             "VALUES (1, 'DUP', 'DUPLICATA')",
+             "INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'RECEITAS', 'R')",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, "
+             "tipo_empenho_financeiro) VALUES (10, 'VENDAS', 1, 1, 1)",
+             "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (100, 'Mercado Central')",
+         })
+      db_.Sql(sql);
+  }
+
+  test::ProcessResult Run(const std::string& script) {
+    return db_.Run(test::FaturelLibrary(), "ex_titulo_receber", "form TF_Titulo_Receber_Novo\n" + script);
+  }
+
+  // A stored hand-typed miscellaneous receivable of customer 100 in approval situation `situacao`.
+  void Titulo(int chave, const std::string& situacao) {
+    db_.Sql("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+            "codigo_cliente, numero_titulo, sequencial_especie_titulo, codigo_empenho, origem, manual, data_emissao, "
+            "data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, data_criacao, "
+            "situacao_aprovacao, usuario_aprovacao, data_aprovacao) VALUES (" +
+            std::to_string(chave) + ", 1, 1, 100, 'R-" + std::to_string(chave) +
+            "', 1, 10, 'D', 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, TRUNC(SYSDATE) + 30, 250, 1, USER, SYSDATE, '" +
+            situacao + "', 'GERENTE', SYSDATE)");
+  }
+
+  std::string Sql(const std::string& sql) { return db_.Sql(sql); }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(TituloReceberRunTest, AManualReceivableIsSentForApprovalWithItsReportAndWaits) {
+  Titulo(1, "P");
+  auto run = Run(
+      "click B_Altera\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "expect DBTextSituacaoAprovacao = Pendente\n"
+      "expect B_EnviarAprovacao = Enviar Aprovação\n"
+      "click B_EnviarAprovacao\n"
+      "message Yes Deseja Enviar para Aprovação o Título à Receber?\n"
+      "expect DBTextSituacaoAprovacao = Aguardando Aprovação\n"
+      "expect B_EnviarAprovacao = Retornar Edição\n"
+      "click B_EnviarAprovacao\n"
+      "message OK Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
+      "Aprovação para Reabrir e realizar novas alterações!.\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT situacao_aprovacao || '/' || NVL(usuario_aprovacao, '-') s FROM korva_fin.titulo_receber"),
+            "S\nN/-\n");
+  const std::string anexo =
+      Sql("SELECT SUBSTR(nome_relatorio, 1, 4) || '|' || SUBSTR(nome_relatorio, -4) || '|' || "
+          "CASE WHEN LENGTH(relatorio_aprovacao) > 500 THEN 'pdf' END a FROM korva_fin.titulo_receber_anexo "
+          "WHERE sequencial_titulo_receber = 1");
+  EXPECT_EQ(anexo, "A\nTR1_|.PDF|pdf\n");
+}
+
+TEST_F(TituloReceberRunTest, AnApprovedReceivableIsReturnedToEdition) {
+  Titulo(1, "A");
+  auto run = Run(
+      "click B_Altera\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "expect B_EnviarAprovacao = Retornar Edição\n"
+      "click B_EnviarAprovacao\n"
+      "message Yes Título a Receber já Aprovado! Deseja Deseja remover a aprovação?\n"
+      "expect DBTextSituacaoAprovacao = Pendente\n"
+      "expect B_EnviarAprovacao = Enviar Aprovação\n"
+      "click B_Sair\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT situacao_aprovacao || '/' || NVL(usuario_aprovacao, '-') || '/' || "
+                "NVL(TO_CHAR(data_aprovacao), '-') s FROM korva_fin.titulo_receber"),
+            "S\nP/-/-\n");
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.titulo_receber_anexo"), "N\n0\n");
+}
+
+}  // namespace
+}  // namespace korva
