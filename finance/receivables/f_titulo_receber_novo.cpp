@@ -41,6 +41,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
   construirConsultas();
   construirUpdates();
   construirRelatorio();
+  construirLote();
   construirFiltro();
   construirGrade();
   B_Print->Enabled = true;

@@ -17,6 +17,7 @@
 #include "platform/data/update_sql.h"
 #include "platform/print/band_report.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/lists.h"
@@ -61,6 +62,12 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   TSpeedButton* B_SelecionarTodos;
   TSpeedButton* B_DesmarcarTodos;
   TSpeedButton* B_InverterSelecao;
+  TSpeedButton* B_Boleto;    // "&Boleto": boletos of the ticked receivables
+  TSpeedButton* B_Exportar;  // "E&xportar": the listed receivables as a CSV file
+  TMenuItem* Exportar1;      // "Exportar"
+  TSaveDialog* SaveDialog1;
+  // Ticked receivables without a boleto in the running batch.
+  int BoletosNovos = 0;
 
   // --- data ---
   data::Query Q_Empresa;
@@ -98,6 +105,10 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   // The manual-receivable report of receivable `Chave` as of `Data`, kept as a PDF in the
   // receivable's attachment (GeraArquivo = 1); nothing when the report query finds no row.
   void GeraRelatorio(int GeraArquivo, TDateTime Data, double Chave);
+  // Records why the boleto of receivable `Chave` could not be produced (no commit of its own).
+  void InsereInconsistencia(const std::string& Mensagem, double Chave);
+  void B_BoletoClick(TObject* Sender);
+  void B_ExportarClick(TObject* Sender);
 
   // --- life ---
   void FormCreate(TObject* Sender) override;
@@ -139,6 +150,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void construirConsultas();
   void construirUpdates();
   void construirRelatorio();
+  void construirLote();
 
   // The statement's blocks and parameters for the current selection (before each open).
   void PreparaBlocos(data::Query& query);

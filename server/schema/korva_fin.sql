@@ -1656,3 +1656,5 @@ CREATE TABLE korva_fin.titulo_receber_anexo (
 );
 
 CREATE SEQUENCE korva_fin.sq_titulo_receber_anexo START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE SEQUENCE korva_fin.sq_titulo_receb_inconsistencia START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -5,9 +5,12 @@
 // leaving asks nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/host_database.h"
+#include "support/temp_dir.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -101,6 +104,24 @@ TEST_F(TituloReceberRunTest, AnApprovedReceivableIsReturnedToEdition) {
                 "NVL(TO_CHAR(data_aprovacao), '-') s FROM korva_fin.titulo_receber"),
             "S\nP/-/-\n");
   EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.titulo_receber_anexo"), "N\n0\n");
+}
+
+TEST_F(TituloReceberRunTest, TheListedReceivablesAreExportedToACsvFile) {
+  Titulo(1, "P");
+  test::TempDir pasta;
+  const std::string nome = pasta.File("titulos");
+  auto run = Run(
+      "click B_Exportar\n"
+      "save " + nome + "\n"
+      "message OK Arquivo gerado !\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream arquivo(nome + ".csv", std::ios::binary);
+  ASSERT_TRUE(arquivo.good());
+  std::stringstream conteudo;
+  conteudo << arquivo.rdbuf();
+  EXPECT_NE(conteudo.str().find("\r\n1,1,DUP,R-1,Mercado Central,100,10,"), std::string::npos) << conteudo.str();
+  EXPECT_NE(conteudo.str().find(",250.00,0.00,,, \r\n"), std::string::npos) << conteudo.str();
 }
 
 }  // namespace

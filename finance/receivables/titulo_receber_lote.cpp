@@ -1,0 +1,161 @@
+// The receivables list's actions over many receivables: the boletos of the ticked receivables,
+// with the problems met kept as inconsistencies of each receivable, and the listed receivables
+// exported to a CSV file.
+#include <fstream>
+
+#include "finance/receivables/f_titulo_receber_novo.h"
+#include "frame/forms/toolbar_strip.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/query.h"
+
+namespace korva::finance {
+
+namespace {
+
+const char* const kSqlInsereInconsistencia =
+    "INSERT INTO korva_fin.titulo_receb_inconsistencia (id_titulo_receb_inconsistencia, sequencial_titulo_receber, "
+    "mensagem, data) VALUES (korva_fin.sq_titulo_receb_inconsistencia.NEXTVAL, :CHAVE, :MENSAGEM, SYSDATE)";
+const char* const kSqlLimpaInconsistencias =
+    "DELETE FROM korva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = :CHAVE";
+
+bool Marcado(const data::DataSet& titulos) { return titulos.FieldByName("check").AsInteger() == 1; }
+
+// A date column as the short date format shows it; empty when null.
+std::string Data(const data::Field& campo) {
+  return campo.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", campo.AsDateTime());
+}
+
+std::string Valor(const data::Field& campo) {
+  FormatSettings ponto = ModuleFormatSettings();
+  ponto.DecimalSeparator = '.';
+  return FormatFloat("0.00", campo.AsFloat(), ponto);
+}
+
+}  // namespace
+
+void TF_Titulo_Receber_Novo::construirLote() {
+  B_Boleto = AddToolbarButton(*this, ToolBar1, "B_Boleto", "&Boleto", "Gera os boletos dos títulos selecionados");
+  B_Boleto->OnClick = [this](TObject* sender) { B_BoletoClick(sender); };
+  B_Exportar = AddToolbarButton(*this, ToolBar1, "B_Exportar", "E&xportar", "Exporta os títulos listados");
+  B_Exportar->OnClick = [this](TObject* sender) { B_ExportarClick(sender); };
+  Exportar1 = AddMenuItem(*this, "Exportar1", PopupMenu1, "Exportar", "");
+  Exportar1->OnClick = [this](TObject* sender) { B_ExportarClick(sender); };
+  SaveDialog1 = Add<TSaveDialog>("SaveDialog1");
+}
+
+void TF_Titulo_Receber_Novo::InsereInconsistencia(const std::string& Mensagem, double Chave) {
+  data::Query insere;
+  insere.Name = "Q_InsereInconsistencia";
+  insere.SQL.SetText(kSqlInsereInconsistencia);
+  insere.ParamByName("CHAVE").SetAsFloat(Chave);
+  insere.ParamByName("MENSAGEM").SetAsString(Mensagem);
+  insere.ExecSQL();
+}
+
+void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
+  data::Query& titulos = Q_Titulo_Receber;
+  int marcados = 0;
+  int novos = 0;
+  if (titulos.Active()) {
+    for (int linha = 1; linha <= titulos.RecordCount(); ++linha) {
+      auto escopo = titulos.ShowRecord(linha);
+      if (!Marcado(titulos)) continue;
+      ++marcados;
+      if (titulos.FieldByName("QTDE_BOLETOS").AsInteger() == 0) ++novos;
+    }
+  }
+  if (marcados == 0) {
+    MessageDlg("Nenhum título foi selecionado.", mtWarning, {mbOK});
+    return;
+  }
+  const std::string s = marcados >= 2 ? "s" : "";
+  if (MessageDlg("Confirma a geração do" + s + " boleto" + s + " do" + s + " Título" + s + " selecionado" + s + "?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+
+  titulos.DisableControls();
+  auto encerra = [&] {
+    titulos.Close();
+    titulos.Open();
+    titulos.EnableControls();
+  };
+  int aImprimir = 0;
+  try {
+    BoletosNovos = novos;
+    if (BoletosNovos > 0) {
+      // Producing new boletos goes through the receivable detail's boleto actions.
+      MessageDlg("Geração de boletos dos títulos selecionados não disponível.", mtInformation, {mbOK});
+      encerra();
+      return;
+    }
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+      if (!Marcado(titulos) || titulos.FieldByName("QTDE_BOLETOS").AsString() == "0") continue;
+      const double chave = titulos.FieldByName("CHAVE").AsFloat();
+      try {
+        data::Query limpa;
+        limpa.Name = "Q_LimpaInconsistencias";
+        limpa.SQL.SetText(kSqlLimpaInconsistencias);
+        limpa.ParamByName("CHAVE").SetAsFloat(chave);
+        limpa.ExecSQL();
+        if (titulos.FieldByName("TIPO_COBRANCA").AsString() != "CO") {
+          InsereInconsistencia(
+              "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!", chave);
+        } else if (!titulos.FieldByName("DATA_BAIXA").IsNull()) {
+          InsereInconsistencia("Não é permitido gerar boleto de títulos liquidados!", chave);
+        } else {
+          ++aImprimir;
+        }
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& erro) {
+        InsereInconsistencia(erro.what(), chave);
+      }
+    }
+  } catch (...) {
+    encerra();
+    throw;
+  }
+  encerra();
+  // Showing and printing the boletos already produced is the boleto form's.
+  if (aImprimir > 0)
+    MessageDlg("Impressão dos boletos já gerados não disponível.", mtInformation, {mbOK});
+}
+
+void TF_Titulo_Receber_Novo::B_ExportarClick(TObject* /*Sender*/) {
+  if (!SaveDialog1->Execute()) return;
+  if (SaveDialog1->FileName.empty()) {
+    MessageDlg("ATENÇÃO: Escolha um arquivo de saída válido !", mtError, {mbOK});
+    return;
+  }
+  data::Query& titulos = Q_Titulo_Receber;
+  if (!titulos.Active() || titulos.IsEmpty()) {
+    MessageDlg("Não há dados para serem gerados !", mtInformation, {mbOK});
+    return;
+  }
+  std::string texto =
+      "Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,Vencimento Original ,"
+      "Valor ,Data Baixa ,Valor Baixa ,Tipo Baixa, Espécie Cobrança \r\n";
+  for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+    for (const char* campo : {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO",
+                              "CODIGO_CLIENTE", "CODIGO_EMPENHO"})
+      texto += titulos.FieldByName(campo).DisplayText() + ",";
+    for (const char* campo : {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL"})
+      texto += Data(titulos.FieldByName(campo)) + ",";
+    texto += Valor(titulos.FieldByName("VALOR")) + ",";
+    texto += Valor(titulos.FieldByName("VALOR_RECEBIDO")) + ",";
+    texto += Data(titulos.FieldByName("DATA_BAIXA")) + ",";
+    texto += titulos.FieldByName("CODIGO_TIPO_BAIXA").DisplayText() + ", ";
+    texto += titulos.FieldByName("DESCRICAO_ESPECIE_COBRANCA").DisplayText() + "\r\n";
+  }
+  const std::string arquivo = SaveDialog1->FileName + ".csv";
+  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+  if (!saida) throw Exception("Não foi possível criar o arquivo " + arquivo + ".");
+  saida << Utf8ToCp1252(texto);
+  saida.close();
+  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo + ".");
+  MessageDlg("Arquivo gerado !", mtInformation, {mbOK});
+}
+
+}  // namespace korva::finance

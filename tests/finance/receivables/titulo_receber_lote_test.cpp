@@ -1,0 +1,108 @@
+// The receivables list's batch boletos and CSV export: the question in singular and plural, the
+// inconsistencies kept for receivables whose boleto cannot be printed, the paths of the boleto
+// actions that are not available, and the exported file's layout.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/text.h"
+#include "tests/finance/receivables/receivables_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Receber_Novo;
+
+class LoteTituloTest : public ReceivablesTest {
+ protected:
+  LoteTituloTest() {
+    db_.Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (1, 'CO')");
+    db_.Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (2, 'CA')");
+  }
+  // Lists every receivable with the ticks of `marcados` (keys).
+  TF_Titulo_Receber_Novo& Lista(std::initializer_list<double> marcados) {
+    TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+    lista.AbreTitulos(0, 0, true, true, true);
+    data::Query& q = lista.Q_Titulo_Receber;
+    for (double chave : marcados) {
+      EXPECT_TRUE(q.Locate("CHAVE", Variant(chave)));
+      q.Edit();
+      q.FieldByName("check").SetAsInteger(1);
+      q.Post();
+    }
+    return lista;
+  }
+  void Boleto(double chave) {
+    db_.Execute("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber) "
+                "VALUES (" + std::to_string(static_cast<long long>(chave)) + ", " +
+                std::to_string(static_cast<long long>(chave)) + ")");
+  }
+  std::string Inconsistencias() {
+    return db_.Scalar("SELECT LISTAGG(sequencial_titulo_receber || '=' || mensagem, '|') WITHIN GROUP "
+                      "(ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receb_inconsistencia")
+        .AsString();
+  }
+};
+
+TEST_F(LoteTituloTest, NothingTickedIsRefusedAndTheQuestionFollowsTheCount) {
+  const double a = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  const double b = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  driver_.ExpectMessage("Nenhum título foi selecionado.", mrOk);
+  Lista({}).B_Boleto->Click();
+  driver_.ExpectMessage("Confirma a geração do boleto do Título selecionado?", mrNo);
+  Lista({a}).B_Boleto->Click();
+  driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrNo);
+  Lista({a, b}).B_Boleto->Click();
+  // New boletos are the detail's boleto actions.
+  driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  driver_.ExpectMessage("Geração de boletos dos títulos selecionados não disponível.", mrOk);
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  lista.B_Boleto->Click();
+  EXPECT_EQ(lista.Q_Titulo_Receber.FieldByName("check").AsInteger(), 0);  // reopened
+  EXPECT_EQ(Inconsistencias(), "");
+}
+
+TEST_F(LoteTituloTest, ReceivablesWithABoletoThatCannotBePrintedKeepTheirReason) {
+  const double pago = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, data_baixa = SYSDATE");
+  const double carteira = InsereTitulo(Hoje(30), "id_especie_cobranca = 2");
+  const double bom = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  for (double chave : {pago, carteira, bom}) Boleto(chave);
+  db_.Execute("INSERT INTO korva_fin.titulo_receb_inconsistencia (id_titulo_receb_inconsistencia, "
+              "sequencial_titulo_receber, mensagem) VALUES (99, 1, 'antiga')");
+  driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  driver_.ExpectMessage("Impressão dos boletos já gerados não disponível.", mrOk);
+  Lista({pago, carteira, bom}).B_Boleto->Click();
+  EXPECT_EQ(Inconsistencias(),
+            "1=Não é permitido gerar boleto de títulos liquidados!|"
+            "2=Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
+}
+
+TEST_F(LoteTituloTest, TheListIsExportedAsCsv) {
+  InsereTitulo(Hoje(30), "valor = 1234.5, valor_recebido = 10, codigo_tipo_baixa = 3");
+  TempDir pasta;
+  const std::string nome = pasta.File("titulos.csv");
+  driver_.ExpectFileDialog(FileDialogKind::Save, {nome});
+  driver_.ExpectMessage("Arquivo gerado !", mrOk);
+  Lista({}).B_Exportar->Click();
+  std::ifstream arquivo(nome + ".csv", std::ios::binary);
+  ASSERT_TRUE(arquivo.good());
+  std::stringstream conteudo;
+  conteudo << arquivo.rdbuf();
+  const std::string texto = Cp1252ToUtf8(conteudo.str());
+  EXPECT_EQ(texto.substr(0, texto.find("\r\n")),
+            "Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,Vencimento Original ,"
+            "Valor ,Data Baixa ,Valor Baixa ,Tipo Baixa, Espécie Cobrança ");
+  const std::string linha = texto.substr(texto.find("\r\n") + 2);
+  EXPECT_EQ(linha, "1,1,DUP,R1,Cliente Ativo Ltda,100,10,05/03/2024,14/04/2024,,1234.50,10.00,,3, \r\n")
+      << linha;
+
+  Lista({}).Q_Titulo_Receber.Close();
+  driver_.ExpectFileDialog(FileDialogKind::Save, {nome});
+  driver_.ExpectMessage("Não há dados para serem gerados !", mrOk);
+  ReceivablesTest::Lista().B_Exportar->Click();
+}
+
+}  // namespace
+}  // namespace korva::test
