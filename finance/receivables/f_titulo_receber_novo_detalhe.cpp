@@ -72,6 +72,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   B_EnviarAprovacao->OnClick = [this](TObject* sender) { B_EnviarAprovacaoClick(sender); };
   construirCampos();
   construirAprovacao();
+  construirContabil();
   FirstTabField = DBEditEmpresaLocal;
 
   Q_Parametros.Name = "Q_Parametros";

@@ -100,6 +100,15 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // The emission-date edit is writable only while the list allows it for the row.
   void HabilitaDataEmissao();
 
+  // --- accounting item and cost object ---
+  // Description of the empenho and its checks (active, financial, a leaf account of the company
+  // with the unified chart of accounts); a refusal keeps the user in the field.
+  void DBEditEmpenhoExit(TObject* Sender);
+  void B_PesquisaEmpenhoClick(TObject* Sender);
+  // Description of the cost object; an inactive one is refused.
+  void DBEditObjetoCustoExit(TObject* Sender);
+  void B_PesquisaObjetoCustoClick(TObject* Sender);
+
   // --- approval of hand-typed receivables ---
   // Shows the send/return button and the situation panel for a manual "Diversos" receivable of a
   // company that requires approval, hides them otherwise.
@@ -114,6 +123,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBEdit* Campo(const std::string& name, const std::string& field);
   TDBText* Texto(TWinControl* parent, const std::string& name, const std::string& field);
   void construirAprovacao();
+  void construirContabil();
   // The company rule of an existing receivable: the company is locked while data replication is on.
   void BloqueiaEmpresaReplicacao();
   data::Query& Titulo() const;
