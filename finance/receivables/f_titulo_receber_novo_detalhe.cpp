@@ -73,6 +73,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirCampos();
   construirAprovacao();
   construirContabil();
+  construirConversao();
   FirstTabField = DBEditEmpresaLocal;
 
   Q_Parametros.Name = "Q_Parametros";
@@ -98,7 +99,10 @@ TDBEdit* TF_Titulo_Receber_Novo_Detalhe::Campo(const std::string& name, const st
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::construirCampos() {
-  PanelDocumento = Add<TPanel>("PanelDocumento");
+  PageControl1 = Add<TPageControl>("PageControl1");
+  TabSheet1 = Add<TTabSheet>("TabSheet1", PageControl1);
+  TabSheet1->Caption = "Documento";
+  PanelDocumento = Add<TPanel>("PanelDocumento", TabSheet1);
 
   // The origin letters as the group's values; "Mensalidades" only for academic tenants.
   RG_Origem = Add<TDBRadioGroup>("RG_Origem", PanelDocumento);
@@ -197,6 +201,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   if (Q_Parametros.FieldByName("codigo_especie_cobranca").AsFloat() == 0) LabelEmissao->Caption = "Movimento";
   TF_DetailGrid2::FormShow(Sender);
   MainTable = &Titulo();
+  PageControl1->SetActivePage(TabSheet1);
   PanelBancoCorrespondente->Visible = !titulo.FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull();
   old_banco = Numero(titulo.FieldByName("CODIGO_BANCO").Value());
   old_conta = Numero(titulo.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());

@@ -11,7 +11,10 @@
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/query.h"
 #include "platform/ui/db_controls.h"
+#include "platform/data/data_source.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
 
 namespace korva::finance {
@@ -38,6 +41,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBText* DBTextDataAprova;
   TLabel* LabelEmissao;              // "Emissão", or "Movimento" for a company without a collection species
   TDBRadioGroup* RG_Origem;       // "Origem": ORIGEM
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet1;        // "Documento"
+  TTabSheet* TabConversao;     // "Conversão"
+  TDBGrid* DBGridOrigem;       // the origins of the receivable's conversions
+  TDBGrid* DBGridDestino;      // the destinations of its last conversion
   TPanel* PanelDocumento;
   TDBEdit* DBEditEmpresaLocal;    // "Local": CODIGO_EMPRESA_LOCAL
   TDBEdit* DBEditEmpresa;         // "Empresa": CODIGO_EMPRESA
@@ -76,6 +84,13 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   data::Query Q_Parametro;
   // The receivable company's default collection species, daily interest and approval duty.
   data::Query Q_Parametros;
+  // The conversions the receivable took part in (origin or destination), the origins of those
+  // conversions (listed under IN-list key 50) and the destinations of one conversion.
+  data::Query Q_Conversao;
+  data::Query Q_Origem;
+  data::Query Q_Destino;
+  data::DataSource DS_Origem;
+  data::DataSource DS_Destino;
   // The accounting accounts of an empenho code for the receivable's company.
   data::Query Q_ContaContabil;
 
@@ -99,6 +114,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void ValidaContaCorrente();
   // The emission-date edit is writable only while the list allows it for the row.
   void HabilitaDataEmissao();
+
+  void PageControl1Change(TObject* Sender);
+  // Fills the conversion tab: the origins of every conversion of the receivable and the
+  // destinations of the last one.
+  void CarregaConversao();
 
   // --- accounting item and cost object ---
   // Description of the empenho and its checks (active, financial, a leaf account of the company
@@ -124,6 +144,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBText* Texto(TWinControl* parent, const std::string& name, const std::string& field);
   void construirAprovacao();
   void construirContabil();
+  void construirConversao();
   // The company rule of an existing receivable: the company is locked while data replication is on.
   void BloqueiaEmpresaReplicacao();
   data::Query& Titulo() const;

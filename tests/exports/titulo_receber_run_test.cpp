@@ -106,6 +106,35 @@ TEST_F(TituloReceberRunTest, AnApprovedReceivableIsReturnedToEdition) {
   EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.titulo_receber_anexo"), "N\n0\n");
 }
 
+TEST_F(TituloReceberRunTest, TheConversionTabShowsWhereAReceivableCameFrom) {
+  Titulo(1, "A");
+  Titulo(2, "A");
+  for (const char* sql : {
+           "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'CONVERSAO', 'V', 1)",
+           "INSERT INTO korva_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) "
+           "VALUES (1, TRUNC(SYSDATE), 100)",
+           "INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+           "sequencial_titulo_origem) VALUES (1, 1, 1)",
+           "INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+           "sequencial_titulo_destino) VALUES (2, 1, 2)",
+           "UPDATE korva_fin.titulo_receber SET data_baixa = TRUNC(SYSDATE), codigo_tipo_baixa = 2 "
+           "WHERE sequencial_titulo_receber = 1",
+       })
+    Sql(sql);
+  // The converted receivable is settled: the list of open receivables shows only the new one.
+  auto run = Run(
+      "expect view_TituloReceber = 1\n"
+      "click B_Altera\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "page PageControl1 = Conversão\n"
+      "expect DBGridOrigem = 1\n"
+      "expect DBGridDestino = 1\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(TituloReceberRunTest, TheListedReceivablesAreExportedToACsvFile) {
   Titulo(1, "P");
   test::TempDir pasta;
