@@ -74,6 +74,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirAprovacao();
   construirContabil();
   construirConversao();
+  construirRegras();
   FirstTabField = DBEditEmpresaLocal;
 
   Q_Parametros.Name = "Q_Parametros";
@@ -201,7 +202,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   if (Q_Parametros.FieldByName("codigo_especie_cobranca").AsFloat() == 0) LabelEmissao->Caption = "Movimento";
   TF_DetailGrid2::FormShow(Sender);
   MainTable = &Titulo();
+  const Variant cgc = titulo.FieldByName("CODIGO_CLIENTE").IsNull()
+                          ? Variant::Null()
+                          : BuscaValor("korva_fin.cliente", "cgc", "codigo_cliente", "",
+                                       titulo.FieldByName("CODIGO_CLIENTE").Value());
+  LabelCnpj->Caption = cgc.IsNullOrEmpty() ? std::string() : cgc.AsString();
   PageControl1->SetActivePage(TabSheet1);
+  if (!titulo.FieldByName("CODIGO_EMPENHO").IsNull()) DBEditEmpenhoExit(DBEditEmpenho);
+  DBEditBancoEnter(DBEditBanco);
+  DBEditBancoExit(DBEditBanco);
+  DBEditEmpresaExit(DBEditEmpresa);
   PanelBancoCorrespondente->Visible = !titulo.FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull();
   old_banco = Numero(titulo.FieldByName("CODIGO_BANCO").Value());
   old_conta = Numero(titulo.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());

@@ -120,6 +120,26 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // destinations of the last one.
   void CarregaConversao();
 
+  // --- field rules: descriptions and checks of the codes typed ---
+  TLabel* LabelCnpj;                   // the customer's CNPJ
+  void DBEditClienteExit(TObject* Sender);
+  void DBEditRepresentanteExit(TObject* Sender);
+  void DBEditEmpresaExit(TObject* Sender);
+  void DBEditEspecieExit(TObject* Sender);
+  void DBEditBancoEnter(TObject* Sender);
+  void DBEditBancoExit(TObject* Sender);
+  void DBEditIndiceExit(TObject* Sender);
+  void DBEditEspecieCobrancaExit(TObject* Sender);
+  // SEQUENCIAL_CONTA_CORRENTE, NUMERO_CONTA and NOME_CONTA_CORRENTE cleared.
+  void LimpaContaCorrente();
+  TSpeedButton* B_PesquisaLocal;
+  // Daily interest and fine of the collection species left last (0 for a species that does not
+  // collect through a bank).
+  double mora = 0;
+  double multa = 0;
+  double NewCodBanco = 0;
+  double OldCodBanco = 0;
+
   // --- accounting item and cost object ---
   // Description of the empenho and its checks (active, financial, a leaf account of the company
   // with the unified chart of accounts); a refusal keeps the user in the field.
@@ -145,6 +165,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void construirAprovacao();
   void construirContabil();
   void construirConversao();
+  void construirRegras();
   // The company rule of an existing receivable: the company is locked while data replication is on.
   void BloqueiaEmpresaReplicacao();
   data::Query& Titulo() const;

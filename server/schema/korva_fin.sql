@@ -1658,3 +1658,6 @@ CREATE TABLE korva_fin.titulo_receber_anexo (
 CREATE SEQUENCE korva_fin.sq_titulo_receber_anexo START WITH 1 INCREMENT BY 1 NOCACHE;
 
 CREATE SEQUENCE korva_fin.sq_titulo_receb_inconsistencia START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The bank through which a collection species ('CO') collects its receivables.
+ALTER TABLE korva_fin.especie_cobranca ADD codigo_banco NUMBER(5);

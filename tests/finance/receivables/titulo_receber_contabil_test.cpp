@@ -17,6 +17,7 @@ class ContabilTituloTest : public ReceivablesTest {
  protected:
   ContabilTituloTest() {
     for (const char* sql : {
+             "UPDATE korva_fin.parametros SET obrigatorio_objeto_custo = 1",
              "INSERT INTO korva_ger.empenho VALUES (30, 'INATIVO', 1, 0, 1)",
              "INSERT INTO korva_ger.empenho VALUES (40, 'SO CONTABIL', 1, 1, 0)",
              "INSERT INTO korva_ger.empenho VALUES (50, 'SINTETICA', 1, 1, 1)",

@@ -1,0 +1,104 @@
+// The receivable detail's field exits: descriptions filled, inactive customers and agents refused,
+// the company's cost-object duty shown, and a collection species that collects through a bank
+// taking its bank, interest and fine.
+#include <gtest/gtest.h>
+
+#include "platform/base/exceptions.h"
+#include "tests/finance/receivables/receivables_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Receber_Novo_Detalhe;
+
+class CamposTituloTest : public ReceivablesTest {
+ protected:
+  CamposTituloTest() {
+    for (const char* sql : {
+             "UPDATE korva_fin.cliente SET cgc = '11222333000181' WHERE codigo_cliente = 100",
+             "INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade) "
+             "VALUES (7, 'AGENTE INATIVO', 501)",
+             "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU')",
+             "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_banco, "
+             "percentual_mora_diaria, multa) VALUES (1, 'CO', 'BOLETO ITAU', 341, 0.33, 2)",
+             "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) VALUES (2, 'CA', 'CARTEIRA')",
+         })
+      db_.Execute(sql);
+  }
+  void Novo(const std::function<void(TF_Titulo_Receber_Novo_Detalhe&, data::Query&)>& passos) {
+    Lista().AbreTitulos(0, -1, true, true, true);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([passos](TF_Titulo_Receber_Novo_Detalhe& f) {
+      passos(f, *f.MainTable);
+      f.MainTable->Cancel();
+      f.B_Sair->Click();
+    });
+    Lista().B_Novo->Click();
+  }
+};
+
+TEST_F(CamposTituloTest, CustomerAndAgentExitsDescribeAndRefuseInactiveEntities) {
+  Novo([this](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
+    f.DBEditClienteExit(f.DBEditCliente);
+    EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_CLIENTE").AsString(), "Cliente Ativo Ltda");
+    EXPECT_EQ(q.FieldByName("CODIGO_CEDENTE").AsInteger(), 100);
+    EXPECT_EQ(f.LabelCnpj->Caption, "11222333000181");
+
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(101);
+    driver_.ExpectMessage("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+                          mrOk);
+    EXPECT_THROW(f.DBEditClienteExit(f.DBEditCliente), EAbort);
+
+    q.FieldByName("CODIGO_REPRESENTANTE").SetAsInteger(7);
+    driver_.ExpectMessage("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+                          mrOk);
+    EXPECT_THROW(f.DBEditRepresentanteExit(f.DBEditRepresentante), EAbort);
+    EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_REPRESENTANTE").AsString(), "AGENTE INATIVO");
+  });
+}
+
+TEST_F(CamposTituloTest, CompanySpeciesAndIndexExits) {
+  db_.Execute("INSERT INTO korva_fin.parametros (codigo_empresa, obrigatorio_objeto_custo) VALUES (2, 1)");
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    EXPECT_FALSE(f.DBEditObjetoCusto->Visible);
+    q.FieldByName("CODIGO_EMPRESA").SetAsInteger(2);
+    f.DBEditEmpresaExit(f.DBEditEmpresa);
+    EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "FILIAL");
+    EXPECT_TRUE(f.DBEditObjetoCusto->Visible);
+    EXPECT_TRUE(f.B_PesquisaObjetoCusto->Visible);
+
+    q.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
+    f.DBEditEspecieExit(f.DBEditEspecie);
+    EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE_TITULO").AsString(), "DUPLICATA");
+
+    q.FieldByName("CODIGO_INDICE").SetAsInteger(1);
+    f.DBEditIndiceExit(f.DBEditIndice);
+    EXPECT_EQ(q.FieldByName("DESCRICAO_INDICE").AsString(), "REAL");
+  });
+}
+
+TEST_F(CamposTituloTest, ACollectionSpeciesThroughABankTakesItsBankInterestAndFine) {
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    q.FieldByName("ID_ESPECIE_COBRANCA").SetAsInteger(1);
+    f.DBEditEspecieCobrancaExit(f.DBEditEspecieCobranca);
+    EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString(), "BOLETO ITAU");
+    EXPECT_EQ(q.FieldByName("CODIGO_BANCO").AsInteger(), 341);
+    EXPECT_EQ(q.FieldByName("NOME_BANCO").AsString(), "ITAU");
+    EXPECT_FALSE(f.DBEditBanco->Enabled);
+    EXPECT_FALSE(f.B_PesquisaBanco->Enabled);
+    EXPECT_DOUBLE_EQ(f.mora, 0.33);
+    EXPECT_DOUBLE_EQ(f.multa, 2);
+
+    q.FieldByName("ID_ESPECIE_COBRANCA").SetAsInteger(2);
+    f.DBEditEspecieCobrancaExit(f.DBEditEspecieCobranca);
+    EXPECT_TRUE(f.DBEditBanco->Enabled);
+    EXPECT_DOUBLE_EQ(f.mora, 0);
+
+    q.FieldByName("ID_ESPECIE_COBRANCA").Clear();
+    f.DBEditEspecieCobrancaExit(f.DBEditEspecieCobranca);
+    EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString(), "< Todos >");
+  });
+}
+
+}  // namespace
+}  // namespace korva::test
