@@ -75,6 +75,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirContabil();
   construirConversao();
   construirRegras();
+  construirAcoes();
   FirstTabField = DBEditEmpresaLocal;
 
   Q_Parametros.Name = "Q_Parametros";

@@ -106,6 +106,10 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   bool PesquisarConta = false;
 
   void FormShow(TObject* Sender) override;
+  // The base's new record, then the new row's own defaults of this form.
+  void B_NovoClick(TObject* Sender) override;
+  // Saves the receivable and hands it to the instalment generator.
+  void B_GerarParcelasClick(TObject* Sender);
   // RAZAO_SOCIAL_EMPRESA_ORIGEM from CODIGO_EMPRESA_LOCAL.
   void DBEditEmpresaLocalExit(TObject* Sender);
   // The cost-object rule of the account that the empenho code names.
@@ -166,6 +170,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void construirContabil();
   void construirConversao();
   void construirRegras();
+  void construirAcoes();
   // The company rule of an existing receivable: the company is locked while data replication is on.
   void BloqueiaEmpresaReplicacao();
   data::Query& Titulo() const;

@@ -100,5 +100,24 @@ TEST_F(CamposTituloTest, ACollectionSpeciesThroughABankTakesItsBankInterestAndFi
   });
 }
 
+TEST_F(CamposTituloTest, InstalmentsNeedAValueAndTheReceivableSaved) {
+  Lista().AbreTitulos(0, -1, true, true, true);
+  driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    data::Query& q = *f.MainTable;
+    driver_.ExpectMessage("Valor deve ser digitado !", mrOk);
+    EXPECT_THROW(f.B_GerarParcelasClick(f.B_GerarParcelas), EAbort);
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
+    q.FieldByName("CODIGO_EMPENHO").SetAsInteger(10);
+    q.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
+    q.FieldByName("VALOR").SetAsFloat(300);
+    q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(DataHoje() + 10);
+    driver_.ExpectMessage("Geração de parcelas do título a receber não disponível.", mrOk);
+    f.B_GerarParcelas->Click();
+    EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE valor = 300").AsInteger(), 1);
+    f.B_Sair->Click();
+  });
+  Lista().B_Novo->Click();
+}
+
 }  // namespace
 }  // namespace korva::test
