@@ -134,6 +134,18 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void DBEditBancoExit(TObject* Sender);
   void DBEditIndiceExit(TObject* Sender);
   void DBEditEspecieCobrancaExit(TObject* Sender);
+  // The origin switch: the approval button and which fields the new origin lets the user fill.
+  void RG_OrigemClick(TObject* Sender);
+  // Daily interest and fine of a miscellaneous receivable from its collection species.
+  void DBEditValorExit(TObject* Sender);
+  void DBEditDescontoEnter(TObject* Sender);
+  void DBEditDescontoExit(TObject* Sender);
+  // The discount date is kept only for a discount; read-only afterwards.
+  void AjustaDataDesconto();
+  // A new receivable (or one whose instalments were generated) falls due on its initial due date.
+  void DBEditVencimentoOriginalExit(TObject* Sender);
+  TDBEdit* DBEditDataDesconto;  // "%  até": DATA_DESCONTO
+  int gerou_parcela = 0;
   // SEQUENCIAL_CONTA_CORRENTE, NUMERO_CONTA and NOME_CONTA_CORRENTE cleared.
   void LimpaContaCorrente();
   TSpeedButton* B_PesquisaLocal;

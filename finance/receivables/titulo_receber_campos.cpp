@@ -101,6 +101,12 @@ void TF_Titulo_Receber_Novo_Detalhe::construirRegras() {
   DBEditBanco->OnEnter = [this](TObject* s) { DBEditBancoEnter(s); };
   DBEditBanco->OnExit = [this](TObject* s) { DBEditBancoExit(s); };
   DBEditIndice->OnExit = [this](TObject* s) { DBEditIndiceExit(s); };
+  DBEditDataDesconto = Campo("DBEditDataDesconto", "DATA_DESCONTO");
+  RG_Origem->OnClick = [this](TObject* s) { RG_OrigemClick(s); };
+  DBEditValor->OnExit = [this](TObject* s) { DBEditValorExit(s); };
+  DBEditDesconto->OnEnter = [this](TObject* s) { DBEditDescontoEnter(s); };
+  DBEditDesconto->OnExit = [this](TObject* s) { DBEditDescontoExit(s); };
+  DBEditVencimentoOriginal->OnExit = [this](TObject* s) { DBEditVencimentoOriginalExit(s); };
 
   const auto liga = [](TDBEdit* edit, TSpeedButton* botao, std::function<Variant()> pesquisa, bool foca = true) {
     botao->OnClick = [edit, pesquisa, foca](TObject*) {
@@ -272,6 +278,72 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEditIndiceExit(TObject* /*Sender*/) {
   cotacao.ParamByName("INDICE").SetValue(indice);
   cotacao.Open();
   titulo.FieldByName("COTACAO_DIA").SetValue(cotacao.FieldByName("COTACAO").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(TObject* /*Sender*/) {
+  ConfiguraEnvioAprovacao();
+  data::Query& titulo = Titulo();
+  if (RG_Origem->ItemIndex() == 1 && EmEdicao(titulo)) titulo.FieldByName("CODIGO_CLIENTE").Clear();
+  for (TControl* controle : std::initializer_list<TControl*>{DBEditCliente, B_PesquisaCliente, DBEditEmpenho,
+                                                             B_PesquisaEmpenho, DBEditBanco})
+    controle->Enabled = true;
+  DBEditBanco->Color = clWindow;
+  B_PesquisaBanco->Visible = true;
+  // The account number follows the bank.
+  DBEditNumeroConta->Enabled = DBEditBanco->Enabled;
+  DBEditNumeroConta->Color = DBEditBanco->Color;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEditValorExit(TObject* /*Sender*/) {
+  data::Query& titulo = Titulo();
+  if (!EmEdicao(titulo) || titulo.FieldByName("ORIGEM").AsString() != "D") return;
+  const double valor = titulo.FieldByName("VALOR").AsFloat();
+  const auto metodo = [](const char* coluna) {
+    const Variant valor = ValorConfig(coluna);
+    return valor.IsNullOrEmpty() ? std::string() : UpperCase(valor.AsString());
+  };
+  // Under "METODO_C" the species' daily interest is an amount and its fine a percentage of the
+  // value; under any other method the other way round.
+  if (mora != 0) {
+    titulo.FieldByName("MORA_DIARIA").SetAsFloat(metodo("calculo_mora") == "METODO_C" ? mora : valor * mora / 100);
+    AlteraModoEdicao(DBEditMoraDiaria, false);
+  } else {
+    AlteraModoEdicao(DBEditMoraDiaria, true);
+  }
+  if (multa != 0) {
+    titulo.FieldByName("MULTA").SetAsFloat(metodo("calculo_multa") == "METODO_C" ? valor * multa / 100 : multa);
+    AlteraModoEdicao(DBEditMulta, false);
+  } else {
+    AlteraModoEdicao(DBEditMulta, true);
+  }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEditDescontoEnter(TObject* /*Sender*/) {
+  AlteraModoEdicao(DBEditDataDesconto, true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEditDescontoExit(TObject* /*Sender*/) {
+  data::Query& titulo = Titulo();
+  if (EmEdicao(titulo) && titulo.FieldByName("DESCONTO").IsNull()) titulo.FieldByName("DESCONTO").SetAsFloat(0);
+  AjustaDataDesconto();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaDataDesconto() {
+  data::Query& titulo = Titulo();
+  if (DBEditDesconto->Enabled && Numero(titulo.FieldByName("DESCONTO").Value()) != 0) return;
+  if (DBEditDesconto->Enabled && EmEdicao(titulo)) titulo.FieldByName("DATA_DESCONTO").Clear();
+  DBEditDataDesconto->ReadOnly = true;
+  DBEditDataDesconto->TabStop = false;
+  DBEditDataDesconto->Color = clMenu;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEditVencimentoOriginalExit(TObject* /*Sender*/) {
+  data::Query& titulo = Titulo();
+  if (titulo.State() != data::dsInsert && gerou_parcela != 1) return;
+  if (!EmEdicao(titulo)) titulo.Edit();
+  titulo.FieldByName("DATA_VENCIMENTO").SetValue(titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL").Value());
+  DBEditVencimento->Enabled = false;
+  if (DBEditIndice->CanFocus()) DBEditIndice->SetFocus();
 }
 
 }  // namespace korva::finance

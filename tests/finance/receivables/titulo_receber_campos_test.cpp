@@ -3,6 +3,7 @@
 // taking its bank, interest and fine.
 #include <gtest/gtest.h>
 
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "tests/finance/receivables/receivables_fixture.h"
 
@@ -97,6 +98,54 @@ TEST_F(CamposTituloTest, ACollectionSpeciesThroughABankTakesItsBankInterestAndFi
     q.FieldByName("ID_ESPECIE_COBRANCA").Clear();
     f.DBEditEspecieCobrancaExit(f.DBEditEspecieCobranca);
     EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString(), "< Todos >");
+  });
+}
+
+TEST_F(CamposTituloTest, TheSpeciesInterestAndFineFollowTheConfiguredMethods) {
+  struct Caso {
+    const char* metodo;
+    double mora;
+    double multa;
+  } casos[] = {
+      {"METODO_C", 0.33, 4},     // interest an amount, fine a percentage of 200
+      {"METODO_A", 0.66, 2},     // interest a percentage of 200, fine an amount
+  };
+  for (const Caso& caso : casos) {
+    db_.Execute(std::string("UPDATE korva.config_korva SET calculo_mora = '") + caso.metodo + "', calculo_multa = '" +
+                caso.metodo + "'");
+    Novo([&](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+      q.FieldByName("ID_ESPECIE_COBRANCA").SetAsInteger(1);
+      f.DBEditEspecieCobrancaExit(f.DBEditEspecieCobranca);
+      q.FieldByName("VALOR").SetAsFloat(200);
+      f.DBEditValorExit(f.DBEditValor);
+      EXPECT_DOUBLE_EQ(q.FieldByName("MORA_DIARIA").AsFloat(), caso.mora) << caso.metodo;
+      EXPECT_DOUBLE_EQ(q.FieldByName("MULTA").AsFloat(), caso.multa) << caso.metodo;
+      EXPECT_TRUE(f.DBEditMoraDiaria->ReadOnly);
+      EXPECT_TRUE(f.DBEditMulta->ReadOnly);
+    });
+  }
+}
+
+TEST_F(CamposTituloTest, DiscountDueDateAndOriginRules) {
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    f.DBEditDescontoEnter(f.DBEditDesconto);
+    EXPECT_FALSE(f.DBEditDataDesconto->ReadOnly);
+    q.FieldByName("DATA_DESCONTO").SetAsDateTime(EncodeDate(2024, 3, 20));
+    f.DBEditDescontoExit(f.DBEditDesconto);  // no discount: no discount date
+    EXPECT_EQ(q.FieldByName("DESCONTO").AsFloat(), 0);
+    EXPECT_TRUE(q.FieldByName("DATA_DESCONTO").IsNull());
+    EXPECT_TRUE(f.DBEditDataDesconto->ReadOnly);
+
+    q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(EncodeDate(2024, 4, 10));
+    f.DBEditVencimentoOriginalExit(f.DBEditVencimentoOriginal);
+    EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO").AsDateTime(), EncodeDate(2024, 4, 10));
+    EXPECT_FALSE(f.DBEditVencimento->Enabled);
+
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
+    f.RG_Origem->SetItemIndex(1);  // "Previsões"
+    f.RG_OrigemClick(f.RG_Origem);
+    EXPECT_TRUE(q.FieldByName("CODIGO_CLIENTE").IsNull());
+    EXPECT_TRUE(f.DBEditCliente->Enabled);
   });
 }
 
