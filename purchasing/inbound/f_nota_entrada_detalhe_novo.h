@@ -540,6 +540,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void Q_DivergenciaRecepcaoFisicaDetAfterOpen();
   bool view_RecepcaoFisicaCanFocusRecord(int RecordIndex) const;
   void pgcConferenciaChange(TObject* Sender);
+  // Bulletin or standard layout of the reception grid.
+  void LayoutRecepcaoFisica(bool boletim);
   bool UsaConsoleDivergencia() const;
   // Reopens the invoice's divergences, without those the console took when it is used.
   void AbreCompra();

@@ -183,6 +183,25 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConferencia() {
   memoComoResolver->SetDataField("COMO_RESOLVER");
   memoComoResolver->ReadOnly = true;
   pgcConferencia->OnChange = [this](TObject* sender) { pgcConferenciaChange(sender); };
+  LayoutRecepcaoFisica(false);
+}
+
+// The bulletin layout shows what left on the outbound notes instead of the tolerance, complement
+// and return columns; the standard layout the other way round. A material reception keeps its
+// quantity columns hidden (the category exit hides them).
+void TF_Nota_Entrada_Detalhe_Novo::LayoutRecepcaoFisica(bool boletim) {
+  TGridView& grade = *view_RecepcaoFisica;
+  const bool pecas = grade.ColumnByFieldName("QTDE_NOTA")->Visible;
+  grade.Bands[6].Visible = boletim;
+  grade.Bands[7].Visible = !boletim;
+  grade.Bands[8].Visible = !boletim;
+  for (const char* campo : {"QUANTIDADE_SAIDA", "PESO_SAIDA"}) grade.ColumnByFieldName(campo)->Visible = boletim;
+  for (const char* campo : {"TOLERANCIA_DESC", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO"})
+    grade.ColumnByFieldName(campo)->Visible = !boletim;
+  for (const char* campo : {"QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO"})
+    grade.ColumnByFieldName(campo)->Visible = !boletim && pecas;
+  TGridColumn* produto = grade.ColumnByFieldName("DESCRICAO_MATERIAL");
+  produto->Width = v_larguracoluna + (boletim ? grade.ColumnByFieldName("TOLERANCIA_DESC")->Width : 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TabSheetConferenciaShow(TObject* /*Sender*/) {

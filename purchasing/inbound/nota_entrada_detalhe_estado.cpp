@@ -185,7 +185,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
     if (TabSheetItens->Enabled && edtPesquisaItem->CanFocus()) edtPesquisaItem->SetFocus();
     view_ItensNOTA_REMESSA->Visible = vRealizaApontamentoRetornoNotaRemessa == 1;
   }
-  // 4.
+  // 4, 5.
+  LayoutRecepcaoFisica(solicita_boletim_ocorrencia == 1 && aba == TabSheetConferencia);
   habilitaDesabilitaCampos();
   // 6.
   if (aba == TabSheetConferencia) TabSheetConferenciaShow(TabSheetConferencia);

@@ -23,15 +23,6 @@ class NotaEntradaFechamentoTest : public NotaEntradaFixture {
     Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total) "
             "VALUES (1, 1, 100)");
   }
-  template <class Passos>
-  void Altera(int nota, Passos passos) {
-    if (!form_) Mostra();
-    form_->CkbFechadas->SetChecked(true);
-    form_->btnLocaliza->Click();
-    ASSERT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(nota)));
-    driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>(passos);
-    form_->B_Altera->Click();
-  }
   std::string Situacao() { return Scalar("SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 1").AsString(); }
 };
 
@@ -233,6 +224,32 @@ TEST_F(NotaEntradaFechamentoTest, RecepcaoFisicaPorMaterialComODesdobramentoDosC
     EXPECT_EQ(det->CellText(1, det->ColumnByFieldName("PRODUTO")->Index()), "    20 - Costela");
     EXPECT_EQ(det->CellText(1, det->ColumnByFieldName("PESO_RECEPCAO")->Index()), "1.234,500");
     EXPECT_EQ(det->CellText(1, det->ColumnByFieldName("QTDE_RECEPCAO")->Index()), "1,00");
+    detalhe.B_Sair->Click();
+  });
+}
+
+// A category that asks for return bulletins shows, on the Conferência tab, what left on the outbound
+// notes instead of tolerance, complement and return; other tabs keep the standard layout.
+TEST_F(NotaEntradaFechamentoTest, BoletimMostraASaidaNaConferencia) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1");
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    TGridView* grade = detalhe.view_RecepcaoFisica;
+    const auto visivel = [grade](const char* campo) { return grade->ColumnByFieldName(campo)->Visible; };
+    EXPECT_FALSE(visivel("QUANTIDADE_SAIDA"));
+    EXPECT_TRUE(visivel("TOLERANCIA_DESC"));
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheetConferencia);
+    detalhe.PageControl1Change(detalhe.PageControl1);
+    EXPECT_TRUE(grade->Bands[6].Visible);
+    EXPECT_FALSE(grade->Bands[7].Visible);
+    EXPECT_TRUE(visivel("QUANTIDADE_SAIDA"));
+    EXPECT_TRUE(visivel("PESO_SAIDA"));
+    for (const char* campo : {"TOLERANCIA_DESC", "PESO_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO"}) EXPECT_FALSE(visivel(campo)) << campo;
+    EXPECT_EQ(grade->ColumnByFieldName("DESCRICAO_MATERIAL")->Width,
+              detalhe.v_larguracoluna + grade->ColumnByFieldName("TOLERANCIA_DESC")->Width);
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheetItens);
+    detalhe.PageControl1Change(detalhe.PageControl1);
+    EXPECT_FALSE(grade->Bands[6].Visible);
+    EXPECT_TRUE(visivel("QTDE_NF_DEVOLUCAO"));
     detalhe.B_Sair->Click();
   });
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "support/fixture_database.h"
 #include "support/scripted_driver_helpers.h"
@@ -43,6 +44,17 @@ class NotaEntradaFixture : public ::testing::Test {
   // The keys of the invoices the list holds.
   std::set<int> Listadas();
   void Pesquisa(int campo, const std::string& operador, const std::string& texto);
+  // Finds the invoice in the browser (closed ones listed too) and opens it in the detail, where
+  // `passos` runs.
+  template <class Passos>
+  void Altera(int nota, Passos passos) {
+    if (!form_) Mostra();
+    form_->CkbFechadas->SetChecked(true);
+    form_->btnLocaliza->Click();
+    ASSERT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(nota)));
+    driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Novo>(passos);
+    form_->B_Altera->Click();
+  }
 
   FixtureDatabase db_;
   TestDriver driver_;

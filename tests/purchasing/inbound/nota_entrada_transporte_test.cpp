@@ -53,15 +53,6 @@ class NotaEntradaTransporteTest : public NotaEntradaFixture {
              "INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao) VALUES (5, 'Outra')"})
       Execute(sql);
   }
-  template <class Passos>
-  void Altera(int nota, Passos passos) {
-    if (!form_) Mostra();
-    form_->CkbFechadas->SetChecked(true);
-    form_->btnLocaliza->Click();
-    ASSERT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(nota)));
-    driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>(passos);
-    form_->B_Altera->Click();
-  }
   // Changes the invoice's category as the category edit does.
   static void MudaCategoria(TF_Nota_Entrada_Detalhe_Novo& d, int categoria) {
     d.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(categoria);
