@@ -280,6 +280,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void B_TabelaPrecoClick(TObject* Sender);
   // The statement of the price tables offered for the order and its parameter values: 'L' the
   // header's search ("Descrição", "Número"); any other kind an item's table list.
+  // The condition that a payment condition CP is admitted by the price table :NUMERO_TABELA.
+  static std::string SqlCondicoesAdmitidas();
   std::string alimentaSqlTabelaPreco(const std::string& pTipo, WrappedSearchDialog::ValoresPesquisa& valores);
   void DBEdit5Exit(TObject* Sender);
   void B_CondicaoPagamentoClick(TObject* Sender);
@@ -458,8 +460,6 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void AplicaTabelaPreco(const std::string& tipoQtdeNegociada, int variacao);
   void EscreveEspecie(const data::Query& especie);
   void AplicaEspeciePadrao();
-  // The condition that a payment condition CP is admitted by the price table :NUMERO_TABELA.
-  static std::string SqlCondicoesAdmitidas();
   void ConstroiLocalEntrega();
   // Observation boxes shown by the parameters, sharing the panel's width.
   void LarguraObservacoes(data::Query& par);

@@ -111,7 +111,16 @@ void TF_DigitacaoPedidoDetalhe::PreparaGravacaoItem(bool modifica) {
     form.vUnidadeMedida = f.vUnidadeMedida;
     form.vVisualizaCriterioFat = f.vVisualizaCriterioFat == 1;
     form.VerificaExpedicao = [&f] { f.VerificaExpedicao(); };
+    form.validaTabelaPrecoItem = [&f] { f.validaTabelaPrecoItem(&f); };
+    form.ValidaPermissaoUsuario = [&f](double comissao) { return f.ValidaPermissaoUsuario(comissao); };
+    form.FocaCriterioUnidade = [&f] { Foca(f.DBEdit6); };
     return form;
+  };
+  servicos.EstoqueDisponivel = [this](bool unidades) -> std::optional<double> {
+    if (itemForm_ == nullptr) return std::nullopt;
+    data::Query& estoque = itemForm_->Q_Estoque_venda;
+    if (!estoque.Active() || estoque.IsEmpty()) return 0.0;
+    return estoque.FieldByName(unidades ? "DISPONIVEL_CAIXA" : "DISPONIVEL_PESO").AsFloat();
   };
   servicos.AtualizaPedidoAposItem = [this] {
     ReabrePeso();

@@ -22,6 +22,8 @@ struct ListaPedido {
   // Set by the detail when it opens, from the order's price table.
   bool vExibirQtdeNegociadaMixProduto = false;
   bool vQtdeNegociadaPorItem = false;
+  // The company's simplified manual shipping: every item ships by hand.
+  bool ProcessoSimplificadoExpedicaoManual = false;
   // The detail was opened for a new order or for a change; read by the list afterwards.
   bool novo = false;
   bool altera = false;

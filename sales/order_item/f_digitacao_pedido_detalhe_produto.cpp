@@ -1,7 +1,9 @@
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 
 #include "platform/base/exceptions.h"
+#include "frame/korva_lookups.h"
 #include "platform/ui/dialogs.h"
+#include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
 namespace korva {
 
@@ -69,12 +71,15 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   edtCodigoProdutoCliente->SetDataSource(&DS_Item);
   edtCodigoProdutoCliente->SetDataField("CODIGO_PRODUTO_CLIENTE");
   ConstroiValores();
+  ConstroiTabelaCampanha();
+  ConstroiComissaoEstoque();
+  ConstroiAbas();
 
   FirstTabField = Codigo_Produto;
 
   Q_Produto.SQL.SetText(
       "SELECT /*PRG# 271*/ PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO, PR.CODIGO_MATERIAL, PR.SEQUENCIAL_LINHA,\n"
-      "       PR.FORMA_EXPEDICAO_PADRAO, PR.TIPO_UNIDADE,\n"
+      "       PR.FORMA_EXPEDICAO_PADRAO, PR.TIPO_UNIDADE, PR.PERMITE_CARREGAR_PRODUCAO_DIA, PR.TIPO_CLASSIFICACAO,\n"
       "       NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, M.TIPO_MATERIAL\n"
       "  FROM korva_ven.produto PR, korva_mat.material M\n"
       " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
@@ -119,32 +124,74 @@ void TF_DigitacaoPedidoDetalheProduto::FocaProduto() {
   if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
 }
 
+// What the order detail and the order list decide for the item form.
+void TF_DigitacaoPedidoDetalheProduto::LeDetalhe() {
+  ProcessoSimplificadoExpedicaoManual = ProcessoSimplificadoExpedicaoManual || Lista.ProcessoSimplificadoExpedicaoManual;
+  auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(Owner());
+  if (detalhe == nullptr) return;
+  vExigeInfQtdeAuxiliar = detalhe->vExigeInfQtdeAuxiliar == 1;
+  vExigeInfPedidoCompraXML = detalhe->vExigeInfPedidoCompraXML == 1;
+  vValidarCotaEstoqueComercial = detalhe->vValidarCotaEstoqueComercial;
+  // A company of country 5860 pricing in its first foreign currency keeps the unrounded total.
+  const Variant pais = ValorConfig("CODIGO_PAIS_EMPRESA");
+  const Variant moeda = ValorConfig("MOEDA_ESTRANGEIRA1");
+  ValorSemArredondamento = !pais.IsNullOrEmpty() && pais.AsDouble() == 5860 && !moeda.IsNullOrEmpty() &&
+                           moeda.AsDouble() == detalhe->IndicePrecoAtual;
+}
+
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   DS_Item.SetDataSet(MainTable);
+  LeDetalhe();
+  AbreTabelaPreco();
+  Old_produto = Item("CODIGO_PRODUTO").AsString();
+  data::Field& produto = Item("SEQUENCIAL_PRODUTO");
+  sequencial_produto = produto.IsNull() ? 0 : produto.AsFloat();
+  if (auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(Owner())) detalhe->old_sequencial_produto = sequencial_produto;
+  AbreComissaoEstoque();
+  PageControl1->SetActivePage(Tab_Geral);
+  AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
   if (MainTable->State() == data::dsEdit) {
     // Stored items carry the unit as 'UN'/'KG'; the form works with 'U'/'P'.
     data::Field& tipo = Item("TIPO_UNIDADE_MEDIDA");
     if (tipo.AsString() == "UN") tipo.SetAsString("U");
     if (tipo.AsString() == "KG") tipo.SetAsString("P");
   }
-  vSequencialTabelaPreco = PedidoNumero("SEQUENCIAL_TABELA_PRECO");
-  Old_produto = Item("CODIGO_PRODUTO").AsString();
-  data::Field& produto = Item("SEQUENCIAL_PRODUTO");
-  sequencial_produto = produto.IsNull() ? 0 : produto.AsFloat();
-  PageControl1->SetActivePage(Tab_Geral);
-  AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
 
   AplicaEstadoPedido();
   vUnidadeMedida = NovoItem() || Item("TIPO_UNIDADE_MEDIDA").AsString() == "U" ? "UN" : "KG";
+  AbreAbas();
 
   Quantidade = NovoItem() || Item("QUANTIDADE").IsNull() ? 0 : Item("QUANTIDADE").AsFloat();
   lb_descricao_preco->Caption = "";
   CalculaMedias();
+  // The stock beside the quantity: none for an existing item shipped by hand, else the sales
+  // quota or the commercial stock as the order detail decides.
+  if (!NovoItem() && Item("MODO_EMBARQUE").AsString() != "L") {
+    gbEstoqueCota->Visible = gbEstoqueComercial->Visible = false;
+  } else {
+    gbEstoqueCota->Visible = vValidarCotaEstoqueComercial;
+    gbEstoqueComercial->Visible = !vValidarCotaEstoqueComercial;
+  }
+  if (NovoItem()) {
+    Q_Estoque_venda.Close();
+  } else {
+    Estoque_Vendas(Item("CODIGO_PRODUTO").AsString());
+    Item("QUANTIDADE").DisplayFormat = "###,###,##0.000";
+  }
   Gravou = false;
   pnlPedidoCliente->Visible = vExigeInfPedidoCompraXML;
   pnlQuantidadeAuxiliar->Visible = vExigeInfQtdeAuxiliar && Item("MODO_EMBARQUE").AsString() == "B";
   HabilitaPorSituacaoPedido();
+  // An item of a campaign keeps its campaign and price.
+  const bool campanha = Item("ID_CAMPANHA_FIFO").AsFloat() > 0;
+  Habilita(edtI_CamanhaFIFO, !campanha);
+  B_Campanha->Enabled = !campanha;
+  if (campanha) {
+    Habilita(DBEdit3, false);
+    if (PedidoNumero("FECHADO") == 1) Habilita(DBEdit2, false);
+    pnlCampanha->Visible = true;
+  }
   if (Codigo_Produto->CanFocus())
     Codigo_Produto->SetFocus();
   else if (DBEdit2->CanFocus())
@@ -217,6 +264,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
   try {
     TF_DetailGrid5::B_GravaClick(Sender);
   } catch (...) {
+    if (!Codigo_Produto->Text().empty()) Estoque_Vendas(Codigo_Produto->Text());
     Gravou = false;
     throw;
   }
@@ -231,12 +279,14 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* /*Sender*/) {
   try {
     ExecutaOnExit();
     Valor_Total();
+    if (Item("ID_CAMPANHA_FIFO").AsFloat() == 0) pnlCampanha->Visible = false;
     Grava();
     Novo();
     Gravou = true;
     FormShow(B_Novo);
   } catch (const EAbort&) {
     // The refusing check has shown its message; the item stays in edit for correction.
+    if (!Item("CODIGO_PRODUTO").AsString().empty()) Estoque_Vendas(Item("CODIGO_PRODUTO").AsString());
     Gravou = false;
   } catch (...) {
     Gravou = false;
@@ -253,6 +303,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TObject* Sender) {
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == caNone) return;
+  Item("QUANTIDADE").DisplayFormat = "###,###,##0.000";
+  if (auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(Owner())) detalhe->inseriu = true;
   const data::DataSetState estado = MainTable->State();
   if (estado != data::dsEdit && estado != data::dsInsert) {
     // The order detail's item list shows the item as stored.

@@ -53,12 +53,83 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   TDBText* DBText_ValorTotal;
   // Where the unit price came from (released, promotional, agreement) and the table's price.
   TLabel* lb_descricao_preco;
+  // Commission percent of the item (shown to users who may see commissions) and its labels.
+  TDBEdit* DBEdit1;  // COMISSAO
+  TLabel* lbComissao;
+  TLabel* lbPercentualComissao;
+  // The item's own price table (multi-table orders).
+  TPanel* pnlTabelaPreco;
+  TDBLookupComboBox* cmbTabelaPreco;
+  data::DataSource DS_TabelaPreco;
+  // FIFO campaign of the item.
+  TPanel* pnlCampanha;
+  TDBEdit* edtI_CamanhaFIFO;  // ID_CAMPANHA_FIFO
+  TSpeedButton* B_Campanha;
+  TDBText* DBText_DescricaoCampanha;
+  // Stock beside the quantity: the commercial stock or the sales quota, each with its refresh.
+  TGroupBox* gbEstoqueComercial;
+  TDBText* DBText_EstoqueCaixa;
+  TDBText* DBText_EstoquePeso;
+  TDBText* DBText_EstoqueUnidade;
+  TSpeedButton* B_AtualizaEstoque;
+  data::DataSource DS_Estoque_venda;
+  TGroupBox* gbEstoqueCota;
+  TDBText* DBText_CotaDisponivel;
+  TDBText* DBText_CotaPeso;
+  TDBText* DBText_CotaUnidade;
+  TSpeedButton* B_AtualizaCota;
+  data::DataSource DS_Disponibilidade;
+
+  // "Critério Expedição": day-production loading, the sales-order reference (and the switch that
+  // turns its validation off) and the slaughter destination.
+  TTabSheet* Tab_CriterioExpedicao;
+  TDBCheckBox* chkPermiteCarregarProducaoDia;
+  TDBCheckBox* chkDesativarContrato;
+  TDBEdit* DBEdit9;  // ID_ORDEM_VENDA
+  TSpeedButton* B_OrdemVenda;
+  TDBText* DBText_OrdemVenda;
+  TLabel* lbDestinoAbate;
+  TDBEdit* dbedtDestinoAbate;  // ID_DESTINO_ABATE
+  TSpeedButton* B_DestinoAbate;
+  TDBText* DBText_DestinoAbate;
+  // "Critério Faturamento": product, unit, quantity and price to invoice instead.
+  TTabSheet* Tab_CriterioFaturamento;
+  TDBEdit* DBEdit4;  // CODIGO_PRODUTO_FATURAMENTO
+  TSpeedButton* B_ProdutoFaturamento;
+  TDBText* DBText_NomeProdutoFaturamento;
+  TDBEdit* DBEdit6;  // UNIDADE_MEDIDA_FATURAMENTO
+  TSpeedButton* B_UnidadeFaturamento;
+  TDBText* DBText_DescUnidadeFaturamento;
+  TDBEdit* DBEdit7;  // QUANTIDADE_FATURAMENTO
+  TDBEdit* DBEdit8;  // VALOR_UNITARIO_FATURAMENTO
+  TDBText* DBText_ValorTotalFaturamento;
+  TTabSheet* Tab_Observacao;
+  TDBMemo* DBMemo_Observacao;
+  // "Exportação": shown by the indirect-export setup of the item.
+  TTabSheet* Tab_Exportacao;
+  TDBEdit* edtNumeroDrawnback;
 
   data::Query Q_Produto{"Data_Base"};
   data::Query Q_ItemPreco{"Data_Base"};
   data::Query Q_LinhaRepresentante{"Data_Base"};
   data::Query Q_BloqueioMaterial{"Data_Base"};
   data::Query Q_FormaExpedicao{"Data_Base"};
+  data::Query Q_TabelaPreco{"Data_Base"};
+  data::Query Q_Estoque_venda{"Data_Base"};
+  data::Query Q_Disponibilidade{"Data_Base"};
+  data::Query Q_Comissao{"Data_Base"};
+  data::Query Q_Parametro_Funcionario{"Data_Base"};
+  data::Query Q_CodigoProdutoClienteAnterior{"Data_Base"};
+
+  // Configuration MULTI_TABELA_APP_PEDIDO = 1: the item may carry its own price table.
+  bool vMultiTabelaAppPedido = false;
+  // Default warehouse of the order's company (0: none).
+  double Codigo_Almoxarifado = 0;
+  double New_quantidade = 0;
+  // Reference commission of the permission check (the product's default commission).
+  double OldComissao = 0;
+  // The order detail shows the sales quota instead of the commercial stock.
+  bool vValidarCotaEstoqueComercial = false;
 
   // The product code when the form opened (or after the last save-and-new).
   std::string Old_produto;
@@ -120,11 +191,43 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   // F3 in the product field searches.
   void Codigo_ProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
+  // The item's price table passes the order's payment condition, is not blocked and belongs to
+  // the customer or the agent; each refusal shows its message and aborts.
+  bool validaTabelaPrecoItem(TObject* Sender);
+  // The item's campaign holds the product, is valid on the order's issue date and is the company's.
+  bool CampanhaVigente(const std::string& codigo);
+  // The user may set this commission against the product's default (OldComissao).
+  bool ValidaPermissaoUsuario(double comissao);
+  // Refreshes the commercial stock shown for the product.
+  void Estoque_Vendas(const std::string& codigo);
+  // The automatic save of a new item after its last value field.
+  void AvancaParaNovoItem(bool avanca);
+  void cmbTabelaPrecoCloseUp(TObject* Sender);
+  void cmbTabelaPrecoExit(TObject* Sender);
+  void B_CampanhaClick(TObject* Sender);
+  void edtI_CamanhaFIFOExit(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void DBEdit1Exit(TObject* Sender);
+  void dbRgTipoUnidadeMedidaClick(TObject* Sender);
+  void dbRgTipoUnidadeMedidaExit(TObject* Sender);
+  void B_ProdutoFaturamentoClick(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void B_UnidadeFaturamentoClick(TObject* Sender);
+  void DBEdit6Exit(TObject* Sender);
+  void ValorTotalFaturamento(TObject* Sender);
+  void B_OrdemVendaClick(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
+  void chkDesativarContratoClick(TObject* Sender);
+  void B_DestinoAbateClick(TObject* Sender);
+  void dbedtDestinoAbateExit(TObject* Sender);
+
   void HabilitaFormaExpedicao();
   bool PermiteAlterarFormaExpedicao();
   int LeBloqueiaFormaExpedicao(double codigoEmpresa);
 
  private:
+  // The automatic save of a new item is running (its own exits must not start another).
+  bool avancando_ = false;
   data::Field& Item(const char* nome) const { return MainTable->FieldByName(nome); }
   data::Field& Pedido(const char* nome) const { return Lista.cabecalho.MainTable.FieldByName(nome); }
   double PedidoNumero(const char* nome) const;
@@ -139,6 +242,26 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void AplicaEstadoPedido();
   void AtualizaPreco(const std::string& codigo);
   void ConstroiValores();
+  void LeDetalhe();
+  void ConstroiTabelaCampanha();
+  void ConstroiComissaoEstoque();
+  void ConstroiAbas();
+  // Opening: the item's price table list and vSequencialTabelaPreco.
+  void AbreTabelaPreco();
+  // Opening: default warehouse, the user's parameters, commission placement, tabs, stock boxes.
+  void AbreComissaoEstoque();
+  void AbreAbas();
+  void PosicionaComissao();
+  // Product confirmation: default commission, customer's last product code, campaign offer.
+  void ComissaoPadrao();
+  void CodigoProdutoClienteAnterior();
+  void OfereceCampanha();
+  // The sales quota of the product under the item's campaign.
+  void AbreDisponibilidade();
+  int ParametroFuncionario(const char* coluna);
+  // Enables the sales-order and slaughter-destination controls and the day-production switch.
+  void HabilitaCriterioExpedicao(bool habilitado);
+  void MostraDestinoAbate(bool visivel);
   // The product's weight unit ("KG" when weighed in kilos) and net weight.
   std::string UnidadeProduto();
 };

@@ -16,7 +16,7 @@ bool TF_DigitacaoPedidoDetalheProduto::LeProduto(const std::string& codigo) {
 bool TF_DigitacaoPedidoDetalheProduto::PertenceTabelaPreco() {
   if (Q_Produto.Eof()) return false;
   Q_ItemPreco.Close();
-  Q_ItemPreco.ParamByName("SEQUENCIAL_TABELA_PRECO").SetAsFloat(PedidoNumero("SEQUENCIAL_TABELA_PRECO"));
+  Q_ItemPreco.ParamByName("SEQUENCIAL_TABELA_PRECO").SetAsFloat(vSequencialTabelaPreco);
   Q_ItemPreco.ParamByName("SEQUENCIAL_PRODUTO").SetAsFloat(Q_Produto.FieldByName("SEQUENCIAL_PRODUTO").AsFloat());
   Q_ItemPreco.ParamByName("SEQUENCIAL_CONDICAO_PAGAMENTO").SetAsFloat(PedidoNumero("SEQUENCIAL_CONDICAO_PAGAMENTO"));
   Q_ItemPreco.ParamByName("NOTA_DEVOLUCAO").SetAsFloat(PedidoNumero("NOTA_DEVOLUCAO"));
@@ -67,6 +67,7 @@ void TF_DigitacaoPedidoDetalheProduto::AtualizaPreco(const std::string& codigo) 
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject* /*Sender*/) {
+  Q_Disponibilidade.Close();
   const std::string codigo = Item("CODIGO_PRODUTO").AsString();
   if (!codigo.empty()) {
     New_produto = codigo;
@@ -95,6 +96,12 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject* /*Sender*/) {
       return;
     }
 
+    if (codigo != Old_produto) {
+      Item("PERMITE_CARREGAR_PRODUCAO_DIA").SetValue(Q_Produto.FieldByName("PERMITE_CARREGAR_PRODUCAO_DIA").Value());
+      MostraDestinoAbate(Q_Produto.FieldByName("TIPO_CLASSIFICACAO").AsString() == "CCO");
+      for (const char* campo : {"ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"})
+        if (data::Field* f = MainTable->FindField(campo)) f->Clear();
+    }
     Item("NOME").SetAsString(Q_Produto.FieldByName("DESCRICAO").AsString());
     if (MaterialBloqueado()) {
       MessageBox("Não é possível realizar esta operação com um material bloqueado", "Material bloqueado",
@@ -109,8 +116,13 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject* /*Sender*/) {
     sequencial_produto = Q_Produto.FieldByName("SEQUENCIAL_PRODUTO").AsFloat();
     // The item is stored with the product's key.
     Item("SEQUENCIAL_PRODUTO").SetAsFloat(sequencial_produto);
+    AbreDisponibilidade();
     AtualizaPreco(codigo);
   }
+  ComissaoPadrao();
+  if (!codigo.empty()) Estoque_Vendas(codigo);
+  CodigoProdutoClienteAnterior();
+  OfereceCampanha();
   if (Codigo_Produto->Enabled) HabilitaFormaExpedicao();
 }
 

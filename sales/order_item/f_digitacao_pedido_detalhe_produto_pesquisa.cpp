@@ -27,7 +27,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TObject* /*Sender*/) {
       "\n"
       "   AND IP.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO\n"
       "   AND IP.SEQUENCIAL_TABELA_PRECO = " +
-      Chave(PedidoNumero("SEQUENCIAL_TABELA_PRECO")) +
+      Chave(vSequencialTabelaPreco) +
       "\n"
       "   AND TP.SEQUENCIAL_TABELA_PRECO = IP.SEQUENCIAL_TABELA_PRECO\n"
       "   AND (NVL(TP.TIPO_PRECO, ' ') <> 'CO' OR IP.SEQUENCIAL_CONDICAO_PAGAMENTO = " +
@@ -49,6 +49,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TObject* /*Sender*/) {
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoKeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) {
   if (Key == VK_F3 && B_Produto->Enabled) B_Produto->Click();
+  // Enter in an empty product field leaves the form as "&Sair" does.
+  if (Key == VK_RETURN && Codigo_Produto->Text().empty()) B_Sair->Click();
 }
 
 }  // namespace korva

@@ -123,8 +123,6 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject* /*Sender*/) {
   Valor_Total();
 }
 
-void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject* /*Sender*/) { Valor_Total(); }
-
 }  // namespace korva
 
 namespace korva {

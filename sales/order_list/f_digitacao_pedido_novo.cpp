@@ -45,6 +45,7 @@ void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
   listaDetalhe.origem = origem;
   listaDetalhe.somenteVisualizar = lista.somenteVisualizar;
   listaDetalhe.vGerarRomaneioPedido = lista.vGerarRomaneioPedido;
+  listaDetalhe.ProcessoSimplificadoExpedicaoManual = ProcessoSimplificadoExpedicaoManual == 1;
   listaDetalhe.novo = novo;
   listaDetalhe.altera = !novo;
   lista.novo = novo;

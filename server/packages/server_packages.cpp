@@ -48,6 +48,7 @@ void RegisterServerPackages() {
     RegisterPkgEmissaoReceituario();
     RegisterNotaSaidaEdicao();
     RegisterPkgTabelaPreco();
+    RegisterPkgSaldoEstoque();
   });
 }
 

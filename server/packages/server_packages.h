@@ -130,6 +130,11 @@ void RegisterPkgRomaneio();
 // and korva_ven.peso_bruto_produto: the prices, mix factor and gross weight of an order item.
 void RegisterPkgTabelaPreco();
 
+// korva_mat.pkg_saldo_estoque.ppl_saldo_disponivel / ppl_saldo_comercial_disponivel,
+// korva_ven.pkg_disponibilidade_produto.estoque_disponivel_cota and korva_ven.pkg_pedido.comissao:
+// the stock, quota and commission an order item form shows.
+void RegisterPkgSaldoEstoque();
+
 // korva_fin.pkg_cheque_pre.excluir (see pkg_recebimentos.cpp).
 
 // korva_fin.pkg_cheque_pre.excluir and pkg_tipo_baixa.permissao_conta_corrente (see

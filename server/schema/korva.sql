@@ -304,3 +304,11 @@ ALTER TABLE korva.config_korva ADD gera_doc_sequencial_bancario NUMBER(1);
 
 -- utiliza_leitor_cheque 1: post-dated cheques are read by the workstation's CMC-7 reader.
 ALTER TABLE korva.config_korva ADD utiliza_leitor_cheque NUMBER(1);
+
+-- Order items: commissions per order (utiliza_comissao_pedido 1) rather than per agent's
+-- commission type; which commercial stock the item form shows (versao_estoque_comercial 1 the
+-- production balance, 2 the commercial balance).
+ALTER TABLE korva.config_korva ADD (
+  utiliza_comissao_pedido  NUMBER(1),
+  versao_estoque_comercial NUMBER(1)
+);

@@ -1484,3 +1484,10 @@ CREATE INDEX korva_mat.ix_item_entrada_nota ON korva_mat.item_entrada (sequencia
 -- The freight type ('C', 'F' or the NF-e freight modality) an entry category fixes on its
 -- transport documents.
 ALTER TABLE korva_mat.categoria_nota_entrada ADD tipo_frete VARCHAR2(2);
+
+-- The stock balance of a material in a warehouse, in boxes and in weight (read by the stand-in
+-- of korva_mat.pkg_saldo_estoque).
+ALTER TABLE korva_mat.estoque ADD (
+  quantidade NUMBER(15,3),
+  peso       NUMBER(15,3)
+);

@@ -167,3 +167,12 @@ CREATE TABLE korva_pec.nota_fiscal_produtor (
   chave_acesso                VARCHAR2(44),
   CONSTRAINT pk_nota_fiscal_produtor PRIMARY KEY (id_nota_fiscal_produtor)
 );
+
+-- Slaughter destinations (markets) an order item of a bone-in carcass is sold for.
+CREATE TABLE korva_pec.destino_abate (
+  id_destino_abate NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(100),
+  sigla            VARCHAR2(10),
+  ativo            NUMBER(1),
+  CONSTRAINT pk_destino_abate PRIMARY KEY (id_destino_abate)
+);

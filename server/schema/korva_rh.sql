@@ -96,3 +96,13 @@ ALTER TABLE korva_rh.funcionario ADD (
   permite_excluir_distrib_fin NUMBER(1),
   alterar_distribuicao        NUMBER(1)
 );
+
+-- The order item form per user: sees and may change commissions (modo_alteracao_comissao 0 may
+-- not lower, 1 may not raise the product's default), may switch the sales-order validation off,
+-- sees the shipping-criteria tab.
+ALTER TABLE korva_rh.funcionario ADD (
+  permite_visualizar_comissao  NUMBER(1),
+  modo_alteracao_comissao      NUMBER(1),
+  permite_desativar_validacao  NUMBER(1),
+  visualiza_criterio_expedicao NUMBER(1)
+);

@@ -2131,3 +2131,35 @@ ALTER TABLE korva_ven.transportadora ADD (
   placa_veiculo VARCHAR2(10),
   uf_placa      VARCHAR2(2)
 );
+
+-- The order item form: a product's day-production loading default; the company's
+-- billing-criterion tab (habilita_criterio_faturamento 1) and default warehouse (a
+-- codigo_almoxarifado); an agent's commission per product line (read by the stand-in of
+-- korva_ven.pkg_pedido.comissao); sales orders (ordens de venda) and the products they hold.
+ALTER TABLE korva_ven.produto ADD permite_carregar_producao_dia NUMBER(1);
+ALTER TABLE korva_ven.parametros ADD (
+  habilita_criterio_faturamento NUMBER(1),
+  almoxarifado_padrao           NUMBER(10)
+);
+ALTER TABLE korva_ven.linha_representante ADD comissao NUMBER(7,4);
+CREATE TABLE korva_ven.ordem_venda (
+  id_ordem_venda NUMBER(10) NOT NULL,
+  descricao      VARCHAR2(100),
+  CONSTRAINT pk_ordem_venda PRIMARY KEY (id_ordem_venda)
+);
+CREATE TABLE korva_ven.ordem_venda_item (
+  id_ordem_venda     NUMBER(10) NOT NULL,
+  sequencial_produto NUMBER(10) NOT NULL
+);
+-- Sales quotas of a product for a company, in a period, optionally per sales region, sector and
+-- FIFO campaign (read by the stand-in of korva_ven.pkg_disponibilidade_produto).
+CREATE TABLE korva_ven.cota_produto (
+  codigo_empresa          NUMBER(6) NOT NULL,
+  sequencial_produto      NUMBER(10) NOT NULL,
+  sequencial_regiao_venda NUMBER(10),
+  sequencial_setor_venda  NUMBER(10),
+  id_campanha_fifo        NUMBER(10),
+  data_inicial            DATE NOT NULL,
+  data_final              DATE NOT NULL,
+  quantidade              NUMBER(15,3)
+);

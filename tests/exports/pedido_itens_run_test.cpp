@@ -44,14 +44,13 @@ class PedidoItensRunTest : public testing::Test {
                    "FROM korva_ven.item_pedido WHERE sequencial_pedido = 4 ORDER BY sequencial_item_pedido");
   }
 
-  // 10 kg of product 1002 (table price 42.50) at 40.
+  // 10 kg of product 1002 (table price 42.50) at 40: leaving the price saves the item.
   static constexpr const char* kAdicionaItem =
       "click B_Adiciona\n"
       "form TF_DigitacaoPedidoDetalheProduto\n"
       "type Codigo_Produto = 1002\n"
       "type DBEdit2 = 10\n"
-      "type DBEdit3 = 40\n"
-      "click B_Grava\n";
+      "type DBEdit3 = 40\n";
 
   test::HostDatabase db_;
 };
@@ -68,7 +67,9 @@ TEST_F(PedidoItensRunTest, AnItemBelowTheTableIsRefusedAndAtTheReleasedPriceIsWr
   db_.Sql("INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, codigo_empresa, "
           "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento) "
           "VALUES (1, 11, 1, 5, 1, 2, 40, TRUNC(SYSDATE))");
+  // Saved, the form goes on with a new item; leaving it keeps the one saved.
   run = Run(std::string(kAdicionaItem) +
+      "click B_Sair\n"
       "form TF_DigitacaoPedidoDetalhe\n"
       "expect DBGrid1 = 2\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;

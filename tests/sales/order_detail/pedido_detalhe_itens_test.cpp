@@ -30,7 +30,7 @@ class PedidoDetalheItensTest : public PedidoTest {
         "tipo_unidade, sequencial_linha, forma_expedicao_padrao, peso_liquido) VALUES (1, '101', 'PICANHA', 10, 'P', 5, 'L', "
         "1.5)");
     Execute("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (1, 1, 30)");
-    Execute("INSERT INTO korva_ven.linha_representante VALUES (5, 200, 0)");
+    Execute("INSERT INTO korva_ven.linha_representante (sequencial_linha, codigo_representante, desconto) VALUES (5, 200, 0)");
     cabecalho_.AbrePedido(1000);
   }
 
@@ -45,8 +45,9 @@ class PedidoDetalheItensTest : public PedidoTest {
       f.SetActiveControl(f.DBEdit2);
       f.TypeText(f.DBEdit2, quantidade);
       f.TypeText(f.DBEdit3, preco);
-      f.B_Grava->Click();
-      if (f.MainTable->State() != data::dsBrowse) f.B_Sair->Click();
+      // Leaving the price saves the item and starts the next one (or the refusal keeps it).
+      f.SetActiveControl(f.Codigo_Produto);
+      f.B_Sair->Click();
     });
     driver_.OnShowModal<Detalhe>([&](Detalhe& f) {
       f.B_Adiciona->Click();

@@ -28,7 +28,7 @@ class PedidoItemTest : public PedidoTest {
         "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
         "tipo_unidade, sequencial_linha, forma_expedicao_padrao) VALUES (1, 'P1', 'PICANHA', 10, 'P', 5, 'L')");
     Execute("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (1, 1, 30)");
-    Execute("INSERT INTO korva_ven.linha_representante VALUES (5, 200, 0)");
+    Execute("INSERT INTO korva_ven.linha_representante (sequencial_linha, codigo_representante, desconto) VALUES (5, 200, 0)");
     cabecalho_.AbrePedido(1000);
 
     Itens.SQL.SetText(
