@@ -160,10 +160,18 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
     throw Exception("Liberação de preço de venda pelo pedido não disponível.");
   };
   gbAdicionaItensBO = Add<TGroupBox>("gbAdicionaItensBO", Tab_Produtos);
-  for (const char* coluna : {"NUMERO_TABELA", "DESCRICAO_TABELA", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "VALOR_UNITARIO",
-                             "VALOR_TOTAL", "QUANTIDADE_EXPEDIDO", "UNIDADES_VENDIDAS", "PRECO_MINIMO", "CODIGO_PRODUTO",
-                             "NOME", "TIPO_UNIDADE_MEDIDA"})
-    DBGrid1->AddColumn(coluna);
+  // The item grid: nothing is edited in it; the item's own table shows on multi-table orders.
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"CODIGO_PRODUTO", "Produto"}, {"NOME", "Descrição"}, {"DATA_VALIDADE", "Validade"},
+           {"QUANTIDADE_ITEM_FATOR", "Nº Itens"}, {"QUANTIDADE_ITEM", "Quantidade"}, {"PESO_ITEM", "Peso"},
+           {"TIPO_UNIDADE_MEDIDA", "Und"}, {"VALOR_UNITARIO", "Unitário"}, {"PRECO_MINIMO", "Preço Mínimo"},
+           {"VALOR_TOTAL", "Total"}, {"QUANTIDADE_ORIGINAL", "Qtde Original"}, {"QUANTIDADE_EXPEDIDO", "Unidade"},
+           {"NUMERO_TABELA", "Tabela"}, {"DESCRICAO_TABELA", "Descrição Tabela"}, {"SEQUENCIAL_PRODUTO", ""},
+           {"SEQUENCIAL_ITEM_PEDIDO", ""}}) {
+    TColumn& coluna = DBGrid1->AddColumn(campo, titulo);
+    coluna.ReadOnly = true;
+    coluna.Visible = titulo[0] != '\0' && std::string(campo) != "QUANTIDADE_ITEM_FATOR" && std::string(campo) != "PRECO_MINIMO";
+  }
   ckbDistribuicaoRede = Add<TCheckBox>("ckbDistribuicaoRede", Panel_Cabecalho);
   ckbDistribuicaoRede->Caption = "Distribuição Rede";
 

@@ -343,7 +343,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaColunasItens() {
     TColumn& coluna = DBGrid1->Columns(i);
     if (coluna.FieldName == "NUMERO_TABELA" || coluna.FieldName == "DESCRICAO_TABELA") coluna.Visible = multiTabela;
     if (coluna.FieldName == "QUANTIDADE_EXPEDIDO") coluna.Visible = Lista.origem == "BO";
-    if (coluna.FieldName == "UNIDADES_VENDIDAS" || coluna.FieldName == "PRECO_MINIMO") coluna.Visible = variacao;
+    if (coluna.FieldName == "QUANTIDADE_ITEM_FATOR" || coluna.FieldName == "PRECO_MINIMO") coluna.Visible = variacao;
   }
 }
 

@@ -74,6 +74,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   ConstroiTabelaCampanha();
   ConstroiComissaoEstoque();
   ConstroiAbas();
+  ConstroiReservas();
 
   FirstTabField = Codigo_Produto;
 

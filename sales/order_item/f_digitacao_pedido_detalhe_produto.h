@@ -14,6 +14,7 @@
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
 #include "sales/order_detail/lista_pedido.h"
@@ -103,6 +104,20 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   TDBEdit* DBEdit7;  // QUANTIDADE_FATURAMENTO
   TDBEdit* DBEdit8;  // VALOR_UNITARIO_FATURAMENTO
   TDBText* DBText_ValorTotalFaturamento;
+  // " Reservas ": the pallets and boxes reserved for the item and what is still missing.
+  TGroupBox* gbReservas;
+  TSpeedButton* B_AdicionaPallet;
+  TSpeedButton* B_ExcluiPallet;
+  TSpeedButton* B_AdicionaCaixa;
+  TSpeedButton* B_ExcluiCaixa;
+  TDBGrid* DBGridReservaPallet;
+  TDBGrid* DBGridReservaCaixa;
+  data::DataSource DS_ReservaPallet;
+  data::DataSource DS_ReservaCaixa;
+  TLabel* lbTotalItem;
+  TLabel* lbTotalItemValor;
+  TLabel* lbFaltam;
+  TLabel* lbFaltamValor;
   TTabSheet* Tab_Observacao;
   TDBMemo* DBMemo_Observacao;
   // "Exportação": shown by the indirect-export setup of the item.
@@ -120,6 +135,9 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   data::Query Q_Comissao{"Data_Base"};
   data::Query Q_Parametro_Funcionario{"Data_Base"};
   data::Query Q_CodigoProdutoClienteAnterior{"Data_Base"};
+  data::Query Q_ReservaPallet{"Data_Base"};
+  data::Query Q_ReservaCaixa{"Data_Base"};
+  data::Query Q_Reserva{"Data_Base"};
 
   // Configuration MULTI_TABELA_APP_PEDIDO = 1: the item may carry its own price table.
   bool vMultiTabelaAppPedido = false;
@@ -200,6 +218,10 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   bool ValidaPermissaoUsuario(double comissao);
   // Refreshes the commercial stock shown for the product.
   void Estoque_Vendas(const std::string& codigo);
+  // Reopens the item's reservations and shows the item's whole quantity and what is missing.
+  void AtualizaDadosReserva();
+  // The item's reserved quantity: pallets' reserved quantities plus reserved boxes.
+  double TotalReserva();
   // The automatic save of a new item after its last value field.
   void AvancaParaNovoItem(bool avanca);
   void cmbTabelaPrecoCloseUp(TObject* Sender);
@@ -246,6 +268,11 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void ConstroiTabelaCampanha();
   void ConstroiComissaoEstoque();
   void ConstroiAbas();
+  void ConstroiReservas();
+  void AbreSeletorCaixa();
+  void AbreSeletorPallet();
+  void ExcluiReservaPallet();
+  void ExcluiReservaCaixa();
   // Opening: the item's price table list and vSequencialTabelaPreco.
   void AbreTabelaPreco();
   // Opening: default warehouse, the user's parameters, commission placement, tabs, stock boxes.
@@ -254,6 +281,8 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void PosicionaComissao();
   // Product confirmation: default commission, customer's last product code, campaign offer.
   void ComissaoPadrao();
+  // korva_ven.pkg_pedido.comissao for the order, the product and the item's table.
+  Variant ComissaoDoProduto();
   void CodigoProdutoClienteAnterior();
   void OfereceCampanha();
   // The sales quota of the product under the item's campaign.

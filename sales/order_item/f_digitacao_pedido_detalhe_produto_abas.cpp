@@ -119,6 +119,7 @@ void TF_DigitacaoPedidoDetalheProduto::AbreAbas() {
   MostraDestinoAbate(classificacao != nullptr && classificacao->AsString() == "CCO");
   const data::Field* expedido = MainTable->FindField("EXPEDIDO");
   HabilitaCriterioExpedicao(expedido == nullptr || expedido->IsNull() || expedido->AsFloat() <= 0);
+  AtualizaDadosReserva();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_ProdutoFaturamentoClick(TObject* /*Sender*/) {

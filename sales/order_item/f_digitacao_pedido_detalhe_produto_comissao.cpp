@@ -158,8 +158,12 @@ void TF_DigitacaoPedidoDetalheProduto::AbreComissaoEstoque() {
     Q_Comissao.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Pedido("SEQUENCIAL_PEDIDO").AsVariant());
     Q_Comissao.Open();
     if (!Q_Comissao.IsEmpty() && Q_Comissao.FieldByName("ALTERA_COMISSAO_ITEM_PEDIDO").AsInteger() == 1 &&
-        ParametroFuncionario("PERMITE_VISUALIZAR_COMISSAO") == 1)
+        ParametroFuncionario("PERMITE_VISUALIZAR_COMISSAO") == 1) {
+      // A changed item's commission is checked against the product's default commission too.
+      const Variant padrao = ComissaoDoProduto();
+      OldComissao = padrao.IsNullOrEmpty() ? 0 : padrao.AsDouble();
       PosicionaComissao();
+    }
   }
   chkDesativarContrato->Visible = ParametroFuncionario("PERMITE_DESATIVAR_VALIDACAO") == 1;
 }
@@ -195,6 +199,15 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(const std::string& codigo)
   Q_Estoque_venda.Open();
 }
 
+Variant TF_DigitacaoPedidoDetalheProduto::ComissaoDoProduto() {
+  auto pacote = sales::AbreConsulta(
+      "SELECT /*PRG# 271*/ korva_ven.pkg_pedido.comissao(:PEDIDO, :PRODUTO, :TABELA) COMISSAO FROM dual",
+      {{"PEDIDO", Pedido("SEQUENCIAL_PEDIDO").AsVariant()},
+       {"PRODUTO", Variant(sequencial_produto)},
+       {"TABELA", Variant(vSequencialTabelaPreco)}});
+  return pacote->FieldByName("COMISSAO").Value();
+}
+
 void TF_DigitacaoPedidoDetalheProduto::ComissaoPadrao() {
   Q_Comissao.Close();
   Q_Comissao.ParamByName("SEQUENCIAL_PEDIDO").SetValue(Pedido("SEQUENCIAL_PEDIDO").AsVariant());
@@ -202,12 +215,7 @@ void TF_DigitacaoPedidoDetalheProduto::ComissaoPadrao() {
   if (Q_Comissao.IsEmpty() || Q_Comissao.FieldByName("ALTERA_COMISSAO_ITEM_PEDIDO").AsInteger() != 1 ||
       ParametroFuncionario("PERMITE_VISUALIZAR_COMISSAO") != 1)
     return;
-  auto pacote = sales::AbreConsulta(
-      "SELECT /*PRG# 271*/ korva_ven.pkg_pedido.comissao(:PEDIDO, :PRODUTO, :TABELA) COMISSAO FROM dual",
-      {{"PEDIDO", Pedido("SEQUENCIAL_PEDIDO").AsVariant()},
-       {"PRODUTO", Variant(sequencial_produto)},
-       {"TABELA", Variant(vSequencialTabelaPreco)}});
-  const Variant comissao = pacote->FieldByName("COMISSAO").Value();
+  const Variant comissao = ComissaoDoProduto();
   if (Q_Comissao.FieldByName("UTILIZA_COMISSAO_PEDIDO").AsInteger() == 0 &&
       !Q_Comissao.FieldByName("ID_TIPO_COMISSAO").IsNull() && Q_Comissao.FieldByName("COMPOSICAO").AsString() != "R" &&
       comissao.IsNullOrEmpty()) {

@@ -1491,3 +1491,19 @@ ALTER TABLE korva_mat.estoque ADD (
   quantidade NUMBER(15,3),
   peso       NUMBER(15,3)
 );
+
+-- Cold-store chambers (nao_disponivel_venda 1: not for sale) and the addresses of a warehouse,
+-- each in a chamber.
+CREATE TABLE korva_mat.camara (
+  codigo_camara        NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(60),
+  nao_disponivel_venda NUMBER(1),
+  CONSTRAINT pk_camara PRIMARY KEY (codigo_camara)
+);
+CREATE TABLE korva_mat.endereco_almoxarifado (
+  id_endereco_almoxarifado NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(60),
+  codigo_camara            NUMBER(10),
+  id_almoxarifado          NUMBER(10),
+  CONSTRAINT pk_endereco_almoxarifado PRIMARY KEY (id_endereco_almoxarifado)
+);

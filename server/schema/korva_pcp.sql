@@ -71,3 +71,26 @@ CREATE TABLE korva_pcp.parametro_balanca (
   paridade_leitor       VARCHAR2(10),
   controle_fluxo_leitor VARCHAR2(10)
 );
+
+-- The boxes (production lots) and pallets of the cold store: a box's number, product, pallet,
+-- address, quantity, dates and shipped/cancelled flags; a pallet's address and situation ('C' in
+-- the cold store, 'I' in stock).
+ALTER TABLE korva_pcp.lote_entrada ADD (
+  numero_caixa             VARCHAR2(20),
+  sequencial_produto       NUMBER(10),
+  id_pallet                NUMBER(10),
+  id_endereco_almoxarifado NUMBER(10),
+  quantidade               NUMBER(15,3),
+  data_impressa            DATE,
+  data_etiqueta            DATE,
+  data_producao            DATE,
+  data_validade            DATE,
+  expedido                 NUMBER(1),
+  cancelado                NUMBER(1)
+);
+CREATE TABLE korva_pcp.pallet (
+  id_pallet                NUMBER(10) NOT NULL,
+  id_endereco_almoxarifado NUMBER(10),
+  situacao                 VARCHAR2(1),
+  CONSTRAINT pk_pallet PRIMARY KEY (id_pallet)
+);

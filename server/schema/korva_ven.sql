@@ -2163,3 +2163,45 @@ CREATE TABLE korva_ven.cota_produto (
   data_final              DATE NOT NULL,
   quantidade              NUMBER(15,3)
 );
+
+-- Stock reservations of order items: whole pallets (with the quantity taken of each) and single
+-- boxes (production lots); open separation occurrences of a pallet; a product's incubation time
+-- in hours before its boxes may be sold, how it moves ('L' by the lot's quantity, else one per
+-- box) and whether it is a principal product; the company's separation chamber.
+CREATE TABLE korva_ven.item_reserva_pallet (
+  id_item_reserva_pallet    NUMBER(10) NOT NULL,
+  sequencial_item_pedido    NUMBER(10) NOT NULL,
+  id_pallet                 NUMBER(10) NOT NULL,
+  data_reserva              DATE,
+  usuario_reserva           VARCHAR2(30),
+  quantidade_reservada      NUMBER(15,3),
+  id_lote_separacao_leitura NUMBER(10),
+  data_cancelamento         DATE,
+  usuario_cancelamento      VARCHAR2(30),
+  CONSTRAINT pk_item_reserva_pallet PRIMARY KEY (id_item_reserva_pallet)
+);
+CREATE SEQUENCE korva_ven.sq_item_reserva_pallet START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.item_reserva_caixa (
+  id_item_reserva_caixa     NUMBER(10) NOT NULL,
+  sequencial_item_pedido    NUMBER(10) NOT NULL,
+  id_lote_entrada           NUMBER(10) NOT NULL,
+  data_reserva              DATE,
+  usuario_reserva           VARCHAR2(30),
+  id_lote_separacao_leitura NUMBER(10),
+  data_cancelamento         DATE,
+  usuario_cancelamento      VARCHAR2(30),
+  CONSTRAINT pk_item_reserva_caixa PRIMARY KEY (id_item_reserva_caixa)
+);
+CREATE SEQUENCE korva_ven.sq_item_reserva_caixa START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.lote_separacao_ocorrencia (
+  id_lote_separacao_ocorrencia NUMBER(10) NOT NULL,
+  id_pallet                    NUMBER(10),
+  data_estorno                 DATE,
+  CONSTRAINT pk_lote_separacao_ocorrencia PRIMARY KEY (id_lote_separacao_ocorrencia)
+);
+ALTER TABLE korva_ven.produto ADD (
+  tempo_incubacao    NUMBER(5),
+  forma_movimentacao VARCHAR2(1),
+  principal          NUMBER(1)
+);
+ALTER TABLE korva_ven.parametros ADD id_camara_separacao NUMBER(10);

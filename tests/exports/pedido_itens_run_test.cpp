@@ -98,5 +98,54 @@ TEST_F(PedidoItensRunTest, AChangedItemIsRewrittenAndADeletedOneLeavesTheOrder) 
   EXPECT_EQ(Itens().find('\n'), Itens().rfind('\n')) << Itens();
 }
 
+// The user sees commissions and may not lower them: a new item takes its line's 2.5 %; a changed
+// item may not go below that and is saved with a higher one.
+TEST_F(PedidoItensRunTest, TheItemsCommissionComesFromTheAgentsLineAndMayNotBeLowered) {
+  db_.Sql("UPDATE korva_rh.funcionario SET permite_visualizar_comissao = 1, modo_alteracao_comissao = 0");
+  db_.Sql("UPDATE korva_ven.parametros SET altera_comissao_item_pedido = 1");
+  db_.Sql("UPDATE korva_ven.linha_representante SET comissao = 2.5");
+  auto run = Run(
+      "click B_Adiciona\n"
+      "form TF_DigitacaoPedidoDetalheProduto\n"
+      "type Codigo_Produto = 1002\n"
+      "expect DBEdit1 ~ 2,5\n"
+      "click B_Sair\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "click B_Altera\n"
+      "form TF_DigitacaoPedidoDetalheProduto\n"
+      "type DBEdit1 = 1\n"
+      "click B_Grava\n"
+      "message OK Usuário não possui permissão para reduzir o percentual de comissão!\n"
+      "type DBEdit1 = 3\n"
+      "click B_Grava\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "expect DBGrid1 = 1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // A stored item's commission is written only with the item itself, never by its change.
+  EXPECT_EQ(db_.Sql("SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = 4"), "COMISSAO\n\n");
+}
+
+// With automatic cuts, an item shipped by reader above the commercial stock of the company's
+// default warehouse is kept with a notice.
+TEST_F(PedidoItensRunTest, AnItemAboveTheCommercialStockIsKeptWithANotice) {
+  db_.Sql("UPDATE korva_ven.parametros SET corte_automatico_pedido = 1, almoxarifado_padrao = 7");
+  db_.Sql("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, codigo_empresa, descricao) "
+          "VALUES (7, 7, 1, 'CAMARA 7')");
+  db_.Sql("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, peso) VALUES (7, 102, 1, 6)");
+  db_.Sql("UPDATE korva_ven.produto SET forma_expedicao_padrao = 'L'");
+  auto run = Run(
+      "click B_Adiciona\n"
+      "form TF_DigitacaoPedidoDetalheProduto\n"
+      "type Codigo_Produto = 1002\n"
+      "expect DBText_EstoquePeso ~ 6\n"
+      "type DBEdit2 = 10\n"
+      "type DBEdit3 = 42,5\n"
+      "message OK Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!\n"
+      "click B_Sair\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "expect DBGrid1 = 2\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace korva

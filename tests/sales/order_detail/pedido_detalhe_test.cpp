@@ -375,9 +375,15 @@ TEST_F(PedidoDetalheTest, TheCompanysSwitchesShapeTheItemsArea) {
         EXPECT_TRUE(f.btnListaCortesProdutos->Visible);
         EXPECT_TRUE(f.btnCortarProdutoPedido->Enabled);
         EXPECT_FALSE(f.pnlOrdem->Visible);
-        EXPECT_TRUE(f.DBGrid1->Columns(0).Visible);          // NUMERO_TABELA
-        EXPECT_FALSE(f.DBGrid1->Columns(6).Visible);         // QUANTIDADE_EXPEDIDO outside re-invoicing
-        EXPECT_FALSE(f.DBGrid1->Columns(8).Visible);         // PRECO_MINIMO without unit variation
+        auto visivel = [&f](const std::string& campo) {
+          for (int i = 0; i < f.DBGrid1->ColumnCount(); ++i)
+            if (f.DBGrid1->Columns(i).FieldName == campo) return f.DBGrid1->Columns(i).Visible;
+          ADD_FAILURE() << campo;
+          return false;
+        };
+        EXPECT_TRUE(visivel("NUMERO_TABELA"));
+        EXPECT_FALSE(visivel("QUANTIDADE_EXPEDIDO"));  // outside re-invoicing
+        EXPECT_FALSE(visivel("PRECO_MINIMO"));         // without unit variation
         EXPECT_TRUE(f.btnLiberarPrecoVenda->Visible);
         EXPECT_TRUE(f.btnLiberarPrecoVenda->Enabled);
         EXPECT_TRUE(f.ckbDistribuicaoRede->Checked());
