@@ -282,6 +282,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // header's search ("Descrição", "Número"); any other kind an item's table list.
   // The condition that a payment condition CP is admitted by the price table :NUMERO_TABELA.
   static std::string SqlCondicoesAdmitidas();
+  // " FROM … WHERE …" of the price tables of number :NUMERO_TABELA that belong to the customer
+  // :CLIENTE, or to the agent :AGENTE when the customer has no table of its own.
+  static std::string SqlTabelaClienteOuAgente();
   std::string alimentaSqlTabelaPreco(const std::string& pTipo, WrappedSearchDialog::ValoresPesquisa& valores);
   void DBEdit5Exit(TObject* Sender);
   void B_CondicaoPagamentoClick(TObject* Sender);

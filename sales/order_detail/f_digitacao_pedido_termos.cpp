@@ -62,6 +62,18 @@ const char* const kAdmitidaPelaTabela =
 
 std::string TF_DigitacaoPedidoDetalhe::SqlCondicoesAdmitidas() { return kAdmitidaPelaTabela; }
 
+std::string TF_DigitacaoPedidoDetalhe::SqlTabelaClienteOuAgente() {
+  return "\n  FROM korva_ven.tabela_preco T\n"
+         " WHERE T.NUMERO_TABELA = :NUMERO_TABELA\n"
+         "   AND ((EXISTS (SELECT 1 FROM korva_ven.tabela_preco_representante TR\n"
+         "                  WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+         "                    AND TR.CODIGO_REPRESENTANTE = :AGENTE)\n"
+         "         AND NOT EXISTS (SELECT 1 FROM korva_fin.cliente_tabela_preco CT WHERE CT.CODIGO_CLIENTE = :CLIENTE))\n"
+         "        OR EXISTS (SELECT 1 FROM korva_fin.cliente_tabela_preco CT\n"
+         "                    WHERE CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+         "                      AND CT.CODIGO_CLIENTE = :CLIENTE))";
+}
+
 void TF_DigitacaoPedidoDetalhe::ConstroiTermos() {
   auto f3 = [](TSpeedButton* botao) {
     return [botao](TObject*, Word& Key, TShiftState) {
@@ -239,16 +251,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject* /*Sender*/) {
       par.Active() && !par.IsEmpty() && par.FieldByName("TABELA_PRECO_DESCENTRALIZADA").AsInteger() == 1;
   std::string sql =
       "SELECT /*PRG# 270*/ T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
-      "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, T.DESCRICAO\n"
-      "  FROM korva_ven.tabela_preco T\n"
-      " WHERE T.NUMERO_TABELA = :NUMERO_TABELA\n"
-      "   AND ((EXISTS (SELECT 1 FROM korva_ven.tabela_preco_representante TR\n"
-      "                  WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-      "                    AND TR.CODIGO_REPRESENTANTE = :AGENTE)\n"
-      "         AND NOT EXISTS (SELECT 1 FROM korva_fin.cliente_tabela_preco CT WHERE CT.CODIGO_CLIENTE = :CLIENTE))\n"
-      "        OR EXISTS (SELECT 1 FROM korva_fin.cliente_tabela_preco CT\n"
-      "                    WHERE CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-      "                      AND CT.CODIGO_CLIENTE = :CLIENTE))";
+      "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, T.DESCRICAO" +
+      SqlTabelaClienteOuAgente();
   sales::ParametrosSql parametros{{"NUMERO_TABELA", numero},
                                   {"AGENTE", Campo("CODIGO_REPRESENTANTE").AsVariant()},
                                   {"CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()}};

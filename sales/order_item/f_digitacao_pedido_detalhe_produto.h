@@ -224,6 +224,8 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   double TotalReserva();
   // The automatic save of a new item after its last value field.
   void AvancaParaNovoItem(bool avanca);
+  // The combo's table becomes the item's; false when it did not change.
+  bool TrocaTabelaItem();
   void cmbTabelaPrecoCloseUp(TObject* Sender);
   void cmbTabelaPrecoExit(TObject* Sender);
   void B_CampanhaClick(TObject* Sender);

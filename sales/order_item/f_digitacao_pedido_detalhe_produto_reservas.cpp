@@ -119,28 +119,16 @@ void TF_DigitacaoPedidoDetalheProduto::AbreSeletorPallet() {
 void TF_DigitacaoPedidoDetalheProduto::ExcluiReservaPallet() {
   if (!Q_ReservaPallet.Active() || Q_ReservaPallet.IsEmpty()) return;
   if (MessageDlg("Deseja excluir o Pallet da reserva?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  data::Query exclui("Data_Base");
-  exclui.SQL.SetText(
-      "BEGIN\n"
-      "  DELETE /*PRG# 271*/ FROM korva_ven.item_reserva_pallet WHERE id_item_reserva_pallet = :ID;\n"
-      "  COMMIT;\n"
-      "END;");
-  exclui.ParamByName("ID").SetValue(Q_ReservaPallet.FieldByName("ID_ITEM_RESERVA_PALLET").AsVariant());
-  exclui.ExecSQL();
+  ExecutaReserva("DELETE /*PRG# 271*/ FROM korva_ven.item_reserva_pallet WHERE id_item_reserva_pallet = :ID",
+                 {{"ID", Q_ReservaPallet.FieldByName("ID_ITEM_RESERVA_PALLET").AsVariant()}});
   AtualizaDadosReserva();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::ExcluiReservaCaixa() {
   if (!Q_ReservaCaixa.Active() || Q_ReservaCaixa.IsEmpty()) return;
   if (MessageDlg("Deseja excluir a Caixa da reserva?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  data::Query exclui("Data_Base");
-  exclui.SQL.SetText(
-      "BEGIN\n"
-      "  DELETE /*PRG# 271*/ FROM korva_ven.item_reserva_caixa WHERE id_item_reserva_caixa = :ID;\n"
-      "  COMMIT;\n"
-      "END;");
-  exclui.ParamByName("ID").SetValue(Q_ReservaCaixa.FieldByName("ID_ITEM_RESERVA_CAIXA").AsVariant());
-  exclui.ExecSQL();
+  ExecutaReserva("DELETE /*PRG# 271*/ FROM korva_ven.item_reserva_caixa WHERE id_item_reserva_caixa = :ID",
+                 {{"ID", Q_ReservaCaixa.FieldByName("ID_ITEM_RESERVA_CAIXA").AsVariant()}});
   AtualizaDadosReserva();
 }
 

@@ -77,28 +77,27 @@ void TF_DigitacaoPedidoDetalheProduto::AbreTabelaPreco() {
     vSequencialTabelaPreco = Q_TabelaPreco.FieldByName("SEQUENCIAL_TABELA_PRECO").AsFloat();
 }
 
-// A table picked in the combo becomes the item's table: the product is entered again under it.
-void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoCloseUp(TObject* Sender) {
+// A table picked in the combo becomes the item's table: the product is entered again under it
+// (after a close-up its confirmation runs on the now empty product).
+bool TF_DigitacaoPedidoDetalheProduto::TrocaTabelaItem() {
   const Variant escolhida = cmbTabelaPreco->KeyValue();
-  if (escolhida.IsNullOrEmpty() || escolhida.AsDouble() == vSequencialTabelaPreco) return;
+  if (escolhida.IsNullOrEmpty() || escolhida.AsDouble() == vSequencialTabelaPreco) return false;
   Q_TabelaPreco.Locate("SEQUENCIAL_TABELA_PRECO", escolhida);
   vSequencialTabelaPreco = escolhida.AsDouble();
   Item("SEQUENCIAL_TABELA_PRECO").SetValue(escolhida);
   Item("CODIGO_PRODUTO").Clear();
   Item("NOME").Clear();
+  return true;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoCloseUp(TObject* Sender) {
+  if (!TrocaTabelaItem()) return;
   Codigo_ProdutoExit(Codigo_Produto);
   validaTabelaPrecoItem(Sender);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoExit(TObject* Sender) {
-  const Variant escolhida = cmbTabelaPreco->KeyValue();
-  if (escolhida.IsNullOrEmpty() || escolhida.AsDouble() == vSequencialTabelaPreco) return;
-  Q_TabelaPreco.Locate("SEQUENCIAL_TABELA_PRECO", escolhida);
-  vSequencialTabelaPreco = escolhida.AsDouble();
-  Item("SEQUENCIAL_TABELA_PRECO").SetValue(escolhida);
-  Item("CODIGO_PRODUTO").Clear();
-  Item("NOME").Clear();
-  validaTabelaPrecoItem(Sender);
+  if (TrocaTabelaItem()) validaTabelaPrecoItem(Sender);
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(TObject* /*Sender*/) {
@@ -130,16 +129,7 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(TObject* /*Sender*/
       {{"NUMERO_TABELA", numero}});
   if (!ocorrencia->IsEmpty() && ocorrencia->FieldByName("SITUACAO").AsString() == "B")
     recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!");
-  std::string sql =
-      "SELECT /*PRG# 271*/ 1 FROM korva_ven.tabela_preco T\n"
-      " WHERE T.NUMERO_TABELA = :NUMERO_TABELA\n"
-      "   AND ((EXISTS (SELECT 1 FROM korva_ven.tabela_preco_representante TR\n"
-      "                  WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-      "                    AND TR.CODIGO_REPRESENTANTE = :AGENTE)\n"
-      "         AND NOT EXISTS (SELECT 1 FROM korva_fin.cliente_tabela_preco CT WHERE CT.CODIGO_CLIENTE = :CLIENTE))\n"
-      "        OR EXISTS (SELECT 1 FROM korva_fin.cliente_tabela_preco CT\n"
-      "                    WHERE CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-      "                      AND CT.CODIGO_CLIENTE = :CLIENTE))";
+  std::string sql = "SELECT /*PRG# 271*/ 1" + TF_DigitacaoPedidoDetalhe::SqlTabelaClienteOuAgente();
   sales::ParametrosSql parametros{{"NUMERO_TABELA", numero},
                                   {"AGENTE", Pedido("CODIGO_REPRESENTANTE").AsVariant()},
                                   {"CLIENTE", Pedido("CODIGO_CLIENTE").AsVariant()}};

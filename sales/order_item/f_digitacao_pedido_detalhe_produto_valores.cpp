@@ -62,12 +62,31 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedias() {
     return;
   }
   const double quantidade = Item("QUANTIDADE").IsNull() ? 0 : Item("QUANTIDADE").AsFloat();
-  auto produto = sales::AbreConsulta(
-      "SELECT /*PRG# 271*/ PESO_LIQUIDO FROM korva_ven.produto WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
-      {{"CODIGO_PRODUTO", Variant(Item("CODIGO_PRODUTO").AsString())}});
-  if (!produto->IsEmpty()) {
-    xPeso = produto->FieldByName("PESO_LIQUIDO").AsFloat();
-    MediaPeso = xPeso * quantidade;
+  // With reserved stock the weight per unit is the stock's average, else (or when it has none)
+  // the product's net weight.
+  const data::Query& parametros = Lista.cabecalho.Q_Parametros;
+  const bool estoqueReservado = parametros.Active() && !parametros.IsEmpty() &&
+                                parametros.FieldByName("UTILIZA_ESTOQUE_RESERVADO").AsInteger() == 1;
+  if (estoqueReservado) {
+    auto medio = sales::AbreConsulta(
+        "SELECT /*PRG# 271*/ korva_ven.pkg_item_pedido.peso_medio(:PRODUTO, :EMPRESA, SYSDATE, :ALMOXARIFADO) PESO\n"
+        "  FROM dual",
+        {{"PRODUTO", Variant(sequencial_produto)},
+         {"EMPRESA", Pedido("CODIGO_EMPRESA").AsVariant()},
+         {"ALMOXARIFADO", Variant(Codigo_Almoxarifado)}});
+    if (!medio->IsEmpty()) {
+      xPeso = medio->FieldByName("PESO").AsFloat();
+      MediaPeso = xPeso * quantidade;
+    }
+  }
+  if (!estoqueReservado || xPeso == 0) {
+    auto produto = sales::AbreConsulta(
+        "SELECT /*PRG# 271*/ PESO_LIQUIDO FROM korva_ven.produto WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
+        {{"CODIGO_PRODUTO", Variant(Item("CODIGO_PRODUTO").AsString())}});
+    if (!produto->IsEmpty()) {
+      xPeso = produto->FieldByName("PESO_LIQUIDO").AsFloat();
+      MediaPeso = xPeso * quantidade;
+    }
   }
   if (!unidades) {
     // Halves go up, and an item of any weight counts at least one unit.

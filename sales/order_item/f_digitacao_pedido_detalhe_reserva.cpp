@@ -123,6 +123,26 @@ void SeletorReserva::Pesquisa() {
   Q_Selecao.Open();
 }
 
+void ExecutaReserva(const std::string& instrucao, const std::vector<std::pair<std::string, Variant>>& valores) {
+  data::Query q("Data_Base");
+  q.SQL.SetText("BEGIN\n" + instrucao + ";\n  COMMIT;\nEND;");
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
+  q.ExecSQL();
+}
+
+// Whatever was written stays, also after a failure; the item form shows it and the picker closes.
+void SeletorReserva::Reserva(const std::function<void()>& grava) {
+  try {
+    grava();
+  } catch (...) {
+    Item.AtualizaDadosReserva();
+    Close();
+    throw;
+  }
+  Item.AtualizaDadosReserva();
+  Close();
+}
+
 void SeletorReserva::MarcaTodos(int valor) {
   cxGridSelecaoDBTV->FullExpand();
   const std::string chave = cxGridSelecaoDBTV->KeyFieldNames;
@@ -150,28 +170,16 @@ TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TF_
 void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject* /*Sender*/) {
   if (MessageDlg("Deseja incluir as Caixas selecionados na reserva?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const Variant itemPedido = Item.MainTable->FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant();
-  try {
+  Reserva([&] {
     for (Q_Selecao.First(); !Q_Selecao.Eof(); Q_Selecao.Next()) {
       if (Q_Selecao.FieldByName("SELECIONADO").AsInteger() != 1) continue;
-      data::Query insere("Data_Base");
-      insere.SQL.SetText(
-          "BEGIN\n"
-          "  INSERT /*PRG# 271*/ INTO korva_ven.item_reserva_caixa\n"
-          "    (id_item_reserva_caixa, sequencial_item_pedido, id_lote_entrada, data_reserva, usuario_reserva)\n"
-          "  VALUES (korva_ven.sq_item_reserva_caixa.NEXTVAL, :ITEM, :LOTE, SYSDATE, USER);\n"
-          "  COMMIT;\n"
-          "END;");
-      insere.ParamByName("ITEM").SetValue(itemPedido);
-      insere.ParamByName("LOTE").SetValue(Q_Selecao.FieldByName("ID_LOTE_ENTRADA").AsVariant());
-      insere.ExecSQL();
+      ExecutaReserva(
+          "INSERT /*PRG# 271*/ INTO korva_ven.item_reserva_caixa\n"
+          "  (id_item_reserva_caixa, sequencial_item_pedido, id_lote_entrada, data_reserva, usuario_reserva)\n"
+          "VALUES (korva_ven.sq_item_reserva_caixa.NEXTVAL, :ITEM, :LOTE, SYSDATE, USER)",
+          {{"ITEM", itemPedido}, {"LOTE", Q_Selecao.FieldByName("ID_LOTE_ENTRADA").AsVariant()}});
     }
-  } catch (...) {
-    Item.AtualizaDadosReserva();
-    Close();
-    throw;
-  }
-  Item.AtualizaDadosReserva();
-  Close();
+  });
 }
 
 TF_DigitacaoPedidoDetalheReservaPallet::TF_DigitacaoPedidoDetalheReservaPallet(TF_DigitacaoPedidoDetalheProduto& item)
@@ -193,33 +201,22 @@ void TF_DigitacaoPedidoDetalheReservaPallet::B_GravaClick(TObject* /*Sender*/) {
   if (MessageDlg("Deseja incluir os Pallet's selecionados na reserva?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const Variant itemPedido = Item.MainTable->FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant();
   double restante = Inteiro(Item.MainTable->FieldByName("QUANTIDADE").AsFloat()) - Inteiro(Item.TotalReserva());
-  try {
+  Reserva([&] {
     for (Q_Selecao.First(); !Q_Selecao.Eof(); Q_Selecao.Next()) {
       if (restante <= 0) break;
       if (Q_Selecao.FieldByName("SELECIONADO").AsInteger() != 1) continue;
       const double quantidade = Q_Selecao.FieldByName("QUANTIDADE").AsFloat();
-      data::Query insere("Data_Base");
-      insere.SQL.SetText(
-          "BEGIN\n"
-          "  INSERT /*PRG# 271*/ INTO korva_ven.item_reserva_pallet\n"
-          "    (id_item_reserva_pallet, sequencial_item_pedido, id_pallet, data_reserva, usuario_reserva,\n"
-          "     quantidade_reservada)\n"
-          "  VALUES (korva_ven.sq_item_reserva_pallet.NEXTVAL, :ITEM, :PALLET, SYSDATE, USER, :QUANTIDADE);\n"
-          "  COMMIT;\n"
-          "END;");
-      insere.ParamByName("ITEM").SetValue(itemPedido);
-      insere.ParamByName("PALLET").SetValue(Q_Selecao.FieldByName("ID_PALLET").AsVariant());
-      insere.ParamByName("QUANTIDADE").SetAsFloat(quantidade <= restante ? quantidade : restante);
-      insere.ExecSQL();
+      ExecutaReserva(
+          "INSERT /*PRG# 271*/ INTO korva_ven.item_reserva_pallet\n"
+          "  (id_item_reserva_pallet, sequencial_item_pedido, id_pallet, data_reserva, usuario_reserva,\n"
+          "   quantidade_reservada)\n"
+          "VALUES (korva_ven.sq_item_reserva_pallet.NEXTVAL, :ITEM, :PALLET, SYSDATE, USER, :QUANTIDADE)",
+          {{"ITEM", itemPedido},
+           {"PALLET", Q_Selecao.FieldByName("ID_PALLET").AsVariant()},
+           {"QUANTIDADE", Variant(quantidade <= restante ? quantidade : restante)}});
       restante -= Inteiro(quantidade);
     }
-  } catch (...) {
-    Item.AtualizaDadosReserva();
-    Close();
-    throw;
-  }
-  Item.AtualizaDadosReserva();
-  Close();
+  });
 }
 
 }  // namespace korva

@@ -4,7 +4,10 @@
 // TF_DigitacaoPedidoDetalheReservaPallet ("Detalhe - Seleção de Pallet") their pallets. The user
 // ticks rows (kept in the list only) and "&Reservar" writes the reservations at once; the item
 // form's totals are refreshed afterwards. Created by the item form, which owns and frees them.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/bases/detail_grid5.h"
 #include "platform/data/data_source.h"
@@ -15,6 +18,9 @@
 namespace korva {
 
 class TF_DigitacaoPedidoDetalheProduto;
+
+// One reservation statement, committed at once.
+void ExecutaReserva(const std::string& instrucao, const std::vector<std::pair<std::string, Variant>>& valores);
 
 // What both pickers share: the candidate list with its check column, the search and the
 // select-all buttons.
@@ -42,6 +48,8 @@ class SeletorReserva : public TF_DetailGrid5 {
   void MarcaTodos(int valor);
 
  protected:
+  // Runs `grava`, then refreshes the item form's reservations and closes, also when it fails.
+  void Reserva(const std::function<void()>& grava);
   TGridColumn* Coluna(const char* campo, const char* titulo, int largura);
 
  private:

@@ -7,6 +7,9 @@
 //   (korva_ven.item_preco.preco_minimo) for which no price release of the company, customer,
 //   table and product (korva_ven.liberacao_preco) lets that price through on the emission date.
 //   The other arguments narrow the ERP's own rules, which these libraries do not hold.
+// peso_medio(p_sequencial_produto, p_codigo_empresa, p_data, p_almoxarifado): the average weight
+//   of a box of the product's material in the warehouse (korva_mat.estoque peso / quantidade);
+//   Null when the warehouse holds none of it.
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -36,11 +39,22 @@ Variant AguardandoLiberacaoPreco(sql::Connection& connection, const std::vector<
                      {"EMISSAO", Arg(args, 5)}});
 }
 
+Variant PesoMedio(sql::Connection& connection, const std::vector<Variant>& args) {
+  return FirstValue(connection,
+                    "SELECT SUM(E.peso) / NULLIF(SUM(E.quantidade), 0)\n"
+                    "  FROM korva_mat.estoque E, korva_ven.produto PR\n"
+                    " WHERE PR.sequencial_produto = :produto AND E.codigo_material = PR.codigo_material\n"
+                    "   AND E.codigo_almoxarifado = :almoxarifado",
+                    {{"PRODUTO", Arg(args, 0)}, {"ALMOXARIFADO", Arg(args, 3)}});
+}
+
 }  // namespace
 
 void RegisterPkgItemPedido() {
   sql::ServerObjects::Instance().RegisterFunction(
       {"KORVA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", sql::ColumnKind::Float, AguardandoLiberacaoPreco});
+  sql::ServerObjects::Instance().RegisterFunction(
+      {"KORVA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO", sql::ColumnKind::Float, PesoMedio});
 }
 
 }  // namespace korva::server

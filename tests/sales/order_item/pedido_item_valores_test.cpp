@@ -237,5 +237,32 @@ TEST_F(PedidoItemTest, LeavingThePriceOfANewItemSavesItAndStartsTheNext) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_produto = 1 AND quantidade = 12"), 1);
 }
 
+TEST_F(PedidoItemTest, WithReservedStockTheWeightPerUnitIsTheStocksAverage) {
+  Execute("UPDATE korva_ven.parametros SET utiliza_estoque_reservado = 1, almoxarifado_padrao = 3");
+  Execute("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, codigo_empresa, descricao) "
+          "VALUES (3, 3, 1, 'CAMARA')");
+  Execute("UPDATE korva_ven.produto SET peso_liquido = 20, tipo_unidade = 'U'");
+  cabecalho_.Q_Parametros.Close();
+  cabecalho_.Q_Parametros.Open();
+  cabecalho_.AbrePedido(1000);
+  struct Caso {
+    const char* estoque;
+    double xPeso;
+  };
+  for (const Caso& caso : {Caso{"(3, 10, 10, 180)", 18}, Caso{"(3, 10, 10, 0)", 20}}) {
+    Execute("DELETE FROM korva_mat.estoque");
+    Execute(std::string("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, peso) VALUES ") +
+            caso.estoque);
+    AbreNovo([&caso](Item& f) {
+      InformaProduto(f, "P1");
+      f.TypeText(f.DBEdit2, "3");
+      f.SetActiveControl(f.Codigo_Produto);
+      EXPECT_EQ(f.xPeso, caso.xPeso);
+      EXPECT_EQ(f.MediaPeso, caso.xPeso * 3);
+      f.B_Sair->Click();
+    });
+  }
+}
+
 }  // namespace
 }  // namespace korva::test
