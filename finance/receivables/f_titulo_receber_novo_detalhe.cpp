@@ -216,9 +216,27 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   PanelBancoCorrespondente->Visible = !titulo.FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull();
   old_banco = Numero(titulo.FieldByName("CODIGO_BANCO").Value());
   old_conta = Numero(titulo.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+  // The current account is typed only where the company keeps receivables by account.
+  const Variant porConta = ValorConfig("conta_corrente_titulo_receber");
+  DBEditNumeroConta->Visible = !porConta.IsNullOrEmpty() && porConta.AsInteger() == 1;
+  // A receivable that reimburses a supplier advance keeps its customer.
+  if (titulo.State() == data::dsEdit &&
+      !BuscaValor("korva_fin.adiantamento_resarcimento", "sequencial_titulo_receber", "sequencial_titulo_receber", "",
+                  titulo.FieldByName("CHAVE").Value())
+           .IsNullOrEmpty()) {
+    AlteraModoEdicao(DBEditCliente, false);
+    B_PesquisaCliente->Enabled = false;
+  }
   // A new row that is not invoiced can only switch between "Diversos" and "Previsões".
   const bool novo = titulo.State() == data::dsInsert && titulo.FieldByName("ORIGEM").AsString() != "F";
   for (int i = 0; i < RG_Origem->Items.Count(); ++i) RG_Origem->SetItemEnabled(i, novo && i <= 1);
+  // A receivable of a load list keeps its origin, customer and companies.
+  if (Numero(titulo.FieldByName("SEQUENCIAL_ROMANEIO").Value()) != 0) {
+    for (TControl* controle : std::initializer_list<TControl*>{RG_Origem, DBEditCliente, B_PesquisaCliente,
+                                                               DBEditEmpresaLocal, B_PesquisaLocal, DBEditEmpresa,
+                                                               B_PesquisaEmpresa})
+      controle->Enabled = false;
+  }
   HabilitaDataEmissao();
   ConfiguraEnvioAprovacao();
   // A hand-typed miscellaneous receivable out of edition keeps its title fields locked.

@@ -149,6 +149,33 @@ TEST_F(CamposTituloTest, DiscountDueDateAndOriginRules) {
   });
 }
 
+TEST_F(CamposTituloTest, OpeningLocksAReceivableOfALoadListOrOfASupplierAdvance) {
+  const double romaneio = InsereTitulo(Hoje(30), "sequencial_romaneio = 12");
+  const double adiantamento = InsereTitulo(Hoje(30));
+  db_.Execute("INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_fornecedor, sequencial_titulo_receber) "
+              "VALUES (1, " + std::to_string(static_cast<long long>(adiantamento)) + ")");
+  const auto abre = [this](double chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& passos) {
+    Lista().AbreTitulos(0, chave, true, true, true);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([passos](TF_Titulo_Receber_Novo_Detalhe& f) {
+      passos(f);
+      f.MainTable->Cancel();
+      f.B_Sair->Click();
+    });
+    Lista().B_Altera->Click();
+  };
+  abre(romaneio, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_FALSE(f.RG_Origem->Enabled);
+    EXPECT_FALSE(f.DBEditCliente->Enabled);
+    EXPECT_FALSE(f.DBEditEmpresa->Enabled);
+    EXPECT_FALSE(f.B_PesquisaLocal->Enabled);
+    EXPECT_FALSE(f.DBEditNumeroConta->Visible);
+  });
+  abre(adiantamento, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_TRUE(f.DBEditCliente->ReadOnly);
+    EXPECT_FALSE(f.B_PesquisaCliente->Enabled);
+  });
+}
+
 TEST_F(CamposTituloTest, InstalmentsNeedAValueAndTheReceivableSaved) {
   Lista().AbreTitulos(0, -1, true, true, true);
   driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([this](TF_Titulo_Receber_Novo_Detalhe& f) {
