@@ -39,6 +39,19 @@ constexpr const char* kSqlBOPedidoCartao = R"(SELECT 1
    AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
    AND E.TIPO = 'CT')";
 
+// The items of a referenced inbound invoice of the company with the stock account of their
+// material's family and group, and the invoice's total.
+constexpr const char* kSqlContasNotaReferenciada = R"(SELECT CC.CONTA, I.VALOR_TOTAL VALOR_ITEM, N.VALOR_TOTAL VALOR_NOTA
+  FROM KORVA_MAT.NOTA_ENTRADA N
+ INNER JOIN KORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+ INNER JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+  LEFT JOIN KORVA_MAT.GRUPO_CONTA_CONTABIL G
+         ON G.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+  LEFT JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = G.CONTA_ESTOQUE
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)";
+
 constexpr const char* kSqlInsereDocReferenciado = R"(INSERT INTO KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
   (ID_NOTA_ENTRADA_DOCUMENTO, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO,
    ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)
@@ -95,12 +108,35 @@ void AdicionaParcela(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const Varia
   dist.Post();
 }
 
+// The freight spread over the stock accounts of the referenced invoice's items, each by its
+// share of that invoice's total; an invoice without items adds nothing.
+void DistribuiFretePelaNotaReferenciada(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, double frete) {
+  data::Query itens;
+  itens.Name = "Q_ItensDocReferenciado";
+  itens.SQL.SetText(kSqlContasNotaReferenciada);
+  itens.ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetValue(tela.RxMemoryDocRelacionados.Active() && !tela.RxMemoryDocRelacionados.IsEmpty()
+                    ? tela.RxMemoryDocRelacionados.FieldByName("sequencial_nota_enbtrada").AsVariant()
+                    : Variant::Null());
+  itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(tela.CodigoEmpresa);
+  itens.Open();
+  const Variant objeto = CategoriaValor(tela, "OBJETO_CUSTO_FRETE");
+  for (; !itens.Eof(); itens.Next()) {
+    const double total = itens.FieldByName("VALOR_NOTA").AsFloat();
+    const double perc = total != 0 ? itens.FieldByName("VALOR_ITEM").AsFloat() / total * 100 : 0;
+    tela.RxMemoryData.First();
+    AdicionaParcela(tela, itens.FieldByName("CONTA").AsVariant(), "", objeto, "", SimpleRoundTo(perc * frete / 100));
+  }
+}
+
 void GeraDistribuicaoFrete(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
   data::MemoryDataSet& grade = tela.RxMemoryData;
   double total = 0;
   for (grade.First(); !grade.Eof(); grade.Next()) total += grade.FieldByName("ProdutoValorLiquido").AsFloat();
-  if (Categoria(tela, "OBTER_CONTA_DOC_REFERENCIADO") != 0)
-    throw Exception("Distribuição do frete pelas contas da nota referenciada não disponível.");
+  if (Categoria(tela, "OBTER_CONTA_DOC_REFERENCIADO") != 0) {
+    DistribuiFretePelaNotaReferenciada(tela, total);
+    return;
+  }
   grade.First();
   AdicionaParcela(tela, CategoriaValor(tela, "EMPENHO_FRETE"), "", CategoriaValor(tela, "OBJETO_CUSTO_FRETE"), "",
                   SimpleRoundTo(total));
@@ -202,7 +238,10 @@ void VinculaAnimaisBoletins(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, doub
       cartao.SQL.SetText(kSqlBOPedidoCartao);
       cartao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
       cartao.Open();
+      tela.cxDB_RegraFinanceira->Enabled = true;
       if (!cartao.IsEmpty()) {
+        tela.cxDB_RegraFinanceira->SetItemIndex(0);
+        tela.cxDB_RegraFinanceira->Enabled = false;
         data::Query regra;
         regra.SQL.SetText(
             "UPDATE KORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' "

@@ -175,6 +175,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirPaineisCategoria() {
   };
   gbBoletimOcorrencia = grupo("gbBoletimOcorrencia", "Boletim Ocorrência");
   GRB_RegraFinanceira = grupo("GRB_RegraFinanceira", "Regra Financeira");
+  cxDB_RegraFinanceira = Add<TRadioGroup>("cxDB_RegraFinanceira", GRB_RegraFinanceira);
+  cxDB_RegraFinanceira->Items.Add("Reembolso");
+  cxDB_RegraFinanceira->Items.Add("Compensação");
   gbOrdemCompra = grupo("gbOrdemCompra", "Ordem Compra");
   Memo_OrdemCompra = Add<TMemo>("Memo_OrdemCompra", gbOrdemCompra);
   Memo_OrdemCompra->Visible = false;

@@ -23,6 +23,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/standard_controls.h"
 #include "purchasing/xml_import/xml_document.h"
 
@@ -172,6 +173,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TPanel* pnlDireita;
   TGroupBox* gbBoletimOcorrencia;
   TGroupBox* GRB_RegraFinanceira;
+  // The financial rule of a return: "Reembolso" ('R') or "Compensação" ('C'); the save selects
+  // and locks "Reembolso" when a bulletin's sales order was paid by card.
+  TRadioGroup* cxDB_RegraFinanceira;
   TGroupBox* gbOrdemCompra;
   TMemo* Memo_OrdemCompra;
   TGroupBox* gbOrdemCompraAnimais;

@@ -1507,3 +1507,14 @@ CREATE TABLE korva_mat.endereco_almoxarifado (
   id_almoxarifado          NUMBER(10),
   CONSTRAINT pk_endereco_almoxarifado PRIMARY KEY (id_endereco_almoxarifado)
 );
+
+-- A material's family, and the accounts of a company's material family and group: the stock
+-- account (korva_fis.conta_contabil) a freight document's cost takes when it follows the
+-- invoice it refers to.
+ALTER TABLE korva_mat.material ADD codigo_familia NUMBER(10);
+CREATE TABLE korva_mat.grupo_conta_contabil (
+  codigo_empresa NUMBER(6) NOT NULL,
+  codigo_familia NUMBER(10) NOT NULL,
+  codigo_grupo   NUMBER(10) NOT NULL,
+  conta_estoque  NUMBER(10)
+);

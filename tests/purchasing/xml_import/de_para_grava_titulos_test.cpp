@@ -226,6 +226,69 @@ TEST_F(XmlImportCompleta, AFreightCategoryAddsItsShareAndRelatedDocumentsAreReco
             "S:NFE:77:-:- I:NFE:-:-:- R:NFP:-:31:- I:NFP:-:-:01/03/2024 -:-:-:-:-");
 }
 
+TEST_F(XmlImportCompleta, AFreightCategorySpreadsItsCostOverTheAccountsOfTheReferencedInvoice) {
+  for (const char* sql : {
+           "UPDATE korva_mat.categoria_nota_entrada SET obter_conta_doc_referenciado = 1, objeto_custo_frete = 8 "
+           "WHERE sequencial_categoria_entrada = 5",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_familia, codigo_grupo) VALUES (2001, 'Boi', 1, 10)",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_familia, codigo_grupo) VALUES (2002, 'Vaca', 1, 20)",
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta) VALUES (501, 1, 1105)",
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta) VALUES (502, 1, 1106)",
+           "INSERT INTO korva_mat.grupo_conta_contabil (codigo_empresa, codigo_familia, codigo_grupo, conta_estoque) "
+           "VALUES (1, 1, 10, 501)",
+           "INSERT INTO korva_mat.grupo_conta_contabil (codigo_empresa, codigo_familia, codigo_grupo, conta_estoque) "
+           "VALUES (1, 1, 20, 502)",
+           // The invoice the freight document refers to: items of 70 % and 30 % of its total.
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+           "VALUES (50, 1, 777, 2000)",
+           "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+           "valor_total) VALUES (51, 50, 2001, 1400)",
+           "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+           "valor_total) VALUES (52, 50, 2002, 600)",
+       })
+    Execute(sql);
+  Prepara({}, "5");
+  data::MemoryDataSet& docs = tela_->RxMemoryDocRelacionados;
+  docs.Append();
+  docs.FieldByName("sequencial_nota_enbtrada").SetAsFloat(50);
+  docs.Post();
+  Grava();
+  EXPECT_EQ(Lista("SELECT codigo_empenho, codigo_objeto_custo, TO_CHAR(valor) FROM korva_mat.objeto_custo_item_entrada "
+                  "ORDER BY id_objeto_custo_item_entrada"),
+            "1105:8:700 1106:8:300");
+}
+
+TEST_F(XmlImportCompleta, AReturnOfACardPaidOrderTakesTheRefundRuleAndLocksIt) {
+  for (const char* sql : {
+           "UPDATE korva.config_korva SET inicio_nova_dev_financeira = TO_DATE('01/03/2024', 'DD/MM/YYYY')",
+           "UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 0 "
+           "WHERE sequencial_categoria_entrada = 2",
+           "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (4, 'CT')",
+           "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, id_especie_cobranca) VALUES (300, 1, 4)",
+           "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao) "
+           "VALUES (70, 300, 'I')",
+       })
+    Execute(sql);
+  Prepara({{1000, "10/05/2024", 0, 0}, {60, "10/04/2024", 0, 900}}, "2");
+  Parcela(1000, nullptr);
+  ASSERT_TRUE(tela_->GRB_RegraFinanceira->Visible);
+  tela_->RxMemoryBO.Append();
+  tela_->RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").SetAsFloat(70);
+  tela_->RxMemoryBO.Post();
+  // The bulletin is linked before the titles, whose refusal leaves the screen showing the rule.
+  Execute("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+          "VALUES (1, 900, 2000)");
+  EXPECT_NE(Falha().find("somatória dos títulos"), std::string::npos);
+  EXPECT_EQ(tela_->cxDB_RegraFinanceira->ItemIndex(), 0) << "Reembolso";
+  EXPECT_FALSE(tela_->cxDB_RegraFinanceira->Enabled);
+  EXPECT_TRUE(Scalar("SELECT sequencial_nota_entrada FROM korva_ven.boletim_ocorrencia_dev").IsNull());
+
+  Execute("DELETE FROM korva_mat.vencimentos_nota");
+  Grava();
+  EXPECT_EQ(Lista("SELECT regra_financeira_devolucao FROM korva_mat.nota_entrada"), "R");
+  EXPECT_EQ(Lista("SELECT sequencial_nota_entrada FROM korva_ven.boletim_ocorrencia_dev"), "1");
+}
+
 TEST_F(XmlImportCompleta, PurchaseOrderLinksStopClearlyAndWriteNothing) {
   Prepara({});
   Parcela(1000, nullptr);
