@@ -623,6 +623,7 @@ void TGridView::ClickCheck(int row, TGridColumn* column) {
     Variant next = current == column->Properties.ValueChecked ? column->Properties.ValueUnchecked
                                                               : column->Properties.ValueChecked;
     FocusRecord(record, true);
+    if (!EditingAllowed(column)) return;
     if (!Bound()) {
       SetValue(record, c, next);
       return;
@@ -633,6 +634,12 @@ void TGridView::ClickCheck(int row, TGridColumn* column) {
     field.SetValue(next);
     if (column->Properties.ImmediatePost) dataSet->Post();
   });
+}
+
+bool TGridView::EditingAllowed(TGridColumn* column) {
+  bool allow = true;
+  if (OnEditing) OnEditing(this, column, allow);
+  return allow;
 }
 
 void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) {
@@ -646,6 +653,7 @@ void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) 
   const int record = r.record;
   DispatchUserAction([this, record, column, text] {
     FocusRecord(record, true);
+    if (!EditingAllowed(column)) return;
     if (column->Properties.OnValidate) {
       Variant displayValue(text);
       std::string errorText = "Valor inválido.";

@@ -231,12 +231,17 @@ class TGridView : public TWinControl {
   std::function<void(TGridView* Sender, int PreviousRow, int FocusedRow)> OnFocusedRecordChanged;
   std::function<void(TGridView* Sender)> OnSelectionChanged;
   std::function<void(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style)> OnCustomDrawCell;
+  // Asked before a cell of the focused record is edited (typed or a check toggled): Allow false
+  // leaves the record as it was, silently.
+  std::function<void(TGridView* Sender, TGridColumn* Column, bool& Allow)> OnEditing;
 
   void RenderDetails(std::vector<std::string>& lines, const std::string& indent) const override;
   std::string DisplayText() const override { return ""; }
 
  private:
   friend class TGridColumn;
+  // OnEditing's answer for a cell of the focused record.
+  bool EditingAllowed(TGridColumn* column);
   struct Record {
     std::vector<Variant> values;  // per column
     data::Bookmark bookmark = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/query.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "purchasing/xml_import/xml_valores.h"
 
@@ -173,6 +174,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosNewRecord(data::DataSet
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosCalcFields(data::DataSet& DataSet) {
   DataSet.FieldByName("AdiantamentoDescricao")
       .SetAsString(DataSet.FieldByName("Adiantamento").AsInteger() == 1 ? "Adiantamento" : "");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosFornecedorChange(data::Field& Sender) {
+  // The titles the load proposes carry the document's supplier; the name is looked up once the
+  // document is loaded and the user (or the category exit) changes a title.
+  if (!Confere || Sender.IsNull() || Trim(Sender.AsString()).empty()) return;
+  data::Query fornecedor;
+  fornecedor.SQL.SetText("SELECT RAZAO_SOCIAL FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+  fornecedor.ParamByName("CODIGO_FORNECEDOR").SetValue(Sender.AsVariant());
+  fornecedor.Open();
+  if (fornecedor.IsEmpty()) throw Exception("Fornecedor não existe!");
+  if (RxMTitulos.State() == data::dsBrowse) RxMTitulos.Edit();
+  RxMTitulos.FieldByName("RazaoSocial").SetAsString(fornecedor.FieldByName("RAZAO_SOCIAL").AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1CustomDrawCell(TGridView* Sender,
+                                                                                 const TGridCell& Cell,
+                                                                                 TCellStyle& Style) {
+  Style.Font.Color = clWindowText;
+  if (Cell.Selected) {
+    Style.Font.Color = clBlack;
+    Style.Color = clWindow;
+  }
+  if (VarToStr(Sender->RecordValue(Cell.RecordIndex, "Adiantamento")) == "1") Style.Font.Color = clBlue;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1Editing(TGridView* Sender, bool& Allow) {
+  data::DataSet* titulos = Sender->DataSet();
+  if (titulos != nullptr && titulos->FieldByName("Adiantamento").AsInteger() == 1) Allow = false;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNewRecord(data::DataSet& DataSet) {

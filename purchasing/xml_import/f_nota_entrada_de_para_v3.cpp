@@ -187,8 +187,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirPaineisCategoria() {
   edtContrato = Add<TEdit>("edtContrato", gbContratoDespesas);
   txtContrato = Add<TLabel>("txtContrato", gbContratoDespesas);
   edtParcela = Add<TEdit>("edtParcela", gbContratoDespesas);
+  edtParcela->OnExit = [this](TObject* sender) { edtParcelaExit(sender); };
+  edtParcela->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { edtParcelaKeyDown(sender, key, shift); };
   btnParcela = Add<TSpeedButton>("btnParcela", gbContratoDespesas);
+  btnParcela->OnClick = [this](TObject* sender) { btnParcelaClick(sender); };
   edtDataVencimento = Add<TDateEdit>("edtDataVencimento", gbContratoDespesas);
+  edtDataVencimento->OnExit = [this](TObject* sender) { edtDataVencimentoExit(sender); };
   txtValor = Add<TLabel>("txtValor", gbContratoDespesas);
 }
 
@@ -268,6 +272,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirRodape() {
   Coluna(*this, titulos, "AdiantamentoDescricao", "Observação");
   for (const char* oculta : {"Aprovado", "SequencialTitulo", "Adiantamento"})
     Coluna(*this, titulos, oculta, oculta)->Visible = false;
+  titulos->OnCustomDrawCell = [](TGridView* sender, const TGridCell& cell, TCellStyle& style) {
+    cxGrid2DBTableView1CustomDrawCell(sender, cell, style);
+  };
+  titulos->OnEditing = [](TGridView* sender, TGridColumn*, bool& allow) { cxGrid2DBTableView1Editing(sender, allow); };
   pnlBotoesTitulo = Add<TPanel>("pnlBotoesTitulo", gbTitulos);
   pnlBotoesTitulo->Visible = false;
   sbInserirTitulo = Add<TSpeedButton>("sbInserirTitulo", pnlBotoesTitulo);
@@ -328,6 +336,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirDados() {
   RxMTitulos.AddField("AdiantamentoDescricao", ftString, 40, fkCalculated);
   RxMTitulos.OnNewRecord = [this](DataSet& dataSet) { RxMTitulosNewRecord(dataSet); };
   RxMTitulos.OnCalcFields = [this](DataSet& dataSet) { RxMTitulosCalcFields(dataSet); };
+  RxMTitulos.FieldByName("Fornecedor").OnChange = [this](Field& campo) { RxMTitulosFornecedorChange(campo); };
   Ds_Titulos.SetDataSet(&RxMTitulos);
 
   RxMemoryDocRelacionados.Name = "RxMemoryDocRelacionados";

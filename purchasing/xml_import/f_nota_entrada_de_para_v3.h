@@ -272,6 +272,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void RxMemoryDataNewRecord(data::DataSet& DataSet);
   void RxMTitulosNewRecord(data::DataSet& DataSet);
   void RxMTitulosCalcFields(data::DataSet& DataSet);
+  // A title's supplier brings its name; "Fornecedor não existe!" refuses an unknown code.
+  void RxMTitulosFornecedorChange(data::Field& Sender);
+  // Titles drawn in the window text colour, advance titles in blue; an advance title is not edited.
+  static void cxGrid2DBTableView1CustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
+  static void cxGrid2DBTableView1Editing(TGridView* Sender, bool& Allow);
+  // The expense contract's instalment (de_para_v3_contrato.cpp).
+  void btnParcelaClick(TObject* Sender);
+  void edtParcelaExit(TObject* Sender);
+  void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtDataVencimentoExit(TObject* Sender);
 
   // The grid's own side completed as it is filled (de_para_v3_grade.cpp): the material's name,
   // units, warehouse and direct application, the conversion factor and the stock quantity.
