@@ -62,6 +62,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   DBEdit10 = Add<TDBEdit>("DBEdit10", pnlQuantidadeAuxiliar);
   DBEdit10->SetDataSource(&DS_Item);
   DBEdit10->SetDataField("QUANTIDADE_AUXILIAR");
+  pnlRefaturamento = Add<TPanel>("pnlRefaturamento", Tab_Geral);
+  pnlRefaturamento->Visible = false;
+  edtQtdeExpedido = Add<TDBEdit>("edtQtdeExpedido", pnlRefaturamento);
+  edtQtdeExpedido->SetDataSource(&DS_Item);
+  edtQtdeExpedido->SetDataField("QUANTIDADE_EXPEDIDO");
   pnlPedidoCliente = Add<TPanel>("pnlPedidoCliente", Tab_Geral);
   pnlPedidoCliente->Visible = false;
   edtItemPedidoCliente = Add<TDBEdit>("edtItemPedidoCliente", pnlPedidoCliente);
@@ -200,21 +205,39 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
 }
 
 // Which controls the order's state leaves open: a closed or copied order locks the product, the
-// units, the shipping mode, the quantity and the price; a re-invoicing order locks the product,
-// units and shipping mode; an existing item never changes product, units or shipping mode.
+// units, the shipping mode, the quantity and the price; a re-invoicing order (of a return, or
+// opened from an occurrence bulletin) locks the product, units and shipping mode, shows the
+// shipped quantity of a kilo-sold item and locks the quantities of an item whose re-invoiced
+// quantity is locked; an existing item never changes product, units or shipping mode.
 void TF_DigitacaoPedidoDetalheProduto::AplicaEstadoPedido() {
   const bool fechadoOuCopiado = PedidoNumero("FECHADO") == 1 || PedidoNumero("SEQUENCIAL_PEDIDO_ORIGEM") != 0;
-  const bool refaturamento = Lista.origem == "BO";
+  const bool refaturamento = !fechadoOuCopiado && (Lista.origem == "BO" || PedidoRefaturado());
   const bool produtoLivre = !fechadoOuCopiado && !refaturamento && NovoItem();
   for (TWinControl* c : {static_cast<TWinControl*>(Codigo_Produto), static_cast<TWinControl*>(dbRgTipoUnidadeMedida)})
     Habilita(c, produtoLivre);
   B_Produto->Enabled = produtoLivre;
-  Habilita(DBEdit2, !fechadoOuCopiado);
+  pnlRefaturamento->Visible = refaturamento && Item("TIPO_UNIDADE_MEDIDA").AsString() == "P";
+  const data::Field* trava = MainTable->FindField("TRAVA_QTDE_ITEM_REFATURADO");
+  const bool quantidadeTravada =
+      fechadoOuCopiado || (refaturamento && trava != nullptr && !trava->IsNull() && trava->AsFloat() == 1);
+  Habilita(DBEdit2, !quantidadeTravada);
+  Habilita(edtQtdeExpedido, !quantidadeTravada);
   Habilita(DBEdit3, !fechadoOuCopiado);
   if (produtoLivre)
     HabilitaFormaExpedicao();
   else
     Habilita(AdrockDBRadioGroup2, false);
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::PedidoRefaturado() {
+  data::Query q("Data_Base");
+  q.SQL.SetText(
+      "SELECT /*PRG# 271*/ COUNT(*) QTDE\n"
+      "  FROM korva_ven.devolucao_pedido_refaturado DR, korva_ven.devolucao_pedido DP\n"
+      " WHERE DP.ID_DEVOLUCAO_PEDIDO = DR.ID_DEVOLUCAO_PEDIDO AND DR.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  q.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(PedidoNumero("SEQUENCIAL_PEDIDO"));
+  q.Open();
+  return q.FieldByName("QTDE").AsInteger() > 0;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao() {

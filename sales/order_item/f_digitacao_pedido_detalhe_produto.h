@@ -44,6 +44,9 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   TDBEdit* DBEdit5;                    // DESCONTO
   TPanel* pnlQuantidadeAuxiliar;
   TDBEdit* DBEdit10;  // QUANTIDADE_AUXILIAR
+  // Re-invoicing an item sold in kilos: the shipped quantity beside the weight.
+  TPanel* pnlRefaturamento;
+  TDBEdit* edtQtdeExpedido;  // QUANTIDADE_EXPEDIDO
   // The customer's purchase-order line and product code, shown when the order requires them.
   TPanel* pnlPedidoCliente;
   TDBEdit* edtItemPedidoCliente;
@@ -247,6 +250,8 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
 
   void HabilitaFormaExpedicao();
   bool PermiteAlterarFormaExpedicao();
+  // The order is the re-invoicing order of a return.
+  bool PedidoRefaturado();
   int LeBloqueiaFormaExpedicao(double codigoEmpresa);
 
  private:

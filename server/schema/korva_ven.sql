@@ -2205,3 +2205,19 @@ ALTER TABLE korva_ven.produto ADD (
   principal          NUMBER(1)
 );
 ALTER TABLE korva_ven.parametros ADD id_camara_separacao NUMBER(10);
+-- Returns of orders and the re-invoicing order each return produced.
+CREATE TABLE korva_ven.devolucao_pedido (
+  id_devolucao_pedido     NUMBER(10) NOT NULL,
+  sequencial_pedido       NUMBER(10),
+  sequencial_nota_saida   NUMBER(10),
+  codigo_motivo_devolucao NUMBER(10),
+  tipo_devolucao          VARCHAR2(1),
+  CONSTRAINT pk_devolucao_pedido PRIMARY KEY (id_devolucao_pedido)
+);
+CREATE SEQUENCE korva_ven.sq_devolucao_pedido_refaturado START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.devolucao_pedido_refaturado (
+  id_devolucao_pedido_refaturado NUMBER(10) NOT NULL,
+  id_devolucao_pedido            NUMBER(10) NOT NULL,
+  sequencial_pedido              NUMBER(10) NOT NULL,
+  CONSTRAINT pk_devolucao_pedido_refaturado PRIMARY KEY (id_devolucao_pedido_refaturado)
+);

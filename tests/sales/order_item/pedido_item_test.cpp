@@ -166,6 +166,51 @@ TEST_F(PedidoItemTest, AClosedOrderLocksQuantityAndPrice) {
   });
 }
 
+// The re-invoicing order of a return: product, units and shipping mode locked; a kilo-sold item
+// shows its shipped quantity; a locked re-invoiced quantity cannot be changed.
+TEST_F(PedidoItemTest, AReinvoicingOrderLocksTheProductAndHonoursTheQuantityLock) {
+  Execute("INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido) VALUES (3, 999)");
+  Execute(
+      "INSERT INTO korva_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido, "
+      "sequencial_pedido) VALUES (1, 3, 1000)");
+  for (const char* valores : {"(7, 1000, 1, 50, 4, 'L', 'KG', 1)", "(8, 1000, 1, 6, 0, 'L', 'UN', 0)"})
+    Execute(std::string(
+                "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+                "quantidade, quantidade_expedido, modo_embarque, tipo_unidade_medida, trava_qtde_item_refaturado) "
+                "VALUES ") +
+            valores);
+  Itens.Close();
+  Itens.Open();
+  AbreAlteracao([](Item& f) {
+    EXPECT_FALSE(f.Codigo_Produto->Enabled);
+    EXPECT_FALSE(f.AdrockDBRadioGroup2->Enabled);
+    EXPECT_TRUE(f.pnlRefaturamento->Visible);
+    EXPECT_FALSE(f.DBEdit2->Enabled);
+    EXPECT_FALSE(f.edtQtdeExpedido->Enabled);
+    f.B_Sair->Click();
+  });
+  Itens.Next();
+  AbreAlteracao([](Item& f) {
+    EXPECT_FALSE(f.dbRgTipoUnidadeMedida->Enabled);
+    EXPECT_FALSE(f.pnlRefaturamento->Visible);
+    EXPECT_TRUE(f.DBEdit2->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoItemTest, AnOrderWithoutReturnLinkShowsNoReinvoicePanel) {
+  Execute(
+      "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+      "quantidade, modo_embarque, tipo_unidade_medida, trava_qtde_item_refaturado) VALUES (7, 1000, 1, 5, 'L', 'KG', 1)");
+  Itens.Close();
+  Itens.Open();
+  AbreAlteracao([](Item& f) {
+    EXPECT_FALSE(f.pnlRefaturamento->Visible);
+    EXPECT_TRUE(f.DBEdit2->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
 struct Direito {
   const char* nome;
   const char* preparo;
