@@ -1,7 +1,8 @@
 // korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--script FILE] [--out DIR]: what the host
 // does with a screen entry point or a print entry point, with a text script playing the user. It
 // loads the library, has it read the script (a line it cannot read stops the run before anything
-// is handed over), writes the hand-over rows, calls DBSync and the entry point: a screen modal or
+// is handed over), makes its default company its session's company, writes the hand-over rows,
+// calls DBSync and the entry point: a screen modal or
 // not; a print of the form signature (outbound notes, duplicatas) with the host's form, which the
 // library builds from the notes (sequencial_nota_saida) listed with --notas into IN-list 0 of the
 // session; a manual-invoice print with the library's manual-invoice list open (not modal) as its
@@ -134,6 +135,7 @@ int Run(const std::vector<std::string>& args) {
   }
 
   auto connection = server::OpenDatabase(options->database);
+  SetSessionCompany(*connection);
   WriteHandOverRows(*connection, options->database);
   dbSync(nullptr, connection->Handle(), nullptr);
   if (screen) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the host writes before it hands its session to a library: the hand-over rows of
-// korva.korva_session (connection settings whose names begin with "*BDE*") on its connection.
+// What the host does to its session before it hands it to a library: it works in its default
+// company (set in the session package, as the ERP does once its user has logged in) and writes the
+// hand-over rows of korva.korva_session (connection settings whose names begin with "*BDE*").
 #include <string>
 
 #include "platform/sql/connection.h"
@@ -10,5 +11,8 @@ namespace korva::host {
 // The rows a host writes for the database file at `databasePath` (language 1, company 1, the
 // station's user), deliberately not in N_VALUE order.
 void WriteHandOverRows(sql::Connection& connection, const std::string& databasePath);
+
+// Makes the host's default company (the one it hands over) the company of its session.
+void SetSessionCompany(sql::Connection& connection);
 
 }  // namespace korva::host

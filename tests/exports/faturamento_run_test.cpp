@@ -67,10 +67,10 @@ TEST_F(FaturamentoRunScriptTest, ReadyLoadListIsInvoicedWithTheBoletoTypedLineOn
 }
 
 TEST_F(FaturamentoRunScriptTest, TheDayIsOpenedAndTheRunStartsFromTheOrderList) {
-  // The screen opens on "<Todas>": the day control is read from the parameters of code 0, and
-  // the day is opened for code 0.
-  Sql("INSERT INTO korva_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao, ativar_controle_dt_faturamento) "
-      "VALUES (0, 1, 1)");
+  // The screen opens on the session's company (1, the host's): the day control is read from its
+  // parameters, and the day is opened for it.
+  Sql("UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 1, ativar_controle_dt_faturamento = 1 "
+      "WHERE codigo_empresa = 1");
   Sql("UPDATE korva.config_korva SET forma_faturamento = 'P'");
   auto run = Run(
       "form TF_Faturamento\n"
@@ -91,7 +91,7 @@ TEST_F(FaturamentoRunScriptTest, TheDayIsOpenedAndTheRunStartsFromTheOrderList) 
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("TF_Faturamento_Consulta_Pedidos"), std::string::npos) << run.output;
-  EXPECT_NE(Sql("SELECT codigo_empresa, situacao FROM korva_fis.controle_data_faturamento").find("\n0\tA"),
+  EXPECT_NE(Sql("SELECT codigo_empresa, situacao FROM korva_fis.controle_data_faturamento").find("\n1\tA"),
             std::string::npos);
   EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida").find("\n3"), std::string::npos);
 }

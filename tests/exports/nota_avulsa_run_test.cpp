@@ -91,7 +91,6 @@ class NotaAvulsaRunTest : public testing::Test {
            "type DBEdit15 = 5101\n"
            "click B_Grava\n"
            // The list's company issues NF-e, the session's company (the header's) does not.
-           "message Yes Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?\n"
            "form TF_Nota_Avulsa_Detalhe\n"
            "expect DBGrid1 = 1\n"
            "expect DBEditTotalProdutos = 200,00\n"

@@ -1,7 +1,7 @@
 // The issued-notes list's "Carta de correção" and "Eventos" played through the shipped libnotarel.so with korva-host
 // run: the consult of the note's NF-e shows the events recorded for it and saves the selected
-// event's XML into a folder. The host's session names no current company, so the store's login
-// is missing and "Localizar" stops with its warning (the fetch itself is tested on the screen).
+// event's XML into a folder. "Localizar" fetches the note's events from the store of the host's
+// company (its session's company) and records the ones not recorded yet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,12 @@ namespace {
 const std::string kChave = "42260312345678000190550010000001231000001234";
 
 TEST(NotarelEventosRunTest, EventosDaNFeMostradosEXmlBaixado) {
+  // The store holds the authorisation already recorded and a correction letter not recorded yet.
+  services::DocumentService servico;
+  servico.SetEventos(kChave, {{7, "2026-03-18 10:20:30", "Autorização de Uso", "135260000001", "AUTORIZADA",
+                               "Autorizado o uso da NF-e", "<procEventoNFe>a</procEventoNFe>"},
+                              {9, "2026-03-19 08:00:00", "Carta de Correção", "135260000002", "HOMOLOGADO",
+                               "Evento registrado e vinculado a NF-e", "<procEventoNFe>b</procEventoNFe>"}});
   test::HostDatabase db(false);
   for (const std::string& sql : {
            std::string("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf, cgc) "
@@ -39,9 +45,12 @@ TEST(NotarelEventosRunTest, EventosDaNFeMostradosEXmlBaixado) {
                        "sequencial_categoria_pedido, id_nota_fiscal, valor_total) VALUES (1, 1, 1, 'I', TRUNC(SYSDATE), "
                        "TRUNC(SYSDATE), 10, 'A', 'NF', '1', 1, 1, 50, 300)"),
            std::string("INSERT INTO korva_nfe.nota_fiscal_eventos (id_nota_fiscal_eventos, id_nota_fiscal, "
-                       "handle_edoc, data_hora, tipo, protocolo, situacao, motivo, xml) VALUES (1, 50, 7, "
+                       "handle_edoc, data_hora, tipo, protocolo, situacao, motivo, xml) VALUES (100, 50, 7, "
                        "TO_DATE('18/03/2026', 'DD/MM/YYYY'), 'Autorização de Uso', '135260000001', 'AUTORIZADA', "
                        "'Autorizado o uso da NF-e', '<procEventoNFe>a</procEventoNFe>')"),
+           std::string("INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_delimitador, xml_host, xml_porta, "
+                       "xml_grupo, xml_usuario, xml_senha) VALUES (1, '|', '127.0.0.1', '" +
+                       std::to_string(servico.Port()) + "', 'ARMAZEM', 'leitor', 's3cr3t')"),
        })
     db.Sql(sql);
   test::TempDir pasta;
@@ -55,8 +64,9 @@ TEST(NotarelEventosRunTest, EventosDaNFeMostradosEXmlBaixado) {
                     "grid DBGrid1 row 1\n"
                     "click btnEventos\n"
                     "form TF_Consultar_Eventos_NFe\n"
+                    "expect cxGridEventos = 1\n"
                     "click B_Imprime\n"
-                    "message ok Atenção! Host não configurado!\n"
+                    "expect cxGridEventos = 2\n"
                     "click b_SelecionarTodos\n"
                     "click B_Exportar\n"
                     "folder " + pasta.Path().string() + "\n"
@@ -66,9 +76,15 @@ TEST(NotarelEventosRunTest, EventosDaNFeMostradosEXmlBaixado) {
                     "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("form opened: TF_Consultar_Eventos_NFe"), std::string::npos) << run.output;
-  std::ifstream xml(pasta.File(kChave + "_Autorização de Uso_1.xml"), std::ios::binary);
+  std::ifstream xml(pasta.File(kChave + "_Autorização de Uso_100.xml"), std::ios::binary);
   ASSERT_TRUE(xml) << run.output;
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(xml), {}), "<procEventoNFe>a</procEventoNFe>");
+  std::ifstream carta(pasta.File(kChave + "_Carta de Correção_1.xml"), std::ios::binary);
+  ASSERT_TRUE(carta) << run.output;
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(carta), {}), "<procEventoNFe>b</procEventoNFe>");
+  EXPECT_NE(db.Sql("SELECT handle_edoc, tipo FROM korva_nfe.nota_fiscal_eventos ORDER BY handle_edoc")
+                .find("7\tAutorização de Uso\n9\tCarta de Correção"),
+            std::string::npos);
 }
 
 // A correction letter typed on the list's note: the document service registers it, the letter is

@@ -90,6 +90,29 @@ TEST_F(TituloPagarRunTest, ANewPayableIsTypedAndSaved) {
   EXPECT_NE(titulo.find("NF.100\t10\t1000\t20\t1\t10/01/2030"), std::string::npos) << titulo;
 }
 
+// The host works in company 1: a new payable starts in it, with its local company and its index.
+TEST_F(TituloPagarRunTest, ANewPayableStartsInTheHostsCompanyWithItsIndex) {
+  auto run = Run(
+      "click B_Novo\n"
+      "form TF_Titulo_Pagar_Detalhe\n"
+      "expect DBEdit20 = 1\n"
+      "expect DBEdit13 = 1\n"
+      "expect DBText_Indice = REAL\n"
+      "type DBEdit1 = NF$200\n"
+      "type DBEdit2 = 10\n"
+      "type DBDateEdit2 = 10/01/2030\n"
+      "type DBDateEdit3 = 10/01/2030\n"
+      "type DBEdit7 = 300,00\n"
+      "click B_Grava\n"
+      "form TF_Titulo_Pagar\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string titulo = db_.Sql(
+      "SELECT numero_titulo, codigo_empresa, codigo_empresa_local, codigo_indice, sequencial_especie_titulo "
+      "FROM korva_fin.titulo_pagar");
+  EXPECT_NE(titulo.find("NF.200\t1\t1\t1\t3"), std::string::npos) << titulo;
+}
+
 TEST_F(TituloPagarRunTest, ASaveWithoutNumberIsRefusedAndNothingIsWritten) {
   auto run = Run(
       "click B_Novo\n"
