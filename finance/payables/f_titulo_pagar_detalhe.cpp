@@ -355,29 +355,53 @@ void TF_Titulo_Pagar_Detalhe::construirHistorico() {
 }
 
 void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
-  DBGrid_NotaEntrada = Add<TDBGrid>("DBGrid_NotaEntrada", TabSheet6);
+  // A read-only column of a grid view; a summed footer when `rodape` names its format.
+  const auto coluna = [this](TGridView* grade, const std::string& campo, const std::string& titulo,
+                             const char* rodape = nullptr) {
+    TGridColumn* column = Add<TGridColumn>(grade->Name() + campo, grade);
+    column->FieldName = campo;
+    column->Caption = titulo;
+    column->Editing = false;
+    if (rodape != nullptr) {
+      column->FooterKind = skSum;
+      column->FooterFormat = rodape;
+    }
+  };
+  DBGrid_NotaEntrada = Add<TGridView>("DBGrid_NotaEntrada", TabSheet6);
   DBGrid_NotaEntrada->SetDataSource(&DS_NotaEntrada);
-  DBGrid_NotaEntrada->ReadOnly = true;
+  DBGrid_NotaEntrada->ShowFooter = true;
   for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"NOTA_ENTRADA", "Nota"}, {"DESCRICAO_CATEGORIA", "Categoria"}, {"VALOR_TOTAL", "Valor Total"}})
-    DBGrid_NotaEntrada->AddColumn(campo, titulo);
-  TSpeedButton* vencimentos = Add<TSpeedButton>("b_Vencimentos", TabSheet6);
-  vencimentos->Caption = "&Vencimentos";
-  vencimentos->OnClick = NaoDisponivel("Vencimentos da nota de entrada");
-  TSpeedButton* anexos = Add<TSpeedButton>("b_AnexosNota", TabSheet6);
-  anexos->Caption = " &Anexos";
-  anexos->OnClick = NaoDisponivel("Anexos da nota de entrada");
+           {"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"}, {"SERIE", "Série"},
+           {"DATA_ENTRADA", "Data Entrada"}, {"DATA_EMISSAO", "Data Emissão"}, {"DESC_CATEGORIA", "Categoria"},
+           {"VALOR_TOTAL", "Valor Total"}})
+    coluna(DBGrid_NotaEntrada, campo, titulo);
+  coluna(DBGrid_NotaEntrada, "VALOR_PAGO", "Valor Pago", ",0.00");
+  coluna(DBGrid_NotaEntrada, "ADIANTAMENTO", "Valor Adiantamento");
+  coluna(DBGrid_NotaEntrada, "ORDEM_COMPRA", "Ordem Compra");
+  b_Vencimentos = Add<TSpeedButton>("b_Vencimentos", TabSheet6);
+  b_Vencimentos->Caption = "&Vencimentos";
+  b_Vencimentos->OnClick = NaoDisponivel("Vencimentos da nota de entrada");
+  b_AnexosNota = Add<TSpeedButton>("b_AnexosNota", TabSheet6);
+  b_AnexosNota->Caption = " &Anexos";
+  b_AnexosNota->OnClick = NaoDisponivel("Anexos da nota de entrada");
+  b_AnexosNota->Enabled = false;
 
+  Panel_Total = Add<TPanel>("Panel_Total", TabSheet6);
+  Panel_Total->Visible = false;
+  Label_ValorTitulo = Add<TLabel>("Label_ValorTitulo", Panel_Total);
+  Label_Compensado = Add<TLabel>("Label_Compensado", Panel_Total);
+  Label_Ressarcido = Add<TLabel>("Label_Ressarcido", Panel_Total);
+  Label_Saldo = Add<TLabel>("Label_Saldo", Panel_Total);
   GroupBox_TipoBaixa = Add<TGroupBox>("GroupBox_TipoBaixa", TabSheet6);
   GroupBox_TipoBaixa->Caption = "Tipo Baixa";
   GroupBox_TipoBaixa->Visible = false;
-  DBGrid_TipoBaixa = Add<TDBGrid>("DBGrid_TipoBaixa", GroupBox_TipoBaixa);
+  DBGrid_TipoBaixa = Add<TGridView>("DBGrid_TipoBaixa", GroupBox_TipoBaixa);
   DBGrid_TipoBaixa->SetDataSource(&DS_TipoBaixa);
-  DBGrid_TipoBaixa->ReadOnly = true;
+  DBGrid_TipoBaixa->ShowFooter = true;
   for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"CHAVE", "Chave"}, {"NUMERO_TITULO", "Número"}, {"FORNECEDOR", "Fornecedor"},
-           {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}})
-    DBGrid_TipoBaixa->AddColumn(campo, titulo);
+           {"CHAVE", "Chave"}, {"NUMERO_TITULO", "Número"}, {"FORNECEDOR", "Fornecedor"}, {"DATA_BAIXA", "Data Baixa"}})
+    coluna(DBGrid_TipoBaixa, campo, titulo);
+  coluna(DBGrid_TipoBaixa, "VALOR_PAGO", "Valor Pago", ",0.00");
 
   Label_Conversao = Add<TLabel>("Label_Conversao", TabConversao);
   Label_DataConversao = Add<TLabel>("Label_DataConversao", TabConversao);
@@ -417,8 +441,12 @@ void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
   // instead of offering buttons that would do nothing.
   Add<TLabel>("Label_Ocorrencias", TabOcorrencias)->Caption = "Ocorrências do título não disponíveis.";
   Add<TLabel>("Label_Anexos", TabAnexos)->Caption = "Anexos do título não disponíveis.";
-  Add<TLabel>("Label_HistoricoCancelamento", TabHistoricoCancelamentoBaixa)->Caption =
-      "Histórico de cancelamento de baixas não disponível.";
+  DBGrid_HistoricoCancelamento = Add<TDBGrid>("DBGrid_HistoricoCancelamento", TabHistoricoCancelamentoBaixa);
+  DBGrid_HistoricoCancelamento->SetDataSource(&DS_HistoricoCancelamento);
+  DBGrid_HistoricoCancelamento->ReadOnly = true;
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"DATA_CRIACAO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA", "Baixa"}, {"VALOR", "Valor"}})
+    DBGrid_HistoricoCancelamento->AddColumn(campo, titulo);
   for (TTabSheet* aba : {TabSheet6, TabHistoricoCancelamentoPagFor, TabConversao, TabTitulosAdiantamento})
     aba->TabVisible = false;
 }
@@ -459,9 +487,19 @@ void TF_Titulo_Pagar_Detalhe::construirConsultas() {
   consulta(Q_Total_Modalidade, "Q_Total_Modalidade", kSqlTotalModalidade);
   consulta(Q_NotaEntrada, "Q_NotaEntrada", kSqlNotaEntrada);
   DS_NotaEntrada.SetDataSet(&Q_NotaEntrada);
+  Q_NotaEntrada.BeforeOpen = [this](data::DataSet& d) { Q_NotaEntradaBeforeOpen(d); };
+  Q_NotaEntrada.AfterOpen = [this](data::DataSet& d) { Q_NotaEntradaAfterOpen(d); };
+  Q_NotaEntrada.AfterScroll = [this](data::DataSet& d) { Q_NotaEntradaAfterScroll(d); };
+  const std::string total = SqlTotal();
+  consulta(Q_Total, "Q_Total", total.c_str());
+  Q_Total.AfterOpen = [this](data::DataSet& d) { Q_TotalAfterOpen(d); };
   consulta(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor", kSqlHistoricoCancelamentoPagFor);
+  consulta(Q_HistoricoCancelamento, "Q_HistoricoCancelamento", kSqlHistoricoCancelamento);
+  DS_HistoricoCancelamento.SetDataSet(&Q_HistoricoCancelamento);
+  Q_HistoricoCancelamento.AfterOpen = [](data::DataSet& d) { d.FieldByName("VALOR").DisplayFormat = "##,###,##0.00"; };
   consulta(Q_TipoBaixa, "Q_TipoBaixa", kSqlTipoBaixa);
   DS_TipoBaixa.SetDataSet(&Q_TipoBaixa);
+  Q_TipoBaixa.AfterOpen = [this](data::DataSet& d) { Q_TipoBaixaAfterOpen(d); };
   consulta(Q_ConversaoOrigem, "Q_ConversaoOrigem", kSqlConversaoOrigem);
   DS_ConversaoOrigem.SetDataSet(&Q_ConversaoOrigem);
   consulta(Q_ConversaoDestino, "Q_ConversaoDestino", kSqlConversaoDestino);

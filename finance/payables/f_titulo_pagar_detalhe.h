@@ -22,6 +22,7 @@
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
@@ -178,9 +179,18 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TLabel* Label_EstrangeiraLiquidado;
 
   // --- "Nota Entrada" / "Compensação", "Conversão", "Títulos de Adiantamento" ---
-  TDBGrid* DBGrid_NotaEntrada;
+  // The inbound invoices (footer: the sum paid); for an advance on top of its totals and payments.
+  TGridView* DBGrid_NotaEntrada;
+  TSpeedButton* b_Vencimentos;
+  TSpeedButton* b_AnexosNota;
+  // The advance totals of Q_Total ("Compensação" only).
+  TPanel* Panel_Total;
+  TLabel* Label_ValorTitulo;
+  TLabel* Label_Compensado;
+  TLabel* Label_Ressarcido;
+  TLabel* Label_Saldo;
   TGroupBox* GroupBox_TipoBaixa;
-  TDBGrid* DBGrid_TipoBaixa;
+  TGridView* DBGrid_TipoBaixa;
   TLabel* Label_Conversao;
   TLabel* Label_DataConversao;
   TLabel* Label_ValorConversao;
@@ -188,6 +198,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDBGrid* dbg_Destino;
   TDBGrid* DBGrid_TitulosAdiantamento;
   TLabel* Label_TotalPago;
+  // --- "Hist. Cancelamento Baixa" ---
+  TDBGrid* DBGrid_HistoricoCancelamento;
 
   // Generates instalments of the payable; the list enables it for a new payable only.
   TSpeedButton* b_parcela;
@@ -208,6 +220,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   data::Query Q_NotaEntrada;
   data::DataSource DS_NotaEntrada;
   data::Query Q_HistoricoCancelamentoPagFor;
+  data::Query Q_HistoricoCancelamento;
+  data::DataSource DS_HistoricoCancelamento;
+  data::Query Q_Total;
   data::Query Q_TipoBaixa;
   data::DataSource DS_TipoBaixa;
   data::Query Q_ConversaoOrigem;
@@ -326,6 +341,15 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void edtFavorecidoExit(TObject* Sender);
   void Q_CotacaoBeforeOpen(data::DataSet& DataSet);
   void ReabreNotaEntrada();
+  void Q_NotaEntradaBeforeOpen(data::DataSet& DataSet);
+  void Q_NotaEntradaAfterOpen(data::DataSet& DataSet);
+  void Q_NotaEntradaAfterScroll(data::DataSet& DataSet);
+  // The advance totals of an advance payable: Q_Total opened and shown in the totals panel.
+  void AbreTotal();
+  void Q_TotalAfterOpen(data::DataSet& DataSet);
+  void Q_TipoBaixaAfterOpen(data::DataSet& DataSet);
+  // The payable's cancelled settlements.
+  void AbreHistoricoCancelamento();
   // The conversion of the payable (as source or destination) and the advances that paid it.
   void AbreConversao();
   void AbreTitulosAdiantamento();

@@ -39,9 +39,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
 
   // 1-4: remarks page, advance layout, designed history text, movement caption.
   PageControl2->SetActivePage(TabObservacao);
+  // An advance shows its totals and the payments set against it below its invoices; otherwise
+  // the invoices fill the page.
   const bool adiantamento = t.FieldByName("ORIGEM").AsString() == "A";
-  TabSheet6->Caption = adiantamento ? "Compensação" : "Nota Entrada";
+  if (adiantamento) AbreTotal();
+  Panel_Total->Visible = adiantamento;
   GroupBox_TipoBaixa->Visible = adiantamento;
+  DBGrid_NotaEntrada->Align = adiantamento ? alTop : alClient;
+  if (adiantamento) DBGrid_NotaEntrada->Height = 132;
+  TabSheet6->Caption = adiantamento ? "Compensação" : "Nota Entrada";
   sql_baixa = Q_Baixa.SQL.Text();
   if (ValorConfig("CALCULO_FATURAMENTO").AsString() == "METODO_C") Label_Emissao->Caption = "Movimento";
 
@@ -296,6 +302,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   const bool emissao = lista != nullptr && lista->habilitarDataEmissao(t);
   DBDateEdit1->Enabled = emissao;
   DBDateEdit1->Color = emissao ? clWindow : clBtnFace;
+
+  // 37: the cancelled settlements.
+  AbreHistoricoCancelamento();
 }
 
 void TF_Titulo_Pagar_Detalhe::TravaNotaEntradaFechada() {

@@ -166,9 +166,53 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject* /*Sender*/) {
 
 void TF_Titulo_Pagar_Detalhe::ReabreNotaEntrada() {
   Q_NotaEntrada.Close();
-  Q_NotaEntrada.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
   Q_NotaEntrada.Open();
-  Q_NotaEntrada.FieldByName("VALOR_TOTAL").DisplayFormat = ",0.00";
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaBeforeOpen(data::DataSet& /*DataSet*/) {
+  Q_NotaEntrada.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterOpen(data::DataSet& DataSet) {
+  for (const char* campo : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"}) DataSet.FieldByName(campo).DisplayFormat = ",0.00";
+  Q_NotaEntradaAfterScroll(DataSet);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll(data::DataSet& DataSet) {
+  b_AnexosNota->Enabled = !DataSet.IsEmpty();
+}
+
+// --- advance totals ---
+
+void TF_Titulo_Pagar_Detalhe::AbreTotal() {
+  Q_Total.Close();
+  Q_Total.ParamByName("CHAVE").SetValue(MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+  Q_Total.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen(data::DataSet& DataSet) {
+  for (const char* campo : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO"})
+    DataSet.FieldByName(campo).DisplayFormat = "##,###,##0.00";
+  const auto valor = [&DataSet](const char* campo) {
+    return DataSet.IsEmpty() ? std::string() : DataSet.FieldByName(campo).DisplayText();
+  };
+  Label_ValorTitulo->Caption = "Valor Título: " + valor("VALOR_ADIANTAMENTO");
+  Label_Compensado->Caption = "Compensado: " + valor("T_COMPENSADO");
+  Label_Ressarcido->Caption = "Ressarcido: " + valor("T_RESARCIDO");
+  Label_Saldo->Caption = "Saldo: " + valor("SALDO");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen(data::DataSet& DataSet) {
+  DataSet.FieldByName("VALOR_PAGO").DisplayFormat = ",0.00";
+}
+
+// --- cancelled settlements ---
+
+void TF_Titulo_Pagar_Detalhe::AbreHistoricoCancelamento() {
+  Q_HistoricoCancelamento.Close();
+  Q_HistoricoCancelamento.ParamByName("sequencial_titulo")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+  Q_HistoricoCancelamento.Open();
 }
 
 // --- conversion and advances ---
@@ -209,7 +253,6 @@ void TF_Titulo_Pagar_Detalhe::AbreTitulosAdiantamento() {
   Q_TipoBaixa.Close();
   Q_TipoBaixa.ParamByName("CHAVE").SetValue(chave);
   Q_TipoBaixa.Open();
-  Q_TipoBaixa.FieldByName("VALOR_PAGO").DisplayFormat = ",0.00";
 }
 
 }  // namespace korva::finance

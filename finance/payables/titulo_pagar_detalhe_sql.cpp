@@ -1,5 +1,7 @@
 #include "finance/payables/titulo_pagar_detalhe_sql.h"
 
+#include "platform/base/text.h"
+
 namespace korva::finance {
 
 // The payment history: payments, invoice payments, invoice payments awaiting approval, reversed
@@ -167,15 +169,118 @@ const char* const kSqlTotalModalidade = R"(SELECT /*PRG #4044*/
   FROM korva_fin.titulo_pagar_modalidade m
  WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)";
 
-// The inbound invoices tied to the payable: its own invoice or the invoices whose due-date lines name it.
+// The inbound invoices behind the payable: its own invoice (when that invoice has no due-date
+// lines), the invoices whose due-date lines name it, and the invoices of the cattle settlement it
+// pays (the first two only when it pays no settlement). An advance (origin 'A') shows what was
+// advanced on each invoice.
 const char* const kSqlNotaEntrada = R"(SELECT /*PRG #4044*/ n.sequencial_nota_entrada, n.nota_entrada NOTA_ENTRADA,
-       c.descricao DESCRICAO_CATEGORIA, n.valor_total VALOR_TOTAL
-  FROM korva_mat.nota_entrada n
+       n.especie ESPECIE, n.serie SERIE, n.data_entrada DATA_ENTRADA, n.data_emissao DATA_EMISSAO,
+       c.sequencial_categoria_entrada || ' - ' || c.descricao DESC_CATEGORIA, n.valor_total VALOR_TOTAL,
+       n.valor_total VALOR_PAGO,
+       CASE WHEN t.origem = 'A'
+                 AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v
+                                  WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+            THEN t.valor ELSE 0 END ADIANTAMENTO,
+       SUBSTR(korva_mat.pkg_ordem_compra_entregue.concatena_ordem_compra(n.sequencial_nota_entrada), 1, 250) ORDEM_COMPRA
+  FROM korva_fin.titulo_pagar t
+  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
   LEFT JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
- WHERE n.sequencial_nota_entrada = (SELECT t.sequencial_nota_entrada FROM korva_fin.titulo_pagar t
-                                     WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)
-    OR n.sequencial_nota_entrada IN (SELECT v.sequencial_nota_entrada FROM korva_mat.vencimentos_nota v
-                                      WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR))";
+ WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+   AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = n.sequencial_nota_entrada)
+   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento fp
+                    WHERE fp.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+UNION ALL
+SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+       c.sequencial_categoria_entrada || ' - ' || c.descricao, n.valor_total, v.valor_pago,
+       NVL((SELECT SUM(va.valor_pago) FROM korva_mat.vencimentos_nota va
+              JOIN korva_fin.titulo_pagar ta ON ta.sequencial_titulo_pagar = va.sequencial_titulo_pagar
+             WHERE va.sequencial_nota_entrada = n.sequencial_nota_entrada AND ta.origem = 'A'), 0),
+       SUBSTR(korva_mat.pkg_ordem_compra_entregue.concatena_ordem_compra(n.sequencial_nota_entrada), 1, 250)
+  FROM korva_mat.vencimentos_nota v
+  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = v.sequencial_nota_entrada
+  LEFT JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento fp
+                    WHERE fp.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)
+UNION ALL
+SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+       c.sequencial_categoria_entrada || ' - ' || c.descricao, n.valor_total, n.valor_total,
+       NVL(a.valor_adiantamento, 0),
+       a.id_ordem_compra_gado || ' - ' || TO_CHAR(a.data_acerto, 'DD/MM/YYYY')
+  FROM korva_pec.acerto_forma_pagamento fp
+  JOIN korva_pec.acerto a ON a.sequencial_acerto = fp.sequencial_acerto
+  JOIN korva_pec.acerto_nota_fiscal an ON an.sequencial_acerto = a.sequencial_acerto
+  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = an.sequencial_nota_entrada
+  LEFT JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE fp.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)";
+
+// What an advance (origin 'A') was set against: six parts, each giving the advanced value and what
+// was compensated or reimbursed of it, summed per advanced value. Every part but the payments
+// that used the advance needs an advance not refused, of an existing supplier and company, with a
+// cost line of an existing budget item (any cost line for the occurrence part) and no trip advance.
+const char* const kSqlTotalModelo = R"(SELECT /*PRG #4044*/ x.valor_adiantamento VALOR_ADIANTAMENTO,
+       SUM(NVL(x.compensado, 0)) T_COMPENSADO, SUM(NVL(x.resarcido, 0)) T_RESARCIDO,
+       x.valor_adiantamento - (SUM(NVL(x.compensado, 0)) + SUM(NVL(x.resarcido, 0))) SALDO
+  FROM (SELECT af.valor_adiantamento valor_adiantamento, 0 compensado,
+               r.valor - korva_fin.pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber) resarcido
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_fin.adiantamento_fornecedor af ON af.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+          JOIN korva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor
+          JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = ar.sequencial_titulo_receber
+         WHERE t.sequencial_titulo_pagar = :CHAVE /*ADIANTAMENTO*/ /*CUSTO_EMPENHO*/
+        UNION ALL
+        SELECT t.valor, v.valor_pago, 0
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+         WHERE t.sequencial_titulo_pagar = :CHAVE /*ADIANTAMENTO*/ /*CUSTO_EMPENHO*/
+        UNION ALL
+        SELECT t.valor, t.valor - NVL((SELECT SUM(v.valor_pago) FROM korva_mat.vencimentos_nota v
+                                        WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), 0), 0
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_fin.historico_ocorrencia h ON h.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+          JOIN korva_fin.parametros p ON p.codigo_empresa = t.codigo_empresa
+                                     AND p.ocorrencia_adiantamento = h.codigo_ocorrencia
+         WHERE t.sequencial_titulo_pagar = :CHAVE /*ADIANTAMENTO*/
+           AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar cl
+                        WHERE cl.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+        UNION ALL
+        SELECT t.valor, CASE WHEN n.valor_total < t.valor THEN n.valor_total ELSE t.valor END, 0
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+         WHERE t.sequencial_titulo_pagar = :CHAVE /*ADIANTAMENTO*/ /*CUSTO_EMPENHO*/
+           AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v
+                            WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+        UNION ALL
+        SELECT t.valor, pa.valor_pago, 0
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_fin.pagamento_tit_com_adiantamento pa ON pa.sequencial_titulo_adiant = t.sequencial_titulo_pagar
+         WHERE t.sequencial_titulo_pagar = :CHAVE
+        UNION ALL
+        SELECT t.valor, NULL, NULL
+          FROM korva_fin.titulo_pagar t
+         WHERE t.sequencial_titulo_pagar = :CHAVE /*ADIANTAMENTO*/ /*CUSTO_EMPENHO*/
+           AND t.sequencial_nota_entrada IS NULL
+           AND NOT EXISTS (SELECT 1 FROM korva_fin.adiantamento_fornecedor af
+                             JOIN korva_fin.adiantamento_resarcimento ar
+                               ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor
+                            WHERE af.sequencial_titulo_pagar = t.sequencial_titulo_pagar)) x
+ GROUP BY x.valor_adiantamento)";
+
+std::string SqlTotal() {
+  const char* const adiantamento = R"(
+           AND t.origem = 'A' AND NVL(t.situacao_aprovacao, 'N') <> 'R'
+           AND EXISTS (SELECT 1 FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = t.codigo_fornecedor)
+           AND EXISTS (SELECT 1 FROM korva_fis.empresa e WHERE e.codigo_empresa = t.codigo_empresa)
+           AND NOT EXISTS (SELECT 1 FROM korva_fin.adiantamento_fornecedor avf
+                             JOIN korva_ven.adiantamento_viagem av ON av.id_adiantamento_fornecedor = avf.id_adiantamento_fornecedor
+                            WHERE avf.sequencial_titulo_pagar = t.sequencial_titulo_pagar))";
+  const char* const custoEmpenho = R"(
+           AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar cl
+                         JOIN korva_ger.empenho g ON g.codigo_empenho = cl.codigo_empenho
+                        WHERE cl.sequencial_titulo_pagar = t.sequencial_titulo_pagar))";
+  const std::string comAdiantamento = ReplaceStr(kSqlTotalModelo, "/*ADIANTAMENTO*/", adiantamento);
+  return ReplaceStr(comAdiantamento, "/*CUSTO_EMPENHO*/", custoEmpenho);
+}
 
 // The conversion the payable takes part in, as source or destination: the payables it replaced
 // (with the item's value) and the ones it created (with their own value), of the conversion's company.
@@ -222,6 +327,13 @@ const char* const kSqlTipoBaixa = R"(SELECT /*PRG #4044*/ t.sequencial_titulo_pa
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = p.codigo_fornecedor
  WHERE p.sequencial_titulo_adiant = :CHAVE
  ORDER BY t.sequencial_titulo_pagar)";
+
+// The payable's cancelled settlements, newest cancellation first.
+const char* const kSqlHistoricoCancelamento = R"(SELECT /*PRG #4044*/ h.data_criacao, h.usuario, h.data, h.valor
+  FROM korva_fin.historico_cancelamento_liquida h
+ WHERE h.tipo = 'P'
+   AND h.id_documento = :sequencial_titulo
+ ORDER BY h.data_criacao DESC)";
 
 const char* const kSqlHistoricoCancelamentoPagFor = R"(SELECT /*PRG #4044*/ h.numero_pagamento, h.modalidade_pagamento,
        h.data_cancelamento, h.usuario, h.motivo

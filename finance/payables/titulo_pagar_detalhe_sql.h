@@ -1,5 +1,7 @@
 #pragma once
 // Statements of the payable editor (program 4044) and of its cost-line form (4046, 6101).
+#include <string>
+
 namespace korva::finance {
 
 extern const char* const kSqlBaixa;
@@ -13,11 +15,14 @@ extern const char* const kSqlTotalCusto;
 extern const char* const kSqlTituloModalidade;
 extern const char* const kSqlTotalModalidade;
 extern const char* const kSqlNotaEntrada;
+// The advance totals' statement: its six parts with their shared conditions.
+std::string SqlTotal();
 extern const char* const kSqlConversaoOrigem;
 extern const char* const kSqlConversaoDestino;
 extern const char* const kSqlTitulosAdiantamento;
 extern const char* const kSqlTipoBaixa;
 extern const char* const kSqlHistoricoCancelamentoPagFor;
+extern const char* const kSqlHistoricoCancelamento;
 extern const char* const kSqlResumo;
 extern const char* const kSqlMascaraDocumento;
 extern const char* const kSqlPesquisaEmpresa;

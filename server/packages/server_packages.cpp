@@ -20,6 +20,7 @@ void RegisterServerPackages() {
     RegisterDesfazerFaturamento();
     RegisterControleDataFaturamento();
     RegisterConcatenaRomaneio();
+    RegisterConcatenaOrdemCompra();
     RegisterPkgNotaSaidaMarchant();
     RegisterAtualizaLinhaDigitavel();
     RegisterPkgMdfe();

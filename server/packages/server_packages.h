@@ -50,6 +50,8 @@ void RegisterPkgNotaSaidaMarchant();
 void RegisterAtualizaLinhaDigitavel();
 // korva_ven.concatena_romaneio: the load lists of a truck weighing as one text.
 void RegisterConcatenaRomaneio();
+// korva_mat.pkg_ordem_compra_entregue.concatena_ordem_compra: an inbound invoice's purchase orders as one text.
+void RegisterConcatenaOrdemCompra();
 // korva_fis.pkg_mdfe.faturar_mdfe_romaneio: the cargo manifest of an invoiced load list.
 void RegisterPkgMdfe();
 // korva.PERMISSAO_EMPRESA: the companies the session's user may work for.

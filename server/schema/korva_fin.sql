@@ -1539,6 +1539,22 @@ CREATE TABLE korva_fin.historico_cancelamento_pagfor (
   motivo                    VARCHAR2(4000)
 );
 
+-- Cancelled settlements of a document: tipo 'P' for a payable (id_documento its key), the
+-- settlement's date and value, who cancelled it and when (data_criacao).
+CREATE TABLE korva_fin.historico_cancelamento_liquida (
+  id_historico_cancelamento_liq NUMBER(10) NOT NULL,
+  tipo                          VARCHAR2(1),
+  id_documento                  NUMBER(10),
+  data                          DATE,
+  valor                         NUMBER(15,2),
+  usuario                       VARCHAR2(30),
+  data_criacao                  DATE,
+  CONSTRAINT pk_historico_cancelamento_liq PRIMARY KEY (id_historico_cancelamento_liq)
+);
+
+-- The occurrence kind that records an advance as set against (compensated) in full.
+ALTER TABLE korva_fin.parametros ADD ocorrencia_adiantamento NUMBER(10);
+
 -- The company of a conversion of payables.
 ALTER TABLE korva_fin.conversao_titulo_pagar ADD codigo_empresa NUMBER(6);
 

@@ -30,6 +30,18 @@ CREATE TABLE korva_pec.acerto_nota_fiscal (
   sequencial_nota_complementar NUMBER(10)
 );
 
+-- A settlement's date and the advance paid on it.
+ALTER TABLE korva_pec.acerto ADD (
+  data_acerto        DATE,
+  valor_adiantamento NUMBER(15,2)
+);
+
+-- The payables that pay a settlement.
+CREATE TABLE korva_pec.acerto_forma_pagamento (
+  sequencial_acerto       NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10)
+);
+
 -- Slaughter batches and the settlements they belong to.
 CREATE TABLE korva_pec.lote_abate (
   id_lote_abate NUMBER(10) NOT NULL,

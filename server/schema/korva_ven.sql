@@ -2092,6 +2092,13 @@ ALTER TABLE korva_ven.tabela_preco ADD id_tipo_tabela NUMBER(10);
 -- note (nota_entrada 1).
 ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD nota_entrada NUMBER(1);
 
+-- Trip advances: a supplier advance paid for a sales trip.
+CREATE TABLE korva_ven.adiantamento_viagem (
+  id_adiantamento_viagem     NUMBER(10) NOT NULL,
+  id_adiantamento_fornecedor NUMBER(10),
+  CONSTRAINT pk_adiantamento_viagem PRIMARY KEY (id_adiantamento_viagem)
+);
+
 -- Products a physical reception counted and weighed; sequencial_produto_origem is the product the
 -- counted one came from when the reception broke a composite product down.
 CREATE TABLE korva_ven.item_recepcao_produto (

@@ -1,7 +1,8 @@
 // The payables list and its payable editor played through the shipped libfaturel.so with
 // korva-host run: a new payable is typed (company, species, number, supplier, dates, value, fine)
 // and saved; a payable of a closed inbound invoice opens locked; the editor's searches, cost
-// lines and instalments work from the screen.
+// lines and instalments work from the screen; the pages behind a payable (its invoices, an
+// advance's compensation, cancelled settlements) show what the database holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,6 +200,69 @@ TEST_F(TituloPagarRunTest, InstalmentsRepeatANewPayableEveryThirtyDays) {
       "WHERE numero_titulo LIKE '77-%' ORDER BY numero_titulo");
   EXPECT_NE(parcelas.find("77-1\t300\t10/01/2030\n77-2\t300\t09/02/2030\n77-3\t300\t11/03/2030"), std::string::npos)
       << parcelas;
+}
+
+TEST_F(TituloPagarRunTest, ThePagesBehindAPayableShowItsInvoicesAndCancelledSettlements) {
+  Titulo(1, "origem = 'M'");
+  for (const char* sql : {
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+           "VALUES (41, 1, 4101, 800)",
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+           "VALUES (42, 1, 4201, 900)",
+           "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+           "VALUES (41, 1, 300)",
+           "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+           "VALUES (42, 1, 200)",
+           "INSERT INTO korva_fin.historico_cancelamento_liquida (id_historico_cancelamento_liq, tipo, id_documento, "
+           "data, valor, usuario, data_criacao) VALUES (1, 'P', 1, TRUNC(SYSDATE) - 2, 500, 'ANA', TRUNC(SYSDATE) - 1)",
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "grid DBGrid1 row 1\n"
+      "click B_Altera\n"
+      "form TF_Titulo_Pagar_Detalhe\n"
+      "page PageControl1 = Nota Entrada\n"
+      "expect DBGrid_NotaEntrada = 2\n"
+      "click b_AnexosNota\n"
+      "message OK Anexos da nota de entrada não disponível.\n"
+      "page PageControl1 = Hist. Cancelamento Baixa\n"
+      "expect DBGrid_HistoricoCancelamento = 1\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Pagar\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+// An advance of 500 with its cost line: 300 of it set against an invoice's due date and 150 used to
+// pay payable 2 leave 50.
+TEST_F(TituloPagarRunTest, AnAdvanceShowsItsCompensation) {
+  Titulo(1, "origem = 'A'");
+  Titulo(2, "data_baixa = TRUNC(SYSDATE)");
+  for (const char* sql : {
+           "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+           "codigo_objeto_custo, valor) VALUES (1, 1, 300, 7, 500)",
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+           "VALUES (41, 1, 4101, 800)",
+           "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+           "VALUES (41, 1, 300)",
+           "INSERT INTO korva_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiant, sequencial_titulo_pagar, "
+           "sequencial_titulo_adiant, codigo_fornecedor, valor_pago) VALUES (1, 2, 1, 10, 150)",
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "grid DBGrid1 row 1\n"
+      "click B_Altera\n"
+      "form TF_Titulo_Pagar_Detalhe\n"
+      "page PageControl1 = Compensação\n"
+      "expect Label_ValorTitulo = Valor Título: 500,00\n"
+      "expect Label_Compensado = Compensado: 450,00\n"
+      "expect Label_Saldo = Saldo: 50\n"
+      "expect DBGrid_TipoBaixa = 1\n"
+      "expect DBGrid_NotaEntrada = 1\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Pagar\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

@@ -282,6 +282,138 @@ TEST_F(TituloPagarDetalheTest, PixAndDocumentChecksOfAModalityRow) {
   EXPECT_EQ(linha.FieldByName("DIGITO_CONTA_FORNECEDOR").AsString(), DigitoModulo11Peso7("12345"));
 }
 
+// An advance of 100 with a cost line: 30 set against an invoice's due-date line and 20 used to
+// pay another payable leave 50; a refused advance counts only the payments that used it.
+TEST_F(TituloPagarDetalheTest, AnAdvanceShowsWhatWasSetAgainstItOnTheCompensationPage) {
+  db_.Execute("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo) VALUES (300, 'ADIANTAMENTOS', 1)");
+  const double adiantamento = InsereTitulo("A", Hoje(10));
+  const double pago = InsereTitulo("M", Hoje(5), "data_baixa = " + Hoje(-1));
+  const std::string a = std::to_string(static_cast<long long>(adiantamento));
+  db_.Execute("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+              "codigo_empenho, codigo_objeto_custo, valor) VALUES (1, " + a + ", 300, 7, 100)");
+  db_.Execute("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+              "valor_total) VALUES (40, 1, 4001, 80)");
+  db_.Execute("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+              "VALUES (40, " + a + ", 30)");
+  db_.Execute("INSERT INTO korva_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiant, "
+              "sequencial_titulo_pagar, sequencial_titulo_adiant, codigo_fornecedor, valor_pago) VALUES (1, " +
+              std::to_string(static_cast<long long>(pago)) + ", " + a + ", 10, 20)");
+  Abre(adiantamento, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_EQ(f.TabSheet6->Caption, "Compensação");
+    EXPECT_TRUE(f.TabSheet6->TabVisible);
+    EXPECT_TRUE(f.Panel_Total->Visible);
+    EXPECT_EQ(f.Label_ValorTitulo->Caption, "Valor Título: 100,00");
+    EXPECT_EQ(f.Label_Compensado->Caption, "Compensado: 50,00");
+    EXPECT_EQ(f.Label_Ressarcido->Caption, "Ressarcido: 0,00");
+    EXPECT_EQ(f.Label_Saldo->Caption, "Saldo: 50");
+    EXPECT_TRUE(f.GroupBox_TipoBaixa->Visible);
+    ASSERT_EQ(f.DBGrid_TipoBaixa->RowCount(), 1);
+    EXPECT_EQ(f.DBGrid_TipoBaixa->FooterSummaryText(f.DBGrid_TipoBaixa->ColumnByFieldName("VALOR_PAGO")), "20,00");
+    // The invoice of its due-date line: paid 30 of it, all of it advanced.
+    ASSERT_EQ(f.DBGrid_NotaEntrada->RowCount(), 1);
+    EXPECT_EQ(f.Q_NotaEntrada.FieldByName("ADIANTAMENTO").DisplayText(), "30,00");
+    f.B_Sair->Click();
+  });
+  db_.Execute("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'R' WHERE sequencial_titulo_pagar = " + a);
+  Abre(adiantamento, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_EQ(f.Label_Compensado->Caption, "Compensado: 20,00");
+    EXPECT_EQ(f.Label_Saldo->Caption, "Saldo: 80");
+    f.B_Sair->Click();
+  });
+}
+
+// The "Nota Entrada" page of an ordinary payable: the invoices of its due-date lines with what the
+// payable paid of each and their purchase orders, the paid sum in the footer; " &Anexos" only with
+// an invoice. A payable that pays a cattle settlement shows the settlement's invoices instead.
+TEST_F(TituloPagarDetalheTest, TheInboundInvoicePageListsTheInvoicesBehindThePayable) {
+  const double chave = InsereTitulo("M", Hoje(10));
+  const std::string c = std::to_string(static_cast<long long>(chave));
+  Abre(chave, [](TF_Titulo_Pagar_Detalhe& f) {
+    EXPECT_EQ(f.TabSheet6->Caption, "Nota Entrada");
+    EXPECT_FALSE(f.Panel_Total->Visible);
+    EXPECT_FALSE(f.GroupBox_TipoBaixa->Visible);
+    EXPECT_EQ(f.DBGrid_NotaEntrada->RowCount(), 0);
+    EXPECT_FALSE(f.b_AnexosNota->Enabled);
+    f.B_Sair->Click();
+  });
+  db_.Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (5, 'COMPRAS')");
+  for (const std::string& sql : {
+           std::string("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+                       "especie, serie, sequencial_categoria_entrada, valor_total) VALUES (41, 1, 4101, 'NFe', '1', 5, 1000)"),
+           std::string("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+                       "sequencial_categoria_entrada, valor_total) VALUES (42, 1, 4201, 5, 500)"),
+           "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+           "VALUES (41, " + c + ", 600)",
+           "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+           "VALUES (42, " + c + ", 250.5)",
+           std::string("INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra_entregue, "
+                       "sequencial_nota_entrada, sequencial_ordem_compra) VALUES (1, 41, 9002)"),
+           std::string("INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra_entregue, "
+                       "sequencial_nota_entrada, sequencial_ordem_compra) VALUES (2, 41, 9001)"),
+       })
+    db_.Execute(sql);
+  Abre(chave, [](TF_Titulo_Pagar_Detalhe& f) {
+    TGridView& grade = *f.DBGrid_NotaEntrada;
+    ASSERT_EQ(grade.RowCount(), 2);
+    EXPECT_TRUE(f.b_AnexosNota->Enabled);
+    EXPECT_EQ(grade.FooterSummaryText(grade.ColumnByFieldName("VALOR_PAGO")), "850,50");
+    ASSERT_TRUE(f.Q_NotaEntrada.Locate("NOTA_ENTRADA", Variant(4101)));
+    EXPECT_EQ(f.Q_NotaEntrada.FieldByName("DESC_CATEGORIA").AsString(), "5 - COMPRAS");
+    EXPECT_EQ(f.Q_NotaEntrada.FieldByName("VALOR_TOTAL").DisplayText(), "1.000,00");
+    EXPECT_EQ(f.Q_NotaEntrada.FieldByName("VALOR_PAGO").DisplayText(), "600,00");
+    EXPECT_EQ(f.Q_NotaEntrada.FieldByName("ADIANTAMENTO").DisplayText(), "0,00");
+    EXPECT_EQ(f.Q_NotaEntrada.FieldByName("ORDEM_COMPRA").AsString(), "9001, 9002");
+    f.B_Sair->Click();
+  });
+  // Paying a settlement of two invoices with an advance of 40: its invoices replace the due dates'.
+  for (const std::string& sql : {
+           std::string("INSERT INTO korva_pec.acerto (sequencial_acerto, id_ordem_compra_gado, data_acerto, "
+                       "valor_adiantamento) VALUES (8, 77, TO_DATE('10/03/2024', 'DD/MM/YYYY'), 40)"),
+           std::string("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+                       "valor_total) VALUES (43, 1, 4301, 300)"),
+           std::string("INSERT INTO korva_pec.acerto_nota_fiscal (sequencial_acerto, sequencial_nota_entrada) VALUES (8, 42)"),
+           std::string("INSERT INTO korva_pec.acerto_nota_fiscal (sequencial_acerto, sequencial_nota_entrada) VALUES (8, 43)"),
+           "INSERT INTO korva_pec.acerto_forma_pagamento (sequencial_acerto, sequencial_titulo_pagar) VALUES (8, " + c + ")",
+       })
+    db_.Execute(sql);
+  Abre(chave, [](TF_Titulo_Pagar_Detalhe& f) {
+    TGridView& grade = *f.DBGrid_NotaEntrada;
+    ASSERT_EQ(grade.RowCount(), 2);
+    EXPECT_EQ(grade.FooterSummaryText(grade.ColumnByFieldName("VALOR_PAGO")), "800,00");
+    for (f.Q_NotaEntrada.First(); !f.Q_NotaEntrada.Eof(); f.Q_NotaEntrada.Next()) {
+      EXPECT_EQ(f.Q_NotaEntrada.FieldByName("ADIANTAMENTO").DisplayText(), "40,00");
+      EXPECT_EQ(f.Q_NotaEntrada.FieldByName("ORDEM_COMPRA").AsString(), "77 - 10/03/2024");
+    }
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(TituloPagarDetalheTest, TheCancelledSettlementsShowNewestFirst) {
+  const double chave = InsereTitulo("D", Hoje(10));
+  const std::string c = std::to_string(static_cast<long long>(chave));
+  for (const std::string& sql : {
+           "INSERT INTO korva_fin.historico_cancelamento_liquida (id_historico_cancelamento_liq, tipo, id_documento, "
+           "data, valor, usuario, data_criacao) VALUES (1, 'P', " + c + ", " + Hoje(-5) + ", 1234.5, 'ANA', " + Hoje(-4) + ")",
+           "INSERT INTO korva_fin.historico_cancelamento_liquida (id_historico_cancelamento_liq, tipo, id_documento, "
+           "data, valor, usuario, data_criacao) VALUES (2, 'P', " + c + ", " + Hoje(-3) + ", 100, 'JOAO', " + Hoje(-2) + ")",
+           // A receivable's cancellation with the same key is not the payable's.
+           "INSERT INTO korva_fin.historico_cancelamento_liquida (id_historico_cancelamento_liq, tipo, id_documento, "
+           "data, valor, usuario, data_criacao) VALUES (3, 'R', " + c + ", " + Hoje(-3) + ", 7, 'JOAO', " + Hoje(-1) + ")",
+       })
+    db_.Execute(sql);
+  Abre(chave, [](TF_Titulo_Pagar_Detalhe& f) {
+    data::Query& h = f.Q_HistoricoCancelamento;
+    ASSERT_TRUE(h.Active());
+    ASSERT_EQ(h.RecordCount(), 2);
+    h.First();
+    EXPECT_EQ(h.FieldByName("USUARIO").AsString(), "JOAO");
+    h.Next();
+    EXPECT_EQ(h.FieldByName("USUARIO").AsString(), "ANA");
+    EXPECT_EQ(h.FieldByName("VALOR").DisplayText(), "1.234,50");
+    f.B_Sair->Click();
+  });
+}
+
 TEST(NumeroParcelaTest, TheSourceNumberGivesPrefixCounterAndSuffix) {
   struct Caso {
     const char* numero;
