@@ -381,6 +381,9 @@ void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
   b_Vencimentos = Add<TSpeedButton>("b_Vencimentos", TabSheet6);
   b_Vencimentos->Caption = "&Vencimentos";
   b_Vencimentos->OnClick = NaoDisponivel("Vencimentos da nota de entrada");
+  TPopupMenu* menuNota = Add<TPopupMenu>("PopupNotaEntrada");
+  AddMenuItem(*this, "Vencimentos1", menuNota, "&Vencimentos")->OnClick = b_Vencimentos->OnClick;
+  DBGrid_NotaEntrada->PopupMenu = menuNota;
   b_AnexosNota = Add<TSpeedButton>("b_AnexosNota", TabSheet6);
   b_AnexosNota->Caption = " &Anexos";
   b_AnexosNota->OnClick = NaoDisponivel("Anexos da nota de entrada");
@@ -441,6 +444,13 @@ void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
   // instead of offering buttons that would do nothing.
   Add<TLabel>("Label_Ocorrencias", TabOcorrencias)->Caption = "Ocorrências do título não disponíveis.";
   Add<TLabel>("Label_Anexos", TabAnexos)->Caption = "Anexos do título não disponíveis.";
+  DBGrid_HistoricoCancelamentoPagFor = Add<TDBGrid>("DBGrid_HistoricoCancelamentoPagFor", TabHistoricoCancelamentoPagFor);
+  DBGrid_HistoricoCancelamentoPagFor->SetDataSource(&DS_HistoricoCancelamentoPagFor);
+  DBGrid_HistoricoCancelamentoPagFor->ReadOnly = true;
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"NUMERO_PAGAMENTO", "Número Pagamento"}, {"MODALIDADE_PAGAMENTO", "Modalidade"},
+           {"USUARIO", "Usuário"}, {"DATA_CANCELAMENTO", "Data"}, {"MOTIVO", "Motivo"}})
+    DBGrid_HistoricoCancelamentoPagFor->AddColumn(campo, titulo);
   DBGrid_HistoricoCancelamento = Add<TDBGrid>("DBGrid_HistoricoCancelamento", TabHistoricoCancelamentoBaixa);
   DBGrid_HistoricoCancelamento->SetDataSource(&DS_HistoricoCancelamento);
   DBGrid_HistoricoCancelamento->ReadOnly = true;
@@ -494,6 +504,7 @@ void TF_Titulo_Pagar_Detalhe::construirConsultas() {
   consulta(Q_Total, "Q_Total", total.c_str());
   Q_Total.AfterOpen = [this](data::DataSet& d) { Q_TotalAfterOpen(d); };
   consulta(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor", kSqlHistoricoCancelamentoPagFor);
+  DS_HistoricoCancelamentoPagFor.SetDataSet(&Q_HistoricoCancelamentoPagFor);
   consulta(Q_HistoricoCancelamento, "Q_HistoricoCancelamento", kSqlHistoricoCancelamento);
   DS_HistoricoCancelamento.SetDataSet(&Q_HistoricoCancelamento);
   Q_HistoricoCancelamento.AfterOpen = [](data::DataSet& d) { d.FieldByName("VALOR").DisplayFormat = "##,###,##0.00"; };

@@ -198,7 +198,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDBGrid* dbg_Destino;
   TDBGrid* DBGrid_TitulosAdiantamento;
   TLabel* Label_TotalPago;
-  // --- "Hist. Cancelamento Baixa" ---
+  // --- "Histórico Cancelamento PagFor" and "Hist. Cancelamento Baixa" ---
+  TDBGrid* DBGrid_HistoricoCancelamentoPagFor;
   TDBGrid* DBGrid_HistoricoCancelamento;
 
   // Generates instalments of the payable; the list enables it for a new payable only.
@@ -220,6 +221,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   data::Query Q_NotaEntrada;
   data::DataSource DS_NotaEntrada;
   data::Query Q_HistoricoCancelamentoPagFor;
+  data::DataSource DS_HistoricoCancelamentoPagFor;
   data::Query Q_HistoricoCancelamento;
   data::DataSource DS_HistoricoCancelamento;
   data::Query Q_Total;
