@@ -9,13 +9,11 @@ namespace korva::server {
 namespace {
 
 Variant ConcatenaOrdemCompra(sql::Connection& connection, const std::vector<Variant>& args) {
-  auto statement = connection.Prepare(
-      "SELECT DISTINCT sequencial_ordem_compra FROM korva_mat.ordem_compra_entregue "
-      "WHERE sequencial_nota_entrada = :p AND sequencial_ordem_compra IS NOT NULL ORDER BY sequencial_ordem_compra");
-  statement->Bind("P", Arg(args, 0));
-  std::string ordens;
-  while (statement->Step()) ordens += (ordens.empty() ? "" : ", ") + statement->Value(0).AsString();
-  return ordens.empty() ? Variant::Null() : Variant(ordens);
+  return JoinedValues(connection,
+                      "SELECT DISTINCT sequencial_ordem_compra FROM korva_mat.ordem_compra_entregue "
+                      "WHERE sequencial_nota_entrada = :p AND sequencial_ordem_compra IS NOT NULL "
+                      "ORDER BY sequencial_ordem_compra",
+                      {{"P", Arg(args, 0)}});
 }
 
 }  // namespace

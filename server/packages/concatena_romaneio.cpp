@@ -8,12 +8,9 @@ namespace korva::server {
 namespace {
 
 Variant ConcatenaRomaneio(sql::Connection& connection, const std::vector<Variant>& args) {
-  auto statement = connection.Prepare(
-      "SELECT sequencial_romaneio FROM korva_ven.romaneio WHERE id_pesagem = :p ORDER BY sequencial_romaneio");
-  statement->Bind("P", Arg(args, 0));
-  std::string romaneios;
-  while (statement->Step()) romaneios += (romaneios.empty() ? "" : ", ") + statement->Value(0).AsString();
-  return romaneios.empty() ? Variant::Null() : Variant(romaneios);
+  return JoinedValues(connection,
+                      "SELECT sequencial_romaneio FROM korva_ven.romaneio WHERE id_pesagem = :p ORDER BY sequencial_romaneio",
+                      {{"P", Arg(args, 0)}});
 }
 
 }  // namespace

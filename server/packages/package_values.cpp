@@ -19,4 +19,13 @@ Variant FirstValue(sql::Connection& connection, const std::string& sql,
   return statement->Step() ? statement->Value(0) : Variant::Null();
 }
 
+Variant JoinedValues(sql::Connection& connection, const std::string& sql,
+                     const std::vector<std::pair<std::string, Variant>>& params) {
+  auto statement = connection.Prepare(sql);
+  for (const auto& [name, value] : params) statement->Bind(name, value);
+  std::string joined;
+  while (statement->Step()) joined += (joined.empty() ? "" : ", ") + statement->Value(0).AsString();
+  return joined.empty() ? Variant::Null() : Variant(joined);
+}
+
 }  // namespace korva::server

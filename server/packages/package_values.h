@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the package stand-ins share: reading an argument the caller may have left out, numbers
-// as the packages' arithmetic takes them, and the first value of a query.
+// as the packages' arithmetic takes them, the first value of a query and a column as one text.
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,5 +22,10 @@ double Round2(double value);
 // The first column of the first row of `sql` with `params` bound by name; Null when there is no row.
 Variant FirstValue(sql::Connection& connection, const std::string& sql,
                    const std::vector<std::pair<std::string, Variant>>& params = {});
+
+// The first column of every row of `sql` with `params` bound by name, as one text separated by
+// ", "; Null when there is no row.
+Variant JoinedValues(sql::Connection& connection, const std::string& sql,
+                     const std::vector<std::pair<std::string, Variant>>& params);
 
 }  // namespace korva::server
