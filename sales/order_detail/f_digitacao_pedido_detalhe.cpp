@@ -143,8 +143,10 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   Tab_Remessa = pagina("Tab_Remessa", "Remessa por Conta e Ordem");
   Tab_DistribuicaoRede = pagina("Tab_DistribuicaoRede", "Distribuição Rede");
 
-  DBGrid1 = Add<TDBGrid>("DBGrid1", Tab_Produtos);
-  DBGrid1->SetDataSource(&DS_Item_Pedido);
+  cxGridItens = Add<TGridView>("cxGridItens", Tab_Produtos);
+  cxGridItens->SetDataSource(&DS_Item_Pedido);
+  cxGridItens->Editable = false;
+  cxGridItens->ShowFooter = true;
   B_Adiciona = Add<TSpeedButton>("B_Adiciona", Tab_Produtos);
   B_Adiciona->Hint = "Inclui Itens Pedido";
   B_Altera = Add<TSpeedButton>("B_Altera", Tab_Produtos);
@@ -168,9 +170,15 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
            {"VALOR_TOTAL", "Total"}, {"QUANTIDADE_ORIGINAL", "Qtde Original"}, {"QUANTIDADE_EXPEDIDO", "Unidade"},
            {"NUMERO_TABELA", "Tabela"}, {"DESCRICAO_TABELA", "Descrição Tabela"}, {"SEQUENCIAL_PRODUTO", ""},
            {"SEQUENCIAL_ITEM_PEDIDO", ""}}) {
-    TColumn& coluna = DBGrid1->AddColumn(campo, titulo);
-    coluna.ReadOnly = true;
-    coluna.Visible = titulo[0] != '\0' && std::string(campo) != "QUANTIDADE_ITEM_FATOR" && std::string(campo) != "PRECO_MINIMO";
+    auto* coluna = Add<TGridColumn>(std::string("cxGridItensDBTV") + campo, cxGridItens);
+    coluna->FieldName = campo;
+    coluna->Caption = titulo;
+    coluna->Editing = false;
+    coluna->Visible = titulo[0] != '\0' && std::string(campo) != "QUANTIDADE_ITEM_FATOR" && std::string(campo) != "PRECO_MINIMO";
+    if (std::string(campo) == "PESO_ITEM") {
+      coluna->FooterKind = skSum;
+      coluna->FooterFormat = "###,##0.000";
+    }
   }
   ckbDistribuicaoRede = Add<TCheckBox>("ckbDistribuicaoRede", Panel_Cabecalho);
   ckbDistribuicaoRede->Caption = "Distribuição Rede";

@@ -130,7 +130,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // the Suframa note.
   TLabel *Label14, *Label15, *Label16, *Label19, *Label21, *Label22, *Label34;
   TDBEdit *DBEdit2, *DBEdit7, *DBEdit8;
-  TDBGrid* DBGrid1;  // items
+  // The items, with the sum of their weight in the footer.
+  TGridView* cxGridItens;
   TSpeedButton* B_Adiciona;
   TSpeedButton* B_Altera;
   TSpeedButton* B_Exclui;

@@ -339,8 +339,8 @@ void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia() {
 void TF_DigitacaoPedidoDetalhe::AplicaColunasItens() {
   const bool multiTabela = ConfigNumero("multi_tabela_app_pedido") == 1;
   const bool variacao = Numero(*MainTable, "VARIACAO_UNIDADE_VENDIDA") > 0;
-  for (int i = 0; i < DBGrid1->ColumnCount(); ++i) {
-    TColumn& coluna = DBGrid1->Columns(i);
+  for (int i = 0; i < cxGridItens->ColumnCount(); ++i) {
+    TGridColumn& coluna = *cxGridItens->Columns(i);
     if (coluna.FieldName == "NUMERO_TABELA" || coluna.FieldName == "DESCRICAO_TABELA") coluna.Visible = multiTabela;
     if (coluna.FieldName == "QUANTIDADE_EXPEDIDO") coluna.Visible = Lista.origem == "BO";
     if (coluna.FieldName == "QUANTIDADE_ITEM_FATOR" || coluna.FieldName == "PRECO_MINIMO") coluna.Visible = variacao;

@@ -87,7 +87,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposPedido() {
       if (fechado) {
         B_FecharPedido->Caption = "&Reabrir";
         HabilitaControles(*this, false);
-        DBGrid1->Enabled = true;
+        cxGridItens->Enabled = true;
       }
       B_Sair->Enabled = true;
       const bool distribuido = Numero(mt, "DISTRIBUICAO_REDE") == 1;

@@ -134,7 +134,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::DataSet& DataSet)
     B_Exclui->Enabled = false;
     B_Altera->Enabled = true;
     cortes(false);
-    HabilitaControles(*DBGrid1, false);
+    HabilitaControles(*cxGridItens, false);
     return;
   }
   const std::string calculo = Config("CALCULO_FATURAMENTO");
@@ -145,7 +145,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::DataSet& DataSet)
     if (expedido) {
       B_Altera->Enabled = true;
       B_Exclui->Enabled = false;
-      HabilitaControles(*DBGrid1, false);
+      HabilitaControles(*cxGridItens, false);
       cortes(false);
     } else {
       HabilitaItens(true);
@@ -157,7 +157,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::DataSet& DataSet)
     B_Altera->Enabled = true;
     B_Exclui->Enabled = true;
     cortes(false);
-    HabilitaControles(*DBGrid1, true);
+    HabilitaControles(*cxGridItens, true);
   };
   if (Config("forma_faturamento") == "R") {
     if ((Coluna(o, "NUMERO_LACRE").IsNullOrEmpty() && origem == "CA") ||
@@ -174,7 +174,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::DataSet& DataSet)
     B_Adiciona->Enabled = false;
     B_Exclui->Enabled = false;
     cortes(false);
-    HabilitaControles(*DBGrid1, false);
+    HabilitaControles(*cxGridItens, false);
   } else if (origem == "BO") {
     refaturamento();
   } else {

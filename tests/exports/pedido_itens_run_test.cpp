@@ -60,7 +60,7 @@ TEST_F(PedidoItensRunTest, AnItemBelowTheTableIsRefusedAndAtTheReleasedPriceIsWr
       "message OK Valor unitário não pode ser menor que 42,5000 !\n"
       "click B_Sair\n"
       "form TF_DigitacaoPedidoDetalhe\n"
-      "expect DBGrid1 = 1\n");
+      "expect cxGridItens = 1\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Itens().find("\t40"), std::string::npos) << Itens();
 
@@ -71,7 +71,7 @@ TEST_F(PedidoItensRunTest, AnItemBelowTheTableIsRefusedAndAtTheReleasedPriceIsWr
   run = Run(std::string(kAdicionaItem) +
       "click B_Sair\n"
       "form TF_DigitacaoPedidoDetalhe\n"
-      "expect DBGrid1 = 2\n");
+      "expect cxGridItens = 2\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The table's own minimum is kept as the item's table price.
   EXPECT_NE(Itens().find("\n2\t10\t40\t42.5\tP"), std::string::npos) << Itens();
@@ -86,14 +86,14 @@ TEST_F(PedidoItensRunTest, AChangedItemIsRewrittenAndADeletedOneLeavesTheOrder) 
       "form TF_DigitacaoPedidoDetalhe\n"
       "click B_Exclui\n"
       "message No Deseja excluir registro?\n"
-      "expect DBGrid1 = 1\n");
+      "expect cxGridItens = 1\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Itens().find("\n3\t95\t18.75"), std::string::npos) << Itens();
 
   run = Run(
       "click B_Exclui\n"
       "message Yes Deseja excluir registro?\n"
-      "expect DBGrid1 = 0\n");
+      "expect cxGridItens = 0\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Itens().find('\n'), Itens().rfind('\n')) << Itens();
 }
@@ -119,7 +119,7 @@ TEST_F(PedidoItensRunTest, TheItemsCommissionComesFromTheAgentsLineAndMayNotBeLo
       "type DBEdit1 = 3\n"
       "click B_Grava\n"
       "form TF_DigitacaoPedidoDetalhe\n"
-      "expect DBGrid1 = 1\n");
+      "expect cxGridItens = 1\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // A stored item's commission is written only with the item itself, never by its change.
   EXPECT_EQ(db_.Sql("SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = 4"), "COMISSAO\n\n");
@@ -143,7 +143,7 @@ TEST_F(PedidoItensRunTest, AnItemAboveTheCommercialStockIsKeptWithANotice) {
       "message OK Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!\n"
       "click B_Sair\n"
       "form TF_DigitacaoPedidoDetalhe\n"
-      "expect DBGrid1 = 2\n");
+      "expect cxGridItens = 2\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 

@@ -78,7 +78,7 @@ TEST_F(PedidoDetalheEstadoTest, AClosedOrderIsOnlyLookedAtUnlessItsNoteWasDenied
     EXPECT_FALSE(f.B_Categoria->Enabled);
     EXPECT_FALSE(f.B_Grava->Enabled);
     EXPECT_FALSE(f.mmObservacaoPedido->Enabled);
-    EXPECT_TRUE(f.DBGrid1->Enabled);
+    EXPECT_TRUE(f.cxGridItens->Enabled);
     EXPECT_TRUE(f.B_Sair->Enabled);
     EXPECT_FALSE(f.exibeMensagem);
     f.B_Sair->Click();

@@ -60,8 +60,12 @@ class PedidoDetalheTest : public PedidoTest {
 TEST_F(PedidoDetalheTest, AChangedOrderOpensWithAgentAndClientLockedAndItsHeaderBound) {
   Execute("UPDATE korva_ven.parametros SET ped_exibir_obs_corpo = 1, ped_exibir_obs_faturamento = 0");
   Item(1, 10, 150);
+  Item(2, 1234.5, 20);
   AbreAlteracao([](Detalhe& f) {
     EXPECT_EQ(f.MainTable->State(), data::dsEdit);
+    // The weight column sums the items' weights in the grid's footer.
+    EXPECT_TRUE(f.cxGridItens->ShowFooter);
+    EXPECT_EQ(f.cxGridItens->FooterSummaryText(f.cxGridItens->ColumnByFieldName("PESO_ITEM")), "1.244,500");
     EXPECT_EQ(f.DBEdit4->DisplayText(), "100");
     EXPECT_FALSE(f.DBEdit1->Enabled);
     EXPECT_EQ(f.DBEdit1->Color, clMenu);
@@ -72,7 +76,7 @@ TEST_F(PedidoDetalheTest, AChangedOrderOpensWithAgentAndClientLockedAndItsHeader
     EXPECT_FALSE(f.Tab_Remessa->TabVisible);
     EXPECT_FALSE(f.Panel_EquipeVenda->Visible);
     EXPECT_EQ(f.ActiveControl(), f.DBEdit1);
-    EXPECT_EQ(f.Q_Item_Pedido.RecordCount(), 1);
+    EXPECT_EQ(f.Q_Item_Pedido.RecordCount(), 2);
     EXPECT_EQ(f.B_FecharPedido->Caption, "&Fechar");
     EXPECT_EQ(f.Label20->Caption, "Limite p/ Pedido");
     // Three observation boxes share the 1000-pixel panel.
@@ -376,8 +380,7 @@ TEST_F(PedidoDetalheTest, TheCompanysSwitchesShapeTheItemsArea) {
         EXPECT_TRUE(f.btnCortarProdutoPedido->Enabled);
         EXPECT_FALSE(f.pnlOrdem->Visible);
         auto visivel = [&f](const std::string& campo) {
-          for (int i = 0; i < f.DBGrid1->ColumnCount(); ++i)
-            if (f.DBGrid1->Columns(i).FieldName == campo) return f.DBGrid1->Columns(i).Visible;
+          if (const TGridColumn* coluna = f.cxGridItens->ColumnByFieldName(campo)) return coluna->Visible;
           ADD_FAILURE() << campo;
           return false;
         };
