@@ -105,6 +105,19 @@ void TForm::SetActiveControl(TWinControl* control) {
   });
 }
 
+void TForm::ReturnFocusTo(TWinControl* control) {
+  if (control == nullptr || control->GetParentForm() != this) {
+    throw EInvalidOperation("Control " + (control == nullptr ? std::string("(none)") : control->Name()) +
+                            " is not on form " + Name());
+  }
+  if (!control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (control == activeControl_) return;
+  DispatchUserAction([this, control] {
+    activeControl_ = control;
+    control->DoEnter();
+  });
+}
+
 void TForm::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
   TWinControl* next = FindNextControl(current, goForward, checkTabStop);
   if (next != nullptr) SetActiveControl(next);

@@ -80,6 +80,11 @@ class TForm : public TWinControl, public TranslationTarget {
   // exit does not run again and the move that ran the exit does not happen. Raises
   // EInvalidOperation for a control that cannot take the focus.
   void SetActiveControl(TWinControl* control);
+  // A program placing the focus of a form the user is not on (the owner of a closing modal form):
+  // the control becomes the active control and its enter runs, but the control that had the focus
+  // runs no exit, since the user never left it (its checks are not the user's request). Raises
+  // EInvalidOperation as SetActiveControl does.
+  void ReturnFocusTo(TWinControl* control);
   // Focus to the next (previous) control in tab order from `current`.
   void SelectNext(TWinControl* current, bool goForward = true, bool checkTabStop = true);
   // The dialog-next-control message: focus from the active control to the next one in tab order.

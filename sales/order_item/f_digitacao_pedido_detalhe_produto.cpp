@@ -328,7 +328,17 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == caNone) return;
   Item("QUANTIDADE").DisplayFormat = "###,###,##0.000";
-  if (auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(Owner())) detalhe->inseriu = true;
+  if (auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(Owner())) {
+    detalhe->inseriu = true;
+    // Back to the order's header: the user did not leave the control focused there, so its exit
+    // checks do not run.
+    for (TWinControl* c : {static_cast<TWinControl*>(detalhe->DBEdit1), static_cast<TWinControl*>(detalhe->dbEquipeVenda),
+                           static_cast<TWinControl*>(detalhe->Panel_Agente), static_cast<TWinControl*>(detalhe->PageControl1)})
+      if (c->CanFocus()) {
+        detalhe->ReturnFocusTo(c);
+        break;
+      }
+  }
   const data::DataSetState estado = MainTable->State();
   if (estado != data::dsEdit && estado != data::dsInsert) {
     // The order detail's item list shows the item as stored.

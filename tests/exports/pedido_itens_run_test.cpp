@@ -25,7 +25,8 @@ class PedidoItensRunTest : public testing::Test {
     db_.Sql("UPDATE korva.config_korva SET utiliza_tabela_preco = 1");
   }
 
-  test::ProcessResult Run(const std::string& script) {
+  // `alterado`: the order's header was changed by what the script did, and leaving asks to save it.
+  test::ProcessResult Run(const std::string& script, bool alterado = true) {
     return db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido",
                    "form TF_DigitacaoPedido\n"
                    "type Word_Search = 1004\n"
@@ -33,8 +34,8 @@ class PedidoItensRunTest : public testing::Test {
                    "click B_Altera\n"
                    "form TF_DigitacaoPedidoDetalhe\n" +
                        script +
-                       "close\n"
-                       "message No Dados alterados. Deseja gravar o registro?\n"
+                       "close\n" +
+                       (alterado ? "message No Dados alterados. Deseja gravar o registro?\n" : "") +
                        "form TF_DigitacaoPedido\n"
                        "close\n");
   }
@@ -60,7 +61,8 @@ TEST_F(PedidoItensRunTest, AnItemBelowTheTableIsRefusedAndAtTheReleasedPriceIsWr
       "message OK Valor unitário não pode ser menor que 42,5000 !\n"
       "click B_Sair\n"
       "form TF_DigitacaoPedidoDetalhe\n"
-      "expect cxGridItens = 1\n");
+      "expect cxGridItens = 1\n",
+      false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Itens().find("\t40"), std::string::npos) << Itens();
 
@@ -86,7 +88,8 @@ TEST_F(PedidoItensRunTest, AChangedItemIsRewrittenAndADeletedOneLeavesTheOrder) 
       "form TF_DigitacaoPedidoDetalhe\n"
       "click B_Exclui\n"
       "message No Deseja excluir registro?\n"
-      "expect cxGridItens = 1\n");
+      "expect cxGridItens = 1\n",
+      false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Itens().find("\n3\t95\t18.75"), std::string::npos) << Itens();
 
@@ -119,7 +122,8 @@ TEST_F(PedidoItensRunTest, TheItemsCommissionComesFromTheAgentsLineAndMayNotBeLo
       "type DBEdit1 = 3\n"
       "click B_Grava\n"
       "form TF_DigitacaoPedidoDetalhe\n"
-      "expect cxGridItens = 1\n");
+      "expect cxGridItens = 1\n",
+      false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // A stored item's commission is written only with the item itself, never by its change.
   EXPECT_EQ(db_.Sql("SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = 4"), "COMISSAO\n\n");

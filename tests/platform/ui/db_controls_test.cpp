@@ -114,6 +114,22 @@ TEST_F(DbControls, ActiveControlNoneFiresTheExitAndPostsTheText) {
   EXPECT_EQ(table.State(), data::dsBrowse);
 }
 
+// Focus placed by the program on a form the user is not on: the new control's enter runs, the
+// old control's exit (its checks) does not.
+TEST_F(DbControls, ReturnFocusToEntersWithoutTheOldControlsExit) {
+  codigo->SetFocus();
+  int exits = 0;
+  int enters = 0;
+  codigo->OnExit = [&](TObject*) { ++exits; };
+  nome->OnEnter = [&](TObject*) { ++enters; };
+  form->ReturnFocusTo(nome);
+  EXPECT_EQ(form->ActiveControl(), nome);
+  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(enters, 1);
+  nome->Enabled = false;
+  EXPECT_THROW(form->ReturnFocusTo(nome), EInvalidOperation);
+}
+
 TEST_F(DbControls, PostWritesTheTextStillPending) {
   form->TypeText(nome, "Pendente");
   table.Post();

@@ -6,6 +6,7 @@
 #include "platform/base/exceptions.h"
 #include "sales/order_detail/edicao_pedido_faturamento.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 #include "tests/sales/orders/pedido_fixture.h"
 
 namespace korva::test {
@@ -416,6 +417,27 @@ TEST_F(PedidoDetalheTest, ACompleteHeaderOfANewOrderOpensTheFirstItem) {
     f.MainTable->Cancel();
     f.B_Sair->Click();
   });
+}
+
+// Closing the item form puts the focus back on the order's header without running the exit
+// checks of the control that had it: the user did not leave that control.
+TEST_F(PedidoDetalheTest, ClosingTheItemFormFocusesTheHeaderWithoutItsExitChecks) {
+  Item(1, 10, 150);
+  AbreAlteracao([this](Detalhe& f) {
+    f.Panel_EquipeVenda->Visible = true;
+    f.SetActiveControl(f.DBEdit3);
+    int saidas = 0;
+    f.DBEdit3->OnExit = [&saidas](TObject*) { ++saidas; };
+    driver_.OnShowModal<TF_DigitacaoPedidoDetalheProduto>([](TF_DigitacaoPedidoDetalheProduto& item) {
+      item.B_Sair->Click();
+    });
+    f.B_Altera->Click();
+    EXPECT_EQ(saidas, 0);
+    EXPECT_FALSE(f.DBEdit1->CanFocus());  // the agent of a stored order is locked
+    EXPECT_EQ(f.ActiveControl(), f.dbEquipeVenda);
+    f.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty());
 }
 
 TEST_F(PedidoDetalheTest, AnOrderOfAStockTransferIsOnlyLookedAt) {
