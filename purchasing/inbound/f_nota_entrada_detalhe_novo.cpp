@@ -80,6 +80,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirPaginas();
   construirEventosItens();
   construirEventosTitulos();
+  construirTributacao();
   construirCategoria();
   construirDivergencias();
   construirProtocolo();
@@ -346,11 +347,14 @@ void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
   GrIcmsIpi = Add<TGroupBox>("GrIcmsIpi", TabSheetImpostos);
   GrIcmsIpi->Caption = "ICMS/IPI/PIS/COFINS/ISS";
   view_Tributacao = Grade(*this, GrIcmsIpi, "view_Tributacao", &DS_Grid_Tributacao);
-  Coluna(*this, view_Tributacao, "NOME_IMPOSTO", "Imposto");
-  Coluna(*this, view_Tributacao, "DESCRICAO_TRIBUTACAO", "Tributação");
-  Coluna(*this, view_Tributacao, "BASE_CALCULO", "Base de Cálculo");
+  Coluna(*this, view_Tributacao, "TIPO_IMPOSTO", "Tipo Imposto");
+  Coluna(*this, view_Tributacao, "CODIGO_NATUREZA_OPERACAO", "Natureza");
+  Coluna(*this, view_Tributacao, "DESCRICAO_NATUREZA_OPERACAO", "Descrição");
+  Coluna(*this, view_Tributacao, "TRIBUTACAO", "Tipo");
+  Coluna(*this, view_Tributacao, "BASE_CALCULO", "Base Cálculo");
   Coluna(*this, view_Tributacao, "ALIQUOTA", "Alíquota");
-  Coluna(*this, view_Tributacao, "IMPOSTO_CREDITADO", "Imposto Creditado");
+  Coluna(*this, view_Tributacao, "IMPOSTO_CREDITADO", "Valor Imposto");
+  Coluna(*this, view_Tributacao, "OBSERVACOES", "Observações");
   Panel13 = Add<TPanel>("Panel13", GrIcmsIpi);
   b_AdicionaTributacao = Botao(*this, Panel13, "b_AdicionaTributacao", "Adiciona");
   b_ExcluiTributacao = Botao(*this, Panel13, "b_ExcluiTributacao", "Exclui");

@@ -34,6 +34,7 @@ namespace korva::purchasing {
 
 class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Detalhe_Item_Novo;
+class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 
 // Set while a supplier XML mapping screen writes the invoice through the detail, and while the
 // Multi CT-e import runs unattended: the detail then raises or records where it would ask.
@@ -226,7 +227,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TSpeedButton* b_AdicionaTributacao;
   TSpeedButton* b_ExcluiTributacao;
   TPopupMenu* PopupTributacao;
-  TMenuItem* ExcluiTributacao1;
+  TMenuItem* MenuItem1;          // "Adiciona"
+  TMenuItem* ExcluiTributacao1;  // "Exclui"
+  TSpeedButton* b_gera_tributacao;  // "Processar"
   TGroupBox* GrOutrosImpostos;
   TGridView* view_OutraTributacao;
   TSpeedButton* b_AdicionaOutraTributacao;
@@ -414,6 +417,28 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Deletes a payable of the list by its key.
   data::UpdateSql Upd_Titulo_Pagar;
 
+  // --- tax lines (nota_entrada_detalhe_tributacao.cpp) ---
+  data::UpdateSql UpdateSQL1;  // writes Q_Grid_Tributacao
+  // Deletes the invoice's generated lines, has the server generate them from the items and
+  // reloads (the key is the import's while an XML import writes the invoice).
+  void b_gera_tributacaoClick(TObject* Sender);
+  // Reloads the tax lists and revalidates the nature of operation, when Edit1 holds one.
+  void AtualizaGridsTributacao(TObject* Sender);
+  void view_TributacaoCellClick(TObject* Sender);
+  void ds_grid_tributacaoDataChange();
+  void b_adiciona_tributacaoClick(TObject* Sender);
+  void b_exclui_tributacaoClick(TObject* Sender);
+  void Q_Grid_TributacaoAfterOpen(data::DataSet& DataSet);
+  void Q_Grid_TributacaoAfterInsert(data::DataSet& DataSet);
+  void Q_Grid_TributacaoBeforePost(data::DataSet& DataSet);
+  // The default observation of a manual line: the company's own row, else a row without company;
+  // an empty text when none.
+  Variant Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa);
+  // The CFOP chosen in Edit1 (0 when empty).
+  double NaturezaSelecionada() const;
+  // The tax-line dialog, created once with the detail's first use of it.
+  TF_Nota_Entrada_Detalhe_Tributacao_Novo& TributacaoForm();
+
   // --- totals (nota_entrada_detalhe_totais.cpp) ---
   // VALOR_TOTAL := products − discounts + freight + expenses + IPI + ST + services.
   void Valor_Total(TObject* Sender);
@@ -585,6 +610,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirConsultas();
   void construirEventosItens();
   void construirEventosTitulos();
+  void construirTributacao();
   void construirCategoria();
   void construirDivergencias();
   void construirProtocolo();
@@ -630,6 +656,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Novo& lista_;
   net::HttpClient Http_;
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm_ = nullptr;
+  TF_Nota_Entrada_Detalhe_Tributacao_Novo* tributacaoForm_ = nullptr;  // owned by the detail
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.
   std::array<TNotifyEvent, 4> cliquesOrdens_;

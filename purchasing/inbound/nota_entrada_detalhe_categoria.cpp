@@ -465,6 +465,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject* /*Sender*/) {
   data::DataSet& nota = *MainTable;
   const std::string texto = Trim(Edit1->Text());
+  b_gera_tributacao->Enabled = !texto.empty() && texto != "0";
   if (!texto.empty()) {
     const auto natureza = ConsultaSQL(kSqlNaturezaOperacao, {{"CODIGO", Variant(StrToFloat(texto))}});
     const auto recusa = [this](const std::string& mensagem, bool abaImpostos) {

@@ -171,6 +171,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
     existe.Open();
     if (existe.Fields(0).AsInteger() == 0) bloco(kSqlGeraTributacaoItem);
     ReconstroiNaturezas();
+    AtualizaGridsTributacao(PageControl1);
   }
   // 3. Items: generated from the purchase orders when the configuration asks for it.
   if (aba == TabSheetItens) {

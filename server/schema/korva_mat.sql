@@ -1506,6 +1506,34 @@ CREATE TABLE korva_mat.endereco_almoxarifado (
   codigo_camara            NUMBER(10),
   id_almoxarifado          NUMBER(10),
   CONSTRAINT pk_endereco_almoxarifado PRIMARY KEY (id_endereco_almoxarifado)
+
+-- Tax lines of inbound invoices: the observation of the line, the ICMS base reduction, the tax
+-- computed, the line the base came from and the corresponding ICMS rate.
+ALTER TABLE korva_mat.tributacao_entrada ADD (
+  observacoes           VARCHAR2(500),
+  reducao_base_icms     NUMBER(9,4),
+  imposto_calculado     NUMBER(15,2),
+  id_tributacao_base    NUMBER(10),
+  aliquota_icms_corresp NUMBER(9,4)
+);
+CREATE OR REPLACE VIEW korva_mat.v_tributacao_entrada AS
+  SELECT t.*, i.descricao nome_imposto,
+         DECODE(t.codigo_tipo_tributacao, 1, 'Tributado', 2, 'Isentas', 3, 'Outras', 4, 'Diferença',
+                5, 'Substituição Tributária') descricao_tributacao
+    FROM korva_mat.tributacao_entrada t, korva_fis.tipo_imposto i
+   WHERE i.codigo_tipo_imposto (+) = t.codigo_tipo_imposto;
+
+-- Default observations of manual tax lines of inbound invoices, by CFOP
+-- (sequencial_natureza_operacao), tax type and taxation type; a row without company applies to
+-- every company.
+CREATE TABLE korva_mat.observacao_imposto (
+  id_observacao_imposto        NUMBER(10) NOT NULL,
+  sequencial_natureza_operacao NUMBER(6,1),
+  codigo_tipo_imposto          NUMBER(3),
+  codigo_tipo_tributacao       NUMBER(3),
+  codigo_empresa               NUMBER(6),
+  observacao                   VARCHAR2(500),
+  CONSTRAINT pk_observacao_imposto PRIMARY KEY (id_observacao_imposto)
 );
 
 -- A material's family, and the accounts of a company's material family and group: the stock

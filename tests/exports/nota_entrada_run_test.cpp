@@ -202,5 +202,42 @@ TEST_F(NotaEntradaRunTest, TheTransportTabOfACTeTakesTheCategorysFreightAndACarr
             "5\tF\t7\tABC1D23\t4106902\t3550308\n");
 }
 
+TEST_F(NotaEntradaRunTest, TheTaxTabRegeneratesTheLinesAndAddsAnExemptLineByHand) {
+  for (const char* sql : {
+           "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1, conta_debito = 1",
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
+           "codigo_indice, total_produtos, valor_total, importada) "
+           "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)",
+           "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+           "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
+           "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+           "codigo_natureza_operacao, valor_total) VALUES (1, 7, 2102, 250)",
+           "INSERT INTO korva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao, "
+           "codigo_tipo_imposto, codigo_tipo_tributacao, observacao) VALUES (1, 2102, 1, 3, 'Outras do ICMS')"})
+    db_.Sql(sql);
+  auto run = Run(
+      "click btnLocaliza\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "page PageControl1 = Imp&ostos\n"
+      "expect Edit1 = 2102\n"
+      "expect Label32 = Compra fora do estado\n"
+      "click b_gera_tributacao\n"
+      "click MenuItem1\n"
+      "form TF_Nota_Entrada_Detalhe_Tributacao_Novo\n"
+      "type DBEdit1 = 35\n"
+      "select cx = Outras\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT origem, codigo_tipo_tributacao, base_calculo, observacoes FROM korva_mat.tributacao_entrada "
+                    "ORDER BY origem"),
+            "ORIGEM\tCODIGO_TIPO_TRIBUTACAO\tBASE_CALCULO\tOBSERVACOES\nA\t1\t250\t\nM\t3\t35\tOutras do ICMS\n");
+}
+
 }  // namespace
 }  // namespace korva

@@ -137,7 +137,8 @@ TEST_F(NotaEntradaDetalheTest, SemSolicitanteNaoSalva) {
 
 TEST_F(NotaEntradaDetalheTest, AbaImpostosGeraAsLinhasDosItens) {
   Nota({.sequencial = 1});
-  Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (1102, 'Compra', 'E')");
+  Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+          "VALUES (1102, 'Compra', 'E', 'FE')");
   Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
           "codigo_natureza_operacao, valor_total) VALUES (1, 1, 1102, 80)");
   Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
