@@ -18,6 +18,7 @@
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/data/stored_proc.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
@@ -416,6 +417,34 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void controlaBotoesTitulosPagar();
   // Deletes a payable of the list by its key.
   data::UpdateSql Upd_Titulo_Pagar;
+  void Q_Item_EntradaAfterDelete(data::DataSet& DataSet);
+
+  // --- payables by rule (nota_entrada_detalhe_titulos_frete.cpp) ---
+  // The instalment rule of the carrier behind the invoice's supplier (one row per instalment;
+  // GERA_TITULO_FRETE_AUTO 1 when the freight closing writes the payables itself).
+  data::Query Q_VerificaTransportadora;
+  // korva_fin.COMPLEMENTO_TITULO: the number of a payable generated from the invoice.
+  data::StoredProc SP_ComplementoTitulo;
+  bool EspecieTituloPermitida(const Variant& especie) const;
+  void AbreVerificaTransportadora();
+  // True when the invoice's payables are the carrier's automatic freight instalments.
+  bool TitulosFreteAutomaticos();
+  std::string NumeroTituloNota();
+  // One payable per instalment of the carrier's rule, in one transaction: the remainder split by
+  // the rule's percentages (the last instalment takes the rounding rest), each less the withheld
+  // taxes, due the rule's days after the entry.
+  void GeraParcelasFrete(double restante, double retidos, const Variant& credor, const Variant& local);
+  // The due date proposed from payment terms as text (empty when none): origem 0 from the sales
+  // orders of the return bulletins in IN-list set 70, 1 from the delivered purchase orders.
+  std::string BuscaDataVencimentoCondicao(int origem);
+  // Removes the invoice's DIFAL payables when the company generates them.
+  void ExcluiTitulosPagarDifal(double codigo_empresa, double sequencial_nota_entrada);
+  // Every payable of the invoice: advances and contract payables unlinked, the others deleted.
+  void ExcluirTitulos();
+  // Stops the close of an invoice with return bulletins whose financial rule is not chosen.
+  void ValidaRegraFinanceira();
+  // Hands one proposed payable of `valor` to the payables screens for the user to complete.
+  void EntregaTituloAoFinanceiro(double valor, const Variant& fornecedor, const Variant& local, const Variant& empenho);
 
   // --- tax lines (nota_entrada_detalhe_tributacao.cpp) ---
   data::UpdateSql UpdateSQL1;  // writes Q_Grid_Tributacao

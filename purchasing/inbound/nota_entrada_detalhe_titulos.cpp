@@ -4,12 +4,17 @@
 #include <string>
 
 #include "finance/payables/f_titulo_pagar.h"
+#include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
 #include "frame/utils/number_utils.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/de_para_v3_queries.h"
 
 namespace korva::purchasing {
 
@@ -38,6 +43,20 @@ constexpr const char* kSqlImpostosRetidos = R"(SELECT NVL(SUM(T.IMPOSTO_CREDITAD
    AND I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
    AND I.RETENCAO_FONTE = 1
    AND ((I.GERA_TITULO_PAGAR = 1 AND I.CONSIDERA_VALOR_FINANCEIRO = 1) OR I.GERA_TITULO_PAGAR = 0))";
+
+// The due date of the invoice's tax payables follows its remaining payables.
+constexpr const char* kSqlAtualizaImpostoTitulo = R"(BEGIN
+  korva_fin.pkg_titulo_pagar.atualizaimpostotitulodatapgto(:NOTA, :TRIBUTACAO, :EMPRESA);
+  COMMIT;
+END;)";
+
+// The sales orders of the invoice's return bulletins.
+constexpr const char* kSqlPedidosBoletins =
+    "SELECT SEQUENCIAL_PEDIDO FROM korva_ven.BOLETIM_OCORRENCIA_DEV WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA "
+    "AND SEQUENCIAL_PEDIDO IS NOT NULL";
+
+constexpr const char* kSqlOrdensEntregues =
+    "SELECT COUNT(*) FROM korva_mat.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
 
 constexpr const char* kSqlExcluiTituloPagar =
     "DELETE FROM korva_fin.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR";
@@ -124,6 +143,21 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosTitulos() {
   ModificaTitulo1->OnClick = [this](TObject*) { if (b_ModificaTitulo->Enabled) b_ModificaTitulo->Click(); };
   ExcluiTitulo1->OnClick = [this](TObject*) { if (b_ExcluiTitulo->Enabled) b_ExcluiTitulo->Click(); };
   view_TituloPagar->OnDblClick = [this](TObject* s) { view_Titulo_PagarDblClick(s); };
+  // The invoice's last item takes its DIFAL payables with it.
+  Q_Item_Entrada.AfterDelete = [this](data::DataSet& d) { Q_Item_EntradaAfterDelete(d); };
+  Q_VerificaTransportadora.Name = "Q_VerificaTransportadora";
+  Q_VerificaTransportadora.SQL.SetText(kSqlVerificaTransportadora);
+  SP_ComplementoTitulo.Name = "SP_ComplementoTitulo";
+  SP_ComplementoTitulo.StoredProcName = "korva_fin.COMPLEMENTO_TITULO";
+  SP_ComplementoTitulo.CreateParam(data::ftFloat, "P_SEQUENCIAL_NOTA_ENTRADA", data::ptInput);
+  SP_ComplementoTitulo.CreateParam(data::ftFloat, "P_COMPLEMENTO_TITULO", data::ptInput);
+  SP_ComplementoTitulo.CreateParam(data::ftString, "P_COMPLEMENTO_TITULO_NUMERO", data::ptOutput);
+  SP_ComplementoTitulo.CreateParam(data::ftFloat, "P_NUMERO_COMPLEMENTO", data::ptInput);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(data::DataSet& DataSet) {
+  if (!DataSet.IsEmpty()) return;
+  ExcluiTitulosPagarDifal(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat(), SequencialNota());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_Titulo_PagarDblClick(TObject* /*Sender*/) {
@@ -156,11 +190,15 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
+  verificaDivergenciaRateioItem();
   if (!b_AdicionaTitulo->Enabled) return;
+  if (!Valida_GeracaoTitPagar_ImpostosRetidos(SequencialNota())) return;
   flag = "Adiciona";
   GravaCabecalho();
   data::DataSet& nota = *MainTable;
   const double chave = SequencialNota();
+  const Variant empenho = BuscaValor("korva_mat.fornecedor", "codigo_empenho", "codigo_fornecedor", "",
+                                     nota.FieldByName("CODIGO_FORNECEDOR").Value());
 
   const double vinculado = ValorDaNota(kSqlValorVinculado, chave).AsDouble();
   const double total = nota.FieldByName("VALOR_TOTAL").AsFloat();
@@ -177,39 +215,82 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
   const double retidos = ValorDaNota(kSqlImpostosRetidos, chave).AsDouble();
   if (Arredondar(2, restante) - Arredondar(2, retidos) > 0) {
     const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
-    const Variant fornecedor = Credor(nota);
     const Variant local = EmpresaLocal(empresa);
-    const TDateTime entrada = nota.FieldByName("DATA_ENTRADA").AsDateTime();
-    const TDateTime vencimento = VencimentoMinimo(empresa, entrada);
-    InsereDataVencimentoTitulo.clear();
-
-    auto lista = CriaListaTitulos();
-    lista->AbreParaNotaEntrada(1);
-    lista->titulo = 1;
-    data::Query& titulo = lista->Q_TituloPagar;
-    titulo.Insert();
-    titulo.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
-    titulo.FieldByName("CODIGO_EMPRESA").SetValue(empresa);
-    titulo.FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(local);
-    titulo.FieldByName("CODIGO_FORNECEDOR").SetValue(fornecedor);
-    titulo.FieldByName("DATA_EMISSAO").SetAsDateTime(entrada);
-    titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
-    titulo.FieldByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
-    titulo.FieldByName("ORIGEM").SetValue(Variant("M"));
-    titulo.FieldByName("VALOR").SetAsFloat(restante - retidos);
-    titulo.FieldByName("NUMERO_TITULO_BANCO").SetValue(Variant("."));
-    titulo.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
-        .SetValue(BuscaValor("korva_mat.Fornecedor", "Razao_Social", "Codigo_Fornecedor", "", fornecedor));
-
-    finance::TF_Titulo_Pagar_Detalhe& editor = *lista->Detalhe();
-    editor.AtivaOuDesativa = true;
-    TravaEditorTitulo(editor);
-    editor.MainTable = &titulo;
-    editor.ShowModal();
+    const Variant fornecedor = Credor(nota);
+    if (TitulosFreteAutomaticos()) {
+      GeraParcelasFrete(restante, retidos, fornecedor, local);
+    } else {
+      EntregaTituloAoFinanceiro(restante - retidos, fornecedor, local, empenho);
+    }
   }
   AbreLista(Q_Titulo_Pagar);
   Q_Titulo_Pagar.Last();
   habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EntregaTituloAoFinanceiro(double valor, const Variant& fornecedor,
+                                                             const Variant& local, const Variant& empenho) {
+  data::DataSet& nota = *MainTable;
+  const double chave = SequencialNota();
+  const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
+  // The category's species, else the company's default species, must be the user's.
+  const Variant especieCategoria = BuscaValor("korva_mat.categoria_nota_entrada", "sequencial_especie_titulo",
+                                              "sequencial_categoria_entrada", "",
+                                              nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  if (!EspecieTituloPermitida(especieCategoria) &&
+      !EspecieTituloPermitida(
+          BuscaValor("korva_mat.parametro_materiais", "sequencial_especie_default", "codigo_empresa", "", empresa))) {
+    MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
+    Abort();
+  }
+  // The due date proposed by payment terms: the return bulletins' orders, else the delivered
+  // purchase orders.
+  LimpaClausulaIn(70);
+  std::string proposta;
+  const auto boletins = ConsultaSQL(kSqlPedidosBoletins, {{"NOTA", Variant(chave)}});
+  if (!boletins->IsEmpty()) {
+    for (; !boletins->Eof(); boletins->Next()) InsereClausulaIn(70, boletins->Fields(0).Value());
+    proposta = BuscaDataVencimentoCondicao(0);
+  } else if (ValorDaNota(kSqlOrdensEntregues, chave).AsInteger() > 0) {
+    proposta = BuscaDataVencimentoCondicao(1);
+  }
+  const TDateTime entrada = nota.FieldByName("DATA_ENTRADA").AsDateTime();
+  TDateTime vencimento = VencimentoMinimo(empresa, entrada);
+  if (!proposta.empty()) {
+    InsereDataVencimentoTitulo = "S";
+    TDateTime data = 0;
+    if (!TryStrToDate(proposta, data)) data = Date();
+    if (data > vencimento) vencimento = data;
+  } else {
+    InsereDataVencimentoTitulo.clear();
+  }
+
+  auto lista = CriaListaTitulos();
+  lista->AbreParaNotaEntrada(1);
+  lista->titulo = 1;
+  data::Query& titulo = lista->Q_TituloPagar;
+  titulo.Insert();
+  titulo.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+  titulo.FieldByName("CODIGO_EMPRESA").SetValue(empresa);
+  titulo.FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(local);
+  titulo.FieldByName("CODIGO_FORNECEDOR").SetValue(fornecedor);
+  titulo.FieldByName("DATA_EMISSAO").SetAsDateTime(entrada);
+  titulo.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
+  titulo.FieldByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
+  titulo.FieldByName("CODIGO_INDICE").SetValue(nota.FieldByName("CODIGO_INDICE").Value());
+  titulo.FieldByName("ORIGEM").SetValue(Variant("M"));
+  titulo.FieldByName("VALOR").SetAsFloat(valor);
+  titulo.FieldByName("NUMERO_TITULO_BANCO").SetValue(Variant("."));
+  titulo.FieldByName("CODIGO_EMPENHO").SetValue(empenho);
+  titulo.FieldByName("NUMERO_TITULO").SetAsString(NumeroTituloNota());
+  titulo.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+      .SetValue(BuscaValor("korva_mat.Fornecedor", "Razao_Social", "Codigo_Fornecedor", "", fornecedor));
+
+  finance::TF_Titulo_Pagar_Detalhe& editor = *lista->Detalhe();
+  editor.AtivaOuDesativa = true;
+  TravaEditorTitulo(editor);
+  editor.MainTable = &titulo;
+  editor.ShowModal();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject* /*Sender*/) {
@@ -223,8 +304,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject* /*Sender*
       finance::TF_Titulo_Pagar_Detalhe& editor = *lista->Detalhe();
       TravaEditorTitulo(editor);
       const std::string situacao = Situacao();
-      editor.v_nota_entrada_fechado =
-          !situacao.empty() && (situacao[0] == 'C' || situacao[0] == 'F' || situacao[0] == 'R');
+      editor.v_nota_entrada_fechado = (!situacao.empty() && (situacao[0] == 'C' || situacao[0] == 'F' || situacao[0] == 'R')) ||
+                                      TitulosFreteAutomaticos();
       lista->B_Altera->Click();
     } else {
       MessageDlg("Usuário não possui direitos para alterar este vencimento !", mtInformation, {mbOK});
@@ -238,7 +319,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject* /*Sender*/)
   b_ExcluiTitulo->Enabled = false;
   const std::string origem = Q_Titulo_Pagar.FieldByName("ORIGEM").AsString();
   const double titulo = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
-  if (origem != "A" && origem != "T") {
+  if (TitulosFreteAutomaticos()) {
+    ExcluirTitulos();
+    AbreLista(Q_Titulo_Pagar);
+  } else if (origem != "A" && origem != "T") {
+    const Variant tributacao = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").Value();
+    const Variant empresaTitulo = Q_Titulo_Pagar.FieldByName("CODIGO_EMPRESA").Value();
     {
       auto lista = CriaListaTitulos();
       lista->AbreParaNotaEntrada(titulo);
@@ -249,6 +335,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject* /*Sender*/)
         MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation, {mbOK});
       }
     }
+    ExecutaSQL(kSqlAtualizaImpostoTitulo,
+               {{"NOTA", Variant(SequencialNota())},
+                {"TRIBUTACAO", tributacao.IsNullOrEmpty() ? Variant(0.0) : tributacao},
+                {"EMPRESA", empresaTitulo}});
     AbreLista(Q_Titulo_Pagar);
     habilitaDesabilitaCampos();
   } else {

@@ -145,9 +145,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
     Para("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro "
          "de Manutenção Nota Entrada! ");
   // 5.
-  if (ValorSQL(kSqlBoletinsDaNota, {{"SEQUENCIAL", chave}}).AsInteger() > 0 && gbRegraFinanceira->Visible &&
-      rgRegraFinanceira->ItemIndex() < 0)
-    Para("Atenção! Para continuar escolha a Regra Financeira na aba Dados!", mtWarning);
+  ValidaRegraFinanceira();
   // 6.
   if (nota.FieldByName("DATA_EMISSAO").IsNull() && !vImportacaoXML) Para("Data de Emissão deve ser preenchida! ");
   // 7. A pending edit is saved first, without webhook.

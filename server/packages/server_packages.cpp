@@ -33,6 +33,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaEntradaRecepcao();
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();
+    RegisterPkgTituloPagarNotaEntrada();
     RegisterCustoTituloPagar();
     RegisterPkgTituloReceber();
     RegisterPkgRecebimentos();

@@ -27,6 +27,9 @@ void RegisterKorvaPdv();
 void RegisterPkgNotaFiscalTransmissao();
 // korva.pkg_rpl: the session's replication mode.
 void RegisterPkgRpl();
+// korva_fin.complemento_titulo and korva_fin.pkg_titulo_pagar.atualizaimpostotitulodatapgto: the
+// number and the tax due dates of the payables of an inbound invoice.
+void RegisterPkgTituloPagarNotaEntrada();
 // The note functions of the print layouts: nature of operation, ICMS and IPI of a note,
 // korva.formata_rg_inscricao, korva.POS and korva.so_caracter.
 void RegisterNotaSaidaFunctions();

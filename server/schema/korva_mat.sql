@@ -1546,3 +1546,60 @@ CREATE TABLE korva_mat.grupo_conta_contabil (
   codigo_grupo   NUMBER(10) NOT NULL,
   conta_estoque  NUMBER(10)
 );
+
+-- Payables of inbound invoices per company: complemento_titulo 1 numbers a payable generated from
+-- an invoice with its position after the invoice's number; gerar_titulo_pagar_difal 1 generates
+-- the DIFAL payables (they go with the invoice's last item).
+ALTER TABLE korva_mat.parametro_materiais ADD (
+  complemento_titulo       NUMBER(1),
+  gerar_titulo_pagar_difal NUMBER(1)
+);
+
+-- The interstate rate difference of a DIFAL tax line of an inbound invoice.
+ALTER TABLE korva_mat.tributacao_entrada ADD diferencial_aliquota NUMBER(9,4);
+
+-- The commitment a supplier's payables go to.
+ALTER TABLE korva_mat.fornecedor ADD codigo_empenho NUMBER(10);
+
+-- Purchase orders delivered by an inbound invoice, by the order's year and number as typed.
+ALTER TABLE korva_mat.ordem_compra_entregue ADD (
+  ano_ordem_compra    NUMBER(4),
+  numero_ordem_compra NUMBER(10),
+  numero_ordem        VARCHAR2(20),
+  codigo_empenho      NUMBER(10),
+  prazo_pagamento     VARCHAR2(100)
+);
+CREATE OR REPLACE VIEW korva_mat.v_ordem_compra_entregue AS
+  SELECT * FROM korva_mat.ordem_compra_entregue;
+
+-- Purchase orders: the supplier, the purchase process they came from and their emission.
+CREATE TABLE korva_mat.ordem_compra (
+  ano_ordem_compra       NUMBER(4) NOT NULL,
+  numero_ordem_compra    NUMBER(10) NOT NULL,
+  numero_ordem           VARCHAR2(20),
+  codigo_empresa         NUMBER(6),
+  codigo_fornecedor      NUMBER(10),
+  ano_processo_compra    NUMBER(4),
+  numero_processo_compra NUMBER(10),
+  data_emissao           DATE,
+  valor_total            NUMBER(15,2),
+  codigo_indice          NUMBER(10),
+  codigo_empenho         NUMBER(10),
+  CONSTRAINT pk_ordem_compra PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
+);
+
+-- Payment forms of purchases (dias: days after the emission) and the payment schedule of a
+-- supplier's purchase process.
+CREATE TABLE korva_mat.forma_pagamento (
+  codigo_forma_pagamento NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(60),
+  dias                   NUMBER(5),
+  CONSTRAINT pk_forma_pagamento PRIMARY KEY (codigo_forma_pagamento)
+);
+CREATE TABLE korva_mat.pagamento_compra (
+  codigo_fornecedor      NUMBER(10),
+  ano_processo_compra    NUMBER(4),
+  numero_processo_compra NUMBER(10),
+  codigo_forma_pagamento NUMBER(10),
+  data_vencimento        DATE
+);

@@ -2,10 +2,12 @@
 // the checks that stop it, and deleting or unlinking a payable.
 #include "nota_entrada_fixture.h"
 
+#include <tuple>
 #include <vector>
 
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 #include "finance/payables/nota_entrada_aberta.h"
+#include "platform/base/format.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
 namespace korva::test {
@@ -47,12 +49,18 @@ class NotaEntradaTitulosTest : public NotaEntradaFixture {
             "SELECT 1, UPPER(TRIM(USER)), 1 FROM DUAL");
     Execute("UPDATE korva_fin.titulo_pagar SET sequencial_especie_titulo = 3, codigo_indice = 1, codigo_empresa_local = 1");
   }
+  // The user may give the category's species (3) to a payable.
+  void EspecieDoUsuario() {
+    Execute("INSERT INTO korva_fin.especie_titulo_usuario SELECT 3, UPPER(TRIM(USER)) FROM DUAL");
+    Execute("UPDATE korva_mat.categoria_nota_entrada SET sequencial_especie_titulo = 3");
+  }
   int Titulos() { return Scalar("SELECT COUNT(*) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = 1").AsInteger(); }
 };
 
 TEST_F(NotaEntradaTitulosTest, AdicionaPropoeOTituloDaNotaMenosOsRetidos) {
   Nota({.sequencial = 1});
   Retido(10);
+  EspecieDoUsuario();
   Execute("INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 5)");
   EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo, nullptr);
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
@@ -119,6 +127,7 @@ TEST_F(NotaEntradaTitulosTest, AdicionaRecusaOuNadaGera) {
 TEST_F(NotaEntradaTitulosTest, AdicionaParaClienteQueEFornecedor) {
   Execute("UPDATE korva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 1");
   Nota({.sequencial = 1, .fornecedor = "NULL", .cliente = "20"});
+  EspecieDoUsuario();
   Execute("INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, ativa) VALUES (70, 20, 'CLI', 1)");
   Execute("UPDATE korva_fin.cliente SET id_entidade = 70 WHERE codigo_cliente = 20");
   Execute("INSERT INTO korva_ven.tipo_entidade (id_tipo_entidade, codigo, descricao) VALUES (1, 1, 'CLIENTE')");
@@ -142,6 +151,109 @@ TEST_F(NotaEntradaTitulosTest, AdicionaParaClienteQueEFornecedor) {
     detalhe.B_Sair->Click();
   });
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
+// A carrier with an instalment rule: the freight closing writes one payable per instalment.
+class NotaEntradaParcelasFreteTest : public NotaEntradaTitulosTest {
+ protected:
+  void Transportadora(const std::string& criterio) {
+    Execute("UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 1");
+    Execute("UPDATE korva_mat.categoria_nota_entrada SET frete = 1");
+    Execute("INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, id_transp_parametros_regras, "
+            "criterio_aprovacao_parcelas) VALUES (1, 100, 1, '" + criterio + "')");
+    Execute("INSERT INTO korva_ven.transp_parametros_regras VALUES (1, 'Padrão')");
+    for (const auto& [numero, percentual, dias] : {std::tuple{1, 30, 10}, {2, 30, 20}, {3, 40, 30}})
+      Execute("INSERT INTO korva_ven.transp_parametros_parcelas VALUES (1, " + std::to_string(numero) + ", " +
+              std::to_string(percentual) + ", " + std::to_string(dias) + ")");
+    Execute("INSERT INTO korva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default, complemento_titulo) "
+            "VALUES (1, 3, 1)");
+  }
+};
+
+TEST_F(NotaEntradaParcelasFreteTest, UmTituloPorParcelaAUltimaComOResto) {
+  Nota({.sequencial = 1});
+  Execute("UPDATE korva_mat.nota_entrada SET valor_total = 100.01");
+  Retido(10);
+  EspecieDoUsuario();
+  Transportadora("S");
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.b_AdicionaTitulo->Click();
+    EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 3);
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  // The remainder 100.01 split 30/30/40 (30.00, 30.00 and the rest 40.01), every instalment less
+  // the whole withheld 10; the first of a carrier approving its instalments is approved.
+  EXPECT_EQ(db_.Scalar("SELECT LISTAGG(valor || ':' || numero_titulo || ':' || (data_vencimento - data_emissao) || ':' || "
+                       "NVL(situacao_aprovacao, '-') || ':' || origem, ' ') WITHIN GROUP (ORDER BY data_vencimento) "
+                       "FROM korva_fin.titulo_pagar").AsString(),
+            "20:1/1:10:A:M 20:1/2:20:-:M 30,01:1/3:30:-:M");
+}
+
+TEST_F(NotaEntradaParcelasFreteTest, EspecieDoUsuarioEExclusaoDeTodasAsParcelas) {
+  Nota({.sequencial = 1});
+  Transportadora("T");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.ExpectMessage("Espécie de Título não permitida para o usuário! Por favor, verifique!", mrOk);
+    detalhe.b_AdicionaTitulo->Click();
+    EXPECT_TRUE(detalhe.Q_Titulo_Pagar.IsEmpty());
+    EspecieDoUsuario();
+    detalhe.b_AdicionaTitulo->Click();
+    ASSERT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 3);
+    // Deleting one automatic instalment deletes them all, without a question.
+    detalhe.b_ExcluiTitulo->Click();
+    EXPECT_TRUE(detalhe.Q_Titulo_Pagar.IsEmpty());
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Titulos(), 0);
+}
+
+TEST_F(NotaEntradaTitulosTest, VencimentoDaCondicaoDosBoletinsQuandoPosteriorAoMinimo) {
+  Nota({.sequencial = 1});
+  EspecieDoUsuario();
+  Execute("INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 5)");
+  Execute("INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao) VALUES (4, '28 dias')");
+  Execute("INSERT INTO korva_ven.parcela_condicao (sequencial_condicao_pagamento, numero, dias) VALUES (4, 1, 28)");
+  Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_condicao_pagamento) VALUES (9, 1, 4)");
+  Execute("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+          "sequencial_nota_entrada) VALUES (1, 9, 1)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    const TDateTime emissao = detalhe.MainTable->FieldByName("DATA_EMISSAO").AsDateTime();
+    EXPECT_EQ(detalhe.BuscaDataVencimentoCondicao(1), DateToStr(emissao + 5));
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([emissao](TF_Titulo_Pagar_Detalhe& editor) {
+      EXPECT_EQ(editor.MainTable->FieldByName("DATA_VENCIMENTO").AsDateTime(), emissao + 28);
+      EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo->InsereDataVencimentoTitulo(), "S");
+      editor.B_Sair->Click();
+    });
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    detalhe.b_AdicionaTitulo->Click();
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
+TEST_F(NotaEntradaTitulosTest, OUltimoItemLevaOsTitulosDoDifal) {
+  Nota({.sequencial = 1});
+  Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total) "
+          "VALUES (1, 1, 100)");
+  Execute("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+          "codigo_tipo_imposto, codigo_tipo_tributacao, diferencial_aliquota, origem) VALUES (8, 1, 1, 4, 6, 'A')");
+  Titulo(5, "M");
+  Titulo(6, "M");
+  Execute("UPDATE korva_fin.titulo_pagar SET sequencial_tributacao_entrada = 8 WHERE sequencial_titulo_pagar = 6");
+  for (int gera : {0, 1}) {
+    SCOPED_TRACE(gera);
+    Execute("DELETE FROM korva_mat.parametro_materiais");
+    Execute("INSERT INTO korva_mat.parametro_materiais (codigo_empresa, gerar_titulo_pagar_difal) VALUES (1, " +
+            std::to_string(gera) + ")");
+    form_.reset();
+    Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+      detalhe.ExcluiTitulosPagarDifal(1, 1);
+      detalhe.B_Sair->Click();
+    });
+    EXPECT_EQ(Titulos(), gera == 1 ? 1 : 2);
+  }
 }
 
 TEST_F(NotaEntradaTitulosTest, ExcluiTituloDaNotaEDesvinculaAdiantamento) {
