@@ -81,6 +81,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirEventosItens();
   construirEventosTitulos();
   construirTributacao();
+  construirOutraTributacao();
   construirCategoria();
   construirDivergencias();
   construirProtocolo();
@@ -364,8 +365,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
   GrOutrosImpostos = Add<TGroupBox>("GrOutrosImpostos", TabSheetImpostos);
   GrOutrosImpostos->Caption = "Outros Impostos";
   view_OutraTributacao = Grade(*this, GrOutrosImpostos, "view_OutraTributacao", &DS_Outra_Tributacao);
-  Coluna(*this, view_OutraTributacao, "NOME_TIPO_IMPOSTO", "Imposto");
-  Coluna(*this, view_OutraTributacao, "BASE_CALCULO", "Base de Cálculo");
+  Coluna(*this, view_OutraTributacao, "NOME_IMPOSTO", "Imposto");
+  Coluna(*this, view_OutraTributacao, "BASE_CALCULO", "Base Cálculo");
+  Coluna(*this, view_OutraTributacao, "ALIQUOTA", "Alíquota");
   Coluna(*this, view_OutraTributacao, "IMPOSTO_CREDITADO", "Valor");
   b_AdicionaOutraTributacao = Botao(*this, GrOutrosImpostos, "b_AdicionaOutraTributacao", "Adiciona");
   b_ModificaOutraTributacao = Botao(*this, GrOutrosImpostos, "b_ModificaOutraTributacao", "Modifica");

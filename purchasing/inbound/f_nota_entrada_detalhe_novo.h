@@ -36,6 +36,7 @@ namespace korva::purchasing {
 class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Detalhe_Item_Novo;
 class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 
 // Set while a supplier XML mapping screen writes the invoice through the detail, and while the
 // Multi CT-e import runs unattended: the detail then raises or records where it would ask.
@@ -468,6 +469,28 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The tax-line dialog, created once with the detail's first use of it.
   TF_Nota_Entrada_Detalhe_Tributacao_Novo& TributacaoForm();
 
+  // --- other taxes and withholdings (nota_entrada_detalhe_outra_tributacao.cpp) ---
+  data::UpdateSql Upd_Outra_Tributacao;  // writes Q_Outra_Tributacao
+  TPopupMenu* PopupOutraTributacao;
+  TMenuItem* Adiciona5;
+  TMenuItem* Modifica5;
+  TMenuItem* Exclui5;
+  void b_add_tributacaoClick(TObject* Sender);
+  void b_modifica_tributacaoClick(TObject* Sender);
+  void b_del_tributacaoClick(TObject* Sender);
+  void Q_Outra_TributacaoAfterOpen(data::DataSet& DataSet);
+  // Modify and delete only for lines not generated from the items; delete only while the invoice
+  // is neither closed nor cancelled.
+  void Q_Outra_TributacaoAfterScroll(data::DataSet& DataSet);
+  void Q_Outra_TributacaoAfterInsert(data::DataSet& DataSet);
+  // A valid tax type, DESTACADO 0 for a tax withheld at source, the withholding code the type asks
+  // for, and a base within the invoice's total unless the base is cumulative.
+  void Q_Outra_TributacaoBeforePost(data::DataSet& DataSet);
+  // The entry-date lock, then the tax lines generated again.
+  void Q_Outra_TributacaoAfterPost(data::DataSet& DataSet);
+  // The other-tax dialog, created once with the detail's first use of it.
+  TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& OutraTributacaoForm();
+
   // --- totals (nota_entrada_detalhe_totais.cpp) ---
   // VALOR_TOTAL := products − discounts + freight + expenses + IPI + ST + services.
   void Valor_Total(TObject* Sender);
@@ -640,6 +663,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirEventosItens();
   void construirEventosTitulos();
   void construirTributacao();
+  void construirOutraTributacao();
   void construirCategoria();
   void construirDivergencias();
   void construirProtocolo();
@@ -686,6 +710,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   net::HttpClient Http_;
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm_ = nullptr;
   TF_Nota_Entrada_Detalhe_Tributacao_Novo* tributacaoForm_ = nullptr;  // owned by the detail
+  TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* outraTributacaoForm_ = nullptr;  // owned by the detail
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.
   std::array<TNotifyEvent, 4> cliquesOrdens_;

@@ -46,15 +46,22 @@ inline constexpr const char* kSqlGridTributacao = R"(SELECT T.SEQUENCIAL_TRIBUTA
      OR (NVL(:FRETE, 0) = 1 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))
  ORDER BY TIPO_IMPOSTO)";
 
-// Other taxed lines; for a company of country 55 the taxes of the list above are left out.
+// Other taxed lines with the flags of their tax type and their withholding code; for a company of
+// country 55 the taxes of the list above are left out, save the ISS of a freight invoice.
 inline constexpr const char* kSqlOutraTributacao = R"(SELECT T.*,
-       TI.DESCRICAO NOME_TIPO_IMPOSTO
+       TI.RETENCAO_FONTE,
+       TI.BASE_CALCULO_CUMULATIVA,
+       TI.TIPO_ALIQUOTA_IMP_RETENCAO,
+       R.CODIGO_RETENCAO,
+       R.DESCRICAO DESCRICAO_CODIGO_RETENCAO
   FROM korva_mat.V_TRIBUTACAO_ENTRADA T
        LEFT JOIN korva_fis.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+       LEFT JOIN korva_fis.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = T.ID_TIPO_RETENCAO_IRRF
  WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND T.CODIGO_TIPO_TRIBUTACAO = 1
-   AND (NVL(:CODIGO_PAIS, 0) <> 55
-     OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, DECODE(NVL(:FRETE, 0), 1, 1, 11)))
+   AND ((NVL(:CODIGO_PAIS, 0) = 55 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11))
+     OR NVL(:CODIGO_PAIS, 0) <> 55
+     OR (NVL(:FRETE, 0) = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))
  ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA)";
 
 // Payables of the invoice itself, then the parts of other payables the invoice applies; each

@@ -716,3 +716,33 @@ CREATE TABLE korva_fis.base_credito_cfop (
 
 -- The bank history a company's receipts are deposited under.
 ALTER TABLE korva_fis.empresa ADD codigo_historico_recebimento NUMBER(5);
+
+-- Tax kinds of inbound invoices: usable on entries (entrada 1), reported with a withholding code
+-- (incluir_dirf 1), a fixed withholding rate (tipo_aliquota_imp_retencao 'F' with
+-- aliquota_fixa_imp_retencao), a base that may exceed the invoice's total
+-- (base_calculo_cumulativa other than 0) and the entry categories they serve
+-- (permitir_todas_categorias null or 1: every one; 0: those of tipo_imposto_categoria_entrada).
+ALTER TABLE korva_fis.tipo_imposto ADD (
+  entrada                    NUMBER(1),
+  incluir_dirf               NUMBER(1),
+  tipo_aliquota_imp_retencao VARCHAR2(1),
+  aliquota_fixa_imp_retencao NUMBER(9,4),
+  base_calculo_cumulativa    NUMBER(1),
+  permitir_todas_categorias  NUMBER(1)
+);
+CREATE TABLE korva_fis.tipo_imposto_categoria_entrada (
+  codigo_tipo_imposto          NUMBER(3) NOT NULL,
+  sequencial_categoria_entrada NUMBER(10) NOT NULL
+);
+
+-- Withholding codes of the income-tax withholding declaration and the codes each tax type allows.
+CREATE TABLE korva_fis.tipo_retencao_irrf (
+  id_tipo_retencao_irrf NUMBER(10) NOT NULL,
+  codigo_retencao       NUMBER(10),
+  descricao             VARCHAR2(200),
+  CONSTRAINT pk_tipo_retencao_irrf PRIMARY KEY (id_tipo_retencao_irrf)
+);
+CREATE TABLE korva_fis.tipo_imposto_ret_permitido (
+  codigo_tipo_imposto   NUMBER(3) NOT NULL,
+  id_tipo_retencao_irrf NUMBER(10) NOT NULL
+);

@@ -1603,3 +1603,18 @@ CREATE TABLE korva_mat.pagamento_compra (
   codigo_forma_pagamento NUMBER(10),
   data_vencimento        DATE
 );
+
+-- Other taxes and withholdings of inbound invoices: whether the tax is shown on the invoice
+-- (destacado 0 for a tax withheld at source), the withholding code chosen and whether the user
+-- released the value for typing (liberado_imposto_creditado 1).
+ALTER TABLE korva_mat.tributacao_entrada ADD (
+  destacado                  NUMBER(1),
+  id_tipo_retencao_irrf      NUMBER(10),
+  liberado_imposto_creditado NUMBER(1)
+);
+CREATE OR REPLACE VIEW korva_mat.v_tributacao_entrada AS
+  SELECT t.*, i.descricao nome_imposto,
+         DECODE(t.codigo_tipo_tributacao, 1, 'Tributado', 2, 'Isentas', 3, 'Outras', 4, 'Diferença',
+                5, 'Substituição Tributária') descricao_tributacao
+    FROM korva_mat.tributacao_entrada t, korva_fis.tipo_imposto i
+   WHERE i.codigo_tipo_imposto (+) = t.codigo_tipo_imposto;
