@@ -496,6 +496,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void Valor_Total(TObject* Sender);
   // The sums of the written items' ST, freight and import tax into the header, then saved.
   void AtualizaValorNota();
+  // When a watched header total (products, discount, expenses) changed since the last time, the
+  // header discount and expenses are spread again over the items, each item written at once, and
+  // the tax lines generated again; items with taxes changed by hand ask first.
+  void RecalculaImpostoItens();
+  // The shares' rounding remainder to the largest item (and its cost split), and every item
+  // repriced after a header discount.
+  void AjustaDiferencaRateioNota(double desconto, double despesas, double nota);
+  // True when the current item's cost split differs from its value with its shares.
+  bool DivergenciaRateioItem();
 
   // --- entry category and nature of operation (nota_entrada_detalhe_categoria.cpp) ---
   TLabel* lblUFDestino;            // "UF Destino", freight invoices

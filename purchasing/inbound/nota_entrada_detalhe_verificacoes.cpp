@@ -91,10 +91,24 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double
   return false;
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
+bool TF_Nota_Entrada_Detalhe_Novo::DivergenciaRateioItem() {
   data::DataSet& nota = *MainTable;
   const double descontos = nota.FieldByName("DESCONTOS").AsFloat();
   const double produtosServicos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat() + nota.FieldByName("VALOR_SERVICO").AsFloat();
+  // An item without value has nothing to split and is not counted as divergent.
+  if (Q_Item_Entrada.FieldByName("VALOR_TOTAL").AsFloat() == 0) return false;
+  double esperado = Q_Item_Entrada.FieldByName("VALOR_TOTAL").AsFloat();
+  if (descontos > 0 && produtosServicos > 0) esperado -= Q_Item_Entrada.FieldByName("DESCONTO_NOTA").AsFloat();
+  esperado += Q_Item_Entrada.FieldByName("VALOR_FRETE").AsFloat() + Q_Item_Entrada.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+  const double rateado = ValorSQL(kSqlRateioItem, {{"SEQUENCIAL", Variant(SequencialNota())},
+                                                   {"CODIGO_MATERIAL", Q_Item_Entrada.FieldByName("CODIGO_MATERIAL").Value()},
+                                                   {"CODIGO_ALMOXARIFADO", Q_Item_Entrada.FieldByName("CODIGO_ALMOXARIFADO").Value()}})
+                             .AsDouble();
+  return FormatFloat(kFormatoValor, esperado) != FormatFloat(kFormatoValor, rateado);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
+  data::DataSet& nota = *MainTable;
   std::string divergentes;
   if (!Q_Item_Entrada.Active()) AbreLista(Q_Item_Entrada);
   for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
@@ -103,20 +117,9 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
                                        nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     const bool verifica = (!porItem.IsNullOrEmpty() && porItem.AsInteger() == 1) ||
                           Q_Item_Entrada.FieldByName("APLICACAO_DIRETA").AsInteger() == 1;
-    if (!verifica) continue;
-    double esperado = Q_Item_Entrada.FieldByName("VALOR_TOTAL").AsFloat();
-    if (descontos > 0 && produtosServicos > 0) esperado -= Q_Item_Entrada.FieldByName("DESCONTO_NOTA").AsFloat();
-    esperado += Q_Item_Entrada.FieldByName("VALOR_FRETE").AsFloat() + Q_Item_Entrada.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
-    const double rateado = ValorSQL(kSqlRateioItem, {{"SEQUENCIAL", Variant(SequencialNota())},
-                                                     {"CODIGO_MATERIAL", Q_Item_Entrada.FieldByName("CODIGO_MATERIAL").Value()},
-                                                     {"CODIGO_ALMOXARIFADO", Q_Item_Entrada.FieldByName("CODIGO_ALMOXARIFADO").Value()}})
-                               .AsDouble();
-    // An item without value has nothing to split and is not counted as divergent.
-    if (Q_Item_Entrada.FieldByName("VALOR_TOTAL").AsFloat() == 0) continue;
-    if (FormatFloat(kFormatoValor, esperado) != FormatFloat(kFormatoValor, rateado)) {
-      if (!divergentes.empty()) divergentes += ",";
-      divergentes += Q_Item_Entrada.FieldByName("CODIGO_MATERIAL").AsString();
-    }
+    if (!verifica || !DivergenciaRateioItem()) continue;
+    if (!divergentes.empty()) divergentes += ",";
+    divergentes += Q_Item_Entrada.FieldByName("CODIGO_MATERIAL").AsString();
   }
   Q_Item_Entrada.First();
   if (divergentes.empty()) return;

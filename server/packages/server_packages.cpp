@@ -34,6 +34,7 @@ void RegisterServerPackages() {
     RegisterPkgOrdemTransferencia();
     RegisterPkgTituloPagar();
     RegisterPkgTituloPagarNotaEntrada();
+    RegisterPkgItemEntradaRateio();
     RegisterCustoTituloPagar();
     RegisterPkgTituloReceber();
     RegisterPkgRecebimentos();

@@ -30,6 +30,9 @@ void RegisterPkgRpl();
 // korva_fin.complemento_titulo and korva_fin.pkg_titulo_pagar.atualizaimpostotitulodatapgto: the
 // number and the tax due dates of the payables of an inbound invoice.
 void RegisterPkgTituloPagarNotaEntrada();
+// korva_mat.pkg_item_entrada.atualizar_distribuicao_financ and korva_mat.calcula_valor_unitario:
+// an inbound item's cost split and unit value after its shares of the header are spread again.
+void RegisterPkgItemEntradaRateio();
 // The note functions of the print layouts: nature of operation, ICMS and IPI of a note,
 // korva.formata_rg_inscricao, korva.POS and korva.so_caracter.
 void RegisterNotaSaidaFunctions();
