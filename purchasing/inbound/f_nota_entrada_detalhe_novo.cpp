@@ -82,6 +82,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirEventosTitulos();
   construirTributacao();
   construirOutraTributacao();
+  construirOrdens();
   construirCategoria();
   construirDivergencias();
   construirProtocolo();

@@ -491,6 +491,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The other-tax dialog, created once with the detail's first use of it.
   TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& OutraTributacaoForm();
 
+  // --- purchase-order history of an item (nota_entrada_detalhe_ordens.cpp) ---
+  // The items of the invoice's delivered purchase orders of one material.
+  data::Query Q_ItensOrdemCompra;
+  data::DataSource DS_ItensOrdemCompra;
+  // "Histórico OC" is shown only for an item whose material a delivered purchase order holds.
+  void ControlaHistoricoOC();
+  // The invoices that delivered the current item's purchase-order item.
+  void b_Historico_OCClick(TObject* Sender);
+
   // --- totals (nota_entrada_detalhe_totais.cpp) ---
   // VALOR_TOTAL := products − discounts + freight + expenses + IPI + ST + services.
   void Valor_Total(TObject* Sender);
@@ -673,6 +682,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirEventosTitulos();
   void construirTributacao();
   void construirOutraTributacao();
+  void construirOrdens();
   void construirCategoria();
   void construirDivergencias();
   void construirProtocolo();

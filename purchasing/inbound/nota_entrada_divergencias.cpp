@@ -46,9 +46,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirDivergencias() {
   b_EnviarAnalise->Visible = false;
   b_Historico_OC = Add<TSpeedButton>("b_Historico_OC", tbsDivergenciaCompra);
   b_Historico_OC->Caption = "Histórico OC";
-  b_Historico_OC->OnClick = [](TObject*) {
-    throw Exception("Histórico das ordens de compra das divergências não disponível.");
-  };
+  b_Historico_OC->OnClick = [this](TObject* sender) { b_Historico_OCClick(sender); };
   b_Historico_OC->Visible = false;
   view_DivergenciaCompra = Add<TGridView>("view_DivergenciaCompra", tbsDivergenciaNota);
   view_DivergenciaCompra->SetDataSource(&DS_Compra);

@@ -1618,3 +1618,24 @@ CREATE OR REPLACE VIEW korva_mat.v_tributacao_entrada AS
                 5, 'Substituição Tributária') descricao_tributacao
     FROM korva_mat.tributacao_entrada t, korva_fis.tipo_imposto i
    WHERE i.codigo_tipo_imposto (+) = t.codigo_tipo_imposto;
+
+-- Items of purchase orders: material, quantities bought and received, unit value, freight,
+-- taxes, discount, addition and total.
+CREATE TABLE korva_mat.item_compra (
+  id_item_compra        NUMBER(10) NOT NULL,
+  ano_ordem_compra      NUMBER(4),
+  numero_ordem_compra   NUMBER(10),
+  codigo_material       NUMBER(10),
+  quantidade            NUMBER(15,4),
+  quantidade_recebida   NUMBER(15,4),
+  codigo_unidade_medida VARCHAR2(6),
+  valor_unitario        NUMBER(15,4),
+  frete                 NUMBER(15,2),
+  valor_icms_st         NUMBER(15,2),
+  valor_ipi             NUMBER(15,2),
+  desconto_valor        NUMBER(15,2),
+  acrescimo_valor       NUMBER(15,2),
+  valor_total           NUMBER(15,2),
+  aprovado              NUMBER(1),
+  CONSTRAINT pk_item_compra PRIMARY KEY (id_item_compra)
+);
