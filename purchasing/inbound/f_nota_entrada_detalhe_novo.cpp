@@ -83,6 +83,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirTributacao();
   construirOutraTributacao();
   construirOrdens();
+  construirContrato();
   construirCategoria();
   construirDivergencias();
   construirProtocolo();

@@ -500,6 +500,20 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The invoices that delivered the current item's purchase-order item.
   void b_Historico_OCClick(TObject* Sender);
 
+  // --- expense contract (nota_entrada_detalhe_contrato.cpp) ---
+  TDBText* txtContrato;  // DESCRICAO_CONTRATO
+  TDBText* txtValor;     // VALOR_TITULO
+  // Searches the supplier's contracts with a pending value.
+  void btnContratoClick(TObject* Sender);
+  // The contract's description; an empty contract clears the instalment and its payable key.
+  void edtContratoExit(TObject* Sender);
+  // Searches the contract's open instalments.
+  void btnParcelaClick(TObject* Sender);
+  // The instalment's due date, number and value.
+  void edtParcelaExit(TObject* Sender);
+  // The instalment may not fall due before the invoice's entry.
+  void edtDataVencimentoExit(TObject* Sender);
+
   // --- totals (nota_entrada_detalhe_totais.cpp) ---
   // VALOR_TOTAL := products − discounts + freight + expenses + IPI + ST + services.
   void Valor_Total(TObject* Sender);
@@ -683,6 +697,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirTributacao();
   void construirOutraTributacao();
   void construirOrdens();
+  void construirContrato();
   void construirCategoria();
   void construirDivergencias();
   void construirProtocolo();
