@@ -419,6 +419,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Deletes a payable of the list by its key.
   data::UpdateSql Upd_Titulo_Pagar;
   void Q_Item_EntradaAfterDelete(data::DataSet& DataSet);
+  // The payables list opened again for the invoice (after the advance dialog linked some).
+  void ReabreTitulosPagar();
 
   // --- payables by rule (nota_entrada_detalhe_titulos_frete.cpp) ---
   // The instalment rule of the carrier behind the invoice's supplier (one row per instalment;

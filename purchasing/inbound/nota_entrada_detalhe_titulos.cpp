@@ -13,6 +13,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_titulo_adiantamento.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/de_para_v3_queries.h"
 
@@ -28,6 +29,10 @@ Variant ValorDaNota(const char* sql, double nota) {
   consulta.Open();
   return consulta.IsEmpty() ? Variant() : consulta.Fields(0).Value();
 }
+
+// Every amount of other payables applied to the invoice.
+constexpr const char* kSqlValorPagoNota =
+    "SELECT NVL(SUM(VALOR_PAGO), 0) FROM korva_mat.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
 
 // Linked amounts of the invoice, tax payables left out.
 constexpr const char* kSqlValorVinculado = R"(SELECT NVL(SUM(VN.VALOR_PAGO), 0)
@@ -155,6 +160,8 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosTitulos() {
   SP_ComplementoTitulo.CreateParam(data::ftFloat, "P_NUMERO_COMPLEMENTO", data::ptInput);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::ReabreTitulosPagar() { AbreLista(Q_Titulo_Pagar); }
+
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(data::DataSet& DataSet) {
   if (!DataSet.IsEmpty()) return;
   ExcluiTitulosPagarDifal(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat(), SequencialNota());
@@ -200,8 +207,15 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
   const Variant empenho = BuscaValor("korva_mat.fornecedor", "codigo_empenho", "codigo_fornecedor", "",
                                      nota.FieldByName("CODIGO_FORNECEDOR").Value());
 
-  const double vinculado = ValorDaNota(kSqlValorVinculado, chave).AsDouble();
   const double total = nota.FieldByName("VALOR_TOTAL").AsFloat();
+  // Settled advances and contract payables of the supplier may pay what the invoice's payables do
+  // not cover yet.
+  if (total > ValorDaNota(kSqlValorPagoNota, chave).AsDouble()) {
+    auto adiantamentos = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(*this);
+    adiantamentos->Abre(nota.FieldByName("CGC_FORNECEDOR").Value(), nota.FieldByName("CODIGO_EMPRESA").Value());
+    if (!adiantamentos->Q_Titulo_Adiantamento.IsEmpty()) adiantamentos->ShowModal();
+  }
+  const double vinculado = ValorDaNota(kSqlValorVinculado, chave).AsDouble();
   if (vinculado == 0 && total == 0) {
     MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning, {mbOK});
     return;

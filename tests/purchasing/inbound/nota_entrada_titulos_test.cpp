@@ -9,6 +9,7 @@
 #include "finance/payables/nota_entrada_aberta.h"
 #include "platform/base/format.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_titulo_adiantamento.h"
 
 namespace korva::test {
 namespace {
@@ -108,7 +109,8 @@ TEST_F(NotaEntradaTitulosTest, AdicionaRecusaOuNadaGera) {
   Nota({.sequencial = 1});
   Retido(0);
   Titulo(7, "A");
-  Execute("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL");
+  // An advance of another supplier: not offered to this invoice.
+  Execute("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL, codigo_fornecedor = 99");
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.preparo.back());
     for (const char* sql : caso.preparo) Execute(sql);
@@ -254,6 +256,41 @@ TEST_F(NotaEntradaTitulosTest, OUltimoItemLevaOsTitulosDoDifal) {
     });
     EXPECT_EQ(Titulos(), gera == 1 ? 1 : 2);
   }
+}
+
+TEST_F(NotaEntradaTitulosTest, AdiantamentosLiquidadosSaoVinculadosANota) {
+  Nota({.sequencial = 1});
+  EspecieDoUsuario();
+  Titulo(7, "A");
+  Titulo(8, "A");
+  Execute("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL, data_emissao = TRUNC(SYSDATE)");
+  Execute("UPDATE korva_fin.titulo_pagar SET data_baixa = TRUNC(SYSDATE), data_vencimento = TRUNC(SYSDATE) + 1 "
+          "WHERE sequencial_titulo_pagar = 7");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+        [this](purchasing::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& dialogo) {
+          EXPECT_EQ(dialogo.Caption, "Titulo Adiantamento");
+          ASSERT_EQ(dialogo.Q_Titulo_Adiantamento.RecordCount(), 2);
+          driver_.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !", mrOk);
+          dialogo.SpeedButton1->Click();
+          // The settled advance first, the unsettled second: the first is linked, the second stops the run.
+          dialogo.DBGrid1->ClickRow(0);
+          dialogo.DBGrid1->ClickRow(1, {ssCtrl});
+          driver_.ExpectMessage("O adiantamento não está liquidado! Efetue a liquidação deste título (T8) para poder "
+                                "inclui-lo nos Vencimentos desta Nota!",
+                                mrOk);
+          dialogo.SpeedButton1->Click();
+          dialogo.B_Sair->Click();
+        });
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([this](TF_Titulo_Pagar_Detalhe& editor) {
+      driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+      editor.B_Sair->Click();
+    });
+    detalhe.b_AdicionaTitulo->Click();
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_EQ(Scalar("SELECT sequencial_nota_entrada FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7").AsInteger(), 1);
+  EXPECT_TRUE(Scalar("SELECT sequencial_nota_entrada FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 8").IsNull());
 }
 
 TEST_F(NotaEntradaTitulosTest, ExcluiTituloDaNotaEDesvinculaAdiantamento) {
