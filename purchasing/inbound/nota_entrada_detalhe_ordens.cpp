@@ -1,6 +1,7 @@
 // The purchase-order history of an invoice's item: the "Histórico OC" button shown for an item
 // whose material a delivered purchase order holds, and the invoices that delivered that order item.
 #include "frame/korva_queries.h"
+#include "platform/base/exceptions.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_oc_novo.h"
 
@@ -39,6 +40,14 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOrdens() {
   Q_ItensOrdemCompra.SQL.SetText(kSqlItensOrdemCompra);
   DS_ItensOrdemCompra.SetDataSet(&Q_ItensOrdemCompra);
   Q_ItensOrdemCompra.AfterScroll = [this](data::DataSet&) { ControlaHistoricoOC(); };
+  // Linking purchase and animal orders to the invoice is not built yet: the buttons say so.
+  const auto indisponivel = [](const char* texto) { return [texto](TObject*) { throw Exception(texto); }; };
+  b_AdicionaOrdem->OnClick = indisponivel("Vínculo de ordens de compra à nota de entrada não disponível.");
+  b_ExcluiOrdem->OnClick = indisponivel("Vínculo de ordens de compra à nota de entrada não disponível.");
+  b_AdicionaOrdemAnimal->OnClick =
+      indisponivel("Vínculo de ordens de compra de animais à nota de entrada não disponível.");
+  b_ExcluiOrdemAnimal->OnClick =
+      indisponivel("Vínculo de ordens de compra de animais à nota de entrada não disponível.");
   // Moving in the item list shows the history button for the item's material.
   Q_Item_Entrada.AfterScroll = [this](data::DataSet&) {
     if (!vSelecao) ControlaHistoricoOC();

@@ -1,4 +1,5 @@
 // The invoice's totals kept in step with its header amounts and its written items.
+#include "platform/base/exceptions.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
 namespace korva::purchasing {
@@ -18,12 +19,20 @@ void EmEdicao(data::Query& nota) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TObject* /*Sender*/) {
+  // An import invoice under the CAT 108 ordinance keeps the total it was given.
+  if (v_nf_importacao_cat108) return;
   data::Query& nota = *MainTable;
   EmEdicao(nota);
   const auto valor = [&nota](const char* coluna) { return nota.FieldByName(coluna).AsFloat(); };
-  nota.FieldByName("VALOR_TOTAL").SetAsFloat(valor("TOTAL_PRODUTOS") - valor("DESCONTOS") + valor("FRETE") +
-                                             valor("DESPESAS_ACESSORIAS") + valor("VALOR_IPI") +
-                                             valor("SUBSTITUICAO_ICMS") + valor("VALOR_SERVICO"));
+  double total = 0;
+  try {
+    total = valor("TOTAL_PRODUTOS") - valor("DESCONTOS") + valor("FRETE") + valor("DESPESAS_ACESSORIAS") +
+            valor("VALOR_IPI") + valor("SUBSTITUICAO_ICMS") + valor("VALOR_SERVICO");
+  } catch (const Exception&) {
+    // A value that does not convert leaves no total.
+    total = 0;
+  }
+  nota.FieldByName("VALOR_TOTAL").SetAsFloat(total);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {

@@ -1506,6 +1506,7 @@ CREATE TABLE korva_mat.endereco_almoxarifado (
   codigo_camara            NUMBER(10),
   id_almoxarifado          NUMBER(10),
   CONSTRAINT pk_endereco_almoxarifado PRIMARY KEY (id_endereco_almoxarifado)
+);
 
 -- Tax lines of inbound invoices: the observation of the line, the ICMS base reduction, the tax
 -- computed, the line the base came from and the corresponding ICMS rate.

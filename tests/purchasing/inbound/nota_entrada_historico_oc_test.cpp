@@ -45,6 +45,9 @@ TEST_F(NotaEntradaHistoricoOCTest, HistoricoDoItemDaOrdemDeCompra) {
       dialogo.B_Sair->Click();
     });
     detalhe.b_Historico_OC->Click();
+    // Linking orders is not available yet: the buttons say so.
+    EXPECT_THROW(detalhe.b_AdicionaOrdem->OnClick(detalhe.b_AdicionaOrdem), Exception);
+    EXPECT_THROW(detalhe.b_ExcluiOrdemAnimal->OnClick(detalhe.b_ExcluiOrdemAnimal), Exception);
     detalhe.B_Sair->Click();
   });
   form_->B_Altera->Click();
