@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -21,7 +22,7 @@ class FaturamentoRunScriptTest : public testing::Test {
   // The demo database: its first load list holds an order of Frigo Sul, who pays by boleto.
   // Its load lists are dated within today, whatever the hour the test runs at.
   FaturamentoRunScriptTest() : database_(dir_.File("korva.db")) {
-    server::CreateDatabase(database_, true);
+    korva::test::CreateSchemaDatabase(database_, true);
     Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
   }
 

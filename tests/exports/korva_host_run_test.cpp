@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -15,7 +15,7 @@ namespace {
 
 class KorvaHostRunTest : public testing::Test {
  protected:
-  KorvaHostRunTest() : database_(dir_.File("korva.db")) { server::CreateDatabase(database_, true); }
+  KorvaHostRunTest() : database_(dir_.File("korva.db")) { korva::test::CreateSchemaDatabase(database_, true); }
 
   test::ProcessResult Run(const std::string& script, std::vector<std::string> extra = {},
                           const std::string& entry = "executa_faturamento") {

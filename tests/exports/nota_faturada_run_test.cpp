@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 class NotaFaturadaRunTest : public testing::Test {
  protected:
   NotaFaturadaRunTest() : database_(dir_.File("korva.db")) {
-    server::CreateDatabase(database_, false);
+    korva::test::CreateSchemaDatabase(database_, false);
     for (const char* sql : {
              "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 1058)",
              "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, sequencial_pais) "

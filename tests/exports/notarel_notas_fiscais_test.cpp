@@ -7,6 +7,7 @@
 #include "exports/module_entry.h"
 #include "platform/os/dynamic_library.h"
 #include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -22,7 +23,7 @@ int Count(sql::Connection& connection, const std::string& sql) {
 TEST(NotarelNotasFiscais, NaoModalAbreATelaNaSessaoDoHost) {
   test::TempDir dir;
   const std::string database = dir.File("korva.db");
-  server::CreateDatabase(database, false);
+  korva::test::CreateSchemaDatabase(database, false);
   auto connection = server::OpenDatabase(database);
   connection->Execute(
       "BEGIN "

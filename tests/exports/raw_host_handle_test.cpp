@@ -9,7 +9,7 @@
 
 #include "exports/module_entry.h"
 #include "platform/os/dynamic_library.h"
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -27,7 +27,7 @@ TEST(RawHostHandle, SurvivesTheLibraryBeingUnloaded) {
   for (const std::string& path : {test::FaturelLibrary(), test::NotarelLibrary()}) {
     test::TempDir dir;
     const std::string database = dir.File("korva.db");
-    server::CreateDatabase(database, false);
+    korva::test::CreateSchemaDatabase(database, false);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
     ASSERT_FALSE(Prepares(db, "SELECT NVL(NULL, 1)"));

@@ -6,6 +6,7 @@
 #include "exports/module_entry.h"
 #include "platform/os/dynamic_library.h"
 #include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -23,7 +24,7 @@ TEST(SessionHandOver, EachLibraryTakesTheHandOverRowsOfTheHostsSession) {
   for (const std::string& path : {test::FaturelLibrary(), test::NotarelLibrary()}) {
     test::TempDir dir;
     const std::string database = dir.File("korva.db");
-    server::CreateDatabase(database, false);
+    korva::test::CreateSchemaDatabase(database, false);
     auto connection = server::OpenDatabase(database);
     connection->Execute(
         "BEGIN "

@@ -6,7 +6,7 @@
 
 #include "frame/data_module.h"
 #include "frame/korva_lookups.h"
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/temp_dir.h"
 
 namespace korva {
@@ -21,7 +21,7 @@ class DataModuleTest : public ::testing::Test {
   }
   std::string NewDatabase() {
     std::string path = dir.File("korva.db");
-    server::CreateDatabase(path, false);
+    korva::test::CreateSchemaDatabase(path, false);
     return path;
   }
   void WriteLocalizer(const std::string& text) { std::ofstream(dir.File("traducaodevexpress.ini")) << text; }

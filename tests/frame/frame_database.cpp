@@ -1,12 +1,12 @@
 #include "frame_database.h"
 
 #include "platform/sql/dialect.h"
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 
 namespace korva::test {
 
 FrameDatabase::FrameDatabase(bool withDemo, const std::string& databaseName) : path_(dir_.File("frame.db")) {
-  server::CreateDatabase(path_, withDemo);
+  korva::test::CreateSchemaDatabase(path_, withDemo);
   database_ = std::make_unique<data::Database>(databaseName);
   database_->Open(path_);
 }

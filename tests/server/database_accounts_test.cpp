@@ -5,6 +5,7 @@
 #include "platform/base/exceptions.h"
 #include "server/accounts/password_digest.h"
 #include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/temp_dir.h"
 
 namespace korva::server {
@@ -30,7 +31,7 @@ TEST(PasswordDigestTest, KnownVectors) {
 class DatabaseAccountsTest : public testing::Test {
  protected:
   DatabaseAccountsTest() {
-    CreateDatabase(dir_.File("contas.db"), false);
+    korva::test::CreateSchemaDatabase(dir_.File("contas.db"), false);
     connection_ = OpenDatabase(dir_.File("contas.db"));
     SetAccountPassword(*connection_, "supervisor", "s3nh@");
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/temp_dir.h"
 
 namespace korva::server {
@@ -12,7 +13,7 @@ namespace {
 class NotaEletronicaSaidaTest : public testing::Test {
  protected:
   NotaEletronicaSaidaTest() {
-    CreateDatabase(dir_.File("demo.db"), true);
+    korva::test::CreateSchemaDatabase(dir_.File("demo.db"), true);
     connection_ = OpenDatabase(dir_.File("demo.db"));
     connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
   }

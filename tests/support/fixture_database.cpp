@@ -1,36 +1,13 @@
 #include "support/fixture_database.h"
 
-#include <filesystem>
-
 #include "platform/sql/connection.h"
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 
 namespace korva::test {
 
-namespace {
-
-// The server's schema is built once per test program and copied for every fixture.
-const std::string& SchemaTemplate(bool withDemo) {
-  static TempDir folder;
-  static const std::string plain = [] {
-    std::string path = folder.File("schema.db");
-    server::CreateDatabase(path, false);
-    return path;
-  }();
-  if (!withDemo) return plain;
-  static const std::string demo = [] {
-    std::string path = folder.File("demo.db");
-    server::CreateDatabase(path, true);
-    return path;
-  }();
-  return demo;
-}
-
-}  // namespace
-
 FixtureDatabase::FixtureDatabase(const std::vector<std::string>& ddl, const std::string& databaseName, bool withDemo)
     : path_(dir_.File("fixture.db")), database_(std::make_unique<data::Database>(databaseName)) {
-  std::filesystem::copy_file(SchemaTemplate(withDemo), path_);
+  CreateSchemaDatabase(path_, withDemo);
   database_->Open(path_);
   for (const std::string& statement : ddl) database_->Connection().Execute(statement);
 }

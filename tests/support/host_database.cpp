@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/test_paths.h"
 
 namespace korva::test {
 
 HostDatabase::HostDatabase(bool withDemo) : database_(dir_.File("korva.db")) {
-  server::CreateDatabase(database_, withDemo);
+  korva::test::CreateSchemaDatabase(database_, withDemo);
 }
 
 std::string HostDatabase::Sql(const std::string& sql) {

@@ -2,7 +2,7 @@
 
 #include "frame/korva_clausula_in.h"
 #include "platform/sql/connection.h"
-#include "server/database_setup.h"
+#include "support/schema_database.h"
 
 namespace korva::test {
 
@@ -27,7 +27,7 @@ std::string Zeros(int value, size_t width) {
 
 ManagerFixture::ManagerFixture() {
   const std::string path = dir_.File("manager.db");
-  server::CreateDatabase(path, false);
+  korva::test::CreateSchemaDatabase(path, false);
   database_ = std::make_unique<data::Database>("Data_Base");
   database_->Open(path);
   Execute("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (1)");

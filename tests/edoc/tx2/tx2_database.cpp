@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "server/database_setup.h"
+#include "support/schema_database.h"
 #include "support/test_paths.h"
 
 namespace korva::test {
 
 TX2Database::TX2Database() {
   const std::string path = dir_.File("tx2.db");
-  server::CreateDatabase(path, false);
+  korva::test::CreateSchemaDatabase(path, false);
   database_ = std::make_unique<data::Database>("Data_Base");
   database_->Open(path);
   server::RunScriptFile(database_->Connection(), SourceDir() + "/tests/edoc/tx2/fixture/nota_fixture.sql");
