@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "integrations/card_payment/cielo_link.h"
 #include "integrations/card_payment/cielo_retorno.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -35,6 +36,7 @@ std::string Trim(const std::string& texto) {
 }
 
 struct DadosPedido {
+  std::string numeroPedido;
   std::string idLink;
   std::string orderNumberLink;
   std::string cartaoSituacao;
@@ -53,6 +55,7 @@ std::optional<DadosPedido> LePedido(data::Database& conexao, double sequencial) 
   TPedido.Open();
   if (TPedido.IsEmpty()) return std::nullopt;
   DadosPedido pedido;
+  pedido.numeroPedido = TPedido.FieldByName("numero_pedido").AsString();
   pedido.idLink = TPedido.FieldByName("id_link").AsString();
   pedido.orderNumberLink = TPedido.FieldByName("order_number_link").AsString();
   pedido.cartaoSituacao = TPedido.FieldByName("cartao_situacao").AsString();
@@ -120,6 +123,9 @@ void ValidaToken(TQuorivelCheckoutConn& conn, const data::Database& principal, c
 
 TCieloCheckout::TCieloCheckout(const data::Database& principal) : principal_(principal) {}
 
+std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
+  return Executa(Operacao::CriarLink, AIdPedido, AJsonRetorno);
+}
 std::string TCieloCheckout::ConsultarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
   return Executa(Operacao::ConsultarLink, AIdPedido, AJsonRetorno);
 }
@@ -149,6 +155,10 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
     TQuorivelCheckoutConn conn(principal_);
     conn.Http().SetTimeout(TempoResposta);
     data::Database& conexao = conn.FDConnection();
+    // A new link is priced with the species' current pre-authorisation surcharge.
+    if (operacao == Operacao::CriarLink && !AIdPedido.empty() && AIdPedido != "0")
+      conexao.Connection().Execute("BEGIN korva_ven.pkg_pedido.atualiza_perc_pre_autorizacao(:pedido); COMMIT; END;",
+                                   {{"PEDIDO", Variant(sequencial)}});
 
     const std::optional<DadosPedido> pedido = LePedido(conexao, sequencial);
     if (!pedido) return "Pedido não foi encontrado, Verifique.";
@@ -165,10 +175,12 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
       return "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.";
 
     std::string recurso, verbo, parametro;
+    nlohmann::json corpo = nlohmann::json::object();
     const std::string quantia = pedido->valorEnviado != pedido->valorTotalNota
                                     ? "?amount=" + std::to_string(pedido->valorTotalNota)
                                     : "";
     switch (operacao) {
+      case Operacao::CriarLink: recurso = "CriarLinkPagamento"; verbo = "I"; break;
       case Operacao::ConsultarLink: recurso = "ConsultarLinkPagamento"; verbo = "G"; parametro = pedido->idLink; break;
       case Operacao::ExcluirLink: recurso = "ExcluirLinkPagamento"; verbo = "D"; parametro = pedido->idLink; break;
       case Operacao::PagamentoIDLink:
@@ -186,14 +198,16 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
     if (conn.RecursoHabilitado(idApi, recurso)) {
       const bool vigente = operacao == Operacao::PagamentoIDLink ? AutorizacaoVigente(conexao, sequencial) : true;
       ValidaToken(conn, principal_, chave, idApi, TempoResposta);
+      if (operacao == Operacao::CriarLink) corpo = DocumentoLink(conexao, sequencial, pedido->numeroPedido, true);
       int status = 0;
       resultado = conn.RequestJson(idApi, verbo, conn.RetornaNomeServico(idApi, recurso), recurso, chave,
-                                   nlohmann::json::object(), parametro, status, AJsonRetorno, verbo,
+                                   corpo, parametro, status, AJsonRetorno, verbo,
                                    TAutenticacao::OAUTH2, operacao == Operacao::PagamentoIDLink, vigente);
     }
     if (resultado != "OK") return resultado;
 
     switch (operacao) {
+      case Operacao::CriarLink: GravaRetornoLink(conexao, sequencial, AJsonRetorno, "I"); break;
       case Operacao::ConsultarLink: GravaRetornoLink(conexao, sequencial, AJsonRetorno, "G"); break;
       case Operacao::ExcluirLink: GravaRetornoLink(conexao, sequencial, AJsonRetorno, "D"); break;
       case Operacao::PagamentoIDLink: GravaRetornoPagamentoIDLink(conexao, sequencial, AJsonRetorno); break;

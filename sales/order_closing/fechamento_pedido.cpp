@@ -47,10 +47,7 @@ void FechamentoPedido::B_FecharPedidoClick() {
     // The minimum order value of the species refuses the close with its own message.
     detalhe_.VerificaPedidoMinimo();
     // The card payment link of a card species comes before the database validation.
-    if (pedido.FieldByName("TIPO_ESPECIE_COBRANCA").AsString() == "CT") {
-      MessageDlg("Link de pagamento por cartão de crédito não disponível.", mtWarning, {mbOK});
-      Abort();
-    }
+    detalhe_.GeraSuperLinkCartao();
     fecharPedido();
     if (pedido.FieldByName("FECHADO").AsInteger() == 1) {
       if (pedido.FieldByName("DISTRIBUICAO_REDE").AsInteger() == 1) InformaDistribuicao();
@@ -63,6 +60,8 @@ void FechamentoPedido::B_FecharPedidoClick() {
   detalhe_.B_FecharPedido->Caption = pedido.FieldByName("FECHADO").AsInteger() == 1 ? kReabrir : kFechar;
   detalhe_.btnLiberarPrecoVenda->Enabled =
       detalhe_.B_FecharPedido->Caption == kFechar && pedido.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
+  detalhe_.atualizaSituacao();
+  detalhe_.dblkModalidadeFreteCloseUp(detalhe_.dblkModalidadeFrete);
   if (detalhe_.FEdicaoDoRomaneio) detalhe_.B_Novo->Enabled = false;
 }
 
@@ -95,10 +94,7 @@ void FechamentoPedido::MarcaBoletimRefaturamento() {
 }
 
 void FechamentoPedido::FechaConfirmado() {
-  if (detalhe_.MainTable->FieldByName("TIPO_ESPECIE_COBRANCA").AsString() == "CT") {
-    MessageDlg("Link de pagamento por cartão de crédito não disponível.", mtWarning, {mbOK});
-    Abort();
-  }
+  detalhe_.GeraSuperLinkCartao();
   fecharPedido();
 }
 

@@ -43,6 +43,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::L
   ConstroiDescontos();
   ConstroiDistribuicaoRede();
   ConstroiFrete();
+  ConstroiSituacao();
   ConstroiHistoricos();
   ConstroiLiberacoes();
   Q_Cliente.SQL.SetText(

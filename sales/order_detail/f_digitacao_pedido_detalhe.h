@@ -182,6 +182,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   data::Query Q_HistoricoReentrega{"Data_Base"};
   data::DataSource DS_HistoricoReentrega;
   data::Query Q_ItemComissao{"Data_Base"};
+  // The order's collection species: its kind and checkout integration (ID_ESPECIE_COBRANCA).
+  data::Query Q_EspecieCobranca{"Data_Base"};
   data::DataSource DS_ItemComissao;
 
   // --- form state ---
@@ -228,8 +230,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void HabilitaDataEntrega();
   // Called after the item form has closed; nothing is left to do there.
   void FinalizaEdicaoItem() {}
-  void VerificaOrdemTransferencia(double sequencial_pedido);
-  void BloqueiaPedidoTransferencia();
+  void verificaOrdemTransferencia(double sequencial_pedido);
+  void bloqueiaPedidoTransferencia();
   void CheckBox1Click(TObject* Sender);
   void AdrockDBDateTimeEdit1Enter(TObject* Sender);
   void AdrockDBDateTimeEdit1Exit(TObject* Sender);
@@ -381,15 +383,20 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   bool DataEntregaMarcada() const override;
   void FocaAgente() override;
 
+  // The order's derived state (Q_BuscaSituacao) read again and copied into the row being edited,
+  // then the state's colour and the edit rules.
+  data::Query Q_BuscaSituacao{"Data_Base"};
+  void atualizaSituacao();
   // State text colour and edit rules of the order's state.
   void atualizaCorSituacaoPedido();
-  void HabilitaCamposPedido();
+  void configuraEdicaoPedido();
+  // A re-invoicing order keeps a changed delivery date at once.
+  void AdrockDBDateTimeEdit1PropertiesChange(TObject* Sender);
   // The SEFAZ check of the client applies to the category (0: no category yet).
   bool ativaConsultaSEFAZ(double categoriaPedido) override;
   void ValidaIndiceDolar();
-  // An order generated from another one whose note is not authorised may change its client's
-  // purchase-order number.
-  bool PermiteAlterarPedidoCliente();
+  // A re-invoicing order (generated from another one) whose outbound note is not authorised.
+  bool refaturamentoSemNotaAutorizada();
   // Freight modality and the freight charged to the client.
   void SugereModalidadeFrete();
   void dblkModalidadeFreteCloseUp(TObject* Sender);
@@ -401,6 +408,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // else that of its last invoiced order of the category, else the company's default.
   double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
                                     double codigoEmpresa);
+  // Creates the order's card payment link when its species is paid through the checkout (saving
+  // the header first); a failure raises "Erro ao comunicar com a Cielo" with the checkout's text.
+  bool GeraSuperLinkCartao();
   // SEFAZ release, card-payment history and credit request.
   void btnHabilitaPedidoClick(TObject* Sender);
   void GravaOcorrenciaCliente(const std::string& historico, double codigoCliente);
@@ -474,6 +484,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // After the edit rules enabled every control: the opening's decisions taken from the order.
   void ReaplicaTravasAbertura();
   void ConstroiFrete();
+  void ConstroiSituacao();
   void ConstroiHistoricos();
   void ConstroiLiberacoes();
   void Habilita(TWinControl* controle, bool habilitado);

@@ -70,6 +70,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiLocalEntrega() {
 
   AdrockDBDateTimeEdit1->OnEnter = [this](TObject* s) { AdrockDBDateTimeEdit1Enter(s); };
   AdrockDBDateTimeEdit1->OnExit = [this](TObject* s) { AdrockDBDateTimeEdit1Exit(s); };
+  AdrockDBDateTimeEdit1->OnChange = [this](TObject* s) { AdrockDBDateTimeEdit1PropertiesChange(s); };
 }
 
 void TF_DigitacaoPedidoDetalhe::CheckBox1Click(TObject* /*Sender*/) {

@@ -46,7 +46,7 @@ void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido() {
 }
 
 // The edit rules of the order's state. A rule that fails half-way leaves the rules applied so far.
-void TF_DigitacaoPedidoDetalhe::HabilitaCamposPedido() {
+void TF_DigitacaoPedidoDetalhe::configuraEdicaoPedido() {
   data::Query& mt = *MainTable;
   const std::string origem = Lista.origem;
   // An order of a stock transfer stays as its block left it.
@@ -55,6 +55,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposPedido() {
     if (origem != "CA" && origem != "BO") {
       HabilitaControles(*this, false);
       B_Sair->Enabled = true;
+      btnSituacaoPagamento->Enabled = true;
       return;
     }
     const bool fechado = Numero(mt, "FECHADO") == 1;
@@ -83,11 +84,13 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposPedido() {
       const bool semItens = QuantidadeItensPedido(Numero(mt, "SEQUENCIAL_PEDIDO")) == 0;
       Habilita(DBEdit5, semItens);
       B_TabelaPreco->Enabled = semItens;
+      if (Numero(mt, "DISTRIBUICAO_REDE") == 1) cxGridDistribuicaoRedeDBBTV->Editable = true;
     } else {
       if (fechado) {
         B_FecharPedido->Caption = "&Reabrir";
         HabilitaControles(*this, false);
         cxGridItens->Enabled = true;
+        btnSituacaoPagamento->Enabled = true;
       }
       B_Sair->Enabled = true;
       const bool distribuido = Numero(mt, "DISTRIBUICAO_REDE") == 1;
@@ -103,6 +106,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposPedido() {
         B_Grava->Enabled = true;
         exibeMensagem = true;
       }
+      cxGridDistribuicaoRedeDBBTV->Editable = false;
+      Q_Item_PedidoAfterScroll(Q_Item_Pedido);
     }
 
     if (!Coluna(mt, "ID_ESPECIE_COBRANCA").IsNullOrEmpty() && !fechado) {
@@ -171,7 +176,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {
   IndicePrecoAtual = indice->IsEmpty() ? 0 : indice->FieldByName("CODIGO_INDICE").AsFloat();
 }
 
-bool TF_DigitacaoPedidoDetalhe::PermiteAlterarPedidoCliente() {
+bool TF_DigitacaoPedidoDetalhe::refaturamentoSemNotaAutorizada() {
   data::Query& mt = *MainTable;
   if (Coluna(mt, "SEQUENCIAL_PEDIDO_ORIGEM").IsNullOrEmpty()) return false;
   return !sales::ExisteRegistro(

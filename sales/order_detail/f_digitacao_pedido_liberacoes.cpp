@@ -17,6 +17,9 @@ void TF_DigitacaoPedidoDetalhe::ConstroiLiberacoes() {
   btnSituacaoPagamento->Hint = "Consultar Histórico das Transações de Pagamento";
   btnSituacaoPagamento->OnClick = [this](TObject* s) { btnSituacaoPagamentoClick(s); };
   B_SolicitaCredito->OnClick = [this](TObject* s) { B_SolicitaCreditoClick(s); };
+  Q_EspecieCobranca.SQL.SetText(
+      "SELECT /*PRG# 270*/ TIPO, ID_INTEGRACAO_API, TIPO_INTEGRACAO_API, ID_AUTO_TEXTO_INTEGRACAO\n"
+      "  FROM korva_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA");
 }
 
 void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject* /*Sender*/) {

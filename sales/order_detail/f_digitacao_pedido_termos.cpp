@@ -442,7 +442,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject* /*Sender*/) {
 void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject* /*Sender*/) {
   // The purchase-order number of an order generated from another one whose note is not
   // authorised is written at once, outside the form's save.
-  if (Campo("PEDIDO_CLIENTE").IsNull() || !PermiteAlterarPedidoCliente()) return;
+  if (Campo("PEDIDO_CLIENTE").IsNull() || !refaturamentoSemNotaAutorizada()) return;
   data::Query atualiza("Data_Base");
   atualiza.SQL.SetText(
       "UPDATE /*PRG# 270*/ korva_ven.pedido SET PEDIDO_CLIENTE = :PEDIDO_CLIENTE WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");

@@ -14,6 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "sales/order_dialogs/f_digitacao_pedido_consulta_saldo.h"
 #include "sales/order_list/pedido_lista_sql.h"
 
 namespace korva::sales {
@@ -460,7 +461,8 @@ void TF_DigitacaoPedido::view_PedidoFocusedRecordChanged() {
 // --- buttons that open other screens ---
 
 void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TObject* /*Sender*/) {
-  MessageDlg("Consulta de saldo de estoque não disponível.", mtWarning, {mbOK});
+  Owned<TF_DigitacaoPedidoConsultaSaldo> consulta(CreateOwned<TF_DigitacaoPedidoConsultaSaldo>(*this, *this));
+  consulta->ShowModal();
 }
 
 void TF_DigitacaoPedido::btnExportaExcelClick(TObject* /*Sender*/) {

@@ -5,6 +5,8 @@
 #include "platform/base/format.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "sales/order_dialogs/f_digitacao_pedido_cancelamento.h"
+#include "sales/order_dialogs/f_digitacao_pedido_mover.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 #include "sales/order_list/pedido_lista_sql.h"
 
@@ -48,7 +50,7 @@ void TF_DigitacaoPedido::B_CancelaClick(TObject* /*Sender*/) {
   ReabreLista();
 }
 
-void TF_DigitacaoPedido::Cancela_Pedido(double /*pedido*/) {
+void TF_DigitacaoPedido::Cancela_Pedido(double pedido) {
   TRetornoPedido retorno;
   verificaPedidoTemRoteirizador(MainTable.FieldByName("CODIGO_EMPRESA").AsInteger(),
                                 MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), retorno);
@@ -57,9 +59,10 @@ void TF_DigitacaoPedido::Cancela_Pedido(double /*pedido*/) {
                      std::to_string(retorno.idRoteirizador) + ", deseja realmente cancelar o pedido?",
                  mtConfirmation, mbYesNo) != mrYes)
     Abort();
-  // The cancellation-reason dialog records the reason and cancels the order; it is not part of
-  // this library yet, so the order stays as it is.
-  MessageDlg("Cancelamento de pedido (motivo do cancelamento) não disponível.", mtWarning, {mbOK});
+  // The cancellation-reason dialog records the reason and cancels the order.
+  Owned<TF_DigitacaoPedidoCancelamento> dialogo = CreateForm<TF_DigitacaoPedidoCancelamento>();
+  dialogo->pedido = pedido;
+  dialogo->ShowModal();
 }
 
 void TF_DigitacaoPedido::B_MoverPedidoClick(TObject* /*Sender*/) {
@@ -81,8 +84,8 @@ void TF_DigitacaoPedido::B_MoverPedidoClick(TObject* /*Sender*/) {
                mtWarning, {mbOK});
     return;
   }
-  // The move dialog is not part of this library yet.
-  MessageDlg("Mover pedido para outra empresa não disponível.", mtWarning, {mbOK});
+  Owned<TF_DigitacaoPedidoMover> dialogo(CreateOwned<TF_DigitacaoPedidoMover>(*this, *this));
+  dialogo->ShowModal();
 }
 
 void TF_DigitacaoPedido::verificaPedidoTemRoteirizador(int codigoEmpresa, int pedido, TRetornoPedido& retorno) {

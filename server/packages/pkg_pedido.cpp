@@ -3,6 +3,19 @@
 // inserir_notificacao_link_pgto(p_sequencial_pedido): the ERP queues the customer's notice of a
 //   new card payment link. The callers rely only on the call succeeding for an order key; the
 //   notice itself is sent by the ERP outside these libraries, so the stand-in records nothing.
+// atualiza_perc_pre_autorizacao(p_sequencial_pedido): before a card payment link is created the
+//   order takes the surcharge of its species' pre-authorisation (especie_cobranca.
+//   prec_acresc_pre_autorizado, 0 when none) into pedido.perc_pre_autorizacao. It does not commit.
+// busca_valor_pre_autorizacao(p_sequencial_pedido): the amount pre-authorised on the card: the sum
+//   of the order's items (quantity times unit price, each rounded to cents) plus the order's
+//   pre-authorisation surcharge, rounded to cents; 0 for an order without items.
+// cancelar(p_sequencial_pedido, p_data, p_sequencial_motivo): cancels the order with the reason and
+//   the date given: situation 'C', data_cancelamento and sequencial_motivo_cancelamento. An order
+//   that does not exist or is already invoiced raises ORA-20001. It does not commit.
+// mover_pedido_empresa(p_sequencial_pedido_origem, p_codigo_empresa_destino): the order is copied
+//   with its items into the destination company under a new key and number (open, with the
+//   origin's key in sequencial_pedido_origem_mov) and cancelled in its own company. An order on a
+//   load list, cancelled or still open raises ORA-20001. It does not commit.
 // cancelar_nota_saida(p_sequencial_pedido, p_sequencial_nota_saida, p_reimprimir_nota): cancels a
 //   printed outbound note of the order (situation 'C'). With p_reimprimir_nota = 1 a new note is
 //   generated to be printed again: a copy of the cancelled note's header in situation 'G'
@@ -61,6 +74,33 @@ void CancelarNotaSaida(sql::Connection& connection, std::vector<Variant>& args) 
                      {{"NOVA", nova}, {"N", nota}});
 }
 
+void AtualizaPercPreAutorizacao(sql::Connection& connection, std::vector<Variant>& args) {
+  connection.Execute("UPDATE korva_ven.pedido p SET perc_pre_autorizacao = NVL((SELECT e.prec_acresc_pre_autorizado "
+                     "FROM korva_fin.especie_cobranca e WHERE e.id_especie_cobranca = p.id_especie_cobranca), 0) "
+                     "WHERE p.sequencial_pedido = :p",
+                     {{"P", Arg(args, 0)}});
+}
+
+Variant BuscaValorPreAutorizacao(sql::Connection& connection, const std::vector<Variant>& args) {
+  const double itens = Number(FirstValue(connection,
+                                         "SELECT SUM(ROUND(NVL(quantidade, 0) * NVL(valor_unitario, 0), 2)) "
+                                         "FROM korva_ven.item_pedido WHERE sequencial_pedido = :p",
+                                         {{"P", Arg(args, 0)}}));
+  const double percentual = Number(FirstValue(
+      connection, "SELECT perc_pre_autorizacao FROM korva_ven.pedido WHERE sequencial_pedido = :p", {{"P", Arg(args, 0)}}));
+  return Variant(Round2(itens * (1 + percentual / 100.0)));
+}
+
+void Cancelar(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant situacao = FirstValue(connection, "SELECT NVL(situacao, 'X') FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                                      {{"P", Arg(args, 0)}});
+  if (situacao.IsNull()) throw EDatabaseError("ORA-20001: Pedido não encontrado.", 20001);
+  if (situacao.AsString() == "F") throw EDatabaseError("ORA-20001: Pedido faturado não pode ser cancelado.", 20001);
+  connection.Execute("UPDATE korva_ven.pedido SET situacao = 'C', data_cancelamento = :d, "
+                     "sequencial_motivo_cancelamento = :m WHERE sequencial_pedido = :p",
+                     {{"D", Arg(args, 1)}, {"M", Arg(args, 2)}, {"P", Arg(args, 0)}});
+}
+
 Variant ValidarPedido(sql::Connection& connection, const std::vector<Variant>& args) {
   const Variant pedido = Arg(args, 0);
   const Variant situacao = FirstValue(connection, "SELECT NVL(situacao, 'X') FROM korva_ven.pedido WHERE sequencial_pedido = :p",
@@ -84,6 +124,34 @@ std::string ColunasCopiadas(sql::Connection& connection, const std::string& tabl
     columns += (columns.empty() ? "" : ", ") + alias + name;
   }
   return columns;
+}
+
+void MoverPedidoEmpresa(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant pedido = Arg(args, 0), destino = Arg(args, 1);
+  const Variant situacao = FirstValue(connection,
+                                      "SELECT NVL(situacao, 'X') || NVL(fechado, 0) || NVL2(sequencial_romaneio, 'R', '-') "
+                                      "FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                                      {{"P", pedido}});
+  if (situacao.IsNull()) throw EDatabaseError("ORA-20001: Pedido não encontrado.", 20001);
+  const std::string estado = situacao.AsString();
+  if (estado[0] == 'C' || estado[0] == 'F' || estado[1] != '1' || estado[2] == 'R')
+    throw EDatabaseError("ORA-20001: O pedido não pode ser movido para outra empresa.", 20001);
+  const std::string colunasPedido =
+      ColunasCopiadas(connection, "korva_ven.pedido",
+                      {"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "CODIGO_EMPRESA", "SEQUENCIAL_PEDIDO_ORIGEM_MOV"}, "");
+  const std::string colunasItem =
+      ColunasCopiadas(connection, "korva_ven.item_pedido", {"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PEDIDO"}, "");
+  const Variant novo = FirstValue(connection, "SELECT korva_ven.sq_pedido.NEXTVAL FROM dual");
+  connection.Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, "
+                     "sequencial_pedido_origem_mov, " + colunasPedido + ") SELECT :novo, :novo, :destino, :p, " +
+                         colunasPedido + " FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                     {{"NOVO", novo}, {"DESTINO", destino}, {"P", pedido}});
+  connection.Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, " + colunasItem +
+                         ") SELECT korva_ven.sq_item_pedido.NEXTVAL, :novo, " + colunasItem +
+                         " FROM korva_ven.item_pedido WHERE sequencial_pedido = :p",
+                     {{"NOVO", novo}, {"P", pedido}});
+  connection.Execute("UPDATE korva_ven.pedido SET situacao = 'C', data_cancelamento = SYSDATE WHERE sequencial_pedido = :p",
+                     {{"P", pedido}});
 }
 
 void GeraPedidoDistribuicaoRede(sql::Connection& connection, std::vector<Variant>& args) {
@@ -148,6 +216,20 @@ void RegisterPkgPedido() {
   registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO",
                               {{"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In}},
                               [](sql::Connection&, std::vector<Variant>&) {}});
+  registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO",
+                              {{"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In}},
+                              AtualizaPercPreAutorizacao});
+  registry.RegisterFunction(
+      {"KORVA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO", sql::ColumnKind::Float, BuscaValorPreAutorizacao});
+  registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.CANCELAR",
+                              {{"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In},
+                               {"P_DATA", sql::ParamDirection::In},
+                               {"P_SEQUENCIAL_MOTIVO", sql::ParamDirection::In}},
+                              Cancelar});
+  registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA",
+                              {{"P_SEQUENCIAL_PEDIDO_ORIGEM", sql::ParamDirection::In},
+                               {"P_CODIGO_EMPRESA_DESTINO", sql::ParamDirection::In}},
+                              MoverPedidoEmpresa});
   registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",
                               {{"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In},
                                {"P_SEQUENCIAL_NOTA_SAIDA", sql::ParamDirection::In},

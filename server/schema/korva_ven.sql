@@ -2228,3 +2228,52 @@ CREATE TABLE korva_ven.devolucao_pedido_refaturado (
   sequencial_pedido              NUMBER(10) NOT NULL,
   CONSTRAINT pk_devolucao_pedido_refaturado PRIMARY KEY (id_devolucao_pedido_refaturado)
 );
+
+-- The surcharge of the card pre-authorisation taken from the species when a payment link is created.
+ALTER TABLE korva_ven.pedido ADD perc_pre_autorizacao NUMBER(7,4);
+
+-- Reasons an order is cancelled (reason 1 is the system's own, never offered to the user).
+CREATE TABLE korva_ven.motivo_cancelamento (
+  sequencial_motivo NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(100),
+  CONSTRAINT pk_motivo_cancelamento PRIMARY KEY (sequencial_motivo)
+);
+
+-- The order a moved order came from (its key in the company it was moved from).
+ALTER TABLE korva_ven.pedido ADD sequencial_pedido_origem_mov NUMBER(10);
+
+-- Sales availability of a day: the products allocated for sale, shared by sales region and by
+-- sales team, with what was reallocated and sold.
+CREATE TABLE korva_ven.disponibilidade_venda (
+  id_disponibilidade_venda NUMBER(10) NOT NULL,
+  codigo_empresa           NUMBER(3),
+  data                     DATE,
+  CONSTRAINT pk_disponibilidade_venda PRIMARY KEY (id_disponibilidade_venda)
+);
+
+CREATE TABLE korva_ven.disponibilidade_produto (
+  id_disponibilidade_produto NUMBER(10) NOT NULL,
+  id_disponibilidade_venda   NUMBER(10),
+  sequencial_produto         NUMBER(10),
+  CONSTRAINT pk_disponibilidade_produto PRIMARY KEY (id_disponibilidade_produto)
+);
+
+CREATE TABLE korva_ven.disponibilidade_regiao (
+  id_disponibilidade_regiao  NUMBER(10) NOT NULL,
+  id_disponibilidade_produto NUMBER(10),
+  sequencial_regiao_venda    NUMBER(10),
+  quantidade_inicial         NUMBER(15,3),
+  quantidade_realocada       NUMBER(15,3),
+  vendido                    NUMBER(15,3),
+  CONSTRAINT pk_disponibilidade_regiao PRIMARY KEY (id_disponibilidade_regiao)
+);
+
+CREATE TABLE korva_ven.disponibilidade_equipe_venda (
+  id_disponibilidade_equipe_venda NUMBER(10) NOT NULL,
+  id_disponibilidade_produto      NUMBER(10),
+  id_equipe_venda                 NUMBER(10),
+  quantidade_inicial              NUMBER(15,3),
+  quantidade_realocada            NUMBER(15,3),
+  vendido                         NUMBER(15,3),
+  CONSTRAINT pk_disponibilidade_equipe_venda PRIMARY KEY (id_disponibilidade_equipe_venda)
+);

@@ -67,9 +67,11 @@ TEST_F(DigitacaoPedidoRunTest, AnOrderNumberIsFoundWhateverItsDateAndSituation) 
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
-TEST_F(DigitacaoPedidoRunTest, CancelAsksAndStopsAtTheBulletinOrTheMissingReasonDialog) {
+TEST_F(DigitacaoPedidoRunTest, CancelAsksStopsAtTheBulletinAndCancelsWithTheReasonChosen) {
   db_.Sql("INSERT INTO korva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
           "VALUES (77, 5)");
+  db_.Sql("INSERT INTO korva_ven.motivo_cancelamento (sequencial_motivo, descricao) VALUES (1, 'AUTOMATICO')");
+  db_.Sql("INSERT INTO korva_ven.motivo_cancelamento (sequencial_motivo, descricao) VALUES (2, 'CLIENTE DESISTIU')");
   auto run = Run(
       "click B_Localiza\n"
       "grid view_Pedido row 1\n"
@@ -81,19 +83,40 @@ TEST_F(DigitacaoPedidoRunTest, CancelAsksAndStopsAtTheBulletinOrTheMissingReason
       "grid view_Pedido row 2\n"
       "click B_Cancela\n"
       "message Yes Deseja cancelar o pedido selecionado ?\n"
-      "message OK Cancelamento de pedido (motivo do cancelamento) não disponível.\n");
+      "form TF_DigitacaoPedidoCancelamento\n"
+      // The system's own reason is never offered; without a reason nothing is cancelled.
+      "click btnConfirmar\n"
+      "message OK É Necessário Informar o Motivo de Cancelamento!\n"
+      "select cmbMotivo = AUTOMATICO\n"
+      "select cmbMotivo = CLIENTE DESISTIU\n"
+      "click btnConfirmar\n"
+      "form TF_DigitacaoPedido\n"
+      "expect view_Pedido ~ Cancelado\n");
+  EXPECT_NE(run.exitCode, 0) << "reason 1 must not be offered\n" << run.output;
+  const std::string script =
+      "click B_Localiza\n"
+      "grid view_Pedido row 2\n"
+      "click B_Cancela\n"
+      "message Yes Deseja cancelar o pedido selecionado ?\n"
+      "form TF_DigitacaoPedidoCancelamento\n"
+      "click btnConfirmar\n"
+      "message OK É Necessário Informar o Motivo de Cancelamento!\n"
+      "select cmbMotivo = CLIENTE DESISTIU\n"
+      "click btnConfirmar\n"
+      "form TF_DigitacaoPedido\n";
+  run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'C'").find("\n0"), std::string::npos);
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'C' AND sequencial_motivo_cancelamento = 2 "
+                    "AND data_cancelamento IS NOT NULL").find("\n1"),
+            std::string::npos);
 }
 
-TEST_F(DigitacaoPedidoRunTest, MarksArePostedWithoutTheSaveRulesAndTheUnbuiltButtonsSaySo) {
+TEST_F(DigitacaoPedidoRunTest, MarksArePostedWithoutTheSaveRules) {
   auto run = Run(
       "click B_Localiza\n"
       "click b_SelecionarTodos\n"
       "click b_InverterSelecao\n"
-      "grid view_Pedido mark 2\n"
-      "click B_Pesquisa_Principal\n"
-      "message OK Consulta de saldo de estoque não disponível.\n");
+      "grid view_Pedido mark 2\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The mark lives only in the list's cache.
   EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE data_alteracao IS NOT NULL").find("\n0"),
@@ -191,6 +214,46 @@ TEST_F(DigitacaoPedidoRunTest, TheSearchBoxNamesTheSalesTeamAndTheRegionTheUserM
       "select ComboCampo = Região de Venda\n"
       "type Word_Search = 7\n"
       "expect lbRegiaoVenda = Noroeste\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The day's availability by the region typed in the search: only products with an initial
+// quantity are listed; a company organised neither by region nor by team shows nothing.
+TEST_F(DigitacaoPedidoRunTest, TheStockConsultShowsTheDaysAvailabilityOfTheRegion) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao, nome) VALUES (7, 'NO', 'Noroeste')",
+           "UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'R'",
+           "INSERT INTO korva_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data) "
+           "SELECT 1, codigo_empresa, TRUNC(SYSDATE) FROM korva_ven.parametros",
+           "INSERT INTO korva_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, "
+           "sequencial_produto) VALUES (1, 1, 1)",
+           "INSERT INTO korva_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, "
+           "sequencial_produto) VALUES (2, 1, 2)",
+           "INSERT INTO korva_ven.disponibilidade_regiao (id_disponibilidade_regiao, id_disponibilidade_produto, "
+           "sequencial_regiao_venda, quantidade_inicial, quantidade_realocada, vendido) VALUES (1, 1, 7, 100, 20, 30)",
+           "INSERT INTO korva_ven.disponibilidade_regiao (id_disponibilidade_regiao, id_disponibilidade_produto, "
+           "sequencial_regiao_venda, quantidade_inicial, quantidade_realocada, vendido) VALUES (2, 2, 7, 0, 5, 5)",
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "select ComboCampo = Região de Venda\n"
+      "type Word_Search = 7\n"
+      "click B_Pesquisa_Principal\n"
+      "form TF_DigitacaoPedidoConsultaSaldo\n"
+      "expect cxGridConsultaEstoque = 1\n"
+      "expect cxGridConsultaEstoque ~ 001001-Picanha bovina resfriada\n"
+      "expect cxGridConsultaEstoque ~ 90,000\n"
+      "close\n"
+      "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  db_.Sql("UPDATE korva_ven.parametros SET filtro_digitacao_pedido = NULL");
+  run = Run(
+      "click B_Pesquisa_Principal\n"
+      "form TF_DigitacaoPedidoConsultaSaldo\n"
+      "expect cxGridConsultaEstoque = 0\n"
+      "close\n"
+      "form TF_DigitacaoPedido\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 

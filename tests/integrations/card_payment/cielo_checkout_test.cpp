@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "checkout_fixture.h"
 #include "integrations/card_payment/cielo_checkout.h"
 
@@ -253,6 +255,75 @@ TEST(GetCamposJsonString, FindsTheFirstMemberDepthFirst) {
     SCOPED_TRACE(caso.json);
     EXPECT_EQ(integrations::getCamposJsonString(caso.json, caso.campo), caso.esperado);
   }
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+class CieloCriarLinkTest : public CieloCheckoutTest {
+ protected:
+  void SetUp() override {
+    f.AddResource(8, "CriarLinkPagamento", CheckoutFake::kProductsPath);
+    f.SetValidToken();
+    f.Db().Execute("UPDATE korva_fin.especie_cobranca SET prec_acresc_pre_autorizado = 10 WHERE id_especie_cobranca = 10");
+    f.Db().Execute("UPDATE korva_ven.pedido SET id_link = NULL, url_link = NULL, order_number_link = NULL, "
+                   "cartao_situacao = NULL");
+    f.Db().Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, "
+                   "codigo_unidade_medida) VALUES (1, 1, 'LINGUICA TOSCANA CONGELADA', 2.5, 'KG')");
+    f.Db().Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, "
+                   "codigo_unidade_medida) VALUES (2, 2, 'BACON', 1, 'KG')");
+    // 4 units of 2.5 kg priced per kilo (100.00), and 1200 kg of bacon at 10.00 (12,000.00).
+    f.Db().Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+                   "quantidade, valor_unitario, tipo_unidade_medida) VALUES (1, 100, 1, 4, 10, 'U')");
+    f.Db().Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+                   "quantidade, valor_unitario, tipo_unidade_medida) VALUES (2, 100, 2, 1200, 10, 'K')");
+  }
+};
+
+TEST_F(CieloCriarLinkTest, CreatingALinkPostsTheOrderDocumentAndRecordsTheLink) {
+  f.Fake().SetCreatedLink(
+      R"({"id":"lnk-9","shortUrl":"https://pague/xyz","price":1324000,"expirationDate":"2026-12-31T23:59:00"})");
+
+  EXPECT_EQ(checkout.CriarLinkPagamento("100", retorno), "OK");
+
+  const auto pedido = f.Fake().Server().LastRequest();
+  EXPECT_EQ(pedido.method, "POST");
+  EXPECT_EQ(pedido.path, "/api/public/v1/products");
+  const nlohmann::json corpo = nlohmann::json::parse(pedido.body);
+  EXPECT_EQ(corpo.at("Type"), "Asset");
+  EXPECT_EQ(corpo.at("name"), "Pedido (5001)");
+  EXPECT_EQ(corpo.at("showDescription"), "true");
+  // The database's pre-authorisation amount (4 x 10.00 + 1200 x 10.00, plus the species' 10 %
+  // surcharge) in cents; 10 kg + 1200 kg in grams.
+  EXPECT_EQ(corpo.at("price"), "1324400");
+  EXPECT_EQ(corpo.at("weight"), "1210000");
+  EXPECT_EQ(corpo.at("shipping").at("type"), "Free");
+  EXPECT_EQ(corpo.at("SoftDescriptor"), "Pedido5001");
+  EXPECT_EQ(corpo.at("description"),
+            "LINGUICA TOSCANA CON - 10,000(KG) - R$ 100,00|BACON                - 1.200,000(KG) - R$ 12.000,00|");
+
+  EXPECT_EQ(Pedido("id_link || ' ' || url_link || ' ' || situacao || cartao_situacao"), "lnk-9 https://pague/xyz EP");
+  EXPECT_EQ(UltimoHistorico("operacao || status || ' ' || link_preautorizacao"), "A1 https://pague/xyz");
+  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao"), 13240.0);
+}
+
+TEST_F(CieloCriarLinkTest, CreatingALinkWithoutItsResourceOrForAnotherSpeciesSendsNothing) {
+  f.RemoveResource("CriarLinkPagamento");
+  EXPECT_EQ(checkout.CriarLinkPagamento("100", retorno), "Retorno da API vazio. Por favor verifique.");
+  f.Db().Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 11");
+  EXPECT_EQ(checkout.CriarLinkPagamento("100", retorno),
+            "Espécie de Cobrança não configurada para Checkout Cielo, Verifique.");
+  EXPECT_EQ(f.Fake().Server().RequestCount(), 0u);
+  EXPECT_EQ(Historicos(), 0.0);
+}
+
+TEST_F(CieloCriarLinkTest, ALinkRefusedByTheApiIsAnErrorAndRecordsNothing) {
+  EXPECT_NE(checkout.CriarLinkPagamento("100", retorno), "OK");
+  EXPECT_EQ(Pedido("NVL(id_link, 'nulo')"), "nulo");
+  EXPECT_EQ(Historicos(), 0.0);
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ void CheckoutFake::RequireBearer(const std::string& accessToken) {
   requiredBearer_ = accessToken;
 }
 
+void CheckoutFake::SetCreatedLink(const std::string& json) {
+  std::lock_guard lock(mutex_);
+  createdLink_ = json;
+}
+
 void CheckoutFake::SetLink(const std::string& id, const std::string& json) {
   std::lock_guard lock(mutex_);
   links_[id] = json;
@@ -67,6 +72,8 @@ FakeReply CheckoutFake::Answer(const RecordedRequest& request) {
   }
   if (!requiredBearer_.empty() && request.Header("Authorization") != "Bearer " + requiredBearer_) return Empty(401);
 
+  if (path == kProductsPath && request.method == "POST")
+    return createdLink_.empty() ? Empty(400) : FakeReply::Json(createdLink_, 201);
   const std::string products = std::string(kProductsPath) + "/";
   const std::string orders = std::string(kOrdersPath) + "/";
   if (StartsWith(path, products)) {

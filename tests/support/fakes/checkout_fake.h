@@ -1,7 +1,7 @@
 #pragma once
 // A loopback fake of the card-payment checkout API: an OAuth token endpoint answering the
 // client-credentials call made with HTTP basic authentication, payment links (products) that can
-// be read and deleted, the payments of a link, checkout orders by order number, and capture and
+// be created, read and deleted, the payments of a link, checkout orders by order number, and capture and
 // void of an order's transaction. Every answer is scripted by the test; unscripted resources
 // answer 404 with an empty body, as the API does for what it does not know.
 #include <map>
@@ -29,6 +29,8 @@ class CheckoutFake {
   // Only requests carrying this bearer token are served; others get 401.
   void RequireBearer(const std::string& accessToken);
 
+  // POST products (a new link) answers `json` with 201 (empty: 400 with an empty body).
+  void SetCreatedLink(const std::string& json);
   // GET products/<id> answers `json`; DELETE products/<id> answers 204.
   void SetLink(const std::string& id, const std::string& json);
   // GET products/<id>/payments answers `json` (empty: 404 with an empty body).
@@ -47,6 +49,7 @@ class CheckoutFake {
   std::string accessToken_;
   long long expiresIn_ = 0;
   std::string requiredBearer_;
+  std::string createdLink_;
   std::map<std::string, std::string> links_;
   std::map<std::string, std::string> payments_;
   std::map<std::string, std::string> orders_;
