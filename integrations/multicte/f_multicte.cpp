@@ -138,12 +138,17 @@ void TF_MultiCTe::ConstroiTela() {
   btnEnviarNFe->OnClick = [this](TObject* sender) { btnEnviarNFeClick(sender); };
   btnResolveNFe = Botao(*this, gbOperacoes, "btnResolveNFe", "Resolve");
   btnCancelaNFe = Botao(*this, gbOperacoes, "btnCancelaNFe", "Cancela");
+  btnCancelaNFe->OnClick = [this](TObject* sender) { btnCancelaNFeClick(sender); };
   gbCTe = Grupo(*this, "gbCTe", "CTe");
   btnVisualizaCTe = Botao(*this, gbCTe, "btnVisualizaCTe", "Visualizar");
+  btnVisualizaCTe->OnClick = [this](TObject* sender) { btnVisualizaCTeClick(sender); };
   btnImprimeCTe = Botao(*this, gbCTe, "btnImprimeCTe", "Imprimir");
+  btnImprimeCTe->OnClick = [this](TObject* sender) { btnImprimeCTeClick(sender); };
   gbMDFe = Grupo(*this, "gbMDFe", "MDFe");
   btnVisualizaMDFe = Botao(*this, gbMDFe, "btnVisualizaMDFe", "Visualizar");
+  btnVisualizaMDFe->OnClick = [this](TObject* sender) { btnVisualizaMDFeClick(sender); };
   btnImprimeMDFe = Botao(*this, gbMDFe, "btnImprimeMDFe", "Imprimir");
+  btnImprimeMDFe->OnClick = [this](TObject* sender) { btnImprimeMDFeClick(sender); };
   gbProgresso = Grupo(*this, "gbProgresso", "Progresso");
   RichProgresso = Add<TRichEdit>("RichProgresso", gbProgresso);
   RichProgresso->ReadOnly = true;
@@ -202,6 +207,23 @@ void TF_MultiCTe::Q_ItemMultiCTeAfterInsert(data::DataSet& DataSet) {
 void TF_MultiCTe::Q_RomaneioMultiCTeAfterInsert(data::DataSet& DataSet) {
   DataSet.FieldByName("ID_ROMANEIO_MULTICTE").SetAsFloat(ProximoValorSequencia("KORVA_VEN.SQ_ROMANEIO_MULTICTE"));
   DataSet.FieldByName("SEQUENCIAL_ROMANEIO").SetAsFloat(FSequencialRomaneio);
+}
+
+void TF_MultiCTe::ReabreRomaneioMultiCTe() {
+  Q_RomaneioMultiCTe.Close();
+  Q_RomaneioMultiCTe.ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(FSequencialRomaneio));
+  Q_RomaneioMultiCTe.Open();
+}
+
+void TF_MultiCTe::EditaOuInsere(data::Query& q) {
+  if (q.IsEmpty())
+    q.Append();
+  else
+    q.Edit();
+}
+
+void TF_MultiCTe::CancelaEdicao(data::Query& q) {
+  if (q.State() == data::DataSetState::dsEdit || q.State() == data::DataSetState::dsInsert) q.Cancel();
 }
 
 // Each posted row is written by itself: the screen opens no transaction.

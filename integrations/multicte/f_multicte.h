@@ -3,11 +3,14 @@
 // load, its registration at the service, its outbound notes with their CT-e state and a progress
 // log; checks the service parameters and the notes' situation before a send. The invoicing screen
 // creates it, sets FSequencialRomaneio and shows it modally.
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "frame/forms/global_form5.h"
+#include "integrations/multicte/contracts/icargas.h"
+#include "integrations/multicte/contracts/servicos_documentos.h"
 #include "integrations/multicte/multicte_canal.h"
 #include "integrations/multicte/multicte_carga.h"
 #include "platform/data/data_source.h"
@@ -19,6 +22,11 @@
 #include "platform/ui/standard_controls.h"
 
 namespace korva::integrations {
+
+// The one-letter situation kept for a CT-e (SituacaoCTeSefaz) and an MDF-e (StatusMDFe) value;
+// `atual` for a value outside the table.
+std::string LetraSituacaoCTe(int valor, const std::string& atual);
+std::string LetraSituacaoMDFe(int valor, const std::string& atual);
 
 class TF_MultiCTe : public TF_Single_Form5 {
   KORVA_COMPONENT(TF_MultiCTe, TF_Single_Form5)
@@ -101,7 +109,7 @@ class TF_MultiCTe : public TF_Single_Form5 {
   // The channel: a fresh client per call, posting to EnderecoServico(tipo) with the configured
   // token; the request and answer texts are kept in FXMLRequest and FXMLResponse.
   std::string EnderecoServico(int tipo);
-  std::unique_ptr<net::SoapClient> CriarClienteSOAP();
+  std::unique_ptr<contratos::CanalSoap> CriarClienteSOAP();
   void httpRioBeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
   void httpRioAfterExecute(const std::string& MethodName, const std::string& SOAPResponse);
   // Calls one operation of the `contrato` interface ("ICargas" …) of service `tipo`.
@@ -119,12 +127,49 @@ class TF_MultiCTe : public TF_Single_Form5 {
                            const std::string& identificador);
   double BuscaRecursoIntegracao(const std::string& recurso);
 
+  // "Cancela": asks for the cancellation with the user's reason, then how it stands.
+  void btnCancelaNFeClick(TObject* Sender);
+  void CancelaCargaMultiCTE(int Protocolo, const std::string& Motivo, const std::string& Usuario);
+  // Keeps the service's state of the load's cancellation on its registration; raises when refused.
+  void ConsultaCancelamentoMultiCTE(int Protocolo);
+
+  // The NF-e hand-over of one note: its XML given to the invoice service (the token object is the
+  // caller's), then the token attached to the load's order.
+  std::unique_ptr<contratos::ObjetoContrato> EnviaXmlNFeMultiCTE(double SequencialPedido, double IdNotaFiscal);
+  void IntegraNotaFiscalMultiCTE(const contratos::ObjetoContrato& Protocolo, const contratos::ObjetoContrato& Token,
+                                 double SequencialPedido);
+
+  // The CT-e and MDF-e of the load fetched into its registration rows (XML and PDF kept).
+  void BuscaCTesMultiCTE();
+  void BuscaMDFesMultiCTE();
+  // acao 0 prints, 1 opens; documento 0 the selected notes' CT-e, 1 the load's MDF-e.
+  void AbrePDFMultiCTE(int acao, int documento);
+  // The stored PDF written to the temporary folder; "" when the row is not found.
+  std::string GravaPDFTemporario(double id, int documento);
+  int ContaNotasSelecionadas();
+  void btnImprimeCTeClick(TObject* /*Sender*/) { AbrePDFComLog(btnImprimeCTe, 0, 0, "Erro ao Imprimir CTe. (\r\n"); }
+  void btnVisualizaCTeClick(TObject* /*Sender*/) { AbrePDFComLog(btnVisualizaCTe, 1, 0, "Erro ao Visualizar CTe. (\r\n"); }
+  void btnImprimeMDFeClick(TObject* /*Sender*/) { AbrePDFComLog(btnImprimeMDFe, 0, 1, "Erro ao Imprimir MDFe. (\r\n"); }
+  void btnVisualizaMDFeClick(TObject* /*Sender*/) {
+    AbrePDFComLog(btnVisualizaMDFe, 1, 1, "Erro ao Visualizar MDFe. (\r\n");
+  }
+
   void Q_ItemMultiCTeAfterInsert(data::DataSet& DataSet);
   void Q_RomaneioMultiCTeAfterInsert(data::DataSet& DataSet);
   void Q_ItemMultiCTeAfterPost(data::DataSet& DataSet);
   void Q_RomaneioMultiCTeAfterPost(data::DataSet& DataSet);
 
  private:
+  void BuscaDocumentos(const std::string& operacao, const std::string& inicio, const std::string& sucesso,
+                       const std::function<std::unique_ptr<contratos::ObjetoContrato>(int, int)>& chama,
+                       const std::function<void(const contratos::ObjetoContrato&, int)>& grava);
+  void AbrePDFComLog(TButton* botao, int acao, int documento, const std::string& erroTexto);
+  // The load list's registration read again; a row put in edit (inserted when there is none).
+  void ReabreRomaneioMultiCTe();
+  void ReabreItemMultiCTe(double SequencialPedido);
+  static void EditaOuInsere(data::Query& q);
+  // Drops a pending edit or insert left by an error.
+  static void CancelaEdicao(data::Query& q);
   // The request of the current note: parties, vehicles and products; the call and its answer.
   RetornoMultiCTe EnviaNota(bool fecha);
   void GeraDestinatario(ObjetoCarga pessoa);

@@ -75,9 +75,10 @@ RetornoMultiCTe LeRetorno(const net::SoapResponse& resposta, const std::string& 
   const pugi::xml_node resultado = net::ChildByLocalName(resposta.Result(), operacao + "Result");
   if (!resultado) throw Exception("Resposta sem " + operacao + "Result.");
   RetornoMultiCTe retorno;
+  // An answer without a code is read as code 0, which each caller judges by its own range.
   const std::string codigo = net::ChildByLocalName(resultado, "CodigoMensagem").text().as_string();
   try {
-    retorno.CodigoMensagem = std::stoi(codigo);
+    retorno.CodigoMensagem = codigo.empty() ? 0 : std::stoi(codigo);
   } catch (const std::exception&) {
     throw Exception("CodigoMensagem inválido na resposta de " + operacao + ": " + codigo);
   }

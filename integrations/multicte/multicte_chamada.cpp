@@ -12,13 +12,18 @@ std::string TF_MultiCTe::EnderecoServico(int tipo) {
 
 std::string TF_MultiCTe::TokenAPI() { return Q_DadosAPI.FieldByName("TOKEN").AsString(); }
 
-std::unique_ptr<net::SoapClient> TF_MultiCTe::CriarClienteSOAP() {
-  auto cliente = std::make_unique<net::SoapClient>("");
-  cliente->SetEncoding(net::TextEncoding::Utf8);
-  cliente->SetRequestHook([this](const std::string& action, std::string& request) {
+std::unique_ptr<contratos::CanalSoap> TF_MultiCTe::CriarClienteSOAP() {
+  auto canal = std::make_unique<contratos::CanalSoap>();
+  canal->cliente.SetEncoding(net::TextEncoding::Utf8);
+  canal->cliente.SetRequestHook([this](const std::string& action, std::string& request) {
     httpRioBeforeExecute(action, request);
   });
-  return cliente;
+  canal->aposReceber = [this](const std::string& action, const std::string& resposta) {
+    httpRioAfterExecute(action, resposta);
+  };
+  canal->credenciais = std::make_unique<contratos::TSOAPCredentials>();
+  canal->credenciais->Token = TokenAPI();
+  return canal;
 }
 
 void TF_MultiCTe::httpRioBeforeExecute(const std::string& /*MethodName*/, std::string& SOAPRequest) {
@@ -34,17 +39,16 @@ void TF_MultiCTe::httpRioAfterExecute(const std::string& /*MethodName*/, const s
 
 net::SoapResponse TF_MultiCTe::ChamaServico(int tipo, const std::string& contrato,
                                             const RequisicaoMultiCTe& requisicao, const std::string& operacao) {
-  std::unique_ptr<net::SoapClient> cliente = CriarClienteSOAP();
-  cliente->SetEndpoint(EnderecoServico(tipo));
+  std::unique_ptr<contratos::CanalSoap> canal = CriarClienteSOAP();
+  canal->cliente.SetEndpoint(EnderecoServico(tipo));
   const std::string action = std::string(kNamespaceServicoMultiCTe) + contrato + "/" + operacao;
   try {
-    net::SoapResponse resposta = cliente->Call(action, requisicao.Texto());
+    net::SoapResponse resposta = canal->cliente.Call(action, requisicao.Texto());
     httpRioAfterExecute(action, resposta.text);
     return resposta;
   } catch (const net::ESoapFault& falha) {
     // A fault is an answer too: keep what the service said for the log.
-    FXMLResponse->str(falha.Detail());
-    FXMLResponse->clear();
+    httpRioAfterExecute(action, falha.Detail());
     throw;
   }
 }
@@ -52,17 +56,17 @@ net::SoapResponse TF_MultiCTe::ChamaServico(int tipo, const std::string& contrat
 void TF_MultiCTe::AtualizarSituacaoCarga(int protocolo) {
   // Any failure here leaves the stored situation as it was: the operation that ran before goes on.
   try {
-    RequisicaoMultiCTe requisicao("BuscarSituacaoCarga", TokenAPI());
-    pugi::xml_node parametro = requisicao.Operacao().append_child("protocolo");
-    parametro.append_attribute("xmlns:a") = NamespaceContrato("Dominio.ObjetosDeValor.WebService.Carga").c_str();
-    parametro.append_child("a:protocoloIntegracaoCarga").text().set(std::to_string(protocolo).c_str());
-
-    const net::SoapResponse resposta = ChamaServico(kServicoCargas, "ICargas", requisicao, "BuscarSituacaoCarga");
-    const RetornoMultiCTe retorno = LeRetorno(resposta, "BuscarSituacaoCarga");
-    if (retorno.CodigoMensagem < 0 || retorno.CodigoMensagem > 299) return;
-    const pugi::xml_node situacao = net::FirstElement(retorno.Objeto);
-    if (!situacao) return;
-    const std::string nome = net::ChildByLocalName(situacao, "SituacaoCarga").text().as_string();
+    std::unique_ptr<contratos::ICargas> servico =
+        contratos::GetICargas(false, EnderecoServico(kServicoCargas), CriarClienteSOAP());
+    contratos::ObjetoContrato protocoloCarga("Protocolos4");
+    protocoloCarga.Inteiro("protocoloIntegracaoCarga", protocolo);
+    const std::unique_ptr<contratos::ObjetoContrato> retorno = servico->BuscarSituacaoCarga(protocoloCarga);
+    if (!retorno) return;
+    const long long codigo = retorno->Inteiro("CodigoMensagem");
+    if (codigo < 0 || codigo > 299) return;
+    const std::vector<contratos::ItemContrato>& situacoes = retorno->Itens("Objeto");
+    if (situacoes.empty() || !situacoes.front().objeto) return;
+    const std::string nome = situacoes.front().objeto->Texto("SituacaoCarga");
 
     Q_RomaneioMultiCTe.Close();
     Q_RomaneioMultiCTe.ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(FSequencialRomaneio));

@@ -171,6 +171,7 @@ constexpr TModalResult mrNo = 7;
 constexpr TModalResult mrAll = 8;
 constexpr TModalResult mrNoToAll = 9;
 constexpr TModalResult mrYesToAll = 10;
+constexpr TModalResult mrClose = 11;
 // Windows message-box answers carry the same numbers.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -1,0 +1,91 @@
+// The transport-management data contracts: only assigned properties written, in declaration
+// order, plain classes written whole, answers read with their flags, StreamBody bytes.
+#include <gtest/gtest.h>
+
+#include "integrations/multicte/contracts/icargas.h"
+#include "integrations/multicte/contracts/servicos_documentos.h"
+
+namespace korva::test {
+namespace {
+
+using integrations::contratos::Contratos;
+using integrations::contratos::ObjetoContrato;
+
+std::string Escrito(const ObjetoContrato& objeto) {
+  pugi::xml_document documento;
+  pugi::xml_node raiz = documento.append_child("p");
+  objeto.Escreve(raiz, raiz);
+  std::ostringstream out;
+  documento.print(out, "", pugi::format_raw);
+  return out.str();
+}
+
+TEST(ContratosTest, EveryReferenceOfTheTablesResolves) {
+  const auto pendentes = Contratos().ReferenciasPendentes();
+  // Classes named by the contract without their members are left opaque.
+  for (const std::string& p : pendentes) EXPECT_NE(p.find("->"), std::string::npos);
+  EXPECT_EQ(Contratos().Classe("CargaIntegracao2").propriedades.size(), 269u);
+  EXPECT_EQ(Contratos().Classe("Produto3").propriedades.size(), 63u);
+  EXPECT_EQ(Contratos().Classe("Motorista6").propriedades.back().nome, "tipoMotorista");
+  EXPECT_EQ(integrations::contratos::InterfaceICargas().operacoes.size(), 101u);
+}
+
+TEST(ContratosTest, OnlyAssignedPropertiesInDeclarationOrder) {
+  ObjetoContrato carga("CargaIntegracao2");
+  EXPECT_EQ(Escrito(carga), "<p xmlns:a=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\"/>");
+  carga.Texto("NumeroCarga", "1");
+  carga.NovoObjeto("Destinatario").Texto("CPFCNPJ", "9");
+  carga.Texto("NumeroCarga", "");
+  carga.Logico("FecharCargaAutomaticamente", false);
+  const std::string texto = Escrito(carga);
+  EXPECT_LT(texto.find("Destinatario"), texto.find("FecharCargaAutomaticamente"));
+  EXPECT_NE(texto.find("<a:FecharCargaAutomaticamente>false</a:FecharCargaAutomaticamente>"), std::string::npos);
+  EXPECT_NE(texto.find("<a:NumeroCarga/>"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("NumeroCarga>1"), std::string::npos);
+  EXPECT_NE(texto.find("<b:CPFCNPJ>9</b:CPFCNPJ>"), std::string::npos) << texto;
+  EXPECT_THROW(carga.Enum("TipoTomador", "Ninguem"), Exception);
+  EXPECT_THROW(carga.Decimal("Distancia", ""), Exception);
+  EXPECT_THROW(carga.Decimal("Distancia", std::string(65, '1')), Exception);
+}
+
+TEST(ContratosTest, PlainBookingWritesAllItsElementsInItsOwnOrder) {
+  const std::string texto = Escrito(ObjetoContrato("Booking2"));
+  const char* ordem[] = {"ProtocolReferenceIntegration", "ClientReference", "Reference", "ModeOfTransport",
+                         "TypeOfTransport", "Status", "Portage", "Container"};
+  size_t anterior = 0;
+  for (const char* nome : ordem) {
+    const size_t pos = texto.find(std::string(":") + nome);
+    ASSERT_NE(pos, std::string::npos) << nome << " " << texto;
+    EXPECT_GT(pos, anterior);
+    anterior = pos;
+  }
+}
+
+TEST(ContratosTest, AnswerReadsFlagsEnumerationsAndAbsentObjeto) {
+  pugi::xml_document documento;
+  documento.load_string(
+      "<r xmlns:a=\"x\"><a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>ok</a:Mensagem>"
+      "<a:Objeto><b:DataCancelamento xmlns:b=\"y\">01/02/2026 10:00</b:DataCancelamento>"
+      "<b:SituacaoCancelamento xmlns:b=\"y\">CancelamentoRejeitado</b:SituacaoCancelamento><b:Outro>z</b:Outro>"
+      "</a:Objeto></r>");
+  auto retorno = ObjetoContrato::Le(documento.first_child(), Contratos().Classe("RetornoOfCargaCancelamentoVQbIXuKl2"));
+  EXPECT_EQ(retorno->Inteiro("CodigoMensagem"), 200);
+  EXPECT_FALSE(retorno->Especificado("Status"));
+  ASSERT_NE(retorno->Objeto("Objeto"), nullptr);
+  EXPECT_EQ(retorno->Objeto("Objeto")->Texto("DataCancelamento"), "01/02/2026 10:00");
+  EXPECT_EQ(retorno->Objeto("Objeto")->Ordinal("SituacaoCancelamento"), 2);
+
+  documento.load_string("<r><Mensagem>x</Mensagem></r>");
+  retorno = ObjetoContrato::Le(documento.first_child(), Contratos().Classe("RetornoOfCargaCancelamentoVQbIXuKl2"));
+  EXPECT_EQ(retorno->Objeto("Objeto"), nullptr);
+  EXPECT_EQ(retorno->Inteiro("CodigoMensagem"), 0);
+}
+
+TEST(ContratosTest, StreamBodyIsUtf16LittleEndianWithoutMark) {
+  EXPECT_EQ(integrations::contratos::TextoParaStreamBody("aé"), std::string("a\0\xE9\0", 4));
+  EXPECT_EQ(integrations::contratos::TextoParaStreamBody(std::string(50, 'x')).size(), 100u);
+  EXPECT_EQ(integrations::contratos::Base64EmLinhas(std::string(60, 'x')).find("\r\n"), 76u);
+}
+
+}  // namespace
+}  // namespace korva::test
