@@ -82,6 +82,10 @@ void TF_MultiCTe::ConstroiConsultas() {
   Q_ParametroMultiCte.Name = "Q_ParametroMultiCte";
   Q_ParametroMultiCte.SQL.SetText(kSqlParametroMultiCte);
 
+  Q_ParametrosEDoc.Name = "Q_ParametrosEDoc";
+  Q_ParametrosEDoc.SQL.SetText(kSqlParametrosEDoc);
+  XMLDocument1 = Add<purchasing::TXMLDocument>("XMLDocument1");
+
   Q_ItemMultiCTe.Name = "Q_ItemMultiCTe";
   Q_ItemMultiCTe.SQL.SetText(kSqlItemMultiCTe);
   UPD_ItemMultiCTe.Name = "UPD_ItemMultiCTe";
@@ -137,6 +141,7 @@ void TF_MultiCTe::ConstroiTela() {
   btnEnviarNFe = Botao(*this, gbOperacoes, "btnEnviarNFe", "Envia");
   btnEnviarNFe->OnClick = [this](TObject* sender) { btnEnviarNFeClick(sender); };
   btnResolveNFe = Botao(*this, gbOperacoes, "btnResolveNFe", "Resolve");
+  btnResolveNFe->OnClick = [this](TObject* sender) { btnResolveNFeClick(sender); };
   btnCancelaNFe = Botao(*this, gbOperacoes, "btnCancelaNFe", "Cancela");
   btnCancelaNFe->OnClick = [this](TObject* sender) { btnCancelaNFeClick(sender); };
   gbCTe = Grupo(*this, "gbCTe", "CTe");

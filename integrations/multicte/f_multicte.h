@@ -20,6 +20,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/standard_controls.h"
+#include "purchasing/xml_import/xml_document.h"
 
 namespace korva::integrations {
 
@@ -55,6 +56,7 @@ class TF_MultiCTe : public TF_Single_Form5 {
   data::Query Q_ParametroMultiCte;
   data::Query Q_ItemMultiCTe;
   data::UpdateSql UPD_ItemMultiCTe;
+  data::Query Q_ParametrosEDoc;
   data::Query Q_RomaneioMultiCTe;
   data::UpdateSql UPD_RomaneioMultiCTe;
 
@@ -84,6 +86,10 @@ class TF_MultiCTe : public TF_Single_Form5 {
   TButton* btnImprimeMDFe;
   TGroupBox* gbProgresso;
   TRichEdit* RichProgresso;
+  // Working state of the CT-e import: the run's entry category and the document its version is
+  // read from.
+  double id_categoria_MultiCTe = 0;
+  purchasing::TXMLDocument* XMLDocument1;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -154,12 +160,24 @@ class TF_MultiCTe : public TF_Single_Form5 {
     AbrePDFComLog(btnVisualizaMDFe, 1, 1, "Erro ao Visualizar MDFe. (\r\n");
   }
 
+  // "Resolve": hand-over and fetch (or the cancellation's consult), then the CT-e import.
+  void btnResolveNFeClick(TObject* Sender);
+  void ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::string& ChaveAcesso);
+  void GravaLogErroMultiCTE(int FProtocoloIntegracao, const std::string& FMessage);
+  void NotificarErroMultiCTE(TObject* Sender, const std::exception& E);
+  std::string VersaoXmlMultiCTE(const StringList& linhas, const std::string& especie);
+  void ValidaXmlMultiCTE(const StringList& linhas, const std::string& especie);
+
   void Q_ItemMultiCTeAfterInsert(data::DataSet& DataSet);
   void Q_RomaneioMultiCTeAfterInsert(data::DataSet& DataSet);
   void Q_ItemMultiCTeAfterPost(data::DataSet& DataSet);
   void Q_RomaneioMultiCTeAfterPost(data::DataSet& DataSet);
 
  private:
+  void ResolveDocumentos();
+  void ImportaCTes();
+  void RegistraConsultaRetorno();
+  void VerificaParametrosImportacao(int protocoloPedido);
   void BuscaDocumentos(const std::string& operacao, const std::string& inicio, const std::string& sucesso,
                        const std::function<std::unique_ptr<contratos::ObjetoContrato>(int, int)>& chama,
                        const std::function<void(const contratos::ObjetoContrato&, int)>& grava);

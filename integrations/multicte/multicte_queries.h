@@ -211,6 +211,22 @@ inline constexpr const char* kSqlItensNotaFiscal = R"(SELECT I.*, M.PESO_LIQUIDO
    AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
    AND TC.ID_ITEM_NOTA = I.ID_ITEM_NOTA)";
 
+// The company's electronic-document parameters with its state; 0 names the session's company.
+inline constexpr const char* kSqlParametrosEDoc = R"(SELECT P.*, E.UF
+  FROM KORVA_FIS.EMPRESA E, KORVA_NFE.PARAMETROS P
+ WHERE E.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, KORVA.PKG_KORVA.GET_EMPRESA, :CODIGO_EMPRESA)
+   AND P.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA)";
+
+// The received-documents row of an imported CT-e key.
+inline constexpr const char* kSqlInsereConsultaRetorno = R"(INSERT INTO korva_fis.mde_consultaretorno
+  (id_mdeconsultaretorno, chave, codigo_empresa, dhemi, tipo_consulta, serie, nnf, situacao_nfe, valor_total,
+   cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download, xml_exportado, arquivo_xml_invalido,
+   chave_importadamanual, webservice_retorno, data_hora_criacao)
+  SELECT NVL(MAX(id_mdeconsultaretorno), 0) + 1, :chave, :codigo_empresa, :dhemi, 'CTE', :serie, :nnf,
+         :situacao_nfe, :valor_total, :cnpj_emitente, :nome_emitente, 'S', 'S', 'S', 0, 'N',
+         'Inserção Multi Cte', SYSDATE
+    FROM korva_fis.mde_consultaretorno)";
+
 #undef KORVA_ITEM_MULTICTE_VALIDO
 
 }  // namespace korva::integrations

@@ -746,3 +746,21 @@ CREATE TABLE korva_fis.tipo_imposto_ret_permitido (
   codigo_tipo_imposto   NUMBER(3) NOT NULL,
   id_tipo_retencao_irrf NUMBER(10) NOT NULL
 );
+
+-- What the transport-management import registers of a received CT-e.
+ALTER TABLE korva_fis.mde_consultaretorno ADD (
+  dhemi                      DATE,
+  tipo_consulta              VARCHAR2(10),
+  serie                      VARCHAR2(10),
+  nnf                        VARCHAR2(20),
+  situacao_nfe               VARCHAR2(1),
+  valor_total                NUMBER(15,2),
+  cnpj_emitente              VARCHAR2(20),
+  nome_emitente              VARCHAR2(100),
+  cienciaoperacao_confirmada VARCHAR2(1),
+  xml_download               VARCHAR2(1),
+  xml_exportado              VARCHAR2(1),
+  chave_importadamanual      VARCHAR2(1),
+  webservice_retorno         VARCHAR2(100),
+  data_hora_criacao          DATE
+);

@@ -1,6 +1,7 @@
 #include "support/fakes/multicte_fake.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 
 namespace korva::test {
@@ -9,13 +10,15 @@ struct MultiCTeFake::Script {
   std::mutex mutex;
   FakeReply situacao = SoapFake::Fault("s:Client", "sem resposta de situação");
   std::deque<FakeReply> adicionar;
+  std::map<std::string, FakeReply> respostas;
 };
 
 MultiCTeFake::MultiCTeFake() : script_(std::make_shared<Script>()) {
   std::shared_ptr<Script> script = script_;
-  server_.On("POST", "/api/Cargas.svc", [script](const RecordedRequest& request) {
+  auto responde = [script](const RecordedRequest& request) {
     const std::string operacao = SoapFake::OperationName(request);
     std::lock_guard lock(script->mutex);
+    if (auto r = script->respostas.find(operacao); r != script->respostas.end()) return r->second;
     if (operacao == "BuscarSituacaoCarga") return script->situacao;
     if (operacao == "AdicionarCarga" && !script->adicionar.empty()) {
       FakeReply reply = script->adicionar.front();
@@ -23,7 +26,14 @@ MultiCTeFake::MultiCTeFake() : script_(std::make_shared<Script>()) {
       return reply;
     }
     return SoapFake::Fault("s:Client", "operação sem resposta: " + operacao);
-  });
+  };
+  for (const char* servico : {"/api/Cargas.svc", "/api/NFe.svc", "/api/CTe.svc", "/api/MDFe.svc"})
+    server_.On("POST", servico, responde);
+}
+
+void MultiCTeFake::Responde(const std::string& operacao, FakeReply resposta) {
+  std::lock_guard lock(script_->mutex);
+  script_->respostas[operacao] = std::move(resposta);
 }
 
 FakeReply MultiCTeFake::Retorno(const std::string& operacao, int codigo, const std::string& mensagem,

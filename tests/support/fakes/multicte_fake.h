@@ -1,7 +1,8 @@
 #pragma once
-// A loopback stand-in of the transport-management load service ("Cargas.svc" under BaseUrl()):
-// answers BuscarSituacaoCarga from a script, AdicionarCarga from a queue (the last answer
-// repeats) and records every request.
+// A loopback stand-in of the transport-management services ("Cargas.svc", "NFe.svc", "CTe.svc"
+// and "MDFe.svc" under BaseUrl()): answers BuscarSituacaoCarga from a script, AdicionarCarga from
+// a queue (the last answer repeats), any other operation from its scripted answer, and records
+// every request.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class MultiCTeFake {
   void SituacaoCargaFalha(const std::string& mensagem);
   // The next AdicionarCarga answers: code, message and the load and order protocols (0: no Objeto).
   void AdicionarCarga(int codigo, const std::string& mensagem, int protocoloCarga, int protocoloPedido);
+  // The answer of any other operation of the four services ("Cargas.svc" …), kept until replaced.
+  void Responde(const std::string& operacao, FakeReply resposta);
   std::vector<RecordedRequest> Requests() const { return server_.Requests(); }
   // The requests of one operation, in arrival order.
   std::vector<RecordedRequest> Requests(const std::string& operacao) const;
