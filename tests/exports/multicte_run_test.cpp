@@ -1,0 +1,108 @@
+// The Multi CTe screen played through the shipped libfaturel.so with korva-host run on the demo
+// database, against a loopback transport-management service: the invoiced and authorised first
+// load list is opened from the invoicing screen's "Multi CTe", resolved (its notes' NF-e handed
+// over, its CT-e and MDF-e fetched) and then withdrawn with a reason.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fakes/multicte_fake.h"
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+const std::string kCarga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga";
+
+class MultiCTeRunTest : public testing::Test {
+ protected:
+  MultiCTeRunTest() : db_(true) {
+    Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
+    auto run = Run("form TF_Faturamento\n"
+                   "select combo_empresas = (01) Korva Demonstração Ltda\n"
+                   "check cbAptosFaturar on\n"
+                   "grid cxGrid1DBTableView1 mark 1\n"
+                   "click b_faturar\n"
+                   "message Yes Confirma a geração do Faturamento ?\n"
+                   "message OK Processamento Concluído!\n"
+                   "close\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The notes authorised, the service configured, the load registered with its orders.
+    Sql("UPDATE korva_nfe.nota_fiscal SET situacao = 'A', arquivo_nfe = '<nfeProc>' || numero_documento || "
+        "'</nfeProc>' WHERE id_nota_fiscal IN (SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE "
+        "sequencial_romaneio = 1)");
+    // Listed among the authorised load lists: its notes printed, its orders with quantities.
+    Sql("UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 1");
+    Sql("UPDATE korva_ven.item_pedido SET quantidade_faturar = 1 WHERE sequencial_pedido IN (SELECT "
+        "sequencial_pedido FROM korva_ven.pedido WHERE sequencial_romaneio = 1)");
+    Sql("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, token) VALUES (5, 'MultiCTe', '" +
+        fake_.BaseUrl() + "', 'tk')");
+    Sql("UPDATE korva_ven.parametros SET ativar_integracao_multi_cte = 1, codigo_filial_integ_multi_cte = 3, "
+        "id_integracao_api_multi_cte = 5 WHERE codigo_empresa = 1");
+    Sql("INSERT INTO korva_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, protocolo_integracao, "
+        "situacao_carga_multicte) VALUES (1, 1, 4000, 'AgNFe')");
+    Sql("INSERT INTO korva_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, "
+        "protocolo_integracao, protocolo_integracao_carga) SELECT sequencial_pedido, 1, sequencial_pedido, 0, "
+        "sequencial_pedido + 70, 4000 FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1");
+    fake_.SituacaoCarga(0, "AgNFe");
+    fake_.Responde("EnviarArquivoXMLNFe", test::MultiCTeFake::Retorno("EnviarArquivoXMLNFe", 200, "", "tok"));
+    fake_.Responde("IntegrarNotasFiscais", test::MultiCTeFake::Retorno("IntegrarNotasFiscais", 200, "", "true"));
+    fake_.Responde("BuscarCTesPorCarga", test::MultiCTeFake::Retorno("BuscarCTesPorCarga", 0, "", ""));
+    fake_.Responde("BuscarMDFesPorCarga", test::MultiCTeFake::Retorno("BuscarMDFesPorCarga", 0, "", ""));
+  }
+
+  std::string Sql(const std::string& sql) { return db_.Sql(sql); }
+  test::ProcessResult Run(const std::string& script) {
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento", script);
+  }
+  std::string Valor(const std::string& sql) {
+    std::string saida = Sql(sql);
+    while (!saida.empty() && saida.back() == '\n') saida.pop_back();
+    return saida.substr(saida.rfind('\n') + 1);
+  }
+
+  test::MultiCTeFake fake_;
+  test::HostDatabase db_;
+};
+
+TEST_F(MultiCTeRunTest, LoadIsResolvedAndThenCancelledFromTheInvoicingScreen) {
+  fake_.Responde("SolicitarCancelamentoDaCarga",
+                 test::MultiCTeFake::Retorno("SolicitarCancelamentoDaCarga", 200, "", "EmCancelamento"));
+  fake_.Responde("ConsultarDetalhesCancelamentoDaCarga",
+                 test::MultiCTeFake::Retorno("ConsultarDetalhesCancelamentoDaCarga", 200, "",
+                                             "<b:SituacaoCancelamento xmlns:b=\"" + kCarga +
+                                                 "\">AguardandoAprovacao</b:SituacaoCancelamento>"));
+  auto run = Run("form TF_Faturamento\n"
+                 "select combo_empresas = (01) Korva Demonstração Ltda\n"
+                 "check cbAutorizados on\n"
+                 "grid cxGrid1DBTableView1 mark 1\n"
+                 "click b_MultiCTe\n"
+                 "form TF_MultiCTe\n"
+                 "expect btnEnviarNFe = Reenvia\n"
+                 "click btnResolveNFe\n"
+                 "expect RichProgresso ~ Token NFe integrado com sucesso!\n"
+                 "expect RichProgresso ~ Busca de MDFes por Carga realizada com sucesso!\n"
+                 "click btnCancelaNFe\n"
+                 "form TF_MultiCTeMotivoCancelamento\n"
+                 "type edtMotivo = curto\n"
+                 "click B_Confirmar\n"
+                 "message OK O Motivo cancelamento da Carga MultiCTe deverá possir ao menos 20 caracteres.\n"
+                 "type edtMotivo = Carga digitada em duplicidade\n"
+                 "click B_Confirmar\n"
+                 "form TF_MultiCTe\n"
+                 "expect RichProgresso ~ Consulta do Cancelamento de Carga realizada com sucesso!\n"
+                 "close\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.item_multicte WHERE integrado = 1 AND token_nf = 'tok'"),
+            Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"));
+  EXPECT_EQ(Valor("SELECT situacao_cancelamento FROM korva_ven.romaneio_multicte"), "E");
+  EXPECT_EQ(fake_.Requests("SolicitarCancelamentoDaCarga").size(), 1u);
+  EXPECT_NE(fake_.Requests("SolicitarCancelamentoDaCarga")[0].body.find("Carga digitada em duplicidade"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva
