@@ -1,21 +1,16 @@
 // SOAP answers of the transport-management service: the envelope read as the SOAP client reads
-// it (encoding, faults, statuses), then each operation's result read as the Multi CTe screen reads
-// it (message code and text, the protocols of an added load, the load situation).
+// it (encoding, faults, statuses), then each operation's result read into its contract as the
+// Multi CTe screen reads it (message code and text, the protocols of an added load, the load
+// situation, the cancellation's state).
 //
 // Input: the answer's body, read once with HTTP 200 and once with HTTP 500.
 #include "fuzz/support/fuzz_support.h"
-#include "integrations/multicte/multicte_canal.h"
-#include "platform/net/xml_nodes.h"
+#include "integrations/multicte/contracts/icargas.h"
 
 using namespace korva;
-
-namespace {
-
-std::string Texto(const pugi::xml_node& no, const char* nome) {
-  return net::ChildByLocalName(no, nome).text().as_string();
-}
-
-}  // namespace
+using integrations::contratos::InterfaceICargas;
+using integrations::contratos::LeResultado;
+using integrations::contratos::ObjetoContrato;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string corpo = fuzz::Text(data, size);
@@ -28,16 +23,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::Read([&] { lida = net::ReadSoapResponse("http://multicte.example/Cargas.svc", resposta); })) continue;
 
     fuzz::Read([&] {
-      const integrations::RetornoMultiCTe retorno = integrations::LeRetorno(lida, "AdicionarCarga");
-      Texto(retorno.Objeto, "protocoloIntegracaoPedido");
-      Texto(retorno.Objeto, "protocoloIntegracaoCarga");
+      const auto retorno = LeResultado(lida, InterfaceICargas().Operacao("AdicionarCarga"));
+      if (!retorno) return;
+      retorno->Inteiro("CodigoMensagem");
+      if (const ObjetoContrato* protocolos = retorno->Objeto("Objeto")) {
+        protocolos->Inteiro("protocoloIntegracaoPedido");
+        protocolos->Inteiro("protocoloIntegracaoCarga");
+      }
     });
-    integrations::RetornoMultiCTe situacao;
-    if (fuzz::Read([&] { situacao = integrations::LeRetorno(lida, "BuscarSituacaoCarga"); })) {
-      // The result outlives the answer it was read from.
+    std::unique_ptr<ObjetoContrato> situacao;
+    if (fuzz::Read([&] { situacao = LeResultado(lida, InterfaceICargas().Operacao("BuscarSituacaoCarga")); }) &&
+        situacao) {
+      // The envelope outlives the answer it was read from.
       lida = net::SoapResponse();
-      Texto(net::FirstElement(situacao.Objeto), "SituacaoCarga");
+      for (const auto& item : situacao->Itens("Objeto"))
+        if (item.objeto) item.objeto->Ordinal("SituacaoCarga");
     }
+    fuzz::Read([&] {
+      const auto cancelamento = LeResultado(lida, InterfaceICargas().Operacao("ConsultarDetalhesCancelamentoDaCarga"));
+      if (cancelamento && cancelamento->Objeto("Objeto")) cancelamento->Objeto("Objeto")->Ordinal("SituacaoCancelamento");
+    });
   }
   return 0;
 }

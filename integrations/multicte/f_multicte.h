@@ -12,7 +12,6 @@
 #include "integrations/multicte/contracts/icargas.h"
 #include "integrations/multicte/contracts/servicos_documentos.h"
 #include "integrations/multicte/multicte_canal.h"
-#include "integrations/multicte/multicte_carga.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
@@ -118,9 +117,6 @@ class TF_MultiCTe : public TF_Single_Form5 {
   std::unique_ptr<contratos::CanalSoap> CriarClienteSOAP();
   void httpRioBeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
   void httpRioAfterExecute(const std::string& MethodName, const std::string& SOAPResponse);
-  // Calls one operation of the `contrato` interface ("ICargas" …) of service `tipo`.
-  net::SoapResponse ChamaServico(int tipo, const std::string& contrato, const RequisicaoMultiCTe& requisicao,
-                                 const std::string& operacao);
   std::string TokenAPI();
   // Stores the service's situation of the load with that protocol; silent when it cannot.
   void AtualizarSituacaoCarga(int protocolo);
@@ -189,12 +185,12 @@ class TF_MultiCTe : public TF_Single_Form5 {
   // Drops a pending edit or insert left by an error.
   static void CancelaEdicao(data::Query& q);
   // The request of the current note: parties, vehicles and products; the call and its answer.
-  RetornoMultiCTe EnviaNota(bool fecha);
-  void GeraDestinatario(ObjetoCarga pessoa);
-  void GeraRemetente(ObjetoCarga pessoa);
-  void GeraTransportadora(ObjetoCarga requisicao);
-  void GeraVeiculo(ObjetoCarga veiculo);
-  void GeraVeiculos(ObjetoCarga requisicao);
+  std::unique_ptr<contratos::ObjetoContrato> EnviaNota(bool fecha);
+  void GeraDestinatario(contratos::ObjetoContrato& pessoa);
+  void GeraRemetente(contratos::ObjetoContrato& pessoa);
+  void GeraTransportadora(contratos::ObjetoContrato& requisicao);
+  void GeraVeiculo(contratos::ObjetoContrato& veiculo);
+  void GeraVeiculos(contratos::ObjetoContrato& requisicao);
   void ConstroiConsultas();
   void ConstroiTela();
   void ConstroiGrade();

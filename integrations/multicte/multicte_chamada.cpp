@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "integrations/multicte/f_multicte.h"
-#include "platform/net/xml_nodes.h"
 
 namespace korva::integrations {
 
@@ -35,22 +34,6 @@ void TF_MultiCTe::httpRioBeforeExecute(const std::string& /*MethodName*/, std::s
 void TF_MultiCTe::httpRioAfterExecute(const std::string& /*MethodName*/, const std::string& SOAPResponse) {
   FXMLResponse->str(SOAPResponse);
   FXMLResponse->clear();
-}
-
-net::SoapResponse TF_MultiCTe::ChamaServico(int tipo, const std::string& contrato,
-                                            const RequisicaoMultiCTe& requisicao, const std::string& operacao) {
-  std::unique_ptr<contratos::CanalSoap> canal = CriarClienteSOAP();
-  canal->cliente.SetEndpoint(EnderecoServico(tipo));
-  const std::string action = std::string(kNamespaceServicoMultiCTe) + contrato + "/" + operacao;
-  try {
-    net::SoapResponse resposta = canal->cliente.Call(action, requisicao.Texto());
-    httpRioAfterExecute(action, resposta.text);
-    return resposta;
-  } catch (const net::ESoapFault& falha) {
-    // A fault is an answer too: keep what the service said for the log.
-    httpRioAfterExecute(action, falha.Detail());
-    throw;
-  }
 }
 
 void TF_MultiCTe::AtualizarSituacaoCarga(int protocolo) {

@@ -1,8 +1,6 @@
 // "Envia"/"Reenvia": every authorised or transmitted note of the load list becomes one
 // load-integration request; the answer's order and load protocols are stored.
 #include "integrations/multicte/f_multicte.h"
-#include "integrations/multicte/multicte_carga.h"
-#include "platform/net/xml_nodes.h"
 
 namespace korva::integrations {
 
@@ -31,11 +29,12 @@ void Gera(const std::string& prefixo, F passo) {
   }
 }
 
-void Endereco(ObjetoCarga endereco, const std::string& bairro, const std::string& cep, const std::string& cidade,
-              long long ibge, const std::string& ie, const std::string& logradouro, const std::string& numero) {
+void Endereco(contratos::ObjetoContrato& endereco, const std::string& bairro, const std::string& cep,
+              const std::string& cidade, long long ibge, const std::string& ie, const std::string& logradouro,
+              const std::string& numero) {
   endereco.Texto("Bairro", bairro);
   endereco.Texto("CEP", cep);
-  ObjetoCarga localidade = endereco.Objeto("Cidade", "ov");
+  contratos::ObjetoContrato& localidade = endereco.NovoObjeto("Cidade");
   localidade.Texto("Descricao", cidade);
   localidade.Inteiro("IBGE", ibge);
   endereco.Texto("InscricaoEstadual", ie);
@@ -43,19 +42,17 @@ void Endereco(ObjetoCarga endereco, const std::string& bairro, const std::string
   endereco.Texto("Numero", numero);
 }
 
-const char* const kTipoRodado[] = {"NaoAplicavel", "Truck", "Toco", "CavaloMecanico", "VAN", "Utilitario", "Outros"};
-const char* const kTipoCarroceria[] = {"NaoAplicavel", "Aberta", "FechadaBau", "Graneleira",
-                                       "PortaContainer", "Utilitario", "Sider", "Todos"};
-const char* const kTipoModelo[] = {"SemModeloVeicular", "Todos", "Geral", "Reboque", "Tracao"};
-
-const char* Enumerado(const char* const* nomes, size_t total, long long valor) {
-  if (valor < 0 || static_cast<size_t>(valor) >= total) throw Exception("Valor fora do enumerado: " + std::to_string(valor));
-  return nomes[valor];
+// The value of the enumeration at that ordinal; a value outside it fails the builder.
+std::string Enumerado(const std::string& enumeracao, long long valor) {
+  const std::vector<std::string>& valores = contratos::Contratos().Enum(enumeracao).valores;
+  if (valor < 0 || static_cast<size_t>(valor) >= valores.size())
+    throw Exception("Valor fora do enumerado: " + std::to_string(valor));
+  return valores[static_cast<size_t>(valor)];
 }
 
 }  // namespace
 
-void TF_MultiCTe::GeraDestinatario(ObjetoCarga pessoa) {
+void TF_MultiCTe::GeraDestinatario(contratos::ObjetoContrato& pessoa) {
   Gera("Erro na geração do Destinatário. (", [&] {
     data::Query& n = Q_NotasFiscais;
     const std::string tipo = Campo(n, "TIPO_DEST");
@@ -63,40 +60,40 @@ void TF_MultiCTe::GeraDestinatario(ObjetoCarga pessoa) {
     pessoa.Texto("CPFCNPJ", Campo(n, "CNPJ_CPF_DEST"));
     pessoa.Logico("ClienteExterior", letra != 'F' && letra != 'J');
     pessoa.Inteiro("CodigoAtividade", Inteiro(n, "CODIGO_ATIVIDADE_DEST"));
-    Endereco(pessoa.Objeto("Endereco", "lo"), Campo(n, "BAIRRO_DEST"), Campo(n, "CEP_DEST"), Campo(n, "MUNICIPIO_DEST"),
+    Endereco(pessoa.NovoObjeto("Endereco"), Campo(n, "BAIRRO_DEST"), Campo(n, "CEP_DEST"), Campo(n, "MUNICIPIO_DEST"),
              Inteiro(n, "CODIGO_MUNICIPIO_DEST"), Campo(n, "INSCRICAO_ESTADUAL_DEST"), Campo(n, "LOGRADOURO_DEST"),
              Campo(n, "NUMERO_DEST"));
     pessoa.Texto("NumeroCartaoCIOT", Campo(n, "NUMERO_CARTAO_CIOT_DEST"));
     pessoa.Texto("RGIE", Campo(n, "INSCRICAO_ESTADUAL_DEST"));
     pessoa.Texto("RazaoSocial", Campo(n, "NOME_DEST"));
-    pessoa.Texto("TipoPessoa", letra == 'F' ? "Fisica" : "Juridica");
+    pessoa.Enum("TipoPessoa", letra == 'F' ? "Fisica" : "Juridica");
   });
 }
 
-void TF_MultiCTe::GeraRemetente(ObjetoCarga pessoa) {
+void TF_MultiCTe::GeraRemetente(contratos::ObjetoContrato& pessoa) {
   Gera("Erro na geração do Remetente. (", [&] {
     data::Query& r = Q_Remetente;
     pessoa.Logico("AtualizarEnderecoPessoa", true);
     pessoa.Texto("CPFCNPJ", Campo(r, "CNPJ_CPF"));
     pessoa.Inteiro("CodigoAtividade", Inteiro(r, "CODIGO_ATIVIDADE"));
-    Endereco(pessoa.Objeto("Endereco", "lo"), Campo(r, "BAIRRO"), Campo(r, "CEP"), Campo(r, "CIDADE"),
+    Endereco(pessoa.NovoObjeto("Endereco"), Campo(r, "BAIRRO"), Campo(r, "CEP"), Campo(r, "CIDADE"),
              Inteiro(r, "CODIGO_MUNICIPIO_IBGE"), Campo(r, "INSCRICAO_ESTADUAL"), Campo(r, "ENDERECO"),
              Campo(r, "NUMERO"));
     pessoa.Texto("NumeroCartaoCIOT", Campo(r, "NUMERO_CARTAO_CIOT"));
     pessoa.Texto("RGIE", Campo(r, "INSCRICAO_ESTADUAL"));
     pessoa.Texto("RazaoSocial", Campo(r, "RAZAO_SOCIAL"));
     pessoa.Texto("NomeFantasia", Campo(r, "NOME_FANTASIA"));
-    pessoa.Texto("TipoPessoa", Campo(r, "TIPO_PESSOA").rfind('J', 0) == 0 ? "Juridica" : "Fisica");
+    pessoa.Enum("TipoPessoa", Campo(r, "TIPO_PESSOA").rfind('J', 0) == 0 ? "Juridica" : "Fisica");
   });
 }
 
-void TF_MultiCTe::GeraTransportadora(ObjetoCarga requisicao) {
+void TF_MultiCTe::GeraTransportadora(contratos::ObjetoContrato& requisicao) {
   Gera("Erro na geração do Transportadora. (", [&] {
     data::Query& t = Q_Transportadora;
     if (!t.Active() || t.IsEmpty()) throw Exception("Transportadora não informada ou não localizada.");
-    ObjetoCarga empresa = requisicao.Objeto("TransportadoraEmitente", "pe");
+    contratos::ObjetoContrato& empresa = requisicao.NovoObjeto("TransportadoraEmitente");
     empresa.Texto("CNPJ", Campo(t, "CNPJ_CPF"));
-    Endereco(empresa.Objeto("Endereco", "lo"), Campo(t, "BAIRRO"), Campo(t, "CEP"), Campo(t, "CIDADE"),
+    Endereco(empresa.NovoObjeto("Endereco"), Campo(t, "BAIRRO"), Campo(t, "CEP"), Campo(t, "CIDADE"),
              Inteiro(t, "CODIGO_MUNICIPIO_IBGE"), Campo(t, "INSCRICAO_ESTADUAL"), Campo(t, "ENDERECO"),
              Campo(t, "NUMERO"));
     empresa.Logico("LiberacaoParaPagamentoAutomatico", Inteiro(t, "LIBERACAO_PAGAMENTO") == 1);
@@ -106,113 +103,110 @@ void TF_MultiCTe::GeraTransportadora(ObjetoCarga requisicao) {
   });
 }
 
-void TF_MultiCTe::GeraVeiculo(ObjetoCarga veiculo) {
+void TF_MultiCTe::GeraVeiculo(contratos::ObjetoContrato& veiculo) {
   Gera("Erro na geração do Veiculo. (", [&] {
     data::Query& v = Q_Veiculo;
     veiculo.Logico("Ativo", true);
-    veiculo.Texto("TipoVeiculo", Inteiro(v, "TIPO_VEICULO") == 0 ? "Tracao" : "Reboque");
-    veiculo.Texto("TipoRodado", Enumerado(kTipoRodado, std::size(kTipoRodado), Inteiro(v, "TIPO_RODADO")));
-    veiculo.Texto("TipoCarroceria",
-                  Enumerado(kTipoCarroceria, std::size(kTipoCarroceria), Inteiro(v, "TIPO_CARROCERIA")));
-    veiculo.Texto("TipoPropriedadeVeiculo", Inteiro(Q_Romaneio, "TIPO_TRANSPORTE") == 0 ? "Proprio" : "Terceiros");
+    veiculo.Enum("TipoVeiculo", Inteiro(v, "TIPO_VEICULO") == 0 ? "Tracao" : "Reboque");
+    veiculo.Enum("TipoRodado", Enumerado("TipoRodado", Inteiro(v, "TIPO_RODADO")));
+    veiculo.Enum("TipoCarroceria", Enumerado("TipoCarroceria", Inteiro(v, "TIPO_CARROCERIA")));
+    veiculo.Enum("TipoPropriedadeVeiculo", Inteiro(Q_Romaneio, "TIPO_TRANSPORTE") == 0 ? "Proprio" : "Terceiros");
     veiculo.Texto("Placa", Campo(v, "PLACA_VEICULO"));
     veiculo.Texto("Renavam", Campo(v, "RENAVAM"));
     veiculo.Texto("RNTC", Campo(v, "RNTRC"));
     veiculo.Inteiro("CapacidadeKG", Inteiro(v, "CAPACIDADE_CARGA"));
     veiculo.Texto("UF", Campo(v, "UF_PLACA"));
-    ObjetoCarga modelo = veiculo.Objeto("ModeloVeicular", "ec");
+    contratos::ObjetoContrato& modelo = veiculo.NovoObjeto("ModeloVeicular");
     modelo.Texto("CodigoIntegracao", Campo(v, "CODIGO_MODELO_VEICULAR"));
     modelo.Texto("Descricao", Campo(v, "DESCRICAO_MODELO_VEICULAR"));
-    modelo.Texto("TipoModeloVeicular", Enumerado(kTipoModelo, std::size(kTipoModelo),
-                                                 Inteiro(v, "TIPO_MODELO_VEICULAR_CARGA")));
+    modelo.Enum("TipoModeloVeicular", Enumerado("TipoModeloVeicularCarga", Inteiro(v, "TIPO_MODELO_VEICULAR_CARGA")));
   });
 }
 
 // The vehicles of the load: the ORDEM 1 row is the tractor carrying the trailers; the tractor's
 // model ends as the last trailer's.
-void TF_MultiCTe::GeraVeiculos(ObjetoCarga requisicao) {
+void TF_MultiCTe::GeraVeiculos(contratos::ObjetoContrato& requisicao) {
   Reabre(Q_Veiculo, "SEQUENCIAL_ROMANEIO", Q_NotasFiscais.FieldByName("SEQUENCIAL_ROMANEIO").AsVariant());
-  pugi::xml_document rascunho;
-  pugi::xml_node tracao;
-  pugi::xml_node reboques = rascunho.append_child("c:Reboques");
+  std::unique_ptr<contratos::ObjetoContrato> tracao;
+  std::vector<contratos::ItemContrato> reboques;
   for (Q_Veiculo.First(); !Q_Veiculo.Eof(); Q_Veiculo.Next()) {
     if (Inteiro(Q_Veiculo, "ORDEM") == 1) {
-      tracao = rascunho.append_child("c:Veiculo");
-      GeraVeiculo(ObjetoCarga(tracao, "fr"));
+      tracao = contratos::ObjetoContrato::Novo("Veiculo4");
+      GeraVeiculo(*tracao);
       continue;
     }
-    ObjetoCarga reboque = Item(reboques, "Veiculo", "fr");
-    GeraVeiculo(reboque);
+    auto reboque = contratos::ObjetoContrato::Novo("Veiculo4");
+    GeraVeiculo(*reboque);
     if (tracao) {
-      pugi::xml_node modelo = net::ChildByLocalName(tracao, "ModeloVeicular");
-      tracao.remove_child(modelo);
-      tracao.append_copy(net::ChildByLocalName(reboque.No(), "ModeloVeicular"));
+      const contratos::ObjetoContrato* modelo = reboque->Objeto("ModeloVeicular");
+      contratos::ObjetoContrato& copia = tracao->NovoObjeto("ModeloVeicular");
+      copia.Texto("CodigoIntegracao", modelo->Texto("CodigoIntegracao"));
+      copia.Texto("Descricao", modelo->Texto("Descricao"));
+      copia.Enum("TipoModeloVeicular", modelo->Texto("TipoModeloVeicular"));
     }
+    reboques.push_back({"", std::move(reboque)});
   }
   if (!tracao) return;
-  const std::string codigoModelo = net::ChildByLocalName(net::ChildByLocalName(tracao, "ModeloVeicular"),
-                                                         "CodigoIntegracao").text().as_string();
-  pugi::xml_node veiculo = requisicao.No().append_copy(tracao);
-  pugi::xml_node lista = veiculo.append_child("fr:Reboques");
-  for (pugi::xml_node reboque = reboques.first_child(); reboque; reboque = reboque.next_sibling())
-    lista.append_copy(reboque);
-  requisicao.Objeto("ModeloVeicular", "ec").Texto("CodigoIntegracao", codigoModelo);
+  const std::string codigoModelo = tracao->Objeto("ModeloVeicular")->Texto("CodigoIntegracao");
+  tracao->Lista("Reboques") = std::move(reboques);
+  requisicao.Objeto("Veiculo", std::move(tracao));
+  requisicao.NovoObjeto("ModeloVeicular").Texto("CodigoIntegracao", codigoModelo);
 }
 
-RetornoMultiCTe TF_MultiCTe::EnviaNota(bool fecha) {
-  RequisicaoMultiCTe requisicao("AdicionarCarga", TokenAPI());
-  ObjetoCarga carga = ParametroCargaIntegracao(requisicao.Operacao());
+std::unique_ptr<contratos::ObjetoContrato> TF_MultiCTe::EnviaNota(bool fecha) {
+  contratos::ObjetoContrato carga("CargaIntegracao2");
   data::Query& n = Q_NotasFiscais;
 
-  GeraDestinatario(carga.Objeto("Destinatario", "pe"));
-  carga.Objeto("Filial", "fi").Texto("CodigoIntegracao", Campo(Q_DadosAPI, "CODIGO_FILIAL_INTEG_MULTI_CTE"));
-  if (!Campo(n, "NOME_MOTORISTA").empty())
-    Item(carga.Lista("Motoristas"), "Motorista", "ec").Texto("CPF", Campo(n, "CPF_MOTORISTA"));
+  GeraDestinatario(carga.NovoObjeto("Destinatario"));
+  carga.NovoObjeto("Filial").Texto("CodigoIntegracao", Campo(Q_DadosAPI, "CODIGO_FILIAL_INTEG_MULTI_CTE"));
+  if (!Campo(n, "NOME_MOTORISTA").empty()) carga.NovoItem("Motoristas").Texto("CPF", Campo(n, "CPF_MOTORISTA"));
   carga.Texto("NumeroCarga", NumeroTexto(Numero(n, "SEQUENCIAL_ROMANEIO")));
   carga.Texto("NumeroPedidoEmbarcador", NumeroTexto(Numero(n, "SEQUENCIAL_PEDIDO")));
-  carga.Decimal("PesoBruto", Numero(n, "PESO_BRUTO"));
-  carga.Decimal("PesoLiquido", Numero(n, "PESO_LIQUIDO"));
-  carga.Texto("TipoPagamento", "Pago");
-  carga.Texto("TipoTomador", "Remetente");
-  GeraRemetente(carga.Objeto("Remetente", "pe"));
+  carga.Numero("PesoBruto", Numero(n, "PESO_BRUTO"));
+  carga.Numero("PesoLiquido", Numero(n, "PESO_LIQUIDO"));
+  carga.Enum("TipoPagamento", "Pago");
+  carga.Enum("TipoTomador", "Remetente");
+  GeraRemetente(carga.NovoObjeto("Remetente"));
   carga.Inteiro("OrdemEntrega", Inteiro(n, "ORDEM_CARREGAMENTO"));
-  carga.Decimal("Distancia", Numero(n, "TOTAL_KM"));
+  carga.Numero("Distancia", Numero(n, "TOTAL_KM"));
 
   Reabre(Q_ItensNotaFiscal, "ID_NOTA_FISCAL", n.FieldByName("ID_NOTA_FISCAL").AsVariant());
-  pugi::xml_node produtos = carga.Lista("Produtos");
+  carga.Lista("Produtos");
   std::string codigoTipoCarga, descricaoTipoCarga;
   for (Q_ItensNotaFiscal.First(); !Q_ItensNotaFiscal.Eof(); Q_ItensNotaFiscal.Next()) {
     data::Query& i = Q_ItensNotaFiscal;
-    ObjetoCarga produto = Item(produtos, "Produto", "ep");
+    contratos::ObjetoContrato& produto = carga.NovoItem("Produtos");
     produto.Texto("CodigoProduto", Campo(i, "CODIGO_PRODUTO"));
     produto.Texto("DescricaoProduto", Campo(i, "DESCRICAO"));
     produto.Texto("CodigoGrupoProduto", Campo(i, "CODIGO_GRUPO"));
     produto.Texto("DescricaoGrupoProduto", Campo(i, "DESCRICAO_GRUPO"));
-    produto.Decimal("Altura", 0);
-    produto.Decimal("Largura", 0);
-    produto.Decimal("MetroCubito", 0);
-    produto.Decimal("PesoLiquidoUnitario", Numero(i, "PESO_LIQUIDO"));
-    produto.Decimal("PesoUnitario", Numero(i, "PESO_BRUTO"));
-    produto.Decimal("Quantidade", Numero(i, "QUANTIDADE"));
+    produto.Numero("Altura", 0);
+    produto.Numero("Largura", 0);
+    produto.Numero("MetroCubito", 0);
+    produto.Numero("PesoLiquidoUnitario", Numero(i, "PESO_LIQUIDO"));
+    produto.Numero("PesoUnitario", Numero(i, "PESO_BRUTO"));
+    produto.Numero("Quantidade", Numero(i, "QUANTIDADE"));
     produto.Texto("UnidadeMedida", Campo(i, "UNIDADE_MEDIDA"));
-    produto.Decimal("ValorUnitario", Numero(i, "VALOR_UNITARIO"));
+    produto.Numero("ValorUnitario", Numero(i, "VALOR_UNITARIO"));
     produto.Lista("ProdutoLotes");
     codigoTipoCarga = Campo(i, "CODIGO_TIPO_CARGA");
     descricaoTipoCarga = Campo(i, "DESCRICAO_TIPO_CARGA");
   }
-  ObjetoCarga operacao = carga.Objeto("TipoOperacao", "ec");
+  contratos::ObjetoContrato& operacao = carga.NovoObjeto("TipoOperacao");
   operacao.Texto("CodigoIntegracao", Campo(Q_Romaneio, "TIPO_OPERACAO"));
   operacao.Texto("Descricao", Campo(Q_Romaneio, "DESCRICAO_TIPO_OPERACAO"));
-  ObjetoCarga tipoCarga = carga.Objeto("TipoCargaEmbarcador", "ec");
+  contratos::ObjetoContrato& tipoCarga = carga.NovoObjeto("TipoCargaEmbarcador");
   tipoCarga.Texto("CodigoIntegracao", codigoTipoCarga);
   tipoCarga.Texto("Descricao", descricaoTipoCarga);
   GeraTransportadora(carga);
   GeraVeiculos(carga);
   carga.Logico("FecharCargaAutomaticamente", fecha);
-  OrdenaPropriedades(carga.No());
 
-  const net::SoapResponse resposta = ChamaServico(kServicoCargas, "ICargas", requisicao, "AdicionarCarga");
-  return LeRetorno(resposta, "AdicionarCarga");
+  std::unique_ptr<contratos::ICargas> servico =
+      contratos::GetICargas(false, EnderecoServico(kServicoCargas), CriarClienteSOAP());
+  std::unique_ptr<contratos::ObjetoContrato> retorno = servico->AdicionarCarga(carga);
+  if (!retorno) throw Exception("Resposta sem AdicionarCargaResult.");
+  return retorno;
 }
 
 void TF_MultiCTe::btnEnviarNFeClick(TObject* /*Sender*/) {
@@ -243,21 +237,23 @@ void TF_MultiCTe::btnEnviarNFeClick(TObject* /*Sender*/) {
         exibirLog("Preparando o " + envio + " da NFe: " + documento, clBlack);
         const bool fecha = restantes == 1;
 
-        const RetornoMultiCTe retorno = EnviaNota(fecha);
-        const std::string codigo = std::to_string(retorno.CodigoMensagem);
-        if ((retorno.CodigoMensagem < 200 || retorno.CodigoMensagem > 299) && retorno.CodigoMensagem != 500) {
-          GravarLogIntegracao("AdicionarCarga", chave, *FXMLResponse, *FXMLRequest, true,
-                              codigo + " - " + retorno.Mensagem, romaneio + " )");
-          throw Exception("Código Retorno: " + codigo + " Mensagem: " + retorno.Mensagem);
+        const std::unique_ptr<contratos::ObjetoContrato> retorno = EnviaNota(fecha);
+        const long long codigoMensagem = retorno->Inteiro("CodigoMensagem");
+        const std::string codigo = std::to_string(codigoMensagem);
+        const std::string mensagem = retorno->Texto("Mensagem");
+        if ((codigoMensagem < 200 || codigoMensagem > 299) && codigoMensagem != 500) {
+          GravarLogIntegracao("AdicionarCarga", chave, *FXMLResponse, *FXMLRequest, true, codigo + " - " + mensagem,
+                              romaneio + " )");
+          throw Exception("Código Retorno: " + codigo + " Mensagem: " + mensagem);
         }
-        const std::string pedido = net::ChildByLocalName(retorno.Objeto, "protocoloIntegracaoPedido").text().as_string();
-        const std::string cargaProtocolo =
-            net::ChildByLocalName(retorno.Objeto, "protocoloIntegracaoCarga").text().as_string();
+        // An accepted answer without its protocols stores none.
+        const contratos::ObjetoContrato* protocolos = retorno->Objeto("Objeto");
+        const std::string pedido = protocolos ? protocolos->Texto("protocoloIntegracaoPedido") : "";
+        const std::string cargaProtocolo = protocolos ? protocolos->Texto("protocoloIntegracaoCarga") : "";
         exibirLog("NFe: " + documento + " adicionada a carga com sucesso!", clGreen);
         exibirLog(" ", clBlack);
         GravarLogIntegracao("AdicionarCarga", chave, *FXMLResponse, *FXMLRequest, false,
-                            codigo + " - " + (retorno.Mensagem.empty() ? "Integração realizada com sucesso!"
-                                                                       : retorno.Mensagem),
+                            codigo + " - " + (mensagem.empty() ? "Integração realizada com sucesso!" : mensagem),
                             romaneio + " Protocolo Integracao (" + pedido + ")");
 
         if (Q_ItemMultiCTe.IsEmpty()) Q_ItemMultiCTe.Append(); else Q_ItemMultiCTe.Edit();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <map>
 
 #include "platform/base/exceptions.h"
 #include "platform/net/xml_nodes.h"
@@ -24,6 +25,17 @@ bool Nulo(const pugi::xml_node& no) {
 }  // namespace
 
 std::string PrefixoNamespace(pugi::xml_node raiz, const std::string& uri) {
+  // The namespaces of the load request keep short prefixes of their own, so that a request reads
+  // the same whatever the order its objects were written in; the others are lettered in turn.
+  static const std::map<std::string, std::string> conhecidos = {
+      {NamespaceDataContract("Dominio.ObjetosDeValor.WebService.Carga"), "c"},
+      {NamespaceDataContract("Dominio.ObjetosDeValor.Embarcador.Carga"), "ec"},
+      {NamespaceDataContract("Dominio.ObjetosDeValor.Embarcador.Pedido"), "ep"},
+      {NamespaceDataContract("Dominio.ObjetosDeValor.Embarcador.Pessoas"), "pe"},
+      {NamespaceDataContract("Dominio.ObjetosDeValor.Embarcador.Localidade"), "lo"},
+      {NamespaceDataContract("Dominio.ObjetosDeValor.Embarcador.Filial"), "fi"},
+      {NamespaceDataContract("Dominio.ObjetosDeValor.Embarcador.Frota"), "fr"},
+      {NamespaceDataContract("Dominio.ObjetosDeValor"), "ov"}};
   int declarados = 0;
   for (pugi::xml_attribute a = raiz.first_attribute(); a; a = a.next_attribute()) {
     const std::string nome = a.name();
@@ -31,8 +43,12 @@ std::string PrefixoNamespace(pugi::xml_node raiz, const std::string& uri) {
     if (uri == a.value()) return nome.substr(6);
     ++declarados;
   }
-  std::string prefixo(1, static_cast<char>('a' + declarados % 26));
-  if (declarados >= 26) prefixo += std::to_string(declarados / 26);
+  std::string prefixo;
+  if (auto conhecido = conhecidos.find(uri); conhecido != conhecidos.end()) {
+    prefixo = conhecido->second;
+  } else {
+    prefixo = std::string(1, static_cast<char>('a' + declarados % 26)) + std::to_string(declarados / 26);
+  }
   raiz.append_attribute(("xmlns:" + prefixo).c_str()) = uri.c_str();
   return prefixo;
 }

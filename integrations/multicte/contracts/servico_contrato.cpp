@@ -124,9 +124,13 @@ std::unique_ptr<ObjetoContrato> ServicoContrato::Chama(const std::string& operac
     throw;
   }
   if (canal_->aposReceber) canal_->aposReceber(action, resposta.text);
-  const pugi::xml_node resultado = net::ChildByLocalName(resposta.Result(), op.nome + "Result");
+  return LeResultado(resposta, op);
+}
+
+std::unique_ptr<ObjetoContrato> LeResultado(const net::SoapResponse& resposta, const OperacaoContrato& operacao) {
+  const pugi::xml_node resultado = net::ChildByLocalName(resposta.Result(), operacao.nome + "Result");
   if (!resultado) return nullptr;
-  return ObjetoContrato::Le(resultado, Contratos().Classe(op.retorno));
+  return ObjetoContrato::Le(resultado, Contratos().Classe(operacao.retorno));
 }
 
 std::unique_ptr<CanalSoap> PreparaCanal(const InterfaceContrato& contrato, bool UseWSDL, const std::string& Addr,

@@ -90,6 +90,10 @@ class ServicoContrato {
   std::unique_ptr<CanalSoap> canal_;
 };
 
+// The answer envelope of an operation read from its answer: the result element's content, as the
+// envelope's class; nullptr when the answer carries no result element.
+std::unique_ptr<ObjetoContrato> LeResultado(const net::SoapResponse& resposta, const OperacaoContrato& operacao);
+
 // The factory scheme: binds `contrato` to the channel given (or to a new one) at Addr. With
 // UseWSDL the address is read from the service description at Addr (the port's soap:address).
 // The built-in default address of the original factories is never used, so an empty Addr is

@@ -32,17 +32,17 @@ TEST(ContratosTest, EveryReferenceOfTheTablesResolves) {
 
 TEST(ContratosTest, OnlyAssignedPropertiesInDeclarationOrder) {
   ObjetoContrato carga("CargaIntegracao2");
-  EXPECT_EQ(Escrito(carga), "<p xmlns:a=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\"/>");
+  EXPECT_EQ(Escrito(carga), "<p xmlns:c=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\"/>");
   carga.Texto("NumeroCarga", "1");
   carga.NovoObjeto("Destinatario").Texto("CPFCNPJ", "9");
   carga.Texto("NumeroCarga", "");
   carga.Logico("FecharCargaAutomaticamente", false);
   const std::string texto = Escrito(carga);
   EXPECT_LT(texto.find("Destinatario"), texto.find("FecharCargaAutomaticamente"));
-  EXPECT_NE(texto.find("<a:FecharCargaAutomaticamente>false</a:FecharCargaAutomaticamente>"), std::string::npos);
-  EXPECT_NE(texto.find("<a:NumeroCarga/>"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("<c:FecharCargaAutomaticamente>false</c:FecharCargaAutomaticamente>"), std::string::npos);
+  EXPECT_NE(texto.find("<c:NumeroCarga/>"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("NumeroCarga>1"), std::string::npos);
-  EXPECT_NE(texto.find("<b:CPFCNPJ>9</b:CPFCNPJ>"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("<pe:CPFCNPJ>9</pe:CPFCNPJ>"), std::string::npos) << texto;
   EXPECT_THROW(carga.Enum("TipoTomador", "Ninguem"), Exception);
   EXPECT_THROW(carga.Decimal("Distancia", ""), Exception);
   EXPECT_THROW(carga.Decimal("Distancia", std::string(65, '1')), Exception);

@@ -71,7 +71,7 @@ TEST_F(MultiCTeSituacaoTest, StoresTheSituationAndSendsTheWireForm) {
             std::string::npos)
       << pedido.body;
   EXPECT_NE(pedido.body.find("<BuscarSituacaoCarga xmlns=\"http://tempuri.org/\"><protocolo"), std::string::npos);
-  EXPECT_NE(pedido.body.find(">4000</a:protocoloIntegracaoCarga>"), std::string::npos);
+  EXPECT_NE(pedido.body.find(">4000</c:protocoloIntegracaoCarga>"), std::string::npos);
   EXPECT_EQ(pedido.body.substr(pedido.body.size() - 2), "\r\n");
   EXPECT_EQ(form_->FXMLRequest->str(), pedido.body);
   EXPECT_NE(form_->FXMLResponse->str().find("<b:SituacaoCarga>Nova</b:SituacaoCarga>"), std::string::npos);

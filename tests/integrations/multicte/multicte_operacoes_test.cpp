@@ -209,7 +209,7 @@ TEST_F(MultiCTeResolveTest, HandsOverEveryNoteThenFetchesTheDocuments) {
   EXPECT_NE(envios[0].body.find("<arquivo>" + base64.substr(0, 76)), std::string::npos) << envios[0].body;
   const auto integra = fake_.Requests("IntegrarNotasFiscais");
   ASSERT_EQ(integra.size(), 2u);
-  EXPECT_NE(integra[0].body.find(">4000</a:protocoloIntegracaoCarga><a:protocoloIntegracaoPedido>71<"), std::string::npos)
+  EXPECT_NE(integra[0].body.find(">4000</c:protocoloIntegracaoCarga><c:protocoloIntegracaoPedido>71<"), std::string::npos)
       << integra[0].body;
   EXPECT_LT(integra[0].body.find("TipoNotaFiscalIntegrada>Faturamento<"), integra[0].body.find(">tok-1<"));
   EXPECT_EQ(Item(1, "integrado"), "1");
