@@ -4,6 +4,8 @@
 
 #include "integrations/multicte/contracts/icargas.h"
 #include "integrations/multicte/contracts/servicos_documentos.h"
+#include "integrations/multicte/f_multicte.h"
+#include "support/fakes/http_fake.h"
 
 namespace korva::test {
 namespace {
@@ -85,6 +87,49 @@ TEST(ContratosTest, StreamBodyIsUtf16LittleEndianWithoutMark) {
   EXPECT_EQ(integrations::contratos::TextoParaStreamBody("aé"), std::string("a\0\xE9\0", 4));
   EXPECT_EQ(integrations::contratos::TextoParaStreamBody(std::string(50, 'x')).size(), 100u);
   EXPECT_EQ(integrations::contratos::Base64EmLinhas(std::string(60, 'x')).find("\r\n"), 76u);
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+using integrations::contratos::GetICargas;
+
+TEST(ContratosFabricaTest, AddressGivenOrReadFromTheServiceDescription) {
+  EXPECT_THROW(GetICargas(false, "", nullptr), Exception);
+  EXPECT_EQ(GetICargas(false, "http://h/Cargas.svc", nullptr)->Canal().cliente.Endpoint(), "http://h/Cargas.svc");
+
+  HttpFake servidor;
+  servidor.On("GET", "/Cargas.svc",
+              FakeReply::Text("<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
+                              "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\"><wsdl:service name=\"Cargas\">"
+                              "<wsdl:port name=\"BasicHttpBinding_ICargas\"><soap:address location=\"http://outro/"
+                              "Cargas.svc\"/></wsdl:port></wsdl:service></wsdl:definitions>"));
+  EXPECT_EQ(GetICargas(true, servidor.Url("/Cargas.svc"), nullptr)->Canal().cliente.Endpoint(),
+            "http://outro/Cargas.svc");
+  EXPECT_THROW(GetICargas(true, servidor.Url("/nada"), nullptr), Exception);
+}
+
+TEST(ContratosFabricaTest, RequestOfAnOperationWithoutParametersAndSoapActions) {
+  auto servico = GetICargas(false, "http://h/Cargas.svc", nullptr);
+  const std::string texto = servico->Requisicao("BuscarCargasPorTransportador", {});
+  EXPECT_NE(texto.find("<BuscarCargasPorTransportador xmlns=\"http://tempuri.org/\"/>"), std::string::npos) << texto;
+  EXPECT_EQ(servico->Contrato().SoapAction("GerarEncaixeRetira"), "http://tempuri.org/ICargas/GerarEncaixeRetira");
+  EXPECT_THROW(servico->Requisicao("AdicionarCarga", {}), Exception);
+}
+
+TEST(ContratosFabricaTest, SituationLettersOfTheDocuments) {
+  using integrations::LetraSituacaoCTe;
+  using integrations::LetraSituacaoMDFe;
+  EXPECT_EQ(LetraSituacaoCTe(7, "x"), "I");   // EmDigitacao
+  EXPECT_EQ(LetraSituacaoCTe(6, "x"), "C");   // Inutilizada
+  EXPECT_EQ(LetraSituacaoCTe(17, "x"), "C");  // AnuladoGerencialmente
+  EXPECT_EQ(LetraSituacaoCTe(18, "x"), "x");
+  EXPECT_EQ(LetraSituacaoMDFe(6, "x"), "A");  // Encerrado
+  EXPECT_EQ(LetraSituacaoMDFe(9, "x"), "D");  // Rejeicao
+  EXPECT_EQ(LetraSituacaoMDFe(-1, "x"), "x");
 }
 
 }  // namespace
