@@ -4,6 +4,10 @@
 #include "multicte_fixture.h"
 #include "platform/net/base64.h"
 #include "support/fakes/multicte_fake.h"
+#include "support/test_paths.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace korva::test {
 namespace {
@@ -288,6 +292,88 @@ TEST_F(MultiCTeResolveTest, StoredPdfsAreMergedForTheSelectedNotes) {
   form_->btnVisualizaCTe->Click();
   EXPECT_TRUE(Contem(Progresso(), "Erro ao Visualizar CTe. (\r\nNão foi selecionado nenhum CTe para está operação. "
                                   "Por favor selecione ao menos um CTe\r\n)"));
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// An authorised CT-e of order 71, with the import configured: entry-tax rules on since before
+// its issue, category 5, an accounting account without cost centre.
+class MultiCTeImportacaoTest : public MultiCTeResolveTest {
+ protected:
+  MultiCTeImportacaoTest() {
+    Execute("INSERT INTO korva.config_korva (inicio_imposto_entrada_auto) VALUES (TO_DATE('01/01/2024', 'DD/MM/YYYY'))");
+    Execute("UPDATE korva_ven.parametros SET multicte_categoria = 5, multicte_conta_contabil = 9");
+    fake_.Responde("BuscarCTesPorCarga", MultiCTeFake::Retorno("BuscarCTesPorCarga", 0, "", ""));
+    fake_.Responde("BuscarMDFesPorCarga", MultiCTeFake::Retorno("BuscarMDFesPorCarga", 0, "", ""));
+  }
+  void CTe(const std::string& xml, const std::string& emissao = "TO_DATE('10/03/2024', 'DD/MM/YYYY')") {
+    Execute("UPDATE korva_ven.item_multicte SET integrado = 1");
+    Execute("UPDATE korva_ven.item_multicte SET cte_situacao = 'A', cte_numero = 987, cte_serie = 1, "
+            "cte_chave_acesso = '41240344555666000177570010000009871000009870', cte_data_emissao = " + emissao +
+            ", cte_xml = '" + xml + "' WHERE id_item_multicte = 1");
+  }
+};
+
+TEST_F(MultiCTeImportacaoTest, ConfigurationErrorsAreKeptOnTheOrder) {
+  struct Caso {
+    std::string preparo;
+    std::string emissao;
+    std::string erro;
+  };
+  const std::vector<Caso> casos = {
+      {"UPDATE korva.config_korva SET inicio_imposto_entrada_auto = TO_DATE('11/03/2024', 'DD/MM/YYYY')",
+       "TO_DATE('10/03/2024 18:00', 'DD/MM/YYYY HH24:MI')",
+       "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"},
+      {"UPDATE korva_ven.parametros SET multicte_categoria = NULL", "SYSDATE",
+       "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
+       "Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."},
+      {"UPDATE korva_ven.parametros SET multicte_conta_contabil = 0", "SYSDATE",
+       "Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo "
+       "de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."}};
+  for (const Caso& caso : casos) {
+    Execute("DELETE FROM korva_fis.mde_consultaretorno");
+    Execute("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = TO_DATE('01/01/2024', 'DD/MM/YYYY')");
+    Execute("UPDATE korva_ven.parametros SET multicte_categoria = 5, multicte_conta_contabil = 9");
+    Execute(caso.preparo);
+    CTe("<cteProc versao=\"3.00\"/>", caso.emissao);
+    form_->btnResolveNFe->Click();
+    EXPECT_EQ(Item(1, "cte_log_erros"), caso.erro);
+  }
+  // Issued on the very day the rules start: the date check passes.
+  Execute("DELETE FROM korva_fis.mde_consultaretorno");
+  Execute("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = TO_DATE('10/03/2024 09:00', 'DD/MM/YYYY HH24:MI')");
+  Execute("UPDATE korva_ven.parametros SET multicte_categoria = 5, multicte_conta_contabil = 9");
+  CTe("", "TO_DATE('10/03/2024', 'DD/MM/YYYY')");
+  form_->btnResolveNFe->Click();
+  EXPECT_EQ(Item(1, "cte_log_erros"), "Erro ao importar XML do CTe: Chave de Acesso: "
+                                      "41240344555666000177570010000009871000009870 não encontrada!");
+}
+
+TEST_F(MultiCTeImportacaoTest, OlderLayoutsAreRefusedAndTheHandlerIsPutBack) {
+  const auto anterior = Application::Instance().GetExceptionHandler();
+  CTe("<cteProc versao=\"2.00\"/>");
+  form_->btnResolveNFe->Click();
+  EXPECT_EQ(Item(1, "cte_log_erros"), "Erro ao importar XML: Importação de XML CTe 2.00 e NFe 3.10 não disponível. - "
+                                      "Chave de Acesso: 41240344555666000177570010000009871000009870");
+
+  // A layout 3.00 document goes through the third-generation screen, driven without being shown.
+  Execute("DELETE FROM korva_fis.mde_consultaretorno");
+  std::ifstream arquivo(SourceDir() + "/tests/purchasing/xml_import/data/cte_frete.xml", std::ios::binary);
+  std::ostringstream texto;
+  texto << arquivo.rdbuf();
+  std::string xml = texto.str();
+  for (size_t p = xml.find('\''); p != std::string::npos; p = xml.find('\'', p + 2)) xml.insert(p, "'");
+  CTe(xml);
+  form_->btnResolveNFe->Click();
+  // The carrier that issued it is not registered as an entity: the screen's load stops there.
+  EXPECT_EQ(Item(1, "cte_log_erros"), "Entidade não cadastrada");
+  EXPECT_TRUE(Contem(Progresso(), "Houveram inconsistências na importação da Nota Fiscal de Entrada."))
+      << ::testing::PrintToString(Progresso());
+  EXPECT_EQ(Application::Instance().GetExceptionHandler().target_type(), anterior.target_type());
 }
 
 }  // namespace
