@@ -17,11 +17,15 @@ size_t TamanhoUtf16(const std::string& texto) {
 
 TF_MultiCTeMotivoCancelamento::TF_MultiCTeMotivoCancelamento(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Motivo Cancelamento Carga MultiCTe";
+  Width = 655;
+  Height = 205;
   B_Confirmar = AddToolbarButton(*this, ToolBar1, "B_Confirmar", "&Confirmar", "Fechar a tela");
   B_Confirmar->OnClick = [this](TObject* sender) { B_ConfirmarClick(sender); };
   lblMotivo = Add<TLabel>("lblMotivo");
   lblMotivo->Caption = "Motivo Cancelamento";
   edtMotivo = Add<TMemo>("edtMotivo");
+  edtMotivo->Width = 393;
+  edtMotivo->Height = 89;
 }
 
 void TF_MultiCTeMotivoCancelamento::FormShow(TObject* Sender) {
