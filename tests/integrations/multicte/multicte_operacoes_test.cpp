@@ -301,7 +301,7 @@ namespace korva::test {
 namespace {
 
 // An authorised CT-e of order 71, with the import configured: entry-tax rules on since before
-// its issue, category 5, an accounting account without cost centre.
+// the day it was issued, category 5, an accounting account without cost centre.
 class MultiCTeImportacaoTest : public MultiCTeResolveTest {
  protected:
   MultiCTeImportacaoTest() {
