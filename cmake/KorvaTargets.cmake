@@ -33,7 +33,7 @@ function(korva_test_folder name folder)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} korva_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} korva_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     KORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KORVA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   korva_warnings(test_${name})
