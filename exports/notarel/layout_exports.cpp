@@ -3,7 +3,22 @@
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
+#include "layouts/notarel/impressao_guia_transito_ferunto_dravena.h"
+#include "layouts/notarel/impressao_guia_transito_ferunto_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_tovarelo.h"
 
 KORVA_EXPORT void ex_impressao_guia_transito_Ferunto(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Ferunto(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ferunto_Dravena(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Ferunto_Dravena(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoGuiaTransitoFeruntoHelvaro(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoFeruntoHelvaro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Tovarelo(form); });
 }

@@ -15,12 +15,16 @@ class FullShapeRun {
       : layout_(layout), form_(form), printer_(form.*layout.printer), report_(form.Q_Relatorio) {}
 
   void Run() {
-    const bool comestivel = VerificaComestivelPedido(Integer("SEQUENCIAL_PEDIDO"));
+    if (layout_.geometry) {
+      printer_.TamanhoQteLPP = layout_.geometry->linesPerInch;
+      printer_.TamanhoQteLinhas = layout_.geometry->lines;
+      printer_.TamanhoQteColunas = layout_.geometry->columns;
+      printer_.FonteTamanhoPadrao = layout_.geometry->pitch;
+    }
+    const bool comestivel = VerificaComestivelPedido(Integer("SEQUENCIAL_PEDIDO"), layout_.programTag);
     variant_ = comestivel ? &layout_.edible : &layout_.inedible;
     report_.First();
-    const std::string letra = LetraDocumento(form_);
-    CarimbaLotesPedidoProduto(Integer("SEQUENCIAL_PEDIDO"), Integer("SEQUENCIAL_PRODUTO"), letra,
-                              form_.Numero_Certificado);
+    if (layout_.lotStamp == LotStamp::FirstRow) StampCurrentRow();
     TakeReferences();
     ReserveObservation();
     PrintItems();
@@ -43,11 +47,21 @@ class FullShapeRun {
     return Trim(edit.Text).empty() ? value : edit.Text;
   }
 
+  void StampCurrentRow() {
+    CarimbaLotesPedidoProduto(Integer("SEQUENCIAL_PEDIDO"), Integer("SEQUENCIAL_PRODUTO"), LetraDocumento(form_),
+                              form_.Numero_Certificado, layout_.programTag);
+  }
+
   void TakeReferences() {
     consignee_ = Override(form_.edit_consignatario, Text("CONSIGNATARIO"));
     sender_ = Override(form_.edit_remetente, Text("REMETENTE"));
     shipper_ = Override(form_.edit_embarcador, Text("EMBARCADOR"));
-    emission_ = form_.edit_data_emissao.Date > 0 ? form_.edit_data_emissao.Date : Date();
+    if (form_.edit_data_emissao.Date > 0)
+      emission_ = form_.edit_data_emissao.Date;
+    else if (layout_.emissionFallback == EmissionFallback::FirstRowDataEmissao)
+      emission_ = report_.FieldByName("DATA_EMISSAO").AsDateTime();
+    else
+      emission_ = Date();
   }
 
   std::string AssembleObservation() const {
@@ -100,8 +114,8 @@ class FullShapeRun {
     ++l_;
   }
 
-  void PageBreak() {
-    PrintClosingBlock(false);
+  void PageBreak(ClosingMoment moment) {
+    PrintClosingBlock(moment);
     l_ = P();
     printer_.Novapagina();
     pagePeso_ = 0;
@@ -111,7 +125,8 @@ class FullShapeRun {
   void PrintItems() {
     while (!report_.Eof()) {
       ++c_;
-      if (c_ + b_ > N() && l_ - P() == N()) PageBreak();
+      if (layout_.lotStamp == LotStamp::EveryRow) StampCurrentRow();
+      if (c_ + b_ > N() && l_ - P() == N()) PageBreak(kItemBreak);
       PrintItem();
       if (c_ == N() - b_)
         while (!observation_.empty() && l_ - P() < N()) PrintObservationLine();
@@ -124,7 +139,7 @@ class FullShapeRun {
     if (c_ != N() - b_) observation_ = AssembleObservation();
     while (!observation_.empty() || l_ - P() < N()) {
       if (l_ - P() >= N()) {
-        PageBreak();
+        PageBreak(kFinishBreak);
         if (b_ > 0)
           e_ = P() + N() - 1 - b_;
         else if (e_ >= P() + N() - 1)
@@ -135,7 +150,7 @@ class FullShapeRun {
       if (l_ - P() < N() && l_ <= e_) PrintFillLine();
       if (l_ > e_ && l_ - P() < N()) PrintObservationLine();
     }
-    PrintClosingBlock(true);
+    PrintClosingBlock(kLastBlock);
   }
 
   std::string Checked(const TCertEdit& edit, const std::string& value) const {
@@ -155,8 +170,18 @@ class FullShapeRun {
     return "SIF - " + Text("SIF");
   }
 
-  void PrintClosingBlock(bool last) {
-    const ClosingBlockPositions& at = variant_->closing;
+  // The variant's places, with the variations that hold for this block.
+  ClosingBlockPositions PositionsFor(ClosingMoment moment, bool dados) const {
+    ClosingBlockPositions at = variant_->closing;
+    for (const ClosingVariation& variation : variant_->variations)
+      if ((variation.moments & moment) != 0 && (!variation.onlyWithDados || dados))
+        at.*variation.element = variation.at;
+    return at;
+  }
+
+  void PrintClosingBlock(ClosingMoment moment) {
+    const bool dados = form_.Q_Verifica_Imprime_Dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsInteger() == 1;
+    const ClosingBlockPositions at = PositionsFor(moment, dados);
     Print(at.notes, form_.edit_notas.Text.empty() ? Text("NOTAS") : form_.edit_notas.Text);
     Print(at.series, form_.edSerie.Text);
     Print(at.weight, AlinhaDireita(FormatFloat(",0.000", pagePeso_), layout_.weightWidth));
@@ -168,17 +193,15 @@ class FullShapeRun {
     Print(at.consignee, Diversos(form_.edit_consignatario, consignee_));
     Print(at.origin, Origin());
     Print(at.shipper, Checked(form_.edtEmbarcador, shipper_));
-    Print(at.transport, layout_.transportPrefix + Text("PLACAS"));
+    Print(at.transport, layout_.transportPrefix + Text(layout_.transportField));
     Print(at.destination, Diversos(form_.edit_destino, Text("DESTINO")));
     if (form_.AdrockDateTimeEdit3.Time != 0) Print(at.sealTime, TimeToStr(form_.AdrockDateTimeEdit3.Time));
     Print(at.sealNumber, Text("NUMERO_LACRE"));
     if (form_.edVias.Value > 0) Print(at.copies, FormatFloat("00", form_.edVias.Value));
-    const bool dados = form_.Q_Verifica_Imprime_Dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsInteger() == 1;
     Print(at.city, AlinhaDireita(form_.Q_Empresa.FieldByName("CIDADE").AsString(), layout_.cityWidth));
     Print(at.day, FormatDateTime("DD", emission_));
     Print(at.month, MesPorExtenso(DecodificaDataHora(emission_).Mes));
-    Print(at.year.line, last && dados ? at.yearColumnLastWithDados : at.year.column,
-          FormatDateTime("YYYY", emission_));
+    Print(at.year, FormatDateTime("YYYY", emission_));
   }
 
   const FullShapeLayout& layout_;

@@ -4,10 +4,14 @@
 // at absolute lines after every full block and at the end, a budget of observation lines at the
 // foot of the first and last page's item area, and the unused item lines voided with "x" lines.
 //
-// A layout of the shape is a FullShapeLayout table; Imprime runs it over the passed form.
+// A layout of the shape is a FullShapeLayout table; ImprimeFormaCompleta runs it over the passed
+// form.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "layouts/notarel/certificado_inspecao.h"
+#include "layouts/notarel/order_checks.h"
 #include "platform/print/text_job.h"
 
 namespace korva::layouts {
@@ -27,14 +31,30 @@ struct ClosingBlockPositions {
   BlockPosition sealTime, sealNumber;
   BlockPosition copies;
   BlockPosition city, day, month, year;
-  // The year's column in the last closing block when IMPRIME_DADOS_CERTIFICADO is 1.
-  int yearColumnLastWithDados;
 };
 
-// What the edible flag switches: the item area's length and the closing block's lines.
+// Which closing block is being printed: at a full block of the item loop, at a page break while
+// the end of the item area voids lines and prints the observation, or the last one.
+enum ClosingMoment : unsigned {
+  kItemBreak = 1,
+  kFinishBreak = 2,
+  kLastBlock = 4,
+};
+
+// A closing-block element that stands elsewhere in some of the blocks a variant prints: at the
+// moments of the mask, and, when onlyWithDados, only while IMPRIME_DADOS_CERTIFICADO is 1.
+struct ClosingVariation {
+  unsigned moments;
+  bool onlyWithDados;
+  BlockPosition ClosingBlockPositions::*element;
+  BlockPosition at;
+};
+
+// What the edible flag switches: the item area's length and the closing block's places.
 struct FullShapeVariant {
   int blockLines;
   ClosingBlockPositions closing;
+  std::vector<ClosingVariation> variations{};
 };
 
 struct ItemColumns {
@@ -44,9 +64,28 @@ struct ItemColumns {
   int packing;
 };
 
+// Page geometry a layout writes onto its print component before it prints.
+struct PageGeometry {
+  int lines;
+  int columns;
+  print::TamanhoLPP linesPerInch;
+  print::FonteTamanho pitch;
+};
+
+// The emission date when edit_data_emissao is empty.
+enum class EmissionFallback { Today, FirstRowDataEmissao };
+
+// When the entry lots are stamped: once for the first row's order and product (the guides), or
+// for every row's order and product as its pass of the item loop begins (the certificates).
+enum class LotStamp { FirstRow, EveryRow };
+
 struct FullShapeLayout {
   // The form's print component the layout prints through.
   print::TRDprint TF_CertificadoInspecao::*printer;
+  std::optional<PageGeometry> geometry;
+  // Tag of the edible check and the lot stamp statements ("" for none).
+  std::string programTag;
+  LotStamp lotStamp;
   print::FontSet font;
   int firstItemLine;
   int columnOffset;
@@ -56,7 +95,9 @@ struct FullShapeLayout {
   int observationWidth;
   int observationColumn;
   int cityWidth;
-  std::string transportPrefix;  // printed before PLACAS
+  std::string transportPrefix;  // printed before the plates
+  const char* transportField;   // PLACAS (vehicle and trailers) or PLACA_VEICULO
+  EmissionFallback emissionFallback;
   FullShapeVariant edible;
   FullShapeVariant inedible;
 };

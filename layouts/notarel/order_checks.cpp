@@ -5,17 +5,14 @@
 #include "platform/ui/dialogs.h"
 
 namespace korva::layouts {
+namespace {
 
-bool VerificaComestivelPedido(int sequencialPedido) {
-  data::Query query("Data_Base");
-  query.SQL.Add("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ");
-  query.SQL.Add("  FROM KORVA_MAT.NOTA_SAIDA NOTA ");
-  query.SQL.Add("     , KORVA_VEN.ITEM_SAIDA_PRODUTO ITEM ");
-  query.SQL.Add("     , KORVA_VEN.PRODUTO PROD");
-  query.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
-  query.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ");
-  query.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO");
-  query.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencialPedido);
+// "SELECT" or "UPDATE" followed by the tag, when there is one.
+std::string Tagged(const std::string& keyword, const std::string& programTag) {
+  return programTag.empty() ? keyword : keyword + " " + programTag;
+}
+
+bool ComestivelDaConsulta(data::Query& query) {
   query.Open();
   if (query.Eof()) {
     MessageDlg("Não há produtos para imprimir!", mtError, TMsgDlgButtons{mbOK});
@@ -24,15 +21,10 @@ bool VerificaComestivelPedido(int sequencialPedido) {
   return query.FieldByName("COMESTIVEL").AsInteger() == 1;
 }
 
-std::string LetraDocumento(const TF_CertificadoInspecao& form) {
-  return form.AdrockRadioGroup1.ItemIndex == 0 ? "G" : "C";
-}
-
-void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, const std::string& tipoDocumento,
-                               int numeroDocumento) {
-  data::Query query("Data_Base");
+void CarimbaLotes(const std::vector<std::string>& selecao, const std::string& tipoDocumento, int numeroDocumento,
+                  const std::string& programTag, data::Query& query) {
   query.SQL.Add("BEGIN");
-  query.SQL.Add("FOR REG IN (SELECT LE.ID_LOTE_ENTRADA");
+  query.SQL.Add("FOR REG IN (" + Tagged("SELECT", programTag) + " LE.ID_LOTE_ENTRADA");
   query.SQL.Add("              FROM KORVA_FIS.EMPRESA E,");
   query.SQL.Add("                   KORVA_VEN.PEDIDO P,");
   query.SQL.Add("                   KORVA_VEN.ITEM_PEDIDO IP,");
@@ -43,19 +35,64 @@ void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, cons
   query.SQL.Add("               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO");
   query.SQL.Add("               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE");
   query.SQL.Add("               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF");
-  query.SQL.Add("               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
-  query.SQL.Add("               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)");
+  for (const std::string& line : selecao) query.SQL.Add(line);
   query.SQL.Add(" LOOP");
-  query.SQL.Add("   UPDATE KORVA_PCP.LOTE_ENTRADA");
+  query.SQL.Add("   " + Tagged("UPDATE", programTag) + " KORVA_PCP.LOTE_ENTRADA");
   query.SQL.Add("      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,");
   query.SQL.Add("          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO");
   query.SQL.Add("    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;");
   query.SQL.Add(" END LOOP;");
   query.SQL.Add("END;");
-  query.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencialPedido);
-  query.ParamByName("SEQUENCIAL_PRODUTO").SetAsInteger(sequencialProduto);
   query.ParamByName("TIPO_DOCUMENTO").SetAsString(tipoDocumento);
   query.ParamByName("NUMERO_DOCUMENTO").SetAsInteger(numeroDocumento);
+}
+
+}  // namespace
+
+bool VerificaComestivelPedido(int sequencialPedido, const std::string& programTag) {
+  data::Query query("Data_Base");
+  query.SQL.Add(Tagged("SELECT", programTag) + " DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ");
+  query.SQL.Add("  FROM KORVA_MAT.NOTA_SAIDA NOTA ");
+  query.SQL.Add("     , KORVA_VEN.ITEM_SAIDA_PRODUTO ITEM ");
+  query.SQL.Add("     , KORVA_VEN.PRODUTO PROD");
+  query.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+  query.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ");
+  query.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO");
+  query.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencialPedido);
+  return ComestivelDaConsulta(query);
+}
+
+bool VerificaComestivelPedidosSelecionados(const std::string& programTag) {
+  data::Query query("Data_Base");
+  query.SQL.Add(Tagged("SELECT", programTag) + " DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ");
+  query.SQL.Add("  FROM KORVA_MAT.NOTA_SAIDA         NOTA,");
+  query.SQL.Add("       KORVA_VEN.ITEM_SAIDA_PRODUTO ITEM,");
+  query.SQL.Add("       KORVA_VEN.PRODUTO            PROD");
+  query.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+  query.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
+  query.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE=0)");
+  return ComestivelDaConsulta(query);
+}
+
+std::string LetraDocumento(const TF_CertificadoInspecao& form) {
+  return form.AdrockRadioGroup1.ItemIndex == 0 ? "G" : "C";
+}
+
+void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, const std::string& tipoDocumento,
+                               int numeroDocumento, const std::string& programTag) {
+  data::Query query("Data_Base");
+  CarimbaLotes({"               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"},
+               tipoDocumento, numeroDocumento, programTag, query);
+  query.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencialPedido);
+  query.ParamByName("SEQUENCIAL_PRODUTO").SetAsInteger(sequencialProduto);
+  query.ExecSQL();
+}
+
+void CarimbaLotesPedidosSelecionados(const std::string& tipoDocumento, int numeroDocumento) {
+  data::Query query("Data_Base");
+  CarimbaLotes({"               AND IP.SEQUENCIAL_PEDIDO IN (select numero from korva.clausula_in where chave = 0))"},
+               tipoDocumento, numeroDocumento, "", query);
   query.ExecSQL();
 }
 

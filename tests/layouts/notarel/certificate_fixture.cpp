@@ -14,7 +14,8 @@ const std::vector<std::string> kReportTable = {
     "destino VARCHAR2(100), remetente VARCHAR2(100), embarcador VARCHAR2(100), ponto_embarque VARCHAR2(100), "
     "marca VARCHAR2(100), estabelecimento_origem VARCHAR2(100), sif VARCHAR2(20), placas VARCHAR2(60), "
     "numero_lacre VARCHAR2(30), observacao_certificado VARCHAR2(4000), sequencial_pedido NUMBER(10), "
-    "sequencial_produto NUMBER(10))"};
+    "sequencial_produto NUMBER(10), placa_veiculo VARCHAR2(10), data_emissao DATE, meio_transporte VARCHAR2(100), "
+    "cidade VARCHAR2(60))"};
 
 std::string Quoted(const std::string& text) { return text.empty() ? "NULL" : "'" + text + "'"; }
 
@@ -86,9 +87,14 @@ void CertificateTest::AddRow(const ReportRow& row) {
   db.Execute(fmt::format(
       "INSERT INTO relatorio_certificado VALUES ({0}, '{1}', {2}, {3}, 'CAIXAS', '101/102', 'MERCADO CENTRAL', "
       "'SAO PAULO', 'FRIGORIFICO FERUNTO', 'TRANSPORTES SUL', 'CAMPINAS', 'FERUNTO', NULL, '1234', 'ABC1234/DEF5678', "
-      "'L-99', {4}, 10, 5)",
+      "'L-99', {4}, 10, 5, 'ABC1234', TO_DATE('02/01/2024', 'DD/MM/YYYY'), 'CAMINHAO BAU', 'CAMPINAS')",
       nextRow_, row.descricao, row.peso, row.quantidade, Quoted(row.observacao)));
   ++nextRow_;
+}
+
+void CertificateTest::ClearRows() {
+  db.Execute("DELETE FROM relatorio_certificado");
+  nextRow_ = 1;
 }
 
 void CertificateTest::AddRows(int count, const std::string& observacao) {
@@ -96,20 +102,22 @@ void CertificateTest::AddRows(int count, const std::string& observacao) {
     AddRow({.descricao = "PRODUTO " + std::to_string(nextRow_), .observacao = observacao});
 }
 
-void CertificateTest::RunFerunto() {
+void CertificateTest::RunFerunto() { Run(&Impressao_Guia_Transito_Ferunto); }
+
+void CertificateTest::Run(void (*layout)(TF_CertificadoInspecao**), print::TRDprint TF_CertificadoInspecao::*printer) {
   form.Q_Relatorio.Close();
   form.Q_Relatorio.Open();
   form.Q_Empresa.Close();
   form.Q_Empresa.Open();
   form.Q_Verifica_Imprime_Dados.Open();
-  form.RDprint1.Abrir();
+  (form.*printer).Abrir();
   try {
-    Impressao_Guia_Transito_Ferunto(&formVariable);
+    layout(&formVariable);
   } catch (...) {
-    form.RDprint1.Fechar();
+    (form.*printer).Fechar();
     throw;
   }
-  form.RDprint1.Fechar();
+  (form.*printer).Fechar();
 }
 
 const print::TextJob& CertificateTest::Job() const {
@@ -127,6 +135,25 @@ std::vector<int> CertificateTest::LinesAt(int page, int column) const {
   std::vector<int> lines;
   for (const print::Placement& p : Job().pages.at(page).placements)
     if (p.column == column) lines.push_back(p.line);
+  return lines;
+}
+
+std::vector<int> CertificateTest::LinesWith(int page, int column, const std::string& text) const {
+  std::vector<int> lines;
+  for (const print::Placement& p : Job().pages.at(page).placements)
+    if (p.column == column && p.text == text) lines.push_back(p.line);
+  return lines;
+}
+
+std::optional<print::FontSet> CertificateTest::FontAt(int page, int line, int column) const {
+  for (const print::Placement& p : Job().pages.at(page).placements)
+    if (p.line == line && p.column == column) return p.fonts;
+  return std::nullopt;
+}
+
+std::vector<int> CertificateTest::Range(int from, int to) {
+  std::vector<int> lines;
+  for (int line = from; line <= to; ++line) lines.push_back(line);
   return lines;
 }
 

@@ -34,16 +34,26 @@ class CertificateTest : public ::testing::Test {
   // `count` rows of the one order, each carrying the order's certificate observation.
   void AddRows(int count, const std::string& observacao = "");
   void AddRow(const ReportRow& row);
+  // Empties the report; the next row is "PRODUTO 1" again.
+  void ClearRows();
   void ImprimeDados(int value);
 
   // Opens the host's job on RDprint1, opens the report, runs the Ferunto guide, closes the job.
   void RunFerunto();
+  // The same with another layout, printing through the given component.
+  void Run(void (*layout)(TF_CertificadoInspecao**),
+           print::TRDprint TF_CertificadoInspecao::*printer = &TF_CertificadoInspecao::RDprint1);
   const print::TextJob& Job() const;
   int Pages() const { return static_cast<int>(Job().pages.size()); }
   // The text at (line, column) of a page (0-based), nullopt when none.
   std::optional<std::string> TextAt(int page, int line, int column) const;
   // The lines of a page holding a text at `column`.
   std::vector<int> LinesAt(int page, int column) const;
+  // The lines of a page holding exactly `text` at `column`.
+  std::vector<int> LinesWith(int page, int column, const std::string& text) const;
+  // The font set of the text at (line, column) of a page.
+  std::optional<print::FontSet> FontAt(int page, int line, int column) const;
+  static std::vector<int> Range(int from, int to);
 
   FixtureDatabase db;
   TestDriver driver;
