@@ -32,6 +32,14 @@ using ScriptHostFormProc = void** (*)();
 // it as the owner, with the list's print component in *printer (Faturel only; null when the list
 // could not be opened).
 using ManualLayoutProc = void (*)(void* owner, void* printer);
+// A certificate or transit-guide layout (Notarel): the address of the host's certificate form
+// variable. korva_script_certificate_layout tells whether an export is one (1);
+// korva_script_certificate_form builds the certificate form as the host prepares it for the
+// orders in IN-list 0, with the print job of the layout's component open (null when it could not
+// be prepared), and korva_script_certificate_end closes that job and lets the form go.
+using ScriptCertificateLayoutProc = int (*)(const char* exportName);
+using ScriptCertificateFormProc = void** (*)(const char* exportName);
+using ScriptCertificateEndProc = void (*)();
 using ScriptManualLayoutProc = int (*)(const char* exportName);
 using ScriptManualHostProc = void* (*)(void** printer);
 

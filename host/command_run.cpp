@@ -6,7 +6,9 @@
 // not; a print of the form signature (outbound notes, duplicatas) with the host's form, which the
 // library builds from the notes (sequencial_nota_saida) listed with --notas into IN-list 0 of the
 // session; a manual-invoice print with the library's manual-invoice list open (not modal) as its
-// owner and that list's print component, the notes listed the same way. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
+// owner and that list's print component, the notes listed the same way; a certificate or
+// transit-guide layout with the certificate form the library prepares for the orders listed with
+// --notas, its print job opened before the call and closed after it. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
 // jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
 // script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
 // a wrong command line.
@@ -121,7 +123,11 @@ int Run(const std::vector<std::string>& args) {
   const bool print = !screen && formLayout != nullptr && formLayout(options->entry.c_str()) == 1;
   auto manualLayout = reinterpret_cast<ScriptManualLayoutProc>(library.Find("korva_script_manual_layout"));
   const bool manualPrint = !screen && !print && manualLayout != nullptr && manualLayout(options->entry.c_str()) == 1;
-  if (!screen && !print && !manualPrint)
+  auto certificateLayout =
+      reinterpret_cast<ScriptCertificateLayoutProc>(library.Find("korva_script_certificate_layout"));
+  const bool certificatePrint = !screen && !print && !manualPrint && certificateLayout != nullptr &&
+                                certificateLayout(options->entry.c_str()) == 1;
+  if (!screen && !print && !manualPrint && !certificatePrint)
     return Refuse(options->entry + " não é uma tela nem uma impressão que korva-host chama");
   if (screen && !options->notes.empty()) return Refuse("--notas vale só para as impressões");
   if (!screen && options->notes.empty()) return Refuse(options->entry + " imprime as notas dadas com --notas");
@@ -145,13 +151,18 @@ int Run(const std::vector<std::string>& args) {
     // 0 with its state letters as it opens: the host opens it before it lists the notes.
     void* owner = nullptr;
     void* printer = nullptr;
-    if (!print) owner = library.RequireFunction<ScriptManualHostProc>("korva_script_manual_host")(&printer);
+    if (manualPrint) owner = library.RequireFunction<ScriptManualHostProc>("korva_script_manual_host")(&printer);
     // The notes to print, as a host lists them for a layout: IN-list 0 of its session.
     connection->Execute("DELETE FROM korva.clausula_in WHERE chave = 0");
     for (long long note : options->notes)
       connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, :numero)",
                           {{"NUMERO", Variant(static_cast<double>(note))}});
-    if (print) {
+    if (certificatePrint) {
+      void** form = library.RequireFunction<ScriptCertificateFormProc>("korva_script_certificate_form")(
+          options->entry.c_str());
+      if (form != nullptr) library.RequireFunction<FormLayoutProc>(options->entry)(form);
+      library.RequireFunction<ScriptCertificateEndProc>("korva_script_certificate_end")();
+    } else if (print) {
       void** form = library.RequireFunction<ScriptHostFormProc>("korva_script_host_form")();
       if (form != nullptr) library.RequireFunction<FormLayoutProc>(options->entry)(form);
     } else if (owner != nullptr) {

@@ -2,9 +2,17 @@
 // under the export guard. The host passes the address of its certificate form variable.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
+#include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_dalmoro.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_dravena.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_jolvena.h"
+#include "layouts/notarel/impressao_guia_transito_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_lumarte.h"
+#include "layouts/notarel/impressao_guia_transito_ravolto.h"
 #include "layouts/notarel/impressao_guia_transito_tovarelo.h"
 
 KORVA_EXPORT void ex_impressao_guia_transito_Ferunto(korva::TF_CertificadoInspecao** form) {
@@ -21,4 +29,36 @@ KORVA_EXPORT void ex_ImpressaoGuiaTransitoFeruntoHelvaro(korva::TF_CertificadoIn
 
 KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Tovarelo(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoGuiaTransitoDalMoro(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoDalMoro(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoGuiaTransitoRavolto(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoRavolto(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Lumarte(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Lumarte(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Helvaro(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Helvaro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Jolvena(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoSanitarioJolvena(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Jolvena(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoJolvena(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_kastrelo(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoSanitarioKastrelo(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_kastrelo(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoKastrelo(form); });
 }

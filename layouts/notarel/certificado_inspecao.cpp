@@ -37,4 +37,21 @@ std::string TF_CertificadoInspecao::RemoveChar(const std::string& text) const {
   return result;
 }
 
+std::vector<std::string> TCertMemo::Lines() const {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char ch = Text[i];
+    if (ch == '\r' || ch == '\n') {
+      if (ch == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += ch;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace korva

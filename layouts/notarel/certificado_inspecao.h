@@ -6,6 +6,7 @@
 // call. Controls are reduced to what the layouts read of them: an edit box's displayed text, a
 // check box's state, a date or time edit's value.
 #include <string>
+#include <vector>
 
 #include "platform/base/datetime.h"
 #include "platform/data/query.h"
@@ -44,6 +45,9 @@ struct TCertTimeEdit {
 // A memo: its whole text (lines separated by CR/LF).
 struct TCertMemo {
   std::string Text;
+  // The memo's lines: the text cut at each CR/LF (or lone CR or LF); a break at the very end opens
+  // no further line and an empty memo has none.
+  std::vector<std::string> Lines() const;
 };
 
 class TF_CertificadoInspecao {
@@ -104,6 +108,15 @@ class TF_CertificadoInspecao {
   // Each CR and LF among the first n characters (n the length of the trimmed text) becomes one
   // blank.
   std::string RemoveChar(const std::string& text) const;
+
+  // The closing blocks of the small transit guides, printed through RDprint1 at columns offset by
+  // Col from the totals and reference values the layout left in the form and the report row at
+  // which Q_Relatorio stands. They start no page and move neither the report nor the layout's line.
+  void ImprimeTotaisGuiaTransitoRavolto();
+  void ImprimeTotaisGuiaTransitoLumarte();
+  // The Ravolto and Lumarte block when the company prints its data and adds no freight to the note.
+  void ImprimeTotaisGuiaTransitoSemFrete();
+  void ImprimeTotaisGuiaTransitoHelvaro();
 };
 
 }  // namespace korva

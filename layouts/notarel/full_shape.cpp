@@ -103,9 +103,9 @@ class FullShapeRun {
 
   void PrintObservationLine() {
     const int w = layout_.observationWidth;
-    const std::string piece = Copy(observation_, 1, w);
+    const std::string chunk = Copy(observation_, 1, w);
     observation_ = Copy(observation_, w + 1);
-    Print(l_, layout_.observationColumn, form_.RemoveChar(Trim(piece)));
+    Print(l_, layout_.observationColumn, form_.RemoveChar(Trim(chunk)));
     ++l_;
   }
 

@@ -20,7 +20,10 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
       {test::NotarelLibrary(),
        {"DBSync", "LibExit", "Ex_F_NotasFiscais", "ex_impressao_guia_transito_Ferunto",
         "ex_impressao_guia_transito_Ferunto_Dravena", "ex_ImpressaoGuiaTransitoFeruntoHelvaro",
-        "ex_impressao_guia_transito_Tovarelo"}},
+        "ex_impressao_guia_transito_Tovarelo", "ex_ImpressaoGuiaTransitoDalMoro", "ex_ImpressaoGuiaTransitoRavolto",
+        "ex_impressao_guia_transito_Lumarte", "ex_impressao_guia_transito_Helvaro",
+        "ex_impressao_certificado_sanitario_Jolvena", "ex_impressao_guia_transito_Jolvena",
+        "ex_impressao_certificado_sanitario_kastrelo", "ex_impressao_guia_transito_kastrelo"}},
   };
   for (const auto& c : cases) {
     DynamicLibrary library(c.library);

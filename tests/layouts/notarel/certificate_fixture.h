@@ -22,6 +22,7 @@ struct ReportRow {
   double peso = 1000.5;
   double quantidade = 10;
   std::string observacao{};
+  int produto = 5;
 };
 
 class CertificateTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "certificate_fixture.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_dravena.h"
+#include "layouts/notarel/full_shape.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_helvaro.h"
 
 namespace korva::test {
@@ -155,6 +156,41 @@ TEST_F(FeruntoBranchGuideTest, HelvaroTaggedStatementsCheckAndStampAsTheOthers) 
   db.Execute("DELETE korva_ven.item_saida_produto");
   driver.ExpectMessage("Não há produtos para imprimir!", mrOk);
   EXPECT_THROW(RunHelvaro(), EAbort);
+}
+
+// A certificate of the full shape stamps the lots of every row's order and product as its row
+// comes up, not only the first row's.
+TEST_F(FeruntoBranchGuideTest, FullShapeStampingEveryRowCoversEachRowsProduct) {
+  static const layouts::ClosingBlockPositions kAt{};
+  static const layouts::FullShapeLayout kCertificado{
+      .printer = &TF_CertificadoInspecao::RDprint1,
+      .geometry = std::nullopt,
+      .programTag = "",
+      .lotStamp = layouts::LotStamp::EveryRow,
+      .font = print::Fonte::comp17,
+      .firstItemLine = 17,
+      .columnOffset = 0,
+      .items = {.description = 8, .weight = 80, .quantity = 103, .packing = 122},
+      .weightWidth = 15,
+      .quantityWidth = 10,
+      .observationWidth = 120,
+      .observationColumn = 8,
+      .cityWidth = 30,
+      .transportPrefix = "ROD: ",
+      .transportField = "PLACAS",
+      .emissionFallback = layouts::EmissionFallback::Today,
+      .edible = {.blockLines = 18, .closing = kAt},
+      .inedible = {.blockLines = 17, .closing = kAt},
+  };
+  AddRow({.descricao = "CARNE"});
+  AddRow({.descricao = "SEBO", .produto = 7});
+  form.AdrockRadioGroup1.ItemIndex = 1;
+  Run([](TF_CertificadoInspecao** f) { layouts::ImprimeFormaCompleta(kCertificado, **f); });
+  for (int lot : {3000, 3002})
+    EXPECT_EQ(db.Scalar("SELECT tipo_documento || '/' || numero_documento FROM korva_pcp.lote_entrada "
+                        "WHERE id_lote_entrada = " + std::to_string(lot)).AsString(),
+              "C/4711");
+  EXPECT_TRUE(db.Scalar("SELECT tipo_documento FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 3001").IsNull());
 }
 
 }  // namespace

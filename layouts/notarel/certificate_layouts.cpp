@@ -1,0 +1,50 @@
+#include "layouts/notarel/certificate_layouts.h"
+
+#include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
+#include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_dalmoro.h"
+#include "layouts/notarel/impressao_guia_transito_ferunto.h"
+#include "layouts/notarel/impressao_guia_transito_ferunto_dravena.h"
+#include "layouts/notarel/impressao_guia_transito_ferunto_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_jolvena.h"
+#include "layouts/notarel/impressao_guia_transito_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_lumarte.h"
+#include "layouts/notarel/impressao_guia_transito_ravolto.h"
+#include "layouts/notarel/impressao_guia_transito_tovarelo.h"
+
+namespace korva::layouts {
+namespace {
+
+constexpr auto kRDprint1 = &TF_CertificadoInspecao::RDprint1;
+
+const CertificateLayout kLayouts[] = {
+    {"ex_impressao_guia_transito_Ferunto", &Impressao_Guia_Transito_Ferunto, kRDprint1},
+    {"ex_impressao_guia_transito_Ferunto_Dravena", &Impressao_Guia_Transito_Ferunto_Dravena, kRDprint1},
+    {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", &ImpressaoGuiaTransitoFeruntoHelvaro, kRDprint1},
+    {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Tovarelo, kRDprint1},
+    {"ex_ImpressaoGuiaTransitoDalMoro", &ImpressaoGuiaTransitoDalMoro, kRDprint1},
+    {"ex_ImpressaoGuiaTransitoRavolto", &ImpressaoGuiaTransitoRavolto, kRDprint1},
+    {"ex_impressao_guia_transito_Lumarte", &Impressao_Guia_Transito_Lumarte, kRDprint1},
+    {"ex_impressao_guia_transito_Helvaro", &Impressao_Guia_Transito_Helvaro, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Jolvena", &ImpressaoCertificadoSanitarioJolvena, kRDprint1},
+    {"ex_impressao_guia_transito_Jolvena", &ImpressaoGuiaTransitoJolvena, kRDprint1},
+    {"ex_impressao_certificado_sanitario_kastrelo", &ImpressaoCertificadoSanitarioKastrelo, kRDprint1},
+    {"ex_impressao_guia_transito_kastrelo", &ImpressaoGuiaTransitoKastrelo, kRDprint1},
+};
+
+}  // namespace
+
+const CertificateLayout* FindCertificateLayout(const std::string& exportName) {
+  for (const CertificateLayout& layout : kLayouts)
+    if (exportName == layout.exportName) return &layout;
+  return nullptr;
+}
+
+std::vector<std::string> CertificateLayoutNames() {
+  std::vector<std::string> names;
+  for (const CertificateLayout& layout : kLayouts) names.emplace_back(layout.exportName);
+  return names;
+}
+
+}  // namespace korva::layouts

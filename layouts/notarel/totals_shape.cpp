@@ -1,0 +1,135 @@
+#include "layouts/notarel/totals_shape.h"
+
+#include "frame/korva_text.h"
+#include "frame/utils/string_utils.h"
+#include "layouts/notarel/order_checks.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+
+namespace korva::layouts {
+namespace {
+
+class TotalsShapeRun {
+ public:
+  TotalsShapeRun(const TotalsShapeLayout& layout, TF_CertificadoInspecao& form)
+      : layout_(layout), form_(form), report_(form.Q_Relatorio) {}
+
+  void Run() {
+    report_.First();
+    const std::string letra = LetraDocumento(form_);
+    std::string memoGuardado;
+    if (layout_.appendCertificateObservation) {
+      memoGuardado = JuntaLinhas(form_.Memo1.Text);
+      const std::string observacao = Trim(Text("OBSERVACAO_CERTIFICADO"));
+      if (!observacao.empty()) form_.Memo1.Text = Trim(Trim(form_.Memo1.Text) + " " + observacao);
+    }
+    if (!report_.IsEmpty()) CarimbaLotesPedidosSelecionados(letra, form_.Numero_Certificado);
+    TakeReferences();
+    l_ = P();
+    while (!report_.Eof()) {
+      if (layout_.pageBreaks && l_ - P() == N()) PageBreak();
+      PrintItem();
+    }
+    PrintMemoLines();
+    PrintClosingBlock();
+    if (layout_.appendCertificateObservation) form_.Memo1.Text = JuntaLinhas(memoGuardado);
+  }
+
+ private:
+  int P() const { return layout_.firstItemLine; }
+  int N() const { return layout_.blockLines; }
+  int K() const { return layout_.columnOffset; }
+  std::string Text(const char* field) const { return report_.FieldByName(field).AsString(); }
+
+  void Print(int line, int column, const std::string& text, print::Fonte font) {
+    if (text.empty()) return;
+    form_.RDprint1.ImpF(line, K() + column, text, font);
+  }
+
+  void TakeReferences() {
+    const std::string& typed = form_.edit_consignatario.Text;
+    switch (layout_.consignee) {
+      case TotalsConsignee::Report:
+        consignee_ = Text("CONSIGNATARIO");
+        break;
+      case TotalsConsignee::Override:
+        consignee_ = Trim(typed).empty() ? Text("CONSIGNATARIO") : typed;
+        break;
+      case TotalsConsignee::OverrideTrimmed:
+        consignee_ = Trim(typed).empty() ? Text("CONSIGNATARIO") : Trim(typed);
+        break;
+    }
+    destination_ = Text("DESTINO");
+  }
+
+  void PrintItem() {
+    const double peso = report_.FieldByName("PESO").AsFloat();
+    const double quantidade = report_.FieldByName("QUANTIDADE").AsFloat();
+    Print(l_, layout_.description, Text("DESCRICAO"), print::Fonte::comp17);
+    Print(l_, layout_.weight, AlinhaDireita(FormatFloat(",0.000", peso), 15), print::Fonte::comp17);
+    Print(l_, layout_.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), 9), print::Fonte::comp17);
+    Print(l_, layout_.packing, Text("NATUREZA_VOLUME"), print::Fonte::comp17);
+    pageQuantidade_ += quantidade;
+    pagePeso_ += peso;
+    report_.Next();
+    ++l_;
+    form_.Consignatario_Primeiro = consignee_;
+    form_.Destino_Primeiro = destination_;
+    form_.Total_Quantidade = pageQuantidade_;
+    form_.Total_Peso = pagePeso_;
+    form_.VerificaDiversos();
+  }
+
+  void PrintClosingBlock() {
+    data::Query& dados = form_.Q_Verifica_Imprime_Dados;
+    if (layout_.semFreteChoice && dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsFloat() == 1 &&
+        dados.FieldByName("SOMA_FRETE_NOTA").AsFloat() == 0)
+      form_.ImprimeTotaisGuiaTransitoSemFrete();
+    else
+      (form_.*layout_.totals)();
+  }
+
+  void PageBreak() {
+    PrintClosingBlock();
+    l_ = P();
+    form_.RDprint1.Novapagina();
+    pagePeso_ = 0;
+    pageQuantidade_ = 0;
+  }
+
+  bool BlockFull() const { return layout_.pageBreaks && l_ - P() == N(); }
+
+  // The separator, then each memo line under "OBS : " (repeated at the top of a new page).
+  void PrintMemoLines() {
+    const std::vector<std::string> lines = form_.Memo1.Lines();
+    if (!lines.empty() || l_ - P() < N()) {
+      if (BlockFull()) PageBreak();
+      if (l_ != P()) {
+        Print(l_, layout_.separatorColumn, Replicar('*', 73), print::Fonte::normal);
+        ++l_;
+      }
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (BlockFull()) PageBreak();
+      if (i == 0 || l_ == P()) Print(l_, 11, "OBS : ", print::Fonte::normal);
+      Print(l_, 11, "      " + lines[i], print::Fonte::normal);
+      ++l_;
+    }
+  }
+
+  const TotalsShapeLayout& layout_;
+  TF_CertificadoInspecao& form_;
+  data::Query& report_;
+  int l_ = 0;
+  double pagePeso_ = 0;
+  double pageQuantidade_ = 0;
+  std::string consignee_, destination_;
+};
+
+}  // namespace
+
+void ImprimeFormaTotais(const TotalsShapeLayout& layout, TF_CertificadoInspecao& form) {
+  TotalsShapeRun(layout, form).Run();
+}
+
+}  // namespace korva::layouts

@@ -1,0 +1,34 @@
+#pragma once
+// The totals-printer shape of the small transit guides: items in blocks of a fixed number of
+// lines, every block closed by one of the certificate form's totals printers, which prints from
+// the reference values and page totals the layout stores in the form after every item row; the
+// lines of Memo1 printed behind the items under "OBS : ", after a separator of "*".
+// ImprimeFormaTotais runs a TotalsShapeLayout over the passed form.
+#include "layouts/notarel/certificado_inspecao.h"
+
+namespace korva::layouts {
+
+// The reference consignee stored in the form: the first row's CONSIGNATARIO as it stands, the
+// text of edit_consignatario when its trimmed text is not empty, or that text trimmed.
+enum class TotalsConsignee { Report, Override, OverrideTrimmed };
+
+struct TotalsShapeLayout {
+  int firstItemLine;
+  int blockLines;
+  bool pageBreaks;  // false: one page, whatever it holds
+  int columnOffset;
+  int description, weight, quantity, packing;  // item columns, before the offset
+  int separatorColumn;                          // before the offset; 73 "*" in normal
+  TotalsConsignee consignee;
+  // The form's printer of the closing block (used unless the company prints its data and adds no
+  // freight, when ImprimeTotaisGuiaTransitoSemFrete prints it, for the members that say so).
+  void (TF_CertificadoInspecao::*totals)();
+  bool semFreteChoice;
+  // The Memo1 handling of the Helvaro guide: the order's certificate observation appended for the
+  // print, the memo's lines joined into one at the end.
+  bool appendCertificateObservation;
+};
+
+void ImprimeFormaTotais(const TotalsShapeLayout& layout, TF_CertificadoInspecao& form);
+
+}  // namespace korva::layouts

@@ -1,0 +1,110 @@
+// The certificate and transit-guide layouts printed through the shipped libnotarel.so with
+// korva-host run: the host prepares its certificate form for the listed orders, opens the job of
+// the layout's print component, calls the export and closes the job; the page lands as a PDF file
+// in the print output and the entry lots of the printed goods carry the document's letter and
+// number.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "server/database_setup.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CertificadoGuiaRunTest : public testing::Test {
+ protected:
+  CertificadoGuiaRunTest() : database_(dir_.File("korva.db")) {
+    server::CreateDatabase(database_, false);
+    for (const char* sql : {
+             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cidade, uf, sif) "
+             "VALUES (1, 'FRIGORIFICO KORVA', 'CAMPINAS', 'SP', '1234')",
+             "INSERT INTO korva_ven.parametros (codigo_empresa, serie_certificado, graus_certificado, "
+             "vias_certificado, imprime_dados_certificado) VALUES (1, 'B', -18, 2, 0)",
+             "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cidade, uf) "
+             "VALUES (10, 'MERCADO CENTRAL', 'SAO PAULO', 'SP')",
+             "INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, placa_veiculo, "
+             "placa_reboque1, numero_lacre) VALUES (900, 1, SYSDATE, 'ABC1234', 'DEF5678', 'L-99')",
+             "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, sequencial_romaneio) "
+             "VALUES (10, 1, 'F', 900)",
+             "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, "
+             "sequencial_romaneio, situacao, nota_saida, codigo_cliente, data_emissao, especie_volumes, marca) "
+             "VALUES (100, 1, 10, 900, 'I', 123, 10, TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'CAIXAS', 'KORVA')",
+             "INSERT INTO korva_ven.produto (sequencial_produto, descricao, comestivel) VALUES (5, 'PICANHA', 1)",
+             "INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+             "sequencial_produto, quantidade, peso) VALUES (1, 100, 5, 12, 1250.5)",
+             "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+             "VALUES (1000, 10, 5)",
+             "INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (2000, 1000)",
+             "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, codigo_sif) "
+             "VALUES (3000, 2000, '1234')",
+         })
+      Sql(sql);
+  }
+
+  std::string Sql(const std::string& sql) {
+    auto run = test::RunProcess({test::HostProgram(), "sql", database_, sql});
+    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
+    return run.output;
+  }
+
+  test::TempDir dir_;
+  std::string database_;
+};
+
+TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots) {
+  struct Case {
+    const char* entry;
+    const char* letter;
+    std::vector<std::string> texts;  // texts the printed page shows
+  };
+  const std::vector<Case> cases = {
+      {"ex_impressao_guia_transito_Ferunto", "G", {"PICANHA", "1.250,500", "ROD: ABC1234/DEF5678", "SIF - 1234"}},
+      {"ex_impressao_guia_transito_Ferunto_Dravena", "G", {"PICANHA", "ROD: ABC1234", "MERCADO CENTRAL"}},
+      {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", "G", {"PICANHA", "ROD: ABC1234/DEF5678", "-18"}},
+      {"ex_impressao_guia_transito_Tovarelo", "G", {"PICANHA", "Março", "2024"}},
+      {"ex_ImpressaoGuiaTransitoDalMoro", "G", {"PICANHA", "RODOVIARIO - ABC1234", "KORVA - S.I.F 1234"}},
+      {"ex_impressao_certificado_sanitario_Jolvena", "C", {"PICANHA", "RODOVIARIO - ABC1234", "SAO PAULO - SP"}},
+      {"ex_impressao_guia_transito_Jolvena", "G", {"PICANHA", "CAMPINAS,", "FRIGORIFICO KORVA"}},
+      {"ex_impressao_certificado_sanitario_kastrelo", "C", {"PICANHA", "L-99", "12,000"}},
+      {"ex_impressao_guia_transito_kastrelo", "G", {"PICANHA", "CAMPINAS,", "123"}},
+      {"ex_ImpressaoGuiaTransitoRavolto", "G", {"PICANHA", ",1234", "RODOVIARIO - ABC1234"}},
+      {"ex_impressao_guia_transito_Lumarte", "G", {"PICANHA", "MERCADO CENTRAL", "CAMPINAS - SP"}},
+      {"ex_impressao_guia_transito_Helvaro", "G", {"PICANHA", "L-99 / S.I.F 1234", "02"}},
+  };
+  int numero = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    ++numero;
+    const std::string saida = dir_.File(std::string("saida-") + c.entry);
+    auto run = test::RunProcess(
+        {test::HostProgram(), "run", database_, test::NotarelLibrary(), c.entry, "--notas", "10", "--out", saida});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("print job: " + saida + "/RDprint1.pdf (1 page(s))"), std::string::npos) << run.output;
+    auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", saida + "/RDprint1.pdf", "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    for (const std::string& expected : c.texts) EXPECT_NE(text.output.find(expected), std::string::npos) << expected << "\n" << text.output;
+    // The host numbers each document after the last one stamped.
+    EXPECT_NE(Sql("SELECT tipo_documento || '/' || numero_documento FROM korva_pcp.lote_entrada")
+                  .find(std::string(c.letter) + "/" + std::to_string(numero)),
+              std::string::npos);
+  }
+}
+
+TEST_F(CertificadoGuiaRunTest, AnOrderWithoutInvoicedProductsIsRefusedWithTheLayoutsMessage) {
+  Sql("DELETE FROM korva_ven.item_saida_produto");
+  const std::string saida = dir_.File("saida");
+  auto run = test::RunProcess({test::HostProgram(), "run", database_, test::NotarelLibrary(),
+                               "ex_impressao_guia_transito_Ferunto", "--notas", "10", "--out", saida});
+  EXPECT_NE(run.output.find("Não há produtos para imprimir!"), std::string::npos) << run.output;
+  EXPECT_EQ(Sql("SELECT NVL(tipo_documento, '-') FROM korva_pcp.lote_entrada").find("G"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva
