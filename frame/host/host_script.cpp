@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "frame/errors/f_erro.h"
@@ -27,7 +28,9 @@ fs::path FreePath(const fs::path& folder, const fs::path& base) {
   return candidate;
 }
 
-// Text-page jobs become PDF files of their pages.
+// Text-page jobs become PDF files of their pages, each with a character-grid text of the same
+// pages beside it ("name.txt"), where a reader or a script checks what landed at which line and
+// column of the form.
 class HostTextJobOutput : public print::TextJobOutput {
  public:
   HostTextJobOutput(ScriptedDriver& driver, fs::path folder) : driver_(driver), folder_(std::move(folder)) {}
@@ -36,6 +39,9 @@ class HostTextJobOutput : public print::TextJobOutput {
     const std::string name = (job.componentName.empty() ? std::string("impressao") : job.componentName) + ".pdf";
     const fs::path path = FreePath(folder_, name);
     print::SaveTextJobPdf(job.job, path.string());
+    fs::path grid = path;
+    grid.replace_extension(".txt");
+    std::ofstream(grid, std::ios::binary) << print::DumpTextJob(job.job);
     driver_.Note("print job: " + path.string() + " (" + std::to_string(job.job.pages.size()) + " page(s))");
   }
 

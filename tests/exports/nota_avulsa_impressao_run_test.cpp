@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/host_database.h"
@@ -52,6 +53,16 @@ class NotaAvulsaImpressaoRunTest : public testing::Test {
                              dir_.File("saida")});
   }
 
+  // Line `line` of the first page of the character grid korva-host wrote beside the job's PDF.
+  std::string GridLine(int line) {
+    std::ifstream grid(dir_.File("saida") + "/RDprint.txt");
+    std::string row;
+    const std::string prefix = (line < 10 ? "  " : line < 100 ? " " : "") + std::to_string(line) + "|";
+    while (std::getline(grid, row))
+      if (row.rfind(prefix, 0) == 0) return row.substr(prefix.size());
+    return "(no line " + std::to_string(line) + ")";
+  }
+
   test::TempDir dir_;
   test::HostDatabase db_;
 };
@@ -64,6 +75,14 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheLayoutAsksForThePrinterInTheOpenListsDialo
   // The note took the next number of its company and is marked printed.
   const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
   EXPECT_NE(nota.find("42\tI"), std::string::npos) << nota << run.output;
+  // The form as it went to the printer: number in the head and the stub, the customer, the item
+  // row with its right-aligned values and the totals, each at the Calvoro form's position.
+  EXPECT_EQ(GridLine(3).substr(59), "XX                        000042");
+  EXPECT_EQ(GridLine(11).substr(1, 27), "AGROPECUARIA BOA VISTA LTDA");
+  EXPECT_EQ(GridLine(11).substr(61, 18), "12.345.678/0001-95");
+  EXPECT_EQ(GridLine(19), "  101 PICANHA                                     000 KG  002,5  12,50    10,00        25,00 12");
+  EXPECT_EQ(GridLine(41).substr(81), "25,00");
+  EXPECT_EQ(GridLine(61).substr(85), "000042");
 }
 
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
