@@ -7,6 +7,7 @@
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
@@ -24,6 +25,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Calvoro", &Impressao_Nota_Avulsa_Calvoro},
     {"ex_impressao_nota_avulsa_CalvoroNorte", &Impressao_Nota_Avulsa_CalvoroNorte},
     {"ex_ImpressaoNotaAvulsaVantorra", &ImpressaoNotaAvulsaVantorra},
+    {"ex_impressao_nota_avulsa_Grelano", &Impressao_Nota_Avulsa_Grelano},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},
     {"ex_impressao_nota_saida_CalvoroNorte", &Impressao_Nota_Saida_CalvoroNorte},
     {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},

@@ -12,6 +12,7 @@
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
@@ -110,6 +111,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Calvoro(void* owner, korva::print::TR
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_CalvoroNorte(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_CalvoroNorte(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Grelano(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Grelano(owner, printer); });
 }
 
 KORVA_EXPORT void ex_ImpressaoNotaAvulsaVantorra(void* owner, korva::print::TRDprint* printer) {

@@ -1,8 +1,12 @@
 #include "layouts/engine/continued_form.h"
 
+#include <type_traits>
+
 #include "frame/korva_text.h"
 #include "frame/utils/accents.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/database.h"
 
 namespace korva::layouts {
 namespace {
@@ -14,7 +18,8 @@ class NoteRun {
       : layout_(layout), printer_(printer), note_(note), context_{note, nullptr, {}} {}
 
   void Print() {
-    const double numero = ObtemNumeroNota(layout_.numbering, note_);
+    const bool printedBefore = note_.FieldByName("SITUACAO").AsString() == "I";
+    const double numero = layout_.markBeforePrinting && !printedBefore ? NumberAndMark() : ObtemNumeroNota(layout_.numbering, note_);
     context_.number = NumeroImpresso(layout_.numbering, numero);
     PrintPlacements(printer_, layout_.head, context_, note_);
 
@@ -27,27 +32,61 @@ class NoteRun {
     const NoteContext itemContext{note_, &items, context_.number};
     for (; !items.Eof(); items.Next()) {
       ++pageLines_;
-      PrintLine(printer_, line_, layout_.itemColumns, itemContext, items);
-      carried_ += items.FieldByName(layout_.itemTotalField).AsFloat();
-      PrintDescription(items);
+      const DescriptionChunks& description = layout_.description;
+      const std::string text = JuntaLinhas(RetiraAcentos(items.FieldByName(description.field).AsString()));
+      const bool productLine = description.textLength == 0 || IsProductLine(items, text);
+      PrintLine(printer_, line_, layout_.everyLineColumns, itemContext, items);
+      if (productLine) {
+        PrintLine(printer_, line_, layout_.itemColumns, itemContext, items);
+        carried_ += items.FieldByName(layout_.itemTotalField).AsFloat();
+      }
+      PrintDescription(text, productLine ? description.length : description.textLength);
       QuebraPagina();
     }
 
     for (const FootBlock& block : layout_.foot) {
       if (const auto* placements = std::get_if<std::vector<Placement>>(&block))
         PrintPlacements(printer_, *placements, context_, note_);
+      else if (const auto* chunks = std::get_if<TextChunks>(&block))
+        PrintTextChunks(printer_, *chunks, note_);
       else
-        PrintTextChunks(printer_, std::get<TextChunks>(block), note_);
+        std::visit([this](const auto& frameBlock) { PrintFrameBlock(frameBlock); }, block);
     }
 
-    if (note_.FieldByName("SITUACAO").AsString() != "I") layout_.markPrinted(note_, numero);
+    if (!printedBefore && !layout_.markBeforePrinting) layout_.markPrinted(note_, numero);
   }
 
  private:
-  void PrintDescription(const data::DataSet& item) {
+  template <typename Block>
+  void PrintFrameBlock(const Block& block) {
+    if constexpr (std::is_same_v<Block, std::vector<Placement>> || std::is_same_v<Block, TextChunks>) return;
+    else PrintBlock(printer_, block, note_, line_);
+  }
+
+  static bool IsProductLine(const data::DataSet& item, const std::string& description) {
+    return item.FieldByName("QUANTIDADE").AsFloat() != 0 && item.FieldByName("TIPO").AsString() == "P" &&
+           Length(description) <= 200;
+  }
+
+  // Number and write-back in one transaction, before anything of the note is printed.
+  double NumberAndMark() {
+    data::Database& database = data::Query().GetDatabase();
+    const bool own = !database.InTransaction();
+    if (own) database.StartTransaction();
+    try {
+      const double numero = ObtemNumeroNota(layout_.numbering, note_);
+      layout_.markPrinted(note_, numero);
+      if (own) database.Commit();
+      return numero;
+    } catch (...) {
+      if (database.InTransaction()) database.Rollback();
+      throw;
+    }
+  }
+
+  void PrintDescription(const std::string& text, int length) {
     const DescriptionChunks& description = layout_.description;
-    const std::string text = JuntaLinhas(RetiraAcentos(item.FieldByName(description.field).AsString()));
-    const std::vector<std::string> chunks = Chunks(text, description.length, description.maxChunks);
+    const std::vector<std::string> chunks = Chunks(text, length, description.maxChunks);
     for (size_t i = 0; i < chunks.size(); ++i) {
       if (i > 0) {
         ++pageLines_;

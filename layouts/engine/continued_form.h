@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "layouts/engine/frame_blocks.h"
 #include "layouts/engine/note_number.h"
 #include "layouts/engine/placement.h"
 #include "layouts/engine/print_run.h"
@@ -23,12 +24,18 @@ namespace korva::layouts {
 // An item description: accents removed (RetiraAcentos), lines joined (JuntaLinhas), then printed
 // in chunks, the first on the item's own line and each further chunk on a line of its own (which
 // counts as an item line and may break the page before it).
+//
+// With a text-line length, items are told apart: a product line (QUANTIDADE not 0, TIPO 'P' and
+// a cleaned description of at most 200 characters) prints its columns, adds to the carried total
+// and cuts its description at `length`; any other item is a text line that prints only the
+// columns marked for every line and its description in `textLength` pieces.
 struct DescriptionChunks {
   std::string field;
   int column;
   FontSet font;
   int length;
   int maxChunks;
+  int textLength = 0;
 };
 
 // A carry line: its text followed by the carried total through the mask.
@@ -39,7 +46,8 @@ struct CarryLine {
 };
 
 // The blocks after the items, in print order.
-using FootBlock = std::variant<std::vector<Placement>, TextChunks>;
+using FootBlock = std::variant<std::vector<Placement>, TextChunks, IcmsGroupObservations, TaxLines,
+                               AdditionalObservations, FiscalClassifications>;
 
 struct ContinuedFormLayout {
   RunSetup run;
@@ -52,6 +60,8 @@ struct ContinuedFormLayout {
   std::string itemQuery;
   std::string itemTotalField;
   std::vector<LineColumn> itemColumns;
+  // Columns a text line prints as well (the product code); only with the product-line test.
+  std::vector<LineColumn> everyLineColumns;
   DescriptionChunks description;
 
   // The item area: the first page's first item line and its number of item lines; a page that
@@ -69,6 +79,10 @@ struct ContinuedFormLayout {
 
   // The write-back of a note that was not printed before (SITUACAO other than 'I').
   void (*markPrinted)(const data::DataSet& note, double numero);
+  // The write-back runs right after the number is taken, before the note prints, inside a
+  // transaction of the session (its own when none is open): committed after the write-back, rolled
+  // back on any failure, so the lock on the number sequence lasts only as long as the numbering.
+  bool markBeforePrinting = false;
 };
 
 // Prints the notes of the layout's note query (the print run, then each note as above).

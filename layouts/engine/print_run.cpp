@@ -7,7 +7,8 @@ namespace {
 
 bool AskPrinter(PrinterStep step) {
   switch (step) {
-    case PrinterStep::ManualInvoiceScreenDialog: return ExecutaPrintDialogNotaAvulsa();
+    case PrinterStep::ManualInvoiceScreenDialog:
+    case PrinterStep::ManualInvoiceScreenDialogAndSetup: return ExecutaPrintDialogNotaAvulsa();
     case PrinterStep::PrinterSetup: return true;
   }
   return false;
@@ -26,7 +27,9 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
   printer.Abrir();
   // A cancelled printer dialog discards the job: the run ends before any note is marked printed,
   // or the notes would be recorded as printed with nothing on paper.
-  if (setup.printerStep == PrinterStep::PrinterSetup && !printer.Setup()) return;
+  const bool asksSetup = setup.printerStep == PrinterStep::PrinterSetup ||
+                         setup.printerStep == PrinterStep::ManualInvoiceScreenDialogAndSetup;
+  if (asksSetup && !printer.Setup()) return;
   try {
     data::Query notes;
     notes.SQL.SetText(setup.noteQuery);

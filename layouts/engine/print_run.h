@@ -15,6 +15,9 @@ enum class PrinterStep {
   // The manual-invoice screen's print dialog; a cancel ends the run with nothing opened,
   // printed or written.
   ManualInvoiceScreenDialog,
+  // The manual-invoice screen's print dialog, then, once the job is open, the print component's
+  // printer dialog as well; a cancel of either prints and writes nothing.
+  ManualInvoiceScreenDialogAndSetup,
   // The print component's own printer dialog, once the job is open; a cancel discards the job
   // and ends the run with nothing written.
   PrinterSetup,

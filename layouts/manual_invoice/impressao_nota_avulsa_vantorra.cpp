@@ -87,22 +87,6 @@ const char* const kObservacoesIcmsSql = R"(SELECT DISTINCT IG.OBSERVACAO
    AND IG.DESTINO = ES.CODIGO_REGIAO_UF
    AND TRIM(IG.OBSERVACAO) IS NOT NULL)";
 
-std::string Documento(const NoteContext& context) {
-  if (context.note.FieldByName("TIPO_PESSOA").AsString() == "E") return "00.000.000/0000-00";
-  return layouts::DocumentoCliente(context);
-}
-
-std::string Inscricao(const NoteContext& context) {
-  if (context.note.FieldByName("TIPO_PESSOA").AsString() == "E") return "ISENTO";
-  return context.note.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
-}
-
-// "5101" prints as "5.101".
-std::string NaturezaComPonto(const NoteContext& context) {
-  const std::string code = Trim(context.note.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
-  return Copy(code, 1, 1) + "." + Copy(code, 2, 15);
-}
-
 std::string FreteDoDestinatario(const NoteContext& context) {
   if (context.note.FieldByName("TIPO_FRETE").AsString() != "2") return "0,00";
   return FormatFloat(kMoney, context.note.FieldByName("FRETE").AsFloat());
@@ -167,9 +151,9 @@ std::vector<Placement> Head() {
       {4, 96, kStandard, Value::Text("XX")},
       {4, 128, kComp12, Value::NoteNumber()},
       {9, 1, kStandard, Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(40)},
-      {9, 52, kStandard, Value::Derived(NaturezaComPonto)},
+      {9, 52, kStandard, Value::Derived(layouts::NaturezaComPonto)},
       {12, 1, kStandard, Value::Field("NOME_CLIENTE")},
-      {12, 96, kStandard, Value::Derived(Documento)},
+      {12, 96, kStandard, Value::Derived(layouts::DocumentoOuEstrangeiro)},
       {12, 138, kStandard, Value::Field("DATA_EMISSAO")},
       {14, 1, kStandard, Value::Field("ENDERECO_CLIENTE")},
       {14, 83, kStandard, Value::Field("BAIRRO_CLIENTE")},
@@ -178,7 +162,7 @@ std::vector<Placement> Head() {
       {16, 1, kStandard, Value::Field("CIDADE_CLIENTE")},
       {16, 68, kStandard, Value::Field("FONE_CLIENTE")},
       {16, 89, kStandard, Value::Field("UF_CLIENTE")},
-      {16, 96, kStandard, Value::Derived(Inscricao)},
+      {16, 96, kStandard, Value::Derived(layouts::InscricaoOuIsento)},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "layouts/manual_invoice/nota_avulsa.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
@@ -75,6 +76,42 @@ const char* const kItensNotaAvulsaSql = R"(SELECT CODIGO_PRODUTO, DESCRICAO,
   FROM korva_mat.ITEM_NOTA_SERVICO
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO)";
+
+std::string NotasAvulsasComCodigoSql(const std::string& comment, const std::string& extraColumns) {
+  std::string sql = kNotasAvulsasSql;
+  const auto replace = [&sql](const std::string& from, const std::string& to) {
+    const size_t at = sql.find(from);
+    if (at == std::string::npos) throw std::logic_error("manual notes' statement lacks: " + from);
+    sql.replace(at, from.size(), to);
+  };
+  replace("ENTIDADE.NOME NOME_CLIENTE,", "ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME NOME_CLIENTE,");
+  replace("CLIENTE.PONTO_REFERENCIA,", "CLIENTE.PONTO_REFERENCIA" + extraColumns + ",");
+  if (!comment.empty()) replace("SELECT ", "SELECT " + comment + " ");
+  return sql;
+}
+
+std::string DocumentoOuEstrangeiro(const NoteContext& context) {
+  if (context.note.FieldByName("TIPO_PESSOA").AsString() == "E") return "00.000.000/0000-00";
+  return DocumentoCliente(context);
+}
+
+std::string InscricaoOuIsento(const NoteContext& context) {
+  if (context.note.FieldByName("TIPO_PESSOA").AsString() == "E") return "ISENTO";
+  return context.note.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
+std::string NaturezaComPonto(const NoteContext& context) {
+  const std::string code = Trim(context.note.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
+  return Copy(code, 1, 1) + "." + Copy(code, 2, 15);
+}
+
+std::string ClienteDoCanhoto(const NoteContext& context) {
+  return Copy("Cliente: " + context.note.FieldByName("NOME_CLIENTE").AsString(), 1, 60);
+}
+
+std::string ValorTotalDoCanhoto(const NoteContext& context) {
+  return "Valor Total: " + FormatFloat("###,###,##0.00", context.note.FieldByName("VALOR_TOTAL").AsFloat());
+}
 
 std::string NaturezaCodigoDescricao(const NoteContext& context) {
   return context.note.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString() + "-" +

@@ -14,11 +14,25 @@ extern const char* const kNotasAvulsasSql;
 // unit price 0.
 extern const char* const kItensNotaAvulsaSql;
 
+// The manual notes' statement with the customer shown as its entity code and name, `comment`
+// right after SELECT and `extraColumns` (", X, Y" or "") after the customer's columns.
+std::string NotasAvulsasComCodigoSql(const std::string& comment, const std::string& extraColumns);
+
 // CODIGO_NATUREZA_OPERACAO, "-", DESCRICAO_NATUREZA_OPERACAO.
 std::string NaturezaCodigoDescricao(const NoteContext& context);
 // CGC_CLIENTE with the separators of a company (TIPO_PESSOA 'J': 99.999.999/9999-99) or of a
 // person (999.999.999-99), by character position; an empty document leaves the separators.
 std::string DocumentoCliente(const NoteContext& context);
+// DocumentoCliente, or "00.000.000/0000-00" for a foreign customer (TIPO_PESSOA 'E').
+std::string DocumentoOuEstrangeiro(const NoteContext& context);
+// INSCRICAO_ESTADUAL_CLIENTE as stored, or "ISENTO" for a foreign customer (TIPO_PESSOA 'E').
+std::string InscricaoOuIsento(const NoteContext& context);
+// The trimmed operation code as its first character, "." and its characters 2 to 16 ("5.101").
+std::string NaturezaComPonto(const NoteContext& context);
+// "Cliente: " and NOME_CLIENTE, cut to 60 together.
+std::string ClienteDoCanhoto(const NoteContext& context);
+// "Valor Total: " and VALOR_TOTAL through "###,###,##0.00".
+std::string ValorTotalDoCanhoto(const NoteContext& context);
 // INSCRICAO_ESTADUAL_CLIENTE through korva.formata_rg_inscricao (with TIPO_PESSOA and UF_CLIENTE).
 std::string InscricaoEstadualFormatada(const NoteContext& context);
 // The database server's time as time text ("hh:nn:ss").

@@ -82,9 +82,9 @@ void ManualInvoiceTest::AddNote(const NoteRow& note) {
     db.Execute(fmt::format(
         "INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, "
         "descricao, quantidade, peso, valor_unitario, valor_total, icms, codigo_situacao_tributaria, "
-        "codigo_unidade_medida) VALUES ({}, {}, {}, '{}', 2.5, 12.5, {}, {}, 12, '000', '{}')",
+        "codigo_unidade_medida, tipo) VALUES ({}, {}, {}, '{}', 2.5, 12.5, {}, {}, 12, '000', '{}', {})",
         nextItem_++, note.sequencial, NumberOrNull(item.codigoProduto), item.descricao, item.valorTotal / 2.5,
-        item.valorTotal, item.unidade));
+        item.valorTotal, item.unidade, Quoted(item.tipo)));
   }
   for (const std::string& titulo : note.titulos) {
     const int key = nextTitulo_++;

@@ -21,6 +21,7 @@ struct ItemRow {
   std::string descricao = "PRODUTO";
   std::string unidade = "KG";
   std::optional<int> codigoProduto = 100;
+  std::string tipo = "P";  // 'P' a product; anything else a text line where layouts tell them apart
 };
 
 struct NoteRow {

@@ -1,0 +1,137 @@
+#include "layouts/engine/frame_blocks.h"
+
+#include "frame/korva_text.h"
+#include "frame/utils/string_utils.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/query.h"
+
+namespace korva::layouts {
+namespace {
+
+std::string Select(const std::string& comment) { return comment.empty() ? "SELECT " : "SELECT " + comment + " "; }
+
+}  // namespace
+
+std::string ObservacoesGrupoIcmsSql(const std::string& comment, const std::string& extraCondition) {
+  return Select(comment) + R"(V.OBSERVACAO FROM (
+SELECT DISTINCT ITEM_GRUPO_ICMS.OBSERVACAO
+  FROM korva_ven.ITEM_GRUPO_ICMS, korva_ven.GRUPO_ICMS, korva_ven.PRODUTO, korva_mat.ITEM_NOTA_SERVICO,
+       korva_mat.NOTA_SAIDA, korva_fin.CLIENTE, korva_ven.ENTIDADE, korva_mat.ESTADO
+ WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota
+   AND ITEM_NOTA_SERVICO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA
+   AND PRODUTO.CODIGO_PRODUTO = ITEM_NOTA_SERVICO.CODIGO_PRODUTO
+   AND GRUPO_ICMS.ID_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS
+   AND ITEM_GRUPO_ICMS.ID_GRUPO_ICMS = GRUPO_ICMS.ID_GRUPO_ICMS
+   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA
+   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE
+   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE
+   AND ESTADO.UF = ENTIDADE.UF
+   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF
+   AND TRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL)" +
+         extraCondition + ") V";
+}
+
+std::string LinhasTributacaoSql(const std::string& comment) {
+  return Select(comment) + R"(DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO,
+       SUBSTR(OBSERVACAO,1,20) OBSERVACAO
+  FROM korva_fis.TRIBUTACAO_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND CODIGO_TIPO_IMPOSTO = 1
+   AND CODIGO_TIPO_TRIBUTACAO = 1)";
+}
+
+std::string ClassificacoesFiscaisSql(const std::string& comment) {
+  return Select(comment) + R"(DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, CF.codigo_ncm Classificacao_Fiscal
+  FROM korva_mat.ITEM_NOTA_SERVICO NS, korva_ven.PRODUTO P, korva_fis.CLASSIFICACAO_FISCAL CF
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
+   AND NS.Codigo_Produto = P.Codigo_Produto(+)
+   AND P.Id_Classificacao_Fiscal = CF.Id_Classificacao_Fiscal(+))";
+}
+
+std::string ItensNotaAvulsaFrameSql(const std::string& comment) {
+  return Select(comment) + R"(NS.CODIGO_PRODUTO, NS.DESCRICAO,
+       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,
+       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL, NS.INSS, NS.IRRF,
+       NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA, NS.TIPO,
+       CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal
+  FROM korva_mat.ITEM_NOTA_SERVICO NS, korva_ven.PRODUTO P, korva_fis.CLASSIFICACAO_FISCAL CF
+ WHERE NS.Codigo_Produto = P.Codigo_Produto(+)
+   AND P.Id_Classificacao_Fiscal = CF.Id_Classificacao_Fiscal(+)
+   AND SEQUENCIAL_NOTA_SAIDA         = :SEQ_NOTA
+ ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO)";
+}
+
+void PrintBlock(print::TRDprint& printer, const IcmsGroupObservations& block, const data::DataSet& note, int& line) {
+  data::Query query;
+  query.SQL.SetText(block.query);
+  query.ParamByName("sequencial_nota").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  query.Open();
+  line = block.followItemsBelow != 0 && line < block.followItemsBelow ? line + 1 : block.line;
+  for (; !query.Eof(); query.Next()) {
+    const std::string text = JuntaLinhas(query.FieldByName("OBSERVACAO").AsString());
+    for (const TextPiece& piece : block.pieces) {
+      const std::string part = Copy(text, piece.start, piece.length);
+      if (part.empty()) continue;
+      PrintText(printer, line, block.column, part, kStandard);
+      ++line;
+    }
+  }
+}
+
+void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::DataSet& note, int& line) {
+  data::Query query;
+  query.SQL.SetText(block.query);
+  query.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  query.Open();
+  line = block.line;
+  if (query.Eof()) return;
+  PrintText(printer, line, block.headingColumn,
+            "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", kStandard);
+  int row = line;
+  for (; !query.Eof(); query.Next()) {
+    ++row;
+    const auto& c = block.columns;
+    PrintText(printer, row, c[0], AlinhaDireita(query.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString(), 7), kStandard);
+    PrintText(printer, row, c[1],
+              AlinhaDireita(FormatFloat("#,###,##0.00", query.FieldByName("BASE_CALCULO").AsFloat()), 12), kStandard);
+    PrintText(printer, row, c[2], AlinhaEsquerda(query.FieldByName("OBSERVACAO").AsString(), 22), kStandard);
+    PrintText(printer, row, c[3],
+              AlinhaDireita(FormatFloat("#,###,##0.00", query.FieldByName("IMPOSTO_DEBITADO").AsFloat()), 12),
+              kStandard);
+    PrintText(printer, row, c[4], FormatFloat("##0.00", query.FieldByName("ALIQUOTA").AsFloat()), kStandard);
+  }
+  line = block.nextLine;
+}
+
+void PrintBlock(print::TRDprint& printer, const AdditionalObservations& block, const data::DataSet& note, int& line) {
+  if (note.FieldByName("OBSERVACOES_ADICIONAIS").IsNull()) return;
+  const std::string text = JuntaLinhas(note.FieldByName("OBSERVACOES_ADICIONAIS").AsString());
+  const int total = Length(text);
+  if (total <= 70) {
+    PrintText(printer, line, block.column, text, kStandard);
+    return;
+  }
+  for (int piece = 0; piece < 7 && piece * 70 < total; ++piece) {
+    if (piece >= 4 && line >= block.lastLine) break;
+    PrintText(printer, line, block.column, Copy(text, piece * 70 + 1, 70), kStandard);
+    ++line;
+  }
+}
+
+void PrintBlock(print::TRDprint& printer, const FiscalClassifications& block, const data::DataSet& note, int& line) {
+  data::Query query;
+  query.SQL.SetText(block.query);
+  query.ParamByName("SEQ_NOTA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  query.Open();
+  for (int row = 0; row < 8 && !query.Eof(); ++row, query.Next()) {
+    PrintText(printer, block.line + row / 4, block.columns[row % 4],
+              query.FieldByName("Codigo_Classificacao").AsString() + "-" +
+                  query.FieldByName("Classificacao_Fiscal").AsString(),
+              kStandard);
+  }
+  line = block.line;
+}
+
+}  // namespace korva::layouts

@@ -1,0 +1,72 @@
+#pragma once
+// Blocks of the manual-invoice frame that follow the item area and move the current print line:
+// the ICMS-group observations of the note's items, the note's ICMS tax lines, the additional
+// observations in 70-character pieces and the fiscal classifications of its items. Each layout
+// gives its positions; the queries are the frame's, with the layout's program-number comment.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "layouts/engine/placement.h"
+
+namespace korva::layouts {
+
+// A piece of a text: characters start to start + length - 1 (1-based).
+struct TextPiece {
+  int start;
+  int length;
+};
+
+// The observations of the ICMS-group rows that apply to the note (query parameter
+// sequencial_nota), each joined into one line and printed in its pieces at `column`, a piece only
+// when not empty; the current line rises after each printed piece. The block starts at
+// `line`, or, when `followItemsBelow` is not 0 and the current line is below it, on the line
+// after the current line.
+struct IcmsGroupObservations {
+  std::string query;
+  int line;
+  int followItemsBelow;
+  int column;
+  std::vector<TextPiece> pieces;
+};
+
+// The note's ICMS tax lines (query parameter SEQUENCIAL_NOTA_SAIDA): the current line becomes
+// `line`; with rows, the heading there and one row a line below it (operation, base, observation,
+// ICMS value, rate at `columns`), then the current line becomes `nextLine`.
+struct TaxLines {
+  std::string query;
+  int line;
+  int headingColumn;
+  std::array<int, 5> columns;
+  int nextLine;
+};
+
+// OBSERVACOES_ADICIONAIS from the current line at `column`: whole when at most 70 characters,
+// else in 70-character pieces, the fifth to seventh only while the current line is below
+// `lastLine`.
+struct AdditionalObservations {
+  int column;
+  int lastLine;
+};
+
+// The items' fiscal classifications (query parameter SEQ_NOTA), "code-NCM": the first four on
+// `line` at `columns`, the next four on the line after; the rest is not printed.
+struct FiscalClassifications {
+  std::string query;
+  int line;
+  std::array<int, 4> columns;
+};
+
+// The frame's queries with a program-number comment right after SELECT ("" for none).
+std::string ObservacoesGrupoIcmsSql(const std::string& comment, const std::string& extraCondition = "");
+std::string LinhasTributacaoSql(const std::string& comment);
+std::string ClassificacoesFiscaisSql(const std::string& comment);
+// The items with product, fiscal classification, IPI and TIPO columns.
+std::string ItensNotaAvulsaFrameSql(const std::string& comment);
+
+void PrintBlock(print::TRDprint& printer, const IcmsGroupObservations& block, const data::DataSet& note, int& line);
+void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::DataSet& note, int& line);
+void PrintBlock(print::TRDprint& printer, const AdditionalObservations& block, const data::DataSet& note, int& line);
+void PrintBlock(print::TRDprint& printer, const FiscalClassifications& block, const data::DataSet& note, int& line);
+
+}  // namespace korva::layouts
