@@ -5,8 +5,10 @@
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/layout_entry.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
@@ -26,6 +28,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_CalvoroNorte", &Impressao_Nota_Avulsa_CalvoroNorte},
     {"ex_ImpressaoNotaAvulsaVantorra", &ImpressaoNotaAvulsaVantorra},
     {"ex_impressao_nota_avulsa_Grelano", &Impressao_Nota_Avulsa_Grelano},
+    {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
+    {"ex_impressao_nota_avulsa_Ferunto_Gavolta", &Impressao_Nota_Avulsa_Ferunto_Gavolta},
+    {"ex_impressao_nota_avulsa_Ferunto_Fembara", &Impressao_Nota_Avulsa_Ferunto_Fembara},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},
     {"ex_impressao_nota_saida_CalvoroNorte", &Impressao_Nota_Saida_CalvoroNorte},
     {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},

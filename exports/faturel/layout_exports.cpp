@@ -10,8 +10,10 @@
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
@@ -115,6 +117,18 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_CalvoroNorte(void* owner, korva::prin
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Grelano(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Grelano(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Gavolta(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto_Gavolta(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Fembara(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto_Fembara(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Brivanti(owner, printer); });
 }
 
 KORVA_EXPORT void ex_ImpressaoNotaAvulsaVantorra(void* owner, korva::print::TRDprint* printer) {

@@ -1,8 +1,5 @@
 #include "layouts/engine/company_routing.h"
 
-#include <string>
-
-#include "platform/base/exceptions.h"
 #include "platform/data/query.h"
 
 namespace korva::layouts {
@@ -20,9 +17,6 @@ bool RoteiaPorEmpresa(const std::vector<CompanyRoute>& routes, void* owner, prin
   const int empresa = MaiorEmpresaSelecionada();
   for (const CompanyRoute& route : routes) {
     if (route.empresa != empresa) continue;
-    if (route.target == nullptr)
-      throw Exception("Impressão da nota avulsa da empresa " + std::to_string(empresa) + " no formulário " +
-                      route.formulario + " não disponível.");
     route.target(owner, printer);
     return true;
   }

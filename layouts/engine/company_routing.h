@@ -11,20 +11,17 @@ namespace korva::layouts {
 
 struct CompanyRoute {
   int empresa;
-  // The layout that prints that company's selection (same owner and print component), or
-  // nullptr when this library has no layout for that company's form.
+  // The layout that prints that company's selection (same owner and print component).
   TProcImpressaoRDprint target;
-  // The form's name, for the message when the target is missing.
-  const char* formulario;
 };
 
 // The highest CODIGO_EMPRESA of the selected notes; 0 for an empty selection.
 int MaiorEmpresaSelecionada();
 
 // Looks up the routes in order: on the first whose company is the highest one of the selection,
-// the target prints the whole selection and the call returns true (the routing layout then prints
-// nothing of its own). A route without target stops with a message naming the form that is not
-// available, before anything is printed. False when no route matches.
+// the target prints the whole selection and the call returns true, so the routing layout prints
+// nothing of its own and returns normally (the target's failures pass through unchanged). False
+// when no route matches, an empty selection included.
 bool RoteiaPorEmpresa(const std::vector<CompanyRoute>& routes, void* owner, print::TRDprint* printer);
 
 }  // namespace korva::layouts

@@ -6,7 +6,6 @@
 #include "frame/utils/accents.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
-#include "platform/data/database.h"
 
 namespace korva::layouts {
 namespace {
@@ -19,7 +18,7 @@ class NoteRun {
 
   void Print() {
     const bool printedBefore = note_.FieldByName("SITUACAO").AsString() == "I";
-    const double numero = layout_.markBeforePrinting && !printedBefore ? NumberAndMark() : ObtemNumeroNota(layout_.numbering, note_);
+    const double numero = ObtemNumeroNota(layout_.numbering, note_);
     context_.number = NumeroImpresso(layout_.numbering, numero);
     PrintPlacements(printer_, layout_.head, context_, note_);
 
@@ -53,7 +52,7 @@ class NoteRun {
         std::visit([this](const auto& frameBlock) { PrintFrameBlock(frameBlock); }, block);
     }
 
-    if (!printedBefore && !layout_.markBeforePrinting) layout_.markPrinted(note_, numero);
+    if (!printedBefore) layout_.markPrinted(note_, numero);
   }
 
  private:
@@ -66,22 +65,6 @@ class NoteRun {
   static bool IsProductLine(const data::DataSet& item, const std::string& description) {
     return item.FieldByName("QUANTIDADE").AsFloat() != 0 && item.FieldByName("TIPO").AsString() == "P" &&
            Length(description) <= 200;
-  }
-
-  // Number and write-back in one transaction, before anything of the note is printed.
-  double NumberAndMark() {
-    data::Database& database = data::Query().GetDatabase();
-    const bool own = !database.InTransaction();
-    if (own) database.StartTransaction();
-    try {
-      const double numero = ObtemNumeroNota(layout_.numbering, note_);
-      layout_.markPrinted(note_, numero);
-      if (own) database.Commit();
-      return numero;
-    } catch (...) {
-      if (database.InTransaction()) database.Rollback();
-      throw;
-    }
   }
 
   void PrintDescription(const std::string& text, int length) {

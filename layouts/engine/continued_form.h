@@ -79,10 +79,6 @@ struct ContinuedFormLayout {
 
   // The write-back of a note that was not printed before (SITUACAO other than 'I').
   void (*markPrinted)(const data::DataSet& note, double numero);
-  // The write-back runs right after the number is taken, before the note prints, inside a
-  // transaction of the session (its own when none is open): committed after the write-back, rolled
-  // back on any failure, so the lock on the number sequence lasts only as long as the numbering.
-  bool markBeforePrinting = false;
 };
 
 // Prints the notes of the layout's note query (the print run, then each note as above).

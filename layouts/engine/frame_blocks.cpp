@@ -87,8 +87,9 @@ void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::Dat
   query.Open();
   line = block.line;
   if (query.Eof()) return;
-  PrintText(printer, line, block.headingColumn,
-            "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", kStandard);
+  if (block.headingColumn != 0)
+    PrintText(printer, line, block.headingColumn,
+              "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", kStandard);
   int row = line;
   for (; !query.Eof(); query.Next()) {
     ++row;
@@ -102,7 +103,7 @@ void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::Dat
               kStandard);
     PrintText(printer, row, c[4], FormatFloat("##0.00", query.FieldByName("ALIQUOTA").AsFloat()), kStandard);
   }
-  line = block.nextLine;
+  line = block.nextLine != 0 ? block.nextLine : row + 1;
 }
 
 void PrintBlock(print::TRDprint& printer, const AdditionalObservations& block, const data::DataSet& note, int& line) {

@@ -31,12 +31,13 @@ struct IcmsGroupObservations {
 };
 
 // The note's ICMS tax lines (query parameter SEQUENCIAL_NOTA_SAIDA): the current line becomes
-// `line`; with rows, the heading there and one row a line below it (operation, base, observation,
-// ICMS value, rate at `columns`), then the current line becomes `nextLine`.
+// `line`; with rows, the heading there (a form without one leaves the line empty) and one row a
+// line below it (operation, base, observation, ICMS value, rate at `columns`), then the current
+// line becomes `nextLine` (0: the line after the last row).
 struct TaxLines {
   std::string query;
   int line;
-  int headingColumn;
+  int headingColumn;  // 0: no heading
   std::array<int, 5> columns;
   int nextLine;
 };

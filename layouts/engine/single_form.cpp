@@ -1,18 +1,26 @@
 #include "layouts/engine/single_form.h"
 
+#include "frame/korva_text.h"
+#include "frame/utils/accents.h"
+#include "frame/utils/string_utils.h"
 #include "layouts/engine/text_chunks.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::layouts {
 namespace {
 
-void PrintReceivables(print::TRDprint& printer, const ReceivableEntries& block, const data::DataSet& note) {
-  data::Query receivables;
-  receivables.SQL.SetText(block.query);
+void OpenReceivables(data::Query& receivables, const std::string& sql, const data::DataSet& note) {
+  receivables.SQL.SetText(sql);
   receivables.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
   receivables.Open();
+}
+
+void PrintReceivables(print::TRDprint& printer, const ReceivableEntries& block, const data::DataSet& note) {
+  data::Query receivables;
+  OpenReceivables(receivables, block.query, note);
   int line = block.line;
   int column = 1;
   for (; !receivables.Eof(); receivables.Next()) {
@@ -27,11 +35,45 @@ void PrintReceivables(print::TRDprint& printer, const ReceivableEntries& block, 
   }
 }
 
+void PrintReceivables(print::TRDprint& printer, const ReceivableBoxes& block, const data::DataSet& note) {
+  data::Query receivables;
+  OpenReceivables(receivables, block.query, note);
+  for (const ReceivableBox& box : block.boxes) {
+    if (receivables.Eof()) break;
+    PrintText(printer, box.line, box.numberColumn, receivables.FieldByName("numero_titulo").AsString(), kStandard);
+    PrintText(printer, box.line, box.dateColumn, receivables.FieldByName("data_vencimento").AsString(), kStandard);
+    PrintText(printer, box.line, box.valueColumn,
+              AlinhaDireita(FormatFloat("###,###,##0.00", receivables.FieldByName("VALOR").AsFloat()), 10), kStandard);
+    receivables.Next();
+  }
+}
+
+void PrintPieces(print::TRDprint& printer, const PiecesFromLine& block, const data::DataSet& note) {
+  int line = block.line;
+  const auto print = [&](const std::string& text, int pieces) {
+    for (const std::string& piece : Chunks(JuntaLinhas(text), block.length, pieces))
+      PrintText(printer, line++, block.column, piece, kStandard);
+  };
+  if (block.sentence != nullptr) print(block.sentence(note), block.sentencePieces);
+  if (!note.FieldByName(block.field).IsNull()) print(note.FieldByName(block.field).AsString(), block.fieldPieces);
+}
+
+void PrintItemList(print::TRDprint& printer, const ItemList& block, const NoteContext& context) {
+  if (block.columns.empty()) return;
+  data::Query items;
+  items.SQL.SetText(block.query);
+  items.ParamByName("SEQ_NOTA").SetValue(context.note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  items.Open();
+  const NoteContext itemContext{context.note, &items, context.number};
+  int line = block.line;
+  for (; !items.Eof(); items.Next()) PrintLine(printer, ++line, block.columns, itemContext, items);
+}
+
 void PrintNote(const SingleFormLayout& layout, print::TRDprint& printer, const data::DataSet& note) {
   const double numero = ObtemNumeroNota(layout.numbering, note);
   const NoteContext context{note, nullptr, NumeroImpresso(layout.numbering, numero)};
   PrintPlacements(printer, layout.head, context, note);
-  PrintReceivables(printer, layout.receivables, note);
+  std::visit([&](const auto& block) { PrintReceivables(printer, block, note); }, layout.receivables);
 
   int line = layout.lineBeforeItems;
   int bodyLines = 0;
@@ -45,14 +87,26 @@ void PrintNote(const SingleFormLayout& layout, print::TRDprint& printer, const d
       ++line;
       ++bodyLines;
       PrintLine(printer, line, layout.itemColumns, itemContext, items);
+      for (const ItemDescription& description : layout.itemDescription) {
+        const std::string text = JuntaLinhas(RetiraAcentos(items.FieldByName(description.field).AsString()));
+        const std::vector<std::string> pieces = Chunks(text, description.length, description.maxChunks);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+          if (i > 0) {
+            ++line;
+            ++bodyLines;
+          }
+          PrintText(printer, line, description.column, pieces[i], kStandard);
+        }
+      }
     }
   }
 
   ++line;
   for (const BodyTexts& body : layout.bodyTexts) {
     for (const std::string& text : body.texts(note)) {
-      for (const std::string& piece : Chunks(text, body.length, body.maxChunks)) {
-        PrintText(printer, line, body.column, piece, kStandard);
+      const std::vector<std::string> pieces = Chunks(text, body.length, body.maxChunks);
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        PrintText(printer, line, i > 0 && body.laterColumn != 0 ? body.laterColumn : body.column, pieces[i], kStandard);
         ++line;
         ++bodyLines;
       }
@@ -68,7 +122,21 @@ void PrintNote(const SingleFormLayout& layout, print::TRDprint& printer, const d
     Abort();
   }
 
-  PrintPlacements(printer, layout.foot, context, note);
+  for (const SingleFormFoot& block : layout.foot) {
+    if (const auto* placements = std::get_if<std::vector<Placement>>(&block)) {
+      PrintPlacements(printer, *placements, context, note);
+    } else if (const auto* pieces = std::get_if<PiecesFromLine>(&block)) {
+      PrintPieces(printer, *pieces, note);
+    } else if (const auto* list = std::get_if<ItemList>(&block)) {
+      PrintItemList(printer, *list, context);
+    } else if (const auto* taxLines = std::get_if<TaxLines>(&block)) {
+      int footLine = 0;
+      PrintBlock(printer, *taxLines, note, footLine);
+    } else {
+      int footLine = 0;
+      PrintBlock(printer, std::get<FiscalClassifications>(block), note, footLine);
+    }
+  }
   if (note.FieldByName("SITUACAO").AsString() != "I") layout.markPrinted(note, numero);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The "single form with a line limit" family: each note prints on exactly one form. The head is
-// followed by the note's receivables side by side, its item rows one a line, then its body texts
-// (observations cut into pieces, one a line) and a closing sentence; a note whose body takes
-// more lines than the form's body area holds is refused with a message, which ends the run.
+// followed by the note's receivables, its item rows one a line (a long description continuing on
+// lines of its own), then its body texts (observations cut into pieces, one a line) and a closing
+// sentence; a note whose body takes more lines than the form's body area holds is refused with a
+// message, which ends the run. The foot blocks follow at their lines.
 //
 // A layout of the family is a SingleFormLayout table plus its few computed values and its
 // write-back as small functions.
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "layouts/engine/frame_blocks.h"
 #include "layouts/engine/note_number.h"
 #include "layouts/engine/placement.h"
 #include "layouts/engine/print_run.h"
@@ -25,13 +28,38 @@ struct ReceivableEntries {
   std::string (*entry)(const data::DataSet& receivable);
 };
 
-// Texts of the note printed at `column` under the items, each cut into up to `maxChunks` pieces
-// of `length` characters; every piece takes a body line.
+// The note's first receivables in fixed boxes of the form, one box each: number, due date and
+// value (through "###,###,##0.00", right-aligned to 10); receivables beyond the boxes are not
+// printed.
+struct ReceivableBox {
+  int line;
+  int numberColumn;
+  int dateColumn;
+  int valueColumn;
+};
+struct ReceivableBoxes {
+  std::string query;  // parameter SEQUENCIAL_NOTA_SAIDA; columns numero_titulo, data_vencimento, VALOR
+  std::vector<ReceivableBox> boxes;
+};
+
+// An item description printed in pieces: the first on the item's line, each further one on a
+// line of its own that counts as a body line. Accents removed and lines joined first.
+struct ItemDescription {
+  std::string field;
+  int column;
+  int length;
+  int maxChunks;
+};
+
+// Texts of the note printed under the items, each cut into up to `maxChunks` pieces of `length`
+// characters; every piece takes a body line. The first piece prints at `column`, later pieces at
+// `laterColumn` when it is given.
 struct BodyTexts {
   std::vector<std::string> (*texts)(const data::DataSet& note);
   int column;
   int length;
   int maxChunks;
+  int laterColumn = 0;
 };
 
 // A sentence that takes a body line when the note asks for it.
@@ -41,24 +69,48 @@ struct ClosingSentence {
   std::string (*text)(const data::DataSet& note);
 };
 
+// Texts printed from `line` at `column` in pieces of `length`, one piece a line, each text up to
+// its number of pieces: a sentence the layout builds, then a column of the note.
+struct PiecesFromLine {
+  int line = 0;
+  int column = 0;
+  int length = 0;
+  std::string (*sentence)(const data::DataSet& note) = nullptr;
+  int sentencePieces = 0;
+  std::string field;
+  int fieldPieces = 0;
+};
+
+// The note's items listed once more (a stub that repeats them): one a line from the line after
+// `line`, with `columns` (the query is read again from its first row); nothing without columns.
+struct ItemList {
+  std::string query;  // parameter SEQ_NOTA
+  int line = 0;
+  std::vector<LineColumn> columns;
+};
+
+using SingleFormFoot =
+    std::variant<std::vector<Placement>, PiecesFromLine, TaxLines, FiscalClassifications, ItemList>;
+
 struct SingleFormLayout {
   RunSetup run;
   NumberRule numbering;
   std::vector<Placement> head;
-  ReceivableEntries receivables;
+  std::variant<ReceivableEntries, ReceivableBoxes> receivables;
 
   // Items (parameter SEQ_NOTA): the first prints on the line after `lineBeforeItems`.
   std::string itemQuery;
   int lineBeforeItems;
   std::vector<LineColumn> itemColumns;
+  std::vector<ItemDescription> itemDescription;  // none, or the one description in pieces
 
-  std::vector<BodyTexts> bodyTexts;  // on the line after the last item, in this order
+  std::vector<BodyTexts> bodyTexts;  // one line after the last item, in this order
   int spacerBelow;                   // a body shorter than this leaves one blank line more
   ClosingSentence closing;
   int bodyLimit;                     // more body lines than this refuse the note
   std::string limitMessage;
 
-  std::vector<Placement> foot;
+  std::vector<SingleFormFoot> foot;
   void (*markPrinted)(const data::DataSet& note, double numero);
 };
 

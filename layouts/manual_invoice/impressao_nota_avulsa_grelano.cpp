@@ -99,8 +99,7 @@ std::vector<layouts::Fill> Fill(const Columns& c) {
 
 
 
-std::string NumeroNoCanhoto(const NoteContext& context);
-const Placement kStubNumber{62, 142, kExpandido, Value::Derived(NumeroNoCanhoto)};
+const Placement kStubNumber{62, 142, kExpandido, Value::Derived(layouts::NumeroImpressoTexto)};
 
 layouts::ContinuedFormLayout Common(const Columns& c, const std::string& noteQuery) {
   layouts::ContinuedFormLayout layout;
@@ -198,9 +197,6 @@ std::string DatasVencimento(const NoteContext& context) {
   return Copy(text, 1, 60);
 }
 
-// The stub's copy of the number, in the stub's own font.
-std::string NumeroNoCanhoto(const NoteContext& context) { return context.number.text; }
-
 constexpr const char* kRegimeRicms =
     "\n   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))"
     "\n        OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))";
@@ -269,7 +265,7 @@ void Impressao_Nota_Avulsa_Grelano_Morelha(void* /*owner*/, print::TRDprint* pri
 
 void Impressao_Nota_Avulsa_Grelano(void* owner, print::TRDprint* printer) {
   if (printer == nullptr) throw Exception("Componente de impressão não informado.");
-  if (layouts::RoteiaPorEmpresa({{6, &Impressao_Nota_Avulsa_Grelano_Morelha, "Grelano Morelha"}}, owner, printer))
+  if (layouts::RoteiaPorEmpresa({{6, &Impressao_Nota_Avulsa_Grelano_Morelha}}, owner, printer))
     return;
   static const layouts::ContinuedFormLayout layout = MakeGrelano();
   layouts::ImprimeFormularioContinuo(layout, *printer);

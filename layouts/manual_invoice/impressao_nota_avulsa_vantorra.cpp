@@ -103,47 +103,7 @@ std::vector<std::string> ObservacoesCorpo(const data::DataSet& note) {
 }
 
 std::vector<std::string> ObservacoesIcms(const data::DataSet& note) {
-  data::Query query;
-  query.SQL.SetText(kObservacoesIcmsSql);
-  query.ParamByName("sequencial_nota").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-  query.Open();
-  std::vector<std::string> texts;
-  for (; !query.Eof(); query.Next()) texts.push_back(JuntaLinhas(query.FieldByName("OBSERVACAO").AsString()));
-  return texts;
-}
-
-bool FreteCif(const data::DataSet& note) {
-  return note.FieldByName("TIPO_FRETE").AsString() == "1" && note.FieldByName("FRETE").AsFloat() > 0;
-}
-
-std::string FraseCif(const data::DataSet& note) {
-  return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-         FormatFloat("#,###,##0.00", note.FieldByName("FRETE").AsFloat());
-}
-
-// The note keeps its stored number: only its state, its receivables' numbers and the company's
-// last form number are written, in one block that commits by itself.
-void MarcaImpressa(const data::DataSet& note, double numero) {
-  data::Query block;
-  block.SQL.SetText(R"(BEGIN
-  UPDATE korva_mat.NOTA_SAIDA
-     SET SITUACAO = 'I'
-   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
-  FOR R IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER
-             WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) LOOP
-    UPDATE korva_fin.TITULO_RECEBER T
-       SET T.NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(T.NUMERO_TITULO, korva.POS(T.NUMERO_TITULO, '-'), LENGTH(T.NUMERO_TITULO))
-     WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER;
-  END LOOP;
-  UPDATE korva_mat.NOTA_SAIDA_SEQUENCIA
-     SET SEQUENCIA_NOTA = :nota
-   WHERE CODIGO_EMPRESA = :empresa;
-  COMMIT;
-END;)");
-  block.ParamByName("nota").SetAsLargeInt(static_cast<int64_t>(numero));
-  block.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").AsVariant());
-  block.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
-  block.ExecSQL();
+  return layouts::ObservacoesGrupoIcms(kObservacoesIcmsSql, note);
 }
 
 std::vector<Placement> Head() {
@@ -205,7 +165,7 @@ layouts::SingleFormLayout MakeVantorra() {
   layout.numbering = {
       .fromSequence = false, .skipZeroed = false, .lastSixWhenLonger = false, .shortFont = kComp12, .longFont = kComp12};
   layout.head = Head();
-  layout.receivables = {.query = kTitulosVantorraSql, .line = 18, .lastColumn = 146, .gap = 10, .entry = EntradaTitulo};
+  layout.receivables = layouts::ReceivableEntries{.query = kTitulosVantorraSql, .line = 18, .lastColumn = 146, .gap = 10, .entry = EntradaTitulo};
 
   layout.itemQuery = kItensVantorraSql;
   layout.lineBeforeItems = 21;
@@ -225,11 +185,11 @@ layouts::SingleFormLayout MakeVantorra() {
       {.texts = ObservacoesIcms, .column = 9, .length = 143, .maxChunks = 3},
   };
   layout.spacerBelow = 12;
-  layout.closing = {.applies = FreteCif, .column = 11, .text = FraseCif};
+  layout.closing = {.applies = layouts::FreteCif, .column = 11, .text = layouts::FraseCif};
   layout.bodyLimit = 13;
   layout.limitMessage = "A nota possui mais itens que o permitido!";
-  layout.foot = TotalsAndTransport();
-  layout.markPrinted = MarcaImpressa;
+  layout.foot = {TotalsAndTransport()};
+  layout.markPrinted = layouts::MarcaNotaAvulsaImpressaSemNumero;
   return layout;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/korva_lookups.h"
+#include "frame/korva_text.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -77,6 +78,12 @@ const char* const kItensNotaAvulsaSql = R"(SELECT CODIGO_PRODUTO, DESCRICAO,
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO)";
 
+std::string TrocaTrecho(std::string sql, const std::string& from, const std::string& to) {
+  const size_t at = sql.find(from);
+  if (at == std::string::npos) throw std::logic_error("statement lacks: " + from);
+  return sql.replace(at, from.size(), to);
+}
+
 std::string NotasAvulsasComCodigoSql(const std::string& comment, const std::string& extraColumns) {
   std::string sql = kNotasAvulsasSql;
   const auto replace = [&sql](const std::string& from, const std::string& to) {
@@ -89,6 +96,39 @@ std::string NotasAvulsasComCodigoSql(const std::string& comment, const std::stri
   if (!comment.empty()) replace("SELECT ", "SELECT " + comment + " ");
   return sql;
 }
+
+std::string NotasAvulsasDaEmpresaSql(const std::string& comment, const std::string& extraColumns) {
+  std::string sql = NotasAvulsasComCodigoSql(comment, ", E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF" + extraColumns);
+  const auto replace = [&sql](const std::string& from, const std::string& to) {
+    const size_t at = sql.find(from);
+    if (at == std::string::npos) throw std::logic_error("manual notes' statement lacks: " + from);
+    sql.replace(at, from.size(), to);
+  };
+  replace("korva_fin.CIDADE C\n", "korva_fin.CIDADE C, korva_fis.EMPRESA E\n");
+  replace("AND NOTA_SAIDA.ORIGEM = 'M'", "AND NOTA_SAIDA.ORIGEM = 'M'\n   AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA");
+  return sql;
+}
+
+std::vector<std::string> ObservacoesGrupoIcms(const std::string& sql, const data::DataSet& note) {
+  data::Query query;
+  query.SQL.SetText(sql);
+  query.ParamByName("sequencial_nota").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  query.Open();
+  std::vector<std::string> texts;
+  for (; !query.Eof(); query.Next()) texts.push_back(JuntaLinhas(query.FieldByName("OBSERVACAO").AsString()));
+  return texts;
+}
+
+bool FreteCif(const data::DataSet& note) {
+  return note.FieldByName("TIPO_FRETE").AsString() == "1" && note.FieldByName("FRETE").AsFloat() > 0;
+}
+
+std::string FraseCif(const data::DataSet& note) {
+  return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+         FormatFloat("#,###,##0.00", note.FieldByName("FRETE").AsFloat());
+}
+
+std::string NumeroImpressoTexto(const NoteContext& context) { return context.number.text; }
 
 std::string DocumentoOuEstrangeiro(const NoteContext& context) {
   if (context.note.FieldByName("TIPO_PESSOA").AsString() == "E") return "00.000.000/0000-00";
@@ -138,11 +178,13 @@ std::string InscricaoEstadualFormatada(const NoteContext& context) {
 
 std::string HoraServidor(const NoteContext&) { return TimeToStr(DataServidor()); }
 
-void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero) {
+namespace {
+
+void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, double numero) {
   data::Query block;
   block.SQL.SetText(R"(BEGIN
   UPDATE korva_mat.NOTA_SAIDA
-     SET SITUACAO = 'I', NOTA_SAIDA = :nota
+     SET SITUACAO = 'I')" + setNota + R"(
    WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
   FOR R IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER
              WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) LOOP
@@ -160,5 +202,13 @@ END;)");
   block.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
   block.ExecSQL();
 }
+
+}  // namespace
+
+void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero) {
+  ExecutaMarcacao(", NOTA_SAIDA = :nota", note, numero);
+}
+
+void MarcaNotaAvulsaImpressaSemNumero(const data::DataSet& note, double numero) { ExecutaMarcacao("", note, numero); }
 
 }  // namespace korva::layouts

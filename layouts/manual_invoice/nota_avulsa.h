@@ -3,6 +3,7 @@
 // korva.clausula_in) with their customer, carrier and tax columns, the item statement, the values
 // their heads compute, and the write-back of a printed note.
 #include <string>
+#include <vector>
 
 #include "layouts/engine/placement.h"
 
@@ -14,9 +15,26 @@ extern const char* const kNotasAvulsasSql;
 // unit price 0.
 extern const char* const kItensNotaAvulsaSql;
 
+// `sql` with its one `from` replaced by `to`; a statement without `from` is a programming error.
+std::string TrocaTrecho(std::string sql, const std::string& from, const std::string& to);
+
 // The manual notes' statement with the customer shown as its entity code and name, `comment`
 // right after SELECT and `extraColumns` (", X, Y" or "") after the customer's columns.
 std::string NotasAvulsasComCodigoSql(const std::string& comment, const std::string& extraColumns);
+
+// NotasAvulsasComCodigoSql with the issuing company joined (korva_fis.EMPRESA E): its
+// RAZAO_SOCIAL_EMPRESA and SIF, then `extraColumns`.
+std::string NotasAvulsasDaEmpresaSql(const std::string& comment, const std::string& extraColumns);
+
+// The texts of a note's ICMS-group observation statement (parameter sequencial_nota), each with
+// its lines joined.
+std::vector<std::string> ObservacoesGrupoIcms(const std::string& sql, const data::DataSet& note);
+// Freight paid by the issuer (TIPO_FRETE '1') of more than 0, and the sentence the forms print
+// for it: "VENDA SOB. CLAUSULA CIF. ... FRETE R$ " and the freight.
+bool FreteCif(const data::DataSet& note);
+std::string FraseCif(const data::DataSet& note);
+// The note number as printed, for a second place in another font.
+std::string NumeroImpressoTexto(const NoteContext& context);
 
 // CODIGO_NATUREZA_OPERACAO, "-", DESCRICAO_NATUREZA_OPERACAO.
 std::string NaturezaCodigoDescricao(const NoteContext& context);
@@ -42,5 +60,7 @@ std::string HoraServidor(const NoteContext& context);
 // receivable linked to it renumbered as the number followed by its old suffix from the '-'
 // ("123-2" of note 4567 becomes "4567-2"), the company's last form number set to `numero`.
 void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero);
+// The same for a form that prints the stored number: the note's row gets only SITUACAO 'I'.
+void MarcaNotaAvulsaImpressaSemNumero(const data::DataSet& note, double numero);
 
 }  // namespace korva::layouts

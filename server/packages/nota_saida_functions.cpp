@@ -10,6 +10,10 @@
 //   ICMS lines; korva_fis.VALOR_IPI(note): the sum of tax of its IPI lines (tax type 2); 0 when
 //   there is none.
 //
+// korva_fis.BASE_ICMS_SUBSTITUICAO(note), korva_fis.VALOR_ICMS_SUBSTITUICAO(note): the sums of the
+//   ICMS substitution base and value of the note's items (korva_mat.item_nota_servico); 0 when
+//   there is none.
+//
 // And two text functions the layouts' statements use:
 // korva.formata_rg_inscricao(registration, person type, state): the state registration as the
 //   forms print it, here the registration without surrounding blanks; Null for a Null or blank
@@ -56,6 +60,15 @@ Variant AliquotaIcms(sql::Connection& connection, const std::vector<Variant>& ar
                                  "SELECT aliquota FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = :nota "
                                  "AND codigo_tipo_imposto = 1 ORDER BY sequencial_tributacao_saida",
                                  args.at(0)));
+}
+
+// The sum of a column over the note's items.
+sql::ServerFunction SumOfItems(const std::string& name, const std::string& column) {
+  const std::string sql =
+      "SELECT SUM(" + column + ") FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota";
+  return {name, sql::ColumnKind::Float, [sql](sql::Connection& connection, const std::vector<Variant>& args) {
+            return ZeroWhenNull(FirstValue(connection, sql, args.at(0)));
+          }};
 }
 
 // The sum of a column over the note's tax lines of one tax type.
@@ -111,6 +124,8 @@ void RegisterNotaSaidaFunctions() {
   registry.RegisterFunction(SumOfTaxLines("KORVA_FIS.BASE_ICMS", "base_calculo", 1));
   registry.RegisterFunction(SumOfTaxLines("KORVA_FIS.VALOR_ICMS", "imposto_debitado", 1));
   registry.RegisterFunction(SumOfTaxLines("KORVA_FIS.VALOR_IPI", "imposto_debitado", 2));
+  registry.RegisterFunction(SumOfItems("KORVA_FIS.BASE_ICMS_SUBSTITUICAO", "base_calculo_icms_st"));
+  registry.RegisterFunction(SumOfItems("KORVA_FIS.VALOR_ICMS_SUBSTITUICAO", "valor_icms_st"));
   registry.RegisterFunction({"KORVA.FORMATA_RG_INSCRICAO", sql::ColumnKind::Text, FormataRgInscricao});
   registry.RegisterFunction({"KORVA.POS", sql::ColumnKind::Integer, Posicao});
   registry.RegisterFunction({"KORVA.SO_CARACTER", sql::ColumnKind::Text, SoCaracter});

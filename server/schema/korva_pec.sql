@@ -156,6 +156,11 @@ ALTER TABLE korva_pec.item_nota_devolucao ADD (
 
 -- The CNPJ a rural property is registered with, when it has its own.
 ALTER TABLE korva_pec.propriedade_rural ADD cnpj_propriedade VARCHAR2(18);
+-- The description and district a form prints in place of the customer's address.
+ALTER TABLE korva_pec.propriedade_rural ADD (
+  descricao VARCHAR2(100),
+  bairro    VARCHAR2(60)
+);
 
 -- Cattle farmers: their entity and the document they sell with (cpf_cnpj when possui_cnpj is 0,
 -- else cnpj).
