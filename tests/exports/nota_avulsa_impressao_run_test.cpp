@@ -45,12 +45,11 @@ class NotaAvulsaImpressaoRunTest : public testing::Test {
       db_.Sql(sql);
   }
 
-  test::ProcessResult Print(const std::string& script) {
+  test::ProcessResult Print(const std::string& script, const std::string& layout = "ex_impressao_nota_avulsa_Calvoro") {
     const std::string path = dir_.File("roteiro.txt");
     std::ofstream(path) << script;
-    return test::RunProcess({test::HostProgram(), "run", db_.Path(), test::FaturelLibrary(),
-                             "ex_impressao_nota_avulsa_Calvoro", "--notas", "7", "--script", path, "--out",
-                             dir_.File("saida")});
+    return test::RunProcess({test::HostProgram(), "run", db_.Path(), test::FaturelLibrary(), layout, "--notas", "7",
+                             "--script", path, "--out", dir_.File("saida")});
   }
 
   // Line `line` of the first page of the character grid korva-host wrote beside the job's PDF.
@@ -83,6 +82,21 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheLayoutAsksForThePrinterInTheOpenListsDialo
   EXPECT_EQ(GridLine(19), "  101 PICANHA                                     000 KG  002,5  12,50    10,00        25,00 12");
   EXPECT_EQ(GridLine(41).substr(81), "25,00");
   EXPECT_EQ(GridLine(61).substr(85), "000042");
+}
+
+TEST_F(NotaAvulsaImpressaoRunTest, TheGrelanoFormAsksTheListsDialogThenThePrinterSetupAndPrints) {
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567");
+  db_.Sql("UPDATE korva_mat.item_nota_servico SET tipo = 'P'");
+  auto run = Print("print OK\nprint OK\n", "ex_impressao_nota_avulsa_Grelano");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("print job: "), std::string::npos) << run.output;
+  EXPECT_EQ(GridLine(4).substr(105), "XX                                    004567");
+  EXPECT_EQ(GridLine(12).substr(1, 33), "501 - AGROPECUARIA BOA VISTA LTDA");
+  EXPECT_EQ(GridLine(20).substr(1, 17), "    101   PICANHA");
+  EXPECT_EQ(GridLine(20).substr(119, 10), "     25,00");
+  EXPECT_EQ(GridLine(62).substr(141), "004567");
+  const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
 }
 
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
