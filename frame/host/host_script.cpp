@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "frame/errors/f_erro.h"
@@ -11,6 +10,7 @@
 #include "platform/os/shell.h"
 #include "platform/print/raw_printer.h"
 #include "platform/print/rdprint.h"
+#include "platform/print/text_job.h"
 #include "platform/print/text_job_pdf.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -28,8 +28,8 @@ fs::path FreePath(const fs::path& folder, const fs::path& base) {
   return candidate;
 }
 
-// Text-page jobs become PDF files of their pages, each with a character-grid text of the same
-// pages beside it ("name.txt"), where a reader or a script checks what landed at which line and
+// Text-page jobs become PDF files of their pages, each with the character grid of its pages
+// beside it (the same name ending in ".txt"), where a reader checks what stands at a line and
 // column of the form.
 class HostTextJobOutput : public print::TextJobOutput {
  public:
@@ -40,8 +40,7 @@ class HostTextJobOutput : public print::TextJobOutput {
     const fs::path path = FreePath(folder_, name);
     print::SaveTextJobPdf(job.job, path.string());
     fs::path grid = path;
-    grid.replace_extension(".txt");
-    std::ofstream(grid, std::ios::binary) << print::DumpTextJob(job.job);
+    print::WriteRawFile(grid.replace_extension(".txt").string(), print::DumpTextJob(job.job));
     driver_.Note("print job: " + path.string() + " (" + std::to_string(job.job.pages.size()) + " page(s))");
   }
 
