@@ -143,6 +143,40 @@ TEST_F(GrelanoTest, NoteAlreadyPrintedIsReprintedWithoutWrites) {
   EXPECT_EQ(Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber").AsString(), "1-1");
 }
 
+TEST_F(GrelanoTest, EightClassificationsAndSevenPiecesOfAdditionalObservationsAtMost) {
+  for (int i = 2; i <= 9; ++i) {
+    db.Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, "
+               "codigo_ncm) VALUES (" + std::to_string(i) + ", 'C" + std::to_string(i) + "', '0000000" +
+               std::to_string(i) + "')");
+    db.Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, "
+               "id_classificacao_fiscal) VALUES (" + std::to_string(i) + ", '" + std::to_string(100 + i) + "', 'P', " +
+               std::to_string(i) + ")");
+  }
+  std::string observacao;
+  for (char c = 'A'; c <= 'H'; ++c) observacao += std::string(70, c);  // 560 characters, eight pieces
+  AddNote({.notaSaida = 10, .observacoesAdicionais = observacao, .items = Items(9)});
+  db.Execute("DELETE FROM korva_fis.tributacao_saida");  // no tax lines: the observations start on line 50
+  Run();
+
+  // Nine distinct classifications: four on line 57, four on 58, the ninth nowhere.
+  int printed = 0;
+  for (int line : {57, 58})
+    for (int column : {2, 18, 34, 50}) printed += TextAt(0, line, column).has_value() ? 1 : 0;
+  EXPECT_EQ(printed, 8);
+  EXPECT_FALSE(TextAt(0, 59, 2).has_value());
+  // Additional observations from line 50: four pieces, then the fifth to seventh while the line is
+  // below 57; the eighth never.
+  EXPECT_EQ(TextAt(0, 50, 2), std::string(70, 'A'));
+  EXPECT_EQ(TextAt(0, 56, 2), std::string(70, 'G'));
+  EXPECT_FALSE(TextAt(0, 57, 2) == std::string(70, 'H'));
+}
+
+TEST_F(GrelanoTest, AnEmptySelectionOpensAndClosesTheJobAndWritesNothing) {
+  Run();
+  ASSERT_EQ(output->jobs.size(), 1u);
+  EXPECT_TRUE(Job().pages.empty() || Job().pages.front().placements.empty());
+}
+
 class MorelhaTest : public GrelanoTest {};
 
 TEST_F(MorelhaTest, ASelectionWhoseHighestCompanyIsSixPrintsWholeOnTheMorelhaForm) {
