@@ -6,6 +6,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "sales/order_detail/f_motivo_sintegra.h"
 #include "sales/orders/pedido_consultas.h"
 
 namespace korva {
@@ -28,16 +29,16 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject* /*Sender*/) {
       {});
   if (direito->IsEmpty() || direito->FieldByName("LIBERA").AsInteger() != 1)
     sales::Recusa("Usuário sem permissão para Habilitar o Pedido", mtWarning);
-  // The reason is typed in the release-reason dialog of the order items' screens.
-  if (!PedeMotivoSintegra) throw Exception("Motivo da habilitação do pedido sem consulta SEFAZ não disponível.");
-
   Owned<TF_Login_Confirmacao> login(CreateOwned<TF_Login_Confirmacao>(*this));
   login->ShowModal();
   if (!login->conectou) return;
   std::string motivo;
   bool confirmado = false;
   try {
-    confirmado = PedeMotivoSintegra(motivo);
+    Owned<TF_MotivoSintegra> dialogo(CreateOwned<TF_MotivoSintegra>(*this));
+    dialogo->ShowModal();
+    confirmado = dialogo->ok;
+    motivo = dialogo->Memo1->Text();
     if (confirmado) {
       if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) MainTable->Edit();
       if (data::Field* texto = MainTable->FindField("DESCRICAO_SITUACAO_SINTEGRA"))
@@ -77,7 +78,7 @@ void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick(TObject* /*Sender*/) {
 void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TObject* /*Sender*/) {
   if (Campo("CODIGO_ENTIDADE_CLIENTE").IsNull()) {
     MessageDlg("É Necessário Selecionar um Cliente Para Solicitar Crédito", mtInformation, TMsgDlgButtons{mbOK});
-    if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_Agente);
+    if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_AgenteCliente);
     Abort();
   }
   // The credit-limit request list and its detail are screens of the receivables' credit control.

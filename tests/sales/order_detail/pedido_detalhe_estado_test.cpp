@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/dialogs/login_confirmacao.h"
 #include "integrations/card_payment/f_historico_transacao_pagamento.h"
 #include "platform/base/exceptions.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
@@ -232,13 +233,11 @@ TEST_F(PedidoDetalheEstadoTest, TheSefazReleaseNeedsTheRightAndTheOccurrenceKeep
     EXPECT_TRUE(f.btnHabilitaPedido->Enabled);
     EXPECT_THROW(f.btnHabilitaPedidoClick(f.btnHabilitaPedido), EAbort);
     Execute("UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = 1");
-    // Without the release-reason dialog nobody is asked to log in.
-    try {
-      f.btnHabilitaPedidoClick(f.btnHabilitaPedido);
-      ADD_FAILURE() << "released without a reason";
-    } catch (const Exception& e) {
-      EXPECT_STREQ(e.what(), "Motivo da habilitação do pedido sem consulta SEFAZ não disponível.");
-    }
+    // A second login given up releases nothing and asks for no reason.
+    driver_.OnShowModal<TF_Login_Confirmacao>([](TF_Login_Confirmacao& login) { login.PressKey(VK_ESCAPE); });
+    f.btnHabilitaPedidoClick(f.btnHabilitaPedido);
+    EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_SINTEGRA").AsString(), "N");
+    EXPECT_TRUE(f.btnHabilitaPedido->Enabled);
     f.GravaOcorrenciaCliente("Cliente visitado; CNPJ ativo", 100);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = 100 AND "
                     "tipo_consulta = 'O' AND tipo_ocorrencia = 0 AND historico = 'Cliente visitado; CNPJ ativo' "

@@ -1,0 +1,107 @@
+// The opening of the order detail played through the shipped libfaturel.so with korva-host run on
+// the demo's open order 1004: the header texts read from the order, the item pop-up with the cut
+// commands of a company that cuts orders, and the release of an order whose client could not be
+// consulted at SEFAZ (the user's right, a supervisor's login and the reason typed in the dialog).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exports/pedido_aberto_run_data.h"
+#include "server/accounts/database_accounts.h"
+#include "server/database_setup.h"
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class PedidoAberturaRunTest : public testing::Test {
+ protected:
+  PedidoAberturaRunTest() : db_(true) {
+    db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
+            "VALUES (99, USER, 1, 1)");
+    for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
+    db_.Sql("UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50");
+  }
+
+  test::ProcessResult Run(const std::string& script) {
+    return db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido",
+                   "form TF_DigitacaoPedido\n"
+                   "type Word_Search = 1004\n"
+                   "click B_Localiza\n"
+                   "click B_Altera\n"
+                   "form TF_DigitacaoPedidoDetalhe\n" +
+                       script + "form TF_DigitacaoPedido\nclose\n");
+  }
+
+  std::string Pedido(const std::string& colunas) {
+    return db_.Sql("SELECT " + colunas + " FROM korva_ven.pedido WHERE numero_pedido = 1004");
+  }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(PedidoAberturaRunTest, TheHeaderShowsTheOrdersRegionTermsAndTheCutCommandsOfACuttingCompany) {
+  db_.Sql("UPDATE korva_ven.parametros SET corte_automatico_pedido = 1");
+  db_.Sql("UPDATE korva_ven.pedido SET sequencial_regiao_venda = 1 WHERE numero_pedido = 1004");
+  auto run = Run(
+      "expect DBText17 = Noroeste\n"
+      "expect DBText14 = ( 01) Korva Demonstração Ltda\n"
+      "expect DBText4 = 28 dias\n"
+      "expect dbtValorMinimoParcela = Não há\n"
+      "click ListadeCortesdeProdutos1\n"
+      "error Lista de cortes de produtos não disponível.\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(PedidoAberturaRunTest, ASupervisorReleasesTheOrderWithAReasonKeptAsAClientOccurrence) {
+  db_.Sql("UPDATE korva_ven.pedido SET situacao_sintegra = 'N' WHERE numero_pedido = 1004");
+  db_.Sql("UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1");
+  db_.Sql("UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = 1");
+  server::SetAccountPassword(*server::OpenDatabase(db_.Path()), "SUPERVISOR", "s3nh@");
+  auto run = Run(
+      "expect txtSituacaoConsultaSefaz = Não foi possível consultar...\n"
+      "click btnHabilitaPedido\n"
+      "form TF_Login_Confirmacao\n"
+      "type Usuario = supervisor\n"
+      "type Senha = s3nh@\n"
+      "key Senha Enter\n"
+      "form TF_MotivoSintegra\n"
+      "click B_Sair\n"
+      "message OK Informe um Motivo!\n"
+      "type Memo1 = Cliente visitado, CNPJ ativo\n"
+      "click B_Sair\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "expect txtSituacaoConsultaSefaz = HABILITADO PELO USUÁRIO\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Pedido("situacao_sintegra").find("\nF"), std::string::npos) << Pedido("situacao_sintegra");
+  const std::string ocorrencia =
+      db_.Sql("SELECT tipo_consulta, historico FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = 11");
+  EXPECT_NE(ocorrencia.find("O\tCliente visitado, CNPJ ativo"), std::string::npos) << ocorrencia;
+}
+
+TEST_F(PedidoAberturaRunTest, ACancelledReasonLeavesTheOrderBlocked) {
+  db_.Sql("UPDATE korva_ven.pedido SET situacao_sintegra = 'N' WHERE numero_pedido = 1004");
+  db_.Sql("UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1");
+  db_.Sql("UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = 1");
+  server::SetAccountPassword(*server::OpenDatabase(db_.Path()), "SUPERVISOR", "s3nh@");
+  auto run = Run(
+      "click btnHabilitaPedido\n"
+      "form TF_Login_Confirmacao\n"
+      "type Usuario = supervisor\n"
+      "type Senha = s3nh@\n"
+      "key Senha Enter\n"
+      "form TF_MotivoSintegra\n"
+      "type Memo1 = sem motivo\n"
+      "click B_Cancelar\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Pedido("situacao_sintegra").find("\nN"), std::string::npos) << Pedido("situacao_sintegra");
+  EXPECT_EQ(db_.Sql("SELECT COUNT(*) FROM korva_fin.ocorrencia_cliente").find("\n1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva
