@@ -145,6 +145,8 @@ class TGridView : public TWinControl {
   // --- options ---
   bool MultiSelect = false;
   bool ShowFooter = false;
+  // The columns share the view's width instead of keeping their own.
+  bool ColumnAutoWidth = false;
   bool ShowGroupByBox = true;
   bool ColumnSorting = true;
   bool Editable = true;

@@ -13,6 +13,16 @@ void EditaPedidoFaturamento(TComponent* owner, double codigoEmpresa, double sequ
   cabecalho.AbrePedido(sequencialPedido);
   sales::ListaPedido lista(cabecalho);
   lista.origem = "CA";
+  // The company the header shows, as the order list names it.
+  data::Query empresa("Data_Base");
+  empresa.SQL.SetText(
+      "SELECT '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
+      "  FROM korva_fis.empresa E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  empresa.ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
+  empresa.Open();
+  data::DataSource dsEmpresa;
+  dsEmpresa.SetDataSet(&empresa);
+  lista.DS_Empresa = &dsEmpresa;
 
   auto* detalhe = new TF_DigitacaoPedidoDetalhe(owner, lista);
   sales::LigaFechamentoPedido(*detalhe);

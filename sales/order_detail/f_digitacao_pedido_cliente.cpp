@@ -37,7 +37,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCliente() {
 
 void TF_DigitacaoPedidoDetalhe::DBEdit4KeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) {
   if (Key == VK_F3 && B_Cliente->Enabled) B_Cliente->Click();
-  if (Key == VK_ESCAPE && !sales::TentaFocar(DBEdit1)) sales::TentaFocar(Panel_Agente);
+  if (Key == VK_ESCAPE && !sales::TentaFocar(DBEdit1)) sales::TentaFocar(Panel_AgenteCliente);
 }
 
 void TF_DigitacaoPedidoDetalhe::PreencheRegioesAgente() {

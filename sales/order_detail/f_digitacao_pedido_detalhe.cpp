@@ -71,54 +71,87 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   Liga(txtSituacaoPedido, &DS_MainTable, "SITUACAO_PED");
   DBText15 = Add<TDBText>("DBText15", Panel_Cabecalho);
   Liga(DBText15, &DS_MainTable, "DATA_EMISSAO");
+  DBText17 = Add<TDBText>("DBText17", Panel_Cabecalho);
+  Liga(DBText17, &DS_MainTable, "REGIAO_VENDA");
+  dbCriacao = Add<TDBText>("dbCriacao", Panel_Cabecalho);
+  Liga(dbCriacao, &DS_MainTable, "CRIACAO");
+  DBText14 = Add<TDBText>("DBText14", Panel_Cabecalho);
+  if (Lista.DS_Empresa != nullptr) Liga(DBText14, Lista.DS_Empresa, "RAZAO_SOCIAL");
 
-  Panel_EquipeVenda = Add<TPanel>("Panel_EquipeVenda", Panel_Cabecalho);
+  // The header's edits, in panels that ajustaAlturaPaineis stacks by their visibility.
+  Panel_Abaixo_DbEdits = Add<TPanel>("Panel_Abaixo_DbEdits", Panel_Cabecalho);
+  Panel_EquipeVenda = Add<TPanel>("Panel_EquipeVenda", Panel_Abaixo_DbEdits);
+  Panel_EquipeVenda->Height = 25;
   dbEquipeVenda = Add<TDBEdit>("dbEquipeVenda", Panel_EquipeVenda);
   Liga(dbEquipeVenda, &DS_MainTable, "CODIGO_EQUIPE_VENDA");
   DBText31 = Add<TDBText>("DBText31", Panel_EquipeVenda);
   Liga(DBText31, &DS_MainTable, "DESCRICAO_EQUIPE_VENDA");
 
-  Panel_Agente = Add<TPanel>("Panel_Agente", Panel_Cabecalho);
-  DBEdit1 = Add<TDBEdit>("DBEdit1", Panel_Agente);
+  Panel_AgenteCliente = Add<TPanel>("Panel_AgenteCliente", Panel_Abaixo_DbEdits);
+  Panel_AgenteCliente->Height = 50;
+  DBEdit1 = Add<TDBEdit>("DBEdit1", Panel_AgenteCliente);
   Liga(DBEdit1, &DS_MainTable, "CODIGO_ENTIDADE_REPRESENTANTE");
-  B_Representante = Add<TSpeedButton>("B_Representante", Panel_Agente);
-  DBText16 = Add<TDBText>("DBText16", Panel_Agente);
+  B_Representante = Add<TSpeedButton>("B_Representante", Panel_AgenteCliente);
+  DBText16 = Add<TDBText>("DBText16", Panel_AgenteCliente);
   Liga(DBText16, &DS_MainTable, "NOME_FANTASIA_REPRESENTANTE");
-  DBEdit4 = Add<TDBEdit>("DBEdit4", Panel_Agente);
+  DBEdit4 = Add<TDBEdit>("DBEdit4", Panel_AgenteCliente);
   Liga(DBEdit4, &DS_MainTable, "CODIGO_ENTIDADE_CLIENTE");
-  B_Cliente = Add<TSpeedButton>("B_Cliente", Panel_Agente);
-  DBText2 = Add<TDBText>("DBText2", Panel_Agente);
+  B_Cliente = Add<TSpeedButton>("B_Cliente", Panel_AgenteCliente);
+  DBText2 = Add<TDBText>("DBText2", Panel_AgenteCliente);
   Liga(DBText2, &DS_MainTable, "NOME_CLIENTE");
 
-  Panel_Secao = Add<TPanel>("Panel_Secao", Panel_Cabecalho);
+  Panel_Secao = Add<TPanel>("Panel_Secao", Panel_Abaixo_DbEdits);
+  Panel_Secao->Height = 25;
   DBEdit9 = Add<TDBEdit>("DBEdit9", Panel_Secao);
   Liga(DBEdit9, &DS_MainTable, "ID_SECAO_COMERCIAL");
 
-  DBEdit3 = Add<TDBEdit>("DBEdit3", Panel_Cabecalho);
+  Panel_Categoria_Tabela_Condi_Esp = Add<TPanel>("Panel_Categoria_Tabela_Condi_Esp", Panel_Abaixo_DbEdits);
+  Panel4 = Add<TPanel>("Panel4", Panel_Categoria_Tabela_Condi_Esp);
+  Panel4->Height = 100;
+  DBEdit3 = Add<TDBEdit>("DBEdit3", Panel4);
   Liga(DBEdit3, &DS_MainTable, "SEQUENCIAL_CATEGORIA_PEDIDO");
-  B_Categoria = Add<TSpeedButton>("B_Categoria", Panel_Cabecalho);
-  DBText1 = Add<TDBText>("DBText1", Panel_Cabecalho);
+  B_Categoria = Add<TSpeedButton>("B_Categoria", Panel4);
+  DBText1 = Add<TDBText>("DBText1", Panel4);
   Liga(DBText1, &DS_MainTable, "DESCRICAO_CATEGORIA");
-  DBEdit5 = Add<TDBEdit>("DBEdit5", Panel_Cabecalho);
+  DBEdit5 = Add<TDBEdit>("DBEdit5", Panel4);
   Liga(DBEdit5, &DS_MainTable, "NUMERO_TABELA");
-  B_TabelaPreco = Add<TSpeedButton>("B_TabelaPreco", Panel_Cabecalho);
-  DBEdit6 = Add<TDBEdit>("DBEdit6", Panel_Cabecalho);
+  B_TabelaPreco = Add<TSpeedButton>("B_TabelaPreco", Panel4);
+  DBText3 = Add<TDBText>("DBText3", Panel4);
+  Liga(DBText3, &DS_MainTable, "DESCRICAO_TABELA_PRECO");
+  DBEdit6 = Add<TDBEdit>("DBEdit6", Panel4);
   Liga(DBEdit6, &DS_MainTable, "CODIGO_CONDICAO_PAGAMENTO");
-  B_CondicaoPagamento = Add<TSpeedButton>("B_CondicaoPagamento", Panel_Cabecalho);
-  DBEdit11 = Add<TDBEdit>("DBEdit11", Panel_Cabecalho);
+  B_CondicaoPagamento = Add<TSpeedButton>("B_CondicaoPagamento", Panel4);
+  DBText4 = Add<TDBText>("DBText4", Panel4);
+  Liga(DBText4, &DS_MainTable, "DESCRICAO_CONDICAO_PAGAMENTO");
+  DBEdit11 = Add<TDBEdit>("DBEdit11", Panel4);
   Liga(DBEdit11, &DS_MainTable, "ID_ESPECIE_COBRANCA");
-  B_EspecieCobranca = Add<TSpeedButton>("B_EspecieCobranca", Panel_Cabecalho);
+  B_EspecieCobranca = Add<TSpeedButton>("B_EspecieCobranca", Panel4);
+  DBText5 = Add<TDBText>("DBText5", Panel4);
+  Liga(DBText5, &DS_MainTable, "DESCRICAO_ESPECIE_COBRANCA");
+  dbtValorMinimoParcela = Add<TDBText>("dbtValorMinimoParcela", Panel4);
+  Liga(dbtValorMinimoParcela, &DS_MainTable, "DESCR_VALOR_MIN_PARCELA");
 
-  CheckBox1 = Add<TCheckBox>("CheckBox1", Panel_Cabecalho);
-  CheckBox1->Caption = "Data Entrega";
-  CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
-  AdrockDBDateTimeEdit1 = Add<TDBEdit>("AdrockDBDateTimeEdit1", Panel_Cabecalho);
-  Liga(AdrockDBDateTimeEdit1, &DS_MainTable, "DATA_ENTREGA");
-
-  pnlNotaDevolucao = Add<TPanel>("pnlNotaDevolucao", Panel_Cabecalho);
+  pnlNotaDevolucao = Add<TPanel>("pnlNotaDevolucao", Panel_Categoria_Tabela_Condi_Esp);
+  pnlNotaDevolucao->Height = 25;
   DBNotaDevolucao = Add<TDBEdit>("DBNotaDevolucao", pnlNotaDevolucao);
   Liga(DBNotaDevolucao, &DS_MainTable, "NOTA_DEVOLUCAO");
-  pnlNumeroReservado = Add<TPanel>("pnlNumeroReservado", Panel_Cabecalho);
+
+  pnlDataEntrega = Add<TPanel>("pnlDataEntrega", Panel_Categoria_Tabela_Condi_Esp);
+  pnlDataEntrega->Height = 25;
+  CheckBox1 = Add<TCheckBox>("CheckBox1", pnlDataEntrega);
+  CheckBox1->Caption = "Data Entrega";
+  CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
+  AdrockDBDateTimeEdit1 = Add<TDBEdit>("AdrockDBDateTimeEdit1", pnlDataEntrega);
+  Liga(AdrockDBDateTimeEdit1, &DS_MainTable, "DATA_ENTREGA");
+  cxDBDateEdit1 = Add<TDBEdit>("cxDBDateEdit1", pnlDataEntrega);
+  Liga(cxDBDateEdit1, &DS_MainTable, "DATA_EMBARQUE");
+
+  pnlNumeroReservado = Add<TPanel>("pnlNumeroReservado", Panel_Abaixo_DbEdits);
+  pnlNumeroReservado->Height = 25;
+  dbtnumres = Add<TDBEdit>("dbtnumres", pnlNumeroReservado);
+  Liga(dbtnumres, &DS_MainTable, "NUMERO_RESERVADO_NOTA");
+  dbEdtSerieRes = Add<TDBEdit>("dbEdtSerieRes", pnlNumeroReservado);
+  Liga(dbEdtSerieRes, &DS_MainTable, "SERIE_RESERVADO_NOTA");
 
   gbConsultaSefaz = Add<TGroupBox>("gbConsultaSefaz", Panel_Cabecalho);
   txtSituacaoConsultaSefaz = Add<TDBText>("txtSituacaoConsultaSefaz", gbConsultaSefaz);
@@ -127,6 +160,21 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   Label20 = Add<TLabel>("Label20", Panel_Cabecalho);
   B_FecharPedido = Add<TSpeedButton>("B_FecharPedido", ToolBar1);
   B_FecharPedido->Caption = "&Fechar";
+}
+
+// The category panel holds its visible parts (at least 170 pixels beside the SEFAZ group); the
+// panel under the header holds its visible panels.
+void TF_DigitacaoPedidoDetalhe::ajustaAlturaPaineis() {
+  int categoria = 0;
+  for (TPanel* p : {Panel4, pnlNotaDevolucao, pnlDataEntrega})
+    if (p->Visible) categoria += p->Height;
+  if (gbConsultaSefaz->Visible && categoria < 170) categoria = 170;
+  Panel_Categoria_Tabela_Condi_Esp->Height = categoria;
+  int abaixo = 0;
+  for (TPanel* p : {Panel_EquipeVenda, Panel_AgenteCliente, Panel_Secao, Panel_Categoria_Tabela_Condi_Esp,
+                    pnlNumeroReservado})
+    if (p->Visible) abaixo += p->Height;
+  Panel_Abaixo_DbEdits->Height = abaixo;
 }
 
 void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
@@ -189,6 +237,8 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   Liga(DBEdit10, &DS_MainTable, "ORDEM_CARREGAMENTO");
   DBEdit12 = Add<TDBEdit>("DBEdit12", Tab_Entrega);
   Liga(DBEdit12, &DS_MainTable, "PEDIDO_CLIENTE");
+  DBEdit16 = Add<TDBEdit>("DBEdit16", Tab_Entrega);
+  Liga(DBEdit16, &DS_MainTable, "OBS_CONT");
 
   chkCobrarFrete = Add<TDBCheckBox>("chkCobrarFrete", Tab_Fretes);
   chkCobrarFrete->Caption = "Cobrar Frete do Cliente";
@@ -240,6 +290,7 @@ void TF_DigitacaoPedidoDetalhe::VerificaCabecalhoCompleto() {
   B_Adiciona->Click();
   if (Lista.origem == "BO") {
     gbAdicionaItensBO->Visible = true;
+    IncluirProdutoBoletimOcorrencia1->Visible = IncluirProdutoComposicao1->Visible = true;
     data::Field* situacao = MainTable->FindField("SITUACAO_PED");
     const bool faturado = situacao != nullptr && situacao->AsString() == "Faturado";
     HabilitaControles(*gbAdicionaItensBO, !faturado);

@@ -8,6 +8,7 @@
 //   auto* detalhe = new TF_DigitacaoPedidoDetalhe(owner, lista);
 //   detalhe->AlteraRegistro(cabecalho.MainTable);   // or NovoRegistro
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/db_controls.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
 #include "sales/item_validation/gravacao_item_pedido.h"
@@ -45,11 +47,20 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TDBText* DBText13;  // NUMERO_PEDIDO
   TDBText* txtSituacaoPedido;
   TDBText* DBText15;  // DATA_EMISSAO
+  TDBText* DBText17;  // REGIAO_VENDA
+  TDBText* dbCriacao;  // CRIACAO
+  TDBText* DBText14;  // the company's name (the list's company row)
+  // Under the header: sales team, agent and client, commercial section, the category panel
+  // (category, price table, condition, species; return note; delivery date) and the reserved number.
+  TPanel* Panel_Abaixo_DbEdits;
+  TPanel* Panel_Categoria_Tabela_Condi_Esp;
+  TPanel* Panel4;
+  TPanel* pnlDataEntrega;
   TPanel* Panel_EquipeVenda;
   TDBEdit* dbEquipeVenda;
   TSpeedButton* b_EquipeVenda;
   TDBText* DBText31;
-  TPanel* Panel_Agente;
+  TPanel* Panel_AgenteCliente;
   TDBEdit* DBEdit1;  // agent entity code
   TSpeedButton* B_Representante;
   TDBText* DBText16;
@@ -65,20 +76,28 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TDBText* DBText1;
   TDBEdit* DBEdit5;  // price table
   TSpeedButton* B_TabelaPreco;
+  TDBText* DBText3;  // DESCRICAO_TABELA_PRECO
   TDBEdit* DBEdit6;  // payment condition
   TSpeedButton* B_CondicaoPagamento;
+  TDBText* DBText4;  // DESCRICAO_CONDICAO_PAGAMENTO
   TDBEdit* DBEdit11;  // billing species
   TSpeedButton* B_EspecieCobranca;
+  TDBText* DBText5;  // DESCRICAO_ESPECIE_COBRANCA
+  TDBText* dbtValorMinimoParcela;  // DESCR_VALOR_MIN_PARCELA
   TCheckBox* CheckBox1;  // "Data Entrega"
   TDBEdit* AdrockDBDateTimeEdit1;
+  TDBEdit* cxDBDateEdit1;  // DATA_EMBARQUE
   TPanel* pnlNotaDevolucao;
   TDBEdit* DBNotaDevolucao;
   TSpeedButton* b_nota_dev;
   TDBText* DBtDev;
   TPanel* pnlNumeroReservado;
+  TDBEdit* dbtnumres;      // NUMERO_RESERVADO_NOTA
+  TDBEdit* dbEdtSerieRes;  // SERIE_RESERVADO_NOTA
   TPanel* pnlOrdem;
   TDBEdit* DBEdit10;  // ORDEM_CARREGAMENTO
   TDBEdit* DBEdit12;  // PEDIDO_CLIENTE
+  TDBEdit* DBEdit16;  // OBS_CONT
   // Delivery place: the client's main address or another registered place.
   TCheckBox* check_enderecoprincipal;  // "Endereço Principal"
   TCheckBox* check_outro;              // "Outro"
@@ -114,6 +133,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TTabSheet* Tab_Exp;
   TTabSheet* Tab_Remessa;
   TTabSheet* Tab_DistribuicaoRede;
+  TPageControl* pgcEntrega;  // the delivery tab's pages
+  TTabSheet* tsLocal;        // "Local"
   TTabSheet* Tab_HistoricoReentrega;  // "Histórico Reentrega"
   TTabSheet* Tab_Comissao;            // "Comissão"
   TDBGrid* grdHistoricoReentrega;
@@ -139,6 +160,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TSpeedButton* btnCortarProdutoPedido;
   TSpeedButton* btnLiberarPrecoVenda;
   TGroupBox* gbAdicionaItensBO;
+  TSpeedButton* B_AdicionaItens;  // "Inclui Produto do Boletim de Ocorrência"
+  TSpeedButton* b_Composicao;     // "Inclui Produto Composição"
+  // The item grid's pop-up: add, change, delete (1-3), the two cut commands (4, 5) and the two
+  // re-invoice commands (7, 8).
+  TPopupMenu* PopupMenu5;
+  TMenuItem *Adiciona2, *Modifica2, *Exclui2, *ListadeCortesdeProdutos1, *CortarProduto1, *N2;
+  TMenuItem *IncluirProdutoBoletimOcorrencia1, *IncluirProdutoComposicao1;
   TCheckBox* ckbDistribuicaoRede;  // "Distribuição Rede"
   TDBCheckBox* chkCobrarFrete;  // "Cobrar Frete do Cliente" (COBRAR_FRETE_VENDA 1/0)
   TLabel* lblValorFrete;
@@ -343,6 +371,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // agent and date, with `quantidade` as the expected quantity (Q_PPL_TABELA_PRECO).
   sales::LinhaPrecoTabela AbrePrecoTabela(const Variant& tabela, double quantidade);
   data::Query Q_PPL_TABELA_PRECO{"Data_Base"};
+  // Stacks the header panels by their visibility.
+  void ajustaAlturaPaineis();
+  // The minimum price of every item row, shown in the grid's PRECO_MINIMO column (an open order).
+  void AtualizaPrecoMinimoItens();
   // After a header field was accepted: a new order whose header is complete opens its first item.
   void VerificaCabecalhoCompleto();
   // Rounds to two decimals, halves up, with a small guard for representation errors.
@@ -416,8 +448,6 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void GravaOcorrenciaCliente(const std::string& historico, double codigoCliente);
   void btnSituacaoPagamentoClick(TObject* Sender);
   void B_SolicitaCreditoClick(TObject* Sender);
-  // The release-reason dialog: True when a reason was confirmed (typed into `motivo`).
-  std::function<bool(std::string& motivo)> PedeMotivoSintegra;
   // Closing the order after the save's "Fechar o pedido?": filled by whoever wires the order's
   // closing to this form.
   std::function<void()> FechaPedidoConfirmado;
@@ -506,6 +536,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // Inserts the missing distribution rows and copies the chosen stores into every row's slots.
   void sincronizaDistribuicaoRede();
   std::array<TGridColumn*, 50> colunasDistribuicaoRede_{};
+  // The minimum price shown per item (SEQUENCIAL_ITEM_PEDIDO -> formatted text).
+  std::map<double, std::string> precoMinimoItens_;
+  void ConstroiMenuItens();
   class FormItemAberto;
   std::unique_ptr<sales::GravacaoItemPedido> gravacaoItem_;
   // FormShow is running.

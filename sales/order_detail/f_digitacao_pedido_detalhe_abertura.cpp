@@ -87,6 +87,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   // Product cuts are offered only when the company cuts orders automatically.
   const bool cortes = par.FieldByName("CORTE_AUTOMATICO_PEDIDO").AsInteger() != 0;
   for (TSpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido}) b->Enabled = b->Visible = cortes;
+  ListadeCortesdeProdutos1->Visible = CortarProduto1->Visible = cortes;
 
   LarguraObservacoes(par);
 
@@ -149,6 +150,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   Q_Item_Pedido.Close();
   Q_Item_Pedido.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(Numero(mt, "SEQUENCIAL_PEDIDO"));
   Q_Item_Pedido.Open();
+  ReabrePeso();
   sair = false;
 
   if (editando) {
@@ -196,6 +198,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   B_Altera->Enabled = true;
   const bool reinvoice = Lista.origem == "BO";
   gbAdicionaItensBO->Visible = reinvoice;
+  IncluirProdutoBoletimOcorrencia1->Visible = IncluirProdutoComposicao1->Visible = reinvoice;
   HabilitaControles(*gbAdicionaItensBO,
                     reinvoice && (inserindo || editando) && Texto(mt, "SITUACAO_PED") != "Faturado");
 
@@ -228,10 +231,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   btnLiberarPrecoVenda->Enabled =
       B_FecharPedido->Caption == "&Fechar" && Coluna(mt, "SEQUENCIAL_PEDIDO_ORIGEM").IsNullOrEmpty();
   btnLiberarPrecoVenda->Visible = vPERMITE_LIBERAR_PRECO_VENDA;
+  AtualizaPrecoMinimoItens();
 
   // Chain distribution: the tab only for an order distributed over the stores of a chain.
   ckbDistribuicaoRede->SetChecked(Numero(mt, "DISTRIBUICAO_REDE") == 1);
   Tab_DistribuicaoRede->TabVisible = Numero(mt, "DISTRIBUICAO_REDE") == 1;
+  if (Tab_DistribuicaoRede->TabVisible) AbreItemDistribuicaoRede();
 
   abrindo_ = true;
   atualizaSituacao();
@@ -239,6 +244,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   SugereModalidadeFrete();
   chkCobrarFrete->DataChange();
   dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+  ajustaAlturaPaineis();
 
   // Credit request button: visible with the company's credit-analysis control, enabled with the
   // user's permission for the company.
@@ -337,6 +343,7 @@ void TF_DigitacaoPedidoDetalhe::bloqueiaPedidoTransferencia() {
 // Item columns shown by the configuration, the order's origin and its price table.
 void TF_DigitacaoPedidoDetalhe::AplicaColunasItens() {
   const bool multiTabela = ConfigNumero("multi_tabela_app_pedido") == 1;
+  cxGridItens->ColumnAutoWidth = !multiTabela;
   const bool variacao = Numero(*MainTable, "VARIACAO_UNIDADE_VENDIDA") > 0;
   for (int i = 0; i < cxGridItens->ColumnCount(); ++i) {
     TGridColumn& coluna = *cxGridItens->Columns(i);
@@ -352,8 +359,8 @@ void TF_DigitacaoPedidoDetalhe::AplicaModoVisualizacao() {
   B_Sair->Enabled = true;
   Novo1->Enabled = false;
   Grava1->Enabled = false;
-  Adiciona1->Enabled = false;
-  Exclui1->Enabled = false;
+  Adiciona1->Enabled = Adiciona2->Enabled = false;
+  Exclui1->Enabled = Exclui2->Enabled = false;
 }
 
 }  // namespace korva

@@ -4,6 +4,7 @@
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "frame/forms/toolbar_strip.h"
 #include "platform/ui/dialogs.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 #include "sales/order_detail/item_pedido_sql.h"
@@ -56,6 +57,8 @@ void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
     if (B_Exclui->Enabled) B_ExcluiClick(Sender);
   };
 
+  ConstroiMenuItens();
+
   Q_Item_Pedido.SQL.SetText(sales::kSqlItemPedido);
   UpdQ_Item_Pedido.Name = "UpdQ_Item_Pedido";
   UpdQ_Item_Pedido.InsertSQL.SetText(sales::kSqlItemPedidoInsert);
@@ -76,6 +79,38 @@ void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
   Q_Peso.SQL.SetText(sales::kSqlPesoPedido);
   Q_Peso.AfterOpen = [this](data::DataSet& ds) { Q_PesoAfterOpen(ds); };
   DS_Peso.SetDataSet(&Q_Peso);
+}
+
+// The grid's pop-up runs the item buttons; the cut and re-invoice commands belong to screens of
+// their own and follow their buttons.
+void TF_DigitacaoPedidoDetalhe::ConstroiMenuItens() {
+  B_AdicionaItens = Add<TSpeedButton>("B_AdicionaItens", gbAdicionaItensBO);
+  B_AdicionaItens->Hint = "Inclui Produto do Boletim de Ocorrência";
+  B_AdicionaItens->OnClick = [](TObject*) {
+    throw Exception("Inclusão de produtos do boletim de ocorrência não disponível.");
+  };
+  b_Composicao = Add<TSpeedButton>("b_Composicao", gbAdicionaItensBO);
+  b_Composicao->Hint = "Inclui Produto Composição";
+  b_Composicao->OnClick = [](TObject*) { throw Exception("Inclusão de produto composição não disponível."); };
+
+  PopupMenu5 = Add<TPopupMenu>("PopupMenu5");
+  auto item = [this](const char* nome, const char* titulo, const char* atalho, TSpeedButton* botao) {
+    TMenuItem* m = AddMenuItem(*this, nome, PopupMenu5, titulo, atalho);
+    if (botao != nullptr) m->OnClick = [botao](TObject*) {
+      if (botao->Enabled) ClickHandler(botao);
+    };
+    return m;
+  };
+  Adiciona2 = item("Adiciona2", "Inclui Itens Pedido", "", B_Adiciona);
+  Modifica2 = item("Modifica2", "Altera Itens Pedido", "", B_Altera);
+  Exclui2 = item("Exclui2", "Exclui Itens Pedido", "", B_Exclui);
+  ListadeCortesdeProdutos1 = item("ListadeCortesdeProdutos1", "Lista de Cortes de Produtos", "", btnListaCortesProdutos);
+  CortarProduto1 = item("CortarProduto1", "Cortar Produto", "", btnCortarProdutoPedido);
+  N2 = item("N2", "-", "", nullptr);
+  IncluirProdutoBoletimOcorrencia1 =
+      item("IncluirProdutoBoletimOcorrencia1", "Incluir Produto do Boletim Ocorrência", "", B_AdicionaItens);
+  IncluirProdutoComposicao1 = item("IncluirProdutoComposicao1", "Incluir Produto Composição", "", b_Composicao);
+  cxGridItens->PopupMenu = PopupMenu5;
 }
 
 void TF_DigitacaoPedidoDetalhe::ReabrePeso() {

@@ -46,13 +46,17 @@ void TF_DigitacaoPedidoDetalhe::ConstroiLocalEntrega() {
   Q_LocalEntrega.SQL.SetText(kSqlLocalEntrega);
   DS_LocalEntrega.SetDataSet(&Q_LocalEntrega);
 
-  check_enderecoprincipal = Add<TCheckBox>("check_enderecoprincipal", Tab_Entrega);
+  // The delivery tab's own pages: the place ("Local") and the re-delivery history.
+  pgcEntrega = Add<TPageControl>("pgcEntrega", Tab_Entrega);
+  tsLocal = Add<TTabSheet>("tsLocal", pgcEntrega);
+  tsLocal->Caption = "Local";
+  check_enderecoprincipal = Add<TCheckBox>("check_enderecoprincipal", tsLocal);
   check_enderecoprincipal->Caption = "Endereço Principal";
   check_enderecoprincipal->OnClick = [this](TObject* s) { check_enderecoprincipalClick(s); };
-  check_outro = Add<TCheckBox>("check_outro", Tab_Entrega);
+  check_outro = Add<TCheckBox>("check_outro", tsLocal);
   check_outro->Caption = "Outro";
   check_outro->OnClick = [this](TObject* s) { check_outroClick(s); };
-  DBLookupComboBox2 = Add<TDBLookupComboBox>("DBLookupComboBox2", Tab_Entrega);
+  DBLookupComboBox2 = Add<TDBLookupComboBox>("DBLookupComboBox2", tsLocal);
   DBLookupComboBox2->SetDataSource(&DS_MainTable);
   DBLookupComboBox2->SetDataField("SEQUENCIAL_LOCAL_ENTREGA");
   DBLookupComboBox2->ListSource = &DS_LocalEntrega;
@@ -61,12 +65,12 @@ void TF_DigitacaoPedidoDetalhe::ConstroiLocalEntrega() {
   // Choosing a row is the list's close-up.
   DBLookupComboBox2->OnChange = [this](TObject* s) { DBLookupComboBox2CloseUp(s); };
   DBLookupComboBox2->OnExit = [this](TObject* s) { DBLookupComboBox2Exit(s); };
-  B_Local_Entrega = Add<TSpeedButton>("B_Local_Entrega", Tab_Entrega);
+  B_Local_Entrega = Add<TSpeedButton>("B_Local_Entrega", tsLocal);
   B_Local_Entrega->OnClick = [this](TObject* s) { B_Local_EntregaClick(s); };
-  lb_bairro_local_entrega = Add<TLabel>("lb_bairro_local_entrega", Tab_Entrega);
-  lb_cidade_local_entrega = Add<TLabel>("lb_cidade_local_entrega", Tab_Entrega);
-  lb_cep_local_entrega = Add<TLabel>("lb_cep_local_entrega", Tab_Entrega);
-  lb_uf_local_entrega = Add<TLabel>("lb_uf_local_entrega", Tab_Entrega);
+  lb_bairro_local_entrega = Add<TLabel>("lb_bairro_local_entrega", tsLocal);
+  lb_cidade_local_entrega = Add<TLabel>("lb_cidade_local_entrega", tsLocal);
+  lb_cep_local_entrega = Add<TLabel>("lb_cep_local_entrega", tsLocal);
+  lb_uf_local_entrega = Add<TLabel>("lb_uf_local_entrega", tsLocal);
 
   AdrockDBDateTimeEdit1->OnEnter = [this](TObject* s) { AdrockDBDateTimeEdit1Enter(s); };
   AdrockDBDateTimeEdit1->OnExit = [this](TObject* s) { AdrockDBDateTimeEdit1Exit(s); };
@@ -161,7 +165,7 @@ void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2Exit(TObject* Sender) { DBLooku
 void TF_DigitacaoPedidoDetalhe::B_Local_EntregaClick(TObject* /*Sender*/) {
   if (Campo("CODIGO_CLIENTE").IsNull()) {
     MessageDlg("É necessário informar o Cliente!", mtWarning, TMsgDlgButtons{mbOK});
-    if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_Agente);
+    if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_AgenteCliente);
     Abort();
   }
   sales::TentaFocar(DBLookupComboBox2);

@@ -28,7 +28,7 @@ void TF_DigitacaoPedidoDetalhe::FocaAgente() {
   // then the focus simply stays where it is; the agent edit that has it keeps it.
   if (ActiveControl() == DBEdit1) return;
   for (TWinControl* controle : {static_cast<TWinControl*>(DBEdit1), static_cast<TWinControl*>(dbEquipeVenda),
-                                static_cast<TWinControl*>(Panel_Agente), static_cast<TWinControl*>(PageControl1)}) {
+                                static_cast<TWinControl*>(Panel_AgenteCliente), static_cast<TWinControl*>(PageControl1)}) {
     try {
       if (sales::TentaFocar(controle)) return;
     } catch (const Exception&) {

@@ -32,7 +32,7 @@ constexpr const char* kSqlItemComissao =
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::ConstroiHistoricos() {
-  Tab_HistoricoReentrega = Add<TTabSheet>("Tab_HistoricoReentrega", PageControl1);
+  Tab_HistoricoReentrega = Add<TTabSheet>("Tab_HistoricoReentrega", pgcEntrega);
   Tab_HistoricoReentrega->Caption = "Histórico Reentrega";
   Tab_HistoricoReentrega->TabVisible = false;
   Q_HistoricoReentrega.SQL.SetText(kSqlHistoricoReentrega);
@@ -61,6 +61,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiHistoricos() {
 
 // Shown for a re-delivered order that has a history; the delivery page starts on "Local".
 void TF_DigitacaoPedidoDetalhe::AbreHistoricoReentrega() {
+  pgcEntrega->SetActivePage(tsLocal);
   Tab_HistoricoReentrega->TabVisible = false;
   grdHistoricoReentrega->Enabled = false;
   data::Field* reentrega = MainTable->FindField("REENTREGA");

@@ -70,6 +70,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(data::DataSet& DataSet) {
     const double total = DataSet.IsEmpty() ? 0 : Numero(DataSet, "TOTAL_QUANTIDADE_ITEM");
     restante->SetAsFloat(std::max(0.0, std::nearbyint(Numero(*MainTable, "QUANTIDADE_PREVISTA") - total)));
   }
+  AtualizaPrecoMinimoItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(data::DataSet& /*DataSet*/) {

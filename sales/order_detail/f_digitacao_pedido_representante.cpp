@@ -224,7 +224,7 @@ void TF_DigitacaoPedidoDetalhe::CarregaClienteRegiaoAgente() {
       {{"CLIENTE", Campo("CODIGO_ENTIDADE_CLIENTE").AsVariant()}, {"REGIAO", regiao}});
   if (agentes->IsEmpty()) {
     MessageDlg("Não existe Representante relacionado com este cliente!", mtWarning, TMsgDlgButtons{mbOK});
-    if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_Agente);
+    if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_AgenteCliente);
     Abort();
   }
   // The client's only agent is taken while the agent field shows a text (the client search with

@@ -5,6 +5,7 @@
 // builds a list it does not show) fills one of these and hands it to the detail.
 #include <string>
 
+#include "platform/data/data_source.h"
 #include "sales/orders/pedido_cabecalho.h"
 
 namespace korva::sales {
@@ -13,6 +14,8 @@ struct ListaPedido {
   explicit ListaPedido(PedidoCabecalho& c) : cabecalho(c) {}
 
   PedidoCabecalho& cabecalho;
+  // The list's company row (RAZAO_SOCIAL) that the detail's header shows.
+  data::DataSource* DS_Empresa = nullptr;
   // 'CA' ordinary entry, 'BO' re-invoicing of an occurrence bulletin, 'CO' consultation.
   std::string origem = "CA";
   // The list's view-only flag (visualizaPedido).

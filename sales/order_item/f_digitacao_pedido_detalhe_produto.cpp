@@ -333,7 +333,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     // Back to the order's header: the user did not leave the control focused there, so its exit
     // checks do not run.
     for (TWinControl* c : {static_cast<TWinControl*>(detalhe->DBEdit1), static_cast<TWinControl*>(detalhe->dbEquipeVenda),
-                           static_cast<TWinControl*>(detalhe->Panel_Agente), static_cast<TWinControl*>(detalhe->PageControl1)})
+                           static_cast<TWinControl*>(detalhe->Panel_AgenteCliente), static_cast<TWinControl*>(detalhe->PageControl1)})
       if (c->CanFocus()) {
         detalhe->ReturnFocusTo(c);
         break;

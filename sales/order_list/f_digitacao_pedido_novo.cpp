@@ -43,6 +43,7 @@ void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
   registro.AbrePedido(novo ? 0 : MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
   ListaPedido listaDetalhe(registro);
   listaDetalhe.origem = origem;
+  listaDetalhe.DS_Empresa = &DS_Empresa;
   listaDetalhe.somenteVisualizar = lista.somenteVisualizar;
   listaDetalhe.vGerarRomaneioPedido = lista.vGerarRomaneioPedido;
   listaDetalhe.ProcessoSimplificadoExpedicaoManual = ProcessoSimplificadoExpedicaoManual == 1;

@@ -108,7 +108,8 @@ TEST_F(PedidoDetalheRunTest, ARedeliveredOrderShowsItsHistoryAndTheCommissionTab
        })
     db_.Sql(sql);
   auto run = Run(
-      "page PageControl1 = Histórico Reentrega\n"
+      "page PageControl1 = &Entrega\n"
+      "page pgcEntrega = Histórico Reentrega\n"
       "expect grdHistoricoReentrega = 1\n"
       "page PageControl1 = Comissão\n"
       "expect grdComissao = 2\n"

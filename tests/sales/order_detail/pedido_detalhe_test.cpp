@@ -392,7 +392,33 @@ TEST_F(PedidoDetalheTest, TheCompanysSwitchesShapeTheItemsArea) {
         EXPECT_TRUE(f.btnLiberarPrecoVenda->Enabled);
         EXPECT_TRUE(f.ckbDistribuicaoRede->Checked());
         EXPECT_TRUE(f.Tab_DistribuicaoRede->TabVisible);
+        EXPECT_TRUE(f.Q_ItemDistribuicaoRede.Active());
         EXPECT_FALSE(f.gbAdicionaItensBO->Visible);
+        // The item pop-up: the cut commands of a cutting company, no re-invoice commands.
+        EXPECT_EQ(f.cxGridItens->PopupMenu, f.PopupMenu5);
+        EXPECT_TRUE(f.ListadeCortesdeProdutos1->Visible);
+        EXPECT_TRUE(f.CortarProduto1->Visible);
+        EXPECT_FALSE(f.IncluirProdutoBoletimOcorrencia1->Visible);
+        EXPECT_FALSE(f.IncluirProdutoComposicao1->Visible);
+        try {
+          f.CortarProduto1->OnClick(f.CortarProduto1);
+          ADD_FAILURE() << "a cut without its screen";
+        } catch (const Exception& e) {
+          EXPECT_STREQ(e.what(), "Corte de produto do pedido não disponível.");
+        }
+        // The header panels stack what is visible; the category panel keeps room for the SEFAZ group.
+        f.pnlNotaDevolucao->Visible = false;
+        f.gbConsultaSefaz->Visible = false;
+        f.Panel_EquipeVenda->Visible = false;
+        f.Panel_Secao->Visible = false;
+        f.pnlNumeroReservado->Visible = false;
+        f.ajustaAlturaPaineis();
+        EXPECT_EQ(f.Panel_Categoria_Tabela_Condi_Esp->Height, f.Panel4->Height + f.pnlDataEntrega->Height);
+        EXPECT_EQ(f.Panel_Abaixo_DbEdits->Height,
+                  f.Panel_AgenteCliente->Height + f.Panel_Categoria_Tabela_Condi_Esp->Height);
+        f.gbConsultaSefaz->Visible = true;
+        f.ajustaAlturaPaineis();
+        EXPECT_EQ(f.Panel_Categoria_Tabela_Condi_Esp->Height, 170);
         f.B_Sair->Click();
       },
       false);
@@ -414,6 +440,8 @@ TEST_F(PedidoDetalheTest, ACompleteHeaderOfANewOrderOpensTheFirstItem) {
     f.Lista.origem = "BO";
     f.VerificaCabecalhoCompleto();
     EXPECT_TRUE(f.gbAdicionaItensBO->Visible);
+    EXPECT_TRUE(f.IncluirProdutoBoletimOcorrencia1->Visible);
+    EXPECT_TRUE(f.IncluirProdutoComposicao1->Visible);
     f.MainTable->Cancel();
     f.B_Sair->Click();
   });
@@ -464,6 +492,33 @@ TEST(PedidoDetalheTruncarTest, RoundsToCentsHalvesUpWithAGuard) {
     double valor, esperado;
   } casos[] = {{2.345, 2.35}, {2.344, 2.34}, {1.005, 1.01}, {10.0, 10.0}, {0.994, 0.99}, {7.125, 7.13}};
   for (const Caso& caso : casos) EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(caso.valor), caso.esperado);
+}
+
+// Each item of an open order shows the minimum price of its table for its quantity; the item row
+// itself is left as it was, and a closed order shows no refreshed prices.
+TEST_F(PedidoDetalheTest, EachItemShowsTheMinimumPriceOfItsTable) {
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (7, '7', 'Picanha')");
+  Execute("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo) "
+          "VALUES (1, 7, 40, 1234.5)");
+  Item(1, 10, 150);
+  Execute("UPDATE korva_ven.item_pedido SET sequencial_produto = 7");
+  AbreAlteracao([](Detalhe& f) {
+    TGridColumn* coluna = f.cxGridItens->ColumnByFieldName("PRECO_MINIMO");
+    ASSERT_NE(coluna, nullptr);
+    EXPECT_EQ(f.cxGridItens->CellText(0, coluna->Index()), "1.234,5000");
+    EXPECT_EQ(f.Q_Item_Pedido.State(), data::dsBrowse);
+    EXPECT_FALSE(f.Q_Item_Pedido.UpdatesPending());
+    f.B_Sair->Click();
+  });
+  Execute("UPDATE korva_ven.pedido SET fechado = 1");
+  cabecalho_.AbrePedido(1000);
+  Abre(
+      [](Detalhe& f) {
+    const TGridColumn* coluna = f.cxGridItens->ColumnByFieldName("PRECO_MINIMO");
+    EXPECT_EQ(f.cxGridItens->CellText(0, coluna->Index()), "0,0000");
+    f.B_Sair->Click();
+      },
+      false);
 }
 
 }  // namespace
