@@ -267,12 +267,12 @@ void TF_DigitacaoPedidoDetalhe::ConstroiObservacoes() {
     return gb;
   };
   gbObservacaoPedido =
-      grupo("gbObservacaoPedido", " Observações do Pedido ", "mmObservacaoPedido", "OBSERVACAO_PEDIDO",
-            mmObservacaoPedido);
+      grupo("gbObservacaoPedido", " Observações do Pedido ", "DBMemo5", "OBSERVACAO_PEDIDO",
+            DBMemo5);
   gbObservacaoExpedicao = grupo("gbObservacaoExpedicao", " Observações de Expedição ", "mmObservacaoExpedicao",
                                 "OBSERVACAO", mmObservacaoExpedicao);
-  gbObservacaoCorpoNota = grupo("gbObservacaoCorpoNota", " Observações do Corpo da Nota  ", "mmObservacaoCorpoNota",
-                                "OBSERVACAO_CORPO_NOTA", mmObservacaoCorpoNota);
+  gbObservacaoCorpoNota = grupo("gbObservacaoCorpoNota", " Observações do Corpo da Nota  ", "DBMemo2",
+                                "OBSERVACAO_CORPO_NOTA", DBMemo2);
   gbObservacaoFaturamento = grupo("gbObservacaoFaturamento", " Observações Faturamento", "mmObservacaoFaturamento",
                                   "OBSERVACAO_NOTA", mmObservacaoFaturamento);
 }

@@ -179,15 +179,19 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TGroupBox* gbObservacaoExpedicao;
   TGroupBox* gbObservacaoCorpoNota;
   TGroupBox* gbObservacaoFaturamento;
-  TDBMemo* mmObservacaoPedido;
+  TDBMemo* DBMemo5;
   TDBMemo* mmObservacaoExpedicao;
-  TDBMemo* mmObservacaoCorpoNota;
+  TDBMemo* DBMemo2;
   TDBMemo* mmObservacaoFaturamento;
 
   // --- data sets ---
   // The order's items, cached: each item is written by its AfterPost through UpdQ_Item_Pedido.
   data::Query Q_Item_Pedido{"Data_Base"};
   data::UpdateSql UpdQ_Item_Pedido;
+  // The items' modify statement that also writes the commission, given to UpdQ_Item_Pedido at
+  // opening where the company lets an item's commission change; vUpdateItemPedido keeps the other.
+  data::Query Q_UpdateItemPedido{"Data_Base"};
+  std::string vUpdateItemPedido;
   data::Query Q_Cliente{"Data_Base"};
   data::Query Q_Entidade{"Data_Base"};
   data::Query Q_Categoria{"Data_Base"};

@@ -48,7 +48,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
       "       NVL(PED_EXIBIR_OBS_FATURAMENTO, 0) PED_EXIBIR_OBS_FATURAMENTO,\n"
       "       NVL(UTILIZA_FRETE_PEDIDO, 0) UTILIZA_FRETE_PEDIDO,\n"
       "       NVL(BUSCA_ESPECIE_COBRANCA_VENDA, 0) BUSCA_ESPECIE_COBRANCA_VENDA,\n"
-      "       NVL(CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, UTILIZA_LIMITE_CREDITO_RPL\n"
+      "       NVL(CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, UTILIZA_LIMITE_CREDITO_RPL,\n"
+      "       NVL(ALTERA_COMISSAO_ITEM_PEDIDO, 0) ALTERA_COMISSAO_ITEM_PEDIDO\n"
       "  FROM korva_ven.parametros WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
       {{"CODIGO_EMPRESA", Coluna(mt, "CODIGO_EMPRESA").IsNullOrEmpty() ? Variant(cab.EmpresaSelecionada())
                                                                         : Coluna(mt, "CODIGO_EMPRESA")}});
@@ -84,12 +85,20 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   }
   ConfiguraAbasCategoria();
 
+  // The items' modify statement is put aside while the opening runs and given back below.
+  if (vUpdateItemPedido.empty()) vUpdateItemPedido = UpdQ_Item_Pedido.ModifySQL.Text();
+  UpdQ_Item_Pedido.ModifySQL.Clear();
+
   // Product cuts are offered only when the company cuts orders automatically.
   const bool cortes = par.FieldByName("CORTE_AUTOMATICO_PEDIDO").AsInteger() != 0;
   for (TSpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido}) b->Enabled = b->Visible = cortes;
   ListadeCortesdeProdutos1->Visible = CortarProduto1->Visible = cortes;
 
   LarguraObservacoes(par);
+
+  UpdQ_Item_Pedido.ModifySQL.SetText(par.FieldByName("ALTERA_COMISSAO_ITEM_PEDIDO").AsInteger() != 0
+                                         ? Q_UpdateItemPedido.SQL.Text()
+                                         : vUpdateItemPedido);
 
   vFiltroCategoriaVenda = par.FieldByName("FILTRO_CATEGORIA_PEDIDO").AsInteger();
   vFiltro_digitacao_pedido = par.FieldByName("FILTRO_DIGITACAO_PEDIDO").AsString();

@@ -63,6 +63,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
   UpdQ_Item_Pedido.Name = "UpdQ_Item_Pedido";
   UpdQ_Item_Pedido.InsertSQL.SetText(sales::kSqlItemPedidoInsert);
   UpdQ_Item_Pedido.ModifySQL.SetText(sales::kSqlItemPedidoModify);
+  Q_UpdateItemPedido.SQL.SetText(sales::kSqlItemPedidoModifyComissao);
   UpdQ_Item_Pedido.DeleteSQL.SetText(sales::kSqlItemPedidoDelete);
   Q_Item_Pedido.SetUpdateObject(&UpdQ_Item_Pedido);
   Q_Item_Pedido.SetCachedUpdates(true);

@@ -101,8 +101,8 @@ void TF_DigitacaoPedidoDetalhe::configuraEdicaoPedido() {
                                 "   AND NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                                 {{"SEQUENCIAL_PEDIDO", Coluna(mt, "SEQUENCIAL_PEDIDO")}})) {
         // A denied note: the order's observation may still be corrected and saved.
-        mmObservacaoPedido->Enabled = true;
-        mmObservacaoPedido->ReadOnly = false;
+        DBMemo5->Enabled = true;
+        DBMemo5->ReadOnly = false;
         B_Grava->Enabled = true;
         exibeMensagem = true;
       }

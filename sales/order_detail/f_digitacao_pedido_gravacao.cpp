@@ -162,8 +162,8 @@ void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action)
 void TF_DigitacaoPedidoDetalhe::PageControl1Change(TObject* /*Sender*/) {
   sales::TentaFocar(PageControl1);
   const bool semFaturamento = MainTable->FindField("DATA_FATURAMENTO") == nullptr || Campo("DATA_FATURAMENTO").IsNull();
-  mmObservacaoPedido->Enabled = semFaturamento;
-  mmObservacaoCorpoNota->Enabled = semFaturamento;
+  DBMemo5->Enabled = semFaturamento;
+  DBMemo2->Enabled = semFaturamento;
   if (PageControl1->ActivePage() == Tab_DistribuicaoRede) montaColunasDistribuicaoRede();
   if (PageControl1->ActivePage() == Tab_Comissao) AbreItemComissao();
 }

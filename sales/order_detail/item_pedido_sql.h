@@ -7,6 +7,8 @@ namespace korva::sales {
 extern const char* const kSqlItemPedido;
 extern const char* const kSqlItemPedidoInsert;
 extern const char* const kSqlItemPedidoModify;
+// The same update, writing the item's COMMISSION too (the company lets it change on the item).
+extern const char* const kSqlItemPedidoModifyComissao;
 extern const char* const kSqlItemPedidoDelete;
 extern const char* const kSqlPesoPedido;
 

@@ -78,7 +78,7 @@ TEST_F(PedidoDetalheEstadoTest, AClosedOrderIsOnlyLookedAtUnlessItsNoteWasDenied
     EXPECT_TRUE(f.DBEdit3->ReadOnly);
     EXPECT_FALSE(f.B_Categoria->Enabled);
     EXPECT_FALSE(f.B_Grava->Enabled);
-    EXPECT_FALSE(f.mmObservacaoPedido->Enabled);
+    EXPECT_FALSE(f.DBMemo5->Enabled);
     EXPECT_TRUE(f.cxGridItens->Enabled);
     EXPECT_TRUE(f.B_Sair->Enabled);
     EXPECT_FALSE(f.exibeMensagem);
@@ -90,7 +90,7 @@ TEST_F(PedidoDetalheEstadoTest, AClosedOrderIsOnlyLookedAtUnlessItsNoteWasDenied
   Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, id_nota_fiscal) "
           "VALUES (71, 1, 1000, 70)");
   AbreAlteracao("fechado = 1", [](Detalhe& f) {
-    EXPECT_TRUE(f.mmObservacaoPedido->Enabled);
+    EXPECT_TRUE(f.DBMemo5->Enabled);
     EXPECT_TRUE(f.B_Grava->Enabled);
     EXPECT_TRUE(f.exibeMensagem);
     f.B_Sair->Click();

@@ -521,5 +521,20 @@ TEST_F(PedidoDetalheTest, EachItemShowsTheMinimumPriceOfItsTable) {
       false);
 }
 
+// An item's commission is written back only where the company lets it change on the item.
+TEST_F(PedidoDetalheTest, TheItemsCommissionIsWrittenOnlyWhereTheCompanyLetsItChange) {
+  for (int altera : {0, 1}) {
+    SCOPED_TRACE(altera);
+    Execute("UPDATE korva_ven.parametros SET altera_comissao_item_pedido = " + std::to_string(altera));
+    Execute("DELETE FROM korva_ven.pedido");
+    AbreAlteracao([altera](Detalhe& f) {
+      const std::string update = f.UpdQ_Item_Pedido.ModifySQL.Text();
+      EXPECT_NE(update.find("UPDATE"), std::string::npos);
+      EXPECT_EQ(update.find("COMISSAO = :COMISSAO") != std::string::npos, altera == 1);
+      f.B_Sair->Click();
+    });
+  }
+}
+
 }  // namespace
 }  // namespace korva::test
