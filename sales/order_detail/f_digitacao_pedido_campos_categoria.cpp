@@ -41,6 +41,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCamposCategoria() {
   DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
   DBEdit9->OnKeyDown = TeclaPesquisa(b_secao);
 
+  Add<TLabel>("lblPortoOrigem", Tab_Exp)->Caption = "Porto Origem";
   DBEdit14 = Add<TDBEdit>("DBEdit14", Tab_Exp);
   DBEdit14->SetDataSource(&DS_MainTable);
   DBEdit14->SetDataField("SEQUENCIAL_PORTO");
@@ -52,6 +53,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCamposCategoria() {
   DBEdit14->OnExit = [this](TObject* s) { DBEdit14Exit(s); };
   DBEdit14->OnKeyDown = TeclaPesquisa(b_porto);
 
+  Add<TLabel>("lblClienteNotaRemessa", Tab_Remessa)->Caption = "Cliente Nota Remessa";
   DBEdit15 = Add<TDBEdit>("DBEdit15", Tab_Remessa);
   DBEdit15->SetDataSource(&DS_MainTable);
   DBEdit15->SetDataField("CODIGO_CLIENTE_REMESSA");
@@ -66,6 +68,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCamposCategoria() {
   DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
   DBEdit15->OnKeyDown = TeclaPesquisa(SpeedButton4, true);
 
+  Add<TLabel>("lblNotaDevolucao", pnlNotaDevolucao)->Caption = "Chave Nota Devolução";
   b_nota_dev = Add<TSpeedButton>("b_nota_dev", pnlNotaDevolucao);
   b_nota_dev->OnClick = [this](TObject* s) { b_nota_devClick(s); };
   DBtDev = Add<TDBText>("DBtDev", pnlNotaDevolucao);

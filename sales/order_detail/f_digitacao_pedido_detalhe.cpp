@@ -102,6 +102,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
 
   Panel_Secao = Add<TPanel>("Panel_Secao", Panel_Abaixo_DbEdits);
   Panel_Secao->Height = 25;
+  Panel_Secao->Caption = "Seção";
   DBEdit9 = Add<TDBEdit>("DBEdit9", Panel_Secao);
   Liga(DBEdit9, &DS_MainTable, "ID_SECAO_COMERCIAL");
 
@@ -148,12 +149,15 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
 
   pnlNumeroReservado = Add<TPanel>("pnlNumeroReservado", Panel_Abaixo_DbEdits);
   pnlNumeroReservado->Height = 25;
+  Add<TLabel>("lblNumeroReservado", pnlNumeroReservado)->Caption = "Número Nota  Fiscal";
   dbtnumres = Add<TDBEdit>("dbtnumres", pnlNumeroReservado);
   Liga(dbtnumres, &DS_MainTable, "NUMERO_RESERVADO_NOTA");
+  Add<TLabel>("lblSerieReservado", pnlNumeroReservado)->Caption = "Série";
   dbEdtSerieRes = Add<TDBEdit>("dbEdtSerieRes", pnlNumeroReservado);
   Liga(dbEdtSerieRes, &DS_MainTable, "SERIE_RESERVADO_NOTA");
 
   gbConsultaSefaz = Add<TGroupBox>("gbConsultaSefaz", Panel_Cabecalho);
+  gbConsultaSefaz->Caption = "Situação Cliente Sefaz";
   txtSituacaoConsultaSefaz = Add<TDBText>("txtSituacaoConsultaSefaz", gbConsultaSefaz);
   Liga(txtSituacaoConsultaSefaz, &DS_MainTable, "DESCRICAO_SITUACAO_SINTEGRA");
   btnHabilitaPedido = Add<TButton>("btnHabilitaPedido", gbConsultaSefaz);
