@@ -69,7 +69,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaAgenteConectado() {
       const bool supervisor = vTipoRepresentante == "S" || vTipoRepresentante == "G";
       DBEdit1->ReadOnly = !supervisor;
       DBEdit1->Color = supervisor ? clWindow : clMenu;
-      B_Representante->Enabled = supervisor;
+      b_representante->Enabled = supervisor;
     }
   } else {
     if (inserindo) {
@@ -80,7 +80,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaAgenteConectado() {
     if (alteravel) {
       DBEdit1->ReadOnly = false;
       DBEdit1->Color = clWindow;
-      B_Representante->Enabled = true;
+      b_representante->Enabled = true;
     }
   }
 }

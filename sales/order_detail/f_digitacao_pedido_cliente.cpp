@@ -339,7 +339,7 @@ void TF_DigitacaoPedidoDetalhe::SugereEspecieCobranca() {
   const bool editando = MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert;
   auto trava = [this]() {
     DBEdit11->ReadOnly = true;
-    B_EspecieCobranca->Enabled = false;
+    B_EspeciePagamento->Enabled = false;
   };
   if (editando) {
     auto doCliente = sales::AbreConsulta(
@@ -387,13 +387,13 @@ void TF_DigitacaoPedidoDetalhe::SugereEspecieCobranca() {
   if (especie_pagamento_cliente_ == 1) {
     aplica(*permitidas);
     Habilita(DBEdit11, false);
-    B_EspecieCobranca->Enabled = false;
+    B_EspeciePagamento->Enabled = false;
     EspeciePagamento_OK = true;
   } else {
     if (padroes == 1) aplica(*permitidas);
     const bool livre = BuscaEspecieCobrancaVenda() == 0;
     Habilita(DBEdit11, livre);
-    B_EspecieCobranca->Enabled = livre;
+    B_EspeciePagamento->Enabled = livre;
   }
   if (especie_pagamento_cliente_ > 1 && padroes == 0) {
     auto doAgente = sales::AbreConsulta(

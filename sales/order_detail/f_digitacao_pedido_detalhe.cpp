@@ -91,7 +91,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   Panel_AgenteCliente->Height = 50;
   DBEdit1 = Add<TDBEdit>("DBEdit1", Panel_AgenteCliente);
   Liga(DBEdit1, &DS_MainTable, "CODIGO_ENTIDADE_REPRESENTANTE");
-  B_Representante = Add<TSpeedButton>("B_Representante", Panel_AgenteCliente);
+  b_representante = Add<TSpeedButton>("b_representante", Panel_AgenteCliente);
   DBText16 = Add<TDBText>("DBText16", Panel_AgenteCliente);
   Liga(DBText16, &DS_MainTable, "NOME_FANTASIA_REPRESENTANTE");
   DBEdit4 = Add<TDBEdit>("DBEdit4", Panel_AgenteCliente);
@@ -126,7 +126,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   Liga(DBText4, &DS_MainTable, "DESCRICAO_CONDICAO_PAGAMENTO");
   DBEdit11 = Add<TDBEdit>("DBEdit11", Panel4);
   Liga(DBEdit11, &DS_MainTable, "ID_ESPECIE_COBRANCA");
-  B_EspecieCobranca = Add<TSpeedButton>("B_EspecieCobranca", Panel4);
+  B_EspeciePagamento = Add<TSpeedButton>("B_EspeciePagamento", Panel4);
   DBText5 = Add<TDBText>("DBText5", Panel4);
   Liga(DBText5, &DS_MainTable, "DESCRICAO_ESPECIE_COBRANCA");
   dbtValorMinimoParcela = Add<TDBText>("dbtValorMinimoParcela", Panel4);

@@ -62,7 +62,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TDBText* DBText31;
   TPanel* Panel_AgenteCliente;
   TDBEdit* DBEdit1;  // agent entity code
-  TSpeedButton* B_Representante;
+  TSpeedButton* b_representante;
   TDBText* DBText16;
   TDBEdit* DBEdit4;  // client entity code
   TSpeedButton* B_Cliente;
@@ -81,7 +81,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TSpeedButton* B_CondicaoPagamento;
   TDBText* DBText4;  // DESCRICAO_CONDICAO_PAGAMENTO
   TDBEdit* DBEdit11;  // billing species
-  TSpeedButton* B_EspecieCobranca;
+  TSpeedButton* B_EspeciePagamento;
   TDBText* DBText5;  // DESCRICAO_ESPECIE_COBRANCA
   TDBText* dbtValorMinimoParcela;  // DESCR_VALOR_MIN_PARCELA
   TCheckBox* CheckBox1;  // "Data Entrega"

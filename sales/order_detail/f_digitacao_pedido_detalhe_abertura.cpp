@@ -200,7 +200,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   Habilita(DBEdit1, !editando);
   Habilita(DBEdit4, !editando);
   B_Cliente->Enabled = !editando;
-  B_Representante->Enabled =
+  b_representante->Enabled =
       !editando && !(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando && vTipoRepresentante != "S" &&
                      vTipoRepresentante != "G");
 
@@ -272,7 +272,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
 
   if (par.FieldByName("BUSCA_ESPECIE_COBRANCA_VENDA").AsInteger() == 1) {
     Habilita(DBEdit11, false);
-    B_EspecieCobranca->Enabled = false;
+    B_EspeciePagamento->Enabled = false;
   }
 
   if (refaturamentoSemNotaAutorizada()) {

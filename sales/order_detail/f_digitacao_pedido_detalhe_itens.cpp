@@ -137,7 +137,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaAgenteCliente() {
   Habilita(DBEdit1, semItens);
   Habilita(DBEdit4, semItens);
   B_Cliente->Enabled = semItens;
-  B_Representante->Enabled =
+  b_representante->Enabled =
       semItens && !(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando && vTipoRepresentante != "S" &&
                     vTipoRepresentante != "G");
   if (!semItens) realiza_consulta = false;

@@ -122,7 +122,7 @@ void TF_DigitacaoPedidoDetalhe::configuraEdicaoPedido() {
       especie_pagamento_cliente_ = especies->FieldByName("QUANTIDADE").AsInteger();
       const bool livre = especie_pagamento_cliente_ != 1 && !gerado && BuscaEspecieCobrancaVenda() == 0;
       Habilita(DBEdit11, livre);
-      B_EspecieCobranca->Enabled = livre;
+      B_EspeciePagamento->Enabled = livre;
     }
 
     if (gerado) {
@@ -146,7 +146,7 @@ void TF_DigitacaoPedidoDetalhe::ReaplicaTravasAbertura() {
   Habilita(DBEdit1, !editando && DBEdit1->Enabled);
   Habilita(DBEdit4, !editando);
   B_Cliente->Enabled = !editando;
-  B_Representante->Enabled =
+  b_representante->Enabled =
       !editando && !(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando && vTipoRepresentante != "S" &&
                      vTipoRepresentante != "G");
   AplicaBotoesItens();

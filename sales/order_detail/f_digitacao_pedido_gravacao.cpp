@@ -74,7 +74,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
 
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   for (TWinControl* c : {static_cast<TWinControl*>(DBEdit1), static_cast<TWinControl*>(DBEdit4)}) Habilita(c, true);
-  B_Representante->Enabled = true;
+  b_representante->Enabled = true;
   B_Cliente->Enabled = true;
   GravandoPedido = true;
   VerificaPedidoMinimo();
@@ -154,7 +154,7 @@ void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action)
   sair = true;
   if (Lista.origem == "CA") {
     for (TWinControl* c : {static_cast<TWinControl*>(DBEdit1), static_cast<TWinControl*>(DBEdit4)}) Habilita(c, true);
-    B_Representante->Enabled = true;
+    b_representante->Enabled = true;
     B_Cliente->Enabled = true;
   }
 }

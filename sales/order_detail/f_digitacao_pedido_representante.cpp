@@ -33,9 +33,9 @@ const char* const kRegiaoMensagem =
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::ConstroiRepresentante() {
-  B_Representante->OnClick = [this](TObject* s) { b_representanteClick(s); };
+  b_representante->OnClick = [this](TObject* s) { b_representanteClick(s); };
   DBEdit1->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key == VK_F3 && B_Representante->Enabled) b_representanteClick(B_Representante);
+    if (Key == VK_F3 && b_representante->Enabled) b_representanteClick(b_representante);
   };
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   b_EquipeVenda = Add<TSpeedButton>("b_EquipeVenda", Panel_EquipeVenda);
@@ -73,7 +73,7 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick(TObject* /*Sender*/) {
     if (codigo.IsNull()) return;
     Campo("CODIGO_ENTIDADE_REPRESENTANTE").SetValue(codigo);
     DBEdit1Exit(nullptr);
-    DBEdit4Exit(B_Representante);
+    DBEdit4Exit(b_representante);
     return;
   }
   sql =
@@ -101,7 +101,7 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick(TObject* /*Sender*/) {
   if (codigo.IsNull()) return;
   Campo("CODIGO_ENTIDADE_REPRESENTANTE").SetValue(codigo);
   DBEdit1Exit(nullptr);
-  if (temCliente) DBEdit4Exit(B_Representante);
+  if (temCliente) DBEdit4Exit(b_representante);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject* /*Sender*/) {

@@ -89,9 +89,9 @@ void TF_DigitacaoPedidoDetalhe::ConstroiTermos() {
   B_CondicaoPagamento->OnClick = [this](TObject* s) { B_CondicaoPagamentoClick(s); };
   DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };
   DBEdit6->OnKeyDown = f3(B_CondicaoPagamento);
-  B_EspecieCobranca->OnClick = [this](TObject* s) { B_EspeciePagamentoClick(s); };
+  B_EspeciePagamento->OnClick = [this](TObject* s) { B_EspeciePagamentoClick(s); };
   DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
-  DBEdit11->OnKeyDown = f3(B_EspecieCobranca);
+  DBEdit11->OnKeyDown = f3(B_EspeciePagamento);
   DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
 }
 
@@ -166,7 +166,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject* /*Sender*/) {
   if (BuscaEspecieCobrancaVenda() == 1 && alterado) {
     AplicaEspeciePadrao();
     DBEdit11->ReadOnly = true;
-    B_EspecieCobranca->Enabled = false;
+    B_EspeciePagamento->Enabled = false;
   }
 }
 

@@ -334,7 +334,7 @@ TEST_F(PedidoDetalheTest, ANewOrderOfAnAgentUserStartsWithTheAgentAndOfAnyOtherU
     EXPECT_EQ(Campo("ID_EQUIPE_VENDA").AsInteger(), 5);
     // An ordinary agent cannot enter orders for another agent under the team filter.
     EXPECT_TRUE(f.DBEdit1->ReadOnly);
-    EXPECT_FALSE(f.B_Representante->Enabled);
+    EXPECT_FALSE(f.b_representante->Enabled);
     f.MainTable->Cancel();
     f.B_Sair->Click();
   });
@@ -343,7 +343,7 @@ TEST_F(PedidoDetalheTest, ANewOrderOfAnAgentUserStartsWithTheAgentAndOfAnyOtherU
     EXPECT_FALSE(f.vRepresentanteDigitando);
     EXPECT_TRUE(Campo("CODIGO_REPRESENTANTE").IsNull());
     EXPECT_FALSE(f.DBEdit1->ReadOnly);
-    EXPECT_TRUE(f.B_Representante->Enabled);
+    EXPECT_TRUE(f.b_representante->Enabled);
     f.MainTable->Cancel();
     f.B_Sair->Click();
   });
