@@ -103,5 +103,35 @@ TEST_F(PedidoAberturaRunTest, ACancelledReasonLeavesTheOrderBlocked) {
   EXPECT_EQ(db_.Sql("SELECT COUNT(*) FROM korva_fin.ocorrencia_cliente").find("\n1"), std::string::npos);
 }
 
+// A new order: the agent and the client bring the category, the price table and the payment
+// condition of their registrations; once the billing species is typed the header is complete, it is
+// saved and the first item opens.
+TEST_F(PedidoAberturaRunTest, ANewOrdersClientBringsItsTermsAndTheCompleteHeaderIsSavedAndOpensTheFirstItem) {
+  auto run = db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido",
+                     "form TF_DigitacaoPedido\n"
+                     "click B_Novo\n"
+                     "form TF_DigitacaoPedidoDetalhe\n"
+                     "type DBEdit1 = 50\n"
+                     "type DBEdit4 = 11\n"
+                     "expect DBText1 = VENDA DE MERCADORIA\n"
+                     "expect DBText3 = Tabela de atacado\n"
+                     "expect DBText4 = 28 dias\n"
+                     "type DBEdit11 = 1\n"
+                     "form TF_DigitacaoPedidoDetalheProduto\n"
+                     "close\n"
+                     "message No Dados alterados. Deseja gravar o registro?\n"
+                     "form TF_DigitacaoPedidoDetalhe\n"
+                     "expect DBText5 = Carteira\n"
+                     "close\n"
+                     "form TF_DigitacaoPedido\n"
+                     "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The header was saved before the first item was typed.
+  const std::string novo = db_.Sql(
+      "SELECT codigo_representante, sequencial_categoria_pedido, sequencial_tabela_preco, id_especie_cobranca "
+      "FROM korva_ven.pedido WHERE codigo_cliente = 11 AND numero_pedido <> 1004");
+  EXPECT_NE(novo.find("\n5\t1\t1\t1"), std::string::npos) << novo;
+}
+
 }  // namespace
 }  // namespace korva
