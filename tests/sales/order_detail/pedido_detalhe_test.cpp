@@ -536,5 +536,31 @@ TEST_F(PedidoDetalheTest, TheItemsCommissionIsWrittenOnlyWhereTheCompanyLetsItCh
   }
 }
 
+// Leaving a re-invoice order with an item without price deletes the order, its items and its
+// bulletin links once the user agrees; answering No keeps the form open and the order stored.
+TEST_F(PedidoDetalheTest, LeavingAReinvoiceOrderWithAnUnpricedItemDeletesItOnTheUsersWord) {
+  Item(1, 10, 0);
+  Execute("UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 0");
+  Execute("INSERT INTO korva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
+          "VALUES (40, 1000)");
+  lista_.origem = "BO";
+  const char* pergunta =
+      "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?";
+  driver_.ExpectMessage(pergunta, mrNo);
+  driver_.ExpectMessage(pergunta, mrYes);
+  AbreAlteracao([this](Detalhe& f) {
+    bool fecha = true;
+    f.FormCloseQuery(&f, fecha);
+    EXPECT_FALSE(fecha);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido"), 1);
+    f.sair = false;
+    f.B_Sair->Click();
+    EXPECT_FALSE(f.Visible);
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.boletim_pedido_refaturado"), 0);
+}
+
 }  // namespace
 }  // namespace korva::test
