@@ -163,6 +163,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject* /*Sender*/) {
     VerificaCabecalhoCompleto();
   }
   ExibeNumeroReservado();
+  ajustaAlturaPaineis();
   if (BuscaEspecieCobrancaVenda() == 1 && alterado) {
     AplicaEspeciePadrao();
     DBEdit11->ReadOnly = true;
