@@ -102,7 +102,7 @@ TEST_F(PedidoItensRunTest, AChangedItemIsRewrittenAndADeletedOneLeavesTheOrder) 
 }
 
 // The user sees commissions and may not lower them: a new item takes its line's 2.5 %; a changed
-// item may not go below that and is saved with a higher one.
+// item may not go below that and is saved with a higher one, which the change stores.
 TEST_F(PedidoItensRunTest, TheItemsCommissionComesFromTheAgentsLineAndMayNotBeLowered) {
   db_.Sql("UPDATE korva_rh.funcionario SET permite_visualizar_comissao = 1, modo_alteracao_comissao = 0");
   db_.Sql("UPDATE korva_ven.parametros SET altera_comissao_item_pedido = 1");
@@ -125,8 +125,8 @@ TEST_F(PedidoItensRunTest, TheItemsCommissionComesFromTheAgentsLineAndMayNotBeLo
       "expect cxGridItens = 1\n",
       false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  // A stored item's commission is written only with the item itself, never by its change.
-  EXPECT_EQ(db_.Sql("SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = 4"), "COMISSAO\n\n");
+  // The company lets an item's commission change, so the change writes it.
+  EXPECT_EQ(db_.Sql("SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = 4"), "COMISSAO\n3\n");
 }
 
 // With automatic cuts, an item shipped by reader above the commercial stock of the company's
