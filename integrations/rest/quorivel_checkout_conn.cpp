@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "frame/module_settings.h"
+#include "integrations/rest/conexao_propria.h"
 #include "integrations/rest/integracao_registro.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -29,19 +29,6 @@ std::string Verbo(const std::string& operacao) {
     case 'U': return "PUT";
     case 'D': return "DELETE";
     default: return "PATCH";
-  }
-}
-
-// The role statement carries the password: its error is raised again with the password masked.
-void HabilitaPapel(data::Database& database) {
-  const std::string senha = RolePassword();
-  try {
-    database.Connection().Execute("SET ROLE KORVA_USER IDENTIFIED BY " + senha);
-  } catch (const EDatabaseError& erro) {
-    std::string mensagem = erro.what();
-    for (size_t at = mensagem.find(senha); at != std::string::npos; at = mensagem.find(senha, at))
-      mensagem.replace(at, senha.size(), "********");
-    throw EDatabaseError(mensagem, erro.ErrorCode());
   }
 }
 
@@ -84,17 +71,7 @@ TQuorivelCheckoutConn::~TQuorivelCheckoutConn() {
 
 data::Database& TQuorivelCheckoutConn::FDConnection() {
   if (conexao_ && conexao_->Connected()) return *conexao_;
-  if (serverName_.empty()) throw EDatabaseError("Não foi possível conectar ao banco de dados.");
-  auto conexao = std::make_unique<data::Database>("QuorivelCheckoutConn");
-  conexao->Params().SetValue("SERVER NAME", serverName_);
-  conexao->Params().SetValue("USER NAME", userName_);
-  conexao->Params().SetValue("PASSWORD", password_);
-  conexao->AfterConnect = [](data::Database& sender) {
-    HabilitaPapel(sender);
-    sender.Connection().Execute(" BEGIN KORVA.SET_NLS_PARAMETERS; END;");
-  };
-  conexao->Open();
-  conexao_ = std::move(conexao);
+  conexao_ = AbreConexaoPropria("QuorivelCheckoutConn", {serverName_, userName_, password_}, true);
   TDadosAPI.SetDatabase(conexao_.get());
   TIntegracaoRecurso.SetDatabase(conexao_.get());
   return *conexao_;

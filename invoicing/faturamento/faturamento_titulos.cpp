@@ -3,6 +3,7 @@
 #include "frame/billing_checks.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "integrations/webhooks/reclassificacao.h"
 #include "invoicing/faturamento/faturamento_run_queries.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
@@ -55,13 +56,18 @@ bool TF_Faturamento::RomaneioUtilizaContaCorrenteProduto(double romaneio) {
   return !contaCorrente.IsEmpty();
 }
 
-void TF_Faturamento::EnviaReclassificacaoFaturamento(const std::string& romaneio, const std::string& /*operacao*/) {
-  if (!RomaneioUtilizaContaCorrenteProduto(StrToFloat(romaneio)) ||
-      !RecursoIntegracaoAtivo("QuorivelWebhooks", "Reclassificacao"))
-    return;
-  // The reclassification client of the webhooks API is not part of this library yet: the stock
-  // would be left unreclassified, so the invoicing is undone.
-  throw Exception("Erro ao comunicar com o WebHooks \rReclassificação de estoque pelo WebHooks não disponível.");
+void TF_Faturamento::EnviaReclassificacaoFaturamento(const std::string& romaneio, const std::string& operacao) {
+  try {
+    if (!RomaneioUtilizaContaCorrenteProduto(StrToFloat(romaneio)) ||
+        !RecursoIntegracaoAtivo(integrations::kApiWebhooks, integrations::kRecursoReclassificacao))
+      return;
+    integrations::TReclassificacao reclassificacao(data::DatabaseByName("Data_Base"));
+    const std::string retorno = reclassificacao.Post_Reclassificacao(romaneio, operacao, "FAT", "N");
+    if (retorno != "OK") throw Exception(retorno);
+  } catch (const std::exception& erro) {
+    // The run rolls back: the stock is never left unreclassified by an invoiced load list.
+    throw Exception(std::string("Erro ao comunicar com o WebHooks \r") + erro.what());
+  }
 }
 
 }  // namespace korva::invoicing

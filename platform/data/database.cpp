@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include <sqlite3.h>
+
 #include "platform/base/exceptions.h"
 #include "platform/data/names.h"
 #include "platform/data/query.h"
@@ -111,6 +113,10 @@ void Database::StartTransaction() { Connection().StartTransaction(); }
 void Database::Commit() { Connection().Commit(); }
 void Database::Rollback() { Connection().Rollback(); }
 bool Database::InTransaction() const { return connection_ && connection_->InTransaction(); }
+
+bool Database::InWriteTransaction() const {
+  return connection_ && sqlite3_txn_state(connection_->Handle(), nullptr) == SQLITE_TXN_WRITE;
+}
 
 void Database::ApplyUpdates(const std::vector<DataSet*>& dataSets) {
   std::vector<Query*> queries;

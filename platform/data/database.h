@@ -61,6 +61,9 @@ class Database {
   void Commit();
   void Rollback();
   bool InTransaction() const;
+  // True when the connection holds the database's write lock: a transaction of it has written.
+  // Another connection to the same file cannot write until it ends.
+  bool InWriteTransaction() const;
   // Applies the cached updates of each data set in one transaction, then commits them all;
   // on a failure rolls back, leaves every cache as it was and raises.
   void ApplyUpdates(const std::vector<DataSet*>& dataSets);

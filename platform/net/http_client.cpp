@@ -277,7 +277,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, Transfer& transfer)
     if (code == CURLE_OPERATION_TIMEDOUT)
       throw ENetError("Tempo limite esgotado na comunicação com " + peer + " (" + RedactSecrets(detail, Secrets()) + ")",
                       true);
-    throw ENetError("Falha na comunicação com " + peer + ": " + RedactSecrets(detail, Secrets()));
+    throw ENetError("Falha na comunicação com " + peer + ": " + RedactSecrets(detail, Secrets()), false,
+                    code == CURLE_COULDNT_CONNECT);
   }
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

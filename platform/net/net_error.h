@@ -10,13 +10,16 @@ namespace korva::net {
 
 class ENetError : public Exception {
  public:
-  explicit ENetError(const std::string& message, bool timedOut = false)
-      : Exception(message), timedOut_(timedOut) {}
+  explicit ENetError(const std::string& message, bool timedOut = false, bool refused = false)
+      : Exception(message), timedOut_(timedOut), refused_(refused) {}
   // True when the peer did not answer within the time-out.
   bool TimedOut() const { return timedOut_; }
+  // True when nothing listened at the peer's address (the connection was refused).
+  bool ConnectionRefused() const { return refused_; }
 
  private:
   bool timedOut_;
+  bool refused_;
 };
 
 // The address without user information, query and fragment: what a message may show.

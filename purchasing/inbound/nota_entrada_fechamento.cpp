@@ -7,6 +7,7 @@
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
+#include "integrations/webhooks/reclassificacao.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -91,9 +92,16 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool exclusao) {
   if (exclusao || !RecursoIntegracaoAtivo("QuorivelWebhooks", "Reclassificacao")) return;
   if ((Tipo_Operacao != "I" && Tipo_Operacao != "D") || EnviaWebHooks != "S") return;
   if (!possuiItemEntradaComposto(SequencialNota())) return;
-  // The webhook client of the outside APIs is not part of this module yet: the save is undone
-  // rather than reported as sent.
-  throw Exception("Erro ao comunicar com o WebHooks Reclassificação de estoque pelo WebHooks não disponível.");
+  try {
+    integrations::TReclassificacao reclassificacao(data::DatabaseByName("Data_Base"));
+    const std::string retorno =
+        reclassificacao.Post_Reclassificacao(FormatFloat("0", SequencialNota()), Tipo_Operacao, "NF", "N");
+    if (retorno != "OK") throw Exception(retorno);
+    EnviaWebHooks = "N";
+  } catch (const std::exception& erro) {
+    // Raised inside the save's transaction: the save is rolled back.
+    throw Exception(std::string("Erro ao comunicar com o WebHooks ") + erro.what());
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {

@@ -1640,3 +1640,6 @@ CREATE TABLE korva_mat.item_compra (
   aprovado              NUMBER(1),
   CONSTRAINT pk_item_compra PRIMARY KEY (id_item_compra)
 );
+
+-- The EFD item type of a material (korva_fis.tipo_item_efd).
+ALTER TABLE korva_mat.material ADD codigo_tipo_item_efd VARCHAR2(2);
