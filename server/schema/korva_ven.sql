@@ -2277,3 +2277,11 @@ CREATE TABLE korva_ven.disponibilidade_equipe_venda (
   vendido                         NUMBER(15,3),
   CONSTRAINT pk_disponibilidade_equipe_venda PRIMARY KEY (id_disponibilidade_equipe_venda)
 );
+
+-- Stock reclassification: the product and warehouse of an order item's lot, and the warehouse a
+-- reception item was received into.
+ALTER TABLE korva_ven.item_pedido_lote ADD (
+  sequencial_produto  NUMBER(10),
+  codigo_almoxarifado NUMBER(10)
+);
+ALTER TABLE korva_ven.item_recepcao_produto ADD codigo_almoxarifado NUMBER(10);

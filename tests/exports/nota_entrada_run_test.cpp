@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/fakes/http_fake.h"
 #include "support/host_database.h"
 #include "support/test_paths.h"
 
@@ -115,6 +116,71 @@ TEST_F(NotaEntradaRunTest, AnInvoiceWhoseItemsMatchItsTotalIsClosedAndReopened) 
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db_.Sql("SELECT situacao FROM korva_mat.nota_entrada"), "SITUACAO\nA\n");
+}
+
+TEST_F(NotaEntradaRunTest, ClosingAndReopeningAnInvoiceOfCompositeItemsPostsItsStockReclassification) {
+  struct PapelConfigurado {
+    PapelConfigurado() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
+    ~PapelConfigurado() { unsetenv("KORVA_ROLE_PASSWORD"); }
+  } papel;
+  test::HttpFake webhooks;
+  webhooks.OnSequence("POST", "/webhooks/reclassificacao",
+                      {test::FakeReply::Json(R"({"status":"Erro","mensagem":"Estoque do período fechado"})"),
+                       test::FakeReply::Json(R"({"status":"OK","mensagem":"Recebido"})")});
+  for (const std::string& sql : {
+           std::string("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
+                       "(1, 'QuorivelWebhooks', '") + webhooks.BaseUrl() + "/webhooks', 'korva', 'segredo')",
+           std::string("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
+                       "nome_recurso, stored_procedure) VALUES (1, 1, 'Reclassificacao', 'reclassificacao')"),
+           std::string("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+                       "especie, situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, "
+                       "codigo_fornecedor, codigo_indice, total_produtos, valor_total, importada) VALUES (7, 1, 880, "
+                       "'1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)"),
+           std::string("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (50, 'Traseiro')"),
+           std::string("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (51, 'Picanha')"),
+           std::string("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+                       "codigo_material, valor_total) VALUES (1, 7, 50, 250)"),
+           std::string("INSERT INTO korva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
+                       "sequencial_nota_entrada, codigo_material) VALUES (1, 1, 7, 50)"),
+           std::string("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, codigo_material) "
+                       "VALUES (60, 'P60', 50)"),
+           std::string("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, codigo_material) "
+                       "VALUES (61, 'P61', 51)"),
+           std::string("INSERT INTO korva_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) "
+                       "VALUES (60, 61, 2)"),
+           std::string("INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, id_entidade, numero_nota_entrada, "
+                       "serie) VALUES (1, 100, 880, '1')"),
+           std::string("INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+                       "sequencial_produto, peso, quantidade, codigo_almoxarifado) VALUES (1, 1, 61, 18.5, 1, 4)"),
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "click btnLocaliza\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      // The webhooks API refuses the first post: the close is undone.
+      "click b_conferir_nota\n"
+      "error Erro ao comunicar com o WebHooks Estoque do período fechado\n"
+      "expect b_conferir_nota = &Fechar Nota\n"
+      "click b_conferir_nota\n"
+      "expect b_conferir_nota = &Reabrir Nota\n"
+      "click b_conferir_nota\n"
+      "expect b_conferir_nota = &Fechar Nota\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto pedidos = webhooks.Requests();
+  ASSERT_EQ(pedidos.size(), 3u);
+  EXPECT_EQ(pedidos[1].body.rfind(R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":7,)", 0), 0u)
+      << pedidos[1].body;
+  EXPECT_NE(pedidos[1].body.find(R"("codigo_produto_origem":"50","codigo_almoxarifado_origem":4)"), std::string::npos)
+      << pedidos[1].body;
+  EXPECT_NE(pedidos[1].body.find(R"("quantidade":1,"peso":18.5)"), std::string::npos) << pedidos[1].body;
+  EXPECT_NE(pedidos[2].body.find(R"("operacao":"delete")"), std::string::npos);
+  // The refused post was logged with the save it undid: only the two accepted ones remain.
+  EXPECT_EQ(db_.Sql("SELECT identificador, situacao FROM korva_mat.integracao_log ORDER BY id_integracao_log"),
+            "IDENTIFICADOR\tSITUACAO\nINCLUSÃO\tIntegração Concluida\nEXCLUSÃO\tIntegração Concluida\n");
 }
 
 TEST_F(NotaEntradaRunTest, TheConferenceTabComparesTheInvoiceWithItsPhysicalReception) {

@@ -1,12 +1,13 @@
 // The invoicing run's steps around the notes: export files of invoiced orders, the retained
 // ICMS-ST cover, the boleto typed lines through the boleto form, the receivables numbered after
-// their notes, the butcher notes and the stock reclassification that cannot be sent yet.
+// their notes, the butcher notes and the stock reclassification posted to the webhooks API.
 #include "faturamento_fixture.h"
 #include "invoicing/gera_nota_saida/f_gera_nota_saida.h"
 #include "invoicing/faturamento/servicos_boleto.h"
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "platform/os/shell.h"
 #include "platform/sql/server_objects.h"
+#include "support/fakes/http_fake.h"
 
 namespace korva::test {
 namespace {
@@ -239,31 +240,57 @@ TEST_F(MarchantTest, OutroModoPerguntaEADistribuicaoManualDesfazOFaturamento) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'F'"), 0);
 }
 
-TEST_F(EtapasTest, ReclassificacaoDeEstoqueIndisponivelDesfazOFaturamento) {
-  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (4, 'P4', 'Picanha')");
-  Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (40, 'Picanha')");
+TEST_F(EtapasTest, ReclassificacaoDeEstoquePostadaNoWebHooksOuOFaturamentoDesfeito) {
+  struct PapelConfigurado {
+    PapelConfigurado() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
+    ~PapelConfigurado() { unsetenv("KORVA_ROLE_PASSWORD"); }
+  } papel;
+  db_.Database().Params().SetValue("SERVER NAME", db_.Path());
+  HttpFake webhooks;
+  webhooks.On("POST", "/reclassificacao", FakeReply::Json(R"({"status":"OK","message":""})"));
   Execute("INSERT INTO korva_fis.tipo_item_efd (codigo_tipo_item_efd, descricao) VALUES ('00', 'Revenda')");
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome, codigo_tipo_item_efd) VALUES (40, 'Boi', '00')");
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "
+          "VALUES (4, 'P4', 'Boi', 40)");
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (5, 'P5', 'Picanha')");
   Execute("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada) VALUES (3)");
   Execute("INSERT INTO korva_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, codigo_material, "
           "codigo_tipo_item_efd, id_lote_entrada) VALUES (7, 4, 40, '00', 3)");
   RomaneioDoCliente(1);
   RomaneioDoCliente(2);
+  RomaneioDoCliente(3);
   Execute("UPDATE korva_ven.item_pedido SET seq_conta_corrente_entrada = 7");
+  Execute("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+          "peso, codigo_almoxarifado) SELECT sequencial_item_pedido, sequencial_item_pedido, 5, 12.5, 1 "
+          "FROM korva_ven.item_pedido");
   // Without the webhooks resource the step is not needed.
   driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
   Fatura(1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+  EXPECT_EQ(webhooks.RequestCount(), 0u);
 
-  Execute("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'QuorivelWebhooks', "
-          "'https://webhooks.korva.com.br')");
-  Execute("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) "
-          "VALUES (1, 1, 'Reclassificacao')");
-  driver_.ExpectMessage(kConfirma, mrYes);
+  Execute("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'QuorivelWebhooks', '" +
+          webhooks.BaseUrl() + "')");
+  Execute("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+          "stored_procedure) VALUES (1, 1, 'Reclassificacao', 'reclassificacao')");
+  driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
   form_->b_DesmarcarTodos->Click();
   Fatura(2);
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 2);
+  ASSERT_EQ(webhooks.RequestCount(), 1u);
+  EXPECT_NE(webhooks.LastRequest().body.find(R"("operacao":"insert","id_integracao":2,)"), std::string::npos);
+  EXPECT_NE(webhooks.LastRequest().body.find(R"("documento":"ROM2")"), std::string::npos);
+  // The log row was written within the run's transaction and kept with it.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE chave = '2'"), 1);
+
+  webhooks.On("POST", "/reclassificacao", FakeReply::Json(R"({"status":"Erro","message":"Estoque fechado"})"));
+  driver_.ExpectMessage(kConfirma, mrYes);
+  form_->b_DesmarcarTodos->Click();
+  Fatura(3);
   ASSERT_EQ(erros_.messages.size(), 1u);
-  EXPECT_EQ(erros_.messages[0], "Erro ao comunicar com o WebHooks \rReclassificação de estoque pelo WebHooks não disponível.");
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+  EXPECT_EQ(erros_.messages[0], "Erro ao comunicar com o WebHooks \rEstoque fechado");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 2);
 }
 
 class LinhaDigitavelTest : public EtapasTest {
