@@ -12,7 +12,7 @@ bool SoapInterfaceInfo::HasOperation(const std::string& operation) const {
 
 std::string SoapInterfaceInfo::SoapAction(const std::string& operation) const {
   if (!HasOperation(operation)) throw Exception("Operação " + operation + " desconhecida na interface " + Name);
-  return Namespace + operation;
+  return HasSoapAction ? Namespace + ActionSeparator + operation : std::string();
 }
 
 void SoapInterfaceRegistry::RegisterInterface(SoapInterfaceInfo info) {

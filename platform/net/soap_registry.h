@@ -2,7 +2,7 @@
 // The SOAP runtime's registry of invokable interfaces and of the remotable types their answers
 // carry, filled by the units of a library as it loads. An interface is kept with its namespace,
 // its encoding, its style and its operations; the SOAPAction of an operation is the namespace
-// followed by the operation's name. A type is kept under its name in its namespace.
+// followed by the operation's name (joined by the interface's separator). A type is kept under its name in its namespace.
 #include <string>
 #include <vector>
 
@@ -16,9 +16,14 @@ struct SoapInterfaceInfo {
   std::string Encoding = "utf-8";
   SoapStyle Style = SoapStyle::DocumentLiteral;
   std::vector<std::string> Operations;
+  // What joins the namespace and the operation in the SOAPAction ("" or "#").
+  std::string ActionSeparator;
+  // False for a contract without a default SOAPAction: every operation's action is empty.
+  bool HasSoapAction = true;
 
   bool HasOperation(const std::string& operation) const;
-  // Namespace + operation; Exception for an operation the interface does not have.
+  // Namespace + separator + operation ("" without a default action); Exception for an
+  // operation the interface does not have.
   std::string SoapAction(const std::string& operation) const;
 };
 

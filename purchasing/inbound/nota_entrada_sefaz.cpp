@@ -5,6 +5,8 @@
 
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
+#include "integrations/xml_store/ws_mde.h"
+#include "platform/base/format.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
@@ -181,22 +183,67 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
 void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoChave() {
   TimerSefaz->Enabled = false;
   HourGlass ampulheta;
-  const auto religaTimer = [this] { TimerSefaz->Enabled = true; };
-  const std::string chave = Trim(MainTable->FieldByName("CHAVE_ACESSO_NFE").AsString());
+  data::DataSet& nota = *MainTable;
+  const std::string chave = Trim(nota.FieldByName("CHAVE_ACESSO_NFE").AsString());
+  // Only a key of digits is searched: it goes into the store's filter condition.
   if (chave.empty() || !IsDigits(chave)) {
-    religaTimer();
+    TimerSefaz->Enabled = true;
     return;
   }
   try {
     ConfiguraConexaoEDoc();
+    const std::unique_ptr<integrations::IZOR> repositorio = integrations::GetIZOR();
+    const data::Field& entrada = nota.FieldByName("DATA_ENTRADA");
+    const data::Field& emissao = nota.FieldByName("DATA_EMISSAO");
+    const bool periodoDaNota = !entrada.IsNull() && !emissao.IsNull();
+    const std::string inicio =
+        FormatDateTime("dd/mm/yyyy", periodoDaNota ? emissao.AsDateTime() : entrada.AsDateTime() - 15);
+    const std::string fim = FormatDateTime("dd/mm/yyyy", entrada.AsDateTime());
+    const integrations::NFeStructArray notas = repositorio->ConsultaNotasDestinadas(
+        Q_ParametrosEDoc.FieldByName("XML_GRUPO").AsString(), Q_ParametrosEDoc.FieldByName("CNPJ").AsString(), inicio,
+        fim, 50, " chave like '" + chave + "'");
+    for (const integrations::NFeStruct& encontrada : notas) {
+      if (Trim(encontrada.chave) != chave) continue;
+      if (encontrada.situacao != "AUTORIZADA") {
+        lblResultadoSefaz->Visible = true;
+        lblResultadoSefaz->Font.Color = clRed;
+        lblResultadoSefaz->Caption = "Nota Cancelada na SEFAZ!";
+        imgSefazInvalida->Visible = true;
+        imgSefazValida->Visible = false;
+        ErroChaveAcessoSefaz = encontrada.situacao;
+        MessageDlg("Não é permitido gravar essa Nota pois ela se encontra " + encontrada.situacao +
+                       " na SEFAZ! Por favor, verifique!",
+                   mtError, {mbOK});
+      } else {
+        lblResultadoSefaz->Visible = false;
+        imgSefazInvalida->Visible = false;
+        imgSefazValida->Visible = true;
+        ErroChaveAcessoSefaz = "N";
+      }
+    }
+    if (notas.empty()) {
+      if (sincronizaChaveSefaz == 1) {
+        lblResultadoSefaz->Visible = true;
+        lblResultadoSefaz->Font.Color = clRed;
+        lblResultadoSefaz->Caption = "Nota não localizada na SEFAZ! Tente a opção Sincronizar!";
+        imgSefazInvalida->Visible = true;
+        imgSefazValida->Visible = false;
+        MessageDlg("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\r"
+                   "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\r"
+                   "\"Sincronizar com SEFAZ\" e repita a operação! ",
+                   mtError, {mbOK});
+        ErroChaveAcessoSefaz = "NÃO LOCALIZADA";
+        sincronizaChaveSefaz = 0;
+      } else {
+        // Nothing found before any synchronisation: synchronise, which searches again.
+        SincronizaDocumentosSefaz();
+      }
+    }
   } catch (...) {
-    religaTimer();
+    TimerSefaz->Enabled = true;
     throw;
   }
-  religaTimer();
-  // The store of received documents is reached through its SOAP proxy, which this module does
-  // not have yet: the search says so instead of reporting the key as found or missing.
-  throw Exception("Consulta de documentos destinados no repositório de XML (IZOR) não disponível.");
+  TimerSefaz->Enabled = true;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick(TObject* /*Sender*/) {

@@ -1,9 +1,11 @@
 // The check of a typed NF-e access key against SEFAZ on the inbound-invoice detail: when it
-// applies, the synchronisation request to the electronic-document service and its answers.
+// applies, the synchronisation request to the electronic-document service and its answers, and
+// the search of the key in the XML store of received documents.
 #include "nota_entrada_fixture.h"
 
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "support/fakes/document_service_fake.h"
+#include "support/fakes/izor_fake.h"
 
 namespace korva::test {
 namespace {
@@ -57,6 +59,68 @@ TEST_F(NotaEntradaSefazTest, PainelSoParaNovaNFeESincronizacaoPeloServico) {
     detalhe.B_Sair->Click();
   });
   form_->B_Novo->Click();
+}
+
+TEST_F(NotaEntradaSefazTest, ChaveProcuradaNoRepositorioDeXml) {
+  IzorFake izor;
+  setenv("KORVA_IZOR_HOST", izor.BaseUrl().c_str(), 1);
+  const std::string chave = "35260311111111000111550010000000011000000010";
+  Mostra();
+  driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    data::DataSet& nota = *detalhe.MainTable;
+    nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(1);
+    nota.FieldByName("DATA_ENTRADA").SetAsDateTime(EncodeDate(2026, 3, 20));
+    nota.FieldByName("DATA_EMISSAO").SetAsDateTime(EncodeDate(2026, 3, 18));
+    nota.FieldByName("CHAVE_ACESSO_NFE").SetAsString(chave);
+
+    // Authorised: the OK icon, and the invoice may be saved.
+    izor.SetNotas({{"35260311111111000111550010000000099000000010", "CANCELADA"}, {chave, "AUTORIZADA"}});
+    detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz);
+    EXPECT_EQ(detalhe.ErroChaveAcessoSefaz, "N");
+    EXPECT_TRUE(detalhe.imgSefazValida->Visible);
+    EXPECT_FALSE(detalhe.imgSefazInvalida->Visible);
+    EXPECT_EQ(izor.Parametro("grupo"), "G");
+    EXPECT_EQ(izor.Parametro("cnpj"), "12345678000195");
+    EXPECT_EQ(izor.Parametro("datainicial"), "18/03/2026");
+    EXPECT_EQ(izor.Parametro("datafinal"), "20/03/2026");
+    EXPECT_EQ(izor.Parametro("limit"), "50");
+    EXPECT_EQ(izor.Parametro("customwhere"), " chave like '" + chave + "'");
+    EXPECT_TRUE(detalhe.TimerSefaz->Enabled);
+
+    // Denied: the situation is kept and told; without an emission date the 15 days before entry.
+    nota.FieldByName("DATA_EMISSAO").Clear();
+    izor.SetNotas({{chave + " ", "DENEGADA"}});
+    driver_.ExpectMessage("Não é permitido gravar essa Nota pois ela se encontra DENEGADA na SEFAZ! Por favor, verifique!",
+                          mrOk);
+    detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz);
+    EXPECT_EQ(detalhe.ErroChaveAcessoSefaz, "DENEGADA");
+    EXPECT_EQ(detalhe.lblResultadoSefaz->Caption, "Nota Cancelada na SEFAZ!");
+    EXPECT_TRUE(detalhe.imgSefazInvalida->Visible);
+    EXPECT_EQ(izor.Parametro("datainicial"), "05/03/2026");
+
+    // Not found: a synchronisation, a second search, then the message.
+    izor.SetNotas({});
+    servico_.SetResposta("envia", "137|Nenhum documento localizado");
+    driver_.ExpectMessage("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\r"
+                          "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\r"
+                          "\"Sincronizar com SEFAZ\" e repita a operação! ",
+                          mrOk);
+    const size_t antes = izor.Server().RequestCount();
+    detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz);
+    EXPECT_EQ(izor.Server().RequestCount(), antes + 2);
+    EXPECT_EQ(detalhe.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+    EXPECT_EQ(detalhe.lblResultadoSefaz->Caption, "Nota não localizada na SEFAZ! Tente a opção Sincronizar!");
+
+    // A key with other characters is not searched.
+    nota.FieldByName("CHAVE_ACESSO_NFE").SetAsString("3526' OR '1'='1");
+    detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz);
+    EXPECT_EQ(izor.Server().RequestCount(), antes + 2);
+    nota.Cancel();
+    detalhe.B_Sair->Click();
+  });
+  form_->B_Novo->Click();
+  unsetenv("KORVA_IZOR_HOST");
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// The registrations of Faturel's units, made as the library loads.
+#include "integrations/registros_integracoes.h"
+
+namespace {
+
+const bool kUnidadesRegistradas = [] {
+  korva::integrations::RegistraContratosSoap();
+  return true;
+}();
+
+}  // namespace

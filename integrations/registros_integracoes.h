@@ -1,0 +1,8 @@
+#pragma once
+// What the outside-service units register with the SOAP runtime as a library loads: the
+// XML-store contract IZOR and the freight-payment contract WSTransacional, with their types.
+namespace korva::integrations {
+
+void RegistraContratosSoap();
+
+}  // namespace korva::integrations
