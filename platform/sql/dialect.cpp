@@ -4,7 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/sql/column_types.h"
@@ -107,6 +112,47 @@ void OraUser(sqlite3_context* context, int, sqlite3_value**) {
 
 void OraUid(sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_int64(context, StateOf(context)->userId); }
 
+std::string HostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return "";
+  return name;
+}
+
+// SYS_CONTEXT('USERENV', parameter): what a session knows of itself. The database and the
+// client run on the same machine, so the server's host is the client's; the database's name is
+// its file's name without folder and extension. Other namespaces and parameters are null.
+void SysContext(sqlite3_context* context, int, sqlite3_value** argv) {
+  const unsigned char* space = sqlite3_value_text(argv[0]);
+  const unsigned char* parameter = sqlite3_value_text(argv[1]);
+  if (space == nullptr || parameter == nullptr) return sqlite3_result_null(context);
+  auto upper = [](const unsigned char* text) {
+    std::string result(reinterpret_cast<const char*>(text));
+    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+  };
+  if (upper(space) != "USERENV") return sqlite3_result_null(context);
+  const std::string name = upper(parameter);
+  std::string value;
+  if (name == "SESSION_USER" || name == "CURRENT_USER" || name == "CURRENT_SCHEMA") {
+    value = StateOf(context)->userName;
+  } else if (name == "OS_USER") {
+    const char* user = std::getenv("USER");
+    const passwd* account = user ? nullptr : getpwuid(geteuid());
+    value = user ? user : account ? account->pw_name : "";
+  } else if (name == "HOST" || name == "TERMINAL" || name == "SERVER_HOST") {
+    value = HostName();
+  } else if (name == "DB_NAME" || name == "INSTANCE_NAME") {
+    const char* file = sqlite3_db_filename(sqlite3_context_db_handle(context), "main");
+    value = file ? file : "";
+    value = value.substr(value.find_last_of('/') + 1);
+    value = value.substr(0, value.find('.'));
+  } else {
+    return sqlite3_result_null(context);
+  }
+  if (value.empty()) return sqlite3_result_null(context);
+  sqlite3_result_text(context, value.c_str(), -1, SQLITE_TRANSIENT);
+}
+
 // A stored function of the server stand-in: ORA_CALL('KORVA.PKG.F', args...).
 void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
   DialectState* state = StateOf(context);
@@ -169,6 +215,7 @@ void RegisterHelpers(sqlite3* db, DialectState* state) {
       {"ORA_NEXTVAL", 2, OraNextval, false}, {"ORA_NEXTVAL", 1, OraNextval, false},
       {"ORA_CURRVAL", 1, OraCurrval, false},
       {"ORA_USER", 0, OraUser, false},       {"ORA_UID", 0, OraUid, false},
+      {"SYS_CONTEXT", 2, SysContext, false},
       {"ORA_CALL", -1, OraCall, false},      {"ORA_TYPE_PART", 2, OraTypePart, true},
   };
   for (const auto& helper : helpers) {

@@ -1677,3 +1677,12 @@ CREATE SEQUENCE korva_fin.sq_titulo_receb_inconsistencia START WITH 1 INCREMENT 
 
 -- The bank through which a collection species ('CO') collects its receivables.
 ALTER TABLE korva_fin.especie_cobranca ADD codigo_banco NUMBER(5);
+
+-- The postal-code lookup keeps the cities and postal codes it finds: a city's own code, a postal
+-- code's street and district, and the city keys' sequence.
+ALTER TABLE korva_fin.cidade ADD codigo NUMBER(10);
+ALTER TABLE korva_fin.cep ADD (
+  logradouro VARCHAR2(100),
+  bairro     VARCHAR2(100)
+);
+CREATE SEQUENCE korva_fin.sq_cidade START WITH 1 INCREMENT BY 1 NOCACHE;
