@@ -1,8 +1,9 @@
 #pragma once
 // TReclassificacao: tells the ERP's webhooks API that stock changed its product without a sale —
-// an inbound invoice received under one code and booked under another ("NF"), an invoiced load
-// list whose lots leave a product current account ("FAT") — with, for each pair of origin and
-// destination products, the quantity and weight moved. The document is read on the shared
+// a production planning table whose order made lots of other products ("OP") or deboned a
+// composite product ("EP"), an inbound invoice received under one code and booked under another
+// ("NF"), an invoiced load list whose lots leave a product current account ("FAT") — with, for
+// each pair of origin and destination products, the quantity and weight moved. The document is read on the shared
 // database connection (so it sees the caller's unsaved rows) and posted through TConexao to the
 // resource "Reclassificacao" of the API group "QuorivelWebhooks".
 #include <string>

@@ -6,6 +6,36 @@ namespace korva::integrations {
 // Header: the company, date and code of the document that moved the stock.
 inline constexpr const char* kSqlReclassificacao = R"(SELECT codigo_empresa "codigo_empresa", data "data", documento "documento"
   FROM (
+  -- A reclassification table of the production planning: a production order of a product whose
+  -- material has an EFD item type made lots of the table's products.
+  SELECT t.codigo_empresa, t.data_criacao data, 'OP' || t.id_tabela_pcp documento
+    FROM korva_pcp.tabela_pcp t
+   WHERE :tipo = 'OP'
+     AND t.operacao = 'C'
+     AND t.id_tabela_pcp = :id_reclassificacao
+     AND EXISTS (SELECT 1
+                   FROM korva_pcp.ordem_producao o, korva_ven.produto po, korva_mat.material m,
+                        korva_fis.tipo_item_efd te, korva_pcp.item_tabela_pcp it, korva_pcp.lote_entrada le
+                  WHERE o.id_tabela_pcp = t.id_tabela_pcp
+                    AND po.sequencial_produto = o.sequencial_produto
+                    AND m.codigo_material = po.codigo_material
+                    AND te.codigo_tipo_item_efd = m.codigo_tipo_item_efd
+                    AND it.id_tabela_pcp = t.id_tabela_pcp
+                    AND le.sequencial_produto = it.sequencial_produto
+                    AND le.id_ordem_producao = o.id_ordem_producao)
+  UNION ALL
+  -- A production planning table whose production order of a composite product has deboning
+  -- weighings.
+  SELECT t.codigo_empresa, t.data_criacao data, 'EP' || t.id_tabela_pcp documento
+    FROM korva_pcp.tabela_pcp t
+   WHERE :tipo = 'EP'
+     AND t.id_tabela_pcp = :id_reclassificacao
+     AND EXISTS (SELECT 1
+                   FROM korva_pcp.ordem_producao o, korva_pec.pesagem_desossa pd, korva_ven.composicao c
+                  WHERE o.id_tabela_pcp = t.id_tabela_pcp
+                    AND pd.id_ordem_producao = o.id_ordem_producao
+                    AND c.sequencial_produto = o.sequencial_produto)
+  UNION ALL
   -- An inbound invoice whose physical reception holds a product that is a composition's child or
   -- parent, the composition's parent being an item of the invoice.
   SELECT n.codigo_empresa, n.data_entrada data, 'NE' || n.sequencial_nota_entrada documento
@@ -53,6 +83,49 @@ inline constexpr const char* kSqlItemReclassificacao = R"(SELECT codigo_produto_
        quantidade "quantidade",
        peso "peso"
   FROM (
+  -- Lots a production order made of the table's products: from the order's product to each.
+  SELECT po.codigo_produto codigo_produto_origem, pi.codigo_produto codigo_produto_destino, le.codigo_almoxarifado,
+         COUNT(*) quantidade, SUM(le.peso) peso
+    FROM korva_pcp.tabela_pcp t, korva_pcp.ordem_producao o, korva_ven.produto po, korva_mat.material m,
+         korva_fis.tipo_item_efd te, korva_pcp.item_tabela_pcp it, korva_ven.produto pi, korva_pcp.lote_entrada le
+   WHERE :tipo = 'OP'
+     AND t.operacao = 'C'
+     AND t.id_tabela_pcp = :id_reclassificacao
+     AND o.id_tabela_pcp = t.id_tabela_pcp
+     AND po.sequencial_produto = o.sequencial_produto
+     AND m.codigo_material = po.codigo_material
+     AND te.codigo_tipo_item_efd = m.codigo_tipo_item_efd
+     AND it.id_tabela_pcp = t.id_tabela_pcp
+     AND pi.sequencial_produto = it.sequencial_produto
+     AND le.sequencial_produto = it.sequencial_produto
+     AND le.id_ordem_producao = o.id_ordem_producao
+   GROUP BY po.codigo_produto, pi.codigo_produto, le.codigo_almoxarifado
+  UNION ALL
+  -- Deboned children of a production order's composite product: the reclassification movements
+  -- out of each child, weighed by the order's deboning weighings, into the order's product.
+  SELECT TO_CHAR(mf.codigo_material) codigo_produto_origem, po.codigo_produto codigo_produto_destino,
+         m.codigo_almoxarifado, COUNT(*) quantidade, SUM(pd.peso) peso
+    FROM korva_pcp.ordem_producao o, korva_ven.produto po, korva_mat.material m, korva_ven.composicao c,
+         korva_ven.produto pf, korva_mat.material mf, korva_ven.conta_corrente_produto cc,
+         korva_ven.tipo_movimento_produto tm, korva_pec.pesagem_desossa pd
+   WHERE :tipo = 'EP'
+     AND o.id_tabela_pcp = :id_reclassificacao
+     AND po.sequencial_produto = o.sequencial_produto
+     AND m.codigo_material = po.codigo_material
+     AND c.sequencial_produto = o.sequencial_produto
+     AND pf.sequencial_produto = c.sequencial_produto_filho
+     AND mf.codigo_material = pf.codigo_material
+     AND cc.documento = o.id_tabela_pcp
+     AND cc.sequencial_produto = c.sequencial_produto_filho
+     AND cc.operacao = 'S'
+     AND cc.quantidade > 0
+     AND cc.quantidade_peso > 0
+     AND tm.id_tipo_movimento = cc.id_tipo_movimento
+     AND tm.classificacao = 'R'
+     AND pd.id_pesagem_desossa = cc.id_pesagem_desossa
+     AND pd.id_ordem_producao = o.id_ordem_producao
+   GROUP BY mf.codigo_material, c.codigo_almoxarifado, po.codigo_produto, m.codigo_almoxarifado
+  UNION ALL
   -- Received products under the greatest material of a composition of the invoice's items.
   SELECT TO_CHAR(x.material_origem) codigo_produto_origem, TO_CHAR(x.material_destino) codigo_produto_destino,
          x.codigo_almoxarifado,

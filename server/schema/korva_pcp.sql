@@ -94,3 +94,31 @@ CREATE TABLE korva_pcp.pallet (
   situacao                 VARCHAR2(1),
   CONSTRAINT pk_pallet PRIMARY KEY (id_pallet)
 );
+
+-- Production planning tables (operacao 'C': a reclassification table), the products they plan
+-- and their production orders; the lots a production order made, with their weight and
+-- warehouse.
+CREATE TABLE korva_pcp.tabela_pcp (
+  id_tabela_pcp  NUMBER(10) NOT NULL,
+  codigo_empresa NUMBER(6),
+  operacao       VARCHAR2(1),
+  data_criacao   DATE,
+  CONSTRAINT pk_tabela_pcp PRIMARY KEY (id_tabela_pcp)
+);
+CREATE TABLE korva_pcp.item_tabela_pcp (
+  id_item_tabela_pcp NUMBER(10) NOT NULL,
+  id_tabela_pcp      NUMBER(10),
+  sequencial_produto NUMBER(10),
+  CONSTRAINT pk_item_tabela_pcp PRIMARY KEY (id_item_tabela_pcp)
+);
+CREATE TABLE korva_pcp.ordem_producao (
+  id_ordem_producao  NUMBER(10) NOT NULL,
+  id_tabela_pcp      NUMBER(10),
+  sequencial_produto NUMBER(10),
+  CONSTRAINT pk_ordem_producao PRIMARY KEY (id_ordem_producao)
+);
+ALTER TABLE korva_pcp.lote_entrada ADD (
+  id_ordem_producao   NUMBER(10),
+  peso                NUMBER(15,3),
+  codigo_almoxarifado NUMBER(10)
+);

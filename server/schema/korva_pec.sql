@@ -193,3 +193,11 @@ CREATE TABLE korva_pec.destino_abate (
   ativo            NUMBER(1),
   CONSTRAINT pk_destino_abate PRIMARY KEY (id_destino_abate)
 );
+
+-- Deboning weighings of a production order.
+CREATE TABLE korva_pec.pesagem_desossa (
+  id_pesagem_desossa NUMBER(10) NOT NULL,
+  id_ordem_producao  NUMBER(10),
+  peso               NUMBER(15,3),
+  CONSTRAINT pk_pesagem_desossa PRIMARY KEY (id_pesagem_desossa)
+);

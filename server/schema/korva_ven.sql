@@ -2285,3 +2285,23 @@ ALTER TABLE korva_ven.item_pedido_lote ADD (
   codigo_almoxarifado NUMBER(10)
 );
 ALTER TABLE korva_ven.item_recepcao_produto ADD codigo_almoxarifado NUMBER(10);
+
+-- Stock movements of the product current accounts: the document (a production planning table)
+-- that made them, their movement type (classified 'R' for a reclassification), operation ('S'
+-- out), quantity and weight, and the deboning weighing behind them; the warehouse of a
+-- composition.
+CREATE TABLE korva_ven.tipo_movimento_produto (
+  id_tipo_movimento NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(60),
+  classificacao     VARCHAR2(1),
+  CONSTRAINT pk_tipo_movimento_produto PRIMARY KEY (id_tipo_movimento)
+);
+ALTER TABLE korva_ven.conta_corrente_produto ADD (
+  documento          NUMBER(10),
+  id_tipo_movimento  NUMBER(10),
+  operacao           VARCHAR2(1),
+  quantidade         NUMBER(15,3),
+  quantidade_peso    NUMBER(15,3),
+  id_pesagem_desossa NUMBER(10)
+);
+ALTER TABLE korva_ven.composicao ADD codigo_almoxarifado NUMBER(10);

@@ -57,6 +57,43 @@ ReclassificacaoFixture::ReclassificacaoFixture() {
            "peso, codigo_almoxarifado) VALUES (3, 3021, 81, 3, 2)",
            "INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
            "peso, codigo_almoxarifado) VALUES (4, 3021, 70, 1, 2)",
+
+           // Reclassification table 40: order 401 of product 70 made lots of products 80 and 81.
+           "INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, operacao, data_criacao) VALUES (40, 1, "
+           "'C', TO_DATE('15/03/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) VALUES (401, 40, 70)",
+           "INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (1, 40, 80)",
+           "INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (2, 40, 81)",
+           "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, sequencial_produto, id_ordem_producao, peso, "
+           "codigo_almoxarifado) VALUES (1, 80, 401, 5, 6)",
+           "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, sequencial_produto, id_ordem_producao, peso, "
+           "codigo_almoxarifado) VALUES (2, 80, 401, 7, 6)",
+           "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, sequencial_produto, id_ordem_producao, peso, "
+           "codigo_almoxarifado) VALUES (3, 81, 401, 2, 6)",
+
+           // Planning table 41: order 411 deboned composite product 60 (material 50, warehouse 8).
+           "UPDATE korva_mat.material SET codigo_almoxarifado = 8 WHERE codigo_material = 50",
+           "UPDATE korva_ven.composicao SET codigo_almoxarifado = 9",
+           "INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, operacao, data_criacao) VALUES (41, 1, "
+           "'D', TO_DATE('16/03/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) VALUES (411, 41, 60)",
+           "INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, peso) VALUES (1, 411, 20)",
+           "INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, peso) VALUES (2, 411, 15.5)",
+           "INSERT INTO korva_ven.tipo_movimento_produto (id_tipo_movimento, classificacao) VALUES (1, 'R')",
+           "INSERT INTO korva_ven.tipo_movimento_produto (id_tipo_movimento, classificacao) VALUES (2, 'T')",
+           // Two reclassifications out of child 61; for child 62 one of another type and one inward.
+           "INSERT INTO korva_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento, "
+           "id_tipo_movimento, operacao, quantidade, quantidade_peso, id_pesagem_desossa) VALUES (101, 61, 41, 1, 'S', "
+           "1, 20, 1)",
+           "INSERT INTO korva_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento, "
+           "id_tipo_movimento, operacao, quantidade, quantidade_peso, id_pesagem_desossa) VALUES (102, 61, 41, 1, 'S', "
+           "1, 15.5, 2)",
+           "INSERT INTO korva_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento, "
+           "id_tipo_movimento, operacao, quantidade, quantidade_peso, id_pesagem_desossa) VALUES (103, 62, 41, 2, 'S', "
+           "1, 3, 1)",
+           "INSERT INTO korva_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento, "
+           "id_tipo_movimento, operacao, quantidade, quantidade_peso, id_pesagem_desossa) VALUES (104, 62, 41, 1, 'E', "
+           "1, 3, 1)",
        })
     db.Execute(sql);
 }

@@ -47,6 +47,31 @@ TEST_F(ReclassificacaoTest, LoadListTakesItsEarliestOrderAndTheLotsOfAllOrders) 
             R"("quantidade":1,"peso":3}]}})");
 }
 
+TEST_F(ReclassificacaoTest, ProductionTablesPostTheirLotsAndDebonedChildren) {
+  EXPECT_EQ(Posta("40", "I", "OP"), "OK");
+  EXPECT_EQ(f.Server().LastRequest().body,
+            R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":40,"dados":{)"
+            R"("codigo_empresa":1,"data":"2026-03-15 00:00:00","documento":"OP40","itens":[)"
+            R"({"codigo_produto_origem":"P70","codigo_almoxarifado_origem":6,"id_endereco_origem":" ",)"
+            R"("codigo_produto_destino":"P80","codigo_almoxarifado_destino":6,"id_endereco_destino":" ",)"
+            R"("quantidade":2,"peso":12},)"
+            R"({"codigo_produto_origem":"P70","codigo_almoxarifado_origem":6,"id_endereco_origem":" ",)"
+            R"("codigo_produto_destino":"P81","codigo_almoxarifado_destino":6,"id_endereco_destino":" ",)"
+            R"("quantidade":1,"peso":2}]}})");
+  EXPECT_EQ(Posta("41", "U", "EP"), "OK");
+  EXPECT_EQ(f.Server().LastRequest().body,
+            R"({"documento":"Reclassificacao","operacao":"update","id_integracao":41,"dados":{)"
+            R"("codigo_empresa":1,"data":"2026-03-16 00:00:00","documento":"EP41","itens":[)"
+            R"({"codigo_produto_origem":"51","codigo_almoxarifado_origem":8,"id_endereco_origem":" ",)"
+            R"("codigo_produto_destino":"P60","codigo_almoxarifado_destino":8,"id_endereco_destino":" ",)"
+            R"("quantidade":2,"peso":35.5}]}})");
+  EXPECT_EQ(f.Text("SELECT identificador FROM korva_mat.integracao_log WHERE chave = '41'"), "ALTERAÇÃO");
+  // Table 41 is no reclassification table, and table 40 deboned nothing.
+  EXPECT_EQ(Posta("41", "I", "OP"), "OK");
+  EXPECT_EQ(Posta("40", "I", "EP"), "OK");
+  EXPECT_EQ(f.Server().RequestCount(), 2u);
+}
+
 TEST_F(ReclassificacaoTest, DeletionIsPostedAndLoggedAsDeletion) {
   EXPECT_EQ(Posta("30", "D", "FAT"), "OK");
   EXPECT_EQ(f.Server().LastRequest().method, "POST");
