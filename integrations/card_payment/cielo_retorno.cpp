@@ -1,5 +1,6 @@
 #include "integrations/card_payment/cielo_retorno.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -82,20 +83,28 @@ bool CodigoRegistrado(int codigo) {
 
 }  // namespace
 
-TDateTime DataIso8601(const std::string& texto) {
+TDateTime DataIso8601(const std::string& texto, const std::string& campo) {
   int ano = 0, mes = 0, dia = 0, hora = 0, minuto = 0, segundo = 0;
   const int lidos = std::sscanf(texto.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &ano, &mes, &dia, &hora, &minuto, &segundo);
-  if (lidos < 3) throw Exception("Data inválida no retorno da API: " + texto);
+  if (lidos < 3 || mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora > 23 || minuto > 59 || segundo > 59)
+    throw Exception("O campo " + campo + " do retorno da API não é uma data: " + texto);
   return EncodeDateTime(ano, mes, dia, hora, minuto, segundo);
 }
 
-double ValorCentavos(const nlohmann::json& valor) {
+long long InteiroDoCampo(const nlohmann::json& valor, const std::string& campo) {
+  if (valor.is_number_integer()) return valor.get<long long>();
   const std::string texto = Texto(valor);
-  if (texto.empty()) return 0;
-  size_t usados = 0;
-  const long long centavos = std::stoll(texto, &usados);
-  if (usados != texto.size()) throw Exception("Valor inválido no retorno da API: " + texto);
-  return static_cast<double>(centavos) / 100.0;
+  long long numero = 0;
+  const char* fim = texto.data() + texto.size();
+  const auto [parou, erro] = std::from_chars(texto.data(), fim, numero);
+  if (texto.empty() || erro != std::errc() || parou != fim)
+    throw Exception("O campo " + campo + " do retorno da API não é numérico: " + texto);
+  return numero;
+}
+
+double ValorCentavos(const nlohmann::json& valor, const std::string& campo) {
+  if (Texto(valor).empty()) return 0;
+  return static_cast<double>(InteiroDoCampo(valor, campo)) / 100.0;
 }
 
 TokenRenovado LeTokenRenovado(const std::string& resposta) {
@@ -122,8 +131,8 @@ void GravaRetornoLink(data::Database& conexao, double pedido, const std::string&
     shortUrl = Texto(Membro(json, "shortUrl"));
     h.operacao = "A";
     h.status = 1;
-    h.valor = Variant(ValorCentavos(Membro(json, "price")));
-    h.vigencia = Variant::FromDate(json.contains("expirationDate") ? DataIso8601(Texto(json.at("expirationDate")))
+    h.valor = Variant(ValorCentavos(Membro(json, "price"), "price"));
+    h.vigencia = Variant::FromDate(json.contains("expirationDate") ? DataIso8601(Texto(json.at("expirationDate")), "expirationDate")
                                                                    : Now() + kVigencia360Horas);
     h.link = Variant(shortUrl);
   }
@@ -149,9 +158,9 @@ void GravaRetornoPagamentoIDLink(data::Database& conexao, double pedido, const s
   const nlohmann::json& primeiro = pedidos.at(0);
   const std::string orderNumber = Texto(Membro(primeiro, "orderNumber"));
   const nlohmann::json& pagamento = Membro(primeiro, "payment");
-  const TDateTime criado = DataIso8601(Texto(Membro(pagamento, "createdDate")));
+  const TDateTime criado = DataIso8601(Texto(Membro(pagamento, "createdDate")), "createdDate");
   const int codigo = CodigoStatusPagamento(Texto(Membro(pagamento, "status")));
-  const double valor = ValorCentavos(Membro(pagamento, "price"));
+  const double valor = ValorCentavos(Membro(pagamento, "price"), "price");
   if (!CodigoRegistrado(codigo)) return;
   const bool pago = codigo == 2 || codigo == 7;
   const std::string situacao = pago ? "A" : "C";
@@ -180,13 +189,13 @@ void GravaRetornoPagamentoOrderNumber(data::Database& conexao, double pedido, co
   const nlohmann::json json = LeResposta(resposta);
   const nlohmann::json& pagamento = Membro(json, "payment");
   const int codigo = CodigoStatusPagamento(Texto(Membro(pagamento, "status")));
-  const TDateTime criado = DataIso8601(Texto(Membro(pagamento, "createdDate")));
-  const TDateTime finalizado = DataIso8601(Texto(Membro(pagamento, "finishedDate")));
+  const TDateTime criado = DataIso8601(Texto(Membro(pagamento, "createdDate")), "createdDate");
+  const TDateTime finalizado = DataIso8601(Texto(Membro(pagamento, "finishedDate")), "finishedDate");
   if (!CodigoRegistrado(codigo)) return;
   const nlohmann::json& itens = Membro(Membro(json, "cart"), "items");
   if (!itens.is_array() || itens.empty()) throw Exception("Itens do carrinho ausentes no retorno da API.");
   const nlohmann::json& item = itens.at(0);
-  const double valor = item.contains("unitPrice") ? ValorCentavos(item.at("unitPrice")) : 0.0;
+  const double valor = item.contains("unitPrice") ? ValorCentavos(item.at("unitPrice"), "unitPrice") : 0.0;
   const bool pago = codigo == 2 || codigo == 7;
   const std::string cartao = pago ? "A" : (codigo == 3 ? "R" : "C");
   Historico h;
@@ -210,7 +219,7 @@ void GravaRetornoTransacao(data::Database& conexao, double pedido, const std::st
                            long long totalNotaCentavos, const std::string& letra) {
   const nlohmann::json json = LeResposta(resposta);
   const nlohmann::json& status = Membro(json, "status");
-  const int codigo = status.is_number_integer() ? status.get<int>() : std::stoi(Texto(status));
+  const long long codigo = InteiroDoCampo(status, "status");
   const bool captura = letra == "U";
   if (captura) {
     const char* motivo = nullptr;
@@ -230,7 +239,7 @@ void GravaRetornoTransacao(data::Database& conexao, double pedido, const std::st
   h.operacao = captura ? "V" : "C";
   h.dataEvento = Variant::FromDate(Now());
   h.valor = Variant(static_cast<double>(totalNotaCentavos) / 100.0);
-  h.status = codigo;
+  h.status = static_cast<int>(codigo);
   EmTransacao(conexao, [&](sql::Connection& c) {
     c.Execute("UPDATE korva_ven.pedido SET cartao_situacao = :cartao WHERE sequencial_pedido = :pedido",
               {{"CARTAO", Variant(captura ? "A" : "C")}, {"PEDIDO", Variant(pedido)}});

@@ -12,10 +12,13 @@
 namespace korva::integrations {
 
 // ISO 8601 date-time text ("2026-12-17T10:20:30", fraction and zone ignored) as a local
-// date-time; raises Exception when it is not one.
-TDateTime DataIso8601(const std::string& texto);
-// Cents given as a JSON number or text, as an amount in currency units.
-double ValorCentavos(const nlohmann::json& valor);
+// date-time; raises Exception naming the answer's field `campo` when it is not one.
+TDateTime DataIso8601(const std::string& texto, const std::string& campo);
+// A whole number given as a JSON number or text; raises Exception naming the field otherwise.
+long long InteiroDoCampo(const nlohmann::json& valor, const std::string& campo);
+// Cents given as a JSON number or text (empty: 0), as an amount in currency units; raises
+// Exception naming the field when it is no whole number.
+double ValorCentavos(const nlohmann::json& valor, const std::string& campo);
 
 // The token endpoint's answer: the bearer token and for how many seconds it holds
 // ("access_token", "expires_in" as a number or a text); raises when either is missing or wrong.

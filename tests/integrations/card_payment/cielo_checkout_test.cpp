@@ -236,6 +236,19 @@ TEST_F(CieloCheckoutTest, LinkExpirationDateIsTheValidity) {
   EXPECT_EQ(UltimoHistorico("TO_CHAR(vigencia_autorizacao, 'DD/MM/YYYY HH24:MI')"), "15/01/2027 08:30");
 }
 
+TEST_F(CieloCheckoutTest, AnswerFieldsThatAreNoNumberOrDateAreNamed) {
+  f.SetValidToken();
+  f.Fake().SetLink("lnk-1", R"({"id":"lnk-1","shortUrl":"u","price":"259,90"})");
+  EXPECT_EQ(checkout.ConsultarLinkPagamento("100", retorno), "O campo price do retorno da API não é numérico: 259,90");
+  f.Fake().SetLink("lnk-1", R"({"id":"lnk-1","shortUrl":"u","price":100,"expirationDate":"amanhã"})");
+  EXPECT_EQ(checkout.ConsultarLinkPagamento("100", retorno),
+            "O campo expirationDate do retorno da API não é uma data: amanhã");
+  f.AddHistory("F", 150.0);
+  f.Fake().Server().On("PUT", "/api/public/v2/orders/ORD-1/capture", FakeReply::Json(R"({"status":"dois"})"));
+  EXPECT_EQ(checkout.CapturarTransacao("100", retorno), "O campo status do retorno da API não é numérico: dois");
+  EXPECT_EQ(Historicos(), 1.0) << "nothing recorded";
+}
+
 TEST(GetCamposJsonString, FindsTheFirstMemberDepthFirst) {
   struct Caso {
     const char* json;
