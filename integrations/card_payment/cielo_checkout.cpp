@@ -104,7 +104,7 @@ void ValidaToken(TQuorivelCheckoutConn& conn, const data::Database& principal, c
     std::string retorno;
     const std::string resultado =
         renovacao.RequestJson(idApi, "I", renovacao.RetornaNomeServico(idApi, "Token"), "", chave,
-                              nlohmann::json::object(), "", status, retorno, "I", TAutenticacao::BASIC, false, true);
+                              nlohmann::ordered_json::object(), "", status, retorno, "I", TAutenticacao::BASIC, false, true);
     if (resultado != "OK" || status < 200 || status > 299) throw Exception("Falha ao gerar o Token de Autenticação.");
     const TokenRenovado renovado = LeTokenRenovado(retorno);
     const TDateTime validade = Now() + static_cast<double>(renovado.segundos) / 86400.0;
@@ -125,6 +125,9 @@ TCieloCheckout::TCieloCheckout(const data::Database& principal) : principal_(pri
 
 std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
   return Executa(Operacao::CriarLink, AIdPedido, AJsonRetorno);
+}
+std::string TCieloCheckout::AtualizarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
+  return Executa(Operacao::AtualizarLink, AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::ConsultarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
   return Executa(Operacao::ConsultarLink, AIdPedido, AJsonRetorno);
@@ -163,8 +166,8 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
     const std::optional<DadosPedido> pedido = LePedido(conexao, sequencial);
     if (!pedido) return "Pedido não foi encontrado, Verifique.";
     if (pedido->tipoIntegracaoApi != 1) return "Espécie de Cobrança não configurada para Checkout Cielo, Verifique.";
-    const bool usaIdLink = operacao == Operacao::ConsultarLink || operacao == Operacao::ExcluirLink ||
-                           operacao == Operacao::PagamentoIDLink;
+    const bool usaIdLink = operacao == Operacao::AtualizarLink || operacao == Operacao::ConsultarLink ||
+                           operacao == Operacao::ExcluirLink || operacao == Operacao::PagamentoIDLink;
     if (usaIdLink && Trim(pedido->idLink).empty()) return "ID Link Checkout Cielo não localizado, Verifique.";
     if (operacao == Operacao::PagamentoOrderNumber && pedido->orderNumberLink.empty())
       return "Order Number Link não gerado para o pedido, Verifique.";
@@ -175,12 +178,13 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
       return "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.";
 
     std::string recurso, verbo, parametro;
-    nlohmann::json corpo = nlohmann::json::object();
+    nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
     const std::string quantia = pedido->valorEnviado != pedido->valorTotalNota
                                     ? "?amount=" + std::to_string(pedido->valorTotalNota)
                                     : "";
     switch (operacao) {
       case Operacao::CriarLink: recurso = "CriarLinkPagamento"; verbo = "I"; break;
+      case Operacao::AtualizarLink: recurso = "AtualizarLinkPagamento"; verbo = "U"; parametro = pedido->idLink; break;
       case Operacao::ConsultarLink: recurso = "ConsultarLinkPagamento"; verbo = "G"; parametro = pedido->idLink; break;
       case Operacao::ExcluirLink: recurso = "ExcluirLinkPagamento"; verbo = "D"; parametro = pedido->idLink; break;
       case Operacao::PagamentoIDLink:
@@ -198,7 +202,8 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
     if (conn.RecursoHabilitado(idApi, recurso)) {
       const bool vigente = operacao == Operacao::PagamentoIDLink ? AutorizacaoVigente(conexao, sequencial) : true;
       ValidaToken(conn, principal_, chave, idApi, TempoResposta);
-      if (operacao == Operacao::CriarLink) corpo = DocumentoLink(conexao, sequencial, pedido->numeroPedido, true);
+      if (operacao == Operacao::CriarLink || operacao == Operacao::AtualizarLink)
+        corpo = DocumentoLink(conexao, sequencial, pedido->numeroPedido, operacao == Operacao::CriarLink);
       int status = 0;
       resultado = conn.RequestJson(idApi, verbo, conn.RetornaNomeServico(idApi, recurso), recurso, chave,
                                    corpo, parametro, status, AJsonRetorno, verbo,
@@ -208,6 +213,7 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
 
     switch (operacao) {
       case Operacao::CriarLink: GravaRetornoLink(conexao, sequencial, AJsonRetorno, "I"); break;
+      case Operacao::AtualizarLink: GravaRetornoLink(conexao, sequencial, AJsonRetorno, "U"); break;
       case Operacao::ConsultarLink: GravaRetornoLink(conexao, sequencial, AJsonRetorno, "G"); break;
       case Operacao::ExcluirLink: GravaRetornoLink(conexao, sequencial, AJsonRetorno, "D"); break;
       case Operacao::PagamentoIDLink: GravaRetornoPagamentoIDLink(conexao, sequencial, AJsonRetorno); break;

@@ -1,6 +1,6 @@
 #pragma once
 // TCieloCheckout: the card payment of a sales order through the checkout web API — creating,
-// reading and deleting the order's payment link, following its payment, capturing the invoiced amount and
+// changing, reading and deleting the order's payment link, following its payment, capturing the invoiced amount and
 // voiding the transaction. Each operation opens its own checkout connection (automatic commit),
 // keeps the API's bearer token fresh in the registry, records every answer on the order
 // (korva_ven.pedido) and in its card-transaction history, and answers "OK" or the failure's
@@ -20,6 +20,8 @@ class TCieloCheckout {
   explicit TCieloCheckout(const data::Database& principal);
 
   std::string CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
+  // Sends the order's link document again (without "showDescription") for its existing link.
+  std::string AtualizarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
   std::string ConsultarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
   std::string ExcluirLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
   std::string ConsultarPagamentoIDLink(const std::string& AIdPedido, std::string& AJsonRetorno);
@@ -31,7 +33,7 @@ class TCieloCheckout {
   std::chrono::milliseconds TempoResposta{60'000};
 
  private:
-  enum class Operacao { CriarLink, ConsultarLink, ExcluirLink, PagamentoIDLink, PagamentoOrderNumber, Capturar, Cancelar };
+  enum class Operacao { CriarLink, AtualizarLink, ConsultarLink, ExcluirLink, PagamentoIDLink, PagamentoOrderNumber, Capturar, Cancelar };
   std::string Executa(Operacao operacao, const std::string& AIdPedido, std::string& AJsonRetorno);
 
   const data::Database& principal_;

@@ -98,16 +98,16 @@ std::string PesoLinkGramas(data::Database& conexao, double sequencial) {
   return SemSeparadores(Valor(conexao, kSqlPesoLink, sequencial), 3);
 }
 
-nlohmann::json DocumentoLink(data::Database& conexao, double sequencial, const std::string& numeroPedido,
+nlohmann::ordered_json DocumentoLink(data::Database& conexao, double sequencial, const std::string& numeroPedido,
                              bool mostraDescricao) {
-  nlohmann::json documento;
+  nlohmann::ordered_json documento;
   documento["Type"] = "Asset";
   documento["name"] = "Pedido (" + numeroPedido + ")";
   documento["description"] = DescricaoProdutosLink(conexao, sequencial);
   if (mostraDescricao) documento["showDescription"] = "true";
   documento["price"] = SemSeparadores(Valor(conexao, kSqlValorPreAutorizacao, sequencial), 2);
   documento["weight"] = PesoLinkGramas(conexao, sequencial);
-  documento["shipping"] = {{"type", "Free"}};
+  documento["shipping"] = nlohmann::ordered_json{{"type", "Free"}};
   documento["SoftDescriptor"] = "Pedido" + numeroPedido;
   return documento;
 }

@@ -16,8 +16,9 @@ namespace korva::integrations {
 std::string DescricaoProdutosLink(data::Database& conexao, double sequencial);
 // The order's weight in grams as decimal text without separators.
 std::string PesoLinkGramas(data::Database& conexao, double sequencial);
-// The document of a new link (with "showDescription") or of a changed one (without).
-nlohmann::json DocumentoLink(data::Database& conexao, double sequencial, const std::string& numeroPedido,
+// The document of a new link (with "showDescription") or of a changed one (without), its members
+// in the order the API documents them.
+nlohmann::ordered_json DocumentoLink(data::Database& conexao, double sequencial, const std::string& numeroPedido,
                              bool mostraDescricao);
 
 }  // namespace korva::integrations

@@ -115,13 +115,14 @@ std::string TQuorivelCheckoutConn::RetornaNomeServico(const std::string& AIdAPI,
 
 std::string TQuorivelCheckoutConn::RequestJson(const std::string& AIdAPI, const std::string& AOperacao,
                                                const std::string& AServico, const std::string& ARecurso,
-                                               const std::string& Aid_integracao, const nlohmann::json& AJson,
+                                               const std::string& Aid_integracao, const nlohmann::ordered_json& AJson,
                                                const std::string& AParametro, int& AStatusCode,
                                                std::string& AJsonRetorno, const std::string& AMetodoLog,
                                                TAutenticacao AAutenticacao, bool AVerificaVigencia,
                                                bool ADataVigente) {
   AJsonRetorno.clear();
-  const std::string envio = AJson.is_null() ? "{}" : AJson.dump();
+  const std::string envio =
+      AJson.is_null() ? "{}" : AJson.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::string falha;
   try {
     AbreDadosAPI(AIdAPI);
@@ -141,7 +142,7 @@ std::string TQuorivelCheckoutConn::RequestJson(const std::string& AIdAPI, const 
       const std::string recurso = AParametro.empty() ? AServico : AServico + "/" + AParametro;
       try {
         const net::RestResponse resposta =
-            RESTClient.Execute(Verbo(AOperacao), recurso, AJson.is_null() ? nlohmann::json::object() : AJson);
+            RESTClient.ExecuteJsonText(Verbo(AOperacao), recurso, envio);
         AJsonRetorno = resposta.text;
         AStatusCode = static_cast<int>(resposta.status);
         if (AStatusCode > 299) {

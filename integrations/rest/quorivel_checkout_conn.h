@@ -28,7 +28,7 @@ class TQuorivelCheckoutConn {
   TQuorivelCheckoutConn& operator=(const TQuorivelCheckoutConn&) = delete;
 
   std::string RequestJson(const std::string& AIdAPI, const std::string& AOperacao, const std::string& AServico,
-                          const std::string& ARecurso, const std::string& Aid_integracao, const nlohmann::json& AJson,
+                          const std::string& ARecurso, const std::string& Aid_integracao, const nlohmann::ordered_json& AJson,
                           const std::string& AParametro, int& AStatusCode, std::string& AJsonRetorno,
                           const std::string& AMetodoLog, TAutenticacao AAutenticacao, bool AVerificaVigencia,
                           bool ADataVigente);

@@ -48,6 +48,14 @@ RestResponse RestClient::Execute(const std::string& method, const std::string& r
   return {reply.status, std::move(reply.reason), std::move(reply.headers), std::move(reply.body)};
 }
 
+RestResponse RestClient::ExecuteJsonText(const std::string& method, const std::string& resource,
+                                         const std::string& jsonBody) {
+  HttpRequest request{method, UrlOf(resource), {{"Accept", "application/json"}, {"Content-Type", "application/json"}},
+                      jsonBody, {}};
+  HttpResponse reply = http_.Send(request);
+  return {reply.status, std::move(reply.reason), std::move(reply.headers), std::move(reply.body)};
+}
+
 OAuth2Token FetchClientCredentialsToken(HttpClient& http, const std::string& tokenUrl, const std::string& clientId,
                                         const std::string& clientSecret, const std::string& scope) {
   std::vector<std::pair<std::string, std::string>> fields{{"grant_type", "client_credentials"}};

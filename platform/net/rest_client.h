@@ -38,6 +38,8 @@ class RestClient {
   // JSON with the media type application/json.
   RestResponse Execute(const std::string& method, const std::string& resource,
                        const std::optional<nlohmann::json>& body = std::nullopt);
+  // The same with a body already written as JSON text (a document whose members keep their order).
+  RestResponse ExecuteJsonText(const std::string& method, const std::string& resource, const std::string& jsonBody);
   RestResponse Get(const std::string& resource) { return Execute("GET", resource); }
   RestResponse Post(const std::string& resource, const nlohmann::json& body) { return Execute("POST", resource, body); }
   RestResponse Put(const std::string& resource, const nlohmann::json& body) { return Execute("PUT", resource, body); }

@@ -305,6 +305,7 @@ TEST_F(CieloCriarLinkTest, CreatingALinkPostsTheOrderDocumentAndRecordsTheLink) 
   const auto pedido = f.Fake().Server().LastRequest();
   EXPECT_EQ(pedido.method, "POST");
   EXPECT_EQ(pedido.path, "/api/public/v1/products");
+  EXPECT_EQ(pedido.body.rfind(R"x({"Type":"Asset","name":"Pedido (5001)","description":)x", 0), 0u) << pedido.body;
   const nlohmann::json corpo = nlohmann::json::parse(pedido.body);
   EXPECT_EQ(corpo.at("Type"), "Asset");
   EXPECT_EQ(corpo.at("name"), "Pedido (5001)");
@@ -321,6 +322,28 @@ TEST_F(CieloCriarLinkTest, CreatingALinkPostsTheOrderDocumentAndRecordsTheLink) 
   EXPECT_EQ(Pedido("id_link || ' ' || url_link || ' ' || situacao || cartao_situacao"), "lnk-9 https://pague/xyz EP");
   EXPECT_EQ(UltimoHistorico("operacao || status || ' ' || link_preautorizacao"), "A1 https://pague/xyz");
   EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao"), 13240.0);
+}
+
+TEST_F(CieloCriarLinkTest, ChangingALinkPutsTheDocumentWithoutShowDescriptionToTheLink) {
+  f.AddResource(9, "AtualizarLinkPagamento", CheckoutFake::kProductsPath);
+  EXPECT_EQ(checkout.AtualizarLinkPagamento("100", retorno), "ID Link Checkout Cielo não localizado, Verifique.");
+  EXPECT_EQ(f.Fake().Server().RequestCount(), 0u);
+
+  f.Db().Execute("UPDATE korva_ven.pedido SET id_link = 'lnk-1'");
+  f.Fake().SetLink("lnk-1", R"({"id":"lnk-1","shortUrl":"https://pague/novo","price":1324400})");
+  EXPECT_EQ(checkout.AtualizarLinkPagamento("100", retorno), "OK");
+  const auto pedido = f.Fake().Server().LastRequest();
+  EXPECT_EQ(pedido.method, "PUT");
+  EXPECT_EQ(pedido.path, "/api/public/v1/products/lnk-1");
+  // The members in the API's order, without "showDescription"; the surcharge is taken only when a
+  // link is created.
+  EXPECT_EQ(pedido.body,
+            R"x({"Type":"Asset","name":"Pedido (5001)","description":"LINGUICA TOSCANA CON - 10,000(KG) - R$ 100,00|)x"
+            R"x(BACON                - 1.200,000(KG) - R$ 12.000,00|","price":"1204000","weight":"1210000",)x"
+            R"("shipping":{"type":"Free"},"SoftDescriptor":"Pedido5001"})");
+  EXPECT_EQ(Pedido("id_link || ' ' || url_link || ' ' || situacao || cartao_situacao"), "lnk-1 https://pague/novo EP");
+  EXPECT_EQ(UltimoHistorico("operacao || status || ' ' || link_preautorizacao"), "A1 https://pague/novo");
+  EXPECT_EQ(f.Text("SELECT identificador FROM korva_mat.integracao_log WHERE id_integracao_recurso = 9"), "ALTERAÇÃO");
 }
 
 TEST_F(CieloCriarLinkTest, CreatingALinkWithoutItsResourceOrForAnotherSpeciesSendsNothing) {

@@ -87,7 +87,7 @@ FakeReply CheckoutFake::Answer(const RecordedRequest& request) {
     }
     const auto found = links_.find(id);
     if (found == links_.end()) return Empty(404);
-    if (request.method == "GET") return FakeReply::Json(found->second);
+    if (request.method == "GET" || request.method == "PUT") return FakeReply::Json(found->second);
     if (request.method == "DELETE") {
       links_.erase(found);
       return Empty(204);

@@ -31,7 +31,7 @@ class CheckoutFake {
 
   // POST products (a new link) answers `json` with 201 (empty: 400 with an empty body).
   void SetCreatedLink(const std::string& json);
-  // GET products/<id> answers `json`; DELETE products/<id> answers 204.
+  // GET and PUT products/<id> answer `json`; DELETE products/<id> answers 204.
   void SetLink(const std::string& id, const std::string& json);
   // GET products/<id>/payments answers `json` (empty: 404 with an empty body).
   void SetPayments(const std::string& id, const std::string& json);
