@@ -6,4 +6,8 @@ namespace korva::integrations {
 
 void RegistraContratosSoap();
 
+// Attaches to the inbound-invoice detail the stock reclassification of an invoice ("NF", posted
+// through the webhooks client on the shared database "Data_Base") and the XML store's notes.
+void LigaServicosNotaEntrada();
+
 }  // namespace korva::integrations

@@ -5,6 +5,7 @@ namespace {
 
 const bool kUnidadesRegistradas = [] {
   korva::integrations::RegistraContratosSoap();
+  korva::integrations::LigaServicosNotaEntrada();
   return true;
 }();
 

@@ -7,7 +7,6 @@
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
-#include "integrations/webhooks/reclassificacao.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -15,6 +14,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_fechamento_queries.h"
+#include "purchasing/inbound/servicos_nota_entrada.h"
 
 namespace korva::purchasing {
 
@@ -93,9 +93,9 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool exclusao) {
   if ((Tipo_Operacao != "I" && Tipo_Operacao != "D") || EnviaWebHooks != "S") return;
   if (!possuiItemEntradaComposto(SequencialNota())) return;
   try {
-    integrations::TReclassificacao reclassificacao(data::DatabaseByName("Data_Base"));
-    const std::string retorno =
-        reclassificacao.Post_Reclassificacao(FormatFloat("0", SequencialNota()), Tipo_Operacao, "NF", "N");
+    const auto& postaReclassificacao = ServicosNotaEntrada().postaReclassificacao;
+    if (!postaReclassificacao) throw Exception("Reclassificação de estoque pelo WebHooks não disponível.");
+    const std::string retorno = postaReclassificacao(FormatFloat("0", SequencialNota()), Tipo_Operacao);
     if (retorno != "OK") throw Exception(retorno);
     EnviaWebHooks = "N";
   } catch (const std::exception& erro) {

@@ -5,15 +5,15 @@
 
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
-#include "integrations/xml_store/ws_mde.h"
-#include "platform/base/format.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hour_glass.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/servicos_nota_entrada.h"
 
 namespace korva::purchasing {
 
@@ -192,17 +192,19 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoChave() {
   }
   try {
     ConfiguraConexaoEDoc();
-    const std::unique_ptr<integrations::IZOR> repositorio = integrations::GetIZOR();
+    const auto& consultaNotasDestinadas = ServicosNotaEntrada().consultaNotasDestinadas;
+    if (!consultaNotasDestinadas)
+      throw Exception("Consulta de documentos destinados no repositório de XML (IZOR) não disponível.");
     const data::Field& entrada = nota.FieldByName("DATA_ENTRADA");
     const data::Field& emissao = nota.FieldByName("DATA_EMISSAO");
     const bool periodoDaNota = !entrada.IsNull() && !emissao.IsNull();
     const std::string inicio =
         FormatDateTime("dd/mm/yyyy", periodoDaNota ? emissao.AsDateTime() : entrada.AsDateTime() - 15);
     const std::string fim = FormatDateTime("dd/mm/yyyy", entrada.AsDateTime());
-    const integrations::NFeStructArray notas = repositorio->ConsultaNotasDestinadas(
+    const std::vector<TNotaDestinada> notas = consultaNotasDestinadas(
         Q_ParametrosEDoc.FieldByName("XML_GRUPO").AsString(), Q_ParametrosEDoc.FieldByName("CNPJ").AsString(), inicio,
         fim, 50, " chave like '" + chave + "'");
-    for (const integrations::NFeStruct& encontrada : notas) {
+    for (const TNotaDestinada& encontrada : notas) {
       if (Trim(encontrada.chave) != chave) continue;
       if (encontrada.situacao != "AUTORIZADA") {
         lblResultadoSefaz->Visible = true;

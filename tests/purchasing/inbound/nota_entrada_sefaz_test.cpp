@@ -3,6 +3,7 @@
 // the search of the key in the XML store of received documents.
 #include "nota_entrada_fixture.h"
 
+#include "integrations/registros_integracoes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "support/fakes/document_service_fake.h"
 #include "support/fakes/izor_fake.h"
@@ -64,6 +65,7 @@ TEST_F(NotaEntradaSefazTest, PainelSoParaNovaNFeESincronizacaoPeloServico) {
 TEST_F(NotaEntradaSefazTest, ChaveProcuradaNoRepositorioDeXml) {
   IzorFake izor;
   setenv("KORVA_IZOR_HOST", izor.BaseUrl().c_str(), 1);
+  integrations::LigaServicosNotaEntrada();
   const std::string chave = "35260311111111000111550010000000011000000010";
   Mostra();
   driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
