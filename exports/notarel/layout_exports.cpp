@@ -13,6 +13,7 @@
 #include "layouts/notarel/impressao_guia_transito_kastrelo.h"
 #include "layouts/notarel/impressao_guia_transito_lumarte.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto.h"
+#include "layouts/notarel/impressao_guia_transito_ravolto_selmira.h"
 #include "layouts/notarel/impressao_guia_transito_tovarelo.h"
 
 KORVA_EXPORT void ex_impressao_guia_transito_Ferunto(korva::TF_CertificadoInspecao** form) {
@@ -61,4 +62,8 @@ KORVA_EXPORT void ex_impressao_certificado_sanitario_kastrelo(korva::TF_Certific
 
 KORVA_EXPORT void ex_impressao_guia_transito_kastrelo(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::ImpressaoGuiaTransitoKastrelo(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ravolto_Selmira(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoRavoltoSelmira(form); });
 }

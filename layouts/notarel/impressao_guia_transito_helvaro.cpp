@@ -21,6 +21,8 @@ const layouts::TotalsShapeLayout kLayout{
     .consignee = layouts::TotalsConsignee::OverrideTrimmed,
     .totals = &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoHelvaro,
     .semFreteChoice = false,
+    .blockPrinter = nullptr,
+    .separatorLength = 73,
     .appendCertificateObservation = true,
 };
 

@@ -21,6 +21,8 @@ const layouts::TotalsShapeLayout kLayout{
     .consignee = layouts::TotalsConsignee::Override,
     .totals = &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoLumarte,
     .semFreteChoice = true,
+    .blockPrinter = nullptr,
+    .separatorLength = 73,
     .appendCertificateObservation = false,
 };
 

@@ -21,6 +21,8 @@ const layouts::TotalsShapeLayout kLayout{
     .consignee = layouts::TotalsConsignee::Report,
     .totals = &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoRavolto,
     .semFreteChoice = true,
+    .blockPrinter = nullptr,
+    .separatorLength = 73,
     .appendCertificateObservation = false,
 };
 

@@ -60,6 +60,9 @@ class TotalsShapeRun {
         break;
     }
     destination_ = Text("DESTINO");
+    sender_ = Trim(form_.edit_remetente.Text).empty() ? Text("REMETENTE") : form_.edit_remetente.Text;
+    shipper_ = Trim(form_.edit_embarcador.Text).empty() ? Text("EMBARCADOR") : form_.edit_embarcador.Text;
+    emission_ = form_.edit_data_emissao.Date > 0 ? form_.edit_data_emissao.Date : Date();
   }
 
   void PrintItem() {
@@ -81,6 +84,10 @@ class TotalsShapeRun {
   }
 
   void PrintClosingBlock() {
+    if (layout_.blockPrinter != nullptr) {
+      layout_.blockPrinter(form_, {pagePeso_, pageQuantidade_, consignee_, sender_, shipper_, emission_, K()});
+      return;
+    }
     data::Query& dados = form_.Q_Verifica_Imprime_Dados;
     if (layout_.semFreteChoice && dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsFloat() == 1 &&
         dados.FieldByName("SOMA_FRETE_NOTA").AsFloat() == 0)
@@ -105,7 +112,7 @@ class TotalsShapeRun {
     if (!lines.empty() || l_ - P() < N()) {
       if (BlockFull()) PageBreak();
       if (l_ != P()) {
-        Print(l_, layout_.separatorColumn, Replicar('*', 73), print::Fonte::normal);
+        Print(l_, layout_.separatorColumn, Replicar('*', layout_.separatorLength), print::Fonte::normal);
         ++l_;
       }
     }
@@ -123,7 +130,8 @@ class TotalsShapeRun {
   int l_ = 0;
   double pagePeso_ = 0;
   double pageQuantidade_ = 0;
-  std::string consignee_, destination_;
+  std::string consignee_, destination_, sender_, shipper_;
+  TDateTime emission_ = 0;
 };
 
 }  // namespace

@@ -4,9 +4,21 @@
 // the reference values and page totals the layout stores in the form after every item row; the
 // lines of Memo1 printed behind the items under "OBS : ", after a separator of "*".
 // ImprimeFormaTotais runs a TotalsShapeLayout over the passed form.
+#include <string>
+
 #include "layouts/notarel/certificado_inspecao.h"
 
 namespace korva::layouts {
+
+// What a layout's own block printer reads of the layout: the page totals, the reference texts and
+// the emission date (edit_data_emissao when set, else today), and the column offset.
+struct TotalsPage {
+  double peso;
+  double quantidade;
+  std::string consignee, sender, shipper;
+  TDateTime emission;
+  int columnOffset;
+};
 
 // The reference consignee stored in the form: the first row's CONSIGNATARIO as it stands, the
 // text of edit_consignatario when its trimmed text is not empty, or that text trimmed.
@@ -24,6 +36,9 @@ struct TotalsShapeLayout {
   // freight, when ImprimeTotaisGuiaTransitoSemFrete prints it, for the members that say so).
   void (TF_CertificadoInspecao::*totals)();
   bool semFreteChoice;
+  // A block printer of the layout's own, printing in place of the form's totals printer.
+  void (*blockPrinter)(TF_CertificadoInspecao& form, const TotalsPage& page);
+  int separatorLength;  // "*" of the separator
   // The Memo1 handling of the Helvaro guide: the order's certificate observation appended for the
   // print, the memo's lines joined into one at the end.
   bool appendCertificateObservation;

@@ -6,6 +6,7 @@
 #include "layouts/notarel/impressao_guia_transito_helvaro.h"
 #include "layouts/notarel/impressao_guia_transito_lumarte.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto.h"
+#include "layouts/notarel/impressao_guia_transito_ravolto_selmira.h"
 
 namespace korva::test {
 namespace {
@@ -129,6 +130,37 @@ TEST_F(TotalsShapeTest, HelvaroPrintsOnePageWithTheOrdersObservationAndJoinsTheM
   EXPECT_EQ(TextAt(0, 40, 143), "24");
   EXPECT_EQ(form.Consignatario_Primeiro, "NOVO CLIENTE");
   EXPECT_EQ(form.Memo1.Text, "CARGA REFRIGERADA");
+}
+
+TEST_F(TotalsShapeTest, RavoltoSelmiraBlockPrinterFollowsTheBillingMethod) {
+  AddRows(12);
+  form.Memo1.Text = "CARGA";
+  form.edit_remetente.Text = "FILIAL";
+  Run(&ImpressaoGuiaTransitoRavoltoSelmira);
+  ASSERT_EQ(Pages(), 2);
+  EXPECT_EQ(TextAt(0, 11, 2), "PRODUTO 1");
+  EXPECT_EQ(TextAt(0, 24, 68), AlinhaDireita("12.006,000", 15));
+  EXPECT_EQ(TextAt(0, 26, 84), "FILIAL");
+  EXPECT_EQ(TextAt(0, 28, 22), "FERUNTO - S.I.F 1234");
+  EXPECT_EQ(TextAt(0, 28, 47), ",1234");
+  EXPECT_EQ(TextAt(0, 28, 52), ",5678");
+  EXPECT_EQ(TextAt(0, 35, 40), AlinhaDireita("CAMPINAS", 24));
+  EXPECT_EQ(TextAt(0, 36, 120), "2024");
+  // The memo's page carries zero page totals.
+  EXPECT_EQ(TextAt(1, 24, 68), AlinhaDireita("0,000", 15));
+
+  output->jobs.clear();
+  MetodoC();
+  Run(&ImpressaoGuiaTransitoRavoltoSelmira);
+  ASSERT_EQ(Pages(), 2);
+  // With the billing method the memo's page carries the totals the form still holds.
+  EXPECT_EQ(TextAt(1, 24, 68), AlinhaDireita("12.006,000", 15));
+  EXPECT_EQ(TextAt(1, 28, 22), std::nullopt);
+  EXPECT_EQ(TextAt(1, 28, 28), "S.I.F.");
+  EXPECT_EQ(TextAt(1, 28, 33), " 1234");
+  EXPECT_EQ(TextAt(1, 28, 38), " 5678");
+  EXPECT_EQ(TextAt(1, 31, 55), "02");
+  EXPECT_EQ(TextAt(1, 34, 115), "24");
 }
 
 }  // namespace
