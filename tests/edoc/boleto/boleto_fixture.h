@@ -4,9 +4,7 @@
 // process of boleto e-mails, and receivables of an invoiced note. Shell calls are recorded.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,30 +14,8 @@
 #include "platform/os/shell.h"
 #include "support/scripted_driver_helpers.h"
 #include "support/fixture_database.h"
-#include "support/temp_dir.h"
 
 namespace korva::test {
-
-// The user's temporary folder under a folder of the test's own (TMPDIR) for the test's life: test
-// programs run side by side, and the boletos and their "Merge.pdf" would otherwise meet in one
-// shared folder.
-class OwnTempFolder {
- public:
-  OwnTempFolder() {
-    if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
-    setenv("TMPDIR", dir_.Path().c_str(), 1);
-  }
-  ~OwnTempFolder() {
-    if (previous_) setenv("TMPDIR", previous_->c_str(), 1);
-    else unsetenv("TMPDIR");
-  }
-  OwnTempFolder(const OwnTempFolder&) = delete;
-  OwnTempFolder& operator=(const OwnTempFolder&) = delete;
-
- private:
-  TempDir dir_;
-  std::optional<std::string> previous_;
-};
 
 class BoletoFixture : public ::testing::Test {
  protected:
@@ -62,7 +38,6 @@ class BoletoFixture : public ::testing::Test {
   int Count(const std::string& sqlFromWhere);
 
   FixtureDatabase db_;
-  OwnTempFolder tempFolder_;  // after the database, which keeps its schema template in the shared folder
   TestDriver driver_;
   os::ScopedShellRecorder shell_;
   Owned<edoc::TF_eDocImpressaoBoleto> form_;
