@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "layouts/outbound_invoice/outbound_steps.h"
+#include "layouts/outbound_invoice/page_break.h"
 #include "layouts/outbound_invoice/text_lines.h"
 #include "outbound_fixture.h"
 #include "platform/base/exceptions.h"
@@ -119,6 +120,31 @@ TEST_F(OutboundStepsTest, TheCategoryMarkingSkipsPreviewsAndPrintedNotesAndAdvan
   EXPECT_EQ(layouts::MarcaNotaImpressaCategoria(*form, false), !primeira);
   EXPECT_EQ(form->numero_nota_inicial, 121);
   EXPECT_EQ(Scalar("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsInteger(), 120);
+}
+
+TEST_F(OutboundStepsTest, APageThatContinuesCarriesTheTotalOverAndRepeatsTheHead) {
+  const layouts::ContinuacaoFolha folha{10, layouts::kStandard, "A TRANSPORTAR....    ", "DE TRANSPORTE .....  ",
+                                        "##,###,##0.00", {{40, 8, 5}, {42, 82, 3}},
+                                        {{60, 2, layouts::kStandard, "Continua..."}}};
+  int line = 33;
+  int cabecalhos = 0;
+  form->RDprint.TamanhoQteColunas = 166;
+  form->RDprint.Abrir();
+  layouts::ContinuaNaProximaFolha(form->RDprint, folha, 1234.5, line, 19, [&] {
+    ++cabecalhos;
+    form->RDprint.Imp(3, 86, "000120");
+  });
+  form->RDprint.Fechar();
+  EXPECT_EQ(cabecalhos, 1);
+  EXPECT_EQ(line, 20);  // the items go on below the carry-in line
+  ASSERT_EQ(Job().pages.size(), 2u);
+  std::vector<std::string> pages[2];
+  for (int i = 0; i < 2; ++i)
+    for (const print::Placement& p : Job().pages.at(i).placements)
+      pages[i].push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + ":" + p.text);
+  EXPECT_EQ(pages[0], (std::vector<std::string>{"33:10:A TRANSPORTAR....    1.234,50", "40:8:*****",
+                                                "42:82:***", "60:2:Continua..."}));
+  EXPECT_EQ(pages[1], (std::vector<std::string>{"3:86:000120", "19:10:DE TRANSPORTE .....  1.234,50"}));
 }
 
 }  // namespace
