@@ -16,6 +16,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "platform/base/exceptions.h"
@@ -129,6 +130,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Fembara(void* owner, korva::p
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Brivanti(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Yarbento(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Yarbento(owner, printer); });
 }
 
 KORVA_EXPORT void ex_ImpressaoNotaAvulsaVantorra(void* owner, korva::print::TRDprint* printer) {

@@ -27,9 +27,15 @@ class NoteRun {
     items.ParamByName("SEQ_NOTA").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
     items.Open();
     noteLines_ = items.RecordCount();
-    line_ = layout_.firstItemLine;
+    line_ = layout_.firstItemLine - (layout_.pageStepBeforeRow ? 1 : 0);
     const NoteContext itemContext{note_, &items, context_.number};
     for (; !items.Eof(); items.Next()) {
+      if (layout_.pageStepBeforeRow) QuebraPagina();
+      if (!layout_.textRowField.empty() && items.FieldByName("CODIGO_PRODUTO").IsNull()) {
+        if (!items.FieldByName(layout_.textRowField).IsNull())
+          PrintTextRow(items.FieldByName(layout_.textRowField).AsString());
+        continue;
+      }
       ++pageLines_;
       const DescriptionChunks& description = layout_.description;
       const std::string text = JuntaLinhas(RetiraAcentos(items.FieldByName(description.field).AsString()));
@@ -40,7 +46,7 @@ class NoteRun {
         carried_ += items.FieldByName(layout_.itemTotalField).AsFloat();
       }
       PrintDescription(text, productLine ? description.length : description.textLength);
-      QuebraPagina();
+      if (!layout_.pageStepBeforeRow) QuebraPagina();
     }
 
     for (const FootBlock& block : layout_.foot) {
@@ -78,6 +84,29 @@ class NoteRun {
       }
       PrintText(printer_, line_, description.column, chunks[i], description.font);
     }
+  }
+
+  // A text row: the first line of the text on the row's own line, each line after a carriage
+  // return on the next one after a page-full step (line feeds dropped); an empty text line
+  // leaves its line empty.
+  void PrintTextRow(const std::string& text) {
+    --line_;
+    std::string collected;
+    for (const char c : text) {
+      if (c == '\r') {
+        QuebraPagina();
+        ++pageLines_;
+        ++noteLines_;
+        if (!collected.empty()) PrintText(printer_, line_, 1, collected, kStandard);
+        collected.clear();
+      } else if (c != '\n') {
+        collected += c;
+      }
+    }
+    if (collected.empty()) return;
+    ++pageLines_;
+    ++line_;
+    PrintText(printer_, line_, 1, collected, kStandard);
   }
 
   // The page-full step, after every item line and before every description continuation line.

@@ -70,6 +70,12 @@ struct ContinuedFormLayout {
   int firstItemLine;
   int itemLinesPerPage;
   int continuationLine;
+  // The page-full step runs before each item row (moving onto the row's line) rather than after
+  // it; the last row of the note then opens no page of its own.
+  bool pageStepBeforeRow = false;
+  // Listing rows without CODIGO_PRODUTO carry a text of the note (this column) in place of an
+  // item: it prints at column 1 line by line, each line break of the text taking an item line.
+  std::string textRowField;
   CarryLine carryOut;  // on the line after the page's last item line
   CarryLine carryIn;
   std::vector<Fill> fill;            // the boxes voided on a page that continues

@@ -1,6 +1,7 @@
 #include "layouts/engine/frame_blocks.h"
 
 #include "frame/korva_text.h"
+#include "frame/utils/accents.h"
 #include "frame/utils/string_utils.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -108,15 +109,16 @@ void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::Dat
 
 void PrintBlock(print::TRDprint& printer, const AdditionalObservations& block, const data::DataSet& note, int& line) {
   if (note.FieldByName("OBSERVACOES_ADICIONAIS").IsNull()) return;
-  const std::string text = JuntaLinhas(note.FieldByName("OBSERVACOES_ADICIONAIS").AsString());
+  const std::string stored = note.FieldByName("OBSERVACOES_ADICIONAIS").AsString();
+  const std::string text = JuntaLinhas(block.removeAccents ? RetiraAcentos(stored) : stored);
   const int total = Length(text);
-  if (total <= 70) {
+  if (total <= block.length) {
     PrintText(printer, line, block.column, text, kStandard);
     return;
   }
-  for (int piece = 0; piece < 7 && piece * 70 < total; ++piece) {
+  for (int piece = 0; piece < block.maxPieces && piece * block.length < total; ++piece) {
     if (piece >= 4 && line >= block.lastLine) break;
-    PrintText(printer, line, block.column, Copy(text, piece * 70 + 1, 70), kStandard);
+    PrintText(printer, line, block.column, Copy(text, piece * block.length + 1, block.length), kStandard);
     ++line;
   }
 }

@@ -42,12 +42,15 @@ struct TaxLines {
   int nextLine;
 };
 
-// OBSERVACOES_ADICIONAIS from the current line at `column`: whole when at most 70 characters,
-// else in 70-character pieces, the fifth to seventh only while the current line is below
-// `lastLine`.
+// OBSERVACOES_ADICIONAIS from the current line at `column`: whole when at most `length`
+// characters, else in pieces of `length`, one a line, at most `maxPieces`, the fifth and later
+// only while the current line is below `lastLine`. Accents are removed first when asked.
 struct AdditionalObservations {
   int column;
   int lastLine;
+  int length = 70;
+  int maxPieces = 7;
+  bool removeAccents = false;
 };
 
 // The items' fiscal classifications (query parameter SEQ_NOTA), "code-NCM": the first four on

@@ -52,10 +52,13 @@ class NotaAvulsaImpressaoRunTest : public testing::Test {
                              "--script", path, "--out", dir_.File("saida")});
   }
 
-  // Line `line` of the first page of the character grid korva-host wrote beside the job's PDF.
-  std::string GridLine(int line) {
+  // Line `line` of page `page` of the character grid korva-host wrote beside the job's PDF.
+  std::string GridLine(int line, int page = 1) {
     std::ifstream grid(dir_.File("saida") + "/RDprint.txt");
     std::string row;
+    const std::string pageHeading = "=== page " + std::to_string(page) + " of ";
+    while (std::getline(grid, row) && row.rfind(pageHeading, 0) != 0) {
+    }
     const std::string prefix = (line < 10 ? "  " : line < 100 ? " " : "") + std::to_string(line) + "|";
     while (std::getline(grid, row))
       if (row.rfind(prefix, 0) == 0) return row.substr(prefix.size());
@@ -97,6 +100,54 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheGrelanoFormAsksTheListsDialogThenThePrinte
   EXPECT_EQ(GridLine(62).substr(141), "004567");
   const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
   EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
+}
+
+TEST_F(NotaAvulsaImpressaoRunTest, TheYarbentoFormListsTheBodyObservationLineByLineUnderTheItems) {
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567, observacoes_corpo = 'LOTE 12' || CHAR(13) || CHAR(10) || "
+          "'VALIDADE 30 DIAS', observacoes_adicionais = 'PEDIDO 88'");
+  db_.Sql("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+          "codigo_produto, descricao, quantidade, peso, valor_unitario, valor_total, icms, codigo_situacao_tributaria, "
+          "codigo_unidade_medida) VALUES (2, 7, 102, 'CAIXA TERMICA', 3, 0, 5, 15, 12, '000', 'UN')");
+  auto run = Print("print OK\nprint OK\n", "ex_impressao_nota_avulsa_Yarbento");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("print job: "), std::string::npos) << run.output;
+  // Stored number in the head and the stub; a kilogram item shows quantity and weight, another
+  // unit its quantity at the weight's right; the observation's two lines follow the items.
+  EXPECT_EQ(GridLine(3).substr(102), "XX                                       004567");
+  EXPECT_EQ(GridLine(11).substr(0, 33), "501 - AGROPECUARIA BOA VISTA LTDA");
+  EXPECT_EQ(GridLine(19).substr(0, 20), "     101     PICANHA");
+  EXPECT_EQ(GridLine(19).substr(57, 7), "  002,5");
+  EXPECT_EQ(GridLine(19).substr(90, 12), "      12,500");
+  EXPECT_EQ(GridLine(20).substr(90, 10), "       003");
+  EXPECT_EQ(GridLine(20).substr(125, 10), "     15,00");
+  EXPECT_EQ(GridLine(21), "LOTE 12");
+  EXPECT_EQ(GridLine(22), "VALIDADE 30 DIAS");
+  EXPECT_EQ(GridLine(54).substr(1, 26), "Nat. Op. Base Calculo ICMS");
+  EXPECT_EQ(GridLine(55).substr(1, 7), "   5101");
+  EXPECT_EQ(GridLine(56), "PEDIDO 88");
+  EXPECT_EQ(GridLine(63).substr(104, 18), "Valor Total: 25,00");
+  const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
+}
+
+TEST_F(NotaAvulsaImpressaoRunTest, AYarbentoNoteOfEighteenRowsCarriesItsTotalOntoASecondSheet) {
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567");
+  for (int item = 2; item <= 18; ++item)
+    db_.Sql("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+            "codigo_produto, descricao, quantidade, peso, valor_unitario, valor_total, codigo_unidade_medida) VALUES (" +
+            std::to_string(item) + ", 7, 102, 'ITEM " + std::to_string(item) + "', 1, 0, 1, 1, 'UN')");
+  auto run = Print("print OK\nprint OK\n", "ex_impressao_nota_avulsa_Yarbento");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // Seventeen rows fill the first sheet; the carry-out line, the voided boxes and the stub end
+  // it, and the second sheet repeats the head and opens with the carry-in line.
+  EXPECT_EQ(GridLine(35).substr(13, 7), "ITEM 17");
+  EXPECT_EQ(GridLine(36).substr(27), "A TRANSPORTAR....    41,00");
+  EXPECT_EQ(GridLine(42).substr(11, 6), "******");
+  EXPECT_EQ(GridLine(63).substr(143), "004567");
+  EXPECT_EQ(GridLine(3, 2).substr(143), "004567");
+  EXPECT_EQ(GridLine(19, 2).substr(9), "DE TRANSPORTE .....  41,00");
+  EXPECT_EQ(GridLine(20, 2).substr(13, 7), "ITEM 18");
+  EXPECT_EQ(GridLine(42, 2).substr(137), "25,00");
 }
 
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
