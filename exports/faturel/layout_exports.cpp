@@ -39,8 +39,8 @@ void Reabre(korva::data::Query& query, const std::string& parametro, const korva
 }
 
 // The host's form as the invoiced-notes screen leaves it once shown for the load list of the
-// notes in IN-list 0: the form-number setting, the parameters of the notes' company and what the
-// layouts read of the load list (the first listed note's).
+// notes in IN-list 0: the form-number setting, the parameters of the notes' company, what the
+// layouts read of the load list (the first listed note's) and the duplicata statement.
 void PreparaFormularioHost(korva::TF_Nota_Faturada& form) {
   korva::data::Query nota;
   nota.Name = "Q_NotaHost";
@@ -55,6 +55,18 @@ void PreparaFormularioHost(korva::TF_Nota_Faturada& form) {
   Reabre(form.Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
   Reabre(form.Q_VerificaMarchant, "romaneio", nota.FieldByName("SEQUENCIAL_ROMANEIO").Value());
   Reabre(form.Q_VerificaDistribuicao, "romaneio", nota.FieldByName("SEQUENCIAL_ROMANEIO").Value());
+  // The duplicata statement the screen prepares for the load list: the collection receivables of
+  // other lines of business; for meat packing and soap the receivables of every species, the
+  // note itself on a butcher or distribution load list.
+  const std::string ramo = korva::RamoAtividadeEmpresa(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+  if (ramo != "FRIG" && ramo != "SOAP") {
+    form.sql_impressao_duplicata = form.Q_Impressao_Duplicata.SQL.Text();
+  } else if (form.Q_VerificaMarchant.FieldByName("QUANTIDADE").AsFloat() > 0 ||
+             form.Q_VerificaDistribuicao.FieldByName("QUANTIDADE").AsFloat() > 0) {
+    form.sql_impressao_duplicata = form.Q_Duplicata_Marchant.SQL.Text();
+  } else {
+    form.sql_impressao_duplicata = form.Q_Impressao_Duplicata_MetodoC.SQL.Text();
+  }
 }
 
 }  // namespace

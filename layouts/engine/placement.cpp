@@ -42,12 +42,19 @@ Value Value::WhenNotNull() const {
   return copy;
 }
 
+Value Value::WhenNotZero() const {
+  Value copy = *this;
+  copy.whenNotZero_ = true;
+  return copy;
+}
+
 std::optional<std::string> Value::Render(const NoteContext& context, const data::DataSet& row) const {
   std::string text;
   switch (kind_) {
     case Kind::Field: {
       const data::Field& field = row.FieldByName(name_);
       if (whenNotNull_ && field.IsNull()) return std::nullopt;
+      if (whenNotZero_ && field.AsFloat() == 0) return std::nullopt;
       text = mask_.empty() ? field.AsString() : FormatFloat(mask_, field.AsFloat());
       break;
     }

@@ -51,6 +51,8 @@ class Value {
   Value Width(int width) const;
   // Nothing is printed while the column is Null.
   Value WhenNotNull() const;
+  // Nothing is printed while the column is 0 (or Null).
+  Value WhenNotZero() const;
 
   // The text for the row, nullopt when nothing is printed.
   std::optional<std::string> Render(const NoteContext& context, const data::DataSet& row) const;
@@ -67,6 +69,7 @@ class Value {
   int cut_ = 0;
   int width_ = 0;
   bool whenNotNull_ = false;
+  bool whenNotZero_ = false;
 };
 
 struct Placement {

@@ -89,6 +89,7 @@ TEST_F(HestavoTest, ANoteMatchesItsGoldenPage) {
   AddNote({.items = 3,
            .observacoesFiscais = {"ICMS DIFERIDO CONFORME ART. 12 DO REGULAMENTO"},
            .titulos = {"55-1", "55-2"}});
+  db.Execute("UPDATE korva_fis.tributacao_saida SET codigo_tipo_tributacao = 1");
   Run(1);
   ASSERT_EQ(output->jobs.size(), 1u);
   ExpectGolden(print::DumpTextJob(output->jobs[0].job), "outbound_hestavo_note.txt");
@@ -178,7 +179,8 @@ TEST_F(HestavoTest, ACancelledPrinterDialogEndsTheRunSilently) {
 
 TEST_F(HestavoTest, TheIcmsSummaryAndEightOfNineClassificationsPrint) {
   Sequence(1, 0);
-  AddNote({.items = 9, .observacoesFiscais = {"", "BASE REDUZIDA"}});
+  AddNote({.items = 9, .observacoesFiscais = {"BASE REDUZIDA"}});
+  db.Execute("UPDATE korva_fis.tributacao_saida SET codigo_tipo_tributacao = 1");
   for (int i = 1; i <= 9; ++i) {
     db.Execute(fmt::format("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, "
                            "codigo_classificacao, codigo_ncm) VALUES ({0}, 'C{0}', '0201{0}000')",
@@ -221,28 +223,28 @@ TEST_F(HestavoTest, PautaPricesAboveTheUnitPriceFillTwoColumnsOfSixAndStopAtTwel
   EXPECT_EQ(At(0, 80, 60), std::nullopt);
 }
 
-// An item statement with a discount text row and a body observation of three lines.
+// The note's item statement: its discount as a text row, its body observation of three lines
+// and the exempted ICMS with its amount, after the products.
 TEST_F(HestavoTest, TextRowsAndBodyObservationsTakeTheirLinesInTheItemArea) {
   Sequence(1, 0);
-  AddNote({.observacoesFiscais = {std::string(300, 'A')}});
-  const std::string columns =
-      "NULL CODIGO_PRODUTO, NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, "
-      "0 PESO_LIQUIDO, 0 VALOR_UNITARIO, 0 ALIQUOTA_ICMS, 1 TIPO_FRETE, ";
-  form->Q_Item_Nota.SQL.SetText(
-      "SELECT " + columns + "'DESCONTO 5%' DESCRICAO, 25 TOTAL_ITEM, NULL OBSERVACAO_CORPO, 0 DESCONTO_SUFRAMA, "
-      "1 ORDEM FROM dual WHERE :sequencial_nota_saida IS NOT NULL "
-      "UNION ALL SELECT " + columns + "'.', 0, 'LINHA UM' || CHR(13) || CHR(10) || 'LINHA DOIS' || CHR(13) || "
-      "CHR(10) || 'LINHA TRÊS', 33.5, 2 FROM dual ORDER BY 13");
+  AddNote({.observacoesCorpo = "LINHA UM' || CHR(13) || CHR(10) || 'LINHA DOIS' || CHR(13) || CHR(10) || 'LINHA TRÊS",
+           .observacoesFiscais = {std::string(300, 'A')}});
+  db.Execute("INSERT INTO korva_mat.nota_saida_desconto (sequencial_nota_saida, tipo, percentual, valor) "
+             "VALUES (1, 'PR', 5, 25)");
+  db.Execute("INSERT INTO korva_mat.nota_saida_desconto (sequencial_nota_saida, tipo, percentual, valor) "
+             "VALUES (1, 'IC', 0, 33.5)");
   Run(1);
-  EXPECT_EQ(At(0, 35, 20), "DESCONTO 5%");
-  EXPECT_EQ(At(0, 35, 145), "     25,00");
-  EXPECT_EQ(At(0, 36, 20), "LINHA UM");
-  EXPECT_EQ(At(0, 37, 20), "LINHA DOIS");
-  EXPECT_EQ(At(0, 38, 20), "LINHA TRES");
-  EXPECT_EQ(At(0, 38, 145), "     33,50");
+  EXPECT_EQ(At(0, 35, 20), "PRODUTO 1");
+  EXPECT_EQ(At(0, 36, 20), "DESCONTO PROMOCIONAL.....:  5,00%");
+  EXPECT_EQ(At(0, 36, 145), "     25,00");
+  EXPECT_EQ(At(0, 37, 20), "LINHA UM");
+  EXPECT_EQ(At(0, 38, 20), "LINHA DOIS");
+  EXPECT_EQ(At(0, 39, 20), "LINHA TRES");
+  EXPECT_EQ(At(0, 40, 20), "ICMS DISPENSADO");
+  EXPECT_EQ(At(0, 40, 145), "     33,50");
   // The fiscal remark of 300 characters: 133, 133 and 34 from the line after the last item.
-  EXPECT_EQ(At(0, 39, 20), std::string(133, 'A'));
-  EXPECT_EQ(At(0, 41, 20), std::string(34, 'A'));
+  EXPECT_EQ(At(0, 41, 20), std::string(133, 'A'));
+  EXPECT_EQ(At(0, 43, 20), std::string(34, 'A'));
 }
 
 TEST_F(HestavoTest, TheConfiguredNameResolvesToTheLayout) {

@@ -1,0 +1,115 @@
+// Duplicatas printed through the shipped libfaturel.so as the host calls the layouts: korva-host
+// run with the notes listed, the raw-file forms reaching the printer port byte for byte and the
+// page-composed forms landing as print jobs whose character grid is checked line by column.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "server/database_setup.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const std::string& path) {
+  std::ifstream input(path, std::ios::binary);
+  std::ostringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> CrLfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+class DuplicataRunTest : public testing::Test {
+ protected:
+  DuplicataRunTest() : database_(dir_.File("korva.db")) {
+    server::CreateDatabase(database_, false);
+    for (const char* sql : {
+             "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 1058)",
+             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, sequencial_pais) "
+             "VALUES (1, 'Korva Carnes', 'FRIG', '11111111000111', 1)",
+             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
+             "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_selo_fiscal, imprime_frete_nota) "
+             "VALUES (1, 0, 0)",
+             "INSERT INTO korva.config_korva (imprime_duplicata) VALUES ('ex_impressao_duplicata_Brivanti')",
+             "INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, endereco, numero, bairro, cidade, "
+             "cep, uf) VALUES (1, 501, 'AGROPECUARIA BOA VISTA LTDA', 'RUA DAS FLORES', '120', 'CENTRO', "
+             "'CAMPINAS', '13010-000', 'SP')",
+             "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, tipo_pessoa, cgc, uf, "
+             "endereco, numero, cep, cidade, inscricao_estadual) VALUES (1, 1, 'BOA VISTA LTDA', 'J', "
+             "'12345678000195', 'SP', 'RUA DAS FLORES', '120', '13010-000', 'CAMPINAS', '244123456110')",
+             "INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (500, 1)",
+             "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, sequencial_romaneio, "
+             "codigo_cliente, tipo_frete) VALUES (101, 1, 'F', 500, 1, 'C')",
+             "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, "
+             "sequencial_pedido, sequencial_romaneio, situacao, origem, codigo_cliente, data_emissao, valor_total, "
+             "total_produtos) VALUES (1, 77, 1, 101, 500, 'I', 'A', 1, TO_DATE('15/03/2024', 'DD/MM/YYYY'), "
+             "1234.5, 1234.5)",
+             "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, impressao_vencimento_fat) "
+             "VALUES (1, 'CA', 'A')",
+             "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, "
+             "situacao_duplicata, data_emissao, data_vencimento, codigo_cliente, id_especie_cobranca) VALUES (1, "
+             "'77-1', 1234.5, 'G', TO_DATE('15/03/2024', 'DD/MM/YYYY'), TO_DATE('15/04/2024', 'DD/MM/YYYY'), 1, 1)",
+             "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido, "
+             "sequencial_nota_saida) VALUES (1, 101, 1)",
+         })
+      Sql(sql);
+  }
+
+  std::string Sql(const std::string& sql) {
+    auto run = test::RunProcess({test::HostProgram(), "sql", database_, sql});
+    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
+    return run.output;
+  }
+
+  // The export run as the host runs it, with its script (empty: nothing to answer).
+  test::ProcessResult Print(const std::string& exportName, const std::string& script = "") {
+    const std::string roteiro = dir_.File("roteiro.txt");
+    std::ofstream(roteiro) << script;
+    return test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary(), exportName, "--notas", "1",
+                             "--script", roteiro, "--out", Saida()},
+                            "", dir_.Path());
+  }
+
+  std::string Saida() { return dir_.File("saida"); }
+
+  test::TempDir dir_;
+  std::string database_;
+};
+
+TEST_F(DuplicataRunTest, TheBrivantiDuplicataOfANoteReachesThePrinterPortAndMarksItsReceivablePrinted) {
+  const auto run = Print("ex_impressao_duplicata_Brivanti");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_NE(run.output.find("printer port PRN: " + Saida() + "/PRN.prn"), std::string::npos) << run.output;
+
+  const std::string bytes = Read(Saida() + "/PRN.prn");
+  EXPECT_EQ(Read(dir_.File("Dup.txt")), bytes);
+  const std::vector<std::string> lines = CrLfLines(bytes);
+  ASSERT_EQ(lines.size(), 37u) << bytes;
+  EXPECT_EQ(lines[0], "\x1B\x0F");
+  EXPECT_EQ(lines[5], std::string(90, ' ') + "15/03/2024");
+  EXPECT_EQ(lines[9], std::string(38, ' ') + "000077" + std::string(17, ' ') + "1.234,50" + std::string(17, ' ') +
+                          "77-1" + std::string(9, ' ') + "15/04/2024");
+  EXPECT_EQ(lines[16], std::string(47, ' ') + "BOA VISTA LTDA");
+  EXPECT_EQ(lines[21], std::string(47, ' ') + "12345678000195" + std::string(43, ' ') + "244123456110");
+  EXPECT_EQ(lines[24], std::string(47, ' ') + "MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS");
+  EXPECT_EQ(lines[36], "\x1B\x12");
+  EXPECT_NE(Sql("SELECT situacao_duplicata FROM korva_fin.titulo_receber").find("I"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva
