@@ -1,4 +1,4 @@
-// korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--script FILE] [--out DIR]: what the host
+// korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--titulos N,N…] [--script FILE] [--out DIR]: what the host
 // does with a screen entry point or a print entry point, with a text script playing the user. It
 // loads the library, has it read the script (a line it cannot read stops the run before anything
 // is handed over), makes its default company its session's company, writes the hand-over rows,
@@ -8,7 +8,9 @@
 // session; a manual-invoice print with the library's manual-invoice list open (not modal) as its
 // owner and that list's print component, the notes listed the same way; a certificate or
 // transit-guide layout with the certificate form the library prepares for the orders listed with
-// --notas, its print job opened before the call and closed after it. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
+// --notas, its print job opened before the call and closed after it. Receivables listed with --titulos
+// (sequencial_titulo_receber) go into IN-list 2, which the duplicata layouts that print chosen
+// receivables read. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
 // jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
 // script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
 // a wrong command line.
@@ -31,7 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--script ARQUIVO] [--out PASTA]";
+constexpr const char* kUsage =
+    "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--titulos N,N...] [--script ARQUIVO] [--out PASTA]";
 
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
@@ -44,7 +47,8 @@ const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_av
 struct RunOptions {
   std::string database, library, entry, script, output;
   bool modal = false;
-  std::vector<long long> notes;  // the notes a print entry point prints
+  std::vector<long long> notes;        // the notes a print entry point prints
+  std::vector<long long> receivables;  // receivables listed for the layouts that print them
 };
 
 // "12,13,14" as numbers; nullopt for anything else.
@@ -71,6 +75,10 @@ std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
       auto notes = ReadNotes(args[++i]);
       if (!notes) return std::nullopt;
       options.notes = *notes;
+    } else if (args[i] == "--titulos" && i + 1 < args.size()) {
+      auto receivables = ReadNotes(args[++i]);
+      if (!receivables) return std::nullopt;
+      options.receivables = *receivables;
     } else if ((args[i] == "--script" || args[i] == "--out") && i + 1 < args.size()) {
       (args[i] == "--script" ? options.script : options.output) = args[i + 1];
       ++i;
@@ -157,6 +165,10 @@ int Run(const std::vector<std::string>& args) {
     for (long long note : options->notes)
       connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, :numero)",
                           {{"NUMERO", Variant(static_cast<double>(note))}});
+    connection->Execute("DELETE FROM korva.clausula_in WHERE chave = 2");
+    for (long long receivable : options->receivables)
+      connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, :numero)",
+                          {{"NUMERO", Variant(static_cast<double>(receivable))}});
     if (certificatePrint) {
       void** form = library.RequireFunction<ScriptCertificateFormProc>("korva_script_certificate_form")(
           options->entry.c_str());

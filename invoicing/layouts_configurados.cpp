@@ -29,4 +29,6 @@ TProcImpressaoCertificado LayoutCertificado(const std::string& nome) {
   return Resolve(LayoutsConfigurados().certificado, nome);
 }
 
+TProcImpressaoRDprint LayoutBoleto(const std::string& nome) { return Resolve(LayoutsConfigurados().boleto, nome); }
+
 }  // namespace korva

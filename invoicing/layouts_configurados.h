@@ -16,6 +16,7 @@ struct TLayoutsConfigurados {
   std::function<TProcImpressaoForm(const std::string& nome)> form;
   std::function<TProcImpressaoRDprint(const std::string& nome)> rdprint;
   std::function<TProcImpressaoCertificado(const std::string& nome)> certificado;
+  std::function<TProcImpressaoRDprint(const std::string& nome)> boleto;
 };
 
 // The library's resolvers (installed by the library's entry).
@@ -26,5 +27,7 @@ TLayoutsConfigurados& LayoutsConfigurados();
 TProcImpressaoForm LayoutForm(const std::string& nome);
 TProcImpressaoRDprint LayoutRDprint(const std::string& nome);
 TProcImpressaoCertificado LayoutCertificado(const std::string& nome);
+// A boleto layout on a pre-printed form (a bank's PROCEDURE_IMPRIME_BOLETO).
+TProcImpressaoRDprint LayoutBoleto(const std::string& nome);
 
 }  // namespace korva

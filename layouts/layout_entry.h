@@ -35,6 +35,9 @@ using TProcImpressaoRDprint = void (*)(void* owner, print::TRDprint* printer);
 // positioned on the invoiced order's row (COMANDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DIRETORIO,
 // SITUACAO_NOTA, GERA_LOG), from which the routine writes the order's file.
 using TProcArquivoFaturamento = void (*)(data::Query* pedido);
+// Boleto layouts on pre-printed forms take the manual-invoice layouts' arguments (the caller's
+// boleto query in place of the owner), so they are resolved apart: a bank's configured name
+// never reaches a manual-invoice layout, nor a host's manual-invoice call a boleto layout.
 // Certificate and transit-guide layouts of manual invoices: the address of the certificate form's
 // variable.
 using TProcImpressaoCertificado = void (*)(invoicing::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
@@ -52,6 +55,7 @@ TProcImpressaoRDprint ResolveLayoutRDprint(const std::string& name);
 TProcImpressaoForm ResolveLayoutForm(const std::string& name);
 TProcArquivoFaturamento ResolveArquivoFaturamento(const std::string& name);
 TProcImpressaoCertificado ResolveLayoutCertificado(const std::string& name);
+TProcImpressaoRDprint ResolveLayoutBoleto(const std::string& name);
 
 // Every export name of the table, for the checks that the library exports them all.
 std::vector<std::string> LayoutExportNames();

@@ -2,8 +2,11 @@
 // and signature, in exports/faturel/layout_exports.cpp.
 #include <variant>
 
+#include "layouts/boleto/imprime_boletos_nota_saida.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
+#include "layouts/duplicata/impressao_duplicata_morvaldi.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
+#include "layouts/duplicata/impressao_duplicata_olmatra.h"
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
@@ -14,14 +17,22 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/text.h"
 
 namespace korva {
 namespace {
 
+// A boleto layout: the manual-invoice signature, kept apart (see ResolveLayoutBoleto).
+struct BoletoLayout {
+  TProcImpressaoRDprint procedure;
+};
+
 struct LayoutEntry {
   const char* exportName;
-  std::variant<TProcImpressaoRDprint, TProcImpressaoForm, TProcArquivoFaturamento, TProcImpressaoCertificado> procedure;
+  std::variant<TProcImpressaoRDprint, TProcImpressaoForm, TProcArquivoFaturamento, TProcImpressaoCertificado,
+               BoletoLayout>
+      procedure;
 };
 
 const LayoutEntry kLayouts[] = {
@@ -36,9 +47,18 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},
     {"ex_impressao_nota_saida_CalvoroNorte", &Impressao_Nota_Saida_CalvoroNorte},
     {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},
+    {"ex_ImpressaoNotaSaidaZelvia", &ImpressaoNotaSaidaZelvia},
+    {"ex_impressao_nota_saida_Pertuna", &Impressao_Nota_Saida_Pertuna},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
+    {"ex_impressao_duplicata_Morvaldi", &Impressao_Duplicata_Morvaldi},
+    {"ex_impressao_duplicata_Olmatra", &Impressao_Duplicata_Olmatra},
     {"ex_impressao_duplicata_Nervalense", &Impressao_Duplicata_Nervalense},
+    {"ex_imprime_boletos_nota_saida_banco_do_brasil", BoletoLayout{&Imprime_Boletos_Nota_Saida_Banco_do_Brasil}},
+    {"ex_imprime_boletos_nota_saida_bradesco", BoletoLayout{&Imprime_Boletos_Nota_Saida_Bradesco}},
+    {"ex_imprime_boletos_nota_saida_credinosp", BoletoLayout{&Imprime_Boletos_Nota_Saida_Credinosp}},
+    {"ex_imprime_boletos_nota_saida_real", BoletoLayout{&Imprime_Boletos_Nota_Saida_Real}},
+    {"ex_impressao_boleto_Lumarte", BoletoLayout{&Impressao_Boleto_Lumarte}},
 };
 
 template <typename Proc>
@@ -66,6 +86,8 @@ TProcArquivoFaturamento ResolveArquivoFaturamento(const std::string& name) {
 TProcImpressaoCertificado ResolveLayoutCertificado(const std::string& name) {
   return Resolve<TProcImpressaoCertificado>(name);
 }
+
+TProcImpressaoRDprint ResolveLayoutBoleto(const std::string& name) { return Resolve<BoletoLayout>(name).procedure; }
 
 std::vector<std::string> LayoutExportNames() {
   std::vector<std::string> names;

@@ -8,8 +8,11 @@
 #include "invoicing/layouts_configurados.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "layouts/boleto/imprime_boletos_nota_saida.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
+#include "layouts/duplicata/impressao_duplicata_morvaldi.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
+#include "layouts/duplicata/impressao_duplicata_olmatra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
@@ -19,6 +22,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
 
@@ -28,7 +32,7 @@ namespace {
 // layouts by their export names through the layouts' table.
 const bool kLayoutsInstalados = [] {
   korva::LayoutsConfigurados() = {&korva::ResolveLayoutForm, &korva::ResolveLayoutRDprint,
-                                  &korva::ResolveLayoutCertificado};
+                                  &korva::ResolveLayoutCertificado, &korva::ResolveLayoutBoleto};
   return true;
 }();
 
@@ -50,6 +54,12 @@ void PreparaFormularioHost(korva::TF_Nota_Faturada& form) {
       "ORDER BY SEQUENCIAL_NOTA_SAIDA");
   nota.Open();
   if (nota.IsEmpty()) throw korva::Exception("Nenhuma das notas de saída informadas existe.");
+  // The duplicata layouts read the selected notes under CHAVE 1, where the screen writes every one.
+  korva::data::Query chave1;
+  chave1.SQL.SetText("DELETE FROM korva.clausula_in WHERE CHAVE = 1");
+  chave1.ExecSQL();
+  chave1.SQL.SetText("INSERT INTO korva.clausula_in (CHAVE, NUMERO) SELECT 1, NUMERO FROM korva.clausula_in WHERE CHAVE = 0");
+  chave1.ExecSQL();
   const korva::Variant controla = korva::ValorConfig("controla_formulario");
   form.controla_formulario = korva::VarIsNull(controla) ? 0 : controla.AsDouble();
   Reabre(form.Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
@@ -174,4 +184,41 @@ KORVA_EXPORT void ex_impressao_duplicata_Lumarte(korva::TF_Nota_Faturada** form)
 
 KORVA_EXPORT void ex_impressao_duplicata_Nervalense(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Duplicata_Nervalense(form); });
+}
+
+KORVA_EXPORT void ex_impressao_duplicata_Morvaldi(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Duplicata_Morvaldi(form); });
+}
+
+KORVA_EXPORT void ex_impressao_duplicata_Olmatra(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Duplicata_Olmatra(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaSaidaZelvia(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::ImpressaoNotaSaidaZelvia(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Pertuna(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Pertuna(form); });
+}
+
+// Boletos on pre-printed forms: the caller's boleto query and print component.
+KORVA_EXPORT void ex_imprime_boletos_nota_saida_bradesco(void* boletos, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Imprime_Boletos_Nota_Saida_Bradesco(boletos, printer); });
+}
+
+KORVA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(void* boletos, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Imprime_Boletos_Nota_Saida_Banco_do_Brasil(boletos, printer); });
+}
+
+KORVA_EXPORT void ex_imprime_boletos_nota_saida_credinosp(void* boletos, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Imprime_Boletos_Nota_Saida_Credinosp(boletos, printer); });
+}
+
+KORVA_EXPORT void ex_imprime_boletos_nota_saida_real(void* boletos, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Imprime_Boletos_Nota_Saida_Real(boletos, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_boleto_Lumarte(void* boletos, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Boleto_Lumarte(boletos, printer); });
 }

@@ -264,7 +264,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TObject* /*Sender*/) {
   try {
     const std::string procedimento = VarToStr(
         BuscaValor("korva_fin.banco", "PROCEDURE_IMPRIME_BOLETO", "codigo_banco", "", Variant(banco)));
-    TProcImpressaoRDprint layout = LayoutRDprint(procedimento);
+    TProcImpressaoRDprint layout = LayoutBoleto(procedimento);
     layout(&Q_Impressao_Boleto, &RDprint);
   } catch (const ErroCarregandoDll&) {
     MessageBox("Não foi possível executar a impressão de boletos do banco", "Erro na impressão", MB_ICONWARNING);

@@ -375,7 +375,8 @@ std::optional<std::string> ScriptedDriver::Input(const InputRequest& request) {
   if (Failed()) throw EScriptError(failure_);
   std::string what = "input box \"" + request.Prompt + "\" caption \"" + request.Caption + "\"";
   Write(what);
-  if (NextIs(StepKind::Input) && request.Prompt.find(steps_[next_].text) == std::string::npos) {
+  if (NextIs(StepKind::Input) && request.Prompt.find(steps_[next_].text) == std::string::npos &&
+      request.Caption.find(steps_[next_].text) == std::string::npos) {
     Fail("Unexpected " + what + "\nThe script expects next: " + steps_[next_].Describe());
   }
   return Take(StepKind::Input, what).value;

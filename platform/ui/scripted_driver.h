@@ -58,7 +58,8 @@ class ScriptedDriver : public Driver {
   ScriptedDriver& ExpectMessageContaining(const std::string& fragment, TModalResult answer);
   // ShowMessage / an OK-only box with this text.
   ScriptedDriver& ExpectShowMessage(const std::string& text) { return ExpectMessage(text, mrOk); }
-  // An input box whose prompt contains `prompt`: typed `value`, or cancelled when nullopt.
+  // An input box whose prompt (or, for a box without one, caption) contains `prompt`: typed
+  // `value`, or cancelled when nullopt.
   ScriptedDriver& ExpectInput(const std::string& prompt, std::optional<std::string> value);
   // File pickers: the chosen files (none: cancelled).
   ScriptedDriver& ExpectOpenFile(const std::string& path);
@@ -90,7 +91,7 @@ class ScriptedDriver : public Driver {
   // Dialogs:
   //   message Yes Confirma a exclusão?        (the whole text)
   //   message-containing No gravar            (a part of the text)
-  //   input Número da nota = 123              (prompt part = typed value)
+  //   input Número da nota = 123              (prompt or caption part = typed value)
   //   input-cancel Motivo
   //   open /tmp/a.xml | save /tmp/b.pdf | folder /tmp | cancel-file open|save|folder
   //   print OK | print Cancel

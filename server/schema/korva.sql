@@ -312,3 +312,8 @@ ALTER TABLE korva.config_korva ADD (
   utiliza_comissao_pedido  NUMBER(1),
   versao_estoque_comercial NUMBER(1)
 );
+
+-- The cooperative the installation serves (0 or empty: none); its boletos carry the note remark.
+ALTER TABLE korva.config_korva ADD (
+  codigo_cooperativa NUMBER(6)
+);

@@ -1686,3 +1686,26 @@ ALTER TABLE korva_fin.cep ADD (
   bairro     VARCHAR2(100)
 );
 CREATE SEQUENCE korva_fin.sq_cidade START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Remark rows of a receivable printed on its duplicata (observacao4 an amount).
+CREATE TABLE korva_fin.titulo_receber_observacao (
+  id_titulo_receber_observacao NUMBER(10) NOT NULL,
+  sequencial_titulo_receber    NUMBER(10) NOT NULL,
+  observacao1                  VARCHAR2(100),
+  observacao2                  VARCHAR2(100),
+  observacao3                  VARCHAR2(100),
+  observacao4                  NUMBER(15,2),
+  CONSTRAINT pk_titulo_receber_observacao PRIMARY KEY (id_titulo_receber_observacao)
+);
+
+-- A counter sale and the member's rural property it was made to.
+CREATE TABLE korva_fin.venda_pdv (
+  id_venda_pdv         NUMBER(10) NOT NULL,
+  id_propriedade_rural NUMBER(10),
+  CONSTRAINT pk_venda_pdv PRIMARY KEY (id_venda_pdv)
+);
+
+-- The counter sale a receivable comes from.
+ALTER TABLE korva_fin.relacionamento_titulo_receber ADD (
+  id_venda_pdv NUMBER(10)
+);

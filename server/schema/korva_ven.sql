@@ -2305,3 +2305,8 @@ ALTER TABLE korva_ven.conta_corrente_produto ADD (
   id_pesagem_desossa NUMBER(10)
 );
 ALTER TABLE korva_ven.composicao ADD codigo_almoxarifado NUMBER(10);
+
+-- The contractual discount agreed on an order item.
+ALTER TABLE korva_ven.item_pedido ADD (
+  desconto_contratual NUMBER(7,2)
+);

@@ -77,12 +77,14 @@ class DuplicataRunTest : public testing::Test {
   }
 
   // The export run as the host runs it, with its script (empty: nothing to answer).
-  test::ProcessResult Print(const std::string& exportName, const std::string& script = "") {
+  test::ProcessResult Print(const std::string& exportName, const std::string& script = "",
+                            const std::vector<std::string>& extra = {}) {
     const std::string roteiro = dir_.File("roteiro.txt");
     std::ofstream(roteiro) << script;
-    return test::RunProcess({test::HostProgram(), "run", database_, test::FaturelLibrary(), exportName, "--notas", "1",
-                             "--script", roteiro, "--out", Saida()},
-                            "", dir_.Path());
+    std::vector<std::string> argv = {test::HostProgram(), "run", database_, test::FaturelLibrary(), exportName,
+                                     "--notas", "1", "--script", roteiro, "--out", Saida()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return test::RunProcess(argv, "", dir_.Path());
   }
 
   std::string Saida() { return dir_.File("saida"); }
@@ -109,6 +111,37 @@ TEST_F(DuplicataRunTest, TheBrivantiDuplicataOfANoteReachesThePrinterPortAndMark
   EXPECT_EQ(lines[24], std::string(47, ' ') + "MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS");
   EXPECT_EQ(lines[36], "\x1B\x12");
   EXPECT_NE(Sql("SELECT situacao_duplicata FROM korva_fin.titulo_receber").find("I"), std::string::npos);
+}
+
+TEST_F(DuplicataRunTest, TheMorvaldiDuplicataOfAListedReceivableIsComposedAndMarkedPrintedOnConfirm) {
+  Sql("INSERT INTO korva_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, "
+      "observacao1, observacao4) VALUES (1, 1, 'OBS', 2)");
+  const auto run =
+      Print("ex_impressao_duplicata_Morvaldi", "input Condições Especiais = 3,00%\nprint OK\n", {"--titulos", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_NE(run.output.find("print job: " + Saida() + "/RDPrintDup.pdf (1 page(s))"), std::string::npos)
+      << run.output;
+  const std::string grade = Read(Saida() + "/RDPrintDup.txt");
+  EXPECT_NE(grade.find("line 7 col 56 [padrao] 10 cpi \"15 DE MARçO DE 2024\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 11 col 41 [padrao] 10 cpi \"  1.234,50\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 14 col 38 [comp17] 17.14 cpi \"APOS VCTO COBRAR COMIS.DE PERMANEN.DE 3,00% AO MES\""),
+            std::string::npos)
+      << grade;
+  EXPECT_NE(grade.find("line 22 col 38 [padrao] 10 cpi \"MIL, DUZENTOS E TRINTA E QUATRO REAIS E CIN\""),
+            std::string::npos)
+      << grade;
+  EXPECT_NE(grade.find("line 13 col 2 [padrao] 10 cpi \"OBS\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao_duplicata FROM korva_fin.titulo_receber").find("I"), std::string::npos);
+}
+
+TEST_F(DuplicataRunTest, TheOlmatraDuplicataOfTheListedNotePrintsItsReceivableWithoutWritingBack) {
+  const auto run = Print("ex_impressao_duplicata_Olmatra", "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string grade = Read(Saida() + "/RDPrintDup.txt");
+  EXPECT_NE(grade.find("line 12 col 30 [padrao] 10 cpi \"  1.234,50\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 12 col 41 [padrao] 10 cpi \"77-1\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 32 col 35 [padrao] 10 cpi \"2024\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao_duplicata FROM korva_fin.titulo_receber").find("G"), std::string::npos);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class NotaFaturadaBoletoTest : public NotaFaturadaFixture {
  protected:
   NotaFaturadaBoletoTest() {
     chamadasBanco.clear();
-    LayoutsConfigurados().rdprint = [](const std::string& nome) -> TProcImpressaoRDprint {
+    LayoutsConfigurados().boleto = [](const std::string& nome) -> TProcImpressaoRDprint {
       if (nome == "ex_banco_teste") return &LayoutBanco;
       throw ErroCarregandoDll("Layout de impressão não encontrado: " + nome);
     };

@@ -1,0 +1,13 @@
+-- Schema KORVA_COOP: the cooperative's members and their rural properties.
+
+-- A member's rural property: its producer registration and address, printed on the duplicatas
+-- of the counter sales made to it.
+CREATE TABLE korva_coop.propriedade_rural (
+  id_propriedade_rural NUMBER(10) NOT NULL,
+  inscricao_produtor   VARCHAR2(20),
+  endereco             VARCHAR2(100),
+  cidade               VARCHAR2(60),
+  cep                  VARCHAR2(10),
+  uf                   VARCHAR2(2),
+  CONSTRAINT pk_coop_propriedade_rural PRIMARY KEY (id_propriedade_rural)
+);
