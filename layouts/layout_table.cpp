@@ -17,6 +17,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/text.h"
 
@@ -49,6 +50,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},
     {"ex_ImpressaoNotaSaidaZelvia", &ImpressaoNotaSaidaZelvia},
     {"ex_impressao_nota_saida_Pertuna", &Impressao_Nota_Saida_Pertuna},
+    {"ex_impressao_nota_saida_Nervalense", &Impressao_Nota_Saida_Nervalense},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
     {"ex_impressao_duplicata_Morvaldi", &Impressao_Duplicata_Morvaldi},

@@ -22,6 +22,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
@@ -200,6 +201,10 @@ KORVA_EXPORT void ex_ImpressaoNotaSaidaZelvia(korva::TF_Nota_Faturada** form) {
 
 KORVA_EXPORT void ex_impressao_nota_saida_Pertuna(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Pertuna(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Nervalense(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Nervalense(form); });
 }
 
 // Boletos on pre-printed forms: the caller's boleto query and print component.

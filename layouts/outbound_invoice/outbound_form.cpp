@@ -82,12 +82,12 @@ void PrintNote(const OutboundFormLayout& layout, print::TRDprint& printer, TF_No
   Print(printer, layout.mark, "XX");
   for (const TextPosition& at : layout.numbers) Print(printer, at, context.number.text);
   PrintPlacements(printer, layout.head, context, note);
-  Print(printer, layout.serverTime, Copy(TimeToStr(DataServidor()), 1, 5));
+  if (layout.serverTime) Print(printer, *layout.serverTime, Copy(TimeToStr(DataServidor()), 1, 5));
   if (ParametroInteiro(form.Q_Parametros, "UTILIZA_SELO_FISCAL") == 1)
     Print(printer, layout.fiscalSeal, "ESTA NF ACOMPANHA SELO FISCAL N. " + note.FieldByName("SELO_FISCAL").AsString());
 
   // Items, one line each, no page break.
-  PreparaItensNota(form, calculoFaturamento);
+  PreparaItensNota(form, calculoFaturamento, layout.perItemMethod);
   data::Query& itens = form.Q_Item_Nota;
   int line = layout.firstItemLine;
   int count = 0;
@@ -104,7 +104,7 @@ void PrintNote(const OutboundFormLayout& layout, print::TRDprint& printer, TF_No
 
   PreparaObservacoesNota(form);
   if (!note.FieldByName("OBSERVACOES_CORPO").IsNull())
-    PrintWrapped(printer, layout.body, line, note.FieldByName("OBSERVACOES_CORPO").AsString());
+    line = PrintWrapped(printer, layout.body, line, note.FieldByName("OBSERVACOES_CORPO").AsString());
   ReabreDadosNota(form);
   if (!note.FieldByName("OBSERVACOES").IsNull())
     Print(printer, layout.remarks, note.FieldByName("OBSERVACOES").AsString());
@@ -120,7 +120,7 @@ void PrintNote(const OutboundFormLayout& layout, print::TRDprint& printer, TF_No
   Print(printer, layout.netWeight, FormatFloat("###.000", form.Q_PesoNota.FieldByName("PESO_LIQUIDO").AsFloat()));
 
   // Observations, footer statements, due dates and stub.
-  int observationLine = layout.observations.line;
+  int observationLine = layout.observationsAfterBody ? line : layout.observations.line;
   data::Query& observacao = form.Q_Observacao;
   for (observacao.First(); !observacao.Eof(); observacao.Next())
     observationLine =
@@ -132,6 +132,7 @@ void PrintNote(const OutboundFormLayout& layout, print::TRDprint& printer, TF_No
       PrintText(printer, footerLine++, layout.footerFirstLine.column, text, layout.footerFirstLine.font);
   }
   if (layout.dueDates) PrintDueDates(printer, *layout.dueDates, statement != nullptr, form);
+  if (layout.taxBlock != nullptr) layout.taxBlock(printer, form);
   PrintPlacements(printer, layout.stub, context, note);
 }
 

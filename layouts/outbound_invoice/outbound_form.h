@@ -75,11 +75,13 @@ struct OutboundFormLayout {
   std::vector<TextPosition> numbers;
 
   std::vector<Placement> head;
-  TextPosition serverTime;   // the first five characters of the server's time
+  std::optional<TextPosition> serverTime;  // the first five characters of the server's time
   TextPosition fiscalSeal;   // with UTILIZA_SELO_FISCAL = 1
 
   int firstItemLine;
   std::vector<LineColumn> itemColumns;
+  // The invoicing method under which the items come from the per-item statement.
+  std::string perItemMethod = "METODO_E";
 
   // Body remark (OBSERVACOES_CORPO): its first line by the number of items n (below 10, 11 or
   // 12, above 12; ten items continue on the line after the last item).
@@ -96,6 +98,11 @@ struct OutboundFormLayout {
   TextPosition netWeight;      // Q_PesoNota.PESO_LIQUIDO
 
   WrappedBlock observations;  // the rows of Q_Observacao
+  // The observations follow the body remark on the lines after it (at the observations' column
+  // and width), instead of starting at their own line.
+  bool observationsAfterBody = false;
+  // The tax lines at the foot of forms that carry them (the ICMS summary, the freight service).
+  void (*taxBlock)(print::TRDprint& printer, TF_Nota_Faturada& form) = nullptr;
   std::optional<DueDates> dueDates;
   TextPosition footerFirstLine;  // further statement lines follow one a line
   std::vector<FooterStatement> footer;

@@ -77,10 +77,10 @@ std::string NumeroNotaImpresso(double numero, bool ultimosSeis) {
   return FormatFloat("000000", numero);
 }
 
-void PreparaItensNota(TF_Nota_Faturada& form, const std::string& calculoFaturamento) {
+void PreparaItensNota(TF_Nota_Faturada& form, const std::string& calculoFaturamento, const std::string& metodoPorItem) {
   data::Query& itens = form.Q_Item_Nota;
   itens.Close();
-  if (calculoFaturamento == "METODO_E") itens.SQL.SetText(form.Q_Item_Nota_MetodoC.SQL.Text());
+  if (calculoFaturamento == metodoPorItem) itens.SQL.SetText(form.Q_Item_Nota_MetodoC.SQL.Text());
   itens.ParamByName("sequencial_nota_saida").SetValue(NotaAtual(form));
   itens.Open();
   itens.First();

@@ -39,9 +39,9 @@ double ObtemNumeroNota(TF_Nota_Faturada& form, bool pulaNumeroZerado);
 // `ultimosSeis`, else whole.
 std::string NumeroNotaImpresso(double numero, bool ultimosSeis);
 
-// Q_Item_Nota for the current note (the statement of Q_Item_Nota_MetodoC under the invoicing
-// method METODO_E), on its first row.
-void PreparaItensNota(TF_Nota_Faturada& form, const std::string& calculoFaturamento);
+// Q_Item_Nota for the current note (the statement of Q_Item_Nota_MetodoC when the invoicing
+// method is the layout's per-item method), on its first row.
+void PreparaItensNota(TF_Nota_Faturada& form, const std::string& calculoFaturamento, const std::string& metodoPorItem);
 // Q_Observacao for the current note: the statement of Q_Observacao_MetodoC, or of
 // Q_ObservacaoMarchant on a load list with butcher orders or marked for distribution.
 void PreparaObservacoesNota(TF_Nota_Faturada& form);
