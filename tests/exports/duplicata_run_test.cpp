@@ -1,5 +1,5 @@
-// Duplicatas printed through the shipped libfaturel.so as the host calls the layouts: korva-host
-// run with the notes listed, the raw-file forms reaching the printer port byte for byte and the
+// Duplicatas (and the outbound note they come from) printed through the shipped libfaturel.so as
+// the host calls the layouts: korva-host run with the notes listed, the raw-file forms reaching the printer port byte for byte and the
 // page-composed forms landing as print jobs whose character grid is checked line by column.
 #include <gtest/gtest.h>
 
@@ -142,6 +142,26 @@ TEST_F(DuplicataRunTest, TheOlmatraDuplicataOfTheListedNotePrintsItsReceivableWi
   EXPECT_NE(grade.find("line 12 col 41 [padrao] 10 cpi \"77-1\""), std::string::npos) << grade;
   EXPECT_NE(grade.find("line 32 col 35 [padrao] 10 cpi \"2024\""), std::string::npos) << grade;
   EXPECT_NE(Sql("SELECT situacao_duplicata FROM korva_fin.titulo_receber").find("G"), std::string::npos);
+}
+
+// The outbound note of the same fixture on Hestavo's form: numbered from the company sequence,
+// its items from the note's item statement, recorded as printed.
+TEST_F(DuplicataRunTest, TheHestavoFormPrintsTheNoteWithItsItemRowsAndRecordsIt) {
+  Sql("UPDATE korva_mat.nota_saida SET situacao = 'G', observacoes_corpo = 'ENTREGAR NA DOCA 3'");
+  Sql("INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 122)");
+  Sql("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
+      "VALUES (5, 105, 'PICANHA', 'KG')");
+  Sql("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+      "quantidade, peso, valor_unitario, codigo_situacao_tributaria, aliquota_icms) "
+      "VALUES (1, 1, 5, 3, 41.15, 30, '000', 12)");
+  const auto run = Print("ex_impressao_nota_saida_Hestavo", "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string grade = Read(Saida() + "/RDprint.txt");
+  EXPECT_NE(grade.find("line 4 col 106 [expandido] 10 cpi \"000123\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 35 col 20 [padrao] 20 cpi \"PICANHA\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 36 col 20 [padrao] 20 cpi \"ENTREGAR NA DOCA 3\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 26 col 59 [padrao] 20 cpi \"               123-1\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao || '/' || nota_saida FROM korva_mat.nota_saida").find("I/123"), std::string::npos);
 }
 
 }  // namespace
