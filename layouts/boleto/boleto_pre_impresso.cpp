@@ -67,13 +67,20 @@ void ImprimeBoletos(const BoletoLayout& layout, data::Query& boletos, print::TRD
   if (layout.standardFont) printer.FonteTamanhoPadrao = *layout.standardFont;
   const bool observacao = layout.leObservacaoNota && Cooperativa();
   printer.Abrir();
-  while (!boletos.Eof()) {
-    const BoletoLinha boleto{boletos, numero, observacao ? ObservacaoNota(boletos) : std::string()};
-    for (const BoletoCampo& campo : layout.campos) Imprime(printer, campo, boleto);
-    GravaNumero(boletos, numero);
-    boletos.Next();
-    numero += 1;
-    if (!boletos.Eof()) printer.Novapagina();
+  try {
+    while (!boletos.Eof()) {
+      const BoletoLinha boleto{boletos, numero, observacao ? ObservacaoNota(boletos) : std::string()};
+      for (const BoletoCampo& campo : layout.campos) Imprime(printer, campo, boleto);
+      GravaNumero(boletos, numero);
+      boletos.Next();
+      numero += 1;
+      if (!boletos.Eof()) printer.Novapagina();
+    }
+  } catch (...) {
+    // The boletos numbered so far keep their committed numbers; the half-composed job does not
+    // go out, nor stay open to take in the next run's pages.
+    printer.Descartar();
+    throw;
   }
   printer.Setup();
   printer.Fechar();

@@ -83,6 +83,14 @@ TEST_F(BoletoPreImpressoTest, ACancelledDialogKeepsTheCommittedNumbers) {
   EXPECT_EQ(Scalar("SELECT numero_titulo_banco || situacao FROM korva_fin.titulo_receber").AsString(), "1001I");
 }
 
+TEST_F(BoletoPreImpressoTest, AMissingColumnStopsAtTheFirstRowWithoutLeavingTheJobOpen) {
+  Titulos({10});
+  boletos.SQL.SetText("SELECT 1001 numero_primeiro_boleto, T.sequencial_titulo_receber FROM korva_fin.titulo_receber T");
+  EXPECT_THROW(Imprime_Boletos_Nota_Saida_Bradesco(&boletos, &printer), Exception);
+  EXPECT_FALSE(print::TRDprint::JobOpen());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE situacao = 'I'").AsInteger(), 0);
+}
+
 TEST_F(BoletoPreImpressoTest, AnEmptyDataSetStillAsksForThePrinterAndWritesNothing) {
   driver.ExpectPrintDialog(true);
   Imprime_Boletos_Nota_Saida_Real(&boletos, &printer);
