@@ -12,6 +12,7 @@
 #include "layouts/notarel/impressao_guia_transito_jolvena.h"
 #include "layouts/notarel/impressao_guia_transito_kastrelo.h"
 #include "layouts/notarel/impressao_guia_transito_lumarte.h"
+#include "layouts/notarel/impressao_guia_transito_quendara.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto_selmira.h"
 #include "layouts/notarel/impressao_guia_transito_tovarelo.h"
@@ -34,6 +35,10 @@ KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_CertificadoInspe
 
 KORVA_EXPORT void ex_ImpressaoGuiaTransitoDalMoro(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::ImpressaoGuiaTransitoDalMoro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Quendara(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoQuendara(form); });
 }
 
 KORVA_EXPORT void ex_ImpressaoGuiaTransitoRavolto(korva::TF_CertificadoInspecao** form) {

@@ -1,5 +1,6 @@
 #include "layouts/notarel/block_shape.h"
 
+#include "frame/korva_lookups.h"
 #include "frame/korva_text.h"
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
@@ -23,7 +24,7 @@ class BlockShapeRun {
     if (!report_.IsEmpty()) CarimbaLotesPedidosSelecionados(letra, form_.Numero_Certificado);
     l_ = P();
     while (!report_.Eof()) {
-      if (l_ - P() == N()) PageBreak();
+      if (l_ - P() >= layout_.itemBreakLines) PageBreak();
       PrintItem();
     }
     PrintObservation();
@@ -68,6 +69,7 @@ class BlockShapeRun {
     Print(l_, layout_.weight, AlinhaDireita(FormatFloat(",0.000", peso), 15));
     Print(l_, layout_.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), 9));
     Print(l_, layout_.packing, Text("NATUREZA_VOLUME"));
+    if (layout_.validityLine) PrintValidity();
     pageQuantidade_ += quantidade;
     pagePeso_ += peso;
     report_.Next();
@@ -79,10 +81,20 @@ class BlockShapeRun {
     form_.VerificaDiversos();
   }
 
+  // The validity text under the item when the host asks for it; a text as long as the line has no "*".
+  void PrintValidity() {
+    const std::string validade = Trim(Text("producao_validade_produto"));
+    if (validade.empty() || !form_.CheckBox1.Checked) return;
+    ++l_;
+    const int stars = layout_.observation.width - Length(validade);
+    Print(l_, layout_.observation.column, validade + (stars > 0 ? Replicar('*', stars) : ""));
+  }
+
   // The closing block of the full page, "CONTINUA..." and a new page with zero totals.
   void PageBreak() {
     PrintClosingBlock();
-    if (layout_.continua) Print(layout_.continua->line, layout_.continua->column, "CONTINUA...");
+    if (layout_.continua)
+      Print(layout_.continua->line != 0 ? layout_.continua->line : l_, layout_.continua->column, "CONTINUA...");
     l_ = P();
     printer_.Novapagina();
     pagePeso_ = 0;
@@ -91,8 +103,10 @@ class BlockShapeRun {
 
   std::string AssembleObservation() const {
     const std::string sep = layout_.observation.separator;
-    std::string text = JuntaLinhas(Trim(form_.edObsGeral.Text) + sep + Trim(form_.Memo1.Text) + sep +
-                                   Trim(form_.DBMemo1.Text));
+    std::string text = layout_.observation.memoOnly
+                           ? JuntaLinhas(Trim(form_.Memo1.Text))
+                           : JuntaLinhas(Trim(form_.edObsGeral.Text) + sep + Trim(form_.Memo1.Text) + sep +
+                                         Trim(form_.DBMemo1.Text));
     if (!Trim(text).empty()) text = "OBS: " + text;
     return text;
   }
@@ -126,6 +140,11 @@ class BlockShapeRun {
     return Text("MARCA") + " - S.I.F " + Text("SIF");
   }
 
+  static bool MetodoC() {
+    const Variant metodo = ValorConfig("calculo_faturamento");
+    return !VarIsNull(metodo) && metodo.AsString() == "METODO_C";
+  }
+
   std::string ElementText(BlockText element) const {
     switch (element) {
       case BlockText::Notes:
@@ -150,6 +169,8 @@ class BlockShapeRun {
         return Diversos(Cut(form_.edit_consignatario.Text, layout_.typedConsigneeLength), consignee_);
       case BlockText::Origin:
         return Origin();
+      case BlockText::OriginBilling:
+        return form_.CheckBox2.Checked || !MetodoC() ? Origin() : "";
       case BlockText::ShipperRow:
         return Split(form_.edtEmbarcador, Text("EMBARCADOR"));
       case BlockText::ShipperReference:
@@ -160,6 +181,8 @@ class BlockShapeRun {
         return "RODOVIARIO - " + Text("PLACA_VEICULO");
       case BlockText::TransportLabel:
         return "RODOVIARIO";
+      case BlockText::TransportMeans:
+        return Text("MEIO_TRANSPORTE");
       case BlockText::Destination:
         return Diversos(form_.edit_destino.Text, Text("DESTINO"));
       case BlockText::SealTime:
@@ -172,12 +195,16 @@ class BlockShapeRun {
         return FormatFloat("00", form_.edVias.Value);
       case BlockText::City:
         return AlinhaDireita(Text("CIDADE") + ",", 24);
+      case BlockText::CityPlain:
+        return AlinhaDireita(Text("CIDADE"), 24);
       case BlockText::Day:
         return FormatDateTime("DD", emission_);
       case BlockText::Month:
         return MesPorExtenso(DecodificaDataHora(emission_).Mes);
       case BlockText::Year:
         return FormatDateTime("YY", emission_);
+      case BlockText::YearFull:
+        return FormatDateTime("YYYY", emission_);
     }
     return "";
   }

@@ -31,20 +31,24 @@ enum class BlockText {
   Brand,             // edtMarca with the transfer split, else MARCA
   Consignee,         // edit_consignatario when not empty, else "DIVERSOS" when decided, else the reference
   Origin,            // edtEstabelecimentoOrigem with the split, else ESTABELECIMENTO_ORIGEM, else MARCA - S.I.F SIF
+  OriginBilling,     // as Origin, but nothing without the split when the billing method is "METODO_C"
   ShipperRow,        // edtEmbarcador with the transfer split, else EMBARCADOR of the row
   ShipperReference,  // edtEmbarcador with the transfer split, else the reference shipper
   ShipperPlain,      // the reference shipper, always
   TransportPlate,    // "RODOVIARIO - " followed by PLACA_VEICULO
   TransportLabel,    // "RODOVIARIO"
+  TransportMeans,    // MEIO_TRANSPORTE
   Destination,       // edit_destino when not empty, else "DIVERSOS" when decided, else DESTINO of the row
   SealTime,          // the time of AdrockDateTimeEdit3, only when set
   SealNumber,        // NUMERO_LACRE
   Copies,            // edVias in "00", only when greater than 0
   CopiesAlways,      // edVias in "00", also 0
   City,              // CIDADE of the row followed by ",", right-aligned to 24
+  CityPlain,         // CIDADE of the row, right-aligned to 24
   Day,               // "DD" of the emission date
   Month,             // the month name of the emission date
   Year,              // "YY" of the emission date
+  YearFull,          // "YYYY" of the emission date
 };
 
 struct BlockElement {
@@ -62,15 +66,17 @@ enum class ConsigneeRule { Report, Override };
 // The emission date: edit_data_emissao when set, else today; or today whatever the edit holds.
 enum class EmissionRule { EditOrToday, Today };
 
-// The observation sources: edObsGeral, Memo1 and DBMemo1 trimmed and joined by the separator.
+// The observation sources: edObsGeral, Memo1 and DBMemo1 trimmed and joined by the separator, or
+// the text of Memo1 alone.
 struct ObservationSettings {
+  bool memoOnly;
   const char* separator;  // "" or " "
   int width;              // characters a line, padded with "*"
   int column;
 };
 
 struct BlockPlace {
-  int line;
+  int line;  // 0: the line the items reached
   int column;
 };
 
@@ -81,6 +87,12 @@ struct BlockShapeLayout {
   const char* edibleCheckTag;
   int firstItemLine;
   int blockLines;
+  // A new page is opened before an item once this many lines of the block are used (an item
+  // with its validity line takes two).
+  int itemBreakLines;
+  // With the host's "print validity" box checked, an item's producao_validade_produto goes on the
+  // line under it, padded with "*" like an observation line.
+  bool validityLine;
   int description, weight, quantity, packing;  // item columns
   std::optional<BlockPlace> continua;          // where "CONTINUA..." marks a closed page
   ConsigneeRule consigneeRule;

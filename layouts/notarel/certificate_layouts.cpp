@@ -10,6 +10,7 @@
 #include "layouts/notarel/impressao_guia_transito_jolvena.h"
 #include "layouts/notarel/impressao_guia_transito_kastrelo.h"
 #include "layouts/notarel/impressao_guia_transito_lumarte.h"
+#include "layouts/notarel/impressao_guia_transito_quendara.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto_selmira.h"
 #include "layouts/notarel/impressao_guia_transito_tovarelo.h"
@@ -25,6 +26,7 @@ const CertificateLayout kLayouts[] = {
     {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", &ImpressaoGuiaTransitoFeruntoHelvaro, kRDprint1},
     {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Tovarelo, kRDprint1},
     {"ex_ImpressaoGuiaTransitoDalMoro", &ImpressaoGuiaTransitoDalMoro, kRDprint1},
+    {"ex_impressao_guia_transito_Quendara", &ImpressaoGuiaTransitoQuendara, kRDprint1},
     {"ex_ImpressaoGuiaTransitoRavolto", &ImpressaoGuiaTransitoRavolto, kRDprint1},
     {"ex_impressao_guia_transito_Ravolto_Selmira", &ImpressaoGuiaTransitoRavoltoSelmira, kRDprint1},
     {"ex_impressao_guia_transito_Lumarte", &Impressao_Guia_Transito_Lumarte, kRDprint1},

@@ -74,6 +74,7 @@ TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots
       {"ex_impressao_guia_transito_Jolvena", "G", {"PICANHA", "CAMPINAS,", "FRIGORIFICO KORVA"}},
       {"ex_impressao_certificado_sanitario_kastrelo", "C", {"PICANHA", "L-99", "12,000"}},
       {"ex_impressao_guia_transito_kastrelo", "G", {"PICANHA", "CAMPINAS,", "123"}},
+      {"ex_impressao_guia_transito_Quendara", "G", {"PICANHA", "RODOVIARIO - ABC1234", "CAMPINAS", "L-99"}},
       {"ex_ImpressaoGuiaTransitoRavolto", "G", {"PICANHA", ",1234", "RODOVIARIO - ABC1234"}},
       {"ex_impressao_guia_transito_Ravolto_Selmira", "G", {"PICANHA", ",1234", "MERCADO CENTRAL"}},
       {"ex_impressao_guia_transito_Lumarte", "G", {"PICANHA", "MERCADO CENTRAL", "CAMPINAS - SP"}},

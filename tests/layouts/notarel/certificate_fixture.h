@@ -23,6 +23,7 @@ struct ReportRow {
   double quantidade = 10;
   std::string observacao{};
   int produto = 5;
+  std::string validade{};  // producao_validade_produto
 };
 
 class CertificateTest : public ::testing::Test {
