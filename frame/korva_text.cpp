@@ -1,5 +1,7 @@
 #include "frame/korva_text.h"
 
+#include <algorithm>
+
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
 
@@ -24,6 +26,23 @@ std::string JuntaLinhas(std::string_view text) {
   std::string joined;
   for (const std::string& line : lines) joined += Trim(line) + " ";
   return Trim(joined);
+}
+
+std::string JustificaTexto(std::string_view text, int width) {
+  if (Length(text) >= width) return Copy(text, 1, width);
+  std::string result(text);
+  if (result.find(' ') == std::string::npos) return result;
+  size_t scan = 0;
+  for (int missing = width - Length(text); missing > 0; --missing) {
+    const size_t blank = result.find(' ', scan);
+    if (blank == std::string::npos) {
+      result.insert(std::min(scan, result.size()), 1, ' ');
+    } else {
+      result.insert(blank + 1, 1, ' ');
+      scan = blank + 2;
+    }
+  }
+  return result;
 }
 
 Variant Iif(const Variant& condition, const Variant& valueIfTrue, const Variant& valueIfFalse) {

@@ -2,6 +2,7 @@
 
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_calvoro_norte.h"
 #include "layouts/notarel/impressao_guia_transito_dalmoro.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_dravena.h"
@@ -19,12 +20,14 @@ namespace korva::layouts {
 namespace {
 
 constexpr auto kRDprint1 = &TF_CertificadoInspecao::RDprint1;
+constexpr auto kRDprint2 = &TF_CertificadoInspecao::RDprint2;
 
 const CertificateLayout kLayouts[] = {
     {"ex_impressao_guia_transito_Ferunto", &Impressao_Guia_Transito_Ferunto, kRDprint1},
     {"ex_impressao_guia_transito_Ferunto_Dravena", &Impressao_Guia_Transito_Ferunto_Dravena, kRDprint1},
     {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", &ImpressaoGuiaTransitoFeruntoHelvaro, kRDprint1},
     {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Tovarelo, kRDprint1},
+    {"ex_impressao_guia_transito_CalvoroNorte", &Impressao_Guia_Transito_CalvoroNorte, kRDprint2},
     {"ex_ImpressaoGuiaTransitoDalMoro", &ImpressaoGuiaTransitoDalMoro, kRDprint1},
     {"ex_impressao_guia_transito_Quendara", &ImpressaoGuiaTransitoQuendara, kRDprint1},
     {"ex_ImpressaoGuiaTransitoRavolto", &ImpressaoGuiaTransitoRavolto, kRDprint1},

@@ -99,6 +99,19 @@ TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots
   }
 }
 
+TEST_F(CertificadoGuiaRunTest, GuidesOnTheSecondComponentPrintThereAndStampNoLot) {
+  const std::string saida = dir_.File("saida");
+  auto run = test::RunProcess({test::HostProgram(), "run", database_, test::NotarelLibrary(),
+                               "ex_impressao_guia_transito_CalvoroNorte", "--notas", "10", "--out", saida});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_NE(run.output.find("print job: " + saida + "/RDprint2.pdf (1 page(s))"), std::string::npos) << run.output;
+  auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", saida + "/RDprint2.pdf", "-"});
+  ASSERT_EQ(text.exitCode, 0) << text.output;
+  for (const std::string expected : {"PICANHA", "OBS:", "RODOVIARIO - ABC1234", "L-99 / S.I.F 1234"})
+    EXPECT_NE(text.output.find(expected), std::string::npos) << expected << "\n" << text.output;
+  EXPECT_EQ(Sql("SELECT NVL(tipo_documento, '-') FROM korva_pcp.lote_entrada").find("G"), std::string::npos);
+}
+
 TEST_F(CertificadoGuiaRunTest, AnOrderWithoutInvoicedProductsIsRefusedWithTheLayoutsMessage) {
   Sql("DELETE FROM korva_ven.item_saida_produto");
   const std::string saida = dir_.File("saida");

@@ -111,5 +111,23 @@ TEST(SqlNames, AcceptsPlainAndQualifiedNamesOnly) {
   EXPECT_THROW(CheckColumnName("x'"), EDatabaseError);
 }
 
+TEST(JustificaTexto, WidensBehindTheBlanksCutsLongTextsAndLeavesSingleWords) {
+  struct Case {
+    std::string text;
+    int width;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"A B C", 7, "A  B  C"},
+      {"LINHA 1", 10, "LINHA    1"},
+      {"A B", 3, "A B"},
+      {"ABCDEFGH IJ", 5, "ABCDE"},
+      {"PALAVRA", 20, "PALAVRA"},
+      {"", 5, ""},
+      {"FIM ", 7, "FIM    "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JustificaTexto(c.text, c.width), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace korva
