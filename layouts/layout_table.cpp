@@ -11,6 +11,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
@@ -42,6 +43,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_ImpressaoNotaAvulsaVantorra", &ImpressaoNotaAvulsaVantorra},
     {"ex_impressao_nota_avulsa_Grelano", &Impressao_Nota_Avulsa_Grelano},
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
+    {"ex_impressao_nota_avulsa_Ferunto", &Impressao_Nota_Avulsa_Ferunto},
     {"ex_impressao_nota_avulsa_Ferunto_Gavolta", &Impressao_Nota_Avulsa_Ferunto_Gavolta},
     {"ex_impressao_nota_avulsa_Ferunto_Fembara", &Impressao_Nota_Avulsa_Ferunto_Fembara},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},

@@ -16,6 +16,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
@@ -141,6 +142,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_CalvoroNorte(void* owner, korva::prin
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Grelano(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Grelano(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Gavolta(void* owner, korva::print::TRDprint* printer) {

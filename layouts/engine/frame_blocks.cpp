@@ -87,7 +87,10 @@ void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::Dat
   query.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
   query.Open();
   line = block.line;
-  if (query.Eof()) return;
+  if (query.Eof()) {
+    if (block.headingColumn == 0 && block.nextLine == 0) ++line;
+    return;
+  }
   if (block.headingColumn != 0)
     PrintText(printer, line, block.headingColumn,
               "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", kStandard);

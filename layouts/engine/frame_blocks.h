@@ -33,7 +33,8 @@ struct IcmsGroupObservations {
 // The note's ICMS tax lines (query parameter SEQUENCIAL_NOTA_SAIDA): the current line becomes
 // `line`; with rows, the heading there (a form without one leaves the line empty) and one row a
 // line below it (operation, base, observation, ICMS value, rate at `columns`), then the current
-// line becomes `nextLine` (0: the line after the last row).
+// line becomes `nextLine` (0: the line after the last row, or after `line` when a form without a
+// heading has no rows).
 struct TaxLines {
   std::string query;
   int line;

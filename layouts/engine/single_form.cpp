@@ -7,6 +7,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/print/amount_in_words.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::layouts {
@@ -45,6 +46,27 @@ void PrintReceivables(print::TRDprint& printer, const ReceivableBoxes& block, co
     PrintText(printer, box.line, box.valueColumn,
               AlinhaDireita(FormatFloat("###,###,##0.00", receivables.FieldByName("VALOR").AsFloat()), 10), kStandard);
     receivables.Next();
+  }
+}
+
+void PrintReceivables(print::TRDprint& printer, const WordsThenReceivables& block, const data::DataSet& note) {
+  print::TExtenso extenso;
+  extenso.Value = note.FieldByName("VALOR_TOTAL").AsFloat();
+  const std::string words = UpperCase(extenso.Text());
+  int line = block.line;
+  for (int piece = 0; piece < block.maxPieces; ++piece) {
+    const std::string text = Copy(words, piece * block.length + 1, block.length);
+    if (text.empty()) break;
+    if (piece > 0) ++line;
+    PrintText(printer, line, block.column, RetiraAcentos(text), kStandard);
+  }
+  data::Query receivables;
+  OpenReceivables(receivables, block.query, note);
+  for (int row = 0; row < block.maxRows && !receivables.Eof(); ++row, ++line, receivables.Next()) {
+    PrintText(printer, line, block.numberColumn, receivables.FieldByName("numero_titulo").AsString(), kStandard);
+    PrintText(printer, line, block.dateColumn, receivables.FieldByName("data_vencimento").AsString(), kStandard);
+    PrintText(printer, line, block.valueColumn,
+              AlinhaDireita(FormatFloat("###,###,##0.00", receivables.FieldByName("VALOR").AsFloat()), 10), kStandard);
   }
 }
 
@@ -122,6 +144,7 @@ void PrintNote(const SingleFormLayout& layout, print::TRDprint& printer, const d
     Abort();
   }
 
+  int footLine = 0;
   for (const SingleFormFoot& block : layout.foot) {
     if (const auto* placements = std::get_if<std::vector<Placement>>(&block)) {
       PrintPlacements(printer, *placements, context, note);
@@ -130,10 +153,10 @@ void PrintNote(const SingleFormLayout& layout, print::TRDprint& printer, const d
     } else if (const auto* list = std::get_if<ItemList>(&block)) {
       PrintItemList(printer, *list, context);
     } else if (const auto* taxLines = std::get_if<TaxLines>(&block)) {
-      int footLine = 0;
       PrintBlock(printer, *taxLines, note, footLine);
+    } else if (const auto* additional = std::get_if<AdditionalObservations>(&block)) {
+      PrintBlock(printer, *additional, note, footLine);
     } else {
-      int footLine = 0;
       PrintBlock(printer, std::get<FiscalClassifications>(block), note, footLine);
     }
   }

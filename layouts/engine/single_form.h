@@ -42,6 +42,22 @@ struct ReceivableBoxes {
   std::vector<ReceivableBox> boxes;
 };
 
+// The note's VALOR_TOTAL written out in words, upper case and without accents, in pieces of
+// `length` at `column` from `line` (a piece only when not empty, up to `maxPieces`); the
+// receivables then follow one a line from the line of the last piece, up to `maxRows`, as in a
+// box (number, due date, value right-aligned to 10).
+struct WordsThenReceivables {
+  int line;
+  int column;
+  int length;
+  int maxPieces;
+  std::string query;  // parameter SEQUENCIAL_NOTA_SAIDA; columns numero_titulo, data_vencimento, VALOR
+  int numberColumn;
+  int dateColumn;
+  int valueColumn;
+  int maxRows;
+};
+
 // An item description printed in pieces: the first on the item's line, each further one on a
 // line of its own that counts as a body line. Accents removed and lines joined first.
 struct ItemDescription {
@@ -89,14 +105,16 @@ struct ItemList {
   std::vector<LineColumn> columns;
 };
 
-using SingleFormFoot =
-    std::variant<std::vector<Placement>, PiecesFromLine, TaxLines, FiscalClassifications, ItemList>;
+// The foot blocks print in order; a tax-line block leaves the current line where the additional
+// observations that follow it start.
+using SingleFormFoot = std::variant<std::vector<Placement>, PiecesFromLine, TaxLines, AdditionalObservations,
+                                    FiscalClassifications, ItemList>;
 
 struct SingleFormLayout {
   RunSetup run;
   NumberRule numbering;
   std::vector<Placement> head;
-  std::variant<ReceivableEntries, ReceivableBoxes> receivables;
+  std::variant<ReceivableEntries, ReceivableBoxes, WordsThenReceivables> receivables;
 
   // Items (parameter SEQ_NOTA): the first prints on the line after `lineBeforeItems`.
   std::string itemQuery;

@@ -130,6 +130,23 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheYarbentoFormListsTheBodyObservationLineByL
   EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
 }
 
+TEST_F(NotaAvulsaImpressaoRunTest, TheFeruntoFormPrintsTheStoredNumberWithTheAmountInWords) {
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567");
+  auto run = Print("print OK\n", "ex_impressao_nota_avulsa_Ferunto");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(GridLine(4).substr(97, 6), "004567");
+  EXPECT_EQ(GridLine(6).substr(97, 2), "XX");
+  EXPECT_EQ(GridLine(16).substr(0, 33), "501 - AGROPECUARIA BOA VISTA LTDA");
+  EXPECT_EQ(GridLine(16).substr(95, 18), "12.345.678/0001-95");
+  EXPECT_EQ(GridLine(25).substr(13), "VINTE E CINCO REAIS");
+  EXPECT_EQ(GridLine(33).substr(0, 17), "    101   PICANHA");
+  EXPECT_EQ(GridLine(33).substr(134, 10), "     25,00");
+  EXPECT_EQ(GridLine(59).substr(144), "25,00");
+  EXPECT_EQ(GridLine(86).substr(35, 42), "Cliente: 501 - AGROPECUARIA BOA VISTA LTDA");
+  const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
+}
+
 TEST_F(NotaAvulsaImpressaoRunTest, AYarbentoNoteOfEighteenRowsCarriesItsTotalOntoASecondSheet) {
   db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567");
   for (int item = 2; item <= 18; ++item)
@@ -148,6 +165,20 @@ TEST_F(NotaAvulsaImpressaoRunTest, AYarbentoNoteOfEighteenRowsCarriesItsTotalOnt
   EXPECT_EQ(GridLine(19, 2).substr(9), "DE TRANSPORTE .....  41,00");
   EXPECT_EQ(GridLine(20, 2).substr(13, 7), "ITEM 18");
   EXPECT_EQ(GridLine(42, 2).substr(137), "25,00");
+}
+
+// A selection whose highest company is 4 prints on that branch's Gavolta form.
+TEST_F(NotaAvulsaImpressaoRunTest, TheFeruntoFormSendsACompanyFourSelectionToTheGavoltaForm) {
+  db_.Sql("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (4, 'Korva Gavolta', 'SP')");
+  db_.Sql("INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (4)");
+  db_.Sql("INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 10)");
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567, codigo_empresa = 4");
+  auto run = Print("print OK\n", "ex_impressao_nota_avulsa_Ferunto");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(GridLine(3).substr(86, 2), "XX");
+  EXPECT_EQ(GridLine(25).find("VINTE E CINCO"), std::string::npos);
+  const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
 }
 
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
