@@ -668,6 +668,19 @@ void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) 
   });
 }
 
+void TGridView::ClickCellButton(int row, TGridColumn* column) {
+  if (column == nullptr || column->view_ != this) throw EScriptError("Not a column of the view " + Name());
+  if (!column->Properties.OnButtonClick) throw EScriptError("Column " + column->Name() + " has no button");
+  if (!CanInteract()) return;
+  const Row& r = RowAt(row);
+  if (r.kind != TGridRowKind::Data) throw EScriptError("Row " + std::to_string(row) + " of " + Name() + " is a group row");
+  const int record = r.record;
+  DispatchUserAction([this, record, column] {
+    FocusRecord(record, true);
+    column->Properties.OnButtonClick(column, 0);
+  });
+}
+
 // --- rendering -----------------------------------------------------------------------------------
 
 void TGridView::SetDetailLevel(TGridView* detail, std::string masterKeyField, std::string detailKeyField) {

@@ -54,6 +54,9 @@ struct TGridColumnProperties {
   // Checks a typed value before it reaches the field: setting Error refuses it, and the user is
   // shown ErrorText (the field keeps its value).
   std::function<void(TObject* Sender, Variant& DisplayValue, std::string& ErrorText, bool& Error)> OnValidate;
+  // Button editors: the cell shows a button (a picker); a click on it runs this with the
+  // button's index (0 for the first).
+  std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
 };
 
 class TGridColumn : public TComponent {
@@ -226,6 +229,8 @@ class TGridView : public TWinControl {
   // posts it. A column that is not editable (Editing off or read-only) refuses; a column's
   // OnValidate that sets Error refuses the text with its ErrorText.
   void TypeCell(int row, TGridColumn* column, const std::string& text);
+  // The user focuses the row and clicks the button of the column's cell.
+  void ClickCellButton(int row, TGridColumn* column);
 
   // --- events ---
   std::function<void(TGridView* Sender, TGridColumn* Column)> OnColumnHeaderClick;

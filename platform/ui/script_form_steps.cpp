@@ -122,6 +122,16 @@ void GridCell(TForm& form, const std::string& name, int row, const std::string& 
   view.TypeCell(row - 1, column, text);
 }
 
+void GridButton(TForm& form, const std::string& name, int row, const std::string& columnName) {
+  auto& view = Control<TGridView>(form, name, "a grid view");
+  RequireUsable(view);
+  CheckRow(row, view.RowCount(), name);
+  auto* column = dynamic_cast<TGridColumn*>(form.FindDeep(columnName));
+  if (column == nullptr || column->View() != &view) Refuse(columnName + " is not a column of " + name);
+  if (!column->Visible) Refuse(columnName + " is hidden");
+  view.ClickCellButton(row - 1, column);
+}
+
 void Page(TForm& form, const std::string& name, const std::string& caption) {
   auto& pages = Control<TPageControl>(form, name, "a page control");
   for (int i = 0; i < pages.PageCount(); ++i) {
@@ -187,6 +197,7 @@ void PerformFormStep(const FormStep& step, TForm& form) {
     case A::GridRow: return GridRow(form, step.name, step.row);
     case A::GridMark: return GridMark(form, step.name, step.row);
     case A::GridCell: return GridCell(form, step.name, step.row, step.column, step.value);
+    case A::GridButton: return GridButton(form, step.name, step.row, step.column);
     case A::Page: return Page(form, step.name, step.value);
     case A::Key: return Key(form, step.name, step.value);
     case A::Expect: return Expect(form, step.name, step.value, false);

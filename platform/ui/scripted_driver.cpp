@@ -111,6 +111,16 @@ std::optional<FormStep> ReadFormStep(const std::string& command, const std::stri
       if (step.row <= 0) return std::nullopt;
       return step;
     }
+    if (what == "button") {
+      // grid NAME button N COLUMN
+      auto [rowText, column] = SplitWord(number);
+      if (column.empty() || column.find(' ') != std::string::npos) return std::nullopt;
+      step.action = A::GridButton;
+      step.row = RowNumber(rowText);
+      step.column = column;
+      if (step.row <= 0) return std::nullopt;
+      return step;
+    }
     if (what != "row" && what != "mark") return std::nullopt;
     step.action = what == "row" ? A::GridRow : A::GridMark;
     step.row = RowNumber(number);

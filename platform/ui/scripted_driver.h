@@ -31,12 +31,12 @@ namespace korva {
 
 // One step of a script that acts on a form (see LoadScript).
 struct FormStep {
-  enum class Action { Form, Click, Type, Select, Check, GridRow, GridMark, GridCell, Page, Key, Expect, ExpectContains, Close };
+  enum class Action { Form, Click, Type, Select, Check, GridRow, GridMark, GridCell, GridButton, Page, Key, Expect, ExpectContains, Close };
   Action action = Action::Click;
   std::string name;   // the form class for Form, else the control's name
   std::string value;  // typed text, item, caption, key, expected text, "on"/"off"
   int row = 0;        // grid rows, 1 for the first
-  std::string column; // GridCell: the grid column's name
+  std::string column; // GridCell, GridButton: the grid column's name
 };
 
 // Performs one form step on `form` (the step's control looked up among the form's components).

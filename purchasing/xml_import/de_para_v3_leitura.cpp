@@ -102,20 +102,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   L_NotaEntrada->Caption = NumeroNota;
   L_Valor->Caption = ValorTotal;
 
-  if (nfe) {
-    const ElementoXml transp = DocXML.Caminho("infNFe/transp");
-    const std::vector<ElementoXml> volumes = transp.Filhos("vol");
-    const ElementoXml ultimo = volumes.empty() ? ElementoXml() : volumes.back();
-    PesoBruto = ultimo.Texto("pesoB");
-    EspVol = ultimo.Texto("esp");
-    PesoLiquido = ultimo.Texto("pesoL");
-    PlacaTransporte = transp.Texto("veicTransp/placa");
-    UFTransportadora = transp.Texto("transporta/UF");
-  } else {
-    PesoBruto = EspVol = PesoLiquido = "0";
-    PlacaTransporte.clear();
-    UFTransportadora.clear();
-  }
+  LeTransporte();
 
   Reabre(RxMTitulos);
   Reabre(RxMemoryDocRelacionados);
@@ -141,6 +128,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   Confere = true;
   AtualizaPreenchimento();
   HabilitaDesabilitaColunasImpostoAuto(vImpostoEntradaAutomatico);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeTransporte() {
+  if (EspecieImportacao == "NFe") {
+    const ElementoXml transp = DocXML.Caminho("infNFe/transp");
+    const std::vector<ElementoXml> volumes = transp.Filhos("vol");
+    const ElementoXml ultimo = volumes.empty() ? ElementoXml() : volumes.back();
+    PesoBruto = ultimo.Texto("pesoB");
+    EspVol = ultimo.Texto("esp");
+    PesoLiquido = ultimo.Texto("pesoL");
+    PlacaTransporte = transp.Texto("veicTransp/placa");
+    UFTransportadora = transp.Texto("transporta/UF");
+  } else {
+    PesoBruto = EspVol = PesoLiquido = "0";
+    PlacaTransporte.clear();
+    UFTransportadora.clear();
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeDocumentoNFe() {
@@ -182,6 +186,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeDocumentoCTe() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LocalizaEntidade() {
+  if (!BuscaEntidade()) throw Exception("Entidade não cadastrada");
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BuscaEntidade() {
   Q_Entidade.Close();
   if (codigo_fornecedor != 0) {
     Q_Entidade.SQL.SetText(std::string(kSqlEntidade) + "\n" + kSqlEntidadePorFornecedor);
@@ -191,7 +199,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LocalizaEntidade() {
     Q_Entidade.ParamByName("CPF_CNPJ").SetAsString(CNPJEmitente);
   }
   Q_Entidade.Open();
-  if (Q_Entidade.IsEmpty()) throw Exception("Entidade não cadastrada");
+  if (Q_Entidade.IsEmpty()) return false;
   Q_Entidade.First();
   codFornec = Q_Entidade.FieldByName("CODIGO_FORNECEDOR").AsFloat();
   IdEntidade = Q_Entidade.FieldByName("ID_ENTIDADE").AsFloat();
@@ -206,6 +214,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LocalizaEntidade() {
   EnquadramentoClienteDescricao = DescricaoEnquadramento(EnquadramentoCliente);
   EnquadramentoFornecedor = Q_Entidade.FieldByName("ENQUADRAMENTO_FORNECEDOR").AsInteger();
   EnquadramentoFornecedorDescricao = DescricaoEnquadramento(EnquadramentoFornecedor);
+  return true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::OfereceAdiantamentos() {

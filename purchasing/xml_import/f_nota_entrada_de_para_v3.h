@@ -293,7 +293,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The in-place editing of the columns the automatic entry taxes fill.
   void HabilitaDesabilitaColunasImpostoAuto(bool automatico);
 
- private:
+ protected:
   void construirCabecalho();
   void construirPaineisCategoria();
   void construirGrade();
@@ -315,6 +315,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void LeDocumentoNFe();
   void LeDocumentoCTe();
   void LocalizaEntidade();
+  // The emitter's entity with its tax profile (by codigo_fornecedor when set, else by the
+  // emitter's CNPJ); false when there is none.
+  bool BuscaEntidade();
+  // Weights, volume kind, plate and carrier state of an NF-e (the last volume's); zeros for a CT-e.
+  void LeTransporte();
   void OfereceAdiantamentos();
   void TitulosNFe(double totalAdiantamento);
   void TitulosCTe(double totalAdiantamento);

@@ -8,6 +8,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
 namespace korva::purchasing {
@@ -37,21 +38,19 @@ Variant Primeiro(const char* sql, const std::string& valor) {
   return query.IsEmpty() ? Variant::Null() : query.Fields(0).AsVariant();
 }
 
-}  // namespace
+// The layout version of an NF-e (the versao of its infNFe); "" when the text has none.
+std::string VersaoNFe(const std::string& xml) {
+  pugi::xml_document documento;
+  if (!documento.load_string(xml.c_str())) return "";
+  const pugi::xpath_node infNFe = documento.select_node("//*[local-name()='infNFe']");
+  return infNFe ? infNFe.node().attribute("versao").value() : "";
+}
 
-void AbreImportacaoXmlEntrada() {
-  Owned<TOpenDialog> dialogo = CreateForm<TOpenDialog>();
-  dialogo->Title = "Importação de XML";
-  dialogo->Filter = "Arquivos XML|*.xml";
-  dialogo->DefaultExt = "xml";
-  if (!dialogo->Execute()) return;
-  const std::string xml = LeArquivo(dialogo->FileName);
-  const std::string especie = Especie(xml);
-
-  // The browser the import hands its invoice to; it owns the import screen.
-  Owned<TF_Nota_Entrada_Novo> lista = CreateForm<TF_Nota_Entrada_Novo>();
-  auto* tela = CreateOwned<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(*lista);
-  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = tela;
+// The import screen of the document's generation, created under the browser the import hands
+// its invoice to, with the document bound, the company, the species and the supplier set.
+template <class Tela>
+Tela* PreparaTela(TF_Nota_Entrada_Novo& lista, const std::string& xml, const std::string& especie) {
+  auto* tela = CreateOwned<Tela>(lista);
   tela->XMLDocument1->SetActive(false);
   tela->XMLDocument1->XML.Clear();
   tela->XMLDocument1->XML.Add(xml);
@@ -73,6 +72,31 @@ void AbreImportacaoXmlEntrada() {
       "WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND KORVA.SO_NUMERO(E.CPF_CNPJ) = :CNPJ",
       OnlyDigits(tela->CNPJEmitente));
   if (!fornecedor.IsNullOrEmpty()) tela->codigo_fornecedor = fornecedor.AsDouble();
+  return tela;
+}
+
+}  // namespace
+
+void AbreImportacaoXmlEntrada() {
+  Owned<TOpenDialog> dialogo = CreateForm<TOpenDialog>();
+  dialogo->Title = "Importação de XML";
+  dialogo->Filter = "Arquivos XML|*.xml";
+  dialogo->DefaultExt = "xml";
+  if (!dialogo->Execute()) return;
+  const std::string xml = LeArquivo(dialogo->FileName);
+  const std::string especie = Especie(xml);
+
+  // The browser the import hands its invoice to; it owns the import screen. An NF-e of layout
+  // 3.10 goes to the second-generation screen, every other document to the third.
+  Owned<TF_Nota_Entrada_Novo> lista = CreateForm<TF_Nota_Entrada_Novo>();
+  if (especie == "NFE" && VersaoNFe(xml) == "3.10") {
+    auto* tela = PreparaTela<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*lista, xml, especie);
+    F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = tela;
+    tela->ShowModal();
+    return;
+  }
+  auto* tela = PreparaTela<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(*lista, xml, especie);
+  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = tela;
   tela->ShowModal();
 }
 

@@ -52,6 +52,8 @@ class ElementoXml {
   ElementoXml(pugi::xml_node node, std::string namespaceUri) : node_(node), namespace_(std::move(namespaceUri)) {}
 
   bool Existe() const { return !node_.empty(); }
+  // The element's node (empty when absent).
+  pugi::xml_node No() const { return node_; }
   // The first child element of that local name in the namespace.
   ElementoXml Filho(const std::string& nome) const;
   // Every child element of that local name, in document order.

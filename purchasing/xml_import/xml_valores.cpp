@@ -35,4 +35,22 @@ double ArredondaDuasCasas(double valor) {
   return std::round(escalado + (escalado >= 0 ? 1e-7 : -1e-7)) / 100;
 }
 
+std::string RedecodificaTexto(const std::string& texto) {
+  const std::string bytes = Utf8ToCp1252(texto);
+  std::string resultado;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    const size_t tamanho = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (tamanho > 0 && i + tamanho <= bytes.size() && IsValidUtf8(std::string_view(bytes).substr(i, tamanho))) {
+      resultado.append(bytes, i, tamanho);
+      i += tamanho;
+    } else {
+      resultado += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return resultado;
+}
+
 }  // namespace korva::purchasing

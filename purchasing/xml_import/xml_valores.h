@@ -18,6 +18,10 @@ Variant DataDeTexto(const std::string& ddmmyyyy);
 Variant NumeroXml(const std::string& texto);
 // The document's total as a number (0 when empty).
 double ValorTotalDocumento(const std::string& texto);
+// A text read as if its UTF-8 bytes were characters of the ANSI code page, put back: the text
+// in CP1252 decoded as UTF-8, every invalid sequence becoming U+FFFD. It repairs a text whose
+// bytes were taken one by one; a text held correctly keeps its ASCII characters only.
+std::string RedecodificaTexto(const std::string& texto);
 // Rounded to two decimals, exact halves away from zero.
 double ArredondaDuasCasas(double valor);
 

@@ -1643,3 +1643,21 @@ CREATE TABLE korva_mat.item_compra (
 
 -- The EFD item type of a material (korva_fis.tipo_item_efd).
 ALTER TABLE korva_mat.material ADD codigo_tipo_item_efd VARCHAR2(2);
+
+-- Whether a purchase order is a direct order, and the application of an order item ('A' direct
+-- application, 'E' stock), read when an import maps its items to the orders.
+ALTER TABLE korva_mat.ordem_compra ADD direta NUMBER(1);
+ALTER TABLE korva_mat.item_compra ADD tipo_aplicacao VARCHAR2(1);
+
+-- Purchase requisitions: the purchase process and order item they led to, their kind (2 = for
+-- direct application) and the stock location they ask for.
+CREATE TABLE korva_mat.solicitacao_compra (
+  id_solicitacao_compra  NUMBER(10) NOT NULL,
+  id_item_compra         NUMBER(10),
+  ano_processo_compra    NUMBER(4),
+  numero_processo_compra NUMBER(10),
+  codigo_material        NUMBER(10),
+  tipo                   NUMBER(2),
+  codigo_almoxarifado    NUMBER(10),
+  CONSTRAINT pk_solicitacao_compra PRIMARY KEY (id_solicitacao_compra)
+);

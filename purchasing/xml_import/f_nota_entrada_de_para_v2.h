@@ -1,0 +1,107 @@
+#pragma once
+// TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo ("Importação de XML CTe 2.00 e NFe 3.10"): turns an
+// NF-e of layout 3.10 or a CT-e of layout 2.00 into an open inbound invoice. It is the
+// third-generation screen's older sibling: the same controls, data sets, XML reading helpers and
+// writing steps, with its own loading, category exit, mapping lookup, grid editing and save.
+//
+// Its parts live in several files: construction (f_nota_entrada_de_para_v2.cpp), loading the
+// document and the category exit (de_para_v2_carga.cpp), the mapping lookup
+// (de_para_v2_mapeamento.cpp), the pickers and checks of the mapping grid (de_para_v2_grade.cpp),
+// the own product, units and stock location of a row (de_para_v2_material.cpp) and the save
+// (de_para_v2_grava.cpp).
+#include <string>
+
+#include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
+
+namespace korva::purchasing {
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo {
+  KORVA_COMPONENT(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo)
+
+ public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* owner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
+
+  // Put before " - " in the row messages; no caller sets it.
+  std::string nNF;
+  // The category's INFORMAR_QTDE_AUX_MOV_ESTOQUE, read by the mapping lookup.
+  double calcula_qtd = 0;
+  // The CFOP list of the current row when its DE CFOP decides it (defineRegraCfop).
+  std::string SQLRegraCFOPNFE;
+
+  // Purchase-order controls of an NF-e.
+  TLabel* Label2;
+  TButton* B_OrdemCompra;
+  TButton* B_LimpaOC;
+  data::Query Q_BuscaNfe;
+
+  // --- life cycle, loading and the category (de_para_v2_carga.cpp) ---
+  void FormShow(TObject* Sender) override;
+  void CarregaDadosNotaFiscal();
+  void edt_CategoriaEntradaExit(TObject* Sender);
+  void b_PesquisaClick(TObject* Sender);
+  void atualizaListaOrdemCompra();
+  void B_NovoClick(TObject* Sender) override;
+
+  // --- mapping lookup (de_para_v2_mapeamento.cpp) ---
+  void buscaDeParaCategoria();
+
+  // --- mapping grid (de_para_v2_grade.cpp) ---
+  // The code of the row chosen in the search dialog over `lista`; "" when cancelled.
+  std::string abrePesquisa(const std::string& lista);
+  // The list of a picker kind (0 own product … 9 cost object), through abrePesquisa.
+  std::string pesquisaCampoGrid(int tipo);
+  void defineRegraCfop();
+  // Aborts with its message when the row's CFOP PARA does not go with its CFOP DE.
+  void validaDirecaoCfop();
+  void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void RxMemoryDataCfopParaValidate(data::Field& Sender);
+  void RxMemoryDataIcmsParaValidate(data::Field& Sender);
+  void RxMemoryDataIpiParaValidate(data::Field& Sender);
+  void RxMemoryDataCofinsParaValidate(data::Field& Sender);
+  void RxMemoryDataIcmsParaChange(data::Field& Sender);
+  void RxMemoryDataIpiParaChange(data::Field& Sender);
+  void RxMemoryDataCofinsParaChange(data::Field& Sender);
+
+  // --- own product, units and stock location (de_para_v2_material.cpp) ---
+  void rxmDataProdutoChange();
+  void atualizaItensMapeados();
+  void verificaOrdemCompraDireta();
+  void RxMemoryDataFatorConversaoChange(data::Field& Sender);
+  void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  // The grid's check of a typed own-product code: every row re-read first.
+  void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TObject* Sender, Variant& DisplayValue,
+                                                              std::string& ErrorText, bool& Error);
+
+  // --- the save (de_para_v2_grava.cpp) ---
+  void B_GravaClick(TObject* Sender) override;
+
+ private:
+  void LigaEventosV2();
+  // A row message: information box nNF + " - " + texto with the caption, then the silent stop.
+  [[noreturn]] void MensagemLinha(const std::string& texto, const std::string& titulo);
+  // The CFOP list of the current row, as SQL.
+  std::string ListaCfop();
+  // The rate columns of a tax locked or open for typing.
+  void TravaAliquotas(std::initializer_list<const char*> campos, bool travadas);
+  void LeTitulos();
+  void LeDocumentosRelacionados();
+  void linhaNFeV2(const ElementoXml& det);
+  void linhasCTeV2();
+  void regraIcmsV2(bool comReducao);
+  void regraIpiV2();
+  void regraPisCofinsV2();
+  // Steps 2 to 8 of the product change on the current row, without its first step; `tabela`
+  // reads the stock locations from korva_mat.almoxarifado instead of the view.
+  bool AtualizaMaterialLinha(bool tabela);
+};
+
+// The screen in use.
+extern TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+}  // namespace korva::purchasing
