@@ -37,6 +37,12 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     if (band.Caption == "ICMS ST") band.Visible = false;
   for (const char* campo : kColunasOcultas) grid->ColumnByFieldName(campo)->Visible = false;
 
+  // The four rates are shown with two decimals.
+  for (const char* aliquota : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"}) {
+    RxMemoryData.FieldByName(aliquota).DisplayFormat = ",00.00";
+    grid->ColumnByFieldName(aliquota)->Properties.DisplayFormat = ",00.00";
+  }
+
   gbOrdemCompra->Visible = false;
   Label2 = Add<TLabel>("Label2", gbOrdemCompra);
   Label2->Caption = "Ordens de Compra";

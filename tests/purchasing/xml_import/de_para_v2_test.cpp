@@ -1,0 +1,228 @@
+// The second-generation XML import screen: the mapping lookup from the learned mappings, the
+// checks of the mapping grid (CFOP direction and list, tax codes), the rate columns of a CT-e,
+// the conversion factor, the checks of the save before its transaction, and the notice of
+// missing entry-tax rules.
+#include "xml_import_fixture.h"
+
+#include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/f_msg_regra_nao_localizada.h"
+#include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
+
+namespace korva::test {
+namespace {
+
+using purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+// Two items of the meat plant: salt (supplier code A-10, CFOP 6102, ICMS 00, IPI 50, PIS 50 and
+// COFINS 01) and an unknown code Z-99 inside the state (CFOP 5102).
+constexpr const char* kNFe = R"(<?xml version="1.0" encoding="UTF-8"?>
+<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10">
+  <NFe>
+    <infNFe Id="NFe35150311222333000144550010000123481123456781" versao="3.10">
+      <ide><mod>55</mod><serie>1</serie><nNF>12348</nNF><dhEmi>2024-03-05T09:30:00-03:00</dhEmi></ide>
+      <emit><CNPJ>11222333000144</CNPJ></emit>
+      <dest><CNPJ>99888777000166</CNPJ></dest>
+      <det nItem="1">
+        <prod><cProd>A-10</cProd><xProd>Sal</xProd><CFOP>6102</CFOP><uCom>SC</uCom><qCom>2.5</qCom>
+          <vUnCom>40.00</vUnCom><vProd>100.00</vProd><vFrete>7.00</vFrete><vDesc>10.00</vDesc><vOutro>5.00</vOutro></prod>
+        <imposto>
+          <ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>95.00</vBC><pICMS>12.00</pICMS><vICMS>11.40</vICMS></ICMS00></ICMS>
+          <IPI><IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>5.00</pIPI><vIPI>4.75</vIPI></IPITrib></IPI>
+          <PIS><PISAliq><CST>50</CST><vBC>95.00</vBC><pPIS>1.65</pPIS><vPIS>1.57</vPIS></PISAliq></PIS>
+          <COFINS><COFINSAliq><CST>01</CST><vBC>95.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.22</vCOFINS></COFINSAliq></COFINS>
+        </imposto>
+      </det>
+      <det nItem="2">
+        <prod><cProd>Z-99</cProd><xProd>Caixa</xProd><CFOP>5102</CFOP><uCom>UN</uCom><qCom>1</qCom>
+          <vUnCom>10.00</vUnCom><vProd>10.00</vProd></prod>
+        <imposto><ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS></imposto>
+      </det>
+      <total><ICMSTot><vProd>110.00</vProd><vNF>109.75</vNF></ICMSTot></total>
+      <cobr><dup><nDup>001</nDup><dVenc>2024-04-04</dVenc><vDup>109.75</vDup></dup></cobr>
+    </infNFe>
+  </NFe>
+</nfeProc>
+)";
+
+class DeParaV2 : public XmlImportFixture {
+ protected:
+  DeParaV2() {
+    Execute("INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'Saco')");
+    Execute("INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (7001, 'Sal', 'KG')");
+    Execute("INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
+            "VALUES (7001, 'SC', 12)");
+    Execute("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+            "codigo_material_fornecedor, codigo_material) VALUES (1, 500, 'A-10', 7001)");
+    Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+            "VALUES (2102, 'Compra fora do estado', 'E', 'FE')");
+    Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+            "VALUES (1102, 'Compra no estado', 'E', 'DE')");
+    Execute("INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+            "VALUES ('049', 1, 'E')");
+    Execute("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+            "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('50', 'E', 50, 1)");
+    Execute("INSERT INTO korva_mat.depara_natureza_operacao VALUES (1, 1, '6102', 2102)");
+    Execute("INSERT INTO korva_mat.depara_situacao_tributaria VALUES (1, 1, '000', 0)");
+    Execute("INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (1, 1, '050', '049')");
+    Execute("INSERT INTO korva_mat.depara_st_pis_cofins VALUES (1, 1, '01', 50)");
+  }
+  ~DeParaV2() override { telaV2_.reset(); }
+
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& CarregaV2(const std::string& xml, const std::string& especie) {
+    telaV2_ = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
+    telaV2_->CodigoEmpresa = 1;
+    telaV2_->UfEmpresa = "MT";
+    telaV2_->nEspecie = especie;
+    telaV2_->XMLDocument1->XML.Add(xml);
+    telaV2_->ExecutaWS(especie);
+    telaV2_->CarregaDadosNotaFiscal();
+    return *telaV2_;
+  }
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& ComCategoria() {
+    auto& tela = CarregaV2(kNFe, "NFE");
+    tela.edt_Data->SetText("15/03/2024");
+    tela.edt_CategoriaEntrada->SetText("1");
+    tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
+    return tela;
+  }
+  // The grid row of a supplier code.
+  data::MemoryDataSet& Linha(const std::string& codigo) {
+    data::MemoryDataSet& linhas = telaV2_->RxMemoryData;
+    EXPECT_TRUE(linhas.Locate("ProdutoDe", Variant(codigo))) << codigo;
+    return linhas;
+  }
+
+  Owned<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> telaV2_;
+};
+
+TEST_F(DeParaV2, TheLookupMapsTheLearnedCodesAndLeavesTheUnknownProductEmpty) {
+  auto& tela = ComCategoria();
+  EXPECT_EQ(tela.RxMemoryData.RecordCount(), 2);
+  data::MemoryDataSet& sal = Linha("A-10");
+  EXPECT_EQ(sal.FieldByName("ProdutoPara").AsString(), "7001");
+  EXPECT_EQ(sal.FieldByName("DescricaoProdutoPara").AsString(), "Sal");
+  EXPECT_DOUBLE_EQ(sal.FieldByName("ProdutoValorLiquido").AsFloat(), 95.0) << "freight is not added";
+  EXPECT_EQ(sal.FieldByName("CfopPara").AsString(), "2102");
+  EXPECT_EQ(sal.FieldByName("IcmsDe").AsString(), "000");
+  EXPECT_EQ(sal.FieldByName("IcmsPara").AsString(), "0");
+  EXPECT_EQ(sal.FieldByName("IpiPara").AsString(), "049");
+  EXPECT_EQ(sal.FieldByName("CofinsDe").AsString(), "50") << "the column shows the PIS code";
+  EXPECT_EQ(sal.FieldByName("CofinsPara").AsString(), "50") << "mapped by the COFINS code 01";
+  EXPECT_EQ(sal.FieldByName("UnidadeMaterial").AsString(), "SC");
+  EXPECT_DOUBLE_EQ(sal.FieldByName("QuantidadeConvertida").AsFloat(), 30.0) << "2.5 sacks of 12";
+  EXPECT_DOUBLE_EQ(sal.FieldByName("QuantidadeCompra").AsFloat(), 2.5);
+  data::MemoryDataSet& caixa = Linha("Z-99");
+  EXPECT_TRUE(caixa.FieldByName("ProdutoPara").AsString().empty());
+  EXPECT_EQ(caixa.FieldByName("IcmsDe").AsString(), "102");
+  EXPECT_TRUE(caixa.FieldByName("CfopPara").AsString().empty());
+  EXPECT_FALSE(tela.btnVisualizaRegrasImpostos->Visible);
+}
+
+TEST_F(DeParaV2, ACategoryTypedASecondTimeDoesNotReloadTheItems) {
+  auto& tela = ComCategoria();
+  tela.edt_CategoriaEntrada->SetText("1");
+  tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
+  EXPECT_EQ(tela.RxMemoryData.RecordCount(), 2);
+}
+
+TEST_F(DeParaV2, AnUnknownCategoryIsToldAndNothingIsLoaded) {
+  auto& tela = CarregaV2(kNFe, "NFE");
+  driver_.ExpectMessage(" - Categoria de entrada não cadastrada", mrOk);
+  tela.edt_CategoriaEntrada->SetText("77");
+  EXPECT_THROW(tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada), EAbort);
+  EXPECT_EQ(tela.RxMemoryData.RecordCount(), 0);
+  EXPECT_EQ(tela.old_Categoria, 0);
+}
+
+TEST_F(DeParaV2, ACfopAgainstTheDirectionIsRefusedWithTheDirectionMessageOnly) {
+  ComCategoria();
+  data::MemoryDataSet& caixa = Linha("Z-99");
+  caixa.Edit();
+  driver_.ExpectMessage(
+      "O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+      "utilização Dentro do Estado! Por favor, verifique!",
+      mrOk);
+  EXPECT_THROW(caixa.FieldByName("CfopPara").SetAsString("2102"), EAbort);
+  EXPECT_TRUE(caixa.FieldByName("CfopPara").AsString().empty());
+  caixa.FieldByName("CfopPara").SetAsString("1102");
+  EXPECT_EQ(caixa.FieldByName("CfopPara").AsString(), "1102");
+}
+
+TEST_F(DeParaV2, UnregisteredTaxCodesAreRefusedWithTheirRowMessage) {
+  ComCategoria();
+  data::MemoryDataSet& sal = Linha("A-10");
+  sal.Edit();
+  const struct {
+    const char* campo;
+    const char* mensagem;
+  } casos[] = {{"IcmsPara", " - ICMS inválido."}, {"IpiPara", " - IPI inválido."}, {"CofinsPara", " - PIS/Cofins inválido."}};
+  for (const auto& caso : casos) {
+    const std::string antes = sal.FieldByName(caso.campo).AsString();
+    driver_.ExpectMessage(caso.mensagem, mrOk);
+    EXPECT_THROW(sal.FieldByName(caso.campo).SetAsString("999"), EAbort) << caso.campo;
+    EXPECT_EQ(sal.FieldByName(caso.campo).AsString(), antes) << caso.campo;
+  }
+}
+
+TEST_F(DeParaV2, WithAutomaticEntryTaxesThePickersDoNothing) {
+  auto& tela = ComCategoria();
+  tela.vImpostoEntradaAutomatico = true;
+  EXPECT_THROW(tela.cxGrid1DBBandedTableView1Column8PropertiesButtonClick(nullptr, 0), EAbort);
+  EXPECT_EQ(tela.RxMemoryData.State(), data::dsBrowse);
+}
+
+TEST_F(DeParaV2, TheSaveRefusesAnEntryDateAfterTodayBeforeAnyTransaction) {
+  auto& tela = ComCategoria();
+  tela.edt_Data->SetText("16/03/2024");
+  driver_.ExpectMessage(" - Operação não realizada! Data Entrada não pode ser superior a data atual.", mrOk);
+  EXPECT_THROW(tela.B_GravaClick(tela.B_Grava), EAbort);
+  EXPECT_FALSE(data::DatabaseByName("Data_Base").InTransaction());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0);
+}
+
+TEST_F(DeParaV2, ACteRateColumnOpensForATaxedCodeAndClosesAgainForAnotherOne) {
+  Execute("INSERT INTO korva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+          "material_descricao_de, codigo_material, cst_icms, aliquota_icms) VALUES (1, 1, 'frete peso', 7001, 0, 12)");
+  auto& tela = CarregaV2(Arquivo("cte_frete.xml"), "CTE");
+  tela.edt_Data->SetText("15/03/2024");
+  tela.edt_CategoriaEntrada->SetText("1");
+  tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
+  ASSERT_GT(tela.RxMemoryData.RecordCount(), 0);
+  TGridColumn* aliquota = tela.cxGridDBBandedTableView1->ColumnByFieldName("AliquotaIcms");
+  data::MemoryDataSet& linha = tela.RxMemoryData;
+  linha.First();
+  linha.Edit();
+  linha.FieldByName("IcmsPara").SetAsString("0");
+  EXPECT_TRUE(aliquota->Editing) << "taxation type 1";
+  linha.FieldByName("AliquotaIcms").SetAsFloat(12);
+  linha.FieldByName("IcmsPara").SetAsString("40");
+  EXPECT_FALSE(aliquota->Editing);
+  EXPECT_DOUBLE_EQ(linha.FieldByName("AliquotaIcms").AsFloat(), 0);
+}
+
+class MsgRegraNaoLocalizada : public XmlImportFixture {};
+
+TEST_F(MsgRegraNaoLocalizada, ShowsTheFramesOfTheMissingRulesWithTheInvoicesTexts) {
+  EXPECT_EQ(purchasing::TextoNaturezaEstabelecimento(3), "Operador Logístico");
+  EXPECT_EQ(purchasing::TextoNaturezaEstabelecimento(0), "");
+  EXPECT_EQ(purchasing::TextoEnquadramento(2), "Simples Nacional");
+  EXPECT_EQ(purchasing::TextoEnquadramento(1), "Consumidor");
+  EXPECT_EQ(purchasing::TextoEnquadramento(0), "");
+
+  auto aviso = CreateForm<purchasing::TF_MsgRegraNaoLocalizada>();
+  EXPECT_EQ(aviso->Caption, "ATENÇÃO");
+  EXPECT_NE(aviso->BorderStyle, bsSizeable) << "the user cannot resize it";
+  bool mostrado = false;
+  driver_.OnShowModal<purchasing::TF_MsgRegraNaoLocalizada>([&](purchasing::TF_MsgRegraNaoLocalizada& f) {
+    mostrado = true;
+    EXPECT_FALSE(f.gbICMS->Visible);
+    EXPECT_FALSE(f.gbIPI->Visible);
+    EXPECT_TRUE(f.gbPISCOFINS->Visible);
+    f.cxButton1->Click();
+  });
+  aviso->ChamaTela(false, false, true);
+  EXPECT_TRUE(mostrado);
+}
+
+}  // namespace
+}  // namespace korva::test
