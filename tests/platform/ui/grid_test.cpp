@@ -252,5 +252,24 @@ TEST_F(Grids, DataGridDrawsCellsAndKeepsBookmarksInSelectionOrder) {
   EXPECT_NE(text.find(">*| 102{clRed} | Ana{clRed} |"), std::string::npos) << text;
 }
 
+TEST_F(Grids, ACellButtonFocusesItsRowAndRunsTheColumnsHandler) {
+  std::vector<std::string> clientes;
+  cliente->Properties.OnButtonClick = [&](TObject* sender, int botao) {
+    EXPECT_EQ(sender, cliente);
+    EXPECT_EQ(botao, 0);
+    clientes.push_back(notas.FieldByName("CLIENTE").AsString());
+  };
+  view->ClickCellButton(2, cliente);
+  FormStep passo;
+  passo.action = FormStep::Action::GridButton;
+  passo.name = "cxGridTV";
+  passo.row = 1;
+  passo.column = "cxGridTVCLIENTE";
+  PerformFormStep(passo, *form);
+  EXPECT_EQ(clientes, (std::vector<std::string>{"Bruno", "Carla"}));
+  passo.column = "cxGridTVVALOR";
+  EXPECT_THROW(PerformFormStep(passo, *form), EScriptError) << "a column without a button";
+}
+
 }  // namespace
 }  // namespace korva::test
