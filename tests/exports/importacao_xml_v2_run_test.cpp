@@ -152,5 +152,26 @@ TEST_F(ImportacaoXmlV2RunTest, AGridWithoutItsMaterialWritesNothingAndSaysWhy) {
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.item_entrada"), "0\n");
 }
 
+TEST_F(ImportacaoXmlV2RunTest, AProductPickedInTheGridIsImportedAndLearnedForTheSupplier) {
+  db_.Sql("DELETE FROM korva_mat.material_fornecedor");
+  auto run = Importa(
+      "grid cxGridDBBandedTableView1 button 1 cxGridDBBandedTableView1ProdutoPara\n"
+      "form TF_PesquisaGlobal5\n"
+      "grid DBGrid1 row 1\n"
+      "click B_OK\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo\n"
+      "expect cxGridDBBandedTableView1 ~ Sal grosso\n"
+      "click B_Grava\n"
+      "message OK Documento 12347 - Dados Importados com sucesso.\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT codigo_material || ':' || TO_CHAR(quantidade) FROM korva_mat.item_entrada"), "1001:62,5\n");
+  EXPECT_EQ(Valores("SELECT codigo_fornecedor || ':' || codigo_material_fornecedor || ':' || codigo_material "
+                    "FROM korva_mat.material_fornecedor"),
+            "500:10:1001\n")
+      << "the supplier's code is learned in its digits-only form";
+}
+
 }  // namespace
 }  // namespace korva
