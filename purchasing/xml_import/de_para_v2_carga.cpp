@@ -218,6 +218,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
       }
       SeqCategoriaEntrada = Variant(categoria);
       old_Categoria = categoria;
+      // The screen is shown before the user gives the entry date: whether the automatic entry
+      // taxes apply is decided again with the date the items are mapped for.
+      HabilitaDesabilitaImpostoEntradaAutomatico();
       buscaDeParaCategoria();
       atualizaListaOrdemCompra();
     }

@@ -200,6 +200,37 @@ TEST_F(DeParaV2, ACteRateColumnOpensForATaxedCodeAndClosesAgainForAnotherOne) {
   EXPECT_DOUBLE_EQ(linha.FieldByName("AliquotaIcms").AsFloat(), 0);
 }
 
+TEST_F(DeParaV2, WithAutomaticEntryTaxesTheRulesGiveTheCodesAndAMissingRuleIsToldRowByRow) {
+  Execute("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = TO_DATE('01/01/2024', 'DD/MM/YYYY')");
+  Execute("INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+          "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao) "
+          "VALUES (11, 1, 'SP', 'MT', 2102, 20, 7, 10)");
+  Execute("INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+          "codigo_situacao_tributaria, aliquota) VALUES (21, 1, '049', 0)");
+  // No PIS/COFINS rule: each row tells it and the lookup goes on. The second row's rule CFOP goes
+  // against its direction: the check's message, then the ICMS step's error.
+  const auto semPisCofins = [this] {
+    driver_.ExpectMessageContaining("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto",
+                                    mrOk);
+    driver_.ExpectMessage("Ocorreu um erro ao buscar as Regras de Impostos de PISCOFINS: \rOperation aborted", mrOk);
+  };
+  semPisCofins();
+  driver_.ExpectMessageContaining("Somente é permitido gravar CFOP de Entrada para utilização Dentro do Estado!", mrOk);
+  driver_.ExpectMessage("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rOperation aborted", mrOk);
+  semPisCofins();
+  auto& tela = ComCategoria();
+  EXPECT_TRUE(tela.vImpostoEntradaAutomatico) << "decided with the entry date typed before the category";
+  EXPECT_TRUE(tela.btnVisualizaRegrasImpostos->Visible);
+  data::MemoryDataSet& sal = Linha("A-10");
+  EXPECT_EQ(sal.FieldByName("CfopPara").AsString(), "2102");
+  EXPECT_EQ(sal.FieldByName("IcmsPara").AsString(), "20");
+  EXPECT_DOUBLE_EQ(sal.FieldByName("AliquotaIcms").AsFloat(), 7);
+  EXPECT_DOUBLE_EQ(sal.FieldByName("ReducaoIcms").AsFloat(), 10);
+  EXPECT_EQ(sal.FieldByName("id_parametro_imp_ent_ICMS").AsInteger(), 11);
+  EXPECT_EQ(sal.FieldByName("IpiPara").AsString(), "049");
+  EXPECT_TRUE(sal.FieldByName("CofinsPara").AsString().empty());
+}
+
 class MsgRegraNaoLocalizada : public XmlImportFixture {};
 
 TEST_F(MsgRegraNaoLocalizada, ShowsTheFramesOfTheMissingRulesWithTheInvoicesTexts) {
