@@ -4,6 +4,7 @@
 // missing entry-tax rules.
 #include "xml_import_fixture.h"
 
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/f_msg_regra_nao_localizada.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
@@ -229,6 +230,87 @@ TEST_F(DeParaV2, WithAutomaticEntryTaxesTheRulesGiveTheCodesAndAMissingRuleIsTol
   EXPECT_EQ(sal.FieldByName("id_parametro_imp_ent_ICMS").AsInteger(), 11);
   EXPECT_EQ(sal.FieldByName("IpiPara").AsString(), "049");
   EXPECT_TRUE(sal.FieldByName("CofinsPara").AsString().empty());
+}
+
+// The save with the inbound-invoice browser in place and the shared writing steps doing nothing:
+// the header, the checks before it and the hand-over to the detail.
+class DeParaV2Grava : public DeParaV2 {
+ protected:
+  DeParaV2Grava() {
+    Execute("UPDATE korva_ven.entidade SET ativa = 1");
+    Execute("UPDATE korva.config_korva SET ativa_nota_entrada_unificada = 1, codigo_pais_empresa = 55");
+    Execute("INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 55)");
+    Execute("UPDATE korva_fis.empresa SET sequencial_pais = 1");
+    Execute("INSERT INTO korva.empresas_permitidas VALUES (1)");
+    Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 2)");
+    Execute("BEGIN korva.pkg_korva.set_empresa(1); END;");
+    Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
+    lista_ = CreateForm<purchasing::TF_Nota_Entrada_Novo>();
+    EtapasSemEfeito();
+  }
+  ~DeParaV2Grava() override {
+    telaV2_.reset();
+    lista_.reset();
+  }
+  // The document mapped for `categoria`, its second row set to be grouped (left out of the checks).
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& Mapeado(const std::string& categoria) {
+    auto& tela = CarregaV2(kNFe, "NFE");
+    tela.edt_Data->SetText("15/03/2024");
+    tela.edt_CategoriaEntrada->SetText(categoria);
+    tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
+    data::MemoryDataSet& caixa = Linha("Z-99");
+    caixa.Edit();
+    caixa.FieldByName("AgruparMaterial").SetAsString("1");
+    caixa.Post();
+    return tela;
+  }
+
+  Owned<purchasing::TF_Nota_Entrada_Novo> lista_;
+};
+
+TEST_F(DeParaV2Grava, PayablesThatDoNotAddUpToTheTotalWriteNothing) {
+  auto& tela = Mapeado("1");
+  tela.RxMTitulos.First();
+  tela.RxMTitulos.Edit();
+  tela.RxMTitulos.FieldByName("Valor").SetAsFloat(108.49);  // 108 against 110
+  tela.RxMTitulos.Post();
+  driver_.ExpectMessage(" - Valor dos Títulos não confere com os itens da nota.", mrOk);
+  try {
+    tela.B_GravaClick(tela.B_Grava);
+    FAIL() << "expected the save to fail";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Importação não realizada!\r\rOperation aborted");
+  }
+  EXPECT_FALSE(data::DatabaseByName("Data_Base").InTransaction());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0);
+}
+
+TEST_F(DeParaV2Grava, AReturnIsWrittenOpenForTheCustomerAndShownInTheDetail) {
+  auto& tela = Mapeado("2");
+  // Nothing was learned for the return category: the user gives the codes.
+  data::MemoryDataSet& sal = Linha("A-10");
+  sal.Edit();
+  for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"CfopPara", "2102"},
+                                     {"IcmsPara", "0"}, {"IpiPara", "049"}, {"CofinsPara", "50"}})
+    sal.FieldByName(campo).SetAsString(valor);
+  sal.Post();
+  tela.RxMTitulos.First();
+  tela.RxMTitulos.Edit();
+  tela.RxMTitulos.FieldByName("Valor").SetAsFloat(110.49);  // rounds to the total's 110
+  tela.RxMTitulos.Post();
+  driver_.ExpectMessage("Documento 12348 - Dados Importados com sucesso.", mrOk);
+  bool detalhe = false;
+  driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Novo>([&](purchasing::TF_Nota_Entrada_Detalhe_Novo& f) {
+    detalhe = true;
+    f.ModalResult = mrCancel;
+  });
+  tela.B_GravaClick(tela.B_Grava);
+  EXPECT_TRUE(detalhe);
+  EXPECT_EQ(Scalar("SELECT NVL(TO_CHAR(codigo_fornecedor), '-') || ':' || codigo_cliente || ':' || situacao || ':' || "
+                   "conferida || ':' || sequencial_categoria_entrada FROM korva_mat.nota_entrada")
+                .AsString(),
+            "-:900:A:N:2");
+  EXPECT_FALSE(data::DatabaseByName("Data_Base").InTransaction());
 }
 
 class MsgRegraNaoLocalizada : public XmlImportFixture {};
