@@ -86,6 +86,7 @@ void TGridView::RemoveColumn(TGridColumn* column) {
   int index = column->Index();
   columns_.erase(std::remove(columns_.begin(), columns_.end(), column), columns_.end());
   sortColumns_.erase(std::remove(sortColumns_.begin(), sortColumns_.end(), column), sortColumns_.end());
+  if (focusedColumn_ == column) focusedColumn_ = nullptr;
   filters_.erase(std::remove_if(filters_.begin(), filters_.end(), [column](const auto& f) { return f.first == column; }),
                  filters_.end());
   if (index >= 0 && !Bound()) {
@@ -653,6 +654,7 @@ void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) 
   const int record = r.record;
   DispatchUserAction([this, record, column, text] {
     FocusRecord(record, true);
+    focusedColumn_ = column;
     if (!EditingAllowed(column)) return;
     if (column->Properties.OnValidate) {
       Variant displayValue(text);
@@ -677,6 +679,7 @@ void TGridView::ClickCellButton(int row, TGridColumn* column) {
   const int record = r.record;
   DispatchUserAction([this, record, column] {
     FocusRecord(record, true);
+    focusedColumn_ = column;
     column->Properties.OnButtonClick(column, 0);
   });
 }

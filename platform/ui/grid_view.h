@@ -204,6 +204,10 @@ class TGridView : public TWinControl {
   int FocusedRecordIndex() const;
   // A program write; bound, the data set moves to the row's record.
   void SetFocusedRowIndex(int row);
+  // The column whose cell the user last edited or whose button the user last clicked (null
+  // before any); the target of keys the view's handler forwards to a cell's editor.
+  TGridColumn* FocusedColumn() const { return focusedColumn_; }
+  void SetFocusedColumn(TGridColumn* column) { focusedColumn_ = column; }
   int SelectedRecordCount() const;
   // The selected records in the order they were selected.
   std::vector<int> SelectedRecords() const;
@@ -293,6 +297,7 @@ class TGridView : public TWinControl {
   std::map<std::string, bool> expanded_;
   bool defaultExpanded_ = false;
   TGridView* detail_ = nullptr;
+  TGridColumn* focusedColumn_ = nullptr;
   std::string masterKeyField_;
   std::string detailKeyField_;
   std::vector<int64_t> expandedRecords_;  // record ids whose detail rows are shown

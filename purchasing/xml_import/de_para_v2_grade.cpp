@@ -268,6 +268,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaChange(data
   TravaAliquotas({"AliquotaPis", "AliquotaCofins"}, !tributado);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1EditKeyDown(TObject* /*Sender*/, Word& Key,
+                                                                                TShiftState /*Shift*/) {
+  if (Key != VK_F3 || EspecieImportacao != "NFe" || vImpostoEntradaAutomatico) return;
+  TGridColumn* coluna = cxGridDBBandedTableView1->FocusedColumn();
+  if (coluna == nullptr || !coluna->Properties.OnButtonClick) return;
+  coluna->Properties.OnButtonClick(coluna, 0);
+}
+
 namespace {
 
 // A PARA button: nothing while the automatic entry taxes decide the codes; otherwise the picker

@@ -103,6 +103,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosV2() {
   botao("IcmsPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column10PropertiesButtonClick(s, i); });
   botao("IpiPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column12PropertiesButtonClick(s, i); });
   botao("CofinsPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column14PropertiesButtonClick(s, i); });
+  grid->OnKeyDown = [this](TObject* s, Word& key, TShiftState shift) {
+    cxGrid1DBBandedTableView1EditKeyDown(s, key, shift);
+  };
   grid->ColumnByFieldName("ProdutoPara")->Properties.OnValidate =
       [this](TObject* s, Variant& valor, std::string& erro, bool& falha) {
         cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(s, valor, erro, falha);

@@ -58,6 +58,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(TObject* Sender, int AButtonIndex);
   void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(TObject* Sender, int AButtonIndex);
   void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  // F3 on the grid: the picker of the focused column, as a click on its button (NF-e, manual
+  // entry taxes only).
+  void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void RxMemoryDataCfopParaValidate(data::Field& Sender);
   void RxMemoryDataIcmsParaValidate(data::Field& Sender);
   void RxMemoryDataIpiParaValidate(data::Field& Sender);

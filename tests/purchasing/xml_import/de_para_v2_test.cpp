@@ -4,6 +4,7 @@
 // missing entry-tax rules.
 #include "xml_import_fixture.h"
 
+#include "frame/search/pesquisa_global5.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/f_msg_regra_nao_localizada.h"
@@ -170,6 +171,30 @@ TEST_F(DeParaV2, WithAutomaticEntryTaxesThePickersDoNothing) {
   tela.vImpostoEntradaAutomatico = true;
   EXPECT_THROW(tela.cxGrid1DBBandedTableView1Column8PropertiesButtonClick(nullptr, 0), EAbort);
   EXPECT_EQ(tela.RxMemoryData.State(), data::dsBrowse);
+}
+
+TEST_F(DeParaV2, F3OpensThePickerOfTheFocusedColumnOnceAndACancelledPickerChangesNothing) {
+  auto& tela = ComCategoria();
+  TGridView* grade = tela.cxGridDBBandedTableView1;
+  Owned<TF_PesquisaGlobal5> dialogo = CreateForm<TF_PesquisaGlobal5>();
+  F_PesquisaGlobal5 = dialogo.get();
+  int pesquisas = 0;
+  driver_.OnShowModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& f) {
+    ++pesquisas;
+    f.ModalResult = mrCancel;
+  });
+  Linha("A-10");
+  const std::string antes = tela.RxMemoryData.FieldByName("IcmsPara").AsString();
+  grade->SetFocusedColumn(grade->ColumnByFieldName("IcmsPara"));
+  Word f3 = VK_F3;
+  grade->OnKeyDown(grade, f3, {});
+  EXPECT_EQ(pesquisas, 1);
+  EXPECT_EQ(tela.RxMemoryData.FieldByName("IcmsPara").AsString(), antes);
+  EXPECT_EQ(tela.RxMemoryData.State(), data::dsBrowse);
+  grade->SetFocusedColumn(grade->ColumnByFieldName("ProdutoDescricao"));
+  grade->OnKeyDown(grade, f3, {});
+  EXPECT_EQ(pesquisas, 1) << "a column without a picker ignores the key";
+  F_PesquisaGlobal5 = nullptr;
 }
 
 TEST_F(DeParaV2, TheSaveRefusesAnEntryDateAfterTodayBeforeAnyTransaction) {
