@@ -9,6 +9,7 @@
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_dravena.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_grelano.h"
 #include "layouts/notarel/impressao_guia_transito_helvaro.h"
 #include "layouts/notarel/impressao_guia_transito_jolvena.h"
 #include "layouts/notarel/impressao_guia_transito_kastrelo.h"
@@ -36,6 +37,14 @@ KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_CertificadoInspe
 
 KORVA_EXPORT void ex_impressao_guia_transito_CalvoroNorte(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_CalvoroNorte(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Grelano(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Grelano(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_grelano_vintara(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Grelano_Vintara(form); });
 }
 
 KORVA_EXPORT void ex_ImpressaoGuiaTransitoDalMoro(korva::TF_CertificadoInspecao** form) {

@@ -7,6 +7,7 @@
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_dravena.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_grelano.h"
 #include "layouts/notarel/impressao_guia_transito_helvaro.h"
 #include "layouts/notarel/impressao_guia_transito_jolvena.h"
 #include "layouts/notarel/impressao_guia_transito_kastrelo.h"
@@ -28,6 +29,8 @@ const CertificateLayout kLayouts[] = {
     {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", &ImpressaoGuiaTransitoFeruntoHelvaro, kRDprint1},
     {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Tovarelo, kRDprint1},
     {"ex_impressao_guia_transito_CalvoroNorte", &Impressao_Guia_Transito_CalvoroNorte, kRDprint2},
+    {"ex_impressao_guia_transito_Grelano", &Impressao_Guia_Transito_Grelano, kRDprint2},
+    {"ex_impressao_guia_transito_grelano_vintara", &Impressao_Guia_Transito_Grelano_Vintara, kRDprint2},
     {"ex_ImpressaoGuiaTransitoDalMoro", &ImpressaoGuiaTransitoDalMoro, kRDprint1},
     {"ex_impressao_guia_transito_Quendara", &ImpressaoGuiaTransitoQuendara, kRDprint1},
     {"ex_ImpressaoGuiaTransitoRavolto", &ImpressaoGuiaTransitoRavolto, kRDprint1},

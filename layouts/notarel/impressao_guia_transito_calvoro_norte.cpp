@@ -14,6 +14,7 @@ using print::Fonte;
 
 const layouts::InlineShapeLayout kCalvoroNorte{
     .printer = &TF_CertificadoInspecao::RDprint2,
+    .pitch = std::nullopt,
     .firstItemLine = 11,
     .blockLines = 12,
     .description = 9,
@@ -24,11 +25,13 @@ const layouts::InlineShapeLayout kCalvoroNorte{
     .quantityField = "QUANTIDADE",
     .packing = 110,
     .packingField = "NATUREZA_VOLUME",
+    .references = layouts::InlineReferences::Report,
+    .emission = layouts::InlineEmission::Today,
+    .memo = layouts::InlineMemo::Kept,
     .fillLength = 74,
     .fillColumn = 9,
     .labelColumn = 9,
     .labelFont = Fonte::normal,
-    .memoLine = layouts::MemoLineRule::Justified,
     .memoWidth = 74,
     .memoColumn = 9,
     .memoFont = Fonte::normal,

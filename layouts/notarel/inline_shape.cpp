@@ -15,16 +15,17 @@ class InlineShapeRun {
       : layout_(layout), form_(form), printer_(form.*layout.printer), report_(form.Q_Relatorio) {}
 
   void Run() {
+    if (layout_.pitch) printer_.FonteTamanhoPadrao = *layout_.pitch;
     report_.First();
-    consignee_ = Text("CONSIGNATARIO");
-    emission_ = Date();
+    TakeReferences();
+    JoinCertificateObservation();
     l_ = P();
     while (!report_.Eof()) {
-      if (l_ - P() == N()) PageBreak(true);
+      if (l_ - P() == N()) PageBreak(InlineBlock::Items);
       PrintItem();
     }
     if (!form_.Memo1.Lines().empty() || l_ - P() < N()) {
-      if (l_ - P() == N()) PageBreak(false);
+      if (l_ - P() == N()) PageBreak(InlineBlock::Other);
       if (l_ != P()) {
         Print(l_, layout_.fillColumn, Replicar('*', layout_.fillLength), print::Fonte::normal);
         ++l_;
@@ -32,7 +33,8 @@ class InlineShapeRun {
     }
     FillMemo();
     PrintObservation();
-    PrintClosingBlock(false);
+    PrintClosingBlock(InlineBlock::Other);
+    if (layout_.memo != InlineMemo::Kept) form_.Memo1.Text = savedMemo_;
   }
 
  private:
@@ -43,6 +45,31 @@ class InlineShapeRun {
   void Print(int line, int column, const std::string& text, print::Fonte font) {
     if (text.empty()) return;
     printer_.ImpF(line, column, text, print::FontSet(font));
+  }
+
+  static std::string Override(const TCertEdit& edit, const std::string& value) {
+    return Trim(edit.Text).empty() ? value : edit.Text;
+  }
+
+  void TakeReferences() {
+    consignee_ = Text("CONSIGNATARIO");
+    if (layout_.references == InlineReferences::Overrides) {
+      consignee_ = Override(form_.edit_consignatario, consignee_);
+      sender_ = Override(form_.edit_remetente, Text("REMETENTE"));
+      shipper_ = Override(form_.edit_embarcador, Text("EMBARCADOR"));
+    }
+    emission_ = Date();
+    if (layout_.emission == InlineEmission::EditOrReport)
+      emission_ = form_.edit_data_emissao.Date > 0 ? form_.edit_data_emissao.Date
+                                                   : report_.FieldByName("DATA_EMISSAO").AsDateTime();
+  }
+
+  // The memo is printed with the first row's certificate observation behind it.
+  void JoinCertificateObservation() {
+    if (layout_.memo == InlineMemo::Kept) return;
+    savedMemo_ = layout_.memo == InlineMemo::RestoredTrimmed ? Trim(form_.Memo1.Text) : form_.Memo1.Text;
+    const std::string observacao = Text("OBSERVACAO_CERTIFICADO");
+    if (!Trim(observacao).empty()) form_.Memo1.Text = Trim(Trim(form_.Memo1.Text) + " " + observacao);
   }
 
   void PrintItem() {
@@ -61,8 +88,8 @@ class InlineShapeRun {
   }
 
   // The closing block of the full page and a new page with zero totals.
-  void PageBreak(bool itemsFilled) {
-    PrintClosingBlock(itemsFilled);
+  void PageBreak(InlineBlock block) {
+    PrintClosingBlock(block);
     l_ = P();
     printer_.Novapagina();
     pagePeso_ = 0;
@@ -80,25 +107,21 @@ class InlineShapeRun {
     form_.Memo1.Text = text;
   }
 
-  std::string MemoLine(const std::string& line) const {
-    switch (layout_.memoLine) {
-      case MemoLineRule::Justified:
-        return " " + JustificaTexto(line, layout_.memoWidth);
-    }
-    return "";
-  }
-
   void PrintObservation() {
     const std::vector<std::string> lines = form_.Memo1.Lines();
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (l_ - P() == N()) PageBreak(false);
+      if (l_ - P() == N()) PageBreak(InlineBlock::Observation);
       if (i == 0 || l_ == P()) Print(l_, layout_.labelColumn, "OBS:", layout_.labelFont);
-      Print(l_, layout_.memoColumn, MemoLine(lines[i]), layout_.memoFont);
+      Print(l_, layout_.memoColumn, " " + JustificaTexto(lines[i], layout_.memoWidth), layout_.memoFont);
       ++l_;
     }
   }
 
   std::string Diversos(const std::string& value) const { return form_.ImprimeDiversos ? "DIVERSOS" : value; }
+
+  std::string Split(const TCertEdit& edit, const std::string& value) const {
+    return form_.CheckBox2.Checked ? edit.Text : value;
+  }
 
   std::string ElementText(const InlineElement& element) const {
     switch (element.text) {
@@ -112,18 +135,34 @@ class InlineShapeRun {
         return AlinhaDireita(FormatFloat(",0.00", pageQuantidade_), element.width);
       case InlineText::Grades:
         return form_.edGrau1.Text + " " + form_.edGrau2.Text;
+      case InlineText::Temperature:
+        return "Temp.: " + form_.edGrau1.Text + " " + form_.edGrau2.Text;
       case InlineText::SenderRow:
         return Text("REMETENTE");
+      case InlineText::SenderPlant:
+        return Split(form_.edtRemetente, Text("SIF_EMPRESA") + " - " + sender_);
+      case InlineText::BrandPlant:
+        return Split(form_.edtMarca, Text("NOME_FANTASIA") + " - S.I.F.: " + Text("SIF_EMPRESA"));
       case InlineText::Consignee:
         return Diversos(consignee_);
       case InlineText::OriginRow:
         return Text("ESTABELECIMENTO_ORIGEM");
+      case InlineText::OriginSplit:
+        return Split(form_.edtEstabelecimentoOrigem, Text("ESTABELECIMENTO_ORIGEM"));
       case InlineText::ShipperRow:
         return Text("EMBARCADOR");
+      case InlineText::ShipperPlant:
+        return Split(form_.edtEmbarcador, Text("SIF_EMPRESA") + " - " + shipper_);
+      case InlineText::ShippingPoint:
+        return Copy(Split(form_.edtPontoEmbarque, Text("PONTO_EMBARQUE")), 1, element.width);
       case InlineText::TransportMeans:
         return Text("MEIO_TRANSPORTE");
+      case InlineText::PlateRow:
+        return Text("PLACA_VEICULO");
       case InlineText::Destination:
         return Diversos(Text("DESTINO"));
+      case InlineText::SealTime:
+        return form_.AdrockDateTimeEdit3.Time != 0 ? TimeToStr(form_.AdrockDateTimeEdit3.Time) : "";
       case InlineText::SealTimeAlways:
         return TimeToStr(form_.AdrockDateTimeEdit3.Time);
       case InlineText::SealNumberSif:
@@ -136,15 +175,21 @@ class InlineShapeRun {
         return MesPorExtenso(DecodificaDataHora(emission_).Mes);
       case InlineText::YearShort:
         return FormatDateTime("YY", emission_);
+      case InlineText::YearFull:
+        return FormatDateTime("YYYY", emission_);
     }
     return "";
   }
 
-  void PrintClosingBlock(bool itemsFilled) {
-    for (const InlineElement& element : layout_.closing) {
-      const int column = itemsFilled && element.fullPageColumn != 0 ? element.fullPageColumn : element.column;
-      Print(element.line, column, ElementText(element), element.font);
-    }
+  static int Column(const InlineElement& element, InlineBlock block) {
+    if (block == InlineBlock::Items && element.itemBreakColumn != 0) return element.itemBreakColumn;
+    if (block == InlineBlock::Observation && element.observationBreakColumn != 0) return element.observationBreakColumn;
+    return element.column;
+  }
+
+  void PrintClosingBlock(InlineBlock block) {
+    for (const InlineElement& element : layout_.closing)
+      Print(element.line, Column(element, block), ElementText(element), element.font);
   }
 
   const InlineShapeLayout& layout_;
@@ -154,7 +199,7 @@ class InlineShapeRun {
   int l_ = 0;
   double pagePeso_ = 0;
   double pageQuantidade_ = 0;
-  std::string consignee_;
+  std::string consignee_, sender_, shipper_, savedMemo_;
   TDateTime emission_ = 0;
 };
 

@@ -6,6 +6,7 @@
 // check no product, print even without report rows and write no reference value or total into
 // the form; only VerificaDiversos runs after every item row. ImprimeFormaEmLinha runs an
 // InlineShapeLayout over the passed form.
+#include <optional>
 #include <vector>
 
 #include "layouts/notarel/certificado_inspecao.h"
@@ -14,42 +15,65 @@
 namespace korva::layouts {
 
 // What one element of an in-line closing block prints; each prints exactly this and nothing else.
+// "Split" texts are the transfer-split edit box while CheckBox2 is checked.
 enum class InlineText {
-  NotesRow,       // NOTAS of the current row
-  Series,         // edSerie
-  WeightTotal,    // page total of PESO, ",0.000" right-aligned to the element's width
-  QuantityTotal,  // page total of the quantity source, ",0.00" right-aligned to the element's width
-  Grades,         // edGrau1, one blank, edGrau2, whatever they hold
-  SenderRow,      // REMETENTE of the current row
-  Consignee,      // "DIVERSOS" when decided, otherwise the reference consignee
-  OriginRow,      // ESTABELECIMENTO_ORIGEM of the current row, only when not empty
-  ShipperRow,     // EMBARCADOR of the current row
-  TransportMeans, // MEIO_TRANSPORTE of the current row
-  Destination,    // "DIVERSOS" when decided, otherwise DESTINO of the current row
-  SealTimeAlways, // the time of AdrockDateTimeEdit3, also when 0
-  SealNumberSif,  // NUMERO_LACRE, " / S.I.F ", SIF of the current row
-  CopiesAlways,   // edVias in "00", also 0
-  Day,            // "DD" of the emission date
-  Month,          // the month name of the emission date
-  YearShort,      // "YY" of the emission date
+  NotesRow,         // NOTAS of the current row
+  Series,           // edSerie
+  WeightTotal,      // page total of PESO, ",0.000" right-aligned to the element's width
+  QuantityTotal,    // page total of the quantity source, ",0.00" right-aligned to the element's width
+  Grades,           // edGrau1, one blank, edGrau2, whatever they hold
+  Temperature,      // "Temp.: ", edGrau1, one blank, edGrau2
+  SenderRow,        // REMETENTE of the current row
+  SenderPlant,      // split edtRemetente, else SIF_EMPRESA, " - ", the reference sender
+  BrandPlant,       // split edtMarca, else NOME_FANTASIA, " - S.I.F.: ", SIF_EMPRESA
+  Consignee,        // "DIVERSOS" when decided, otherwise the reference consignee
+  OriginRow,        // ESTABELECIMENTO_ORIGEM of the current row, only when not empty
+  OriginSplit,      // split edtEstabelecimentoOrigem, else ESTABELECIMENTO_ORIGEM
+  ShipperRow,       // EMBARCADOR of the current row
+  ShipperPlant,     // split edtEmbarcador, else SIF_EMPRESA, " - ", the reference shipper
+  ShippingPoint,    // split edtPontoEmbarque, else PONTO_EMBARQUE, cut to the element's width
+  TransportMeans,   // MEIO_TRANSPORTE of the current row
+  PlateRow,         // PLACA_VEICULO of the current row
+  Destination,      // "DIVERSOS" when decided, otherwise DESTINO of the current row
+  SealTime,         // the time of AdrockDateTimeEdit3, only when not 0
+  SealTimeAlways,   // the time of AdrockDateTimeEdit3, also when 0
+  SealNumberSif,    // NUMERO_LACRE, " / S.I.F ", SIF of the current row
+  CopiesAlways,     // edVias in "00", also 0
+  Day,              // "DD" of the emission date
+  Month,            // the month name of the emission date
+  YearShort,        // "YY" of the emission date
+  YearFull,         // "YYYY" of the emission date
 };
+
+// Which closing block is being printed: one that closes a page the items filled, one that closes
+// a page the observation lines filled, or any other.
+enum class InlineBlock { Items, Observation, Other };
 
 struct InlineElement {
   InlineText text;
   int line;
   int column;
   print::Fonte font = print::Fonte::comp17;
-  int width = 0;            // right-alignment width of totals
-  int fullPageColumn = 0;   // another column in the block that closes a page the items filled (0: the same)
+  int width = 0;                   // right-alignment width of totals, cut of the shipping point
+  int itemBreakColumn = 0;         // another column in a block that closes a page the items filled
+  int observationBreakColumn = 0;  // another column in a block that closes a page of observation lines
 };
 
-// How a line of Memo1 is printed behind the label.
-enum class MemoLineRule {
-  Justified,  // one blank, then the line through JustificaTexto to the width
-};
+// The reference values taken at the first row: the consignee of the row, or consignee, sender
+// and shipper from the override edit boxes when their trimmed text is not empty.
+enum class InlineReferences { Report, Overrides };
+
+// The emission date: today, or edit_data_emissao when set and else data_emissao of the first row.
+enum class InlineEmission { Today, EditOrReport };
+
+// What happens to Memo1: kept as the layout leaves it; or joined with the first row's
+// certificate observation for the print and set back at a normal end to the text it had (or to
+// that text trimmed, when trimmed on entry as well).
+enum class InlineMemo { Kept, Restored, RestoredTrimmed };
 
 struct InlineShapeLayout {
   print::TRDprint TF_CertificadoInspecao::*printer;
+  std::optional<print::FonteTamanho> pitch;  // default pitch written on entry
   int firstItemLine;
   int blockLines;
   int description;
@@ -58,11 +82,13 @@ struct InlineShapeLayout {
   const char* quantityField;
   int packing;
   const char* packingField;
+  InlineReferences references;
+  InlineEmission emission;
+  InlineMemo memo;
   int fillLength, fillColumn;  // the fill line, in `normal`
   int labelColumn;             // "OBS:"
   print::Fonte labelFont;
-  MemoLineRule memoLine;
-  int memoWidth, memoColumn;
+  int memoWidth, memoColumn;   // one blank, then the memo line through JustificaTexto to the width
   print::Fonte memoFont;
   // Before the observation Memo1 becomes its trimmed text followed by the fill text repeated, cut
   // to its first lines (no fill when the count is 0).

@@ -100,15 +100,23 @@ TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots
 }
 
 TEST_F(CertificadoGuiaRunTest, GuidesOnTheSecondComponentPrintThereAndStampNoLot) {
-  const std::string saida = dir_.File("saida");
-  auto run = test::RunProcess({test::HostProgram(), "run", database_, test::NotarelLibrary(),
-                               "ex_impressao_guia_transito_CalvoroNorte", "--notas", "10", "--out", saida});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  ASSERT_NE(run.output.find("print job: " + saida + "/RDprint2.pdf (1 page(s))"), std::string::npos) << run.output;
-  auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", saida + "/RDprint2.pdf", "-"});
-  ASSERT_EQ(text.exitCode, 0) << text.output;
-  for (const std::string expected : {"PICANHA", "OBS:", "RODOVIARIO - ABC1234", "L-99 / S.I.F 1234"})
-    EXPECT_NE(text.output.find(expected), std::string::npos) << expected << "\n" << text.output;
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+      {"ex_impressao_guia_transito_CalvoroNorte", {"PICANHA", "OBS:", "RODOVIARIO - ABC1234", "L-99 / S.I.F 1234"}},
+      {"ex_impressao_guia_transito_Grelano", {"PICANHA", "1234 - FRIGORIFICO KORVA", "Temp.: -18", "L-99 / S.I.F 1234"}},
+      {"ex_impressao_guia_transito_grelano_vintara", {"PICANHA", "1234 - FRIGORIFICO KORVA", "MERCADO CENTRAL"}},
+  };
+  for (const auto& [entry, texts] : cases) {
+    SCOPED_TRACE(entry);
+    const std::string saida = dir_.File(std::string("saida-") + entry);
+    auto run = test::RunProcess(
+        {test::HostProgram(), "run", database_, test::NotarelLibrary(), entry, "--notas", "10", "--out", saida});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("print job: " + saida + "/RDprint2.pdf (1 page(s))"), std::string::npos) << run.output;
+    auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", saida + "/RDprint2.pdf", "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    for (const std::string& expected : texts)
+      EXPECT_NE(text.output.find(expected), std::string::npos) << expected << "\n" << text.output;
+  }
   EXPECT_EQ(Sql("SELECT NVL(tipo_documento, '-') FROM korva_pcp.lote_entrada").find("G"), std::string::npos);
 }
 

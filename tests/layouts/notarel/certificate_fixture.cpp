@@ -15,7 +15,7 @@ const std::vector<std::string> kReportTable = {
     "marca VARCHAR2(100), estabelecimento_origem VARCHAR2(100), sif VARCHAR2(20), placas VARCHAR2(60), "
     "numero_lacre VARCHAR2(30), observacao_certificado VARCHAR2(4000), sequencial_pedido NUMBER(10), "
     "sequencial_produto NUMBER(10), placa_veiculo VARCHAR2(10), data_emissao DATE, meio_transporte VARCHAR2(100), "
-    "cidade VARCHAR2(60), hora_lacre VARCHAR2(5), producao_validade_produto VARCHAR2(200))"};
+    "cidade VARCHAR2(60), hora_lacre VARCHAR2(5), producao_validade_produto VARCHAR2(200), sif_empresa VARCHAR2(20), nome_fantasia VARCHAR2(100))"};
 
 std::string Quoted(const std::string& text) { return text.empty() ? "NULL" : "'" + text + "'"; }
 
@@ -87,7 +87,7 @@ void CertificateTest::AddRow(const ReportRow& row) {
   db.Execute(fmt::format(
       "INSERT INTO relatorio_certificado VALUES ({0}, '{1}', {2}, {3}, 'CAIXAS', '101/102', 'MERCADO CENTRAL', "
       "'SAO PAULO', 'FRIGORIFICO FERUNTO', 'TRANSPORTES SUL', 'CAMPINAS', 'FERUNTO', NULL, '1234', 'ABC1234/DEF5678', "
-      "'L-99', {4}, 10, {5}, 'ABC1234', TO_DATE('02/01/2024', 'DD/MM/YYYY'), 'CAMINHAO BAU', 'CAMPINAS', '06:30', {6})",
+      "'L-99', {4}, 10, {5}, 'ABC1234', TO_DATE('02/01/2024', 'DD/MM/YYYY'), 'CAMINHAO BAU', 'CAMPINAS', '06:30', {6}, '1234', 'GRELANO')",
       nextRow_, row.descricao, row.peso, row.quantidade, Quoted(row.observacao), row.produto, Quoted(row.validade)));
   ++nextRow_;
 }
