@@ -1,11 +1,12 @@
-// korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--titulos N,N…] [--script FILE] [--out DIR]: what the host
-// does with a screen entry point or a print entry point, with a text script playing the user. It
+// korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--chave K] [--titulos N,N…] [--script FILE]
+// [--out DIR]: what the host does with a screen entry point or a print entry point, with a text script playing the user. It
 // loads the library, has it read the script (a line it cannot read stops the run before anything
 // is handed over), makes its default company its session's company, writes the hand-over rows,
 // calls DBSync and the entry point: a screen modal or
 // not; a print of the form signature (outbound notes, duplicatas) with the host's form, which the
 // library builds from the notes (sequencial_nota_saida) listed with --notas into IN-list 0 of the
-// session; a manual-invoice print with the library's manual-invoice list open (not modal) as its
+// session (into IN-list K with --chave K: the manual service notes a host lists under key 3);
+// a manual-invoice print with the library's manual-invoice list open (not modal) as its
 // owner and that list's print component, the notes listed the same way; a certificate or
 // transit-guide layout with the certificate form the library prepares for the orders listed with
 // --notas, its print job opened before the call and closed after it. Receivables listed with --titulos
@@ -34,7 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--titulos N,N...] [--script ARQUIVO] [--out PASTA]";
+    "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--chave K] [--titulos N,N...] [--script ARQUIVO] "
+    "[--out PASTA]";
 
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
@@ -49,6 +51,7 @@ struct RunOptions {
   bool modal = false;
   std::vector<long long> notes;        // the notes a print entry point prints
   std::vector<long long> receivables;  // receivables listed for the layouts that print them
+  int key = 0;                         // the IN-list the notes are written into
 };
 
 // "12,13,14" as numbers; nullopt for anything else.
@@ -79,6 +82,10 @@ std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
       auto receivables = ReadNotes(args[++i]);
       if (!receivables) return std::nullopt;
       options.receivables = *receivables;
+    } else if (args[i] == "--chave" && i + 1 < args.size()) {
+      const std::string key = args[++i];
+      if (key.empty() || key.size() > 3 || key.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+      options.key = std::stoi(key);
     } else if ((args[i] == "--script" || args[i] == "--out") && i + 1 < args.size()) {
       (args[i] == "--script" ? options.script : options.output) = args[i + 1];
       ++i;
@@ -160,11 +167,13 @@ int Run(const std::vector<std::string>& args) {
     void* owner = nullptr;
     void* printer = nullptr;
     if (manualPrint) owner = library.RequireFunction<ScriptManualHostProc>("korva_script_manual_host")(&printer);
-    // The notes to print, as a host lists them for a layout: IN-list 0 of its session.
-    connection->Execute("DELETE FROM korva.clausula_in WHERE chave = 0");
+    // The notes to print, as a host lists them for a layout: IN-list 0 of its session (or --chave's).
+    connection->Execute("DELETE FROM korva.clausula_in WHERE chave = :chave",
+                        {{"CHAVE", Variant(options->key)}});
     for (long long note : options->notes)
-      connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, :numero)",
-                          {{"NUMERO", Variant(static_cast<double>(note))}});
+      connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (:chave, :numero)",
+                          {{"CHAVE", Variant(options->key)},
+                           {"NUMERO", Variant(static_cast<double>(note))}});
     connection->Execute("DELETE FROM korva.clausula_in WHERE chave = 2");
     for (long long receivable : options->receivables)
       connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, :numero)",

@@ -16,6 +16,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
+#include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
@@ -47,6 +48,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Ferunto_Gavolta", &Impressao_Nota_Avulsa_Ferunto_Gavolta},
     {"ex_impressao_nota_avulsa_Ferunto_Fembara", &Impressao_Nota_Avulsa_Ferunto_Fembara},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},
+    {"ex_impressao_nota_saida_avulsa_servico_Tovarelos", &ImpressaoNotaSaidaAvulsaServicoTovarelos},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},
     {"ex_impressao_nota_saida_CalvoroNorte", &Impressao_Nota_Saida_CalvoroNorte},
     {"ex_impressao_nota_saida_Hestavo", &Impressao_Nota_Saida_Hestavo},

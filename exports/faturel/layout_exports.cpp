@@ -21,6 +21,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
+#include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
@@ -166,6 +167,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Yarbento(void* owner, korva::print::T
 
 KORVA_EXPORT void ex_ImpressaoNotaAvulsaVantorra(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::ImpressaoNotaAvulsaVantorra(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovarelos(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaSaidaAvulsaServicoTovarelos(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_saida_Calvoro(korva::TF_Nota_Faturada** form) {
