@@ -24,6 +24,7 @@
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/exceptions.h"
@@ -183,6 +184,10 @@ KORVA_EXPORT void ex_impressao_nota_saida_CalvoroNorte(korva::TF_Nota_Faturada**
 
 KORVA_EXPORT void ex_impressao_nota_saida_Hestavo(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Hestavo(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Jorvesta(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Jorvesta(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

@@ -156,32 +156,6 @@ void ImprimePauta(print::TRDprint& printer, const PautaBlock& pauta, TF_Nota_Fat
   }
 }
 
-// The note's fiscal classifications, four a line on two lines; the ninth and later are left out.
-void ImprimeClassificacoes(print::TRDprint& printer, int linha, const std::string& comentario,
-                           const data::DataSet& note) {
-  static const int kColunas[] = {97, 113, 129, 145};
-  data::Query classificacao("Data_Base");
-  classificacao.SQL.Add(" SELECT " + comentario + " DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ");
-  classificacao.SQL.Add("        CF.CODIGO_NCM Classificacao_Fiscal ");
-  classificacao.SQL.Add("   FROM korva_fis.classificacao_fiscal CF, korva_ven.produto P, korva_ven.item_saida_produto I ");
-  classificacao.SQL.Add("  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA ");
-  classificacao.SQL.Add("    AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ");
-  classificacao.SQL.Add("    AND CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL ");
-  classificacao.SQL.Add("  ORDER BY 1, 2");
-  classificacao.ParamByName("SEQ_NOTA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  classificacao.Open();
-  int entry = 0;
-  for (; !classificacao.Eof() && entry < 8; classificacao.Next(), ++entry)
-    printer.Imp(linha + entry / 4, kColunas[entry % 4],
-                classificacao.FieldByName("Codigo_Classificacao").AsString() + "-" +
-                    classificacao.FieldByName("Classificacao_Fiscal").AsString());
-}
-
-double Parametro(const data::Query& parametros, const char* coluna) {
-  if (!parametros.Active() || parametros.IsEmpty() || Nulo(parametros, coluna)) return 0;
-  return parametros.FieldByName(coluna).AsFloat();
-}
-
 // The item rows of the note: the meat-packing item statement of the screen, loaded into the
 // item data set (which keeps it).
 void AbreItens(TF_Nota_Faturada& form) {
@@ -254,11 +228,37 @@ bool ImprimeNota(const NotaPorJobLayout& layout, print::TRDprint& printer, TF_No
     ImprimePauta(printer, layout.pauta, form);
   }
   if (layout.classificationLine)
-    ImprimeClassificacoes(printer, *layout.classificationLine, layout.classificationComment, note);
+    ImprimeClassificacoes(printer, *layout.classificationLine, layout.classificationComment, note,
+                          {97, 113, 129, 145}, kStandard);
   return true;
 }
 
 }  // namespace
+
+void ImprimeClassificacoes(print::TRDprint& printer, int linha, const std::string& comentario,
+                           const data::DataSet& note, const std::array<int, 4>& colunas, FontSet fonte) {
+  data::Query classificacao("Data_Base");
+  classificacao.SQL.Add(" SELECT " + comentario + " DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ");
+  classificacao.SQL.Add("        CF.CODIGO_NCM Classificacao_Fiscal ");
+  classificacao.SQL.Add("   FROM korva_fis.classificacao_fiscal CF, korva_ven.produto P, korva_ven.item_saida_produto I ");
+  classificacao.SQL.Add("  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA ");
+  classificacao.SQL.Add("    AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ");
+  classificacao.SQL.Add("    AND CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL ");
+  classificacao.SQL.Add("  ORDER BY 1, 2");
+  classificacao.ParamByName("SEQ_NOTA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  classificacao.Open();
+  int entry = 0;
+  for (; !classificacao.Eof() && entry < 8; classificacao.Next(), ++entry)
+    PrintText(printer, linha + entry / 4, colunas[static_cast<std::size_t>(entry % 4)],
+              classificacao.FieldByName("Codigo_Classificacao").AsString() + "-" +
+                  classificacao.FieldByName("Classificacao_Fiscal").AsString(),
+              fonte);
+}
+
+double Parametro(const data::Query& parametros, const char* coluna) {
+  if (!parametros.Active() || parametros.IsEmpty() || Nulo(parametros, coluna)) return 0;
+  return parametros.FieldByName(coluna).AsFloat();
+}
 
 bool SuframaValida(const data::DataSet& note) {
   if (Nulo(note, "VALIDA_SUFRAMA") || note.FieldByName("VALIDA_SUFRAMA").AsFloat() == 0) return false;

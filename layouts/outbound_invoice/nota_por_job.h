@@ -9,6 +9,7 @@
 //
 // A layout of the family is a NotaPorJobLayout table: page, positions, fonts and masks of its
 // blocks, and the few blocks only some forms carry as switches or small functions.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,14 @@ struct NotaPorJobLayout {
 
 // Prints the screen's selection (notes under CHAVE 0) through the layout.
 void ImprimeNotaPorJob(const NotaPorJobLayout& layout, TF_Nota_Faturada& form);
+
+// The note's fiscal classifications ("code-NCM"), four a line at `colunas` on `linha` and the
+// next line; the ninth and later are left out. `comentario` is the layout's program comment.
+void ImprimeClassificacoes(print::TRDprint& printer, int linha, const std::string& comentario,
+                           const data::DataSet& note, const std::array<int, 4>& colunas, FontSet fonte);
+
+// A column of the company parameters; 0 when the data set is closed, empty or the column Null.
+double Parametro(const data::Query& parametros, const char* coluna);
 
 // True when the note's SUFRAMA registration is valid on its emission date (the validity date
 // itself counts).

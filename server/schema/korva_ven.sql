@@ -2310,3 +2310,11 @@ ALTER TABLE korva_ven.composicao ADD codigo_almoxarifado NUMBER(10);
 ALTER TABLE korva_ven.item_pedido ADD (
   desconto_contratual NUMBER(7,2)
 );
+
+-- Invoicing types (3 goods, 4 services, 5 the other notes) and the printer port their forms go to.
+CREATE TABLE korva_ven.tipo_faturamento (
+  id_tipo_faturamento NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(60),
+  porta_impressora    VARCHAR2(100),
+  CONSTRAINT pk_tipo_faturamento PRIMARY KEY (id_tipo_faturamento)
+);

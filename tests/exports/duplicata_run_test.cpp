@@ -164,5 +164,28 @@ TEST_F(DuplicataRunTest, TheHestavoFormPrintsTheNoteWithItsItemRowsAndRecordsIt)
   EXPECT_NE(Sql("SELECT situacao || '/' || nota_saida FROM korva_mat.nota_saida").find("I/123"), std::string::npos);
 }
 
+// The same note on Jorvesta's narrow form: its own number, the port of its invoicing type, the
+// receivable on the grid's first slot, recorded under the company's series. The note has no
+// carrier: its empty document box stays blank.
+TEST_F(DuplicataRunTest, TheJorvestaFormPrintsTheNoteUnderItsOwnNumberAndRecordsIt) {
+  Sql("UPDATE korva_mat.nota_saida SET situacao = 'G'");
+  Sql("UPDATE korva_ven.parametros SET controla_numeracao_nota = 1, serie = 'U'");
+  Sql("INSERT INTO korva_ven.tipo_faturamento (id_tipo_faturamento, porta_impressora) VALUES (3, 'LPT2')");
+  Sql("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
+      "VALUES (5, 105, 'PICANHA', 'KG')");
+  Sql("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+      "quantidade, peso, valor_unitario, codigo_situacao_tributaria, aliquota_icms) "
+      "VALUES (1, 1, 5, 3, 41.15, 30, '000', 12)");
+  const auto run = Print("ex_impressao_nota_saida_Jorvesta", "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string grade = Read(Saida() + "/RDprint.txt");
+  EXPECT_NE(grade.find("line 6 col 70 [expandido] 5 cpi \"000077\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 21 col 8 [padrao] 10 cpi \"15/04/2024\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 21 col 19 [padrao] 10 cpi \"  1.234,50\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("\"PICANHA - 003\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao || '/' || serie || '/' || nota_saida FROM korva_mat.nota_saida").find("I/U/77"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace korva
