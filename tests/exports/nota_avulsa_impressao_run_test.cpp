@@ -181,6 +181,21 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheFeruntoFormSendsACompanyFourSelectionToThe
   EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
 }
 
+TEST_F(NotaAvulsaImpressaoRunTest, TheYarbentoFormShowsAForeignCustomerAndACompanyCarriersDocument) {
+  db_.Sql("UPDATE korva_fin.cliente SET tipo_pessoa = 'E'");
+  db_.Sql("INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade) "
+          "VALUES (2, 502, 'TRANSPORTES RAPIDO LTDA', 'J')");
+  db_.Sql("INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, "
+          "razao_social, cgc) VALUES (5, 2, 5, 'TRANSPORTES RAPIDO LTDA', '11222333000181')");
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567, sequencial_transportadora = 5");
+  auto run = Print("print OK\nprint OK\n", "ex_impressao_nota_avulsa_Yarbento");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(GridLine(11).substr(103, 18), "00.000.000/0000-00");
+  EXPECT_EQ(GridLine(15).substr(105), "ISENTO");
+  EXPECT_EQ(GridLine(47).substr(0, 23), "TRANSPORTES RAPIDO LTDA");
+  EXPECT_EQ(GridLine(47).substr(127), "11.222.333/0001-81");
+}
+
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
   auto run = Print("print Cancel\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
