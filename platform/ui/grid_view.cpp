@@ -181,6 +181,22 @@ Variant TGridView::RecordValue(int record, const std::string& fieldName) const {
   return column == nullptr ? Variant::Null() : Value(record, column->Index());
 }
 
+Variant TGridView::RecordFieldValue(int record, const std::string& fieldName) const {
+  Load();
+  if (record < 0 || record >= RecordCount()) return Variant::Null();
+  if (!Bound()) return RecordValue(record, fieldName);
+  data::DataSet* ds = DataSet();
+  const data::Bookmark bookmark = records_[static_cast<size_t>(record)].bookmark;
+  for (int recNo = 1;; ++recNo) {
+    const data::Bookmark at = ds->BookmarkAt(recNo);
+    if (at == 0) return Variant::Null();
+    if (at != bookmark) continue;
+    auto scope = ds->ShowRecord(recNo);
+    const data::Field* field = ds->FindField(fieldName);
+    return field == nullptr ? Variant::Null() : field->AsVariant();
+  }
+}
+
 int64_t TGridView::IdOf(int record) const {
   return Bound() ? static_cast<int64_t>(records_[static_cast<size_t>(record)].bookmark) : record;
 }

@@ -137,6 +137,9 @@ class TGridView : public TWinControl {
   void SetValue(int record, int column, const Variant& value);
   // The value of the record for the column bound to `fieldName` (Null when none).
   Variant RecordValue(int record, const std::string& fieldName) const;
+  // The value of any field of the data set's row behind `record`, shown in a column or not
+  // (unbound views: as RecordValue); Null when there is no such row or field.
+  Variant RecordFieldValue(int record, const std::string& fieldName) const;
 
   // --- columns and bands ---
   int ColumnCount() const { return static_cast<int>(columns_.size()); }

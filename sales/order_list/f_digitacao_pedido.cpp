@@ -15,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 #include "sales/order_dialogs/f_digitacao_pedido_consulta_saldo.h"
+#include "sales/order_dialogs/f_digitacao_pedido_parametro_relatorio.h"
 #include "sales/order_list/pedido_lista_sql.h"
 
 namespace korva::sales {
@@ -478,18 +479,32 @@ void TF_DigitacaoPedido::B_PrintClick(TObject* Sender) {
   TF_EntryGrid5::B_PrintClick(Sender);
   if (!MainTable.Active() || MainTable.IsEmpty()) return;
   // The marked orders shown by the grid, or the focused order when none is marked, are handed
-  // to the order print form under CHAVE 2.
+  // to the order print form under CHAVE 2. The order's key is read from the row itself: the
+  // grid shows no column of it.
   LimpaClausulaIn(kClausulaPedidos);
   view_Pedido->FullCollapse();
+  Owned<TF_DigitacaoPedidoParametroRelatorio> impressao = CreateForm<TF_DigitacaoPedidoParametroRelatorio>();
+  F_DigitacaoPedidoParametroRelatorio = impressao.get();
+  struct Global {
+    ~Global() { F_DigitacaoPedidoParametroRelatorio = nullptr; }
+  } global;
   if (QuantidadeMarcados() > 0) {
     for (int record : view_Pedido->DisplayOrder())
       if (view_Pedido->RecordValue(record, "SELECIONA").AsString() == "1")
-        InsereClausulaIn(kClausulaPedidos, view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO"));
+        InsereClausulaIn(kClausulaPedidos, view_Pedido->RecordFieldValue(record, "SEQUENCIAL_PEDIDO"));
   } else {
     InsereClausulaIn(kClausulaPedidos, MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
   }
-  // The order print form (print parameters and layouts) is not part of this library yet.
-  MessageDlg("Impressão de pedidos não disponível.", mtWarning, {mbOK});
+  std::string sql = impressao->Q_Pedidos.SQL.Text();
+  const size_t marcador = sql.find("/*FILTRO*/");
+  if (marcador != std::string::npos)
+    sql.replace(marcador, 10,
+                " AND EXISTS (SELECT 1 FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ");
+  impressao->Q_Pedidos.SQL.SetText(sql);
+  impressao->RazaoSocialEmpresa = Q_Empresa.Active() && !Q_Empresa.IsEmpty()
+                                      ? Q_Empresa.FieldByName("RAZAO_SOCIAL").AsString()
+                                      : std::string();
+  impressao->ShowModal();
 }
 
 // --- what load-list assembly reads ---

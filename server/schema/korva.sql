@@ -65,6 +65,9 @@ CREATE TABLE korva.empresas_permitidas (
   codigo_empresa NUMBER(6) NOT NULL
 );
 
+-- Whether IPI is recovered (order prints show the IPI of the items).
+ALTER TABLE korva.config_korva ADD recupera_ipi NUMBER(1);
+
 -- Invoicing configuration: forma_faturamento 'P' invoices through the order list, 'R' checks
 -- the barcode readers on closing; the load-list release and counter-order switches.
 ALTER TABLE korva.config_korva ADD (

@@ -47,6 +47,9 @@ ALTER TABLE korva_fis.empresa ADD (
   cidade VARCHAR2(60)
 );
 
+-- Whether the company is subject to IPI.
+ALTER TABLE korva_fis.empresa ADD incide_ipi NUMBER(1);
+
 -- Countries, and the company's country.
 CREATE TABLE korva_fis.pais (
   sequencial_pais NUMBER(10) NOT NULL,

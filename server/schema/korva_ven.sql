@@ -276,6 +276,12 @@ CREATE TABLE korva_ven.produto (
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
+-- Order print: whether an order was printed, the company's order print model ('B': the model
+-- with taxes and weights) and the product's IPI rate.
+ALTER TABLE korva_ven.pedido ADD impresso NUMBER(1);
+ALTER TABLE korva_ven.parametros ADD modelo_impressao_pedido VARCHAR2(1);
+ALTER TABLE korva_ven.produto ADD aliquota_ipi NUMBER(7,2);
+
 CREATE TABLE korva_ven.item_pedido_exportacao (
   sequencial_pedido  NUMBER(10) NOT NULL,
   sequencial_produto NUMBER(10) NOT NULL,

@@ -217,6 +217,25 @@ TEST_F(DigitacaoPedidoRunTest, TheSearchBoxNamesTheSalesTeamAndTheRegionTheUserM
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The marked orders print on the sales page layout and are marked printed; a preview marks
+// nothing.
+TEST_F(DigitacaoPedidoRunTest, MarkedOrdersPrintOnTheSalesLayoutAndAreMarkedPrinted) {
+  auto run = Run(
+      "click B_Localiza\n"
+      "grid view_Pedido mark 1\n"
+      "grid view_Pedido mark 2\n"
+      "click B_Print\n"
+      "form TF_DigitacaoPedidoParametroRelatorio\n"
+      "expect Label2 ~ (\n"
+      "click B_Imprime\n"
+      "print OK\n"
+      "close\n"
+      "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("print"), std::string::npos) << run.output;
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1").find("\n2"), std::string::npos);
+}
+
 // The day's availability by the region typed in the search: only products with an initial
 // quantity are listed; a company organised neither by region nor by team shows nothing.
 TEST_F(DigitacaoPedidoRunTest, TheStockConsultShowsTheDaysAvailabilityOfTheRegion) {
