@@ -112,7 +112,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject* /*Sender*/) {
   // A changed client refreshes its replicated credit history again and proposes its freight.
   if (vcodClienteAntigo != vcodClienteNovo) {
     vExecutouAtualizacaoLimiteCredCliente = false;
-    SugereModalidadeFrete();
+    aplicaModalidadeFretePadrao();
   }
   if (!DBEdit4->DisplayText().empty()) AbreCreditoCliente();
 

@@ -239,7 +239,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
   bool vValidarCotaEstoqueComercial = false;
   // The currency index of the order's price table in a company of Paraguay (0 until known).
-  double IndicePrecoAtual = 0;
+  double vIndiceDolar = 0;
   int qtd_item_expedido = 0;
   double vcodClienteAntigo = 0, vcodClienteNovo = 0;
   bool vExecutouAtualizacaoLimiteCredCliente = false;
@@ -257,6 +257,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
 
   // --- handlers and services ---
   void FormShow(TObject* Sender) override;
+  // The order's species must be one its client (or, without species of its own, its agent) may use.
+  void FormActivate(TObject* Sender) override;
   // Minimum order value of the billing species (see the .cpp); True when it decided.
   bool VerificaPedidoMinimo();
   void HabilitaDataEntrega();
@@ -340,7 +342,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void PageControl1Change(TObject* Sender);
   // The client's purchase-order number, when the client requires it; True when it decided.
-  bool VerificaPedidoCliente();
+  bool validaPedidoCliente();
   // An open order already on a load list is closed at once.
   void ValidaFecharAutomatico();
   // Closing the order (B_FecharPedido).
@@ -351,6 +353,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // button rules; whether the order may still change.
   void B_AdicionaClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender);
+  // A double click on the item grid alters its item.
+  void cxGridItensDBTVDblClick(TObject* Sender);
   void B_ExcluiClick(TObject* Sender);
   void Q_Item_PedidoBeforeOpen(data::DataSet& DataSet);
   void Q_Item_PedidoAfterOpen(data::DataSet& DataSet);
@@ -434,12 +438,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // A re-invoicing order (generated from another one) whose outbound note is not authorised.
   bool refaturamentoSemNotaAutorizada();
   // Freight modality and the freight charged to the client.
-  void SugereModalidadeFrete();
+  void aplicaModalidadeFretePadrao();
   void dblkModalidadeFreteCloseUp(TObject* Sender);
-  void chkCobrarFretePropertiesChange(TObject* Sender);
+  void cxDBCheckBox1PropertiesChange(TObject* Sender);
   // Re-delivery history tab and commission tab.
   void AbreHistoricoReentrega();
   void AbreItemComissao();
+  void Q_ItemComissaoAfterOpen(data::DataSet& DataSet);
   // The billing species proposed for a client under a payment condition: its own (default first),
   // else that of its last invoiced order of the category, else the company's default.
   double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,

@@ -250,7 +250,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   abrindo_ = true;
   atualizaSituacao();
   abrindo_ = false;
-  SugereModalidadeFrete();
+  aplicaModalidadeFretePadrao();
   chkCobrarFrete->DataChange();
   dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
   ajustaAlturaPaineis();

@@ -46,6 +46,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
   B_Exclui->Hint = "Exclui Itens Pedido";
   B_Adiciona->OnClick = [this](TObject* Sender) { B_AdicionaClick(Sender); };
   B_Altera->OnClick = [this](TObject* Sender) { B_AlteraClick(Sender); };
+  cxGridItens->OnDblClick = [this](TObject* Sender) { cxGridItensDBTVDblClick(Sender); };
   B_Exclui->OnClick = [this](TObject* Sender) { B_ExcluiClick(Sender); };
   Adiciona1->OnClick = [this](TObject* Sender) {
     if (B_Adiciona->Enabled) B_AdicionaClick(Sender);
@@ -170,13 +171,33 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject* /*Sender*/) {
 }
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject* /*Sender*/) {
-  if (!Q_Item_Pedido.Active() || Q_Item_Pedido.IsEmpty()) return;
-  FormItemAberto form(*this, nullptr);
-  modifica_item = true;
-  PreparaGravacaoItem(true);
-  (*form).AlteraRegistro(Q_Item_Pedido);
-  FinalizaEdicaoItem();
+  if (!Q_Item_Pedido.Active() || Q_Item_Pedido.IsEmpty()) {
+    realiza_consulta = true;
+    return;
+  }
+  realiza_consulta = false;
+  // The button's click is detached while its item form is open, so a second click cannot
+  // re-enter it.
+  FormItemAberto form(*this, B_Altera);
+  if (B_Altera->Enabled) {
+    data::Query& pedido = *MainTable;
+    const bool editando = pedido.State() == data::dsEdit || pedido.State() == data::dsInsert;
+    if (editando) {
+      modifica_item = true;
+      if (alterarPedido()) Grava();
+      else pedido.Cancel();
+      pedido.Edit();
+    }
+    modifica_item = true;
+    PreparaGravacaoItem(true);
+    (*form).AlteraRegistro(Q_Item_Pedido);
+    FinalizaEdicaoItem();
+    ReabreItens();
+  }
+  ReabrePeso();
 }
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVDblClick(TObject* Sender) { B_AlteraClick(Sender); }
 
 void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject* /*Sender*/) {
   if (Q_Item_Pedido.IsEmpty()) {

@@ -173,7 +173,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {
       "SELECT /*PRG# 270*/ I.CODIGO_INDICE FROM korva_fin.indice I, korva_ven.tabela_preco T\n"
       " WHERE I.CODIGO_INDICE = T.CODIGO_INDICE AND T.NUMERO_TABELA = :NUMERO_TABELA AND T.CODIGO_EMPRESA = :EMPRESA",
       {{"NUMERO_TABELA", Coluna(*MainTable, "NUMERO_TABELA")}, {"EMPRESA", Variant(Lista.cabecalho.EmpresaSelecionada())}});
-  IndicePrecoAtual = indice->IsEmpty() ? 0 : indice->FieldByName("CODIGO_INDICE").AsFloat();
+  vIndiceDolar = indice->IsEmpty() ? 0 : indice->FieldByName("CODIGO_INDICE").AsFloat();
 }
 
 bool TF_DigitacaoPedidoDetalhe::refaturamentoSemNotaAutorizada() {

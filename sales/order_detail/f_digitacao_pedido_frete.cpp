@@ -37,7 +37,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiFrete() {
   chkCobrarFrete->SetValueChecked("1");
   chkCobrarFrete->SetValueUnchecked("0");
   chkCobrarFrete->SetDataField("COBRAR_FRETE_VENDA");
-  chkCobrarFrete->OnClick = [this](TObject* s) { chkCobrarFretePropertiesChange(s); };
+  chkCobrarFrete->OnClick = [this](TObject* s) { cxDBCheckBox1PropertiesChange(s); };
   dblkModalidadeFrete = Add<TDBLookupComboBox>("dblkModalidadeFrete", Tab_Fretes);
   dblkModalidadeFrete->SetDataSource(&DS_MainTable);
   dblkModalidadeFrete->SetDataField("CODIGO_MODALIDADE_FRETE");
@@ -47,7 +47,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiFrete() {
   dblkModalidadeFrete->OnChange = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
 }
 
-void TF_DigitacaoPedidoDetalhe::SugereModalidadeFrete() {
+void TF_DigitacaoPedidoDetalhe::aplicaModalidadeFretePadrao() {
   data::Field& cliente = Campo("CODIGO_CLIENTE");
   Q_ModalidadePadrao.Close();
   Q_ModalidadePadrao.ParamByName("CODIGO_CLIENTE").SetValue(cliente.IsNull() ? Variant(0) : cliente.AsVariant());
@@ -60,7 +60,7 @@ void TF_DigitacaoPedidoDetalhe::SugereModalidadeFrete() {
   if (chkCobrarFrete->Enabled && Q_ModalidadePadrao.FieldByName("COBRAR_FRETE_VENDA").AsInteger() == 1) {
     Campo("COBRAR_FRETE_VENDA").SetAsInteger(1);
     chkCobrarFrete->DataChange();
-    chkCobrarFretePropertiesChange(chkCobrarFrete);
+    cxDBCheckBox1PropertiesChange(chkCobrarFrete);
   }
 }
 
@@ -76,11 +76,11 @@ void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp(TObject* /*Sender*/) 
   } else if (Campo("FECHADO").AsInteger() == 0) {
     chkCobrarFrete->Enabled = true;
   }
-  chkCobrarFretePropertiesChange(chkCobrarFrete);
+  cxDBCheckBox1PropertiesChange(chkCobrarFrete);
 }
 
 // The freight value is typed only while the freight is charged to the client of an open order.
-void TF_DigitacaoPedidoDetalhe::chkCobrarFretePropertiesChange(TObject* /*Sender*/) {
+void TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange(TObject* /*Sender*/) {
   const bool cobra = Campo("COBRAR_FRETE_VENDA").AsInteger() == 1;
   const bool editando = MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert;
   if (!cobra) {

@@ -14,7 +14,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiGravacao() {
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }
 
-bool TF_DigitacaoPedidoDetalhe::VerificaPedidoCliente() {
+bool TF_DigitacaoPedidoDetalhe::validaPedidoCliente() {
   if (vExigeInfPedidoCompraXML != 1 || Q_Item_Pedido.IsEmpty()) return false;
   const std::string pedidoCliente = Campo("PEDIDO_CLIENTE").IsNull() ? std::string() : Campo("PEDIDO_CLIENTE").AsString();
   if (!pedidoCliente.empty() && pedidoCliente != "S/N") {
@@ -65,7 +65,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
   PostaDistribuicaoRede();
   GravandoPedido = true;
   VerificaPedidoMinimo();
-  VerificaPedidoCliente();
+  validaPedidoCliente();
   ValidaFecharAutomatico();
   OfereceFechamento();
   TF_DetailGrid5::B_GravaClick(Sender);
@@ -78,7 +78,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   B_Cliente->Enabled = true;
   GravandoPedido = true;
   VerificaPedidoMinimo();
-  VerificaPedidoCliente();
+  validaPedidoCliente();
   Lista.altera = false;
   sales::TentaFocar(vFiltro_digitacao_pedido != "R" ? static_cast<TWinControl*>(dbEquipeVenda) : DBEdit1);
   realiza_consulta = Q_Item_Pedido.IsEmpty();
@@ -112,7 +112,7 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject* /*Sender*/, bool& CanClo
       CanClose = permiteFechar;
       return;
     }
-    if (VerificaPedidoCliente()) {
+    if (validaPedidoCliente()) {
       CanClose = permiteFechar;
       return;
     }

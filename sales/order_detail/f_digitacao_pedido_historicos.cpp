@@ -50,6 +50,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiHistoricos() {
   Tab_Comissao = Add<TTabSheet>("Tab_Comissao", PageControl1);
   Tab_Comissao->Caption = "Comissão";
   Q_ItemComissao.SQL.SetText(kSqlItemComissao);
+  Q_ItemComissao.AfterOpen = [this](data::DataSet& ds) { Q_ItemComissaoAfterOpen(ds); };
   DS_ItemComissao.SetDataSet(&Q_ItemComissao);
   grdComissao = Add<TDBGrid>("grdComissao", Tab_Comissao);
   grdComissao->SetDataSource(&DS_ItemComissao);
@@ -71,6 +72,11 @@ void TF_DigitacaoPedidoDetalhe::AbreHistoricoReentrega() {
   if (Q_HistoricoReentrega.IsEmpty()) return;
   Tab_HistoricoReentrega->TabVisible = true;
   grdHistoricoReentrega->Enabled = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_ItemComissaoAfterOpen(data::DataSet& DataSet) {
+  for (const char* campo : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
+    if (data::Field* f = DataSet.FindField(campo)) f->DisplayFormat = "###,###0.00";
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreItemComissao() {

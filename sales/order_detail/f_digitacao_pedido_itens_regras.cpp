@@ -47,8 +47,8 @@ bool PossuiPedidosDistribuicao(const Variant& pedido) {
 // Items of a company of country 5860 priced in its first foreign currency are valued with
 // quantities to 3 decimals.
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeOpen(data::DataSet& /*DataSet*/) {
-  if (Config("CODIGO_PAIS_EMPRESA") != "5860") IndicePrecoAtual = 0;
-  Q_Item_Pedido.ParamByName("V_INDICE_DOLAR").SetAsFloat(IndicePrecoAtual);
+  if (Config("CODIGO_PAIS_EMPRESA") != "5860") vIndiceDolar = 0;
+  Q_Item_Pedido.ParamByName("V_INDICE_DOLAR").SetAsFloat(vIndiceDolar);
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(data::DataSet& DataSet) {
@@ -60,7 +60,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(data::DataSet& DataSet) {
     Formato(DataSet, c, "###,###0.000");
   Formato(DataSet, "QUANTIDADE_ITEM", "###,##0.#");
   const bool moedaEstrangeira = Config("CODIGO_PAIS_EMPRESA") == "5860" && !ValorConfig("MOEDA_ESTRANGEIRA1").IsNullOrEmpty() &&
-                                ValorConfig("MOEDA_ESTRANGEIRA1").AsDouble() == IndicePrecoAtual;
+                                ValorConfig("MOEDA_ESTRANGEIRA1").AsDouble() == vIndiceDolar;
   Formato(DataSet, "VALOR_TOTAL", moedaEstrangeira ? "###,###0.000" : "#,###,###,##0.00");
   Formato(DataSet, "VALOR_TOTAL_GERAL_PEDIDO", moedaEstrangeira ? "###,##0.000" : "###,##0.00");
 

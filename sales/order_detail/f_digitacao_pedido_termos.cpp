@@ -277,7 +277,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject* /*Sender*/) {
         " WHERE I.CODIGO_INDICE = T.CODIGO_INDICE AND T.NUMERO_TABELA = :NUMERO_TABELA AND T.CODIGO_EMPRESA = :EMPRESA",
         {{"NUMERO_TABELA", numero}, {"EMPRESA", Variant(Lista.cabecalho.EmpresaSelecionada())}});
     if (!indice->IsEmpty()) {
-      IndicePrecoAtual = indice->FieldByName("CODIGO_INDICE").AsFloat();
+      vIndiceDolar = indice->FieldByName("CODIGO_INDICE").AsFloat();
       Campo("DESCRICAO_TABELA_PRECO")
           .SetAsString(Campo("DESCRICAO_TABELA_PRECO").AsString() + " - " + indice->FieldByName("DESCRICAO").AsString());
     }

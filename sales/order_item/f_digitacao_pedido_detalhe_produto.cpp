@@ -142,7 +142,7 @@ void TF_DigitacaoPedidoDetalheProduto::LeDetalhe() {
   const Variant pais = ValorConfig("CODIGO_PAIS_EMPRESA");
   const Variant moeda = ValorConfig("MOEDA_ESTRANGEIRA1");
   ValorSemArredondamento = !pais.IsNullOrEmpty() && pais.AsDouble() == 5860 && !moeda.IsNullOrEmpty() &&
-                           moeda.AsDouble() == detalhe->IndicePrecoAtual;
+                           moeda.AsDouble() == detalhe->vIndiceDolar;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {

@@ -140,13 +140,13 @@ TEST_F(PedidoDetalheEstadoTest, OnlyAParaguayanCompanyTakesTheCurrencyIndexOfThe
   Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (4, 'DOLAR')");
   Execute("UPDATE korva_ven.tabela_preco SET codigo_indice = 4");
   AbreAlteracao("", [](Detalhe& f) {
-    EXPECT_EQ(f.IndicePrecoAtual, 0);
+    EXPECT_EQ(f.vIndiceDolar, 0);
     f.B_Sair->Click();
   });
   Execute("DELETE FROM korva_ven.pedido");
   Execute("INSERT INTO korva.config_korva (codigo_pais_empresa) VALUES (5860)");
   AbreAlteracao("", [](Detalhe& f) {
-    EXPECT_EQ(f.IndicePrecoAtual, 4);
+    EXPECT_EQ(f.vIndiceDolar, 4);
     f.B_Sair->Click();
   });
 }
@@ -165,7 +165,7 @@ TEST_F(PedidoDetalheEstadoTest, TheClientsModalityIsProposedAndOnlyASenderPaidOn
   Abre(
       [](Detalhe& f) {
         f.MainTable->FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
-        f.SugereModalidadeFrete();
+        f.aplicaModalidadeFretePadrao();
         // The client's own modality first; the company's default next; no modality 4 before
         // layout 4.
         EXPECT_EQ(f.Q_ModalidadePadrao.RecordCount(), 2);

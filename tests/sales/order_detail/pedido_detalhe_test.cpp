@@ -456,7 +456,9 @@ TEST_F(PedidoDetalheTest, ClosingTheItemFormFocusesTheHeaderWithoutItsExitChecks
     f.SetActiveControl(f.DBEdit3);
     int saidas = 0;
     f.DBEdit3->OnExit = [&saidas](TObject*) { ++saidas; };
-    driver_.OnShowModal<TF_DigitacaoPedidoDetalheProduto>([](TF_DigitacaoPedidoDetalheProduto& item) {
+    // Only what the item form's close does counts: the header is saved before the form opens.
+    driver_.OnShowModal<TF_DigitacaoPedidoDetalheProduto>([&saidas](TF_DigitacaoPedidoDetalheProduto& item) {
+      saidas = 0;
       item.B_Sair->Click();
     });
     f.B_Altera->Click();
