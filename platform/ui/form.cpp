@@ -208,8 +208,10 @@ void TForm::Hide() {
   if (OnHide) OnHide(this);
 }
 
+// The activation arrives as a window message: what its handler raises goes to the module's
+// handler (a silent abort is dropped) and the form stays shown.
 void TForm::Activate() {
-  if (OnActivate) OnActivate(this);
+  if (OnActivate) DispatchUserAction([this] { OnActivate(this); });
 }
 
 TModalResult TForm::ShowModal() {

@@ -217,6 +217,33 @@ TEST_F(DigitacaoPedidoRunTest, TheSearchBoxNamesTheSalesTeamAndTheRegionTheUserM
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
+// A closed order outside any load list moves to another company of the group: the dialog offers
+// only the other companies, and the database cancels the order here and recreates it there.
+TEST_F(DigitacaoPedidoRunTest, AClosedOrderMovesToAnotherCompanyOfTheGroup) {
+  for (const char* sql : {
+           "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'Filial Norte')",
+           "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (2)",
+           "UPDATE korva_ven.pedido SET fechado = 1, sequencial_romaneio = NULL WHERE numero_pedido = 1004",
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "type Word_Search = 1004\n"
+      "click B_Localiza\n"
+      "grid view_Pedido row 1\n"
+      "click B_MoverPedido\n"
+      "form TF_DigitacaoPedidoMover\n"
+      "expect lblPedido = 1004\n"
+      "expect ComboEmpresa = (02) Filial Norte\n"
+      "click B_Confirmar\n"
+      "message No O Pedido 1004 será cancelado na Empresa 1 e será movido para a Empresa 2. Confirma a operação?\n"
+      "click B_Confirmar\n"
+      "message Yes O Pedido 1004 será cancelado na Empresa 1 e será movido para a Empresa 2. Confirma a operação?\n"
+      "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(db_.Sql("SELECT situacao FROM korva_ven.pedido WHERE numero_pedido = 1004").find("\nC"), std::string::npos);
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE codigo_empresa = 2").find("\n1"), std::string::npos);
+}
+
 // The marked orders print on the sales page layout and are marked printed; a preview marks
 // nothing.
 TEST_F(DigitacaoPedidoRunTest, MarkedOrdersPrintOnTheSalesLayoutAndAreMarkedPrinted) {

@@ -282,3 +282,43 @@ TEST_F(PedidoDetalheEstadoTest, TheAuxiliaryQuantityOfACategoryIsAskedOnlyUnderT
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+TEST_F(PedidoDetalheEstadoTest, AConsultationLeavesOnlyTheExitAndThePaymentHistory) {
+  lista_.origem = "CO";
+  AbreAlteracao("", [](Detalhe& f) {
+    EXPECT_TRUE(f.B_Sair->Enabled);
+    EXPECT_TRUE(f.btnSituacaoPagamento->Enabled);
+    EXPECT_FALSE(f.B_Grava->Enabled);
+    EXPECT_FALSE(f.B_Altera->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoDetalheEstadoTest, AnInvoicedOrderCarriesItsConditionAndCannotBeClosed) {
+  Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido) VALUES (81, 1, 1000)");
+  AbreAlteracao("fechado = 1, situacao = 'F'", [](Detalhe& f) {
+    EXPECT_EQ(f.MainTable->FieldByName("CONDICAO_PEDIDO").AsString(), "FATURADO");
+    EXPECT_EQ(f.Q_BuscaSituacao.FieldByName("SITUACAO_PED").AsString(), "Faturado");
+    EXPECT_FALSE(f.B_FecharPedido->Enabled);
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(PedidoDetalheEstadoTest, ASpeciesTheClientMayNotUseIsRefusedOnActivation) {
+  Execute("INSERT INTO korva_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) "
+          "SELECT codigo_cliente, 99 FROM korva_fin.cliente");
+  driver_.ExpectMessage("Essa Espécie Cobrança não é autorizada para este Cliente!", mrOk);
+  // The refusal comes as the form is activated; the form stays shown for the user to change it.
+  AbreAlteracao("id_especie_cobranca = 2", [](Detalhe& f) {
+    EXPECT_TRUE(f.Visible);
+    EXPECT_TRUE(f.B_EspecieCobranca->Enabled);
+    EXPECT_FALSE(f.DBEdit11->ReadOnly);
+    f.B_Sair->Click();
+  });
+}
+
+}  // namespace
+}  // namespace korva::test
