@@ -35,7 +35,7 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender) {
   Habilita(DBEdit11, true);
   DBEdit11->ReadOnly = false;
   DBEdit11->Color = clWhite;
-  B_EspecieCobranca->Enabled = true;
+  B_EspeciePagamento->Enabled = true;
   sales::TentaFocar(DBEdit11);
   Abort();
 }

@@ -314,7 +314,7 @@ TEST_F(PedidoDetalheEstadoTest, ASpeciesTheClientMayNotUseIsRefusedOnActivation)
   // The refusal comes as the form is activated; the form stays shown for the user to change it.
   AbreAlteracao("id_especie_cobranca = 2", [](Detalhe& f) {
     EXPECT_TRUE(f.Visible);
-    EXPECT_TRUE(f.B_EspecieCobranca->Enabled);
+    EXPECT_TRUE(f.B_EspeciePagamento->Enabled);
     EXPECT_FALSE(f.DBEdit11->ReadOnly);
     f.B_Sair->Click();
   });
