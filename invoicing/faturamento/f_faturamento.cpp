@@ -275,6 +275,7 @@ void TF_Faturamento::construirBotoes() {
   b_MultiCTe->OnClick = [this](TObject* sender) { b_MultiCTeClick(sender); };
   b_Monitoramento = Botao(*this, pnlBotoes, "b_Monitoramento", "Monitoramento");
   b_Monitoramento->Visible = false;
+  b_Monitoramento->OnClick = [this](TObject* sender) { b_MonitoramentoClick(sender); };
 }
 
 // --- life ---

@@ -197,6 +197,7 @@ class TF_Faturamento : public TF_Single_Form {
   void b_faturarClick(TObject* Sender);
   // Opens the Multi CTe screen on the one marked load list, all of whose notes are authorised.
   void b_MultiCTeClick(TObject* Sender);
+  void b_MonitoramentoClick(TObject* Sender);
   // Hands the marked invoiced or authorised load lists, with their children, to the
   // electronic-document manager (IN-list 14), which sends and authorises their notes.
   void b_eDocClick(TObject* Sender);

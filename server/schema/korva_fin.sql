@@ -1708,4 +1708,17 @@ CREATE TABLE korva_fin.venda_pdv (
 -- The counter sale a receivable comes from.
 ALTER TABLE korva_fin.relacionamento_titulo_receber ADD (
   id_venda_pdv NUMBER(10)
+
+-- Ravex ids of a client (its reference point) and of a client type (its reference group).
+ALTER TABLE korva_fin.cliente ADD id_integracao_ravex VARCHAR2(50);
+ALTER TABLE korva_fin.tipo_cliente ADD id_integracao_ravex VARCHAR2(50);
+
+-- Coordinates of a client and of a delivery place, sent to the trip-monitoring providers.
+ALTER TABLE korva_fin.cliente ADD (
+  latitude  VARCHAR2(30),
+  longitude VARCHAR2(30)
+);
+ALTER TABLE korva_fin.local_entrega ADD (
+  latitude  VARCHAR2(30),
+  longitude VARCHAR2(30)
 );

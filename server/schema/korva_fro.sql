@@ -34,3 +34,6 @@ ALTER TABLE korva_fro.tipo_frota ADD descricao VARCHAR2(100);
 -- vehicle's state ('A' active).
 ALTER TABLE korva_fro.tipo_frota ADD capacidade_kg NUMBER(15,3);
 ALTER TABLE korva_fro.equipamento ADD ativo_inativo VARCHAR2(1);
+
+-- The Ravex id of a vehicle and of a fleet type.
+ALTER TABLE korva_fro.equipamento ADD id_integracao_ravex VARCHAR2(50);

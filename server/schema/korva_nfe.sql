@@ -645,3 +645,6 @@ CREATE SEQUENCE korva_nfe.sq_nota_fiscal_cce START WITH 1 INCREMENT BY 1 NOCACHE
 -- The state of an electronic note as the tax authority codes it (42 for SC), which names the
 -- authority that receives the note's events.
 ALTER TABLE korva_nfe.nota_fiscal ADD uf NUMBER(2);
+
+-- The id the trip-monitoring provider gave an electronic invoice sent with a trip.
+ALTER TABLE korva_nfe.nota_fiscal ADD id_integracao_monitoramento VARCHAR2(50);

@@ -2315,6 +2315,89 @@ ALTER TABLE korva_ven.composicao ADD codigo_almoxarifado NUMBER(10);
 -- The contractual discount agreed on an order item.
 ALTER TABLE korva_ven.item_pedido ADD (
   desconto_contratual NUMBER(7,2)
+
+-- Trip monitoring: the company's provider APIs in the outside-API registry (Pathfind, Trafegus,
+-- Ravex), the Trafegus risk plan and the company's Ravex unit and shipper ids.
+ALTER TABLE korva_ven.parametros ADD (
+  id_api_carga_pathfind NUMBER(10),
+  id_api_carga_trafegus NUMBER(10),
+  codigo_pgr_padrao     NUMBER(10),
+  id_api_ravex          NUMBER(10),
+  id_empresa_ravex      VARCHAR2(50),
+  id_embarcador_ravex   VARCHAR2(50)
+);
+
+-- A load's trip at the monitoring provider: its stage (Pathfind/Trafegus digits 0 to 3, route
+-- monitoring letters), the Trafegus trip code, the Ravex trip id, and for a load created from a
+-- Ravex route the route id and the route-return row it came from.
+ALTER TABLE korva_ven.romaneio ADD (
+  status_monitoramento    VARCHAR2(1),
+  id_viagem_trafegus      VARCHAR2(50),
+  id_viagem_monitoramento VARCHAR2(50),
+  id_integracao_ravex     VARCHAR2(50),
+  id_retorno_roteirizador NUMBER(10)
+);
+
+-- An order's place in the monitoring provider: its Pathfind route and POI, its Ravex delivery id
+-- and its Ravex order id; an order item's Ravex id.
+ALTER TABLE korva_ven.pedido ADD (
+  rota_monitoramento_id    NUMBER(15),
+  rota_monitoramento_poi   VARCHAR2(50),
+  id_entrega_monitoramento VARCHAR2(50),
+  id_integracao_ravex      VARCHAR2(50)
+);
+ALTER TABLE korva_ven.item_pedido ADD id_integracao_ravex VARCHAR2(50);
+ALTER TABLE korva_ven.produto ADD id_integracao_ravex VARCHAR2(50);
+
+-- Routes fetched from the routing provider: one return row per route, the orders of each route,
+-- and the inconsistencies found (a plate without a vehicle).
+CREATE TABLE korva_ven.retorno_roteirizador (
+  id_retorno_roteirizador NUMBER(10) NOT NULL,
+  codigo_empresa          NUMBER(6),
+  data_importacao         DATE,
+  nome_arquivo            VARCHAR2(200),
+  situacao                VARCHAR2(1),
+  CONSTRAINT pk_retorno_roteirizador PRIMARY KEY (id_retorno_roteirizador)
+);
+ALTER TABLE korva_ven.retorno_roteirizador_pedido ADD (
+  placa              VARCHAR2(10),
+  ordem_carregamento NUMBER(5)
+);
+CREATE TABLE korva_ven.retorno_roteirizador_inconsis (
+  id_inconsistencia         NUMBER(10) NOT NULL,
+  sequencial_romaneio       NUMBER(10),
+  descricao_inconsistencia  VARCHAR2(200),
+  codigo_empresa            NUMBER(6),
+  data_importacao           DATE,
+  sequencial_pedido         NUMBER(10),
+  placa                     VARCHAR2(10),
+  CONSTRAINT pk_retorno_roteirizador_incon PRIMARY KEY (id_inconsistencia)
+);
+CREATE SEQUENCE korva_ven.sq_retorno_roteirizador START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_ven.sq_retorno_roteirizador_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_ven.sq_retorno_roteirizador_incon START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- An order registered at the routing provider through its API: the row's own key, the order's
+-- situation and the file (or "API") it came through.
+ALTER TABLE korva_ven.pedido_integracao ADD (
+  id_pedido_integracao NUMBER(10),
+  situacao_pedido      VARCHAR2(1),
+  nome_arquivo         VARCHAR2(200)
+);
+CREATE SEQUENCE korva_ven.sq_pedido_integracao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Load columns a load created from a Ravex route carries: released, voucher and surplus amounts,
+-- the expedition and print flags, and whether it goes without delivery report or cheque.
+ALTER TABLE korva_ven.romaneio ADD (
+  liberado             NUMBER(1),
+  vale                 NUMBER(15,2),
+  sobra                NUMBER(15,2),
+  em_expedicao         NUMBER(1),
+  impresso_faturamento NUMBER(1),
+  impresso_estoque     NUMBER(1),
+  nao_possui_bo        NUMBER(1),
+  nao_possui_cheque    NUMBER(1),
+  expedicao_palm       NUMBER(1)
 );
 
 -- Invoicing types (3 goods, 4 services, 5 the other notes) and the printer port their forms go to.
