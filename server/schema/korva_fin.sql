@@ -1713,10 +1713,12 @@ ALTER TABLE korva_fin.relacionamento_titulo_receber ADD (
 ALTER TABLE korva_fin.cliente ADD id_integracao_ravex VARCHAR2(50);
 ALTER TABLE korva_fin.tipo_cliente ADD id_integracao_ravex VARCHAR2(50);
 
--- Coordinates of a client and of a delivery place, sent to the trip-monitoring providers.
+-- Coordinates of a client and of a delivery place, sent to the trip-monitoring providers, and
+-- the client's type.
 ALTER TABLE korva_fin.cliente ADD (
-  latitude  VARCHAR2(30),
-  longitude VARCHAR2(30)
+  latitude                VARCHAR2(30),
+  longitude               VARCHAR2(30),
+  sequencial_tipo_cliente NUMBER(10)
 );
 ALTER TABLE korva_fin.local_entrega ADD (
   latitude  VARCHAR2(30),
