@@ -1708,6 +1708,7 @@ CREATE TABLE korva_fin.venda_pdv (
 -- The counter sale a receivable comes from.
 ALTER TABLE korva_fin.relacionamento_titulo_receber ADD (
   id_venda_pdv NUMBER(10)
+);
 
 -- Ravex ids of a client (its reference point) and of a client type (its reference group).
 ALTER TABLE korva_fin.cliente ADD id_integracao_ravex VARCHAR2(50);

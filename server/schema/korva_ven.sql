@@ -2315,6 +2315,7 @@ ALTER TABLE korva_ven.composicao ADD codigo_almoxarifado NUMBER(10);
 -- The contractual discount agreed on an order item.
 ALTER TABLE korva_ven.item_pedido ADD (
   desconto_contratual NUMBER(7,2)
+);
 
 -- Trip monitoring: the company's provider APIs in the outside-API registry (Pathfind, Trafegus,
 -- Ravex), the Trafegus risk plan and the company's Ravex unit and shipper ids.
