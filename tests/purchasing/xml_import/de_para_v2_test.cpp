@@ -330,6 +330,8 @@ TEST_F(DeParaV2Grava, AReturnIsWrittenOpenForTheCustomerAndShownInTheDetail) {
     f.ModalResult = mrCancel;
   });
   tela.B_GravaClick(tela.B_Grava);
+  // A successful save closes the screen, which frees itself on close: the test holds it no more.
+  (void)telaV2_.release();
   EXPECT_TRUE(detalhe);
   EXPECT_EQ(Scalar("SELECT NVL(TO_CHAR(codigo_fornecedor), '-') || ':' || codigo_cliente || ':' || situacao || ':' || "
                    "conferida || ':' || sequencial_categoria_entrada FROM korva_mat.nota_entrada")
