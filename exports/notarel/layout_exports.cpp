@@ -4,6 +4,7 @@
 #include "exports/module_entry.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_calvoro.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro_norte.h"
 #include "layouts/notarel/impressao_guia_transito_dalmoro.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
@@ -33,6 +34,10 @@ KORVA_EXPORT void ex_ImpressaoGuiaTransitoFeruntoHelvaro(korva::TF_CertificadoIn
 
 KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Tovarelo(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Calvoro(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Calvoro(form); });
 }
 
 KORVA_EXPORT void ex_impressao_guia_transito_CalvoroNorte(korva::TF_CertificadoInspecao** form) {

@@ -2,6 +2,7 @@
 
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_calvoro.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro_norte.h"
 #include "layouts/notarel/impressao_guia_transito_dalmoro.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
@@ -28,6 +29,7 @@ const CertificateLayout kLayouts[] = {
     {"ex_impressao_guia_transito_Ferunto_Dravena", &Impressao_Guia_Transito_Ferunto_Dravena, kRDprint1},
     {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", &ImpressaoGuiaTransitoFeruntoHelvaro, kRDprint1},
     {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Tovarelo, kRDprint1},
+    {"ex_impressao_guia_transito_Calvoro", &Impressao_Guia_Transito_Calvoro, kRDprint2},
     {"ex_impressao_guia_transito_CalvoroNorte", &Impressao_Guia_Transito_CalvoroNorte, kRDprint2},
     {"ex_impressao_guia_transito_Grelano", &Impressao_Guia_Transito_Grelano, kRDprint2},
     {"ex_impressao_guia_transito_grelano_vintara", &Impressao_Guia_Transito_Grelano_Vintara, kRDprint2},

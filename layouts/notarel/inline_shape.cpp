@@ -16,6 +16,8 @@ class InlineShapeRun {
 
   void Run() {
     if (layout_.pitch) printer_.FonteTamanhoPadrao = *layout_.pitch;
+    if (layout_.observation == InlineObservation::Foot) ComposeFoot();
+    if (layout_.openReport) layout_.openReport(report_);
     report_.First();
     TakeReferences();
     JoinCertificateObservation();
@@ -23,6 +25,14 @@ class InlineShapeRun {
     while (!report_.Eof()) {
       if (l_ - P() == N()) PageBreak(InlineBlock::Items);
       PrintItem();
+      if (footLines_ > 0 && l_ - P() == N() - footLines_) {
+        while (!foot_.empty()) PrintFootPiece();
+        ComposeFoot();
+      }
+    }
+    if (layout_.observation == InlineObservation::Foot) {
+      EndFoot();
+      return;
     }
     if (!form_.Memo1.Lines().empty() || l_ - P() < N()) {
       if (l_ - P() == N()) PageBreak(InlineBlock::Other);
@@ -53,15 +63,64 @@ class InlineShapeRun {
 
   void TakeReferences() {
     consignee_ = Text("CONSIGNATARIO");
-    if (layout_.references == InlineReferences::Overrides) {
+    if (layout_.references != InlineReferences::Report) {
       consignee_ = Override(form_.edit_consignatario, consignee_);
       sender_ = Override(form_.edit_remetente, Text("REMETENTE"));
       shipper_ = Override(form_.edit_embarcador, Text("EMBARCADOR"));
     }
+    if (layout_.references == InlineReferences::Plant) TakePlant();
     emission_ = Date();
     if (layout_.emission == InlineEmission::EditOrReport)
       emission_ = form_.edit_data_emissao.Date > 0 ? form_.edit_data_emissao.Date
                                                    : report_.FieldByName("DATA_EMISSAO").AsDateTime();
+    if (layout_.emission == InlineEmission::EditOrToday && form_.edit_data_emissao.Date > 0)
+      emission_ = form_.edit_data_emissao.Date;
+  }
+
+  // A guide of the plant itself names the plant's company as sender and the plant's shipper text.
+  // An installation that has not set the plant's name has no plant guides.
+  void TakePlant() {
+    const std::string planta = layout_.plant.name();
+    if (planta.empty() || Text("REMETENTE") != planta) return;
+    data::Query empresa("Data_Base");
+    empresa.SQL.Add("Select Razao_Social");
+    empresa.SQL.Add("  from korva_fis.empresa");
+    empresa.SQL.Add(" where codigo_empresa = " + std::to_string(layout_.plant.company));
+    empresa.Open();
+    sender_ = empresa.FieldByName("Razao_Social").AsString();
+    shipper_ = layout_.plant.shipper();
+  }
+
+  // The foot observation: a line of "*", "Obs:" and the trimmed memo, and the number of pieces it
+  // takes (none with an empty memo).
+  void ComposeFoot() {
+    const std::string memo = Trim(form_.Memo1.Text);
+    foot_ = ReplicarTexto("*", layout_.footWidth) + "Obs:" + memo;
+    footLines_ = memo.empty() ? 0 : (Length(foot_) + layout_.footWidth - 1) / layout_.footWidth;
+  }
+
+  // One piece of the foot observation at the current line; a short rest is padded with "X" (an
+  // exhausted text gives a whole line of them).
+  void PrintFootPiece() {
+    const int width = layout_.footWidth;
+    if (Length(foot_) < width) foot_ += Replicar('X', width - Length(foot_));
+    Print(l_, layout_.footColumn, form_.RemoveChar(Trim(Copy(foot_, 1, width))), print::Fonte::comp17);
+    foot_ = Copy(foot_, width + 1);
+    ++l_;
+  }
+
+  // After the last item: a fill line when there is no memo and the items left room, else the rest
+  // of the observation and "X" lines down to the end of the item area; then the last block.
+  void EndFoot() {
+    if (Trim(form_.Memo1.Text).empty()) {
+      if (l_ - P() > 0 && l_ - P() < N()) {
+        Print(l_, layout_.fillColumn, Replicar('*', layout_.fillLength), print::Fonte::normal);
+        ++l_;
+      }
+    } else {
+      while (l_ - P() < N()) PrintFootPiece();
+    }
+    PrintClosingBlock(InlineBlock::Other);
   }
 
   // The memo is printed with the first row's certificate observation behind it.
@@ -139,12 +198,18 @@ class InlineShapeRun {
         return "Temp.: " + form_.edGrau1.Text + " " + form_.edGrau2.Text;
       case InlineText::SenderRow:
         return Text("REMETENTE");
+      case InlineText::SenderSplit:
+        return Split(form_.edtRemetente, sender_);
       case InlineText::SenderPlant:
         return Split(form_.edtRemetente, Text("SIF_EMPRESA") + " - " + sender_);
       case InlineText::BrandPlant:
         return Split(form_.edtMarca, Text("NOME_FANTASIA") + " - S.I.F.: " + Text("SIF_EMPRESA"));
       case InlineText::Consignee:
         return Diversos(consignee_);
+      case InlineText::OriginSplitOrSif: {
+        const std::string origem = Text("ESTABELECIMENTO_ORIGEM");
+        return Split(form_.edtEstabelecimentoOrigem, !origem.empty() ? origem : "S.I.F " + Text("SIF"));
+      }
       case InlineText::OriginRow:
         return Text("ESTABELECIMENTO_ORIGEM");
       case InlineText::OriginSplit:
@@ -153,20 +218,30 @@ class InlineShapeRun {
         return Text("EMBARCADOR");
       case InlineText::ShipperPlant:
         return Split(form_.edtEmbarcador, Text("SIF_EMPRESA") + " - " + shipper_);
-      case InlineText::ShippingPoint:
-        return Copy(Split(form_.edtPontoEmbarque, Text("PONTO_EMBARQUE")), 1, element.width);
+      case InlineText::ShipperSplit:
+        return Split(form_.edtEmbarcador, shipper_);
+      case InlineText::ShippingPoint: {
+        const std::string ponto = Split(form_.edtPontoEmbarque, Text("PONTO_EMBARQUE"));
+        return element.width > 0 ? Copy(ponto, 1, element.width) : ponto;
+      }
+      case InlineText::StampLabel:
+        return "CARIMBO OFICIAL";
       case InlineText::TransportMeans:
         return Text("MEIO_TRANSPORTE");
       case InlineText::PlateRow:
         return Text("PLACA_VEICULO");
       case InlineText::Destination:
         return Diversos(Text("DESTINO"));
+      case InlineText::CityRow:
+        return Text("CIDADE");
       case InlineText::SealTime:
         return form_.AdrockDateTimeEdit3.Time != 0 ? TimeToStr(form_.AdrockDateTimeEdit3.Time) : "";
       case InlineText::SealTimeAlways:
         return TimeToStr(form_.AdrockDateTimeEdit3.Time);
       case InlineText::SealNumberSif:
         return Text("NUMERO_LACRE") + " / S.I.F " + Text("SIF");
+      case InlineText::Copies:
+        return form_.edVias.Value > 0 ? FormatFloat("00", form_.edVias.Value) : "";
       case InlineText::CopiesAlways:
         return FormatFloat("00", form_.edVias.Value);
       case InlineText::Day:
@@ -181,7 +256,8 @@ class InlineShapeRun {
     return "";
   }
 
-  static int Column(const InlineElement& element, InlineBlock block) {
+  int Column(const InlineElement& element, InlineBlock block) const {
+    if (form_.ImprimeDiversos && element.diversosColumn != 0) return element.diversosColumn;
     if (block == InlineBlock::Items && element.itemBreakColumn != 0) return element.itemBreakColumn;
     if (block == InlineBlock::Observation && element.observationBreakColumn != 0) return element.observationBreakColumn;
     return element.column;
@@ -200,6 +276,8 @@ class InlineShapeRun {
   double pagePeso_ = 0;
   double pageQuantidade_ = 0;
   std::string consignee_, sender_, shipper_, savedMemo_;
+  std::string foot_;
+  int footLines_ = 0;
   TDateTime emission_ = 0;
 };
 

@@ -46,6 +46,7 @@ void RegisterServerPackages() {
     RegisterPkgPedido();
     RegisterPkgItemPedido();
     RegisterCnpjFunction();
+    RegisterDescricaoEquipamento();
     RegisterBoletoPackages();
     RegisterPkgRomaneio();
     RegisterPkgEmissaoReceituario();

@@ -125,6 +125,9 @@ void RegisterPkgItemPedido();
 // korva_mat.cnpj: whether a text is a valid CNPJ ('S' or 'N').
 void RegisterCnpjFunction();
 
+// korva_fro.descricao_equipamento: a fleet vehicle's description.
+void RegisterDescricaoEquipamento();
+
 // korva_fin.pkg_titulo_receber.geranossonumero, korva_fin.parcela,
 // korva_fin.pkg_remessa.formata_codigo_cedente and korva.retira_espacos_enter: what the boleto
 // generation and the laser boleto run call.

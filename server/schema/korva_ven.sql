@@ -1643,6 +1643,17 @@ ALTER TABLE korva_ven.parametros ADD (
 );
 ALTER TABLE korva_ven.produto ADD descricao_certificado VARCHAR2(120);
 
+-- The composition lines a product prints as on a transit guide: each its own description, a
+-- factor of the quantity and a percentage of the weight (each ignored when 0).
+CREATE TABLE korva_ven.composicao_certificado (
+  id_composicao_certificado NUMBER(10) NOT NULL,
+  sequencial_produto        NUMBER(10) NOT NULL,
+  descricao                 VARCHAR2(120),
+  quantidade                NUMBER(15,3),
+  percentual                NUMBER(7,3),
+  CONSTRAINT pk_composicao_certificado PRIMARY KEY (id_composicao_certificado)
+);
+
 -- The replicated credit position of a customer, one row per refresh
 -- (korva_ven.atualiza_hist_credito_cliente writes it; the order detail reads the latest).
 CREATE TABLE korva_ven.historico_limite_credito_rpl (

@@ -30,13 +30,15 @@ class CertificadoGuiaRunTest : public testing::Test {
              "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cidade, uf) "
              "VALUES (10, 'MERCADO CENTRAL', 'SAO PAULO', 'SP')",
              "INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, placa_veiculo, "
-             "placa_reboque1, numero_lacre) VALUES (900, 1, SYSDATE, 'ABC1234', 'DEF5678', 'L-99')",
+             "placa_reboque1, numero_lacre, codigo_veiculo) VALUES (900, 1, SYSDATE, 'ABC1234', 'DEF5678', 'L-99', 7)",
              "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, sequencial_romaneio) "
              "VALUES (10, 1, 'F', 900)",
              "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, "
              "sequencial_romaneio, situacao, nota_saida, codigo_cliente, data_emissao, especie_volumes, marca) "
              "VALUES (100, 1, 10, 900, 'I', 123, 10, TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'CAIXAS', 'KORVA')",
-             "INSERT INTO korva_ven.produto (sequencial_produto, descricao, comestivel) VALUES (5, 'PICANHA', 1)",
+             "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, comestivel) "
+             "VALUES (5, '501', 'PICANHA', 'PICANHA', 1)",
+             "INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento) VALUES (7, 'CAMINHAO BAU')",
              "INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
              "sequencial_produto, quantidade, peso) VALUES (1, 100, 5, 12, 1250.5)",
              "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
@@ -101,6 +103,7 @@ TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots
 
 TEST_F(CertificadoGuiaRunTest, GuidesOnTheSecondComponentPrintThereAndStampNoLot) {
   const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+      {"ex_impressao_guia_transito_Calvoro", {"PICANHA", "CARIMBO OFICIAL", "CAMINHAO BAU PLACA: ABC1234", "L-99 / S.I.F 1234"}},
       {"ex_impressao_guia_transito_CalvoroNorte", {"PICANHA", "OBS:", "RODOVIARIO - ABC1234", "L-99 / S.I.F 1234"}},
       {"ex_impressao_guia_transito_Grelano", {"PICANHA", "1234 - FRIGORIFICO KORVA", "Temp.: -18", "L-99 / S.I.F 1234"}},
       {"ex_impressao_guia_transito_grelano_vintara", {"PICANHA", "1234 - FRIGORIFICO KORVA", "MERCADO CENTRAL"}},
