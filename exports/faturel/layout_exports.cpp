@@ -22,6 +22,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
@@ -188,6 +189,10 @@ KORVA_EXPORT void ex_impressao_nota_saida_Hestavo(korva::TF_Nota_Faturada** form
 
 KORVA_EXPORT void ex_impressao_nota_saida_Jorvesta(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Jorvesta(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Abrunel(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Abrunel(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

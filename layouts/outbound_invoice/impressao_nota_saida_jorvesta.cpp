@@ -56,22 +56,6 @@ std::string QuantidadeItem(const NoteContext& context) {
   return layouts::PreencheEsquerda(FormatFloat("##,###.000", Numero(item, kg ? "PESO_LIQUIDO" : "QUANTIDADE")), 12);
 }
 
-// "." prints as it stands; a company's or a person's document is shaped by the carrier's type.
-std::string DocumentoTransportadora(const NoteContext& context) {
-  std::string documento = context.note.FieldByName("CGC_TRANSPORTADORA").AsString();
-  // A note without carrier (the customer's own transport) has no document to shape.
-  if (documento == "." || Trim(documento).empty()) return documento;
-  const std::string tipo = context.note.FieldByName("TIPO_PESSOA_TRANSP").AsString();
-  if (tipo == "J") return FormataCNPJ(documento);
-  if (tipo == "F") return FormataCPF(documento);
-  return documento;
-}
-
-std::string InscricaoTransportadora(const NoteContext& context) {
-  const std::string inscricao = context.note.FieldByName("INSCRICAO_ESTADUAL_TRANSP").AsString();
-  return inscricao == "0" ? std::string() : inscricao;
-}
-
 std::string PesoBruto(const NoteContext& context) {
   if (context.note.FieldByName("TIPO_PESSOA").AsString() != "E") return {};
   return layouts::PreencheEsquerda(FormatFloat("###.00", Numero(context.note, "PESO_BRUTO")), 10);
@@ -249,49 +233,6 @@ void ImprimeIcmsDescontado(print::TRDprint& printer, TF_Nota_Faturada& form) {
     PrintText(printer, 59, 2, "Valor do ICMS descontado R$ " + FormatFloat("#,###,##0.00", valor), kComp12);
 }
 
-// The invoicing type of the note: 4 services, 5 the other notes of category 150, 3 goods.
-int TipoFaturamento(const data::DataSet& note) {
-  const std::string especie = note.FieldByName("ESPECIE").AsString();
-  const std::string categoria = note.FieldByName("CATEGORIA_PEDIDO_NOTA").AsString();
-  if (especie == "NS" && categoria == "99") return 4;
-  if (especie == "NA" && categoria == "150") return 5;
-  return 3;
-}
-
-// The port of the note's invoicing type, nullopt when none is registered.
-std::optional<std::string> PortaImpressora(const data::DataSet& note) {
-  data::Query porta("Data_Base");
-  porta.SQL.Add("SELECT porta_impressora FROM korva_ven.TIPO_FATURAMENTO WHERE id_tipo_faturamento = :tipo");
-  porta.ParamByName("tipo").SetValue(Variant(TipoFaturamento(note)));
-  porta.Open();
-  if (porta.IsEmpty()) return std::nullopt;
-  return porta.FieldByName("porta_impressora").AsString();
-}
-
-// A note not printed yet becomes printed under the company's series (series "1" when the company
-// does not number its notes), and its order records the print date.
-void GravaNotaImpressa(TF_Nota_Faturada& form) {
-  const data::DataSet& note = form.Q_Imprime_Nota;
-  data::Query parametros("Data_Base");
-  parametros.SQL.Add("SELECT controla_numeracao_nota, serie FROM korva_ven.parametros WHERE codigo_empresa = :empresa");
-  parametros.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").Value());
-  parametros.Open();
-  if (note.FieldByName("SITUACAO").AsString() == "I") return;
-  const bool numera = !parametros.IsEmpty() && Numero(parametros, "controla_numeracao_nota") != 0;
-  const Variant serie = numera ? parametros.FieldByName("serie").Value() : Variant(std::string("1"));
-  data::Query grava("Data_Base");
-  grava.SQL.Add("BEGIN");
-  grava.SQL.Add("  UPDATE korva_mat.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie");
-  grava.SQL.Add("   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;");
-  grava.SQL.Add("  UPDATE korva_ven.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;");
-  grava.SQL.Add("  COMMIT;");
-  grava.SQL.Add("END;");
-  grava.ParamByName("serie").SetValue(serie);
-  grava.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  grava.ParamByName("sequencial_pedido").SetValue(note.FieldByName("SEQUENCIAL_PEDIDO").Value());
-  grava.ExecSQL();
-}
-
 class NotaJorvesta {
  public:
   NotaJorvesta(print::TRDprint& printer, TF_Nota_Faturada& form)
@@ -450,7 +391,7 @@ void Impressao_Nota_Saida_Jorvesta(TF_Nota_Faturada** formVariable) {
   layouts::AbreSelecaoNotas(form);
   data::Query& selecao = form.Q_Imprime_Nota;
   for (; !selecao.Eof(); selecao.Next()) {
-    const std::optional<std::string> porta = PortaImpressora(selecao);
+    const std::optional<std::string> porta = layouts::PortaTipoFaturamento(selecao);
     if (!porta) {
       MessageDlg("Não há cadastro de porta para impressão para o tipo de faturamento.", mtWarning,
                  TMsgDlgButtons{mbOK});
@@ -463,7 +404,7 @@ void Impressao_Nota_Saida_Jorvesta(TF_Nota_Faturada** formVariable) {
     try {
       form.numero_nota_inicial = selecao.FieldByName("NOTA_SAIDA").AsFloat();
       NotaJorvesta(printer, form).Imprime();
-      GravaNotaImpressa(form);
+      layouts::MarcaNotaImpressaSerieEmpresa(form);
     } catch (...) {
       // The note's job is neither shown nor printed.
       printer.Descartar();

@@ -235,8 +235,7 @@ bool ImprimeNota(const NotaPorJobLayout& layout, print::TRDprint& printer, TF_No
 
 }  // namespace
 
-void ImprimeClassificacoes(print::TRDprint& printer, int linha, const std::string& comentario,
-                           const data::DataSet& note, const std::array<int, 4>& colunas, FontSet fonte) {
+std::vector<Classificacao> ClassificacoesNota(const data::DataSet& note, const std::string& comentario) {
   data::Query classificacao("Data_Base");
   classificacao.SQL.Add(" SELECT " + comentario + " DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ");
   classificacao.SQL.Add("        CF.CODIGO_NCM Classificacao_Fiscal ");
@@ -247,12 +246,19 @@ void ImprimeClassificacoes(print::TRDprint& printer, int linha, const std::strin
   classificacao.SQL.Add("  ORDER BY 1, 2");
   classificacao.ParamByName("SEQ_NOTA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
   classificacao.Open();
-  int entry = 0;
-  for (; !classificacao.Eof() && entry < 8; classificacao.Next(), ++entry)
-    PrintText(printer, linha + entry / 4, colunas[static_cast<std::size_t>(entry % 4)],
-              classificacao.FieldByName("Codigo_Classificacao").AsString() + "-" +
-                  classificacao.FieldByName("Classificacao_Fiscal").AsString(),
-              fonte);
+  std::vector<Classificacao> entradas;
+  for (; !classificacao.Eof(); classificacao.Next())
+    entradas.push_back({classificacao.FieldByName("Codigo_Classificacao").AsString(),
+                        classificacao.FieldByName("Classificacao_Fiscal").AsString()});
+  return entradas;
+}
+
+void ImprimeClassificacoes(print::TRDprint& printer, int linha, const std::string& comentario,
+                           const data::DataSet& note, const std::array<int, 4>& colunas, FontSet fonte) {
+  const std::vector<Classificacao> entradas = ClassificacoesNota(note, comentario);
+  for (std::size_t entry = 0; entry < entradas.size() && entry < 8; ++entry)
+    PrintText(printer, linha + static_cast<int>(entry / 4), colunas[entry % 4],
+              entradas[entry].codigo + "-" + entradas[entry].ncm, fonte);
 }
 
 double Parametro(const data::Query& parametros, const char* coluna) {

@@ -86,6 +86,15 @@ struct NotaPorJobLayout {
 // Prints the screen's selection (notes under CHAVE 0) through the layout.
 void ImprimeNotaPorJob(const NotaPorJobLayout& layout, TF_Nota_Faturada& form);
 
+// One of the note's fiscal classifications: its code and NCM.
+struct Classificacao {
+  std::string codigo;
+  std::string ncm;
+};
+// The distinct fiscal classifications of the note's items in code order; `comentario` is the
+// layout's program comment.
+std::vector<Classificacao> ClassificacoesNota(const data::DataSet& note, const std::string& comentario);
+
 // The note's fiscal classifications ("code-NCM"), four a line at `colunas` on `linha` and the
 // next line; the ninth and later are left out. `comentario` is the layout's program comment.
 void ImprimeClassificacoes(print::TRDprint& printer, int linha, const std::string& comentario,

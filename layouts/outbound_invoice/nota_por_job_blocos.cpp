@@ -1,5 +1,6 @@
 #include "layouts/outbound_invoice/nota_por_job_blocos.h"
 
+#include "frame/utils/string_utils.h"
 #include "platform/base/text.h"
 
 namespace korva::layouts::blocos {
@@ -29,6 +30,21 @@ std::string Pedido(const NoteContext& context) {
 
 std::string CadastroSuframa(const NoteContext& context) {
   return "CADASTRO SUFRAMA Nº " + context.note.FieldByName("SUFRAMA").AsString();
+}
+
+std::string DocumentoTransportadora(const NoteContext& context) {
+  std::string documento = context.note.FieldByName("CGC_TRANSPORTADORA").AsString();
+  // A note without carrier (the customer's own transport) has no document to shape.
+  if (documento == "." || Trim(documento).empty()) return documento;
+  const std::string tipo = context.note.FieldByName("TIPO_PESSOA_TRANSP").AsString();
+  if (tipo == "J") return FormataCNPJ(documento);
+  if (tipo == "F") return FormataCPF(documento);
+  return documento;
+}
+
+std::string InscricaoTransportadora(const NoteContext& context) {
+  const std::string inscricao = context.note.FieldByName("INSCRICAO_ESTADUAL_TRANSP").AsString();
+  return inscricao == "0" ? std::string() : inscricao;
 }
 
 std::vector<LineColumn> ColunasProduto(const std::array<int, 8>& c) {

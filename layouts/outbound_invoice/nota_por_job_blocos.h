@@ -26,6 +26,12 @@ std::string Pedido(const NoteContext& context);
 // "CADASTRO SUFRAMA Nº " + SUFRAMA.
 std::string CadastroSuframa(const NoteContext& context);
 
+// CGC_TRANSPORTADORA: "." and an empty document as they stand, else shaped by
+// TIPO_PESSOA_TRANSP ('J' a company's, 'F' a person's, any other type unchanged).
+std::string DocumentoTransportadora(const NoteContext& context);
+// INSCRICAO_ESTADUAL_TRANSP, blank when it is "0".
+std::string InscricaoTransportadora(const NoteContext& context);
+
 // A product row at the columns of code, description, quantity, tax situation, unit, net weight,
 // unit value and total.
 std::vector<LineColumn> ColunasProduto(const std::array<int, 8>& columns);

@@ -31,6 +31,20 @@ void AbreSelecao(TF_Nota_Faturada& form, const std::string& sql, const std::stri
   selecao.First();
 }
 
+// The invoicing type of the note: 4 services, 5 the other notes of category 150, 3 goods.
+int TipoFaturamento(const data::DataSet& note) {
+  const std::string especie = note.FieldByName("ESPECIE").AsString();
+  const std::string categoria = note.FieldByName("CATEGORIA_PEDIDO_NOTA").AsString();
+  if (especie == "NS" && categoria == "99") return 4;
+  if (especie == "NA" && categoria == "150") return 5;
+  return 3;
+}
+
+bool Nulo(const data::DataSet& row, const char* name) {
+  const data::Field* field = row.FindField(name);
+  return field == nullptr || field->IsNull();
+}
+
 }  // namespace
 
 void AbreSelecaoNotas(TF_Nota_Faturada& form) {
@@ -99,13 +113,17 @@ void PreparaObservacoesNota(TF_Nota_Faturada& form) {
 
 void ReabreDadosNota(TF_Nota_Faturada& form) {
   Reabre(form.Q_Parametros, "CODIGO_EMPRESA", EmpresaAtual());
+  AbreFreteNota(form);
+  Reabre(form.Q_PesoNota, "sequencial_nota_saida", NotaAtual(form));
+}
+
+void AbreFreteNota(TF_Nota_Faturada& form) {
   form.Q_Frete.Close();
   form.Q_Frete.ParamByName("sequencial_nota_saida").SetValue(NotaAtual(form));
   form.Q_Frete.ParamByName("tipo_frete").SetValue(form.Q_Item_Nota.IsEmpty()
                                                       ? Variant::Null()
                                                       : form.Q_Item_Nota.FieldByName("TIPO_FRETE").Value());
   form.Q_Frete.Open();
-  Reabre(form.Q_PesoNota, "sequencial_nota_saida", NotaAtual(form));
 }
 
 void RenumeraTitulosNota(TF_Nota_Faturada& form) {
@@ -144,6 +162,38 @@ void MarcaNotaImpressa(TF_Nota_Faturada& form) {
   atualiza.ParamByName("sequencial_nota_saida").SetValue(nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
   atualiza.ExecSQL();
   if (form.controla_formulario > 0) form.numero_nota_inicial += 1;
+}
+
+std::optional<std::string> PortaTipoFaturamento(const data::DataSet& note) {
+  data::Query porta("Data_Base");
+  porta.SQL.Add("SELECT porta_impressora FROM korva_ven.TIPO_FATURAMENTO WHERE id_tipo_faturamento = :tipo");
+  porta.ParamByName("tipo").SetValue(Variant(TipoFaturamento(note)));
+  porta.Open();
+  if (porta.IsEmpty()) return std::nullopt;
+  return porta.FieldByName("porta_impressora").AsString();
+}
+
+void MarcaNotaImpressaSerieEmpresa(TF_Nota_Faturada& form) {
+  const data::DataSet& note = form.Q_Imprime_Nota;
+  data::Query parametros("Data_Base");
+  parametros.SQL.Add("SELECT controla_numeracao_nota, serie FROM korva_ven.parametros WHERE codigo_empresa = :empresa");
+  parametros.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").Value());
+  parametros.Open();
+  if (note.FieldByName("SITUACAO").AsString() == "I") return;
+  const bool numera = !parametros.IsEmpty() && !Nulo(parametros, "controla_numeracao_nota") &&
+                     parametros.FieldByName("controla_numeracao_nota").AsFloat() != 0;
+  const Variant serie = numera ? parametros.FieldByName("serie").Value() : Variant(std::string("1"));
+  data::Query grava("Data_Base");
+  grava.SQL.Add("BEGIN");
+  grava.SQL.Add("  UPDATE korva_mat.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie");
+  grava.SQL.Add("   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;");
+  grava.SQL.Add("  UPDATE korva_ven.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;");
+  grava.SQL.Add("  COMMIT;");
+  grava.SQL.Add("END;");
+  grava.ParamByName("serie").SetValue(serie);
+  grava.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  grava.ParamByName("sequencial_pedido").SetValue(note.FieldByName("SEQUENCIAL_PEDIDO").Value());
+  grava.ExecSQL();
 }
 
 }  // namespace korva::layouts

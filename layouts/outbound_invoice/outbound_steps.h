@@ -2,10 +2,12 @@
 // The steps the outbound-invoice layouts share, on the invoiced-notes screen they are called
 // with: the selection, the number a note is printed under, the per-note sources and the
 // write-back of a printed note.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "layouts/layout_entry.h"
+#include "platform/data/dataset.h"
 
 namespace korva {
 class TF_Nota_Faturada;
@@ -48,6 +50,8 @@ void PreparaObservacoesNota(TF_Nota_Faturada& form);
 // Q_Parametros for the session's current company, Q_Frete for the note and the freight type of
 // the item row the item query stands on, Q_PesoNota for the note.
 void ReabreDadosNota(TF_Nota_Faturada& form);
+// Q_Frete alone, for the note and the freight type of the item row the item query stands on.
+void AbreFreteNota(TF_Nota_Faturada& form);
 
 // Q_Atualiza_Nota for the current note under numero_nota_inicial (committed by its block); then,
 // with controla_formulario above 0, the next number.
@@ -60,5 +64,14 @@ void RenumeraTitulosNota(TF_Nota_Faturada& form);
 // of its order category, only when the job is not previewed and the note is not printed yet;
 // then, when it was marked and controla_formulario is above 0, the next number. True when marked.
 bool MarcaNotaImpressaCategoria(TF_Nota_Faturada& form, bool preview);
+
+// The printer port of the note's invoicing type (4 services: ESPECIE "NS" of category 99; 5 the
+// notes "NA" of category 150; 3 goods), nullopt when none is registered.
+std::optional<std::string> PortaTipoFaturamento(const data::DataSet& note);
+
+// A note not printed yet becomes printed under its company's series (series "1" when the company
+// does not number its notes) and its order records the print date; its number and receivables
+// stay as they are. Committed by its block.
+void MarcaNotaImpressaSerieEmpresa(TF_Nota_Faturada& form);
 
 }  // namespace korva::layouts

@@ -18,4 +18,29 @@ void ContinuaNaProximaFolha(print::TRDprint& printer, const ContinuacaoFolha& fo
   ++line;
 }
 
+void TransporteItens::Imprime(print::TRDprint& printer, int line, const LinhaTransporte& carry) const {
+  const std::string total = FormatFloat(carry.mask, total_);
+  if (carry.amountColumn == 0) {
+    PrintText(printer, line, carry.column, carry.text + total, carry.font);
+    return;
+  }
+  PrintText(printer, line, carry.column, carry.text, carry.font);
+  PrintText(printer, line, carry.amountColumn, PreencheEsquerda(total, carry.width), carry.font);
+}
+
+bool TransporteItens::AntesDaLinha(print::TRDprint& printer, int& line) {
+  if (!pendente_ || total_ <= 0) return false;
+  Imprime(printer, line, deTransporte_);
+  pendente_ = false;
+  transportou_ = true;
+  ++line;
+  return true;
+}
+
+void TransporteItens::FechaFolha(print::TRDprint& printer, int& line) {
+  pendente_ = true;
+  ++line;
+  Imprime(printer, line, aTransportar_);
+}
+
 }  // namespace korva::layouts

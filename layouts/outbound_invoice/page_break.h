@@ -5,6 +5,7 @@
 // opens with the carry-in line of the same total.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layouts/engine/placement.h"
@@ -34,5 +35,47 @@ struct ContinuacaoFolha {
 // `primeiraLinhaItens`; `line` is left on the line after the carry-in, where the items go on.
 void ContinuaNaProximaFolha(print::TRDprint& printer, const ContinuacaoFolha& folha, double totalTransportado,
                             int& line, int primeiraLinhaItens, const std::function<void()>& cabecalho);
+
+// A carry line of a note whose items run over more than one form: its text at `column`, then the
+// carried total through `mask`, right-aligned to `width` at `amountColumn` (`amountColumn` 0: the
+// total follows the text at once, unpadded).
+struct LinhaTransporte {
+  int column;
+  FontSet font;
+  std::string text;
+  std::string mask;
+  int amountColumn = 0;
+  int width = 0;
+};
+
+// The running total of a note's item rows as it goes from form to form. A full page ends with
+// the carry-out line; the carry-in line of the same total opens the next page right before its
+// first row (never on a page no row follows onto).
+class TransporteItens {
+ public:
+  TransporteItens(LinhaTransporte aTransportar, LinhaTransporte deTransporte)
+      : aTransportar_(std::move(aTransportar)), deTransporte_(std::move(deTransporte)) {}
+
+  // Before a row on `line`: a due carry-in line, when the total is above 0, takes that line and
+  // the row moves one line down. True when it was printed.
+  bool AntesDaLinha(print::TRDprint& printer, int& line);
+  void Soma(double valor) { total_ += valor; }
+  // The page is full: the carry-out line on the line after `line` (which moves there); the
+  // carry-in line is due before the next row.
+  void FechaFolha(print::TRDprint& printer, int& line);
+
+  double Total() const { return total_; }
+  // A carry-in line was printed for this note (its later pages hold one row less).
+  bool Transportou() const { return transportou_; }
+
+ private:
+  void Imprime(print::TRDprint& printer, int line, const LinhaTransporte& carry) const;
+
+  LinhaTransporte aTransportar_;
+  LinhaTransporte deTransporte_;
+  double total_ = 0;
+  bool pendente_ = false;
+  bool transportou_ = false;
+};
 
 }  // namespace korva::layouts

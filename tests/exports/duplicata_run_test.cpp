@@ -187,5 +187,25 @@ TEST_F(DuplicataRunTest, TheJorvestaFormPrintsTheNoteUnderItsOwnNumberAndRecords
             std::string::npos);
 }
 
+// The same note on Abrunel's form: its own number, its receivable in the first pair, the item on
+// the first item line and the stub, recorded under the series "1" of a company that does not number.
+TEST_F(DuplicataRunTest, TheAbrunelFormPrintsTheNoteUnderItsOwnNumberAndRecordsIt) {
+  Sql("UPDATE korva_mat.nota_saida SET situacao = 'G', placa_veiculo = 'ABC1D23'");
+  Sql("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
+      "VALUES (5, 105, 'PICANHA', 'KG')");
+  Sql("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+      "quantidade, peso, valor_unitario, codigo_situacao_tributaria, aliquota_icms) "
+      "VALUES (1, 1, 5, 3, 41.15, 30, '000', 12)");
+  const auto run = Print("ex_impressao_nota_saida_Abrunel", "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string grade = Read(Saida() + "/RDprint.txt");
+  EXPECT_NE(grade.find("line 4 col 155 [padrao] 20 cpi \"000077\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 25 col 52 [padrao] 20 cpi \"  1.234,50\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 32 col 11 [padrao] 20 cpi \"PICANHA\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 90 col 132 [padrao] 20 cpi \"ABC1D23\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao || '/' || serie || '/' || nota_saida FROM korva_mat.nota_saida").find("I/1/77"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace korva
