@@ -9,6 +9,7 @@
 #include "layouts/outbound_invoice/nota_por_job.h"
 #include "layouts/outbound_invoice/nota_por_job_blocos.h"
 #include "layouts/outbound_invoice/outbound_steps.h"
+#include "layouts/outbound_invoice/page_break.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -143,6 +144,9 @@ const std::vector<layouts::Fill> kAsteriscos = {
     {54, 2, 20}, {54, 44, 20}, {54, 63, 2},  {54, 67, 10},
     {56, 2, 2},  {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10},
 };
+
+const layouts::LinhaTransporte kATransportar{8, kComp12, "A TRANSPORTAR" + Replicar('.', 43), "##,###,##0.00", 66, 9};
+const layouts::LinhaTransporte kDeTransporte{8, kComp12, "DE TRANSPORTE" + Replicar('.', 43), kMoney, 65, 10};
 
 std::string Folha(int pagina, int paginas) {
   return "Folha " + FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
@@ -280,25 +284,16 @@ class NotaJorvesta {
     int restantes = paginas_;
     int pagina = 0;
     int linhasFolha = 0;
-    bool transporta = false;
-    double total = 0;
+    layouts::TransporteItens transporte(kATransportar, kDeTransporte);
     line_ = kLinhaAntesItens;
     for (itens.First(); !itens.Eof(); itens.Next()) {
       ++line_;
-      if (transporta && total > 0) {
-        PrintText(printer_, line_, 8, "DE TRANSPORTE" + Replicar('.', 43), kComp12);
-        PrintText(printer_, line_, 65, Dinheiro(total, 10), kComp12);
-        transporta = false;
-        ++line_;
-      }
+      transporte.AntesDaLinha(printer_, line_);
       ++linhasFolha;
       ImprimeItem(itens);
-      total += Numero(itens, "TOTAL_ITEM");
+      transporte.Soma(Numero(itens, "TOTAL_ITEM"));
       if (linhas > kLinhasPorFolha && linhasFolha >= kLinhasPorFolha) {
-        transporta = true;
-        ++line_;
-        PrintText(printer_, line_, 8, "A TRANSPORTAR" + Replicar('.', 43), kComp12);
-        PrintText(printer_, line_, 66, layouts::PreencheEsquerda(FormatFloat("##,###,##0.00", total), 9), kComp12);
+        transporte.FechaFolha(printer_, line_);
         if (restantes != 0) {
           ++pagina;
           FechaFolha(pagina);
