@@ -19,6 +19,7 @@
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
@@ -59,6 +60,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Nervalense", &Impressao_Nota_Saida_Nervalense},
     {"ex_impressao_nota_saida_Jorvesta", &Impressao_Nota_Saida_Jorvesta},
     {"ex_impressao_nota_saida_Abrunel", &Impressao_Nota_Saida_Abrunel},
+    {"ex_impressao_nota_saida_Grelanocp", &Impressao_Nota_Saida_Grelanocp},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
     {"ex_impressao_duplicata_Morvaldi", &Impressao_Duplicata_Morvaldi},

@@ -20,6 +20,8 @@
 //   registration.
 // korva.POS(text, part): the 1-based position of the first occurrence of part in text, 0 when
 //   there is none; Null when either is Null.
+// korva_pcp.NUMERO_CONTRATO(note): the contract the note's order sells under
+//   (korva_ven.pedido.numero_contrato); Null when there is none.
 // korva_ven.pkg_item_saida_produto.lote_compra(item): the purchase lots of an outbound item, the
 //   lots of its weighing (korva_ven.item_saida_produto_lote.id_lote) joined by ", " in lot order;
 //   Null when it has none.
@@ -103,6 +105,13 @@ Variant SoCaracter(sql::Connection&, const std::vector<Variant>& args) {
   return texto.empty() ? Variant::Null() : Variant(texto);
 }
 
+Variant NumeroContrato(sql::Connection& connection, const std::vector<Variant>& args) {
+  return FirstValue(connection,
+                    "SELECT P.numero_contrato FROM korva_mat.nota_saida N, korva_ven.pedido P "
+                    "WHERE N.sequencial_nota_saida = :nota AND P.sequencial_pedido = N.sequencial_pedido",
+                    args.at(0));
+}
+
 Variant LoteCompra(sql::Connection& connection, const std::vector<Variant>& args) {
   if (args.empty() || args[0].IsNull()) return Variant::Null();
   auto statement = connection.Prepare(
@@ -129,6 +138,7 @@ void RegisterNotaSaidaFunctions() {
   registry.RegisterFunction({"KORVA.FORMATA_RG_INSCRICAO", sql::ColumnKind::Text, FormataRgInscricao});
   registry.RegisterFunction({"KORVA.POS", sql::ColumnKind::Integer, Posicao});
   registry.RegisterFunction({"KORVA.SO_CARACTER", sql::ColumnKind::Text, SoCaracter});
+  registry.RegisterFunction({"KORVA_PCP.NUMERO_CONTRATO", sql::ColumnKind::Text, NumeroContrato});
   registry.RegisterFunction({"KORVA_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA", sql::ColumnKind::Text, LoteCompra});
 }
 

@@ -2419,3 +2419,9 @@ CREATE TABLE korva_ven.tipo_faturamento (
   porta_impressora    VARCHAR2(100),
   CONSTRAINT pk_tipo_faturamento PRIMARY KEY (id_tipo_faturamento)
 );
+
+-- Export notes: the exchange rate a container of the order travels under, the currency index a
+-- sales order is priced in, and the contract an order sells under (korva_pcp.NUMERO_CONTRATO).
+ALTER TABLE korva_ven.container ADD valor_cotacao NUMBER(15,6);
+ALTER TABLE korva_ven.ordem_venda ADD codigo_indice NUMBER(10);
+ALTER TABLE korva_ven.pedido ADD numero_contrato VARCHAR2(30);

@@ -207,5 +207,26 @@ TEST_F(DuplicataRunTest, TheAbrunelFormPrintsTheNoteUnderItsOwnNumberAndRecordsI
             std::string::npos);
 }
 
+// The same note on Grelanocp's form: the port of its invoicing type, its own number, the item on
+// the first item line and the stub, recorded under the company's series.
+TEST_F(DuplicataRunTest, TheGrelanocpFormPrintsTheNoteOnItsTypesPortAndRecordsItUnderTheSeries) {
+  Sql("UPDATE korva_mat.nota_saida SET situacao = 'G'");
+  Sql("UPDATE korva_ven.parametros SET serie = 'U'");
+  Sql("INSERT INTO korva_ven.tipo_faturamento (id_tipo_faturamento, porta_impressora) VALUES (3, 'LPT2')");
+  Sql("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
+      "VALUES (5, 105, 'PICANHA', 'KG')");
+  Sql("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+      "quantidade, peso, valor_unitario, codigo_situacao_tributaria, aliquota_icms) "
+      "VALUES (1, 1, 5, 3, 41.15, 30, '000', 12)");
+  const auto run = Print("ex_impressao_nota_saida_Grelanocp", "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string grade = Read(Saida() + "/RDprint.txt");
+  EXPECT_NE(grade.find("line 4 col 144 [expandido] 10 cpi \"000077\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 25 col 12 [padrao] 20 cpi \"PICANHA\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 63 col 115 [padrao] 20 cpi \"Total: 1.234,50\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao || '/' || serie || '/' || nota_saida FROM korva_mat.nota_saida").find("I/U/77"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace korva
