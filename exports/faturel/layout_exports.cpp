@@ -19,6 +19,8 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
@@ -162,6 +164,14 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Fembara(void* owner, korva::p
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Brivanti(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Morvaldi(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Morvaldi(owner, printer); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaAvulsaMorvaldiNovo(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaAvulsaMorvaldiNovo(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Yarbento(void* owner, korva::print::TRDprint* printer) {

@@ -97,7 +97,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent* owner) : TF_EntryGrid2(owner) {
   construirGrade();
 
   PrintDialog1 = Add<TPrintDialog>("PrintDialog1");
-  telaPublicada_ = std::make_unique<ManualInvoiceScreenPublisher>(*PrintDialog1);
+  telaPublicada_ = std::make_unique<ManualInvoiceScreenPublisher>(*PrintDialog1, id_propriedade);
   RDprint.TamanhoQteLinhas = 72;
   RDprint.TamanhoQteColunas = 170;
   RDprint.FonteTamanhoPadrao = print::FonteTamanho::S20cpp;

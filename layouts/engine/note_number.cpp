@@ -5,6 +5,7 @@
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 
 namespace korva::layouts {
@@ -47,6 +48,22 @@ double ObtemNumeroNota(const NumberRule& rule, const data::DataSet& note) {
     return armazenado;
   const double proximo = ProximoNumeroNota(note.FieldByName("CODIGO_EMPRESA").AsFloat());
   return rule.skipZeroed ? PulaNumeroZerado(proximo) : proximo;
+}
+
+double NumeraEMarcaEmTransacao(const data::DataSet& note, bool skipZeroed,
+                               const std::function<void(double numero)>& markBlock) {
+  data::Database& database = data::Query().GetDatabase();
+  if (!database.InTransaction()) database.StartTransaction();
+  try {
+    double numero = ProximoNumeroNota(note.FieldByName("CODIGO_EMPRESA").AsFloat());
+    if (skipZeroed) numero = PulaNumeroZerado(numero);
+    markBlock(numero);
+    if (database.InTransaction()) database.Commit();
+    return numero;
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    throw;
+  }
 }
 
 PrintedNumber NumeroImpresso(const NumberRule& rule, double numero) {

@@ -1,5 +1,7 @@
 #pragma once
 // The number a note is printed under and how the form shows it.
+#include <functional>
+
 #include "layouts/engine/placement.h"
 
 namespace korva::layouts {
@@ -28,6 +30,14 @@ double PulaNumeroZerado(double numero);
 
 // The number the note prints under (NOTA_SAIDA, SITUACAO and CODIGO_EMPRESA of the note row).
 double ObtemNumeroNota(const NumberRule& rule, const data::DataSet& note);
+
+// The forms that number and mark a note before printing it do both in one transaction of the
+// connection (started when none is open; one already open is joined, and the commit ends it):
+// the table lock, the company's next number (moved past a zeroed one when asked), `markBlock`
+// with that number (a block without a COMMIT of its own), then the commit. Any failure rolls the
+// transaction back and passes on: no number is taken and nothing is marked.
+double NumeraEMarcaEmTransacao(const data::DataSet& note, bool skipZeroed,
+                               const std::function<void(double numero)>& markBlock);
 
 PrintedNumber NumeroImpresso(const NumberRule& rule, double numero);
 

@@ -9,7 +9,8 @@ bool AskPrinter(PrinterStep step) {
   switch (step) {
     case PrinterStep::ManualInvoiceScreenDialog:
     case PrinterStep::ManualInvoiceScreenDialogAndSetup: return ExecutaPrintDialogNotaAvulsa();
-    case PrinterStep::PrinterSetup: return true;
+    case PrinterStep::PrinterSetup:
+    case PrinterStep::NoQuestion: return true;
   }
   return false;
 }

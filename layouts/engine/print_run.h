@@ -21,6 +21,8 @@ enum class PrinterStep {
   // The print component's own printer dialog, once the job is open; a cancel discards the job
   // and ends the run with nothing written.
   PrinterSetup,
+  // No question: the job opens on the print component as the caller left it.
+  NoQuestion,
 };
 
 struct PageSetup {

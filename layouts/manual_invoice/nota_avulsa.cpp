@@ -180,7 +180,8 @@ std::string HoraServidor(const NoteContext&) { return TimeToStr(DataServidor());
 
 namespace {
 
-void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, double numero) {
+void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, double numero, bool commit = true,
+                     const std::string* uf = nullptr) {
   data::Query block;
   block.SQL.SetText(R"(BEGIN
   UPDATE korva_mat.NOTA_SAIDA
@@ -194,12 +195,12 @@ void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, doub
   END LOOP;
   UPDATE korva_mat.NOTA_SAIDA_SEQUENCIA
      SET SEQUENCIA_NOTA = :nota
-   WHERE CODIGO_EMPRESA = :empresa;
-  COMMIT;
+   WHERE CODIGO_EMPRESA = :empresa;)" + std::string(commit ? "\n  COMMIT;" : "") + R"(
 END;)");
   block.ParamByName("nota").SetAsLargeInt(static_cast<int64_t>(numero));
   block.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").AsVariant());
   block.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  if (uf != nullptr) block.ParamByName("UF").SetAsString(*uf);
   block.ExecSQL();
 }
 
@@ -207,6 +208,10 @@ END;)");
 
 void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero) {
   ExecutaMarcacao(", NOTA_SAIDA = :nota", note, numero);
+}
+
+void MarcaNotaAvulsaNaTransacao(const data::DataSet& note, double numero, const std::string& uf) {
+  ExecutaMarcacao(", UF = :UF, NOTA_SAIDA = :nota", note, numero, false, &uf);
 }
 
 void MarcaNotaAvulsaImpressaSemNumero(const data::DataSet& note, double numero) { ExecutaMarcacao("", note, numero); }

@@ -60,6 +60,9 @@ std::string HoraServidor(const NoteContext& context);
 // receivable linked to it renumbered as the number followed by its old suffix from the '-'
 // ("123-2" of note 4567 becomes "4567-2"), the company's last form number set to `numero`.
 void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero);
+// The block of the forms that number and mark inside a transaction (NumeraEMarcaEmTransacao): the
+// same writes, the note's state set to `uf` as well, and no COMMIT of its own.
+void MarcaNotaAvulsaNaTransacao(const data::DataSet& note, double numero, const std::string& uf);
 // The same for a form that prints the stored number: the note's row gets only SITUACAO 'I'.
 void MarcaNotaAvulsaImpressaSemNumero(const data::DataSet& note, double numero);
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the manual-invoice layouts use of the manual-invoice screen (TF_Nota_Avulsa): the
 // published print dialog of its one global instance F_Nota_Avulsa, where several layouts ask for
-// the printer before they print. The screen registers itself while it lives, through
+// the printer before they print, and its rural-property key, whose property some forms print in
+// place of the customer's address. The screen registers itself while it lives, through
 // ManualInvoiceScreenScope; the header needs nothing linked, so the screen can use it from its
 // own library.
 #include "platform/base/exceptions.h"
@@ -14,6 +15,8 @@ class ManualInvoiceScreen {
   virtual ~ManualInvoiceScreen() = default;
   // The screen's PrintDialog1.
   virtual TPrintDialog& PrintDialog1() = 0;
+  // The screen's public field id_propriedade (a rural property's key; 0 names none).
+  virtual double IdPropriedade() const = 0;
 };
 
 // The open manual-invoice screen (F_Nota_Avulsa), nullptr while none is open.
@@ -36,15 +39,18 @@ class ManualInvoiceScreenScope {
   ManualInvoiceScreen* previous_;
 };
 
-// A screen that publishes its own print dialog as F_Nota_Avulsa's for the publisher's life: the
-// manual-invoice list holds one from its construction to its destruction.
+// A screen that publishes its own print dialog and property key as F_Nota_Avulsa's for the
+// publisher's life: the manual-invoice list holds one from its construction to its destruction.
 class ManualInvoiceScreenPublisher final : public ManualInvoiceScreen {
  public:
-  explicit ManualInvoiceScreenPublisher(TPrintDialog& dialog) : dialog_(dialog), scope_(*this) {}
+  ManualInvoiceScreenPublisher(TPrintDialog& dialog, const double& idPropriedade)
+      : dialog_(dialog), idPropriedade_(idPropriedade), scope_(*this) {}
   TPrintDialog& PrintDialog1() override { return dialog_; }
+  double IdPropriedade() const override { return idPropriedade_; }
 
  private:
   TPrintDialog& dialog_;
+  const double& idPropriedade_;
   ManualInvoiceScreenScope scope_;
 };
 
@@ -55,6 +61,14 @@ inline bool ExecutaPrintDialogNotaAvulsa() {
   if (screen == nullptr)
     throw Exception("A tela de notas avulsas precisa estar aberta para imprimir a nota.");
   return screen->PrintDialog1().Execute();
+}
+
+// The open screen's rural-property key; Exception when none is open, as for the dialog.
+inline double IdPropriedadeNotaAvulsa() {
+  ManualInvoiceScreen* screen = CurrentManualInvoiceScreen();
+  if (screen == nullptr)
+    throw Exception("A tela de notas avulsas precisa estar aberta para imprimir a nota.");
+  return screen->IdPropriedade();
 }
 
 }  // namespace korva

@@ -11,3 +11,10 @@ CREATE TABLE korva_coop.propriedade_rural (
   uf                   VARCHAR2(2),
   CONSTRAINT pk_coop_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );
+
+-- What a manual-invoice form prints of the property in place of its customer's address.
+ALTER TABLE korva_coop.propriedade_rural ADD (
+  bairro             VARCHAR2(60),
+  inscricao_estadual VARCHAR2(20),
+  cnpj               VARCHAR2(18)
+);

@@ -1725,3 +1725,6 @@ ALTER TABLE korva_fin.local_entrega ADD (
   latitude  VARCHAR2(30),
   longitude VARCHAR2(30)
 );
+
+-- The customer's own phone, printed with its own address on some manual-invoice forms.
+ALTER TABLE korva_fin.cliente ADD fone VARCHAR2(20);

@@ -196,6 +196,26 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheYarbentoFormShowsAForeignCustomerAndACompa
   EXPECT_EQ(GridLine(47).substr(127), "11.222.333/0001-81");
 }
 
+// The Morvaldi forms ask for no printer: the note is numbered and marked before it prints, in
+// plain digits, with the customer's own address.
+TEST_F(NotaAvulsaImpressaoRunTest, TheMorvaldiFormsNumberTheNoteFirstAndPrintItWithoutAQuestion) {
+  db_.Sql("UPDATE korva_fin.cliente SET endereco = 'RUA DO COMERCIO', numero = '55', cidade = 'LONDRINA', uf = 'PR'");
+  for (const char* layout : {"ex_impressao_nota_avulsa_Morvaldi", "ex_ImpressaoNotaAvulsaMorvaldiNovo"}) {
+    SCOPED_TRACE(layout);
+    db_.Sql("UPDATE korva_mat.nota_saida SET situacao = 'G'");
+    auto run = Print("", layout);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("print job: "), std::string::npos) << run.output;
+    EXPECT_EQ(GridLine(3).substr(129), "42");
+    EXPECT_EQ(GridLine(13).substr(23, 18), "RUA DO COMERCIO 55");
+    EXPECT_EQ(GridLine(19).substr(23, 16), "    101  PICANHA");
+    EXPECT_EQ(GridLine(64).substr(123), "42");
+    const std::string nota = db_.Sql("SELECT nota_saida, situacao, uf FROM korva_mat.nota_saida");
+    EXPECT_NE(nota.find("42\tI\tPR"), std::string::npos) << nota << run.output;
+    db_.Sql("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 41");
+  }
+}
+
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
   auto run = Print("print Cancel\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -43,6 +43,7 @@ class ManualInvoiceTest : public ::testing::Test, public ManualInvoiceScreen {
   ~ManualInvoiceTest() override;
 
   TPrintDialog& PrintDialog1() override { return *printDialog_; }
+  double IdPropriedade() const override { return idPropriedade; }
 
   // Configuration: controla_formulario (Null when nullopt).
   void Config(std::optional<int> controlaFormulario);
@@ -61,6 +62,7 @@ class ManualInvoiceTest : public ::testing::Test, public ManualInvoiceScreen {
   std::optional<print::FontSet> FontAt(int page, int line, int column) const;
   Variant Scalar(const std::string& sql) { return db.Scalar(sql); }
 
+  double idPropriedade = 0;  // the screen's rural-property key
   FixtureDatabase db;
   TestDriver driver;
   std::shared_ptr<print::RecordingTextJobOutput> output = std::make_shared<print::RecordingTextJobOutput>();
