@@ -16,6 +16,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
@@ -51,6 +52,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
     {"ex_impressao_nota_avulsa_Morvaldi", &Impressao_Nota_Avulsa_Morvaldi},
     {"ex_ImpressaoNotaAvulsaMorvaldiNovo", &ImpressaoNotaAvulsaMorvaldiNovo},
+    {"ex_ImpressaoNotaAvulsaTovarelosUlvessa", &ImpressaoNotaAvulsaTovarelosUlvessa},
     {"ex_impressao_nota_avulsa_Ferunto", &Impressao_Nota_Avulsa_Ferunto},
     {"ex_impressao_nota_avulsa_Ferunto_Gavolta", &Impressao_Nota_Avulsa_Ferunto_Gavolta},
     {"ex_impressao_nota_avulsa_Ferunto_Fembara", &Impressao_Nota_Avulsa_Ferunto_Fembara},

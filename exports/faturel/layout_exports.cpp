@@ -21,6 +21,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
@@ -172,6 +173,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Morvaldi(void* owner, korva::print::T
 
 KORVA_EXPORT void ex_ImpressaoNotaAvulsaMorvaldiNovo(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::ImpressaoNotaAvulsaMorvaldiNovo(owner, printer); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaAvulsaTovarelosUlvessa(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaAvulsaTovarelosUlvessa(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Yarbento(void* owner, korva::print::TRDprint* printer) {

@@ -216,6 +216,23 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheMorvaldiFormsNumberTheNoteFirstAndPrintItW
   }
 }
 
+// The Tovarelos Ulvessa form asks the print component's own set-up, not the list's dialog, and
+// prints the stored number with the amount in words and the producer line.
+TEST_F(NotaAvulsaImpressaoRunTest, TheTovarelosUlvessaFormPrintsTheStoredNumberAfterThePrinterSetup) {
+  db_.Sql("UPDATE korva_fis.empresa SET sif = '321'");
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567");
+  auto run = Print("print OK\n", "ex_ImpressaoNotaAvulsaTovarelosUlvessa");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("print job: "), std::string::npos) << run.output;
+  EXPECT_EQ(GridLine(3).substr(106, 2), "XX");
+  EXPECT_EQ(GridLine(12).substr(0, 33), "501 - AGROPECUARIA BOA VISTA LTDA");
+  EXPECT_EQ(GridLine(19).substr(16), "VINTE E CINCO REAIS");
+  EXPECT_EQ(GridLine(24).substr(0, 16), "     101 PICANHA");
+  EXPECT_EQ(GridLine(71).substr(2), "MERCADORIA PRODUZIDA POR Korva Carnes Ltda SIF 321");
+  const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
+}
+
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
   auto run = Print("print Cancel\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
