@@ -14,6 +14,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
@@ -50,6 +51,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_ImpressaoNotaAvulsaVantorra", &ImpressaoNotaAvulsaVantorra},
     {"ex_impressao_nota_avulsa_Grelano", &Impressao_Nota_Avulsa_Grelano},
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
+    {"ex_impressao_nota_avulsa_Lormeda", &Impressao_Nota_Avulsa_Lormeda},
     {"ex_impressao_nota_avulsa_Morvaldi", &Impressao_Nota_Avulsa_Morvaldi},
     {"ex_ImpressaoNotaAvulsaMorvaldiNovo", &ImpressaoNotaAvulsaMorvaldiNovo},
     {"ex_ImpressaoNotaAvulsaTovarelosUlvessa", &ImpressaoNotaAvulsaTovarelosUlvessa},

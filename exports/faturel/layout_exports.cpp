@@ -19,6 +19,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
@@ -165,6 +166,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Fembara(void* owner, korva::p
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Brivanti(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Lormeda(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Lormeda(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Morvaldi(void* owner, korva::print::TRDprint* printer) {

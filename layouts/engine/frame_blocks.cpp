@@ -92,8 +92,7 @@ void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::Dat
     return;
   }
   if (block.headingColumn != 0)
-    PrintText(printer, line, block.headingColumn,
-              "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", kStandard);
+    PrintText(printer, line, block.headingColumn, block.heading, kStandard);
   int row = line;
   for (; !query.Eof(); query.Next()) {
     ++row;

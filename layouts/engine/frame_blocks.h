@@ -41,6 +41,7 @@ struct TaxLines {
   int headingColumn;  // 0: no heading
   std::array<int, 5> columns;
   int nextLine;
+  std::string heading = "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
 };
 
 // OBSERVACOES_ADICIONAIS from the current line at `column`: whole when at most `length`

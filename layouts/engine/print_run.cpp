@@ -25,6 +25,7 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
   printer.FonteTamanhoPadrao = setup.page.standardFont;
   if (setup.page.linesPerInch) printer.TamanhoQteLPP = *setup.page.linesPerInch;
   if (setup.page.usaGerenciadorImpr) printer.UsaGerenciadorImpr = *setup.page.usaGerenciadorImpr;
+  if (setup.page.preview) printer.OpcoesPreview.Preview = *setup.page.preview;
   printer.Abrir();
   // A cancelled printer dialog discards the job: the run ends before any note is marked printed,
   // or the notes would be recorded as printed with nothing on paper.

@@ -32,6 +32,8 @@ struct PageSetup {
   // Set on the component only when the layout gives them.
   std::optional<print::TamanhoLPP> linesPerInch{};
   std::optional<bool> usaGerenciadorImpr{};
+  // OpcoesPreview.Preview: the job shows in the preview window when it closes.
+  std::optional<bool> preview{};
 };
 
 struct RunSetup {

@@ -53,17 +53,6 @@ constexpr const char* kItensSql = R"(SELECT /*PRG#7962*/ NS.CODIGO_PRODUTO, NS.D
    AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO)";
 
-// The receivables in due-date order; the date printed is the original one when the
-// configuration asks for it (impressao_vencimento_fat 'O').
-constexpr const char* kTitulosSql = R"(SELECT DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) data_vencimento,
-       T.VALOR, T.NUMERO_TITULO numero_titulo
-  FROM korva.CONFIG_KORVA C, korva_fin.RELACIONAMENTO_TITULO_RECEBER R, korva_fin.TITULO_RECEBER T,
-       korva_fin.ESPECIE_TITULO ESP_TIT
- WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
-   AND T.SEQUENCIAL_ESPECIE_TITULO = ESP_TIT.SEQUENCIAL_ESPECIE_TITULO
- ORDER BY T.DATA_VENCIMENTO)";
-
 std::string FreteDoDestinatario(const NoteContext& context) {
   if (context.note.FieldByName("TIPO_FRETE").AsString() != "2") return "0,00";
   return FormatFloat(kMoney, context.note.FieldByName("FRETE").AsFloat());
@@ -224,7 +213,7 @@ class NotaTovarelosUlvessa {
   // Up to seven receivables, one a line from line 18.
   void PrintReceivables() {
     data::Query titulos;
-    titulos.SQL.SetText(kTitulosSql);
+    titulos.SQL.SetText(layouts::kTitulosNotaAvulsaSql);
     titulos.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
     titulos.Open();
     for (int line = 18; line <= 24 && !titulos.Eof(); ++line, titulos.Next()) {

@@ -78,6 +78,15 @@ const char* const kItensNotaAvulsaSql = R"(SELECT CODIGO_PRODUTO, DESCRICAO,
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO)";
 
+const char* const kTitulosNotaAvulsaSql = R"(SELECT DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) data_vencimento,
+       T.VALOR, T.NUMERO_TITULO numero_titulo
+  FROM korva.CONFIG_KORVA C, korva_fin.RELACIONAMENTO_TITULO_RECEBER R, korva_fin.TITULO_RECEBER T,
+       korva_fin.ESPECIE_TITULO ESP_TIT
+ WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
+   AND T.SEQUENCIAL_ESPECIE_TITULO = ESP_TIT.SEQUENCIAL_ESPECIE_TITULO
+ ORDER BY T.DATA_VENCIMENTO)";
+
 std::string TrocaTrecho(std::string sql, const std::string& from, const std::string& to) {
   const size_t at = sql.find(from);
   if (at == std::string::npos) throw std::logic_error("statement lacks: " + from);

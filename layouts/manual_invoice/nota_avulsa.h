@@ -15,6 +15,11 @@ extern const char* const kNotasAvulsasSql;
 // unit price 0.
 extern const char* const kItensNotaAvulsaSql;
 
+// The note's receivables of a known kind (parameter SEQUENCIAL_NOTA_SAIDA) in due-date order:
+// numero_titulo, VALOR and data_vencimento, the original due date when the configuration asks for
+// it (impressao_vencimento_fat 'O').
+extern const char* const kTitulosNotaAvulsaSql;
+
 // `sql` with its one `from` replaced by `to`; a statement without `from` is a programming error.
 std::string TrocaTrecho(std::string sql, const std::string& from, const std::string& to);
 

@@ -233,6 +233,25 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheTovarelosUlvessaFormPrintsTheStoredNumberA
   EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
 }
 
+// The Lormeda form asks in the list's dialog and prints products in the item area and services
+// in their box.
+TEST_F(NotaAvulsaImpressaoRunTest, TheLormedaFormPrintsProductsAndServicesInTheirOwnAreas) {
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567");
+  db_.Sql("UPDATE korva_mat.item_nota_servico SET tipo = 'P'");
+  db_.Sql("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, "
+          "quantidade, valor_unitario, valor_total, codigo_unidade_medida, tipo) VALUES (2, 7, 'FRETE REFRIGERADO', "
+          "1, 40, 40, 'UN', 'S')");
+  auto run = Print("print OK\n", "ex_impressao_nota_avulsa_Lormeda");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("print job: "), std::string::npos) << run.output;
+  EXPECT_EQ(GridLine(15).substr(11, 33), "501 - AGROPECUARIA BOA VISTA LTDA");
+  EXPECT_EQ(GridLine(30).substr(6, 16), "    101  PICANHA");
+  EXPECT_EQ(GridLine(52).substr(19, 17), "FRETE REFRIGERADO");
+  EXPECT_EQ(GridLine(62).substr(143), "     40,00");
+  const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
+}
+
 TEST_F(NotaAvulsaImpressaoRunTest, CancellingTheListsDialogPrintsAndChangesNothing) {
   auto run = Print("print Cancel\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
