@@ -86,6 +86,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner)
   Q_ItemPedido.Name = "Q_ItemPedido";
   Q_ItemPedido.SQL.SetText(kSqlItemPedidoLista);
   DS_ItemPedido.SetDataSet(&Q_ItemPedido);
+  Q_ItemPedido.BeforeOpen = [this](data::DataSet&) {
+    Q_ItemPedido.ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable.FieldByName("CODIGO_EMPRESA").AsFloat());
+  };
   Q_Nota_Saida.SQL.SetText(kSqlNotaSaidaPedido);
   Q_VerificaBoletimOcorrencia.SQL.SetText(kSqlBoletimOcorrenciaPedido);
   Q_Funcionario.SQL.SetText(
@@ -221,6 +224,7 @@ void TF_DigitacaoPedido::construirGrade() {
   Coluna(*this, view_Pedido, "CLIENTE_CIDADE", "Cidade", 3);
   Coluna(*this, view_Pedido, "CLIENTE_UF", "UF", 3);
   Coluna(*this, view_Pedido, "REGIAO_VENDA", "Região de Venda", 3);
+  Coluna(*this, view_Pedido, "MODELO_NF", "Modelo", 4);
   Coluna(*this, view_Pedido, "ESPECIE", "Espécie", 4);
   Coluna(*this, view_Pedido, "NR_NF", "Nota Fiscal", 4);
   Coluna(*this, view_Pedido, "SERIE", "Série", 4);
@@ -397,7 +401,8 @@ void TF_DigitacaoPedido::GravaMarcas(const std::vector<std::pair<Variant, int>>&
     }
   } fim{*this, atual};
   for (const auto& [chave, valor] : marcas) {
-    MainTable.Locate("SEQUENCIAL_PEDIDO", chave);
+    // A row the list no longer holds is skipped rather than marking the current one in its place.
+    if (chave.IsNull() || !MainTable.Locate("SEQUENCIAL_PEDIDO", chave)) continue;
     MainTable.Edit();
     MainTable.FieldByName("SELECIONA").SetAsInteger(valor);
     cabecalho.vSelecao = true;
@@ -410,7 +415,7 @@ void TF_DigitacaoPedido::MarcaTodos(int valor) {
   std::vector<std::pair<Variant, int>> marcas;
   for (int record : view_Pedido->DisplayOrder())
     if (view_Pedido->RecordValue(record, "SELECIONA").AsInteger() != valor)
-      marcas.emplace_back(view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO"), valor);
+      marcas.emplace_back(view_Pedido->RecordFieldValue(record, "SEQUENCIAL_PEDIDO"), valor);
   GravaMarcas(marcas);
 }
 
@@ -418,7 +423,7 @@ void TF_DigitacaoPedido::InverteSelecao() {
   if (!MainTable.Active()) return;
   std::vector<std::pair<Variant, int>> marcas;
   for (int record : view_Pedido->DisplayOrder())
-    marcas.emplace_back(view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO"),
+    marcas.emplace_back(view_Pedido->RecordFieldValue(record, "SEQUENCIAL_PEDIDO"),
                         view_Pedido->RecordValue(record, "SELECIONA").AsInteger() == 1 ? 0 : 1);
   GravaMarcas(marcas);
 }

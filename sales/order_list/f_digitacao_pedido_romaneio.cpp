@@ -32,7 +32,8 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject* /*Sender*/) {
   LimpaClausulaIn(kClausulaPedidos);
   if (MainTable.Active() && !MainTable.IsEmpty()) {
     for (int record : view_Pedido->DisplayOrder()) {
-      const Variant chave = view_Pedido->RecordValue(record, "SEQUENCIAL_PEDIDO");
+      // The grid shows no column of the key: it is read from the row behind the record.
+      const Variant chave = view_Pedido->RecordFieldValue(record, "SEQUENCIAL_PEDIDO");
       if (!chave.IsNull()) InsereClausulaIn(kClausulaPedidos, chave);
     }
     MainTable.First();

@@ -53,7 +53,7 @@ namespace {
 // The columns both branches share; VALOR_TOTAL, the team columns and the visibility differ.
 #define KORVA_COLUNAS_PEDIDO                                                                               \
   "PEDIDO.*,\n"                                                                                            \
-  "  REG.DESCRICAO REGIAO_VENDA,\n"                                                                        \
+  "  NVL(REG.NOME, REG.DESCRICAO) REGIAO_VENDA,\n"                                                         \
   "  ENC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, ENR.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,\n"            \
   "  CLI.CGC CGC_CLIENTE, CLI.CGC_MATRIZ, CLI.UF CLIENTE_UF, CLI.UF, CLI.CEP_COBRANCA CLIENTE_CEP,\n"       \
   "  CLI.CIDADE_COBRANCA CLIENTE_CIDADE,\n"                                                                \
@@ -68,7 +68,33 @@ namespace {
   "  EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, EC.TIPO TIPO_ESPECIE_COBRANCA,\n"                            \
   "  CAT.DESCRICAO DESCRICAO_CATEGORIA,\n"                                                                 \
   "  CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,\n"                \
-  "  NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA, CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO,\n"                                                 \
+  "  NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA, CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO,\n" \
+  "  CAT.TOLERANCIA, CAT.UTILIZA_COTA_ESTOQUE, CAT.BLOQUEIO_POR_LIMITE,\n"                                  \
+  "  DECODE(CK.CALCULO_FATURAMENTO, 'METODO_M', CAT.INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0)\n"                     \
+  "    INFORMAR_QTDE_AUX_MOV_ESTOQUE,\n"                                                                     \
+  "  EC.VALIDA_MINIMO_PARCELAS, EC.VALOR_MINIMO_PARCELA,\n"                                                 \
+  "  DECODE(EC.VALIDA_MINIMO_PARCELAS, '1', TO_CHAR(EC.VALOR_MINIMO_PARCELA, 'FM999G999G990D00'),\n"         \
+  "         'Não há') DESCR_VALOR_MIN_PARCELA,\n"                                                          \
+  "  PA.MODELO_IMPRESSAO_PEDIDO,\n"                                                                          \
+  "  (SELECT PO.DESCRICAO FROM korva_ven.porto PO WHERE PO.SEQUENCIAL_PORTO = PEDIDO.SEQUENCIAL_PORTO)\n"    \
+  "    DESCRICAO_PORTO,\n"                                                                                   \
+  "  (SELECT SC.DESCRICAO FROM korva_ven.secao_comercial SC\n"                                              \
+  "    WHERE SC.ID_SECAO_COMERCIAL = PEDIDO.ID_SECAO_COMERCIAL) DESCRICAO_SECAO_COMERCIAL,\n"               \
+  "  (SELECT RM.RAZAO_SOCIAL FROM korva_fin.cliente RM\n"                                                   \
+  "    WHERE RM.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE_REMESSA) RAZAO_CLIENTE_REMESSA,\n"                   \
+  "  (SELECT NE.NOTA_ENTRADA FROM korva_mat.nota_entrada NE\n"                                              \
+  "    WHERE NE.SEQUENCIAL_NOTA_ENTRADA = PEDIDO.NOTA_DEVOLUCAO) NRO_NOTA_DEV,\n"                           \
+  "  (SELECT 'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE FROM korva_mat.nota_entrada NE\n"       \
+  "    WHERE NE.SEQUENCIAL_NOTA_ENTRADA = PEDIDO.NOTA_DEVOLUCAO) DESC_ENTRADA_DEV,\n"                       \
+  "  CASE WHEN EXISTS (SELECT 1 FROM korva_ven.boletim_pedido_refaturado BR\n"                              \
+  "                     WHERE BR.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"                           \
+  "                       AND NVL(BR.ID_BOLETIM_OCORRENCIA_DEV, 0) <> 0) THEN 1 ELSE 0 END PEDIDO_REFATURADO,\n" \
+  "  CASE WHEN PEDIDO.PEDIDO_PLATAFORMA = 1\n"                                                               \
+  "        AND EXISTS (SELECT 1 FROM korva_ven.item_distribuicao_pedido IDP\n"                              \
+  "                     WHERE IDP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) THEN 1 ELSE 0 END\n"        \
+  "    V_PEDIDO_PLATAFORMA,\n"                                                                               \
+  "  NVL(NF.CODIGO_MODELO_DOCUMENTO, (SELECT MD.CODIGO FROM korva_fis.modelo_documento_efd MD\n"            \
+  "                                    WHERE MD.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD)) MODELO_NF,\n" \
   "  ROM.NUMERO_LACRE, NVL(ROM.EXPEDIDO, 0) ROM_EXPEDIDO,\n"                                               \
   "  ES.CODIGO_REGIAO_UF,\n"                                                                               \
   "  F.PERMITE_LIBERAR_PRECO_VENDA,\n"                                                                     \
@@ -180,7 +206,8 @@ const char* const kSqlListaPedidos =
     "                    WHEN X.QUANTIA_ITENS > 0 AND X.VALOR_TOTAL >= X.PEDIDO_MINIMO THEN 'C'\n"
     "                    ELSE 'E' END SITUACAO_PEDIDO,\n"
     "               CASE WHEN X.SITUACAO = 'C' THEN 'CANCELADO'\n"
-    "                    WHEN X.NOTA_SAIDA > 0 OR (NVL(X.DESCONTO_ESPECIAL, 0) = 100 AND X.SITUACAO = 'F')\n"
+    "                    WHEN X.NOTA_SAIDA > 0 OR X.V_PEDIDO_PLATAFORMA = 1\n"
+    "                         OR (NVL(X.DESCONTO_ESPECIAL, 0) = 100 AND X.SITUACAO = 'F')\n"
     "                         THEN 'FATURADO'\n"
     "                    WHEN X.SEQUENCIAL_ROMANEIO IS NULL THEN 'ABERTO'\n"
     "                    ELSE 'EXPEDIDO' END CONDICAO_PEDIDO,\n"
@@ -233,7 +260,32 @@ const char* const kSqlItemPedidoLista =
     "                ELSE NVL(PR.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO) * IT.QUANTIDADE END,\n"
     "           IT.QUANTIDADE_PESO) PESO,\n"
     "       IT.VALOR_UNITARIO,\n"
-    "       ROUND(" KORVA_VALOR_ITEM(KORVA_PESO_MEDIO) ", 2) VALOR_TOTAL\n"
+    "       ROUND(" KORVA_VALOR_ITEM(KORVA_PESO_MEDIO) ", 2) VALOR_TOTAL,\n"
+    "       CASE WHEN PR.TIPO_UNIDADE = 'U' OR NVL(PR.PERMITE_PESO_PADRAO, 0) = 1 THEN 0 ELSE PR.PESO_BRUTO END\n"
+    "         FAIXA_LIMITE,\n"
+    "       CASE WHEN PR.TIPO_UNIDADE = 'U' THEN IT.QUANTIDADE\n"
+    "            WHEN NVL(PR.PESO_LIQUIDO, 0) = 0 THEN 0\n"
+    "            ELSE IT.QUANTIDADE / PR.PESO_LIQUIDO END QUANTIDADE_UND_PEDIDO,\n"
+    "       CASE WHEN PR.TIPO_UNIDADE = 'U' THEN IT.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0)\n"
+    "            ELSE IT.QUANTIDADE END QUANTIDADE_PESO_PEDIDO,\n"
+    "       NVL(IT.QUANTIDADE_EXPEDIDO, 0) PESADO_UND, NVL(IT.QUANTIDADE_PESO, 0) PESADO_PESO,\n"
+    "       CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO\n"
+    "            WHEN PR.TIPO_UNIDADE = 'U' THEN IT.QUANTIDADE * " KORVA_PESO_MEDIO "\n"
+    "            ELSE NVL(IT.QUANTIDADE, 0) END PESO_LIQUIDO,\n"
+    "       (SELECT COUNT(*) FROM korva_ven.item_pedido_log L\n"
+    "         WHERE L.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO AND L.LIBERACAO = 1) LIBERADO,\n"
+    "       (SELECT COUNT(*) FROM korva_ven.item_pedido_lote LO\n"
+    "         WHERE LO.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO) TEM_ITEM_LOTE,\n"
+    "       PR.ROMANEIO_COMPOSICAO COMPOSICAO,\n"
+    "       CASE WHEN NVL(PR.ROMANEIO_COMPOSICAO, 0) = 0\n"
+    "             AND EXISTS (SELECT 1 FROM korva_ven.composicao CO, korva_ven.local_estoque LE\n"
+    "                          WHERE CO.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO\n"
+    "                            AND LE.SEQUENCIAL_LOCAL_ESTOQUE = CO.SEQUENCIAL_LOCAL_ESTOQUE\n"
+    "                            AND LE.CODIGO_EMPRESA = :CODIGO_EMPRESA) THEN 1 ELSE 0 END CAPOTE,\n"
+    "       IT.PESO_MINIMO_EXPEDICAO, PR.CODIGO_MATERIAL,\n"
+    "       CASE WHEN PR.TIPO_UNIDADE = 'P' THEN IT.QUANTIDADE\n"
+    "            WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN IT.QUANTIDADE * PR.PESO_BRUTO\n"
+    "            ELSE IT.QUANTIDADE * PR.PESO_BRUTO / PR.QUANTIDADE_EMBALAGEM END PESO_BRUTO\n"
     "  FROM korva_ven.item_pedido IT, korva_ven.produto PR, korva_ven.pedido P\n"
     " WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
     "   AND P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO\n"

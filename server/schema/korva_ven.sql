@@ -2425,3 +2425,23 @@ CREATE TABLE korva_ven.tipo_faturamento (
 ALTER TABLE korva_ven.container ADD valor_cotacao NUMBER(15,6);
 ALTER TABLE korva_ven.ordem_venda ADD codigo_indice NUMBER(10);
 ALTER TABLE korva_ven.pedido ADD numero_contrato VARCHAR2(30);
+
+-- The price-release log of order items (liberacao 1: the item's price was released), whether a
+-- product weighs its standard weight (no weight band on the order lists), and the stock location
+-- of a composition (the company whose stock breaks the product down).
+CREATE TABLE korva_ven.item_pedido_log (
+  id_item_pedido_log     NUMBER(10) NOT NULL,
+  sequencial_item_pedido NUMBER(10),
+  liberacao              NUMBER(1),
+  usuario                VARCHAR2(30),
+  data                   DATE,
+  CONSTRAINT pk_item_pedido_log PRIMARY KEY (id_item_pedido_log)
+);
+ALTER TABLE korva_ven.produto ADD permite_peso_padrao NUMBER(1);
+ALTER TABLE korva_ven.composicao ADD sequencial_local_estoque NUMBER(10);
+CREATE TABLE korva_ven.local_estoque (
+  sequencial_local_estoque NUMBER(10) NOT NULL,
+  codigo_empresa           NUMBER(6),
+  descricao                VARCHAR2(60),
+  CONSTRAINT pk_local_estoque PRIMARY KEY (sequencial_local_estoque)
+);

@@ -111,6 +111,21 @@ TEST_F(DigitacaoPedidoRunTest, CancelAsksStopsAtTheBulletinAndCancelsWithTheReas
             std::string::npos);
 }
 
+// An order grouped by the platform counts as invoiced: without an outbound note that is not
+// cancelled, cancelling it asks a second time before the reason is asked.
+TEST_F(DigitacaoPedidoRunTest, AGroupedPlatformOrderIsCancelledAsAnInvoicedOne) {
+  db_.Sql("UPDATE korva_ven.pedido SET pedido_plataforma = 1 WHERE sequencial_pedido = 4");
+  db_.Sql("INSERT INTO korva_ven.item_distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (1, 4)");
+  auto run = Run(
+      "click B_Localiza\n"
+      "grid view_Pedido row 2\n"
+      "expect view_Pedido ~ 1004\n"
+      "click B_Cancela\n"
+      "message Yes Deseja cancelar o pedido selecionado ?\n"
+      "message No Confirma o cancelamento do pedido?\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(DigitacaoPedidoRunTest, MarksArePostedWithoutTheSaveRules) {
   auto run = Run(
       "click B_Localiza\n"
@@ -261,6 +276,37 @@ TEST_F(DigitacaoPedidoRunTest, MarkedOrdersPrintOnTheSalesLayoutAndAreMarkedPrin
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("print"), std::string::npos) << run.output;
   EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1").find("\n2"), std::string::npos);
+}
+
+// "Selecionar Todos" and "Inverter Seleção" find each order by its key, which the grid does not
+// show: every listed order is marked, then only the one left after inverting is printed.
+TEST_F(DigitacaoPedidoRunTest, SelectAllAndInvertMarkEveryListedOrderByItsKey) {
+  auto run = Run(
+      "click B_Localiza\n"
+      "click b_SelecionarTodos\n"
+      "click B_Print\n"
+      "form TF_DigitacaoPedidoParametroRelatorio\n"
+      "click B_Imprime\n"
+      "print OK\n"
+      "close\n"
+      "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1").find("\n5"), std::string::npos);
+
+  db_.Sql("UPDATE korva_ven.pedido SET impresso = 0");
+  run = Run(
+      "click B_Localiza\n"
+      "grid view_Pedido mark 2\n"
+      "click b_InverterSelecao\n"
+      "click b_InverterSelecao\n"
+      "click B_Print\n"
+      "form TF_DigitacaoPedidoParametroRelatorio\n"
+      "click B_Imprime\n"
+      "print OK\n"
+      "close\n"
+      "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1").find("\n1"), std::string::npos);
 }
 
 // The day's availability by the region typed in the search: only products with an initial
