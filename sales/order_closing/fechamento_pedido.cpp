@@ -1,5 +1,6 @@
 #include "sales/order_closing/fechamento_pedido.h"
 
+#include "frame/forms/habilita_controles.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -107,6 +108,11 @@ void FechamentoPedido::fecharPedido() {
     pedido.Edit();
 
     const double chave = pedido.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+    if (detalhe_.Tab_Remessa->TabVisible && pedido.FieldByName("CODIGO_CLIENTE_REMESSA").AsFloat() <= 0) {
+      MessageDlg("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique.",
+                 mtWarning, {mbOK});
+      Abort();
+    }
     if (detalhe_.Q_Item_Pedido.IsEmpty()) {
       detalhe_.Q_Item_Pedido.Close();
       detalhe_.Q_Item_Pedido.Open();
@@ -214,6 +220,13 @@ void FechamentoPedido::reabrirPedido() {
               "END;",
               chave);
       pedido.FieldByName("FECHADO").SetAsInteger(0);
+      // An ordinary order is open to change again; a generated one only in its delivery date.
+      if (pedido.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull()) {
+        HabilitaControles(detalhe_, true);
+        HabilitaControles(*detalhe_.Tab_Produtos, true);
+      } else {
+        HabilitaControles(*detalhe_.pnlDataEntrega, true);
+      }
       Executa("BEGIN\n"
               "  UPDATE korva_VEN.PEDIDO SET REVALIDAR_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
               "  COMMIT;\n"

@@ -412,6 +412,20 @@ TEST_F(FechamentoPedidoRunTest, AnOrderWithoutItemsStaysOpen) {
   EXPECT_NE(Pedido().find("\n0\t"), std::string::npos) << Pedido();
 }
 
+// A category that issues a remittance note needs the remittance customer before the close.
+TEST_F(FechamentoPedidoRunTest, ARemittanceCategoryNeedsItsCustomerBeforeTheClose) {
+  db_.Sql("UPDATE korva_ven.categoria_pedido SET gerar_nota_remessa = 1 WHERE sequencial_categoria_pedido = 1");
+  auto run = Run(std::string(kAbre) +
+                 "click B_FecharPedido\n"
+                 "message OK Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor "
+                 "verifique.\n"
+                 "close\n"
+                 "message No Dados alterados. Deseja gravar o registro?\n"
+                 "form TF_DigitacaoPedido\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(Pedido().find("\n0\t"), std::string::npos) << Pedido();
+}
+
 TEST_F(FechamentoPedidoRunTest, ADistributedOrderIsSplitIntoItsStoresOrdersWhenClosed) {
   for (const char* sql : {
            // The agent's entity code, which the agent edit checks when the focus leaves it.
