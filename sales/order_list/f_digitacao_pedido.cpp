@@ -140,6 +140,7 @@ void TF_DigitacaoPedido::construirFiltros() {
   Word_Search = Add<TEdit>("Word_Search", pnTop);
   Word_Search->CharCase = ecUpperCase;
   Word_Search->OnChange = [this](TObject* sender) { Word_SearchChange(sender); };
+  Word_Search->OnEnter = [this](TObject* sender) { Word_SearchEnter(sender); };
   Word_Search->OnExit = [this](TObject* sender) { Word_SearchExit(sender); };
   Word_Search->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {
     Word_SearchKeyDown(sender, key, shift);
@@ -191,6 +192,8 @@ void TF_DigitacaoPedido::construirGrade() {
   for (const char* banda : {"", "Pedido", "Condições Comerciais", "Cliente", "Faturamento", "Criação", "Alteração",
                             "Cancelamento", ""})
     view_Pedido->AddBand(banda);
+  // The key links each order to its items; it is not shown.
+  Coluna(*this, view_Pedido, "SEQUENCIAL_PEDIDO", "Sequencial", 0)->Visible = false;
   TGridColumn* quantidade = Coluna(*this, view_Pedido, "CODIGO_EMPRESA", "Emp.", 0);
   quantidade->FooterKind = skCount;
   quantidade->FooterFormat = "'Quantidade->'";
@@ -262,7 +265,6 @@ void TF_DigitacaoPedido::construirGrade() {
   view_ItemPedido->KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
   view_ItemPedido->ShowFooter = true;
   view_ItemPedido->Editable = false;
-  view_ItemPedido->Visible = false;
   Coluna(*this, view_ItemPedido, "SEQUENCIAL_PEDIDO", "Pedido", 0)->Visible = false;
   Coluna(*this, view_ItemPedido, "CODIGO_PRODUTO", "Produto", 0);
   Coluna(*this, view_ItemPedido, "NOME", "Descrição", 0);
@@ -276,6 +278,16 @@ void TF_DigitacaoPedido::construirGrade() {
   Coluna(*this, view_ItemPedido, "QUANTIDADE_ORIGINAL", "Qtde Original", 0)->FooterKind = skSum;
   for (const char* campo : {"QUANTIDADE", "PESO", "QUANTIDADE_ORIGINAL"})
     view_ItemPedido->ColumnByFieldName(campo)->FooterFormat = ",0.000";
+  // The items are the orders' detail level, linked by the order's key.
+  view_Pedido->SetDetailLevel(view_ItemPedido, "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PEDIDO");
+}
+
+void TF_DigitacaoPedido::ExpandeItens(bool expandir) {
+  for (int record = 0; record < view_Pedido->RecordCount(); ++record)
+    if (expandir)
+      view_Pedido->ExpandRecord(record);
+    else
+      view_Pedido->CollapseRecord(record);
 }
 
 void TF_DigitacaoPedido::construirBotoes() {
@@ -290,9 +302,9 @@ void TF_DigitacaoPedido::construirBotoes() {
   btnExportaExcel = Rapido(*this, pnlBottom, "btnExportaExcel", "Exportar para Excel");
   btnExportaExcel->OnClick = [this](TObject* sender) { btnExportaExcelClick(sender); };
   b_Expandir = Rapido(*this, pnlBottom, "b_Expandir", "Expandir Ítens");
-  b_Expandir->OnClick = [this](TObject*) { view_ItemPedido->Visible = true; };
+  b_Expandir->OnClick = [this](TObject*) { ExpandeItens(true); };
   b_Retrair = Rapido(*this, pnlBottom, "b_Retrair", "Retrair Ítens");
-  b_Retrair->OnClick = [this](TObject*) { view_ItemPedido->Visible = false; };
+  b_Retrair->OnClick = [this](TObject*) { ExpandeItens(false); };
 
   Panel1 = Add<TPanel>("Panel1");
   Panel1->Align = alBottom;
@@ -487,7 +499,7 @@ void TF_DigitacaoPedido::B_PrintClick(TObject* Sender) {
   // to the order print form under CHAVE 2. The order's key is read from the row itself: the
   // grid shows no column of it.
   LimpaClausulaIn(kClausulaPedidos);
-  view_Pedido->FullCollapse();
+  ExpandeItens(false);
   Owned<TF_DigitacaoPedidoParametroRelatorio> impressao = CreateForm<TF_DigitacaoPedidoParametroRelatorio>();
   F_DigitacaoPedidoParametroRelatorio = impressao.get();
   struct Global {

@@ -129,6 +129,7 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   void ComboPeriodoChange(TObject* Sender);
   void ComboCampoCloseUp(TObject* Sender);
   void Word_SearchChange(TObject* Sender);
+  void Word_SearchEnter(TObject* Sender);
   void Word_SearchExit(TObject* Sender);
   void Word_SearchKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
   void HabilitaFiltrosPeriodo(bool ativo);
@@ -199,6 +200,8 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   std::string NomeRegiaoVenda(const std::string& texto);
   void construirGrade();
   void construirBotoes();
+  // Expands or collapses the items of every listed order.
+  void ExpandeItens(bool expandir);
   void AbreDetalhe(bool novo);
   // Sets the print mark of each order (key, value).
   void GravaMarcas(const std::vector<std::pair<Variant, int>>& marcas);

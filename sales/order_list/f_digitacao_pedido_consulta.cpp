@@ -208,6 +208,11 @@ void TF_DigitacaoPedido::ComboCampoCloseUp(TObject* Sender) {
   if (Word_Search->CanFocus()) Word_Search->SetFocus();
 }
 
+void TF_DigitacaoPedido::Word_SearchEnter(TObject* /*Sender*/) {
+  // The labels of a sales team or a region depend on the user's rights: read them afresh.
+  if (ComboCampo->ItemIndex() == kEquipeVenda || ComboCampo->ItemIndex() == kRegiaoVenda) BuscaPermissaoUsuario();
+}
+
 void TF_DigitacaoPedido::Word_SearchExit(TObject* /*Sender*/) {
   const std::string texto = Trim(Word_Search->Text());
   switch (ComboCampo->ItemIndex()) {

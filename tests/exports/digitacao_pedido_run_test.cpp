@@ -278,6 +278,25 @@ TEST_F(DigitacaoPedidoRunTest, MarkedOrdersPrintOnTheSalesLayoutAndAreMarkedPrin
   EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1").find("\n2"), std::string::npos);
 }
 
+// The items are the orders' detail level: "Expandir Ítens" shows every order's items under it and
+// "Retrair Ítens" folds them away again.
+TEST_F(DigitacaoPedidoRunTest, EveryOrdersItemsExpandAndCollapseUnderIt) {
+  auto run = Run(
+      "click B_Localiza\n"
+      "click b_Expandir\n"
+      "expect view_Pedido ~ Picanha bovina resfriada\n"
+      "click b_Retrair\n"
+      "expect view_Pedido ~ Picanha bovina resfriada\n");
+  EXPECT_NE(run.exitCode, 0) << "the items must fold away\n" << run.output;
+  run = Run(
+      "click B_Localiza\n"
+      "click b_Expandir\n"
+      "click b_Retrair\n"
+      "click b_Expandir\n"
+      "expect view_Pedido ~ Picanha bovina resfriada\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 // "Selecionar Todos" and "Inverter Seleção" find each order by its key, which the grid does not
 // show: every listed order is marked, then only the one left after inverting is printed.
 TEST_F(DigitacaoPedidoRunTest, SelectAllAndInvertMarkEveryListedOrderByItsKey) {
