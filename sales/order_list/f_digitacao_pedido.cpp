@@ -366,6 +366,8 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender) {
   TrocaTextoSQL(MainTable, "/*FILTRO*/", " AND 1 = 0 ");
   MainTable.ParamByName("CODIGO_EMPRESA").SetAsFloat(cabecalho.EmpresaSelecionada());
   for (const char* p : {"DATA", "DATA_FINAL"}) MainTable.ParamByName(p).SetAsDateTime(hoje);
+  // The period load-list assembly reads until the first search.
+  dataInicial_ = dataFinal_ = DateOf(hoje);
   for (const char* p : {"REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA"})
     MainTable.ParamByName(p).SetAsFloat(0);
   TF_EntryGrid5::FormShow(Sender);

@@ -3,8 +3,10 @@
 // hands on.
 #include <gtest/gtest.h>
 
+#include "frame/korva_lookups.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
+#include "sales/load_lists/adiciona_pedido_romaneio.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 #include "support/fixture_database.h"
 #include "support/scripted_driver_helpers.h"
@@ -75,6 +77,45 @@ TEST_F(ListaRomaneioTest, ALoadListMixingFreightModalitiesIsRefusedOnlyWhenTheCo
   db_.Execute("UPDATE korva_ven.parametros SET validar_tipo_frete_romaneio = 0");
   lista_->cabecalho.Q_Parametros.Close();
   EXPECT_TRUE(lista_->ValidaTipoFretePedidoRomaneio(9));
+}
+
+// Load-list assembly works through the order list itself: its company and today's search period
+// choose the candidates, and its overdue-customer check decides which orders join the list and
+// stamps who let them in.
+TEST_F(ListaRomaneioTest, LoadListAssemblyAddsTheListsOrdersThroughItsOwnChecks) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (101, 'Frigo Norte')",
+           "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'VENDA')",
+           "INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, fechado, "
+           "data_emissao, codigo_cliente, sequencial_categoria_pedido) VALUES (1, 1, 1, 'A', 1, TRUNC(SYSDATE), "
+           "100, 1)",
+           "INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, fechado, "
+           "data_emissao, codigo_cliente, sequencial_categoria_pedido) VALUES (2, 2, 1, 'A', 1, TRUNC(SYSDATE), "
+           "101, 1)",
+           "INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, fechado, "
+           "data_emissao, codigo_cliente, sequencial_categoria_pedido) VALUES (3, 3, 1, 'A', 1, "
+           "TRUNC(SYSDATE) - 40, 101, 1)",
+           "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (1, 1)",
+           "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (2, 2)",
+           "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (3, 3)",
+       })
+    db_.Execute(sql);
+  Titulo(1, 10);  // customer 100 owes an overdue boleto
+  lista_->B_LocalizaClick(lista_->B_Localiza);
+
+  sales::AdicionaPedidoRomaneio montagem(*lista_);
+  montagem.AbrePedidos();
+  ASSERT_EQ(montagem.Q_Pedidos.RecordCount(), 2);  // the order of 40 days ago is out of today's period
+  driver_.ExpectMessage("O cliente \"100 - Frigo Sul\" possui título vencido desde " +
+                            FormatDateTime("dd/mm/yyyy", Date() - 10) +
+                            ". Confirma a inclusão deste pedido no Romaneio?",
+                        mrNo);
+  montagem.b_Adiciona_TodosClick();
+
+  EXPECT_TRUE(db_.Scalar("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 1").IsNull());
+  EXPECT_FALSE(db_.Scalar("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 2").IsNull());
+  EXPECT_EQ(db_.Scalar("SELECT usuario_inclusao_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 2").AsString(),
+            UsuarioAtual());
 }
 
 TEST(PeriodoPedidos, WeeksStartOnMondayAndLastMonthIsWhole) {
