@@ -69,14 +69,16 @@ void FechamentoPedido::B_FecharPedidoClick() {
 void FechamentoPedido::InformaDistribuicao() {
   // The database approves a distributed order at once (its stores' orders are made and it is
   // cancelled) or leaves it pending until its approval generates them.
-  const Variant situacao = BuscaValor("korva_Ven.pedido", "SITUACAO", "SEQUENCIAL_PEDIDO", "",
-                                      detalhe_.MainTable->FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
-  const std::string letra = situacao.IsNull() ? std::string() : situacao.AsString();
-  if (letra == "E")
+  data::Query& situacao = detalhe_.Q_BuscaSituacao;
+  situacao.Close();
+  situacao.ParamByName("SEQUENCIAL_PEDIDO").SetValue(detalhe_.MainTable->FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
+  situacao.Open();
+  const std::string texto = situacao.IsEmpty() ? std::string() : situacao.FieldByName("SITUACAO_PED").AsString();
+  if (texto == "Pendente")
     MessageDlg("Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo que no momento da "
                "aprovação a distribuição será gerada automativamente!",
                mtWarning, {mbOK});
-  else if (letra == "C")
+  else if (texto == "Cancelado")
     MessageDlg("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.", mtInformation,
                {mbOK});
 }
