@@ -19,7 +19,7 @@ constexpr const char* kSelecionados = "(SELECT NUMERO FROM KORVA.CLAUSULA_IN WHE
 // One row per product of each invoiced note of the selected orders, with the earliest validity of
 // the product's entry lots in the order.
 constexpr const char* kRelatorio = R"(SELECT PROD.DESCRICAO DESCRICAO, SUM(ITEM.PESO) PESO, SUM(ITEM.QUANTIDADE) QUANTIDADE,
-       NOTA.ESPECIE_VOLUMES NATUREZA_VOLUME, TO_CHAR(NOTA.NOTA_SAIDA) NOTAS,
+       SUM(ITEM.QUANTIDADE) NUMERO_VOLUMES, NOTA.ESPECIE_VOLUMES NATUREZA_VOLUME, NOTA.ESPECIE_VOLUMES EMBALAGEM, TO_CHAR(NOTA.NOTA_SAIDA) NOTAS,
        CLI.RAZAO_SOCIAL CONSIGNATARIO, CLI.CIDADE || ' - ' || CLI.UF DESTINO,
        EMP.RAZAO_SOCIAL REMETENTE, EMP.RAZAO_SOCIAL EMBARCADOR, EMP.CIDADE || ' - ' || EMP.UF PONTO_EMBARQUE,
        NOTA.MARCA MARCA, EMP.ESTABELECIMENTO_ORIGEM ESTABELECIMENTO_ORIGEM, EMP.SIF SIF,
@@ -91,6 +91,13 @@ void Prepara(TF_CertificadoInspecao& form, const std::string& exportName) {
       kSelecionados + " ORDER BY 1");
   form.Q_Relatorio.Open();
   form.Q_Empresa.Open();
+  // The order grid: the listed orders, all of them selected.
+  form.Q_Pedidos.SQL.SetText(std::string("SELECT SEQUENCIAL_PEDIDO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN ") +
+                             kSelecionados + " ORDER BY SEQUENCIAL_PEDIDO");
+  form.Q_Pedidos.Open();
+  for (form.Q_Pedidos.First(); !form.Q_Pedidos.Eof(); form.Q_Pedidos.Next())
+    form.DBGrid2.SelectedRows.push_back(form.Q_Pedidos.GetBookmark());
+  form.Q_Pedidos.First();
   form.Q_Verifica_Imprime_Dados.Open();
   // The reference consignee and destination the DIVERSOS decision compares with: the first row's.
   form.Consignatario_Ini = form.Q_Relatorio.FieldByName("CONSIGNATARIO").AsString();

@@ -4,7 +4,10 @@
 #include "exports/module_entry.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_brivanti.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
+#include "layouts/notarel/impressao_guia_transito_ismerto.h"
+#include "layouts/notarel/impressao_guia_transito_morvaldi.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro_norte.h"
 #include "layouts/notarel/impressao_guia_transito_dalmoro.h"
 #include "layouts/notarel/impressao_guia_transito_ferunto.h"
@@ -34,6 +37,18 @@ KORVA_EXPORT void ex_ImpressaoGuiaTransitoFeruntoHelvaro(korva::TF_CertificadoIn
 
 KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Tovarelo(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Brivantibis(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Brivanti(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Morvaldi(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Morvaldi(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ismerto(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Ismerto(form); });
 }
 
 KORVA_EXPORT void ex_impressao_guia_transito_Calvoro(korva::TF_CertificadoInspecao** form) {

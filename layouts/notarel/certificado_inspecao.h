@@ -42,6 +42,11 @@ struct TCertTimeEdit {
   TDateTime Time = 0;
 };
 
+// A grid over a data set: the bookmarks of the rows the user selected.
+struct TCertGrid {
+  std::vector<data::Bookmark> SelectedRows;
+};
+
 // A memo: its whole text (lines separated by CR/LF).
 struct TCertMemo {
   std::string Text;
@@ -63,6 +68,7 @@ class TF_CertificadoInspecao {
   data::Query Q_Verifica_Imprime_Dados;  // IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA
   data::Query Q_SIF;                     // S.I.F. numbers of the selected orders' lots
   data::Query Q_Pedidos;                 // the load list's orders
+  TCertGrid DBGrid2;                     // the grid over Q_Pedidos and the orders selected in it
 
   print::TRDprint RDprint1{"RDprint1"};
   print::TRDprint RDprint2{"RDprint2"};

@@ -2,6 +2,7 @@
 
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_guia_transito_brivanti.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro_norte.h"
 #include "layouts/notarel/impressao_guia_transito_dalmoro.h"
@@ -10,9 +11,11 @@
 #include "layouts/notarel/impressao_guia_transito_ferunto_helvaro.h"
 #include "layouts/notarel/impressao_guia_transito_grelano.h"
 #include "layouts/notarel/impressao_guia_transito_helvaro.h"
+#include "layouts/notarel/impressao_guia_transito_ismerto.h"
 #include "layouts/notarel/impressao_guia_transito_jolvena.h"
 #include "layouts/notarel/impressao_guia_transito_kastrelo.h"
 #include "layouts/notarel/impressao_guia_transito_lumarte.h"
+#include "layouts/notarel/impressao_guia_transito_morvaldi.h"
 #include "layouts/notarel/impressao_guia_transito_quendara.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto.h"
 #include "layouts/notarel/impressao_guia_transito_ravolto_selmira.h"
@@ -31,6 +34,9 @@ const CertificateLayout kLayouts[] = {
     {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Tovarelo, kRDprint1},
     {"ex_impressao_guia_transito_Calvoro", &Impressao_Guia_Transito_Calvoro, kRDprint2},
     {"ex_impressao_guia_transito_CalvoroNorte", &Impressao_Guia_Transito_CalvoroNorte, kRDprint2},
+    {"ex_impressao_guia_transito_Brivantibis", &Impressao_Guia_Transito_Brivanti, kRDprint2},
+    {"ex_impressao_guia_transito_Morvaldi", &Impressao_Guia_Transito_Morvaldi, kRDprint2},
+    {"ex_impressao_guia_transito_Ismerto", &Impressao_Guia_Transito_Ismerto, kRDprint2},
     {"ex_impressao_guia_transito_Grelano", &Impressao_Guia_Transito_Grelano, kRDprint2},
     {"ex_impressao_guia_transito_grelano_vintara", &Impressao_Guia_Transito_Grelano_Vintara, kRDprint2},
     {"ex_ImpressaoGuiaTransitoDalMoro", &ImpressaoGuiaTransitoDalMoro, kRDprint1},

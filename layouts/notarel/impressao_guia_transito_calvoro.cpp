@@ -6,7 +6,7 @@
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
 
 #include "layouts/notarel/inline_shape.h"
-#include "layouts/notarel/relatorio_guia_calvoro.h"
+#include "layouts/notarel/relatorio_guia_composicao.h"
 #include "layouts/services/layout_settings.h"
 
 namespace korva {
@@ -27,7 +27,7 @@ std::string EmbarcadorPlanta() {
 
 const layouts::InlineShapeLayout kCalvoro{
     .printer = &TF_CertificadoInspecao::RDprint2,
-    .openReport = &layouts::AbreRelatorioGuiaCalvoro,
+    .enter = [](TF_CertificadoInspecao& form) { layouts::AbreRelatorioGuiaCalvoro(form.Q_Relatorio); },
     .pitch = std::nullopt,
     .firstItemLine = 12,
     .blockLines = 15,
@@ -39,7 +39,7 @@ const layouts::InlineShapeLayout kCalvoro{
     .quantityField = "QUANTIDADE",
     .packing = 115,
     .packingField = "NATUREZA_VOLUME",
-    .references = layouts::InlineReferences::Plant,
+    .references = layouts::InlineReferences::OverridesPlant,
     .emission = layouts::InlineEmission::EditOrToday,
     .memo = layouts::InlineMemo::Kept,
     .fillLength = 74,
@@ -59,7 +59,7 @@ const layouts::InlineShapeLayout kCalvoro{
                 {InlineText::Grades, 27, 122},
                 {InlineText::ShippingPoint, 29, 28},
                 {InlineText::SenderSplit, 29, 84},
-                {InlineText::StampLabel, 31, 28},
+                {InlineText::Fixed, 31, 28, Fonte::comp17, 0, 0, 0, 0, "CARIMBO OFICIAL"},
                 {InlineText::Consignee, 31, 84},
                 {InlineText::OriginSplitOrSif, 32, 35},
                 {InlineText::ShipperSplit, 32, 86},

@@ -17,12 +17,36 @@ class InlineShapeRun {
   void Run() {
     if (layout_.pitch) printer_.FonteTamanhoPadrao = *layout_.pitch;
     if (layout_.observation == InlineObservation::Foot) ComposeFoot();
-    if (layout_.openReport) layout_.openReport(report_);
+    if (layout_.enter) layout_.enter(form_);
     report_.First();
     TakeReferences();
-    JoinCertificateObservation();
+    if (layout_.memo == InlineMemo::Kept) {
+      TakeEmission();
+      PrintGuide();
+      return;
+    }
+    SaveMemo();
+    try {
+      JoinCertificateObservation();
+      TakeEmission();
+      PrintGuide();
+    } catch (const Exception&) {
+      if (layout_.restoreOnFailure) form_.Memo1.Text = Trim(savedMemo_);
+      throw;
+    }
+    form_.Memo1.Text = savedMemo_;
+    if (layout_.clearDiversos) {
+      form_.ChecouDiversos = false;
+      form_.ImprimeDiversos = false;
+    }
+  }
+
+ private:
+  void PrintGuide() {
+    if (layout_.noteBreak) keptNote_ = report_.FieldByName("NOTAS").AsInteger();
     l_ = P();
     while (!report_.Eof()) {
+      if (layout_.noteBreak && report_.FieldByName("NOTAS").AsInteger() != keptNote_) CloseNote();
       if (l_ - P() == N()) PageBreak(InlineBlock::Items);
       PrintItem();
       if (footLines_ > 0 && l_ - P() == N() - footLines_) {
@@ -44,10 +68,8 @@ class InlineShapeRun {
     FillMemo();
     PrintObservation();
     PrintClosingBlock(InlineBlock::Other);
-    if (layout_.memo != InlineMemo::Kept) form_.Memo1.Text = savedMemo_;
   }
 
- private:
   int P() const { return layout_.firstItemLine; }
   int N() const { return layout_.blockLines; }
   std::string Text(const char* field) const { return report_.FieldByName(field).AsString(); }
@@ -63,18 +85,51 @@ class InlineShapeRun {
 
   void TakeReferences() {
     consignee_ = Text("CONSIGNATARIO");
-    if (layout_.references != InlineReferences::Report) {
+    sender_ = Text("REMETENTE");
+    shipper_ = Text("EMBARCADOR");
+    const InlineReferences references = layout_.references;
+    if (references == InlineReferences::Overrides || references == InlineReferences::OverridesPlant) {
       consignee_ = Override(form_.edit_consignatario, consignee_);
-      sender_ = Override(form_.edit_remetente, Text("REMETENTE"));
-      shipper_ = Override(form_.edit_embarcador, Text("EMBARCADOR"));
+      sender_ = Override(form_.edit_remetente, sender_);
+      shipper_ = Override(form_.edit_embarcador, shipper_);
     }
-    if (layout_.references == InlineReferences::Plant) TakePlant();
-    emission_ = Date();
-    if (layout_.emission == InlineEmission::EditOrReport)
-      emission_ = form_.edit_data_emissao.Date > 0 ? form_.edit_data_emissao.Date
-                                                   : report_.FieldByName("DATA_EMISSAO").AsDateTime();
-    if (layout_.emission == InlineEmission::EditOrToday && form_.edit_data_emissao.Date > 0)
-      emission_ = form_.edit_data_emissao.Date;
+    if (references == InlineReferences::OverridesPlant || references == InlineReferences::ReportPlant) TakePlant();
+  }
+
+  void TakeEmission() {
+    const TDateTime digitada = form_.edit_data_emissao.Date;
+    switch (layout_.emission) {
+      case InlineEmission::Today:
+        emission_ = Date();
+        break;
+      case InlineEmission::EditOrReport:
+        emission_ = digitada > 0 ? digitada : report_.FieldByName("DATA_EMISSAO").AsDateTime();
+        break;
+      case InlineEmission::EditOrToday:
+        emission_ = digitada > 0 ? digitada : Date();
+        break;
+      case InlineEmission::EditOrBilling:
+        emission_ = digitada > 0 ? digitada : DataFaturamento().value_or(Date());
+        break;
+      case InlineEmission::ReportWhenBilled:
+        emission_ = DataFaturamento() ? report_.FieldByName("DATA_EMISSAO").AsDateTime() : Date();
+        break;
+    }
+  }
+
+  // The billing date of the first row's company; none when the database gives none or fails
+  // (a guide is never refused for it).
+  std::optional<TDateTime> DataFaturamento() const {
+    try {
+      data::Query faturamento("Data_Base");
+      faturamento.SQL.Add("SELECT Korva_ven.pkg_nota_saida.data_faturamento(" + Text("CODIGO_EMPRESA") +
+                          ") Data_Faturamento   FROM dual ");
+      faturamento.Open();
+      if (faturamento.Eof() || faturamento.FieldByName("Data_Faturamento").IsNull()) return std::nullopt;
+      return faturamento.FieldByName("Data_Faturamento").AsDateTime();
+    } catch (const EDatabaseError&) {
+      return std::nullopt;
+    }
   }
 
   // A guide of the plant itself names the plant's company as sender and the plant's shipper text.
@@ -123,12 +178,16 @@ class InlineShapeRun {
     PrintClosingBlock(InlineBlock::Other);
   }
 
+  void SaveMemo() {
+    savedMemo_ = layout_.memo == InlineMemo::RestoredTrimmed ? Trim(form_.Memo1.Text) : form_.Memo1.Text;
+  }
+
   // The memo is printed with the first row's certificate observation behind it.
   void JoinCertificateObservation() {
-    if (layout_.memo == InlineMemo::Kept) return;
-    savedMemo_ = layout_.memo == InlineMemo::RestoredTrimmed ? Trim(form_.Memo1.Text) : form_.Memo1.Text;
     const std::string observacao = Text("OBSERVACAO_CERTIFICADO");
-    if (!Trim(observacao).empty()) form_.Memo1.Text = Trim(Trim(form_.Memo1.Text) + " " + observacao);
+    if (Trim(observacao).empty()) return;
+    const std::string memo = layout_.joinTrimmedMemo ? Trim(form_.Memo1.Text) : form_.Memo1.Text;
+    form_.Memo1.Text = Trim(memo + " " + observacao);
   }
 
   void PrintItem() {
@@ -155,8 +214,19 @@ class InlineShapeRun {
     pageQuantidade_ = 0;
   }
 
+  // A change of note closes the page with the kept note's number and starts the next note's page.
+  void CloseNote() {
+    PrintClosingBlock(InlineBlock::Note);
+    printer_.Novapagina();
+    pagePeso_ = 0;
+    pageQuantidade_ = 0;
+    l_ = P();
+    keptNote_ = report_.FieldByName("NOTAS").AsInteger();
+  }
+
   void FillMemo() {
     if (layout_.memoFillCount == 0) return;
+    if (layout_.observation == InlineObservation::Pieces && form_.Memo1.Text.empty()) return;
     form_.Memo1.Text = Trim(form_.Memo1.Text) + ReplicarTexto(layout_.memoFillText, layout_.memoFillCount);
     std::vector<std::string> lines = form_.Memo1.Lines();
     if (static_cast<int>(lines.size()) <= layout_.memoKeepLines) return;
@@ -168,10 +238,21 @@ class InlineShapeRun {
 
   void PrintObservation() {
     const std::vector<std::string> lines = form_.Memo1.Lines();
+    const std::string whole = form_.Memo1.Text;
+    int position = 1;
     for (size_t i = 0; i < lines.size(); ++i) {
       if (l_ - P() == N()) PageBreak(InlineBlock::Observation);
       if (i == 0 || l_ == P()) Print(l_, layout_.labelColumn, "OBS:", layout_.labelFont);
-      Print(l_, layout_.memoColumn, " " + JustificaTexto(lines[i], layout_.memoWidth), layout_.memoFont);
+      if (layout_.observation == InlineObservation::Pieces) {
+        if (position < layout_.piecesBelow)
+          Print(l_, layout_.footColumn, form_.RemoveChar(Trim(Copy(whole, position, layout_.footWidth))),
+                layout_.memoFont);
+        position += layout_.footWidth;
+      } else {
+        const std::string linha = layout_.memoCut ? Copy(lines[i], 1, layout_.memoWidth)
+                                                  : JustificaTexto(lines[i], layout_.memoWidth);
+        Print(l_, layout_.memoColumn, " " + linha, layout_.memoFont);
+      }
       ++l_;
     }
   }
@@ -182,10 +263,21 @@ class InlineShapeRun {
     return form_.CheckBox2.Checked ? edit.Text : value;
   }
 
-  std::string ElementText(const InlineElement& element) const {
+  // The box while the split is on and the box holds a text, else the row's value.
+  std::string Box(const TCertEdit& edit, const std::string& value) const {
+    return form_.CheckBox2.Checked && !edit.Text.empty() ? edit.Text : value;
+  }
+
+  static std::string Cut(const std::string& text, int width) { return width > 0 ? Copy(text, 1, width) : text; }
+
+  static std::string FixedText(const InlineElement& element) {
+    return std::string(element.fixed) + (element.setting ? element.setting() : "");
+  }
+
+  std::string ElementText(const InlineElement& element, InlineBlock block) const {
     switch (element.text) {
       case InlineText::NotesRow:
-        return Text("NOTAS");
+        return block == InlineBlock::Note ? std::to_string(keptNote_) : Text("NOTAS");
       case InlineText::Series:
         return form_.edSerie.Text;
       case InlineText::WeightTotal:
@@ -198,18 +290,26 @@ class InlineShapeRun {
         return "Temp.: " + form_.edGrau1.Text + " " + form_.edGrau2.Text;
       case InlineText::SenderRow:
         return Text("REMETENTE");
+      case InlineText::SenderReference:
+        return sender_;
+      case InlineText::SenderBox:
+        return Box(form_.edtRemetente, Text("REMETENTE"));
       case InlineText::SenderSplit:
         return Split(form_.edtRemetente, sender_);
       case InlineText::SenderPlant:
         return Split(form_.edtRemetente, Text("SIF_EMPRESA") + " - " + sender_);
       case InlineText::BrandPlant:
         return Split(form_.edtMarca, Text("NOME_FANTASIA") + " - S.I.F.: " + Text("SIF_EMPRESA"));
+      case InlineText::BrandBox:
+        return Box(form_.edtMarca, FixedText(element));
       case InlineText::Consignee:
         return Diversos(consignee_);
-      case InlineText::OriginSplitOrSif: {
-        const std::string origem = Text("ESTABELECIMENTO_ORIGEM");
-        return Split(form_.edtEstabelecimentoOrigem, !origem.empty() ? origem : "S.I.F " + Text("SIF"));
-      }
+      case InlineText::OriginRowOrSif:
+        return OrigemOuSif();
+      case InlineText::OriginSplitOrSif:
+        return Split(form_.edtEstabelecimentoOrigem, OrigemOuSif());
+      case InlineText::OriginBox:
+        return Box(form_.edtEstabelecimentoOrigem, Text("ESTABELECIMENTO_ORIGEM"));
       case InlineText::OriginRow:
         return Text("ESTABELECIMENTO_ORIGEM");
       case InlineText::OriginSplit:
@@ -218,14 +318,20 @@ class InlineShapeRun {
         return Text("EMBARCADOR");
       case InlineText::ShipperPlant:
         return Split(form_.edtEmbarcador, Text("SIF_EMPRESA") + " - " + shipper_);
+      case InlineText::ShipperReference:
+        return shipper_;
       case InlineText::ShipperSplit:
         return Split(form_.edtEmbarcador, shipper_);
-      case InlineText::ShippingPoint: {
-        const std::string ponto = Split(form_.edtPontoEmbarque, Text("PONTO_EMBARQUE"));
-        return element.width > 0 ? Copy(ponto, 1, element.width) : ponto;
-      }
-      case InlineText::StampLabel:
-        return "CARIMBO OFICIAL";
+      case InlineText::ShipperBox:
+        return Box(form_.edtEmbarcador, Text("EMBARCADOR"));
+      case InlineText::ShippingPointRow:
+        return Text("PONTO_EMBARQUE");
+      case InlineText::ShippingPoint:
+        return Cut(Split(form_.edtPontoEmbarque, Text("PONTO_EMBARQUE")), element.width);
+      case InlineText::ShippingPointBox:
+        return Cut(Box(form_.edtPontoEmbarque, Text("PONTO_EMBARQUE")), element.width);
+      case InlineText::Fixed:
+        return FixedText(element);
       case InlineText::TransportMeans:
         return Text("MEIO_TRANSPORTE");
       case InlineText::PlateRow:
@@ -233,17 +339,23 @@ class InlineShapeRun {
       case InlineText::Destination:
         return Diversos(Text("DESTINO"));
       case InlineText::CityRow:
-        return Text("CIDADE");
+        return Cut(Text("CIDADE"), element.width);
+      case InlineText::CityCompany:
+        return AlinhaDireita(form_.Q_Empresa.FieldByName("CIDADE").AsString(), element.width);
       case InlineText::SealTime:
         return form_.AdrockDateTimeEdit3.Time != 0 ? TimeToStr(form_.AdrockDateTimeEdit3.Time) : "";
       case InlineText::SealTimeAlways:
         return TimeToStr(form_.AdrockDateTimeEdit3.Time);
       case InlineText::SealNumberSif:
         return Text("NUMERO_LACRE") + " / S.I.F " + Text("SIF");
+      case InlineText::SealNumberSifSet:
+        return Text("NUMERO_LACRE").empty() ? "" : Text("NUMERO_LACRE") + " / S.I.F " + Text("SIF");
       case InlineText::Copies:
         return form_.edVias.Value > 0 ? FormatFloat("00", form_.edVias.Value) : "";
       case InlineText::CopiesAlways:
         return FormatFloat("00", form_.edVias.Value);
+      case InlineText::CopiesText:
+        return FloatToStr(form_.edVias.Value);
       case InlineText::Day:
         return FormatDateTime("DD", emission_);
       case InlineText::Month:
@@ -256,6 +368,11 @@ class InlineShapeRun {
     return "";
   }
 
+  std::string OrigemOuSif() const {
+    const std::string origem = Text("ESTABELECIMENTO_ORIGEM");
+    return !origem.empty() ? origem : "S.I.F " + Text("SIF");
+  }
+
   int Column(const InlineElement& element, InlineBlock block) const {
     if (form_.ImprimeDiversos && element.diversosColumn != 0) return element.diversosColumn;
     if (block == InlineBlock::Items && element.itemBreakColumn != 0) return element.itemBreakColumn;
@@ -265,7 +382,7 @@ class InlineShapeRun {
 
   void PrintClosingBlock(InlineBlock block) {
     for (const InlineElement& element : layout_.closing)
-      Print(element.line, Column(element, block), ElementText(element), element.font);
+      Print(element.line, Column(element, block), ElementText(element, block), element.font);
   }
 
   const InlineShapeLayout& layout_;
@@ -278,6 +395,7 @@ class InlineShapeRun {
   std::string consignee_, sender_, shipper_, savedMemo_;
   std::string foot_;
   int footLines_ = 0;
+  int64_t keptNote_ = 0;
   TDateTime emission_ = 0;
 };
 

@@ -1643,6 +1643,9 @@ ALTER TABLE korva_ven.parametros ADD (
 );
 ALTER TABLE korva_ven.produto ADD descricao_certificado VARCHAR2(120);
 
+-- The S.I.F. number a product's transit-guide rows carry (the Brivanti guide's report).
+ALTER TABLE korva_ven.produto ADD sif VARCHAR2(20);
+
 -- The composition lines a product prints as on a transit guide: each its own description, a
 -- factor of the quantity and a percentage of the weight (each ignored when 0).
 CREATE TABLE korva_ven.composicao_certificado (

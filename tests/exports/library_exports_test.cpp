@@ -21,7 +21,7 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
        {"DBSync", "LibExit", "Ex_F_NotasFiscais", "ex_impressao_guia_transito_Ferunto",
         "ex_impressao_guia_transito_Ferunto_Dravena", "ex_ImpressaoGuiaTransitoFeruntoHelvaro",
         "ex_impressao_guia_transito_Tovarelo", "ex_ImpressaoGuiaTransitoDalMoro", "ex_impressao_guia_transito_Quendara",
-        "ex_impressao_guia_transito_Calvoro", "ex_impressao_guia_transito_CalvoroNorte", "ex_impressao_guia_transito_Grelano",
+        "ex_impressao_guia_transito_Calvoro", "ex_impressao_guia_transito_Brivantibis", "ex_impressao_guia_transito_Morvaldi", "ex_impressao_guia_transito_Ismerto", "ex_impressao_guia_transito_CalvoroNorte", "ex_impressao_guia_transito_Grelano",
         "ex_impressao_guia_transito_grelano_vintara",
         "ex_ImpressaoGuiaTransitoRavolto",
         "ex_impressao_guia_transito_Lumarte", "ex_impressao_guia_transito_Helvaro",

@@ -2,64 +2,20 @@
 // RDprint2, the observation in pieces of 126 at the foot of every page the items fill and down to
 // line 26 of the last, one "*" line without a memo, the closing block at lines 27 to 39, the
 // composition lines of a product and the plant rule for sender and shipper.
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <fstream>
 #include <tuple>
 
-#include "certificate_fixture.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
-#include "layouts/services/layout_settings.h"
+#include "own_report_fixture.h"
 #include "platform/base/format.h"
-#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
 
-class CalvoroGuideTest : public CertificateTest {
+class CalvoroGuideTest : public OwnReportGuideTest {
  protected:
-  CalvoroGuideTest() {
-    db.Execute("UPDATE korva_fis.empresa SET cidade = 'CAMPINAS', uf = 'SP', endereco = 'RUA A', numero = '10'");
-    db.Execute("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (3, 'CALVORO MATRIZ SA')");
-    db.Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cidade, uf) "
-               "VALUES (20, 'MERCADO CENTRAL', 'SAO PAULO', 'SP')");
-    db.Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cidade, uf) "
-               "VALUES (21, 'ATACADO NORTE', 'MANAUS', 'AM')");
-    db.Execute("INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento) VALUES (7, 'CAMINHAO BAU')");
-    db.Execute("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, placa_veiculo, "
-               "numero_lacre, data_saida) VALUES (900, 1, 7, 'ABC1234', 'L-99', TO_DATE('15/03/2024 06:30', "
-               "'DD/MM/YYYY HH24:MI'))");
-    db.Execute("UPDATE korva_ven.pedido SET sequencial_romaneio = 900");
-    db.Execute("UPDATE korva_mat.nota_saida SET situacao = 'I', nota_saida = 123, codigo_cliente = 20, "
-               "sequencial_romaneio = 900, data_emissao = TO_DATE('14/03/2024', 'DD/MM/YYYY')");
-    db.Execute("DELETE FROM korva_ven.item_saida_produto");
-    db.Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES ('0', 10)");
-    form.RDprint2.TamanhoQteLinhas = 66;
-    form.RDprint2.TamanhoQteColunas = 160;
-  }
-  ~CalvoroGuideTest() override { layouts::UsaArquivoConfiguracaoLayout(""); }
-
-  // `count` products, codes P01…, each sold on the order's note as 10 boxes of 1.000,5 kg.
-  void AddProducts(int count) {
-    for (int i = 1; i <= count; ++i) {
-      db.Execute(fmt::format("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, "
-                             "descricao_faturamento, especie_volume) VALUES ({0}, 'P{1:02}', 'X', 'PRODUTO {1}', 'CAIXAS')",
-                             100 + i, i));
-      db.Execute(fmt::format("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-                             "sequencial_produto, quantidade, peso) VALUES ({0}, 100, {0}, 10, 1000.5)",
-                             100 + i));
-    }
-  }
   void Run() { CertificateTest::Run(&Impressao_Guia_Transito_Calvoro, &TF_CertificadoInspecao::RDprint2); }
-  void Settings(const std::string& text) {
-    const std::string ini = dir_.File("layouts.ini");
-    std::ofstream(ini) << "[Layouts]\n" << text;
-    layouts::UsaArquivoConfiguracaoLayout(ini);
-  }
-
-  TempDir dir_;
 };
 
 TEST_F(CalvoroGuideTest, FewItemsWithoutMemoGetOneStarLineAndTheClosingBlock) {
@@ -116,9 +72,7 @@ TEST_F(CalvoroGuideTest, TheObservationFillsTheFootOfEveryItemPageAndTheRestOfTh
 
   // Thirteen items leave exactly the observation's two lines: it closes the one page.
   output->jobs.clear();
-  db.Execute("DELETE FROM korva_ven.item_saida_produto");
-  db.Execute("DELETE FROM korva_ven.produto WHERE sequencial_produto > 100");
-  AddProducts(13);
+  AddProducts(10);
   Run();
   ASSERT_EQ(Pages(), 1);
   EXPECT_EQ(TextAt(0, 24, 5), "PRODUTO 13");
@@ -127,10 +81,7 @@ TEST_F(CalvoroGuideTest, TheObservationFillsTheFootOfEveryItemPageAndTheRestOfTh
 
   // A fourteenth goes to the next page, followed by the observation again and "X" lines.
   output->jobs.clear();
-  db.Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento) "
-             "VALUES (114, 'P14', 'PRODUTO 14')");
-  db.Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-             "sequencial_produto, quantidade, peso) VALUES (114, 100, 114, 10, 1000.5)");
+  AddProducts(1);
   Run();
   ASSERT_EQ(Pages(), 2);
   EXPECT_EQ(TextAt(0, 26, 5), obs);
@@ -159,9 +110,7 @@ TEST_F(CalvoroGuideTest, CompositionLinesSplitAProductAndNotesAndDestinationsSpa
   db.Execute("INSERT INTO korva_ven.composicao_certificado (id_composicao_certificado, sequencial_produto, descricao, "
              "quantidade, percentual) VALUES (2, 101, 'PICANHA B', 0, 0)");
   // A second note of the same order, for another customer.
-  db.Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, situacao, "
-             "nota_saida, codigo_cliente, sequencial_romaneio, data_emissao) "
-             "VALUES (101, 1, 10, 'G', 125, 21, 900, TO_DATE('14/03/2024', 'DD/MM/YYYY'))");
+  AddNote(101, 125);
   db.Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao_certificado, "
              "descricao_faturamento) VALUES (102, 'P02', 'ACEM CERTIFICADO', 'ACEM')");
   db.Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
