@@ -7,8 +7,6 @@
 // fechar_data_faturamento(p_codigo_empresa, p_data_faturamento): closes an open day ('F') and
 //   stamps the closing user and time; a day that is not open raises ORA-20001.
 // Neither commits.
-// korva_ven.pkg_nota_saida.data_faturamento(p_codigo_empresa): the company's open invoicing day
-//   (the latest, should several be open); Null when none is open.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
@@ -58,13 +56,6 @@ void FecharDataFaturamento(sql::Connection& connection, std::vector<Variant>& ar
                      {{"EMPRESA", empresa}, {"DIA", dia}});
 }
 
-Variant DataFaturamento(sql::Connection& connection, const std::vector<Variant>& args) {
-  return FirstValue(connection,
-                    "SELECT MAX(data_faturamento) FROM korva_fis.controle_data_faturamento "
-                    "WHERE codigo_empresa = :empresa AND situacao = 'A'",
-                    {{"EMPRESA", Arg(args, 0)}});
-}
-
 }  // namespace
 
 void RegisterControleDataFaturamento() {
@@ -73,7 +64,6 @@ void RegisterControleDataFaturamento() {
                                                    {"P_DATA_FATURAMENTO", sql::ParamDirection::In}};
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO", params, AbrirDataFaturamento});
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO", params, FecharDataFaturamento});
-  registry.RegisterFunction({"KORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", sql::ColumnKind::Date, DataFaturamento});
 }
 
 }  // namespace korva::server

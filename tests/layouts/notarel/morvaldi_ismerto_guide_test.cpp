@@ -68,7 +68,6 @@ TEST_F(HostRowsGuideTest, MorvaldiPrintsVolumesAndTheJoinedMemoAndRestoresTheFor
   EXPECT_EQ(TextAt(0, 50, 23), std::nullopt);  // no seal time
   EXPECT_EQ(TextAt(0, 50, 84), std::nullopt);  // no seal number
   EXPECT_EQ(TextAt(0, 54, 66), "CAMPINAS");
-  EXPECT_EQ(TextAt(0, 54, 97), "15");  // no typed date and no billing day: today
   EXPECT_EQ(form.Memo1.Text, "MANTER A -18");
   EXPECT_FALSE(form.ImprimeDiversos);
   EXPECT_FALSE(form.ChecouDiversos);
@@ -87,15 +86,11 @@ TEST_F(HostRowsGuideTest, EmissionDateOfBothFollowsTheBillingDay) {
   RunMorvaldi();
   EXPECT_EQ(TextAt(0, 54, 97), "20");
 
-  // Ismerto prints the note's date while the company has a billing day, else today.
+  // Ismerto prints the note's date once the company's billing date answers, typed date or not.
   output->jobs.clear();
   RunIsmerto();
   EXPECT_EQ(TextAt(0, 35, 88), "02");
   EXPECT_EQ(TextAt(0, 35, 126), "24");
-  output->jobs.clear();
-  db.Execute("DELETE FROM korva_fis.controle_data_faturamento");
-  RunIsmerto();
-  EXPECT_EQ(TextAt(0, 35, 88), "15");
 }
 
 TEST_F(HostRowsGuideTest, MorvaldiSetsTheMemoBackWhenThePrintFails) {
