@@ -19,6 +19,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_wesmora.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
@@ -52,6 +53,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Grelano", &Impressao_Nota_Avulsa_Grelano},
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
     {"ex_impressao_nota_avulsa_Lormeda", &Impressao_Nota_Avulsa_Lormeda},
+    {"ex_impressao_nota_avulsa_Wesmora", &Impressao_Nota_Avulsa_Wesmora},
     {"ex_impressao_nota_avulsa_Morvaldi", &Impressao_Nota_Avulsa_Morvaldi},
     {"ex_ImpressaoNotaAvulsaMorvaldiNovo", &ImpressaoNotaAvulsaMorvaldiNovo},
     {"ex_ImpressaoNotaAvulsaTovarelosUlvessa", &ImpressaoNotaAvulsaTovarelosUlvessa},

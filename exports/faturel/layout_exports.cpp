@@ -24,6 +24,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_wesmora.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
@@ -170,6 +171,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::T
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Lormeda(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Lormeda(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Wesmora(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Wesmora(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Morvaldi(void* owner, korva::print::TRDprint* printer) {

@@ -49,7 +49,8 @@ class NotaAvulsaImpressaoRunTest : public testing::Test {
     const std::string path = dir_.File("roteiro.txt");
     std::ofstream(path) << script;
     return test::RunProcess({test::HostProgram(), "run", db_.Path(), test::FaturelLibrary(), layout, "--notas", "7",
-                             "--script", path, "--out", dir_.File("saida")});
+                             "--script", path, "--out", dir_.File("saida")},
+                            "", dir_.Path());
   }
 
   // Line `line` of page `page` of the character grid korva-host wrote beside the job's PDF.
@@ -248,6 +249,26 @@ TEST_F(NotaAvulsaImpressaoRunTest, TheLormedaFormPrintsProductsAndServicesInThei
   EXPECT_EQ(GridLine(30).substr(6, 16), "    101  PICANHA");
   EXPECT_EQ(GridLine(52).substr(19, 17), "FRETE REFRIGERADO");
   EXPECT_EQ(GridLine(62).substr(143), "     40,00");
+  const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
+  EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
+}
+
+// The Wesmora form is a raw file: "Nota.txt" in the working folder, sent byte for byte to the
+// printer port, with no dialog and no print job.
+TEST_F(NotaAvulsaImpressaoRunTest, TheWesmoraFormWritesNotaTxtAndSendsItToThePrinterPort) {
+  db_.Sql("UPDATE korva_mat.nota_saida SET nota_saida = 4567");
+  db_.Sql("UPDATE korva_fin.cliente SET cidade = 'LONDRINA', uf = 'PR'");
+  auto run = Print("", "ex_impressao_nota_avulsa_Wesmora");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("print job: "), std::string::npos) << run.output;
+  ASSERT_NE(run.output.find("printer port PRN: "), std::string::npos) << run.output;
+  std::ifstream arquivo(dir_.File("Nota.txt"), std::ios::binary), porta(dir_.File("saida") + "/PRN.prn", std::ios::binary);
+  std::stringstream bytes, enviados;
+  bytes << arquivo.rdbuf();
+  enviados << porta.rdbuf();
+  EXPECT_EQ(enviados.str(), bytes.str());
+  EXPECT_NE(bytes.str().find("\x1B\x12" + std::string(69, ' ') + "    4567\r\n"), std::string::npos);
+  EXPECT_NE(bytes.str().find("        3 PICANHA"), std::string::npos);
   const std::string nota = db_.Sql("SELECT nota_saida, situacao FROM korva_mat.nota_saida");
   EXPECT_NE(nota.find("4567\tI"), std::string::npos) << nota << run.output;
 }
