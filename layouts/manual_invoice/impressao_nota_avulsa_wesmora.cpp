@@ -69,60 +69,55 @@ bool ControlaFormularioZero() {
 class Folhas {
  public:
   void Nota(const data::DataSet& note) {
-    const std::string numero = FormatFloat("#######0", note.FieldByName("NOTA_SAIDA").AsFloat());
-    const std::string documento = layouts::DocumentoCliente(layouts::NoteContext{note, nullptr, {}});
-    Cabecalho(note, numero, documento, true);
-    int formLine = 21;
+    note_ = &note;
+    numero_ = FormatFloat("#######0", note.FieldByName("NOTA_SAIDA").AsFloat());
+    documento_ = layouts::DocumentoCliente(layouts::NoteContext{note, nullptr, {}});
+    carried_ = 0;
+    carryPending_ = false;
+    firstDueDate_ = true;
+    blockLines_ = 0;
+    Cabecalho(true);
+    formLine_ = 21;
 
     data::Query listing;
     listing.SQL.SetText(kListagemSql);
     listing.ParamByName("SEQ_NOTA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
     listing.Open();
-    double carried = 0;
-    bool carryPending = false;
-    bool firstDueDate = true;
-    int blockLines = 0;
     for (; !listing.Eof(); listing.Next()) {
-      if (carryPending && carried != 0) {
-        Linha(Brancos(7) + "DE TRANSPORTE" + Brancos(40) + Direita("##,###,##0.00", carried, 12));
-        carried = 0;
-        carryPending = false;
-        ++blockLines;
+      if (carryPending_ && carried_ != 0) {
+        Linha(Brancos(7) + "DE TRANSPORTE" + Brancos(40) + Direita("##,###,##0.00", carried_, 12));
+        carried_ = 0;
+        carryPending_ = false;
+        ++blockLines_;
       }
-      ++blockLines;
       const std::string tipo = listing.FieldByName("TIPO").AsString();
       const std::string descricao = listing.FieldByName("DESCRICAO").AsString();
       const double unitario = listing.FieldByName("VALOR_UNITARIO").AsFloat();
       const double total = listing.FieldByName("VALOR_TOTAL").AsFloat();
       if (tipo == "I") {
-        Linha(" " + Direita("#,###,##0", listing.FieldByName("QUANTIDADE").AsFloat(), 8) + " " +
-              PreencheDireita(descricao, 38) + " " + Direita("##,###,##0.0000", unitario, 9) + "  " +
-              Direita("#,###,##0.00", total, 10));
-        carried += total;
+        carried_ += total;
+        LinhaDoBloco(" " + Direita("#,###,##0", listing.FieldByName("QUANTIDADE").AsFloat(), 8) + " " +
+                     PreencheDireita(descricao, 38) + " " + Direita("##,###,##0.0000", unitario, 9) + "  " +
+                     Direita("#,###,##0.00", total, 10));
       } else if (tipo == "D") {
-        Linha("  " + PreencheDireita(descricao + " (" + layouts::PreencheEsquerda(FormatFloat("##0.00", unitario) + "%", 7) + " )", 40) +
-              Brancos(16) + Direita("##,###,##0.00", total, 12));
+        LinhaDoBloco("  " +
+                     PreencheDireita(descricao + " (" +
+                                         layouts::PreencheEsquerda(FormatFloat("##0.00", unitario) + "%", 7) + " )",
+                                     40) +
+                     Brancos(16) + Direita("##,###,##0.00", total, 12));
       } else {
-        if (firstDueDate) {
-          Linha(Brancos(12) + "VENCIMENTO(s):");
-          ++blockLines;
-          ++formLine;
-          firstDueDate = false;
+        if (firstDueDate_) {
+          // The heading is a line of the block like any other: a block it fills closes before the
+          // due date, which opens the next sheet.
+          ++formLine_;
+          firstDueDate_ = false;
+          LinhaDoBloco(Brancos(12) + "VENCIMENTO(s):");
         }
-        Linha(Brancos(13) + descricao + "  -  " + Direita("##,###,##0.00", unitario, 12));
+        LinhaDoBloco(Brancos(13) + descricao + "  -  " + Direita("##,###,##0.00", unitario, 12));
       }
-      // A block that a due-date heading carried past its twelfth line closes as a full one.
-      if (blockLines >= kBlockLines) {
-        carryPending = true;
-        Linha(kCondensadoDesliga + Brancos(5) + "A TRANSPORTAR" + Brancos(40) + Direita("##,###,##0.00", carried, 12));
-        for (int i = 0; i < 7; ++i) Linha("");
-        Cabecalho(note, numero, documento, false);
-        formLine = 21;
-        blockLines = 0;
-      }
-      ++formLine;
+      ++formLine_;
     }
-    for (; formLine <= 34; ++formLine) Linha("");
+    for (; formLine_ <= 34; ++formLine_) Linha("");
 
     const std::string observacao = JuntaLinhas(note.FieldByName("OBSERVACAO_NOTA").AsString());
     const std::string valorTotal = Direita("#,###,##0.00", note.FieldByName("VALOR_TOTAL").AsFloat(), 12);
@@ -134,7 +129,7 @@ class Folhas {
       Linha("");
       Linha(Brancos(58) + valorTotal);
     }
-    for (formLine += 6; formLine <= 43; ++formLine) Linha("");
+    for (formLine_ += 6; formLine_ <= 43; ++formLine_) Linha("");
 
     MarcaImpressa(note);
   }
@@ -145,12 +140,12 @@ class Folhas {
   void Linha(const std::string& line) { texto_ += Utf8ToCp1252(line) + "\r\n"; }
 
   // The head of every sheet; the postal code stands further right on continuation sheets.
-  void Cabecalho(const data::DataSet& note, const std::string& numero, const std::string& documento, bool primeira) {
-    const auto campo = [&note](const char* name) { return note.FieldByName(name).AsString(); };
+  void Cabecalho(bool primeira) {
+    const auto campo = [this](const char* name) { return note_->FieldByName(name).AsString(); };
     Linha(kEsc + "0");
     Linha(kEsc + "2");
     Linha(kEsc + "G");
-    Linha(kCondensadoDesliga + Brancos(69) + layouts::PreencheEsquerda(numero, 8));
+    Linha(kCondensadoDesliga + Brancos(69) + layouts::PreencheEsquerda(numero_, 8));
     Linha(kEsc + "H");
     Linha("");
     Linha(Brancos(60) + PreencheDireita(campo("CODIGO_NATUREZA_OPERACAO"), 7));
@@ -162,7 +157,7 @@ class Folhas {
     Linha(Brancos(8) + PreencheDireita(campo("ENDERECO_CLIENTE"), 35) + Brancos(13) +
           PreencheDireita(campo("BAIRRO_CLIENTE"), 17));
     Linha(Brancos(8) + PreencheDireita(campo("CIDADE_CLIENTE"), 27) + Brancos(21) + campo("UF_CLIENTE"));
-    Linha(Brancos(8) + PreencheDireita(documento, 23) + Brancos(24) +
+    Linha(Brancos(8) + PreencheDireita(documento_, 23) + Brancos(24) +
           PreencheDireita(campo("INSCRICAO_ESTADUAL_CLIENTE"), 16));
     Linha("");
     Linha("");
@@ -183,7 +178,29 @@ class Folhas {
     marca.ExecSQL();
   }
 
+  // A line of the item block; the twelfth closes the block with the carry-out line and opens the
+  // next sheet, whose first row brings the carry-in line.
+  void LinhaDoBloco(const std::string& line) {
+    Linha(line);
+    if (++blockLines_ < kBlockLines) return;
+    carryPending_ = true;
+    Linha(kCondensadoDesliga + Brancos(5) + "A TRANSPORTAR" + Brancos(40) + Direita("##,###,##0.00", carried_, 12));
+    for (int i = 0; i < 7; ++i) Linha("");
+    Cabecalho(false);
+    formLine_ = 21;
+    blockLines_ = 0;
+  }
+
   std::string texto_;
+  // The note being written and its block state.
+  const data::DataSet* note_ = nullptr;
+  std::string numero_;
+  std::string documento_;
+  int formLine_ = 0;
+  int blockLines_ = 0;
+  double carried_ = 0;
+  bool carryPending_ = false;
+  bool firstDueDate_ = true;
 };
 
 }  // namespace

@@ -114,6 +114,32 @@ TEST_F(WesmoraTest, ThirteenItemsCarryTheirSumOntoASecondSheet) {
   EXPECT_EQ(Scalar("SELECT nota_saida || situacao || serie FROM korva_mat.nota_saida").AsString(), "4567IU");
 }
 
+TEST_F(WesmoraTest, TwelveRowsCloseTheSheetWithoutACarryInLine) {
+  AddNote({.notaSaida = 4567, .items = Items(12)});
+  const std::vector<std::string> lines = Run();
+
+  // The new sheet's area counts the row that closed the block: 13 empty lines, a 35-line sheet.
+  ASSERT_EQ(lines.size(), 36u + 35u);
+  EXPECT_EQ(lines[28].substr(2, 18), "     A TRANSPORTAR");
+  for (int line = 36 + 16; line < 36 + 29; ++line) EXPECT_EQ(lines[line], "") << line;
+  EXPECT_EQ(lines[36 + 31].substr(58), "      120,00");
+}
+
+// A due-date heading that fills the block closes it; its date opens the next sheet, and every
+// sheet keeps its 36 lines.
+TEST_F(WesmoraTest, ADueDateHeadingOnTheTwelfthLineClosesTheBlock) {
+  AddNote({.notaSaida = 4567, .items = Items(11)});
+  db.Execute("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+             "data_vencimento, valor) VALUES (1, 1, TO_DATE('10/04/2024', 'DD/MM/YYYY'), 110)");
+  const std::vector<std::string> lines = Run();
+
+  ASSERT_EQ(lines.size(), 36u + 36u);
+  EXPECT_EQ(lines[27], std::string(12, ' ') + "VENCIMENTO(s):");
+  EXPECT_EQ(lines[28].substr(2, 18), "     A TRANSPORTAR");
+  EXPECT_EQ(lines[36 + 16], std::string(13, ' ') + "10/04/2024  -        110,00");
+  EXPECT_EQ(lines[36 + 17], "");
+}
+
 TEST_F(WesmoraTest, EverySelectedNotePrintsOnItsOwnSheets) {
   AddNote({.sequencial = 1, .notaSaida = 10, .items = Items(1)});
   AddNote({.sequencial = 2, .notaSaida = 11, .items = Items(1)});
