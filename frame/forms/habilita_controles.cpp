@@ -33,6 +33,9 @@ void HabilitaControle(TControl& control, bool enabled) {
 
 void HabilitaControles(TWinControl& container, bool enabled) {
   for (TControl* control : container.AllControls()) HabilitaControle(*control, enabled);
+  // A grid view is both the component pack's grid and the site that shows its rows: switching
+  // the controls of the grid switches the view itself, so a locked grid takes no clicks or edits.
+  if (dynamic_cast<const TGridView*>(&container) != nullptr) HabilitaControle(container, enabled);
 }
 
 }  // namespace korva

@@ -8,7 +8,8 @@ namespace korva {
 // Walks every control below `container`: plain and data-aware single-line edits become
 // read-only when not enabled and writable when enabled (their Enabled stays); memos and the
 // other edits, buttons, speed buttons, radio groups, check boxes, lookup combos and grid views
-// take Enabled := enabled; plain data grids, panels, labels and the rest are left alone.
+// take Enabled := enabled; plain data grids, panels, labels and the rest are left alone. A grid
+// view given as the container is switched itself (it is its own rows' site).
 void HabilitaControles(TWinControl& container, bool enabled);
 
 // The switch applied to one control by HabilitaControles (and by HabilitaControlesTag):

@@ -177,10 +177,11 @@ void GravacaoItemPedido::SomaTotalPedido(double delta) {
 }
 
 void GravacaoItemPedido::Q_Item_PedidoBeforePost() {
-  const std::optional<FormularioItem> form = servicos_.Formulario ? servicos_.Formulario() : std::nullopt;
+  std::optional<FormularioItem> form = servicos_.Formulario ? servicos_.Formulario() : std::nullopt;
   const data::Field& quantidade = item_.FieldByName("QUANTIDADE");
   quantidadeAnterior_ = EmEdicao(item_) ? quantidade.OldValue().AsDouble() : 0;
   const Variant tabela = TabelaDoItem(form);
+  if (form && form->LimpaMedia) form->lbMedia = form->LimpaMedia();
   const data::Field& total = item_.FieldByName("VALOR_TOTAL");
   if ((EmInsercao(item_) || total.AsVariant() != total.OldValue()) && servicos_.LimpaAtualizacaoCredito)
     servicos_.LimpaAtualizacaoCredito();

@@ -27,6 +27,8 @@ struct FormularioItem {
   double xPeso = 0;            // average weight per unit
   double Quantidade = 0;       // quantity of the item when the form opened
   std::string lbMedia;         // caption of the average label
+  // Takes the thousands separators out of the average label's caption and returns it.
+  std::function<std::string()> LimpaMedia;
   std::string vUnidadeMedida;  // "UN" or "KG"
   bool vVisualizaCriterioFat = false;
   // Checks of the form; each shows its message and aborts (or raises) when it refuses.

@@ -1,7 +1,10 @@
 // The order detail's side of saving an item: what the item checks read of the order, the list,
 // the configuration and the item form, the price lookup of the item's product and the customer's
 // daily order limit.
+#include <algorithm>
 #include <cmath>
+
+#include "platform/base/format.h"
 
 #include "frame/korva_lookups.h"
 #include "sales/item_validation/preco_tabela.h"
@@ -108,6 +111,14 @@ void TF_DigitacaoPedidoDetalhe::PreparaGravacaoItem(bool modifica) {
     form.xPeso = f.xPeso;
     form.Quantidade = f.Quantidade;
     form.lbMedia = f.lbMedia->Caption;
+    form.LimpaMedia = [&f] {
+      // The label is read as a number: the separator that is not the decimal one goes.
+      const char milhar = ModuleFormatSettings().DecimalSeparator == ',' ? '.' : ',';
+      std::string legenda = f.lbMedia->Caption;
+      legenda.erase(std::remove(legenda.begin(), legenda.end(), milhar), legenda.end());
+      f.lbMedia->Caption = legenda;
+      return legenda;
+    };
     form.vUnidadeMedida = f.vUnidadeMedida;
     form.vVisualizaCriterioFat = f.vVisualizaCriterioFat == 1;
     form.VerificaExpedicao = [&f] { f.VerificaExpedicao(); };

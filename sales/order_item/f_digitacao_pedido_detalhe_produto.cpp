@@ -79,6 +79,8 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   ConstroiTabelaCampanha();
   ConstroiComissaoEstoque();
   ConstroiAbas();
+  ConstroiCriterioExpedicao();
+  ConstroiExportacao();
   ConstroiReservas();
 
   FirstTabField = Codigo_Produto;
@@ -189,6 +191,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   pnlPedidoCliente->Visible = vExigeInfPedidoCompraXML;
   pnlQuantidadeAuxiliar->Visible = vExigeInfQtdeAuxiliar && Item("MODO_EMBARQUE").AsString() == "B";
   HabilitaPorSituacaoPedido();
+  AtualizaCriterioFIFO();
+  ConfiguraAbaExportacao();
   // An item of a campaign keeps its campaign and price.
   const bool campanha = Item("ID_CAMPANHA_FIFO").AsFloat() > 0;
   Habilita(edtI_CamanhaFIFO, !campanha);
@@ -223,6 +227,11 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaEstadoPedido() {
   Habilita(DBEdit2, !quantidadeTravada);
   Habilita(edtQtdeExpedido, !quantidadeTravada);
   Habilita(DBEdit3, !fechadoOuCopiado);
+  // The inbound notes of an indirect export stay as they are on a closed or copied order.
+  if (fechadoOuCopiado || !refaturamento) {
+    for (TSpeedButton* b : {B_IncluiNotaReferenciada, B_AlteraNotaReferenciada, B_ExcluiNotaReferenciada})
+      b->Enabled = !fechadoOuCopiado;
+  }
   if (produtoLivre)
     HabilitaFormaExpedicao();
   else
@@ -283,6 +292,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
     FocaProduto();
     Abort();
   }
+  validaQuantidadeExpIndireta();
   Valor_Total();
   Gravou = true;
   try {
@@ -299,6 +309,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* /*Sender*/) {
     FocaProduto();
     return;
   }
+  validaQuantidadeExpIndireta();
   Codigo_Produto->Enabled = true;
   try {
     ExecutaOnExit();
@@ -324,7 +335,19 @@ void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TObject* Sender) {
   Close();
 }
 
+void TF_DigitacaoPedidoDetalheProduto::FormActivate(TObject* Sender) {
+  TF_DetailGrid5::FormActivate(Sender);
+  ConfiguraAbaExportacao();
+}
+
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
+  // The exported quantity of an indirect export must match before the item may be left.
+  try {
+    validaQuantidadeExpIndireta();
+  } catch (const EAbort&) {
+    Action = caNone;
+    return;
+  }
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == caNone) return;
   Item("QUANTIDADE").DisplayFormat = "###,###,##0.000";

@@ -11,6 +11,9 @@
 #include <string>
 
 #include "frame/bases/detail_grid5.h"
+#include "platform/data/update_sql.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/lists.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/ui/db_controls.h"
@@ -20,6 +23,8 @@
 #include "sales/order_detail/lista_pedido.h"
 
 namespace korva {
+
+class TF_DigitacaoPedidoDetalheProdutoExportacao;
 
 class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   KORVA_COMPONENT(TF_DigitacaoPedidoDetalheProduto, TF_DetailGrid5)
@@ -121,11 +126,41 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   TLabel* lbTotalItemValor;
   TLabel* lbFaltam;
   TLabel* lbFaltamValor;
+  // " FIFO / FEFO ": which dates (or lot) the item's boxes must come from, and how many.
+  TGroupBox* gbFifoFefo;
+  TRadioButton* rbDataProducao;
+  TRadioButton* rbDataValidade;
+  TSpeedButton* B_AdicionaCriterio;
+  TSpeedButton* B_AlteraCriterio;
+  TSpeedButton* B_ExcluiCriterio;
+  TGridView* cxGridCriterioDBTV;
+  data::Query Q_CriterioExpedicao{"Data_Base"};
+  data::UpdateSql Upd_CriterioExpedicao;
+  data::DataSource DS_CriterioExpedicao;
+  // Units the criteria may total, 0 adding / 1 changing a criterion, and the changed criterion's
+  // previous quantity.
+  double quantidade_pedido = 0;
+  int situacao_alteracao = 0;
+  double peso_anterior = 0;
   TTabSheet* Tab_Observacao;
   TDBMemo* DBMemo_Observacao;
   // "Exportação": shown by the indirect-export setup of the item.
   TTabSheet* Tab_Exportacao;
   TDBEdit* edtNumeroDrawnback;
+  TDBText* DBText_NomeExportacao;
+  TLabel* lbQuantidadeExportacao;
+  TLabel* lbUnidadeExportacao;
+  // "Nota Entrada Referenciada (Exportação Indireta)": the inbound notes the item exports from.
+  TGroupBox* gbNotaReferenciada;
+  TGridView* cxGridExportacaoDBTV;
+  TSpeedButton* B_IncluiNotaReferenciada;
+  TSpeedButton* B_AlteraNotaReferenciada;
+  TSpeedButton* B_ExcluiNotaReferenciada;
+  data::Query Q_ItemPedidoExportacao{"Data_Base"};
+  data::UpdateSql Upd_ItemPedidoExportacao;
+  data::DataSource DS_ItemPedidoExportacao;
+  // The export-row dialog, created with the form and released with it.
+  TF_DigitacaoPedidoDetalheProdutoExportacao* F_Exportacao = nullptr;
 
   data::Query Q_Produto{"Data_Base"};
   data::Query Q_ItemPreco{"Data_Base"};
@@ -200,7 +235,32 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void DBEdit2Exit(TObject* Sender);
   void DBEdit3Exit(TObject* Sender);
 
+  // Shipping criteria: reopen the item's rows, fix the radios by the first row, show the grid's
+  // columns for the chosen criterion, and the add, change and delete actions with their dialog.
+  void AbreCriterioExpedicao();
+  void AtualizaCriterioFIFO();
+  void AjustaColunasCriterio();
+  void B_AdicionaCriterioClick(TObject* Sender);
+  void B_AlteraCriterioClick(TObject* Sender);
+  void B_ExcluiCriterioClick(TObject* Sender);
+  void Q_CriterioExpedicaoAfterInsert(data::DataSet& DataSet);
+  void Q_CriterioExpedicaoBeforePost(data::DataSet& DataSet);
+  // The item's units as stored (through its product's composition); 0 for an item sold in kilos.
+  double QuantidadePedidoCriterio();
+  // Export tab: shown for export categories, its indirect-export group for indirect exports.
+  void ConfiguraAbaExportacao();
+  // The item's quantity in kilos as the export tab shows it.
+  void MostraQuantidadeExportacao();
+  void PageControl1Change(TObject* Sender);
+  void B_IncluiNotaReferenciadaClick(TObject* Sender);
+  void B_AlteraNotaReferenciadaClick(TObject* Sender);
+  void B_ExcluiNotaReferenciadaClick(TObject* Sender);
+  void Q_ItemPedidoExportacaoAfterInsert(data::DataSet& DataSet);
+  // Exported quantity equal to the item's quantity in kilos, else a message and abort.
+  void validaQuantidadeExpIndireta();
+
   void FormShow(TObject* Sender) override;
+  void FormActivate(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void Codigo_ProdutoExit(TObject* Sender);
   void B_GravaClick(TObject* Sender) override;
@@ -276,6 +336,13 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void ConstroiComissaoEstoque();
   void ConstroiAbas();
   void ConstroiReservas();
+  void ConstroiCriterioExpedicao();
+  void ConstroiExportacao();
+  // The item record, when in insert or edit, is saved and put back in edit.
+  void GravaItemAntes();
+  void ReabreExportacao();
+  // Average weight per unit of the item for its quantity in kilos.
+  double PesoMedioExportacao();
   void AbreSeletorCaixa();
   void AbreSeletorPallet();
   void ExcluiReservaPallet();

@@ -1,6 +1,7 @@
 // The item form's other tabs: "Critério Expedição" (day-production loading, the sales-order
 // reference and the slaughter destination), "Critério Faturamento" (product, unit, quantity and
-// price to invoice instead), "Observação" and "Exportação".
+// price to invoice instead), "Observação" and "Exportação" (the drawback number; the indirect-export
+// notes are built with the export tab's own code).
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/exceptions.h"
@@ -104,6 +105,7 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaCriterioExpedicao(bool habilitado
   for (TWinControl* c : std::initializer_list<TWinControl*>{chkPermiteCarregarProducaoDia, DBEdit9, dbedtDestinoAbate})
     c->Enabled = habilitado;
   B_OrdemVenda->Enabled = B_DestinoAbate->Enabled = habilitado;
+  B_AdicionaCriterio->Enabled = B_AlteraCriterio->Enabled = B_ExcluiCriterio->Enabled = habilitado;
 }
 
 // Opening: which tabs the user and the company show, and what an item with shipped lots locks.
@@ -119,6 +121,7 @@ void TF_DigitacaoPedidoDetalheProduto::AbreAbas() {
   MostraDestinoAbate(classificacao != nullptr && classificacao->AsString() == "CCO");
   const data::Field* expedido = MainTable->FindField("EXPEDIDO");
   HabilitaCriterioExpedicao(expedido == nullptr || expedido->IsNull() || expedido->AsFloat() <= 0);
+  AbreCriterioExpedicao();
   AtualizaDadosReserva();
 }
 

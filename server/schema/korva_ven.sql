@@ -2037,6 +2037,34 @@ CREATE TABLE korva_ven.campanha_fifo_tabela_preco (
 -- The indirect-export rows of an order item.
 ALTER TABLE korva_ven.item_pedido_exportacao ADD sequencial_item_pedido NUMBER(10);
 
+-- The shipping criteria of an order item (FIFO/FEFO): production ('P') or validity ('V') date
+-- ranges, or a lot ('L'), and the quantity shipped under each; automatic rows come from the FIFO
+-- campaigns.
+CREATE TABLE korva_ven.criterio_expedicao (
+  id_criterio_expedicao  NUMBER(10) NOT NULL,
+  sequencial_item_pedido NUMBER(10) NOT NULL,
+  data_inicial           DATE,
+  data_final             DATE,
+  quantidade             NUMBER(15,3),
+  usuario_criacao        VARCHAR2(30),
+  automatico             NUMBER(1),
+  numero_lote            VARCHAR2(30),
+  criterio               VARCHAR2(1),
+  CONSTRAINT pk_criterio_expedicao PRIMARY KEY (id_criterio_expedicao)
+);
+CREATE INDEX korva_ven.ix_criterio_expedicao_item ON korva_ven.criterio_expedicao (sequencial_item_pedido);
+CREATE SEQUENCE korva_ven.sq_criterio_expedicao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The inbound notes an indirect-export order item exports from: its own key, the material, the
+-- quantity exported and the export registration (R.E.).
+ALTER TABLE korva_ven.item_pedido_exportacao ADD (
+  id_item_pedido_exportacao NUMBER(10),
+  codigo_material           NUMBER(10),
+  quantidade_exportada      NUMBER(15,3),
+  numero_re                 VARCHAR2(30)
+);
+CREATE SEQUENCE korva_ven.sq_item_pedido_exportacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
 -- Physical receptions of goods at the gate: the invoice they received (number, series, sender's
 -- entity) of a company, tipo 'N' a reception of an invoice, the reception date, and when and by
 -- whom its process was finished (the invoice's close).

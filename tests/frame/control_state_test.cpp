@@ -9,6 +9,7 @@
 #include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
 
@@ -40,6 +41,26 @@ TEST_F(ControlStateTest, HabilitaControlesMakesEditsReadOnlyButKeepsThemEnabled)
   EXPECT_FALSE(edit->ReadOnly);
   EXPECT_TRUE(button->Enabled);
   EXPECT_TRUE(memo->Enabled);
+}
+
+// A grid given as the region is locked itself: a click on a row no longer moves its focus, and
+// enabling it again lets the click through.
+TEST_F(ControlStateTest, HabilitaControlesLocksAGridViewGivenAsTheRegion) {
+  auto* grid = form->Add<TGridView>("Grid1");
+  form->Add<TGridColumn>("Grid1Coluna", grid);
+  grid->SetRecordCount(2);
+  int mudancas = 0;
+  grid->OnFocusedRecordChanged = [&](TGridView*, int, int) { ++mudancas; };
+
+  HabilitaControles(*grid, false);
+  EXPECT_FALSE(grid->Enabled);
+  grid->ClickRow(1);
+  EXPECT_EQ(mudancas, 0);
+
+  HabilitaControles(*grid, true);
+  EXPECT_TRUE(grid->Enabled);
+  grid->ClickRow(1);
+  EXPECT_EQ(mudancas, 1);
 }
 
 TEST_F(ControlStateTest, HabilitaControlesTagRestoresOnlyWhatItDisabled) {

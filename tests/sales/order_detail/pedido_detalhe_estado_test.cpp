@@ -79,7 +79,9 @@ TEST_F(PedidoDetalheEstadoTest, AClosedOrderIsOnlyLookedAtUnlessItsNoteWasDenied
     EXPECT_FALSE(f.B_Categoria->Enabled);
     EXPECT_FALSE(f.B_Grava->Enabled);
     EXPECT_FALSE(f.DBMemo5->Enabled);
-    EXPECT_TRUE(f.cxGridItens->Enabled);
+    // The item grid is locked; only "Altera Itens Pedido" still opens the current item.
+    EXPECT_FALSE(f.cxGridItens->Enabled);
+    EXPECT_TRUE(f.B_Altera->Enabled);
     EXPECT_TRUE(f.B_Sair->Enabled);
     EXPECT_FALSE(f.exibeMensagem);
     f.B_Sair->Click();
