@@ -32,8 +32,9 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaFormaExpedicaoPadrao() {
   std::string modo = "B";
   if (Q_Produto.FieldByName("TIPO_MATERIAL").AsString() == "S" || ProcessoSimplificadoExpedicaoManual)
     Habilita(AdrockDBRadioGroup2, false);
-  else if (Q_Produto.FieldByName("FORMA_EXPEDICAO_PADRAO").AsString() == "L")
-    modo = "L";
+  else if (!(Tab_Exportacao->TabVisible && gbNotaReferenciada->Visible) &&
+           Q_Produto.FieldByName("FORMA_EXPEDICAO_PADRAO").AsString() == "L")
+    modo = "L";  // goods bought for export are always shipped by hand
   Item("MODO_EMBARQUE").SetAsString(modo);
   Item("TIPO_UNIDADE_MEDIDA").SetAsString(Q_Produto.FieldByName("TIPO_UNIDADE").AsString() == "U" ? "U" : "P");
   if (data::Field* unidade = MainTable->FindField("CODIGO_UNIDADE_MEDIDA"))

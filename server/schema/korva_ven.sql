@@ -2064,6 +2064,10 @@ ALTER TABLE korva_ven.item_pedido_exportacao ADD (
   numero_re                 VARCHAR2(30)
 );
 CREATE SEQUENCE korva_ven.sq_item_pedido_exportacao START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE korva_ven.sq_item_pedido_exportacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The unit price of an order item in the company's foreign currency.
+ALTER TABLE korva_ven.item_pedido ADD valor_unitario_us NUMBER(15,4);
 
 -- Physical receptions of goods at the gate: the invoice they received (number, series, sender's
 -- entity) of a company, tipo 'N' a reception of an invoice, the reception date, and when and by

@@ -174,5 +174,17 @@ TEST_F(PedidoItemCriterioTest, AnIndirectExportMustExportExactlyTheItemsKilos) {
   });
 }
 
+// A product shipped by reader by default is shipped by hand when the order exports goods bought
+// for export.
+TEST_F(PedidoItemCriterioTest, ANewItemOfAnIndirectExportIsShippedByHand) {
+  Execute("UPDATE korva.config_korva SET utiliza_exportacao = 0");
+  Execute("UPDATE korva_ven.categoria_pedido SET sub_operacao = 'EXP', venda_exportacao_indireta = 1");
+  AbreNovo([](Item& f) {
+    InformaProduto(f, "P1");
+    EXPECT_EQ(f.MainTable->FieldByName("MODO_EMBARQUE").AsString(), "B");
+    f.B_Sair->Click();
+  });
+}
+
 }  // namespace
 }  // namespace korva::test
