@@ -2064,7 +2064,6 @@ ALTER TABLE korva_ven.item_pedido_exportacao ADD (
   numero_re                 VARCHAR2(30)
 );
 CREATE SEQUENCE korva_ven.sq_item_pedido_exportacao START WITH 1 INCREMENT BY 1 NOCACHE;
-CREATE SEQUENCE korva_ven.sq_item_pedido_exportacao START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- The unit price of an order item in the company's foreign currency.
 ALTER TABLE korva_ven.item_pedido ADD valor_unitario_us NUMBER(15,4);
