@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "integrations/monitoramento/monitoramento_queries.h"
+#include "integrations/monitoramento/monitoramento_queries_trafegus.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
@@ -69,14 +70,25 @@ void TF_IntegracaoMonitoramentoViagens::ConstroiConsultas() {
   Consulta(Q_ValidaRotaMonitoramentoPOI, "Q_ValidaRotaMonitoramentoPOI", kSqlValidaRotaMonitoramentoPOI);
   Consulta(Q_BuscaAjudanteRomaneio, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
   Consulta(Q_InserirViagemTrafegus, "Q_InserirViagemTrafegus", kSqlInserirViagemTrafegus);
+  Consulta(Q_OrigemEmpresaTrafegus, "Q_OrigemEmpresaTrafegus", kSqlOrigemEmpresaTrafegus);
+  Consulta(Q_LocalEntregaTrafegus, "Q_LocalEntregaTrafegus", kSqlLocalEntregaTrafegus);
+  Consulta(Q_ClienteUltimaEntregaTrafegus, "Q_ClienteUltimaEntregaTrafegus", kSqlClienteUltimaEntregaTrafegus);
+  Consulta(Q_ConhecimentosTrafegus, "Q_ConhecimentosTrafegus", kSqlConhecimentosTrafegus);
+  Consulta(Q_ConhecimentoUltimaEntregaTrafegus, "Q_ConhecimentoUltimaEntregaTrafegus",
+           kSqlConhecimentoUltimaEntregaTrafegus);
+  Consulta(Q_NFeConhecimentosTrafegus, "Q_NFeConhecimentosTrafegus", kSqlNFeConhecimentosTrafegus);
+  Consulta(Q_VeiculoTrafegus, "Q_VeiculoTrafegus", kSqlVeiculoTrafegus);
+  Consulta(Q_MotoristaTrafegus, "Q_MotoristaTrafegus", kSqlMotoristaTrafegus);
   Consulta(Q_Pedido, "Q_Pedido", kSqlPedido);
   Consulta(Q_ValidaClienteRavex, "Q_ValidaClienteRavex", kSqlValidaClienteRavex);
   Consulta(Q_ItemPedido, "Q_ItemPedido", kSqlItemPedido);
+  Consulta(Q_Peso, "Q_Peso", kSqlPeso);
   Consulta(Q_PedidoIntegracao, "Q_PedidoIntegracao", kSqlPedidoIntegracao);
   Consulta(Q_ViagemFaturada, "Q_ViagemFaturada", kSqlViagemFaturada);
   Consulta(Q_Entregas, "Q_Entregas", kSqlEntregas);
   Consulta(Q_NotasFiscais, "Q_NotasFiscais", kSqlNotasFiscais);
   Consulta(Q_ItensNotasFiscais, "Q_ItensNotasFiscais", kSqlItensNotasFiscais);
+  Consulta(Q_TipoVeiculo, "Q_TipoVeiculo", kSqlTipoVeiculo);
   Consulta(Q_Veiculo, "Q_Veiculo", kSqlVeiculo);
 }
 

@@ -30,13 +30,10 @@ constexpr TColor kCorDestaque = clHighlight;
 // The Trafegus application code sent in "X-App-Trafegus"; a setting of the installation.
 std::string CodigoAplicacaoTrafegus();
 
-// What the order-routing screen of the ERP hands the hidden Ravex actions: the current vehicle
-// (cargo send), the company's default freight (route fetch) and the current order's client-type
-// description (reference-group send). Filled by that screen while it is open; empty otherwise.
+// What the order-routing screen of the ERP hands the cargo send: the vehicle current in its
+// vehicle list. Filled by that screen while it is open; empty otherwise.
 struct DadosRoteirizacao {
   std::optional<double> codigoVeiculo;
-  std::optional<std::string> fretePadrao;
-  std::optional<std::string> descricaoTipoCliente;
 };
 DadosRoteirizacao& RoteirizacaoAtual();
 
@@ -82,14 +79,24 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
   data::Query Q_ValidaRotaMonitoramentoPOI;
   data::Query Q_BuscaAjudanteRomaneio;
   data::Query Q_InserirViagemTrafegus;
+  data::Query Q_OrigemEmpresaTrafegus;
+  data::Query Q_LocalEntregaTrafegus;
+  data::Query Q_ClienteUltimaEntregaTrafegus;
+  data::Query Q_ConhecimentosTrafegus;
+  data::Query Q_ConhecimentoUltimaEntregaTrafegus;
+  data::Query Q_NFeConhecimentosTrafegus;
+  data::Query Q_VeiculoTrafegus;
+  data::Query Q_MotoristaTrafegus;
   data::Query Q_Pedido;
   data::Query Q_ValidaClienteRavex;
   data::Query Q_ItemPedido;
+  data::Query Q_Peso;
   data::Query Q_PedidoIntegracao;
   data::Query Q_ViagemFaturada;
   data::Query Q_Entregas;
   data::Query Q_NotasFiscais;
   data::Query Q_ItensNotasFiscais;
+  data::Query Q_TipoVeiculo;
   data::Query Q_Veiculo;
 
   TPanel* pnlCabecalho;
@@ -204,6 +211,11 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
   void ExecutaBotao(const std::string& acao, void (TF_IntegracaoMonitoramentoViagens::*operacao)(double, const std::string&));
   std::string Layout();
   std::string NumeroRomaneio() const;
+
+  // A Trafegus trip query reopened for the company and the load.
+  void ReabreConsultaTrafegus(data::Query& consulta);
+  // The "conhecimentos" of a trip place: each CT-e of `conhecimentos` with the invoices it carries.
+  void AdicionaConhecimentos(nlohmann::ordered_json& local, data::Query& conhecimentos);
 
   // The resource row opened and the login and resource checks. With `semParar` a failing check
   // sets vErro and answers false instead of the silent stop.

@@ -141,10 +141,18 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI, const
     if (Q_ValidaClienteRavex.FieldByName("tipo_cliente_integracao_ravex").IsNull() &&
         !enviarGrupoReferencia(AIdAPI, "enviarGrupoReferencia"))
       return;
-    // The delivery city's and state's Ravex ids are not kept on this database's clients: the
-    // place look-ups run for every order.
-    if (!ObterEstado(AIdAPI, "obterEstado")) return;
-    if (!ObterCidade(AIdAPI, "obterCidade")) return;
+    openQuerys("EnviaPedidoRavex");
+    if (Q_Pedido.FieldByName("id_cidade_Ravex").IsNull()) {
+      if (Q_Pedido.FieldByName("id_uf_ravex").IsNull()) {
+        if (!ObterEstado(AIdAPI, "obterEstado")) return;
+        // The city look-up reads the state id just stored.
+        openQuerys("EnviaPedidoRavex");
+      }
+      while (Q_Pedido.FieldByName("id_cidade_Ravex").IsNull())
+        if (!ObterCidade(AIdAPI, "obterCidade")) return;
+    } else {
+      exibirLog("Cidade e Estado já parametrizados...", clBlack);
+    }
     if (Q_ValidaClienteRavex.FieldByName("cliente_integracao_ravex").IsNull()) {
       openQuerys("EnviaPedidoRavex");
       if (!enviarPontoReferencia(AIdAPI, "enviarPontoReferencia")) return;
@@ -192,15 +200,24 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI, const
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(double AIdAPI, const std::string& AIntegracao) {
   if (!Inicia(*this, AIdAPI, AIntegracao)) return;
+  // The vehicle is the one current in the ERP's order-routing screen.
   const auto veiculo = RoteirizacaoAtual().codigoVeiculo;
   if (!veiculo) throw Exception("Veículo da roteirização de pedidos não disponível.");
-  if (!enviarTipoVeiculo(AIdAPI, "enviarTipoVeiculo")) return;
+  Q_TipoVeiculo.Close();
+  Q_TipoVeiculo.ParamByName("codigo_equipamento").SetAsFloat(*veiculo);
+  Q_TipoVeiculo.Open();
+  if (Q_TipoVeiculo.FieldByName("Id_Integracao_Ravex").IsNull() && !enviarTipoVeiculo(AIdAPI, "enviarTipoVeiculo"))
+    return;
   Q_Veiculo.Close();
   Q_Veiculo.ParamByName("codigo_equipamento").SetAsFloat(*veiculo);
   Q_Veiculo.Open();
   vExisteTransportadora = false;
-  if (!localizarTransportadora(AIdAPI, "localizarTransportadora")) return;
-  enviarVeiculoRavex(AIdAPI, "enviarVeiculo");
+  if (!Q_Veiculo.FieldByName("CNPJ_CPF").IsNull()) {
+    if (!localizarTransportadora(AIdAPI, "localizarTransportadora")) return;
+    if (!vExisteTransportadora) exibirLog("Transportadora não localizada", kCorDestaque);
+  }
+  if (!vExisteTransportadora && Q_Veiculo.FieldByName("equipamentoId").IsNull())
+    enviarVeiculoRavex(AIdAPI, "enviarVeiculo");
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao) {

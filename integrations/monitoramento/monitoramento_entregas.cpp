@@ -208,18 +208,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, c
 bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::string& ARecurso) {
   exibirLog("Enviando Pedido", clBlack);
   AbreRecurso(AIdAPI, ARecurso, "enviarPedido");
-  data::Query peso;
-  peso.SQL.SetText(
-      "SELECT pr.codigo_produto,\n"
-      "       REPLACE(TO_CHAR(SUM(NVL(i.quantidade, 0) * NVL(pr.peso_liquido, 1)), 'FM9999999999990D00'), ',', '.')\n"
-      "         peso_bruto\n"
-      "  FROM korva_ven.item_pedido i, korva_ven.produto pr, korva_ven.pedido p\n"
-      " WHERE pr.sequencial_produto = i.sequencial_produto AND p.sequencial_pedido = i.sequencial_pedido\n"
-      "   AND p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :sequencial_pedido\n"
-      " GROUP BY pr.codigo_produto ORDER BY pr.codigo_produto");
-  peso.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
-  peso.ParamByName("sequencial_pedido").SetAsFloat(vSequencialPedido);
-  peso.Open();
+  Q_Peso.Close();
+  Q_Peso.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
+  Q_Peso.ParamByName("sequencial_pedido").SetAsFloat(vSequencialPedido);
+  Q_Peso.Open();
   const auto data = [this](const char* nome) {
     return DataHoraRavex(Q_Pedido.FieldByName(nome).IsNull() ? TDateTime(0) : Q_Pedido.FieldByName(nome).AsDateTime());
   };
@@ -227,8 +219,8 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::s
   pedido["numero"] = Texto(Q_Pedido, "SEQUENCIAL_PEDIDO");
   pedido["estimativaEntrega"] = data("DATA_ENTREGA");
   pedido["dataPedido"] = data("DATA_EMISSAO");
-  pedido["pesoBruto"] = PontoDecimal(Texto(peso, "PESO_BRUTO"));
-  pedido["pesoLiquido"] = PontoDecimal(Texto(peso, "PESO_BRUTO"));
+  pedido["pesoBruto"] = PontoDecimal(Texto(Q_Peso, "PESO_BRUTO"));
+  pedido["pesoLiquido"] = PontoDecimal(Texto(Q_Peso, "PESO_BRUTO"));
   pedido["valorPedido"] = PontoDecimal(Texto(Q_Pedido, "valor"));
   pedido["observacoes"] = Texto(Q_Pedido, "OBSERVACAO");
   pedido["unidadeId"] = Texto(Q_Parametros, "id_empresa_ravex");

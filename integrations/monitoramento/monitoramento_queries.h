@@ -36,7 +36,7 @@ inline constexpr const char* kSqlRomaneio =
     "       r.sequencial_romaneio, DECODE(p.rota_monitoramento_id, NULL, 1, 0) rota_monitoramento_pendente,\n"
     "       r.codigo_veiculo, r.codigo_motorista, REPLACE(r.placa_veiculo, ' ', '') placa_veiculo,\n"
     "       DECODE(e.tipo_rodado, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL) tipo_rodado,\n"
-    "       en.cpf_cnpj cpf_cnpj_motorista, f.nome, f.id_entidade id_entidade_motorista,\n"
+    "       en.cpf_cnpj cpf_cnpj_motorista, f.nome, f.id_entidade id_entidade_motorista, f.id_motorista_trafegus,\n"
     "       r.polyline_roteirizador\n"
     "  FROM korva_ven.romaneio r, korva_rh.funcionario f, korva_ven.entidade en, korva_fro.equipamento e,\n"
     "       korva_ven.pedido p\n"
@@ -86,25 +86,30 @@ inline constexpr const char* kSqlBuscaAjudanteRomaneio =
     "   AND v.codigo_equipamento(+) = r.codigo_veiculo\n"
     "   AND r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio";
 
-inline constexpr const char* kSqlInserirViagemTrafegus =
-    "SELECT r.sequencial_romaneio viag_codigo_externo, NVL(MAX(pa.codigo_pgr_padrao), 0) viag_pgpg_codigo,\n"
-    "       t.cgc documento_transportador, t.razao_social, ROUND(SUM(NVL(n.valor_total, 0)), 2) viag_valor_carga\n"
-    "  FROM korva_mat.nota_saida n, korva_ven.romaneio r, korva_ven.parametros pa, korva_ven.transportadora t\n"
-    " WHERE n.sequencial_romaneio = r.sequencial_romaneio\n"
-    "   AND NVL(r.situacao, ' ') <> 'C'\n"
-    "   AND (r.codigo_empresa = :codigo_empresa OR :codigo_empresa = 0)\n"
-    "   AND pa.codigo_empresa(+) = r.codigo_empresa\n"
-    "   AND t.sequencial_transportadora = r.sequencial_transportadora\n"
-    "   AND r.sequencial_romaneio = :sequencial_romaneio\n"
-    " GROUP BY r.sequencial_romaneio, t.cgc, t.razao_social";
-
+// The order with its shipping client; address, postal code and district by place (the delivery
+// place's when the order has one), coordinates, state, city and the provider's ids place else
+// client.
 inline constexpr const char* kSqlPedido =
-    "SELECT p.sequencial_pedido, p.data_entrega, p.data_emissao, p.valor, p.observacao, c.codigo_cliente,\n"
-    "       c.cgc, c.razao_social, p.sequencial_local_entrega, t.id_integracao_ravex \"grupoReferenciaId\",\n"
+    "SELECT p.sequencial_pedido, p.data_entrega, p.data_emissao, p.valor, p.observacao, c.codigo_cliente, c.cgc,\n"
+    "       c.inscricao_estadual, c.razao_social,\n"
+    "       SUBSTR(REGEXP_REPLACE(korva_ven.pkg_entidade.telefone_entidade(c.id_entidade), '[^0-9]', ''), 1, 20)\n"
+    "         \"TELEFONE\",\n"
+    "       c.e_mail, c.contato,\n"
+    "       DECODE(l.sequencial_local_entrega, NULL, c.endereco || DECODE(c.numero, NULL, NULL, ', ' || c.numero),\n"
+    "              l.endereco || DECODE(l.numero, NULL, NULL, ', ' || l.numero)) \"ENDERECO\",\n"
+    "       NVL(DECODE(l.sequencial_local_entrega, NULL, c.bairro, l.bairro), ' ') \"BAIRRO\",\n"
+    "       SUBSTR(REGEXP_REPLACE(DECODE(l.sequencial_local_entrega, NULL, c.cep, l.cep), '[^0-9]', ''), 1, 10)\n"
+    "         \"CEP\",\n"
+    "       NVL(NVL(l.longitude, c.longitude), '0') longitude, NVL(NVL(l.latitude, c.latitude), '0') latitude,\n"
+    "       NVL(l.uf, c.uf) \"UF\", NVL(l.cidade, c.cidade) cidade,\n"
+    "       DECODE(l.uf, NULL, 'cliente', 'localEntrega') \"identificaUF\",\n"
+    "       NVL(l.id_cidade_ravex, c.id_cidade_ravex) \"id_cidade_Ravex\", NVL(l.id_uf_ravex, c.id_uf_ravex) id_uf_ravex,\n"
+    "       p.sequencial_local_entrega, t.id_integracao_ravex \"grupoReferenciaId\",\n"
     "       c.id_integracao_ravex \"pontoReferenciaId\", p.id_integracao_ravex ped_integracao_ravex\n"
-    "  FROM korva_ven.pedido p, korva_fin.cliente c, korva_fin.tipo_cliente t\n"
+    "  FROM korva_ven.pedido p, korva_fin.cliente c, korva_fin.tipo_cliente t, korva_fin.local_entrega l\n"
     " WHERE c.codigo_cliente = NVL(p.codigo_cliente_remessa, p.codigo_cliente)\n"
     "   AND t.sequencial_tipo_cliente(+) = c.sequencial_tipo_cliente\n"
+    "   AND l.sequencial_local_entrega(+) = p.sequencial_local_entrega\n"
     "   AND p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :sequencial_pedido";
 
 inline constexpr const char* kSqlValidaClienteRavex =
@@ -116,19 +121,45 @@ inline constexpr const char* kSqlValidaClienteRavex =
 inline constexpr const char* kSqlItemPedido =
     "SELECT i.quantidade, i.valor_unitario, i.sequencial_item_pedido, i.id_integracao_ravex item_integracao_ravex,\n"
     "       p.id_integracao_ravex ped_integracao_ravex, pr.id_integracao_ravex prod_integracao_ravex,\n"
-    "       pr.codigo_produto, pr.sequencial_produto, pr.descricao,\n"
-    "       COUNT(*) OVER () total_registro\n"
+    "       pr.codigo_produto, pr.sequencial_produto, pr.descricao, pr.unidade_medida_indea,\n"
+    "       pr.peso_bruto, pr.peso_liquido, pr.preco_venda, COUNT(*) OVER () total_registro\n"
     "  FROM korva_ven.item_pedido i, korva_ven.pedido p, korva_ven.produto pr\n"
     " WHERE p.sequencial_pedido = i.sequencial_pedido AND pr.sequencial_produto = i.sequencial_produto\n"
     "   AND p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :sequencial_pedido\n"
     " ORDER BY i.sequencial_item_pedido";
+
+// Boxes and gross weight per product of an order. A shipped item (boarding mode other than "b")
+// counts what was shipped; otherwise an item sold by the unit counts its quantity as boxes and
+// weighs quantity times the average weight, and an item sold by weight weighs its quantity and
+// counts at least one box of the average weight.
+inline constexpr const char* kSqlPeso =
+    "SELECT pr.codigo_produto,\n"
+    "       REPLACE(TO_CHAR(ROUND(SUM(\n"
+    "         CASE WHEN NVL(i.expedido, 0) = 1 AND UPPER(NVL(i.modo_embarque, ' ')) <> 'B'\n"
+    "                THEN DECODE(NVL(i.quantidade_expedido, 0), 0, i.quantidade, i.quantidade_expedido)\n"
+    "              WHEN UPPER(NVL(i.tipo_unidade_medida, pr.tipo_unidade)) = 'U' THEN NVL(i.quantidade, 1)\n"
+    "              ELSE GREATEST(NVL(i.quantidade / DECODE(NVL(i.peso_medio_estoque, pr.peso_liquido), 0, NULL,\n"
+    "                                  NVL(i.peso_medio_estoque, pr.peso_liquido)), 1), 1) END)),\n"
+    "         'FM9999999999990D00'), ',', '.') quantidade_caixa,\n"
+    "       REPLACE(TO_CHAR(SUM(\n"
+    "         CASE WHEN NVL(i.expedido, 0) = 1 AND UPPER(NVL(i.modo_embarque, ' ')) <> 'B'\n"
+    "                THEN DECODE(NVL(i.quantidade_peso_bruto, 0), 0, i.quantidade, i.quantidade_peso_bruto)\n"
+    "              WHEN UPPER(NVL(i.tipo_unidade_medida, pr.tipo_unidade)) = 'U'\n"
+    "                THEN i.quantidade * NVL(i.peso_medio_estoque, pr.peso_liquido)\n"
+    "              ELSE i.quantidade END),\n"
+    "         'FM9999999999990D00'), ',', '.') peso_bruto,\n"
+    "       0 volume\n"
+    "  FROM korva_ven.item_pedido i, korva_ven.produto pr, korva_ven.pedido p\n"
+    " WHERE pr.sequencial_produto = i.sequencial_produto AND p.sequencial_pedido = i.sequencial_pedido\n"
+    "   AND p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :sequencial_pedido\n"
+    " GROUP BY pr.codigo_produto, pr.peso_bruto, pr.quantidade_caixa\n"
+    " ORDER BY pr.codigo_produto";
 
 inline constexpr const char* kSqlPedidoIntegracao =
     "SELECT id_pedido_integracao, situacao_integracao FROM korva_ven.pedido_integracao\n"
     " WHERE sequencial_pedido = :sequencial_pedido";
 
 // The load as a Ravex trip: not cancelled, no transshipment, no order with a returned invoice.
-// The vehicle owner's Ravex id (cooperative and carrier) is not kept in this database.
 inline constexpr const char* kSqlViagemFaturada =
     "SELECT r.sequencial_romaneio identificador, r.data_saida estimativainicio, r.data_saida + 1 estimativafim,\n"
     "       0 temperaturaminima, 0 temperaturamaxima, 'DIS' tipo,\n"
@@ -142,10 +173,14 @@ inline constexpr const char* kSqlViagemFaturada =
     "         WHERE n.sequencial_romaneio = r.sequencial_romaneio) quantidadecaixas,\n"
     "       r.km_final kmestimado, 0 possuemordemespecial, 0 divisaoempresarial, 0 origemid, 0 destinoid,\n"
     "       0 tabelafreteid, 0 motoristaid, pa.id_embarcador_ravex, pa.id_empresa_ravex unidadeid,\n"
-    "       NULL cooperativaid, NULL transportadoraid, e.id_integracao_ravex veiculoid, 0 viagemplanejadaid, 0 projetoid,\n"
+    "       o.id_integracao_ravex cooperativaid, o.id_integracao_ravex transportadoraid,\n"
+    "       e.id_integracao_ravex veiculoid, 0 viagemplanejadaid, 0 projetoid,\n"
     "       NVL(r.id_viagem_monitoramento, 0) id_monitoramento\n"
-    "  FROM korva_ven.romaneio r, korva_fro.equipamento e, korva_ven.parametros pa\n"
+    "  FROM korva_ven.romaneio r, korva_fro.equipamento e, korva_fro.proprietario o, korva_fis.empresa em,\n"
+    "       korva_ven.parametros pa, korva.config_korva k\n"
     " WHERE e.codigo_equipamento(+) = r.codigo_veiculo\n"
+    "   AND o.codigo_proprietario(+) = e.codigo_proprietario\n"
+    "   AND em.codigo_empresa = r.codigo_empresa\n"
     "   AND pa.codigo_empresa(+) = r.codigo_empresa\n"
     "   AND NVL(r.situacao, ' ') <> 'C'\n"
     "   AND NVL(r.transbordo_carga, 0) = 0\n"
@@ -178,13 +213,21 @@ inline constexpr const char* kSqlEntregas =
     "   AND r.sequencial_romaneio = :sequencial_romaneio\n"
     " ORDER BY p.ordem_carregamento DESC, p.sequencial_pedido";
 
-// The load's authorised invoices. The CT-e columns stay empty: the CT-e of an outbound invoice is
-// not kept in this database.
+// The load's authorised invoices, each with the authorised CT-e of its order's trip order.
+#define KORVA_CTE_DA_NOTA(coluna)                                                                       \
+  "       (SELECT " coluna " FROM korva_fis.cte c, korva_fis.cte_viagem v, korva_fis.cte_viagem_pedido vp,\n" \
+  "               korva_mat.nota_saida m\n"                                                               \
+  "         WHERE m.id_nota_fiscal = nf.id_nota_fiscal AND vp.sequencial_pedido = m.sequencial_pedido\n"  \
+  "           AND c.id_cte_viagem_pedido = vp.id_cte_viagem_pedido AND v.id_cte_viagem = vp.id_cte_viagem\n" \
+  "           AND c.situacao = 'A')"
 inline constexpr const char* kSqlNotasFiscais =
     "SELECT 1 \"Sequencia\", 'E' \"tipoOcorrencia\", nf.numero_documento numero, nf.serie,\n"
     "       SUM(n.peso_bruto) \"pesoBruto\", SUM(n.peso_liquido) \"pesoLiquido\", SUM(n.valor_total) valor,\n"
-    "       SUM(n.quantidade_volumes) \"quantidadeCaixas\", NULL \"numeroCte\", NULL \"dataEmissaoCte\",\n"
-    "       0 \"valorCte\", MAX(pa.id_embarcador_ravex) \"remetendeId\",\n"
+    "       SUM(n.quantidade_volumes) \"quantidadeCaixas\",\n"
+    KORVA_CTE_DA_NOTA("MAX(c.numero_documento)") " \"numeroCte\",\n"
+    KORVA_CTE_DA_NOTA("MAX(c.data_emissao)") " \"dataEmissaoCte\",\n"
+    KORVA_CTE_DA_NOTA("NVL(MAX(c.valor_total_carga), 0)") " \"valorCte\",\n"
+    "       MAX(pa.id_embarcador_ravex) \"remetendeId\",\n"
     "       SUM(n.quantidade_volumes) \"quantidadeEstimadaItens\", MAX(r.id_viagem_monitoramento) id_viagem_monitoramento,\n"
     "       MAX(n.sequencial_nota_saida) sequencial_nota_saida, MAX(p.id_entrega_monitoramento) \"numeroPedido\",\n"
     "       nf.id_integracao_monitoramento id_monitoramento_nota, nf.id_nota_fiscal\n"
@@ -200,6 +243,7 @@ inline constexpr const char* kSqlNotasFiscais =
     "   AND r.sequencial_romaneio = :sequencial_romaneio\n"
     " GROUP BY nf.id_nota_fiscal, nf.numero_documento, nf.serie, nf.id_integracao_monitoramento\n"
     " ORDER BY nf.id_nota_fiscal";
+#undef KORVA_CTE_DA_NOTA
 
 inline constexpr const char* kSqlItensNotasFiscais =
     "SELECT ROW_NUMBER() OVER (ORDER BY i.id_item_nota) sequencia,\n"
@@ -218,9 +262,27 @@ inline constexpr const char* kSqlItensNotasFiscais =
     "                  AND r.sequencial_romaneio = :sequencial_romaneio)\n"
     " ORDER BY i.id_item_nota";
 
+// A vehicle's fleet type and owner, as the vehicle-type registration sends them.
+inline constexpr const char* kSqlTipoVeiculo =
+    "SELECT o.cnpj_cpf, o.id_integracao_ravex transportadorid, t.id_integracao_ravex \"tipoVeiculoId\",\n"
+    "       v.numero_patrimonio frota, v.numero_placa, t.capacidade_m3 peso, t.capacidade_kg cubagem,\n"
+    "       (SELECT MAX(e.tara_kg) FROM korva_fro.equipamento e WHERE e.codigo_tipo = t.codigo_tipo) tara,\n"
+    "       t.codigo_tipo, o.descricao nome, o.codigo_proprietario, t.id_integracao_ravex\n"
+    "  FROM korva_fro.v_equipamento v, korva_fro.proprietario o, korva_fro.tipo_frota t\n"
+    " WHERE o.codigo_proprietario(+) = v.codigo_proprietario\n"
+    "   AND t.codigo_tipo(+) = v.codigo_tipo\n"
+    "   AND v.codigo_equipamento = :codigo_equipamento";
+
+// A vehicle with its owner and fleet type, as the vehicle registration sends it.
 inline constexpr const char* kSqlVeiculo =
-    "SELECT e.codigo_equipamento, e.numero_placa placa, e.id_integracao_ravex \"equipamentoId\"\n"
-    "  FROM korva_fro.equipamento e\n"
-    " WHERE e.codigo_equipamento = :codigo_equipamento";
+    "SELECT o.id_integracao_ravex transportadorid, t.id_integracao_ravex \"tipoVeiculoId\",\n"
+    "       v.numero_patrimonio frota, v.numero_placa placa, t.capacidade_m3 peso, t.capacidade_kg cubagem,\n"
+    "       v.tara_kg tara, DECODE(v.tipo_rodado, '02', 2, '05', 2, 3) tipo_rodado,\n"
+    "       o.id_integracao_ravex, o.codigo_proprietario, o.cnpj_cpf \"CNPJ_CPF\", v.codigo_equipamento,\n"
+    "       v.id_integracao_ravex \"equipamentoId\"\n"
+    "  FROM korva_fro.v_equipamento v, korva_fro.proprietario o, korva_fro.tipo_frota t\n"
+    " WHERE o.codigo_proprietario(+) = v.codigo_proprietario\n"
+    "   AND t.codigo_tipo(+) = v.codigo_tipo\n"
+    "   AND v.codigo_equipamento = :codigo_equipamento";
 
 }  // namespace korva::integrations::monitoramento

@@ -25,6 +25,16 @@ void Confirma() {
 
 std::string Placa(const std::string& placa) { return ReplaceStr(Trim(ReplaceStr(placa, "-", " ")), " ", ""); }
 
+// The company's default freight modality, as the order-routing screen reads it from the
+// commercial parameters.
+std::string FretePadrao(int empresa) {
+  data::Query parametros;
+  parametros.SQL.SetText("SELECT frete_padrao FROM korva_ven.parametros WHERE codigo_empresa = :codigo_empresa");
+  parametros.ParamByName("codigo_empresa").SetAsInteger(empresa);
+  parametros.Open();
+  return parametros.IsEmpty() ? std::string() : parametros.FieldByName("frete_padrao").AsString();
+}
+
 bool PedidoFalha(const std::string& sql, double pedido, double empresa) {
   data::Query consulta;
   consulta.SQL.SetText(sql);
@@ -119,8 +129,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
       exibirLog("Rotas Localizadas", clBlack);
       for (const nlohmann::json& rota : rotas) {
         exibirLog("Iniciando Roteirização", clBlack);
-        const auto frete = RoteirizacaoAtual().fretePadrao;
-        const std::string fretePadrao = frete && !frete->empty() ? *frete : "0";
+        const std::string frete = FretePadrao(vCodigoEmpresa);
+        const std::string fretePadrao = frete.empty() ? "0" : frete;
         vSequencialRomaneio = Sequence("korva_ven.sq_romaneio");
         const std::string placa = getCamposJsonString(rota.at("veiculo").dump(), "Placa");
         const double distancia = rota.at("distanciaAjustadaemMetros").get<double>() / 1000.0;

@@ -11,57 +11,21 @@ namespace korva::integrations {
 
 namespace {
 
-constexpr const char* kSqlVeiculo =
-    "SELECT e.numero_placa placa FROM korva_ven.romaneio r, korva_fro.equipamento e\n"
-    " WHERE e.codigo_equipamento = r.codigo_veiculo\n"
-    "   AND r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio";
-
-constexpr const char* kSqlMotorista =
-    "SELECT f.nome motorista_nome, en.cpf_cnpj cpf_moto\n"
-    "  FROM korva_ven.romaneio r, korva_rh.funcionario f, korva_ven.entidade en\n"
-    " WHERE f.codigo_funcionario = r.codigo_motorista AND en.id_entidade(+) = f.id_entidade\n"
-    "   AND r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio";
-
-constexpr const char* kSqlOrigem =
-    "SELECT e.nome_fantasia, e.endereco, e.cep, e.numero, e.bairro, e.cidade, e.uf, c.latitude refe_latitude,\n"
-    "       c.longitude refe_longitude\n"
-    "  FROM korva_ven.romaneio r, korva_fis.empresa e, korva_fin.cliente c\n"
-    " WHERE e.codigo_empresa = r.codigo_empresa AND c.cgc(+) = e.cgc\n"
-    "   AND r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio";
-
-// The delivery places of the load's orders in ascending loading order (the last one is where the
-// trip ends: the place loaded first).
-constexpr const char* kSqlLocais =
-    "SELECT SUBSTR(TRANSLATE(c.nome_fantazia, 'ÇÃÕ', 'CAO'), 1, 30) nome_fantasia,\n"
-    "       SUBSTR(TRIM(NVL(l.endereco, c.endereco)), 1, 50) endereco, NVL(l.numero, c.numero) numero,\n"
-    "       SUBSTR(NVL(l.bairro, c.bairro), 1, 30) bairro, NVL(l.uf, c.uf) estado,\n"
-    "       REGEXP_REPLACE(NVL(l.cep, c.cep), '[^0-9]', '') cep, SUBSTR(NVL(l.latitude, c.latitude), 1, 10) latitude,\n"
-    "       SUBSTR(NVL(l.longitude, c.longitude), 1, 10) longitude, NVL(l.cidade, c.cidade) codigo_municipio_ibge,\n"
-    "       MIN(p.ordem_carregamento) ordem\n"
-    "  FROM korva_ven.pedido p, korva_ven.romaneio r, korva_fin.cliente c, korva_fin.local_entrega l\n"
-    " WHERE p.sequencial_romaneio = r.sequencial_romaneio\n"
-    "   AND c.codigo_cliente = NVL(p.codigo_cliente_remessa, p.codigo_cliente)\n"
-    "   AND l.sequencial_local_entrega(+) = p.sequencial_local_entrega\n"
-    "   AND NVL(NVL(l.uf, c.uf), ' ') <> 'EX'\n"
-    "   AND r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio\n"
-    " GROUP BY c.nome_fantazia, l.endereco, c.endereco, l.numero, c.numero, l.bairro, c.bairro, l.uf, c.uf, l.cep,\n"
-    "       c.cep, l.latitude, c.latitude, l.longitude, c.longitude, l.cidade, c.cidade\n"
-    " ORDER BY ordem";
-
+// A place of the trip: the origin (the company) or a delivery point.
 nlohmann::ordered_json Local(data::Query& q, bool origem) {
   const auto t = [&q](const char* nome) { return q.FieldByName(nome).AsString(); };
   nlohmann::ordered_json local;
-  local["vloc_descricao"] = t("nome_fantasia");
-  local["logradouro"] = origem ? t("endereco") : t("endereco") + "," + t("numero");
+  local["vloc_descricao"] = t("NOME_FANTASIA");
+  local["logradouro"] = t("ENDERECO");
   local["complemento"] = "";
-  local["cep"] = t("cep");
-  local["numero"] = t("numero");
-  local["bairro"] = t("bairro");
-  local["cida_descricao_ibge"] = origem ? t("cidade") : t("codigo_municipio_ibge");
-  local["sigla_estado"] = origem ? t("uf") : t("estado");
+  local["cep"] = t("CEP");
+  local["numero"] = t("NUMERO");
+  local["bairro"] = t("BAIRRO");
+  local["cida_descricao_ibge"] = origem ? t("CIDADE") : t("CODIGO_MUNICIPIO_IBGE");
+  local["sigla_estado"] = origem ? t("UF") : t("ESTADO");
   local["pais"] = "";
-  local["refe_latitude"] = origem ? t("refe_latitude") : t("latitude");
-  local["refe_longitude"] = origem ? t("refe_longitude") : t("longitude");
+  local["refe_latitude"] = origem ? t("refe_latitude") : t("LATITUDE");
+  local["refe_longitude"] = origem ? t("refe_longitude") : t("LONGITUDE");
   return local;
 }
 
@@ -80,58 +44,80 @@ std::string DataHoraTrafegus(TDateTime momento) {
 
 }  // namespace
 
+void TF_IntegracaoMonitoramentoViagens::ReabreConsultaTrafegus(data::Query& consulta) {
+  consulta.Close();
+  consulta.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
+  consulta.ParamByName("sequencial_romaneio").SetAsFloat(vSequencialRomaneio);
+  consulta.Open();
+}
+
+void TF_IntegracaoMonitoramentoViagens::AdicionaConhecimentos(nlohmann::ordered_json& local,
+                                                              data::Query& conhecimentos) {
+  if (conhecimentos.IsEmpty()) return;
+  nlohmann::ordered_json lista = nlohmann::ordered_json::array();
+  for (conhecimentos.First(); !conhecimentos.Eof(); conhecimentos.Next()) {
+    nlohmann::ordered_json cte;
+    cte["vlco_numero"] = conhecimentos.FieldByName("NUMERO_DOCUMENTO").AsString();
+    cte["vlco_valor"] = conhecimentos.FieldByName("VALOR_PRESTACAO_SERVICO_TOTAL").AsString();
+    Q_NFeConhecimentosTrafegus.Close();
+    Q_NFeConhecimentosTrafegus.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
+    Q_NFeConhecimentosTrafegus.ParamByName("sequencial_romaneio").SetAsFloat(vSequencialRomaneio);
+    Q_NFeConhecimentosTrafegus.ParamByName("id_cte").SetValue(conhecimentos.FieldByName("ID_CTE").AsVariant());
+    Q_NFeConhecimentosTrafegus.Open();
+    cte["notas_fiscais"] = nlohmann::ordered_json::array();
+    for (Q_NFeConhecimentosTrafegus.First(); !Q_NFeConhecimentosTrafegus.Eof(); Q_NFeConhecimentosTrafegus.Next())
+      cte["notas_fiscais"].push_back({{"vnfi_numero", Q_NFeConhecimentosTrafegus.FieldByName("vnfi_numero").AsString()},
+                                      {"vnfi_pedido", Q_NFeConhecimentosTrafegus.FieldByName("vnfi_pedido").AsString()},
+                                      {"vnfi_valor", Q_NFeConhecimentosTrafegus.FieldByName("vnfi_valor").AsString()}});
+    lista.push_back(cte);
+  }
+  local["conhecimentos"] = lista;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const std::string& ARecurso) {
   exibirLog("Enviando Viagem", clBlack);
   AbreRecurso(AIdAPI, ARecurso, "InserirViagem");
-  const auto abre = [this](data::Query& q, const char* sql) {
-    q.SQL.SetText(sql);
-    q.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
-    q.ParamByName("sequencial_romaneio").SetAsFloat(vSequencialRomaneio);
-    q.Open();
-  };
-  Q_InserirViagemTrafegus.Close();
-  Q_InserirViagemTrafegus.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
-  Q_InserirViagemTrafegus.ParamByName("sequencial_romaneio").SetAsFloat(vSequencialRomaneio);
-  Q_InserirViagemTrafegus.Open();
-  data::Query veiculos, motoristas, origem, locais;
-  abre(veiculos, kSqlVeiculo);
-  abre(motoristas, kSqlMotorista);
-  abre(origem, kSqlOrigem);
-  abre(locais, kSqlLocais);
+  for (data::Query* consulta : {&Q_InserirViagemTrafegus, &Q_VeiculoTrafegus, &Q_MotoristaTrafegus,
+                                &Q_OrigemEmpresaTrafegus, &Q_LocalEntregaTrafegus, &Q_ClienteUltimaEntregaTrafegus})
+    ReabreConsultaTrafegus(*consulta);
 
   nlohmann::ordered_json viagem = nlohmann::ordered_json::object();
   if (!Q_InserirViagemTrafegus.IsEmpty()) {
     const auto t = [this](const char* nome) { return Q_InserirViagemTrafegus.FieldByName(nome).AsString(); };
-    // "1" for a trip within the company's state, "2" as soon as one note goes to another state.
-    data::Query estados;
-    estados.SQL.SetText(
-        "SELECT COUNT(*) outros FROM korva_mat.nota_saida n, korva_fin.cliente c, korva_fis.empresa e\n"
-        " WHERE c.codigo_cliente = n.codigo_cliente AND e.codigo_empresa = n.codigo_empresa\n"
-        "   AND NVL(c.uf, e.uf) <> e.uf AND n.sequencial_romaneio = :sequencial_romaneio");
-    estados.ParamByName("sequencial_romaneio").SetAsFloat(vSequencialRomaneio);
-    estados.Open();
     viagem["viag_codigo_externo"] = t("viag_codigo_externo");
-    viagem["viag_ttra_codigo"] = estados.FieldByName("outros").AsInteger() == 0 ? "1" : "2";
+    viagem["viag_ttra_codigo"] = t("viag_ttra_codigo");
     viagem["viag_pgpg_codigo"] = t("viag_pgpg_codigo");
-    viagem["documento_transportador"] = t("documento_transportador");
-    viagem["viag_valor_carga"] = PontoDecimal(FormatFloat("0.00", Q_InserirViagemTrafegus.FieldByName("viag_valor_carga").AsFloat()));
+    viagem["documento_transportador"] = t("DOCUMENTO_TRANSPORTADOR");
+    viagem["viag_valor_carga"] =
+        PontoDecimal(FormatFloat("0.00", Q_InserirViagemTrafegus.FieldByName("viag_valor_carga").AsFloat()));
     viagem["veiculos"] = nlohmann::ordered_json::array();
-    for (veiculos.First(); !veiculos.Eof(); veiculos.Next())
-      viagem["veiculos"].push_back({{"placa", veiculos.FieldByName("placa").AsString()}});
+    for (Q_VeiculoTrafegus.First(); !Q_VeiculoTrafegus.Eof(); Q_VeiculoTrafegus.Next())
+      viagem["veiculos"].push_back({{"placa", Q_VeiculoTrafegus.FieldByName("placa").AsString()}});
     viagem["motoristas"] = nlohmann::ordered_json::array();
-    for (motoristas.First(); !motoristas.Eof(); motoristas.Next())
-      viagem["motoristas"].push_back({{"cpf_moto", motoristas.FieldByName("cpf_moto").AsString()}});
+    for (Q_MotoristaTrafegus.First(); !Q_MotoristaTrafegus.Eof(); Q_MotoristaTrafegus.Next())
+      viagem["motoristas"].push_back({{"cpf_moto", Q_MotoristaTrafegus.FieldByName("cpf_moto").AsString()}});
     const TDateTime agora = Now();
     viagem["viag_previsao_inicio"] = DataHoraTrafegus(static_cast<TDateTime>(static_cast<double>(agora) + 600.0 / 86400));
     viagem["viag_previsao_fim"] = DataHoraTrafegus(static_cast<TDateTime>(static_cast<double>(agora) + 1));
     viagem["coordenadas"] = Q_Romaneio.Active() ? Q_Romaneio.FieldByName("polyline_roteirizador").AsString() : "";
-    viagem["origem"] = Local(origem, true);
+    viagem["origem"] = Local(Q_OrigemEmpresaTrafegus, true);
     viagem["locais"] = nlohmann::ordered_json::array();
-    for (locais.First(); !locais.Eof(); locais.Next()) viagem["locais"].push_back(Local(locais, false));
-    if (!locais.IsEmpty()) {
-      locais.First();
-      nlohmann::ordered_json destino = Local(locais, false);
-      destino["logradouro"] = locais.FieldByName("endereco").AsString();
+    for (Q_LocalEntregaTrafegus.First(); !Q_LocalEntregaTrafegus.Eof(); Q_LocalEntregaTrafegus.Next()) {
+      nlohmann::ordered_json local = Local(Q_LocalEntregaTrafegus, false);
+      Q_ConhecimentosTrafegus.Close();
+      Q_ConhecimentosTrafegus.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
+      Q_ConhecimentosTrafegus.ParamByName("sequencial_romaneio").SetAsFloat(vSequencialRomaneio);
+      Q_ConhecimentosTrafegus.ParamByName("codigo_cliente")
+          .SetValue(Q_LocalEntregaTrafegus.FieldByName("CODIGO_CLIENTE").AsVariant());
+      Q_ConhecimentosTrafegus.Open();
+      AdicionaConhecimentos(local, Q_ConhecimentosTrafegus);
+      viagem["locais"].push_back(local);
+    }
+    if (!Q_ClienteUltimaEntregaTrafegus.IsEmpty()) {
+      Q_ClienteUltimaEntregaTrafegus.First();
+      nlohmann::ordered_json destino = Local(Q_ClienteUltimaEntregaTrafegus, false);
+      ReabreConsultaTrafegus(Q_ConhecimentoUltimaEntregaTrafegus);
+      AdicionaConhecimentos(destino, Q_ConhecimentoUltimaEntregaTrafegus);
       viagem["destino"] = destino;
     }
   }

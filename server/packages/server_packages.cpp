@@ -41,6 +41,7 @@ void RegisterServerPackages() {
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
     RegisterPkgCliente();
+    RegisterPkgEntidade();
     RegisterPkgCondicaoDesconto();
     RegisterPkgNotaSaidaValidacao();
     RegisterPkgPedido();

@@ -104,6 +104,8 @@ void RegisterPkgEspecieCobranca();
 // korva_fin.pkg_cliente, korva_ven.pkg_pedido.vencimento_titulos and
 // korva_ven.atualiza_hist_credito_cliente: the customer's credit position.
 void RegisterPkgCliente();
+// korva_ven.pkg_entidade.telefone_entidade: an entity's phone number.
+void RegisterPkgEntidade();
 // korva_ven.pkg_condicao_desconto: the discounts a discount condition imposes and their maxima.
 void RegisterPkgCondicaoDesconto();
 

@@ -1726,5 +1726,20 @@ ALTER TABLE korva_fin.local_entrega ADD (
   longitude VARCHAR2(30)
 );
 
+-- What the trip-monitoring providers receive of a client and of a delivery place: the city key
+-- (korva_fin.cidade, for its IBGE code), the provider's state and city ids and the client's
+-- contact person.
+ALTER TABLE korva_fin.cliente ADD (
+  codigo_cidade   NUMBER(10),
+  id_uf_ravex     VARCHAR2(50),
+  id_cidade_ravex VARCHAR2(50),
+  contato         VARCHAR2(60)
+);
+ALTER TABLE korva_fin.local_entrega ADD (
+  codigo_cidade   NUMBER(10),
+  id_uf_ravex     VARCHAR2(50),
+  id_cidade_ravex VARCHAR2(50)
+);
+
 -- The customer's own phone, printed with its own address on some manual-invoice forms.
 ALTER TABLE korva_fin.cliente ADD fone VARCHAR2(20);

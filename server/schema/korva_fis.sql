@@ -767,3 +767,34 @@ ALTER TABLE korva_fis.mde_consultaretorno ADD (
   webservice_retorno         VARCHAR2(100),
   data_hora_criacao          DATE
 );
+
+-- CT-e trips: the transport documents issued for a load list's orders. A trip order
+-- (cte_viagem_pedido) is one order of the trip, whose outbound notes the CT-e (situacao D, P, A,
+-- G, C) issued for that trip order carries.
+CREATE TABLE korva_fis.cte_viagem (
+  id_cte_viagem       NUMBER(10) NOT NULL,
+  codigo_empresa      NUMBER(6),
+  sequencial_romaneio NUMBER(10),
+  id_emitente         NUMBER(10),
+  CONSTRAINT pk_cte_viagem PRIMARY KEY (id_cte_viagem)
+);
+CREATE TABLE korva_fis.cte_viagem_pedido (
+  id_cte_viagem_pedido  NUMBER(10) NOT NULL,
+  id_cte_viagem         NUMBER(10) NOT NULL,
+  sequencial_pedido     NUMBER(10),
+  CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem_pedido)
+);
+CREATE TABLE korva_fis.cte (
+  id_cte                        NUMBER(10) NOT NULL,
+  codigo_empresa                NUMBER(6),
+  id_cte_viagem                 NUMBER(10),
+  id_cte_viagem_pedido          NUMBER(10),
+  especie                       VARCHAR2(10),
+  serie                         VARCHAR2(10),
+  numero_documento              NUMBER(10),
+  situacao                      VARCHAR2(1),
+  data_emissao                  DATE,
+  valor_total_carga             NUMBER(15,2),
+  valor_prestacao_servico_total NUMBER(15,2),
+  CONSTRAINT pk_cte PRIMARY KEY (id_cte)
+);

@@ -37,3 +37,29 @@ ALTER TABLE korva_fro.equipamento ADD ativo_inativo VARCHAR2(1);
 
 -- The Ravex id of a vehicle and of a fleet type.
 ALTER TABLE korva_fro.equipamento ADD id_integracao_ravex VARCHAR2(50);
+
+-- Vehicle owners (carriers or cooperatives of third-party vehicles) with their Ravex id.
+CREATE TABLE korva_fro.proprietario (
+  codigo_proprietario NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(100),
+  cnpj_cpf            VARCHAR2(20),
+  id_integracao_ravex VARCHAR2(50),
+  CONSTRAINT pk_proprietario PRIMARY KEY (codigo_proprietario)
+);
+
+-- A vehicle's owner, fleet number and tare; a fleet type's volume capacity and Ravex id.
+ALTER TABLE korva_fro.equipamento ADD (
+  codigo_proprietario NUMBER(10),
+  numero_patrimonio   VARCHAR2(20),
+  tara_kg             NUMBER(15,3)
+);
+ALTER TABLE korva_fro.tipo_frota ADD (
+  capacidade_m3       NUMBER(15,3),
+  id_integracao_ravex VARCHAR2(50)
+);
+
+-- The vehicles as the fleet screens list them.
+CREATE VIEW korva_fro.v_equipamento AS
+SELECT codigo_equipamento, descricao_equipamento, codigo_tipo, codigo_proprietario, numero_placa, uf_placa,
+       tipo_rodado, numero_patrimonio, tara_kg, ativo_inativo, id_integracao_ravex
+  FROM korva_fro.equipamento;

@@ -106,3 +106,6 @@ ALTER TABLE korva_rh.funcionario ADD (
   permite_desativar_validacao  NUMBER(1),
   visualiza_criterio_expedicao NUMBER(1)
 );
+
+-- The Trafegus code of a driver or delivery assistant, as the provider returned it.
+ALTER TABLE korva_rh.funcionario ADD id_motorista_trafegus VARCHAR2(50);

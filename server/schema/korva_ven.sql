@@ -2423,6 +2423,16 @@ CREATE SEQUENCE korva_ven.sq_retorno_roteirizador START WITH 1 INCREMENT BY 1 NO
 CREATE SEQUENCE korva_ven.sq_retorno_roteirizador_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_ven.sq_retorno_roteirizador_incon START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- The order's total value as the order screen keeps it.
+ALTER TABLE korva_ven.pedido ADD valor NUMBER(15,2);
+
+-- A product's unit as the state agricultural agency writes it and its list sale price, read
+-- with the order items that the trip-monitoring provider receives.
+ALTER TABLE korva_ven.produto ADD (
+  unidade_medida_indea VARCHAR2(6),
+  preco_venda          NUMBER(15,4)
+);
+
 -- An order registered at the routing provider through its API: the row's own key, the order's
 -- situation and the file (or "API") it came through.
 ALTER TABLE korva_ven.pedido_integracao ADD (
