@@ -181,6 +181,8 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
   bool ValidaPedidoEmpresa(const std::string& placa, double romaneio, double pedido, double empresa);
   bool ValidaPedidoRomaneio(const std::string& placa, double romaneio, double pedido, double empresa);
   bool ValidaPedidoCancelado(const std::string& placa, double romaneio, double pedido, double empresa);
+  // The key of the log rows of a route cancel and of its orders' cancel.
+  std::string ChaveCancelamentoRota();
 
   // Master-data registrations at the providers (drivers, vehicles, carriers, places, products).
   bool BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);

@@ -287,8 +287,6 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const std:
     resposta = Executa("PUT", url, kVazio);
     AnalisaResposta(resposta.texto);
     if (!SucessoRavex(resposta)) Abort();
-    // The log key is the vehicle the cargo send read.
-    if (!Q_Veiculo.Active()) throw Exception("Veículo da roteirização não informado.");
   } catch (const Exception& erro) {
     FalhaOperacao(resposta, "cancelarPedido", kVazio, "Cancelamento da Roteirização Pendente");
     exibirLog("Atenção! Falha no Cancelamento da Roteirização - " + Resposta_(resposta, erro) +
@@ -299,7 +297,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const std:
   vStatusCode = resposta.status;
   exibirLog("Roteirização Cancelada com sucesso...", clGreen);
   GravaLogIntegracao(ARecurso, 0, getCamposJsonString(resposta.texto, "data"), resposta.texto, kVazio,
-                     Texto(Q_Veiculo, "CODIGO_EQUIPAMENTO"), resposta.status, AIdAPI);
+                     ChaveCancelamentoRota(), resposta.status, AIdAPI);
   return true;
 }
 

@@ -201,9 +201,21 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
     bool resultado = true;
     double ordemCarregamento = 0;
     const std::string chave = getCamposJsonString(resposta.texto, "id");
+    // The route's load and return rows are committed with its first accepted order. Until then a
+    // rejected order keeps them (a later order of the route may still be linked to them) and its
+    // pending row waits; a route none of whose orders is accepted is rolled back before those
+    // rows are written, so no load is left without orders and no order points at a removed load.
+    bool rotaGravada = false;
+    int pendentes = 0;
+    const auto gravaPendentes = [&] {
+      for (; pendentes > 0; --pendentes)
+        GravaLogIntegracao(ARecurso, 0, "Atualização de Ítens Rotas Pendente", resposta.texto, kVazio, chave,
+                           vStatusCode, AIdAPI);
+    };
     for (const nlohmann::json& elemento : json->at("data")) {
       const nlohmann::json& pedidoJson = elemento.at("pedido");
       const double pedido = pedidoJson.at("numero").get<double>();
+      // A null loading order keeps the previous element's (0 for the first).
       if (pedidoJson.contains("ordemCarregamento") && !pedidoJson.at("ordemCarregamento").is_null())
         ordemCarregamento = pedidoJson.at("ordemCarregamento").get<double>();
       const bool rejeitado = ValidaPedidoEmpresa(APlaca, vSequencialRomaneio, pedido, vCodigoEmpresa) ||
@@ -229,15 +241,21 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
              {"pedido", Variant(pedido)}});
         GravaLogIntegracao(ARecurso, 0, "Atualização de Ítens Rotas Concluído", resposta.texto, kVazio, chave,
                            vStatusCode, AIdAPI);
-        // The route's load and return rows are committed with its first accepted order, so a later
-        // rejection never removes rows the accepted orders point at.
         Confirma();
+        rotaGravada = true;
+        gravaPendentes();
       } else {
         resultado = false;
-        Desfaz();
-        GravaLogIntegracao(ARecurso, 0, "Atualização de Ítens Rotas Pendente", resposta.texto, kVazio, chave,
-                           vStatusCode, AIdAPI);
+        ++pendentes;
+        if (rotaGravada) {
+          Desfaz();
+          gravaPendentes();
+        }
       }
+    }
+    if (!rotaGravada && pendentes > 0) {
+      Desfaz();
+      gravaPendentes();
     }
     return resultado;
   } catch (const std::exception&) {
@@ -250,6 +268,12 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
     Desfaz();
     Abort();
   }
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::ChaveCancelamentoRota() {
+  // The vehicle the cargo send read; without a cargo send on this screen, the route cancelled.
+  return Q_Veiculo.Active() ? Q_Veiculo.FieldByName("CODIGO_EQUIPAMENTO").AsString()
+                            : SemDecimais(vidRetornoRoteirizador);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::string& ARecurso) {
@@ -268,8 +292,8 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::s
       const std::string identificador =
           json && json->contains("data") && !(*json)["data"].is_structured() ? getCamposJsonString(resposta.texto, "data")
                                                                              : std::string();
-      GravaLogIntegracao(ARecurso, 0, identificador, resposta.texto, kVazio,
-                         Q_Veiculo.FieldByName("CODIGO_EQUIPAMENTO").AsString(), vStatusCode, AIdAPI);
+      GravaLogIntegracao(ARecurso, 0, identificador, resposta.texto, kVazio, ChaveCancelamentoRota(), vStatusCode,
+                         AIdAPI);
     }
     return true;
   } catch (const std::exception&) {
