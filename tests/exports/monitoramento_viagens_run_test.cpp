@@ -151,6 +151,17 @@ TEST_F(MonitoramentoViagensRunTest, RavexTripIsSentWithItsDeliveriesAndInvoices)
             {"enviarItensNotasFiscais",
              "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas/"
              ":id_integracao_monitoramento_nota/itens"}});
+  // The vehicle's owner is the trip's cooperative and carrier; the load's first order has an
+  // authorised CT-e.
+  Sql("INSERT INTO korva_fro.proprietario (codigo_proprietario, descricao, id_integracao_ravex) VALUES (1, 'Coop', "
+      "'PR9')");
+  Sql("UPDATE korva_fro.equipamento SET codigo_proprietario = 1 WHERE codigo_equipamento = 9");
+  Sql("INSERT INTO korva_fis.cte_viagem (id_cte_viagem, codigo_empresa, sequencial_romaneio) VALUES (1, 1, 1)");
+  Sql("INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido) SELECT 1, 1, "
+      "MIN(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = 1");
+  Sql("INSERT INTO korva_fis.cte (id_cte, id_cte_viagem, id_cte_viagem_pedido, numero_documento, situacao, "
+      "data_emissao, valor_total_carga) VALUES (501, 1, 1, 7001, 'A', TO_DATE('17/12/2026 10:00', "
+      "'dd/mm/yyyy hh24:mi'), 1234.5)");
   fake_.On("POST", "/token", FakeReply::Json(R"({"access_token":"rvx"})"));
   fake_.On("GET", "/viagens/identificador/1", FakeReply::Json(R"({"success":false})"));
   fake_.On("POST", "/viagens", FakeReply::Json(R"({"success":true,"data":555})"));
@@ -179,6 +190,8 @@ TEST_F(MonitoramentoViagensRunTest, RavexTripIsSentWithItsDeliveriesAndInvoices)
                   "n.id_integracao_monitoramento IS NULL"),
             "0");
   const auto viagem = fake_.Requests();
+  int notas = 0;
+  int comCte = 0;
   for (const auto& pedido : viagem) {
     if (pedido.path == "/token") {
       EXPECT_EQ(pedido.body, "password=segredo&username=usuario&grant_type=password");
@@ -187,8 +200,23 @@ TEST_F(MonitoramentoViagensRunTest, RavexTripIsSentWithItsDeliveriesAndInvoices)
     }
     if (pedido.path == "/viagens" && pedido.method == "POST") {
       EXPECT_EQ(pedido.body.substr(0, 20), R"({"identificador":"1")");
+      EXPECT_NE(pedido.body.find(R"("cooperativaId":"PR9","transportadoraId":"PR9")"), std::string::npos)
+          << pedido.body;
+    }
+    if (pedido.path == "/viagens/555/entregas/E1/notas") {
+      ++notas;
+      if (pedido.body.find("numeroCte") != std::string::npos) {
+        ++comCte;
+        EXPECT_NE(pedido.body.find(R"("ordemEspecial":false,"numeroCte":"7001","dataEmissaoCte":"2026-12-17T10:00:00)"),
+                  std::string::npos)
+            << pedido.body;
+        EXPECT_NE(pedido.body.find(R"("valorCte":"1234.5")"), std::string::npos) << pedido.body;
+      }
     }
   }
+  // Only the invoice of the order with the CT-e carries it.
+  EXPECT_GE(notas, 1);
+  EXPECT_EQ(comCte, 1);
 }
 
 }  // namespace

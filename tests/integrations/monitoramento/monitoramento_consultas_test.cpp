@@ -208,6 +208,42 @@ TEST_F(MonitoramentoConsultasTest, RavexQueriesReadCteOwnerAndPlaceData) {
   EXPECT_EQ(Campo(tela_->Q_Pedido, "grupoReferenciaId"), "GR1");
 }
 
+TEST_F(MonitoramentoConsultasTest, AnOrderOfARegisteredClientGoesOutWithItsWeightAndItems) {
+  db_.Execute("UPDATE korva_ven.parametros SET layout_integracao = 'X', id_api_ravex = 7");
+  db_.Execute("UPDATE korva_mat.integracao_api SET nome = 'Ravex'");
+  db_.Execute("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+              "stored_procedure) VALUES (2, 7, 'Authenticate', '/token')");
+  db_.Execute("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+              "stored_procedure) VALUES (3, 7, 'enviarPedido', '/pedidos')");
+  db_.Execute("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+              "stored_procedure) VALUES (4, 7, 'enviarItensPedido', '/pedidos/:id_pedido/itens')");
+  db_.Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, tipo_unidade, peso_liquido, "
+              "id_integracao_ravex) VALUES (1, 1001, 'U', 2.5, 'PR1')");
+  db_.Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+              "quantidade, valor_unitario) VALUES (11, 201, 1, 4, 12.5)");
+  db_.Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, 201)");
+  fake_.On("POST", "/token", FakeReply::Json(R"({"access_token":"rvx"})"));
+  fake_.On("POST", "/pedidos", FakeReply::Json(R"({"success":true,"data":"PD1"})"));
+  fake_.On("POST", "/pedidos/PD1/itens", FakeReply::Json(R"({"success":true,"data":"IT1"})"));
+  tela_->FormShow(nullptr);
+  tela_->btnEnviaPedidosClick(nullptr);
+
+  const std::string memo = tela_->memoRetorno->Text();
+  EXPECT_NE(memo.find("Cidade e Estado já parametrizados..."), std::string::npos) << memo;
+  EXPECT_NE(memo.find("Pedido 201 integrado com sucesso..."), std::string::npos) << memo;
+  const auto pedidos = fake_.Requests();
+  ASSERT_EQ(pedidos.size(), 3u) << memo;
+  const auto pedido = nlohmann::ordered_json::parse(pedidos[1].body);
+  EXPECT_EQ(pedido.at("pesoBruto"), "10.00");  // four units of 2.5
+  EXPECT_EQ(pedido.at("valorPedido"), "100");
+  EXPECT_EQ(pedido.at("unidadeId"), "UNI");
+  EXPECT_EQ(pedido.at("pontoReferenciaId"), "PT21");
+  EXPECT_EQ(pedidos[2].body, R"({"quantidade":"4","valorUnitario":"12.5","produtoId":"PR1"})");
+  EXPECT_EQ(db_.Scalar("SELECT situacao_integracao FROM korva_ven.pedido_integracao WHERE sequencial_pedido = 201")
+                .AsString(),
+            "E");
+}
+
 TEST_F(MonitoramentoConsultasTest, VehicleQueriesReadTypeAndOwner) {
   Abre(tela_->Q_TipoVeiculo, {{"codigo_equipamento", 9}});
   EXPECT_EQ(Campo(tela_->Q_TipoVeiculo, "cnpj_cpf"), "55444333000122");
