@@ -43,11 +43,12 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const std::
     Q_ViagemFaturada.ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
     Q_ViagemFaturada.Open();
     if (!localizarViagemFaturadaIdentificador(AIdAPI, "localizarViagemFaturadaIdentificador")) return;
-    if (Q_ViagemFaturada.FieldByName("id_monitoramento").AsString() == "0") {
-      if (!enviarViagemFaturada(AIdAPI, "enviarViagemFaturada")) return;
-    } else {
+    if (Q_ViagemFaturada.FieldByName("id_monitoramento").AsString() == "0" &&
+        !enviarViagemFaturada(AIdAPI, "enviarViagemFaturada"))
+      return;
+    // Read again: a trip just sent shows as integrated too.
+    if (Q_ViagemFaturada.FieldByName("id_monitoramento").AsString() != "0")
       exibirLog("Viagem já está integrado com Ravex", kCorDestaque);
-    }
     if (vErro) return;
     openQuerys("MonitoramentoRavex");
     for (Q_Entregas.First(); !Q_Entregas.Eof(); Q_Entregas.Next()) {
