@@ -75,10 +75,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     controle->Visible = nfe;
   grpDocReferenciados->Visible = !nfe;
 
-  if (!BuscaEntidade()) {
-    MessageBox("Entidade não cadastrada", "Importação XML", MB_OK | MB_ICONINFORMATION);
-    Abort();
-  }
+  if (!BuscaEntidade()) AvisaEPara("Entidade não cadastrada", "Importação XML", MB_ICONINFORMATION);
   if (DataEmissao != "//") {
     edt_DataEmi->SetText(DataEmissao);
     edt_DataEmi->Enabled = false;
@@ -211,11 +208,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
       q_CategoriaEntrada.Close();
       q_CategoriaEntrada.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(categoria);
       q_CategoriaEntrada.Open();
-      if (q_CategoriaEntrada.IsEmpty()) {
-        MessageBox(nNF + " - Categoria de entrada não cadastrada", ".:: Informação ::.", MB_OK | MB_ICONINFORMATION);
-        if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
-        Abort();
-      }
+      if (q_CategoriaEntrada.IsEmpty())
+        AvisaEPara(nNF + " - Categoria de entrada não cadastrada", ".:: Informação ::.", MB_ICONINFORMATION,
+                   edt_CategoriaEntrada);
       SeqCategoriaEntrada = Variant(categoria);
       old_Categoria = categoria;
       // The screen is shown before the user gives the entry date: whether the automatic entry

@@ -109,8 +109,7 @@ bool Vazio(const data::Field& campo) { return campo.IsNull() || Trim(campo.AsStr
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MensagemLinha(const std::string& texto, const std::string& titulo) {
-  MessageBox(nNF + " - " + texto, titulo, MB_OK | MB_ICONINFORMATION);
-  Abort();
+  AvisaEPara(nNF + " - " + texto, titulo, MB_ICONINFORMATION);
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abrePesquisa(const std::string& lista) {
@@ -201,11 +200,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaDirecaoCfop() {
     default: return;
   }
   if (PrimeiroDigito(para) == exigido) return;
-  MessageDlg("O CFOP informado " + para +
+  AvisaEPara("O CFOP informado " + para +
                  " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização " +
                  uso + "! Por favor, verifique!",
-             mtWarning, {mbOK});
-  Abort();
+             mtWarning);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(data::Field& Sender) {
@@ -213,8 +211,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(data
   if (ContemCodigo(ListaCfop(), Sender.AsString())) return;
   // The field already holds the value being stored: the direction check reads it.
   validaDirecaoCfop();
-  MessageDlg("CFOP Inválido, ou não cadastrado!", mtWarning, {mbOK});
-  Abort();
+  AvisaEPara("CFOP Inválido, ou não cadastrado!", mtWarning);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIcmsParaValidate(data::Field& Sender) {

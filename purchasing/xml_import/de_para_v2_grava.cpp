@@ -114,14 +114,11 @@ class GravacaoImportacaoV2 {
 };
 
 void GravacaoImportacaoV2::Recusa(TWinControl* foco, const std::string& mensagem) {
-  MessageBox(tela_.nNF + mensagem, kInformacao, MB_OK | MB_ICONINFORMATION);
-  if (foco != nullptr && foco->CanFocus()) foco->SetFocus();
-  Abort();
+  tela_.AvisaEPara(tela_.nNF + mensagem, kInformacao, MB_ICONINFORMATION, foco);
 }
 
 void GravacaoImportacaoV2::Informa(const std::string& mensagem, const std::string& titulo) {
-  MessageBox(tela_.nNF + mensagem, titulo, MB_OK | MB_ICONINFORMATION);
-  Abort();
+  tela_.AvisaEPara(tela_.nNF + mensagem, titulo, MB_ICONINFORMATION);
 }
 
 void GravacaoImportacaoV2::VerificacoesIniciais() {
@@ -160,10 +157,8 @@ void GravacaoImportacaoV2::VerificaGrade() {
       if (Vazio(grade.FieldByName(obrigatorio.campo))) Informa(obrigatorio.mensagem, obrigatorio.titulo);
     tela_.validaDirecaoCfop();
     const std::string cfop = grade.FieldByName("CfopPara").AsString();
-    if (Length(cfop) < 4) {
-      MessageDlg(tela_.nNF + " - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.", mtWarning, {mbOK});
-      Abort();
-    }
+    if (Length(cfop) < 4)
+      tela_.AvisaEPara(tela_.nNF + " - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.", mtWarning);
   }
 }
 
@@ -200,10 +195,8 @@ void GravacaoImportacaoV2::VerificaDistribuicao() {
     double distribuido = 0;
     for (copia.First(); !copia.Eof(); copia.Next())
       if (copia.FieldByName("ProdutoPara").AsString() == produto) distribuido += copia.FieldByName("Valor").AsFloat();
-    if (Inteiro(itens) != Inteiro(distribuido)) {
-      MessageDlg("Valor da Distribuição Financeira não confere com os itens da nota. Item:" + produto, mtWarning, {mbOK});
-      Abort();
-    }
+    if (Inteiro(itens) != Inteiro(distribuido))
+      tela_.AvisaEPara("Valor da Distribuição Financeira não confere com os itens da nota. Item:" + produto, mtWarning);
   }
 }
 
@@ -234,11 +227,9 @@ void GravacaoImportacaoV2::VerificaRemetente() {
     if (codigoCliente_.IsNullOrEmpty())
       Informa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação");
   }
-  if (EntidadeAtiva(tela_.IdEntidade) == 0) {
-    MessageDlg("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError,
-               {mbOK});
-    Abort();
-  }
+  if (EntidadeAtiva(tela_.IdEntidade) == 0)
+    tela_.AvisaEPara("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+                     mtError);
 }
 
 double GravacaoImportacaoV2::GravaCabecalho() {
@@ -412,8 +403,10 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     throw Exception(std::string("Importação não realizada!\r\r") + erro.what());
   }
   if (banco.InTransaction()) banco.Commit();
-  MessageBox("Documento " + tela_.NumeroNota + " - Dados Importados com sucesso.", "Informação",
-             MB_OK | MB_ICONINFORMATION);
+  // A driven import has nobody to tell: its caller learns the outcome from the normal return.
+  if (!ImportacaoSemTela)
+    MessageBox("Documento " + tela_.NumeroNota + " - Dados Importados com sucesso.", "Informação",
+               MB_OK | MB_ICONINFORMATION);
   F_Nota_Entrada_Novo->B_AlteraClick(Sender);
   tela_.Close();
 }

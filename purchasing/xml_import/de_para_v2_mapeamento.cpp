@@ -119,21 +119,18 @@ class ContextoRegra {
 };
 
 // A rule step: a missing rule is told in a warning and stops the step; whatever stops it is
-// reported under the tax's heading, the screen is asked to close, and the lookup goes on.
+// reported under the tax's heading, the screen is asked to close, and the lookup goes on. Driven
+// without being shown, the report is raised instead and ends the lookup.
 template <typename Passo>
 void PassoRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, const std::string& imposto, Passo passo) {
   try {
     passo();
   } catch (const std::exception& erro) {
-    MessageDlg("Ocorreu um erro ao buscar as Regras de Impostos de " + imposto + ": \r" + erro.what(), mtError,
-               {mbOK});
+    const std::string mensagem = "Ocorreu um erro ao buscar as Regras de Impostos de " + imposto + ": \r" + erro.what();
+    if (ImportacaoSemTela) throw Exception(mensagem);
+    MessageDlg(mensagem, mtError, {mbOK});
     if (tela.Visible) tela.Close();
   }
-}
-
-[[noreturn]] void RegraNaoEncontrada(const std::string& mensagem) {
-  MessageDlg(mensagem, mtWarning, {mbOK});
-  Abort();
 }
 
 }  // namespace
@@ -145,9 +142,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraIcmsV2(bool comReducao) {
         BuscaRegraImpostoEntradaICMS(contexto.Categoria(), UF, UfEmpresa, NaturezaEstabelecimento,
                                      contexto.Enquadramento(), IdClassificacaoFiscal, contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      RegraNaoEncontrada(contexto.Cabecalho("ICMS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
-                         "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
-                         "\r Enquadramento: " + contexto.EnquadramentoTexto() + "\r Data Entrada: " + edt_Data->Text());
+      AvisaEPara(contexto.Cabecalho("ICMS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
+                     "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
+                     "\r Enquadramento: " + contexto.EnquadramentoTexto() + "\r Data Entrada: " + edt_Data->Text(),
+                 mtWarning);
     RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS").SetValue(regra[0]);
     RxMemoryData.FieldByName("CfopPara").SetAsString(regra[8].AsString());
     RxMemoryData.FieldByName("IcmsPara").SetAsString(regra[9].AsString());
@@ -162,9 +160,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraIpiV2() {
     const TRetornaRegra regra =
         BuscaRegraImpostoEntradaIPI(contexto.Categoria(), IdClassificacaoFiscal, contexto.Entidade(), contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      RegraNaoEncontrada(contexto.Cabecalho("IPI") + "\r Fornecedor: " + FloatToStr(IdEntidade) + " - " +
-                         L_Remetente->Caption + "\r Data Entrada: " + edt_Data->Text() +
-                         "\rClassificação Fiscal: " + std::to_string(IdClassificacaoFiscal));
+      AvisaEPara(contexto.Cabecalho("IPI") + "\r Fornecedor: " + FloatToStr(IdEntidade) + " - " +
+                     L_Remetente->Caption + "\r Data Entrada: " + edt_Data->Text() +
+                     "\rClassificação Fiscal: " + std::to_string(IdClassificacaoFiscal),
+                 mtWarning);
     RxMemoryData.FieldByName("id_parametro_imp_ent_IPI").SetValue(regra[0]);
     RxMemoryData.FieldByName("IpiPara").SetAsString(regra[5].AsString());
     RxMemoryData.FieldByName("AliquotaIPI").SetValue(regra[6]);
@@ -178,9 +177,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraPisCofinsV2() {
                                                                   contexto.Enquadramento(), contexto.Entidade(),
                                                                   contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      RegraNaoEncontrada(contexto.Cabecalho("PISCOFINS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
-                         "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
-                         "\r Enquadramento: " + contexto.EnquadramentoTexto());
+      AvisaEPara(contexto.Cabecalho("PISCOFINS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
+                     "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
+                     "\r Enquadramento: " + contexto.EnquadramentoTexto(),
+                 mtWarning);
     RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS").SetValue(regra[0]);
     RxMemoryData.FieldByName("CofinsPara").SetAsString(regra[8].AsString());
     RxMemoryData.FieldByName("AliquotaPis").SetValue(regra[9]);

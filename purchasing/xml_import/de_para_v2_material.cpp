@@ -124,7 +124,9 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMaterialLinha(bool tabela
   material.ParamByName("UNIDADE_MEDIDA").SetAsString(Trim(linha.FieldByName("UnidadeMedida").AsString()));
   if (!codigo.empty()) material.Open();
   if (codigo.empty() || material.IsEmpty()) {
-    MessageBox(nNF + " - Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
+    const std::string aviso = nNF + " - Material não existe ou está bloqueado!";
+    if (ImportacaoSemTela) throw Exception(aviso);
+    MessageBox(aviso, "Material", MB_OK | MB_ICONINFORMATION);
     EmEdicao(linha);
     linha.FieldByName("ProdutoPara").Clear();
     linha.FieldByName("DescricaoProdutoPara").Clear();

@@ -112,6 +112,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosV2() {
       };
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AvisaEPara(const std::string& texto, const std::string& titulo,
+                                                          unsigned icone, TWinControl* foco) {
+  if (ImportacaoSemTela) throw Exception(texto);
+  MessageBox(texto, titulo, MB_OK | icone);
+  if (foco != nullptr && foco->CanFocus()) foco->SetFocus();
+  Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AvisaEPara(const std::string& texto, TMsgDlgType tipo) {
+  if (ImportacaoSemTela) throw Exception(texto);
+  MessageDlg(texto, tipo, {mbOK});
+  Abort();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_NovoClick(TObject* /*Sender*/) {
   throw Exception("Relatório de divergências da importação de XML não disponível.");
 }

@@ -11,6 +11,7 @@
 // (de_para_v2_grava.cpp).
 #include <string>
 
+#include "platform/ui/dialogs.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
 namespace korva::purchasing {
@@ -34,6 +35,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   TButton* B_OrdemCompra;
   TButton* B_LimpaOC;
   data::Query Q_BuscaNfe;
+
+  // A check's message, the focus back on `foco` when given, then the silent stop. While the screen
+  // is driven without being shown (ImportacaoSemTela) nobody could read it: the message is raised
+  // as an error instead, which reaches the driving caller.
+  [[noreturn]] void AvisaEPara(const std::string& texto, const std::string& titulo, unsigned icone,
+                               TWinControl* foco = nullptr);
+  [[noreturn]] void AvisaEPara(const std::string& texto, TMsgDlgType tipo);
 
   // --- life cycle, loading and the category (de_para_v2_carga.cpp) ---
   void FormShow(TObject* Sender) override;

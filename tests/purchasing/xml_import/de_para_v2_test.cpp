@@ -4,6 +4,8 @@
 // missing entry-tax rules.
 #include "xml_import_fixture.h"
 
+#include <functional>
+
 #include "frame/search/pesquisa_global5.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
@@ -68,10 +70,16 @@ class DeParaV2 : public XmlImportFixture {
     Execute("INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (1, 1, '050', '049')");
     Execute("INSERT INTO korva_mat.depara_st_pis_cofins VALUES (1, 1, '01', 50)");
   }
-  ~DeParaV2() override { telaV2_.reset(); }
+  ~DeParaV2() override {
+    telaV2_.reset();
+    purchasing::ImportacaoSemTela = false;
+  }
 
-  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& CarregaV2(const std::string& xml, const std::string& especie) {
+  // `semTela`: driven without being shown, as the unattended callers set it after creating it.
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& CarregaV2(const std::string& xml, const std::string& especie,
+                                                      bool semTela = false) {
     telaV2_ = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
+    purchasing::ImportacaoSemTela = semTela;
     telaV2_->CodigoEmpresa = 1;
     telaV2_->UfEmpresa = "MT";
     telaV2_->nEspecie = especie;
@@ -80,8 +88,8 @@ class DeParaV2 : public XmlImportFixture {
     telaV2_->CarregaDadosNotaFiscal();
     return *telaV2_;
   }
-  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& ComCategoria() {
-    auto& tela = CarregaV2(kNFe, "NFE");
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& ComCategoria(bool semTela = false) {
+    auto& tela = CarregaV2(kNFe, "NFE", semTela);
     tela.edt_Data->SetText("15/03/2024");
     tela.edt_CategoriaEntrada->SetText("1");
     tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
@@ -278,8 +286,8 @@ class DeParaV2Grava : public DeParaV2 {
     lista_.reset();
   }
   // The document mapped for `categoria`, its second row set to be grouped (left out of the checks).
-  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& Mapeado(const std::string& categoria) {
-    auto& tela = CarregaV2(kNFe, "NFE");
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& Mapeado(const std::string& categoria, bool semTela = false) {
+    auto& tela = CarregaV2(kNFe, "NFE", semTela);
     tela.edt_Data->SetText("15/03/2024");
     tela.edt_CategoriaEntrada->SetText(categoria);
     tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
@@ -338,6 +346,122 @@ TEST_F(DeParaV2Grava, AReturnIsWrittenOpenForTheCustomerAndShownInTheDetail) {
                 .AsString(),
             "-:900:A:N:2");
   EXPECT_FALSE(data::DatabaseByName("Data_Base").InTransaction());
+}
+
+// The text of the error `acao` raises; a silent stop or no error at all fails the test.
+std::string Erro(const std::function<void()>& acao) {
+  try {
+    acao();
+  } catch (const EAbort&) {
+    ADD_FAILURE() << "a silent stop where the message was expected";
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no error";
+  return "";
+}
+
+// Driven without being shown, each check raises its message as an error (the scripted driver fails
+// the test on any dialog), the driving caller receives it and nothing waits for a user.
+TEST_F(DeParaV2Grava, DrivenWithoutBeingShownEveryMessageIsRaisedInsteadOfShown) {
+  struct Caso {
+    const char* nome;
+    std::function<std::string()> erro;
+    std::string esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"unknown category",
+       [this] {
+         auto& tela = CarregaV2(kNFe, "NFE", true);
+         tela.edt_CategoriaEntrada->SetText("77");
+         return Erro([&] { tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada); });
+       },
+       " - Categoria de entrada não cadastrada"},
+      {"CFOP against the direction",
+       [this] {
+         ComCategoria(true);
+         data::MemoryDataSet& caixa = Linha("Z-99");
+         caixa.Edit();
+         return Erro([&] { caixa.FieldByName("CfopPara").SetAsString("2102"); });
+       },
+       "O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+       "utilização Dentro do Estado! Por favor, verifique!"},
+      {"unregistered ICMS code",
+       [this] {
+         ComCategoria(true);
+         data::MemoryDataSet& sal = Linha("A-10");
+         sal.Edit();
+         return Erro([&] { sal.FieldByName("IcmsPara").SetAsString("999"); });
+       },
+       " - ICMS inválido."},
+      {"entry date after today",
+       [this] {
+         auto& tela = Mapeado("1", true);
+         tela.edt_Data->SetText("16/03/2024");
+         return Erro([&] { tela.B_GravaClick(&tela); });
+       },
+       " - Operação não realizada! Data Entrada não pode ser superior a data atual."},
+      {"payables that do not add up",
+       [this] {
+         auto& tela = Mapeado("1", true);
+         tela.RxMTitulos.First();
+         tela.RxMTitulos.Edit();
+         tela.RxMTitulos.FieldByName("Valor").SetAsFloat(108.49);
+         tela.RxMTitulos.Post();
+         return Erro([&] { tela.B_GravaClick(&tela); });
+       },
+       "Importação não realizada!\r\r - Valor dos Títulos não confere com os itens da nota."},
+      {"inactive supplier",
+       [this] {
+         Execute("UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = 10");
+         auto& tela = Mapeado("1", true);
+         return Erro([&] { tela.B_GravaClick(&tela); });
+       },
+       "Importação não realizada!\r\rAtenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+       "de Entidades! "},
+      {"emitter without entity",
+       [this] {
+         Execute("UPDATE korva_ven.entidade SET cpf_cnpj = '0' WHERE id_entidade = 10");
+         return Erro([this] { CarregaV2(kNFe, "NFE", true); });
+       },
+       "Entidade não cadastrada"},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(caso.erro(), caso.esperado) << caso.nome;
+    EXPECT_FALSE(data::DatabaseByName("Data_Base").InTransaction()) << caso.nome;
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0) << caso.nome;
+  }
+}
+
+TEST_F(DeParaV2, DrivenWithoutBeingShownAMissingEntryTaxRuleEndsTheLookupWithItsText) {
+  Execute("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = TO_DATE('01/01/2024', 'DD/MM/YYYY')");
+  auto& tela = CarregaV2(kNFe, "NFE", true);
+  tela.edt_Data->SetText("15/03/2024");
+  tela.edt_CategoriaEntrada->SetText("1");
+  const std::string erro = Erro([&] { tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada); });
+  EXPECT_EQ(erro.rfind("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma Regra de "
+                       "impostos de ICMS para entrada desse produto: \r Produto: ",
+                       0),
+            0u)
+      << erro;
+  EXPECT_EQ(tela.RxMemoryData.RecordCount(), 0) << "the row being built is not posted";
+}
+
+TEST_F(DeParaV2Grava, DrivenWithoutBeingShownASuccessfulSaveTellsNobodyAndHandsTheInvoiceToTheDetail) {
+  auto& tela = Mapeado("1", true);
+  tela.RxMTitulos.First();
+  tela.RxMTitulos.Edit();
+  tela.RxMTitulos.FieldByName("Valor").SetAsFloat(109.75);
+  tela.RxMTitulos.Post();
+  bool detalhe = false;
+  driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Novo>([&](purchasing::TF_Nota_Entrada_Detalhe_Novo& f) {
+    detalhe = true;
+    f.ModalResult = mrCancel;
+  });
+  tela.B_GravaClick(&tela);
+  (void)telaV2_.release();
+  EXPECT_TRUE(detalhe);
+  EXPECT_EQ(Scalar("SELECT situacao || ':' || codigo_fornecedor FROM korva_mat.nota_entrada").AsString(), "A:500");
 }
 
 class MsgRegraNaoLocalizada : public XmlImportFixture {};
