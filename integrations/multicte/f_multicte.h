@@ -174,6 +174,10 @@ class TF_MultiCTe : public TF_Single_Form5 {
   void ImportaCTes();
   void RegistraConsultaRetorno();
   void VerificaParametrosImportacao(int protocoloPedido);
+  // The import of a layout 3.00 CT-e through the third-generation mapping screen, of any other
+  // layout through the second-generation one; both driven without being shown.
+  void ImportaCTeV3(const Variant& CodigoEmpresa, const std::string& ChaveAcesso, const std::string& xml);
+  void ImportaCTeV2(const Variant& CodigoEmpresa, const std::string& ChaveAcesso, const std::string& xml);
   void BuscaDocumentos(const std::string& operacao, const std::string& inicio, const std::string& sucesso,
                        const std::function<std::unique_ptr<contratos::ObjetoContrato>(int, int)>& chama,
                        const std::function<void(const contratos::ObjetoContrato&, int)>& grava);

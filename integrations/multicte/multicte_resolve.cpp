@@ -8,6 +8,7 @@
 #include "platform/base/application.h"
 #include "platform/net/xml_nodes.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
 
@@ -21,11 +22,6 @@ long long Dia(TDateTime data) { return static_cast<long long>(data); }
 
 // Ends the run at the first configuration error, after its message is kept on the order.
 struct FimDaResolucao {};
-
-// The second-generation mapping screen is not part of this library.
-[[noreturn]] void MapeamentoV2Indisponivel() {
-  throw Exception("Importação de XML CTe 2.00 e NFe 3.10 não disponível.");
-}
 
 }  // namespace
 
@@ -182,9 +178,16 @@ std::string TF_MultiCTe::VersaoXmlMultiCTE(const StringList& linhas, const std::
 
 void TF_MultiCTe::ValidaXmlMultiCTE(const StringList& linhas, const std::string& especie) {
   const std::string versao = VersaoXmlMultiCTE(linhas, especie);
-  if (versao != "4.00" && versao != "3.00") MapeamentoV2Indisponivel();
-  auto* tela = CreateOwned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(*this);
-  purchasing::F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = tela;
+  // The screen of this pass stays alive, owned by this screen, until it closes.
+  purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela = nullptr;
+  if (versao != "4.00" && versao != "3.00") {
+    auto* v2 = CreateOwned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*this);
+    purchasing::F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = v2;
+    tela = v2;
+  } else {
+    tela = CreateOwned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(*this);
+    purchasing::F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = tela;
+  }
   tela->XMLDocument1->SetActive(false);
   tela->XMLDocument1->XML.Clear();
   for (int i = 0; i < linhas.Count(); ++i) tela->XMLDocument1->XML.Add(linhas[i]);
@@ -230,7 +233,14 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
   } restaura{aplicacao, anterior};
 
   lista->FormShow(lista.get());
-  if (versao != "3.00") MapeamentoV2Indisponivel();
+  if (versao == "3.00")
+    ImportaCTeV3(CodigoEmpresa, ChaveAcesso, xml);
+  else
+    ImportaCTeV2(CodigoEmpresa, ChaveAcesso, xml);
+}
+
+void TF_MultiCTe::ImportaCTeV3(const Variant& CodigoEmpresa, const std::string& ChaveAcesso, const std::string& xml) {
+  data::Query& n = Q_NotasFiscais;
   Owned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela(
       CreateOwned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(*this));
   purchasing::F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = tela.get();
@@ -253,6 +263,29 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
   tela->MultiCte_OBJETO_CUSTO = Q_ParametroMultiCte.FieldByName("MULTICTE_OBJETO_CUSTO").AsFloat();
   tela->MultiCte_DESCR_CONTA_CONTABIL_MC = Q_ParametroMultiCte.FieldByName("DESCRICAO_CONTA_CONTABIL").AsString();
   tela->MultiCte_DESCR_OBJETO_CUSTO_MC = Q_ParametroMultiCte.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString();
+  tela->B_GravaClick(tela.get());
+}
+
+// The older layouts: the second-generation screen loads the document in its FormShow and takes no
+// account or cost object.
+void TF_MultiCTe::ImportaCTeV2(const Variant& CodigoEmpresa, const std::string& ChaveAcesso, const std::string& xml) {
+  Owned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> tela(
+      CreateOwned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*this));
+  purchasing::F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = tela.get();
+  tela->CodigoEmpresa = CodigoEmpresa.AsDouble();
+  tela->UfEmpresa = Q_ParametrosEDoc.FieldByName("UF").AsString();
+  tela->nChaveAcesso = ChaveAcesso;
+  tela->nEspecie = "CTE";
+  purchasing::ImportacaoSemTela = true;
+  tela->XMLDocument1->SetActive(false);
+  tela->XMLDocument1->XML.Clear();
+  tela->XMLDocument1->XML.Add(xml);
+  tela->ExecutaWS("CTE");
+  tela->FormShow(tela.get());
+  tela->edt_DataEmi->SetDate(Q_NotasFiscais.FieldByName("CTE_DATA_EMISSAO").AsDateTime());
+  tela->edt_Data->SetDate(static_cast<double>(Dia(DataServidor())));
+  tela->edt_CategoriaEntrada->SetText(NumeroTexto(id_categoria_MultiCTe));
+  tela->edt_CategoriaEntradaExit(tela.get());
   tela->B_GravaClick(tela.get());
 }
 

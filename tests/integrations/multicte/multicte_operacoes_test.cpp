@@ -353,27 +353,56 @@ TEST_F(MultiCTeImportacaoTest, ConfigurationErrorsAreKeptOnTheOrder) {
                                       "41240344555666000177570010000009871000009870 não encontrada!");
 }
 
-TEST_F(MultiCTeImportacaoTest, OlderLayoutsAreRefusedAndTheHandlerIsPutBack) {
+TEST_F(MultiCTeImportacaoTest, EachLayoutGoesToItsMappingScreenAndTheHandlerIsPutBack) {
   const auto anterior = Application::Instance().GetExceptionHandler();
-  CTe("<cteProc versao=\"2.00\"/>");
-  form_->btnResolveNFe->Click();
-  EXPECT_EQ(Item(1, "cte_log_erros"), "Erro ao importar XML: Importação de XML CTe 2.00 e NFe 3.10 não disponível. - "
-                                      "Chave de Acesso: 41240344555666000177570010000009871000009870");
-
-  // A layout 3.00 document goes through the third-generation screen, driven without being shown.
-  Execute("DELETE FROM korva_fis.mde_consultaretorno");
   std::ifstream arquivo(SourceDir() + "/tests/purchasing/xml_import/data/cte_frete.xml", std::ios::binary);
   std::ostringstream texto;
   texto << arquivo.rdbuf();
-  std::string xml = texto.str();
-  for (size_t p = xml.find('\''); p != std::string::npos; p = xml.find('\'', p + 2)) xml.insert(p, "'");
-  CTe(xml);
+  const std::string original = texto.str();
+  const auto versao = [&original](const std::string& numero) {
+    std::string xml = original;
+    for (size_t p = xml.find('\''); p != std::string::npos; p = xml.find('\'', p + 2)) xml.insert(p, "'");
+    for (size_t p = xml.find("versao=\"3.00\""); p != std::string::npos; p = xml.find("versao=\"3.00\"", p + 1))
+      xml.replace(p + 8, 4, numero);
+    return xml;
+  };
+
+  // A layout 3.00 document goes through the third-generation screen, driven without being shown.
+  CTe(versao("3.00"));
   form_->btnResolveNFe->Click();
   // The carrier that issued it is not registered as an entity: the screen's load stops there.
   EXPECT_EQ(Item(1, "cte_log_erros"), "Entidade não cadastrada");
   EXPECT_TRUE(Contem(Progresso(), "Houveram inconsistências na importação da Nota Fiscal de Entrada."))
       << ::testing::PrintToString(Progresso());
   EXPECT_EQ(Application::Instance().GetExceptionHandler().target_type(), anterior.target_type());
+
+  // With the carrier registered, the mapping lookup needs an entry-tax rule that nobody gave. The
+  // third-generation screen maps the whole freight as one line; the second-generation one maps
+  // each charge component, so the first line it stops at is "FRETE PESO". Layout 4.00 is checked
+  // on the third-generation screen but imported through the second-generation one.
+  Execute("INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade) "
+          "VALUES (20, 'Transportes Rápidos', 'PR', '44555666000177', 20)");
+  Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade) "
+          "VALUES (600, 'Transportes Rápidos Ltda', '44555666000177', 20)");
+  Execute("INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, razao_social) "
+          "VALUES (1, 20, 'Transportes Rápidos Ltda')");
+  Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, frete) "
+          "VALUES (5, 'Frete', 1)");
+  const std::string semRegra =
+      "Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma Regra de impostos de ICMS "
+      "para entrada desse produto: \r Produto:  - ";
+  for (const auto& [numero, linha] : std::vector<std::pair<std::string, std::string>>{
+           {"2.00", "FRETE PESO\r"}, {"4.00", "FRETE PESO\r"}, {"3.00", "FRETE\r"}}) {
+    Execute("DELETE FROM korva_fis.mde_consultaretorno");
+    CTe(versao(numero));
+    form_->btnResolveNFe->Click();
+    EXPECT_EQ(Item(1, "cte_log_erros").rfind(semRegra + linha, 0), 0u) << numero << ": " << Item(1, "cte_log_erros");
+    EXPECT_EQ(Progresso().back(), " ");
+    EXPECT_EQ(Progresso()[Progresso().size() - 2], "Houveram inconsistências na importação da Nota Fiscal de Entrada.")
+        << numero;
+    EXPECT_EQ(Application::Instance().GetExceptionHandler().target_type(), anterior.target_type()) << numero;
+  }
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0);
 }
 
 }  // namespace
