@@ -30,6 +30,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_ferunto.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
@@ -223,6 +224,18 @@ KORVA_EXPORT void ex_impressao_nota_saida_Abrunel(korva::TF_Nota_Faturada** form
 
 KORVA_EXPORT void ex_impressao_nota_saida_Grelanocp(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Grelanocp(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Ferunto(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_Gavolta(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto_Gavolta(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_Fembara(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto_Fembara(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

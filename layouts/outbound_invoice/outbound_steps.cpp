@@ -60,21 +60,33 @@ void AbreSelecaoNotasClausula(TF_Nota_Faturada& form, const std::string& selecao
   AbreSelecao(form, selecao, " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + form.clausula_in + ")");
 }
 
-void DesviaPorEmpresa(TF_Nota_Faturada** formVariable, const std::vector<DesvioEmpresa>& desvios) {
+std::string DesviaPorEmpresa(TF_Nota_Faturada** formVariable, const std::vector<DesvioEmpresa>& desvios,
+                             bool comEstado) {
   TF_Nota_Faturada& form = **formVariable;
+  const data::Query& cursor = form.Q_Nota_Fiscal;
+  if (!cursor.Active() || cursor.IsEmpty()) return "";
   data::Query empresa;
-  empresa.SQL.Add(" SELECT /*PRG#6197*/ codigo_empresa");
-  empresa.SQL.Add("   FROM korva_mat.nota_saida");
-  empresa.SQL.Add("  WHERE sequencial_nota_saida = :nota_saida");
-  empresa.ParamByName("nota_saida").SetValue(form.Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  if (comEstado) {
+    empresa.SQL.Add(" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf");
+    empresa.SQL.Add("   FROM korva_mat.nota_saida ns,");
+    empresa.SQL.Add("        korva_fis.empresa e");
+    empresa.SQL.Add("  WHERE ns.sequencial_nota_saida = :nota_saida");
+    empresa.SQL.Add("   and  e.codigo_empresa = ns.codigo_empresa");
+  } else {
+    empresa.SQL.Add(" SELECT /*PRG#6197*/ codigo_empresa");
+    empresa.SQL.Add("   FROM korva_mat.nota_saida");
+    empresa.SQL.Add("  WHERE sequencial_nota_saida = :nota_saida");
+  }
+  empresa.ParamByName("nota_saida").SetValue(cursor.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
   empresa.Open();
-  if (empresa.IsEmpty()) return;
+  if (empresa.IsEmpty()) return "";
   const double codigo = empresa.FieldByName("CODIGO_EMPRESA").AsFloat();
   for (const DesvioEmpresa& desvio : desvios) {
     if (desvio.codigoEmpresa != codigo) continue;
     desvio.layout(formVariable);
     Abort();
   }
+  return comEstado ? empresa.FieldByName("UF").AsString() : "";
 }
 
 double ObtemNumeroNota(TF_Nota_Faturada& form, bool pulaNumeroZerado) {
@@ -111,10 +123,10 @@ void PreparaObservacoesNota(TF_Nota_Faturada& form) {
   observacao.Open();
 }
 
-void ReabreDadosNota(TF_Nota_Faturada& form) {
+void ReabreDadosNota(TF_Nota_Faturada& form, bool pesoNota) {
   Reabre(form.Q_Parametros, "CODIGO_EMPRESA", EmpresaAtual());
   AbreFreteNota(form);
-  Reabre(form.Q_PesoNota, "sequencial_nota_saida", NotaAtual(form));
+  if (pesoNota) Reabre(form.Q_PesoNota, "sequencial_nota_saida", NotaAtual(form));
 }
 
 void AbreFreteNota(TF_Nota_Faturada& form) {

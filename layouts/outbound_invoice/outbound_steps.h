@@ -29,7 +29,10 @@ struct DesvioEmpresa {
 };
 // When the company of the note at the cursor of Q_Nota_Fiscal is one of `desvios`, that company's
 // layout prints the whole run with the same form variable and the run ends with a silent abort.
-void DesviaPorEmpresa(TF_Nota_Faturada** formVariable, const std::vector<DesvioEmpresa>& desvios);
+// No note at the cursor routes nowhere. With `comEstado` the routing statement also reads the
+// company's state, which is returned (empty otherwise).
+std::string DesviaPorEmpresa(TF_Nota_Faturada** formVariable, const std::vector<DesvioEmpresa>& desvios,
+                             bool comEstado = false);
 
 // With controla_formulario 0 the company's next number is drawn under the sequence table's lock
 // into numero_nota_inicial (a number of more than six digits ending in six zeros moves on by one
@@ -48,8 +51,8 @@ void PreparaItensNota(TF_Nota_Faturada& form, const std::string& calculoFaturame
 // Q_ObservacaoMarchant on a load list with butcher orders or marked for distribution.
 void PreparaObservacoesNota(TF_Nota_Faturada& form);
 // Q_Parametros for the session's current company, Q_Frete for the note and the freight type of
-// the item row the item query stands on, Q_PesoNota for the note.
-void ReabreDadosNota(TF_Nota_Faturada& form);
+// the item row the item query stands on, Q_PesoNota for the note (unless `pesoNota` is false).
+void ReabreDadosNota(TF_Nota_Faturada& form, bool pesoNota = true);
 // Q_Frete alone, for the note and the freight type of the item row the item query stands on.
 void AbreFreteNota(TF_Nota_Faturada& form);
 
