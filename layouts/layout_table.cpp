@@ -12,6 +12,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
@@ -59,6 +60,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_ImpressaoNotaAvulsaMorvaldiNovo", &ImpressaoNotaAvulsaMorvaldiNovo},
     {"ex_ImpressaoNotaAvulsaTovarelosUlvessa", &ImpressaoNotaAvulsaTovarelosUlvessa},
     {"ex_impressao_nota_avulsa_Ferunto", &Impressao_Nota_Avulsa_Ferunto},
+    {"ex_impressao_nota_avulsa_Ferunto_continuo", &Impressao_Nota_Avulsa_Ferunto_Continuo},
+    {"ex_impressao_nota_avulsa_Ferunto_Dravena", &Impressao_Nota_Avulsa_Ferunto_Dravena},
+    {"ex_impressao_nota_avulsa_Ferunto_Eslorio", &Impressao_Nota_Avulsa_Ferunto_Eslorio},
     {"ex_impressao_nota_avulsa_Ferunto_Gavolta", &Impressao_Nota_Avulsa_Ferunto_Gavolta},
     {"ex_impressao_nota_avulsa_Ferunto_Fembara", &Impressao_Nota_Avulsa_Ferunto_Fembara},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},

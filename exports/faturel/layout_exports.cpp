@@ -17,6 +17,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
@@ -156,6 +157,18 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Grelano(void* owner, korva::print::TR
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_continuo(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto_Continuo(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Dravena(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto_Dravena(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Eslorio(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto_Eslorio(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Gavolta(void* owner, korva::print::TRDprint* printer) {

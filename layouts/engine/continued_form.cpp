@@ -21,6 +21,8 @@ class NoteRun {
     const double numero = ObtemNumeroNota(layout_.numbering, note_);
     context_.number = NumeroImpresso(layout_.numbering, numero);
     PrintPlacements(printer_, layout_.head, context_, note_);
+    for (const HeadBlock& block : layout_.afterHead)
+      std::visit([this](const auto& headBlock) { PrintBlock(printer_, headBlock, note_, line_); }, block);
 
     data::Query items;
     items.SQL.SetText(layout_.itemQuery);
@@ -29,7 +31,8 @@ class NoteRun {
     noteLines_ = items.RecordCount();
     line_ = layout_.firstItemLine - (layout_.pageStepBeforeRow ? 1 : 0);
     const NoteContext itemContext{note_, &items, context_.number};
-    for (; !items.Eof(); items.Next()) {
+    if (layout_.countedBody) PrintCountedBody(*layout_.countedBody, items, itemContext);
+    for (; !layout_.countedBody && !items.Eof(); items.Next()) {
       if (layout_.pageStepBeforeRow) QuebraPagina();
       if (!layout_.textRowField.empty() && items.FieldByName("CODIGO_PRODUTO").IsNull()) {
         if (!items.FieldByName(layout_.textRowField).IsNull())
@@ -66,6 +69,53 @@ class NoteRun {
   void PrintFrameBlock(const Block& block) {
     if constexpr (std::is_same_v<Block, std::vector<Placement>> || std::is_same_v<Block, TextChunks>) return;
     else PrintBlock(printer_, block, note_, line_);
+  }
+
+  void PrintCountedBody(const CountedBody& body, data::Query& items, const NoteContext& itemContext) {
+    line_ = body.lineAfterHead;
+    for (; !items.Eof(); items.Next()) {
+      NextCountedLine(body);
+      PrintLine(printer_, line_, layout_.itemColumns, itemContext, items);
+      carried_ += items.FieldByName(layout_.itemTotalField).AsFloat();
+      const DescriptionChunks& description = layout_.description;
+      const std::string text = JuntaLinhas(RetiraAcentos(items.FieldByName(description.field).AsString()));
+      PrintText(printer_, line_, description.column, Copy(text, 1, description.length), description.font);
+      PrintCountedPieces(body, text, description.length, description.column, 1);
+    }
+    for (const BodyText& text : body.texts) {
+      if (const auto* pieces = std::get_if<BodyPieces>(&text)) {
+        PrintCountedPieces(body, JuntaLinhas(note_.FieldByName(pieces->field).AsString()), pieces->length,
+                           pieces->column, 0);
+      } else if (const auto* group = std::get_if<IcmsGroupPieces>(&text)) {
+        data::Query query;
+        query.SQL.SetText(group->query);
+        query.ParamByName("sequencial_nota").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+        query.Open();
+        for (; !query.Eof(); query.Next())
+          PrintCountedPieces(body, JuntaLinhas(query.FieldByName("OBSERVACAO").AsString()), group->length,
+                             group->column, 0);
+      } else if (const auto& sentence = std::get<ClosingSentence>(text); sentence.applies(note_)) {
+        NextCountedLine(body);
+        PrintText(printer_, line_, sentence.column, sentence.text(note_), kStandard);
+      }
+    }
+  }
+
+  // The pieces of `text` from piece `first` on, each on a body line of its own, while the rest
+  // is not blank.
+  void PrintCountedPieces(const CountedBody& body, const std::string& text, int length, int column, int first) {
+    for (int piece = first; !Trim(Copy(text, piece * length + 1)).empty(); ++piece) {
+      NextCountedLine(body);
+      PrintText(printer_, line_, column, Copy(text, piece * length + 1, length), kStandard);
+    }
+  }
+
+  void NextCountedLine(const CountedBody& body) {
+    ++line_;
+    if (++pageLines_ <= body.linesPerPage) return;
+    ContinuaNaProximaFolha(printer_, body.carry, carried_, line_, body.lineAfterHead + 1,
+                           [this] { PrintPlacements(printer_, layout_.head, context_, note_); });
+    pageLines_ = 2;
   }
 
   static bool IsProductLine(const data::DataSet& item, const std::string& description) {

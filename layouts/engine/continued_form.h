@@ -9,6 +9,7 @@
 //
 // A layout of the family is a ContinuedFormLayout table: positions, fonts, masks and switches,
 // plus its write-back as a small function.
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "layouts/engine/placement.h"
 #include "layouts/engine/print_run.h"
 #include "layouts/engine/text_chunks.h"
+#include "layouts/outbound_invoice/page_break.h"
 
 namespace korva::layouts {
 
@@ -45,6 +47,39 @@ struct CarryLine {
   std::string mask;
 };
 
+// Blocks printed once, on the note's first page right after the head: the amount in words and
+// the receivables.
+using HeadBlock = std::variant<AmountInWords, ReceivableBoxes>;
+
+// Texts that follow the items as body lines of a counted body: a note column, or each of the
+// note's ICMS-group observations (query parameter sequencial_nota), joined into one line and cut
+// into pieces of `length` at `column`, a piece as long as the rest is not blank; and a sentence
+// the note may ask for.
+struct BodyPieces {
+  std::string field;
+  int length;
+  int column;
+};
+struct IcmsGroupPieces {
+  std::string query;
+  int length;
+  int column;
+};
+using BodyText = std::variant<BodyPieces, IcmsGroupPieces, ClosingSentence>;
+
+// A body that counts every line it takes: an item's line, each further piece of its description
+// (pieces as long as the rest is not blank; description.maxChunks is not read) and each text line
+// under the items. The head leaves the current line on `lineAfterHead`; a line past
+// `linesPerPage` on a page first closes it with ContinuaNaProximaFolha (carry-out line of the
+// items' running total, voided boxes, the head on the next form, carry-in line), and the body goes
+// on below the carry-in line, the page then counting two lines.
+struct CountedBody {
+  int lineAfterHead;
+  int linesPerPage;
+  ContinuacaoFolha carry;
+  std::vector<BodyText> texts;
+};
+
 // The blocks after the items, in print order.
 using FootBlock = std::variant<std::vector<Placement>, TextChunks, IcmsGroupObservations, TaxLines,
                                AdditionalObservations, FiscalClassifications>;
@@ -54,6 +89,7 @@ struct ContinuedFormLayout {
   NumberRule numbering;
   // Printed on the note's first page and again on each continuation page.
   std::vector<Placement> head;
+  std::vector<HeadBlock> afterHead;
 
   // Items: the query (parameter SEQ_NOTA = the note's SEQUENCIAL_NOTA_SAIDA), the column summed
   // into the carried total, the columns of an item row and its description.
@@ -80,6 +116,9 @@ struct ContinuedFormLayout {
   CarryLine carryIn;
   std::vector<Fill> fill;            // the boxes voided on a page that continues
   std::vector<Placement> pageStub;   // printed on a page that continues, after the fill
+  // In place of the item area above: a body that counts its lines (the members above but the
+  // item query, columns and description are not read).
+  std::optional<CountedBody> countedBody;
 
   std::vector<FootBlock> foot;
 

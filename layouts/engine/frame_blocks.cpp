@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
+#include "platform/print/amount_in_words.h"
 
 namespace korva::layouts {
 namespace {
@@ -110,6 +111,7 @@ void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::Dat
 }
 
 void PrintBlock(print::TRDprint& printer, const AdditionalObservations& block, const data::DataSet& note, int& line) {
+  if (block.line != 0) line = block.line;
   if (note.FieldByName("OBSERVACOES_ADICIONAIS").IsNull()) return;
   const std::string stored = note.FieldByName("OBSERVACOES_ADICIONAIS").AsString();
   const std::string text = JuntaLinhas(block.removeAccents ? RetiraAcentos(stored) : stored);
@@ -130,13 +132,40 @@ void PrintBlock(print::TRDprint& printer, const FiscalClassifications& block, co
   query.SQL.SetText(block.query);
   query.ParamByName("SEQ_NOTA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
   query.Open();
-  for (int row = 0; row < 8 && !query.Eof(); ++row, query.Next()) {
-    PrintText(printer, block.line + row / 4, block.columns[row % 4],
+  const int perLine = static_cast<int>(block.columns.size());
+  for (int row = 0; (block.maxRows == 0 || row < block.maxRows) && !query.Eof(); ++row, query.Next()) {
+    PrintText(printer, block.line + row / perLine, block.columns[static_cast<std::size_t>(row % perLine)],
               query.FieldByName("Codigo_Classificacao").AsString() + "-" +
                   query.FieldByName("Classificacao_Fiscal").AsString(),
               kStandard);
   }
   line = block.line;
+}
+
+void PrintBlock(print::TRDprint& printer, const ReceivableBoxes& block, const data::DataSet& note, int& /*line*/) {
+  data::Query receivables;
+  receivables.SQL.SetText(block.query);
+  receivables.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  receivables.Open();
+  for (const ReceivableBox& box : block.boxes) {
+    if (receivables.Eof()) break;
+    PrintText(printer, box.line, box.numberColumn, receivables.FieldByName("numero_titulo").AsString(), kStandard);
+    PrintText(printer, box.line, box.dateColumn, receivables.FieldByName("data_vencimento").AsString(), kStandard);
+    PrintText(printer, box.line, box.valueColumn,
+              AlinhaDireita(FormatFloat("###,###,##0.00", receivables.FieldByName("VALOR").AsFloat()), 10), kStandard);
+    receivables.Next();
+  }
+}
+
+void PrintBlock(print::TRDprint& printer, const AmountInWords& block, const data::DataSet& note, int& line) {
+  print::TExtenso extenso;
+  extenso.Value = note.FieldByName("VALOR_TOTAL").AsFloat();
+  std::string rest = UpperCase(extenso.Text());
+  line = block.line;
+  for (int piece = 0; !Trim(rest).empty() && (block.maxPieces == 0 || piece < block.maxPieces); ++piece) {
+    PrintText(printer, line++, block.column, RetiraAcentos(Copy(rest, 1, block.length)), kStandard);
+    rest = Copy(rest, block.length + 1);
+  }
 }
 
 }  // namespace korva::layouts

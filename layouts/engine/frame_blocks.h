@@ -44,7 +44,7 @@ struct TaxLines {
   std::string heading = "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
 };
 
-// OBSERVACOES_ADICIONAIS from the current line at `column`: whole when at most `length`
+// OBSERVACOES_ADICIONAIS from the current line (from `line` when given) at `column`: whole when at most `length`
 // characters, else in pieces of `length`, one a line, at most `maxPieces`, the fifth and later
 // only while the current line is below `lastLine`. Accents are removed first when asked.
 struct AdditionalObservations {
@@ -53,15 +53,48 @@ struct AdditionalObservations {
   int length = 70;
   int maxPieces = 7;
   bool removeAccents = false;
+  int line = 0;
 };
 
-// The items' fiscal classifications (query parameter SEQ_NOTA), "code-NCM": the first four on
-// `line` at `columns`, the next four on the line after; the rest is not printed.
+// The items' fiscal classifications (query parameter SEQ_NOTA), "code-NCM": one at each of
+// `columns` on `line`, then on the lines below, up to `maxRows` (0: all of them).
 struct FiscalClassifications {
   std::string query;
   int line;
-  std::array<int, 4> columns;
+  std::vector<int> columns;
+  int maxRows = 8;
 };
+
+// The note's first receivables in fixed boxes of the form, one box each: number, due date and
+// value (through "###,###,##0.00", right-aligned to 10); receivables beyond the boxes are not
+// printed.
+struct ReceivableBox {
+  int line;
+  int numberColumn;
+  int dateColumn;
+  int valueColumn;
+};
+struct ReceivableBoxes {
+  std::string query;  // parameter SEQUENCIAL_NOTA_SAIDA; columns numero_titulo, data_vencimento, VALOR
+  std::vector<ReceivableBox> boxes;
+};
+
+// VALOR_TOTAL in words, upper case and without accents, in slices of `length` at `column`, one a
+// line from `line`, up to `maxPieces` (0: while the rest is not blank).
+struct AmountInWords {
+  int line;
+  int column;
+  int length;
+  int maxPieces;
+};
+
+// A sentence that takes a body line when the note asks for it.
+struct ClosingSentence {
+  bool (*applies)(const data::DataSet& note);
+  int column;
+  std::string (*text)(const data::DataSet& note);
+};
+
 
 // The frame's queries with a program-number comment right after SELECT ("" for none).
 std::string ObservacoesGrupoIcmsSql(const std::string& comment, const std::string& extraCondition = "");
@@ -74,5 +107,7 @@ void PrintBlock(print::TRDprint& printer, const IcmsGroupObservations& block, co
 void PrintBlock(print::TRDprint& printer, const TaxLines& block, const data::DataSet& note, int& line);
 void PrintBlock(print::TRDprint& printer, const AdditionalObservations& block, const data::DataSet& note, int& line);
 void PrintBlock(print::TRDprint& printer, const FiscalClassifications& block, const data::DataSet& note, int& line);
+void PrintBlock(print::TRDprint& printer, const ReceivableBoxes& block, const data::DataSet& note, int& line);
+void PrintBlock(print::TRDprint& printer, const AmountInWords& block, const data::DataSet& note, int& line);
 
 }  // namespace korva::layouts

@@ -37,16 +37,8 @@ void PrintReceivables(print::TRDprint& printer, const ReceivableEntries& block, 
 }
 
 void PrintReceivables(print::TRDprint& printer, const ReceivableBoxes& block, const data::DataSet& note) {
-  data::Query receivables;
-  OpenReceivables(receivables, block.query, note);
-  for (const ReceivableBox& box : block.boxes) {
-    if (receivables.Eof()) break;
-    PrintText(printer, box.line, box.numberColumn, receivables.FieldByName("numero_titulo").AsString(), kStandard);
-    PrintText(printer, box.line, box.dateColumn, receivables.FieldByName("data_vencimento").AsString(), kStandard);
-    PrintText(printer, box.line, box.valueColumn,
-              AlinhaDireita(FormatFloat("###,###,##0.00", receivables.FieldByName("VALOR").AsFloat()), 10), kStandard);
-    receivables.Next();
-  }
+  int line = 0;
+  PrintBlock(printer, block, note, line);
 }
 
 void PrintReceivables(print::TRDprint& printer, const WordsThenReceivables& block, const data::DataSet& note) {

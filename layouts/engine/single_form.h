@@ -28,20 +28,6 @@ struct ReceivableEntries {
   std::string (*entry)(const data::DataSet& receivable);
 };
 
-// The note's first receivables in fixed boxes of the form, one box each: number, due date and
-// value (through "###,###,##0.00", right-aligned to 10); receivables beyond the boxes are not
-// printed.
-struct ReceivableBox {
-  int line;
-  int numberColumn;
-  int dateColumn;
-  int valueColumn;
-};
-struct ReceivableBoxes {
-  std::string query;  // parameter SEQUENCIAL_NOTA_SAIDA; columns numero_titulo, data_vencimento, VALOR
-  std::vector<ReceivableBox> boxes;
-};
-
 // The note's VALOR_TOTAL written out in words, upper case and without accents, in pieces of
 // `length` at `column` from `line` (a piece only when not empty, up to `maxPieces`); the
 // receivables then follow one a line from the line of the last piece, up to `maxRows`, as in a
@@ -76,13 +62,6 @@ struct BodyTexts {
   int length;
   int maxChunks;
   int laterColumn = 0;
-};
-
-// A sentence that takes a body line when the note asks for it.
-struct ClosingSentence {
-  bool (*applies)(const data::DataSet& note);
-  int column;
-  std::string (*text)(const data::DataSet& note);
 };
 
 // Texts printed from `line` at `column` in pieces of `length`, one piece a line, each text up to

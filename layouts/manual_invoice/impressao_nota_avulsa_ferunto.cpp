@@ -6,9 +6,9 @@
 #include "frame/korva_text.h"
 #include "layouts/engine/company_routing.h"
 #include "layouts/engine/single_form.h"
+#include "layouts/manual_invoice/ferunto_avulsa.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/nota_avulsa.h"
-#include "layouts/services/layout_settings.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -24,62 +24,12 @@ using layouts::Value;
 const layouts::FontSet kComp12{Fonte::comp12};
 constexpr const char* kMoney = "###,###,##0.00";
 
-std::string NotasSql() {
-  return layouts::NotasAvulsasDaEmpresaSql(
-      "",
-      ", TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_SAIDA,"
-      " korva_fis.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,"
-      " korva_fis.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_ICMS_SUBSTITUICAO");
-}
-
-// The items with the product's weight unit in place of the item's unit when it has one.
-constexpr const char* kItensSql = R"(SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,
-       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,
-       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL, NS.INSS, NS.IRRF,
-       NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,
-       NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,
-       CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal
-  FROM korva_mat.ITEM_NOTA_SERVICO NS, korva_ven.PRODUTO P, korva_fis.CLASSIFICACAO_FISCAL CF
- WHERE NS.Codigo_Produto = P.Codigo_Produto(+)
-   AND P.Id_Classificacao_Fiscal = CF.Id_Classificacao_Fiscal(+)
-   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
- ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO)";
-
-constexpr const char* kTitulosSql = R"(SELECT DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) data_vencimento,
-       T.VALOR, T.NUMERO_TITULO numero_titulo
-  FROM korva.CONFIG_KORVA C, korva_mat.NOTA_SAIDA N, korva_fin.RELACIONAMENTO_TITULO_RECEBER R,
-       korva_fin.TITULO_RECEBER T, korva_fin.ESPECIE_TITULO ESP_TIT
- WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-   AND R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
-   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
-   AND T.SEQUENCIAL_ESPECIE_TITULO = ESP_TIT.SEQUENCIAL_ESPECIE_TITULO
- ORDER BY T.DATA_VENCIMENTO)";
-
 std::vector<std::string> ObservacoesCorpo(const data::DataSet& note) {
   return {JuntaLinhas(note.FieldByName("OBSERVACOES_CORPO").AsString())};
 }
 
 std::vector<std::string> ObservacoesGrupo(const data::DataSet& note) {
   return layouts::ObservacoesGrupoIcms(layouts::ObservacoesGrupoIcmsSql(""), note);
-}
-
-// "MERCADORIA PRODUZIDA POR " the producer " SIF " the company's SIF; none for company 15 nor
-// without a SIF. The producer of companies 2 and 6 is an installation setting (the company's
-// name while it is not set), of any other company its registered name.
-std::string LinhaProdutor(const NoteContext& context) {
-  const data::DataSet& note = context.note;
-  const int empresa = note.FieldByName("CODIGO_EMPRESA").AsInteger();
-  if (empresa == 15 || note.FieldByName("SIF").IsNull()) return "";
-  std::string produtor;
-  if (empresa == 2) produtor = layouts::ConfiguracaoLayout("sif_producer_name_company_2");
-  if (empresa == 6) produtor = layouts::ConfiguracaoLayout("sif_producer_name_company_6");
-  if (produtor.empty()) produtor = note.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
-  return "MERCADORIA PRODUZIDA POR " + produtor + " SIF " + note.FieldByName("SIF").AsString();
-}
-
-std::string FreteDoDestinatario(const NoteContext& context) {
-  if (context.note.FieldByName("TIPO_FRETE").AsString() != "2") return "0,00";
-  return FormatFloat(kMoney, context.note.FieldByName("FRETE").AsFloat());
 }
 
 std::vector<layouts::Placement> Head() {
@@ -110,7 +60,7 @@ std::vector<layouts::Placement> TotalsCarrierProducer() {
       {56, 85, kStandard, Value::Field("BASE_ICMS_SUBSTITUICAO").Mask(kMoney)},
       {56, 115, kStandard, Value::Field("VALOR_ICMS_SUBSTITUICAO").Mask(kMoney)},
       {56, 145, kStandard, Value::Field("TOTAL_PRODUTOS").Mask(kMoney)},
-      {59, 19, kStandard, Value::Derived(FreteDoDestinatario)},
+      {59, 19, kStandard, Value::Derived(layouts::ferunto_avulsa::FreteDoDestinatario)},
       {59, 50, kStandard, Value::Text("0,00")},
       {59, 85, kStandard, Value::Field("DESPESAS_ACESSORIAS").Mask(kMoney)},
       {59, 115, kStandard, Value::Field("VALOR_TOTAL_IPI").Mask(kMoney)},
@@ -127,7 +77,7 @@ std::vector<layouts::Placement> TotalsCarrierProducer() {
       {68, 20, kStandard, Value::Field("ESPECIE_VOLUMES")},
       {68, 120, kStandard, Value::Field("PESO_BRUTO").Mask("###.00")},
       {68, 146, kStandard, Value::Field("PESO_LIQUIDO").Mask("###.00")},
-      {71, 2, kStandard, Value::Derived(LinhaProdutor)},
+      {71, 2, kStandard, Value::Derived(layouts::ferunto_avulsa::LinhaProdutor)},
   };
 }
 
@@ -138,7 +88,7 @@ layouts::SingleFormLayout Make() {
                      .columns = 160,
                      .standardFont = print::FonteTamanho::S20cpp,
                      .linesPerInch = print::TamanhoLPP::Oito};
-  layout.run.noteQuery = NotasSql();
+  layout.run.noteQuery = layouts::ferunto_avulsa::NotasSql("");
   layout.numbering = {
       .fromSequence = false, .skipZeroed = false, .lastSixWhenLonger = false, .shortFont = kComp12, .longFont = kComp12};
   layout.head = Head();
@@ -146,13 +96,13 @@ layouts::SingleFormLayout Make() {
                                                      .column = 14,
                                                      .length = 80,
                                                      .maxPieces = 3,
-                                                     .query = kTitulosSql,
+                                                     .query = layouts::ferunto_avulsa::TitulosSql(""),
                                                      .numberColumn = 101,
                                                      .dateColumn = 123,
                                                      .valueColumn = 145,
                                                      .maxRows = 5};
 
-  layout.itemQuery = kItensSql;
+  layout.itemQuery = layouts::ferunto_avulsa::ItensSql("");
   layout.lineBeforeItems = 32;
   layout.itemColumns = {
       {1, kStandard, Value::Field("CODIGO_PRODUTO").Width(7)},
