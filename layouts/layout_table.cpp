@@ -27,6 +27,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
@@ -79,6 +80,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Ferunto", &Impressao_Nota_Saida_Ferunto},
     {"ex_impressao_nota_saida_Ferunto_Gavolta", &Impressao_Nota_Saida_Ferunto_Gavolta},
     {"ex_impressao_nota_saida_Ferunto_Fembara", &Impressao_Nota_Saida_Ferunto_Fembara},
+    {"ex_impressao_nota_saida_Ferunto_continuo", &Impressao_Nota_Saida_Ferunto_Continuo},
+    {"ex_impressao_nota_saida_Dravena", &Impressao_Nota_Saida_Ferunto_Dravena},
+    {"ex_impressao_nota_saida_Ferunto_Eslorio", &Impressao_Nota_Saida_Ferunto_Eslorio},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
     {"ex_impressao_duplicata_Morvaldi", &Impressao_Duplicata_Morvaldi},

@@ -32,6 +32,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
@@ -249,6 +250,18 @@ KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_Gavolta(korva::TF_Nota_Faturad
 
 KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_Fembara(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto_Fembara(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_continuo(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto_Continuo(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Dravena(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto_Dravena(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_Eslorio(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto_Eslorio(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

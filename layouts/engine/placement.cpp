@@ -94,6 +94,16 @@ void PrintLine(print::TRDprint& printer, int line, const std::vector<LineColumn>
   }
 }
 
+std::vector<Fill> FillRows(std::initializer_list<std::initializer_list<int>> rows) {
+  std::vector<Fill> fill;
+  for (const auto& row : rows) {
+    const int* value = row.begin();
+    const int line = *value++;
+    for (; value + 1 < row.end(); value += 2) fill.push_back({line, value[0], value[1]});
+  }
+  return fill;
+}
+
 void PrintFill(print::TRDprint& printer, const std::vector<Fill>& fill) {
   for (const Fill& run : fill) printer.Imp(run.line, run.column, Replicar('*', run.count));
 }

@@ -2,6 +2,7 @@
 // Placements: a value printed at a line and column of a pre-printed form, in the page's standard
 // font or in a font set of the print component. A layout's blocks are tables of placements; the
 // engines print them with the note (and item) being printed.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,9 @@ struct Fill {
   int column;
   int count;
 };
+
+// Asterisk runs given row by row: the line, then pairs of column and run length.
+std::vector<Fill> FillRows(std::initializer_list<std::initializer_list<int>> rows);
 
 // Blanks in front of the text up to the width; a text as long or longer comes back unchanged.
 std::string PreencheEsquerda(const std::string& text, int width);

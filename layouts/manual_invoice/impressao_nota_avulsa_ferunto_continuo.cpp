@@ -63,17 +63,6 @@ struct Form {
   Lugar numeroRodape;  // the number once more in the standard font (0: none)
 };
 
-std::vector<Fill> Asteriscos(std::initializer_list<std::initializer_list<int>> rows) {
-  // Each row: line, then column and run pairs.
-  std::vector<Fill> fill;
-  for (const auto& row : rows) {
-    const int* value = row.begin();
-    const int line = *value++;
-    for (; value != row.end(); value += 2) fill.push_back({line, value[0], value[1]});
-  }
-  return fill;
-}
-
 const Form kContinuo{
     .xx = {3, 103}, .numero = {4, 149}, .stubNumero = {85, 149}, .natureza = {10, 3}, .cfop = {10, 55}, .nome = {13, 3},
     .documento = {13, 104}, .emissao = {13, 150}, .endereco = {15, 3}, .bairro = {15, 90}, .cep = {15, 119},
@@ -83,7 +72,7 @@ const Form kContinuo{
     .valueColumn = 149,
     .codigo = 2, .quantidade = 61, .classificacao = 71, .cst = 79, .unidade = 89, .peso = 100, .unitario = 120,
     .total = 140, .icms = 153, .ipi = 157, .descricao = 14, .observationColumn = 14, .cif = true,
-    .fill = Asteriscos({{57, 19, 8, 50, 8, 85, 8, 115, 8, 145, 8},
+    .fill = layouts::FillRows({{57, 19, 8, 50, 8, 85, 8, 115, 8, 145, 8},
                         {59, 19, 8, 50, 8, 85, 8, 115, 8, 145, 8},
                         {63, 3, 8, 99, 1, 107, 8, 133, 8},
                         {65, 3, 8, 96, 8, 126, 2, 133, 8},
@@ -105,7 +94,7 @@ const Form kDravena{
     .valueColumn = 63,
     .codigo = 1, .quantidade = 53, .classificacao = 64, .cst = 70, .unidade = 75, .peso = 79, .unitario = 88,
     .total = 110, .icms = 132, .ipi = 136, .descricao = 10, .observationColumn = 10, .cif = false,
-    .fill = Asteriscos({{53, 18, 8, 45, 8, 80, 8, 110, 8, 145, 8},
+    .fill = layouts::FillRows({{53, 18, 8, 45, 8, 80, 8, 110, 8, 145, 8},
                         {56, 19, 8, 45, 8, 80, 8, 110, 8, 145, 8},
                         {60, 2, 8, 92, 1, 98, 8, 133, 8},
                         {62, 3, 8, 80, 8, 119, 2, 133, 8},
@@ -127,7 +116,7 @@ const Form kEslorio{
     .valueColumn = 149,
     .codigo = 2, .quantidade = 61, .classificacao = 71, .cst = 79, .unidade = 89, .peso = 100, .unitario = 120,
     .total = 140, .icms = 153, .ipi = 0, .descricao = 14, .observationColumn = 14, .cif = true,
-    .fill = Asteriscos({{52, 19, 8, 50, 8, 85, 8, 115, 8, 145, 8},
+    .fill = layouts::FillRows({{52, 19, 8, 50, 8, 85, 8, 115, 8, 145, 8},
                         {54, 19, 8, 50, 8, 85, 8, 115, 8, 145, 8},
                         {58, 3, 8, 99, 1, 107, 8, 133, 8},
                         {60, 3, 8, 96, 8, 126, 2, 133, 8},

@@ -1,4 +1,4 @@
-// The Ferunto outbound-invoice forms printed through the shipped libfaturel.so with korva-host
+// The Ferunto outbound-invoice forms (the group's, its branches' and the continuous ones) printed through the shipped libfaturel.so with korva-host
 // run, as the invoiced-notes screen prints them: the demo load list invoiced by the database's
 // package, a note listed for printing, the printer confirmed in the print component's own set-up
 // for the note's job, the note recorded as printed.
@@ -58,14 +58,18 @@ TEST_F(NotaSaidaFeruntoRunTest, EachFormPrintsTheNoteAtItsPlacesAndRecordsIt) {
   };
   for (const Case& c : {Case{"ex_impressao_nota_saida_Ferunto", 4, 98, 33, 11},
                         Case{"ex_impressao_nota_saida_Ferunto_Gavolta", 3, 120, 22, 16},
-                        Case{"ex_impressao_nota_saida_Ferunto_Fembara", 2, 120, 21, 16}}) {
+                        Case{"ex_impressao_nota_saida_Ferunto_Fembara", 2, 120, 21, 16},
+                        Case{"ex_impressao_nota_saida_Ferunto_continuo", 4, 147, 28, 14},
+                        Case{"ex_impressao_nota_saida_Dravena", 1, 147, 28, 10},
+                        Case{"ex_impressao_nota_saida_Ferunto_Eslorio", 3, 145, 27, 14}}) {
     Sql("UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 1");
     auto run = Print(c.layout, "print OK\n");
     ASSERT_EQ(run.exitCode, 0) << c.layout << run.output;
     EXPECT_NE(run.output.find("printer setup dialog"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("print job: "), std::string::npos) << run.output;
-    const std::string number = GridLine(c.layout, c.numberLine);
-    EXPECT_GE(number.size(), static_cast<std::size_t>(c.numberColumn + 5)) << c.layout << number;
+    // The next number of the note's company, one more for each form printed before.
+    EXPECT_EQ(GridLine(c.layout, c.numberLine).substr(static_cast<std::size_t>(c.numberColumn - 1), 5), "00000")
+        << c.layout;
     EXPECT_EQ(GridLine(c.layout, c.itemLine).substr(static_cast<std::size_t>(c.itemColumn - 1), 24),
               "PICANHA BOVINA RESFRIADA")
         << c.layout;
