@@ -197,12 +197,8 @@ class NotaFerunto {
   }
 
   void Frete() {
-    data::Query& frete = form_.Q_Frete;
-    frete.Close();
-    frete.ParamByName("sequencial_nota_saida").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-    frete.ParamByName("tipo_frete").SetValue(form_.Q_Item_Nota.IsEmpty() ? Variant::Null()
-                                                                         : form_.Q_Item_Nota.FieldByName("TIPO_FRETE").Value());
-    frete.Open();
+    AbreFreteNota(form_);
+    const data::Query& frete = form_.Q_Frete;
     if (layout_.blankBeforeFreight && linhas_ < 19) ++line_;
     const double valor = Valor(note_, "FRETE");
     if (layout_.freight == FraseFrete::None || valor <= 0) return;
