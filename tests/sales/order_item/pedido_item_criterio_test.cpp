@@ -109,6 +109,18 @@ TEST_F(PedidoItemCriterioTest, TheFirstCriterionFixesItsKindAndADateOneKeepsNoLo
                   "AND data_inicial = TO_DATE('10/12/2026', 'DD/MM/YYYY') "
                   "AND data_final = TO_DATE('20/12/2026', 'DD/MM/YYYY')"),
             1);
+
+  // Deleting the only criterion frees the choice again.
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  AbreAlteracao([](Item& f) {
+    f.PageControl1->SelectPage(f.Tab_CriterioExpedicao);
+    EXPECT_FALSE(f.rbDataProducao->Enabled);
+    f.B_ExcluiCriterio->Click();
+    EXPECT_TRUE(f.rbDataProducao->Enabled);
+    EXPECT_EQ(f.cxGridCriterioDBTV->RowCount(), 0);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.criterio_expedicao"), 0);
 }
 
 // An item of a FIFO campaign gets its criteria automatically; an automatic criterion is neither
@@ -152,6 +164,7 @@ TEST_F(PedidoItemCriterioTest, AnIndirectExportMustExportExactlyTheItemsKilos) {
   };
   for (const Caso& caso : casos)
     if (caso.mensagem != nullptr) driver_.ExpectMessageContaining(caso.mensagem, mrOk);
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
   AbreAlteracao([this, &casos](Item& f) {
     EXPECT_TRUE(f.Tab_Exportacao->TabVisible);
     EXPECT_TRUE(f.gbNotaReferenciada->Visible);
@@ -170,6 +183,14 @@ TEST_F(PedidoItemCriterioTest, AnIndirectExportMustExportExactlyTheItemsKilos) {
       else
         EXPECT_NO_THROW(f.validaQuantidadeExpIndireta());
     }
+    // A referenced note deleted from the tab is gone at once (the rows typed here are read again
+    // as when the form is activated).
+    f.ConfiguraAbaExportacao();
+    f.PageControl1->SelectPage(f.Tab_Exportacao);
+    f.B_ExcluiNotaReferenciada->Click();
+    EXPECT_EQ(f.cxGridExportacaoDBTV->RowCount(), 1);
+    EXPECT_EQ(Count("SELECT SUM(quantidade_exportada) FROM korva_ven.item_pedido_exportacao"), 65);
+    Execute("UPDATE korva_ven.item_pedido_exportacao SET quantidade_exportada = 125");
     f.B_Sair->Click();
   });
 }
