@@ -1,13 +1,50 @@
 #include "purchasing/inbound/f_dados_xml_novo.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/os/folders.h"
+
 namespace korva::purchasing {
 
 TF_Dados_XML_Novo* F_Dados_XML_Novo = nullptr;
 
-TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form5(owner) { Caption = "Dados XML"; }
+TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form5(owner) {
+  Caption = "Dados XML";
+  RGPTIPO = Add<TRadioGroup>("RGPTIPO", this);
+  RGPTIPO->Items.Add("NFe");
+  RGPTIPO->Items.Add("CTe");
+  RGPTIPO->SetItemIndex(0);
+  RGTipoImportacao = Add<TRadioGroup>("RGTipoImportacao", this);
+  RGTipoImportacao->Items.Add("Arquivo");
+  RGTipoImportacao->Items.Add("Pasta");
+  RGTipoImportacao->SetItemIndex(0);
+  edt_ChaveAcesso = Add<TEdit>("edt_ChaveAcesso", this);
+  edtChaveAcesso = Add<TEdit>("edtChaveAcesso", this);
+  edtCaminhoBackup = Add<TEdit>("edtCaminhoBackup", this);
+}
 
 TF_Dados_XML_Novo::~TF_Dados_XML_Novo() {
   if (F_Dados_XML_Novo == this) F_Dados_XML_Novo = nullptr;
+}
+
+void TF_Dados_XML_Novo::FormCreate(TObject* Sender) {
+  TF_Single_Form5::FormCreate(Sender);
+  for (TEdit* campo : {edt_ChaveAcesso, edtChaveAcesso, edtCaminhoBackup}) campo->SetText("");
+}
+
+void TF_Dados_XML_Novo::moverXML() {
+  if (RGPTIPO->ItemIndex() != 1 || RGTipoImportacao->ItemIndex() != 1 || NomeArquivoImportado.empty()) return;
+  const std::string importado = os::SafeJoin(CaminhoChaveAcesso, NomeArquivoImportado);
+  if (!std::filesystem::is_regular_file(importado)) return;
+  const std::string copia = os::SafeJoin(CaminhoChaveAcessoBackup, NomeArquivoImportado);
+  std::ofstream arquivo(copia, std::ios::binary | std::ios::trunc);
+  arquivo << sXML;
+  arquivo.close();
+  if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + copia + ".");
+  std::error_code erro;
+  if (!std::filesystem::remove(importado, erro))
+    throw Exception("Não foi possível excluir o arquivo " + importado + ": " + erro.message());
 }
 
 }  // namespace korva::purchasing

@@ -2,8 +2,9 @@
 // transaction of the inbound-invoice browser's database, the open inbound invoice's header, the
 // writing steps it shares with the third-generation import (supplier codes, items with the
 // learned mappings, cost distribution and order links, payables, related documents), the box
-// quantities and the XML text; after the commit the invoice is opened in the inbound-invoice
-// detail. Any failure inside the transaction leaves nothing written.
+// quantities and the XML text, the imported file moved out of its folder; after the commit the
+// invoice is opened in the inbound-invoice detail. Any failure inside the transaction leaves
+// nothing written.
 #include <string>
 
 #include "frame/korva_lookups.h"
@@ -14,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_dados_xml_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/de_para_v3_grava.h"
@@ -388,6 +390,14 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     caixas.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
     caixas.ExecSQL();
     GravaArquivoXml(nota);
+    // The received-XML settings screen takes an imported CT-e file out of its import folder. It
+    // exists while the browser works as the inbound-invoice screen.
+    if (F_Dados_XML_Novo != nullptr) F_Dados_XML_Novo->moverXML();
+    // Items that take a tax credit need their average unit cost recomputed by the inbound item
+    // screen, which cannot do it yet: the import is not written rather than written with costs
+    // that leave the credits in.
+    if (tela_.geraCustoMedio)
+      throw Exception("Recálculo do custo médio unitário dos itens importados não disponível.");
 
     tela_.pnlGerandoNota->Left = 400;
     tela_.pnlGerandoNota->Top = 264;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -76,11 +77,12 @@ class ImportacaoXmlV2RunTest : public testing::Test {
              "VALUES (1001, 'SC', 25)",
              "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
              "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
-             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (0, 1)",
+             // Codes that take no tax credit: the average unit costs need no recomputation.
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (0, 2)",
              "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
-             "VALUES ('050', 1, 'E')",
+             "VALUES ('050', 2, 'E')",
              "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
-             "codigo_situacao_pis_cofins, operacao, codigo_tipo_tributacao) VALUES ('50', 50, 'E', 1)",
+             "codigo_situacao_pis_cofins, operacao, codigo_tipo_tributacao) VALUES ('50', 50, 'E', 2)",
              // What an earlier import of this supplier taught for category 1.
              "INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
              "codigo_material_fornecedor, codigo_material) VALUES (1, 500, 'A-10', 1001)",
@@ -138,6 +140,8 @@ TEST_F(ImportacaoXmlV2RunTest, AMappedNFe310BecomesAnOpenInboundInvoiceShownInTh
             "1001:62,5:3:SC:2102\n");
   EXPECT_EQ(Valores("SELECT TO_CHAR(valor) || ':' || codigo_fornecedor FROM korva_fin.titulo_pagar"), "102:500\n");
   EXPECT_NE(db_.Sql("SELECT arquivo_xml FROM korva_mat.nota_entrada").find("<nNF>12347</nNF>"), std::string::npos);
+  // The received-XML settings are never set to a CT-e folder import: the file stays where it was.
+  EXPECT_TRUE(std::filesystem::exists(xml_));
 }
 
 TEST_F(ImportacaoXmlV2RunTest, AGridWithoutItsMaterialWritesNothingAndSaysWhy) {
@@ -148,6 +152,18 @@ TEST_F(ImportacaoXmlV2RunTest, AGridWithoutItsMaterialWritesNothingAndSaysWhy) {
       "error Importação não realizada!\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.item_entrada"), "0\n");
+}
+
+TEST_F(ImportacaoXmlV2RunTest, AnItemTakingATaxCreditIsNotImportedWhileItsAverageCostCannotBeRecomputed) {
+  db_.Sql("UPDATE korva_fis.situacao_tributaria SET codigo_tipo_tributacao = 1");
+  auto run = Importa(
+      "click B_Grava\n"
+      "error Recálculo do custo médio unitário dos itens importados não disponível.\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Importação não realizada!"), std::string::npos) << run.output;
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.item_entrada"), "0\n");
 }
