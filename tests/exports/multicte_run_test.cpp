@@ -104,5 +104,59 @@ TEST_F(MultiCTeRunTest, LoadIsResolvedAndThenCancelledFromTheInvoicingScreen) {
             std::string::npos);
 }
 
+// The service issued a CT-e of layout 2.00 for the first order: "Resolve" registers its key and
+// drives the second-generation import screen without showing it. That screen maps each charge
+// component ("FRETE PESO") and needs an entry-tax rule nobody gave: the error is kept on the order
+// and told in red, and nothing is written.
+TEST_F(MultiCTeRunTest, ACTeOfLayout200IsImportedUnattendedThroughTheSecondGenerationScreen) {
+  Sql("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = TO_DATE('01/01/2024', 'DD/MM/YYYY')");
+  Sql("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (9001, 'Frete')");
+  Sql("UPDATE korva_ven.parametros SET multicte_categoria = 9001, multicte_conta_contabil = 1 WHERE codigo_empresa = 1");
+  Sql("INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade, ativa) "
+      "VALUES (9001, 'Transportes Rápidos', 'PR', '44555666000177', 9001, 1)");
+  Sql("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade) "
+      "VALUES (9001, 'Transportes Rápidos Ltda', '44555666000177', 9001)");
+  const std::string pedido = Valor("SELECT MIN(sequencial_pedido) + 70 FROM korva_mat.nota_saida "
+                                   "WHERE sequencial_romaneio = 1");
+  const std::string xml =
+      "&lt;cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"&gt;&lt;CTe&gt;"
+      "&lt;infCte Id=\"CTe41240344555666000177570010000009871000009870\" versao=\"2.00\"&gt;&lt;ide&gt;"
+      "&lt;CFOP&gt;6353&lt;/CFOP&gt;&lt;mod&gt;57&lt;/mod&gt;&lt;serie&gt;1&lt;/serie&gt;&lt;nCT&gt;987&lt;/nCT&gt;"
+      "&lt;dhEmi&gt;2026-01-02T08:00:00&lt;/dhEmi&gt;&lt;/ide&gt;&lt;emit&gt;&lt;CNPJ&gt;44555666000177&lt;/CNPJ&gt;"
+      "&lt;/emit&gt;&lt;vPrest&gt;&lt;vTPrest&gt;900.00&lt;/vTPrest&gt;&lt;Comp&gt;&lt;xNome&gt;FRETE PESO&lt;/xNome&gt;"
+      "&lt;vComp&gt;900.00&lt;/vComp&gt;&lt;/Comp&gt;&lt;/vPrest&gt;&lt;/infCte&gt;&lt;/CTe&gt;&lt;/cteProc&gt;";
+  const std::string cte = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe";
+  fake_.Responde("BuscarCTesPorCarga",
+                 test::MultiCTeFake::Retorno(
+                     "BuscarCTesPorCarga", 0, "",
+                     "<b:Itens xmlns:b=\"" + cte + "\"><b:CTe><b:Chave>41240344555666000177570010000009871000009870"
+                     "</b:Chave><b:DataEmissao>02/01/2026 08:00:00</b:DataEmissao><b:Numero>987</b:Numero>"
+                     "<b:ProtocolosDePedidos><c:int xmlns:c=\"x\">" + pedido + "</c:int></b:ProtocolosDePedidos>"
+                     "<b:Serie>1</b:Serie><b:SituacaoCTeSefaz>Autorizada</b:SituacaoCTeSefaz><b:XML>" + xml +
+                     "</b:XML></b:CTe></b:Itens><b:NumeroTotalDeRegistro xmlns:b=\"" + cte +
+                     "\">1</b:NumeroTotalDeRegistro>"));
+  auto run = Run("form TF_Faturamento\n"
+                 "select combo_empresas = (01) Korva Demonstração Ltda\n"
+                 "check cbAutorizados on\n"
+                 "grid cxGrid1DBTableView1 mark 1\n"
+                 "click b_MultiCTe\n"
+                 "form TF_MultiCTe\n"
+                 "click btnResolveNFe\n"
+                 "expect RichProgresso ~ Iniciando importação da Nota Fiscal de Entrada.\n"
+                 "expect RichProgresso ~ Houveram inconsistências na importação da Nota Fiscal de Entrada.\n"
+                 "close\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fis.mde_consultaretorno WHERE chave = "
+                  "'41240344555666000177570010000009871000009870'"),
+            "1");
+  EXPECT_EQ(Valor("SELECT CASE WHEN cte_log_erros LIKE 'Ocorreu um erro ao buscar as Regras de Impostos de ICMS: %"
+                  " Produto:  - FRETE PESO%' THEN 'componente' ELSE cte_log_erros END FROM korva_ven.item_multicte "
+                  "WHERE protocolo_integracao = " + pedido),
+            "componente");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0");
+}
+
 }  // namespace
 }  // namespace korva
