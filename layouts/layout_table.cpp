@@ -25,6 +25,7 @@
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_cestrin.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
@@ -83,6 +84,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Ferunto_continuo", &Impressao_Nota_Saida_Ferunto_Continuo},
     {"ex_impressao_nota_saida_Dravena", &Impressao_Nota_Saida_Ferunto_Dravena},
     {"ex_impressao_nota_saida_Ferunto_Eslorio", &Impressao_Nota_Saida_Ferunto_Eslorio},
+    {"ex_impressao_nota_saida_Cestrin", &Impressao_Nota_Saida_Cestrin},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
     {"ex_impressao_duplicata_Morvaldi", &Impressao_Duplicata_Morvaldi},

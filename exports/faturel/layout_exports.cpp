@@ -30,6 +30,7 @@
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_cestrin.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
@@ -57,17 +58,26 @@ void Reabre(korva::data::Query& query, const std::string& parametro, const korva
 }
 
 // The host's form as the invoiced-notes screen leaves it once shown for the load list of the
-// notes in IN-list 0: the form-number setting, the parameters of the notes' company, what the
+// notes in IN-list 0: its own key list of the notes outside meat packing and soap, the
+// form-number setting, the parameters of the notes' company, what the
 // layouts read of the load list (the first listed note's) and the duplicata statement.
 void PreparaFormularioHost(korva::TF_Nota_Faturada& form) {
   korva::data::Query nota;
   nota.Name = "Q_NotaHost";
   nota.SQL.SetText(
-      "SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM korva_mat.nota_saida "
+      "SELECT SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM korva_mat.nota_saida "
       "WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM korva.clausula_in WHERE CHAVE = 0) "
       "ORDER BY SEQUENCIAL_NOTA_SAIDA");
   nota.Open();
   if (nota.IsEmpty()) throw korva::Exception("Nenhuma das notas de saída informadas existe.");
+  // The screen's own key list: the listed notes of companies outside meat packing and soap.
+  form.clausula_in.clear();
+  for (; !nota.Eof(); nota.Next()) {
+    const std::string ramoNota = korva::RamoAtividadeEmpresa(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+    if (ramoNota == "FRIG" || ramoNota == "SOAP") continue;
+    form.clausula_in += (form.clausula_in.empty() ? "" : ",") + nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString();
+  }
+  nota.First();
   // The duplicata layouts read the selected notes under CHAVE 1, where the screen writes every one.
   korva::data::Query chave1;
   chave1.SQL.SetText("DELETE FROM korva.clausula_in WHERE CHAVE = 1");
@@ -262,6 +272,10 @@ KORVA_EXPORT void ex_impressao_nota_saida_Dravena(korva::TF_Nota_Faturada** form
 
 KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_Eslorio(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Ferunto_Eslorio(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Cestrin(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Cestrin(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

@@ -2489,3 +2489,8 @@ CREATE TABLE korva_ven.local_estoque (
   descricao                VARCHAR2(60),
   CONSTRAINT pk_local_estoque PRIMARY KEY (sequencial_local_estoque)
 );
+
+-- The kind of a load-list row ('GE' goods, 'EX' export) and the carrier an order names, as the
+-- forms that select notes through their load list read them.
+ALTER TABLE korva_ven.item_romaneio ADD tipo_item VARCHAR2(2);
+ALTER TABLE korva_ven.pedido ADD sequencial_transportadora NUMBER(10);
