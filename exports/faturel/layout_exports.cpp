@@ -37,6 +37,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_olmatra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
@@ -276,6 +277,10 @@ KORVA_EXPORT void ex_impressao_nota_saida_Ferunto_Eslorio(korva::TF_Nota_Faturad
 
 KORVA_EXPORT void ex_impressao_nota_saida_Cestrin(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Cestrin(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Olmatra(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Olmatra(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

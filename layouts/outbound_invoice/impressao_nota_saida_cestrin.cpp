@@ -79,23 +79,8 @@ std::string DocumentoCliente(const NoteContext& context) {
                    context.note.FieldByName("CGC_CLIENTE").AsString());
 }
 
-// The carrier's entity document shaped by its type; without a carrier or an entity, the note's
-// carrier document in the company pattern.
 std::string DocumentoTransportadora(const NoteContext& context) {
-  const data::DataSet& note = context.note;
-  if (!Nulo(note, "SEQUENCIAL_TRANSPORTADORA")) {
-    data::Query entidade("Data_Base");
-    entidade.SQL.Add(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ ");
-    entidade.SQL.Add(" FROM KORVA_VEN.ENTIDADE E, ");
-    entidade.SQL.Add(" KORVA_VEN.TRANSPORTADORA T ");
-    entidade.SQL.Add(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ");
-    entidade.SQL.Add(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ");
-    entidade.ParamByName("SEQUENCIAL_TRANSP").SetValue(note.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value());
-    entidade.Open();
-    if (!entidade.IsEmpty())
-      return Documento(entidade.FieldByName("TIPO_ENTIDADE").AsString(), entidade.FieldByName("CPF_CNPJ").AsString());
-  }
-  return Documento("J", note.FieldByName("CGC_TRANSPORTADORA").AsString());
+  return layouts::DocumentoTransportadoraEntidade(context.note, "");
 }
 
 std::string Hora(const NoteContext&) { return FormatDateTime("hh:nn:ss", Now()); }

@@ -5,6 +5,7 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/engine/note_number.h"
+#include "layouts/outbound_invoice/nota_por_job.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 
@@ -20,13 +21,14 @@ void Reabre(data::Query& query, const std::string& parametro, const Variant& val
 Variant NotaAtual(TF_Nota_Faturada& form) { return form.Q_Imprime_Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value(); }
 
 
-void AbreSelecao(TF_Nota_Faturada& form, const std::string& sql, const std::string& filtro) {
+void AbreSelecao(TF_Nota_Faturada& form, const std::string& sql, const std::string& filtro,
+                 const std::string& tabela = "NOTA_SAIDA") {
   data::Query& selecao = form.Q_Imprime_Nota;
   selecao.Close();
   selecao.SQL.Clear();
   selecao.SQL.SetText(sql);
   selecao.SQL.Add(filtro);
-  selecao.SQL.Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  selecao.SQL.Add(" ORDER BY " + tabela + ".NOTA_SAIDA");
   selecao.Open();
   selecao.First();
 }
@@ -52,12 +54,12 @@ void AbreSelecaoNotas(TF_Nota_Faturada& form) {
               " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM korva.CLAUSULA_IN WHERE CHAVE = 0)");
 }
 
-void AbreSelecaoNotasClausula(TF_Nota_Faturada& form, const std::string& selecao) {
+void AbreSelecaoNotasClausula(TF_Nota_Faturada& form, const std::string& selecao, const std::string& tabela) {
   // clausula_in is the screen's own comma list of note keys; anything else in it is refused
   // rather than let into the statement.
   if (form.clausula_in.empty() || form.clausula_in.find_first_not_of("0123456789,") != std::string::npos)
     throw Exception("Seleção de notas inválida: " + form.clausula_in);
-  AbreSelecao(form, selecao, " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + form.clausula_in + ")");
+  AbreSelecao(form, selecao, " AND " + tabela + ".SEQUENCIAL_NOTA_SAIDA IN (" + form.clausula_in + ")", tabela);
 }
 
 std::string DesviaPorEmpresa(TF_Nota_Faturada** formVariable, const std::vector<DesvioEmpresa>& desvios,
@@ -183,6 +185,23 @@ std::optional<std::string> PortaTipoFaturamento(const data::DataSet& note) {
   porta.Open();
   if (porta.IsEmpty()) return std::nullopt;
   return porta.FieldByName("porta_impressora").AsString();
+}
+
+std::string DocumentoTransportadoraEntidade(const data::DataSet& note, const std::string& comentario) {
+  if (!Nulo(note, "SEQUENCIAL_TRANSPORTADORA")) {
+    data::Query entidade("Data_Base");
+    entidade.SQL.Add(" SELECT " + comentario + (comentario.empty() ? "" : " ") + "E.TIPO_ENTIDADE, E.CPF_CNPJ ");
+    entidade.SQL.Add(" FROM KORVA_VEN.ENTIDADE E, ");
+    entidade.SQL.Add(" KORVA_VEN.TRANSPORTADORA T ");
+    entidade.SQL.Add(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ");
+    entidade.SQL.Add(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ");
+    entidade.ParamByName("SEQUENCIAL_TRANSP").SetValue(note.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value());
+    entidade.Open();
+    if (!entidade.IsEmpty())
+      return DocumentoPessoa(entidade.FieldByName("TIPO_ENTIDADE").AsString() == "J" ? "J" : "F",
+                             entidade.FieldByName("CPF_CNPJ").AsString());
+  }
+  return DocumentoPessoa("J", note.FieldByName("CGC_TRANSPORTADORA").AsString());
 }
 
 void MarcaNotaImpressaSerieEmpresa(TF_Nota_Faturada& form) {

@@ -19,8 +19,10 @@ namespace korva::layouts {
 // order, on its first row.
 void AbreSelecaoNotas(TF_Nota_Faturada& form);
 // The same on the layout's own SELECT with the notes listed in the form's clausula_in (the
-// selection of companies outside meat packing and soap).
-void AbreSelecaoNotasClausula(TF_Nota_Faturada& form, const std::string& selecao);
+// selection of companies outside meat packing and soap); `tabela` is the note table's name or
+// alias in that SELECT.
+void AbreSelecaoNotasClausula(TF_Nota_Faturada& form, const std::string& selecao,
+                              const std::string& tabela = "NOTA_SAIDA");
 
 // A company whose notes another layout prints.
 struct DesvioEmpresa {
@@ -71,6 +73,12 @@ bool MarcaNotaImpressaCategoria(TF_Nota_Faturada& form, bool preview);
 // The printer port of the note's invoicing type (4 services: ESPECIE "NS" of category 99; 5 the
 // notes "NA" of category 150; 3 goods), nullopt when none is registered.
 std::optional<std::string> PortaTipoFaturamento(const data::DataSet& note);
+
+// The document of the note's carrier (SEQUENCIAL_TRANSPORTADORA) as its entity holds it, shaped
+// by the entity's type ('J' 99.999.999/9999-99, any other 999.999.999-99); without a carrier or
+// an entity row, the note's CGC_TRANSPORTADORA in the company pattern. `comentario` is the
+// layout's program comment of the statement.
+std::string DocumentoTransportadoraEntidade(const data::DataSet& note, const std::string& comentario);
 
 // A note not printed yet becomes printed under its company's series (series "1" when the company
 // does not number its notes) and its order records the print date; its number and receivables

@@ -73,3 +73,17 @@ CREATE TABLE korva_agr.emissao_receituario (
   CONSTRAINT pk_emissao_receituario PRIMARY KEY (id_emissao_receituario)
 );
 CREATE SEQUENCE korva_agr.sq_emissao_receituario START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Rural properties a note may be delivered to (korva_mat.nota_saida.id_propriedade_rural): the
+-- forms print the property's name, address, registration and place instead of the customer's.
+CREATE TABLE korva_agr.propriedade_rural (
+  id_propriedade_rural NUMBER(10) NOT NULL,
+  nome                 VARCHAR2(100),
+  endereco             VARCHAR2(100),
+  inscricao_estadual   VARCHAR2(20),
+  fone                 VARCHAR2(20),
+  cidade               VARCHAR2(60),
+  cep                  VARCHAR2(10),
+  uf                   VARCHAR2(2),
+  CONSTRAINT pk_agr_propriedade_rural PRIMARY KEY (id_propriedade_rural)
+);

@@ -2494,3 +2494,8 @@ CREATE TABLE korva_ven.local_estoque (
 -- forms that select notes through their load list read them.
 ALTER TABLE korva_ven.item_romaneio ADD tipo_item VARCHAR2(2);
 ALTER TABLE korva_ven.pedido ADD sequencial_transportadora NUMBER(10);
+
+-- The driver's name typed on the load list, and the product-account movement an order item's
+-- lot booked (its document is the note number once the note is printed).
+ALTER TABLE korva_ven.romaneio ADD nome_motorista VARCHAR2(100);
+ALTER TABLE korva_ven.item_pedido_lote ADD sequencial_conta_corrente NUMBER(10);

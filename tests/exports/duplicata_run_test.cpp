@@ -249,5 +249,26 @@ TEST_F(DuplicataRunTest, TheCestrinFormPrintsANoteOfTheScreensKeyListAndMarksItP
   EXPECT_NE(Sql("SELECT situacao || '/' || nota_saida FROM korva_mat.nota_saida").find("I/77"), std::string::npos);
 }
 
+// The same note on Olmatra's form: numbered from the company sequence before it prints, on
+// RDprint3, and marked printed.
+TEST_F(DuplicataRunTest, TheOlmatraFormNumbersANoteOfTheScreensKeyListAndMarksItPrinted) {
+  Sql("UPDATE korva_fis.empresa SET ramo_atividade = 'COME'");
+  Sql("UPDATE korva_mat.nota_saida SET situacao = 'G'");
+  Sql("INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 122)");
+  Sql("INSERT INTO korva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido, sequencial_nota_saida, tipo_item) "
+      "VALUES (500, 101, 1, 'GE')");
+  Sql("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
+      "VALUES (5, 105, 'PICANHA', 'KG')");
+  Sql("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+      "quantidade, peso, valor_unitario, codigo_situacao_tributaria, aliquota_icms) "
+      "VALUES (1, 1, 5, 3, 41.15, 30, '000', 12)");
+  const auto run = Print("ex_impressao_nota_saida_Olmatra", "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string grade = Read(Saida() + "/RDprint3.txt");
+  EXPECT_NE(grade.find("line 10 col 2 [padrao] 12 cpi \"BOA VISTA LTDA\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 21 col 2 [padrao] 12 cpi \"105\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao || '/' || nota_saida FROM korva_mat.nota_saida").find("I/123"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korva
