@@ -31,6 +31,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_lumarte.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_olmatra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
@@ -87,6 +88,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Ferunto_Eslorio", &Impressao_Nota_Saida_Ferunto_Eslorio},
     {"ex_impressao_nota_saida_Cestrin", &Impressao_Nota_Saida_Cestrin},
     {"ex_impressao_nota_saida_Olmatra", &Impressao_Nota_Saida_Olmatra},
+    {"ex_impressao_nota_saida_Lumarte", &Impressao_Nota_Saida_Lumarte},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
     {"ex_impressao_duplicata_Morvaldi", &Impressao_Duplicata_Morvaldi},

@@ -36,6 +36,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_lumarte.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_olmatra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
@@ -281,6 +282,10 @@ KORVA_EXPORT void ex_impressao_nota_saida_Cestrin(korva::TF_Nota_Faturada** form
 
 KORVA_EXPORT void ex_impressao_nota_saida_Olmatra(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Olmatra(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Lumarte(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Lumarte(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

@@ -151,8 +151,13 @@ void RenumeraTitulosNota(TF_Nota_Faturada& form) {
 }
 
 bool MarcaNotaImpressaCategoria(TF_Nota_Faturada& form, bool preview) {
+  if (preview || form.Q_Imprime_Nota.FieldByName("SITUACAO").AsString() == "I") return false;
+  GravaNotaCategoria(form);
+  return true;
+}
+
+void GravaNotaCategoria(TF_Nota_Faturada& form) {
   const data::DataSet& nota = form.Q_Imprime_Nota;
-  if (preview || nota.FieldByName("SITUACAO").AsString() == "I") return false;
   data::Query& atualiza = form.Q_Atualiza_NotaC;
   atualiza.Close();
   atualiza.ParamByName("nota").SetAsFloat(form.numero_nota_inicial);
@@ -163,7 +168,6 @@ bool MarcaNotaImpressaCategoria(TF_Nota_Faturada& form, bool preview) {
   atualiza.ParamByName("especie").SetValue(nota.FieldByName("ESPECIE_CATEGORIA").Value());
   atualiza.ExecSQL();
   if (form.controla_formulario > 0) form.numero_nota_inicial += 1;
-  return true;
 }
 
 void MarcaNotaImpressa(TF_Nota_Faturada& form) {

@@ -69,6 +69,9 @@ void RenumeraTitulosNota(TF_Nota_Faturada& form);
 // of its order category, only when the job is not previewed and the note is not printed yet;
 // then, when it was marked and controla_formulario is above 0, the next number. True when marked.
 bool MarcaNotaImpressaCategoria(TF_Nota_Faturada& form, bool preview);
+// Q_Atualiza_NotaC for the current note under numero_nota_inicial, whatever its state; then,
+// with controla_formulario above 0, the next number.
+void GravaNotaCategoria(TF_Nota_Faturada& form);
 
 // The printer port of the note's invoicing type (4 services: ESPECIE "NS" of category 99; 5 the
 // notes "NA" of category 150; 3 goods), nullopt when none is registered.

@@ -2499,3 +2499,12 @@ ALTER TABLE korva_ven.pedido ADD sequencial_transportadora NUMBER(10);
 -- lot booked (its document is the note number once the note is printed).
 ALTER TABLE korva_ven.romaneio ADD nome_motorista VARCHAR2(100);
 ALTER TABLE korva_ven.item_pedido_lote ADD sequencial_conta_corrente NUMBER(10);
+
+-- Order categories whose freight is billed on the note (categoria_serosa 1); the sales parameters
+-- that show the ICMS on the note (destaca_icms 1) and take the freight into the ICMS base
+-- (calcula_icms_sobre_frete 1).
+ALTER TABLE korva_ven.categoria_pedido ADD categoria_serosa NUMBER(1);
+ALTER TABLE korva_ven.parametros ADD (
+  destaca_icms             NUMBER(1),
+  calcula_icms_sobre_frete NUMBER(1)
+);

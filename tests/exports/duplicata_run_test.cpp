@@ -270,5 +270,23 @@ TEST_F(DuplicataRunTest, TheOlmatraFormNumbersANoteOfTheScreensKeyListAndMarksIt
   EXPECT_NE(Sql("SELECT situacao || '/' || nota_saida FROM korva_mat.nota_saida").find("I/123"), std::string::npos);
 }
 
+// The same note on Lumarte's form: after the printer dialog, numbered from the company sequence on
+// the form's own component, and recorded with its number.
+TEST_F(DuplicataRunTest, TheLumarteFormNumbersTheNoteAfterThePrinterDialogAndRecordsIt) {
+  Sql("UPDATE korva_mat.nota_saida SET situacao = 'G'");
+  Sql("INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 122)");
+  Sql("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
+      "VALUES (5, 105, 'PICANHA', 'KG')");
+  Sql("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+      "quantidade, peso, valor_unitario, codigo_situacao_tributaria, aliquota_icms) "
+      "VALUES (1, 1, 5, 3, 41.15, 30, '000', 12)");
+  const auto run = Print("ex_impressao_nota_saida_Lumarte", "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string grade = Read(Saida() + "/RDprint.txt");
+  EXPECT_NE(grade.find("line 7 col 148 [expandido] 10 cpi \"000123\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 28 col 15 [padrao] 20 cpi \"PICANHA\""), std::string::npos) << grade;
+  EXPECT_NE(Sql("SELECT situacao || '/' || nota_saida FROM korva_mat.nota_saida").find("I/123"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korva
