@@ -195,7 +195,8 @@ const std::vector<Placement> kRodape = {
 const layouts::LinhaTransporte kATransportar{28, kStandard, "A TRANSPORTAR....    ", "##,###,##0.00"};
 const layouts::LinhaTransporte kDeTransporte{1, kStandard, "DE TRANSPORTE .....  ", kMoney};
 
-// The receivables' currency index on the emission date: 1 for the real, else its value.
+// The receivables' currency index on the emission date: 1 for the real and for receivables in
+// no index (their values are in reais already), else the index's value.
 double FatorIndice(const data::DataSet& note) {
   data::Query indice("Data_Base");
   indice.SQL.Add(std::string("SELECT ") + kComentario + " korva_fin.valor_indice( t.codigo_indice, :p_data_base) valor_indice,");
@@ -210,7 +211,7 @@ double FatorIndice(const data::DataSet& note) {
   indice.ParamByName("p_sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
   indice.ParamByName("p_data_base").SetValue(note.FieldByName("DATA_EMISSAO").Value());
   indice.Open();
-  if (indice.IsEmpty()) return 0;
+  if (indice.IsEmpty()) return 1;
   if (UpperCase(indice.FieldByName("descricao").AsString()) == "REAL") return 1;
   return Numero(indice, "valor_indice");
 }

@@ -105,6 +105,14 @@ TEST_F(OlmatraTest, InstalmentsFollowTheCurrencyIndexAndOnlyFourPrint) {
   EXPECT_EQ(Scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia").AsInteger(), 41);
 }
 
+TEST_F(OlmatraTest, InstalmentsWithoutAnIndexPrintTheirOwnValue) {
+  AddListed({.sequencial = 42, .titulos = {"42-1"}});
+  db.Execute("UPDATE korva_mat.nota_saida SET situacao = 'I'");
+  db.Execute("UPDATE korva_fin.titulo_receber SET valor = 100");
+  Run();
+  EXPECT_EQ(TextAt(0, 17, 31), "         100,00");
+}
+
 TEST_F(OlmatraTest, TypedNumbersStepByTwoWhenTheSettingAsksForIt) {
   Config(2, "ex_impressao_nota_saida_Olmatra");
   form->numero_nota_inicial = 100;
