@@ -9,6 +9,7 @@
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
+#include "purchasing/xml_import/contexto_regra_imposto.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
@@ -85,39 +86,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
 
 namespace {
 
-// What the rule steps read of the screen: the category, its framing and the missing-rule texts.
-class ContextoRegra {
- public:
-  explicit ContextoRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela) : tela_(tela) {}
-
-  int Categoria() const { return tela_.SeqCategoriaEntrada.IsNullOrEmpty() ? 0 : tela_.SeqCategoriaEntrada.AsInteger(); }
-  bool Devolucao() const {
-    data::Query& categoria = tela_.q_CategoriaEntrada;
-    return categoria.Active() && !categoria.IsEmpty() && categoria.FieldByName("DEVOLUCAO").AsInteger() == 1;
-  }
-  int Enquadramento() const { return Devolucao() ? tela_.EnquadramentoCliente : tela_.EnquadramentoFornecedor; }
-  std::string EnquadramentoTexto() const {
-    return Devolucao() ? tela_.EnquadramentoClienteDescricao : tela_.EnquadramentoFornecedorDescricao;
-  }
-  TDateTime DataEntrada() const {
-    TDateTime data = 0;
-    return TryStrToDate(Trim(tela_.edt_Data->Text()), data) ? DateOf(data) : 0;
-  }
-  int Entidade() const { return static_cast<int>(tela_.IdEntidade); }
-  std::string Cabecalho(const std::string& imposto) const {
-    data::DataSet& linha = tela_.RxMemoryData;
-    data::Query& categoria = tela_.q_CategoriaEntrada;
-    const std::string descricao =
-        categoria.Active() && !categoria.IsEmpty() ? categoria.FieldByName("Descrição").AsString() : std::string();
-    return "Não foi encontrado uma Regra de impostos de " + imposto + " para entrada desse produto: \r Produto: " +
-           linha.FieldByName("ProdutoPara").AsString() + " - " + linha.FieldByName("ProdutoDescricao").AsString() +
-           "\r Categoria: " + tela_.SeqCategoriaEntrada.AsString() + " - " + descricao;
-  }
-
- private:
-  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela_;
-};
-
 // A rule step: a missing rule is told in a warning and stops the step; whatever stops it is
 // reported under the tax's heading, the screen is asked to close, and the lookup goes on. Driven
 // without being shown, the report is raised instead and ends the lookup.
@@ -136,16 +104,13 @@ void PassoRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, const std::strin
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraIcmsV2(bool comReducao) {
-  const ContextoRegra contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   PassoRegra(*this, "ICMS", [&] {
     const TRetornaRegra regra =
         BuscaRegraImpostoEntradaICMS(contexto.Categoria(), UF, UfEmpresa, NaturezaEstabelecimento,
                                      contexto.Enquadramento(), IdClassificacaoFiscal, contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      AvisaEPara(contexto.Cabecalho("ICMS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
-                     "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
-                     "\r Enquadramento: " + contexto.EnquadramentoTexto() + "\r Data Entrada: " + edt_Data->Text(),
-                 mtWarning);
+      AvisaEPara(contexto.SemRegraIcms(), mtWarning);
     RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS").SetValue(regra[0]);
     RxMemoryData.FieldByName("CfopPara").SetAsString(regra[8].AsString());
     RxMemoryData.FieldByName("IcmsPara").SetAsString(regra[9].AsString());
@@ -155,15 +120,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraIcmsV2(bool comReducao) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraIpiV2() {
-  const ContextoRegra contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   PassoRegra(*this, "IPI", [&] {
     const TRetornaRegra regra =
         BuscaRegraImpostoEntradaIPI(contexto.Categoria(), IdClassificacaoFiscal, contexto.Entidade(), contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      AvisaEPara(contexto.Cabecalho("IPI") + "\r Fornecedor: " + FloatToStr(IdEntidade) + " - " +
-                     L_Remetente->Caption + "\r Data Entrada: " + edt_Data->Text() +
-                     "\rClassificação Fiscal: " + std::to_string(IdClassificacaoFiscal),
-                 mtWarning);
+      AvisaEPara(contexto.SemRegraIpi(), mtWarning);
     RxMemoryData.FieldByName("id_parametro_imp_ent_IPI").SetValue(regra[0]);
     RxMemoryData.FieldByName("IpiPara").SetAsString(regra[5].AsString());
     RxMemoryData.FieldByName("AliquotaIPI").SetValue(regra[6]);
@@ -171,16 +133,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraIpiV2() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraPisCofinsV2() {
-  const ContextoRegra contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   PassoRegra(*this, "PISCOFINS", [&] {
     const TRetornaRegra regra = BuscaRegraImpostoEntradaPisCofins(contexto.Categoria(), IdClassificacaoFiscal,
                                                                   contexto.Enquadramento(), contexto.Entidade(),
                                                                   contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      AvisaEPara(contexto.Cabecalho("PISCOFINS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
-                     "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
-                     "\r Enquadramento: " + contexto.EnquadramentoTexto(),
-                 mtWarning);
+      AvisaEPara(contexto.SemRegraPisCofins(), mtWarning);
     RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS").SetValue(regra[0]);
     RxMemoryData.FieldByName("CofinsPara").SetAsString(regra[8].AsString());
     RxMemoryData.FieldByName("AliquotaPis").SetValue(regra[9]);

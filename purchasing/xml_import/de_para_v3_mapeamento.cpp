@@ -8,6 +8,7 @@
 #include "frame/utils/number_utils.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "purchasing/xml_import/contexto_regra_imposto.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
 #include "purchasing/xml_import/xml_valores.h"
@@ -163,42 +164,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
 
 namespace {
 
-// The parts of the lookup that read the screen's state the same way for every line.
-class ContextoMapeamento {
- public:
-  explicit ContextoMapeamento(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) : tela_(tela) {}
-
-  int Categoria() const { return tela_.SeqCategoriaEntrada.IsNullOrEmpty() ? 0 : tela_.SeqCategoriaEntrada.AsInteger(); }
-  bool Devolucao() const {
-    data::Query& categoria = tela_.q_CategoriaEntrada;
-    return categoria.Active() && !categoria.IsEmpty() && categoria.FieldByName("DEVOLUCAO").AsInteger() == 1;
-  }
-  int Enquadramento() const { return Devolucao() ? tela_.EnquadramentoCliente : tela_.EnquadramentoFornecedor; }
-  std::string EnquadramentoDescricao() const {
-    return Devolucao() ? tela_.EnquadramentoClienteDescricao : tela_.EnquadramentoFornecedorDescricao;
-  }
-  std::string CategoriaDescricao() const {
-    data::Query& categoria = tela_.q_CategoriaEntrada;
-    return categoria.Active() && !categoria.IsEmpty() ? categoria.FieldByName("Descrição").AsString() : std::string();
-  }
-  TDateTime DataEntrada() const {
-    TDateTime data = 0;
-    return TryStrToDate(Trim(tela_.edt_Data->Text()), data) ? DateOf(data) : 0;
-  }
-  int Entidade() const { return static_cast<int>(tela_.IdEntidade); }
-
-  // The first lines of a missing-rule text: the tax, the line's product and the category.
-  std::string Cabecalho(const std::string& imposto) const {
-    data::DataSet& linha = tela_.RxMemoryData;
-    return "Não foi encontrado uma Regra de impostos de " + imposto + " para entrada desse produto: \r Produto: " +
-           linha.FieldByName("ProdutoPara").AsString() + " - " + linha.FieldByName("ProdutoDescricao").AsString() +
-           "\r Categoria: " + tela_.SeqCategoriaEntrada.AsString() + " - " + CategoriaDescricao();
-  }
-
- private:
-  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela_;
-};
-
 // Runs a rule lookup's step; whatever it raises comes out under the tax's heading.
 template <typename Passo>
 void ArmadilhaRegra(const std::string& imposto, Passo passo) {
@@ -212,16 +177,13 @@ void ArmadilhaRegra(const std::string& imposto, Passo passo) {
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::aplicaRegraIcms() {
-  const ContextoMapeamento contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   ArmadilhaRegra("ICMS", [&] {
     const TRetornaRegra regra =
         BuscaRegraImpostoEntradaICMS(contexto.Categoria(), UF, UfEmpresa, NaturezaEstabelecimento,
                                      contexto.Enquadramento(), IdClassificacaoFiscal, contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      throw Exception(contexto.Cabecalho("ICMS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
-                      "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
-                      "\r Enquadramento: " + contexto.EnquadramentoDescricao() +
-                      "\r Data Entrada: " + edt_Data->Text());
+      throw Exception(contexto.SemRegraIcms());
     RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS").SetValue(regra[0]);
     RxMemoryData.FieldByName("CfopPara").SetValue(regra[8]);
     RxMemoryData.FieldByName("IcmsPara").SetValue(regra[9]);
@@ -232,14 +194,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::aplicaRegraIcms() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::aplicaRegraIpi() {
-  const ContextoMapeamento contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   ArmadilhaRegra("IPI", [&] {
     const TRetornaRegra regra =
         BuscaRegraImpostoEntradaIPI(contexto.Categoria(), IdClassificacaoFiscal, contexto.Entidade(), contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      throw Exception(contexto.Cabecalho("IPI") + "\r Fornecedor: " + FloatToStr(IdEntidade) + " - " +
-                      L_Remetente->Caption + "\r Data Entrada: " + edt_Data->Text() +
-                      "\rClassificação Fiscal: " + std::to_string(IdClassificacaoFiscal));
+      throw Exception(contexto.SemRegraIpi());
     RxMemoryData.FieldByName("id_parametro_imp_ent_IPI").SetValue(regra[0]);
     RxMemoryData.FieldByName("IpiPara").SetValue(regra[5]);
     RxMemoryData.FieldByName("AliquotaIPI").SetValue(regra[6]);
@@ -247,15 +207,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::aplicaRegraIpi() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::aplicaRegraPisCofins() {
-  const ContextoMapeamento contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   ArmadilhaRegra("PISCOFINS", [&] {
     const TRetornaRegra regra = BuscaRegraImpostoEntradaPisCofins(contexto.Categoria(), IdClassificacaoFiscal,
                                                                   contexto.Enquadramento(), contexto.Entidade(),
                                                                   contexto.DataEntrada());
     if (!RegraEncontrada(regra))
-      throw Exception(contexto.Cabecalho("PISCOFINS") + "\r UF Origem: " + UF + "\r UF Destino: " + UfEmpresa +
-                      "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
-                      "\r Enquadramento: " + contexto.EnquadramentoDescricao());
+      throw Exception(contexto.SemRegraPisCofins());
     RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS").SetValue(regra[0]);
     RxMemoryData.FieldByName("CofinsPara").SetValue(regra[8]);
     RxMemoryData.FieldByName("AliquotaPis").SetValue(regra[9]);
@@ -406,7 +364,7 @@ Variant Mapeado(data::Query& query) {
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaNFe(const ElementoXml& det) {
-  const ContextoMapeamento contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   const bool automatico = vImpostoEntradaAutomatico;
   data::DataSet& linha = RxMemoryData;
   const ElementoXml prod = det.Filho("prod");
@@ -564,7 +522,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaNFe(const ElementoXml& det) 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaFreteCTe() {
-  const ContextoMapeamento contexto(*this);
+  const ContextoRegraImposto contexto(*this);
   const bool automatico = vImpostoEntradaAutomatico;
   data::DataSet& linha = RxMemoryData;
   const ElementoXml infCte = DocXMLCTe.Filho("infCte");
