@@ -63,6 +63,9 @@ TEST_F(MorvaldiTest, ANewNoteIsNumberedAndMarkedBeforeItPrints) {
              "WHERE numero_titulo = '9-1'");
   db.Execute("UPDATE korva_fin.titulo_receber SET valor = 90, data_vencimento = TO_DATE('10/05/2024', 'DD/MM/YYYY') "
              "WHERE numero_titulo = '9-2'");
+  // Any origin prints, not only manual notes; a Null rate prints the sign alone.
+  db.Execute("UPDATE korva_mat.nota_saida SET origem = 'F'");
+  db.Execute("UPDATE korva_mat.item_nota_servico SET icms = NULL WHERE descricao = 'PRODUTO 2'");
   Run();
 
   ASSERT_EQ(Job().pages.size(), 1u);
@@ -89,6 +92,7 @@ TEST_F(MorvaldiTest, ANewNoteIsNumberedAndMarkedBeforeItPrints) {
   EXPECT_EQ(TextAt(0, 19, 120), "      10,00");
   EXPECT_EQ(TextAt(0, 19, 133), "  12%");
   EXPECT_EQ(TextAt(0, 20, 33), "PRODUTO 2");
+  EXPECT_EQ(TextAt(0, 20, 133), "    %");
   EXPECT_EQ(TextAt(0, 41, 105), std::string(16, ' ') + "20,00");
   EXPECT_EQ(TextAt(0, 50, 64), "DIVERSAS");
   EXPECT_EQ(TextAt(0, 53, 78), "POSTO FISCAL 0042");
