@@ -59,6 +59,8 @@ void FechamentoPedido::B_FecharPedidoClick() {
     reabrirPedido();
   }
   detalhe_.B_FecharPedido->Caption = pedido.FieldByName("FECHADO").AsInteger() == 1 ? kReabrir : kFechar;
+  // The item buttons follow the order's new state.
+  detalhe_.Q_Item_PedidoAfterScroll(detalhe_.Q_Item_Pedido);
   detalhe_.btnLiberarPrecoVenda->Enabled =
       detalhe_.B_FecharPedido->Caption == kFechar && pedido.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
   detalhe_.atualizaSituacao();
@@ -145,6 +147,8 @@ void FechamentoPedido::fecharPedido() {
     pedido.Edit();
     detalhe_.B_FecharPedido->Caption = kReabrir;
   }
+  // The minimum prices are shown while the order is open only.
+  detalhe_.AtualizaPrecoMinimoItens();
   detalhe_.exibeMensagem = false;
 }
 
