@@ -57,6 +57,9 @@ namespace {
   "  ENC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, ENR.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,\n"            \
   "  CLI.CGC CGC_CLIENTE, CLI.CGC_MATRIZ, CLI.UF CLIENTE_UF, CLI.UF, CLI.CEP_COBRANCA CLIENTE_CEP,\n"       \
   "  CLI.CIDADE_COBRANCA CLIENTE_CIDADE,\n"                                                                \
+  "  CLI.ENDERECO CLIENTE_ENDERECO, CLI.NUMERO CLIENTE_NUMERO, CLI.BAIRRO CLIENTE_BAIRRO,\n"                \
+  "  (SELECT SC.DESCRICAO FROM korva_fin.situacao_cliente SC\n"                                            \
+  "    WHERE SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE) DESCRICAO_SITUACAO_CLIENTE,\n" \
   "  SUBSTR(DECODE(PA.TIPO_NOME_CLIENTE, 'R', CLI.RAZAO_SOCIAL, NVL(CLI.NOME_FANTAZIA, CLI.RAZAO_SOCIAL)),\n" \
   "         1, 60) NOME_CLIENTE,\n"                                                                        \
   "  DECODE(CLI.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,\n"                                    \

@@ -80,5 +80,72 @@ TEST_F(ListaConsultaTest, TheMixRemainderIsThePlannedQuantityLessTheItemsInTable
   EXPECT_DOUBLE_EQ(lista->FieldByName("RESTANTE_MIX_PRODUTO").AsFloat(), 91);
 }
 
+// A grouped platform order counts as invoiced; the note model falls back to the category's; the
+// species' minimum instalment, the re-invoicing bulletin and the items' weight band, releases,
+// lots and breakdown in a stock location of the company are carried by the list.
+TEST_F(ListaConsultaTest, TheListCarriesTheOrdersAndItemsDerivedColumns) {
+  PedidoGravado();
+  MainTable.Cancel();
+  for (const char* sql : {
+           "INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)",
+           "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Korva')",
+           "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (3, '55')",
+           "UPDATE korva_ven.categoria_pedido SET id_modelo_documento_efd = 3",
+           "UPDATE korva_fin.especie_cobranca SET valida_minimo_parcelas = '1', valor_minimo_parcela = 1234.5",
+           "UPDATE korva_ven.pedido SET pedido_plataforma = 1",
+           "INSERT INTO korva_ven.item_distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (1, 1000)",
+           "INSERT INTO korva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
+           "VALUES (8, 1000)",
+           "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, tipo_unidade, peso_bruto, peso_liquido, "
+           "codigo_unidade_peso) VALUES (1, 'P1', 'U', 2.5, 2, 'KG')",
+           "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, tipo_unidade, peso_bruto, "
+           "codigo_unidade_medida) VALUES (2, 'P2', 'P', 30, 'KG')",
+           "INSERT INTO korva_ven.local_estoque (sequencial_local_estoque, codigo_empresa) VALUES (4, 1)",
+           "INSERT INTO korva_ven.composicao (sequencial_produto, sequencial_produto_filho, sequencial_local_estoque) "
+           "VALUES (2, 1, 4)",
+           "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+           "quantidade, valor_unitario) VALUES (1, 1000, 1, 10, 5)",
+           "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+           "quantidade, valor_unitario) VALUES (2, 1000, 2, 12, 5)",
+           "INSERT INTO korva_ven.item_pedido_log (id_item_pedido_log, sequencial_item_pedido, liberacao) "
+           "VALUES (1, 2, 1)",
+           "INSERT INTO korva_ven.item_pedido_log (id_item_pedido_log, sequencial_item_pedido, liberacao) "
+           "VALUES (2, 2, 0)",
+       })
+    Execute(sql);
+
+  auto lista = AbreLista(0);
+  ASSERT_EQ(lista->RecordCount(), 1);
+  EXPECT_EQ(lista->FieldByName("V_PEDIDO_PLATAFORMA").AsInteger(), 1);
+  EXPECT_EQ(lista->FieldByName("CONDICAO_PEDIDO").AsString(), "FATURADO");
+  EXPECT_EQ(lista->FieldByName("MODELO_NF").AsString(), "55");
+  EXPECT_EQ(lista->FieldByName("DESCR_VALOR_MIN_PARCELA").AsString(), "1.234,50");
+  EXPECT_EQ(lista->FieldByName("PEDIDO_REFATURADO").AsInteger(), 1);
+
+  data::Query itens("Data_Base");
+  itens.SQL.SetText(sales::kSqlItemPedidoLista);
+  itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+  itens.Open();
+  ASSERT_EQ(itens.RecordCount(), 2);
+  struct Esperado {
+    const char* campo;
+    double unidade;  // item 1: 10 units of 2 kg (2.5 kg gross)
+    double peso;     // item 2: 12 kg of a product broken down in the company's stock
+  };
+  for (const Esperado& e : {Esperado{"FAIXA_LIMITE", 0, 30}, Esperado{"QUANTIDADE_UND_PEDIDO", 10, 0},
+                            Esperado{"QUANTIDADE_PESO_PEDIDO", 20, 12}, Esperado{"LIBERADO", 0, 1},
+                            Esperado{"CAPOTE", 0, 1}, Esperado{"PESO_BRUTO", 25, 12}}) {
+    itens.First();
+    EXPECT_DOUBLE_EQ(itens.FieldByName(e.campo).AsFloat(), e.unidade) << e.campo;
+    itens.Next();
+    EXPECT_DOUBLE_EQ(itens.FieldByName(e.campo).AsFloat(), e.peso) << e.campo;
+  }
+  itens.Close();
+  itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(2);
+  itens.Open();
+  itens.Last();
+  EXPECT_EQ(itens.FieldByName("CAPOTE").AsInteger(), 0);
+}
+
 }  // namespace
 }  // namespace korva::test
