@@ -151,6 +151,8 @@ void TF_DigitacaoPedido::MainTableAfterOpen(data::DataSet& DataSet) {
   // A change of the print mark is posted without the save rules.
   MainTable.FieldByName("SELECIONA").OnChange = [this](data::Field&) { cabecalho.vSelecao = true; };
   CarregaItensLista();
+  // The grid focuses the first order again: the buttons follow it.
+  view_PedidoFocusedRecordChanged();
 }
 
 void TF_DigitacaoPedido::CarregaItensLista() {

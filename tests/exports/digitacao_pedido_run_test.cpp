@@ -419,6 +419,34 @@ TEST_F(FechamentoPedidoRunTest, ClosingValidatesInTheDatabaseAndReopeningNeedsTh
   EXPECT_NE(Pedido().find("\n0\t1"), std::string::npos) << Pedido();
 }
 
+// Enter on an order number found alone opens that order in the detail; an order of a contract is
+// listed with the change button off, so Enter only finds it.
+TEST_F(FechamentoPedidoRunTest, EnterOnAnOrderNumberOpensItUnlessItComesFromAContract) {
+  auto run = Run(
+      "type Word_Search = 1004\n"
+      "key Word_Search Enter\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "expect B_FecharPedido = &Fechar\n"
+      "close\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_DigitacaoPedido\n"
+      "expect view_Pedido = 1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  db_.Sql("UPDATE korva_ven.pedido SET id_contrato = 3 WHERE numero_pedido = 1004");
+  run = Run(
+      "type Word_Search = 1004\n"
+      "key Word_Search Enter\n"
+      "expect view_Pedido = 1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The change button stays off for it.
+  run = Run(
+      "type Word_Search = 1004\n"
+      "key Word_Search Enter\n"
+      "click B_Altera\n");
+  EXPECT_NE(run.output.find("B_Altera is disabled"), std::string::npos) << run.output;
+}
+
 TEST_F(FechamentoPedidoRunTest, AnOrderWithoutItemsStaysOpen) {
   db_.Sql("DELETE FROM korva_ven.item_pedido WHERE sequencial_pedido = 4");
   auto run = Run(std::string(kAbre) +
