@@ -29,11 +29,16 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_grelano.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_lumarte.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_olmatra.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_morvaldi.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_vantorra.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/text.h"
 
@@ -89,6 +94,11 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_saida_Cestrin", &Impressao_Nota_Saida_Cestrin},
     {"ex_impressao_nota_saida_Olmatra", &Impressao_Nota_Saida_Olmatra},
     {"ex_impressao_nota_saida_Lumarte", &Impressao_Nota_Saida_Lumarte},
+    {"ex_impressao_nota_saida_Yarbento", &Impressao_Nota_Saida_Yarbento},
+    {"ex_impressao_nota_saida_Grelano", &Impressao_Nota_Saida_Grelano},
+    {"ex_impressao_nota_saida_Morvaldi", &Impressao_Nota_Saida_Morvaldi},
+    {"ex_ImpressaoNotaSaidaMorvaldiNovo", &ImpressaoNotaSaidaMorvaldiNovo},
+    {"ex_ImpressaoNotaSaidaVantorra", &ImpressaoNotaSaidaVantorra},
     {"ex_impressao_duplicata_Brivanti", &Impressao_Duplicata_Brivanti},
     {"ex_impressao_duplicata_Lumarte", &Impressao_Duplicata_Lumarte},
     {"ex_impressao_duplicata_Morvaldi", &Impressao_Duplicata_Morvaldi},

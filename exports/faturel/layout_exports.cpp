@@ -1,6 +1,8 @@
 // Faturel's print layouts towards the host and the screens that call them by name: one forwarder
 // per layout, under the export guard. Every export here has its entry, of the same name and
 // signature, in layouts/layout_table.cpp.
+#include <utility>
+
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "frame/korva_lookups.h"
@@ -34,11 +36,16 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_grelanocp.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_grelano.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_lumarte.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_olmatra.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_morvaldi.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_nervalense.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_vantorra.h"
+#include "layouts/outbound_invoice/impressao_nota_saida_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
@@ -61,8 +68,8 @@ void Reabre(korva::data::Query& query, const std::string& parametro, const korva
 
 // The host's form as the invoiced-notes screen leaves it once shown for the load list of the
 // notes in IN-list 0: its own key list of the notes outside meat packing and soap, the
-// form-number setting, the parameters of the notes' company, what the
-// layouts read of the load list (the first listed note's) and the duplicata statement.
+// form-number setting, the parameters of the notes' company, what the layouts read of the load
+// list (the first listed note's), its notes grid on that note and the duplicata statement.
 void PreparaFormularioHost(korva::TF_Nota_Faturada& form) {
   korva::data::Query nota;
   nota.Name = "Q_NotaHost";
@@ -91,6 +98,16 @@ void PreparaFormularioHost(korva::TF_Nota_Faturada& form) {
   Reabre(form.Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
   Reabre(form.Q_VerificaMarchant, "romaneio", nota.FieldByName("SEQUENCIAL_ROMANEIO").Value());
   Reabre(form.Q_VerificaDistribuicao, "romaneio", nota.FieldByName("SEQUENCIAL_ROMANEIO").Value());
+  // The notes grid of the load list, its cursor on the first listed note (the layouts that hand a
+  // company's notes to another layout read the company of that note). Its open and scroll events
+  // refresh panels of the invoicing screen, which a host's print has not opened: they stay out
+  // while the grid is read in.
+  auto afterOpen = std::exchange(form.Q_Nota_Fiscal.AfterOpen, nullptr);
+  auto afterScroll = std::exchange(form.Q_Nota_Fiscal.AfterScroll, nullptr);
+  Reabre(form.Q_Nota_Fiscal, "romaneio", nota.FieldByName("SEQUENCIAL_ROMANEIO").Value());
+  form.Q_Nota_Fiscal.Locate("SEQUENCIAL_NOTA_SAIDA", nota.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  form.Q_Nota_Fiscal.AfterOpen = std::move(afterOpen);
+  form.Q_Nota_Fiscal.AfterScroll = std::move(afterScroll);
   // The duplicata statement the screen prepares for the load list: the collection receivables of
   // other lines of business; for meat packing and soap the receivables of every species, the
   // note itself on a butcher or distribution load list.
@@ -286,6 +303,26 @@ KORVA_EXPORT void ex_impressao_nota_saida_Olmatra(korva::TF_Nota_Faturada** form
 
 KORVA_EXPORT void ex_impressao_nota_saida_Lumarte(korva::TF_Nota_Faturada** form) {
   korva::GuardExport([&] { korva::Impressao_Nota_Saida_Lumarte(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Yarbento(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Yarbento(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Grelano(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Grelano(form); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_saida_Morvaldi(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Saida_Morvaldi(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaSaidaMorvaldiNovo(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::ImpressaoNotaSaidaMorvaldiNovo(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaSaidaVantorra(korva::TF_Nota_Faturada** form) {
+  korva::GuardExport([&] { korva::ImpressaoNotaSaidaVantorra(form); });
 }
 
 KORVA_EXPORT void ex_impressao_duplicata_Brivanti(korva::TF_Nota_Faturada** form) {

@@ -7,6 +7,7 @@
 
 #include "frame/utils/string_utils.h"
 #include "layouts/engine/continued_form.h"
+#include "layouts/outbound_invoice/nota_por_job_blocos.h"
 #include "layouts/manual_invoice/nota_avulsa.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -83,17 +84,6 @@ std::string QuantidadeOutraUnidade(const NoteContext& context) {
   return layouts::PreencheEsquerda(FormatFloat("00#.###", quantidade), 7);
 }
 
-// "." as stored; otherwise the document with a company's or a person's separators by the
-// carrier's registry kind, or as stored for any other kind.
-std::string DocumentoTransportadora(const NoteContext& context) {
-  std::string documento = context.note.FieldByName("CGC_TRANSPORTADORA").AsString();
-  if (documento == ".") return documento;
-  const std::string tipo = context.note.FieldByName("TIPO_PESSOA_TRANSP").AsString();
-  if (tipo == "J") return FormataCNPJ(documento);
-  if (tipo == "F") return FormataCPF(documento);
-  return documento;
-}
-
 std::vector<Placement> Head() {
   return {
       {3, 103, kComp12, Value::Text("XX")},
@@ -129,7 +119,7 @@ std::vector<Placement> TotalsAndTransport() {
       {47, 1, kStandard, Value::Field("RAZAO_SOCIAL_TRANSPORTADORA")},
       {47, 94, kStandard, Value::Field("TIPO_FRETE")},
       {47, 102, kComp12, Value::Field("PLACA_VEICULO")},
-      {47, 128, kStandard, Value::Derived(DocumentoTransportadora)},
+      {47, 128, kStandard, Value::Derived(layouts::blocos::DocumentoTransportadora)},
       {49, 1, kStandard, Value::Field("ENDERECO_TRANSPORTADORA")},
       {49, 82, kStandard, Value::Field("CIDADE_TRANSPORTADORA")},
       {49, 120, kStandard, Value::Field("UF_TRANSPORTADORA")},

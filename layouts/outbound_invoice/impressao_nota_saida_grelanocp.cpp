@@ -5,6 +5,7 @@
 #include "frame/utils/accents.h"
 #include "frame/utils/string_utils.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "layouts/outbound_invoice/folha_continua_blocos.h"
 #include "layouts/outbound_invoice/nota_por_job.h"
 #include "layouts/outbound_invoice/nota_por_job_blocos.h"
 #include "layouts/outbound_invoice/outbound_steps.h"
@@ -307,12 +308,8 @@ class NotaGrelanocp {
   // An export note: the contract, the order's note text and the exchange rate.
   void ImprimeExportacao() {
     line_ = 53;
-    data::Query contrato("Data_Base");
-    Prepara(contrato, {std::string("SELECT ") + kComentario +
-                       " korva_pcp.NUMERO_CONTRATO(:sequencial_nota_saida) NUMERO_CONTRATO FROM DUAL"});
-    contrato.ParamByName("sequencial_nota_saida").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-    contrato.Open();
-    if (!contrato.IsEmpty()) printer_.Imp(52, 60, contrato.FieldByName("NUMERO_CONTRATO").AsString());
+    printer_.Imp(52, 60,
+                 layouts::NumeroContrato(kComentario, note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()));
 
     data::Query texto("Data_Base");
     Prepara(texto, {
@@ -330,21 +327,9 @@ class NotaGrelanocp {
       }
     }
 
-    data::Query cotacao("Data_Base");
-    Prepara(cotacao, {
-        std::string("SELECT ") + kComentario + " 'COTACAO ' || I.DESCRICAO || ' R$' desc_cotacao, ",
-        "       C.VALOR_COTACAO valor_cotacao ",
-        "  FROM korva_ven.CONTAINER C, korva_ven.INVOICE V, korva_ven.ORDEM_VENDA O, korva_fin.INDICE I ",
-        " WHERE C.SEQUENCIAL_PEDIDO = :sequencial_pedido ",
-        "   AND V.ID_INVOICE = C.ID_INVOICE ",
-        "   AND O.ID_ORDEM_VENDA = V.NUMERO_ORDEM_VENDA ",
-        "   AND I.CODIGO_INDICE = O.CODIGO_INDICE ",
-    });
-    cotacao.ParamByName("sequencial_pedido").SetValue(note_.FieldByName("SEQUENCIAL_PEDIDO").Value());
-    cotacao.Open();
-    if (!cotacao.IsEmpty())
-      printer_.Imp(55, 2, cotacao.FieldByName("desc_cotacao").AsString() +
-                              FormatFloat("###,###,##0.000", Numero(cotacao, "valor_cotacao")));
+    const std::optional<std::string> cotacao =
+        layouts::CotacaoPedido(kComentario, note_.FieldByName("SEQUENCIAL_PEDIDO").Value());
+    if (cotacao) printer_.Imp(55, 2, *cotacao);
   }
 
   // A domestic note: the ICMS summary, then the issuer's notices on service notes or the pauta
@@ -359,57 +344,10 @@ class NotaGrelanocp {
     ImprimePauta();
   }
 
-  void ImprimeResumo() {
-    printer_.Imp(53, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
-    line_ = 53;
-    data::Query& resumo = form_.Q_Resumo;
-    resumo.Close();
-    resumo.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-    resumo.Open();
-    for (resumo.First(); !resumo.Eof(); resumo.Next()) {
-      ++line_;
-      printer_.Imp(line_, 2, AlinhaDireita(resumo.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString(), 7));
-      printer_.Imp(line_, 11, Direita(Numero(resumo, "BASE_CALCULO"), "#,###,##0.00", 12));
-      printer_.Imp(line_, 24, AlinhaEsquerda(resumo.FieldByName("OBSERVACAO").AsString(), 22));
-      printer_.Imp(line_, 49, Direita(Numero(resumo, "IMPOSTO_DEBITADO"), "#,###,##0.00", 12));
-      printer_.Imp(line_, 66, FormatFloat("##0.00", Numero(resumo, "ALIQUOTA")));
-    }
-  }
+  void ImprimeResumo() { line_ = layouts::ImprimeResumoIcms(printer_, form_, 53, 2, {2, 11, 24, 49, 66}); }
 
   void ImprimePauta() {
-    const int cabecalho = line_ == 55 ? 56 : 55;
-    line_ = cabecalho;
-    data::Query config("Data_Base");
-    Prepara(config, {std::string("SELECT ") + kComentario + " C.tabela_pauta FROM korva.config_korva C"});
-    config.Open();
-    const Variant tabela = config.IsEmpty() ? Variant::Null() : config.FieldByName("tabela_pauta").Value();
-    const int ultimaLinha = paginas_ <= 1 ? 60 : 59;
-    data::Query& itens = form_.Q_Item_Nota;
-    data::Query& reducao = form_.Q_VerificaReducao;
-    data::Query& pauta = form_.Q_VerificaPauta;
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-      reducao.Close();
-      reducao.ParamByName("sequencial_pedido").SetValue(note_.FieldByName("SEQUENCIAL_PEDIDO").Value());
-      reducao.ParamByName("sequencial_produto").SetValue(itens.FieldByName("SEQUENCIAL_PRODUTO").Value());
-      reducao.Open();
-      pauta.Close();
-      pauta.ParamByName("sequencial_produto").SetValue(itens.FieldByName("SEQUENCIAL_PRODUTO").Value());
-      pauta.ParamByName("sequencial_tabela_preco").SetValue(tabela);
-      pauta.Open();
-      if (pauta.IsEmpty()) continue;
-      const double preco = Numero(pauta, "PRECO");
-      if (preco <= Numero(itens, "VALOR_UNITARIO") || line_ >= ultimaLinha) continue;
-      ++line_;
-      const double diferenca = Numero(itens, "PESO_LIQUIDO") * preco - Numero(itens, "TOTAL_ITEM");
-      const bool semReducao = reducao.IsEmpty() || Nulo(reducao, "REDUCAO") || Nulo(reducao, "ALIQUOTA");
-      const double fatorReducao = semReducao ? 0 : Numero(reducao, "REDUCAO") / 100;
-      const double aliquota = semReducao ? 0 : Numero(reducao, "ALIQUOTA") / 100;
-      const double reduzida = diferenca - diferenca * fatorReducao;
-      if (line_ == cabecalho + 1) printer_.Imp(cabecalho, 2, "Pauta Fiscal:   Produto   Base Calculo   ICMS");
-      printer_.Imp(line_, 16, AlinhaDireita(itens.FieldByName("CODIGO_PRODUTO").AsString(), 7));
-      printer_.Imp(line_, 28, Direita(reduzida, "#,###,##0.00", 12));
-      printer_.Imp(line_, 35, Direita(reduzida * aliquota, "#,###,##0.00", 12));
-    }
+    layouts::ImprimePautaFiscal(printer_, form_, kComentario, line_ == 55 ? 56 : 55, paginas_ <= 1 ? 60 : 59, line_);
   }
 
   print::TRDprint& printer_;
@@ -420,39 +358,6 @@ class NotaGrelanocp {
   int paginas_ = 0;
   int line_ = 0;
 };
-
-// Every printed note becomes printed under its company's series, and its order records the print
-// date; a company without a series stops the run with a warning.
-void GravaNota(TF_Nota_Faturada& form) {
-  const data::DataSet& note = form.Q_Imprime_Nota;
-  data::Query parametros("Data_Base");
-  Prepara(parametros, {std::string("SELECT ") + kComentario + " serie FROM korva_ven.parametros ",
-                       " WHERE codigo_empresa = :empresa "});
-  parametros.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").Value());
-  parametros.Open();
-  if (parametros.IsEmpty() || Nulo(parametros, "serie")) {
-    MessageDlg("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a "
-               "empresa " +
-                   note.FieldByName("CODIGO_EMPRESA").AsString() + ".",
-               mtWarning, TMsgDlgButtons{mbOK});
-    Abort();
-  }
-  data::Query grava("Data_Base");
-  grava.SQL.Add(" BEGIN ");
-  grava.SQL.Add(std::string(" UPDATE ") + kComentario + " KORVA_MAT.NOTA_SAIDA ");
-  grava.SQL.Add("    SET SITUACAO = 'I', ");
-  grava.SQL.Add("        SERIE    = :serie ");
-  grava.SQL.Add("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ");
-  grava.SQL.Add(" UPDATE KORVA_VEN.PEDIDO ");
-  grava.SQL.Add("    SET DATA_IMPRESSAO_NOTA = SYSDATE ");
-  grava.SQL.Add("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ");
-  grava.SQL.Add(" COMMIT; ");
-  grava.SQL.Add(" END; ");
-  grava.ParamByName("serie").SetValue(parametros.FieldByName("serie").Value());
-  grava.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  grava.ParamByName("sequencial_pedido").SetValue(note.FieldByName("SEQUENCIAL_PEDIDO").Value());
-  grava.ExecSQL();
-}
 
 }  // namespace
 
@@ -483,7 +388,7 @@ void Impressao_Nota_Saida_Grelanocp(TF_Nota_Faturada** formVariable) {
     try {
       form.numero_nota_inicial = selecao.FieldByName("NOTA_SAIDA").AsFloat();
       NotaGrelanocp(printer, form).Imprime();
-      GravaNota(form);
+      layouts::MarcaNotaImpressaSerieObrigatoria(form, kComentario);
     } catch (...) {
       // The note's job is neither shown nor printed.
       printer.Descartar();

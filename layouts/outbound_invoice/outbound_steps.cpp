@@ -8,6 +8,7 @@
 #include "layouts/outbound_invoice/nota_por_job.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/ui/dialogs.h"
 
 namespace korva::layouts {
 namespace {
@@ -218,17 +219,41 @@ void MarcaNotaImpressaSerieEmpresa(TF_Nota_Faturada& form) {
   const bool numera = !parametros.IsEmpty() && !Nulo(parametros, "controla_numeracao_nota") &&
                      parametros.FieldByName("controla_numeracao_nota").AsFloat() != 0;
   const Variant serie = numera ? parametros.FieldByName("serie").Value() : Variant(std::string("1"));
-  data::Query grava("Data_Base");
-  grava.SQL.Add("BEGIN");
-  grava.SQL.Add("  UPDATE korva_mat.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie");
-  grava.SQL.Add("   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;");
-  grava.SQL.Add("  UPDATE korva_ven.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;");
-  grava.SQL.Add("  COMMIT;");
-  grava.SQL.Add("END;");
-  grava.ParamByName("serie").SetValue(serie);
-  grava.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
-  grava.ParamByName("sequencial_pedido").SetValue(note.FieldByName("SEQUENCIAL_PEDIDO").Value());
-  grava.ExecSQL();
+  MarcaNotaImpressaSerie("", note, serie);
+}
+
+void MarcaNotaImpressaSerie(const std::string& comentario, const data::DataSet& note, const Variant& serie) {
+  data::Query marca("Data_Base");
+  marca.SQL.Add(" BEGIN ");
+  marca.SQL.Add(" UPDATE " + comentario + " KORVA_MAT.NOTA_SAIDA ");
+  marca.SQL.Add("    SET SITUACAO = 'I', ");
+  marca.SQL.Add("        SERIE    = :serie  ");
+  marca.SQL.Add("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ");
+  marca.SQL.Add(" UPDATE " + comentario + " KORVA_VEN.PEDIDO ");
+  marca.SQL.Add("    SET DATA_IMPRESSAO_NOTA = SYSDATE ");
+  marca.SQL.Add("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ");
+  marca.SQL.Add(" COMMIT; ");
+  marca.SQL.Add(" END; ");
+  marca.ParamByName("serie").SetValue(serie);
+  marca.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  marca.ParamByName("sequencial_pedido").SetValue(note.FieldByName("SEQUENCIAL_PEDIDO").Value());
+  marca.ExecSQL();
+}
+
+void MarcaNotaImpressaSerieObrigatoria(TF_Nota_Faturada& form, const std::string& comentario) {
+  const data::DataSet& note = form.Q_Imprime_Nota;
+  data::Query parametros("Data_Base");
+  parametros.SQL.Add("SELECT " + comentario + " serie FROM korva_ven.parametros ");
+  parametros.SQL.Add(" WHERE codigo_empresa = :empresa ");
+  parametros.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").Value());
+  parametros.Open();
+  if (parametros.IsEmpty() || Nulo(parametros, "serie")) {
+    MessageDlg("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a "
+               "empresa " + FormatFloat("0", note.FieldByName("CODIGO_EMPRESA").AsFloat()) + ".",
+               mtWarning, TMsgDlgButtons{mbOK});
+    Abort();
+  }
+  MarcaNotaImpressaSerie(comentario, note, parametros.FieldByName("serie").Value());
 }
 
 }  // namespace korva::layouts

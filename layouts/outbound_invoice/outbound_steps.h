@@ -88,4 +88,12 @@ std::string DocumentoTransportadoraEntidade(const data::DataSet& note, const std
 // stay as they are. Committed by its block.
 void MarcaNotaImpressaSerieEmpresa(TF_Nota_Faturada& form);
 
+// The marking block of the forms that print a note under the number it has: the note printed
+// under `serie`, the order's print date; the number, the sequence and the receivables stay.
+// `comentario` is the layout's program comment. Commits.
+void MarcaNotaImpressaSerie(const std::string& comentario, const data::DataSet& note, const Variant& serie);
+// The same under the company's series, which must be registered: without one the warning names
+// the company and the run ends with a silent abort, the note unmarked.
+void MarcaNotaImpressaSerieObrigatoria(TF_Nota_Faturada& form, const std::string& comentario);
+
 }  // namespace korva::layouts

@@ -18,3 +18,6 @@ ALTER TABLE korva_coop.propriedade_rural ADD (
   inscricao_estadual VARCHAR2(20),
   cnpj               VARCHAR2(18)
 );
+
+-- The property's phone, printed with its address on the outbound notes delivered to it.
+ALTER TABLE korva_coop.propriedade_rural ADD fone VARCHAR2(20);

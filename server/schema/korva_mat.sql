@@ -1661,3 +1661,6 @@ CREATE TABLE korva_mat.solicitacao_compra (
   codigo_almoxarifado    NUMBER(10),
   CONSTRAINT pk_solicitacao_compra PRIMARY KEY (id_solicitacao_compra)
 );
+
+-- The ICMS on the note's freight that the carrier collects (printed on the forms that name it).
+ALTER TABLE korva_mat.nota_saida ADD valor_icms_frete NUMBER(15,2);

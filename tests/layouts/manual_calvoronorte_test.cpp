@@ -2,7 +2,7 @@
 // standard font, the number always through "000000" with no skip of a zeroed number.
 #include <gtest/gtest.h>
 
-#include "golden_file.h"
+#include "support/golden_file.h"
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
 #include "manual_invoice_fixture.h"

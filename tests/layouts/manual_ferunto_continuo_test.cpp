@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "golden_file.h"
+#include "support/golden_file.h"
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/services/layout_settings.h"

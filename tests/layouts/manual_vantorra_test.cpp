@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/text_print_setup.h"
-#include "golden_file.h"
+#include "support/golden_file.h"
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "manual_invoice_fixture.h"

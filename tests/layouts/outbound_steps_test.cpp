@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "layouts/outbound_invoice/folha_continua_blocos.h"
 #include "layouts/outbound_invoice/outbound_steps.h"
 #include "layouts/outbound_invoice/page_break.h"
 #include "layouts/outbound_invoice/text_lines.h"
@@ -145,6 +146,15 @@ TEST_F(OutboundStepsTest, APageThatContinuesCarriesTheTotalOverAndRepeatsTheHead
   EXPECT_EQ(pages[0], (std::vector<std::string>{"33:10:A TRANSPORTAR....    1.234,50", "40:8:*****",
                                                 "42:82:***", "60:2:Continua..."}));
   EXPECT_EQ(pages[1], (std::vector<std::string>{"3:86:000120", "19:10:DE TRANSPORTE .....  1.234,50"}));
+}
+
+// A continued sheet holds one row less than the first (its first line carries the total over).
+TEST(FolhasDaNotaTest, CountsTheSheetsTheRowsReallyTake) {
+  const std::pair<int, int> casos[] = {{0, 0}, {1, 1}, {17, 1}, {18, 2}, {33, 2}, {34, 3}, {49, 3}, {50, 4}};
+  for (const auto& [linhas, folhas] : casos) EXPECT_EQ(layouts::FolhasDaNota(linhas, 17), folhas) << linhas;
+  EXPECT_EQ(layouts::FolhasDaNota(15, 14), 2);
+  EXPECT_EQ(layouts::FolhasDaNota(27, 14), 2);
+  EXPECT_EQ(layouts::FolhasDaNota(28, 14), 3);
 }
 
 }  // namespace

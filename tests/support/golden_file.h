@@ -1,5 +1,5 @@
 #pragma once
-// Golden page dumps under tests/layouts/golden/.
+// Golden page dumps of the print layouts, kept under tests/layouts/golden/.
 #include <string>
 
 namespace korva::test {
