@@ -10,6 +10,7 @@
 #include "platform/os/shell.h"
 #include "purchasing/xml_import/de_para_v3_queries.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
+#include "purchasing/xml_import/f_nota_entrada_detalhe_item_regras_imposto.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
 
 namespace korva::purchasing {
@@ -38,6 +39,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {
   ExisteRegraCTE = false;
   ExisteRegraNFE = false;
   ImportacaoSemTela = false;
+  CriaRegrasImposto();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
@@ -227,10 +229,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject* /*Sender*/) {
   if (!RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
-  if (!etapas.chamaTelaRegras) throw Exception("Visualização das regras de impostos não disponível.");
-  etapas.chamaTelaRegras(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS").AsVariant(),
-                         RxMemoryData.FieldByName("id_parametro_imp_ent_IPI").AsVariant(),
-                         RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS").AsVariant());
+  F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS").AsFloat(),
+                                                       RxMemoryData.FieldByName("id_parametro_imp_ent_IPI").AsFloat(),
+                                                       RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS").AsFloat());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject* /*Sender*/) {

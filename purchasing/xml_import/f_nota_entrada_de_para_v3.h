@@ -11,8 +11,9 @@
 // XML into the header, the supplier and the related documents (de_para_v3_leitura.cpp), and the
 // payable titles the document and the carrier's parcel rule call for (de_para_v3_titulos.cpp).
 //
-// The mapping lookup, the save, the advance-title dialog and the entry-tax rules viewer are
-// reached through `etapas`; each says below what happens while it is not attached.
+// The mapping lookup, the save and the advance-title dialog are reached through `etapas`; each
+// says below what happens while it is not attached. The entry-tax rules viewer is created with the
+// screen and opened by the rules button on the current row's rule ids.
 #include <functional>
 #include <string>
 
@@ -45,9 +46,6 @@ struct TEtapasImportacaoV3 {
   // The advance-title dialog, shown modally with the document total. Missing: "Seleção de
   // títulos de adiantamento não disponível." and the load stops there.
   std::function<void(double rVALOR_TOTAL)> selecionaAdiantamentos;
-  // The entry-tax rules viewer on the rule ids of a grid row. Missing: "Visualização das regras
-  // de impostos não disponível."
-  std::function<void(const Variant& idIcms, const Variant& idIpi, const Variant& idPisCofins)> chamaTelaRegras;
   // The inbound-invoice browser's client of the electronic-document service and the address of
   // that service (scheme, host and port), for the DANFE. Missing: "Serviço de documentos
   // eletrônicos não configurado no navegador de notas de entrada."

@@ -158,5 +158,38 @@ TEST_F(ImportacaoXmlEntradaRunTest, AGridWithoutItsMaterialWritesNothingAndSaysW
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
 }
 
+TEST_F(ImportacaoXmlEntradaRunTest, TheRulesButtonShowsTheEntryTaxRulesOfTheCurrentRow) {
+  for (const char* sql : {
+           "UPDATE korva.config_korva SET inicio_imposto_entrada_auto = TO_DATE('01/01/2024', 'DD/MM/YYYY')",
+           "INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+           "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, "
+           "aliquota, aliquota_reducao, difal_forma_calculo) VALUES (11, 1, 'SP', 'MT', 2102, 0, 12, 0, 'D')",
+           "INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+           "codigo_situacao_tributaria, aliquota) VALUES (21, 1, '050', 0)",
+           "INSERT INTO korva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+           "sequencial_categoria_entrada, enquadramento_estabelecimento, codigo_situacao_tributaria, aliquota_pis, "
+           "aliquota_cofins) VALUES (31, 1, 1, '50', 1.65, 7.6)",
+       })
+    db_.Sql(sql);
+  auto run = Importa(
+      "click btnVisualizaRegrasImpostos\n"
+      "form TF_Nota_Entrada_Detalhe_Item_RegrasImposto\n"
+      "expect gbICMSID_PARAMETRO_IMP_ENT_ICMS = 11\n"
+      "expect gbICMSDESCRICAO_CATEGORIA = Compra\n"
+      "expect gbICMSDESCRICAO_FORMA_CALCULO = Base Dupla (Por Dentro)\n"
+      "expect gbICMSALIQUOTA = 12,00\n"
+      "expect gbIPIID_PARAMETRO_IMP_ENT_IPI = 21\n"
+      "expect gbPISCOFINSDESCRICAO_ENQUADRAMENTO = Pessoa Jurídica\n"
+      "expect gbPISCOFINSALIQUOTA_COFINS = 7,60\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("TF_Nota_Entrada_Detalhe_Item_RegrasImposto \"Regras de Impostos de Entrada\""),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n") << "the viewer writes nothing";
+}
+
 }  // namespace
 }  // namespace korva

@@ -9,6 +9,7 @@
 #include "platform/net/http_client.h"
 #include "platform/os/folders.h"
 #include "platform/os/shell.h"
+#include "purchasing/xml_import/f_nota_entrada_detalhe_item_regras_imposto.h"
 #include "support/fakes/http_fake.h"
 
 namespace korva::test {
@@ -242,25 +243,24 @@ TEST_F(XmlImportTela, AutomaticEntryTaxesFollowTheStartDate) {
   EXPECT_FALSE(tela.vImpostoEntradaAutomatico);
 }
 
-TEST_F(XmlImportTela, RulesButtonHandsTheRowsRuleIds) {
+TEST_F(XmlImportTela, RulesButtonShowsTheViewerOnTheRowsRuleIds) {
   auto& tela = Carrega("nfe_fornecedor.xml", "NFE");
-  std::vector<Variant> recebidos;
-  tela.etapas.chamaTelaRegras = [&](const Variant& icms, const Variant& ipi, const Variant& pis) {
-    recebidos = {icms, ipi, pis};
-  };
-  tela.btnVisualizaRegrasImpostosClick(tela.btnVisualizaRegrasImpostos);
-  EXPECT_TRUE(recebidos.empty());  // an empty grid
+  ASSERT_NE(purchasing::F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
+  tela.btnVisualizaRegrasImpostosClick(tela.btnVisualizaRegrasImpostos);  // an empty grid: nothing shown
 
   tela.RxMemoryData.Append();
   tela.RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS").SetAsFloat(7);
   tela.RxMemoryData.FieldByName("id_parametro_imp_ent_IPI").SetAsFloat(8);
   tela.RxMemoryData.Post();
   EXPECT_DOUBLE_EQ(tela.RxMemoryData.FieldByName("AliquotaIcms").AsFloat(), 0);  // new rows start at rate 0
+  std::vector<double> recebidos;
+  driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+      [&](purchasing::TF_Nota_Entrada_Detalhe_Item_RegrasImposto& regras) {
+        recebidos = {regras.vID_ParametroICMS, regras.vID_ParametroIPI, regras.vID_ParametroPISCOFINS};
+        regras.B_Sair->Click();
+      });
   tela.btnVisualizaRegrasImpostosClick(tela.btnVisualizaRegrasImpostos);
-  ASSERT_EQ(recebidos.size(), 3u);
-  EXPECT_EQ(recebidos[0].AsInteger(), 7);
-  EXPECT_EQ(recebidos[1].AsInteger(), 8);
-  EXPECT_TRUE(recebidos[2].IsNullOrEmpty());
+  EXPECT_EQ(recebidos, (std::vector<double>{7, 8, 0}));  // a rule not applied reads as id 0
 }
 
 TEST_F(XmlImportTela, DanfeAsksTheDocumentServiceAndOpensThePdf) {
