@@ -3,6 +3,7 @@
 #include "integrations/multicte/f_multicte_motivo_cancelamento.h"
 #include "multicte_fixture.h"
 #include "platform/net/base64.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "support/fakes/multicte_fake.h"
 #include "support/test_paths.h"
 
@@ -403,6 +404,70 @@ TEST_F(MultiCTeImportacaoTest, EachLayoutGoesToItsMappingScreenAndTheHandlerIsPu
     EXPECT_EQ(Application::Instance().GetExceptionHandler().target_type(), anterior.target_type()) << numero;
   }
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0);
+}
+
+// A layout 2.00 CT-e of one charge component, mapped by the entry-tax rules of category 5 to codes
+// that take no tax credit: the second-generation screen writes the inbound invoice unattended and
+// hands it to the inbound-invoice detail.
+TEST_F(MultiCTeImportacaoTest, ALayout200CTeIsWrittenUnattendedByTheSecondGenerationScreen) {
+  for (const char* sql : {
+           "UPDATE korva_fis.empresa SET uf = 'MT'",
+           // The inbound-invoice browser lists the company's invoices to the detail.
+           "INSERT INTO korva.empresas_permitidas VALUES (1)",
+           "INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade, ativa) "
+           "VALUES (20, 'Transportes Rápidos', 'PR', '44555666000177', 20, 1)",
+           "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade) "
+           "VALUES (600, 'Transportes Rápidos Ltda', '44555666000177', 20)",
+           "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (5, 'Frete')",
+           "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
+           "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')",
+           "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, descricao, codigo_empresa) "
+           "VALUES (3, 3, 'Fretes', 'Fretes', 1)",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) "
+           "VALUES (8001, 'Frete sobre vendas', 'UN', 3)",
+           "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 8001)",
+           "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
+           "VALUES (8001, 'UN', 1)",
+           "INSERT INTO korva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+           "material_descricao_de, codigo_material) VALUES (1, 5, 'FRETE PESO', 8001)",
+           "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+           "VALUES (2353, 'Frete fora do estado', 'E', 'FE')",
+           "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (40, 2)",
+           "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+           "VALUES ('053', 2, 'E')",
+           "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+           "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('70', 'E', 70, 2)",
+           "INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+           "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao) "
+           "VALUES (11, 5, 'PR', 'MT', 2353, 40, 0, 0)",
+           "INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+           "codigo_situacao_tributaria, aliquota) VALUES (21, 5, '053', 0)",
+           "INSERT INTO korva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+           "sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) "
+           "VALUES (31, 5, 70, 0, 0)",
+       })
+    Execute(sql);
+  CTe("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe>"
+      "<infCte Id=\"CTe41240344555666000177570010000009871000009870\" versao=\"2.00\"><ide><CFOP>6353</CFOP>"
+      "<mod>57</mod><serie>1</serie><nCT>987</nCT><dhEmi>2024-03-10T14:00:00</dhEmi></ide>"
+      "<emit><CNPJ>44555666000177</CNPJ></emit><vPrest><vTPrest>900.00</vTPrest><Comp><xNome>FRETE PESO</xNome>"
+      "<vComp>900.00</vComp></Comp></vPrest></infCte></CTe></cteProc>");
+  bool detalhe = false;
+  driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Novo>([&](purchasing::TF_Nota_Entrada_Detalhe_Novo& f) {
+    detalhe = true;
+    f.ModalResult = mrCancel;
+  });
+  form_->btnResolveNFe->Click();
+  EXPECT_EQ(Item(1, "cte_log_erros"), "");
+  EXPECT_TRUE(Contem(Progresso(), "Nota Fiscal de Entrada importada com sucesso."))
+      << ::testing::PrintToString(Progresso());
+  EXPECT_TRUE(detalhe);
+  EXPECT_EQ(Scalar("SELECT nota_entrada || ':' || codigo_fornecedor || ':' || especie || ':' || situacao || ':' || "
+                   "sequencial_categoria_entrada FROM korva_mat.nota_entrada")
+                .AsString(),
+            "987:600:CTe:A:5");
+  EXPECT_EQ(Scalar("SELECT codigo_material || ':' || codigo_natureza_operacao FROM korva_mat.item_entrada").AsString(),
+            "8001:2353");
 }
 
 }  // namespace
