@@ -149,8 +149,9 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI, const
         // The city look-up reads the state id just stored.
         openQuerys("EnviaPedidoRavex");
       }
-      while (Q_Pedido.FieldByName("id_cidade_Ravex").IsNull())
-        if (!ObterCidade(AIdAPI, "obterCidade")) return;
+      // One look-up per order: a city the provider does not know leaves the id empty and the
+      // send goes on, where repeating the look-up would never end.
+      if (!ObterCidade(AIdAPI, "obterCidade")) return;
     } else {
       exibirLog("Cidade e Estado já parametrizados...", clBlack);
     }
