@@ -29,6 +29,10 @@ class NoteRun {
     items.ParamByName("SEQ_NOTA").SetValue(note_.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
     items.Open();
     noteLines_ = items.RecordCount();
+    // The forms a note may take beyond its first: one per page-full of item rows, rounded up (a
+    // counted body keeps its own page count).
+    const int capacidade = layout_.itemLinesPerPage;
+    pagesRemaining_ = capacidade > 0 ? (noteLines_ + capacidade - 1) / capacidade : 0;
     line_ = layout_.firstItemLine - (layout_.pageStepBeforeRow ? 1 : 0);
     const NoteContext itemContext{note_, &items, context_.number};
     if (layout_.countedBody) PrintCountedBody(*layout_.countedBody, items, itemContext);
@@ -160,18 +164,23 @@ class NoteRun {
   }
 
   // The page-full step, after every item line and before every description continuation line.
+  // Once the note has used the forms its item rows allow, a full page feeds none: the block goes
+  // on on the same form.
   void QuebraPagina() {
     const int pageCapacity = layout_.itemLinesPerPage - (carryInPrinted_ ? 1 : 0);
     if (pageLines_ >= pageCapacity && noteLines_ > layout_.itemLinesPerPage) {
       carryPending_ = true;
       ++line_;
       PrintCarry(layout_.carryOut);
-      PrintFill(printer_, layout_.fill);
-      PrintPlacements(printer_, layout_.pageStub, context_, note_);
-      printer_.Novapagina();
-      PrintPlacements(printer_, layout_.head, context_, note_);
-      line_ = layout_.continuationLine;
-      pageLines_ = 0;
+      if (pagesRemaining_ != 0) {
+        PrintFill(printer_, layout_.fill);
+        PrintPlacements(printer_, layout_.pageStub, context_, note_);
+        printer_.Novapagina();
+        PrintPlacements(printer_, layout_.head, context_, note_);
+        line_ = layout_.continuationLine;
+        pageLines_ = 0;
+        --pagesRemaining_;
+      }
     }
     ++line_;
     // A carried total of 0 or less opens no page: the line waits until the total grows.
@@ -195,6 +204,7 @@ class NoteRun {
   int line_ = 0;
   int pageLines_ = 0;        // item lines on the current page
   int noteLines_ = 0;        // item lines of the note known so far
+  int pagesRemaining_ = 0;   // further forms the note may still feed
   double carried_ = 0;       // total of the items printed so far
   bool carryPending_ = false;
   bool carryInPrinted_ = false;

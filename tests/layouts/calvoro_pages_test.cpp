@@ -87,24 +87,25 @@ TEST_F(ManualInvoiceTest, DescriptionChunkAfterABreakFollowsTheCarryInLine) {
   EXPECT_EQ(TextAt(1, 22, 7), "PRODUTO 15");
 }
 
-// Long descriptions make a note need more forms than its item count suggests: every full page
-// still continues on a new form. A description chunk carried over a break is not counted in the
-// new page's lines, so that page holds one line more (down to line 33, carry-out on 34).
-TEST_F(ManualInvoiceTest, EveryFullPageContinuesOnANewForm) {
+// Long descriptions make a note need more lines than its item count suggests, but it feeds no
+// more forms than its item rows allow (one per page-full of rows, rounded up): once those are
+// used, a full page prints its carry-out line and the items go on on the same form.
+TEST_F(ManualInvoiceTest, ANoteFeedsNoMoreFormsThanItsItemRowsAllow) {
   Sequence(1, 10);
   std::vector<ItemRow> items = Items(15);
   for (ItemRow& item : items) item.descricao = std::string(80, 'L') + "M";
   AddNote({.items = items});
   RunCalvoro();
 
-  ASSERT_EQ(Job().pages.size(), 4u);
+  // Fifteen rows allow two forms beyond the first; the lines would have taken four forms.
+  ASSERT_EQ(Job().pages.size(), 3u);
   EXPECT_EQ(TextAt(0, 32, 28), "A TRANSPORTAR....    50,00");  // the break came before a chunk
-  EXPECT_EQ(TextAt(2, 20, 7), "M");
-  EXPECT_EQ(TextAt(2, 33, 1), "  114");
-  EXPECT_EQ(TextAt(2, 34, 28), "A TRANSPORTAR....    140,00");
-  EXPECT_EQ(TextAt(3, 19, 10), "DE TRANSPORTE .....  140,00");
-  EXPECT_EQ(TextAt(3, 24, 7), "M");
-  EXPECT_EQ(TextAt(3, 41, 82), "150,00");
+  EXPECT_EQ(TextAt(1, 19, 10), "DE TRANSPORTE .....  50,00");
+  std::vector<std::string> carried;
+  for (const print::Placement& p : Job().pages.at(2).placements)
+    if (p.text.rfind("A TRANSPORTAR", 0) == 0) carried.push_back(p.text);
+  EXPECT_FALSE(carried.empty());  // the full page says so, and goes on
+  EXPECT_EQ(TextAt(2, 41, 82), "150,00");
 }
 
 TEST_F(ManualInvoiceTest, DescriptionStopsAfterTwoHundredCharacters) {
