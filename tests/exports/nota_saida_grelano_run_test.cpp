@@ -139,5 +139,17 @@ TEST_F(GrelanoRunTest, CompanySixsModelStopsUntouchedWhenItsPrintDialogIsCancell
   EXPECT_NE(Sql("SELECT situacao FROM korva_mat.nota_saida").find("G"), std::string::npos);
 }
 
+// A load list sealed with "." gives a seal row that company 6's model neither counts nor prints:
+// fifteen products fill its one sheet, where Grelano's own form (fourteen rows) needs two.
+TEST_F(GrelanoRunTest, CompanySixsModelLeavesOutTheSealRowOfALoadListWithoutSeal) {
+  Statement("UPDATE korva_ven.romaneio SET numero_lacre = '.'");
+  Nota({.empresa = 6, .itens = 15});
+  const auto run = Imprime("print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("(1 page(s))"), std::string::npos) << run.output;
+  EXPECT_EQ(Em(34, 6, 7), "   1015");
+  EXPECT_EQ(Grade().find("NUMERO DO LACRE"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korva::test

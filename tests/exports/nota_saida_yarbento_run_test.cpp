@@ -85,5 +85,20 @@ TEST_F(YarbentoRunTest, ACancelledPrintDialogPrintsAndRecordsNothing) {
   EXPECT_NE(Sql("SELECT situacao FROM korva_mat.nota_saida").find("G"), std::string::npos);
 }
 
+TEST_F(YarbentoRunTest, NineClassificationsPrintTheFirstEightFourALine) {
+  for (int i = 2; i <= 9; ++i)
+    Statement(fmt::format("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, "
+                          "codigo_ncm) VALUES ({0}, '{1}', '0201300{0}')",
+                          i, static_cast<char>('A' + i - 1)));
+  Nota({.itens = 9});
+  Statement("UPDATE korva_ven.produto SET id_classificacao_fiscal = sequencial_produto");
+  const auto run = Imprime();
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Em(56, 1, 10), "A-02013000");
+  EXPECT_EQ(Em(56, 50, 10), "D-02013004");
+  EXPECT_EQ(Em(57, 50, 10), "H-02013008");
+  EXPECT_EQ(Grade().find("I-02013009"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korva::test
