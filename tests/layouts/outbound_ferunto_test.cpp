@@ -198,6 +198,41 @@ TEST_F(OutboundFeruntoTest, AValidSuframaDropsTheRatesTheSummaryAndThePauta) {
   EXPECT_EQ(At(0, 74, 11), "       20,00");
 }
 
+TEST_F(OutboundFeruntoTest, ATwoLineAmountInWordsMovesTheReceivablesDown) {
+  Sequence(1, 0);
+  AddNote({.titulos = {"1-1"}});
+  db.Execute("UPDATE korva_mat.nota_saida SET valor_total = 1777777.77");
+  Run(1);
+  ASSERT_TRUE(At(0, 26, 14).has_value());
+  EXPECT_EQ(At(0, 25, 14)->size(), 80u);
+  // Accented words print as plain capitals.
+  EXPECT_EQ(At(0, 25, 14)->rfind("UM MILHAO", 0), 0u);
+  EXPECT_FALSE(At(0, 25, 101).has_value());
+  EXPECT_EQ(At(0, 26, 101), "1-1");
+  EXPECT_EQ(form->extenso.rfind("UM MILHÃO", 0), 0u);
+}
+
+TEST_F(OutboundFeruntoTest, BodyTextsAUnitInvoicedItemAndAForeignCustomer) {
+  Sequence(1, 0);
+  // A body text that ends with a carriage return leaves the line after it empty.
+  AddNote({.items = 2, .observacoesCorpo = "ABC' || CHR(13) || CHR(10) || 'DEF' || CHR(13) || '"});
+  db.Execute("UPDATE korva_ven.item_saida_produto SET codigo_unidade_medida = 'CX', quantidade = 4 "
+             "WHERE id_item_saida_produto = 2");
+  db.Execute("UPDATE korva_fis.tributacao_saida SET codigo_tipo_tributacao = 1");
+  db.Execute("UPDATE korva_ven.entidade SET uf = 'EX'");
+  db.Execute("UPDATE korva_fin.cliente SET uf = 'EX', tipo_pessoa = 'E'");
+  Run(1);
+  EXPECT_EQ(At(0, 33, 97), "  12,50");
+  EXPECT_EQ(At(0, 34, 97), "    004");
+  EXPECT_EQ(At(0, 35, 11), "ABC");
+  EXPECT_EQ(At(0, 36, 11), "DEF");
+  EXPECT_FALSE(At(0, 37, 11).has_value());
+  EXPECT_EQ(At(0, 16, 96), "00.000.000/0000-00");
+  EXPECT_EQ(At(0, 21, 96), "ISENTO");
+  // No state: neither the ICMS summary nor the pauta.
+  EXPECT_FALSE(At(0, 72, 81).has_value());
+}
+
 TEST_F(OutboundFeruntoTest, TheConfiguredNamesResolveToTheLayouts) {
   EXPECT_EQ(ResolveLayoutForm("ex_impressao_nota_saida_Ferunto"), &Impressao_Nota_Saida_Ferunto);
   EXPECT_EQ(ResolveLayoutForm("ex_impressao_nota_saida_Ferunto_Gavolta"), &Impressao_Nota_Saida_Ferunto_Gavolta);
