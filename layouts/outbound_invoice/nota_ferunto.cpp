@@ -7,6 +7,7 @@
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/outbound_invoice/nota_ferunto_rodape.h"
 #include "layouts/outbound_invoice/nota_por_job.h"
+#include "layouts/outbound_invoice/outbound_steps.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"

@@ -19,7 +19,6 @@
 
 #include "layouts/engine/placement.h"
 #include "layouts/engine/print_run.h"
-#include "layouts/outbound_invoice/outbound_steps.h"
 #include "layouts/outbound_invoice/page_break.h"
 
 namespace korva {
