@@ -146,6 +146,19 @@ TEST_F(FeruntoContinuoTest, EslorioCarriesOnLine52NamesCompanyNineAndPrintsTheNu
   EXPECT_FALSE(TextAt(1, 28, 157).has_value());  // no IPI rate on this form
 }
 
+TEST_F(FeruntoContinuoTest, FreightPaidByTheReceiverAndALongAdditionalObservation) {
+  AddNote({.notaSaida = 12, .observacoesAdicionais = std::string(70, 'O') + std::string(70, 'P') + "QQQQQQQQQQ",
+           .items = Items(1)});
+  db.Execute("UPDATE korva_mat.nota_saida SET frete = 150, tipo_frete = 'F'");
+  Impressao_Nota_Avulsa_Ferunto_Continuo(nullptr, &printer);
+  EXPECT_EQ(TextAt(0, 59, 19), "150,00");
+  for (const print::Placement& placement : Job().pages[0].placements)
+    EXPECT_EQ(placement.text.find("CLAUSULA CIF"), std::string::npos) << placement.text;
+  EXPECT_EQ(TextAt(0, 72, 3), std::string(70, 'O'));
+  EXPECT_EQ(TextAt(0, 73, 3), std::string(70, 'P'));
+  EXPECT_FALSE(TextAt(0, 74, 3).has_value());
+}
+
 TEST_F(FeruntoContinuoTest, ACompanyFourSelectionPrintsOnTheGavoltaForm) {
   AddNote({.notaSaida = 12, .empresa = 4, .items = Items(1)});
   AddNote({.sequencial = 2, .notaSaida = 13, .items = Items(1)});
