@@ -148,8 +148,8 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaCampoGrid(int tipo
  WHERE U.CODIGO_UNIDADE_MEDIDA IN (SELECT C.UNIDADE_MEDIDA_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE C
                                     WHERE C.CODIGO_MATERIAL = )" + produtoSql + R"()
  ORDER BY 1)");
-    case 8:
-    case 9: throw Exception("Distribuição financeira da importação de XML não disponível.");
+    case 8: return abrePesquisa(SqlContasDistribuicao());
+    case 9: return abrePesquisa(SqlObjetosCustoDistribuicao());
     default: return "";
   }
 }

@@ -51,7 +51,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
-  pnlDocNaoEncontrado->Visible = false;
+  pnlDocRefNaoEncontrado->Visible = false;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaPreenchimento() {

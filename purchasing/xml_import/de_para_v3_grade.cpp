@@ -61,15 +61,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaValidate(data::Field& 
   MostraDistribuicao(Trim(campo.AsString()), direta == 1);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao(const std::string& material, bool mostra) {
-  if (mostra) {
-    RxMDistribuicaoCusto.SetFiltered(false);
-    RxMDistribuicaoCusto.SetFilter("ProdutoPara = '" + StringReplace(material, "'", "''", rfReplaceAll) + "'");
-    RxMDistribuicaoCusto.SetFiltered(true);
-  }
-  gbDistribuicaoCusto->Visible = mostra;
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
   const std::string codigo = Trim(RxMemoryData.FieldByName("ProdutoPara").AsString());
   if (!Confere || codigo.empty()) return;

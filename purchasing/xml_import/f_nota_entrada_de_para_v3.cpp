@@ -110,6 +110,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   XMLDocument1 = Add<TXMLDocument>("XMLDocument1");
   construirDados();
   LigaEventosGrade();
+  LigaEventosDistribuicao();
   construirCabecalho();
   construirPaineisCategoria();
   construirGrade();
@@ -287,27 +288,45 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirRodape() {
 
   grpDocReferenciados = Add<TGroupBox>("grpDocReferenciados");
   grpDocReferenciados->Caption = "Documentos Referenciados";
-  TGridView* documentos = cxGridDocRelacionados = Add<TGridView>("cxGridDocRelacionados", grpDocReferenciados);
+  TGridView* documentos = cxGridDBTableView1 = Add<TGridView>("cxGridDBTableView1", grpDocReferenciados);
   documentos->SetDataSource(&DS_DocRelacionados);
   documentos->Editable = false;
-  Coluna(*this, documentos, "Nota", "Nota");
-  Coluna(*this, documentos, "serie", "Série");
-  Coluna(*this, documentos, "especie", "Espécie");
   Coluna(*this, documentos, "Mod", "Modelo");
+  Coluna(*this, documentos, "Nota", "Nota");
   Coluna(*this, documentos, "DataEmissao", "Data Emissão");
-  Coluna(*this, documentos, "Valor", "Valor");
-  Coluna(*this, documentos, "chaveacesso", "Chave de Acesso");
-  pnlDocNaoEncontrado = Add<TPanel>("pnlDocNaoEncontrado", grpDocReferenciados);
-  pnlDocNaoEncontrado->Caption =
+  Coluna(*this, documentos, "especie", "Espécie");
+  Coluna(*this, documentos, "serie", "Série");
+  Coluna(*this, documentos, "chaveacesso", "Chave Acesso");
+  Coluna(*this, documentos, "NotaEntradaNaoEncontrada", "NotaEntradaNaoEncontrada")->Visible = false;
+  documentos->OnCustomDrawCell = [this](TGridView* sender, const TGridCell& cell, TCellStyle& style) {
+    cxGridDBTableView1CustomDrawCell(sender, cell, style);
+  };
+  pnlDocRefNaoEncontrado = Add<TPanel>("pnlDocRefNaoEncontrado", grpDocReferenciados);
+  pnlDocRefNaoEncontrado->Caption =
       "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada";
 
-  gbDistribuicaoCusto = Add<TGroupBox>("gbDistribuicaoCusto");
-  gbDistribuicaoCusto->Caption = "Distribuição Financeira";
-  TGridView* distribuicao = cxGridDistribuicaoCusto = Add<TGridView>("cxGridDistribuicaoCusto", gbDistribuicaoCusto);
+  GBDistribuicao = Add<TGroupBox>("GBDistribuicao");
+  GBDistribuicao->Caption = "Distribuição Financeira";
+  TGridView* distribuicao = cxGridDBDistribuicaoFinanceira = Add<TGridView>("cxGridDBDistribuicaoFinanceira", GBDistribuicao);
   distribuicao->SetDataSource(&DS_DistribuicaoCusto);
+  Coluna(*this, distribuicao, "CodigoContaContabil", "Código", 0, true)->Properties.OnButtonClick =
+      [this](TObject* sender, int botao) { cxGrid5DBCodigoContaContabilPropertiesButtonClick(sender, botao); };
   Coluna(*this, distribuicao, "ContaContabil", "Conta Contábil");
+  Coluna(*this, distribuicao, "CodigoObjetoCusto", "Código", 0, true)->Properties.OnButtonClick =
+      [this](TObject* sender, int botao) { cxGrid5DBCodObjetoCustoPropertiesButtonClick(sender, botao); };
   Coluna(*this, distribuicao, "ObjetoCusto", "Objeto Custo");
-  Coluna(*this, distribuicao, "Valor", "Valor", 0, true, kFormatoValor);
+  TGridColumn* valorDistribuido = Coluna(*this, distribuicao, "Valor", "Valor", 0, true);
+  valorDistribuido->FooterKind = skSum;
+  valorDistribuido->FooterFormat = kFormatoValor;
+  distribuicao->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {
+    cxGridDBDistribuicaoFinanceiraKeyDown(sender, key, shift);
+  };
+  BIncluirDistribuicao = Add<TSpeedButton>("BIncluirDistribuicao", GBDistribuicao);
+  BIncluirDistribuicao->Caption = "Inclui Distribuição Financeira";
+  BIncluirDistribuicao->OnClick = [this](TObject* sender) { BIncluirDistribuicaoClick(sender); };
+  BExcluirDistribuicao = Add<TSpeedButton>("BExcluirDistribuicao", GBDistribuicao);
+  BExcluirDistribuicao->Caption = "Exclui Distribuição Financeira";
+  BExcluirDistribuicao->OnClick = [this](TObject* sender) { BExcluirDistribuicaoClick(sender); };
 
   pnlGerandoNota = Add<TPanel>("pnlGerandoNota");
   pnlGerandoNota->Caption = "Aguarde, criando nota!";

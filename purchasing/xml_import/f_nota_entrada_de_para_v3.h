@@ -195,10 +195,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TSpeedButton* sbInserirTitulo;
   TSpeedButton* sbExcluirTitulo;
   TGroupBox* grpDocReferenciados;
-  TGridView* cxGridDocRelacionados;
-  TPanel* pnlDocNaoEncontrado;
-  TGroupBox* gbDistribuicaoCusto;
-  TGridView* cxGridDistribuicaoCusto;
+  TGridView* cxGridDBTableView1;
+  TPanel* pnlDocRefNaoEncontrado;
+  TGroupBox* GBDistribuicao;
+  TGridView* cxGridDBDistribuicaoFinanceira;
+  TSpeedButton* BIncluirDistribuicao;
+  TSpeedButton* BExcluirDistribuicao;
   TPanel* pnlGerandoNota;
 
   TXMLDocument* XMLDocument1;
@@ -281,6 +283,33 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void edtDataVencimentoExit(TObject* Sender);
 
+  // The cost distribution and the related documents on screen (de_para_v3_distribuicao_tela.cpp).
+  void BIncluirDistribuicaoClick(TObject* Sender);
+  void BExcluirDistribuicaoClick(TObject* Sender);
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  // F3 in the account column opens its search.
+  void cxGridDBDistribuicaoFinanceiraKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void RxMDistribuicaoCustoAfterOpen(data::DataSet& DataSet);
+  // "É necessário informar o Valor! " for a row with an account and no amount.
+  void RxMDistribuicaoCustoBeforePost(data::DataSet& DataSet);
+  // The rows of the current grid line's product (codes compared as integers).
+  void RxMDistribuicaoCustoFilterRecord(data::DataSet& DataSet, bool& Accept);
+  void RxMDistribuicaoCustoCodigoContaContabilChange(data::Field& Sender);
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange(data::Field& Sender);
+  // The distribution box follows the grid line: shown with its product's rows for a line applied
+  // directly, hidden otherwise.
+  void RxMemoryDataAfterScroll();
+  // Related documents without an inbound invoice in red, with the warning panel (CT-e only).
+  void cxGridDBTableView1CustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
+  // The search dialog on `sql`; the chosen code as text, "" when cancelled.
+  std::string abrePesquisaGlobal(const std::string& sql, int colunaPadrao);
+  // The lists of the distribution's searches: the accounts the current line's material may be
+  // charged to, and the user's active cost objects (those of the row's account when it has more
+  // than one).
+  std::string SqlContasDistribuicao();
+  std::string SqlObjetosCustoDistribuicao();
+
   // The grid's own side completed as it is filled (de_para_v3_grade.cpp): the material's name,
   // units, warehouse and direct application, the conversion factor and the stock quantity.
   void rxmDataProdutoChange();
@@ -298,11 +327,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void construirRodape();
   void construirDados();
   void LigaEventosGrade();
+  void LigaEventosDistribuicao();
   void ProdutoParaValidate(data::Field& campo);
   void FatorConversaoChange(data::Field& campo);
   void UnidadeMaterialValidate(data::Field& campo);
   // The cost-distribution box shows the shares of `material` when `mostra`; hidden otherwise.
   void MostraDistribuicao(const std::string& material, bool mostra);
+  // The product whose distribution rows the box shows (set by MostraDistribuicao).
+  std::string materialDistribuicao_;
 
   // Category exit, step 13: the reduction column and the category panels.
   void ConfiguraColunaReducao();

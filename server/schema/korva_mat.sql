@@ -1664,3 +1664,17 @@ CREATE TABLE korva_mat.solicitacao_compra (
 
 -- The ICMS on the note's freight that the carrier collects (printed on the forms that name it).
 ALTER TABLE korva_mat.nota_saida ADD valor_icms_frete NUMBER(15,2);
+
+-- The accounts a directly applied material of a group may be charged to: the group's own
+-- commitment, or those listed for its family and group, or (permite_todas_contas_consumo 1)
+-- every consumption commitment.
+ALTER TABLE korva_mat.grupo ADD (
+  codigo_familia               NUMBER(10),
+  codigo_empenho               NUMBER(10),
+  permite_todas_contas_consumo NUMBER(1)
+);
+CREATE TABLE korva_mat.grupo_objeto_empenho (
+  codigo_familia NUMBER(10) NOT NULL,
+  codigo_grupo   NUMBER(10) NOT NULL,
+  codigo_empenho NUMBER(10) NOT NULL
+);

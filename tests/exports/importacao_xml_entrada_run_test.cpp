@@ -191,5 +191,46 @@ TEST_F(ImportacaoXmlEntradaRunTest, TheRulesButtonShowsTheEntryTaxRulesOfTheCurr
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n") << "the viewer writes nothing";
 }
 
+TEST_F(ImportacaoXmlEntradaRunTest, ADirectlyAppliedItemIsChargedToTheAccountTheUserDistributesItTo) {
+  for (const char* sql : {
+           "UPDATE korva_mat.material SET aplicacao_direta = 1",
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+           "VALUES (1, 1, 3101, 'Material de consumo')",
+       })
+    db_.Sql(sql);
+  auto run = Importa(
+      "grid cxGridDBBandedTableView1 row 1\n"
+      "click BIncluirDistribuicao\n"
+      "grid cxGridDBDistribuicaoFinanceira cell 1 cxGridDBDistribuicaoFinanceiraCodigoContaContabil = 3101\n"
+      "expect cxGridDBDistribuicaoFinanceira ~ Material de consumo\n"
+      "grid cxGridDBDistribuicaoFinanceira cell 1 cxGridDBDistribuicaoFinanceiraValor = 102\n"
+      "click B_Grava\n"
+      "message OK Documento 12347 - Dados Importados com sucesso.\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT codigo_material || ':' || codigo_empenho || ':' || TO_CHAR(valor) || ':' || "
+                    "codigo_almoxarifado FROM korva_mat.objeto_custo_item_entrada"),
+            "1001:3101:102:3\n");
+}
+
+TEST_F(ImportacaoXmlEntradaRunTest, AnAccountWithoutItsValueIsRefusedAndNothingIsImported) {
+  for (const char* sql : {
+           "UPDATE korva_mat.material SET aplicacao_direta = 1",
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+           "VALUES (1, 1, 3101, 'Material de consumo')",
+       })
+    db_.Sql(sql);
+  auto run = Importa(
+      "grid cxGridDBBandedTableView1 row 1\n"
+      "click BIncluirDistribuicao\n"
+      "grid cxGridDBDistribuicaoFinanceira cell 1 cxGridDBDistribuicaoFinanceiraCodigoContaContabil = 3101\n"
+      "click B_Grava\n"
+      "error É necessário informar o Valor!\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
+}
+
 }  // namespace
 }  // namespace korva

@@ -54,7 +54,7 @@ TEST_F(XmlImportTela, ShownModallyItLoadsTheDocumentAndFreesItselfOnClose) {
   driver_.OnShowModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
     EXPECT_TRUE(f.Confere);
     EXPECT_EQ(f.L_NotaEntrada->Caption, "12345");
-    EXPECT_FALSE(f.pnlDocNaoEncontrado->Visible);
+    EXPECT_FALSE(f.pnlDocRefNaoEncontrado->Visible);
     EXPECT_TRUE(f.lbPreenchimento->Visible);
     f.TypeText(f.edt_Data, "15/03/2024");
     EXPECT_TRUE(f.lbPreenchimento->Visible);  // still no category

@@ -299,7 +299,7 @@ TEST_F(XmlImportItens, AChosenMaterialCompletesTheRowAndItsStockQuantity) {
   EXPECT_EQ(grade.FieldByName("CodigoAlmoxarifado").AsInteger(), 3)
       << "the material's warehouse is not the company's: its lowest with stock";
   EXPECT_EQ(grade.FieldByName("AplicacaoDireta").AsInteger(), 1);
-  EXPECT_TRUE(tela_->gbDistribuicaoCusto->Visible);
+  EXPECT_TRUE(tela_->GBDistribuicao->Visible);
 
   for (const auto& [campo, valor, mensagem] :
        {std::tuple<const char*, const char*, const char*>{"UnidadeMaterial", "LT",

@@ -30,6 +30,13 @@ class XmlImportCompleta : public XmlImportFixture {
              "INSERT INTO korva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (1, 7)",
              "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, valor, "
              "numero_titulo) VALUES (900, 1, 500, 60, 'ADT-1')",
+             // The accounts and cost objects the distributions name.
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+             "VALUES (400, 1, 40, 'Consumo')",
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+             "VALUES (700, 1, 70, 'Fretes')",
+             "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (5, 'Manutenção', 1)",
+             "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (8, 'Logística', 1)",
          })
       Execute(sql);
   }
