@@ -73,7 +73,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirCampos();
   construirAprovacao();
   construirContabil();
+  construirInstrucoes();
   construirConversao();
+  construirObservacoes();
+  construirComentarios();
   construirRegras();
   construirAcoes();
   FirstTabField = DBEditEmpresaLocal;
@@ -203,6 +206,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   if (Q_Parametros.FieldByName("codigo_especie_cobranca").AsFloat() == 0) LabelEmissao->Caption = "Movimento";
   TF_DetailGrid2::FormShow(Sender);
   MainTable = &Titulo();
+  ReabreInstrucao();
+  ReabreObservacao();
+  TabSheet3->TabVisible = Numero(ValorConfig("codigo_cooperativa")) > 0;
+  gerou_abatimento_integral = 0;
   const Variant cgc = titulo.FieldByName("CODIGO_CLIENTE").IsNull()
                           ? Variant::Null()
                           : BuscaValor("korva_fin.cliente", "cgc", "codigo_cliente", "",
@@ -213,6 +220,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   DBEditBancoEnter(DBEditBanco);
   DBEditBancoExit(DBEditBanco);
   DBEditEmpresaExit(DBEditEmpresa);
+  // An instruction that changed the discount keeps it locked.
+  HabilitaDesconto(!ExisteInstrucaoCampo("T"));
+  AjustaDataDesconto();
   PanelBancoCorrespondente->Visible = !titulo.FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull();
   old_banco = Numero(titulo.FieldByName("CODIGO_BANCO").Value());
   old_conta = Numero(titulo.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
@@ -230,6 +240,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // A new row that is not invoiced can only switch between "Diversos" and "Previsões".
   const bool novo = titulo.State() == data::dsInsert && titulo.FieldByName("ORIGEM").AsString() != "F";
   for (int i = 0; i < RG_Origem->Items.Count(); ++i) RG_Origem->SetItemEnabled(i, novo && i <= 1);
+  // An instruction that changed the local company keeps it locked.
+  HabilitaEmpresaLocal(!ExisteInstrucaoCampo("L"));
   // A receivable of a load list keeps its origin, customer and companies.
   if (Numero(titulo.FieldByName("SEQUENCIAL_ROMANEIO").Value()) != 0) {
     for (TControl* controle : std::initializer_list<TControl*>{RG_Origem, DBEditCliente, B_PesquisaCliente,
@@ -243,6 +255,12 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   if (titulo.FieldByName("MANUAL").AsInteger() == 1 && titulo.FieldByName("ORIGEM").AsString() == "D" &&
       titulo.FieldByName("SITUACAO_APROVACAO").AsString() != "P")
     HabilitaCamposTitulo(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
+  TF_DetailGrid2::FormClose(Sender, Action);
+  // An instruction left the receivable without an open value: the list shows it again.
+  if (gerou_abatimento_integral == 1) lista_.B_Pesquisa->Click();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEditEmpresaLocalExit(TObject* /*Sender*/) {

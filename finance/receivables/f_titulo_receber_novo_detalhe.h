@@ -10,7 +10,9 @@
 // origin group, the company, cost-object and account edits and the correspondent-bank panel.
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/query.h"
+#include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/menus.h"
 #include "platform/data/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
@@ -20,6 +22,7 @@
 namespace korva::finance {
 
 class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   KORVA_COMPONENT(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -106,6 +109,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   bool PesquisarConta = false;
 
   void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
   // The base's new record, then the new row's own defaults of this form.
   void B_NovoClick(TObject* Sender) override;
   // Saves the receivable and hands it to the instalment generator.
@@ -174,8 +178,78 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // Unlocks the title fields of a receivable in edition, or locks them as for an invoiced one.
   void HabilitaCamposTitulo(bool Habilitar);
 
+  // --- instructions, comments and observations ---
+  TTabSheet* TabSheet5;  // "Instruções"
+  TDBGrid* DBGridInstrucao;
+  TSpeedButton* B_AdicionaInstrucao;  // "Adiciona"
+  TSpeedButton* B_ModificaInstrucao;  // "Modifica"
+  TSpeedButton* B_ExcluiInstrucao;    // "Exclui"
+  TPopupMenu* PopupMenuInstrucao;
+  TMenuItem* AdicionaInstrucao1;  // "Adiciona"
+  TMenuItem* ExcluiInstrucao1;    // "Exclui"
+  TTabSheet* TabSheet6;  // "Comentários"
+  TDBGrid* DBGridComentario;
+  TSpeedButton* B_AdicionaComentario;
+  TSpeedButton* B_ModificaComentario;
+  TSpeedButton* B_ExcluiComentario;
+  TTabSheet* TabSheet3;  // "Observações"
+  TDBGrid* DBGridObservacao;
+  TSpeedButton* B_AdicionaObservacao;
+  TSpeedButton* B_ModificaObservacao;
+  TSpeedButton* B_ExcluiObservacao;
+  data::Query Q_Instrucao;
+  data::UpdateSql Upd_Instrucao;
+  data::DataSource DS_Instrucao;
+  data::Query Q_Comentario;
+  data::UpdateSql Upd_Comentario;
+  data::DataSource DS_Comentario;
+  data::Query Q_Observacao;
+  data::UpdateSql Upd_Observacao;
+  data::DataSource DS_Observacao;
+  // Who may delete collection comments in the receivable's company.
+  data::Query QParametroVenda;
+  // 1 after an instruction was added while the receivable's updated value was 0.
+  int gerou_abatimento_integral = 0;
+  // The instruction record editor, created with the detail.
+  TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Instrucao = nullptr;
+
+  void B_AdicionaInstrucaoClick(TObject* Sender);
+  void B_ModificaInstrucaoClick(TObject* Sender);
+  void B_ExcluiInstrucaoClick(TObject* Sender);
+  void DBGridInstrucaoDblClick(TObject* Sender);
+  void Q_InstrucaoAfterInsert(data::DataSet& DataSet);
+  void Q_InstrucaoBeforePost(data::DataSet& DataSet);
+  void Q_InstrucaoBeforeDelete(data::DataSet& DataSet);
+  // "Exclui" and "Modifica" follow the current instruction.
+  void HabilitaBotoesInstrucao();
+  // Reads the receivable again into the list's row inside the instruction's transaction.
+  void RecarregaTituloReceber(bool Exclusao);
+  void AtualizaTituloReceber();
+  // True when the receivable has an instruction that changes the field of letter `campo`.
+  bool ExisteInstrucaoCampo(const std::string& campo);
+  void HabilitaDesconto(bool Habilitar);
+  void HabilitaEmpresaLocal(bool Habilitar);
+  // Both locks from the receivable's instructions.
+  void AtualizaBloqueiosInstrucao();
+  void ReabreInstrucao();
+  void B_AdicionaComentarioClick(TObject* Sender);
+  void B_ModificaComentarioClick(TObject* Sender);
+  void B_ExcluiComentarioClick(TObject* Sender);
+  void ReabreComentario();
+  void B_AdicionaObservacaoClick(TObject* Sender);
+  void B_ModificaObservacaoClick(TObject* Sender);
+  void B_ExcluiObservacaoClick(TObject* Sender);
+  void Q_ObservacaoAfterPost(data::DataSet& DataSet);
+  void ReabreObservacao();
+  // Posts and applies the observations typed in the grid.
+  void GravaObservacoes();
+  void B_GravaClick(TObject* Sender) override;
+
  private:
   void construirCampos();
+  void construirInstrucoes();
+  void construirComentarios();
+  void construirObservacoes();
   TDBEdit* Campo(const std::string& name, const std::string& field);
   TDBText* Texto(TWinControl* parent, const std::string& name, const std::string& field);
   void construirAprovacao();

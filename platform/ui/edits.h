@@ -172,12 +172,16 @@ class TMemoLines {
   TCustomMemo& memo_;
 };
 
+// Which scroll bars a memo shows.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 class TCustomMemo : public TCustomEdit {
   KORVA_COMPONENT(TCustomMemo, TCustomEdit)
 
  public:
   explicit TCustomMemo(TComponent* owner);
   bool WordWrap = true;
+  TScrollStyle ScrollBars = ssNone;
   int WrapWidth = 0;  // characters per visual line; 0 = do not wrap
   bool WantReturns = true;
   bool WantTabs = false;

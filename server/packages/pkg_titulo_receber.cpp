@@ -12,6 +12,8 @@
 //   (the server's day when not given) lies after the due date; 0 otherwise and once settled.
 // korva_fin.pkg_titulo_receber.valor_atualizado(chave[, data]): the open value plus that fine and
 //   interest; 0 once settled.
+// korva_fin.pkg_instrucao_cobranca.permissao_usuario(codigo_instrucao): 1 when the session's user
+//   may give the collection instruction (a korva_fin.instrucao_cobranca_usuario row), else 0.
 // korva_fin.valor_titulo_lucro_perda(chave, data): the receivable's value with its exchange gain
 //   or loss (VALOR + VALOR_LUCRO_PERDA); Null for an unknown receivable.
 // korva_fin.pkg_financeiro.vencimento_prorrogado(empresa, data): the due date moved to the next
@@ -111,6 +113,13 @@ Variant PermissaoUsuarioTipoBaixa(sql::Connection& connection, const std::vector
   return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
 }
 
+Variant PermissaoUsuarioInstrucao(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = connection.Prepare(
+      "SELECT COUNT(*) FROM korva_fin.instrucao_cobranca_usuario WHERE codigo_instrucao = :instrucao AND usuario = USER");
+  statement->Bind("INSTRUCAO", Arg(args, 0));
+  return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
+}
+
 Variant ValorTituloLucroPerda(sql::Connection& connection, const std::vector<Variant>& args) {
   const Receber titulo = LeReceber(connection, Arg(args, 0));
   if (!titulo.existe) return Variant::Null();
@@ -147,6 +156,8 @@ void RegisterPkgTituloReceber() {
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", sql::ColumnKind::Float, ValorMora});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", sql::ColumnKind::Integer, PermissaoUsuarioTipoBaixa});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", sql::ColumnKind::Integer, PermissaoUsuarioInstrucao});
   registry.RegisterFunction({"KORVA_FIN.VALOR_TITULO_LUCRO_PERDA", sql::ColumnKind::Float, ValorTituloLucroPerda});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", sql::ColumnKind::Date, VencimentoProrrogado});

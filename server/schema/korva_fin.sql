@@ -1743,3 +1743,73 @@ ALTER TABLE korva_fin.local_entrega ADD (
 
 -- The customer's own phone, printed with its own address on some manual-invoice forms.
 ALTER TABLE korva_fin.cliente ADD fone VARCHAR2(20);
+
+-- A collection instruction as the receivable detail uses it: needs approval (necessita_aprovacao
+-- 1), updates the receivable on the server (atualiza_titulo 1; such instructions are removed last
+-- in, first out), may be given from the receivable detail (visivel_titulo_receber 1), and takes a
+-- complement (possui_complemento 1, typed as tipo_complemento says).
+ALTER TABLE korva_fin.instrucao_cobranca ADD (
+  necessita_aprovacao    NUMBER(1),
+  atualiza_titulo        NUMBER(1),
+  visivel_titulo_receber NUMBER(1),
+  possui_complemento     NUMBER(1)
+);
+
+-- The collection instructions given on a receivable: key, the instruction's date and creation
+-- date, the numeric ids of the user who gave it and who created it, a free observation, the
+-- remittance that sent it and the return that answered it, its approval situation and the
+-- financial-return bulletin that produced it.
+ALTER TABLE korva_fin.instrucao_titulo ADD (
+  sequencial_instrucao_receber NUMBER(10),
+  data                         DATE,
+  data_criacao                 DATE,
+  usuario                      NUMBER(10),
+  usuario_criacao              NUMBER(10),
+  observacao                   VARCHAR2(4000),
+  sequencial_remessa           NUMBER(10),
+  sequencial_retorno           NUMBER(10),
+  situacao_aprovacao           VARCHAR2(1),
+  id_boletim_ocorrencia_dev    NUMBER(10)
+);
+
+CREATE SEQUENCE korva_fin.sq_instrucao_titulo START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The users who may give a collection instruction.
+CREATE TABLE korva_fin.instrucao_cobranca_usuario (
+  codigo_instrucao NUMBER(10) NOT NULL,
+  usuario          VARCHAR2(30) NOT NULL
+);
+
+-- Collection remittance files sent to the bank and return files received from it.
+CREATE TABLE korva_fin.remessa (
+  sequencial_remessa NUMBER(10) NOT NULL,
+  numero_remessa     NUMBER(10),
+  data_remessa       DATE,
+  CONSTRAINT pk_remessa PRIMARY KEY (sequencial_remessa)
+);
+
+CREATE TABLE korva_fin.retorno (
+  sequencial_retorno NUMBER(10) NOT NULL,
+  data_retorno       DATE,
+  CONSTRAINT pk_retorno PRIMARY KEY (sequencial_retorno)
+);
+
+-- The instruction an approval row of titulo_pagar_aprovacao belongs to, when it approves one.
+ALTER TABLE korva_fin.titulo_pagar_aprovacao ADD sequencial_instrucao_receber NUMBER(10);
+
+-- Collection follow-up comments of a receivable.
+CREATE TABLE korva_fin.comentario_titulo_receber (
+  id_comentario_titulo_receber NUMBER(10) NOT NULL,
+  sequencial_titulo_receber    NUMBER(10) NOT NULL,
+  data_ocorrencia              DATE,
+  data_prox_ocorrencia         DATE,
+  comentario                   VARCHAR2(4000),
+  usuario                      VARCHAR2(30),
+  id_ocorrencia_titulo_receber NUMBER(10),
+  sequencial_cheque_pre        NUMBER(10),
+  CONSTRAINT pk_comentario_titulo_receber PRIMARY KEY (id_comentario_titulo_receber)
+);
+
+CREATE SEQUENCE korva_fin.sq_comentario_titulo_receber START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE SEQUENCE korva_fin.sq_titulo_receber_observacao START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -109,3 +109,6 @@ ALTER TABLE korva_rh.funcionario ADD (
 
 -- The Trafegus code of a driver or delivery assistant, as the provider returned it.
 ALTER TABLE korva_rh.funcionario ADD id_motorista_trafegus VARCHAR2(50);
+
+-- The right to delete collection instructions of receivables (0 or no row: refused).
+ALTER TABLE korva_rh.funcionario ADD permite_excluir_instrucoes NUMBER(1);

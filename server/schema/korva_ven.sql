@@ -2508,3 +2508,15 @@ ALTER TABLE korva_ven.parametros ADD (
   destaca_icms             NUMBER(1),
   calcula_icms_sobre_frete NUMBER(1)
 );
+
+-- Who may delete collection comments of receivables: their author (bo_permite_usuario_excluir 1)
+-- and, for any comment, the company's collection users (bo_permite_outros_excluir 1).
+ALTER TABLE korva_ven.parametros ADD (
+  bo_permite_usuario_excluir NUMBER(1),
+  bo_permite_outros_excluir  NUMBER(1)
+);
+
+CREATE TABLE korva_ven.parametros_usuario_cobranca (
+  codigo_empresa NUMBER(6) NOT NULL,
+  usuario        VARCHAR2(30) NOT NULL
+);

@@ -1,0 +1,49 @@
+#pragma once
+// TF_Titulo_Receber_Novo_Detalhe_Instrucao ("Detalhes Instrução"): the record editor of one
+// collection instruction of a receivable, the current row of the receivable detail's Q_Instrucao.
+// Date, instruction and complement are typed only for a new instruction; the instruction must be
+// one the receivables screens may give and the user may use, and its kind says how the complement
+// is typed. An existing instruction only takes a new observation.
+#include "frame/bases/detail_grid2.h"
+#include "platform/ui/db_controls.h"
+#include "platform/ui/standard_controls.h"
+
+namespace korva::finance {
+
+class TF_Titulo_Receber_Novo_Detalhe;
+
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
+  KORVA_COMPONENT(TF_Titulo_Receber_Novo_Detalhe_Instrucao, TF_DetailGrid2)
+
+ public:
+  TF_Titulo_Receber_Novo_Detalhe_Instrucao(TComponent* owner, TF_Titulo_Receber_Novo_Detalhe& detalhe);
+
+  TDBEdit* DBEditData;         // "Data": DATA
+  TDBEdit* DBEditInstrucao;    // "Instrução": CODIGO_INSTRUCAO_COBRANCA
+  TSpeedButton* B_PesquisaInstrucao;
+  TDBText* DBTextDescricao;    // DESCRICAO
+  TDBEdit* DBEditComplemento;  // "Complemento": COMPLEMENTO
+  TDBMemo* DBMemoObservacao;   // "Observação": OBSERVACAO
+
+  void FormShow(TObject* Sender) override;
+  // Accepts only instructions visible to the receivables screens that the user may give, and
+  // prepares the complement by the instruction's kind.
+  void DBEditInstrucaoExit(TObject* Sender);
+  void B_PesquisaInstrucaoClick(TObject* Sender);
+
+ private:
+  TF_Titulo_Receber_Novo_Detalhe& detalhe_;
+};
+
+// TF_Titulo_Receber_Novo_Observacao_Instrucao ("Observação Instrução"): the observation of the
+// current instruction, read-only.
+class TF_Titulo_Receber_Novo_Observacao_Instrucao : public TForm {
+  KORVA_COMPONENT(TF_Titulo_Receber_Novo_Observacao_Instrucao, TForm)
+
+ public:
+  TF_Titulo_Receber_Novo_Observacao_Instrucao(TComponent* owner, const std::string& observacao);
+
+  TMemo* MemoObservacao;
+};
+
+}  // namespace korva::finance
