@@ -153,5 +153,48 @@ TEST_F(TituloReceberRunTest, TheListedReceivablesAreExportedToACsvFile) {
   EXPECT_NE(conteudo.str().find(",250.00,0.00,,, \r\n"), std::string::npos) << conteudo.str();
 }
 
+TEST_F(TituloReceberRunTest, AnInstructionIsGivenAndTakenBackAndAForeignCommentIsKept) {
+  Titulo(1, "A");
+  for (const char* sql : {
+           "UPDATE korva_rh.funcionario SET permite_excluir_instrucoes = 1",
+           "INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, tipo_complemento, "
+           "possui_complemento, visivel_titulo_receber, atualiza_titulo) VALUES (5, 'PROTESTAR', 'C', 1, 1, 1)",
+           "INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) SELECT 5, USER FROM dual",
+           "INSERT INTO korva_ven.parametros (codigo_empresa, bo_permite_usuario_excluir, bo_permite_outros_excluir) "
+           "VALUES (1, 1, 0)",
+           "INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, "
+           "data_ocorrencia, comentario, usuario) VALUES (1, 1, SYSDATE, 'Cliente promete pagar', 'OUTRO')",
+       })
+    Sql(sql);
+  auto run = Run(
+      "click B_Altera\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "page PageControl1 = Instruções\n"
+      "expect DBGridInstrucao = 0\n"
+      "click B_AdicionaInstrucao\n"
+      "form TF_Titulo_Receber_Novo_Detalhe_Instrucao\n"
+      "type DBEditInstrucao = 5\n"
+      "type DBEditComplemento = 10 DIAS\n"
+      "expect DBTextDescricao = PROTESTAR\n"
+      "click B_Grava\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "expect DBGridInstrucao = 1\n"
+      "page PageControl1 = Comentários\n"
+      "expect DBGridComentario = 1\n"
+      "click B_ExcluiComentario\n"
+      "message OK Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e Cobrança\" "
+      "nos Parâmetros de Vendas!\n"
+      "page PageControl1 = Instruções\n"
+      "click B_ExcluiInstrucao\n"
+      "message Yes Deseja excluir registro?\n"
+      "expect DBGridInstrucao = 0\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.instrucao_titulo"), "N\n0\n");
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.comentario_titulo_receber"), "N\n1\n");
+}
+
 }  // namespace
 }  // namespace korva
