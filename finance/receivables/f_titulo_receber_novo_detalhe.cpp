@@ -157,6 +157,13 @@ void TF_Titulo_Receber_Novo_Detalhe::construirCampos() {
   DBEditMoraDiaria = Campo("DBEditMoraDiaria", "MORA_DIARIA");
   DBEditDesconto = Campo("DBEditDesconto", "DESCONTO");
   DBEditDespesas = Campo("DBEditDespesas", "DESPESAS");
+  for (const char* nome : {"DBTextCifraValor", "DBTextCifraMulta", "DBTextCifraMora", "DBTextCifraDesconto",
+                           "DBTextCifraDespesas"}) {
+    TDBText* cifra = Add<TDBText>(nome, PanelDocumento);
+    cifra->SetDataSource(&lista_.DS_Titulo_Receber);
+    cifra->SetDataField("CIFRA_MOEDA_NACIONAL");
+    DBTextCifras.push_back(cifra);
+  }
   B_PesquisaRepresentante = Add<TSpeedButton>("B_PesquisaRepresentante", PanelDocumento);
   B_PesquisaCliente = Add<TSpeedButton>("B_PesquisaCliente", PanelDocumento);
   B_PesquisaEmpenho = Add<TSpeedButton>("B_PesquisaEmpenho", PanelDocumento);
@@ -249,6 +256,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
                                                                B_PesquisaEmpresa})
       controle->Enabled = false;
   }
+  ExibeCifraNacional();
   HabilitaDataEmissao();
   ConfiguraEnvioAprovacao();
   // A hand-typed miscellaneous receivable out of edition keeps its title fields locked.
@@ -270,6 +278,12 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEditEmpresaLocalExit(TObject* /*Sender*/)
   titulo.FieldByName("RAZAO_SOCIAL_EMPRESA_ORIGEM")
       .SetValue(local.IsNullOrEmpty() ? Variant::Null()
                                       : BuscaValor("korva_fis.empresa", "razao_social", "codigo_empresa", "", local));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ExibeCifraNacional() {
+  const double indice = Numero(Titulo().FieldByName("CODIGO_INDICE").Value());
+  const bool estrangeira = indice != Numero(ValorConfig("moeda_nacional"));
+  for (TDBText* cifra : DBTextCifras) cifra->Visible = estrangeira;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaDataEmissao() {

@@ -8,6 +8,8 @@
 // parameters (Q_Parametro), the accounting-account rule (verifica_conta_contabil with
 // Q_ContaContabil), the current-account check (ValidaContaCorrente), the emission-date lock, the
 // origin group, the company, cost-object and account edits and the correspondent-bank panel.
+#include <vector>
+
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
@@ -82,6 +84,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBEdit* DBEditMoraDiaria;            // "Mora Diária": MORA_DIARIA
   TDBEdit* DBEditDesconto;              // "Desconto": DESCONTO
   TDBEdit* DBEditDespesas;              // "Despesas": DESPESAS
+  // The national currency's symbol beside value, fine, daily interest, discount and expenses.
+  std::vector<TDBText*> DBTextCifras;
 
   // Every column of korva_fin.parametros of the company edit's value (parameter codigo_empresa).
   data::Query Q_Parametro;
@@ -122,6 +126,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void ValidaContaCorrente();
   // The emission-date edit is writable only while the list allows it for the row.
   void HabilitaDataEmissao();
+  // The national-currency symbols are shown for a receivable in a foreign currency only.
+  void ExibeCifraNacional();
 
   void PageControl1Change(TObject* Sender);
   // Fills the conversion tab: the origins of every conversion of the receivable and the

@@ -78,6 +78,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe_Instrucao::Novo() { MainTable->Append(); }
+
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEditInstrucaoExit(TObject* /*Sender*/) {
   data::DataSet& instrucao = detalhe_.Q_Instrucao;
   if (instrucao.State() != data::dsInsert || instrucao.FieldByName("CODIGO_INSTRUCAO_COBRANCA").IsNull()) return;

@@ -26,6 +26,8 @@ class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
   TDBMemo* DBMemoObservacao;   // "Observação": OBSERVACAO
 
   void FormShow(TObject* Sender) override;
+  // A new instruction goes to the end of the list.
+  void Novo() override;
   // Accepts only instructions visible to the receivables screens that the user may give, and
   // prepares the complement by the instruction's kind.
   void DBEditInstrucaoExit(TObject* Sender);

@@ -114,6 +114,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirInstrucoes() {
   Q_Instrucao.AfterInsert = [this](data::DataSet& d) { Q_InstrucaoAfterInsert(d); };
   Q_Instrucao.BeforePost = [this](data::DataSet& d) { Q_InstrucaoBeforePost(d); };
   Q_Instrucao.BeforeDelete = [this](data::DataSet& d) { Q_InstrucaoBeforeDelete(d); };
+  Q_Instrucao.AfterPost = [this](data::DataSet&) { ExibeCifraNacional(); };
   DS_Instrucao.SetDataSet(&Q_Instrucao);
 
   DBGridInstrucao = Add<TDBGrid>("DBGridInstrucao", TabSheet5);

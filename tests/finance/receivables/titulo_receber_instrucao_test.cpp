@@ -237,6 +237,15 @@ TEST_F(InstrucaoTituloTest, DiscountAndLocalCompanyInstructionsLockTheirFields) 
   }
 }
 
+TEST_F(InstrucaoTituloTest, NationalCurrencySymbolsShowOnlyBesideForeignValues) {
+  db_.Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$')");
+  for (const auto& [indice, visivel] : {std::pair{1, false}, std::pair{2, true}}) {
+    Abre(InsereTitulo(Hoje(30), "codigo_indice = " + std::to_string(indice)), [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+      for (TDBText* cifra : f.DBTextCifras) EXPECT_EQ(cifra->Visible, visivel) << indice;
+    });
+  }
+}
+
 TEST_F(InstrucaoTituloTest, AnInstructionOnAReceivableWithNothingOpenRefreshesTheListOnClose) {
   const double chave = InsereTitulo(Hoje(30), "valor_recebido = 100");
   Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
