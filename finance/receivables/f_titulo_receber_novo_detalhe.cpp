@@ -74,9 +74,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirAprovacao();
   construirContabil();
   construirInstrucoes();
+  construirBaixas();
   construirConversao();
   construirObservacoes();
   construirComentarios();
+  construirCancelamentos();
   construirRegras();
   construirAcoes();
   FirstTabField = DBEditEmpresaLocal;
@@ -213,6 +215,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   if (Q_Parametros.FieldByName("codigo_especie_cobranca").AsFloat() == 0) LabelEmissao->Caption = "Movimento";
   TF_DetailGrid2::FormShow(Sender);
   MainTable = &Titulo();
+  ReabreBaixa();
   ReabreInstrucao();
   ReabreObservacao();
   TabSheet3->TabVisible = Numero(ValorConfig("codigo_cooperativa")) > 0;

@@ -251,7 +251,22 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void GravaObservacoes();
   void B_GravaClick(TObject* Sender) override;
 
+  // --- settlements ---
+  TTabSheet* TabSheet2;  // "Histórico Recebimento"
+  TDBGrid* DBGridBaixa;
+  TTabSheet* TabSheet9;  // "Hist. Cancelamento Baixa"
+  TDBGrid* DBGridHistCancelamentoBaixa;
+  // Every settlement of the receivable (parameter sequencial).
+  data::Query Q_Baixa;
+  data::DataSource DS_Baixa;
+  // The cancelled settlements of the list's current receivable; the list opens it.
+  data::Query Q_HistCancelamentoBaixa;
+  data::DataSource DS_HistCancelamentoBaixa;
+  void ReabreBaixa();
+
  private:
+  void construirBaixas();
+  void construirCancelamentos();
   void construirCampos();
   void construirInstrucoes();
   void construirComentarios();

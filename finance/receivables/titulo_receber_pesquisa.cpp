@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "finance/receivables/f_titulo_receber_novo.h"
+#include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/korva_text.h"
@@ -233,6 +234,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(data::DataSet& DataSet) {
   }
   for (const char* campo : {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"}) {
     if (data::Field* field = DataSet.FindField(campo)) field->DisplayFormat = ",0.0000";
+  }
+  // The detail's cancelled settlements follow the list's row.
+  if (detalhe_ != nullptr) {
+    detalhe_->Q_HistCancelamentoBaixa.Close();
+    detalhe_->Q_HistCancelamentoBaixa.Open();
   }
 }
 

@@ -14,6 +14,9 @@
 //   interest; 0 once settled.
 // korva_fin.pkg_instrucao_cobranca.permissao_usuario(codigo_instrucao): 1 when the session's user
 //   may give the collection instruction (a korva_fin.instrucao_cobranca_usuario row), else 0.
+// korva_fin.pkg_titulo_receber.codigo_transacao(chave, tipo): the transaction code under which the
+//   receivable's settlement of settlement kind `tipo` was made (korva_fin.transacao_baixas_efetuadas
+//   and transacao_tipo_baixa); Null when none.
 // korva_fin.valor_titulo_lucro_perda(chave, data): the receivable's value with its exchange gain
 //   or loss (VALOR + VALOR_LUCRO_PERDA); Null for an unknown receivable.
 // korva_fin.pkg_financeiro.vencimento_prorrogado(empresa, data): the due date moved to the next
@@ -120,6 +123,16 @@ Variant PermissaoUsuarioInstrucao(sql::Connection& connection, const std::vector
   return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
 }
 
+Variant CodigoTransacao(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = connection.Prepare(
+      "SELECT MAX(tt.codigo_transacao) FROM korva_fin.transacao_baixas_efetuadas te, korva_fin.transacao_tipo_baixa tt "
+      "WHERE tt.id_transacao_tipo_baixa = te.id_transacao_tipo_baixa AND te.sequencial_titulo_receber = :chave "
+      "AND te.tipo = :tipo");
+  statement->Bind("CHAVE", Arg(args, 0));
+  statement->Bind("TIPO", Arg(args, 1));
+  return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
 Variant ValorTituloLucroPerda(sql::Connection& connection, const std::vector<Variant>& args) {
   const Receber titulo = LeReceber(connection, Arg(args, 0));
   if (!titulo.existe) return Variant::Null();
@@ -158,6 +171,8 @@ void RegisterPkgTituloReceber() {
       {"KORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", sql::ColumnKind::Integer, PermissaoUsuarioTipoBaixa});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", sql::ColumnKind::Integer, PermissaoUsuarioInstrucao});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO", sql::ColumnKind::Text, CodigoTransacao});
   registry.RegisterFunction({"KORVA_FIN.VALOR_TITULO_LUCRO_PERDA", sql::ColumnKind::Float, ValorTituloLucroPerda});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", sql::ColumnKind::Date, VencimentoProrrogado});

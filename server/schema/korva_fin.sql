@@ -1813,3 +1813,50 @@ CREATE TABLE korva_fin.comentario_titulo_receber (
 CREATE SEQUENCE korva_fin.sq_comentario_titulo_receber START WITH 1 INCREMENT BY 1 NOCACHE;
 
 CREATE SEQUENCE korva_fin.sq_titulo_receber_observacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Receipts of receivables (bank, cash and cheque) and invoice settlements: who recorded them and
+-- when, the currency received and its quote; invoice settlements also keep the withholding
+-- receipt, the payment date and the invoice number.
+ALTER TABLE korva_fin.recebimento_titulo ADD (
+  usuario           VARCHAR2(30),
+  data_criacao      DATE,
+  moeda_recebimento NUMBER(10),
+  valor_cotacao     NUMBER(15,6)
+);
+
+ALTER TABLE korva_fin.recebimento_titulo_cheque ADD (
+  usuario           VARCHAR2(30),
+  data_criacao      DATE,
+  moeda_recebimento NUMBER(10),
+  valor_cotacao     NUMBER(15,6)
+);
+
+ALTER TABLE korva_fin.recebimento_fatura ADD (
+  usuario                     VARCHAR2(30),
+  data_criacao                DATE,
+  valor_cotacao               NUMBER(15,6),
+  numero_comprovante_retencao VARCHAR2(30),
+  data_pagamento              DATE,
+  numero_fatura               VARCHAR2(30)
+);
+
+-- Transactions of settlements: the transaction code of each settlement type, and the settlements
+-- made under one (a receivable's settlement of a type, or one cheque receipt).
+CREATE TABLE korva_fin.transacao_tipo_baixa (
+  id_transacao_tipo_baixa NUMBER(10) NOT NULL,
+  codigo_transacao        VARCHAR2(20),
+  CONSTRAINT pk_transacao_tipo_baixa PRIMARY KEY (id_transacao_tipo_baixa)
+);
+
+CREATE TABLE korva_fin.transacao_baixas_efetuadas (
+  id_transacao_tipo_baixa      NUMBER(10) NOT NULL,
+  sequencial_titulo_receber    NUMBER(10),
+  tipo                         VARCHAR2(1),
+  id_recebimento_titulo_cheque NUMBER(10)
+);
+
+-- Cancelled settlements of receivables.
+CREATE VIEW korva_fin.v_cancelamento_tit_receber AS
+SELECT id_documento sequencial_titulo_receber, data_criacao data_cancelamento, usuario, data data_baixa, valor
+  FROM korva_fin.historico_cancelamento_liquida
+ WHERE tipo = 'R';

@@ -99,3 +99,26 @@ CREATE TABLE korva_ger.pagamento_fatura_wf (
   valor_bruto             NUMBER(15,2),
   observacao              VARCHAR2(4000)
 );
+
+-- Invoice settlements of receivables sent through the approval workflow (situacao 'P' waiting).
+CREATE TABLE korva_ger.recebimento_fatura_wf (
+  id_recebimento_fatura_wf    NUMBER(10) NOT NULL,
+  sequencial_titulo_receber   NUMBER(10) NOT NULL,
+  situacao                    VARCHAR2(1),
+  codigo_tipo_baixa           NUMBER(5),
+  valor_bruto                 NUMBER(12,2),
+  valor_liquido               NUMBER(12,2),
+  acrescimo1                  NUMBER(8,2),
+  acrescimo2                  NUMBER(8,2),
+  desconto1                   NUMBER(8,2),
+  desconto2                   NUMBER(8,2),
+  data                        DATE,
+  usuario                     VARCHAR2(30),
+  data_criacao                DATE,
+  valor_cotacao               NUMBER(15,6),
+  numero_comprovante_retencao VARCHAR2(30),
+  data_pagamento              DATE,
+  numero_fatura               VARCHAR2(30),
+  observacao                  VARCHAR2(512),
+  CONSTRAINT pk_recebimento_fatura_wf PRIMARY KEY (id_recebimento_fatura_wf)
+);

@@ -196,5 +196,28 @@ TEST_F(TituloReceberRunTest, AnInstructionIsGivenAndTakenBackAndAForeignCommentI
   EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.comentario_titulo_receber"), "N\n1\n");
 }
 
+TEST_F(TituloReceberRunTest, TheSettlementHistoryShowsHowAReceivableWasPaid) {
+  Titulo(1, "A");
+  for (const char* sql : {
+           "UPDATE korva_fin.titulo_receber SET valor_recebido = 250",
+           "INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, valor_bruto, valor_liquido, data) "
+           "VALUES (1, 150, 150, TRUNC(SYSDATE))",
+           "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "
+           "valor_bruto, valor_liquido, data) VALUES (1, 1, 'P', 100, 100, TRUNC(SYSDATE))",
+       })
+    Sql(sql);
+  auto run = Run(
+      "click B_Altera\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "page PageControl1 = Histórico Recebimento\n"
+      "expect DBGridBaixa = 2\n"
+      "page PageControl1 = Hist. Cancelamento Baixa\n"
+      "expect DBGridHistCancelamentoBaixa = 0\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace korva

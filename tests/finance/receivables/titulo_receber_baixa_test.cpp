@@ -1,0 +1,95 @@
+// The receivable detail's settlement views: a bank receipt with its movement's account, a
+// post-dated cheque, invoice settlements approved and awaiting approval, a receivable settled only
+// by its write-off date, and the cancelled settlements of the list's row.
+#include <gtest/gtest.h>
+
+#include "tests/finance/receivables/receivables_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Receber_Novo_Detalhe;
+
+class BaixaTituloTest : public ReceivablesTest {
+ protected:
+  // The settlement rows of receivable `chave` as "ESPECIE/DOCUMENTO/BANCO/VALOR_LIQUIDO/SITUACAO;…".
+  std::string Baixas(double chave, std::string* cancelamentos = nullptr) {
+    std::string texto;
+    Lista().AbreTitulos(0, chave, true, true, true);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& f) {
+      f.PageControl1->SelectPage(f.TabSheet2);
+      for (f.Q_Baixa.First(); !f.Q_Baixa.Eof(); f.Q_Baixa.Next()) {
+        data::DataSet& b = f.Q_Baixa;
+        texto += (texto.empty() ? "" : ";") + b.FieldByName("ESPECIE").AsString() + "/" +
+                 b.FieldByName("DOCUMENTO").AsString() + "/" + b.FieldByName("BANCO").AsString() + "/" +
+                 b.FieldByName("VALOR_LIQUIDO").DisplayText() + "/" + b.FieldByName("SITUACAO").AsString();
+      }
+      if (cancelamentos != nullptr) {
+        data::DataSet& c = f.Q_HistCancelamentoBaixa;
+        for (c.First(); !c.Eof(); c.Next())
+          *cancelamentos += c.FieldByName("USUARIO").AsString() + "/" + c.FieldByName("VALOR").DisplayText();
+      }
+      if (f.MainTable->State() != data::dsBrowse) f.MainTable->Cancel();
+      f.B_Sair->Click();
+    });
+    Lista().B_Altera->Click();
+    return texto;
+  }
+  static std::string Num(double valor) { return std::to_string(static_cast<long long>(valor)); }
+};
+
+TEST_F(BaixaTituloTest, AReceivableSettledOnlyByItsWriteOffDateShowsOneLine) {
+  const double chave = InsereTitulo(Hoje(30), "data_baixa = SYSDATE, valor_recebido = 100, usuario_baixa = 'MARIA'");
+  EXPECT_EQ(Baixas(chave), "BAI/R" + Num(chave) + "/0/100,00/Aprovação");
+  EXPECT_EQ(Baixas(InsereTitulo(Hoje(30))), "");
+}
+
+TEST_F(BaixaTituloTest, EverySourceOfSettlementIsListedByDate) {
+  const double chave = InsereTitulo(Hoje(30), "data_baixa = SYSDATE, valor_recebido = 100");
+  const std::string t = Num(chave);
+  for (const std::string& sql : {
+           std::string("INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 341, '0123')"),
+           std::string("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta) "
+                       "VALUES (1, 1, '4455')"),
+           std::string("INSERT INTO korva_fin.movimento_bancario (id_movimento_bancario, sequencial_movimento_bancario, "
+                       "sequencial_conta_corrente, documento, codigo_especie_movimento, data) "
+                       "VALUES (1, 1, 1, 'DEP-9', 'DEP', SYSDATE - 4)"),
+           "INSERT INTO korva_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, "
+           "valor_bruto, valor_liquido, data) VALUES (1, " + t + ", 40, 40, SYSDATE - 5)",
+           std::string("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco) "
+                       "VALUES (1, 778, 1)"),
+           "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
+           "valor_bruto, valor_liquido, data) VALUES (1, " + t + ", 30, 30, SYSDATE - 3)",
+           std::string("INSERT INTO korva_fin.link_recebimento_cheque (id_link_recebimento_cheque, "
+                       "id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (1, 1, 1)"),
+           "INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, valor_bruto, valor_liquido, data) "
+           "VALUES (" + t + ", 20, 20, SYSDATE - 2)",
+           "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "
+           "valor_bruto, valor_liquido, data) VALUES (1, " + t + ", 'P', 10, 10, SYSDATE - 1)",
+           // An approved workflow row is already an invoice settlement: it is not listed again.
+           "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "
+           "valor_bruto, valor_liquido, data) VALUES (2, " + t + ", 'A', 20, 20, SYSDATE - 2)",
+       })
+    db_.Execute(sql);
+  // With receipts recorded, the write-off date adds no line of its own.
+  EXPECT_EQ(Baixas(chave), "DEP/DEP-9/341/40,00/Aprovação;PRE/778/1/30,00/Aprovação;FAT/R" + t +
+                               "/0/20,00/Aprovação;FAT/R" + t + "/0/10,00/Aguardando Aprovação");
+}
+
+TEST_F(BaixaTituloTest, CancelledSettlementsFollowTheListRow) {
+  const double chave = InsereTitulo(Hoje(30));
+  const double outro = InsereTitulo(Hoje(30));
+  db_.Execute("INSERT INTO korva_fin.historico_cancelamento_liquida (id_historico_cancelamento_liq, tipo, id_documento, "
+              "data, valor, usuario, data_criacao) VALUES (1, 'R', " + Num(chave) + ", SYSDATE - 3, 55, 'JOAO', SYSDATE)");
+  db_.Execute("INSERT INTO korva_fin.historico_cancelamento_liquida (id_historico_cancelamento_liq, tipo, id_documento, "
+              "data, valor, usuario, data_criacao) VALUES (2, 'P', " + Num(chave) + ", SYSDATE - 3, 99, 'ANA', SYSDATE)");
+  std::string cancelamentos;
+  Baixas(chave, &cancelamentos);
+  EXPECT_EQ(cancelamentos, "JOAO/55,00");
+  cancelamentos.clear();
+  Baixas(outro, &cancelamentos);
+  EXPECT_EQ(cancelamentos, "");
+}
+
+}  // namespace
+}  // namespace korva::test
