@@ -74,6 +74,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirAprovacao();
   construirContabil();
   construirInstrucoes();
+  construirBordero();
   construirBaixas();
   construirConversao();
   construirObservacoes();
@@ -216,6 +217,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
   MainTable = &Titulo();
   ReabreBaixa();
+  ReabreBordero();
   ReabreInstrucao();
   ReabreObservacao();
   TabSheet3->TabVisible = Numero(ValorConfig("codigo_cooperativa")) > 0;

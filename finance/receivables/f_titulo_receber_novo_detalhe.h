@@ -14,6 +14,7 @@
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/menus.h"
 #include "platform/data/data_source.h"
 #include "platform/ui/db_grid.h"
@@ -263,8 +264,20 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   data::Query Q_HistCancelamentoBaixa;
   data::DataSource DS_HistCancelamentoBaixa;
   void ReabreBaixa();
+  TTabSheet* TabSheet4;  // "Negociação"
+  TRadioButton* RB_Banco;
+  TRadioButton* RB_Factoring;
+  TCheckBox* CB_RetornadoCarteira;  // "Título retornado para a Carteira de Cobrança"
+  // The receivable's bordero in its current portfolio (parameters SEQUENCIAL, SEQUENCIAL_TITULO_RECEBER).
+  data::Query Q_Bordero;
+  data::DataSource DS_Bordero;
+  // Reopens the bordero; "Negociação" shows only when there is one.
+  void ReabreBordero();
+  void Q_BorderoAfterOpen(data::DataSet& DataSet);
+  void MostraRetornadoCarteira();
 
  private:
+  void construirBordero();
   void construirBaixas();
   void construirCancelamentos();
   void construirCampos();

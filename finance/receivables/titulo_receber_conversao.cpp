@@ -89,6 +89,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirConversao() {
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject* /*Sender*/) {
   if (PageControl1->ActivePage() == TabSheet6) ReabreComentario();
   if (PageControl1->ActivePage() == TabConversao) CarregaConversao();
+  if (PageControl1->ActivePage() == TabSheet4) MostraRetornadoCarteira();
   AtualizaBloqueiosInstrucao();
 }
 

@@ -17,6 +17,8 @@
 // korva_fin.pkg_titulo_receber.codigo_transacao(chave, tipo): the transaction code under which the
 //   receivable's settlement of settlement kind `tipo` was made (korva_fin.transacao_baixas_efetuadas
 //   and transacao_tipo_baixa); Null when none.
+// korva_fin.carteira_atual(chave): the portfolio the receivable is in now: its bordero's portfolio
+//   when it was negotiated, else the wallet of its collection species; Null when neither.
 // korva_fin.valor_titulo_lucro_perda(chave, data): the receivable's value with its exchange gain
 //   or loss (VALOR + VALOR_LUCRO_PERDA); Null for an unknown receivable.
 // korva_fin.pkg_financeiro.vencimento_prorrogado(empresa, data): the due date moved to the next
@@ -133,6 +135,15 @@ Variant CodigoTransacao(sql::Connection& connection, const std::vector<Variant>&
   return statement->Step() ? statement->Value(0) : Variant::Null();
 }
 
+Variant CarteiraAtual(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = connection.Prepare(
+      "SELECT NVL((SELECT b.codigo_carteira FROM korva_fin.bordero b WHERE b.sequencial_bordero = t.sequencial_bordero), "
+      "(SELECT e.codigo_carteira FROM korva_fin.especie_cobranca e WHERE e.id_especie_cobranca = t.id_especie_cobranca)) "
+      "FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = :chave");
+  statement->Bind("CHAVE", Arg(args, 0));
+  return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
 Variant ValorTituloLucroPerda(sql::Connection& connection, const std::vector<Variant>& args) {
   const Receber titulo = LeReceber(connection, Arg(args, 0));
   if (!titulo.existe) return Variant::Null();
@@ -173,6 +184,7 @@ void RegisterPkgTituloReceber() {
       {"KORVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", sql::ColumnKind::Integer, PermissaoUsuarioInstrucao});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO", sql::ColumnKind::Text, CodigoTransacao});
+  registry.RegisterFunction({"KORVA_FIN.CARTEIRA_ATUAL", sql::ColumnKind::Text, CarteiraAtual});
   registry.RegisterFunction({"KORVA_FIN.VALOR_TITULO_LUCRO_PERDA", sql::ColumnKind::Float, ValorTituloLucroPerda});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", sql::ColumnKind::Date, VencimentoProrrogado});

@@ -1860,3 +1860,44 @@ CREATE VIEW korva_fin.v_cancelamento_tit_receber AS
 SELECT id_documento sequencial_titulo_receber, data_criacao data_cancelamento, usuario, data data_baixa, valor
   FROM korva_fin.historico_cancelamento_liquida
  WHERE tipo = 'R';
+
+-- Borderos: receivables negotiated with a bank (codigo_banco, with its agency, account and
+-- financial product), a factoring company, an associated company or an agent, under a portfolio;
+-- their rate, registration cost, gross and net values, interest, fee, buy-back and other fees.
+CREATE TABLE korva_fin.bordero (
+  sequencial_bordero        NUMBER(10) NOT NULL,
+  codigo_carteira           VARCHAR2(10),
+  sequencial_agencia        NUMBER(10),
+  sequencial_conta_corrente NUMBER(10),
+  codigo_banco              NUMBER(5),
+  codigo_empresa_coligada   NUMBER(6),
+  codigo_factoring          NUMBER(10),
+  codigo_empresa            NUMBER(6),
+  codigo_representante      NUMBER(10),
+  id_produto_financeiro     NUMBER(10),
+  taxa                      NUMBER(15,4),
+  data                      DATE,
+  custo_registro            NUMBER(15,2),
+  valor_bruto               NUMBER(15,2),
+  valor_juros               NUMBER(15,2),
+  valor_tarifa              NUMBER(15,2),
+  recompra                  NUMBER(15,2),
+  outras_taxas              NUMBER(15,2),
+  valor_liquido             NUMBER(15,2),
+  CONSTRAINT pk_bordero PRIMARY KEY (sequencial_bordero)
+);
+
+CREATE TABLE korva_fin.factoring (
+  codigo_factoring NUMBER(10) NOT NULL,
+  razao_social     VARCHAR2(100),
+  CONSTRAINT pk_factoring PRIMARY KEY (codigo_factoring)
+);
+
+CREATE TABLE korva_fin.produto_financeiro (
+  id_produto_financeiro NUMBER(10) NOT NULL,
+  descricao             VARCHAR2(100),
+  CONSTRAINT pk_produto_financeiro PRIMARY KEY (id_produto_financeiro)
+);
+
+-- A portfolio's description.
+ALTER TABLE korva_fin.carteira ADD descricao VARCHAR2(60);

@@ -196,7 +196,7 @@ TEST_F(TituloReceberRunTest, AnInstructionIsGivenAndTakenBackAndAForeignCommentI
   EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.comentario_titulo_receber"), "N\n1\n");
 }
 
-TEST_F(TituloReceberRunTest, TheSettlementHistoryShowsHowAReceivableWasPaid) {
+TEST_F(TituloReceberRunTest, TheSettlementHistoryAndBorderoShowHowAReceivableWasPaid) {
   Titulo(1, "A");
   for (const char* sql : {
            "UPDATE korva_fin.titulo_receber SET valor_recebido = 250",
@@ -204,11 +204,18 @@ TEST_F(TituloReceberRunTest, TheSettlementHistoryShowsHowAReceivableWasPaid) {
            "VALUES (1, 150, 150, TRUNC(SYSDATE))",
            "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "
            "valor_bruto, valor_liquido, data) VALUES (1, 1, 'P', 100, 100, TRUNC(SYSDATE))",
+           "INSERT INTO korva_fin.carteira (codigo_carteira, descricao) VALUES ('109', 'DESCONTADA')",
+           "INSERT INTO korva_fin.bordero (sequencial_bordero, codigo_carteira, codigo_banco, valor_liquido) "
+           "VALUES (8, '109', 341, 240)",
+           "UPDATE korva_fin.titulo_receber SET sequencial_bordero = 8",
        })
     Sql(sql);
   auto run = Run(
       "click B_Altera\n"
       "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "page PageControl1 = Negociação\n"
+      "expect DBTextCarteira = 109 DESCONTADA\n"
+      "expect DBTextValorLiquido = 240,00\n"
       "page PageControl1 = Histórico Recebimento\n"
       "expect DBGridBaixa = 2\n"
       "page PageControl1 = Hist. Cancelamento Baixa\n"

@@ -91,5 +91,57 @@ TEST_F(BaixaTituloTest, CancelledSettlementsFollowTheListRow) {
   EXPECT_EQ(cancelamentos, "");
 }
 
+TEST_F(BaixaTituloTest, TheBorderoShowsWhoTheReceivableWasNegotiatedWith) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.carteira (codigo_carteira, descricao) VALUES ('109', 'DESCONTADA')",
+           "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU')",
+           "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 341, '0123')",
+           "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome) "
+           "VALUES (1, 1, '4455', 'COBRANCA ITAU')",
+           "INSERT INTO korva_fin.factoring (codigo_factoring, razao_social) VALUES (7, 'Fomento Sul')",
+           "INSERT INTO korva_fin.bordero (sequencial_bordero, codigo_carteira, codigo_banco, sequencial_agencia, "
+           "sequencial_conta_corrente, valor_bruto, valor_liquido) VALUES (1, '109', 341, 1, 1, 200, 190.5)",
+           "INSERT INTO korva_fin.bordero (sequencial_bordero, codigo_carteira, codigo_factoring, taxa) "
+           "VALUES (2, '109', 7, 2.5)",
+           "INSERT INTO korva_fin.bordero (sequencial_bordero, codigo_carteira, codigo_banco, codigo_empresa_coligada) "
+           "VALUES (3, '109', 341, 2)",
+           // A bordero whose portfolio is not registered is not shown.
+           "INSERT INTO korva_fin.bordero (sequencial_bordero, codigo_carteira, codigo_banco) VALUES (4, '999', 341)",
+       })
+    db_.Execute(sql);
+  struct Caso {
+    const char* bordero;
+    bool visivel, banco, factoring;
+    const char* conta;
+  } casos[] = {
+      {"1", true, true, false, "Agência: 0123 COBRANCA ITAU"},
+      {"2", true, false, true, ""},
+      {"3", true, false, false, ""},
+      {"4", false, false, false, ""},
+      {"NULL", false, false, false, ""},
+  };
+  for (const Caso& caso : casos) {
+    const double chave = InsereTitulo(Hoje(30), std::string("sequencial_bordero = ") + caso.bordero +
+                                                    ", retornado_carteira_cobranca = 1");
+    Lista().AbreTitulos(0, chave, true, true, true);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& f) {
+      EXPECT_EQ(f.TabSheet4->TabVisible, caso.visivel) << caso.bordero;
+      EXPECT_EQ(f.RB_Banco->Checked(), caso.banco) << caso.bordero;
+      EXPECT_EQ(f.RB_Factoring->Checked(), caso.factoring) << caso.bordero;
+      if (caso.visivel) {
+        f.PageControl1->SelectPage(f.TabSheet4);
+        EXPECT_TRUE(f.CB_RetornadoCarteira->Checked());
+        EXPECT_EQ(f.Q_Bordero.FieldByName("CONTA_CORRENTE").AsString(), caso.conta);
+        EXPECT_EQ(f.Q_Bordero.FieldByName("CARTEIRA").AsString(), "109 DESCONTADA");
+        EXPECT_EQ(f.Q_Bordero.FieldByName("QTD_TITULOS").AsInteger(), 1);
+      }
+      if (f.MainTable->State() != data::dsBrowse) f.MainTable->Cancel();
+      f.B_Sair->Click();
+    });
+    Lista().B_Altera->Click();
+  }
+  EXPECT_EQ(db_.Scalar("SELECT korva_fin.carteira_atual(0) FROM dual").IsNullOrEmpty(), true);
+}
+
 }  // namespace
 }  // namespace korva::test
