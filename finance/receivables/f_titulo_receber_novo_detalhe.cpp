@@ -76,6 +76,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirInstrucoes();
   construirBordero();
   construirBaixas();
+  construirResumo();
   construirConversao();
   construirObservacoes();
   construirComentarios();
@@ -217,6 +218,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
   MainTable = &Titulo();
   ReabreBaixa();
+  ReabreResumo();
   ReabreBordero();
   ReabreInstrucao();
   ReabreObservacao();
@@ -262,6 +264,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
       controle->Enabled = false;
   }
   ExibeCifraNacional();
+  MostraLinhasMoeda();
   HabilitaDataEmissao();
   ConfiguraEnvioAprovacao();
   // A hand-typed miscellaneous receivable out of edition keeps its title fields locked.
@@ -274,6 +277,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Ac
   TF_DetailGrid2::FormClose(Sender, Action);
   // An instruction left the receivable without an open value: the list shows it again.
   if (gerou_abatimento_integral == 1) lista_.B_Pesquisa->Click();
+  RestauraLinhasMoeda();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEditEmpresaLocalExit(TObject* /*Sender*/) {

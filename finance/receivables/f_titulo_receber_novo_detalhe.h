@@ -275,8 +275,30 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void ReabreBordero();
   void Q_BorderoAfterOpen(data::DataSet& DataSet);
   void MostraRetornadoCarteira();
+  // The received-value summary under the settlement history.
+  TPanel* PanelResumo;
+  TLabel* LabelMoedaNacional;     // "Moeda Nacional" and the national symbol
+  TLabel* LabelMoedaEstrangeira;  // the receivable's currency symbol
+  TLabel* LabelCotacao;           // "Cotação"
+  // Row captions: "Original", "Atualizado", "Liquidado" (national, first and second foreign), "Em Aberto".
+  std::vector<TLabel*> LabelsResumo;
+  std::vector<TDBText*> ResumoNacional;
+  std::vector<TDBText*> ResumoEstrangeira;
+  std::vector<TDBText*> ResumoCotacao;
+  // The international-currency switch and the receivable's first two foreign receipt currencies.
+  data::Query Q_ConfigKorva;
+  // Net values received per currency (parameters sequencial, moeda_internacional1 and 2).
+  data::Query Q_Resumo;
+  data::DataSource DS_Resumo;
+  void ReabreResumo();
+  // The foreign and quotation columns show for a receivable in a foreign currency.
+  void ExibePainelMoeda(bool Visivel);
+  // The currency captions and which foreign received lines show.
+  void MostraLinhasMoeda();
+  void RestauraLinhasMoeda();
 
  private:
+  void construirResumo();
   void construirBordero();
   void construirBaixas();
   void construirCancelamentos();

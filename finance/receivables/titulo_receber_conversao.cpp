@@ -91,6 +91,17 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject* /*Sender*/) {
   if (PageControl1->ActivePage() == TabConversao) CarregaConversao();
   if (PageControl1->ActivePage() == TabSheet4) MostraRetornadoCarteira();
   AtualizaBloqueiosInstrucao();
+  // Nothing open after receipts: no quotation of today is due.
+  data::Query& titulo = Titulo();
+  const auto recebido = [this](const char* campo) {
+    return Q_Resumo.Active() && !Q_Resumo.IsEmpty() && !Q_Resumo.FieldByName(campo).IsNull() &&
+           Q_Resumo.FieldByName(campo).AsFloat() > 0;
+  };
+  if ((titulo.State() == data::dsEdit || titulo.State() == data::dsInsert) &&
+      !titulo.FieldByName("VALOR_ABERTO").IsNull() && titulo.FieldByName("VALOR_ABERTO").AsFloat() == 0 &&
+      (recebido("VALOR_LIQUIDO_N") || recebido("VALOR_LIQUIDO_E2") || recebido("VALOR_LIQUIDO_E1")) &&
+      titulo.FieldByName("COTACAO_HOJE").AsFloat() != 0)
+    titulo.FieldByName("COTACAO_HOJE").SetAsFloat(0);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::CarregaConversao() {

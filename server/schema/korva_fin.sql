@@ -1901,3 +1901,13 @@ CREATE TABLE korva_fin.produto_financeiro (
 
 -- A portfolio's description.
 ALTER TABLE korva_fin.carteira ADD descricao VARCHAR2(60);
+
+-- Exchange-contract movements that settled an invoice settlement of a receivable: the amount in
+-- the contract's currency and its conversion rate.
+CREATE TABLE korva_fin.movimento_contrato_cambio (
+  id_movimento_contrato_cambio  NUMBER(10) NOT NULL,
+  sequencial_recebimento_fatura NUMBER(10),
+  valor                         NUMBER(15,2),
+  taxa_conversao                NUMBER(15,6),
+  CONSTRAINT pk_movimento_contrato_cambio PRIMARY KEY (id_movimento_contrato_cambio)
+);

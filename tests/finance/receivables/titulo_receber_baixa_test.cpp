@@ -143,5 +143,74 @@ TEST_F(BaixaTituloTest, TheBorderoShowsWhoTheReceivableWasNegotiatedWith) {
   EXPECT_EQ(db_.Scalar("SELECT korva_fin.carteira_atual(0) FROM dual").IsNullOrEmpty(), true);
 }
 
+TEST_F(BaixaTituloTest, TheSummaryShowsOneReceivedLinePerForeignCurrency) {
+  db_.Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$')");
+  db_.Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (3, 'EURO', 'EUR')");
+  struct Caso {
+    const char* nome;
+    const char* config;
+    const char* recebimentos;  // currencies of two receipts of 10 and 20
+    bool linha1, linha2;
+    const char* rotulo1;
+    const char* nacional;
+    const char* estrangeira1;
+  } casos[] = {
+      {"nothing foreign", "moeda_estrangeira1 = NULL, conta_moeda_internacional = 0", "1,1", false, false,
+       "Liquidado", "30,00", "0,00"},
+      {"foreign currencies configured", "moeda_estrangeira1 = 2, moeda_estrangeira2 = 3, conta_moeda_internacional = 0",
+       "1,1", true, true, "Liquidado (US$) ", "30,00", "0,00"},
+      {"one foreign receipt counted per currency", "moeda_estrangeira1 = NULL, conta_moeda_internacional = 1", "1,3",
+       true, false, "Liquidado (EUR) ", "10,00", "20,00"},
+  };
+  for (const Caso& caso : casos) {
+    db_.Execute(std::string("UPDATE korva.config_korva SET ") + caso.config);
+    const double chave = InsereTitulo(Hoje(30));
+    const std::string moedas = caso.recebimentos;
+    db_.Execute("INSERT INTO korva_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, "
+                "valor_liquido, moeda_recebimento, data) VALUES (1, " + Num(chave) + ", 10, " + moedas.substr(0, 1) +
+                ", SYSDATE)");
+    db_.Execute("INSERT INTO korva_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, "
+                "valor_liquido, moeda_recebimento, data) VALUES (2, " + Num(chave) + ", 20, " + moedas.substr(2, 1) +
+                ", SYSDATE)");
+    Lista().AbreTitulos(0, chave, true, true, true);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& f) {
+      f.PageControl1->SelectPage(f.TabSheet2);
+      EXPECT_EQ(f.LabelMoedaNacional->Caption, "Moeda Nacional (R$) ") << caso.nome;
+      EXPECT_FALSE(f.LabelCotacao->Visible) << caso.nome;
+      EXPECT_EQ(f.LabelsResumo[3]->Visible, caso.linha1) << caso.nome;
+      EXPECT_EQ(f.LabelsResumo[4]->Visible, caso.linha2) << caso.nome;
+      EXPECT_EQ(f.LabelsResumo[3]->Caption, caso.rotulo1) << caso.nome;
+      EXPECT_EQ(f.ResumoNacional[2]->DisplayText(), caso.nacional) << caso.nome;
+      EXPECT_EQ(f.ResumoNacional[3]->DisplayText(), caso.estrangeira1) << caso.nome;
+      if (f.MainTable->State() != data::dsBrowse) f.MainTable->Cancel();
+      f.B_Sair->Click();
+      EXPECT_EQ(f.LabelMoedaNacional->Caption, "Moeda Nacional");
+      EXPECT_EQ(f.LabelsResumo[3]->Caption, "Liquidado");
+    });
+    Lista().B_Altera->Click();
+  }
+}
+
+TEST_F(BaixaTituloTest, AnInvoiceSettlementThroughAnExchangeContractCountsAtItsRate) {
+  db_.Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$')");
+  db_.Execute("UPDATE korva.config_korva SET moeda_estrangeira1 = 2, conta_moeda_internacional = 0");
+  const double chave = InsereTitulo(Hoje(30), "codigo_indice = 2");
+  db_.Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+              "valor_bruto, valor_liquido, data) VALUES (1, " + Num(chave) + ", 100, 100, SYSDATE)");
+  db_.Execute("INSERT INTO korva_fin.movimento_contrato_cambio (id_movimento_contrato_cambio, "
+              "sequencial_recebimento_fatura, valor, taxa_conversao) VALUES (1, 1, 100, 5.1234)");
+  Lista().AbreTitulos(0, chave, true, true, true);
+  driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_TRUE(f.LabelCotacao->Visible);
+    EXPECT_EQ(f.LabelMoedaEstrangeira->Caption, "US$");
+    EXPECT_EQ(f.Q_Resumo.FieldByName("VALOR_LIQUIDO_N").DisplayText(), "512,34");
+    EXPECT_EQ(f.Q_Resumo.FieldByName("VALOR_LIQUIDO_E1").DisplayText(), "100,00");
+    EXPECT_EQ(f.Q_Resumo.FieldByName("VALOR_LIQUIDO_DOLAR").DisplayText(), "100,00");
+    if (f.MainTable->State() != data::dsBrowse) f.MainTable->Cancel();
+    f.B_Sair->Click();
+  });
+  Lista().B_Altera->Click();
+}
+
 }  // namespace
 }  // namespace korva::test
