@@ -4,6 +4,7 @@
 // settlements. Nothing here writes to the database.
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "frame/sorting/title_sort.h"
 
 namespace korva::finance {
 
@@ -120,6 +121,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirBaixas() {
            {"NUMERO_COMPROVANTE_RETENCAO", "Comprov. Retenção"}, {"DATA_PAGAMENTO", "Data Pagto"},
            {"NUMERO_FATURA", "Fatura"}, {"OBSERVACAO", "Observação"}})
     DBGridBaixa->AddColumn(campo, titulo);
+  DBGridBaixa->OnTitleClick = [this](TColumn* column) { OrdenaPorColuna(DBGridBaixa, column); };
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::construirCancelamentos() {

@@ -4,6 +4,7 @@
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "frame/korva_lookups.h"
+#include "frame/sorting/title_sort.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
@@ -187,6 +188,10 @@ void TF_Titulo_Receber_Novo_Detalhe::construirObservacoes() {
   DBGridObservacao->AddColumn("N_NOTA", "Nota Nº");
   DBGridObservacao->AddColumn("SERIE", "Série");
   DBGridObservacao->AddColumn("VALOR", "Valor");
+  // Sorting reopens the query: observations typed and not yet saved are not thrown away for it.
+  DBGridObservacao->OnTitleClick = [this](TColumn* column) {
+    if (!EmEdicao(Q_Observacao) && !Q_Observacao.UpdatesPending()) OrdenaPorColuna(DBGridObservacao, column);
+  };
   B_AdicionaObservacao = Botao(*this, TabSheet3, "B_AdicionaObservacao", "Adiciona",
                                [this](TObject* s) { B_AdicionaObservacaoClick(s); });
   B_ModificaObservacao = Botao(*this, TabSheet3, "B_ModificaObservacao", "Modifica",

@@ -9,6 +9,7 @@
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
+#include "frame/sorting/title_sort.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
@@ -130,6 +131,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirInstrucoes() {
            {"DATA_APROVACAO", "Data Aprovação"}, {"DATA_CRIACAO", "Data Criação"}})
     DBGridInstrucao->AddColumn(campo, titulo);
   DBGridInstrucao->OnDblClick = [this](TObject* sender) { DBGridInstrucaoDblClick(sender); };
+  DBGridInstrucao->OnTitleClick = [this](TColumn* column) { OrdenaPorColuna(DBGridInstrucao, column); };
 
   const auto botao = [this](const char* nome, const char* caption, void (TF_Titulo_Receber_Novo_Detalhe::*clique)(TObject*)) {
     TSpeedButton* b = Add<TSpeedButton>(nome, TabSheet5);

@@ -174,6 +174,21 @@ TEST_F(InstrucaoTituloTest, TitleUpdatingInstructionsAreRemovedLastInFirstOut) {
   });
 }
 
+TEST_F(InstrucaoTituloTest, ATitleClickSortsTheInstructionsOfTheSameReceivable) {
+  const double chave = InsereTitulo(Hoje(30));
+  Instrucao(chave, 6, 0);
+  Instrucao(chave, 5, 5);
+  Instrucao(InsereTitulo(Hoje(30)), 7, 0);
+  Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_EQ(ChavesDe(f.Q_Instrucao, "CODIGO_INSTRUCAO_COBRANCA"), "6,5");
+    f.DBGridInstrucao->ClickTitle(3);  // "Instrução"
+    EXPECT_EQ(ChavesDe(f.Q_Instrucao, "CODIGO_INSTRUCAO_COBRANCA"), "5,6");
+    f.PageControl1->SelectPage(f.TabSheet2);
+    f.DBGridBaixa->ClickTitle(0);
+    EXPECT_TRUE(f.Q_Baixa.Active());
+  });
+}
+
 TEST_F(InstrucaoTituloTest, InstructionsSentOrAnsweredByTheBankCannotBeDeleted) {
   db_.Execute("INSERT INTO korva_fin.remessa (sequencial_remessa, numero_remessa, data_remessa) VALUES (1, 77, SYSDATE)");
   db_.Execute("INSERT INTO korva_fin.retorno (sequencial_retorno, data_retorno) VALUES (1, SYSDATE)");
