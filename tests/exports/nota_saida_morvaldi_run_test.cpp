@@ -1,7 +1,7 @@
 // Morvaldi's outbound-invoice forms printed through the shipped libfaturel.so with korva-host run:
 // the notes of a company outside meat packing, listed by the screen in its comma list, numbered
 // from the company's sequence and recorded before they are placed, in one job; the newer model's
-// golden page, a note carried over to a second page, the earlier model's columns.
+// golden page of each model, a note carried over to a second page, the earlier model's columns.
 #include "nota_saida_folhas_fixture.h"
 #include "support/golden_file.h"
 
@@ -94,6 +94,7 @@ TEST_F(MorvaldiRunTest, TheEarlierModelPrintsItsOwnColumnsWithoutIpi) {
   NotaMorvaldi({.itens = 1});
   const auto run = Imprime("ex_impressao_nota_saida_Morvaldi", "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  ExpectGoldenFile(Grade(), "outbound_morvaldi_note.txt");
   EXPECT_EQ(Em(19, 89, 3), "000");
   EXPECT_EQ(Em(19, 93, 2), "KG");
   EXPECT_EQ(Em(19, 122, 11), "      80,00");

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "support/golden_file.h"
 #include "support/host_database.h"
 #include "support/process.h"
 #include "support/test_paths.h"
@@ -97,6 +99,8 @@ TEST_F(NotaServicoTovarelosRunTest, TheServiceNotePrintsAtTheFormsPlacesAndIsAut
   EXPECT_EQ(GridLine(54).substr(78, 10), "     62,50");
   EXPECT_EQ(GridLine(54).substr(149, 10), "  1.250,00");
   EXPECT_NE(Situacao().find("A"), std::string::npos);
+  std::ifstream grid(dir_.File("saida") + "/RDprint.txt");
+  test::ExpectGoldenFile(std::string(std::istreambuf_iterator<char>(grid), {}), "tovarelos_service_note.txt");
 }
 
 TEST_F(NotaServicoTovarelosRunTest, LinesPastTheItemAreaContinueOnANewFormWithTheHead) {
