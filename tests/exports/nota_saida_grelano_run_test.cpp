@@ -118,6 +118,7 @@ TEST_F(GrelanoRunTest, TheNotesOfCompanySixPrintOnItsOwnModel) {
   const auto run = Imprime("print OK\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("print job: " + Saida() + "/RDprint-2.pdf"), std::string::npos) << run.output;
+  ExpectGoldenFile(Grade(), "outbound_grelano_company6_notes.txt");
   EXPECT_EQ(Em(4, 108, 2), "XX");
   EXPECT_EQ(Em(4, 144, 6), "000600");
   EXPECT_EQ(Em(20, 6, 7), "   1001");
