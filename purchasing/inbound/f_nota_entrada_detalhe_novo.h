@@ -397,6 +397,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void Q_Item_EntradaAfterEdit(data::DataSet& DataSet);
   void Q_Item_EntradaAfterPost(data::DataSet& DataSet);
   void Q_Item_EntradaBeforeDelete(data::DataSet& DataSet);
+  // The checks an item row passes before it is posted (nota_entrada_item_antes_gravar.cpp): a
+  // failing check shows its message and abandons the posting; the row stays in the item form.
+  void Q_Item_EntradaBeforePost(data::DataSet& DataSet);
+  // The current item's cost split against its value and its maintenance service-order quantity.
+  // True when acceptable; a split that does not add up only warns.
+  bool Verifica_RateioItem();
+  // The warehouse's name when it belongs to the company and holds the material as active stock;
+  // an empty string after the error message otherwise.
+  std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
   // Item search: the field chosen in cbCampoItem ("Código", "Descrição"), the text in
   // edtPesquisaItem.
   void cbCampoPesqClick(TObject* Sender);

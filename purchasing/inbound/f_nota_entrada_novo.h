@@ -187,6 +187,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // The detail form, created with the browser and freed with it.
   TF_Nota_Entrada_Detalhe_Novo* Detalhe() const { return detalhe_; }
 
+  // The company of the current row of Q_Empresa, or the session's company when that is 0 or less.
+  double EmpresaParametros() const;
+
  private:
   void construirPaginas();
   void construirPesquisa();
@@ -195,8 +198,6 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
 
   // Caption and font colour of a situation box from the database's table of screen situations.
   void LegendaSituacao(TCheckBox* box, const std::string& codigo);
-  // The company of the current row of Q_Empresa, or the session's company when that is 0 or less.
-  double EmpresaParametros() const;
   void AbreParametroNotaEntrada(double codigoEmpresa);
   // Q_Empresa back on the session's company (the combo follows).
   void PosicionaEmpresaAtual();

@@ -60,6 +60,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosItens() {
   Q_Item_Entrada.BeforeEdit = [this](data::DataSet& d) { Q_Item_EntradaBeforeEdit(d); };
   Q_Item_Entrada.AfterInsert = [this](data::DataSet& d) { Q_Item_EntradaAfterInsert(d); };
   Q_Item_Entrada.AfterEdit = [this](data::DataSet& d) { Q_Item_EntradaAfterEdit(d); };
+  Q_Item_Entrada.BeforePost = [this](data::DataSet& d) { Q_Item_EntradaBeforePost(d); };
   Q_Item_Entrada.AfterPost = [this](data::DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.BeforeDelete = [this](data::DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   // Only the selection box of a row is edited in the grid; it posts at once.

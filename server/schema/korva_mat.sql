@@ -1678,3 +1678,6 @@ CREATE TABLE korva_mat.grupo_objeto_empenho (
   codigo_grupo   NUMBER(10) NOT NULL,
   codigo_empenho NUMBER(10) NOT NULL
 );
+
+-- The maintenance service-order quantity a cost-split line of an inbound item carries.
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD quantidade_os_manutencao NUMBER(15,4);

@@ -305,5 +305,41 @@ TEST_F(NotaEntradaRunTest, TheTaxTabRegeneratesTheLinesAndAddsAnExemptLineByHand
             "ORIGEM\tCODIGO_TIPO_TRIBUTACAO\tBASE_CALCULO\tOBSERVACOES\nA\t1\t250\t\nM\t3\t35\tOutras do ICMS\n");
 }
 
+TEST_F(NotaEntradaRunTest, AnItemIsRefusedInAWarehouseOfAnotherCompanyAndSavedInItsOwn) {
+  db_.Sql("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, "
+          "total_produtos, valor_total, importada, codigo_pais) "
+          "VALUES (7, 1, 880, '1', 'NF', 'D', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0, 55)");
+  db_.Sql("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (1102, 'Compra', 'E')");
+  db_.Sql("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+          "VALUES (1, 3, 'Almoxarifado Central', 1)");
+  db_.Sql("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (3, 7, '1')");
+  auto run = Run(
+      "click btnLocaliza\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "click b_AdicionaItem\n"
+      "form TF_Nota_Entrada_Detalhe_Item_Novo\n"
+      "type CODIGO_MATERIAL = 7\n"
+      "type CODIGO_ALMOXARIFADO = 4\n"
+      "type DBEdit18 = 1102\n"
+      "type QUANTIDADE = 1\n"
+      "type VALOR_UNITARIO_ITEM = 250\n"
+      "type VALOR_MERCADORIA = 250\n"
+      "click B_Grava\n"
+      "message-containing OK ATENÇÃO: O almoxarifado 4 não pertence a empresa 1, ou não pertence ao material 7!\n"
+      "type CODIGO_ALMOXARIFADO = 3\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "expect view_Itens = 1\n"
+      "click B_Sair\n"
+      "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT codigo_material, codigo_almoxarifado FROM korva_mat.item_entrada"),
+            "CODIGO_MATERIAL\tCODIGO_ALMOXARIFADO\n7\t3\n");
+}
+
 }  // namespace
 }  // namespace korva

@@ -24,6 +24,11 @@ NotaEntradaFixture::NotaEntradaFixture() {
     Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (" +
             std::to_string(empresa) + ", 1, 2)");
   Execute("BEGIN korva.pkg_korva.set_empresa(1); END;");
+  // Warehouse 1 of companies 1 and 2 holds material 7 as active stock.
+  for (int empresa : {1, 2})
+    Execute("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) VALUES (" +
+            std::to_string(empresa) + ", 1, 'Almoxarifado Central', " + std::to_string(empresa) + ")");
+  Execute("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (1, 7, '1')");
   Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
   Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'FORNECEDOR O''BRIEN', 1)");
   Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "

@@ -17,6 +17,9 @@ class NotaEntradaItensTest : public NotaEntradaFixture {
   NotaEntradaItensTest() {
     Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) "
             "VALUES (1102, 'Compra', 'E')");
+    for (int cst : {20, 90})
+      Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES (" +
+              std::to_string(cst) + ", 'CST')");
   }
   template <class Passos>
   void Altera(int nota, Passos passos) {

@@ -1,0 +1,147 @@
+// The checks an inbound item passes before it is posted: each refusal shows its message, keeps the
+// row in the item form and writes nothing; a cost split that does not add up only warns.
+#include "nota_entrada_fixture.h"
+
+#include <functional>
+#include <vector>
+
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+
+namespace korva::test {
+namespace {
+
+using purchasing::TF_Nota_Entrada_Detalhe_Item_Novo;
+using purchasing::TF_Nota_Entrada_Detalhe_Novo;
+
+class NotaEntradaItemAntesGravarTest : public NotaEntradaFixture {
+ protected:
+  NotaEntradaItemAntesGravarTest() {
+    Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES "
+            "(1102, 'Compra', 'E')");
+    Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES "
+            "(5102, 'Venda', 'S')");
+    Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_reducao) "
+            "VALUES (0, 'Tributada', 0)");
+    Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_reducao) "
+            "VALUES (20, 'Com redução', 1)");
+    Nota({.sequencial = 1});
+    Execute("UPDATE korva_mat.nota_entrada SET codigo_pais = 55");
+  }
+
+  // Adds an item through the item form with `ajusta` applied to a valid row, and saves it once.
+  // Returns the items written.
+  template <class Ajuste>
+  int Adiciona(Ajuste ajusta) {
+    if (!form_) Mostra();
+    EXPECT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1)));
+    driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+      driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+        data::Query& linha = *item.MainTable;
+        linha.FieldByName("CODIGO_MATERIAL").SetAsFloat(7);
+        linha.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(1);
+        linha.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(1102);
+        linha.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(0);
+        linha.FieldByName("QUANTIDADE").SetAsFloat(1);
+        linha.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(50);
+        linha.FieldByName("VALOR_MERCADORIA").SetAsFloat(50);
+        linha.FieldByName("VALOR_TOTAL").SetAsFloat(50);
+        ajusta(linha);
+        item.B_Grava->Click();
+        estadoAposGravar_ = linha.State();
+        if (linha.State() != data::dsBrowse) {
+          driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+          item.B_Sair->Click();
+        }
+      });
+      detalhe.b_AdicionaItem->Click();
+      detalhe.B_Sair->Click();
+    });
+    form_->B_Altera->Click();
+    return Scalar("SELECT COUNT(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 1").AsInteger();
+  }
+
+  data::DataSetState estadoAposGravar_ = data::dsInactive;
+};
+
+struct Recusa {
+  const char* caso;
+  const char* prepara;  // SQL run before the item is added, or empty
+  std::function<void(data::Query&)> ajusta;
+  const char* mensagem;
+};
+
+TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
+  const char* nada = "";
+  const std::vector<Recusa> casos = {
+      {"CFOP de saída", nada, [](data::Query& l) { l.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(5102); },
+       "O CFOP informado não é de Entrada! Por favor, verifique! "},
+      {"custo médio negativo", nada, [](data::Query& l) { l.FieldByName("VALOR_UNITARIO").SetAsFloat(-1); },
+       "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
+       "está maior que o Total de Produtos/Serviços!"},
+      {"almoxarifado de outra empresa", nada, [](data::Query& l) { l.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(9); },
+       "ATENÇÃO: O almoxarifado 9 não pertence a empresa 1, ou não pertence ao material 7! Por favor, verifique! "},
+      {"almoxarifado desativado",
+       "UPDATE korva_mat.estoque SET ativo = '0'",
+       [](data::Query&) {},
+       "Operação não permitida! Almoxarifado 1 desativado para o Material 7! Verifique o cadastro de Materiais!"},
+      {"nota remessa obrigatória",
+       "UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1",
+       [](data::Query&) {},
+       "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por "
+       "Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!"},
+      {"CST inexistente", nada, [](data::Query& l) { l.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(51); },
+       "Código Situação Tributária ICMS inválido!"},
+      {"CST com redução sem alíquota", nada,
+       [](data::Query& l) { l.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(20); },
+       "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
+       "Redução."},
+  };
+  for (const Recusa& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Execute("DELETE FROM korva_mat.item_entrada");
+    Execute("UPDATE korva_mat.estoque SET ativo = '1'");
+    Execute("UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 0");
+    form_.reset();
+    if (*caso.prepara != 0) Execute(caso.prepara);
+    driver_.ExpectMessage(caso.mensagem, mrOk);
+    EXPECT_EQ(Adiciona(caso.ajusta), 0);
+    EXPECT_EQ(estadoAposGravar_, data::dsInsert);
+  }
+}
+
+TEST_F(NotaEntradaItemAntesGravarTest, ItemValidoGravaComONomeDoAlmoxarifadoEEstrangeiroNaoConfereCfop) {
+  EXPECT_EQ(Adiciona([](data::Query& l) {
+              l.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(20);
+              l.FieldByName("REDUCAO_ICMS").SetAsFloat(10);
+            }),
+            1);
+  EXPECT_EQ(estadoAposGravar_, data::dsBrowse);
+  Execute("DELETE FROM korva_mat.item_entrada");
+  Execute("UPDATE korva_mat.nota_entrada SET codigo_pais = 1058");
+  form_.reset();
+  EXPECT_EQ(Adiciona([](data::Query& l) { l.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(5102); }), 1);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+TEST_F(NotaEntradaItemAntesGravarTest, RateioQueNaoConfereSoAvisaEQuantidadeDaOsRecusa) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1");
+  Execute("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+          "codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES (1, 1, 7, 1, 30, 2)");
+  driver_.ExpectMessage("O total do rateio custo ( 30,00 ) não confere com o \r\nvalor da nota ( 50,00 ) !", mrOk);
+  EXPECT_EQ(Adiciona([](data::Query&) {}), 1);
+
+  // The split adds up; a category that demands maintenance orders compares their quantity.
+  Execute("DELETE FROM korva_mat.item_entrada");
+  Execute("UPDATE korva_mat.objeto_custo_item_entrada SET valor = 50");
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1");
+  form_.reset();
+  driver_.ExpectMessage("A quantidade ( 2 ) da ordem de serviço na distribuição não confere com a \r\n"
+                        "quantidade do item ( 3 ) ! Por Favor verifique!", mrOk);
+  EXPECT_EQ(Adiciona([](data::Query& l) { l.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(3); }), 0);
+  form_.reset();
+  EXPECT_EQ(Adiciona([](data::Query& l) { l.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(2); }), 1);
+}
+
+}  // namespace
+}  // namespace korva::test
