@@ -1,9 +1,9 @@
-// The checks an inbound-invoice item passes before it is posted: its CFOP, cost split, average
-// unit cost, warehouse, remittance note and ICMS situation. A failing check shows its message,
-// focuses the item form's field when the form has it, and abandons the posting with a silent
-// abort, so the row stays in the item form with the user's values. While the Multi CT-e import
-// drives the screens without a user, the checks marked below raise the import's own error
-// instead of showing a message.
+// The checks an inbound-invoice item passes before it is posted: its CFOP, deferred ICMS, customs
+// clearance state, cost split, average unit cost, warehouse, remittance note and ICMS situation.
+// A failing check shows its message, focuses the item form's field when the form has it, and
+// abandons the posting with a silent abort, so the row stays in the item form with the user's
+// values. While the Multi CT-e import drives the screens without a user, the checks that call
+// Recusa raise the import's own error instead of showing a message.
 #include <string>
 
 #include "frame/control_state.h"
@@ -72,6 +72,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::DataSet& item)
     if (natureza->Fields(0).AsString() != "E")
       Recusa("O CFOP informado não é de Entrada! Por favor, verifique! ", mtError, form.DBEdit18);
   }
+
+  if (nota.FieldByName("CODIGO_PAIS").AsInteger() == 55) {
+    const double diferido = item.FieldByName("ICMS_DIFERIDO").AsFloat();
+    if (diferido > 100)
+      Recusa("Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", mtError);
+    if (diferido < 0)
+      Recusa("Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", mtError);
+  }
+
+  if (item.FieldByName("UF_DESEMBARACO").AsString() == "EX")
+    Recusa("UF do desembaraço deve ser diferente de EX!", mtWarning);
 
   // Cost split per item, when the category or the item asks for it.
   const Variant porItem = BuscaValor("korva_mat.categoria_nota_entrada", "objeto_custo_item_nota_entrada",

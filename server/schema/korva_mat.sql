@@ -1681,3 +1681,9 @@ CREATE TABLE korva_mat.grupo_objeto_empenho (
 
 -- The maintenance service-order quantity a cost-split line of an inbound item carries.
 ALTER TABLE korva_mat.objeto_custo_item_entrada ADD quantidade_os_manutencao NUMBER(15,4);
+
+-- An inbound item's deferred ICMS percentage and the state where its import was cleared.
+ALTER TABLE korva_mat.item_entrada ADD (
+  icms_diferido   NUMBER(7,2),
+  uf_desembaraco  VARCHAR2(2)
+);

@@ -76,6 +76,12 @@ TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGr
   const std::vector<Recusa> casos = {
       {"CFOP de saída", nada, [](data::Query& l) { l.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(5102); },
        "O CFOP informado não é de Entrada! Por favor, verifique! "},
+      {"ICMS diferido acima de 100%", nada, [](data::Query& l) { l.FieldByName("ICMS_DIFERIDO").SetAsFloat(100.01); },
+       "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
+      {"ICMS diferido negativo", nada, [](data::Query& l) { l.FieldByName("ICMS_DIFERIDO").SetAsFloat(-0.01); },
+       "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"},
+      {"desembaraço no exterior", nada, [](data::Query& l) { l.FieldByName("UF_DESEMBARACO").SetAsString("EX"); },
+       "UF do desembaraço deve ser diferente de EX!"},
       {"custo médio negativo", nada, [](data::Query& l) { l.FieldByName("VALOR_UNITARIO").SetAsFloat(-1); },
        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
        "está maior que o Total de Produtos/Serviços!"},
@@ -114,6 +120,7 @@ TEST_F(NotaEntradaItemAntesGravarTest, ItemValidoGravaComONomeDoAlmoxarifadoEEst
   EXPECT_EQ(Adiciona([](data::Query& l) {
               l.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(20);
               l.FieldByName("REDUCAO_ICMS").SetAsFloat(10);
+              l.FieldByName("ICMS_DIFERIDO").SetAsFloat(100);
             }),
             1);
   EXPECT_EQ(estadoAposGravar_, data::dsBrowse);
