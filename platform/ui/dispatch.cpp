@@ -13,8 +13,9 @@ namespace {
 
 int levelDepth = 0;  // handlers running in the current message loop
 int totalDepth = 0;  // handlers and modal loops running, in any loop
+// Never destroyed, like the form registries: components freed at exit may still look here.
 std::vector<TComponent*>& PendingReleases() {
-  static std::vector<TComponent*> pending;
+  static auto& pending = *new std::vector<TComponent*>();
   return pending;
 }
 

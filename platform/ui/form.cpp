@@ -11,8 +11,10 @@ namespace korva {
 
 namespace {
 
+// The form registries are never destroyed: forms owned by the application owner are freed by its
+// own static destructor at exit, which may run after these would have been.
 std::vector<TForm*>& ModalStack() {
-  static std::vector<TForm*> stack;
+  static auto& stack = *new std::vector<TForm*>();
   return stack;
 }
 
@@ -33,7 +35,7 @@ char CharForKey(Word key, TShiftState shift) {
 
 // Live forms, the one shown last at the back.
 std::vector<TForm*>& ShownOrder() {
-  static std::vector<TForm*> forms;
+  static auto& forms = *new std::vector<TForm*>();
   return forms;
 }
 
