@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "platform/ui/form.h"
 
 namespace korva {
 
@@ -88,8 +89,9 @@ void TComponent::SetParentComponent(TComponent*) {}
 bool TComponent::SetTextProperty(std::string_view, const std::string&) { return false; }
 
 TComponent& ApplicationOwner() {
-  // Part of the library's image, so that unloading the library leaves nothing of it behind.
-  static TComponent owner(nullptr);
+  // Part of the library's image, so that unloading the library leaves nothing of it behind. The
+  // form registries are set up first, so that they are destroyed after it.
+  static TComponent owner((PrepareFormRegistries(), nullptr));
   return owner;
 }
 

@@ -13,9 +13,8 @@ namespace {
 
 int levelDepth = 0;  // handlers running in the current message loop
 int totalDepth = 0;  // handlers and modal loops running, in any loop
-// Never destroyed, like the form registries: components freed at exit may still look here.
 std::vector<TComponent*>& PendingReleases() {
-  static auto& pending = *new std::vector<TComponent*>();
+  static std::vector<TComponent*> pending;
   return pending;
 }
 
@@ -32,6 +31,8 @@ class DepthGuard {
 };
 
 }  // namespace
+
+void PrepareReleaseQueue() { PendingReleases(); }
 
 void DispatchUserAction(const std::function<void()>& action) {
   if (levelDepth > 0) {

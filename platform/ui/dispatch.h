@@ -40,6 +40,8 @@ class ModalLoopLevel {
 void PostRelease(TComponent* component);
 // Cancels a pending release (the component is being freed by other means).
 void CancelRelease(TComponent* component);
+// Sets up the queue of components waiting for release (see PrepareFormRegistries).
+void PrepareReleaseQueue();
 // The application's message processing: frees released components when no handler runs.
 // Harmless anywhere.
 void ProcessMessages();

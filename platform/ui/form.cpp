@@ -11,10 +11,8 @@ namespace korva {
 
 namespace {
 
-// The form registries are never destroyed: forms owned by the application owner are freed by its
-// own static destructor at exit, which may run after these would have been.
 std::vector<TForm*>& ModalStack() {
-  static auto& stack = *new std::vector<TForm*>();
+  static std::vector<TForm*> stack;
   return stack;
 }
 
@@ -35,13 +33,19 @@ char CharForKey(Word key, TShiftState shift) {
 
 // Live forms, the one shown last at the back.
 std::vector<TForm*>& ShownOrder() {
-  static auto& forms = *new std::vector<TForm*>();
+  static std::vector<TForm*> forms;
   return forms;
 }
 
 void Forget(std::vector<TForm*>& list, TForm* form) { list.erase(std::remove(list.begin(), list.end(), form), list.end()); }
 
 }  // namespace
+
+void PrepareFormRegistries() {
+  ModalStack();
+  ShownOrder();
+  PrepareReleaseQueue();
+}
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   Visible = false;

@@ -162,4 +162,9 @@ class TForm : public TWinControl, public TranslationTarget {
   bool created_ = false;
 };
 
+// Sets up the registries forms enter and leave (shown order, modal stack, release queue). The
+// application owner calls it before it comes to exist itself, so that the registries outlive it:
+// the forms it owns leave them when its static destructor frees them at exit or unload.
+void PrepareFormRegistries();
+
 }  // namespace korva
