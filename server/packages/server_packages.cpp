@@ -32,6 +32,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaEntradaFechamento();
     RegisterPkgNotaEntradaRecepcao();
     RegisterPkgOrdemTransferencia();
+    RegisterPkgOrdemCompra();
     RegisterPkgTituloPagar();
     RegisterPkgTituloPagarNotaEntrada();
     RegisterPkgItemEntradaRateio();

@@ -116,6 +116,9 @@ void RegisterPkgNotaSaidaValidacao();
 // korva_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada: called by the XML import with
 // the inbound invoice it wrote.
 void RegisterPkgOrdemTransferencia();
+// korva_mat.pkg_ordem_compra.concatena_forma_pagamento and korva_mat.pkg_nota_entrada.atualizaordemcompra:
+// the payment terms of a purchase order and the receipt of an imported invoice's items into its orders.
+void RegisterPkgOrdemCompra();
 
 // korva_ven.pkg_pedido.inserir_notificacao_link_pgto: called when an order's card payment link
 // is recorded.

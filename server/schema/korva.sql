@@ -320,3 +320,14 @@ ALTER TABLE korva.config_korva ADD (
 ALTER TABLE korva.config_korva ADD (
   codigo_cooperativa NUMBER(6)
 );
+
+-- Purchase orders delivered by inbound invoices entered from this date on are updated when the
+-- invoice is closed; before it (or without it) the import updates them at once.
+ALTER TABLE korva.config_korva ADD inicio_baixa_oc_fechamento DATE;
+
+-- utiliza_emitente_titulo not 0: a miscellaneous receivable names its emitter; controla_lucro_perda
+-- 1: receivables carry a profit-and-loss value (their "Lucros e Perdas" tab).
+ALTER TABLE korva.config_korva ADD (
+  utiliza_emitente_titulo NUMBER(1),
+  controla_lucro_perda    NUMBER(1)
+);

@@ -1687,3 +1687,48 @@ ALTER TABLE korva_mat.item_entrada ADD (
   icms_diferido   NUMBER(7,2),
   uf_desembaraco  VARCHAR2(2)
 );
+
+-- Purchase orders as an inbound import offers them: the expected delivery, whether the order was
+-- sent to the supplier (enviada 1), closed by hand (data_baixa) and approved (aprovado 'S').
+ALTER TABLE korva_mat.ordem_compra ADD (
+  previsao_entrega DATE,
+  enviada          NUMBER(1),
+  data_baixa       DATE,
+  aprovado         VARCHAR2(1)
+);
+
+-- The account and cost object a purchase requisition charges.
+ALTER TABLE korva_mat.solicitacao_compra ADD (
+  codigo_empenho      NUMBER(10),
+  codigo_objeto_custo NUMBER(10)
+);
+
+-- The cost split of a direct order's item over accounts and cost objects.
+CREATE TABLE korva_mat.item_compra_custo (
+  id_item_compra_custo NUMBER(10) NOT NULL,
+  id_item_compra       NUMBER(10) NOT NULL,
+  codigo_empenho       NUMBER(10),
+  codigo_objeto_custo  NUMBER(10),
+  valor                NUMBER(15,2),
+  CONSTRAINT pk_item_compra_custo PRIMARY KEY (id_item_compra_custo)
+);
+
+-- Quotations of a purchase process, the suppliers quoted with the payment condition each offered.
+CREATE TABLE korva_mat.condicao_pagamento_compra (
+  id_condicao_pagamento_compra NUMBER(10) NOT NULL,
+  descricao                    VARCHAR2(100),
+  CONSTRAINT pk_condicao_pagamento_compra PRIMARY KEY (id_condicao_pagamento_compra)
+);
+CREATE TABLE korva_mat.cotacao_compra (
+  id_cotacao_compra      NUMBER(10) NOT NULL,
+  ano_processo_compra    NUMBER(4),
+  numero_processo_compra NUMBER(10),
+  CONSTRAINT pk_cotacao_compra PRIMARY KEY (id_cotacao_compra)
+);
+CREATE TABLE korva_mat.cotacao_compra_fornecedor (
+  id_cotacao_compra_fornecedor NUMBER(10) NOT NULL,
+  id_cotacao_compra            NUMBER(10) NOT NULL,
+  codigo_fornecedor            NUMBER(10),
+  id_condicao_pagamento_compra NUMBER(10),
+  CONSTRAINT pk_cotacao_compra_fornecedor PRIMARY KEY (id_cotacao_compra_fornecedor)
+);

@@ -201,3 +201,14 @@ CREATE TABLE korva_pec.pesagem_desossa (
   peso               NUMBER(15,3),
   CONSTRAINT pk_pesagem_desossa PRIMARY KEY (id_pesagem_desossa)
 );
+
+-- Cattle purchase orders: the farmer, the rural property the cattle come from, the emission and
+-- the order's value.
+CREATE TABLE korva_pec.ordem_compra_gado (
+  id_ordem_compra_gado NUMBER(10) NOT NULL,
+  id_pecuarista        NUMBER(10),
+  id_propriedade_rural NUMBER(10),
+  data_emissao         DATE,
+  valor_total          NUMBER(15,2),
+  CONSTRAINT pk_ordem_compra_gado PRIMARY KEY (id_ordem_compra_gado)
+);

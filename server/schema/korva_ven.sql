@@ -2520,3 +2520,14 @@ CREATE TABLE korva_ven.parametros_usuario_cobranca (
   codigo_empresa NUMBER(6) NOT NULL,
   usuario        VARCHAR2(30) NOT NULL
 );
+
+-- Return bulletins: their date, the company and the customer returning the goods.
+ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
+  data           DATE,
+  codigo_empresa NUMBER(6),
+  codigo_cliente NUMBER(10)
+);
+
+-- Order categories that ship goods to storage (remessa_armazenagem 1), whose return an inbound
+-- invoice points its items to.
+ALTER TABLE korva_ven.categoria_pedido ADD remessa_armazenagem NUMBER(1);
