@@ -784,6 +784,18 @@ CREATE TABLE korva_fis.cte_viagem_pedido (
   sequencial_pedido     NUMBER(10),
   CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem_pedido)
 );
+-- The emission of a CT-e trip, and the fuel orders of a trip: the supplier that fuels, the order's
+-- number, its cancellation and the inbound invoice that charged it.
+ALTER TABLE korva_fis.cte_viagem ADD data_emissao DATE;
+CREATE TABLE korva_fis.cte_viagem_abastecimento (
+  id_cte_viagem_abastecimento NUMBER(10) NOT NULL,
+  id_cte_viagem               NUMBER(10),
+  codigo_ordem_abastecimento  NUMBER(10),
+  codigo_fornecedor           NUMBER(10),
+  sequencial_nota_entrada     NUMBER(10),
+  data_cancelamento           DATE,
+  CONSTRAINT pk_cte_viagem_abastecimento PRIMARY KEY (id_cte_viagem_abastecimento)
+);
 CREATE TABLE korva_fis.cte (
   id_cte                        NUMBER(10) NOT NULL,
   codigo_empresa                NUMBER(6),

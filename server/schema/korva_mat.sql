@@ -524,11 +524,11 @@ CREATE VIEW korva_mat.v_ordem_compra_entregue AS
 
 -- Animal purchase orders of an inbound invoice.
 CREATE TABLE korva_mat.nota_entrada_ordem_compra_gado (
-  id_nota_entrada_ordem_gado NUMBER(10) NOT NULL,
-  sequencial_nota_entrada    NUMBER(10) NOT NULL,
-  id_ordem_compra_gado       NUMBER(10),
-  id_propriedade_rural       NUMBER(10),
-  CONSTRAINT pk_nota_entrada_ordem_gado PRIMARY KEY (id_nota_entrada_ordem_gado)
+  id_nota_entrada_ord_comp_gado NUMBER(10) NOT NULL,
+  sequencial_nota_entrada       NUMBER(10) NOT NULL,
+  id_ordem_compra_gado          NUMBER(10),
+  id_propriedade_rural          NUMBER(10),
+  CONSTRAINT pk_nota_entrada_ordem_gado PRIMARY KEY (id_nota_entrada_ord_comp_gado)
 );
 
 -- Invoices whose freight a freight invoice (sequencial_nota_frete) carries.
@@ -1648,6 +1648,28 @@ ALTER TABLE korva_mat.material ADD codigo_tipo_item_efd VARCHAR2(2);
 -- application, 'E' stock), read when an import maps its items to the orders.
 ALTER TABLE korva_mat.ordem_compra ADD direta NUMBER(1);
 ALTER TABLE korva_mat.item_compra ADD tipo_aplicacao VARCHAR2(1);
+
+-- What an inbound invoice takes from the purchase orders it delivers: the order's id on the
+-- outside procurement platform, its discounts, IPI and additions (copied into the invoice's
+-- header), and whether the company passes the orders' discount on to the invoice.
+ALTER TABLE korva_mat.ordem_compra ADD (
+  id_integracao    VARCHAR2(40),
+  valor_descontos  NUMBER(15,2),
+  ipi              NUMBER(15,2),
+  valor_acrescimos NUMBER(15,2)
+);
+ALTER TABLE korva_mat.parametro_materiais ADD considera_desc_oc_ne NUMBER(1);
+CREATE SEQUENCE korva_mat.sq_ordem_compra_entregue START WITH 1 INCREMENT BY 1 NOCACHE;
+-- The delivered orders of an invoice with the order's value, currency, supplier, emission and
+-- purchase process.
+CREATE OR REPLACE VIEW korva_mat.v_ordem_compra_entregue AS
+  SELECT e.sequencial_ordem_compra_entregue, e.sequencial_nota_entrada, e.sequencial_ordem_compra,
+         e.ano_ordem_compra, e.numero_ordem_compra, e.numero_ordem, e.codigo_empenho, e.condicao_pagamento,
+         e.valor, o.valor_total, o.codigo_indice, o.codigo_fornecedor, o.data_emissao,
+         o.ano_processo_compra, o.numero_processo_compra
+    FROM korva_mat.ordem_compra_entregue e, korva_mat.ordem_compra o
+   WHERE o.ano_ordem_compra (+) = e.ano_ordem_compra
+     AND o.numero_ordem_compra (+) = e.numero_ordem_compra;
 
 -- Purchase requisitions: the purchase process and order item they led to, their kind (2 = for
 -- direct application) and the stock location they ask for.
