@@ -82,6 +82,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirComentarios();
   construirCancelamentos();
   construirRegras();
+  construirContaCorrente();
+  construirComissao();
   construirAcoes();
   FirstTabField = DBEditEmpresaLocal;
 

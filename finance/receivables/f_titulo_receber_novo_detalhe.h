@@ -297,6 +297,81 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void MostraLinhasMoeda();
   void RestauraLinhasMoeda();
 
+  // --- field rules: cedente, emitter, current account, exchange closing, profit and loss ---
+  TDBEdit* DBEditCedente;    // "Cedente": CODIGO_CEDENTE
+  TSpeedButton* B_PesquisaCedente;
+  TDBEdit* DBEditEmitente;   // "Emitente": CODIGO_CLIENTE_EMITENTE
+  TSpeedButton* B_PesquisaEmitente;
+  TLabel* LabelNumeroConta;             // "Conta Corrente"
+  TSpeedButton* B_PesquisaContaCorrente;
+  TDBText* DBTextNomeContaCorrente;     // NOME_CONTA_CORRENTE
+  TDBEdit* DBEditNotaSaida;             // "Nota Saída": NOTA_SAIDA (read-only)
+  TDBEdit* DBEditEspecieNota;           // "Espécie": ESPECIE_NOTA (read-only)
+  TDBEdit* DBEditSerieNota;             // "Série": SERIE_NOTA (read-only)
+  TDBEdit* DBEditNumeroTituloBanco;     // "Nº Título Banco" (disabled)
+  TDBEdit* DBEditNossoNumeroCorrespondente;  // "Nº Título Banco Correspondente" (read-only)
+  TDBEdit* DBEditDataFechamentoCambio;  // "Fechamento Câmbio": DATA_FECHAMENTO_CAMBIO
+  TDBEdit* DBEditValorFechamentoCambio; // VALOR_FECHAMENTO_CAMBIO
+  TDBMemo* DBMemoObservacao;            // "Observação": OBSERVACAO
+  TLabel* LabelCotacaoDia;              // "Cotação Dia"
+  TDBText* DBTextCotacaoDia;            // COTACAO_DIA
+  TLabel* LabelDocumentoOrigem;         // "Documento Origem"
+  TDBText* DBTextDocumentoOrigem;       // the origin document's number
+  TTabSheet* TabSheet7;                 // "Lucros e Perdas"
+  TDBEdit* DBEditDataLucroPerda;        // "Data": DATA_LUCRO_PERDA
+  TDBLookupComboBox* DBLookupIndiceLucroPerda;  // "Índice": CODIGO_INDICE_LUCRO_PERDA
+  TDBEdit* DBEditValorLucroPerda;       // "Valor": VALOR_LUCRO_PERDA
+  // The indexes the profit-and-loss index box offers.
+  data::Query Q_IndiceLucroPerda;
+  data::DataSource DS_IndiceLucroPerda;
+  // The document the receivable came from (parameter Sequencial).
+  data::Query Q_Documento;
+  data::DataSource DS_Documento;
+  void DBEditCedenteExit(TObject* Sender);
+  void DBEditEmitenteExit(TObject* Sender);
+  void DBEditNumeroContaChange(TObject* Sender);
+  // Resolves the typed account number into the receivable's current account.
+  void DBEditNumeroContaExit(TObject* Sender);
+  void B_PesquisaContaCorrenteClick(TObject* Sender);
+  // The current accounts of the receivable's bank; column `colunaRetorno` of the chosen one,
+  // Null when cancelled.
+  Variant pesquisaContaCorrente(int colunaRetorno);
+  void DBEditValorFechamentoCambioExit(TObject* Sender);
+  void DBLookupIndiceLucroPerdaExit(TObject* Sender);
+  // "Lucros e Perdas" shows only where the tenant controls profits and losses.
+  void ExibeLucrosPerdas();
+  // The account-number edit and its search button follow the bank edit.
+  void HabilitaContaCorrente();
+  // The current-account fields show only where receivables are kept by account.
+  void ExibeContaCorrente();
+
+  // --- accounting item, exchange values and commissions ---
+  TLabel* LabelEmpenho;       // "Empenho", or "Conta Contábil" with the unified chart of accounts
+  TDBText* DBTextEmpenho;     // DESCRICAO_EMPENHO
+  TLabel* LabelObjetoCusto;   // "Objeto Custo"
+  TDBText* DBTextObjetoCusto; // DESCRICAO_OBJETO_CUSTO
+  // The label of the empenho field by the chart of accounts in use.
+  void AjustaRotuloEmpenho();
+  // Exchange values of a new receivable from its value, index and emission date.
+  data::Query Q_Cotacao;
+  void Q_CotacaoBeforeOpen(data::DataSet& DataSet);
+  void CalculaValoresCambio();
+  // korva_fin.valor_indice of the index at the server date without time; 1 without a quotation.
+  double ValorIndiceHoje(const Variant& indice);
+  // The currency symbol (CIFRA) of an index.
+  void CifraIndice(std::string& texto, const Variant& codigo_moeda);
+  TTabSheet* TabSheet8;  // "Comissão"
+  TDBGrid* DBGridComissao;
+  TPanel* PanelComissaoTransferida;  // "Comissão transferida para o(s) Título(s)"
+  TLabel* LabelComissaoTransferida;
+  // The agent commissions of the list's current receivable; the list opens it.
+  data::Query Q_Comissao;
+  data::DataSource DS_Comissao;
+  // The titles a conversion with a commission-reversing settlement moved the commission to.
+  data::Query Q_Comissao_Transferida;
+  void RecolheComissaoTransferida();
+  void CarregaComissaoTransferida();
+
  private:
   void construirResumo();
   void construirBordero();
@@ -312,6 +387,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void construirContabil();
   void construirConversao();
   void construirRegras();
+  void construirContaCorrente();
+  void construirComissao();
   void construirAcoes();
   // The company rule of an existing receivable: the company is locked while data replication is on.
   void BloqueiaEmpresaReplicacao();

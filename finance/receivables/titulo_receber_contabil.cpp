@@ -2,8 +2,8 @@
 // of accounts) and cost object: their searches, exits and checks.
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "finance/receivables/titulo_receber_detalhe_pesquisa.h"
 #include "frame/korva_lookups.h"
-#include "frame/search/pesquisa_global.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -34,10 +34,6 @@ const char* const kSqlContaEmpenho =
 const char* const kSqlEmpenho =
     "SELECT /*PRG #4049*/ ATIVO, TIPO_EMPENHO_FINANCEIRO FROM korva_ger.empenho WHERE CODIGO_EMPENHO = :CODIGO";
 
-bool EmEdicao(const data::DataSet& dataSet) {
-  return dataSet.State() == data::dsInsert || dataSet.State() == data::dsEdit;
-}
-
 // A refusal of a field exit: the warning, the focus back on the field, the exit abandoned.
 [[noreturn]] void Recusa(TDBEdit* edit, const std::string& mensagem) {
   MessageDlg(mensagem, mtWarning, {mbOK});
@@ -45,24 +41,47 @@ bool EmEdicao(const data::DataSet& dataSet) {
   Abort();
 }
 
-// Writes a search's answer into the edit's column and runs the edit's exit.
-void RecebePesquisa(TDBEdit* edit, const Variant& escolha) {
-  if (escolha.IsNullOrEmpty() || edit->Field() == nullptr) return;
-  data::DataSet& dados = edit->Field()->GetDataSet();
-  if (!EmEdicao(dados)) dados.Edit();
-  edit->Field()->SetValue(escolha);
-  if (edit->OnExit) edit->OnExit(edit);
-}
-
-void LigaF3(TDBEdit* edit, TSpeedButton* botao) {
-  edit->OnKeyDown = [botao](TObject*, Word& key, TShiftState) {
-    if (key == VK_F3 && botao->Enabled) botao->Click();
-  };
-}
+// The exchange values of a new receivable: the rate of the exchange (the invoiced value for an
+// invoiced receivable) and today's quotation (yesterday's when today has none). The receipts of
+// its exchange-contract movements only feed the totals below, which nothing shows.
+const char* const kSqlCotacao = R"(SELECT /*PRG #4049*/
+       CASE WHEN :ORIGEM = 'F' THEN NVL(:VALOR, korva_fin.valor_indice(:CODIGO_INDICE, :HOJE))
+            ELSE korva_fin.valor_indice(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,
+       DECODE(NVL(korva_fin.valor_indice(:CODIGO_INDICE, :HOJE), 0), 0,
+              korva_fin.valor_indice(:CODIGO_INDICE, TRUNC(SYSDATE - 1)),
+              korva_fin.valor_indice(:CODIGO_INDICE, :HOJE)) COTACAO_HOJE,
+       (SELECT SUM(M.VALOR) FROM korva_fin.recebimento_fatura R, korva_fin.movimento_contrato_cambio M,
+               korva_fin.contrato_cambio C
+         WHERE M.SEQUENCIAL_RECEBIMENTO_FATURA = R.SEQUENCIAL_RECEBIMENTO_FATURA
+           AND C.ID_CONTRATO_CAMBIO = M.ID_CONTRATO_CAMBIO
+           AND R.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER) VALOR_CONTRATO_CAMBIO,
+       (SELECT SUM(M.VALOR * M.TAXA_CONVERSAO) FROM korva_fin.recebimento_fatura R,
+               korva_fin.movimento_contrato_cambio M, korva_fin.contrato_cambio C
+         WHERE M.SEQUENCIAL_RECEBIMENTO_FATURA = R.SEQUENCIAL_RECEBIMENTO_FATURA
+           AND C.ID_CONTRATO_CAMBIO = M.ID_CONTRATO_CAMBIO
+           AND R.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER) VALOR_CONTRATO_CONVERTIDO,
+       (NVL(:VALOR_TOTAL, 0) - NVL(:VALOR_LIQUIDO_E1, 0) - NVL(:VALOR_LIQUIDO_E2, 0)) * NVL(:COTACAO_HOJE, 0)
+         VALOR_ABERTO_COTACAO
+  FROM DUAL)";
 
 }  // namespace
 
 void TF_Titulo_Receber_Novo_Detalhe::construirContabil() {
+  LabelEmpenho = Add<TLabel>("LabelEmpenho", PanelDocumento);
+  LabelEmpenho->Caption = "Empenho";
+  DBTextEmpenho = Texto(PanelDocumento, "DBTextEmpenho", "DESCRICAO_EMPENHO");
+  // The cost object shows only for a company that requires it (the company exit).
+  LabelObjetoCusto = Add<TLabel>("LabelObjetoCusto", PanelDocumento);
+  LabelObjetoCusto->Caption = "Objeto Custo";
+  LabelObjetoCusto->Visible = false;
+  DBTextObjetoCusto = Texto(PanelDocumento, "DBTextObjetoCusto", "DESCRICAO_OBJETO_CUSTO");
+  DBTextObjetoCusto->Visible = false;
+  Q_Cotacao.Name = "Q_Cotacao";
+  Q_Cotacao.SQL.SetText(kSqlCotacao);
+  Q_Cotacao.BeforeOpen = [this](data::DataSet& d) { Q_CotacaoBeforeOpen(d); };
+  Q_Cotacao.AfterOpen = [](data::DataSet& d) {
+    for (int i = 0; i < d.FieldCount(); ++i) d.Fields(i).DisplayFormat = ",0.00";
+  };
   DBEditEmpenho->OnExit = [this](TObject* sender) { DBEditEmpenhoExit(sender); };
   B_PesquisaEmpenho->OnClick = [this](TObject* sender) { B_PesquisaEmpenhoClick(sender); };
   LigaF3(DBEditEmpenho, B_PesquisaEmpenho);
@@ -111,14 +130,9 @@ void TF_Titulo_Receber_Novo_Detalhe::B_PesquisaEmpenhoClick(TObject* /*Sender*/)
     sql += std::string("AND E.CODIGO_EMPENHO IN (SELECT CC.CONTA FROM korva_fis.conta_contabil CC WHERE ") +
            kContasDaEmpresa + " AND korva_fis.pkg_conta_contabil.possui_filhos(CC.CODIGO_CONTA_CONTABIL) = 0) ";
   sql += "ORDER BY 2";
-  if (F_PesquisaGlobal == nullptr) throw Exception("Pesquisa não disponível.");
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  if (plano_contas_unificado == 1)
-    F_PesquisaGlobal->Query.ParamByName("EMPRESA").SetValue(Titulo().FieldByName("CODIGO_EMPRESA").Value());
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  RecebePesquisa(DBEditEmpenho, F_PesquisaGlobal->Open());
+  std::vector<std::pair<std::string, Variant>> valores;
+  if (plano_contas_unificado == 1) valores.emplace_back("EMPRESA", Titulo().FieldByName("CODIGO_EMPRESA").Value());
+  RecebePesquisa(DBEditEmpenho, PesquisaGlobal(sql, 2, true, valores));
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEditObjetoCustoExit(TObject* /*Sender*/) {
@@ -149,6 +163,60 @@ void TF_Titulo_Receber_Novo_Detalhe::B_PesquisaObjetoCustoClick(TObject* /*Sende
   if (DBEditObjetoCusto->CanFocus()) DBEditObjetoCusto->SetFocus();
   if (F_PesquisaGlobal5 == nullptr) throw Exception("Pesquisa não disponível.");
   RecebePesquisa(DBEditObjetoCusto, F_PesquisaGlobal5->Open(sql, 2, 1, 3, pgWordSearch));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaRotuloEmpenho() {
+  LabelEmpenho->Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
+}
+
+// --- exchange values of a new receivable ---
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_CotacaoBeforeOpen(data::DataSet& /*DataSet*/) {
+  data::Query& titulo = Titulo();
+  const auto resumo = [this](const char* campo) {
+    return Q_Resumo.Active() && !Q_Resumo.IsEmpty() ? Q_Resumo.FieldByName(campo).Value() : Variant::Null();
+  };
+  Q_Cotacao.ParamByName("HOJE").SetValue(titulo.FieldByName("DATA_EMISSAO").Value());
+  Q_Cotacao.ParamByName("ORIGEM").SetValue(Variant(RG_Origem->Value()));
+  for (const char* campo : {"VALOR", "CODIGO_INDICE", "COTACAO_HOJE", "SEQUENCIAL_TITULO_RECEBER"})
+    Q_Cotacao.ParamByName(campo).SetValue(titulo.FieldByName(campo).Value());
+  Q_Cotacao.ParamByName("VALOR_LIQUIDO_E1").SetValue(resumo("VALOR_LIQUIDO_E1"));
+  Q_Cotacao.ParamByName("VALOR_LIQUIDO_E2").SetValue(resumo("VALOR_LIQUIDO_E2"));
+  Q_Cotacao.ParamByName("VALOR_TOTAL").SetValue(titulo.FieldByName("VALOR_TOTAL_CONVERTIDO").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::CalculaValoresCambio() {
+  data::Query& titulo = Titulo();
+  Q_Cotacao.Close();
+  Q_Cotacao.Open();
+  const Variant indice = titulo.FieldByName("CODIGO_INDICE").Value();
+  const double valor = titulo.FieldByName("VALOR").AsFloat();
+  const double cotacao = ValorIndiceHoje(indice);
+  // In the national index 1 the open value and the converted total stay as they are.
+  if (NumeroOuZero(indice) != 1) {
+    titulo.FieldByName("VALOR_ABERTO").SetAsFloat(valor * cotacao);
+    titulo.FieldByName("VALOR_TOTAL_CONVERTIDO").SetAsFloat(valor);
+  }
+  titulo.FieldByName("VALOR_CONVERTIDO").SetAsFloat(valor * cotacao);
+  titulo.FieldByName("VALOR_ATUALIZADO").SetAsFloat(valor * cotacao);
+  titulo.FieldByName("VALOR_CAMBIO").SetValue(Q_Cotacao.FieldByName("VALOR_CAMBIO").Value());
+  titulo.FieldByName("COTACAO_HOJE").SetValue(Q_Cotacao.FieldByName("COTACAO_HOJE").Value());
+}
+
+double TF_Titulo_Receber_Novo_Detalhe::ValorIndiceHoje(const Variant& indice) {
+  data::Query hoje;
+  hoje.Name = "Q_ValorIndiceHoje";
+  hoje.SQL.SetText("SELECT /*PRG #4049*/ korva_fin.valor_indice(:INDICE, TRUNC(SYSDATE)) VALOR FROM DUAL");
+  hoje.ParamByName("INDICE").SetValue(indice);
+  hoje.Open();
+  // No quotation at the server date counts as 1.
+  const Variant valor = hoje.IsEmpty() ? Variant::Null() : hoje.FieldByName("VALOR").Value();
+  return valor.IsNullOrEmpty() ? 1.0 : valor.AsDouble();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::CifraIndice(std::string& texto, const Variant& codigo_moeda) {
+  const Variant cifra = BuscaValor("korva_fin.indice", "cifra", "codigo_indice", "", codigo_moeda);
+  texto = cifra.IsNullOrEmpty() ? std::string() : cifra.AsString();
 }
 
 }  // namespace korva::finance

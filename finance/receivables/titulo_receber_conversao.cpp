@@ -87,9 +87,11 @@ void TF_Titulo_Receber_Novo_Detalhe::construirConversao() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject* /*Sender*/) {
+  RecolheComissaoTransferida();
   if (PageControl1->ActivePage() == TabSheet6) ReabreComentario();
   if (PageControl1->ActivePage() == TabConversao) CarregaConversao();
   if (PageControl1->ActivePage() == TabSheet4) MostraRetornadoCarteira();
+  if (PageControl1->ActivePage() == TabSheet8) CarregaComissaoTransferida();
   AtualizaBloqueiosInstrucao();
   // Nothing open after receipts: no quotation of today is due.
   data::Query& titulo = Titulo();

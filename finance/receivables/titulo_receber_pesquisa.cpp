@@ -235,10 +235,12 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(data::DataSet& DataSet) {
   for (const char* campo : {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"}) {
     if (data::Field* field = DataSet.FindField(campo)) field->DisplayFormat = ",0.0000";
   }
-  // The detail's cancelled settlements follow the list's row.
+  // The detail's cancelled settlements and commissions follow the list's row.
   if (detalhe_ != nullptr) {
     detalhe_->Q_HistCancelamentoBaixa.Close();
     detalhe_->Q_HistCancelamentoBaixa.Open();
+    detalhe_->Q_Comissao.Close();
+    detalhe_->Q_Comissao.Open();
   }
 }
 

@@ -331,3 +331,7 @@ ALTER TABLE korva.config_korva ADD (
   utiliza_emitente_titulo NUMBER(1),
   controla_lucro_perda    NUMBER(1)
 );
+
+-- 1: a receivable's agent search offers only the agents linked to its customer
+-- (korva_fin.cliente_representante).
+ALTER TABLE korva.config_korva ADD filtra_agente_titulo_receber NUMBER(1);

@@ -1911,3 +1911,39 @@ CREATE TABLE korva_fin.movimento_contrato_cambio (
   taxa_conversao                NUMBER(15,6),
   CONSTRAINT pk_movimento_contrato_cambio PRIMARY KEY (id_movimento_contrato_cambio)
 );
+
+-- The receivable's boleto number at the correspondent bank it is collected through.
+ALTER TABLE korva_fin.titulo_receber ADD nosso_numero_bcocorrespondente VARCHAR2(20);
+
+-- 2: a conversion settled with this type moves the agents' commission of the converted
+-- receivable to the receivables the conversion creates.
+ALTER TABLE korva_fin.tipo_baixa ADD gerar_estorno_comissao NUMBER(1);
+
+-- The exchange contract a movement belongs to.
+ALTER TABLE korva_fin.movimento_contrato_cambio ADD id_contrato_cambio NUMBER(10);
+
+-- The receivable a commission entry came from, with the entry's company, status, commission type
+-- and the collection instruction that produced it.
+ALTER TABLE korva_fin.conta_corrente_agente ADD (
+  sequencial_titulo_receber NUMBER(10),
+  codigo_empresa            NUMBER(6),
+  status                    VARCHAR2(20),
+  id_tipo_comissao          NUMBER(10),
+  codigo_instrucao          NUMBER(10)
+);
+
+-- The agents' commission entries of each receivable, with the descriptions of their species,
+-- type and instruction and the payable that released them.
+CREATE VIEW korva_fin.v_titulo_conta_corrente_agente AS
+SELECT cca.id_conta_corrente_agente, cca.sequencial_titulo_receber, cca.codigo_empresa, cca.data_criacao,
+       cca.data_liberacao, cca.status, cca.id_especie_comissao, ec.nome descricao_especie_comissao, cca.documento,
+       cca.valor_base, cca.aliquota_comissao, cca.valor_comissao, cca.id_tipo_comissao,
+       tc.descricao descricao_tipo_comissao, ec.operacao, cca.sequencial_pedido, cca.codigo_instrucao,
+       ic.descricao descricao_instrucao, cca.sequencial_titulo_liberacao sequencial_titulo_pagar,
+       tp.data_emissao data_emissao_titulo_pagar, tp.data_vencimento data_vencimento_titulo_pagar,
+       cca.codigo_representante
+  FROM korva_fin.conta_corrente_agente cca
+  LEFT JOIN korva_fin.especie_comissao ec ON ec.id_especie_comissao = cca.id_especie_comissao
+  LEFT JOIN korva_fin.tipo_comissao tc ON tc.id_tipo_comissao = cca.id_tipo_comissao
+  LEFT JOIN korva_fin.instrucao_cobranca ic ON ic.codigo_instrucao = cca.codigo_instrucao
+  LEFT JOIN korva_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = cca.sequencial_titulo_liberacao;
