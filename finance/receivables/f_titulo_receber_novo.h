@@ -68,6 +68,12 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   TSaveDialog* SaveDialog1;
   // Ticked receivables without a boleto in the running batch.
   int BoletosNovos = 0;
+  // What the boleto form was answered for the batch: "V" preview or "I" print of the boletos
+  // after the first, the base date, justification and value option.
+  std::string ImprimeVisualiza;
+  double ImpressaoBoletoDataBase = 0;
+  std::string ImpressaoBoletoJustificativa;
+  int ImpressaoBoletoValorDocumento = 0;
 
   // --- data ---
   data::Query Q_Empresa;

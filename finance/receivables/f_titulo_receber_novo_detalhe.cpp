@@ -16,6 +16,10 @@ const char* const kSqlParametros =
     "NVL(obrig_aprov_receber_manuais, 0) obrig_aprov_receber_manuais FROM korva_fin.parametros "
     "WHERE codigo_empresa = :CODIGO_EMPRESA";
 
+const char* const kSqlParametrosVenda =
+    "SELECT /*PRG #4049*/ desconto_abatimento_boleto, codigo_instrucao_cancelamento FROM korva_ven.parametros "
+    "WHERE codigo_empresa = :codigo_empresa";
+
 const char* const kSqlParametro =
     "SELECT /*PRG #4049*/ * FROM (SELECT * FROM korva_fin.parametros) P WHERE P.CODIGO_EMPRESA = :codigo_empresa";
 
@@ -74,6 +78,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirAprovacao();
   construirContabil();
   construirInstrucoes();
+  construirBoleto();
   construirBordero();
   construirBaixas();
   construirResumo();
@@ -93,8 +98,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   Q_Parametro.SQL.SetText(kSqlParametro);
   Q_ContaContabil.Name = "Q_ContaContabil";
   Q_ContaContabil.SQL.SetText(kSqlContaContabil);
+  Q_ParametrosVenda.Name = "Q_ParametrosVenda";
+  Q_ParametrosVenda.SQL.SetText(kSqlParametrosVenda);
 
   OnShow = [this](TObject* sender) { FormShow(sender); };
+  ImpressaoBoletoPelaTelaTituloReceber = false;
+  vErroHomologacao = false;
   F_Titulo_Receber_Novo_Detalhe = this;
 }
 
@@ -205,82 +214,6 @@ void TF_Titulo_Receber_Novo_Detalhe::construirAprovacao() {
 }
 
 data::Query& TF_Titulo_Receber_Novo_Detalhe::Titulo() const { return lista_.Q_Titulo_Receber; }
-
-void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
-  PesquisarConta = false;
-  const Variant plano = ValorConfig("plano_contas_unificado");
-  plano_contas_unificado = plano.IsNullOrEmpty() ? 0 : plano.AsInteger();
-  const Variant local = ValorConfig("utiliza_empresa_local");
-  nUtilizaEmpresaLocal = local.IsNullOrEmpty() ? 0 : local.AsInteger();
-  data::Query& titulo = Titulo();
-  Q_Parametros.Close();
-  Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(titulo.FieldByName("CODIGO_EMPRESA").Value());
-  Q_Parametros.Open();
-  if (Q_Parametros.FieldByName("codigo_especie_cobranca").AsFloat() == 0) LabelEmissao->Caption = "Movimento";
-  TF_DetailGrid2::FormShow(Sender);
-  MainTable = &Titulo();
-  ReabreBaixa();
-  ReabreResumo();
-  ReabreBordero();
-  ReabreInstrucao();
-  ReabreObservacao();
-  TabSheet3->TabVisible = Numero(ValorConfig("codigo_cooperativa")) > 0;
-  gerou_abatimento_integral = 0;
-  const Variant cgc = titulo.FieldByName("CODIGO_CLIENTE").IsNull()
-                          ? Variant::Null()
-                          : BuscaValor("korva_fin.cliente", "cgc", "codigo_cliente", "",
-                                       titulo.FieldByName("CODIGO_CLIENTE").Value());
-  LabelCnpj->Caption = cgc.IsNullOrEmpty() ? std::string() : cgc.AsString();
-  PageControl1->SetActivePage(TabSheet1);
-  if (!titulo.FieldByName("CODIGO_EMPENHO").IsNull()) DBEditEmpenhoExit(DBEditEmpenho);
-  DBEditBancoEnter(DBEditBanco);
-  DBEditBancoExit(DBEditBanco);
-  DBEditEmpresaExit(DBEditEmpresa);
-  // An instruction that changed the discount keeps it locked.
-  HabilitaDesconto(!ExisteInstrucaoCampo("T"));
-  AjustaDataDesconto();
-  PanelBancoCorrespondente->Visible = !titulo.FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull();
-  old_banco = Numero(titulo.FieldByName("CODIGO_BANCO").Value());
-  old_conta = Numero(titulo.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
-  // The current account is typed only where the company keeps receivables by account.
-  const Variant porConta = ValorConfig("conta_corrente_titulo_receber");
-  DBEditNumeroConta->Visible = !porConta.IsNullOrEmpty() && porConta.AsInteger() == 1;
-  // A receivable that reimburses a supplier advance keeps its customer.
-  if (titulo.State() == data::dsEdit &&
-      !BuscaValor("korva_fin.adiantamento_resarcimento", "sequencial_titulo_receber", "sequencial_titulo_receber", "",
-                  titulo.FieldByName("CHAVE").Value())
-           .IsNullOrEmpty()) {
-    AlteraModoEdicao(DBEditCliente, false);
-    B_PesquisaCliente->Enabled = false;
-  }
-  // A new row that is not invoiced can only switch between "Diversos" and "Previsões".
-  const bool novo = titulo.State() == data::dsInsert && titulo.FieldByName("ORIGEM").AsString() != "F";
-  for (int i = 0; i < RG_Origem->Items.Count(); ++i) RG_Origem->SetItemEnabled(i, novo && i <= 1);
-  // An instruction that changed the local company keeps it locked.
-  HabilitaEmpresaLocal(!ExisteInstrucaoCampo("L"));
-  // A receivable of a load list keeps its origin, customer and companies.
-  if (Numero(titulo.FieldByName("SEQUENCIAL_ROMANEIO").Value()) != 0) {
-    for (TControl* controle : std::initializer_list<TControl*>{RG_Origem, DBEditCliente, B_PesquisaCliente,
-                                                               DBEditEmpresaLocal, B_PesquisaLocal, DBEditEmpresa,
-                                                               B_PesquisaEmpresa})
-      controle->Enabled = false;
-  }
-  ExibeCifraNacional();
-  MostraLinhasMoeda();
-  HabilitaDataEmissao();
-  ConfiguraEnvioAprovacao();
-  // A hand-typed miscellaneous receivable out of edition keeps its title fields locked.
-  if (titulo.FieldByName("MANUAL").AsInteger() == 1 && titulo.FieldByName("ORIGEM").AsString() == "D" &&
-      titulo.FieldByName("SITUACAO_APROVACAO").AsString() != "P")
-    HabilitaCamposTitulo(false);
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
-  TF_DetailGrid2::FormClose(Sender, Action);
-  // An instruction left the receivable without an open value: the list shows it again.
-  if (gerou_abatimento_integral == 1) lista_.B_Pesquisa->Click();
-  RestauraLinhasMoeda();
-}
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEditEmpresaLocalExit(TObject* /*Sender*/) {
   data::Query& titulo = Titulo();

@@ -26,6 +26,7 @@ namespace korva::finance {
 
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_GerarParcelasContasReceber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   KORVA_COMPONENT(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -372,7 +373,67 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void RecolheComissaoTransferida();
   void CarregaComissaoTransferida();
 
+  // --- opening, locks by situation, saving and closing ---
+  // The company's boleto discount switch and cancellation instruction (parameter codigo_empresa).
+  data::Query Q_ParametrosVenda;
+  // The search text handed back to the list after instalments were generated (never assigned).
+  std::string numero;
+  // Boleto printing through this form (the list's batch), and what the batch met.
+  bool ImpressaoBoletoPelaTelaTituloReceber = false;
+  bool vErroHomologacao = false;
+  bool vMostrouTelaImpressaoBoleto = false;
+  // The instalment generator, created with the detail.
+  TF_GerarParcelasContasReceber* F_GerarParcelas = nullptr;
+
+  void FormActivate(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  // True while the goods-return wizard that drives the list owns the receivable's transaction.
+  bool ModoDevolucao() const;
+  // The locks of the opening by the row's situation (new, origin, the user's right).
+  void BloqueiaCamposSituacao();
+  // Collection-parameters consult mode: every edit of the form locked but "&Sair".
+  void BloqueiaFormulario();
+  // A receivable paid by card keeps only "Visualiza" and "Envia" of the boleto buttons.
+  void HabilitaBoletoCartao();
+  // The first focusable writable edit of the opening order gets the focus.
+  void FocaPrimeiroCampo();
+
+  // --- boleto and Serasa/PEFIN tabs ---
+  TTabSheet* TabBoleto;  // "Boleto"
+  TDBGrid* DBGridBoleto;
+  TPanel* PanelBotoesBoleto;
+  TSpeedButton* btnVisualizaBoleto;   // "Visualiza"
+  TSpeedButton* btnEnvia;             // "Envia"
+  TSpeedButton* btnNovoBoleto;        // "Atualizar"
+  TSpeedButton* btnSubstituirBoleto;  // "Substituir"
+  TSpeedButton* btnComplementar;      // "Complementar"
+  // The boleto files produced for the receivable, newest first (parameter SEQUENCIAL_TITULO_RECEBER).
+  data::Query qryTituloReceberBoleto;
+  data::DataSource DS_TituloReceberBoleto;
+  TTabSheet* TabSerasa;  // "Serasa/PEFIN"
+  TDBGrid* DBGridOrigemSerasa;
+  TDBGrid* DBGridBoletoSerasa;
+  TSpeedButton* btnVisualizaBoletoSerasa;  // "Visualiza"
+  // The receivables of the PEFIN item that holds the receivable, and the item's boleto.
+  data::Query Q_OrigemSerasa;
+  data::DataSource DS_OrigemSerasa;
+  data::Query Q_BoletoSerasa;
+  data::DataSource DS_BoletoSerasa;
+  void ReabreBoleto();
+  void ReabreSerasa();
+  // The five boleto buttons follow the collection species, the note and the origin.
+  void HabilitaBotoesBoleto();
+  // Ends the operation when the receivable's electronic note is not authorised.
+  void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+  void btnVisualizaBoletoClick(TObject* Sender);
+  void btnEnviaClick(TObject* Sender);
+  void btnNovoBoletoClick(TObject* Sender);
+  void btnSubstituirBoletoClick(TObject* Sender);
+  void btnComplementarClick(TObject* Sender);
+  void btnVisualizaBoletoSerasaClick(TObject* Sender);
+
  private:
+  void construirBoleto();
   void construirResumo();
   void construirBordero();
   void construirBaixas();

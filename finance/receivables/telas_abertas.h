@@ -16,6 +16,10 @@ struct TelasAbertas {
   // The manual invoice (TF_Nota_Avulsa): its query Q_Nota_Saida, whose current row
   // (SEQUENCIAL_NOTA_SAIDA) is the note its receivables are linked to.
   data::DataSet* NotaAvulsa = nullptr;
+  // The goods-return wizard (TF_DevolucaoMercadoriaAssistente): its titulo_devolucao, True once
+  // it opened the receivables list for the return's receivable; while it is True the wizard
+  // applies and commits the receivable itself. Null while no wizard runs (the flag counts as False).
+  const bool* TituloDevolucao = nullptr;
 };
 
 // The one register of the process.

@@ -80,7 +80,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CorSituacaoAprovacao() {
 void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TObject* /*Sender*/) {
   data::Query& titulo = Titulo();
   if (EmEdicao(titulo)) {
-    if (RegistroAlterado(&titulo)) Grava();
+    // In a goods return the wizard saves the receivable.
+    if (!ModoDevolucao() && RegistroAlterado(&titulo)) Grava();
     if (titulo.State() == data::dsBrowse) titulo.Edit();
   }
   if (!titulo.FieldByName("DATA_BAIXA").IsNull()) {

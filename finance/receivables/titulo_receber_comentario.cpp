@@ -245,10 +245,4 @@ void TF_Titulo_Receber_Novo_Detalhe::GravaObservacoes() {
   AplicaEmTransacao(Q_Observacao);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
-  GravaObservacoes();
-  TF_DetailGrid2::B_GravaClick(Sender);
-  AtualizaBloqueiosInstrucao();
-}
-
 }  // namespace korva::finance

@@ -89,10 +89,17 @@ void TF_Titulo_Receber_Novo_Detalhe::construirConversao() {
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject* /*Sender*/) {
   RecolheComissaoTransferida();
   if (PageControl1->ActivePage() == TabSheet6) ReabreComentario();
+  if (PageControl1->ActivePage() == TabBoleto) HabilitaBotoesBoleto();
   if (PageControl1->ActivePage() == TabConversao) CarregaConversao();
+  if (PageControl1->ActivePage() == TabSerasa) ReabreSerasa();
   if (PageControl1->ActivePage() == TabSheet4) MostraRetornadoCarteira();
   if (PageControl1->ActivePage() == TabSheet8) CarregaComissaoTransferida();
   AtualizaBloqueiosInstrucao();
+  if (lista_.ConsultaParametrosCobranca) {
+    BloqueiaFormulario();
+  } else {
+    HabilitaBoletoCartao();
+  }
   // Nothing open after receipts: no quotation of today is due.
   data::Query& titulo = Titulo();
   const auto recebido = [this](const char* campo) {

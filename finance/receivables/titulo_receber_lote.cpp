@@ -2,8 +2,11 @@
 // with the problems met kept as inconsistencies of each receivable, and the listed receivables
 // exported to a CSV file.
 #include <fstream>
+#include <vector>
 
+#include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
+#include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "frame/forms/toolbar_strip.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -36,9 +39,9 @@ std::string Valor(const data::Field& campo) {
 }  // namespace
 
 void TF_Titulo_Receber_Novo::construirLote() {
-  B_Boleto = AddToolbarButton(*this, ToolBar1, "B_Boleto", "&Boleto", "Gera os boletos dos títulos selecionados");
+  B_Boleto = AddToolbarButton(*this, ToolBar1, "B_Boleto", "&Boleto", "Exportar dados");
   B_Boleto->OnClick = [this](TObject* sender) { B_BoletoClick(sender); };
-  B_Exportar = AddToolbarButton(*this, ToolBar1, "B_Exportar", "E&xportar", "Exporta os títulos listados");
+  B_Exportar = AddToolbarButton(*this, ToolBar1, "B_Exportar", "E&xportar", "Exportar dados");
   B_Exportar->OnClick = [this](TObject* sender) { B_ExportarClick(sender); };
   Exportar1 = AddMenuItem(*this, "Exportar1", PopupMenu1, "Exportar", "");
   Exportar1->OnClick = [this](TObject* sender) { B_ExportarClick(sender); };
@@ -56,14 +59,18 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(const std::string& Mensagem, d
 
 void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
   data::Query& titulos = Q_Titulo_Receber;
+  // The ticks are counted, and the batch walks them, as the grid shows them (filtered, sorted).
+  std::vector<Variant> chaves;
   int marcados = 0;
   int novos = 0;
   if (titulos.Active()) {
-    for (int linha = 1; linha <= titulos.RecordCount(); ++linha) {
-      auto escopo = titulos.ShowRecord(linha);
-      if (!Marcado(titulos)) continue;
+    for (int registro : view_TituloReceber->DisplayOrder()) {
+      chaves.push_back(view_TituloReceber->RecordValue(registro, "CHAVE"));
+      const Variant marca = view_TituloReceber->RecordValue(registro, "check");
+      if (marca.IsNullOrEmpty() || marca.AsInteger() != 1) continue;
       ++marcados;
-      if (titulos.FieldByName("QTDE_BOLETOS").AsInteger() == 0) ++novos;
+      const Variant boletos = view_TituloReceber->RecordValue(registro, "QTDE_BOLETOS");
+      if (boletos.IsNullOrEmpty() || boletos.AsInteger() == 0) ++novos;
     }
   }
   if (marcados == 0) {
@@ -76,21 +83,26 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
     return;
 
   titulos.DisableControls();
-  auto encerra = [&] {
+  TF_Titulo_Receber_Novo_Detalhe& detalhe = *detalhe_;
+  const auto encerra = [&] {
+    detalhe.ImpressaoBoletoPelaTelaTituloReceber = false;
     titulos.Close();
     titulos.Open();
     titulos.EnableControls();
   };
-  int aImprimir = 0;
   try {
     BoletosNovos = novos;
+    detalhe.vMostrouTelaImpressaoBoleto = false;
+    detalhe.vErroHomologacao = false;
     if (BoletosNovos > 0) {
-      // Producing new boletos goes through the receivable detail's boleto actions.
+      // Producing new boletos is the detail's boleto action run over the batch.
       MessageDlg("Geração de boletos dos títulos selecionados não disponível.", mtInformation, {mbOK});
-      encerra();
-      return;
     }
-    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+    titulos.First();
+    detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
+    bool formularioAvisado = false;
+    for (const Variant& chaveLinha : chaves) {
+      if (!titulos.Locate("CHAVE", chaveLinha)) continue;
       if (!Marcado(titulos) || titulos.FieldByName("QTDE_BOLETOS").AsString() == "0") continue;
       const double chave = titulos.FieldByName("CHAVE").AsFloat();
       try {
@@ -104,8 +116,22 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
               "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!", chave);
         } else if (!titulos.FieldByName("DATA_BAIXA").IsNull()) {
           InsereInconsistencia("Não é permitido gerar boleto de títulos liquidados!", chave);
-        } else {
-          ++aImprimir;
+        } else if (detalhe.vMostrouTelaImpressaoBoleto) {
+          // The boleto form was answered for this batch: the stored boleto is shown or printed.
+          auto* impressao = CreateOwned<edoc::TF_eDocImpressaoBoleto>(*this);
+          try {
+            impressao->ImpressaoBoletoPelaTelaTituloReceber = true;
+            impressao->Empresa = titulos.FieldByName("CODIGO_EMPRESA").AsFloat();
+            impressao->ImprimeBoletoGerado(chave, ImprimeVisualiza == "V");
+          } catch (...) {
+            impressao->Free();
+            throw;
+          }
+          impressao->Free();
+        } else if (!formularioAvisado) {
+          // The first stored boleto of the batch goes through the boleto form.
+          formularioAvisado = true;
+          MessageDlg("Impressão dos boletos já gerados não disponível.", mtInformation, {mbOK});
         }
       } catch (const EAbort&) {
         throw;
@@ -118,9 +144,6 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
     throw;
   }
   encerra();
-  // Showing and printing the boletos already produced is the boleto form's.
-  if (aImprimir > 0)
-    MessageDlg("Impressão dos boletos já gerados não disponível.", mtInformation, {mbOK});
 }
 
 void TF_Titulo_Receber_Novo::B_ExportarClick(TObject* /*Sender*/) {

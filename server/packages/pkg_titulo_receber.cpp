@@ -25,6 +25,12 @@
 //   business day: a Saturday or Sunday becomes the following Monday; other days stay.
 // korva_fis.pkg_conta_contabil.possui_filhos(conta_contabil): 1 when some accounting account sums
 //   into it (codigo_conta_contabil_pai), else 0.
+// korva_fin.pkg_titulo_receber.formatanumerotituloreceber(empresa, numero, parcela, separador,
+//   formato): the number of instalment `parcela` of receivable number `numero`: the number, the
+//   separator and the instalment written with as many digits as the format has characters (zeros
+//   in front). An empty separator or format takes the company's separador_sufixo_parcela and
+//   formato_sufixo_parcela (korva_fin.parametros), the separator "-" when the company has none; an
+//   empty number gives the instalment alone.
 #include <algorithm>
 #include <cmath>
 
@@ -167,6 +173,26 @@ Variant PossuiFilhos(sql::Connection& connection, const std::vector<Variant>& ar
   return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
 }
 
+Variant FormataNumeroTituloReceber(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto texto = [](const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); };
+  std::string separador = texto(Arg(args, 3));
+  std::string formato = texto(Arg(args, 4));
+  if (separador.empty() || formato.empty()) {
+    auto statement = connection.Prepare(
+        "SELECT separador_sufixo_parcela, formato_sufixo_parcela FROM korva_fin.parametros WHERE codigo_empresa = :e");
+    statement->Bind("E", Arg(args, 0));
+    if (statement->Step()) {
+      if (separador.empty()) separador = texto(statement->Value(0));
+      if (formato.empty()) formato = texto(statement->Value(1));
+    }
+  }
+  if (separador.empty()) separador = "-";
+  std::string parcela = std::to_string(static_cast<long long>(Number(Arg(args, 2))));
+  if (parcela.size() < formato.size()) parcela.insert(0, formato.size() - parcela.size(), '0');
+  const std::string numero = texto(Arg(args, 1));
+  return Variant(numero.empty() ? parcela : numero + separador + parcela);
+}
+
 }  // namespace
 
 void RegisterPkgTituloReceber() {
@@ -189,6 +215,8 @@ void RegisterPkgTituloReceber() {
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", sql::ColumnKind::Date, VencimentoProrrogado});
   registry.RegisterFunction({"KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", sql::ColumnKind::Integer, PossuiFilhos});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER", sql::ColumnKind::Text,
+                             FormataNumeroTituloReceber});
 }
 
 }  // namespace korva::server

@@ -1912,6 +1912,49 @@ CREATE TABLE korva_fin.movimento_contrato_cambio (
   CONSTRAINT pk_movimento_contrato_cambio PRIMARY KEY (id_movimento_contrato_cambio)
 );
 
+-- Negative-credit (PEFIN) registrations with the credit bureau: a remittance (serasa_pefin) holds
+-- items, each naming the receivables it registers (serasa_pefin_item_documento); an item of
+-- communication type 'B' carries the boleto that the registration produced.
+CREATE TABLE korva_fin.serasa_pefin (
+  id_serasa_pefin    NUMBER(10) NOT NULL,
+  numero_remessa     NUMBER(10),
+  data_fechamento    DATE,
+  usuario_fechamento VARCHAR2(30),
+  CONSTRAINT pk_serasa_pefin PRIMARY KEY (id_serasa_pefin)
+);
+
+ALTER TABLE korva_fin.serasa_pefin_item ADD (
+  id_serasa_pefin           NUMBER(10),
+  indicador_tipo_comunicado VARCHAR2(1),
+  codigo_empresa            NUMBER(5),
+  data_emissao              DATE,
+  data_vencimento           DATE,
+  data_base                 DATE,
+  valor_boleto              NUMBER(15,2),
+  id_especie_cobranca       NUMBER(10),
+  sequencial_titulo_gerado  NUMBER(10),
+  numero_titulo             VARCHAR2(30),
+  numero_titulo_banco       VARCHAR2(30)
+);
+
+CREATE TABLE korva_fin.serasa_pefin_item_documento (
+  id_serasa_pefin_item      NUMBER(10) NOT NULL,
+  sequencial_titulo_receber NUMBER(10) NOT NULL
+);
+
+-- The document a receivable came from: the number of its outbound note.
+CREATE VIEW korva_fin.v_relacionamento_titulo_receb AS
+SELECT r.sequencial_titulo_receber, ns.nota_saida numero_documento
+  FROM korva_fin.relacionamento_titulo_receber r
+  JOIN korva_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida;
+
+-- How a company numbers the instalments of a receivable: the separator between the number and
+-- the instalment, and the instalment's format.
+ALTER TABLE korva_fin.parametros ADD (
+  separador_sufixo_parcela VARCHAR2(1),
+  formato_sufixo_parcela   VARCHAR2(10)
+);
+
 -- The receivable's boleto number at the correspondent bank it is collected through.
 ALTER TABLE korva_fin.titulo_receber ADD nosso_numero_bcocorrespondente VARCHAR2(20);
 

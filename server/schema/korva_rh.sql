@@ -112,3 +112,7 @@ ALTER TABLE korva_rh.funcionario ADD id_motorista_trafegus VARCHAR2(50);
 
 -- The right to delete collection instructions of receivables (0 or no row: refused).
 ALTER TABLE korva_rh.funcionario ADD permite_excluir_instrucoes NUMBER(1);
+
+-- alterar_titulo '1': the employee may change the title fields of a stored receivable whose
+-- origin is neither invoicing, monthly fee nor forecast.
+ALTER TABLE korva_rh.funcionario ADD alterar_titulo VARCHAR2(1);

@@ -2531,3 +2531,7 @@ ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
 -- Order categories that ship goods to storage (remessa_armazenagem 1), whose return an inbound
 -- invoice points its items to.
 ALTER TABLE korva_ven.categoria_pedido ADD remessa_armazenagem NUMBER(1);
+
+-- The collection instruction that withdraws a receivable from the bank (named when a substitute
+-- or complementary boleto is refused).
+ALTER TABLE korva_ven.parametros ADD codigo_instrucao_cancelamento NUMBER(10);

@@ -171,8 +171,8 @@ TEST_F(BillingChecksTest, PackageAnswersReachTheRoutines) {
     db_.Execute(std::string("insert into korva_fin.liberacao_vencimento_pagar (numero_titulo, codigo_fornecedor, "
                             "codigo_empresa, data_vencimento, usuario) values ('T1', 7, 1, "
                             "TO_DATE('10/03/2026', 'DD/MM/YYYY'), '") + usuario + "')");
-  if (objects.FindFunction("KORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER") == nullptr)
-    objects.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER",
+  // Replaces the server's own number format for this test: the echo shows what is passed.
+  objects.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER",
                               sql::ColumnKind::Text,
                               [](sql::Connection&, const std::vector<Variant>& a) {
                                 return Variant(a.at(1).AsString() + a.at(3).AsString() +

@@ -16,6 +16,8 @@ class AprovacaoTituloTest : public ReceivablesTest {
  protected:
   AprovacaoTituloTest() {
     db_.Execute("UPDATE korva_fin.parametros SET obrig_aprov_receber_manuais = 1, codigo_especie_cobranca = 5");
+    // The user may change stored receivables: only the approval situation locks their fields.
+    db_.Execute("UPDATE korva_rh.funcionario SET alterar_titulo = '1'");
   }
   // Opens receivable `chave` in the detail and runs `passos` there.
   void Abre(double chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& passos) {

@@ -3,6 +3,8 @@
 // taking its bank, interest and fine.
 #include <gtest/gtest.h>
 
+#include "finance/receivables/f_gerar_parcelas_contas_receber.h"
+
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "tests/finance/receivables/receivables_fixture.h"
@@ -187,9 +189,17 @@ TEST_F(CamposTituloTest, InstalmentsNeedAValueAndTheReceivableSaved) {
     q.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
     q.FieldByName("VALOR").SetAsFloat(300);
     q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(DataHoje() + 10);
-    driver_.ExpectMessage("Geração de parcelas do título a receber não disponível.", mrOk);
+    // The receivable is saved before the generator shows; leaving it creates nothing.
+    driver_.OnShowModal<finance::TF_GerarParcelasContasReceber>([this](finance::TF_GerarParcelasContasReceber& g) {
+      EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE valor = 300").AsInteger(), 1);
+      EXPECT_EQ(g.Label7->Caption, "300,00");
+      EXPECT_EQ(g.Edit1->Text(), "1");
+      EXPECT_EQ(g.AdrockRadioGroup1->ItemIndex(), 1);
+      EXPECT_FALSE(g.Label_ValorParcela->Visible);
+      g.B_Sair->Click();
+    });
     f.B_GerarParcelas->Click();
-    EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE valor = 300").AsInteger(), 1);
+    EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber").AsInteger(), 1);
     f.B_Sair->Click();
   });
   Lista().B_Novo->Click();

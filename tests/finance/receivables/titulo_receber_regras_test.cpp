@@ -118,6 +118,8 @@ TEST_F(RegrasTituloTest, ACustomerWithoutCedenteBecomesItsOwnCedenteAndIsChecked
 }
 
 TEST_F(RegrasTituloTest, TheAccountNumberIsResolvedAtTheReceivablesBank) {
+  // Receivables are kept by current account: the account fields show.
+  db_.Execute("UPDATE korva.config_korva SET conta_corrente_titulo_receber = 1");
   Novo([this](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
     q.FieldByName("CODIGO_BANCO").SetAsInteger(341);
     // One account of that number at the bank (another bank has it too).

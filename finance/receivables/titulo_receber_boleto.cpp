@@ -1,0 +1,271 @@
+// The receivable detail's "Boleto" and "Serasa/PEFIN" tabs: the boleto files produced for the
+// receivable with the buttons beside them (which of them the receivable allows, the view of the
+// newest stored boleto, the checks before a new one), and the receivable's negative-credit
+// registration with the boleto it produced.
+#include "edoc/boleto/f_edoc_impressao_boleto.h"
+#include "finance/receivables/f_titulo_receber_novo.h"
+#include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "frame/billing_checks.h"
+#include "frame/korva_lookups.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/data/query.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva::finance {
+
+namespace {
+
+const char* const kSqlBoleto =
+    "SELECT /*PRG #4049*/ TRB.ID_TITULO_RECEBER_BOLETO, TRB.SEQUENCIAL_TITULO_RECEBER, TRB.BOLETO_IMPRESSO, "
+    "TRB.NOME_ARQUIVO, TRB.USUARIO_CRIACAO, TRB.DATA_CRIACAO, TRB.ORIGEM, TRB.VALOR_BOLETO, TRB.JUSTIFICATIVA, "
+    "DECODE(TRB.ORIGEM, 'A', 'Faturamento', 'Manual') DESCRICAO_ORIGEM FROM KORVA_FIN.TITULO_RECEBER_BOLETO TRB "
+    "WHERE TRB.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER ORDER BY TRB.DATA_CRIACAO DESC";
+
+const char* const kSqlOrigemSerasa = R"(SELECT /*PRG #4049*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER,
+       I.DESCRICAO DESCRICAO_INDICE, E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM korva_fin.titulo_receber T
+ INNER JOIN korva_fin.serasa_pefin_item_documento D ON D.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+ INNER JOIN korva_fin.serasa_pefin_item SI ON SI.ID_SERASA_PEFIN_ITEM = D.ID_SERASA_PEFIN_ITEM
+        AND SI.INDICADOR_TIPO_COMUNICADO = 'B'
+  LEFT JOIN korva_fin.indice I ON I.CODIGO_INDICE = T.CODIGO_INDICE
+  LEFT JOIN korva_fin.especie_titulo E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE D.ID_SERASA_PEFIN_ITEM IN (SELECT X.ID_SERASA_PEFIN_ITEM FROM korva_fin.serasa_pefin_item_documento X
+                                   WHERE X.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)
+ ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER)";
+
+const char* const kSqlBoletoSerasa = R"(SELECT /*PRG #4049*/ SI.CODIGO_EMPRESA, SI.DATA_EMISSAO, SI.DATA_VENCIMENTO,
+       SI.VALOR_BOLETO, SI.ID_ESPECIE_COBRANCA, SI.ID_SERASA_PEFIN_ITEM, SI.SEQUENCIAL_TITULO_GERADO,
+       SI.NUMERO_TITULO, SI.NUMERO_TITULO_BANCO, SI.DATA_BASE,
+       SP.DATA_FECHAMENTO, SP.USUARIO_FECHAMENTO, SP.NUMERO_REMESSA
+  FROM korva_fin.serasa_pefin_item SI
+  LEFT JOIN korva_fin.serasa_pefin SP ON SP.ID_SERASA_PEFIN = SI.ID_SERASA_PEFIN
+ WHERE SI.INDICADOR_TIPO_COMUNICADO = 'B'
+   AND SI.ID_SERASA_PEFIN_ITEM IN (SELECT D.ID_SERASA_PEFIN_ITEM FROM korva_fin.serasa_pefin_item_documento D
+                                    WHERE D.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER))";
+
+// The electronic note of the receivable and its situation.
+const char* const kSqlSituacaoNota =
+    "select /*PRG #4049*/ nf.situacao, nf.numero_documento from korva_fin.relacionamento_titulo_receber r, "
+    "korva_mat.nota_saida ns, korva_nfe.nota_fiscal nf where r.sequencial_nota_saida = ns.sequencial_nota_saida "
+    "and ns.id_nota_fiscal = nf.id_nota_fiscal and r.sequencial_titulo_receber = :sequencial_titulo_receber";
+
+// A value-changing instruction of a receivable that already has a boleto file.
+const char* const kSqlInstrucaoValor =
+    "SELECT /*PRG #4049*/ IT.SEQUENCIAL_TITULO_RECEBER FROM korva_fin.instrucao_titulo IT, "
+    "korva_fin.instrucao_cobranca IC WHERE IC.CODIGO_INSTRUCAO = IT.CODIGO_INSTRUCAO "
+    "AND IC.CAMPO_MODIFICACAO = 'V' AND IC.TIPO_COMPLEMENTO = 'N' AND IC.ATUALIZA_TITULO = 1 "
+    "AND IT.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber "
+    "AND EXISTS (SELECT 1 FROM korva_fin.titulo_receber_boleto B "
+    "WHERE B.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber)";
+
+bool EmEdicao(const data::DataSet& dataSet) {
+  return dataSet.State() == data::dsInsert || dataSet.State() == data::dsEdit;
+}
+
+TSpeedButton* Botao(TForm& form, TWinControl* painel, const char* nome, const char* caption) {
+  TSpeedButton* botao = form.Add<TSpeedButton>(nome, painel);
+  botao->Caption = caption;
+  return botao;
+}
+
+}  // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::construirBoleto() {
+  TabBoleto = Add<TTabSheet>("TabBoleto", PageControl1);
+  TabBoleto->Caption = "Boleto";
+  qryTituloReceberBoleto.Name = "qryTituloReceberBoleto";
+  qryTituloReceberBoleto.SQL.SetText(kSqlBoleto);
+  qryTituloReceberBoleto.BeforeOpen = [this](data::DataSet&) {
+    qryTituloReceberBoleto.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Titulo().FieldByName("CHAVE").Value());
+  };
+  qryTituloReceberBoleto.AfterOpen = [](data::DataSet& d) { d.FieldByName("VALOR_BOLETO").DisplayFormat = ",0.00"; };
+  DS_TituloReceberBoleto.SetDataSet(&qryTituloReceberBoleto);
+  DBGridBoleto = Add<TDBGrid>("DBGridBoleto", TabBoleto);
+  DBGridBoleto->SetDataSource(&DS_TituloReceberBoleto);
+  DBGridBoleto->AddColumn("DESCRICAO_ORIGEM", "Origem");
+  DBGridBoleto->AddColumn("DATA_CRIACAO", "Criação");
+  DBGridBoleto->AddColumn("USUARIO_CRIACAO", "Usuário");
+  DBGridBoleto->AddColumn("VALOR_BOLETO", "Valor Boleto");
+  DBGridBoleto->AddColumn("JUSTIFICATIVA", "Justificativa");
+  DBGridBoleto->ReadOnly = true;
+  PanelBotoesBoleto = Add<TPanel>("PanelBotoesBoleto", TabBoleto);
+  btnVisualizaBoleto = Botao(*this, PanelBotoesBoleto, "btnVisualizaBoleto", "Visualiza");
+  btnEnvia = Botao(*this, PanelBotoesBoleto, "btnEnvia", "Envia");
+  btnNovoBoleto = Botao(*this, PanelBotoesBoleto, "btnNovoBoleto", "Atualizar");
+  btnSubstituirBoleto = Botao(*this, PanelBotoesBoleto, "btnSubstituirBoleto", "Substituir");
+  btnComplementar = Botao(*this, PanelBotoesBoleto, "btnComplementar", "Complementar");
+  btnVisualizaBoleto->OnClick = [this](TObject* s) { btnVisualizaBoletoClick(s); };
+  btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+  btnNovoBoleto->OnClick = [this](TObject* s) { btnNovoBoletoClick(s); };
+  btnSubstituirBoleto->OnClick = [this](TObject* s) { btnSubstituirBoletoClick(s); };
+  btnComplementar->OnClick = [this](TObject* s) { btnComplementarClick(s); };
+
+  TabSerasa = Add<TTabSheet>("TabSerasa", PageControl1);
+  TabSerasa->Caption = "Serasa/PEFIN";
+  Q_OrigemSerasa.Name = "Q_OrigemSerasa";
+  Q_OrigemSerasa.SQL.SetText(kSqlOrigemSerasa);
+  Q_OrigemSerasa.AfterOpen = [](data::DataSet& d) { d.FieldByName("VALOR").DisplayFormat = ",0.00"; };
+  DS_OrigemSerasa.SetDataSet(&Q_OrigemSerasa);
+  Q_BoletoSerasa.Name = "Q_BoletoSerasa";
+  Q_BoletoSerasa.SQL.SetText(kSqlBoletoSerasa);
+  Q_BoletoSerasa.AfterOpen = [](data::DataSet& d) { d.FieldByName("VALOR_BOLETO").DisplayFormat = ",0.00"; };
+  DS_BoletoSerasa.SetDataSet(&Q_BoletoSerasa);
+  DBGridOrigemSerasa = Add<TDBGrid>("DBGridOrigemSerasa", TabSerasa);
+  DBGridOrigemSerasa->SetDataSource(&DS_OrigemSerasa);
+  DBGridOrigemSerasa->AddColumn("CODIGO_EMPRESA", "Empresa");
+  DBGridOrigemSerasa->AddColumn("SEQUENCIAL_TITULO_RECEBER", "Chave");
+  DBGridOrigemSerasa->AddColumn("DESCRICAO_INDICE", "Índice");
+  DBGridOrigemSerasa->AddColumn("CODIGO_ESPECIE", "Espécie");
+  DBGridOrigemSerasa->AddColumn("NUMERO_TITULO", "Número Título");
+  DBGridOrigemSerasa->AddColumn("DATA_VENCIMENTO", "Vencimento");
+  DBGridOrigemSerasa->AddColumn("VALOR", "Valor");
+  DBGridOrigemSerasa->ReadOnly = true;
+  DBGridBoletoSerasa = Add<TDBGrid>("DBGridBoletoSerasa", TabSerasa);
+  DBGridBoletoSerasa->SetDataSource(&DS_BoletoSerasa);
+  DBGridBoletoSerasa->AddColumn("CODIGO_EMPRESA", "Empresa");
+  DBGridBoletoSerasa->AddColumn("NUMERO_TITULO", "Número Título");
+  DBGridBoletoSerasa->AddColumn("NUMERO_TITULO_BANCO", "Número Título Banco");
+  DBGridBoletoSerasa->AddColumn("DATA_EMISSAO", "Emissão");
+  DBGridBoletoSerasa->AddColumn("DATA_VENCIMENTO", "Vencimento");
+  DBGridBoletoSerasa->AddColumn("VALOR_BOLETO", "Valor");
+  DBGridBoletoSerasa->ReadOnly = true;
+  btnVisualizaBoletoSerasa = Botao(*this, TabSerasa, "btnVisualizaBoletoSerasa", "Visualiza");
+  btnVisualizaBoletoSerasa->Enabled = false;
+  btnVisualizaBoletoSerasa->OnClick = [this](TObject* s) { btnVisualizaBoletoSerasaClick(s); };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ReabreBoleto() {
+  qryTituloReceberBoleto.Close();
+  qryTituloReceberBoleto.Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ReabreSerasa() {
+  const Variant chave = Titulo().FieldByName("CHAVE").Value();
+  for (data::Query* consulta : {&Q_OrigemSerasa, &Q_BoletoSerasa}) {
+    consulta->Close();
+    consulta->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(chave);
+    consulta->Open();
+  }
+  btnVisualizaBoletoSerasa->Enabled = !Q_BoletoSerasa.IsEmpty();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto() {
+  data::Query& titulo = Titulo();
+  const Variant metodo = ValorConfig("calculo_faturamento");
+  const bool metodoA = !metodo.IsNullOrEmpty() && UpperCase(metodo.AsString()) == "METODO_A";
+  const Variant tipo = titulo.FieldByName("ID_ESPECIE_COBRANCA").IsNull()
+                           ? Variant::Null()
+                           : BuscaValor("korva_fin.especie_cobranca", "tipo", "id_especie_cobranca", "",
+                                        titulo.FieldByName("ID_ESPECIE_COBRANCA").Value());
+  const bool cobranca = !tipo.IsNullOrEmpty() && tipo.AsString() == "CO";
+  const bool habilita = (!titulo.FieldByName("ID_ESPECIE_COBRANCA").IsNull() &&
+                         titulo.FieldByName("SEQUENCIAL_NOTA_SAIDA").IsNull() && metodoA) ||
+                        cobranca || titulo.FieldByName("ORIGEM").AsString() == "F";
+  for (TSpeedButton* botao : {btnVisualizaBoleto, btnEnvia, btnNovoBoleto, btnSubstituirBoleto, btnComplementar})
+    botao->Enabled = habilita;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber) {
+  data::Query nota;
+  nota.Name = "Q_SituacaoNota";
+  nota.SQL.SetText(kSqlSituacaoNota);
+  nota.ParamByName("sequencial_titulo_receber").SetAsFloat(p_sequencial_titulo_receber);
+  nota.Open();
+  if (nota.IsEmpty() || nota.FieldByName("SITUACAO").AsString() == "A") return;
+  const std::string texto =
+      "Só é possível visualizar o boleto se a Nota Fiscal " + nota.FieldByName("NUMERO_DOCUMENTO").AsString() +
+      " estiver Autorizada!";
+  if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(texto);
+  MessageDlg(texto + " Por favor, verifique!", mtError, {mbOK});
+  Abort();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(TObject* /*Sender*/) {
+  ImpressaoBoletoPelaTelaTituloReceber = false;
+  if (!btnVisualizaBoleto->Enabled) return;
+  data::Query& titulo = Titulo();
+  if (qryTituloReceberBoleto.Active() && !qryTituloReceberBoleto.IsEmpty()) {
+    const double chave = titulo.FieldByName("CHAVE").AsFloat();
+    VerificaSituacaoNota(chave);
+    auto* impressao = CreateOwned<edoc::TF_eDocImpressaoBoleto>(*this);
+    try {
+      impressao->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
+      impressao->Empresa = titulo.FieldByName("CODIGO_EMPRESA").AsFloat();
+      impressao->ImprimeBoletoGerado(chave, true);
+    } catch (...) {
+      impressao->Free();
+      throw;
+    }
+    impressao->Free();
+    return;
+  }
+  if (MessageDlg("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", mtWarning, {mbYes, mbNo}) == mrYes)
+    btnNovoBoletoClick(btnNovoBoleto);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(TObject* /*Sender*/) {
+  data::Query& titulo = Titulo();
+  if (EmEdicao(titulo)) {
+    Grava();
+    titulo.Edit();
+  }
+  if (!btnNovoBoleto->Enabled) return;
+  VerificaSituacaoNota(titulo.FieldByName("CHAVE").AsFloat());
+  if (Q_Baixa.Active() && !Q_Baixa.IsEmpty()) {
+    MessageDlg("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a "
+               "opção Complementar!",
+               mtInformation, {mbOK});
+    return;
+  }
+  data::Query instrucao;
+  instrucao.Name = "Q_InstrucaoValor";
+  instrucao.SQL.SetText(kSqlInstrucaoValor);
+  instrucao.ParamByName("sequencial_titulo_receber").SetValue(titulo.FieldByName("CHAVE").Value());
+  instrucao.Open();
+  if (!instrucao.IsEmpty()) {
+    MessageDlg("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a "
+               "opção Substituir ou Complementar!",
+               mtInformation, {mbOK});
+    return;
+  }
+  const data::Field& correspondente = titulo.FieldByName("SEQ_CONTA_CORRESPONDENTE");
+  const double conta = correspondente.IsNull() ? titulo.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat()
+                                               : correspondente.AsFloat();
+  if (!BoletoHomologado(titulo.FieldByName("NUMERO_CONTA").AsString(), true, conta,
+                        titulo.FieldByName("ID_ESPECIE_COBRANCA").AsFloat()))
+    return;
+  // The base date, justification and value of the new boleto are asked by the boleto form.
+  MessageDlg("Formulário de boleto do título a receber não disponível.", mtInformation, {mbOK});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject* /*Sender*/) {
+  if (!btnEnvia->Enabled) return;
+  MessageDlg("Envio do boleto do título a receber por e-mail não disponível.", mtInformation, {mbOK});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TObject* /*Sender*/) {
+  if (!btnSubstituirBoleto->Enabled) return;
+  MessageDlg("Boleto substituto do título a receber não disponível.", mtInformation, {mbOK});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(TObject* /*Sender*/) {
+  if (!btnComplementar->Enabled) return;
+  MessageDlg("Boleto complementar do título a receber não disponível.", mtInformation, {mbOK});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject* /*Sender*/) {
+  if (!btnVisualizaBoletoSerasa->Enabled || Q_BoletoSerasa.IsEmpty()) return;
+  if (Q_BoletoSerasa.FieldByName("DATA_FECHAMENTO").IsNull() &&
+      Q_BoletoSerasa.FieldByName("USUARIO_FECHAMENTO").IsNull()) {
+    MessageDlg("Atenção! Não é possivel visualizar o boleto pois a remessa " +
+                   Q_BoletoSerasa.FieldByName("NUMERO_REMESSA").AsString() +
+                   " ainda não foi fechada. Por favor, verifique!",
+               mtError, {mbOK});
+    Abort();
+  }
+  // The boleto of the registration is produced by the bureau's package on the server.
+  MessageDlg("Boleto do Serasa/PEFIN não disponível.", mtInformation, {mbOK});
+}
+
+}  // namespace korva::finance
