@@ -82,9 +82,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirEventosTitulos();
   construirTributacao();
   construirOutraTributacao();
-  construirOrdens();
   construirContrato();
   construirCategoria();
+  // The order groups' lists go into the groups the category controls.
+  construirOrdens();
   construirDivergencias();
   construirProtocolo();
   construirConferencia();
@@ -112,12 +113,6 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
   ListaEditavel(Q_DistribuicaoCusto, DS_DistribuicaoCusto, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
   ListaEditavel(Q_HistoricoEquip, DS_HistoricoEquip, "Q_HistoricoEquip", kSqlHistoricoEquip);
   ListaEditavel(q_DocumentosRelacionados, DS_DocumentosRelacionados, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
-  Q_Ordem_Compra_Entregue.Name = "Q_Ordem_Compra_Entregue";
-  Q_Ordem_Compra_Entregue.SQL.SetText(kSqlOrdemCompraEntregue);
-  Q_Ordem_Compra_Entregue.SetCachedUpdates(true);
-  qryOrdCompAnimais.Name = "qryOrdCompAnimais";
-  qryOrdCompAnimais.SQL.SetText(kSqlOrdemCompraAnimais);
-  qryOrdCompAnimais.SetCachedUpdates(true);
   Q_TipoDocRelacionados.Name = "Q_TipoDocRelacionados";
   Q_TipoDocRelacionados.SQL.SetText(kSqlTipoDocRelacionados);
   DS_TipoDocRelacionados.SetDataSet(&Q_TipoDocRelacionados);

@@ -37,6 +37,7 @@ class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Detalhe_Item_Novo;
 class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+class TF_Nota_Entrada_Detalhe_Ordem_Novo;
 
 // Set while a supplier XML mapping screen writes the invoice through the detail, and while the
 // Multi CT-e import runs unattended: the detail then raises or records where it would ask.
@@ -511,6 +512,65 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The invoices that delivered the current item's purchase-order item.
   void b_Historico_OCClick(TObject* Sender);
 
+  // --- purchase, animal and fuel orders of the invoice (nota_entrada_detalhe_ordens*.cpp) ---
+  data::UpdateSql Upd_Ordem_Compra_Entregue;  // writes Q_Ordem_Compra_Entregue
+  data::DataSource DS_Ordem_Compra_Entregue;
+  TGridView* view_OC;
+  TPopupMenu* PopupOC;
+  TMenuItem* AdicionaOC1;
+  TMenuItem* ExcluiOC1;
+  data::UpdateSql updOrdCompAnimais;  // writes qryOrdCompAnimais
+  data::DataSource dsOrdCompAnimais;
+  TGridView* view_OrdCompAnimais;
+  TPopupMenu* PopupOcAnimais;
+  TMenuItem* AdicionaOcAnimais1;
+  TMenuItem* ModificaOcAnimais1;  // hidden
+  TMenuItem* ExcluiOcAnimais1;
+  // The fuel orders of CT-e trips the invoice charges.
+  data::Query Q_OrdemAbastecimento;
+  data::DataSource DS_OrdemAbastecimento;
+  TGridView* view_OrdemAbastecimento;
+  TSpeedButton* btnAdicionaOrdemAbastecimento;
+  TSpeedButton* btnExcluiOrdemAbastecimento;
+  TPopupMenu* PopupOrdemAbastecimento;
+  TMenuItem* AdicionaOrdemAbastecimento1;
+  TMenuItem* ExcluiOrdemAbastecimento1;
+  // Links a purchase order through the order dialog, after saving the header.
+  void b_add_ordemClick(TObject* Sender);
+  // Removes the current purchase-order link (the invoice's items stay).
+  void b_exclui_ordemClick(TObject* Sender);
+  void Q_Ordem_Compra_EntregueAfterOpen(data::DataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterInsert(data::DataSet& DataSet);
+  // One order per invoice when the company says so, an order of the supplier's CNPJ family and,
+  // when the category asks, not issued after the invoice.
+  void Q_Ordem_Compra_EntregueBeforePost(data::DataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterPost(data::DataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterDelete(data::DataSet& DataSet);
+  void Q_ItensOrdemCompraAfterScroll(data::DataSet& DataSet);
+  // The CNPJ the supplier's family of an order lookup starts from: the invoice's head office,
+  // else its supplier's.
+  std::string CnpjFamiliaFornecedor() const;
+  // True when the invoice already has a delivered purchase order in the database.
+  bool PossuiOrdemEntregue();
+  // The order dialog, created with the detail.
+  TF_Nota_Entrada_Detalhe_Ordem_Novo& OrdemForm() const { return *ordemForm_; }
+  void btnAdicionaOcClick(TObject* Sender);
+  void btnExcluiOcClick(TObject* Sender);
+  void qryOrdCompAnimaisAfterInsert(data::DataSet& DataSet);
+  void qryOrdCompAnimaisAfterOpen(data::DataSet& DataSet);
+  void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
+  void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
+  void Q_OrdemAbastecimentoAfterOpen(data::DataSet& DataSet);
+  // The lists the order dialog refreshes.
+  void AbreItensEntrada();
+  void ReabreOrdensCompra();
+  // What leaving the header's products, services and accessory-expenses fields does: the total
+  // again (products and expenses only while there are products) and, for products and expenses,
+  // the header values spread over the items again.
+  void SaidaTotalProdutos();
+  void SaidaValorServico();
+  void SaidaDespesasAcessorias();
+
   // --- expense contract (nota_entrada_detalhe_contrato.cpp) ---
   TDBText* txtContrato;  // DESCRICAO_CONTRATO
   TDBText* txtValor;     // VALOR_TITULO
@@ -708,6 +768,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirTributacao();
   void construirOutraTributacao();
   void construirOrdens();
+  void construirOrdensAnimaisAbastecimento();
   void construirContrato();
   void construirCategoria();
   void construirDivergencias();
@@ -756,6 +817,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm_ = nullptr;
   TF_Nota_Entrada_Detalhe_Tributacao_Novo* tributacaoForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* outraTributacaoForm_ = nullptr;  // owned by the detail
+  TF_Nota_Entrada_Detalhe_Ordem_Novo* ordemForm_ = nullptr;  // owned by the detail
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.
   std::array<TNotifyEvent, 4> cliquesOrdens_;

@@ -1,9 +1,18 @@
-// The purchase-order history of an invoice's item: the "Histórico OC" button shown for an item
-// whose material a delivered purchase order holds, and the invoices that delivered that order item.
+// The purchase orders an inbound invoice delivers: the "Ordem Compra" list with its order dialog,
+// the checks before a link is written, and the purchase-order history of an invoice's item (the
+// "Histórico OC" button shown for an item whose material a delivered purchase order holds, and
+// the invoices that delivered that order item).
+#include "frame/forms/toolbar_strip.h"
 #include "frame/korva_queries.h"
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_oc_novo.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_ordem_novo.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/nota_entrada_ordens_queries.h"
 
 namespace korva::purchasing {
 
@@ -23,9 +32,6 @@ constexpr const char* kSqlItensOrdemCompra = R"(SELECT C.ANO_ORDEM_COMPRA, C.NUM
    AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL
  ORDER BY C.ANO_ORDEM_COMPRA, C.NUMERO_ORDEM_COMPRA, C.ID_ITEM_COMPRA)";
 
-constexpr const char* kSqlOrdensEntreguesDaNota =
-    "SELECT COUNT(*) FROM korva_mat.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
-
 constexpr const char* kSqlMaterialNasOrdens = R"(SELECT COUNT(*)
   FROM korva_mat.ITEM_COMPRA C
        INNER JOIN korva_mat.ORDEM_COMPRA_ENTREGUE E ON E.ANO_ORDEM_COMPRA = C.ANO_ORDEM_COMPRA
@@ -33,37 +39,194 @@ constexpr const char* kSqlMaterialNasOrdens = R"(SELECT COUNT(*)
  WHERE E.SEQUENCIAL_NOTA_ENTRADA = :NOTA
    AND C.CODIGO_MATERIAL = :MATERIAL)";
 
+constexpr const char* kMensagemVariasOrdens =
+    "Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens de Compra "
+    "para a mesma nota fiscal. Por favor verifique.";
+
+bool EmEdicao(const data::DataSet& linha) {
+  return linha.State() == data::dsEdit || linha.State() == data::dsInsert;
+}
+
+// With the company's parameter at 0 an invoice delivers one purchase order only.
+bool UmaOrdemPorNota(const TF_Nota_Entrada_Novo& lista) {
+  const data::Query& parametro = lista.Q_NotaEntradaParametro;
+  return !parametro.Active() || parametro.FieldByName("PERMITE_VARIAS_ORDENS_COMPRA").AsInteger() == 0;
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::construirOrdens() {
+  // Purchase orders.
+  Q_Ordem_Compra_Entregue.Name = "Q_Ordem_Compra_Entregue";
+  Q_Ordem_Compra_Entregue.SQL.SetText(kSqlOrdemCompraEntregue);
+  Q_Ordem_Compra_Entregue.SetCachedUpdates(true);
+  Upd_Ordem_Compra_Entregue.Name = "Upd_Ordem_Compra_Entregue";
+  Upd_Ordem_Compra_Entregue.InsertSQL.SetText(kSqlInsereOrdemCompraEntregue);
+  Upd_Ordem_Compra_Entregue.ModifySQL.SetText(kSqlAlteraOrdemCompraEntregue);
+  Upd_Ordem_Compra_Entregue.DeleteSQL.SetText(kSqlExcluiOrdemCompraEntregue);
+  Q_Ordem_Compra_Entregue.SetUpdateObject(&Upd_Ordem_Compra_Entregue);
+  Q_Ordem_Compra_Entregue.AfterOpen = [this](data::DataSet& d) { Q_Ordem_Compra_EntregueAfterOpen(d); };
+  Q_Ordem_Compra_Entregue.AfterInsert = [this](data::DataSet& d) { Q_Ordem_Compra_EntregueAfterInsert(d); };
+  Q_Ordem_Compra_Entregue.BeforePost = [this](data::DataSet& d) { Q_Ordem_Compra_EntregueBeforePost(d); };
+  Q_Ordem_Compra_Entregue.AfterPost = [this](data::DataSet& d) { Q_Ordem_Compra_EntregueAfterPost(d); };
+  Q_Ordem_Compra_Entregue.AfterDelete = [this](data::DataSet& d) { Q_Ordem_Compra_EntregueAfterDelete(d); };
+  DS_Ordem_Compra_Entregue.SetDataSet(&Q_Ordem_Compra_Entregue);
+  view_OC = Add<TGridView>("view_OC", GroupBox1);
+  view_OC->SetDataSource(&DS_Ordem_Compra_Entregue);
+  view_OC->Editable = false;
+  const struct {
+    const char* campo;
+    const char* titulo;
+  } colunas[] = {{"ANO_ORDEM_COMPRA", "Ano"},
+                 {"NUMERO_ORDEM_COMPRA", "Número"},
+                 {"CODIGO_EMPENHO", "Conta Contábil"},
+                 {"PRAZO_PAGAMENTO", "Prazo Pagamento"}};
+  for (const auto& coluna : colunas) {
+    TGridColumn* column = Add<TGridColumn>(std::string("view_OC") + coluna.campo, view_OC);
+    column->FieldName = coluna.campo;
+    column->Caption = coluna.titulo;
+    column->Editing = false;
+  }
+  b_AdicionaOrdem->Hint = "Adiciona registro ";
+  b_ExcluiOrdem->Hint = "Exclui registro ";
+  b_AdicionaOrdem->OnClick = [this](TObject* s) { b_add_ordemClick(s); };
+  b_ExcluiOrdem->OnClick = [this](TObject* s) { b_exclui_ordemClick(s); };
+  PopupOC = Add<TPopupMenu>("PopupOC");
+  AdicionaOC1 = AddMenuItem(*this, "AdicionaOC1", PopupOC, "Adiciona");
+  ExcluiOC1 = AddMenuItem(*this, "ExcluiOC1", PopupOC, "Exclui");
+  AdicionaOC1->OnClick = [this](TObject*) { b_AdicionaOrdem->Click(); };
+  ExcluiOC1->OnClick = [this](TObject*) { b_ExcluiOrdem->Click(); };
+  view_OC->PopupMenu = PopupOC;
+  ordemForm_ = CreateOwned<TF_Nota_Entrada_Detalhe_Ordem_Novo>(*this, *this);
+
+  // Purchase-order history of an item.
   Q_ItensOrdemCompra.Name = "Q_ItensOrdemCompra";
   Q_ItensOrdemCompra.SQL.SetText(kSqlItensOrdemCompra);
   DS_ItensOrdemCompra.SetDataSet(&Q_ItensOrdemCompra);
-  Q_ItensOrdemCompra.AfterScroll = [this](data::DataSet&) { ControlaHistoricoOC(); };
-  // Linking purchase and animal orders to the invoice is not built yet: the buttons say so.
-  const auto indisponivel = [](const char* texto) { return [texto](TObject*) { throw Exception(texto); }; };
-  b_AdicionaOrdem->OnClick = indisponivel("Vínculo de ordens de compra à nota de entrada não disponível.");
-  b_ExcluiOrdem->OnClick = indisponivel("Vínculo de ordens de compra à nota de entrada não disponível.");
-  b_AdicionaOrdemAnimal->OnClick =
-      indisponivel("Vínculo de ordens de compra de animais à nota de entrada não disponível.");
-  b_ExcluiOrdemAnimal->OnClick =
-      indisponivel("Vínculo de ordens de compra de animais à nota de entrada não disponível.");
+  Q_ItensOrdemCompra.AfterScroll = [this](data::DataSet& d) { Q_ItensOrdemCompraAfterScroll(d); };
   // Moving in the item list shows the history button for the item's material.
   Q_Item_Entrada.AfterScroll = [this](data::DataSet&) {
     if (!vSelecao) ControlaHistoricoOC();
   };
+
+  construirOrdensAnimaisAbastecimento();
 }
 
+std::string TF_Nota_Entrada_Detalhe_Novo::CnpjFamiliaFornecedor() const {
+  const data::DataSet& nota = *MainTable;
+  const std::string matriz = nota.FieldByName("CGC_MATRIZ").AsString();
+  return matriz.empty() ? nota.FieldByName("CGC_FORNECEDOR").AsString() : matriz;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiOrdemEntregue() {
+  return ValorSQL(kSqlQuantidadeOrdensEntregues, {{"NOTA", Variant(SequencialNota())}}).AsInteger() > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreItensEntrada() { AbreLista(Q_Item_Entrada); }
+
+void TF_Nota_Entrada_Detalhe_Novo::ReabreOrdensCompra() { AbreLista(Q_Ordem_Compra_Entregue); }
+
+void TF_Nota_Entrada_Detalhe_Novo::SaidaTotalProdutos() {
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) return;
+  if (nota.FieldByName("TOTAL_PRODUTOS").AsFloat() > 0) Valor_Total(this);
+  new_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
+  RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SaidaValorServico() {
+  if (EmEdicao(*MainTable)) Valor_Total(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SaidaDespesasAcessorias() {
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) return;
+  new_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+  if (nota.FieldByName("TOTAL_PRODUTOS").AsFloat() > 0) Valor_Total(this);
+  RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject* /*Sender*/) {
+  if (!b_AdicionaOrdem->Enabled) return;
+  if (ValorSQL(kSqlQuantidadeItensNota, {{"NOTA", Variant(SequencialNota())}}).AsInteger() > 0 &&
+      MessageDlg("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?", mtConfirmation,
+                 mbYesNo) != mrYes)
+    Abort();
+  GravaCabecalho();
+  if (UmaOrdemPorNota(lista_) && PossuiOrdemEntregue()) {
+    MessageDlg(kMensagemVariasOrdens, mtError, {mbOK});
+    Abort();
+  }
+  AbreLista(Q_Ordem_Compra_Entregue);
+  ordemForm_->NovoRegistro(Q_Ordem_Compra_Entregue);
+  PesoNota();
+  SaidaTotalProdutos();
+  SaidaValorServico();
+  GravaCabecalho();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TObject* /*Sender*/) {
+  if (!b_ExcluiOrdem->Enabled || !Q_Ordem_Compra_Entregue.Active() || Q_Ordem_Compra_Entregue.IsEmpty()) return;
+  ordemForm_->ExcluiRegistro(Q_Ordem_Compra_Entregue);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueAfterOpen(data::DataSet& DataSet) {
+  DataSet.FieldByName("VALOR_TOTAL").DisplayFormat = "###,###,##0.00";
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueAfterInsert(data::DataSet& DataSet) {
+  DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(data::DataSet& DataSet) {
+  const std::string numero = DataSet.FieldByName("NUMERO_ORDEM").AsString();
+  if (UmaOrdemPorNota(lista_) && PossuiOrdemEntregue() && !numero.empty()) {
+    MessageDlg(kMensagemVariasOrdens, mtError, {mbOK});
+    Abort();
+  }
+  if (numero.empty()) Abort();
+  data::DataSet& nota = *MainTable;
+  const auto ordem =
+      ConsultaSQL(kSqlOrdemDoFornecedor, {{"NUMERO_ORDEM", Variant(numero)}, {"CNPJ", Variant(CnpjFamiliaFornecedor())}});
+  if (ordem->IsEmpty()) {
+    MessageDlg("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !", mtError, {mbOK});
+    Abort();
+  }
+  for (const char* campo : {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"})
+    DataSet.FieldByName(campo).SetValue(ordem->FieldByName(campo).Value());
+  const data::Field& emissaoOrdem = ordem->FieldByName("DATA_EMISSAO");
+  const data::Field& emissaoNota = nota.FieldByName("DATA_EMISSAO");
+  if (validar_emissao_compra() && !emissaoOrdem.IsNull() && !emissaoNota.IsNull() &&
+      emissaoOrdem.AsDateTime() > emissaoNota.AsDateTime()) {
+    MessageDlg("A emissão da ordem compra (" + DateToStr(emissaoOrdem.AsDateTime()) +
+                   ") não pode ser maior que a emissão da nota (" + DateToStr(emissaoNota.AsDateTime()) + ") !",
+               mtError, {mbOK});
+    Abort();
+  }
+}
+
+// A link reaches its table as soon as it is posted or deleted.
+void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueAfterPost(data::DataSet& /*DataSet*/) {
+  Q_Ordem_Compra_Entregue.ApplyUpdates();
+  Q_Ordem_Compra_Entregue.CommitUpdates();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueAfterDelete(data::DataSet& /*DataSet*/) {
+  Q_Ordem_Compra_Entregue.ApplyUpdates();
+  Q_Ordem_Compra_Entregue.CommitUpdates();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_ItensOrdemCompraAfterScroll(data::DataSet& /*DataSet*/) { ControlaHistoricoOC(); }
+
 void TF_Nota_Entrada_Detalhe_Novo::ControlaHistoricoOC() {
-  const Variant nota(SequencialNota());
-  if (ValorSQL(kSqlOrdensEntreguesDaNota, {{"NOTA", nota}}).AsInteger() == 0) {
+  if (!PossuiOrdemEntregue()) {
     b_Historico_OC->Visible = false;
     return;
   }
   const bool comItem = Q_Item_Entrada.Active() && !Q_Item_Entrada.IsEmpty();
   b_Historico_OC->Visible =
-      comItem && ValorSQL(kSqlMaterialNasOrdens,
-                          {{"NOTA", nota}, {"MATERIAL", Q_Item_Entrada.FieldByName("CODIGO_MATERIAL").Value()}})
+      comItem && ValorSQL(kSqlMaterialNasOrdens, {{"NOTA", Variant(SequencialNota())},
+                                                  {"MATERIAL", Q_Item_Entrada.FieldByName("CODIGO_MATERIAL").Value()}})
                          .AsInteger() > 0;
 }
 

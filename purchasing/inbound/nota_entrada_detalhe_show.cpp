@@ -169,6 +169,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   AplicaPaineisComissao();
   // 23.
   AbreLista(qryOrdCompAnimais);
+  AbreLista(Q_OrdemAbastecimento);
   valida_ordem_compra_animais = true;
   old_despesas_acessorias = new_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
   old_total_produtos = new_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();

@@ -6,8 +6,10 @@
 // korva_mat.pkg_tributacao_entrada.gera_tributacao_item(sequencial_nota): replaces the generated
 //   tax lines (origem 'A') of an invoice by one taxed ICMS line (tax type 1, taxation type 1) per
 //   nature of operation of its items, with the items' value as base; lines added by hand stay.
-// korva_mat.pkg_item_entrada.gera_item_entrada(sequencial_nota): one item per purchase order
-//   delivered on the invoice, worth the order's delivered value.
+// korva_mat.pkg_item_entrada.gera_item_entrada(sequencial_nota[, ano, ordem]): one item per purchase
+//   order delivered on the invoice, worth the order's delivered value; given an order (year and
+//   number), one item per approved item of that order still to receive, with the quantity still
+//   awaited at the order's unit value.
 // korva_mat.pkg_item_entrada.calcula_base_dif_aliquota(form, goods value, rate difference, origin
 //   rate, internal rate, release-base flag, base): the base of the interstate rate difference of
 //   an inbound item: the given base when the flag is 1; for the double base ('D') the goods value
@@ -52,6 +54,23 @@ void GeraTributacaoItem(sql::Connection& connection, std::vector<Variant>& args)
 }
 
 void GeraItemEntrada(sql::Connection& connection, std::vector<Variant>& args) {
+  if (!Arg(args, 1).IsNull() && !Arg(args, 2).IsNull()) {
+    // One order: an item for each of its approved items still to receive, with the quantity
+    // still awaited at the order's unit value.
+    connection.Execute(
+        "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+        "quantidade, valor_unitario, valor_mercadoria, valor_total) "
+        "SELECT korva_mat.sq_item_entrada.NEXTVAL, :nota, codigo_material, quantidade, valor_unitario, "
+        "       ROUND(quantidade * valor_unitario, 2), ROUND(quantidade * valor_unitario, 2) "
+        "  FROM (SELECT codigo_material, NVL(quantidade, 0) - NVL(quantidade_recebida, 0) quantidade, "
+        "               NVL(valor_unitario, 0) valor_unitario "
+        "          FROM korva_mat.item_compra "
+        "         WHERE ano_ordem_compra = :ano AND numero_ordem_compra = :ordem AND NVL(aprovado, 0) = 1 "
+        "           AND NVL(quantidade_recebida, 0) < NVL(quantidade, 0) "
+        "         ORDER BY id_item_compra)",
+        {{"NOTA", Arg(args, 0)}, {"ANO", Arg(args, 1)}, {"ORDEM", Arg(args, 2)}});
+    return;
+  }
   connection.Execute(
       "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, quantidade, "
       "valor_unitario, valor_total) "
@@ -106,7 +125,10 @@ void RegisterPkgNotaEntrada() {
   registry.RegisterProcedure({"KORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM",
                               {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraTributacaoItem});
   registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA",
-                              {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraItemEntrada});
+                              {{"SEQUENCIAL_NOTA", sql::ParamDirection::In},
+                               {"ANO", sql::ParamDirection::In},
+                               {"ORDEM", sql::ParamDirection::In}},
+                              GeraItemEntrada});
   registry.RegisterFunction(
       {"KORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA", sql::ColumnKind::Float, CalculaBaseDifAliquota});
   registry.RegisterFunction(

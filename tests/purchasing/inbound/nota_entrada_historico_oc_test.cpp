@@ -40,14 +40,14 @@ TEST_F(NotaEntradaHistoricoOCTest, HistoricoDoItemDaOrdemDeCompra) {
       EXPECT_EQ(dialogo.Q_Notas.RecordCount(), 2);
       EXPECT_EQ(dialogo.Q_Notas.FieldByName("DOCUMENTO").AsInteger(), 2);
       EXPECT_EQ(dialogo.Q_Notas.FieldByName("SITUACAO").AsString(), "ABERTA");
+      // Every invoice shows the order item's own quantity and value.
+      EXPECT_EQ(dialogo.Q_Notas.FieldByName("QUANTIDADE").AsInteger(), 10);
+      EXPECT_EQ(dialogo.Q_Notas.FieldByName("VALOR_TOTAL").AsInteger(), 100);
       EXPECT_FALSE(dialogo.B_Grava->Visible);
       EXPECT_EQ(dialogo.FindComponent("DBTextQUANTIDADE_SALDO") != nullptr, true);
       dialogo.B_Sair->Click();
     });
     detalhe.b_Historico_OC->Click();
-    // Linking orders is not available yet: the buttons say so.
-    EXPECT_THROW(detalhe.b_AdicionaOrdem->OnClick(detalhe.b_AdicionaOrdem), Exception);
-    EXPECT_THROW(detalhe.b_ExcluiOrdemAnimal->OnClick(detalhe.b_ExcluiOrdemAnimal), Exception);
     detalhe.B_Sair->Click();
   });
   form_->B_Altera->Click();
