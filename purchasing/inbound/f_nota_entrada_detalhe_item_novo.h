@@ -7,6 +7,7 @@
 // whose events write it and refresh the invoice.
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/data_source.h"
+#include "platform/data/query.h"
 #include "platform/ui/db_controls.h"
 
 namespace korva::purchasing {
@@ -44,7 +45,31 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // the message, the focus back on the field and a silent abort.
   void DBEdit18Exit(TObject* Sender);
 
+  // --- average unit cost (nota_entrada_item_custo_medio.cpp) ---
+  TDBEdit* DBEdit10;  // VALOR_UNITARIO, "Custo Médio Unitário", always disabled
+  // The invoices of a complement chain and the items of one material on one of them.
+  data::Query Q_NF_Complementar;
+  data::Query Q_NF_Origem;
+  data::Query Q_NF_Item;
+  // The item's VALOR_UNITARIO before and after the last recomputation.
+  double Custo_medio_unit_old = 0;
+  double Custo_medio_unit_new = 0;
+  // Recomputes the edited item's average unit cost VALOR_UNITARIO (the costs of the material over
+  // the invoice's complement chain divided by the quantity nearest the chain's origin), after
+  // copying the invoice's company and totals into the row. Only while MainTable is open and in
+  // edit or insert.
+  void Valor_Unitario(TObject* Sender);
+  // The cost of one item row: goods and IPI, shares of the invoice's expenses and discount, its
+  // freight, ST and DIFAL, less the credited taxes. Recomputes the edited item's DIFAL first.
+  double CustoItemNota(data::DataSet& item);
+  // The edited item's DIFAL form, base and value, as the server computes them.
+  void CalculaDifAliquotaItem();
+  // The cost recomputed, then the frame's save and close.
+  void B_GravaClick(TObject* Sender) override;
+
  private:
+  void construirCustoMedio();
+
   TF_Nota_Entrada_Detalhe_Novo& detalhe_;
 };
 

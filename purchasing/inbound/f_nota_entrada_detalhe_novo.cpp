@@ -165,6 +165,11 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   DBEdit8 = Campo(*this, Panel1, "DBEdit8", nota, "DESCONTOS");
   DBEdit8->OnExit = [this](TObject* sender) { DBEdit8Exit(sender); };
   DBEditValorIPI = Campo(*this, Panel1, "DBEditValorIPI", nota, "VALOR_IPI");
+  DBEdit7 = Campo(*this, Panel1, "DBEdit7", nota, "TOTAL_PRODUTOS");
+  DBEdit7->OnExit = [this](TObject* sender) { DBEdit7Exit(sender); };
+  DBEdit9 = Campo(*this, Panel1, "DBEdit9", nota, "DESPESAS_ACESSORIAS");
+  DBEdit9->OnEnter = [this](TObject* sender) { DBEdit9Enter(sender); };
+  DBEdit9->OnExit = [this](TObject* sender) { DBEdit9Exit(sender); };
   panel_Solicitante = Add<TPanel>("panel_Solicitante", Panel1);
   DBEditSolicitante = Campo(*this, panel_Solicitante, "DBEditSolicitante", nota, "CODIGO_FUNCIONARIO");
 

@@ -599,6 +599,20 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void AjustaDiferencaRateioNota(double desconto, double despesas, double nota);
   // True when the current item's cost split differs from its value with its shares.
   bool DivergenciaRateioItem();
+  // Every item's average unit cost recomputed when the first item's credited taxes change the cost
+  // (its IPI, else its ICMS, else its PIS situation decides).
+  void atualizaDadosCustoMedioUnitario();
+  // The item list reopened for the invoice MainTable stands on and every item posted again with
+  // the average unit cost the item form recomputes; the bulletin checks of the category are off
+  // from then on. The first item that fails its checks stops the loop.
+  void RecalculaCustoMedioItens();
+  // Exits of the header's products total and accessory expenses (and the expenses' enter): the
+  // invoice's total, then the discount and expenses spread again over the items.
+  TDBEdit* DBEdit7;  // TOTAL_PRODUTOS, "Valor Produtos"
+  TDBEdit* DBEdit9;  // DESPESAS_ACESSORIAS, "Despesas Acessórias"
+  void DBEdit7Exit(TObject* Sender);
+  void DBEdit9Enter(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
 
   // --- entry category and nature of operation (nota_entrada_detalhe_categoria.cpp) ---
   TLabel* lblUFDestino;            // "UF Destino", freight invoices

@@ -1,13 +1,15 @@
 // The invoice's header discount and accessory expenses spread again over its items when a watched
 // header total changes, the remainder given to the largest item and the items repriced after a
-// header discount.
+// header discount; every item's average unit cost recomputed through the item form.
 #include <string>
 
 #include "frame/inbound_item_taxes.h"
 #include "frame/korva_queries.h"
 #include "frame/utils/number_utils.h"
 #include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
 
 namespace korva::purchasing {
 
@@ -91,7 +93,44 @@ constexpr const char* kSqlItemNota = R"(SELECT I.SEQUENCIAL_ITEM_ENTRADA,
   FROM korva_mat.ITEM_ENTRADA I
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA)";
 
+// The tax types of the first item's IPI, ICMS and PIS situations (no row: the situation is not
+// registered).
+constexpr const char* kSqlTipoIpi = R"(SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO
+  FROM korva_fis.SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI = :CST)";
+
+constexpr const char* kSqlTipoIcms = R"(SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA
+  FROM korva_fis.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST)";
+
+constexpr const char* kSqlTipoPis = R"(SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO
+  FROM korva_fis.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CST)";
+
 double Numero(const data::Field& campo) { return campo.IsNull() ? 0 : campo.AsFloat(); }
+
+int Inteiro(const data::DataSet& linha, const char* coluna) {
+  const data::Field& campo = linha.FieldByName(coluna);
+  return campo.IsNull() ? 0 : campo.AsInteger();
+}
+
+// Whether the item's credited taxes change its cost: a taxed or unregistered IPI situation, else
+// a taxed, unregistered or tax-substitution ICMS situation, else a PIS situation taxed at a rate
+// above zero or unregistered.
+bool CreditoAlteraCusto(const data::DataSet& item) {
+  const auto ipi = ConsultaSQL(kSqlTipoIpi, {{"CST", item.FieldByName("SITUACAO_TRIBUTARIA_IPI").Value()}});
+  if (ipi->IsEmpty() || Inteiro(*ipi, "CODIGO_TIPO_TRIBUTACAO") == 1) return true;
+  const auto icms = ConsultaSQL(kSqlTipoIcms, {{"CST", item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value()}});
+  if (icms->IsEmpty() || Inteiro(*icms, "CODIGO_TIPO_TRIBUTACAO") == 1 || Inteiro(*icms, "SUBSTITUICAO_TRIBUTARIA") == 1)
+    return true;
+  const auto pis = ConsultaSQL(kSqlTipoPis, {{"CST", item.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value()}});
+  return pis->IsEmpty() ||
+         (Inteiro(*pis, "CODIGO_TIPO_TRIBUTACAO") == 1 && Inteiro(*pis, "TRIBUTADO_ALIQUOTA_ZERO") != 1);
+}
+
+bool EmEdicao(const data::DataSet& dados) {
+  return dados.State() == data::dsEdit || dados.State() == data::dsInsert;
+}
 
 }  // namespace
 
@@ -100,6 +139,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
   // 1.
   if (new_despesas_acessorias > 0 && new_total_produtos == 0 && Numero(nota.FieldByName("VALOR_SERVICO")) == 0) {
     MessageDlg("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!", mtError, {mbOK});
+    if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
     return;
   }
   // 2.
@@ -207,6 +247,54 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateioNota(double desconto, do
     ExecutaSQL("UPDATE korva_mat.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM",
                {{"VALOR", itens->FieldByName("VALOR_UNITARIO").Value()},
                 {"ITEM", itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
+  AbreLista(Q_Item_Entrada);
+  Q_Item_Entrada.First();
+  if (Q_Item_Entrada.IsEmpty() || !CreditoAlteraCusto(Q_Item_Entrada)) return;
+  RecalculaCustoMedioItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaCustoMedioItens() {
+  MainTable = &lista_.Q_Nota_Entrada;
+  AbreLista(Q_Item_Entrada);
+  // The return-bulletin checks of the item no longer apply until the category is read again.
+  solicita_boletim_ocorrencia = 0;
+  for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
+    itemForm_->MainTable = &Q_Item_Entrada;
+    MainTable = &lista_.Q_Nota_Entrada;
+    Q_Item_Entrada.Edit();
+    try {
+      itemForm_->Valor_Unitario(this);
+      // The item's checks and its writing run as for an item saved in the item form.
+      Q_Item_Entrada.Post();
+    } catch (...) {
+      // The items before keep their new cost; this one is left as it was stored.
+      if (EmEdicao(Q_Item_Entrada)) Q_Item_Entrada.Cancel();
+      throw;
+    }
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit(TObject* /*Sender*/) {
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) return;
+  if (Numero(nota.FieldByName("TOTAL_PRODUTOS")) > 0) Valor_Total(this);
+  new_total_produtos = Numero(nota.FieldByName("TOTAL_PRODUTOS"));
+  RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Enter(TObject* /*Sender*/) {
+  old_despesas_acessorias = Numero(MainTable->FieldByName("DESPESAS_ACESSORIAS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit(TObject* /*Sender*/) {
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) return;
+  new_despesas_acessorias = Numero(nota.FieldByName("DESPESAS_ACESSORIAS"));
+  if (Numero(nota.FieldByName("TOTAL_PRODUTOS")) > 0) Valor_Total(this);
+  RecalculaImpostoItens();
 }
 
 }  // namespace korva::purchasing

@@ -130,10 +130,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   ExecutaSQL(kSqlConcatenaItensTitulo, {{"SEQUENCIAL", chave}});
   const int obrigatorias = ContaDivergencias("TIPO = 'O' AND NVL(SITUACAO, ' ') <> 'R'");
   bool advertencias = ContaDivergencias("TIPO = 'A' AND NVL(SITUACAO, ' ') <> 'R'") > 0;
-  // An imported invoice has its items' average unit cost recomputed here; that recomputation
-  // belongs to the item recalculation, which the detail does not have yet. As when the
-  // recomputation fails, the invoice is left with warnings.
-  if (nota.FieldByName("IMPORTADA").AsInteger() == 1) advertencias = true;
+  // An imported invoice has its items' average unit cost recomputed here; an item that fails on
+  // the way leaves the invoice with warnings.
+  if (nota.FieldByName("IMPORTADA").AsInteger() == 1) {
+    try {
+      atualizaDadosCustoMedioUnitario();
+    } catch (const Exception&) {
+      advertencias = true;
+    }
+  }
   if (!EmEdicao(nota)) nota.Edit();
   if (obrigatorias > 0) {
     nota.FieldByName("SITUACAO").SetAsString("D");

@@ -239,6 +239,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // Builds the grid's lines from the document and proposes their own side from the learned
   // mappings or the entry-tax rules (de_para_v3_mapeamento.cpp); runs once per screen.
   void buscaDeParaCategoria();
+  // When the save found an item taking a tax credit: the browser stands on the written invoice
+  // SQ_NotaEntrada and the inbound-invoice detail posts each of its items again with the average
+  // unit cost its item form recomputes (de_para_v3_custo_medio.cpp).
+  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
 
   // --- mapping lookup: the line being built ---
   int IdClassificacaoFiscal = 0;

@@ -1754,3 +1754,18 @@ CREATE TABLE korva_mat.cotacao_compra_fornecedor (
   id_condicao_pagamento_compra NUMBER(10),
   CONSTRAINT pk_cotacao_compra_fornecedor PRIMARY KEY (id_cotacao_compra_fornecedor)
 );
+
+-- The rate difference (DIFAL) of an inbound item and what its average unit cost reads: the origin
+-- and internal rates, the difference, its form of calculation, base (typed when released) and
+-- value, whether the DIFAL adds to the cost, and whether the item's taxes ignore the discount.
+ALTER TABLE korva_mat.item_entrada ADD (
+  diferencial_aliquota         NUMBER(9,4),
+  aliquota_estado_origem       NUMBER(9,4),
+  aliquota_icms_interno        NUMBER(9,4),
+  forma_calculo_difal          VARCHAR2(1),
+  base_diferencial_aliquota    NUMBER(15,2),
+  libera_base_dif_aliquota     NUMBER(1),
+  valor_diferencial_aliquota   NUMBER(15,2),
+  credita_diferencial_aliquota NUMBER(1),
+  nao_considera_desconto       NUMBER(1)
+);

@@ -79,6 +79,22 @@ TEST_F(LoteTituloTest, ReceivablesWithABoletoThatCannotBePrintedKeepTheirReason)
             "2=Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
 }
 
+TEST_F(LoteTituloTest, WithNewBoletosTheBatchStillChecksTheStoredOnes) {
+  const double novo = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  const double pago = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, data_baixa = SYSDATE");
+  Boleto(pago);
+  driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  driver_.ExpectMessage("Geração de boletos dos títulos selecionados não disponível.", mrOk);
+  TF_Titulo_Receber_Novo& lista = Lista({novo, pago});
+  lista.B_Boleto->Click();
+  EXPECT_EQ(lista.BoletosNovos, 1);
+  EXPECT_EQ(Inconsistencias(), "2=Não é permitido gerar boleto de títulos liquidados!");
+  // The batch mode of the detail ends with the batch.
+  EXPECT_FALSE(lista.Detalhe()->ImpressaoBoletoPelaTelaTituloReceber);
+  EXPECT_FALSE(lista.Detalhe()->vMostrouTelaImpressaoBoleto);
+  EXPECT_EQ(lista.B_Boleto->Hint, "Exportar dados");
+}
+
 TEST_F(LoteTituloTest, TheListIsExportedAsCsv) {
   InsereTitulo(Hoje(30), "valor = 1234.5, valor_recebido = 10, codigo_tipo_baixa = 3");
   TempDir pasta;

@@ -82,7 +82,12 @@ TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGr
        "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"},
       {"desembaraço no exterior", nada, [](data::Query& l) { l.FieldByName("UF_DESEMBARACO").SetAsString("EX"); },
        "UF do desembaraço deve ser diferente de EX!"},
-      {"custo médio negativo", nada, [](data::Query& l) { l.FieldByName("VALOR_UNITARIO").SetAsFloat(-1); },
+      // A credited PIS above the goods value leaves the average unit cost the save computes below zero.
+      {"custo médio negativo", nada,
+       [](data::Query& l) {
+         l.FieldByName("CREDITA_PIS").SetAsFloat(1);
+         l.FieldByName("VALOR_PIS_NFE").SetAsFloat(100);
+       },
        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
        "está maior que o Total de Produtos/Serviços!"},
       {"almoxarifado de outra empresa", nada, [](data::Query& l) { l.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(9); },

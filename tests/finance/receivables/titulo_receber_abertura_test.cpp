@@ -1,0 +1,277 @@
+// The receivable detail's opening and closing: the fields each situation locks (new, invoiced,
+// forecast, other origins by the user's right), the collection-parameters block, the card-payment
+// lock and the boleto buttons of the "Boleto" tab with their checks, the Serasa/PEFIN tab, and
+// saving and leaving while the goods-return wizard owns the transaction.
+#include <gtest/gtest.h>
+
+#include "finance/receivables/telas_abertas.h"
+#include "platform/base/exceptions.h"
+#include "tests/finance/receivables/receivables_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Receber_Novo;
+using finance::TF_Titulo_Receber_Novo_Detalhe;
+
+class AberturaTituloTest : public ReceivablesTest {
+ protected:
+  AberturaTituloTest() {
+    db_.Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (1, 'CO')");
+    db_.Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (2, 'CA')");
+  }
+  ~AberturaTituloTest() override { finance::Telas() = {}; }
+
+  // Opens stored receivable `chave` in the detail and runs `passos` there.
+  void Abre(double chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& passos) {
+    TF_Titulo_Receber_Novo& lista = Lista();
+    lista.AbreTitulos(0, chave, true, true, true);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([passos](TF_Titulo_Receber_Novo_Detalhe& f) {
+      passos(f);
+      f.MainTable->Cancel();
+      f.B_Sair->Click();
+    });
+    lista.B_Altera->Click();
+  }
+  // A new receivable in the empty list, with what every post check needs, in the detail.
+  void Novo(const std::function<void(TF_Titulo_Receber_Novo_Detalhe&, data::Query&)>& passos) {
+    TF_Titulo_Receber_Novo& lista = Lista();
+    lista.AbreTitulos(0, -1, true, true, true);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([passos](TF_Titulo_Receber_Novo_Detalhe& f) {
+      data::Query& q = *f.MainTable;
+      q.FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
+      q.FieldByName("CODIGO_EMPENHO").SetAsInteger(10);
+      q.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
+      q.FieldByName("VALOR").SetAsFloat(80);
+      q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(DataHoje() + 10);
+      passos(f, q);
+    });
+    lista.B_Novo->Click();
+  }
+  long long Conta(const std::string& sql) { return db_.Scalar(sql).AsInteger(); }
+  // The user clicks the tab of `aba`.
+  static void Aba(TF_Titulo_Receber_Novo_Detalhe& f, TTabSheet* aba) {
+    f.PageControl1->SetActivePage(aba);
+    f.PageControl1Change(f.PageControl1);
+  }
+};
+
+TEST_F(AberturaTituloTest, EachSituationLocksItsTitleFields) {
+  db_.Execute("UPDATE korva.config_korva SET utiliza_replicacao_dados = 1");
+  struct Caso {
+    const char* nome;
+    const char* extra;
+    const char* direito;
+    bool numero, cliente, valor, banco, empresa;
+  } casos[] = {
+      // writable:                                  number customer value  bank   company
+      {"invoiced", "origem = 'F'", "1", false, false, false, true, false},
+      {"monthly fee", "origem = 'M'", "1", false, false, false, true, false},
+      {"forecast", "origem = 'P'", "0", true, false, true, true, false},
+      {"miscellaneous with the right", "origem = 'D'", "1", true, true, true, true, false},
+      {"miscellaneous without it", "origem = 'D'", "0", false, false, false, true, false},
+  };
+  for (const Caso& caso : casos) {
+    db_.Execute(std::string("UPDATE korva_rh.funcionario SET alterar_titulo = '") + caso.direito + "'");
+    const double chave = InsereTitulo(Hoje(30), std::string("situacao_aprovacao = 'P', ") + caso.extra);
+    Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+      EXPECT_EQ(!f.DBEditNumero->ReadOnly, caso.numero) << caso.nome;
+      EXPECT_EQ(!f.DBEditCliente->ReadOnly, caso.cliente) << caso.nome;
+      EXPECT_EQ(f.B_PesquisaCliente->Enabled, caso.cliente) << caso.nome;
+      EXPECT_EQ(!f.DBEditValor->ReadOnly, caso.valor) << caso.nome;
+      EXPECT_EQ(!f.DBEditVencimento->ReadOnly, caso.numero) << caso.nome;
+      EXPECT_EQ(!f.DBEditBanco->ReadOnly, caso.banco) << caso.nome;
+      EXPECT_EQ(!f.DBEditEmpresa->ReadOnly, caso.empresa) << caso.nome;  // data replication locks it
+      EXPECT_EQ(f.DBEditNumero->Color, caso.numero ? clWindow : clBtnFace) << caso.nome;
+    });
+  }
+  // The same form opened for a new receivable gives every title field back.
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    for (TDBEdit* campo : {f.DBEditNumero, f.DBEditCliente, f.DBEditValor, f.DBEditVencimento, f.DBEditEmpresa})
+      EXPECT_FALSE(campo->ReadOnly) << campo->Name();
+    EXPECT_TRUE(f.B_PesquisaCliente->Enabled);
+    q.Cancel();
+    f.B_Sair->Click();
+  });
+}
+
+TEST_F(AberturaTituloTest, TheCollectionParametersConsultBlocksEverythingButLeaving) {
+  const double chave = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  Lista().ConsultaParametrosCobranca = true;
+  Abre(chave, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    for (TControl* controle : std::initializer_list<TControl*>{f.DBEditValor, f.DBEditCliente, f.DBEditEmpresaLocal,
+                                                               f.B_PesquisaCliente, f.B_GerarParcelas, f.btnEnvia,
+                                                               f.btnNovoBoleto, f.btnComplementar})
+      EXPECT_FALSE(controle->Enabled) << controle->Name();
+    EXPECT_TRUE(f.B_Sair->Enabled);
+    // A tab change keeps the block.
+    Aba(f, f.TabBoleto);
+    EXPECT_FALSE(f.btnSubstituirBoleto->Enabled);
+    EXPECT_TRUE(f.B_Sair->Enabled);
+  });
+}
+
+TEST_F(AberturaTituloTest, TheBoletoButtonsFollowTheSpeciesOriginAndCardPayment) {
+  struct Caso {
+    const char* nome;
+    const char* extra;
+    bool habilitados;
+  } casos[] = {
+      {"collection species", "id_especie_cobranca = 1", true},
+      {"portfolio species", "id_especie_cobranca = 2", false},
+      {"invoiced", "id_especie_cobranca = 2, origem = 'F'", true},
+  };
+  for (const Caso& caso : casos) {
+    const double chave = InsereTitulo(Hoje(30), caso.extra);
+    Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+      Aba(f, f.TabBoleto);
+      for (TSpeedButton* botao : {f.btnVisualizaBoleto, f.btnEnvia, f.btnNovoBoleto, f.btnSubstituirBoleto,
+                                  f.btnComplementar})
+        EXPECT_EQ(botao->Enabled, caso.habilitados) << caso.nome << " " << botao->Name();
+    });
+  }
+  // Paid by card: viewed and sent, never made again.
+  const double cartao = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, supplier_codigo_autorizacao = 'AUT-9'");
+  Abre(cartao, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    EXPECT_TRUE(f.btnVisualizaBoleto->Enabled);
+    EXPECT_TRUE(f.btnEnvia->Enabled);
+    EXPECT_FALSE(f.btnNovoBoleto->Enabled);
+    EXPECT_FALSE(f.btnSubstituirBoleto->Enabled);
+    EXPECT_FALSE(f.btnComplementar->Enabled);
+  });
+}
+
+TEST_F(AberturaTituloTest, ANewBoletoPassesItsChecksBeforeTheBoletoForm) {
+  db_.Execute("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, campo_modificacao, "
+              "tipo_complemento, atualiza_titulo) VALUES (7, 'ABATIMENTO', 'V', 'N', 1)");
+  db_.Execute("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta) VALUES (40, '4321')");
+  const auto boleto = [this](double chave) {
+    const std::string texto = std::to_string(static_cast<long long>(chave));
+    db_.Execute("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+                "origem, data_criacao) VALUES (" + texto + ", " + texto + ", 'M', SYSDATE)");
+  };
+
+  // Without a boleto, "Visualiza" offers to make one.
+  const double sem = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  Abre(sem, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_EQ(f.qryTituloReceberBoleto.RecordCount(), 0);
+    Aba(f, f.TabBoleto);
+    driver_.ExpectMessage("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", mrNo);
+    f.btnVisualizaBoleto->Click();
+  });
+
+  // The note of the receivable is not authorised: nothing is shown.
+  db_.Execute("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento) VALUES (5, 'D', 123)");
+  db_.Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, id_nota_fiscal) "
+              "VALUES (9, 1, 123, 5)");
+  const double nota = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  boleto(nota);
+  db_.Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+              "VALUES (" + std::to_string(static_cast<long long>(nota)) + ", 9)");
+  Abre(nota, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_EQ(f.qryTituloReceberBoleto.RecordCount(), 1);
+    EXPECT_EQ(f.qryTituloReceberBoleto.FieldByName("DESCRICAO_ORIGEM").AsString(), "Manual");
+    driver_.ExpectMessage("Só é possível visualizar o boleto se a Nota Fiscal 123 estiver Autorizada! Por favor, "
+                          "verifique!",
+                          mrOk);
+    EXPECT_THROW(f.btnVisualizaBoletoClick(f.btnVisualizaBoleto), EAbort);
+  });
+
+  // Received already: the complementary boleto is the way.
+  const double recebido = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, data_baixa = SYSDATE, valor_recebido = 100");
+  Abre(recebido, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    driver_.ExpectMessage("Operação não permitida porque o título já possui histórico de recebimento. Por favor "
+                          "utilize a opção Complementar!",
+                          mrOk);
+    f.btnNovoBoleto->Click();
+  });
+
+  // Its value was changed by an instruction after its boleto.
+  const double alterado = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  boleto(alterado);
+  db_.Execute("INSERT INTO korva_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento) "
+              "VALUES (" + std::to_string(static_cast<long long>(alterado)) + ", 7, '10')");
+  Abre(alterado, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    driver_.ExpectMessage("Operação não permitida porque o valor original do título já foi modificado. Por favor "
+                          "utilize a opção Substituir ou Complementar!",
+                          mrOk);
+    f.btnNovoBoleto->Click();
+  });
+
+  // Its account is not approved for the species' boletos; once it is, the boleto form is next.
+  const double conta = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, sequencial_conta_corrente = 40");
+  Abre(conta, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    driver_.ExpectMessage("ATENÇÃO: Não está homologada a impressão de boleto para a conta 4321, espécie de "
+                          "cobrança 00001  e não será possível a emissão do boleto, por favor, contacte o "
+                          "administrador do sistema!",
+                          mrOk);
+    f.btnNovoBoleto->Click();
+  });
+  db_.Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca) VALUES (40, 1)");
+  Abre(conta, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    driver_.ExpectMessage("Formulário de boleto do título a receber não disponível.", mrOk);
+    f.btnNovoBoleto->Click();
+  });
+}
+
+TEST_F(AberturaTituloTest, TheSerasaTabShowsTheRegistrationAndRefusesAnOpenRemittance) {
+  const double a = InsereTitulo(Hoje(30));
+  const double b = InsereTitulo(Hoje(40));
+  db_.Execute("INSERT INTO korva_fin.serasa_pefin (id_serasa_pefin, numero_remessa) VALUES (1, 77)");
+  db_.Execute("INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, "
+              "indicador_tipo_comunicado, codigo_empresa, numero_titulo, valor_boleto) VALUES (3, 1, 'B', 1, 'PF-3', 210)");
+  for (double chave : {a, b})
+    db_.Execute("INSERT INTO korva_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) "
+                "VALUES (3, " + std::to_string(static_cast<long long>(chave)) + ")");
+  const double fora = InsereTitulo(Hoje(50));
+  Abre(fora, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabSerasa);
+    EXPECT_EQ(f.Q_OrigemSerasa.RecordCount(), 0);
+    EXPECT_FALSE(f.btnVisualizaBoletoSerasa->Enabled);
+  });
+  Abre(a, [this, a, b](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabSerasa);
+    EXPECT_EQ(ChavesDe(f.Q_OrigemSerasa, "SEQUENCIAL_TITULO_RECEBER"),
+              std::to_string(static_cast<long long>(a)) + "," + std::to_string(static_cast<long long>(b)));
+    EXPECT_EQ(f.Q_BoletoSerasa.FieldByName("NUMERO_TITULO").AsString(), "PF-3");
+    ASSERT_TRUE(f.btnVisualizaBoletoSerasa->Enabled);
+    driver_.ExpectMessage("Atenção! Não é possivel visualizar o boleto pois a remessa 77 ainda não foi fechada. Por "
+                          "favor, verifique!",
+                          mrOk);
+    EXPECT_THROW(f.btnVisualizaBoletoSerasaClick(f.btnVisualizaBoletoSerasa), EAbort);
+  });
+}
+
+TEST_F(AberturaTituloTest, InAGoodsReturnTheWizardCommitsTheReceivable) {
+  bool devolucao = true;
+  finance::Telas().TituloDevolucao = &devolucao;
+  db_.Database().StartTransaction();  // the wizard's
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query&) { f.B_Grava->Click(); });
+  // Written within the wizard's transaction, not committed by the detail.
+  ASSERT_TRUE(db_.Database().InTransaction());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE valor = 80"), 1);
+  EXPECT_FALSE(Lista().Q_Titulo_Receber.UpdatesPending());
+  db_.Database().Rollback();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 0);
+
+  // Leaving asks nothing: the wizard decides on the receivable.
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    q.FieldByName("VALOR").SetAsFloat(90);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 0);
+
+  // Without the wizard the detail saves and commits on its own.
+  devolucao = false;
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query&) { f.B_Grava->Click(); });
+  EXPECT_FALSE(db_.Database().InTransaction());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE valor = 80"), 1);
+}
+
+}  // namespace
+}  // namespace korva::test
