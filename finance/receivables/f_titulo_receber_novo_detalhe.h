@@ -345,6 +345,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void HabilitaContaCorrente();
   // The current-account fields show only where receivables are kept by account.
   void ExibeContaCorrente();
+  // "Cotação Dia" and its value show only for an index other than the national currency.
+  void ExibeCotacaoDia();
 
   // --- accounting item, exchange values and commissions ---
   TLabel* LabelEmpenho;       // "Empenho", or "Conta Contábil" with the unified chart of accounts

@@ -19,26 +19,26 @@ namespace {
 const char* const kSqlPesquisaCliente =
     "SELECT /*PRG #4049*/ C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\" "
     "FROM korva_fin.cliente C, korva_ven.v_entidade E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE "
-    "AND C.RAZAO_SOCIAL LIKE :wordsearch ORDER BY 1";
+    "AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch ORDER BY 1";
 const char* const kSqlPesquisaEmitente =
     "SELECT /*PRG #4049*/ C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" "
     "FROM korva_fin.cliente C, korva_ven.v_entidade E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE "
-    "AND C.RAZAO_SOCIAL LIKE :wordsearch ORDER BY 1";
+    "AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch ORDER BY 1";
 const char* const kSqlPesquisaRepresentante =
     "SELECT /*PRG #4049*/ R.RAZAO_SOCIAL \"Razão Social\", R.CODIGO_REPRESENTANTE \"Código\" "
     "FROM korva_fin.representante R, korva_ven.v_entidade E WHERE E.ID_ENTIDADE = R.ID_ENTIDADE "
-    "AND R.RAZAO_SOCIAL LIKE :wordsearch ";
+    "AND UPPER(R.RAZAO_SOCIAL) LIKE :wordsearch ";
 const char* const kSqlPesquisaEmpresa =
     "SELECT /*PRG #4049*/ RAZAO_SOCIAL \"Empresa\", CODIGO_EMPRESA \"Código\" FROM korva_fis.empresa "
-    "WHERE RAZAO_SOCIAL LIKE :wordsearch AND korva.permissao_empresa(CODIGO_EMPRESA) = 1 ORDER BY 1";
+    "WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch AND korva.permissao_empresa(CODIGO_EMPRESA) = 1 ORDER BY 1";
 const char* const kSqlPesquisaEspecie =
     "SELECT /*PRG #4049*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM korva_fin.especie_titulo "
     "ORDER BY DESCRICAO";
 const char* const kSqlPesquisaEspecieCobranca =
     "SELECT /*PRG #4049*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM korva_fin.especie_cobranca "
-    "WHERE DESCRICAO LIKE :wordsearch ORDER BY 2";
+    "WHERE UPPER(DESCRICAO) LIKE :wordsearch ORDER BY 2";
 const char* const kSqlPesquisaBanco =
-    "SELECT /*PRG #4049*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE NOME LIKE :wordsearch "
+    "SELECT /*PRG #4049*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE UPPER(NOME) LIKE :wordsearch "
     "ORDER BY 1";
 const char* const kSqlPesquisaIndice =
     "SELECT /*PRG #4049*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM korva_fin.indice ORDER BY 1";
@@ -348,9 +348,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEditIndiceExit(TObject* /*Sender*/) {
     const Variant indice = titulo.FieldByName("CODIGO_INDICE").Value();
     titulo.FieldByName("DESCRICAO_INDICE")
         .SetValue(BuscaValor("korva_fin.indice", "descricao", "codigo_indice", "", indice));
-    const bool estrangeira =
-        !indice.IsNullOrEmpty() && NumeroOuZero(indice) != NumeroOuZero(ValorConfig("moeda_nacional"));
-    if (estrangeira) {
+    ExibeCotacaoDia();
+    if (LabelCotacaoDia->Visible) {
       data::Query cotacao;
       cotacao.Name = "Q_CotacaoDia";
       cotacao.SQL.SetText("SELECT /*PRG #4049*/ TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') || ' - R$ ' || "
@@ -359,14 +358,20 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEditIndiceExit(TObject* /*Sender*/) {
       cotacao.Open();
       titulo.FieldByName("COTACAO_DIA").SetValue(cotacao.FieldByName("COTACAO").Value());
     }
-    LabelCotacaoDia->Visible = estrangeira;
-    DBTextCotacaoDia->Visible = estrangeira;
   }
   // The value's display format (the index's) is the one of every amount of the receivable.
   const std::string formato = titulo.FieldByName("VALOR").DisplayFormat;
   for (const char* campo : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
     if (data::Field* field = titulo.FindField(campo)) field->DisplayFormat = formato;
   if (Q_Baixa.Active()) Q_Baixa.FieldByName("VALOR").DisplayFormat = formato;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ExibeCotacaoDia() {
+  const Variant indice = Titulo().FieldByName("CODIGO_INDICE").Value();
+  const bool estrangeira =
+      !indice.IsNullOrEmpty() && NumeroOuZero(indice) != NumeroOuZero(ValorConfig("moeda_nacional"));
+  LabelCotacaoDia->Visible = estrangeira;
+  DBTextCotacaoDia->Visible = estrangeira;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(TObject* /*Sender*/) {
