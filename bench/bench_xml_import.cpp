@@ -45,6 +45,8 @@ void Preenche(test::FixtureDatabase& db, int itens) {
            "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (0, 1)",
            "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
            "VALUES ('050', 1, 'E')",
+           "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
+           "codigo_situacao_pis_cofins, operacao, codigo_tipo_tributacao) VALUES ('50', 50, 'E', 1)",
            "INSERT INTO korva_mat.depara_natureza_operacao VALUES (1, 1, '6102', 2102)",
            "INSERT INTO korva_mat.depara_situacao_tributaria VALUES (1, 1, '000', 0)",
            "INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (1, 1, '050', '050')",

@@ -42,6 +42,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   VALOR_DESCONTO_ITEM->SetDataSource(&detalhe.DS_Item_Entrada);
   VALOR_DESCONTO_ITEM->SetDataField("VALOR_DESCONTO_ITEM");
   construirCustoMedio();
+  construirVerificacoes();
   F_Nota_Entrada_Detalhe_Item_Novo = this;
 }
 

@@ -5,10 +5,14 @@
 // CFOP, quantity, prices and discount; the item's discount edits follow the invoice's discount,
 // and the invoice takes a discount only while its items have none. Saving posts the detail's row,
 // whose events write it and refresh the invoice.
+#include <string>
+
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/pages.h"
 
 namespace korva::purchasing {
 
@@ -67,8 +71,133 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The cost recomputed, then the frame's save and close.
   void B_GravaClick(TObject* Sender) override;
 
+  // --- what the item's posting checks read and set (nota_entrada_item_verificacoes.cpp,
+  //     nota_entrada_item_impostos.cpp, nota_entrada_item_patrimonio.cpp) ---
+  TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO, "Quantidade Compra"
+  TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA, "Quantidade Caixas / Peças"
+  TDBEdit* edtNotaRemessa;  // NOTA_REMESSA, the remittance note the item returns
+  TDBCheckBox* cbTipoAplicacao;  // APLICACAO_DIRETA, "Aplicação Direta"
+  TPanel* pnlTributacao;  // "Tributação": PIS/COFINS credit base and type
+  TDBEdit* descricao_Base_credito;  // DESCRICAO_BASE_CREDITO
+  TDBEdit* descricao_tipo_credito;  // DESCRICAO_TIPO_CREDITO
+  TPageControl* PageControl4;  // the item's taxes
+  TTabSheet* tsICMS;
+  TTabSheet* tsICMSST;
+  TTabSheet* tsIPI;
+  TTabSheet* tsPISCOFINS;
+  TDBEdit* DBEdit20;  // CODIGO_SITUACAO_TRIBUTARIA
+  TDBEdit* ICMS;
+  TDBEdit* REDUCAO_ICMS;
+  TDBEdit* BASE_CALCULO_ICMS;
+  TDBEdit* VALOR_ICMS_NFE;
+  TDBEdit* ICMS_DIFERIDO;
+  TDBEdit* ALIQUOTA_ICMS_INTERNO;
+  TDBEdit* BASE_CALCULO_ICMS_ST;
+  TDBEdit* ALIQUOTA_ICMS_ST;
+  TDBEdit* ALIQUOTA_REDUCAO_ICMS_ST;
+  TDBEdit* VALOR_ICMS_ST;
+  TDBLookupComboBox* cbFormatoICMSSTRetido;  // FORMATO_ICMS_ST_RETIDO
+  TDBEdit* BASE_CALCULO_ICMS_ST_RETIDO;
+  TDBEdit* ALIQUOTA_ICMS_ST_RETIDO;
+  TDBEdit* ALIQUOTA_RED_ICMS_ST_RETIDO;
+  TDBEdit* VALOR_ICMS_ST_RETIDO;
+  TDBEdit* DBEdit38;  // SITUACAO_TRIBUTARIA_IPI
+  TDBEdit* IPI;
+  TDBEdit* VALOR_IPI_NFE;
+  TDBEdit* DBEdit51;  // SITUACAO_TRIBUTARIA_PIS
+  TDBEdit* ALIQUOTA_PERCENTUAL_PIS;
+  TDBEdit* VALOR_PIS_NFE;
+  TDBEdit* ALIQUOTA_PERCENTUAL_COFINS;
+  TDBEdit* VALOR_COFINS_NFE;
+  TPageControl* PageControl1;  // the item's lower tabs
+  TTabSheet* tsPatrimonio;     // "Patrimônio"
+  TDBEdit* DBEditCodigoBem;    // CODIGO_BEM, the existing asset of a return from repair
+  TSpeedButton* b_CodigoBem;
+  TDBCheckBox* cbGerarCIAP;    // GERAR_CIAP_BEM, "Gerar CIAP"
+  TDBEdit* DBValorCredito;     // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
+  TTabSheet* tsImportacao;     // "Importação"
+  TPageControl* pgcImportacao;
+  TTabSheet* tsDeclaracaoImportacao;  // "Declaração de Importação"
+  TTabSheet* tsValoresImportacao;     // "Valores"
+  TTabSheet* tsIntermediador;         // "Intermediador"
+  TDBRadioGroup* rgTipoDI;            // TIPO_DI
+  TDBEdit* NUMERO_DI;
+  TDBEdit* DATA_REGISTRO_DI;
+  TDBEdit* DBEdtExportador;           // CODIGO_FORNECEDOR_EXPORTADOR
+  TDBEdit* DBEdit66;                  // UF_DESEMBARACO, "UF Desembaraço"
+  TDBEdit* LOCAL_DESEMBARACO;
+  TDBEdit* DATA_DESEMBARACO;
+  TDBEdit* BASE_CALCULO_IMPORTACAO;
+  TDBEdit* DESPESAS_ADUANEIRAS;
+  TDBEdit* IOF;
+  TDBRadioGroup* rgTipoIntermediador;  // IMPORT_TIPO_INTERMEDIADOR 1, 2, 3
+  TLabel* lblIntermediador;
+  TDBEdit* DBIntermediador;            // IMPORT_ID_ENTIDADE_INTER
+  TSpeedButton* b_Intermediador;
+
+  // The invoice's entry category as the form reads it (NOTA_COMPLEMENTO, NOTA_TRANSFERENCIA_ICMS,
+  // CONTROLE_PATRIMONIAL, OPERACAO_CONTROLE_PATRIMONIAL, IMPORTACAO, POSSUI_REGIME_ESPECIAL …).
+  data::Query Q_Categoria;
+  // The item's batches converted to the material's unit (QUANTIDADE; null without batches).
+  data::Query Q_TotalLote;
+  // One asset by :CODIGO_BEM (ID_BEM, DESCRICAO …).
+  data::Query Q_Bem;
+  // The item's CIAP parcels (TOTAL_PARCELAS: their sum).
+  data::Query Q_CiapBem;
+  data::Query Q_FormatoICMSSTRetido;
+  data::DataSource DS_FormatoICMSSTRetido;
+
+  int controle_patrimonial = 0;
+  char vOperacaoControlePatrimonial = 0;  // 'A', 'R', 'T'; 0 without asset control
+  bool ClickAdiciona = false;             // a batch was added by the button
+  bool validaBaseCiap = false;            // the parcel check runs once the form has shown
+  bool executaVerificaSituacao = true;
+  bool vImpostoEntradaAutomatico = false;
+  double aliq_New = 0;
+  int V_Codigo_TipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+  int V_CodigoTipoTributacao = -1;
+  std::string V_CodigoSituacaoTributaria;
+  std::string sit_trib_Old, sit_trib_New, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new, sitTribIPIOld,
+      sitTribIPINew;
+  std::string codBemNew;
+
+  // The show steps the item's checks depend on: the category read again, the asset and import
+  // tabs by the category, the batch flag cleared and the CIAP parcel check armed.
+  void FormShow(TObject* Sender) override;
+  // Reopens Q_Categoria for the invoice's category and takes its asset control and operation.
+  void AbreCategoria();
+  // The CIAP parcels of the item's asset add up to its credit (false after the message).
+  bool validaSomaParcelaCIAPBem();
+  // Deletes the item's CIAP parcels and commits.
+  void excluirCiapItem(double sequencialItemEntrada);
+  // The asset carrying the item's initial code takes the item's asset data.
+  void atualizaDadosBemPatrimonio();
+  // The assets of the item being inserted; true when there is nothing to create.
+  bool GerarBem();
+  // ID_BEM of the company's asset with that code; 0 when none.
+  double buscaIdBem(double codigoBem, double codigoEmpresa);
+  // Reopens Q_TotalLote for the current item.
+  void AbreTotalLote();
+  // Recomputes the item's ICMS, IPI, PIS/COFINS and ISS figures from its three tax situations;
+  // each flag lets one base or value be rewritten (pergunta is accepted and not read).
+  void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                         bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+  // True when the invoice's category is neither an import nor a complement note.
+  bool BuscaBaseICMS();
+  // The cost-credit boxes follow the tax situations.
+  void SincronizaCreditosCusto(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
+  int LiminarExcluiICMSBasePis(double codigoFornecedor);
+  // The supplier's court injunction takes the stated ICMS (and the poverty fund) out of the
+  // PIS/COFINS bases.
+  void DeduzICMSBasePisCofins(double frete, double descontoRateado, double despesasRateadas, double mercadoria);
+
  private:
   void construirCustoMedio();
+
+  void construirVerificacoes();
 
   TF_Nota_Entrada_Detalhe_Novo& detalhe_;
 };

@@ -407,6 +407,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The warehouse's name when it belongs to the company and holds the material as active stock;
   // an empty string after the error message otherwise.
   std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+  // The current item's derived fields (stock quantity, asset brand and model, depreciation, the
+  // ST fields its situation leaves, PIS/COFINS credit rates) and its batch and ICMS-ST checks
+  // (nota_entrada_item_antes_gravar_derivados.cpp); a failing check aborts after its message.
+  void BeforePostItemEntrada();
+  // Return-bulletin lines of the invoice whose order item ships in boarding mode 'L'.
+  data::Query Q_ItemPedidoBO;
   // Item search: the field chosen in cbCampoItem ("Código", "Descrição"), the text in
   // edtPesquisaItem.
   void cbCampoPesqClick(TObject* Sender);
@@ -675,6 +681,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // --- checks other parts call (nota_entrada_detalhe_verificacoes.cpp) ---
   // The invoice's category refuses purchase orders issued after the invoice.
   bool validar_emissao_compra();
+  // An item of an import invoice must carry its import declaration: the first missing value shows
+  // its warning on the item form's import tab and stops.
+  void validaDadosImportacao();
   // The situation of the invoice's electronic note; "D" when it has none.
   std::string retornaSituacaoNfe(double sequencial);
   // False, after a message naming them, when withheld taxes of the invoice generate payables

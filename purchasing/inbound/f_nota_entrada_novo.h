@@ -136,6 +136,10 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   std::string ServerURL;
   std::string e_delimitador;
   double id_categoria_MultiCTe = 0;
+  // Writes the error text of a Multi CT-e document (the current row's type says which table)
+  // under its integration protocol, outside any explicit transaction
+  // (nota_entrada_multicte_log.cpp).
+  void GravaLogErroMultiCTE(int FProtocoloIntegracao, const std::string& FMessage);
 
   // --- life ---
   void FormCreate(TObject* Sender) override;

@@ -54,6 +54,8 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosItens() {
   Upd_Item_Entrada.ModifySQL.SetText(kSqlAlteraItemEntrada);
   Upd_Item_Entrada.DeleteSQL.SetText(kSqlExcluiItemEntrada);
   Q_Item_Entrada.SetUpdateObject(&Upd_Item_Entrada);
+  Q_ItemPedidoBO.Name = "Q_ItemPedidoBO";
+  Q_ItemPedidoBO.SQL.SetText(kSqlItemPedidoBO);
   Q_Item_Entrada.AfterOpen = [this](data::DataSet& d) { Q_Item_EntradaAfterOpen(d); };
   DS_Item_Entrada.OnStateChange = [this](data::DataSource& s) { DS_Item_EntradaStateChange(s); };
   Q_Item_Entrada.BeforeInsert = [this](data::DataSet& d) { Q_Item_EntradaBeforeInsert(d); };

@@ -2,11 +2,13 @@
 // at fixed moments (the header check, adding payables, purchase orders and return bulletins).
 #include <memory>
 
+#include "frame/control_state.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 
@@ -154,6 +156,53 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Vencimento() {
              mtError, {mbOK});
   if (nota.State() == data::dsBrowse) nota.Edit();
   Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao() {
+  data::Query& item = Q_Item_Entrada;
+  TF_Nota_Entrada_Detalhe_Item_Novo& form = *itemForm_;
+  struct Exigencia {
+    const char* campo;
+    bool zeroFalta;  // 0 counts as missing too
+    const char* mensagem;
+    TTabSheet* aba;
+    TControl* controle;
+  };
+  const Exigencia exigencias[] = {
+      {"TIPO_DI", false, "Para nota de importação é necessário informar o Tipo DI!", form.tsDeclaracaoImportacao,
+       form.rgTipoDI},
+      {"NUMERO_DI", false, "Para nota de importação é necessário informar o Número DI!", form.tsDeclaracaoImportacao,
+       form.NUMERO_DI},
+      {"DATA_REGISTRO_DI", false, "Para nota de importação é necessário informar a Data Registro DI!",
+       form.tsDeclaracaoImportacao, form.DATA_REGISTRO_DI},
+      {"ID_ENTIDADE_EXPORTADOR", false, "Código do exportador incorreto ou não informado!",
+       form.tsDeclaracaoImportacao, form.DBEdtExportador},
+      {"UF_DESEMBARACO", false, "Para nota de importação é necessário informar a UF Desembaraço!",
+       form.tsDeclaracaoImportacao, form.DBEdit66},
+      {"LOCAL_DESEMBARACO", false, "Para nota de importação é necessário informar o Local Desembaraço!",
+       form.tsDeclaracaoImportacao, form.LOCAL_DESEMBARACO},
+      {"DATA_DESEMBARACO", false, "Para nota de importação é necessário informar a Data Desembaraco!",
+       form.tsDeclaracaoImportacao, form.DATA_DESEMBARACO},
+      {"BASE_CALCULO_IMPORTACAO", true,
+       "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!",
+       form.tsValoresImportacao, form.BASE_CALCULO_IMPORTACAO},
+      {"DESPESAS_ADUANEIRAS", false, "Para nota de importação é necessário informar o valor de despesas aduaneiras!",
+       form.tsValoresImportacao, form.DESPESAS_ADUANEIRAS},
+      {"IOF", false,
+       "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!",
+       form.tsValoresImportacao, form.IOF},
+  };
+  for (const Exigencia& exigencia : exigencias) {
+    const data::Field& campo = item.FieldByName(exigencia.campo);
+    const bool falta = campo.IsNull() || campo.AsString().empty() || (exigencia.zeroFalta && campo.AsFloat() == 0);
+    if (!falta) continue;
+    MessageDlg(exigencia.mensagem, mtWarning, {mbOK});
+    form.tsImportacao->TabVisible = true;
+    form.PageControl1->SetActivePage(form.tsImportacao);
+    form.pgcImportacao->SetActivePage(exigencia.aba);
+    FocaCampo(*exigencia.controle);
+    Abort();
+  }
 }
 
 }  // namespace korva::purchasing

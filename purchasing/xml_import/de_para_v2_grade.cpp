@@ -36,24 +36,6 @@ constexpr const char* kSqlMateriais = R"(SELECT M.CODIGO_MATERIAL "Código", M.N
  WHERE M.SITUACAO = 'D'
  ORDER BY 1)";
 
-constexpr const char* kSqlIcms = R"(SELECT S.CODIGO_SITUACAO_TRIBUTARIA "Código", S.DESCRICAO "Descrição"
-  FROM KORVA_FIS.SITUACAO_TRIBUTARIA S
- ORDER BY 1)";
-
-constexpr const char* kSqlIpi = R"(SELECT S.CODIGO_SITUACAO_IPI "Código", S.DESCRICAO "Descrição"
-  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI S
- WHERE S.OPERACAO = 'E'
- ORDER BY 1)";
-
-constexpr const char* kSqlPisCofins = R"(SELECT S.CODIGO_SITUACAO_PIS_COFINS "Código", S.DESCRICAO "Descrição"
-  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
- WHERE S.OPERACAO = 'E'
- ORDER BY 1)";
-
-constexpr const char* kSqlFornecedores = R"(SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social"
-  FROM KORVA_MAT.FORNECEDOR F
- ORDER BY 1)";
-
 // The entry natures whose code begins with `digito`.
 std::string NaturezasComecandoPor(char digito) {
   return std::string(R"(SELECT N.CODIGO_NATUREZA_OPERACAO "Código", N.NOME "Descrição"
@@ -113,13 +95,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MensagemLinha(const std::string& 
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abrePesquisa(const std::string& lista) {
-  const Variant escolha = F_PesquisaGlobal5->Open(lista, 1, 2, 3, pgWordSearch);
-  return escolha.IsNullOrEmpty() ? std::string() : escolha.AsString();
+  return abrePesquisaGlobal(lista, 2);
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaCampoGrid(int tipo) {
-  const std::string produto = Trim(RxMemoryData.FieldByName("ProdutoPara").AsString());
-  const std::string produtoSql = "'" + StringReplace(produto, "'", "''", rfReplaceAll) + "'";
   switch (tipo) {
     case 0: {
       if (Trim(Memo_OrdemCompra->Lines.Text()).empty()) return abrePesquisa(kSqlMateriais);
@@ -130,27 +109,11 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaCampoGrid(int tipo
       return abrePesquisa(kSqlMateriaisComOrdem);
     }
     case 1: return abrePesquisa(ListaCfop());
-    case 2: return abrePesquisa(kSqlIcms);
-    case 3: return abrePesquisa(kSqlIpi);
-    case 4: return abrePesquisa(kSqlPisCofins);
-    case 5:
-      return abrePesquisa(R"(SELECT A.CODIGO_ALMOXARIFADO "Código", A.NOME "Descrição"
-  FROM KORVA_MAT.V_ALMOXARIFADO A
- WHERE A.CODIGO_EMPRESA = )" + FloatToStr(CodigoEmpresa) + R"(
-   AND EXISTS (SELECT 1 FROM KORVA_MAT.ESTOQUE E
-                WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO
-                  AND E.CODIGO_MATERIAL = )" + produtoSql + R"()
- ORDER BY 1)");
-    case 6: return abrePesquisa(kSqlFornecedores);
-    case 7:
-      return abrePesquisa(R"(SELECT U.CODIGO_UNIDADE_MEDIDA "Código", U.DESCRICAO "Descrição"
-  FROM KORVA_MAT.UNIDADE_MEDIDA U
- WHERE U.CODIGO_UNIDADE_MEDIDA IN (SELECT C.UNIDADE_MEDIDA_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE C
-                                    WHERE C.CODIGO_MATERIAL = )" + produtoSql + R"()
- ORDER BY 1)");
-    case 8: return abrePesquisa(SqlContasDistribuicao());
-    case 9: return abrePesquisa(SqlObjetosCustoDistribuicao());
-    default: return "";
+    // The shipment notes of the newer categories are no kind of this screen.
+    case 10: return "";
+    // The situations, warehouses, suppliers, units, accounts and cost objects are the third
+    // generation's lists.
+    default: return TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaCampoGrid(tipo);
   }
 }
 
@@ -263,46 +226,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaChange(data
     RxMemoryData.FieldByName("AliquotaCofins").SetAsFloat(0);
   }
   TravaAliquotas({"AliquotaPis", "AliquotaCofins"}, !tributado);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1EditKeyDown(TObject* /*Sender*/, Word& Key,
-                                                                                TShiftState /*Shift*/) {
-  if (Key != VK_F3 || EspecieImportacao != "NFe" || vImpostoEntradaAutomatico) return;
-  TGridColumn* coluna = cxGridDBBandedTableView1->FocusedColumn();
-  if (coluna == nullptr || !coluna->Properties.OnButtonClick) return;
-  coluna->Properties.OnButtonClick(coluna, 0);
-}
-
-namespace {
-
-// A PARA button: nothing while the automatic entry taxes decide the codes; otherwise the picker
-// of the kind, and the chosen code stored (its check and change run) and the row posted.
-void BotaoPara(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, int tipo, const char* campo) {
-  if (tela.vImpostoEntradaAutomatico) Abort();
-  const std::string codigo = tela.pesquisaCampoGrid(tipo);
-  if (codigo.empty()) return;
-  data::MemoryDataSet& linha = tela.RxMemoryData;
-  linha.Edit();
-  linha.FieldByName(campo).SetAsString(codigo);
-  linha.Post();
-}
-
-}  // namespace
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column8PropertiesButtonClick(TObject*, int) {
-  BotaoPara(*this, 1, "CfopPara");
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column10PropertiesButtonClick(TObject*, int) {
-  BotaoPara(*this, 2, "IcmsPara");
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column12PropertiesButtonClick(TObject*, int) {
-  BotaoPara(*this, 3, "IpiPara");
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column14PropertiesButtonClick(TObject*, int) {
-  BotaoPara(*this, 4, "CofinsPara");
 }
 
 }  // namespace korva::purchasing

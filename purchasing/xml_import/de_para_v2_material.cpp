@@ -1,7 +1,7 @@
 // The second-generation XML import screen: the own product of a mapping row and what follows
 // from it (name, received and stock units, conversion factor and stock quantity, direct
-// application and stock location), the re-reading of every row, and the product, unit and
-// stock-location pickers of the "Material" band.
+// application and stock location), the re-reading of every row, and the own-product picker of
+// the "Material" band.
 #include <string>
 
 #include "frame/korva_clausula_in.h"
@@ -243,26 +243,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
     TObject* /*Sender*/, Variant& DisplayValue, std::string& /*ErrorText*/, bool& /*Error*/) {
   if (Trim(DisplayValue.AsString()).empty()) return;
   atualizaItensMapeados();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject*,
-                                                                                                           int) {
-  const std::string unidade = pesquisaCampoGrid(7);
-  if (unidade.empty()) return;
-  data::MemoryDataSet& linha = RxMemoryData;
-  EmEdicao(linha);
-  linha.FieldByName("UnidadeMaterial").SetAsString(unidade);
-  const std::string codigo = Trim(linha.FieldByName("ProdutoPara").AsString());
-  if (!codigo.empty()) AtualizaFatorConversao(codigo, unidade);
-  Posta(linha);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(
-    TObject*, int) {
-  const std::string almoxarifado = pesquisaCampoGrid(5);
-  if (almoxarifado.empty()) return;
-  EmEdicao(RxMemoryData);
-  RxMemoryData.FieldByName("CodigoAlmoxarifado").SetAsString(almoxarifado);
 }
 
 }  // namespace korva::purchasing

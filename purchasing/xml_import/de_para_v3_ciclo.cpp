@@ -1,6 +1,6 @@
 // The XML import screen: creation and closing, showing, the header's hint, the entry category
 // (search and exit, with its panels), the switch of automatic entry taxes, the rules button, the
-// DANFE button and the save's entry.
+// DANFE button, the divergence report and the save's entry.
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/format.h"
@@ -8,10 +8,12 @@
 #include "platform/net/http_client.h"
 #include "platform/os/folders.h"
 #include "platform/os/shell.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/de_para_v3_queries.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "purchasing/xml_import/f_nota_entrada_detalhe_item_regras_imposto.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
+#include "purchasing/xml_import/relatorio_divergencia_xml.h"
 
 namespace korva::purchasing {
 
@@ -29,6 +31,33 @@ int ValorCategoria(const TEdit& edit) { return StrToIntDef(Trim(edit.Text()), 0)
 TDateTime DataDigitada(const TDateEdit& edit) {
   TDateTime date = 0;
   return TryStrToDate(Trim(edit.Text()), date) ? date : 0;
+}
+
+constexpr const char* kSqlParametrosEDoc = R"(SELECT P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_USUARIO, P.XML_SENHA,
+       KORVA.SO_NUMERO(E.CGC) CNPJ
+  FROM KORVA_FIS.EMPRESA E, KORVA_NFE.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA
+   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+// The browser's client of the electronic-document service set up for the company: the service's
+// address and the login cookie of its settings; the DANFE goes through it. The password travels
+// only in the cookie.
+void ConfiguraClienteDanfe(TF_Nota_Entrada_Novo& lista, double empresa, TEtapasImportacaoV3& etapas) {
+  data::Query parametros;
+  parametros.SQL.SetText(kSqlParametrosEDoc);
+  parametros.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+  parametros.Open();
+  const auto campo = [&parametros](const char* nome) {
+    return parametros.IsEmpty() ? std::string() : Trim(parametros.FieldByName(nome).AsString());
+  };
+  const std::string host = campo("XML_HOST");
+  for (const char* exigido : {"XML_HOST", "XML_PORTA", "XML_GRUPO", "XML_USUARIO", "XML_SENHA"})
+    if (campo(exigido).empty()) throw Exception("Atenção! Host não configurado para CNPJ " + campo("CNPJ"));
+  lista.ServerURL = (StartsText("http", host) ? host : "http://" + host) + ":" + campo("XML_PORTA");
+  lista.IdHTTP1.SetHeader("Cookie", "ManagerAPIWeb=cnpj=" + campo("CNPJ") + "&grupo=" + campo("XML_GRUPO") +
+                                        "&usuario=" + campo("XML_USUARIO") + "&senha=" + campo("XML_SENHA") + ";");
+  etapas.IdHTTP1 = &lista.IdHTTP1;
+  etapas.UrlServicoDocumentos = lista.ServerURL;
 }
 
 }  // namespace
@@ -235,6 +264,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(T
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject* /*Sender*/) {
+  if (F_Nota_Entrada_Novo != nullptr) ConfiguraClienteDanfe(*F_Nota_Entrada_Novo, CodigoEmpresa, etapas);
   if (etapas.IdHTTP1 == nullptr || etapas.UrlServicoDocumentos.empty())
     throw Exception("Serviço de documentos eletrônicos não configurado no navegador de notas de entrada.");
   // The key names a file and goes into a query string: only the digits of a key are taken.
@@ -248,6 +278,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject* /*Sender
       etapas.IdHTTP1->Get(servico + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Url=1");
   etapas.IdHTTP1->Download(Trim(resposta.Text()), arquivo);
   os::Shell().Open(arquivo);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(TObject* /*Sender*/) {
+  TRelatorioDivergenciaXml(ColunaUsuarioDivergencia::Ultima).Imprime(*this, CodigoEmpresa);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* /*Sender*/) {

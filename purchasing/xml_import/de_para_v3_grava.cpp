@@ -108,19 +108,11 @@ constexpr const char* kSqlCidadeIbge = R"(SELECT C.ID_CIDADE
   FROM KORVA_FIN.CIDADE C
  WHERE C.CODIGO_MUNICIPIO_IBGE = :CODIGO_MUNICIPIO_IBGE)";
 
-constexpr const char* kSqlExcecaoUfCfop = R"(SELECT 1
-  FROM KORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP E
- WHERE E.UF = :UF
-   AND E.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
-
 // A decimal text of the document (point as separator) as a number; 0 when empty.
 double NumeroOuZero(const std::string& texto) {
   const Variant numero = NumeroXml(Trim(texto));
   return numero.IsNullOrEmpty() ? 0 : numero.AsDouble();
 }
-
-// A number read from a text and written back as text ("5102"); "0" when it is no number.
-std::string NumeroTexto(const std::string& texto) { return IntToStr(StrToIntDef(Trim(texto), 0)); }
 
 void Foca(TWinControl* controle) {
   if (controle->CanFocus()) controle->SetFocus();
@@ -163,7 +155,6 @@ class GravacaoImportacao {
   bool ObrigaOrdemCompra(int categoria) const;
   void NaTransacao();
   void VerificaGrade();
-  void ValidaDirecaoCFOP();
   void VerificaEntidade();
   double GravaCabecalho();
   void AposCommit(double nota, TObject* Sender);
@@ -258,36 +249,6 @@ void GravacaoImportacao::VerificaDocumentosRelacionados() {
   }
 }
 
-void GravacaoImportacao::ValidaDirecaoCFOP() {
-  data::MemoryDataSet& linha = tela_.RxMemoryData;
-  const std::string de = NumeroTexto(linha.FieldByName("CfopDe").AsString());
-  const std::string para = NumeroTexto(linha.FieldByName("CfopPara").AsString());
-  char exigido = 0;
-  if (!CTe()) {
-    if (de[0] == '5') exigido = '1';
-    if (de[0] == '6') exigido = '2';
-    if (de[0] == '7') exigido = '3';
-  } else {
-    bool excecao = false;
-    if (tela_.vPermiteTrasporteInterestadual == 1) {
-      data::Query query;
-      query.SQL.SetText(kSqlExcecaoUfCfop);
-      query.ParamByName("UF").SetAsString(tela_.UfDestinatario);
-      query.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(tela_.SeqCategoriaEntrada);
-      query.Open();
-      excecao = !query.IsEmpty();
-    }
-    if (!excecao) exigido = tela_.UF == tela_.UfDestinatario ? '1' : '2';
-  }
-  if (exigido == 0 || para[0] == exigido) return;
-  const char* uso = exigido == '1'   ? "Dentro do Estado"
-                    : exigido == '2' ? "Fora do Estado"
-                                     : "em Exportação";
-  throw Exception(" - O CFOP informado " + para +
-                  " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização " +
-                  uso + "! Por favor, verifique!");
-}
-
 void GravacaoImportacao::VerificaGrade() {
   data::MemoryDataSet& grade = tela_.RxMemoryData;
   grade.SetIndexFieldNames("ProdutoPara;AgruparMaterial");
@@ -305,7 +266,7 @@ void GravacaoImportacao::VerificaGrade() {
     if (grade.FieldByName("AgruparMaterial").AsString() != "1") {
       for (const auto& obrigatorio : obrigatorios)
         if (Vazio(grade.FieldByName(obrigatorio.campo))) throw Exception(obrigatorio.mensagem);
-      ValidaDirecaoCFOP();
+      tela_.ValidaDirecaoCFOP();
     }
     if (tela_.vRealizaApontamentoRetornoNotaRemessa == 1 && grade.FieldByName("SequencialNotaSaida").IsNull())
       throw Exception(" - Existe campo Nota Remessa que deve ser informado.");

@@ -5,6 +5,7 @@
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 
 #include "platform/base/text.h"
+#include "purchasing/xml_import/relatorio_divergencia_xml.h"
 
 namespace korva::purchasing {
 
@@ -95,17 +96,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosV2() {
     grid->ColumnByFieldName(campo)->Properties.OnButtonClick = std::move(handler);
   };
   botao("ProdutoPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column2PropertiesButtonClick(s, i); });
-  botao("UnidadeMaterial",
-        [this](TObject* s, int i) { cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, i); });
-  botao("CodigoAlmoxarifado",
-        [this](TObject* s, int i) { cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, i); });
-  botao("CfopPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column8PropertiesButtonClick(s, i); });
-  botao("IcmsPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column10PropertiesButtonClick(s, i); });
-  botao("IpiPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column12PropertiesButtonClick(s, i); });
-  botao("CofinsPara", [this](TObject* s, int i) { cxGrid1DBBandedTableView1Column14PropertiesButtonClick(s, i); });
-  grid->OnKeyDown = [this](TObject* s, Word& key, TShiftState shift) {
-    cxGrid1DBBandedTableView1EditKeyDown(s, key, shift);
-  };
+  // The other buttons of the grid and F3 are the third generation's (their lists are this
+  // screen's where they differ).
   grid->ColumnByFieldName("ProdutoPara")->Properties.OnValidate =
       [this](TObject* s, Variant& valor, std::string& erro, bool& falha) {
         cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(s, valor, erro, falha);
@@ -127,7 +119,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AvisaEPara(const std::string& tex
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_NovoClick(TObject* /*Sender*/) {
-  throw Exception("Relatório de divergências da importação de XML não disponível.");
+  TRelatorioDivergenciaXml(ColunaUsuarioDivergencia::AposData).Imprime(*this, CodigoEmpresa);
 }
 
 }  // namespace korva::purchasing

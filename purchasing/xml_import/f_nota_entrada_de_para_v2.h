@@ -27,8 +27,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   std::string nNF;
   // The category's INFORMAR_QTDE_AUX_MOV_ESTOQUE, read by the mapping lookup.
   double calcula_qtd = 0;
-  // The CFOP list of the current row when its DE CFOP decides it (defineRegraCfop).
-  std::string SQLRegraCFOPNFE;
 
   // Purchase-order controls of an NF-e.
   TLabel* Label2;
@@ -58,17 +56,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   // The code of the row chosen in the search dialog over `lista`; "" when cancelled.
   std::string abrePesquisa(const std::string& lista);
   // The list of a picker kind (0 own product … 9 cost object), through abrePesquisa.
-  std::string pesquisaCampoGrid(int tipo);
+  std::string pesquisaCampoGrid(int tipo) override;
   void defineRegraCfop();
   // Aborts with its message when the row's CFOP PARA does not go with its CFOP DE.
   void validaDirecaoCfop();
-  void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(TObject* Sender, int AButtonIndex);
-  void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(TObject* Sender, int AButtonIndex);
-  void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(TObject* Sender, int AButtonIndex);
-  void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(TObject* Sender, int AButtonIndex);
-  // F3 on the grid: the picker of the focused column, as a click on its button (NF-e, manual
-  // entry taxes only).
-  void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void RxMemoryDataCfopParaValidate(data::Field& Sender);
   void RxMemoryDataIcmsParaValidate(data::Field& Sender);
   void RxMemoryDataIpiParaValidate(data::Field& Sender);
@@ -83,8 +74,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   void verificaOrdemCompraDireta();
   void RxMemoryDataFatorConversaoChange(data::Field& Sender);
   void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject* Sender, int AButtonIndex);
-  void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
   // The grid's check of a typed own-product code: every row re-read first.
   void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TObject* Sender, Variant& DisplayValue,
                                                               std::string& ErrorText, bool& Error);

@@ -3,6 +3,7 @@
 
 #include "purchasing/xml_import/de_para_v3_grava.h"
 #include "purchasing/xml_import/de_para_v3_queries.h"
+#include "purchasing/xml_import/f_nota_entrada_detalhe_titulo_adiantamento_v3.h"
 
 namespace korva::purchasing {
 
@@ -115,8 +116,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   construirPaineisCategoria();
   construirGrade();
   construirRodape();
+  LigaPesquisasGrade();
+  LigaValidacoesGrade();
   construirMapeamento();
   AnexaGravacaoImportacaoV3(*this);
+  AnexaSelecaoAdiantamentosV3(*this);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {

@@ -43,12 +43,14 @@ struct TEtapasImportacaoV3 {
   // The save of "&Importar". Missing: "Gravação da importação não disponível." and nothing is
   // written.
   std::function<void()> grava;
-  // The advance-title dialog, shown modally with the document total. Missing: "Seleção de
-  // títulos de adiantamento não disponível." and the load stops there.
+  // The advance-title dialog, shown modally with the document total (attached by the screen's
+  // constructor). Missing: "Seleção de títulos de adiantamento não disponível." and the load
+  // stops there.
   std::function<void(double rVALOR_TOTAL)> selecionaAdiantamentos;
   // The inbound-invoice browser's client of the electronic-document service and the address of
-  // that service (scheme, host and port), for the DANFE. Missing: "Serviço de documentos
-  // eletrônicos não configurado no navegador de notas de entrada."
+  // that service (scheme, host and port), for the DANFE; the button sets them up from the
+  // company's settings whenever the browser exists. Missing: "Serviço de documentos eletrônicos
+  // não configurado no navegador de notas de entrada."
   net::HttpClient* IdHTTP1 = nullptr;
   std::string UrlServicoDocumentos;
 };
@@ -239,6 +241,35 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // Builds the grid's lines from the document and proposes their own side from the learned
   // mappings or the entry-tax rules (de_para_v3_mapeamento.cpp); runs once per screen.
   void buscaDeParaCategoria();
+
+  // --- mapping grid lookups and checks (de_para_v3_pesquisa.cpp, de_para_v3_validacao.cpp) ---
+  // The search dialog of one lookup kind (0 own material, 1 entry CFOP, 2 ICMS, 3 IPI, 4 PIS/COFINS
+  // situation, 5 warehouse, 6 supplier, 7 unit, 8 account, 9 cost object, 10 shipment note); the
+  // chosen code as text, "" when cancelled or for another kind.
+  virtual std::string pesquisaCampoGrid(int tipo);
+  // The CFOP rule of the current row: the family of entry CFOPs its supplier's CFOP calls for.
+  void montaRegraCFOP();
+  std::string SQLRegraCFOPNFE;
+  std::string SQLRegraCFOPCTE;
+  // Refuses the current row's entry CFOP when its first digit does not suit the operation.
+  void ValidaDirecaoCFOP();
+  // The button columns of the mapping grid and F3 in its cells.
+  void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // A typed ICMS base reduction is accepted only for the situations 020 and 070.
+  void cxGridDBBandedTableView1ReducaoIcmsPropertiesValidate(TObject* Sender, Variant& DisplayValue,
+                                                             std::string& ErrorText, bool& Error);
+  // The titles' supplier search (its button and F3).
+  void cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void cxGrid2DBTableView1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // "&Imprimir Divergencias": the SEFAZ divergences recorded today for the company.
+  void B_NovoClick(TObject* Sender) override;
   // When the save found an item taking a tax credit: the browser stands on the written invoice
   // SQ_NotaEntrada and the inbound-invoice detail posts each of its items again with the average
   // unit cost its item form recomputes (de_para_v3_custo_medio.cpp).
@@ -331,6 +362,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void construirRodape();
   void construirDados();
   void LigaEventosGrade();
+  void LigaPesquisasGrade();
+  void LigaValidacoesGrade();
+  // The entry CFOPs the current row may take (lookup kind 1 and the CFOP check).
+  std::string ListaCFOP();
   void LigaEventosDistribuicao();
   void ProdutoParaValidate(data::Field& campo);
   void FatorConversaoChange(data::Field& campo);

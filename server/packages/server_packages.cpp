@@ -55,6 +55,7 @@ void RegisterServerPackages() {
     RegisterNotaSaidaEdicao();
     RegisterPkgTabelaPreco();
     RegisterPkgSaldoEstoque();
+    RegisterPkgContaCorrenteEstoque();
   });
 }
 

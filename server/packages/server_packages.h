@@ -151,6 +151,11 @@ void RegisterPkgTabelaPreco();
 // the stock, quota and commission an order item form shows.
 void RegisterPkgSaldoEstoque();
 
+// korva_mat.pkg_conta_corrente_estoque.quantidade_convertida and
+// korva_ven.pkg_conta_corrente_produto.quantidade_convertida: an inbound item's and a batch's
+// quantity in the material's unit.
+void RegisterPkgContaCorrenteEstoque();
+
 // korva_fin.pkg_cheque_pre.excluir (see pkg_recebimentos.cpp).
 
 // korva_fin.pkg_cheque_pre.excluir and pkg_tipo_baixa.permissao_conta_corrente (see

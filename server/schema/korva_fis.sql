@@ -810,3 +810,74 @@ CREATE TABLE korva_fis.cte (
   valor_prestacao_servico_total NUMBER(15,2),
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
+
+-- Fixed assets as inbound items create and update them: the company, the item that brought the
+-- asset in, its category, brand, model, series, acquisition and depreciation figures, responsible
+-- person, location notes and its CIAP credit and PIS/COFINS credits.
+ALTER TABLE korva_fis.bem ADD (
+  codigo_empresa              NUMBER(6),
+  sequencial_item_entrada     NUMBER(10),
+  complemento                 VARCHAR2(200),
+  id_categoria                NUMBER(10),
+  id_marca_bem                NUMBER(10),
+  id_modelo_bem               NUMBER(10),
+  numero_serie                VARCHAR2(60),
+  valor_aquisicao             NUMBER(15,2),
+  valor_base_depreciacao      NUMBER(15,2),
+  valor_depreciacao_acumulada NUMBER(15,2),
+  vida_util                   NUMBER(9,4),
+  taxa_depreciacao            NUMBER(9,4),
+  responsavel                 VARCHAR2(100),
+  observacao_local            VARCHAR2(500),
+  valor_base_ciap             NUMBER(15,4),
+  credita_pis                 NUMBER(1),
+  aliquota_pis                NUMBER(9,4),
+  credita_cofins              NUMBER(1),
+  aliquota_cofins             NUMBER(9,4),
+  numero_parcela_ciap         NUMBER(3),
+  valor_original_ciap         NUMBER(15,2)
+);
+
+-- Asset categories (whether depreciation is computed, the annual rate and useful life), brands and
+-- the models of each brand.
+CREATE TABLE korva_fis.categoria (
+  id_categoria         NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(100),
+  calcular_depreciacao NUMBER(1),
+  taxa_depreciacao     NUMBER(9,4),
+  vida_util            NUMBER(9,4),
+  CONSTRAINT pk_categoria PRIMARY KEY (id_categoria)
+);
+CREATE TABLE korva_fis.marca_bem (
+  id_marca_bem     NUMBER(10) NOT NULL,
+  codigo_marca_bem NUMBER(10),
+  descricao        VARCHAR2(100),
+  CONSTRAINT pk_marca_bem PRIMARY KEY (id_marca_bem)
+);
+CREATE TABLE korva_fis.modelo_bem (
+  id_modelo_bem     NUMBER(10) NOT NULL,
+  id_marca_bem      NUMBER(10),
+  codigo_modelo_bem NUMBER(10),
+  descricao         VARCHAR2(100),
+  CONSTRAINT pk_modelo_bem PRIMARY KEY (id_modelo_bem)
+);
+
+-- PIS/COFINS credit types and credit bases with their descriptions (the CFOPs each is allowed for
+-- are in tipo_credito_cfop and base_credito_cfop).
+CREATE TABLE korva_fis.tipo_credito_pis_cofins (
+  codigo_credito NUMBER(5) NOT NULL,
+  descricao      VARCHAR2(200),
+  CONSTRAINT pk_tipo_credito_pis_cofins PRIMARY KEY (codigo_credito)
+);
+CREATE TABLE korva_fis.base_credito_pis_cofins (
+  codigo_credito NUMBER(5) NOT NULL,
+  descricao      VARCHAR2(200),
+  CONSTRAINT pk_base_credito_pis_cofins PRIMARY KEY (codigo_credito)
+);
+
+-- PIS/COFINS situations allowed for natural-person suppliers (permite_pessoa_fisica 1) and whose
+-- credit lowers the average cost (incide_custo_medio 1).
+ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD (
+  permite_pessoa_fisica NUMBER(1),
+  incide_custo_medio    NUMBER(1)
+);

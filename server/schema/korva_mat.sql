@@ -1769,3 +1769,97 @@ ALTER TABLE korva_mat.item_entrada ADD (
   credita_diferencial_aliquota NUMBER(1),
   nao_considera_desconto       NUMBER(1)
 );
+
+-- What an inbound item keeps for the checks before it is posted: the supplier's ICMS figures printed
+-- in the books' observation, the fixed assets it brings in (initial code, description, category,
+-- brand, model, depreciation, cost object, location, aggregate) and their CIAP credit, the import
+-- declaration with its clearance and intermediary, the DIEF substitution operation, the ICMS
+-- stated on the supplier's note and the poverty-fund share that PIS/COFINS bases may deduct.
+ALTER TABLE korva_mat.item_entrada ADD (
+  imprime_obs_livros             NUMBER(1),
+  imprime_obs_cst_icms_nota      VARCHAR2(3),
+  imprime_obs_aliquota_icms      NUMBER(9,4),
+  imprime_obs_aliquota_reducao   NUMBER(9,4),
+  imprime_obs_base_calculo_icms  NUMBER(15,2),
+  imprime_obs_valor_icms         NUMBER(15,2),
+  gerar_ciap_bem                 NUMBER(1),
+  valor_base_ciap_bem            NUMBER(15,4),
+  id_bem                         NUMBER(10),
+  codigo_bem_inicial             NUMBER(20),
+  descricao_bem                  VARCHAR2(200),
+  complemento_bem                VARCHAR2(200),
+  id_categoria_bem               NUMBER(10),
+  calcular_depreciacao           NUMBER(1),
+  id_marca_bem                   NUMBER(10),
+  id_modelo_bem                  NUMBER(10),
+  numero_serie_bem               VARCHAR2(60),
+  valor_base_depreciacao_bem     NUMBER(15,2),
+  vida_util_bem                  NUMBER(9,4),
+  taxa_depreciacao_bem           NUMBER(9,4),
+  valor_depreciacao_acumulada    NUMBER(15,2),
+  codigo_objeto_custo_bem        NUMBER(10),
+  id_local_bem                   NUMBER(10),
+  responsavel_bem                VARCHAR2(100),
+  observacao_local_bem           VARCHAR2(500),
+  id_agregado                    NUMBER(10),
+  tipo_di                        NUMBER(1),
+  numero_di                      VARCHAR2(20),
+  numero_acdraw                  VARCHAR2(20),
+  data_registro_di               DATE,
+  id_entidade_exportador         NUMBER(10),
+  local_desembaraco              VARCHAR2(100),
+  data_desembaraco               DATE,
+  import_tipo_intermediador      NUMBER(1),
+  import_id_entidade_inter       NUMBER(10),
+  tpvia_transporte_intermediario NUMBER(2),
+  import_valor_adicional_renov   NUMBER(15,2),
+  operacao_st_dief               NUMBER(2),
+  valor_icms_destacado_nfe       NUMBER(15,2),
+  difal_valor_combate_pobreza    NUMBER(15,2),
+  aliquota_desoneracao           NUMBER(9,4),
+  valor_desoneracao              NUMBER(15,2),
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis            NUMBER(1),
+  deduz_icms_base_cofins         NUMBER(1),
+  deduz_fecp_base_pis            NUMBER(1),
+  deduz_fecp_base_cofins         NUMBER(1)
+);
+
+-- Materials controlled by batch and validity ('S').
+ALTER TABLE korva_mat.material ADD utiliza_lote_validade VARCHAR2(1);
+
+-- A batch's product and quantity (in the product's unit).
+ALTER TABLE korva_mat.lote_validade ADD (
+  sequencial_produto NUMBER(10),
+  quantidade         NUMBER(15,4)
+);
+
+-- The CIAP credit parcels of an inbound item's asset: number, year, month and value.
+CREATE TABLE korva_mat.item_entrada_bem_ciap (
+  id_item_entrada_bem_ciap NUMBER(10) NOT NULL,
+  sequencial_item_entrada  NUMBER(10) NOT NULL,
+  numero_parcela           NUMBER(3),
+  valor                    NUMBER(15,4),
+  CONSTRAINT pk_item_entrada_bem_ciap PRIMARY KEY (id_item_entrada_bem_ciap)
+);
+CREATE INDEX korva_mat.ix_item_entrada_bem_ciap_item ON korva_mat.item_entrada_bem_ciap (sequencial_item_entrada);
+
+-- Entry categories with asset control (controle_patrimonial 1) and its operation ('A' acquisition,
+-- 'T' transfer, 'R' return from repair), a special ICMS regime and ST reimbursement; invoices that
+-- carry a CIAP credit (credito_ciap other than 0).
+ALTER TABLE korva_mat.categoria_nota_entrada ADD (
+  controle_patrimonial          NUMBER(1),
+  operacao_controle_patrimonial VARCHAR2(1),
+  possui_regime_especial        NUMBER(1),
+  ressarcimento_st              NUMBER(1)
+);
+ALTER TABLE korva_mat.nota_entrada ADD credito_ciap NUMBER(1);
+
+-- Batches an inbound item receives by transfer: product and quantity.
+CREATE TABLE korva_mat.lote_validade_transferencia (
+  sequencial_lote_validade_transf NUMBER(10) NOT NULL,
+  sequencial_item_entrada         NUMBER(10),
+  sequencial_produto              NUMBER(10),
+  quantidade                      NUMBER(15,4),
+  CONSTRAINT pk_lote_validade_transferencia PRIMARY KEY (sequencial_lote_validade_transf)
+);

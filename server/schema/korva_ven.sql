@@ -2535,3 +2535,18 @@ ALTER TABLE korva_ven.categoria_pedido ADD remessa_armazenagem NUMBER(1);
 -- The collection instruction that withdraws a receivable from the bank (named when a substitute
 -- or complementary boleto is refused).
 ALTER TABLE korva_ven.parametros ADD codigo_instrucao_cancelamento NUMBER(10);
+
+-- The return motive of each product of a return bulletin (its weight-loss flag decides how an
+-- inbound item of the bulletin counts boxes).
+ALTER TABLE korva_ven.boletim_ocorrencia_dev_item ADD codigo_motivo_devolucao_venda NUMBER(5);
+
+-- Complementary CT-e documents of the transport-management integration, with the error text of
+-- their import.
+CREATE TABLE korva_ven.multicte_complementar (
+  id_multicte_complementar NUMBER(10) NOT NULL,
+  protocolo_integracao     NUMBER(10),
+  cte_chave_acesso         VARCHAR2(44),
+  cte_finalizado           NUMBER(1),
+  cte_log_erros            CLOB,
+  CONSTRAINT pk_multicte_complementar PRIMARY KEY (id_multicte_complementar)
+);

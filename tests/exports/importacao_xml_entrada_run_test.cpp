@@ -78,6 +78,8 @@ class ImportacaoXmlEntradaRunTest : public testing::Test {
              "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (0, 1)",
              "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
              "VALUES ('050', 1, 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
+             "codigo_situacao_pis_cofins, operacao, codigo_tipo_tributacao) VALUES ('50', 50, 'E', 1)",
              // What an earlier import of this supplier taught for category 1.
              "INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
              "codigo_material_fornecedor, codigo_material) VALUES (1, 500, 'A-10', 1001)",
@@ -228,6 +230,81 @@ TEST_F(ImportacaoXmlEntradaRunTest, AnAccountWithoutItsValueIsRefusedAndNothingI
       "click B_Grava\n"
       "error É necessário informar o Valor!\n"
       "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
+}
+
+TEST_F(ImportacaoXmlEntradaRunTest, TheGridsButtonsPickTheOwnCodesThatTheImportWritesAndLearns) {
+  db_.Sql("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+          "VALUES (2101, 'Compra para industrialização', 'E', 'FE')");
+  db_.Sql("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+          "VALUES (90, 'Outras', 2)");
+  auto run = Importa(
+      "grid cxGridDBBandedTableView1 button 1 cxGridDBBandedTableView1CfopPara\n"
+      "form TF_PesquisaGlobal5\n"
+      "type Word_Search = industrialização\n"
+      "click B_Localiza\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "expect cxGridDBBandedTableView1 ~ 2101\n"
+      "grid cxGridDBBandedTableView1 button 1 cxGridDBBandedTableView1IcmsPara\n"
+      "form TF_PesquisaGlobal5\n"
+      "type Word_Search = Outras\n"
+      "click B_Localiza\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "click B_Grava\n"
+      "message OK Documento 12347 - Dados Importados com sucesso.\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT codigo_natureza_operacao || ':' || codigo_situacao_tributaria || ':' || "
+                    "situacao_tributaria_ipi FROM korva_mat.item_entrada"),
+            "2101:90:050\n");
+  EXPECT_EQ(Valores("SELECT codigo_natureza_operacao_para FROM korva_mat.depara_natureza_operacao"), "2101\n")
+      << "the picked CFOP is learned for the next import";
+}
+
+TEST_F(ImportacaoXmlEntradaRunTest, TheDivergenceReportShowsTodaysDivergencesOfTheCompany) {
+  for (const char* sql : {
+           "INSERT INTO korva_mat.divergencias_sefaz VALUES (539, 'Duplicidade de NF-e')",
+           "INSERT INTO korva_mat.divergencia_xml VALUES (SYSDATE, 'ANA', "
+           "'35240311222333000144550010000123471123456781', 1, 539)",
+           "INSERT INTO korva_mat.divergencia_xml VALUES (SYSDATE - 1, 'ANA', 'ONTEM', 1, 539)",
+       })
+    db_.Sql(sql);
+  auto run = Importa(
+      "click Novo1\n"
+      "form TF_Preview\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("form opened: TF_Preview"), std::string::npos) << run.output;
+}
+
+TEST_F(ImportacaoXmlEntradaRunTest, TheSuppliersSettledAdvancesAreAddedToTheTitlesFromTheirDialog) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, origem, "
+           "numero_titulo, valor, data_vencimento, data_baixa) VALUES (71, 1, 500, 'A', 'AD-71', 40, "
+           "TO_DATE('01/03/2024', 'DD/MM/YYYY'), TO_DATE('02/03/2024', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, origem, "
+           "numero_titulo, valor, data_vencimento, data_baixa) VALUES (72, 1, 500, 'A', 'AD-72', 30, "
+           "TO_DATE('05/03/2024', 'DD/MM/YYYY'), TO_DATE('06/03/2024', 'DD/MM/YYYY'))",
+       })
+    db_.Sql(sql);
+  auto run = db_.Run(test::FaturelLibrary(), "ex_importacao_xml_entrada",
+                     "open " + xml_ + "\n"
+                     "message-containing Yes Foram localizados adiantamentos\n"
+                     "form TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3\n"
+                     "expect DBGrid1 = 2\n"
+                     "grid DBGrid1 mark 1\n"
+                     "grid DBGrid1 mark 2\n"
+                     "click btnAdicionaVencimento\n"
+                     "expect DBGrid1 = 0\n"
+                     "close\n"
+                     "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+                     "expect cxGrid2DBTableView1 = 3\n"
+                     "expect cxGrid2DBTableView1 ~ Adiantamento\n"
+                     "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
 }

@@ -21,10 +21,20 @@ class NotaEntradaItemAntesGravarTest : public NotaEntradaFixture {
             "(1102, 'Compra', 'E')");
     Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES "
             "(5102, 'Venda', 'S')");
-    Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_reducao) "
-            "VALUES (0, 'Tributada', 0)");
-    Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_reducao) "
-            "VALUES (20, 'Com redução', 1)");
+    Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_reducao, "
+            "codigo_tipo_tributacao) VALUES (0, 'Tributada', 0, 1)");
+    Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_reducao, "
+            "codigo_tipo_tributacao) VALUES (20, 'Com redução', 1, 1)");
+    // PIS/COFINS credit base and type 1 allowed for CFOP 1102; IPI and PIS/COFINS situations of
+    // entries without tax.
+    Execute("INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Aquisição')");
+    Execute("INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Alíquota básica')");
+    Execute("INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (1102, 1)");
+    Execute("INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1102, 1)");
+    Execute("INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, "
+            "tributado_aliquota_zero, operacao) VALUES ('03', 'Não tributada', 2, 0, 'E')");
+    Execute("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+            "codigo_situacao_pis_cofins, codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('70', 'E', 70, 2, 0)");
     Nota({.sequencial = 1});
     Execute("UPDATE korva_mat.nota_entrada SET codigo_pais = 55");
   }
@@ -42,7 +52,15 @@ class NotaEntradaItemAntesGravarTest : public NotaEntradaFixture {
         linha.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(1);
         linha.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(1102);
         linha.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(0);
+        linha.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(1);  // as the CST field's exit leaves it
+        linha.FieldByName("ICMS").SetAsFloat(12);
+        linha.FieldByName("VALOR_ICMS_NFE").SetAsFloat(6);
         linha.FieldByName("QUANTIDADE").SetAsFloat(1);
+        linha.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(1);
+        linha.FieldByName("QUANTIDADE_UND").SetAsFloat(1);
+        linha.FieldByName("CODIGO_BASE_CREDITO").SetAsFloat(1);
+        linha.FieldByName("CODIGO_TIPO_CREDITO").SetAsFloat(1);
+        linha.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("03");
         linha.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(50);
         linha.FieldByName("VALOR_MERCADORIA").SetAsFloat(50);
         linha.FieldByName("VALOR_TOTAL").SetAsFloat(50);
@@ -82,12 +100,9 @@ TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGr
        "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"},
       {"desembaraço no exterior", nada, [](data::Query& l) { l.FieldByName("UF_DESEMBARACO").SetAsString("EX"); },
        "UF do desembaraço deve ser diferente de EX!"},
-      // A credited PIS above the goods value leaves the average unit cost the save computes below zero.
-      {"custo médio negativo", nada,
-       [](data::Query& l) {
-         l.FieldByName("CREDITA_PIS").SetAsFloat(1);
-         l.FieldByName("VALOR_PIS_NFE").SetAsFloat(100);
-       },
+      // The item's share of an invoice discount above the goods value leaves the average unit cost the
+      // save computes below zero.
+      {"custo médio negativo", "UPDATE korva_mat.nota_entrada SET descontos = 150", [](data::Query&) {},
        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
        "está maior que o Total de Produtos/Serviços!"},
       {"almoxarifado de outra empresa", nada, [](data::Query& l) { l.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(9); },
@@ -102,7 +117,7 @@ TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGr
        "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por "
        "Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!"},
       {"CST inexistente", nada, [](data::Query& l) { l.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(51); },
-       "Código Situação Tributária ICMS inválido!"},
+       "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"},
       {"CST com redução sem alíquota", nada,
        [](data::Query& l) { l.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(20); },
        "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
@@ -113,6 +128,7 @@ TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGr
     Execute("DELETE FROM korva_mat.item_entrada");
     Execute("UPDATE korva_mat.estoque SET ativo = '1'");
     Execute("UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 0");
+    Execute("UPDATE korva_mat.nota_entrada SET descontos = 0");
     form_.reset();
     if (*caso.prepara != 0) Execute(caso.prepara);
     driver_.ExpectMessage(caso.mensagem, mrOk);

@@ -20,6 +20,15 @@ class NotaEntradaItensTest : public NotaEntradaFixture {
     for (int cst : {20, 90})
       Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES (" +
               std::to_string(cst) + ", 'CST')");
+    // The registers a domestic item's fiscal codes are checked against.
+    Execute("INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Aquisição')");
+    Execute("INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Alíquota básica')");
+    Execute("INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (1102, 1)");
+    Execute("INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1102, 1)");
+    Execute("INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+            "VALUES ('03', 2, 'E')");
+    Execute("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+            "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('70', 'E', 70, 2)");
   }
   template <class Passos>
   void Altera(int nota, Passos passos) {
@@ -31,8 +40,8 @@ class NotaEntradaItensTest : public NotaEntradaFixture {
   void Item(int sequencial, int nota, double desconto = 0) {
     Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
             "codigo_almoxarifado, codigo_natureza_operacao, codigo_situacao_tributaria, valor_total, "
-            "valor_unitario_item, valor_mercadoria, valor_desconto_item) VALUES (" +
-            std::to_string(sequencial) + ", " + std::to_string(nota) + ", 7, 1, 1102, 20, 50, 5, 50, " +
+            "valor_unitario_item, valor_mercadoria, quantidade_und, valor_desconto_item) VALUES (" +
+            std::to_string(sequencial) + ", " + std::to_string(nota) + ", 7, 1, 1102, 20, 50, 5, 50, 1, " +
             std::to_string(desconto) + ")");
   }
   // Types an item's material, prices and value in the item form and saves it.
@@ -42,6 +51,13 @@ class NotaEntradaItensTest : public NotaEntradaFixture {
     linha.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(1);
     linha.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(1102);
     linha.FieldByName("QUANTIDADE").SetAsFloat(1);
+    linha.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(1);
+    linha.FieldByName("QUANTIDADE_UND").SetAsFloat(1);
+    if (linha.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull())
+      linha.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(20);
+    linha.FieldByName("CODIGO_BASE_CREDITO").SetAsFloat(1);
+    linha.FieldByName("CODIGO_TIPO_CREDITO").SetAsFloat(1);
+    linha.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("03");
     linha.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(valor);
     linha.FieldByName("VALOR_MERCADORIA").SetAsFloat(valor);
     linha.FieldByName("VALOR_TOTAL").SetAsFloat(valor);

@@ -2,6 +2,9 @@
 // from the duplicates and the supplier's advance titles.
 #include "xml_import_fixture.h"
 
+#include "platform/ui/db_grid.h"
+#include "purchasing/xml_import/f_nota_entrada_detalhe_titulo_adiantamento_v3.h"
+
 #include "platform/base/datetime.h"
 
 namespace korva::test {
@@ -210,12 +213,18 @@ TEST_F(XmlImportNFe, SeveralAdvancesOpenTheSelectionWithTheDocumentTotal) {
   EXPECT_EQ(tela.Q_Titulo_Adiantamento.RecordCount(), 2);
 }
 
-TEST_F(XmlImportNFe, SeveralAdvancesWithoutTheSelectionDialogStopTheLoad) {
+TEST_F(XmlImportNFe, SeveralAdvancesOpenTheAdvanceDialogOverTheirListWithTheDocumentTotal) {
   Adiantamento(77, 100, "ADT-77");
   Adiantamento(78, 200, "ADT-78");
   driver_.ExpectMessageContaining("Foram localizados adiantamentos", mrYes);
-  EXPECT_THROW(Carrega("nfe_fornecedor.xml", "NFE"), Exception);
-  EXPECT_FALSE(tela_->Confere);
+  driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(
+      [](purchasing::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& f) {
+        EXPECT_DOUBLE_EQ(f.rVALOR_TOTAL, 1060.0);
+        EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+        f.B_Sair->Click();
+      });
+  Carrega("nfe_fornecedor.xml", "NFE");
+  EXPECT_TRUE(tela_->Confere);
 }
 
 }  // namespace

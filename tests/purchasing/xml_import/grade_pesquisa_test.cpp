@@ -1,0 +1,253 @@
+// The import screen's mapping grid on its own side: the lookups behind the button columns and
+// the CFOP rule of their lists, the ICMS base reduction, the titles' supplier search and the
+// advance-title dialog.
+#include "xml_import_fixture.h"
+
+#include "frame/search/pesquisa_global5.h"
+#include "platform/ui/db_grid.h"
+#include "purchasing/xml_import/f_nota_entrada_detalhe_titulo_adiantamento_v3.h"
+
+namespace korva::test {
+namespace {
+
+using purchasing::ImportacaoSemTela;
+using purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using purchasing::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3;
+
+class GradePesquisa : public XmlImportFixture {
+ protected:
+  GradePesquisa() {
+    for (const char* sql : {
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+             "VALUES (1102, 'Compra no estado', 'E', 'DE')",
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+             "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+             "VALUES (3102, 'Importação', 'E', 'EX')",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+             "VALUES ('050', 1, 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, codigo_situacao_pis_cofins, "
+             "operacao, codigo_tipo_tributacao, aliq_pis_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo) "
+             "VALUES ('50', 50, 'E', 1, 1.65, 0.65, 3)",
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, codigo_situacao_pis_cofins, "
+             "operacao, codigo_tipo_tributacao) VALUES ('51', 51, 'E', 1)",
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, codigo_situacao_pis_cofins, "
+             "operacao, codigo_tipo_tributacao) VALUES ('70', 70, 'E', 2)",
+         })
+      Execute(sql);
+  }
+  ~GradePesquisa() override {
+    ImportacaoSemTela = false;
+    F_PesquisaGlobal5 = nullptr;
+  }
+
+  // A loaded NF-e whose grid holds one row of the document's CFOP `cfopDe`, in edit.
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Linha(const std::string& cfopDe = "6102") {
+    auto& tela = Carrega("nfe_fornecedor.xml", "NFE");
+    data::MemoryDataSet& linha = tela.RxMemoryData;
+    linha.EmptyDataSet();
+    linha.Append();
+    linha.FieldByName("ProdutoDe").SetAsString("A-10");
+    linha.FieldByName("CfopDe").SetAsString(cfopDe);
+    linha.FieldByName("ProdutoValorLiquido").SetAsFloat(95);
+    linha.FieldByName("BaseCalculoPIS").SetAsFloat(0);
+    linha.FieldByName("BaseCalculoCofins").SetAsFloat(80);
+    return tela;
+  }
+  // The message of the error that storing `valor` into `campo` raises; "" when it is stored.
+  static std::string Grava(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const char* campo, const std::string& valor) {
+    try {
+      tela.RxMemoryData.FieldByName(campo).SetAsString(valor);
+      return "";
+    } catch (const Exception& e) {
+      return e.what();
+    }
+  }
+  // A search dialog whose next show picks the row found by `texto` (one row is chosen at once).
+  Owned<TF_PesquisaGlobal5> Pesquisa(const std::string& texto) {
+    Owned<TF_PesquisaGlobal5> pesquisa = CreateForm<TF_PesquisaGlobal5>();
+    F_PesquisaGlobal5 = pesquisa.get();
+    driver_.OnShowModal<TF_PesquisaGlobal5>([texto](TF_PesquisaGlobal5& f) {
+      f.TypeText(f.Word_Search, texto);
+      f.B_Localiza->Click();
+    });
+    return pesquisa;
+  }
+};
+
+TEST_F(GradePesquisa, AReductionIsTypedOnlyForTheSituations020And070) {
+  auto& tela = Linha();
+  tela.RxMemoryData.Post();
+  ImportacaoSemTela = true;
+  TGridView* grade = tela.cxGridDBBandedTableView1;
+  TGridColumn* reducao = grade->ColumnByFieldName("ReducaoIcms");
+  const auto digita = [&](const std::string& icms) -> std::string {
+    tela.RxMemoryData.Edit();
+    tela.RxMemoryData.FieldByName("IcmsPara").SetAsString(icms);
+    tela.RxMemoryData.Post();
+    try {
+      Variant valor("10");
+      std::string erro;
+      bool falha = false;
+      reducao->Properties.OnValidate(reducao, valor, erro, falha);
+      return "";
+    } catch (const Exception& e) {
+      return e.what();
+    }
+  };
+  EXPECT_EQ(digita(""), "Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!");
+  EXPECT_EQ(digita("0"), "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!");
+  EXPECT_EQ(digita("20"), "") << "a situation learned as a number is the three-digit code";
+  EXPECT_EQ(digita("070"), "");
+  ImportacaoSemTela = false;
+  driver_.ExpectMessage("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!", mrOk);
+  EXPECT_FALSE(digita("0").empty()) << "on screen: the message, then the edit is dropped";
+  EXPECT_TRUE(tela.RxMemoryData.FieldByName("ReducaoIcms").IsNull());
+  EXPECT_EQ(grade->FocusedColumn(), grade->ColumnByFieldName("IcmsPara"));
+}
+
+TEST_F(GradePesquisa, ATaxButtonStoresAndPostsTheChosenCodeUnlessTheRulesDecide) {
+  auto& tela = Linha();
+  tela.RxMemoryData.Post();
+  auto pesquisa = Pesquisa("fora");
+  tela.cxGrid1DBBandedTableView1Column8PropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
+  EXPECT_EQ(tela.RxMemoryData.FieldByName("CfopPara").AsString(), "2102") << "kind 1 lists the family of 6102";
+  EXPECT_EQ(tela.RxMemoryData.State(), data::dsBrowse);
+
+  tela.vImpostoEntradaAutomatico = true;
+  EXPECT_THROW(tela.cxGrid1DBBandedTableView1Column10PropertiesButtonClick(tela.cxGridDBBandedTableView1, 0), EAbort);
+  tela.vImpostoEntradaAutomatico = false;
+  // F3 in a cell runs the focused column's button.
+  tela.cxGridDBBandedTableView1->SetFocusedColumn(tela.cxGridDBBandedTableView1->ColumnByFieldName("IpiPara"));
+  Execute("UPDATE korva_fis.situacao_tributaria_ipi SET descricao = 'Entrada com crédito'");
+  Pesquisa("crédito").release();
+  Word f3 = VK_F3;
+  tela.cxGrid1DBBandedTableView1EditKeyDown(tela.cxGridDBBandedTableView1, f3, {});
+  EXPECT_EQ(tela.RxMemoryData.FieldByName("IpiPara").AsString(), "050");
+}
+
+TEST_F(GradePesquisa, TheMaterialButtonsListWhatTheRowsMaterialAllows) {
+  Execute("UPDATE korva_mat.material SET codigo_unidade_medida = 'KG', codigo_produto_importacao = 'SAL-25' "
+          "WHERE codigo_material = 77");
+  Execute("INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilo')");
+  Execute("INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'Saco')");
+  Execute("INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX', 'Caixa')");
+  Execute("INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
+          "VALUES (77, 'SC', 25)");
+  Execute("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+          "VALUES (3, 3, 'Insumos', 1)");
+  Execute("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+          "VALUES (4, 4, 'Outros', 1)");
+  Execute("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 77)");
+  auto& tela = Linha();
+  tela.RxMemoryData.FieldByName("UnidadeMedida").SetAsString("SC");
+  tela.RxMemoryData.Post();
+  Pesquisa("Sal").release();
+  tela.cxGrid1DBBandedTableView1Column2PropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
+  data::MemoryDataSet& linha = tela.RxMemoryData;
+  EXPECT_EQ(linha.FieldByName("ProdutoPara").AsString(), "77");
+  EXPECT_EQ(linha.FieldByName("DescricaoProdutoPara").AsString(), "Sal");
+  EXPECT_EQ(linha.State(), data::dsBrowse);
+
+  Pesquisa("Saco").release();
+  tela.cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
+  EXPECT_EQ(linha.FieldByName("UnidadeMaterial").AsString(), "SC");
+  EXPECT_EQ(linha.FieldByName("FatorConversao").AsFloat(), 25);
+  EXPECT_EQ(linha.FieldByName("CodigoAlmoxarifado").AsFloat(), 3) << "the company's warehouse holding it";
+  Execute("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (4, 77)");
+  Pesquisa("Outros").release();
+  tela.cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
+  EXPECT_EQ(linha.FieldByName("CodigoAlmoxarifado").AsFloat(), 4);
+}
+
+TEST_F(GradePesquisa, TheTitlesSupplierSearchBringsTheSupplierAndItsName) {
+  auto& tela = Linha();
+  tela.RxMemoryData.Post();
+  data::MemoryDataSet& titulos = tela.RxMTitulos;
+  ASSERT_FALSE(titulos.IsEmpty());
+  Pesquisa("Rápidos").release();
+  tela.cxGrid2DBTableView1->SetFocusedColumn(tela.cxGrid2DBTableView1->ColumnByFieldName("Fornecedor"));
+  Word f3 = VK_F3;
+  tela.cxGrid2DBTableView1KeyDown(tela.cxGrid2DBTableView1, f3, {});
+  EXPECT_EQ(titulos.FieldByName("Fornecedor").AsFloat(), 600);
+  EXPECT_EQ(titulos.FieldByName("RazaoSocial").AsString(), "Transportes Rápidos Ltda");
+}
+
+class AdiantamentosV3 : public GradePesquisa {
+ protected:
+  AdiantamentosV3() {
+    // Three open advances of supplier 500: two settled (600 and 500) and one not (300).
+    for (const char* sql : {
+             "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, origem, "
+             "numero_titulo, valor, data_vencimento, data_baixa, situacao_aprovacao) VALUES (71, 1, 500, 'A', 'AD-71', "
+             "600, TO_DATE('01/03/2024', 'DD/MM/YYYY'), TO_DATE('02/03/2024', 'DD/MM/YYYY'), 'A')",
+             "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, origem, "
+             "numero_titulo, valor, data_vencimento, data_baixa) VALUES (72, 1, 500, 'A', 'AD-72', 500, "
+             "TO_DATE('05/03/2024', 'DD/MM/YYYY'), TO_DATE('06/03/2024', 'DD/MM/YYYY'))",
+             "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, origem, "
+             "numero_titulo, valor, data_vencimento) VALUES (73, 1, 500, 'A', 'AD-73', 300, "
+             "TO_DATE('09/03/2024', 'DD/MM/YYYY'))",
+         })
+      Execute(sql);
+  }
+  // The dialog over the screen's advance list, with the rows `marcadas` (1 is the first) selected.
+  Owned<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> Dialogo(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela,
+                                                              double total, std::initializer_list<int> marcadas) {
+    auto dialogo = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(tela);
+    dialogo->rVALOR_TOTAL = total;
+    tela.Q_Titulo_Adiantamento.Close();
+    tela.Q_Titulo_Adiantamento.ParamByName("CGC_FORNECEDOR").SetAsString("11222333000144");
+    tela.Q_Titulo_Adiantamento.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+    tela.Q_Titulo_Adiantamento.Open();
+    for (int linha : marcadas) dialogo->DBGrid1->ClickCell(linha - 1, 0, TShiftState{ssCtrl});
+    return dialogo;
+  }
+  int Adiantamentos(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+    int n = 0;
+    for (const TituloLido& t : Titulos()) n += t.adiantamento;
+    (void)tela;
+    return n;
+  }
+};
+
+TEST_F(AdiantamentosV3, SeveralAdvancesMustFitTheDocumentTotal) {
+  driver_.ExpectMessageContaining("Foram localizados adiantamentos", mrNo);
+  auto& tela = Linha();
+  tela.RxMemoryData.Post();
+  auto dialogo = Dialogo(tela, 1000, {1, 2});
+  driver_.ExpectMessage(
+      "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!", mrOk);
+  EXPECT_THROW(dialogo->btnAdicionaVencimentoClick(dialogo->btnAdicionaVencimento), EAbort);
+  EXPECT_EQ(Adiantamentos(tela), 0);
+
+  auto sozinho = Dialogo(tela, 550, {1});
+  sozinho->btnAdicionaVencimentoClick(sozinho->btnAdicionaVencimento);
+  ASSERT_EQ(Adiantamentos(tela), 1);
+  const TituloLido ultimo = Titulos().back();
+  EXPECT_EQ(ultimo.numero, "AD-71");
+  EXPECT_EQ(ultimo.valor.AsDouble(), 550) << "no more than the document total";
+  EXPECT_EQ(ultimo.aprovado, 1);
+  EXPECT_EQ(ultimo.sequencial, 71);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.vencimentos_nota").AsInteger(), 0) << "nothing is written";
+  EXPECT_EQ(tela.Q_Titulo_Adiantamento.RecordCount(), 2) << "the added advance leaves the list";
+}
+
+TEST_F(AdiantamentosV3, AnUnsettledAdvanceStopsTheAdditionNamingItsNumber) {
+  driver_.ExpectMessageContaining("Foram localizados adiantamentos", mrNo);
+  auto& tela = Linha();
+  tela.RxMemoryData.Post();
+  auto vazio = Dialogo(tela, 2000, {});
+  driver_.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !", mrOk);
+  EXPECT_THROW(vazio->btnAdicionaVencimentoClick(vazio->btnAdicionaVencimento), EAbort);
+
+  auto dialogo = Dialogo(tela, 2000, {2, 3});
+  driver_.ExpectMessage(
+      "O adiantamento não está liquidado! Efetue a liquidação deste título (AD-73) para poder inclui-lo nos "
+      "Vencimentos desta Nota!",
+      mrOk);
+  EXPECT_THROW(dialogo->btnAdicionaVencimentoClick(dialogo->btnAdicionaVencimento), EAbort);
+  EXPECT_EQ(Adiantamentos(tela), 1) << "the settled advance before it stays";
+}
+
+}  // namespace
+}  // namespace korva::test
