@@ -122,6 +122,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
     }
   }
   ExibeContaCorrente();
+  ExibeCotacaoDia();
   // The currency index cannot change once something was received.
   if (B_PesquisaIndice->Enabled) {
     const bool recebido = Q_Baixa.Active() && !Q_Baixa.IsEmpty();

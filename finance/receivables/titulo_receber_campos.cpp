@@ -131,6 +131,8 @@ void TF_Titulo_Receber_Novo_Detalhe::construirRegras() {
 
   TabSheet7 = Add<TTabSheet>("TabSheet7", PageControl1);
   TabSheet7->Caption = "Lucros e Perdas";
+  // Shown at the opening for a tenant that controls profits and losses.
+  TabSheet7->TabVisible = false;
   const auto campoLucro = [this](const char* nome, const char* campo) {
     TDBEdit* edit = Add<TDBEdit>(nome, TabSheet7);
     edit->SetDataSource(&lista_.DS_Titulo_Receber);
