@@ -226,5 +226,82 @@ TEST_F(TituloReceberRunTest, TheSettlementHistoryAndBorderoShowHowAReceivableWas
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST_F(TituloReceberRunTest, ANewReceivableIsSavedAndSplitIntoInstalments) {
+  // The server numbers instalments from the configuration row.
+  Sql("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (1)");
+  auto run = Run(
+      "click B_Novo\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "type DBEditCliente = 100\n"
+      "type DBEditEmpenho = 10\n"
+      "type DBEditEspecie = DUP\n"
+      "type DBEditNumero = 500-1\n"
+      "type DBEditValor = 120\n"
+      "type DBEditVencimentoOriginal = 01/03/2027\n"
+      "click B_GerarParcelas\n"
+      "form TF_GerarParcelasContasReceber\n"
+      "expect Label7 = 120,00\n"
+      "expect Edit2 = 30\n"
+      "type Edit1 = 2\n"
+      "click B_OK\n"
+      "message Yes Confirma a criação das parcelas?\n"
+      "message OK Parcelas geradas com sucesso !\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "click B_Sair\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "expect view_TituloReceber = 3\n"
+      "expect CB_Abertos = on\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT numero_titulo || ' ' || TO_CHAR(data_vencimento, 'DD/MM/YYYY') || ' ' || valor t "
+                "FROM korva_fin.titulo_receber ORDER BY sequencial_titulo_receber"),
+            "T\n500-1 01/03/2027 120\n500-2 31/03/2027 120\n500-3 30/04/2027 120\n");
+}
+
+TEST_F(TituloReceberRunTest, TheBoletoTabOffersANewBoletoWhenThereIsNone) {
+  Titulo(1, "A");
+  Sql("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'COBRANCA', 'CO')");
+  Sql("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 1");
+  auto run = Run(
+      "click B_Altera\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "page PageControl1 = Boleto\n"
+      "expect DBGridBoleto = 0\n"
+      "click btnVisualizaBoleto\n"
+      "message No ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(TituloReceberRunTest, TheBatchKeepsWhyAPaidReceivablesBoletoIsNotPrinted) {
+  Titulo(1, "A");
+  Titulo(2, "A");
+  for (const char* sql : {
+           "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'COBRANCA', 'CO')",
+           "UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 1",
+           "UPDATE korva_fin.titulo_receber SET data_baixa = TRUNC(SYSDATE) WHERE sequencial_titulo_receber = 2",
+           "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+           "data_criacao) VALUES (1, 2, SYSDATE)",
+       })
+    Sql(sql);
+  auto run = Run(
+      "check CB_Liquidados on\n"
+      "click B_Pesquisa\n"
+      "expect view_TituloReceber = 2\n"
+      "grid view_TituloReceber mark 1\n"
+      "grid view_TituloReceber mark 2\n"
+      "click B_Boleto\n"
+      "message Yes Confirma a geração dos boletos dos Títulos selecionados?\n"
+      "message OK Geração de boletos dos títulos selecionados não disponível.\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT sequencial_titulo_receber || ' ' || mensagem m FROM korva_fin.titulo_receb_inconsistencia"),
+            "M\n2 Não é permitido gerar boleto de títulos liquidados!\n");
+}
+
 }  // namespace
 }  // namespace korva
