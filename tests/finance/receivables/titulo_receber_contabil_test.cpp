@@ -123,6 +123,35 @@ TEST_F(ContabilTituloTest, TheAccountDecidesTheCostObject) {
   });
 }
 
+TEST_F(ContabilTituloTest, TheEmpenhoSearchOffersWhatMayBeCharged) {
+  struct Caso {
+    int unificado;
+    const char* oferecidos;
+  } casos[] = {
+      {0, "10,50,60,70"},  // active, financial, of a revenue group
+      {1, "10,60,70"},     // and, with the unified chart, leaf accounts of the company
+  };
+  auto pesquisa = CreateForm<TF_PesquisaGlobal>();
+  F_PesquisaGlobal = pesquisa.get();
+  for (const Caso& caso : casos) {
+    db_.Execute("UPDATE korva.config_korva SET plano_contas_unificado = " + std::to_string(caso.unificado));
+    Novo([&](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+      std::string oferecidos;
+      driver_.OnShowModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        oferecidos = ChavesDe(p.Query, "Código");
+        p.Query.Locate("Código", Variant(60));
+        p.ModalResult = mrOk;
+      });
+      f.B_PesquisaEmpenho->Click();
+      EXPECT_EQ(oferecidos, caso.oferecidos) << caso.unificado;
+      // The chosen code is written and its exit runs.
+      EXPECT_EQ(q.FieldByName("CODIGO_EMPENHO").AsInteger(), 60);
+      EXPECT_EQ(q.FieldByName("DESCRICAO_EMPENHO").AsString(), "UM OBJETO");
+    });
+  }
+  F_PesquisaGlobal = nullptr;
+}
+
 TEST_F(ContabilTituloTest, AnInactiveCostObjectIsRefused) {
   Novo([&](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
     q.FieldByName("CODIGO_OBJETO_CUSTO").SetAsInteger(8);
