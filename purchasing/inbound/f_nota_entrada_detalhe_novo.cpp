@@ -104,7 +104,7 @@ TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
 
 void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
   ListaEditavel(Q_Item_Entrada, DS_Item_Entrada, "Q_Item_Entrada", kSqlItemEntrada);
-  ListaEditavel(Q_Grid_Tributacao, DS_Grid_Tributacao, "Q_Grid_Tributacao", kSqlGridTributacao);
+  ListaEditavel(Q_Grid_Tributacao, ds_grid_tributacao, "Q_Grid_Tributacao", kSqlGridTributacao);
   ListaEditavel(Q_Outra_Tributacao, DS_Outra_Tributacao, "Q_Outra_Tributacao", kSqlOutraTributacao);
   ListaEditavel(Q_Titulo_Pagar, DS_Titulo_Pagar, "Q_Titulo_Pagar", kSqlTituloPagar);
   ListaEditavel(Q_Frete_Nota, DS_Frete_Nota, "Q_Frete_Nota", kSqlFreteNota);
@@ -348,8 +348,8 @@ void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
   SpeedButton1 = Botao(*this, pnlNatureza, "SpeedButton1", "");
   Label32 = Add<TLabel>("Label32", pnlNatureza);
   GrIcmsIpi = Add<TGroupBox>("GrIcmsIpi", TabSheetImpostos);
-  GrIcmsIpi->Caption = "ICMS/IPI/PIS/COFINS/ISS";
-  view_Tributacao = Grade(*this, GrIcmsIpi, "view_Tributacao", &DS_Grid_Tributacao);
+  GrIcmsIpi->Caption = " ICMS/IPI/PIS/COFINS/ISS ";
+  view_Tributacao = Grade(*this, GrIcmsIpi, "view_Tributacao", &ds_grid_tributacao);
   Coluna(*this, view_Tributacao, "TIPO_IMPOSTO", "Tipo Imposto");
   Coluna(*this, view_Tributacao, "CODIGO_NATUREZA_OPERACAO", "Natureza");
   Coluna(*this, view_Tributacao, "DESCRICAO_NATUREZA_OPERACAO", "Descrição");
@@ -359,28 +359,33 @@ void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
   Coluna(*this, view_Tributacao, "IMPOSTO_CREDITADO", "Valor Imposto");
   Coluna(*this, view_Tributacao, "OBSERVACOES", "Observações");
   Panel13 = Add<TPanel>("Panel13", GrIcmsIpi);
-  b_AdicionaTributacao = Botao(*this, Panel13, "b_AdicionaTributacao", "Adiciona");
-  b_ExcluiTributacao = Botao(*this, Panel13, "b_ExcluiTributacao", "Exclui");
+  b_adiciona_tributacao = Botao(*this, Panel13, "b_adiciona_tributacao", "Adiciona");
+  b_exclui_tributacao = Botao(*this, Panel13, "b_exclui_tributacao", "Exclui");
   PopupTributacao = Add<TPopupMenu>("PopupTributacao");
-  ExcluiTributacao1 = AddMenuItem(*this, "ExcluiTributacao1", PopupTributacao, "Exclui");
+  MenuItem3 = AddMenuItem(*this, "MenuItem3", PopupTributacao, "Exclui");
   view_Tributacao->PopupMenu = PopupTributacao;
   GrOutrosImpostos = Add<TGroupBox>("GrOutrosImpostos", TabSheetImpostos);
-  GrOutrosImpostos->Caption = "Outros Impostos";
-  view_OutraTributacao = Grade(*this, GrOutrosImpostos, "view_OutraTributacao", &DS_Outra_Tributacao);
-  Coluna(*this, view_OutraTributacao, "NOME_IMPOSTO", "Imposto");
-  Coluna(*this, view_OutraTributacao, "BASE_CALCULO", "Base Cálculo");
-  Coluna(*this, view_OutraTributacao, "ALIQUOTA", "Alíquota");
-  Coluna(*this, view_OutraTributacao, "IMPOSTO_CREDITADO", "Valor");
-  b_AdicionaOutraTributacao = Botao(*this, GrOutrosImpostos, "b_AdicionaOutraTributacao", "Adiciona");
-  b_ModificaOutraTributacao = Botao(*this, GrOutrosImpostos, "b_ModificaOutraTributacao", "Modifica");
-  b_ExcluiOutraTributacao = Botao(*this, GrOutrosImpostos, "b_ExcluiOutraTributacao", "Exclui");
+  GrOutrosImpostos->Caption = " Outros Impostos ";
+  view_OutrosImpostos = Grade(*this, GrOutrosImpostos, "view_OutrosImpostos", &DS_Outra_Tributacao);
+  Coluna(*this, view_OutrosImpostos, "NOME_IMPOSTO", "Imposto");
+  Coluna(*this, view_OutrosImpostos, "BASE_CALCULO", "Base Cálculo");
+  Coluna(*this, view_OutrosImpostos, "ALIQUOTA", "Alíquota");
+  Coluna(*this, view_OutrosImpostos, "IMPOSTO_CREDITADO", "Valor");
+  b_add_tributacao = Botao(*this, GrOutrosImpostos, "b_add_tributacao", "Adiciona");
+  b_modifica_tributacao = Botao(*this, GrOutrosImpostos, "b_modifica_tributacao", "Modifica");
+  b_del_tributacao = Botao(*this, GrOutrosImpostos, "b_del_tributacao", "Exclui");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::construirFinanceiro() {
   view_TituloPagar = Grade(*this, TabSheetCusto, "view_TituloPagar", &DS_Titulo_Pagar);
-  Coluna(*this, view_TituloPagar, "NUMERO_TITULO", "Título");
   Coluna(*this, view_TituloPagar, "DATA_VENCIMENTO", "Vencimento");
-  Coluna(*this, view_TituloPagar, "VALOR", "Valor");
+  Coluna(*this, view_TituloPagar, "NUMERO_TITULO", "Título");
+  Coluna(*this, view_TituloPagar, "CIFRA", "Moeda");
+  Coluna(*this, view_TituloPagar, "MORA_DIARIA", "Mora Diária");
+  Coluna(*this, view_TituloPagar, "MULTA", "Multa");
+  TGridColumn* valorTitulo = Coluna(*this, view_TituloPagar, "VALOR_TITULO", "Valor");
+  valorTitulo->FooterKind = skSum;
+  valorTitulo->FooterFormat = ",0.00";
   b_AdicionaTitulo = Botao(*this, TabSheetCusto, "b_AdicionaTitulo", "Adiciona");
   b_ModificaTitulo = Botao(*this, TabSheetCusto, "b_ModificaTitulo", "Modifica");
   b_ExcluiTitulo = Botao(*this, TabSheetCusto, "b_ExcluiTitulo", "Exclui");

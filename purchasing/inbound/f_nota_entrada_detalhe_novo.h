@@ -227,17 +227,17 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TGroupBox* GrIcmsIpi;
   TGridView* view_Tributacao;
   TPanel* Panel13;
-  TSpeedButton* b_AdicionaTributacao;
-  TSpeedButton* b_ExcluiTributacao;
+  TSpeedButton* b_adiciona_tributacao;
+  TSpeedButton* b_exclui_tributacao;
   TPopupMenu* PopupTributacao;
   TMenuItem* MenuItem1;          // "Adiciona"
-  TMenuItem* ExcluiTributacao1;  // "Exclui"
+  TMenuItem* MenuItem3;  // "Exclui"
   TSpeedButton* b_gera_tributacao;  // "Processar"
   TGroupBox* GrOutrosImpostos;
-  TGridView* view_OutraTributacao;
-  TSpeedButton* b_AdicionaOutraTributacao;
-  TSpeedButton* b_ModificaOutraTributacao;
-  TSpeedButton* b_ExcluiOutraTributacao;
+  TGridView* view_OutrosImpostos;
+  TSpeedButton* b_add_tributacao;
+  TSpeedButton* b_modifica_tributacao;
+  TSpeedButton* b_del_tributacao;
 
   // Freight notes.
   TGridView* view_Frete;
@@ -305,7 +305,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The next own NF-e number of the company for a note kind ("NE", "NEP", "DS").
   data::Query Q_NumeroNFe;
   data::DataSource DS_Item_Entrada;
-  data::DataSource DS_Grid_Tributacao;
+  data::DataSource ds_grid_tributacao;
   data::DataSource DS_Outra_Tributacao;
   data::DataSource DS_Titulo_Pagar;
   data::DataSource DS_Frete_Nota;
@@ -429,6 +429,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_exclui_vencimentoClick(TObject* Sender);
   void view_Titulo_PagarDblClick(TObject* Sender);
   void Q_Titulo_PagarAfterScroll(data::DataSet& DataSet);
+  void Q_Titulo_PagarAfterOpen(data::DataSet& DataSet);
   // The payables buttons by the category: none when payables are forbidden (2); for an
   // expense-contract category only modify, and only while payables are listed.
   void controlaBotoesTitulosPagar();
@@ -477,6 +478,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_adiciona_tributacaoClick(TObject* Sender);
   void b_exclui_tributacaoClick(TObject* Sender);
   void Q_Grid_TributacaoAfterOpen(data::DataSet& DataSet);
+  // The grid's popup "Adiciona" and "Exclui": the two buttons, while they are enabled.
+  void MenuItem1Click(TObject* Sender);
+  void MenuItem3Click(TObject* Sender);
   void Q_Grid_TributacaoAfterInsert(data::DataSet& DataSet);
   void Q_Grid_TributacaoBeforePost(data::DataSet& DataSet);
   // The default observation of a manual line: the company's own row, else a row without company;
@@ -497,6 +501,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_modifica_tributacaoClick(TObject* Sender);
   void b_del_tributacaoClick(TObject* Sender);
   void Q_Outra_TributacaoAfterOpen(data::DataSet& DataSet);
+  // A double click modifies the line when it may be modified.
+  void view_OutrosImpostosDblClick(TObject* Sender);
+  // The grid's popup: the three buttons.
+  void Adiciona5Click(TObject* Sender);
+  void Modifica5Click(TObject* Sender);
+  void Exclui5Click(TObject* Sender);
   // Modify and delete only for lines not generated from the items; delete only while the invoice
   // is neither closed nor cancelled.
   void Q_Outra_TributacaoAfterScroll(data::DataSet& DataSet);

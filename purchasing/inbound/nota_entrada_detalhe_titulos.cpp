@@ -1,5 +1,6 @@
 // The payables of the inbound-invoice detail: one proposed payable handed to the payables screens,
 // changing a payable there, deleting or unlinking one, and the states of the payables buttons.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/base/format.h"
 #include "frame/utils/number_utils.h"
 #include "platform/base/exceptions.h"
+#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_titulo_adiantamento.h"
@@ -55,13 +57,43 @@ constexpr const char* kSqlAtualizaImpostoTitulo = R"(BEGIN
   COMMIT;
 END;)";
 
-// The sales orders of the invoice's return bulletins.
+// The sales orders of the invoice's return bulletins (one row per bulletin).
 constexpr const char* kSqlPedidosBoletins =
-    "SELECT SEQUENCIAL_PEDIDO FROM korva_ven.BOLETIM_OCORRENCIA_DEV WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA "
-    "AND SEQUENCIAL_PEDIDO IS NOT NULL";
+    "SELECT SEQUENCIAL_PEDIDO FROM korva_ven.BOLETIM_OCORRENCIA_DEV WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
+
+// The largest contractual discount of the sales-order items behind the items of the invoice's
+// return bulletins.
+constexpr const char* kSqlTaxaDescontoContratual = R"(SELECT NVL(MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)), 0) DESCONTO_CONTRATUAL
+  FROM korva_ven.BOLETIM_OCORRENCIA_DEV B, korva_ven.BOLETIM_OCORRENCIA_DEV_ITEM BI, korva_ven.ITEM_PEDIDO IP
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+   AND IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+   AND IP.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO)";
+
+// The cost split of a payable written at once: the company's cost object and the commitment of
+// one delivered purchase order, the payable's value in the order's share of the invoice.
+constexpr const char* kSqlCustoTituloPagar = R"(INSERT INTO korva_fin.CUSTO_TITULO_PAGAR
+  (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+SELECT korva_fin.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :TITULO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR
+  FROM (SELECT E.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO,
+               ROUND((O.VALOR_TOTAL * NVL(DECODE(korva_fin.valor_indice(O.CODIGO_INDICE, N.DATA_EMISSAO), 0, 1,
+                                                 korva_fin.valor_indice(O.CODIGO_INDICE, N.DATA_EMISSAO)), 1)
+                      / N.VALOR_TOTAL) * :VALOR, 2) VALOR
+          FROM korva_mat.NOTA_ENTRADA N, korva_mat.ORDEM_COMPRA_ENTREGUE OE, korva_mat.ORDEM_COMPRA O,
+               korva_fis.EMPRESA E
+         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+           AND OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND O.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA
+           AND O.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA
+           AND O.CODIGO_EMPENHO IS NOT NULL
+           AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+           AND E.CODIGO_OBJETO_CUSTO IS NOT NULL
+           AND ROWNUM = 1))";
 
 constexpr const char* kSqlOrdensEntregues =
     "SELECT COUNT(*) FROM korva_mat.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
+
+constexpr const char* kFormatoValor = ",0.00";
 
 constexpr const char* kSqlExcluiTituloPagar =
     "DELETE FROM korva_fin.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR";
@@ -131,6 +163,34 @@ void TravaEditorTitulo(finance::TF_Titulo_Pagar_Detalhe& editor) {
   editor.RG_Origem->Enabled = false;
 }
 
+// The proposed payable written at once: posted, applied and committed, the list reopened on it
+// in edit, and its cost split by the delivered purchase orders when the invoice falls under the
+// cost system.
+void GravaTituloProposto(finance::TF_Titulo_Pagar& lista, data::DataSet& nota, double valor) {
+  data::Query& titulo = lista.Q_TituloPagar;
+  const double chave = titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+  data::Database& banco = titulo.GetDatabase();
+  if (!banco.InTransaction()) banco.StartTransaction();
+  try {
+    titulo.Post();
+    titulo.ApplyUpdates();
+    banco.Commit();
+  } catch (...) {
+    if (banco.InTransaction()) banco.Rollback();
+    throw;
+  }
+  titulo.CommitUpdates();
+  lista.ReabreNaChave(chave);
+  const Variant inicioCusto = ValorConfig("Data_Sistema_Custo_NE");
+  const data::Field& entrada = nota.FieldByName("DATA_ENTRADA");
+  if (inicioCusto.IsNullOrEmpty() || entrada.IsNull() || inicioCusto.AsDateTime() > entrada.AsDateTime() ||
+      !(nota.FieldByName("VALOR_TOTAL").AsFloat() > 0))
+    return;
+  ExecutaSQL(kSqlCustoTituloPagar, {{"TITULO", Variant(chave)},
+                                    {"NOTA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                    {"VALOR", Variant(valor)}});
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::construirEventosTitulos() {
@@ -138,6 +198,10 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosTitulos() {
   Upd_Titulo_Pagar.DeleteSQL.SetText(kSqlExcluiTituloPagar);
   Q_Titulo_Pagar.SetUpdateObject(&Upd_Titulo_Pagar);
   Q_Titulo_Pagar.AfterScroll = [this](data::DataSet& d) { Q_Titulo_PagarAfterScroll(d); };
+  Q_Titulo_Pagar.AfterOpen = [this](data::DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
+  b_AdicionaTitulo->Hint = "Adiciona um novo registro";
+  b_ModificaTitulo->Hint = "Edita o registro corrente";
+  b_ExcluiTitulo->Hint = "Exclui o registro corrente";
   b_AdicionaTitulo->OnClick = [this](TObject* s) { b_add_vencimentoClick(s); };
   b_ModificaTitulo->OnClick = [this](TObject* s) { b_modifica_vencimentoClick(s); };
   b_ExcluiTitulo->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
@@ -165,6 +229,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ReabreTitulosPagar() { AbreLista(Q_Titulo_Pag
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(data::DataSet& DataSet) {
   if (!DataSet.IsEmpty()) return;
   ExcluiTitulosPagarDifal(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat(), SequencialNota());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterOpen(data::DataSet& DataSet) {
+  for (const char* campo :
+       {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+    DataSet.FieldByName(campo).DisplayFormat = kFormatoValor;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_Titulo_PagarDblClick(TObject* /*Sender*/) {
@@ -263,12 +333,22 @@ void TF_Nota_Entrada_Detalhe_Novo::EntregaTituloAoFinanceiro(double valor, const
   std::string proposta;
   const auto boletins = ConsultaSQL(kSqlPedidosBoletins, {{"NOTA", Variant(chave)}});
   if (!boletins->IsEmpty()) {
-    for (; !boletins->Eof(); boletins->Next()) InsereClausulaIn(70, boletins->Fields(0).Value());
+    for (; !boletins->Eof(); boletins->Next())
+      if (!boletins->Fields(0).IsNull()) InsereClausulaIn(70, boletins->Fields(0).Value());
     proposta = BuscaDataVencimentoCondicao(0);
   } else if (ValorDaNota(kSqlOrdensEntregues, chave).AsInteger() > 0) {
     proposta = BuscaDataVencimentoCondicao(1);
   }
   const TDateTime entrada = nota.FieldByName("DATA_ENTRADA").AsDateTime();
+  // The contractual discount agreed on the returned orders, when the company grants it.
+  double taxaDesconto = 0;
+  double valorDesconto = 0;
+  const Variant acordo =
+      BuscaValor("korva_ven.parametros", "gera_desc_tit_acordo_comercial", "codigo_empresa", "", empresa);
+  if (!acordo.IsNullOrEmpty() && acordo.AsInteger() == 1) {
+    taxaDesconto = ValorSQL(kSqlTaxaDescontoContratual, {{"NOTA", Variant(chave)}}).AsDouble();
+    valorDesconto = Arredondar(2, nota.FieldByName("VALOR_TOTAL").AsFloat() * taxaDesconto / 100);
+  }
   TDateTime vencimento = VencimentoMinimo(empresa, entrada);
   if (!proposta.empty()) {
     InsereDataVencimentoTitulo = "S";
@@ -297,8 +377,22 @@ void TF_Nota_Entrada_Detalhe_Novo::EntregaTituloAoFinanceiro(double valor, const
   titulo.FieldByName("NUMERO_TITULO_BANCO").SetValue(Variant("."));
   titulo.FieldByName("CODIGO_EMPENHO").SetValue(empenho);
   titulo.FieldByName("NUMERO_TITULO").SetAsString(NumeroTituloNota());
+  titulo.FieldByName("DESCRICAO_INDICE").SetValue(nota.FieldByName("DESCRICAO_INDICE").Value());
   titulo.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
       .SetValue(BuscaValor("korva_mat.Fornecedor", "Razao_Social", "Codigo_Fornecedor", "", fornecedor));
+  if (valorDesconto > 0) {
+    titulo.FieldByName("DESCONTO").SetAsFloat(taxaDesconto);
+    titulo.FieldByName("DESC_TIPO_DESCONTO").SetValue(Variant("%"));
+    titulo.FieldByName("DATA_DESCONTO").SetAsDateTime(std::max(vencimento, DateOf(DataServidor())));
+  }
+  const Variant automatico = ValorConfig("insere_titulo_automatico_nf");
+  if (!automatico.IsNullOrEmpty() && automatico.AsInteger() == 1) {
+    if (valor <= 0) {
+      titulo.Cancel();
+    } else {
+      GravaTituloProposto(*lista, nota, valor);
+    }
+  }
 
   finance::TF_Titulo_Pagar_Detalhe& editor = *lista->Detalhe();
   editor.AtivaOuDesativa = true;

@@ -335,3 +335,7 @@ ALTER TABLE korva.config_korva ADD (
 -- 1: a receivable's agent search offers only the agents linked to its customer
 -- (korva_fin.cliente_representante).
 ALTER TABLE korva.config_korva ADD filtra_agente_titulo_receber NUMBER(1);
+
+-- 1: the payable an inbound invoice proposes is written at once, with its cost split, before the
+-- payables editor opens on it.
+ALTER TABLE korva.config_korva ADD insere_titulo_automatico_nf NUMBER(1);

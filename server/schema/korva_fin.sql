@@ -266,6 +266,15 @@ CREATE TABLE korva_fin.titulo_pagar (
 
 CREATE SEQUENCE korva_fin.sq_titulo_pagar START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- Payables with their currency's symbol, as an inbound invoice lists them.
+CREATE VIEW korva_fin.v_titulo_pagar AS
+  SELECT tp.sequencial_titulo_pagar, tp.numero_titulo, tp.data_emissao, tp.data_vencimento, tp.origem,
+         tp.sequencial_tributacao_entrada, tp.sequencial_nota_entrada, tp.codigo_empresa, tp.codigo_fornecedor,
+         tp.codigo_indice, tp.valor, tp.valor_pago, tp.despesas, tp.abatimento, tp.desconto, tp.multa,
+         tp.mora_diaria, tp.data_baixa, i.cifra
+    FROM korva_fin.titulo_pagar tp, korva_fin.indice i
+   WHERE i.codigo_indice (+) = tp.codigo_indice;
+
 -- Approval history of payables: tipo V visto, A approval, R rejection.
 CREATE TABLE korva_fin.titulo_pagar_aprovacao (
   id_titulo_pagar_aprovacao NUMBER(10),

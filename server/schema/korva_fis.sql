@@ -796,6 +796,8 @@ CREATE TABLE korva_fis.cte_viagem_abastecimento (
   data_cancelamento           DATE,
   CONSTRAINT pk_cte_viagem_abastecimento PRIMARY KEY (id_cte_viagem_abastecimento)
 );
+-- The cost object a company's payables are charged to.
+ALTER TABLE korva_fis.empresa ADD codigo_objeto_custo NUMBER(10);
 CREATE TABLE korva_fis.cte (
   id_cte                        NUMBER(10) NOT NULL,
   codigo_empresa                NUMBER(6),

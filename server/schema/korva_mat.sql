@@ -484,7 +484,9 @@ CREATE TABLE korva_mat.item_entrada (
 
 -- Tax lines of an inbound invoice: tax type (1 ICMS, 2 IPI, 3 PIS, 4 COFINS, 11 ISS, others),
 -- taxation type (1 taxed, 2 exempt, 3 others, 4 difference, 5 tax substitution) and origem 'A'
--- generated from the items or 'M' added by hand.
+-- generated from the items or 'M' added by hand (the default: a line written without origin, as
+-- the other taxes and withholdings are, is not taken for a generated one and survives the
+-- regeneration of the generated lines).
 CREATE TABLE korva_mat.tributacao_entrada (
   sequencial_tributacao_entrada NUMBER(10) NOT NULL,
   sequencial_nota_entrada       NUMBER(10) NOT NULL,
@@ -494,7 +496,7 @@ CREATE TABLE korva_mat.tributacao_entrada (
   base_calculo                  NUMBER(15,2),
   aliquota                      NUMBER(9,4),
   imposto_creditado             NUMBER(15,2),
-  origem                        VARCHAR2(1),
+  origem                        VARCHAR2(1) DEFAULT 'M',
   CONSTRAINT pk_tributacao_entrada PRIMARY KEY (sequencial_tributacao_entrada)
 );
 

@@ -373,5 +373,99 @@ TEST_F(NotaEntradaTitulosTest, BotoesDosTitulosPelaCategoria) {
   }
 }
 
+// The due date proposed from the delivered purchase orders' payment schedule: one earlier than
+// the company's least days is ignored, a later one wins.
+TEST_F(NotaEntradaTitulosTest, VencimentoDaCondicaoDasOrdensSoQuandoPosteriorAoMinimo) {
+  Nota({.sequencial = 1});
+  EspecieDoUsuario();
+  Execute("INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 10)");
+  Execute("INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor, "
+          "ano_processo_compra, numero_processo_compra) VALUES (2026, 15, 10, 2026, 9)");
+  Execute("INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra_entregue, sequencial_nota_entrada, "
+          "ano_ordem_compra, numero_ordem_compra) VALUES (1, 1, 2026, 15)");
+  Execute("INSERT INTO korva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias) VALUES (1, '7 dias', 7)");
+  Execute("INSERT INTO korva_mat.pagamento_compra VALUES (10, 2026, 9, 1, TRUNC(SYSDATE) + 7)");
+  for (int dias : {7, 21}) {
+    SCOPED_TRACE(dias);
+    Execute("UPDATE korva_mat.forma_pagamento SET dias = " + std::to_string(dias));
+    form_.reset();
+    Altera(1, [this, dias](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+      const TDateTime entrada = detalhe.MainTable->FieldByName("DATA_ENTRADA").AsDateTime();
+      driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([entrada, dias](TF_Titulo_Pagar_Detalhe& editor) {
+        EXPECT_EQ(editor.MainTable->FieldByName("DATA_VENCIMENTO").AsDateTime(), entrada + (dias == 7 ? 10 : 21));
+        EXPECT_EQ(editor.MainTable->FieldByName("DESCRICAO_INDICE").AsString(), "Real");
+        editor.B_Sair->Click();
+      });
+      driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+      detalhe.b_AdicionaTitulo->Click();
+      detalhe.B_Sair->Click();
+    });
+  }
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
+// A company that grants the returned orders' contractual discount proposes it on the payable.
+TEST_F(NotaEntradaTitulosTest, DescontoContratualDosPedidosDevolvidos) {
+  Nota({.sequencial = 1});
+  EspecieDoUsuario();
+  Execute("UPDATE korva_ven.parametros SET gera_desc_tit_acordo_comercial = 1 WHERE codigo_empresa = 1");
+  Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (9, 1)");
+  Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+          "desconto_contratual) VALUES (1, 9, 60, 2.5)");
+  Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+          "desconto_contratual) VALUES (2, 9, 61, 4)");  // not returned
+  Execute("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+          "sequencial_nota_entrada) VALUES (1, 9, 1)");
+  Execute("INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, "
+          "id_boletim_ocorrencia_dev, sequencial_produto) VALUES (1, 1, 60)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    const TDateTime entrada = detalhe.MainTable->FieldByName("DATA_ENTRADA").AsDateTime();
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([entrada](TF_Titulo_Pagar_Detalhe& editor) {
+      data::DataSet& titulo = *editor.MainTable;
+      EXPECT_DOUBLE_EQ(titulo.FieldByName("DESCONTO").AsFloat(), 2.5);
+      EXPECT_EQ(titulo.FieldByName("DESC_TIPO_DESCONTO").AsString(), "%");
+      EXPECT_EQ(titulo.FieldByName("DATA_DESCONTO").AsDateTime(), entrada);
+      editor.B_Sair->Click();
+    });
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    detalhe.b_AdicionaTitulo->Click();
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
+// With "insere_titulo_automatico_nf" the proposed payable is written, with its cost split, before
+// the payables editor opens; leaving the editor without saving keeps it as proposed.
+TEST_F(NotaEntradaTitulosTest, TituloAutomaticoGravadoComSeuCustoAntesDoEditor) {
+  Nota({.sequencial = 1});
+  PermiteTitulos();
+  EspecieDoUsuario();
+  Execute("UPDATE korva.config_korva SET insere_titulo_automatico_nf = 1, data_sistema_custo_ne = TRUNC(SYSDATE) - 30");
+  Execute("UPDATE korva_fis.empresa SET codigo_objeto_custo = 77 WHERE codigo_empresa = 1");
+  Execute("UPDATE korva_mat.nota_entrada SET valor_total = 200");
+  Execute("INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor, valor_total, "
+          "codigo_indice, codigo_empenho) VALUES (2026, 15, 10, 50, 1, 300)");
+  Execute("INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra_entregue, sequencial_nota_entrada, "
+          "ano_ordem_compra, numero_ordem_compra) VALUES (1, 1, 2026, 15)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([this](TF_Titulo_Pagar_Detalhe& editor) {
+      EXPECT_EQ(editor.MainTable->State(), data::dsEdit);
+      EXPECT_EQ(Titulos(), 1);
+      driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+      editor.B_Sair->Click();
+    });
+    detalhe.b_AdicionaTitulo->Click();
+    EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 1);
+    EXPECT_EQ(detalhe.Q_Titulo_Pagar.FieldByName("VALOR_TITULO").DisplayText(), "200,00");
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Titulos(), 1);
+  // The order's 50 of the invoice's 200: a quarter of the payable.
+  EXPECT_EQ(Scalar("SELECT codigo_objeto_custo || ':' || codigo_empenho || ':' || valor FROM korva_fin.custo_titulo_pagar")
+                .AsString(),
+            "77:300:50");
+}
+
 }  // namespace
 }  // namespace korva::test
