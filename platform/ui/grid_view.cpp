@@ -622,6 +622,7 @@ void TGridView::ClickRow(int row, TShiftState shift) {
       selection_.assign(1, id);
     }
     if (OnSelectionChanged) OnSelectionChanged(this);
+    if (OnCellClick) OnCellClick(this);
   });
 }
 

@@ -244,6 +244,8 @@ class TGridView : public TWinControl {
   std::function<void(TGridView* Sender)> OnSortingChanged;
   std::function<void(TGridView* Sender, int PreviousRow, int FocusedRow)> OnFocusedRecordChanged;
   std::function<void(TGridView* Sender)> OnSelectionChanged;
+  // The user clicked a data row's cell (ClickRow), after the row was focused and selected.
+  std::function<void(TGridView* Sender)> OnCellClick;
   std::function<void(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style)> OnCustomDrawCell;
   // Asked before a cell of the focused record is edited (typed or a check toggled): Allow false
   // leaves the record as it was, silently.

@@ -86,9 +86,13 @@ bool TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::EmEdicao() const {
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender) {
   FirstTabField = DBEdit4;
+  // The field focused when the dialog last closed was not left by the user: its exit does not run.
+  FocaAoMostrar();
   TF_DetailGrid2::FormShow(Sender);
   data::DataSet& linha = *MainTable;
-  if (linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat() > 0) AplicaTipoImposto();
+  // The focus is placed below, once the fields' states are known: moving it here would run the
+  // exit of a field the showing is about to disable.
+  if (linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat() > 0) AplicaTipoImposto(false);
   const bool fechada = Fechada();
   for (TMenuItem* item : {Adiciona1, Novo1, Grava1, Modifica1}) item->Enabled = !fechada;
   for (TSpeedButton* botao : {B_Novo, B_Grava}) botao->Enabled = !fechada;
@@ -108,11 +112,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender) {
     b_CodigoRetencao->Enabled = inserindo;
     if (!inserindo && linha.FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO").AsString() == "F") Habilita(DBEdit2, false);
   }
-  if (DBEdit4->CanFocus()) {
-    DBEdit4->SetFocus();
-  } else if (DBEdit1->CanFocus()) {
-    DBEdit1->SetFocus();
-  }
+  FocaAoMostrar();
   baseCalculo_Old = linha.FieldByName("BASE_CALCULO").AsFloat();
   aliquota_Old = linha.FieldByName("ALIQUOTA").AsFloat();
   baseCalculo_New = 0;
@@ -120,7 +120,16 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender) {
   chkLiberadoImpostoClick(chkLiberadoImposto);
 }
 
-bool TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::AplicaTipoImposto() {
+void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FocaAoMostrar() {
+  for (TWinControl* campo : {static_cast<TWinControl*>(DBEdit4), static_cast<TWinControl*>(DBEdit1)}) {
+    if (campo->CanFocus()) {
+      ReturnFocusTo(campo);
+      return;
+    }
+  }
+}
+
+bool TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::AplicaTipoImposto(bool focar) {
   data::DataSet& linha = *MainTable;
   data::DataSet& nota = *detalhe_.MainTable;
   const auto tipo = ConsultaSQL(kSqlTipoImpostoEntrada,
@@ -148,17 +157,18 @@ bool TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::AplicaTipoImposto() {
   PanelCodigoRetencao->Visible = dirf;
   if (!dirf && EmEdicao() && !linha.FieldByName("CODIGO_RETENCAO").IsNull()) linha.FieldByName("CODIGO_RETENCAO").Clear();
   TWinControl* proximo = dirf ? static_cast<TWinControl*>(DBEdit5) : DBEdit1;
-  if (proximo->CanFocus() && ActiveControl() != chkLiberadoImposto) proximo->SetFocus();
+  if (focar && proximo->CanFocus() && ActiveControl() != chkLiberadoImposto) proximo->SetFocus();
   return true;
 }
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject* /*Sender*/) {
   // A type not allowed for the category keeps the focus on the field.
-  if (!AplicaTipoImposto()) Abort();
+  if (!AplicaTipoImposto(true)) Abort();
 }
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::b_impostoClick(TObject* /*Sender*/) {
   if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+  if (F_PesquisaGlobal == nullptr) throw Exception("Pesquisa não disponível.");
   data::DataSet& nota = *detalhe_.MainTable;
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText(kSqlPesquisaTipoImpostoEntrada);
@@ -175,6 +185,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::b_impostoClick(TObject* /*Se
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::b_CodigoRetencaoClick(TObject* /*Sender*/) {
   if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
+  if (F_PesquisaGlobal == nullptr) throw Exception("Pesquisa não disponível.");
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText(kSqlPesquisaRetencao);
   F_PesquisaGlobal->Query.ParamByName("TIPO").SetValue(MainTable->FieldByName("CODIGO_TIPO_IMPOSTO").Value());

@@ -45,8 +45,12 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
 
  private:
   bool Fechada() const;
+  // The showing places the focus on "Imposto", else on "Base Cálculo", without running the exit
+  // of the field the dialog kept focused from its previous showing.
+  void FocaAoMostrar();
   // The tax-type exit without its abort: false when the type is not allowed for the category.
-  bool AplicaTipoImposto();
+  // `focar`: the focus then goes to the withholding code or the base.
+  bool AplicaTipoImposto(bool focar);
   bool EmEdicao() const;
   // IMPOSTO_CREDITADO := ALIQUOTA / 100 × BASE_CALCULO when the rate is set and the value is not
   // released.

@@ -23,7 +23,7 @@ TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo
                                                                                  TF_Nota_Entrada_Detalhe_Novo& detalhe)
     : TF_DetailGrid2(owner), detalhe_(detalhe) {
   Caption = "Nota Entrada Tributação Detalhe ";
-  data::DataSource* fonte = &detalhe_.DS_Grid_Tributacao;
+  data::DataSource* fonte = &detalhe_.ds_grid_tributacao;
   PnlTributacao = Add<TPanel>("PnlTributacao");
   const auto campo = [this, fonte](const char* name, const char* field, const char* caption) {
     Add<TLabel>(std::string("Label") + name, PnlTributacao)->Caption = caption;
@@ -81,8 +81,8 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::rtipoimpostoClick(TObject* /*Sende
   const bool manual = linha.State() == data::dsEdit && linha.FieldByName("ORIGEM").AsString() == "M";
   if (!frete && (inserindo || manual)) {
     Habilita(DBEdit1, true);
-    rtipoimposto->Enabled = true;
-    cx->Enabled = true;
+    Habilita(rtipoimposto, true);
+    Habilita(cx, true);
     cx->ReadOnly = false;
     if (inserindo) linha.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsInteger(2);
     for (int i = 0; i < cx->Items.Count(); ++i) cx->SetItemEnabled(i, i == kIsentas || i == kOutras);
@@ -92,8 +92,8 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::rtipoimpostoClick(TObject* /*Sende
     Habilita(DBEdit5, true);
   } else {
     Habilita(DBEdit1, false);
-    rtipoimposto->Enabled = false;
-    cx->Enabled = false;
+    Habilita(rtipoimposto, false);
+    Habilita(cx, false);
     Habilita(DBEdit2, false);
     Habilita(DBEdit3, false);
     Habilita(DBEdit4, false);

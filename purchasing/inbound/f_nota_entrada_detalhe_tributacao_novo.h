@@ -1,7 +1,7 @@
 #pragma once
 // TF_Nota_Entrada_Detalhe_Tributacao_Novo ("Nota Entrada Tributação Detalhe "): the record editor
 // of one ICMS/IPI tax line of an inbound invoice. It owns no data: its controls are bound to the
-// detail's DS_Grid_Tributacao and its MainTable is the detail's Q_Grid_Tributacao. A line added
+// detail's ds_grid_tributacao and its MainTable is the detail's Q_Grid_Tributacao. A line added
 // here records an exempt or other base of ICMS or IPI (no rate, no value); generated lines and
 // every line of a freight invoice are shown read-only. The detail creates it once.
 #include "frame/bases/detail_grid2.h"

@@ -35,8 +35,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
                                                                Panel13, GrOutrosImpostos, TabSheetFrete,
                                                                pnDistribuicaoFinanceiraTopo, GrCusto})
     HabilitaControles(*area, status);
-  Habilita({view_Itens, view_Tributacao, view_OutraTributacao, view_Frete, view_Custo, view_TituloPagar, cbCampoItem,
-            b_ExcluiOutraTributacao, Edit1},
+  Habilita({view_Itens, view_Tributacao, view_OutrosImpostos, view_Frete, view_Custo, view_TituloPagar, cbCampoItem,
+            b_del_tributacao, Edit1},
            status);
   // 3.
   if (status && v_credito_icms_ativo_permanente == 1) {
@@ -68,10 +68,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
            situacao == "A" || situacao == "D");
   // 10.
   if (!Q_Outra_Tributacao.IsEmpty() && Q_Outra_Tributacao.FieldByName("ORIGEM").AsString() == "A") {
-    b_ModificaOutraTributacao->Enabled = false;
-    b_ExcluiOutraTributacao->Enabled = false;
+    b_modifica_tributacao->Enabled = false;
+    b_del_tributacao->Enabled = false;
   } else {
-    b_ModificaOutraTributacao->Enabled = true;
+    b_modifica_tributacao->Enabled = true;
   }
   // 11.
   TSpeedButton* const botoesOrdem[] = {b_AdicionaOrdem, b_ExcluiOrdem, b_AdicionaOrdemAnimal, b_ExcluiOrdemAnimal};
@@ -203,8 +203,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
   // 9.
   if (!Q_Grid_Tributacao.IsEmpty()) {
     const bool manual = Q_Grid_Tributacao.FieldByName("ORIGEM").AsString() != "A";
-    b_ExcluiTributacao->Enabled = manual;
-    ExcluiTributacao1->Enabled = manual;
+    b_exclui_tributacao->Enabled = manual;
+    MenuItem3->Enabled = manual;
   }
   // 10.
   if (auxT == 0) {

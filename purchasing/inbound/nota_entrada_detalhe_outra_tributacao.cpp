@@ -71,15 +71,13 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOutraTributacao() {
   Q_Outra_Tributacao.BeforePost = [this](data::DataSet& d) { Q_Outra_TributacaoBeforePost(d); };
   Q_Outra_Tributacao.AfterPost = [this](data::DataSet& d) { Q_Outra_TributacaoAfterPost(d); };
   Q_Outra_Tributacao.AfterScroll = [this](data::DataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
-  b_AdicionaOutraTributacao->Hint = "Adiciona registro ";
-  b_ModificaOutraTributacao->Hint = "Modifica registro ";
-  b_ExcluiOutraTributacao->Hint = "Exclui registro ";
-  b_AdicionaOutraTributacao->OnClick = [this](TObject* s) { b_add_tributacaoClick(s); };
-  b_ModificaOutraTributacao->OnClick = [this](TObject* s) { b_modifica_tributacaoClick(s); };
-  b_ExcluiOutraTributacao->OnClick = [this](TObject* s) { b_del_tributacaoClick(s); };
-  view_OutraTributacao->OnDblClick = [this](TObject*) {
-    if (b_ModificaOutraTributacao->Enabled) b_ModificaOutraTributacao->Click();
-  };
+  b_add_tributacao->Hint = "Adiciona registro ";
+  b_modifica_tributacao->Hint = "Modifica registro ";
+  b_del_tributacao->Hint = "Exclui registro ";
+  b_add_tributacao->OnClick = [this](TObject* s) { b_add_tributacaoClick(s); };
+  b_modifica_tributacao->OnClick = [this](TObject* s) { b_modifica_tributacaoClick(s); };
+  b_del_tributacao->OnClick = [this](TObject* s) { b_del_tributacaoClick(s); };
+  view_OutrosImpostos->OnDblClick = [this](TObject* s) { view_OutrosImpostosDblClick(s); };
   PopupOutraTributacao = Add<TPopupMenu>("PopupOutraTributacao");
   Adiciona5 = AddMenuItem(*this, "Adiciona5", PopupOutraTributacao, "Adiciona");
   Modifica5 = AddMenuItem(*this, "Modifica5", PopupOutraTributacao, "Modifica");
@@ -87,10 +85,10 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOutraTributacao() {
   Adiciona5->ShortCut = TextToShortCut("Ins");
   Modifica5->ShortCut = TextToShortCut("Enter");
   Exclui5->ShortCut = TextToShortCut("Ctrl+Del");
-  Adiciona5->OnClick = [this](TObject* s) { b_add_tributacaoClick(s); };
-  Modifica5->OnClick = [this](TObject* s) { b_modifica_tributacaoClick(s); };
-  Exclui5->OnClick = [this](TObject* s) { b_del_tributacaoClick(s); };
-  view_OutraTributacao->PopupMenu = PopupOutraTributacao;
+  Adiciona5->OnClick = [this](TObject* s) { Adiciona5Click(s); };
+  Modifica5->OnClick = [this](TObject* s) { Modifica5Click(s); };
+  Exclui5->OnClick = [this](TObject* s) { Exclui5Click(s); };
+  view_OutrosImpostos->PopupMenu = PopupOutraTributacao;
 }
 
 TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& TF_Nota_Entrada_Detalhe_Novo::OutraTributacaoForm() {
@@ -100,21 +98,31 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& TF_Nota_Entrada_Detalhe_Novo::Out
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(TObject* /*Sender*/) {
-  if (!b_AdicionaOutraTributacao->Enabled) return;
+  if (!b_add_tributacao->Enabled) return;
   GravaCabecalho();
   OutraTributacaoForm().NovoRegistro(Q_Outra_Tributacao);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject* /*Sender*/) {
-  if (!b_ModificaOutraTributacao->Enabled || !Q_Outra_Tributacao.Active() || Q_Outra_Tributacao.IsEmpty()) return;
+  if (!b_modifica_tributacao->Enabled || !Q_Outra_Tributacao.Active() || Q_Outra_Tributacao.IsEmpty()) return;
   vImportacaoXML = false;
   OutraTributacaoForm().AlteraRegistro(Q_Outra_Tributacao);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(TObject* /*Sender*/) {
-  if (!b_ExcluiOutraTributacao->Enabled || !Q_Outra_Tributacao.Active() || Q_Outra_Tributacao.IsEmpty()) return;
+  if (!b_del_tributacao->Enabled || !Q_Outra_Tributacao.Active() || Q_Outra_Tributacao.IsEmpty()) return;
   OutraTributacaoForm().ExcluiRegistro(Q_Outra_Tributacao);
 }
+
+void TF_Nota_Entrada_Detalhe_Novo::view_OutrosImpostosDblClick(TObject* /*Sender*/) {
+  if (b_modifica_tributacao->Enabled) b_modifica_tributacao->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Adiciona5Click(TObject* Sender) { b_add_tributacaoClick(Sender); }
+
+void TF_Nota_Entrada_Detalhe_Novo::Modifica5Click(TObject* Sender) { b_modifica_tributacaoClick(Sender); }
+
+void TF_Nota_Entrada_Detalhe_Novo::Exclui5Click(TObject* Sender) { b_del_tributacaoClick(Sender); }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterOpen(data::DataSet& DataSet) {
   DataSet.FieldByName("BASE_CALCULO").DisplayFormat = "##,###,##0.00";
@@ -127,8 +135,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(data::DataSet& 
   // Lines generated from the items are read-only here; a line without origin is not.
   const bool propria = DataSet.IsEmpty() || DataSet.FieldByName("ORIGEM").AsString() != "A";
   const std::string situacao = Situacao();
-  b_ModificaOutraTributacao->Enabled = propria;
-  b_ExcluiOutraTributacao->Enabled = propria && situacao != "C" && situacao != "F";
+  b_modifica_tributacao->Enabled = propria;
+  b_del_tributacao->Enabled = propria && situacao != "C" && situacao != "F";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterInsert(data::DataSet& DataSet) {

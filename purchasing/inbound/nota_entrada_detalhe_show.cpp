@@ -180,7 +180,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     GrIcmsIpi->Caption = "IVA";
     view_ItensVALOR_TOTAL->Caption = "IVA";
   } else {
-    GrIcmsIpi->Caption = "ICMS/IPI/PIS/COFINS/ISS";
+    GrIcmsIpi->Caption = " ICMS/IPI/PIS/COFINS/ISS ";
   }
   // 25.
   if (nota.FieldByName("TIPO_ENTIDADE").AsString() == "E") {

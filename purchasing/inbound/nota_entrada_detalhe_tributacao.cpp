@@ -71,20 +71,16 @@ void TF_Nota_Entrada_Detalhe_Novo::construirTributacao() {
   b_gera_tributacao->Caption = "Processar";
   b_gera_tributacao->Enabled = false;
   b_gera_tributacao->OnClick = [this](TObject* s) { b_gera_tributacaoClick(s); };
-  b_AdicionaTributacao->Hint = "Adiciona registro";
-  b_ExcluiTributacao->Hint = "Exclui registro";
-  b_AdicionaTributacao->OnClick = [this](TObject* s) { b_adiciona_tributacaoClick(s); };
-  b_ExcluiTributacao->OnClick = [this](TObject* s) { b_exclui_tributacaoClick(s); };
+  b_adiciona_tributacao->Hint = "Adiciona registro";
+  b_exclui_tributacao->Hint = "Exclui registro";
+  b_adiciona_tributacao->OnClick = [this](TObject* s) { b_adiciona_tributacaoClick(s); };
+  b_exclui_tributacao->OnClick = [this](TObject* s) { b_exclui_tributacaoClick(s); };
   MenuItem1 = AddMenuItem(*this, "MenuItem1", PopupTributacao, "Adiciona");
   MenuItem1->ShortCut = TextToShortCut("Ins");
-  MenuItem1->OnClick = [this](TObject* s) {
-    if (b_AdicionaTributacao->Enabled) b_adiciona_tributacaoClick(s);
-  };
-  ExcluiTributacao1->ShortCut = TextToShortCut("Ctrl+Del");
-  ExcluiTributacao1->OnClick = [this](TObject* s) {
-    if (b_ExcluiTributacao->Enabled) b_exclui_tributacaoClick(s);
-  };
-  view_Tributacao->OnClick = [this](TObject* s) { view_TributacaoCellClick(s); };
+  MenuItem1->OnClick = [this](TObject* s) { MenuItem1Click(s); };
+  MenuItem3->ShortCut = TextToShortCut("Ctrl+Del");
+  MenuItem3->OnClick = [this](TObject* s) { MenuItem3Click(s); };
+  view_Tributacao->OnCellClick = [this](TGridView* s) { view_TributacaoCellClick(s); };
   UpdateSQL1.Name = "UpdateSQL1";
   UpdateSQL1.ModifySQL.SetText(kSqlModificaTributacao);
   UpdateSQL1.InsertSQL.SetText(kSqlInsereTributacao);
@@ -93,7 +89,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirTributacao() {
   Q_Grid_Tributacao.AfterOpen = [this](data::DataSet& d) { Q_Grid_TributacaoAfterOpen(d); };
   Q_Grid_Tributacao.AfterInsert = [this](data::DataSet& d) { Q_Grid_TributacaoAfterInsert(d); };
   Q_Grid_Tributacao.BeforePost = [this](data::DataSet& d) { Q_Grid_TributacaoBeforePost(d); };
-  DS_Grid_Tributacao.OnDataChange = [this](data::DataSource&, data::Field*) { ds_grid_tributacaoDataChange(); };
+  ds_grid_tributacao.OnDataChange = [this](data::DataSource&, data::Field*) { ds_grid_tributacaoDataChange(); };
 }
 
 TF_Nota_Entrada_Detalhe_Tributacao_Novo& TF_Nota_Entrada_Detalhe_Novo::TributacaoForm() {
@@ -150,19 +146,19 @@ void TF_Nota_Entrada_Detalhe_Novo::ds_grid_tributacaoDataChange() {
   if (TabSheetItens->TabVisible) {
     // Generated lines cannot be deleted; a manual line, or one without origin, can.
     const bool manual = vazia || Q_Grid_Tributacao.FieldByName("ORIGEM").AsString() != "A";
-    b_ExcluiTributacao->Enabled = manual;
-    ExcluiTributacao1->Enabled = manual;
+    b_exclui_tributacao->Enabled = manual;
+    MenuItem3->Enabled = manual;
   } else if (!vazia) {
-    b_ExcluiTributacao->Enabled = true;
-    ExcluiTributacao1->Enabled = true;
+    b_exclui_tributacao->Enabled = true;
+    MenuItem3->Enabled = true;
   } else {
-    for (TSpeedButton* botao : {b_AdicionaTributacao, b_ExcluiTributacao}) botao->Enabled = true;
-    for (TMenuItem* item : {MenuItem1, ExcluiTributacao1}) item->Enabled = true;
+    for (TSpeedButton* botao : {b_adiciona_tributacao, b_exclui_tributacao}) botao->Enabled = true;
+    for (TMenuItem* item : {MenuItem1, MenuItem3}) item->Enabled = true;
   }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TObject* /*Sender*/) {
-  if (!b_AdicionaTributacao->Enabled) return;
+  if (!b_adiciona_tributacao->Enabled) return;
   if (Trim(Edit1->Text()).empty()) {
     MessageDlg("Informe a Natureza de Operação!", mtError, {mbOK});
     if (Edit1->CanFocus()) Edit1->SetFocus();
@@ -176,8 +172,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TObject* /*Sender*
   PageControl1Change(PageControl1);
 }
 
+// The button panel is hidden at every tab change: the popup runs the buttons' handlers, which
+// act only while their button is enabled.
+void TF_Nota_Entrada_Detalhe_Novo::MenuItem1Click(TObject* Sender) { b_adiciona_tributacaoClick(Sender); }
+
+void TF_Nota_Entrada_Detalhe_Novo::MenuItem3Click(TObject* Sender) { b_exclui_tributacaoClick(Sender); }
+
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject* /*Sender*/) {
-  if (!b_ExcluiTributacao->Enabled) return;
+  if (!b_exclui_tributacao->Enabled) return;
   if (!Q_Grid_Tributacao.Active() || Q_Grid_Tributacao.IsEmpty()) {
     MessageBox("Não existe Tributação gerada para ser removida!", ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
     return;

@@ -305,6 +305,104 @@ TEST_F(NotaEntradaRunTest, TheTaxTabRegeneratesTheLinesAndAddsAnExemptLineByHand
             "ORIGEM\tCODIGO_TIPO_TRIBUTACAO\tBASE_CALCULO\tOBSERVACOES\nA\t1\t250\t\nM\t3\t35\tOutras do ICMS\n");
 }
 
+TEST_F(NotaEntradaRunTest, ATaxLineAddedByHandIsDeletedAndAWithholdingIsAddedChangedAndDeleted) {
+  for (const char* sql : {
+           "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1, conta_debito = 1",
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
+           "codigo_indice, total_produtos, valor_total, importada) "
+           "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)",
+           "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+           "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
+           "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+           "codigo_natureza_operacao, valor_total) VALUES (1, 7, 2102, 250)",
+           "INSERT INTO korva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao, "
+           "codigo_tipo_imposto, codigo_tipo_tributacao, observacao) VALUES (1, 2102, 2, 2, 'Isentas do IPI')",
+           "INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, retencao_fonte, incluir_dirf) "
+           "VALUES (20, 'IRRF', 1, 1, 1)",
+           "INSERT INTO korva_fis.pais_tipo_imposto (sequencial_pais, codigo_tipo_imposto, saida) VALUES (1, 20, 0)",
+           "INSERT INTO korva_fis.tipo_retencao_irrf (id_tipo_retencao_irrf, codigo_retencao, descricao) "
+           "VALUES (3, 1708, 'Serviços profissionais')",
+           "INSERT INTO korva_fis.tipo_imposto_ret_permitido (codigo_tipo_imposto, id_tipo_retencao_irrf) VALUES (20, 3)"})
+    db_.Sql(sql);
+  auto run = Run(
+      "click btnLocaliza\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "page PageControl1 = Imp&ostos\n"
+      "click b_gera_tributacao\n"
+      "expect view_Tributacao = 1\n"
+      // An exempt IPI base typed by hand, with the CFOP's observation.
+      "click MenuItem1\n"
+      "form TF_Nota_Entrada_Detalhe_Tributacao_Novo\n"
+      "select rtipoimposto = IPI\n"
+      "type DBEdit1 = 35\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "expect view_Tributacao = 2\n"
+      "expect view_Tributacao ~ Isentas do IPI\n"
+      // The generated ICMS line is listed first and cannot be deleted; the IPI line can.
+      "grid view_Tributacao row 2\n"
+      "click MenuItem3\n"
+      "message No Deseja excluir registro?\n"
+      "expect view_Tributacao = 2\n"
+      "grid view_Tributacao row 2\n"
+      "click MenuItem3\n"
+      "message Yes Deseja excluir registro?\n"
+      "expect view_Tributacao = 1\n"
+      // A withholding at source with its withholding code.
+      "click b_add_tributacao\n"
+      "form TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo\n"
+      "type DBEdit4 = 20\n"
+      "expect DBTextImposto = IRRF\n"
+      "type DBEdit5 = 1708\n"
+      "expect DBTextCodigoRetencao = Serviços profissionais\n"
+      "type DBEdit1 = 100\n"
+      "type DBEdit2 = 1,5\n"
+      "expect DBEdit3 = 1,50\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "expect view_OutrosImpostos = 1\n"
+      // Its base changed: the value follows.
+      "grid view_OutrosImpostos row 1\n"
+      "click b_modifica_tributacao\n"
+      "form TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo\n"
+      "type DBEdit1 = 80\n"
+      "expect DBEdit3 = 1,20\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      // "Processar" leaves the withholding alone.
+      "click b_gera_tributacao\n"
+      "expect view_OutrosImpostos = 1\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, "
+                    "destacado, id_tipo_retencao_irrf, codigo_natureza_operacao FROM korva_mat.tributacao_entrada "
+                    "ORDER BY codigo_tipo_imposto"),
+            "CODIGO_TIPO_IMPOSTO\tCODIGO_TIPO_TRIBUTACAO\tBASE_CALCULO\tALIQUOTA\tIMPOSTO_CREDITADO\tDESTACADO\t"
+            "ID_TIPO_RETENCAO_IRRF\tCODIGO_NATUREZA_OPERACAO\n"
+            "1\t1\t250\t0\t0\t\t\t2102\n"
+            "20\t1\t80\t1.5\t1.2\t0\t3\t2102\n");
+  // The withholding is then deleted from a second visit.
+  run = Run(
+      "click btnLocaliza\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "page PageControl1 = Imp&ostos\n"
+      "expect view_OutrosImpostos = 1\n"
+      "click Exclui5\n"
+      "message Yes Deseja excluir registro?\n"
+      "expect view_OutrosImpostos = 0\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT COUNT(*) FROM korva_mat.tributacao_entrada WHERE codigo_tipo_imposto = 20"),
+            "COUNT(*)\n0\n");
+}
+
 TEST_F(NotaEntradaRunTest, AnItemIsRefusedInAWarehouseOfAnotherCompanyAndSavedInItsOwn) {
   db_.Sql("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, "

@@ -141,17 +141,59 @@ TEST_F(NotaEntradaTributacaoTest, ExcluiSoLinhasManuaisComAAbaDeItensVisivel) {
   Linha(51, 2102, 2, "'M'");
   Impostos([this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     ASSERT_TRUE(detalhe.Q_Grid_Tributacao.Locate("ORIGEM", Variant("A")));
-    EXPECT_FALSE(detalhe.b_ExcluiTributacao->Enabled);
-    EXPECT_FALSE(detalhe.ExcluiTributacao1->Enabled);
+    EXPECT_FALSE(detalhe.b_exclui_tributacao->Enabled);
+    EXPECT_FALSE(detalhe.MenuItem3->Enabled);
     ASSERT_TRUE(detalhe.Q_Grid_Tributacao.Locate("ORIGEM", Variant("M")));
-    EXPECT_TRUE(detalhe.ExcluiTributacao1->Enabled);
+    EXPECT_TRUE(detalhe.MenuItem3->Enabled);
     driver_.ExpectMessage("Deseja excluir registro?", mrYes);
-    detalhe.ExcluiTributacao1->Click();
+    detalhe.MenuItem3->Click();
     EXPECT_EQ(detalhe.Q_Grid_Tributacao.RecordCount(), 1);
   });
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
   EXPECT_EQ(Linhas("sequencial_tributacao_entrada = 51"), 0);
   EXPECT_EQ(Linhas("origem = 'A'"), 1);
+}
+
+TEST_F(NotaEntradaTributacaoTest, ExcluirSemLinhaAvisaENaoConfirmarMantemALinha) {
+  Execute("DELETE FROM korva_mat.item_entrada");
+  Impostos([this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    ASSERT_TRUE(detalhe.Q_Grid_Tributacao.IsEmpty());
+    driver_.ExpectMessage("Não existe Tributação gerada para ser removida!", mrOk);
+    detalhe.MenuItem3->Click();
+  });
+  Linha(51, 2102, 2, "'M'");
+  Impostos([this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    ASSERT_EQ(detalhe.Q_Grid_Tributacao.RecordCount(), 1);
+    driver_.ExpectMessage("Deseja excluir registro?", mrNo);
+    detalhe.MenuItem3->Click();
+    EXPECT_EQ(detalhe.Q_Grid_Tributacao.RecordCount(), 1);
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Linhas("sequencial_tributacao_entrada = 51"), 1);
+}
+
+TEST_F(NotaEntradaTributacaoTest, SemAAbaDeItensQualquerLinhaSaiEAListaVaziaAceitaNovas) {
+  Execute("DELETE FROM korva_mat.item_entrada");
+  Linha(50, 2102, 1, "'A'");
+  Impostos([this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.TabSheetItens->TabVisible = false;
+    detalhe.b_adiciona_tributacao->Enabled = false;
+    detalhe.MenuItem1->Enabled = false;
+    detalhe.Q_Grid_Tributacao.First();
+    detalhe.ds_grid_tributacaoDataChange();
+    // A generated line can go while the items are not shown.
+    EXPECT_TRUE(detalhe.b_exclui_tributacao->Enabled);
+    EXPECT_TRUE(detalhe.MenuItem3->Enabled);
+    driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+    detalhe.MenuItem3->Click();
+    ASSERT_TRUE(detalhe.Q_Grid_Tributacao.IsEmpty());
+    detalhe.ds_grid_tributacaoDataChange();
+    for (TSpeedButton* botao : {detalhe.b_adiciona_tributacao, detalhe.b_exclui_tributacao})
+      EXPECT_TRUE(botao->Enabled) << botao->Name();
+    for (TMenuItem* item : {detalhe.MenuItem1, detalhe.MenuItem3}) EXPECT_TRUE(item->Enabled) << item->Name();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Linhas("1 = 1"), 0);
 }
 
 TEST_F(NotaEntradaTributacaoTest, NotaDeFreteNaoListaISSENaoEditaLinhas) {
@@ -181,7 +223,13 @@ TEST_F(NotaEntradaTributacaoTest, IcmsSeChamaIvaNoExteriorEOCliqueTrocaANatureza
   Impostos([](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     ASSERT_TRUE(detalhe.Q_Grid_Tributacao.Locate("CODIGO_NATUREZA_OPERACAO", Variant(2403)));
     EXPECT_EQ(detalhe.Q_Grid_Tributacao.FieldByName("TIPO_IMPOSTO").AsString(), "IVA");
-    detalhe.view_Tributacao->Click();
+    // The user clicks the line of the other CFOP in the grid.
+    TGridView& grade = *detalhe.view_Tributacao;
+    int linha = -1;
+    for (int row = 0; row < grade.RowCount(); ++row)
+      if (grade.RecordValue(grade.RowRecordIndex(row), "CODIGO_NATUREZA_OPERACAO").AsInteger() == 2403) linha = row;
+    ASSERT_GE(linha, 0);
+    grade.ClickRow(linha);
     EXPECT_EQ(detalhe.Edit1->Text(), "2403");
     EXPECT_EQ(detalhe.Label32->Caption, "Compra com ST");
   });
