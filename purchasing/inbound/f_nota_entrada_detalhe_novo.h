@@ -477,10 +477,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void ds_grid_tributacaoDataChange();
   void b_adiciona_tributacaoClick(TObject* Sender);
   void b_exclui_tributacaoClick(TObject* Sender);
-  void Q_Grid_TributacaoAfterOpen(data::DataSet& DataSet);
   // The grid's popup "Adiciona" and "Exclui": the two buttons, while they are enabled.
   void MenuItem1Click(TObject* Sender);
   void MenuItem3Click(TObject* Sender);
+  void Q_Grid_TributacaoAfterOpen(data::DataSet& DataSet);
   void Q_Grid_TributacaoAfterInsert(data::DataSet& DataSet);
   void Q_Grid_TributacaoBeforePost(data::DataSet& DataSet);
   // The default observation of a manual line: the company's own row, else a row without company;
@@ -500,13 +500,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_add_tributacaoClick(TObject* Sender);
   void b_modifica_tributacaoClick(TObject* Sender);
   void b_del_tributacaoClick(TObject* Sender);
-  void Q_Outra_TributacaoAfterOpen(data::DataSet& DataSet);
   // A double click modifies the line when it may be modified.
   void view_OutrosImpostosDblClick(TObject* Sender);
   // The grid's popup: the three buttons.
   void Adiciona5Click(TObject* Sender);
   void Modifica5Click(TObject* Sender);
   void Exclui5Click(TObject* Sender);
+  void Q_Outra_TributacaoAfterOpen(data::DataSet& DataSet);
   // Modify and delete only for lines not generated from the items; delete only while the invoice
   // is neither closed nor cancelled.
   void Q_Outra_TributacaoAfterScroll(data::DataSet& DataSet);
