@@ -41,7 +41,7 @@ const char* const kSqlEmpenho =
   Abort();
 }
 
-// The exchange values of a new receivable: the rate of the exchange (the invoiced value for an
+// The exchange values of a new receivable: the rate of the exchange (the invoicing rate for an
 // invoiced receivable) and today's quotation (yesterday's when today has none). The receipts of
 // its exchange-contract movements only feed the totals below, which nothing shows.
 const char* const kSqlCotacao = R"(SELECT /*PRG #4049*/
@@ -178,7 +178,9 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_CotacaoBeforeOpen(data::DataSet& /*DataSe
   };
   Q_Cotacao.ParamByName("HOJE").SetValue(titulo.FieldByName("DATA_EMISSAO").Value());
   Q_Cotacao.ParamByName("ORIGEM").SetValue(Variant(RG_Origem->Value()));
-  for (const char* campo : {"VALOR", "CODIGO_INDICE", "COTACAO_HOJE", "SEQUENCIAL_TITULO_RECEBER"})
+  // The rate an invoiced receivable was invoiced at (its VALOR_CAMBIO), not its amount.
+  Q_Cotacao.ParamByName("VALOR").SetValue(titulo.FieldByName("VALOR_CAMBIO").Value());
+  for (const char* campo : {"CODIGO_INDICE", "COTACAO_HOJE", "SEQUENCIAL_TITULO_RECEBER"})
     Q_Cotacao.ParamByName(campo).SetValue(titulo.FieldByName(campo).Value());
   Q_Cotacao.ParamByName("VALOR_LIQUIDO_E1").SetValue(resumo("VALOR_LIQUIDO_E1"));
   Q_Cotacao.ParamByName("VALOR_LIQUIDO_E2").SetValue(resumo("VALOR_LIQUIDO_E2"));

@@ -1,7 +1,8 @@
 // The receivable detail's field rules beyond the descriptions: the inactive entities the exits
 // refuse (customer, its own cedente, emitter, agent), the account number resolved at the bank
-// (one account, several with the search, none), the exchange values of a new receivable, the
-// profit-and-loss value, the origin switch and the commission moved by a conversion.
+// (one account, several with the search, none), the exchange values of a new receivable (an
+// invoiced one keeping its invoicing rate), the profit-and-loss value, the origin switch and the
+// commission moved by a conversion.
 #include <gtest/gtest.h>
 
 #include "frame/search/pesquisa_global.h"
@@ -208,6 +209,19 @@ TEST_F(RegrasTituloTest, TheValueOfANewReceivableGetsItsExchangeValues) {
       }
     });
   }
+}
+
+TEST_F(RegrasTituloTest, AnInvoicedReceivableKeepsItsInvoicingRate) {
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    q.FieldByName("ORIGEM").SetAsString("F");
+    q.FieldByName("DATA_EMISSAO").SetAsDateTime(DataHoje());
+    q.FieldByName("CODIGO_INDICE").SetAsInteger(2);
+    q.FieldByName("VALOR_CAMBIO").SetAsFloat(4.5);
+    q.FieldByName("VALOR").SetAsFloat(100);
+    f.DBEditValorExit(f.DBEditValor);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_CAMBIO").AsFloat(), 4.5);  // not the amount 100
+    EXPECT_DOUBLE_EQ(q.FieldByName("COTACAO_HOJE").AsFloat(), 5);
+  });
 }
 
 TEST_F(RegrasTituloTest, AForeignIndexShowsTodaysQuotation) {
