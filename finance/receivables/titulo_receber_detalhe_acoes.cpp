@@ -34,8 +34,8 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
     titulo.CommitUpdates();
     Close();
   } else {
-    // The observations are written first (the grid's last row is posted, an empty one dropped).
-    ExecutaOnExit();
+    // The observations are written first (the grid's last row is posted, an empty one dropped);
+    // the base's save runs the active edit's exit.
     GravaObservacoes();
     TF_DetailGrid2::B_GravaClick(Sender);
   }

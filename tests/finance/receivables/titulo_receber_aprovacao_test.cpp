@@ -3,6 +3,7 @@
 // saved before it is sent, and the title fields locked out of edition.
 #include <gtest/gtest.h>
 
+#include "finance/receivables/telas_abertas.h"
 #include "platform/base/exceptions.h"
 #include "tests/finance/receivables/receivables_fixture.h"
 
@@ -127,6 +128,35 @@ TEST_F(AprovacaoTituloTest, ANewManualReceivableIsSavedThenSentWithItsReport) {
   EXPECT_EQ(Situacao(1), "N");
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = 1 "
                        "AND nome_relatorio LIKE 'TR1%.PDF' AND relatorio_aprovacao IS NOT NULL")
+                .AsInteger(),
+            1);
+}
+
+TEST_F(AprovacaoTituloTest, InAGoodsReturnAnAlteredRowIsNotSavedBeforeItIsSent) {
+  bool devolucao = true;
+  finance::Telas().TituloDevolucao = &devolucao;
+  const double chave = InsereTitulo(Hoje(30), "situacao_aprovacao = 'P'");
+  Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    f.MainTable->FieldByName("VALOR").SetAsFloat(555);
+    driver_.ExpectMessage("Deseja Enviar para Aprovação o Título à Receber?", mrYes);
+    f.B_EnviarAprovacao->Click();
+  });
+  finance::Telas() = {};
+  EXPECT_EQ(Situacao(chave), "N");
+  EXPECT_EQ(db_.Scalar("SELECT valor FROM korva_fin.titulo_receber").AsInteger(), 100);
+}
+
+TEST_F(AprovacaoTituloTest, TheReportIsKeptOnlyForAReceivableOfACompanyTheUserMayUse) {
+  const double propria = InsereTitulo(Hoje(30));
+  const double outra = InsereTitulo(Hoje(30), "codigo_empresa = 2, codigo_empresa_local = 2");
+  db_.Execute("DELETE FROM korva.empresas_permitidas WHERE codigo_empresa = 2");
+  Lista().GeraRelatorio(1, DataHoje(), outra);
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber_anexo").AsInteger(), 0);
+  // A second report replaces the first in the receivable's one attachment row.
+  Lista().GeraRelatorio(1, DataHoje(), propria);
+  Lista().GeraRelatorio(1, DataHoje(), propria);
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = " +
+                       std::to_string(static_cast<long long>(propria)))
                 .AsInteger(),
             1);
 }
