@@ -96,8 +96,9 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEditNumeroContaExit(TObject* /*Sender*/) 
   } catch (const EAbort&) {
     throw;
   } catch (const Exception&) {
-    // A number that cannot be resolved leaves no account behind.
+    // A number that cannot be resolved leaves no account behind, and the user learns why.
     LimpaContaCorrente();
+    throw;
   }
 }
 

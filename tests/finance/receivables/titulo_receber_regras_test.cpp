@@ -180,6 +180,21 @@ TEST_F(RegrasTituloTest, TheAccountNumberIsResolvedAtTheReceivablesBank) {
   });
 }
 
+TEST_F(RegrasTituloTest, ANumberThatCannotBeResolvedLeavesNoAccountAndSaysWhy) {
+  Novo([this](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
+    q.FieldByName("CODIGO_BANCO").SetAsInteger(341);
+    q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetAsInteger(300);
+    q.FieldByName("NOME_CONTA_CORRENTE").SetAsString("ITAU MOVIMENTO");
+    db_.Execute("DROP TABLE korva_fin.agencia");
+    q.FieldByName("NUMERO_CONTA").SetAsString("111");
+    f.DBEditNumeroContaChange(f.DBEditNumeroConta);
+    EXPECT_THROW(f.DBEditNumeroContaExit(f.DBEditNumeroConta), Exception);
+    EXPECT_TRUE(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").IsNull());
+    EXPECT_TRUE(q.FieldByName("NUMERO_CONTA").IsNull());
+    EXPECT_TRUE(q.FieldByName("NOME_CONTA_CORRENTE").IsNull());
+  });
+}
+
 TEST_F(RegrasTituloTest, TheValueOfANewReceivableGetsItsExchangeValues) {
   struct Caso {
     int indice;
