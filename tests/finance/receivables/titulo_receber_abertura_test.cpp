@@ -95,6 +95,33 @@ TEST_F(AberturaTituloTest, EachSituationLocksItsTitleFields) {
   });
 }
 
+TEST_F(AberturaTituloTest, TheOpeningShowsWhatTheConfigurationAndTheRowAskFor) {
+  db_.Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$')");
+  const double dolar = InsereTitulo(Hoje(30), "codigo_indice = 2, sequencial_romaneio = 12");
+  Abre(dolar, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_TRUE(f.LabelCotacaoDia->Visible);
+    EXPECT_FALSE(f.TabSheet7->TabVisible);   // no profit-and-loss control
+    EXPECT_FALSE(f.TabSheet3->TabVisible);   // not a cooperative
+    EXPECT_FALSE(f.DBEditNumeroConta->Visible);
+    EXPECT_FALSE(f.DBEditEmitente->Enabled);  // no emitters in use
+    // From a load list: origin, customer and companies stay.
+    EXPECT_FALSE(f.RG_Origem->Enabled);
+    EXPECT_FALSE(f.DBEditCliente->Enabled);
+    EXPECT_FALSE(f.DBEditEmpresa->Enabled);
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheet1);
+  });
+  db_.Execute("UPDATE korva.config_korva SET controla_lucro_perda = 1, codigo_cooperativa = 3, "
+              "conta_corrente_titulo_receber = 1, utiliza_emitente_titulo = 1");
+  const double real = InsereTitulo(Hoje(30));
+  Abre(real, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_FALSE(f.LabelCotacaoDia->Visible);
+    EXPECT_TRUE(f.TabSheet7->TabVisible);
+    EXPECT_TRUE(f.TabSheet3->TabVisible);
+    EXPECT_TRUE(f.DBEditNumeroConta->Visible);
+    EXPECT_TRUE(f.DBEditEmitente->Enabled);
+  });
+}
+
 TEST_F(AberturaTituloTest, TheCollectionParametersConsultBlocksEverythingButLeaving) {
   const double chave = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
   Lista().ConsultaParametrosCobranca = true;
