@@ -8,6 +8,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
+#include "purchasing/xml_import/de_para_v3_ordens.h"
 #include "purchasing/xml_import/xml_valores.h"
 
 namespace korva::purchasing {
@@ -84,11 +85,6 @@ Variant CategoriaValor(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const cha
 
 bool TemOrdensCompra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
   return !Trim(tela.Memo_OrdemCompra->Lines.Text()).empty();
-}
-
-// The purchase orders linked on the screen are read from tables this system does not yet keep.
-[[noreturn]] void OrdensCompraIndisponiveis() {
-  throw Exception("Vínculo de ordens de compra na importação de XML não disponível.");
 }
 
 // One share of the distribution for the grid row RxMemoryData stands on.
@@ -186,7 +182,7 @@ void GeraETestaDistribuicao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
   data::MemoryDataSet& dist = tela.RxMDistribuicaoCusto;
   data::MemoryDataSet& grade = tela.RxMemoryData;
   dist.SetFiltered(false);
-  if (dist.IsEmpty() && TemOrdensCompra(tela)) OrdensCompraIndisponiveis();
+  if (dist.IsEmpty() && TemOrdensCompra(tela)) GeraDistribuicaoOrdemCompra(tela);
   if (ImportacaoSemTela && !grade.IsEmpty()) {
     grade.First();
     AdicionaParcela(tela, Variant(tela.MultiCte_CONTA), tela.MultiCte_DESCR_CONTA_CONTABIL_MC,
@@ -198,8 +194,7 @@ void GeraETestaDistribuicao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
 }
 
 void VerificaOrdemCompraDireta(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
-  tela.ordemCompraDireta = 0;
-  if (TemOrdensCompra(tela)) OrdensCompraIndisponiveis();
+  tela.verificaOrdemCompraDireta();
 }
 
 void VinculaAnimaisBoletins(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, double nota) {
@@ -276,7 +271,7 @@ void GravaDistribuicaoOrdens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, dou
     insere.ParamByName("VALOR").SetValue(dist.FieldByName("Valor").AsVariant());
     insere.ExecSQL();
   }
-  if (TemOrdensCompra(tela)) OrdensCompraIndisponiveis();
+  if (TemOrdensCompra(tela)) GravaOrdensCompra(tela, nota);
 }
 
 void GravaDocumentosReferenciados(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, double nota) {

@@ -23,19 +23,6 @@ constexpr const char* kSqlMaterial = R"(SELECT M.NOME, M.UNIDADE_MEDIDA_PRINCIPA
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND M.SITUACAO = 'D')";
 
-// The material's warehouse when it is one of the company's; otherwise the company's lowest
-// warehouse holding stock of the material; the material's own when neither.
-constexpr const char* kSqlAlmoxarifado = R"(SELECT NVL((SELECT A.CODIGO_ALMOXARIFADO
-                FROM KORVA_MAT.V_ALMOXARIFADO A
-               WHERE A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO_MATERIAL
-                 AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),
-            NVL((SELECT MIN(A.CODIGO_ALMOXARIFADO)
-                   FROM KORVA_MAT.V_ALMOXARIFADO A, KORVA_MAT.ESTOQUE E
-                  WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO
-                    AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL
-                    AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA), :ALMOXARIFADO_MATERIAL)) ALMOXARIFADO
-  FROM DUAL)";
-
 // Three decimals, halves to the even neighbour.
 double TresCasas(double valor) { return static_cast<double>(Round(valor * 1000)) / 1000; }
 
@@ -64,6 +51,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaValidate(data::Field& 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
   const std::string codigo = Trim(RxMemoryData.FieldByName("ProdutoPara").AsString());
   if (!Confere || codigo.empty()) return;
+  if (!completaMaterialLinha()) throw Exception("Material não existe ou está bloqueado!");
+  // The listed purchase orders say whether they are direct and give the warehouse and direct
+  // application; without orders the material's own apply.
+  verificaOrdemCompraDireta();
+  AlmoxarifadoAplicacaoDireta(codigo);
+  AtualizaFatorConversao(codigo, RxMemoryData.FieldByName("UnidadeMedida").AsString());
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaMaterialLinha() {
+  const std::string codigo = Trim(RxMemoryData.FieldByName("ProdutoPara").AsString());
   data::Query material;
   material.SQL.SetText(kSqlMaterial);
   material.ParamByName("CODIGO_MATERIAL").SetAsString(codigo);
@@ -72,27 +69,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
   if (material.IsEmpty()) {
     RxMemoryData.FieldByName("ProdutoPara").Clear();
     RxMemoryData.FieldByName("DescricaoProdutoPara").Clear();
-    throw Exception("Material não existe ou está bloqueado!");
+    return false;
   }
   RxMemoryData.FieldByName("DescricaoProdutoPara").SetAsString(material.FieldByName("NOME").AsString());
   RxMemoryData.FieldByName("UnidadeEstoque").SetAsString(material.FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString());
   RxMemoryData.FieldByName("UnidadeMaterial").SetAsString(material.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
   AtualizaFatorConversao(codigo, RxMemoryData.FieldByName("UnidadeMaterial").AsString());
-
-  // The purchase orders listed say whether they are direct; without orders the material's own
-  // warehouse and direct application apply.
-  if (!Trim(Memo_OrdemCompra->Lines.Text()).empty())
-    throw Exception("Vínculo de ordens de compra na importação de XML não disponível.");
-  ordemCompraDireta = 0;
-  data::Query almoxarifado;
-  almoxarifado.SQL.SetText(kSqlAlmoxarifado);
-  almoxarifado.ParamByName("ALMOXARIFADO_MATERIAL").SetValue(material.FieldByName("CODIGO_ALMOXARIFADO").AsVariant());
-  almoxarifado.ParamByName("CODIGO_MATERIAL").SetAsString(codigo);
-  almoxarifado.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-  almoxarifado.Open();
-  RxMemoryData.FieldByName("CodigoAlmoxarifado").SetAsFloat(almoxarifado.FieldByName("ALMOXARIFADO").AsFloat());
-  RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(material.FieldByName("APLICACAO_DIRETA").AsInteger());
-  AtualizaFatorConversao(codigo, RxMemoryData.FieldByName("UnidadeMedida").AsString());
+  return true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std::string& CodigoMaterial,

@@ -78,6 +78,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   for (data::MemoryDataSet* dataSet :
        {&RxMemoryData, &RxMDistribuicaoCusto, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais})
     Reabre(*dataSet);
+  atualizaMemoOrdemCompra();
   Q_ParametrosMateriais.Close();
   Q_ParametrosMateriais.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
   Q_ParametrosMateriais.Open();

@@ -115,6 +115,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   construirCabecalho();
   construirPaineisCategoria();
   construirGrade();
+  construirVinculos();
   construirRodape();
   LigaPesquisasGrade();
   LigaValidacoesGrade();

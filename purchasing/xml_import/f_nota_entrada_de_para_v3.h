@@ -186,6 +186,20 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TSpeedButton* btnParcela;
   TDateEdit* edtDataVencimento;
   TLabel* txtValor;
+  TSpeedButton* btnContrato;
+  // The lists of the category panels: purchase orders, return bulletins and cattle purchase orders.
+  TGridView* view_OC;
+  TSpeedButton* b_add_ordem;
+  TSpeedButton* b_exclui_ordem;
+  TGridView* view_BoletimOcorrencia;
+  TSpeedButton* btnAdicionaBO;
+  TSpeedButton* btnExcluiBO;
+  TGridView* view_OrdCompAnimais;
+  TSpeedButton* btnAdicionaOcAnimais;
+  TSpeedButton* btnExcluiOcAnimais;
+  // The customer behind the supplier's entity, whose return bulletins the invoice may take.
+  double ClienteBOCodigo = 0;
+  std::string ClienteBOCnpj;
 
   // --- mapping grid ---
   TGridView* cxGridDBBandedTableView1;
@@ -221,6 +235,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   data::DataSource Ds_Titulos;
   data::DataSource DS_DocRelacionados;
   data::DataSource DS_DistribuicaoCusto;
+  data::DataSource DS_OrdemCompra;
+  data::DataSource DS_BO;
+  data::DataSource DS_OcAnimais;
   data::Query q_CategoriaEntrada;
   data::Query Q_SituacaoTributaria;
   data::Query Q_FormatoST;
@@ -355,12 +372,49 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The in-place editing of the columns the automatic entry taxes fill.
   void HabilitaDesabilitaColunasImpostoAuto(bool automatico);
 
+  // Purchase orders of the invoice (de_para_v3_ordem_compra.cpp): added from the supplier's open
+  // orders, listed in Memo_OrdemCompra as year/number, and the grid lines re-derived from them.
+  void b_add_ordemClick(TObject* Sender);
+  void b_exclui_ordemClick(TObject* Sender);
+  void RxMemoryOrdemCompraAfterPost(data::DataSet& DataSet);
+  void RxMemoryOrdemCompraAfterDelete(data::DataSet& DataSet);
+  void atualizaMemoOrdemCompra();
+  // ordemCompraDireta from the first of the listed orders the database returns.
+  void verificaOrdemCompraDireta();
+  // Every grid line with a material re-reads it and takes its warehouse and direct application
+  // from the listed orders; a directly applied line gets its cost distribution from them.
+  void atualizaItensOrdemCompra();
+  // The cost distribution of a directly applied material proposed from the listed orders' purchase
+  // requests, for the current grid line; a material that already has shares keeps them.
+  void geraDistribuicaoOrdemCompra(double produto);
+  // The current (edited) grid line's warehouse and direct application for `material`, from the
+  // listed orders, or from the material itself.
+  void AlmoxarifadoAplicacaoDireta(const std::string& material);
+  // The current grid line's material re-read: name, units and conversion factor; false (and the
+  // material removed from the line) when it does not exist or is blocked.
+  bool completaMaterialLinha();
+
+  // Expense contract, return bulletins, cattle purchase orders and the remittance note of a line
+  // (de_para_v3_vinculos.cpp).
+  void btnContratoClick(TObject* Sender);
+  void edtContratoExit(TObject* Sender);
+  void edtContratoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void btnAdicionaBOClick(TObject* Sender);
+  void btnExcluiBOClick(TObject* Sender);
+  void btnAdicionaOcAnimaisClick(TObject* Sender);
+  void btnExcluiOcAnimaisClick(TObject* Sender);
+  void cxGridDBBandedTableView1NotaRemessaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void RxMemoryDataNotaRemessaValidate(data::Field& Sender);
+
+
  protected:
   void construirCabecalho();
   void construirPaineisCategoria();
   void construirGrade();
   void construirRodape();
   void construirDados();
+  // The lists, buttons and events of the category panels and of the "Nota Remessa" column.
+  void construirVinculos();
   void LigaEventosGrade();
   void LigaPesquisasGrade();
   void LigaValidacoesGrade();

@@ -5,9 +5,11 @@
 //   agreed for the order's purchase process (korva_mat.pagamento_compra), by due date, separated
 //   by ", "; Null when there are none.
 // korva_mat.pkg_nota_entrada.atualizaordemcompra(p_sequencial_nota_entrada): the orders an inbound
-//   invoice delivered (korva_mat.ordem_compra_entregue) receive its items: each item's quantity is
-//   spread over the approved open items of those orders with its material, in order, up to what
-//   each still waits for; what is left goes to the last of them.
+//   invoice delivered (korva_mat.ordem_compra_entregue) and that have not received it yet
+//   (recebimento_atualizado not 1) receive its items: each item's quantity is spread over the
+//   approved items of those orders with its material, in order, up to what each still waits for;
+//   what is left goes to the last of them. The links are then marked as received, so calling it
+//   once per linked order receives each item once.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ void AtualizaOrdemCompra(sql::Connection& connection, std::vector<Variant>& args
         " WHERE e.sequencial_nota_entrada = :nota "
         "   AND i.ano_ordem_compra = e.ano_ordem_compra AND i.numero_ordem_compra = e.numero_ordem_compra "
         "   AND i.codigo_material = :material AND NVL(i.aprovado, 0) = 1 "
+        "   AND NVL(e.recebimento_atualizado, 0) <> 1 "
         " ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.id_item_compra");
     ordem->Bind("NOTA", nota);
     ordem->Bind("MATERIAL", material);
@@ -69,6 +72,9 @@ void AtualizaOrdemCompra(sql::Connection& connection, std::vector<Variant>& args
       resta -= parte;
     }
   }
+  connection.Execute("UPDATE korva_mat.ordem_compra_entregue SET recebimento_atualizado = 1 "
+                     " WHERE sequencial_nota_entrada = :nota",
+                     {{"NOTA", nota}});
 }
 
 }  // namespace

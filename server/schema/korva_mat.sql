@@ -1865,3 +1865,6 @@ CREATE TABLE korva_mat.lote_validade_transferencia (
   quantidade                      NUMBER(15,4),
   CONSTRAINT pk_lote_validade_transferencia PRIMARY KEY (sequencial_lote_validade_transf)
 );
+
+-- Set (1) once the server has received the invoice's items into the delivered order.
+ALTER TABLE korva_mat.ordem_compra_entregue ADD recebimento_atualizado NUMBER(1);

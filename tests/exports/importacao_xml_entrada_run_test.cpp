@@ -309,5 +309,45 @@ TEST_F(ImportacaoXmlEntradaRunTest, TheSuppliersSettledAdvancesAreAddedToTheTitl
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
 }
 
+TEST_F(ImportacaoXmlEntradaRunTest, AnImportLinkedToAPurchaseOrderDeliversItAndDistributesTheCostByItsRequest) {
+  for (const char* sql : {
+           "UPDATE korva_mat.material SET aplicacao_direta = 0",
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+           "VALUES (1, 1, 3101, 'Material de consumo')",
+           // Order 2024/15 of the supplier: 100 kg of salt, its request for direct use charged to 3101.
+           "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+           "codigo_fornecedor, valor_total, codigo_indice, codigo_empenho, enviada, aprovado, direta) "
+           "VALUES (2024, 15, 'OC-15', 1, 500, 160, 1, 3101, 1, 'S', 0)",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+           "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) "
+           "VALUES (1, 2024, 15, 1001, 100, 0, 1.6, 160, 1)",
+           "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo, "
+           "codigo_almoxarifado, codigo_empenho) VALUES (1, 1, 1001, 2, 3, 3101)",
+       })
+    db_.Sql(sql);
+  auto run = Importa(
+      "click b_add_ordem\n"
+      "form TF_PesquisaGlobal\n"
+      "expect DBGrid1 = 1\n"
+      "click B_OK\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "expect view_OC = 1\n"
+      "expect view_OC ~ 15\n"
+      "expect cxGridDBDistribuicaoFinanceira ~ Material de consumo\n"
+      "click B_Grava\n"
+      "message OK Documento 12347 - Dados Importados com sucesso.\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT ano_ordem_compra || '/' || numero_ordem_compra FROM korva_mat.ordem_compra_entregue"),
+            "2024/15\n");
+  EXPECT_EQ(Valores("SELECT TO_CHAR(quantidade_recebida) FROM korva_mat.item_compra"), "62,5\n")
+      << "the order receives the 2.5 sacks of 25 kg at once";
+  EXPECT_EQ(Valores("SELECT codigo_material || ':' || aplicacao_direta FROM korva_mat.item_entrada"), "1001:1\n")
+      << "the request makes the salt a direct application";
+  EXPECT_EQ(Valores("SELECT codigo_empenho || ':' || TO_CHAR(valor) FROM korva_mat.objeto_custo_item_entrada"),
+            "3101:102\n");
+}
+
 }  // namespace
 }  // namespace korva

@@ -3,7 +3,8 @@
 // the cedente following, accounting item, bank, account number resolved at the bank, value) and
 // saved; a collection species that collects through a bank locks the bank; an inactive customer
 // is refused; an account number that exists twice at the bank asks for the account; a foreign
-// index shows today's quotation; the commissions of a stored receivable are listed.
+// index shows today's quotation; a stored receivable lists its commissions and takes the
+// profit-and-loss value of its open amount at the chosen index.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,8 +176,9 @@ TEST_F(TituloReceberCamposRunTest, ANumberThatExistsTwiceAtTheBankAsksForTheAcco
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
-TEST_F(TituloReceberCamposRunTest, TheCommissionsOfAStoredReceivableAreListed) {
+TEST_F(TituloReceberCamposRunTest, AStoredReceivableListsItsCommissionsAndTakesItsProfitAndLoss) {
   for (const char* sql : {
+           "UPDATE korva.config_korva SET controla_lucro_perda = 1",
            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
            "codigo_cliente, numero_titulo, sequencial_especie_titulo, codigo_empenho, origem, manual, data_emissao, "
            "data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, data_criacao) "
@@ -195,10 +197,16 @@ TEST_F(TituloReceberCamposRunTest, TheCommissionsOfAStoredReceivableAreListed) {
       "form TF_Titulo_Receber_Novo_Detalhe\n"
       "page PageControl1 = Comissão\n"
       "expect DBGridComissao = 1\n"
-      "click B_Sair\n"
+      "page PageControl1 = Lucros e Perdas\n"
+      "type DBLookupIndiceLucroPerda = DOLAR\n"
+      "expect DBEditValorLucroPerda = 5.000,00\n"
+      "click B_Grava\n"
       "form TF_Titulo_Receber_Novo\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The open 1000 at today's dollar of 5.
+  EXPECT_EQ(Sql("SELECT codigo_indice_lucro_perda || '/' || valor_lucro_perda r FROM korva_fin.titulo_receber"),
+            "R\n2/5000\n");
 }
 
 }  // namespace
