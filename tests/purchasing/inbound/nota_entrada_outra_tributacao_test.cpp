@@ -125,6 +125,25 @@ TEST_F(NotaEntradaOutraTributacaoTest, AliquotaFixaCategoriaEBaseAcimaDoTotal) {
             "100|11|1");
 }
 
+TEST_F(NotaEntradaOutraTributacaoTest, BaseCumulativaPodePassarDoTotalDaNota) {
+  Execute("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, base_calculo_cumulativa) "
+          "VALUES (23, 'PCC acumulado', 1, 1)");
+  Execute("INSERT INTO korva_fis.pais_tipo_imposto (sequencial_pais, codigo_tipo_imposto, saida) VALUES (1, 23, 0)");
+  Nota({.sequencial = 1});
+  Impostos(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.OnShowModal<Dialogo>([](Dialogo& dialogo) {
+      data::DataSet& linha = *dialogo.MainTable;
+      linha.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsInteger(23);
+      dialogo.DBEdit4Exit(dialogo.DBEdit4);
+      linha.FieldByName("BASE_CALCULO").SetAsFloat(150);
+      dialogo.B_Grava->Click();
+    });
+    detalhe.Adiciona5->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Scalar("SELECT base_calculo FROM korva_mat.tributacao_entrada").AsDouble(), 150);
+}
+
 TEST_F(NotaEntradaOutraTributacaoTest, NotaFechadaMostraSomenteLeituraEOcultaOsImpostosDaNota) {
   Nota({.sequencial = 1, .situacao = "F"});
   Execute("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
