@@ -90,10 +90,15 @@ void TF_Titulo_Receber_Novo_Detalhe::construirRegras() {
            {"DBTextDescricaoEspecie", "DESCRICAO_ESPECIE_TITULO"},
            {"DBTextDescricaoEspecieCobranca", "DESCRICAO_ESPECIE_COBRANCA"},
            {"DBTextNomeBanco", "NOME_BANCO"},
-           {"DBTextDescricaoIndice", "DESCRICAO_INDICE"},
-           {"DBTextNomeBancoCorrespondente", "NOME_BANCO_CORRESPONDENTE"},
-           {"DBTextNomeContaCorrespondente", "NOME_CONTA_CORRES"}})
+           {"DBTextDescricaoIndice", "DESCRICAO_INDICE"}})
     Texto(PanelDocumento, nome, campo);
+  // The correspondent bank's names and boleto number show with its panel.
+  Texto(PanelBancoCorrespondente, "DBTextNomeBancoCorrespondente", "NOME_BANCO_CORRESPONDENTE");
+  Texto(PanelBancoCorrespondente, "DBTextNomeContaCorrespondente", "NOME_CONTA_CORRES");
+  DBEditNossoNumeroCorrespondente = Add<TDBEdit>("DBEditNossoNumeroCorrespondente", PanelBancoCorrespondente);
+  DBEditNossoNumeroCorrespondente->SetDataSource(&lista_.DS_Titulo_Receber);
+  DBEditNossoNumeroCorrespondente->SetDataField("NOSSO_NUMERO_BCOCORRESPONDENTE");
+  AlteraModoEdicao(DBEditNossoNumeroCorrespondente, false);
   // Shown by the company exit for a company whose receivables must name a cost object.
   DBEditObjetoCusto->Visible = false;
   B_PesquisaObjetoCusto->Visible = false;
@@ -104,8 +109,6 @@ void TF_Titulo_Receber_Novo_Detalhe::construirRegras() {
   B_PesquisaEmitente = Add<TSpeedButton>("B_PesquisaEmitente", PanelDocumento);
   DBEditNumeroTituloBanco = Campo("DBEditNumeroTituloBanco", "NUMERO_TITULO_BANCO");
   DBEditNumeroTituloBanco->Enabled = false;
-  DBEditNossoNumeroCorrespondente = Campo("DBEditNossoNumeroCorrespondente", "NOSSO_NUMERO_BCOCORRESPONDENTE");
-  AlteraModoEdicao(DBEditNossoNumeroCorrespondente, false);
   DBEditDataFechamentoCambio = Campo("DBEditDataFechamentoCambio", "DATA_FECHAMENTO_CAMBIO");
   DBEditValorFechamentoCambio = Campo("DBEditValorFechamentoCambio", "VALOR_FECHAMENTO_CAMBIO");
   DBMemoObservacao = Add<TDBMemo>("DBMemoObservacao", PanelDocumento);
