@@ -75,10 +75,13 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   //     nota_entrada_item_impostos.cpp, nota_entrada_item_patrimonio.cpp) ---
   TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO, "Quantidade Compra"
   TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA, "Quantidade Caixas / Peças"
+  TDBEdit* DBTxtQdtEstoque;  // QUANTIDADE_UND, "Quantidade Estoque"
   TDBEdit* edtNotaRemessa;  // NOTA_REMESSA, the remittance note the item returns
   TDBCheckBox* cbTipoAplicacao;  // APLICACAO_DIRETA, "Aplicação Direta"
   TPanel* pnlTributacao;  // "Tributação": PIS/COFINS credit base and type
+  TDBEdit* DBEdit49;  // CODIGO_BASE_CREDITO
   TDBEdit* descricao_Base_credito;  // DESCRICAO_BASE_CREDITO
+  TDBEdit* DBEdit50;  // CODIGO_TIPO_CREDITO
   TDBEdit* descricao_tipo_credito;  // DESCRICAO_TIPO_CREDITO
   TPageControl* PageControl4;  // the item's taxes
   TTabSheet* tsICMS;

@@ -75,6 +75,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirVerificacoes() {
   };
   DBEdit13 = campo("DBEdit13", pnlItem, "QUANTIDADE_CONVERSAO");
   DBEdit19 = campo("DBEdit19", pnlItem, "QUANTIDADE_CAIXA");
+  DBTxtQdtEstoque = campo("DBTxtQdtEstoque", pnlItem, "QUANTIDADE_UND");
   edtNotaRemessa = campo("edtNotaRemessa", pnlItem, "NOTA_REMESSA");
   cbTipoAplicacao = Add<TDBCheckBox>("cbTipoAplicacao", pnlItem);
   cbTipoAplicacao->Caption = "Aplicação Direta";
@@ -84,7 +85,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirVerificacoes() {
   cbTipoAplicacao->SetDataField("APLICACAO_DIRETA");
   pnlTributacao = Add<TPanel>("pnlTributacao");
   pnlTributacao->Caption = "Tributação";
+  DBEdit49 = campo("DBEdit49", pnlTributacao, "CODIGO_BASE_CREDITO");
   descricao_Base_credito = campo("descricao_Base_credito", pnlTributacao, "DESCRICAO_BASE_CREDITO");
+  DBEdit50 = campo("DBEdit50", pnlTributacao, "CODIGO_TIPO_CREDITO");
   descricao_tipo_credito = campo("descricao_tipo_credito", pnlTributacao, "DESCRICAO_TIPO_CREDITO");
   for (TDBEdit* descricao : {descricao_Base_credito, descricao_tipo_credito}) descricao->ReadOnly = true;
 

@@ -412,6 +412,19 @@ TEST_F(NotaEntradaRunTest, AnItemIsRefusedInAWarehouseOfAnotherCompanyAndSavedIn
   db_.Sql("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
           "VALUES (1, 3, 'Almoxarifado Central', 1)");
   db_.Sql("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (3, 7, '1')");
+  // The fiscal registers a domestic item is checked against.
+  for (const char* sql : {
+           "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+           "VALUES (40, 'Isenta', 2)",
+           "INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Aquisição')",
+           "INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Alíquota básica')",
+           "INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (1102, 1)",
+           "INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1102, 1)",
+           "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+           "VALUES ('03', 2, 'E')",
+           "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+           "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('70', 'E', 70, 2)"})
+    db_.Sql(sql);
   auto run = Run(
       "click btnLocaliza\n"
       "click B_Altera\n"
@@ -422,6 +435,13 @@ TEST_F(NotaEntradaRunTest, AnItemIsRefusedInAWarehouseOfAnotherCompanyAndSavedIn
       "type CODIGO_ALMOXARIFADO = 4\n"
       "type DBEdit18 = 1102\n"
       "type QUANTIDADE = 1\n"
+      "type DBEdit13 = 1\n"
+      "type DBTxtQdtEstoque = 1\n"
+      "type DBEdit49 = 1\n"
+      "type DBEdit50 = 1\n"
+      "type DBEdit20 = 40\n"
+      "page PageControl4 = IPI\n"
+      "type DBEdit38 = 03\n"
       "type VALOR_UNITARIO_ITEM = 250\n"
       "type VALOR_MERCADORIA = 250\n"
       "click B_Grava\n"
