@@ -66,6 +66,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The cost of one item row: goods and IPI, shares of the invoice's expenses and discount, its
   // freight, ST and DIFAL, less the credited taxes. Recomputes the edited item's DIFAL first.
   double CustoItemNota(data::DataSet& item);
+  // The discounts given on the items of `item`'s invoice, `item`'s own as the row holds it.
+  double DescontosDosItens(data::DataSet& item);
   // The edited item's DIFAL form, base and value, as the server computes them.
   void CalculaDifAliquotaItem();
   // The cost recomputed, then the frame's save and close.

@@ -50,6 +50,12 @@ constexpr const char* kSqlNFItem = R"(SELECT N.CODIGO_INDICE, N.DATA_EMISSAO, N.
    AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
    AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL)";
 
+// The discounts given on the invoice's other items.
+constexpr const char* kSqlDescontoOutrosItens = R"(SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0)
+  FROM korva_mat.ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND SEQUENCIAL_ITEM_ENTRADA <> :SEQUENCIAL_ITEM_ENTRADA)";
+
 // x to two decimals, halves away from zero, as the text "0.00" of x read back gives it.
 double R2(double valor) { return StrToFloat(FormatFloat("0.00", valor)); }
 
@@ -171,7 +177,10 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::CustoItemNota(data::DataSet& item) {
   const double mercadoria = Valor(item, "VALOR_MERCADORIA");
   const double produtosNota = Valor(item, "TOTAL_PRODUTOS_NOTA");
   const double participacao = produtosNota == 0 ? 0 : mercadoria * 100 / produtosNota;
-  const double desconto = R2(Valor(item, "DESCONTOS_NOTA") * participacao / 100);
+  // While the invoice's items carry discounts of their own, the invoice's discount is their sum
+  // and the goods values are already net of them: no share of it is taken again.
+  const double desconto =
+      DescontosDosItens(item) != 0 ? 0 : R2(Valor(item, "DESCONTOS_NOTA") * participacao / 100);
   const double despesas = R2(Valor(item, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
   const double frete = R2(Valor(item, "VALOR_FRETE"));
 
@@ -201,6 +210,15 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::CustoItemNota(data::DataSet& item) {
 
   return R2(R2(mercadoria) + R2(Valor(item, "VALOR_IPI")) - creditoIpi - creditoIcms - creditoPis - creditoCofins -
             desconto + despesas + frete + st + stRetido + difal);
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::DescontosDosItens(data::DataSet& item) {
+  data::Query outros;
+  outros.SQL.SetText(kSqlDescontoOutrosItens);
+  outros.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_NOTA_ENTRADA"));
+  outros.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  outros.Open();
+  return outros.Fields(0).AsFloat() + Valor(item, "VALOR_DESCONTO_ITEM");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifAliquotaItem() {

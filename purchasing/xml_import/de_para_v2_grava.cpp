@@ -393,11 +393,8 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     // The received-XML settings screen takes an imported CT-e file out of its import folder. It
     // exists while the browser works as the inbound-invoice screen.
     if (F_Dados_XML_Novo != nullptr) F_Dados_XML_Novo->moverXML();
-    // Items that take a tax credit need their average unit cost recomputed by the inbound item
-    // screen, which cannot do it yet: the import is not written rather than written with costs
-    // that leave the credits in.
-    if (tela_.geraCustoMedio)
-      throw Exception("Recálculo do custo médio unitário dos itens importados não disponível.");
+    // Items that take a tax credit have their average unit cost recomputed without the credits.
+    tela_.atualizaDadosCustoMedioUnitario(nota);
 
     tela_.pnlGerandoNota->Left = 400;
     tela_.pnlGerandoNota->Top = 264;

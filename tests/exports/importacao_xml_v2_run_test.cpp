@@ -156,16 +156,18 @@ TEST_F(ImportacaoXmlV2RunTest, AGridWithoutItsMaterialWritesNothingAndSaysWhy) {
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.item_entrada"), "0\n");
 }
 
-TEST_F(ImportacaoXmlV2RunTest, AnItemTakingATaxCreditIsNotImportedWhileItsAverageCostCannotBeRecomputed) {
+TEST_F(ImportacaoXmlV2RunTest, AnItemTakingATaxCreditIsImportedWithItsAverageUnitCostWithoutTheCredit) {
   db_.Sql("UPDATE korva_fis.situacao_tributaria SET codigo_tipo_tributacao = 1");
   auto run = Importa(
       "click B_Grava\n"
-      "error Recálculo do custo médio unitário dos itens importados não disponível.\n"
+      "message OK Documento 12347 - Dados Importados com sucesso.\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("Importação não realizada!"), std::string::npos) << run.output;
-  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
-  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.item_entrada"), "0\n");
+  // 90,00 of goods net of the item's discount + 7,00 of IPI + 4,50 of its share of the expenses
+  // − 10,80 of ICMS credited at 12 %, over 62,5 kg.
+  EXPECT_EQ(Valores("SELECT TO_CHAR(valor_unitario) FROM korva_mat.item_entrada"), "1,4512\n");
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE importada = 1"), "1\n");
 }
 
 TEST_F(ImportacaoXmlV2RunTest, AProductPickedInTheGridIsImportedAndLearnedForTheSupplier) {

@@ -90,6 +90,8 @@ TEST_F(NotaEntradaCustoMedioTest, CustoDeUmItemComSuasParticipacoesCreditosStEDi
       // 1000 + 50 − 50 (IPI) − 114 (ICMS on 950) − 50 (discount) + 25 (expenses) + 30 (freight) = 891.
       {"exemplo", "", "", 89.1},
       {"sem quantidade leva o custo inteiro", "quantidade_und = 0", "", 891},
+      // The invoice's discount is then the items' own: no share of it is taken again.
+      {"desconto dado no item não se desconta de novo", "valor_desconto_item = 10", "", 93.5},
       {"PIS e COFINS creditados", "credita_pis = 1, valor_pis_nfe = 16.5, credita_cofins = 1, valor_cofins_nfe = 76",
        "", 79.85},
       // The 100 % reduction rounds the base to nothing: the credit is taken on 950.

@@ -1,0 +1,134 @@
+// The inbound-invoice detail played through the shipped libfaturel.so with korva-host run: typing
+// the header's accessory expenses spreads them over the items; saving an item in the item form
+// gives it its average unit cost; closing an imported invoice recomputes the average unit cost of
+// every item once its taxes are credited.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class NotaEntradaCustoMedioRunTest : public testing::Test {
+ protected:
+  NotaEntradaCustoMedioRunTest() : db_(false) {
+    for (const char* sql : {
+             "INSERT INTO korva.config_korva (ativa_log_auditoria, ativa_nota_entrada_unificada, codigo_pais_empresa) "
+             "VALUES (0, 1, 55)",
+             "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 55)",
+             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf, sequencial_pais, cgc) "
+             "VALUES (1, 'Korva Carnes Ltda', 'SP', 1, '12.345.678/0001-95')",
+             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
+             "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
+             "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 2)",
+             "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'Frigorífico Serrano', 1)",
+             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "
+             "VALUES (10, 'Frigorífico Serrano', '11.111.111/0001-11', 'PR', 100, 'A')",
+             "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, "
+             "especie_padrao, serie_padrao) VALUES (1, '01', 'Nota Fiscal', 0, 'NF', '1')",
+             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
+             "utiliza_permissao_usuario, id_modelo_documento_efd, devolucao) VALUES (1, 'Compra de insumos', 1, 0, 1, 0)",
+             "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+             "VALUES (1, 1, 'Almoxarifado Central', 1)",
+             "INSERT INTO korva_mat.material (codigo_material, nome) VALUES (7, 'Sal grosso')",
+             "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (1, 7, '1')",
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) "
+             "VALUES (1102, 'Compra', 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+             "VALUES (0, 'Tributada', 1)",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao) "
+             "VALUES ('000', 1)",
+             // 2000,00 of goods with a discount of 100,00 and expenses of 50,00.
+             "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+             "especie, situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
+             "codigo_indice, total_produtos, descontos, despesas_acessorias, valor_total, importada) VALUES (7, 1, 880, "
+             "'1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 2000, 100, 50, 1950, 0)",
+         })
+      db_.Sql(sql);
+  }
+
+  // Two items of 1000,00 each with 30,00 of freight and IPI of 50,00 at 5 %, both taxes credited
+  // with ICMS at 12 %, 10 units each: an average unit cost of 89,1.
+  void Itens() {
+    for (int item : {1, 2})
+      db_.Sql("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+              "codigo_almoxarifado, codigo_natureza_operacao, quantidade, quantidade_und, valor_unitario_item, "
+              "valor_mercadoria, valor_total, valor_frete, valor_ipi, ipi, credita_ipi, icms, credita_icms, "
+              "codigo_situacao_tributaria, situacao_tributaria_ipi, tributacao_alterada_manual, desconto_nota, "
+              "despesas_acessorias, acrescimo_nota) VALUES (" +
+              std::to_string(item) + ", 7, 7, 1, 1102, 10, 10, 100, 1000, 1000, 30, 50, 5, 1, 12, 1, 0, '000', 0, 50, "
+              "25, 25)");
+  }
+
+  test::ProcessResult Run(const std::string& script) {
+    return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
+                   "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
+                   "form TF_Nota_Entrada_Novo\nselect Combo_Empresa = (01) Korva Carnes Ltda\n"
+                   "click btnLocaliza\n"
+                   "click B_Altera\n"
+                   "form TF_Nota_Entrada_Detalhe_Novo\n" +
+                   script);
+  }
+  std::string Valores(const std::string& sql) {
+    const std::string saida = db_.Sql(sql);
+    return saida.substr(saida.find('\n') + 1);
+  }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(NotaEntradaCustoMedioRunTest, TypedExpensesAreSpreadOverTheItemsAndTheLargestTakesTheRemainder) {
+  Itens();
+  db_.Sql("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, valor_mercadoria, valor_total, codigo_situacao_tributaria, tributacao_alterada_manual) "
+          "VALUES (3, 7, 7, 1, 1000, 1000, 0, 0)");
+  db_.Sql("UPDATE korva_mat.nota_entrada SET total_produtos = 3000, descontos = 0, despesas_acessorias = 0");
+  auto run = Run(
+      "type DBEdit9 = 10,00\n"
+      "click B_Sair\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT LISTAGG(despesas_acessorias || '/' || acrescimo_nota, ' ') WITHIN GROUP "
+                    "(ORDER BY sequencial_item_entrada) FROM korva_mat.item_entrada"),
+            "3,34/3,34 3,33/3,33 3,33/3,33\n");
+}
+
+TEST_F(NotaEntradaCustoMedioRunTest, AnItemSavedInTheItemFormTakesItsAverageUnitCost) {
+  Itens();
+  auto run = Run(
+      "grid view_Itens row 1\n"
+      "click b_ModificaItem\n"
+      "form TF_Nota_Entrada_Detalhe_Item_Novo\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT LISTAGG(NVL(TO_CHAR(valor_unitario), '-'), ' ') WITHIN GROUP "
+                    "(ORDER BY sequencial_item_entrada) FROM korva_mat.item_entrada"),
+            "89,1 -\n");
+}
+
+TEST_F(NotaEntradaCustoMedioRunTest, ClosingAnImportedInvoiceRecomputesEveryItemsAverageUnitCost) {
+  Itens();
+  db_.Sql("UPDATE korva_mat.nota_entrada SET importada = 1");
+  auto run = Run(
+      "click b_conferir_nota\n"
+      "expect b_conferir_nota = &Reabrir Nota\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT LISTAGG(TO_CHAR(valor_unitario), ' ') WITHIN GROUP (ORDER BY sequencial_item_entrada) "
+                    "FROM korva_mat.item_entrada"),
+            "89,1 89,1\n");
+}
+
+}  // namespace
+}  // namespace korva
