@@ -204,12 +204,13 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   Pnl_FechamentoComissaEntidade = Add<TPanel>("Pnl_FechamentoComissaEntidade", Panel1);
   lblFechamentoComissao = Add<TLabel>("lblFechamentoComissao", Pnl_FechamentoComissaEntidade);
 
-  pnlContrato = Add<TPanel>("pnlContrato", Panel1);
-  DBEditContrato = Campo(*this, pnlContrato, "DBEditContrato", nota, "ID_CONTRATO");
-  b_contrato = Botao(*this, pnlContrato, "b_contrato", "");
-  DBEditParcela = Campo(*this, pnlContrato, "DBEditParcela", nota, "NUMERO_TITULO");
-  b_parcela = Botao(*this, pnlContrato, "b_parcela", "");
-  DBEditVencimentoParcela = Campo(*this, pnlContrato, "DBEditVencimentoParcela", nota, "VENCIMENTO_PARCELA");
+  grbContratoDespesas = Add<TGroupBox>("grbContratoDespesas", Panel1);
+  grbContratoDespesas->Caption = "Contrato Despesas";
+  edtContrato = Campo(*this, grbContratoDespesas, "edtContrato", nota, "ID_CONTRATO");
+  btnContrato = Botao(*this, grbContratoDespesas, "btnContrato", "");
+  edtParcela = Campo(*this, grbContratoDespesas, "edtParcela", nota, "NUMERO_TITULO");
+  btnParcela = Botao(*this, grbContratoDespesas, "btnParcela", "");
+  edtDataVencimento = Campo(*this, grbContratoDespesas, "edtDataVencimento", nota, "VENCIMENTO_PARCELA");
   SpeedButton8 = Botao(*this, Panel1, "SpeedButton8", "");
   SpeedButton9 = Botao(*this, Panel1, "SpeedButton9", "");
   gbCartaFrete = Add<TGroupBox>("gbCartaFrete", Panel1);
@@ -331,13 +332,13 @@ void TF_Nota_Entrada_Detalhe_Novo::construirItens() {
   view_ItensNOTA_REMESSA = Coluna(*this, view_Itens, "NOTA_REMESSA", "Nota Remessa");
   view_ItensNOTA_REMESSA->Visible = false;
   GroupBox1 = Add<TGroupBox>("GroupBox1", TabSheetItens);
-  GroupBox1->Caption = "Ordens de Compra";
-  b_AdicionaOrdem = Botao(*this, GroupBox1, "b_AdicionaOrdem", "Adiciona");
-  b_ExcluiOrdem = Botao(*this, GroupBox1, "b_ExcluiOrdem", "Exclui");
+  GroupBox1->Caption = "Ordem Compra";
+  b_add_ordem = Botao(*this, GroupBox1, "b_add_ordem", "Adiciona");
+  b_exclui_ordem = Botao(*this, GroupBox1, "b_exclui_ordem", "Exclui");
   gbOrdemAnimais = Add<TGroupBox>("gbOrdemAnimais", TabSheetItens);
-  gbOrdemAnimais->Caption = "Ordens de Compra de Animais";
-  b_AdicionaOrdemAnimal = Botao(*this, gbOrdemAnimais, "b_AdicionaOrdemAnimal", "Adiciona");
-  b_ExcluiOrdemAnimal = Botao(*this, gbOrdemAnimais, "b_ExcluiOrdemAnimal", "Exclui");
+  gbOrdemAnimais->Caption = "Ordem Compra Animais";
+  btnAdicionaOc = Botao(*this, gbOrdemAnimais, "btnAdicionaOc", "Adiciona");
+  btnExcluiOc = Botao(*this, gbOrdemAnimais, "btnExcluiOc", "Exclui");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
@@ -377,23 +378,23 @@ void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::construirFinanceiro() {
-  view_TituloPagar = Grade(*this, TabSheetCusto, "view_TituloPagar", &DS_Titulo_Pagar);
-  Coluna(*this, view_TituloPagar, "DATA_VENCIMENTO", "Vencimento");
-  Coluna(*this, view_TituloPagar, "NUMERO_TITULO", "Título");
-  Coluna(*this, view_TituloPagar, "CIFRA", "Moeda");
-  Coluna(*this, view_TituloPagar, "MORA_DIARIA", "Mora Diária");
-  Coluna(*this, view_TituloPagar, "MULTA", "Multa");
-  TGridColumn* valorTitulo = Coluna(*this, view_TituloPagar, "VALOR_TITULO", "Valor");
+  view_Titulo_Pagar = Grade(*this, TabSheetCusto, "view_Titulo_Pagar", &DS_Titulo_Pagar);
+  Coluna(*this, view_Titulo_Pagar, "DATA_VENCIMENTO", "Vencimento");
+  Coluna(*this, view_Titulo_Pagar, "NUMERO_TITULO", "Título");
+  Coluna(*this, view_Titulo_Pagar, "CIFRA", "Moeda");
+  Coluna(*this, view_Titulo_Pagar, "MORA_DIARIA", "Mora Diária");
+  Coluna(*this, view_Titulo_Pagar, "MULTA", "Multa");
+  TGridColumn* valorTitulo = Coluna(*this, view_Titulo_Pagar, "VALOR_TITULO", "Valor");
   valorTitulo->FooterKind = skSum;
   valorTitulo->FooterFormat = ",0.00";
-  b_AdicionaTitulo = Botao(*this, TabSheetCusto, "b_AdicionaTitulo", "Adiciona");
-  b_ModificaTitulo = Botao(*this, TabSheetCusto, "b_ModificaTitulo", "Modifica");
-  b_ExcluiTitulo = Botao(*this, TabSheetCusto, "b_ExcluiTitulo", "Exclui");
-  PopupTitulo = Add<TPopupMenu>("PopupTitulo");
-  AdicionaTitulo1 = AddMenuItem(*this, "AdicionaTitulo1", PopupTitulo, "Adiciona");
-  ModificaTitulo1 = AddMenuItem(*this, "ModificaTitulo1", PopupTitulo, "Modifica");
-  ExcluiTitulo1 = AddMenuItem(*this, "ExcluiTitulo1", PopupTitulo, "Exclui");
-  view_TituloPagar->PopupMenu = PopupTitulo;
+  b_add_vencimento = Botao(*this, TabSheetCusto, "b_add_vencimento", "Adiciona");
+  b_modifica_vencimento = Botao(*this, TabSheetCusto, "b_modifica_vencimento", "Modifica");
+  b_exclui_vencimento = Botao(*this, TabSheetCusto, "b_exclui_vencimento", "Exclui");
+  PopupMenu3 = Add<TPopupMenu>("PopupMenu3");
+  AdicionaTitulo1 = AddMenuItem(*this, "AdicionaTitulo1", PopupMenu3, "Adiciona");
+  ModificaTitulo1 = AddMenuItem(*this, "ModificaTitulo1", PopupMenu3, "Modifica");
+  ExcluiTitulo1 = AddMenuItem(*this, "ExcluiTitulo1", PopupMenu3, "Exclui");
+  view_Titulo_Pagar->PopupMenu = PopupMenu3;
 
   GrCusto = Add<TGroupBox>("GrCusto", TabSheetCusto);
   GrCusto->Caption = "Distribuição Financeira";

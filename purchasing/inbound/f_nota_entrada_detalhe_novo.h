@@ -107,12 +107,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TPanel* PnlContaCorrente;
   TPanel* Pnl_FechamentoComissaEntidade;
   TLabel* lblFechamentoComissao;
-  TPanel* pnlContrato;
-  TDBEdit* DBEditContrato;     // ID_CONTRATO
-  TSpeedButton* b_contrato;
-  TDBEdit* DBEditParcela;      // NUMERO_TITULO
-  TSpeedButton* b_parcela;
-  TDBEdit* DBEditVencimentoParcela;  // VENCIMENTO_PARCELA
+  TGroupBox* grbContratoDespesas;  // "Contrato Despesas"
+  TDBEdit* edtContrato;     // ID_CONTRATO
+  TSpeedButton* btnContrato;
+  TDBEdit* edtParcela;      // NUMERO_TITULO
+  TSpeedButton* btnParcela;
+  TDBEdit* edtDataVencimento;  // VENCIMENTO_PARCELA
   TSpeedButton* SpeedButton8;  // return bulletin: add
   TSpeedButton* SpeedButton9;  // return bulletin: delete
   TGroupBox* gbCartaFrete;
@@ -213,11 +213,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TGridColumn* view_ItensNOTA_REMESSA;
   TGridColumn* view_ItensSELECIONADO;
   TGroupBox* GroupBox1;        // purchase orders
-  TSpeedButton* b_AdicionaOrdem;
-  TSpeedButton* b_ExcluiOrdem;
+  TSpeedButton* b_add_ordem;
+  TSpeedButton* b_exclui_ordem;
   TGroupBox* gbOrdemAnimais;
-  TSpeedButton* b_AdicionaOrdemAnimal;
-  TSpeedButton* b_ExcluiOrdemAnimal;
+  TSpeedButton* btnAdicionaOc;
+  TSpeedButton* btnExcluiOc;
 
   // Taxes.
   TPanel* pnlNatureza;
@@ -245,11 +245,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TSpeedButton* b_ExcluiFrete;
 
   // Payables and financial distribution.
-  TGridView* view_TituloPagar;
-  TSpeedButton* b_AdicionaTitulo;
-  TSpeedButton* b_ModificaTitulo;
-  TSpeedButton* b_ExcluiTitulo;
-  TPopupMenu* PopupTitulo;
+  TGridView* view_Titulo_Pagar;
+  TSpeedButton* b_add_vencimento;
+  TSpeedButton* b_modifica_vencimento;
+  TSpeedButton* b_exclui_vencimento;
+  TPopupMenu* PopupMenu3;
   TMenuItem* AdicionaTitulo1;
   TMenuItem* ModificaTitulo1;
   TMenuItem* ExcluiTitulo1;

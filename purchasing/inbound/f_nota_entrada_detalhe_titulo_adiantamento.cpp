@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "frame/korva_queries.h"
+#include "frame/sorting/title_sort.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
 namespace korva::purchasing {
+
+TF_Nota_Entrada_Detalhe_Titulo_Adiantamento* F_Nota_Entrada_Detalhe_Titulo_Adiantamento = nullptr;
 
 namespace {
 
@@ -62,13 +65,13 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   Q_Titulo_Adiantamento.SQL.SetText(kSqlTituloAdiantamento);
   Q_Titulo_Adiantamento.AfterOpen = [this](data::DataSet& d) { Q_Titulo_AdiantamentoAfterOpen(d); };
   DS_Titulo_Adiantamento.SetDataSet(&Q_Titulo_Adiantamento);
-  SpeedButton1 = Add<TSpeedButton>("SpeedButton1");
-  SpeedButton1->Caption = "Adiciona no Vencimento";
+  SpeedButton1 = AddToolbarButton(*this, ToolBar1, "SpeedButton1", "Adiciona no Vencimento");
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   DBGrid1 = Add<TGridView>("DBGrid1");
   DBGrid1->SetDataSource(&DS_Titulo_Adiantamento);
   DBGrid1->Editable = false;
   DBGrid1->MultiSelect = true;
+  DBGrid1->OnColumnHeaderClick = [this](TGridView*, TGridColumn* coluna) { DBGrid1TitleClick(coluna); };
   const struct {
     const char* campo;
     const char* titulo;
@@ -97,6 +100,10 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Abre(const Variant& cgcFornece
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Q_Titulo_AdiantamentoAfterOpen(data::DataSet& DataSet) {
   for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"}) DataSet.FieldByName(campo).DisplayFormat = ",0.00";
+}
+
+void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::DBGrid1TitleClick(TGridColumn* Column) {
+  OrdenaViewPorColuna(DBGrid1, Column, Column);
 }
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click(TObject* /*Sender*/) {

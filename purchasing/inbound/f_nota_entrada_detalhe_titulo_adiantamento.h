@@ -31,10 +31,15 @@ class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento : public TF_Single_Form {
   // Links the selected settled payables to the invoice; an unsettled one stops the run.
   void SpeedButton1Click(TObject* Sender);
   void Q_Titulo_AdiantamentoAfterOpen(data::DataSet& DataSet);
+  // A click on a column title sorts the list by that column.
+  void DBGrid1TitleClick(TGridColumn* Column);
 
  private:
   TF_Nota_Entrada_Detalhe_Novo& detalhe_;
   Variant cgc_, empresa_;
 };
+
+// The dialog while the payables add button shows it.
+extern TF_Nota_Entrada_Detalhe_Titulo_Adiantamento* F_Nota_Entrada_Detalhe_Titulo_Adiantamento;
 
 }  // namespace korva::purchasing

@@ -163,14 +163,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaGruposOrdem(data::DataSet& categoria) {
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 1;
   } else if (flag("CONTRATO_DESPESA")) {
-    mostra({pnlContrato}, true);
+    mostra({grbContratoDespesas}, true);
     mostra({GroupBox1, gbBoletim, gbRegraFinanceira, gbOrdemAbastecimento, gbCartaFrete, gbOrdemAnimais}, false);
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 0;
     contrato_despesa = 1;
   } else {
     mostra({GroupBox1}, true);
-    mostra({pnlContrato, gbBoletim, gbRegraFinanceira, gbOrdemAbastecimento}, false);
+    mostra({grbContratoDespesas, gbBoletim, gbRegraFinanceira, gbOrdemAbastecimento}, false);
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 0;
     contrato_despesa = 0;
@@ -366,7 +366,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
       nota.FieldByName("SERIE").SetValue(Q_Parametros.FieldByName("SERIE_NFE_PRODUTOR_ENTRADA").Value());
     }
     // 7. Invoices of fixed-asset ICMS credit carry no totals and no payables.
-    const std::initializer_list<TControl*> titulos = {b_AdicionaTitulo, b_ModificaTitulo, b_ExcluiTitulo};
+    const std::initializer_list<TControl*> titulos = {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento};
     const std::initializer_list<TMenuItem*> itensTitulos = {AdicionaTitulo1, ModificaTitulo1, ExcluiTitulo1};
     const char* const totais[] = {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"};
     if (v_credito_icms_ativo_permanente != 1) {
@@ -383,7 +383,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
       for (TControl* botao : titulos) botao->Enabled = false;
       for (TMenuItem* item : itensTitulos) item->Enabled = false;
     }
-    view_TituloPagar->Enabled = true;
+    view_Titulo_Pagar->Enabled = true;
     // 8.
     pnlRecepcao->Visible = flag("SOLICITA_NUMERO_RECEPCAO") == 1;
     Estoque = flag("ESTOQUE");
@@ -436,7 +436,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   utiliza_workflow = ValorSQL("SELECT NVL(ATIVO, 0) FROM korva_ger.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1").AsInteger();
   panel_Solicitante->Visible = utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0;
   // 9.
-  Panel1->Height = pnlContrato->Visible ? kAlturaComContrato : kAlturaPadrao;
+  Panel1->Height = grbContratoDespesas->Visible ? kAlturaComContrato : kAlturaPadrao;
   // 10.
   AplicaPaineisComissao();
   // 11.

@@ -71,28 +71,34 @@ void Limpa(data::DataSet& nota, std::initializer_list<const char*> campos) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::construirContrato() {
-  txtContrato = Add<TDBText>("txtContrato", pnlContrato);
+  const struct {
+    const char* nome;
+    const char* titulo;
+  } rotulos[] = {{"lblContrato", "Contrato"}, {"lblParcela", "Parcela"}, {"lblValor", "Valor"},
+                 {"lblDataVencimento", "Vencimento"}};
+  for (const auto& rotulo : rotulos) Add<TLabel>(rotulo.nome, grbContratoDespesas)->Caption = rotulo.titulo;
+  txtContrato = Add<TDBText>("txtContrato", grbContratoDespesas);
   txtContrato->SetDataSource(&lista_.DS_Nota_Entrada);
   txtContrato->SetDataField("DESCRICAO_CONTRATO");
-  txtValor = Add<TDBText>("txtValor", pnlContrato);
+  txtValor = Add<TDBText>("txtValor", grbContratoDespesas);
   txtValor->SetDataSource(&lista_.DS_Nota_Entrada);
   txtValor->SetDataField("VALOR_TITULO");
-  b_contrato->OnClick = [this](TObject* s) { btnContratoClick(s); };
-  b_parcela->OnClick = [this](TObject* s) { btnParcelaClick(s); };
-  DBEditContrato->OnExit = [this](TObject* s) { edtContratoExit(s); };
-  DBEditParcela->OnExit = [this](TObject* s) { edtParcelaExit(s); };
-  DBEditVencimentoParcela->OnExit = [this](TObject* s) { edtDataVencimentoExit(s); };
-  DBEditContrato->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key == kF3 && b_contrato->Enabled) b_contrato->Click();
+  btnContrato->OnClick = [this](TObject* s) { btnContratoClick(s); };
+  btnParcela->OnClick = [this](TObject* s) { btnParcelaClick(s); };
+  edtContrato->OnExit = [this](TObject* s) { edtContratoExit(s); };
+  edtParcela->OnExit = [this](TObject* s) { edtParcelaExit(s); };
+  edtDataVencimento->OnExit = [this](TObject* s) { edtDataVencimentoExit(s); };
+  edtContrato->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (Key == kF3 && btnContrato->Enabled) btnContrato->Click();
   };
-  DBEditParcela->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key == kF3 && b_parcela->Enabled) b_parcela->Click();
+  edtParcela->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (Key == kF3 && btnParcela->Enabled) btnParcela->Click();
   };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject* /*Sender*/) {
   data::DataSet& nota = *MainTable;
-  if (DBEditContrato->CanFocus()) DBEditContrato->SetFocus();
+  if (edtContrato->CanFocus()) edtContrato->SetFocus();
   if (nota.FieldByName("CODIGO_FORNECEDOR").IsNull()) {
     Limpa(nota, {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
     MessageDlg("É necessário informar o fornecedor!", mtWarning, {mbOK});
@@ -104,7 +110,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject* /*Sender*/) {
   if (contrato.IsNullOrEmpty()) return;
   EmEdicao(nota);
   nota.FieldByName("ID_CONTRATO").SetValue(contrato);
-  edtContratoExit(DBEditContrato);
+  edtContratoExit(edtContrato);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TObject* /*Sender*/) {
@@ -128,12 +134,12 @@ void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TObject* /*Sender*/) {
   } else {
     nota.FieldByName("DESCRICAO_CONTRATO").SetValue(descricao);
   }
-  if (DBEditParcela->CanFocus()) DBEditParcela->SetFocus();
+  if (edtParcela->CanFocus()) edtParcela->SetFocus();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject* /*Sender*/) {
   data::DataSet& nota = *MainTable;
-  if (DBEditParcela->CanFocus()) DBEditParcela->SetFocus();
+  if (edtParcela->CanFocus()) edtParcela->SetFocus();
   if (nota.FieldByName("ID_CONTRATO").IsNull()) {
     Limpa(nota, {"NUMERO_TITULO"});
     MessageDlg("É necessário informar o contrato antes de pesquisar a parcela!", mtWarning, {mbOK});
@@ -152,7 +158,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject* /*Sender*/) {
   } else {
     nota.FieldByName("NUMERO_TITULO").SetValue(numero);
   }
-  edtParcelaExit(DBEditParcela);
+  edtParcelaExit(edtParcela);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject* /*Sender*/) {

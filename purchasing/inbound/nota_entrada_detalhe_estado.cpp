@@ -35,12 +35,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
                                                                Panel13, GrOutrosImpostos, TabSheetFrete,
                                                                pnDistribuicaoFinanceiraTopo, GrCusto})
     HabilitaControles(*area, status);
-  Habilita({view_Itens, view_Tributacao, view_OutrosImpostos, view_Frete, view_Custo, view_TituloPagar, cbCampoItem,
+  Habilita({view_Itens, view_Tributacao, view_OutrosImpostos, view_Frete, view_Custo, view_Titulo_Pagar, cbCampoItem,
             b_del_tributacao, Edit1},
            status);
   // 3.
   if (status && v_credito_icms_ativo_permanente == 1) {
-    Habilita({b_AdicionaTitulo, b_ModificaTitulo, b_ExcluiTitulo}, false);
+    Habilita({b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}, false);
     for (TMenuItem* item : {AdicionaTitulo1, ModificaTitulo1, ExcluiTitulo1}) item->Enabled = false;
   }
   // 4.
@@ -59,12 +59,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   if (!status) {
     b_ModificaItem->Enabled = true;
     b_ModificaCusto->Enabled = true;
-    b_ModificaTitulo->Enabled = v_credito_icms_ativo_permanente == 0;
+    b_modifica_vencimento->Enabled = v_credito_icms_ativo_permanente == 0;
   }
   // 8.
   AplicaBotoesDivergencia(false);
   // 9.
-  Habilita({DBEditContrato, b_contrato, DBEditParcela, b_parcela, DBEditVencimentoParcela},
+  Habilita({edtContrato, btnContrato, edtParcela, btnParcela, edtDataVencimento},
            situacao == "A" || situacao == "D");
   // 10.
   if (!Q_Outra_Tributacao.IsEmpty() && Q_Outra_Tributacao.FieldByName("ORIGEM").AsString() == "A") {
@@ -74,9 +74,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     b_modifica_tributacao->Enabled = true;
   }
   // 11.
-  TSpeedButton* const botoesOrdem[] = {b_AdicionaOrdem, b_ExcluiOrdem, b_AdicionaOrdemAnimal, b_ExcluiOrdemAnimal};
+  TSpeedButton* const botoesOrdem[] = {b_add_ordem, b_exclui_ordem, btnAdicionaOc, btnExcluiOc};
   if (MainTable->FieldByName("IMPORTADA").AsInteger() != 1 || Inserindo()) {
-    b_AdicionaOrdem->Enabled = situacao == "A" || situacao == "D";
+    b_add_ordem->Enabled = situacao == "A" || situacao == "D";
   } else {
     for (TWinControl* area : std::initializer_list<TWinControl*>{panel_propriedade, pnlChaveAcesso, pnlTransporte,
                                                                  pnlObjetoCusto, pnlPeso, pnlEnergia, pnlRecepcao,
@@ -87,7 +87,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
       DBEditValorIPI->Enabled = true;
       DBEditValorIPI->ReadOnly = false;
     }
-    b_AdicionaOrdem->Enabled = false;
+    b_add_ordem->Enabled = false;
     for (size_t i = 0; i < cliquesOrdens_.size(); ++i) {
       if (botoesOrdem[i]->OnClick) cliquesOrdens_[i] = botoesOrdem[i]->OnClick;
       botoesOrdem[i]->OnClick = nullptr;
@@ -95,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     gbOrdemAnimais->Enabled = true;
   }
   // 12.
-  Habilita({b_AdicionaOrdemAnimal, b_ExcluiOrdemAnimal}, gbOrdemAnimais->Enabled);
+  Habilita({btnAdicionaOc, btnExcluiOc}, gbOrdemAnimais->Enabled);
   const bool grupos[] = {GroupBox1->Enabled, GroupBox1->Enabled, gbOrdemAnimais->Enabled, gbOrdemAnimais->Enabled};
   for (size_t i = 0; i < cliquesOrdens_.size(); ++i)
     if (grupos[i] && !botoesOrdem[i]->OnClick && cliquesOrdens_[i]) botoesOrdem[i]->OnClick = cliquesOrdens_[i];

@@ -87,15 +87,15 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOrdens() {
     column->Caption = coluna.titulo;
     column->Editing = false;
   }
-  b_AdicionaOrdem->Hint = "Adiciona registro ";
-  b_ExcluiOrdem->Hint = "Exclui registro ";
-  b_AdicionaOrdem->OnClick = [this](TObject* s) { b_add_ordemClick(s); };
-  b_ExcluiOrdem->OnClick = [this](TObject* s) { b_exclui_ordemClick(s); };
+  b_add_ordem->Hint = "Adiciona registro ";
+  b_exclui_ordem->Hint = "Exclui registro ";
+  b_add_ordem->OnClick = [this](TObject* s) { b_add_ordemClick(s); };
+  b_exclui_ordem->OnClick = [this](TObject* s) { b_exclui_ordemClick(s); };
   PopupOC = Add<TPopupMenu>("PopupOC");
   AdicionaOC1 = AddMenuItem(*this, "AdicionaOC1", PopupOC, "Adiciona");
   ExcluiOC1 = AddMenuItem(*this, "ExcluiOC1", PopupOC, "Exclui");
-  AdicionaOC1->OnClick = [this](TObject*) { b_AdicionaOrdem->Click(); };
-  ExcluiOC1->OnClick = [this](TObject*) { b_ExcluiOrdem->Click(); };
+  AdicionaOC1->OnClick = [this](TObject*) { b_add_ordem->Click(); };
+  ExcluiOC1->OnClick = [this](TObject*) { b_exclui_ordem->Click(); };
   view_OC->PopupMenu = PopupOC;
   ordemForm_ = CreateOwned<TF_Nota_Entrada_Detalhe_Ordem_Novo>(*this, *this);
 
@@ -147,7 +147,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SaidaDespesasAcessorias() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject* /*Sender*/) {
-  if (!b_AdicionaOrdem->Enabled) return;
+  if (!b_add_ordem->Enabled) return;
   if (ValorSQL(kSqlQuantidadeItensNota, {{"NOTA", Variant(SequencialNota())}}).AsInteger() > 0 &&
       MessageDlg("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?", mtConfirmation,
                  mbYesNo) != mrYes)
@@ -166,7 +166,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject* /*Sender*/) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TObject* /*Sender*/) {
-  if (!b_ExcluiOrdem->Enabled || !Q_Ordem_Compra_Entregue.Active() || Q_Ordem_Compra_Entregue.IsEmpty()) return;
+  if (!b_exclui_ordem->Enabled || !Q_Ordem_Compra_Entregue.Active() || Q_Ordem_Compra_Entregue.IsEmpty()) return;
   ordemForm_->ExcluiRegistro(Q_Ordem_Compra_Entregue);
 }
 

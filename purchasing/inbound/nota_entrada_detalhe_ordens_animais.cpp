@@ -59,13 +59,13 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOrdensAnimaisAbastecimento() {
                                {"PECUARISTA", "Pecuarista"},
                                {"PROPRIEDADE", "Propriedade"},
                                {"VALOR_TOTAL", "Valor Total"}});
-  b_AdicionaOrdemAnimal->OnClick = [this](TObject* s) { btnAdicionaOcClick(s); };
-  b_ExcluiOrdemAnimal->OnClick = [this](TObject* s) { btnExcluiOcClick(s); };
+  btnAdicionaOc->OnClick = [this](TObject* s) { btnAdicionaOcClick(s); };
+  btnExcluiOc->OnClick = [this](TObject* s) { btnExcluiOcClick(s); };
   PopupOcAnimais = Add<TPopupMenu>("PopupOcAnimais");
-  AdicionaOcAnimais1 = Item(*this, "AdicionaOcAnimais1", PopupOcAnimais, "Adiciona", "Ins", b_AdicionaOrdemAnimal);
+  AdicionaOcAnimais1 = Item(*this, "AdicionaOcAnimais1", PopupOcAnimais, "Adiciona", "Ins", btnAdicionaOc);
   ModificaOcAnimais1 = Item(*this, "ModificaOcAnimais1", PopupOcAnimais, "Modifica", nullptr, nullptr);
   ModificaOcAnimais1->Visible = false;
-  ExcluiOcAnimais1 = Item(*this, "ExcluiOcAnimais1", PopupOcAnimais, "Exclui", "Ctrl+Del", b_ExcluiOrdemAnimal);
+  ExcluiOcAnimais1 = Item(*this, "ExcluiOcAnimais1", PopupOcAnimais, "Exclui", "Ctrl+Del", btnExcluiOc);
   view_OrdCompAnimais->PopupMenu = PopupOcAnimais;
 
   // Fuel orders.
@@ -102,7 +102,7 @@ void TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimaisAfterInsert(data::DataSet& D
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject* /*Sender*/) {
-  if (!b_AdicionaOrdemAnimal->Enabled) return;
+  if (!btnAdicionaOc->Enabled) return;
   data::Query& nota = *MainTable;
   if (nota.State() == data::dsBrowse) nota.Edit();
   // The header check that asks for an animal order must not stop the save that precedes the first.
@@ -130,7 +130,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject* /*Sender*/) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick(TObject* /*Sender*/) {
-  if (!b_ExcluiOrdemAnimal->Enabled || !qryOrdCompAnimais.Active() || qryOrdCompAnimais.IsEmpty()) return;
+  if (!btnExcluiOc->Enabled || !qryOrdCompAnimais.Active() || qryOrdCompAnimais.IsEmpty()) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   qryOrdCompAnimais.Delete();
   qryOrdCompAnimais.ApplyUpdates();

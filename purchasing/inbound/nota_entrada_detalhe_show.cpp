@@ -264,9 +264,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaConfiguracaoNumeros() {
 void TF_Nota_Entrada_Detalhe_Novo::AplicaOrigem() {
   const bool importacao = MainTable->FieldByName("ORIGEM").AsString() == "R";
   const bool titulos = !importacao && v_credito_icms_ativo_permanente == 0;
-  for (TSpeedButton* botao : {b_AdicionaTitulo, b_ModificaTitulo, b_ExcluiTitulo}) botao->Enabled = titulos;
+  for (TSpeedButton* botao : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) botao->Enabled = titulos;
   for (TMenuItem* item : {AdicionaTitulo1, ModificaTitulo1, ExcluiTitulo1}) item->Enabled = titulos;
-  view_TituloPagar->Enabled = true;
+  view_Titulo_Pagar->Enabled = true;
   GroupBox1->Enabled = !importacao;
   b_AdicionaItem->Enabled = !importacao;
   b_ExcluiItem->Enabled = !importacao;
@@ -304,8 +304,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaGrupoCusto() {
   if (Inserindo()) {
     GrCusto->Visible = !inicio.IsNullOrEmpty();
     if (GrCusto->Visible) {
-      view_TituloPagar->Enabled = true;
-      for (TSpeedButton* botao : {b_AdicionaTitulo, b_ModificaTitulo, b_ExcluiTitulo}) botao->Enabled = false;
+      view_Titulo_Pagar->Enabled = true;
+      for (TSpeedButton* botao : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) botao->Enabled = false;
       for (TMenuItem* item : {AdicionaTitulo1, ModificaTitulo1, ExcluiTitulo1}) item->Enabled = false;
     }
     return;

@@ -199,19 +199,19 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosTitulos() {
   Q_Titulo_Pagar.SetUpdateObject(&Upd_Titulo_Pagar);
   Q_Titulo_Pagar.AfterScroll = [this](data::DataSet& d) { Q_Titulo_PagarAfterScroll(d); };
   Q_Titulo_Pagar.AfterOpen = [this](data::DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
-  b_AdicionaTitulo->Hint = "Adiciona um novo registro";
-  b_ModificaTitulo->Hint = "Edita o registro corrente";
-  b_ExcluiTitulo->Hint = "Exclui o registro corrente";
-  b_AdicionaTitulo->OnClick = [this](TObject* s) { b_add_vencimentoClick(s); };
-  b_ModificaTitulo->OnClick = [this](TObject* s) { b_modifica_vencimentoClick(s); };
-  b_ExcluiTitulo->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
+  b_add_vencimento->Hint = "Adiciona um novo registro";
+  b_modifica_vencimento->Hint = "Edita o registro corrente";
+  b_exclui_vencimento->Hint = "Exclui o registro corrente";
+  b_add_vencimento->OnClick = [this](TObject* s) { b_add_vencimentoClick(s); };
+  b_modifica_vencimento->OnClick = [this](TObject* s) { b_modifica_vencimentoClick(s); };
+  b_exclui_vencimento->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
   AdicionaTitulo1->ShortCut = TextToShortCut("Ins");
   ModificaTitulo1->ShortCut = TextToShortCut("Enter");
   ExcluiTitulo1->ShortCut = TextToShortCut("Ctrl+Del");
-  AdicionaTitulo1->OnClick = [this](TObject*) { if (b_AdicionaTitulo->Enabled) b_AdicionaTitulo->Click(); };
-  ModificaTitulo1->OnClick = [this](TObject*) { if (b_ModificaTitulo->Enabled) b_ModificaTitulo->Click(); };
-  ExcluiTitulo1->OnClick = [this](TObject*) { if (b_ExcluiTitulo->Enabled) b_ExcluiTitulo->Click(); };
-  view_TituloPagar->OnDblClick = [this](TObject* s) { view_Titulo_PagarDblClick(s); };
+  AdicionaTitulo1->OnClick = [this](TObject*) { if (b_add_vencimento->Enabled) b_add_vencimento->Click(); };
+  ModificaTitulo1->OnClick = [this](TObject*) { if (b_modifica_vencimento->Enabled) b_modifica_vencimento->Click(); };
+  ExcluiTitulo1->OnClick = [this](TObject*) { if (b_exclui_vencimento->Enabled) b_exclui_vencimento->Click(); };
+  view_Titulo_Pagar->OnDblClick = [this](TObject* s) { view_Titulo_PagarDblClick(s); };
   // The invoice's last item takes its DIFAL payables with it.
   Q_Item_Entrada.AfterDelete = [this](data::DataSet& d) { Q_Item_EntradaAfterDelete(d); };
   Q_VerificaTransportadora.Name = "Q_VerificaTransportadora";
@@ -238,37 +238,37 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterOpen(data::DataSet& DataSe
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_Titulo_PagarDblClick(TObject* /*Sender*/) {
-  if (b_ModificaTitulo->Enabled) b_ModificaTitulo->Click();
+  if (b_modifica_vencimento->Enabled) b_modifica_vencimento->Click();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(data::DataSet& DataSet) {
   if (Situacao() == "F") return;
   if (DataSet.IsEmpty()) {
-    b_ModificaTitulo->Enabled = false;
-    b_ExcluiTitulo->Enabled = false;
+    b_modifica_vencimento->Enabled = false;
+    b_exclui_vencimento->Enabled = false;
     return;
   }
   const bool livre = v_credito_icms_ativo_permanente == 0;
   const data::Field* tributo = DataSet.FindField("SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  b_ModificaTitulo->Enabled = livre;
-  b_ExcluiTitulo->Enabled = (tributo == nullptr || tributo->IsNull()) && livre;
+  b_modifica_vencimento->Enabled = livre;
+  b_exclui_vencimento->Enabled = (tributo == nullptr || tributo->IsNull()) && livre;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
   if (vObrigatorioTituloPagar == 2) {
-    for (TSpeedButton* botao : {b_AdicionaTitulo, b_ModificaTitulo, b_ExcluiTitulo}) botao->Enabled = false;
+    for (TSpeedButton* botao : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) botao->Enabled = false;
     return;
   }
   if (contrato_despesa != 1) return;
   const bool comTitulos = Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty();
-  b_AdicionaTitulo->Enabled = false;
-  b_ExcluiTitulo->Enabled = false;
-  b_ModificaTitulo->Enabled = comTitulos && v_credito_icms_ativo_permanente == 0;
+  b_add_vencimento->Enabled = false;
+  b_exclui_vencimento->Enabled = false;
+  b_modifica_vencimento->Enabled = comTitulos && v_credito_icms_ativo_permanente == 0;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
   verificaDivergenciaRateioItem();
-  if (!b_AdicionaTitulo->Enabled) return;
+  if (!b_add_vencimento->Enabled) return;
   if (!Valida_GeracaoTitPagar_ImpostosRetidos(SequencialNota())) return;
   flag = "Adiciona";
   GravaCabecalho();
@@ -281,9 +281,21 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
   // Settled advances and contract payables of the supplier may pay what the invoice's payables do
   // not cover yet.
   if (total > ValorDaNota(kSqlValorPagoNota, chave).AsDouble()) {
-    auto adiantamentos = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(*this);
-    adiantamentos->Abre(nota.FieldByName("CGC_FORNECEDOR").Value(), nota.FieldByName("CODIGO_EMPRESA").Value());
-    if (!adiantamentos->Q_Titulo_Adiantamento.IsEmpty()) adiantamentos->ShowModal();
+    F_Nota_Entrada_Detalhe_Titulo_Adiantamento =
+        CreateOwned<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(ApplicationOwner(), *this);
+    const auto libera = [] {
+      F_Nota_Entrada_Detalhe_Titulo_Adiantamento->Free();
+      F_Nota_Entrada_Detalhe_Titulo_Adiantamento = nullptr;
+    };
+    try {
+      TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& adiantamentos = *F_Nota_Entrada_Detalhe_Titulo_Adiantamento;
+      adiantamentos.Abre(nota.FieldByName("CGC_FORNECEDOR").Value(), nota.FieldByName("CODIGO_EMPRESA").Value());
+      if (!adiantamentos.Q_Titulo_Adiantamento.IsEmpty()) adiantamentos.ShowModal();
+    } catch (...) {
+      libera();
+      throw;
+    }
+    libera();
   }
   const double vinculado = ValorDaNota(kSqlValorVinculado, chave).AsDouble();
   if (vinculado == 0 && total == 0) {
@@ -402,7 +414,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EntregaTituloAoFinanceiro(double valor, const
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject* /*Sender*/) {
-  if (!b_ModificaTitulo->Enabled || Q_Titulo_Pagar.IsEmpty()) return;
+  if (!b_modifica_vencimento->Enabled || Q_Titulo_Pagar.IsEmpty()) return;
   flag = "Modifica";
   vImportacaoXML = false;
   {
@@ -423,8 +435,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject* /*Sender*
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject* /*Sender*/) {
-  if (!b_ExcluiTitulo->Enabled || Q_Titulo_Pagar.IsEmpty()) return;
-  b_ExcluiTitulo->Enabled = false;
+  if (!b_exclui_vencimento->Enabled || Q_Titulo_Pagar.IsEmpty()) return;
+  b_exclui_vencimento->Enabled = false;
   const std::string origem = Q_Titulo_Pagar.FieldByName("ORIGEM").AsString();
   const double titulo = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
   if (TitulosFreteAutomaticos()) {
@@ -452,7 +464,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject* /*Sender*/)
   } else {
     if (origem == "A" &&
         MessageDlg("Deseja DESVINCULAR o título de adiantamento da Nota?", mtConfirmation, mbYesNo) != mrYes) {
-      b_ExcluiTitulo->Enabled = true;
+      b_exclui_vencimento->Enabled = true;
       Abort();
     }
     data::Query desvincula;
@@ -468,7 +480,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject* /*Sender*/)
     vinculo.ExecSQL();
     AbreLista(Q_Titulo_Pagar);
   }
-  b_ExcluiTitulo->Enabled = !Q_Titulo_Pagar.IsEmpty() && v_credito_icms_ativo_permanente == 0;
+  b_exclui_vencimento->Enabled = !Q_Titulo_Pagar.IsEmpty() && v_credito_icms_ativo_permanente == 0;
 }
 
 }  // namespace korva::purchasing

@@ -61,7 +61,7 @@ TEST_F(NotaEntradaOrdensRunTest, APurchaseOrderSearchedInTheOrderDialogIsLinkedW
       "click btnLocaliza\n"
       "click B_Altera\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"
-      "click b_AdicionaOrdem\n"
+      "click b_add_ordem\n"
       "form TF_Nota_Entrada_Detalhe_Ordem_Novo\n"
       "click b_pesquisa\n"
       "form TF_PesquisaGlobal\n"

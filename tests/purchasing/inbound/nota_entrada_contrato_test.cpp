@@ -52,32 +52,32 @@ TEST_F(NotaEntradaContratoTest, ContratoEParcelaDigitados) {
     data::DataSet& nota = *detalhe.MainTable;
     nota.Edit();
     nota.FieldByName("ID_CONTRATO").SetAsInteger(6);
-    detalhe.edtContratoExit(detalhe.DBEditContrato);
+    detalhe.edtContratoExit(detalhe.edtContrato);
     EXPECT_TRUE(nota.FieldByName("DESCRICAO_CONTRATO").IsNull());
     nota.FieldByName("ID_CONTRATO").SetAsInteger(5);
-    detalhe.edtContratoExit(detalhe.DBEditContrato);
+    detalhe.edtContratoExit(detalhe.edtContrato);
     EXPECT_EQ(nota.FieldByName("DESCRICAO_CONTRATO").AsString(), "Limpeza");
     // A typed number fills due date and value, and leaves the stored payable key as it was.
     nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").Clear();
     nota.FieldByName("NUMERO_TITULO").SetAsString("C5-2");
-    detalhe.edtParcelaExit(detalhe.DBEditParcela);
+    detalhe.edtParcelaExit(detalhe.edtParcela);
     EXPECT_EQ(nota.FieldByName("VALOR_TITULO").AsFloat(), 300);
     EXPECT_EQ(nota.FieldByName("VENCIMENTO_PARCELA").AsDateTime(), nota.FieldByName("DATA_ENTRADA").AsDateTime() + 40);
     EXPECT_TRUE(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull());
-    detalhe.edtDataVencimentoExit(detalhe.DBEditVencimentoParcela);
+    detalhe.edtDataVencimentoExit(detalhe.edtDataVencimento);
     nota.FieldByName("VENCIMENTO_PARCELA").SetAsDateTime(nota.FieldByName("DATA_ENTRADA").AsDateTime() - 1);
     driver_.ExpectMessage("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do "
                           "título do contrato!",
                           mrOk);
-    EXPECT_THROW(detalhe.edtDataVencimentoExit(detalhe.DBEditVencimentoParcela), EAbort);
+    EXPECT_THROW(detalhe.edtDataVencimentoExit(detalhe.edtDataVencimento), EAbort);
     // An empty contract clears the instalment and its key too.
     nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetAsInteger(50);
     nota.FieldByName("ID_CONTRATO").Clear();
-    detalhe.edtContratoExit(detalhe.DBEditContrato);
+    detalhe.edtContratoExit(detalhe.edtContrato);
     EXPECT_TRUE(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull());
     EXPECT_TRUE(nota.FieldByName("NUMERO_TITULO").IsNull());
     driver_.ExpectMessage("É necessário informar o contrato antes de pesquisar a parcela!", mrOk);
-    EXPECT_THROW(detalhe.btnParcelaClick(detalhe.b_parcela), EAbort);
+    EXPECT_THROW(detalhe.btnParcelaClick(detalhe.btnParcela), EAbort);
   });
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
 }
@@ -91,8 +91,8 @@ TEST_F(NotaEntradaContratoTest, PesquisaDeContratoEDeParcela) {
       f.B_OK->Click();
     });
     // The group is shown by an expense-contract category.
-    detalhe.pnlContrato->Visible = true;
-    detalhe.b_contrato->Click();
+    detalhe.grbContratoDespesas->Visible = true;
+    detalhe.btnContrato->Click();
     EXPECT_EQ(nota.FieldByName("ID_CONTRATO").AsInteger(), 5);
     EXPECT_EQ(nota.FieldByName("DESCRICAO_CONTRATO").AsString(), "Limpeza");
     driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
@@ -101,7 +101,7 @@ TEST_F(NotaEntradaContratoTest, PesquisaDeContratoEDeParcela) {
       f.Query.Last();
       f.B_OK->Click();
     });
-    detalhe.b_parcela->Click();
+    detalhe.btnParcela->Click();
     EXPECT_EQ(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 50);
     EXPECT_EQ(nota.FieldByName("NUMERO_TITULO").AsString(), "C5-1");
   });

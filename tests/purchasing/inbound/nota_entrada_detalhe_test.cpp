@@ -181,7 +181,7 @@ TEST_F(NotaEntradaDetalheTest, NotaImportadaMantemPaineisDoCabecalho) {
     EXPECT_TRUE(detalhe.Find<TDBEdit>("DBEditChaveAcesso")->ReadOnly);
     EXPECT_TRUE(detalhe.Find<TDBEdit>("DBEditPesoBruto")->ReadOnly);
     EXPECT_FALSE(detalhe.b_AdicionaItem->Enabled);
-    EXPECT_FALSE(detalhe.b_AdicionaOrdem->Enabled);
+    EXPECT_FALSE(detalhe.b_add_ordem->Enabled);
     EXPECT_TRUE(detalhe.DBEditValorIPI->Enabled);
     EXPECT_FALSE(detalhe.DBEditValorIPI->ReadOnly);
     detalhe.B_Sair->Click();

@@ -89,7 +89,7 @@ TEST_F(NotaEntradaOrdensTest, AOrdemDigitadaEVinculadaGeraOsItensEOsTotaisDaNota
       EXPECT_EQ(dialogo.Edit4->Text(), "80,00");
       dialogo.B_Grava->Click();
     });
-    detalhe.b_AdicionaOrdem->Click();
+    detalhe.b_add_ordem->Click();
     EXPECT_EQ(detalhe.Q_Ordem_Compra_Entregue.RecordCount(), 1);
     EXPECT_EQ(detalhe.Q_Ordem_Compra_Entregue.FieldByName("PRAZO_PAGAMENTO").AsString(), "30/60 dias");
     EXPECT_EQ(detalhe.Q_Item_Entrada.RecordCount(), 2);
@@ -125,7 +125,7 @@ TEST_F(NotaEntradaOrdensTest, SemGeracaoDeItensOVinculoNaoGeraItensENovoGeraPara
       driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrYes);
       dialogo.B_Grava->Click();
     });
-    detalhe.b_AdicionaOrdem->Click();
+    detalhe.b_add_ordem->Click();
     EXPECT_EQ(Itens(1), 0);
     driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([this](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
       dialogo.TypeText(dialogo.DBEdit1, "OC-16");
@@ -136,7 +136,7 @@ TEST_F(NotaEntradaOrdensTest, SemGeracaoDeItensOVinculoNaoGeraItensENovoGeraPara
       driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
       dialogo.B_Sair->Click();
     });
-    detalhe.b_AdicionaOrdem->Click();
+    detalhe.b_add_ordem->Click();
     EXPECT_EQ(detalhe.Q_Ordem_Compra_Entregue.RecordCount(), 2);
     detalhe.B_Sair->Click();
   });
@@ -152,7 +152,7 @@ TEST_F(NotaEntradaOrdensTest, UmaSoOrdemPorNotaQuandoOParametroNaoPermite) {
   PermiteVariasOrdens(0);
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     driver_.ExpectMessage(kVariasOrdens, mrOk);
-    detalhe.b_AdicionaOrdem->Click();
+    detalhe.b_add_ordem->Click();
     // Changing the order of the only link is refused before the post as well.
     data::Query& ordens = detalhe.Q_Ordem_Compra_Entregue;
     ASSERT_EQ(ordens.RecordCount(), 1);
@@ -235,7 +235,7 @@ TEST_F(NotaEntradaOrdensTest, PesquisaOfereceOrdensAbertasDeNotasFechadasEAvisaO
       driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
       dialogo.B_Sair->Click();
     });
-    detalhe.b_AdicionaOrdem->Click();
+    detalhe.b_add_ordem->Click();
     EXPECT_TRUE(detalhe.Q_Ordem_Compra_Entregue.IsEmpty());
     detalhe.B_Sair->Click();
   });
@@ -279,7 +279,7 @@ TEST_F(NotaEntradaOrdensTest, OrdensDeAnimaisEDeAbastecimento) {
       EXPECT_EQ(pesquisa.Query.FieldByName("Valor").AsString(), "12.500,00");
       pesquisa.B_OK->Click();
     });
-    detalhe.b_AdicionaOrdemAnimal->Click();
+    detalhe.btnAdicionaOc->Click();
     ASSERT_EQ(detalhe.qryOrdCompAnimais.RecordCount(), 1);
     EXPECT_EQ(detalhe.qryOrdCompAnimais.FieldByName("PROPRIEDADE").AsString(), "Fazenda Boa Vista");
     EXPECT_EQ(detalhe.qryOrdCompAnimais.FieldByName("VALOR_TOTAL").DisplayText(), "12.500,00");
@@ -296,7 +296,7 @@ TEST_F(NotaEntradaOrdensTest, OrdensDeAnimaisEDeAbastecimento) {
     EXPECT_EQ(detalhe.Q_OrdemAbastecimento.FieldByName("CODIGO_ORDEM_ABASTECIMENTO").DisplayText(), "00012");
 
     driver_.ExpectMessage("Deseja excluir registro?", mrYes);
-    detalhe.b_ExcluiOrdemAnimal->Click();
+    detalhe.btnExcluiOc->Click();
     EXPECT_TRUE(detalhe.qryOrdCompAnimais.IsEmpty());
     driver_.ExpectMessage("Deseja remover a Ordem de Abastecimento selecionada?", mrNo);
     detalhe.btnExcluiOrdemAbastecimento->Click();

@@ -85,7 +85,7 @@ TEST_F(NotaEntradaTitulosTest, AdicionaPropoeOTituloDaNotaMenosOsRetidos) {
       editor.B_Sair->Click();
     });
     driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     EXPECT_EQ(detalhe.flag, "Adiciona");
     detalhe.B_Sair->Click();
   });
@@ -117,7 +117,7 @@ TEST_F(NotaEntradaTitulosTest, AdicionaRecusaOuNadaGera) {
     form_.reset();
     Altera(1, [&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
       if (caso.mensagem != nullptr) driver_.ExpectMessage(caso.mensagem, mrOk);
-      detalhe.b_AdicionaTitulo->Click();
+      detalhe.b_add_vencimento->Click();
       detalhe.B_Sair->Click();
     });
   }
@@ -138,7 +138,7 @@ TEST_F(NotaEntradaTitulosTest, AdicionaParaClienteQueEFornecedor) {
           "VALUES (1, 1, 70)");
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     driver_.ExpectMessage("Atenção! Este cliente não é um fornecedor!", mrOk);
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     Execute("INSERT INTO korva_ven.relacionamento_entidade (id_relacionamento_entidade, id_tipo_entidade, id_entidade) "
             "VALUES (2, 3, 70)");
     bool aberto = false;
@@ -148,7 +148,7 @@ TEST_F(NotaEntradaTitulosTest, AdicionaParaClienteQueEFornecedor) {
       editor.B_Sair->Click();
     });
     driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     EXPECT_TRUE(aberto);
     detalhe.B_Sair->Click();
   });
@@ -179,7 +179,7 @@ TEST_F(NotaEntradaParcelasFreteTest, UmTituloPorParcelaAUltimaComOResto) {
   EspecieDoUsuario();
   Transportadora("S");
   Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 3);
     detalhe.B_Sair->Click();
   });
@@ -197,13 +197,13 @@ TEST_F(NotaEntradaParcelasFreteTest, EspecieDoUsuarioEExclusaoDeTodasAsParcelas)
   Transportadora("T");
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     driver_.ExpectMessage("Espécie de Título não permitida para o usuário! Por favor, verifique!", mrOk);
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     EXPECT_TRUE(detalhe.Q_Titulo_Pagar.IsEmpty());
     EspecieDoUsuario();
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     ASSERT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 3);
     // Deleting one automatic instalment deletes them all, without a question.
-    detalhe.b_ExcluiTitulo->Click();
+    detalhe.b_exclui_vencimento->Click();
     EXPECT_TRUE(detalhe.Q_Titulo_Pagar.IsEmpty());
     detalhe.B_Sair->Click();
   });
@@ -229,7 +229,7 @@ TEST_F(NotaEntradaTitulosTest, VencimentoDaCondicaoDosBoletinsQuandoPosteriorAoM
       editor.B_Sair->Click();
     });
     driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     detalhe.B_Sair->Click();
   });
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
@@ -286,7 +286,7 @@ TEST_F(NotaEntradaTitulosTest, AdiantamentosLiquidadosSaoVinculadosANota) {
       driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
       editor.B_Sair->Click();
     });
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     detalhe.B_Sair->Click();
   });
   EXPECT_EQ(Scalar("SELECT sequencial_nota_entrada FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7").AsInteger(), 1);
@@ -302,12 +302,12 @@ TEST_F(NotaEntradaTitulosTest, ExcluiTituloDaNotaEDesvinculaAdiantamento) {
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     ASSERT_TRUE(detalhe.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
     driver_.ExpectMessage("Deseja DESVINCULAR o título de adiantamento da Nota?", mrYes);
-    detalhe.b_ExcluiTitulo->Click();
+    detalhe.b_exclui_vencimento->Click();
     EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 1);
     driver_.ExpectMessage("Deseja excluir registro?", mrYes);
-    detalhe.b_ExcluiTitulo->Click();
+    detalhe.b_exclui_vencimento->Click();
     EXPECT_TRUE(detalhe.Q_Titulo_Pagar.IsEmpty());
-    EXPECT_FALSE(detalhe.b_ExcluiTitulo->Enabled);
+    EXPECT_FALSE(detalhe.b_exclui_vencimento->Enabled);
     detalhe.B_Sair->Click();
   });
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
@@ -331,10 +331,10 @@ TEST_F(NotaEntradaTitulosTest, ModificaAbreOEditorDoTituloOuAvisaSemDireitos) {
       EXPECT_EQ(finance::F_Nota_Entrada_Detalhe_Novo->flag(), "Modifica");
       editor.B_Sair->Click();
     });
-    detalhe.view_TituloPagar->DblClick();
+    detalhe.view_Titulo_Pagar->DblClick();
     ASSERT_TRUE(detalhe.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
     driver_.ExpectMessage("Usuário não possui direitos para alterar este vencimento !", mrOk);
-    detalhe.b_ModificaTitulo->Click();
+    detalhe.b_modifica_vencimento->Click();
     EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 2);
     detalhe.B_Sair->Click();
   });
@@ -365,9 +365,9 @@ TEST_F(NotaEntradaTitulosTest, BotoesDosTitulosPelaCategoria) {
       detalhe.PageControl1->SetActivePage(detalhe.TabSheetItens);
       detalhe.PageControl1->SetActivePage(detalhe.TabSheetCusto);
       detalhe.PageControl1Change(detalhe.PageControl1);
-      EXPECT_EQ(detalhe.b_AdicionaTitulo->Enabled, caso.adiciona);
-      EXPECT_EQ(detalhe.b_ModificaTitulo->Enabled, caso.modifica);
-      EXPECT_EQ(detalhe.b_ExcluiTitulo->Enabled, caso.exclui);
+      EXPECT_EQ(detalhe.b_add_vencimento->Enabled, caso.adiciona);
+      EXPECT_EQ(detalhe.b_modifica_vencimento->Enabled, caso.modifica);
+      EXPECT_EQ(detalhe.b_exclui_vencimento->Enabled, caso.exclui);
       detalhe.B_Sair->Click();
     });
   }
@@ -397,7 +397,7 @@ TEST_F(NotaEntradaTitulosTest, VencimentoDaCondicaoDasOrdensSoQuandoPosteriorAoM
         editor.B_Sair->Click();
       });
       driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
-      detalhe.b_AdicionaTitulo->Click();
+      detalhe.b_add_vencimento->Click();
       detalhe.B_Sair->Click();
     });
   }
@@ -428,7 +428,7 @@ TEST_F(NotaEntradaTitulosTest, DescontoContratualDosPedidosDevolvidos) {
       editor.B_Sair->Click();
     });
     driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     detalhe.B_Sair->Click();
   });
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
@@ -454,7 +454,7 @@ TEST_F(NotaEntradaTitulosTest, TituloAutomaticoGravadoComSeuCustoAntesDoEditor) 
       driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
       editor.B_Sair->Click();
     });
-    detalhe.b_AdicionaTitulo->Click();
+    detalhe.b_add_vencimento->Click();
     EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 1);
     EXPECT_EQ(detalhe.Q_Titulo_Pagar.FieldByName("VALOR_TITULO").DisplayText(), "200,00");
     detalhe.B_Sair->Click();
