@@ -70,6 +70,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double DescontosDosItens(data::DataSet& item);
   // The edited item's DIFAL form, base and value, as the server computes them.
   void CalculaDifAliquotaItem();
+  // With asset control: the asset's depreciation base VALOR_BASE_DEPRECIACAO_BEM := the average
+  // unit cost less the unit CIAP credit, unless a base is set and neither the unit value, the
+  // purchase quantity, the CIAP value nor the average unit cost changed.
+  void Base_Depreciacao_Bem();
   // The cost recomputed, then the frame's save and close.
   void B_GravaClick(TObject* Sender) override;
 

@@ -2,7 +2,8 @@
 // shares of the invoice's accessory expenses and discount, its freight, the ICMS ST it adds and
 // its DIFAL, less the taxes it credits, over its stock quantity. An invoice that complements
 // another one adds the costs of the same material over the whole chain of complements and
-// divides them by the quantity of the item nearest the chain's origin.
+// divides them by the quantity of the item nearest the chain's origin. With asset control the
+// asset's depreciation base follows the cost.
 #include <set>
 #include <string>
 
@@ -171,6 +172,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject* /*Sender*/) {
   Custo_medio_unit_old = Valor(item, "VALOR_UNITARIO");
   item.FieldByName("VALOR_UNITARIO").SetAsFloat(custo / quantidade);
   Custo_medio_unit_new = item.FieldByName("VALOR_UNITARIO").AsFloat();
+  // 6.
+  if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
+  if (controle_patrimonial != 1) return;
+  data::DataSet& item = *MainTable;
+  const auto mudou = [&item](const char* coluna) {
+    const data::Field& campo = item.FieldByName(coluna);
+    const Variant antes = campo.OldValue();
+    return (antes.IsNullOrEmpty() ? 0 : antes.AsDouble()) != Valor(item, coluna);
+  };
+  const double base = Valor(item, "VALOR_BASE_DEPRECIACAO_BEM");
+  if (base != 0 && !mudou("VALOR_UNITARIO_ITEM") && !mudou("QUANTIDADE_CONVERSAO") && !mudou("VALOR_BASE_CIAP_BEM") &&
+      Custo_medio_unit_old == Custo_medio_unit_new)
+    return;
+  item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM")
+      .SetAsFloat(Valor(item, "VALOR_UNITARIO") - Valor(item, "VALOR_BASE_CIAP_BEM"));
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::CustoItemNota(data::DataSet& item) {

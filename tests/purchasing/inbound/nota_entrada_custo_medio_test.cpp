@@ -135,6 +135,32 @@ TEST_F(NotaEntradaCustoMedioTest, ItemSemEdicaoNaoMudaEODifalFicaNaLinha) {
   });
 }
 
+TEST_F(NotaEntradaCustoMedioTest, ComControlePatrimonialABaseDeDepreciacaoSegueOCusto) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'");
+  const auto base = [this](const std::string& item) {
+    Execute("DELETE FROM korva_mat.item_entrada");
+    Item(1, 1, item);
+    form_.reset();
+    double resultado = -1;
+    NaNota(1, [&resultado](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+      TF_Nota_Entrada_Detalhe_Item_Novo& form = *detalhe.ItemForm();
+      form.AbreCategoria();
+      form.MainTable = &detalhe.Q_Item_Entrada;
+      detalhe.Q_Item_Entrada.Edit();
+      form.Valor_Unitario(&form);
+      resultado = detalhe.Q_Item_Entrada.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").AsFloat();
+      detalhe.Q_Item_Entrada.Cancel();
+    });
+    return resultado;
+  };
+  // The average unit cost 89,1 less the unit CIAP credit of 10.
+  EXPECT_NEAR(base("valor_base_ciap_bem = 10"), 79.1, 1e-9);
+  // A base already set stays while nothing it follows changed.
+  EXPECT_EQ(base("valor_base_ciap_bem = 10, valor_base_depreciacao_bem = 50, valor_unitario = 89.1"), 50);
+  // A cost that changed sets it again.
+  EXPECT_NEAR(base("valor_base_ciap_bem = 10, valor_base_depreciacao_bem = 50, valor_unitario = 80"), 79.1, 1e-9);
+}
+
 TEST_F(NotaEntradaCustoMedioTest, ComplementoDePrecoSomaOsCustosDaCadeia) {
   // Invoice 2 complements invoice 1 (number 1, series 1) of the same supplier with 200,00 more
   // of the same material and no quantity; invoice 3, of another supplier, names it too.
