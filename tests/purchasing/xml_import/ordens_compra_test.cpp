@@ -374,22 +374,24 @@ TEST_F(OrdensCompraTela, TheRemittanceNoteMustBeAStorageShipmentOfTheLinesMateri
            "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) "
            "VALUES (1, 'Remessa para armazém', 1)",
            "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (2, 'Venda')",
-           "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_categoria_pedido) VALUES (80, 1, 1)",
-           "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_categoria_pedido) VALUES (81, 1, 2)",
            "INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (300, 7001)",
            "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade) VALUES (920, 20)",
            // Shipment 555 to the supplier's entity, 556 sold, 557 to the carrier.
-           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, nota_saida, "
-           "situacao, codigo_cliente) VALUES (91, 1, 80, 555, 'I', 900)",
-           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, nota_saida, "
-           "situacao, codigo_cliente) VALUES (92, 1, 81, 556, 'I', 900)",
-           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, nota_saida, "
-           "situacao, codigo_cliente) VALUES (93, 1, 80, 557, 'I', 920)",
+           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_categoria_pedido, "
+           "nota_saida, situacao, codigo_cliente) VALUES (91, 1, 1, 555, 'I', 900)",
+           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_categoria_pedido, "
+           "nota_saida, situacao, codigo_cliente) VALUES (92, 1, 2, 556, 'I', 900)",
+           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_categoria_pedido, "
+           "nota_saida, situacao, codigo_cliente) VALUES (93, 1, 1, 557, 'I', 920)",
        })
     Execute(sql);
-  for (int nota : {91, 92, 93})
+  for (int nota : {91, 92, 93}) {
+    const std::string n = std::to_string(nota);
     Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-            "sequencial_produto) VALUES (" + std::to_string(nota) + ", " + std::to_string(nota) + ", 300)");
+            "sequencial_produto) VALUES (" + n + ", " + n + ", 300)");
+    Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+            "codigo_produto) VALUES (" + n + ", " + n + ", 7001)");
+  }
   auto& tela = ComLinha();
   tela.codigo_fornecedor = 500;
   data::MemoryDataSet& grade = tela.RxMemoryData;
@@ -406,6 +408,12 @@ TEST_F(OrdensCompraTela, TheRemittanceNoteMustBeAStorageShipmentOfTheLinesMateri
   grade.FieldByName("NotaRemessa").Clear();
   EXPECT_TRUE(grade.FieldByName("SequencialNotaSaida").IsNull());
   grade.Post();
+
+  driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) { f.B_OK->Click(); });
+  tela.cxGridDBBandedTableView1NotaRemessaPropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
+  EXPECT_EQ(grade.State(), data::dsBrowse) << "the note chosen in the column's search is posted";
+  EXPECT_EQ(grade.FieldByName("NotaRemessa").AsInteger(), 555);
+  EXPECT_EQ(grade.FieldByName("SequencialNotaSaida").AsInteger(), 91);
 }
 
 }  // namespace
