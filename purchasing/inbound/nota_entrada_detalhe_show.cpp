@@ -199,6 +199,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_codigo_modelo_documento_old = nota.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString();
   v_sequencial_categoria_entrada_old = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
   ReiniciaEstadoSefaz();
+  ControlaHistoricoOC();
   // 30.
   if (encontrouDivergencia) {
     PageControl1->SetActivePage(TabSheetConferencia);
@@ -222,6 +223,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     FecharNota1->Caption = "Fechar Nota";
   } else {
     habilitaTelaAnalise(true);
+  }
+  // 33. An imported expense-contract invoice takes the instalment the import chose.
+  if (vImportacaoXML && contrato_despesa == 1) {
+    if (nota.State() == data::dsBrowse) nota.Edit();
+    nota.FieldByName("NUMERO_TITULO").SetAsString(lista_.v_numero_titulo);
+    edtParcelaExit(edtParcela);
   }
 }
 

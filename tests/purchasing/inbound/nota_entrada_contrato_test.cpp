@@ -108,5 +108,29 @@ TEST_F(NotaEntradaContratoTest, PesquisaDeContratoEDeParcela) {
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
 }
 
+// An expense-contract invoice written by an XML import takes, when the detail shows it, the
+// instalment the import chose, with its due date and value.
+TEST_F(NotaEntradaContratoTest, ImportacaoXmlTomaAParcelaEscolhida) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE sequencial_categoria_entrada = 1");
+  Execute("UPDATE korva_mat.nota_entrada SET id_contrato = 5 WHERE sequencial_nota_entrada = 1");
+  Mostra();
+  form_->v_numero_titulo = "C5-2";
+  ASSERT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1)));
+  purchasing::vImportacaoXML = true;
+  driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    data::DataSet& nota = *detalhe.MainTable;
+    EXPECT_EQ(nota.FieldByName("NUMERO_TITULO").AsString(), "C5-2");
+    EXPECT_EQ(nota.FieldByName("VALOR_TITULO").AsFloat(), 300);
+    EXPECT_EQ(nota.FieldByName("VENCIMENTO_PARCELA").AsDateTime(), nota.FieldByName("DATA_ENTRADA").AsDateTime() + 40);
+    nota.Cancel();
+    detalhe.B_Sair->Click();
+  });
+  // The import opens the detail on the invoice without the browser's button.
+  ASSERT_NE(purchasing::F_Nota_Entrada_Detalhe_Novo, nullptr);
+  purchasing::F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(form_->Q_Nota_Entrada);
+  purchasing::vImportacaoXML = false;
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
 }  // namespace
 }  // namespace korva::test
