@@ -109,6 +109,8 @@ void GeraDistribuicaoOrdemCompra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela)
   for (grade.First(); !grade.Eof(); grade.Next())
     if (grade.FieldByName("AplicacaoDireta").AsInteger() == 1)
       DistribuiLinhaPelasOrdens(tela, Trim(grade.FieldByName("ProdutoPara").AsString()), tela.ordemCompraDireta != 0);
+  // Scrolling the grid showed each line's shares; the save goes on with all of them.
+  tela.RxMDistribuicaoCusto.SetFiltered(false);
 }
 
 void GravaOrdensCompra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, double nota) {

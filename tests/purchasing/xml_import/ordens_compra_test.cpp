@@ -256,6 +256,39 @@ TEST_F(OrdensCompraTela, TheSaveDistributesByTheOrdersAndLinksThemReceivingTheIt
       << "from the closing start on the link is only written";
 }
 
+TEST_F(OrdensCompraTela, TheSavesDistributionByTheOrdersCoversEveryDirectlyAppliedMaterialAndPassesItsTest) {
+  for (const char* sql : {
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado, "
+           "aplicacao_direta) VALUES (7002, 'Óleo', 'KG', 3, 1)",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
+           "codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) "
+           "VALUES (4, 2024, 15, 7002, 1, 0, 300, 300, 1)",
+           "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo, "
+           "codigo_empenho) VALUES (4, 4, 7002, 2, 3102)",
+       })
+    Execute(sql);
+  auto& tela = ComLinha();
+  tela.Confere = false;
+  data::MemoryDataSet& grade = tela.RxMemoryData;
+  grade.Edit();
+  grade.FieldByName("AplicacaoDireta").SetAsInteger(1);
+  grade.Post();
+  grade.Append();
+  grade.FieldByName("id_item").SetAsInteger(2);
+  grade.FieldByName("ProdutoPara").SetAsString("7002");
+  grade.FieldByName("ProdutoValor").SetAsFloat(300);
+  grade.FieldByName("ProdutoValorLiquido").SetAsFloat(300);
+  grade.FieldByName("AplicacaoDireta").SetAsInteger(1);
+  grade.Post();
+  tela.Confere = true;
+  tela.Memo_OrdemCompra->Lines.Add("2024/15");
+  purchasing::EtapasGravacaoV3.geraDistribuicao(tela);
+  EXPECT_EQ(Parcelas(tela),
+            "7001:3101:Material de consumo:12:594:3;7001:3102:Manutenção de máquinas::396:3;"
+            "7002:3102:Manutenção de máquinas::300:;")
+      << "both materials' shares, each tested against its items";
+}
+
 TEST_F(OrdensCompraTela, TheContractIsSearchedAmongTheSuppliersPendingContractsAndATextIsNoContract) {
   for (const char* sql : {
            "INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (1, 'Fornecimento', 'FO')",
@@ -409,7 +442,10 @@ TEST_F(OrdensCompraTela, TheRemittanceNoteMustBeAStorageShipmentOfTheLinesMateri
   EXPECT_TRUE(grade.FieldByName("SequencialNotaSaida").IsNull());
   grade.Post();
 
-  driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) { f.B_OK->Click(); });
+  driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+    EXPECT_EQ(f.Query.RecordCount(), 1) << f.Query.SQL.Text();
+    f.B_OK->Click();
+  });
   tela.cxGridDBBandedTableView1NotaRemessaPropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
   EXPECT_EQ(grade.State(), data::dsBrowse) << "the note chosen in the column's search is posted";
   EXPECT_EQ(grade.FieldByName("NotaRemessa").AsInteger(), 555);
