@@ -120,14 +120,8 @@ class ImportacaoXmlEntradaRunTest : public testing::Test {
 TEST_F(ImportacaoXmlEntradaRunTest, AMappedNFeBecomesAClosedInboundInvoiceWithItsItemPayableAndXml) {
   auto run = Importa(
       "click B_Grava\n"
-      // The import closes the invoice; the average unit cost of imported items is not
-      // recomputed by the detail yet, which leaves it with a warning the user settles.
+      // The import closes the invoice, recomputing the average unit cost of its items.
       "message OK Documento 12347 - Dados Importados com sucesso.\n"
-      "form TF_Nota_Entrada_Detalhe_Novo\n"
-      "click b_baixar\n"
-      "form TF_Consulta_Divergencia_Baixar\n"
-      "type Memo1 = Custo médio conferido\n"
-      "click B_OK\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -136,8 +130,11 @@ TEST_F(ImportacaoXmlEntradaRunTest, AMappedNFeBecomesAClosedInboundInvoiceWithIt
             std::string::npos)
       << run.output;
   EXPECT_EQ(Valores("SELECT nota_entrada || ':' || codigo_fornecedor || ':' || situacao || ':' || importada || ':' || "
-                    "TO_CHAR(valor_total) || ':' || justificativa_baixa_divergen FROM korva_mat.nota_entrada"),
-            "12347:500:F:1:102:Custo médio conferido\n");
+                    "TO_CHAR(valor_total) FROM korva_mat.nota_entrada"),
+            "12347:500:F:1:102\n");
+  // 90,00 of goods net of the item's discount + 7,00 of IPI + 4,50 of the expenses, less the
+  // credited IPI (6,63), ICMS (10,80), PIS (1,68) and COFINS (7,22), over 62,5 kg.
+  EXPECT_EQ(Valores("SELECT TO_CHAR(valor_unitario) FROM korva_mat.item_entrada"), "1,20272\n");
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada_divergencia WHERE tipo = 'O'"), "0\n")
       << "the items' products add up to the document's, before the item discount and without the IPI";
   EXPECT_EQ(Valores("SELECT codigo_material || ':' || TO_CHAR(quantidade) || ':' || codigo_almoxarifado || ':' || "
@@ -207,6 +204,9 @@ TEST_F(ImportacaoXmlEntradaRunTest, ADirectlyAppliedItemIsChargedToTheAccountThe
       "expect cxGridDBDistribuicaoFinanceira ~ Material de consumo\n"
       "grid cxGridDBDistribuicaoFinanceira cell 1 cxGridDBDistribuicaoFinanceiraValor = 102\n"
       "click B_Grava\n"
+      // Closing posts the item again: its split of the document's 102,00 is compared with the
+      // item's value less the invoice's discount, and only warned about.
+      "message-containing OK O total do rateio custo ( 102,00 ) não confere\n"
       "message OK Documento 12347 - Dados Importados com sucesso.\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"
       "close\n");
@@ -335,6 +335,9 @@ TEST_F(ImportacaoXmlEntradaRunTest, AnImportLinkedToAPurchaseOrderDeliversItAndD
       "expect view_OC ~ 15\n"
       "expect cxGridDBDistribuicaoFinanceira ~ Material de consumo\n"
       "click B_Grava\n"
+      // Closing posts the item again: its split of the document's 102,00 is compared with the
+      // item's value less the invoice's discount, and only warned about.
+      "message-containing OK O total do rateio custo ( 102,00 ) não confere\n"
       "message OK Documento 12347 - Dados Importados com sucesso.\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"
       "close\n");
