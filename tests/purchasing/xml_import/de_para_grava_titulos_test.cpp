@@ -296,12 +296,18 @@ TEST_F(XmlImportCompleta, AReturnOfACardPaidOrderTakesTheRefundRuleAndLocksIt) {
   EXPECT_EQ(Lista("SELECT sequencial_nota_entrada FROM korva_ven.boletim_ocorrencia_dev"), "1");
 }
 
-TEST_F(XmlImportCompleta, PurchaseOrderLinksStopClearlyAndWriteNothing) {
+TEST_F(XmlImportCompleta, AListedPurchaseOrderIsLinkedToTheInvoiceAndReceivesItsItems) {
+  Execute("INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+          "codigo_fornecedor, enviada, aprovado) VALUES (2024, 15, 'OC-15', 1, 500, 1, 'S')");
+  Execute("INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "quantidade, quantidade_recebida, aprovado) VALUES (1, 2024, 15, 1001, 20, 0, 1)");
   Prepara({});
   Parcela(1000, nullptr);
   tela_->Memo_OrdemCompra->Lines.Add("2024/15");
-  EXPECT_EQ(Falha(), "Erro ao importar nota 12345 - Vínculo de ordens de compra na importação de XML não disponível.");
-  EXPECT_EQ(Notas(), 0);
+  Grava();
+  EXPECT_EQ(Lista("SELECT ano_ordem_compra, numero_ordem_compra FROM korva_mat.ordem_compra_entregue"), "2024:15");
+  EXPECT_EQ(Lista("SELECT TO_CHAR(quantidade_recebida) FROM korva_mat.item_compra"), "10")
+      << "no closing start configured: the order receives the 10 kg at once";
 }
 
 }  // namespace
