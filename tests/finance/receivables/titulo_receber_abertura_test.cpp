@@ -122,6 +122,54 @@ TEST_F(AberturaTituloTest, TheOpeningShowsWhatTheConfigurationAndTheRowAskFor) {
   });
 }
 
+TEST_F(AberturaTituloTest, AcademicTenantsOfferMonthlyFeesBeforeConversion) {
+  struct Caso {
+    int academico;
+    int itens;
+    int conversao;
+  } casos[] = {{1, 7, 6}, {0, 6, 5}};
+  for (const Caso& caso : casos) {
+    lista_.reset();
+    db_.Execute("UPDATE korva.config_korva SET utiliza_academico = " + std::to_string(caso.academico));
+    TDBRadioGroup* origem = Lista().Detalhe()->RG_Origem;
+    EXPECT_EQ(origem->Items.Count(), caso.itens);
+    EXPECT_EQ(origem->Items.IndexOf("Conversão"), caso.conversao);
+    EXPECT_EQ(origem->Items.IndexOf("Mensalidades"), caso.academico == 1 ? 5 : -1);
+  }
+}
+
+TEST_F(AberturaTituloTest, AnIntegratedInvoicedReceivableKeepsItsCollectionDataEditable) {
+  db_.Execute("UPDATE korva_rh.funcionario SET alterar_titulo = '1'");
+  db_.Execute("UPDATE korva_fin.parametros SET codigo_especie_cobranca = 0");
+  const double integrado =
+      InsereTitulo(Hoje(30), "origem = 'F', data_integracao = SYSDATE, numero_recno_dataflex = '991'");
+  Abre(integrado, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    for (TDBEdit* livre : {f.DBEditCliente, f.DBEditRepresentante, f.DBEditEspecieCobranca, f.DBEditMoraDiaria})
+      EXPECT_FALSE(livre->ReadOnly) << livre->Name();
+    for (TDBEdit* preso : {f.DBEditNumero, f.DBEditEmpenho, f.DBEditValor, f.DBEditVencimento})
+      EXPECT_TRUE(preso->ReadOnly) << preso->Name();
+    EXPECT_TRUE(f.B_PesquisaEspecieCobranca->Enabled);
+    EXPECT_FALSE(f.B_PesquisaEmpenho->Enabled);
+  });
+  // Not integrated: its collection data stays locked too.
+  const double faturado = InsereTitulo(Hoje(30), "origem = 'F'");
+  Abre(faturado, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    EXPECT_TRUE(f.DBEditCliente->ReadOnly);
+    EXPECT_TRUE(f.DBEditEspecieCobranca->ReadOnly);
+    EXPECT_TRUE(f.DBEditMoraDiaria->ReadOnly);
+  });
+}
+
+TEST_F(AberturaTituloTest, SavingWithoutObservationsLeavesNoObservationRow) {
+  db_.Execute("UPDATE korva.config_korva SET codigo_cooperativa = 3");
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query&) {
+    EXPECT_TRUE(f.TabSheet3->TabVisible);
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber_observacao"), 0);
+}
+
 TEST_F(AberturaTituloTest, TheCollectionParametersConsultBlocksEverythingButLeaving) {
   const double chave = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
   Lista().ConsultaParametrosCobranca = true;
