@@ -6,6 +6,7 @@
 
 #include "finance/receivables/telas_abertas.h"
 #include "platform/base/exceptions.h"
+#include "platform/os/shell.h"
 #include "tests/finance/receivables/receivables_fixture.h"
 
 namespace korva::test {
@@ -292,6 +293,27 @@ TEST_F(AberturaTituloTest, ANewBoletoPassesItsChecksBeforeTheBoletoForm) {
     driver_.ExpectMessage("Formulário de boleto do título a receber não disponível.", mrOk);
     f.btnNovoBoleto->Click();
   });
+}
+
+TEST_F(AberturaTituloTest, VisualizaOpensTheNewestStoredBoleto) {
+  const double chave = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  const std::string texto = std::to_string(static_cast<long long>(chave));
+  db_.Execute("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+              "origem, nome_arquivo, boleto_impresso, data_criacao) VALUES (1, " + texto +
+              ", 'A', 'antigo.pdf', '%PDF-1', SYSDATE - 2)");
+  db_.Execute("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+              "origem, nome_arquivo, boleto_impresso, data_criacao) VALUES (2, " + texto +
+              ", 'M', ' novo.pdf ', '%PDF-2', SYSDATE)");
+  os::ScopedShellRecorder shell;
+  Abre(chave, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    EXPECT_EQ(f.qryTituloReceberBoleto.FieldByName("DESCRICAO_ORIGEM").AsString(), "Manual");  // newest first
+    f.btnVisualizaBoleto->Click();
+  });
+  const auto chamadas = shell.Calls();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].verb, "open");
+  EXPECT_EQ(chamadas[0].path.substr(chamadas[0].path.size() - 9), "/novo.pdf");
 }
 
 TEST_F(AberturaTituloTest, TheSerasaTabShowsTheRegistrationAndRefusesAnOpenRemittance) {
