@@ -276,8 +276,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2P
     if (!requisicao.IsEmpty()) linha.FieldByName("AplicacaoDireta").SetAsInteger(1);
   }
   const bool aplicacaoDireta = linha.FieldByName("AplicacaoDireta").AsInteger() == 1;
-  // The cost distribution of a listed order is taken by the purchase-order link.
-  if (aplicacaoDireta && ordens) throw Exception("Vínculo de ordens de compra na importação de XML não disponível.");
+  // A directly applied material takes its cost distribution from the listed orders.
+  if (aplicacaoDireta && ordens) geraDistribuicaoOrdemCompra(StrToFloatDef(codigo, 0));
   Posta(linha);
   MostraDistribuicao(codigo, aplicacaoDireta);
 }

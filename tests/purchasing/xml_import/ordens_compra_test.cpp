@@ -190,6 +190,17 @@ TEST_F(OrdensCompraTela, AnOrderGivesTheLineItsRequestsWarehouseAndTheDistributi
       << "a material that has shares keeps them";
 }
 
+TEST_F(OrdensCompraTela, AMaterialPickedForALineTakesItsDistributionFromTheListedOrders) {
+  Execute("UPDATE korva_mat.material SET aplicacao_direta = 1");
+  auto& tela = ComLinha();
+  tela.Memo_OrdemCompra->Lines.Add("2024/15");
+  driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) { f.B_OK->Click(); });
+  tela.cxGrid1DBBandedTableView1Column2PropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
+  EXPECT_EQ(tela.RxMemoryData.FieldByName("ProdutoPara").AsString(), "7001");
+  EXPECT_EQ(Parcelas(tela), "7001:3101:Material de consumo:12:594:5;7001:3102:Manutenção de máquinas::396:5;");
+  EXPECT_TRUE(tela.GBDistribuicao->Visible);
+}
+
 TEST_F(OrdensCompraTela, ADirectOrderTakesTheItemsApplicationAndTheMaterialsWarehouse) {
   Execute("UPDATE korva_mat.ordem_compra SET direta = 1");
   auto& tela = ComLinha();
