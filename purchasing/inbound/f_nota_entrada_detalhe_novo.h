@@ -580,12 +580,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The lists the order dialog refreshes.
   void AbreItensEntrada();
   void ReabreOrdensCompra();
-  // What leaving the header's products, services and accessory-expenses fields does: the total
-  // again (products and expenses only while there are products) and, for products and expenses,
-  // the header values spread over the items again.
-  void SaidaTotalProdutos();
+  // What leaving the header's services field does: the invoice total again.
   void SaidaValorServico();
-  void SaidaDespesasAcessorias();
 
   // --- expense contract (nota_entrada_detalhe_contrato.cpp) ---
   TDBText* txtContrato;  // DESCRICAO_CONTRATO

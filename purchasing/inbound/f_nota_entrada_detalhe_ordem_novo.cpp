@@ -196,7 +196,7 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::atualizaDados() {
   }
   if ((acrescimos > 0 && produtos) || servicos) {
     nota.FieldByName("DESPESAS_ACESSORIAS").SetAsFloat(acrescimos);
-    detalhe_.SaidaDespesasAcessorias();
+    detalhe_.DBEdit9Exit(detalhe_.DBEdit9);
   }
 }
 

@@ -126,24 +126,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItensEntrada() { AbreLista(Q_Item_Entrada
 
 void TF_Nota_Entrada_Detalhe_Novo::ReabreOrdensCompra() { AbreLista(Q_Ordem_Compra_Entregue); }
 
-void TF_Nota_Entrada_Detalhe_Novo::SaidaTotalProdutos() {
-  data::DataSet& nota = *MainTable;
-  if (!EmEdicao(nota)) return;
-  if (nota.FieldByName("TOTAL_PRODUTOS").AsFloat() > 0) Valor_Total(this);
-  new_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
-  RecalculaImpostoItens();
-}
-
 void TF_Nota_Entrada_Detalhe_Novo::SaidaValorServico() {
   if (EmEdicao(*MainTable)) Valor_Total(this);
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::SaidaDespesasAcessorias() {
-  data::DataSet& nota = *MainTable;
-  if (!EmEdicao(nota)) return;
-  new_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
-  if (nota.FieldByName("TOTAL_PRODUTOS").AsFloat() > 0) Valor_Total(this);
-  RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject* /*Sender*/) {
@@ -160,7 +144,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject* /*Sender*/) {
   AbreLista(Q_Ordem_Compra_Entregue);
   ordemForm_->NovoRegistro(Q_Ordem_Compra_Entregue);
   PesoNota();
-  SaidaTotalProdutos();
+  DBEdit7Exit(DBEdit7);
   SaidaValorServico();
   GravaCabecalho();
 }
