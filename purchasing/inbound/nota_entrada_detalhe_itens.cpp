@@ -281,6 +281,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(data::DataSet& ite
   // The invoice's discount loses this item's share.
   if (!DBEdit8->Enabled)
     itemForm_->configurarCampoDesconto(0, -item.FieldByName("VALOR_DESCONTO_ITEM").OldValue().AsDouble(), "S");
+  // The CIAP parcels of the item's asset go with it.
+  itemForm_->excluirCiapItem(item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::cbCampoPesqClick(TObject* /*Sender*/) {

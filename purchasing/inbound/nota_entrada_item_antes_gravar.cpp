@@ -105,10 +105,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::DataSet& item)
       Abort();
     }
     const double diferido = item.FieldByName("ICMS_DIFERIDO").AsFloat();
-    if (diferido > 100)
-      Recusa("Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", mtError);
-    if (diferido < 0)
-      Recusa("Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", mtError);
+    const char* diferimento =
+        diferido > 100 ? "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"
+        : diferido < 0 ? "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"
+                       : nullptr;
+    if (diferimento != nullptr) {
+      if (vImportacaoMultiCTe) throw Exception(kErroMultiCTe);
+      MessageBox(diferimento, "Atenção", MB_OK + MB_ICONERROR);
+      FocaCampo(*form.ICMS_DIFERIDO);
+      Abort();
+    }
     if (!ValidaBaseCreditoCFOP(form.descricao_Base_credito, cfop, item.FieldByName("CODIGO_BASE_CREDITO").Value()) ||
         !ValidaTipoCreditoCFOP(form.descricao_tipo_credito, cfop, item.FieldByName("CODIGO_TIPO_CREDITO").Value()))
       Abort();
