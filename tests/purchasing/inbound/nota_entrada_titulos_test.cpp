@@ -467,5 +467,45 @@ TEST_F(NotaEntradaTitulosTest, TituloAutomaticoGravadoComSeuCustoAntesDoEditor) 
             "77:300:50");
 }
 
+// A carrier whose rule has no instalments: one payable of the remainder less the withheld taxes,
+// due on the entry date.
+TEST_F(NotaEntradaParcelasFreteTest, TransportadoraSemParcelasGeraUmTitulo) {
+  Nota({.sequencial = 1});
+  Retido(10);
+  EspecieDoUsuario();
+  Transportadora("S");
+  Execute("DELETE FROM korva_ven.transp_parametros_parcelas");
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.b_add_vencimento->Click();
+    EXPECT_EQ(detalhe.Q_Titulo_Pagar.RecordCount(), 1);
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(db_.Scalar("SELECT valor || ':' || (data_vencimento - data_emissao) || ':' || NVL(situacao_aprovacao, '-') "
+                       "FROM korva_fin.titulo_pagar").AsString(),
+            "90:0:-");
+}
+
+// The advance list keeps a payable partly applied to other invoices while something of it is
+// open, and leaves out one fully applied or compensated.
+TEST_F(NotaEntradaTitulosTest, AdiantamentoParcialmenteAplicadoContinuaNaLista) {
+  Nota({.sequencial = 1});
+  Nota({.sequencial = 2});
+  for (int titulo : {7, 8, 9}) Titulo(titulo, "A");
+  Execute("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL, data_baixa = TRUNC(SYSDATE)");
+  Execute("INSERT INTO korva_mat.vencimentos_nota VALUES (2, 7, 40)");   // 60 still open
+  Execute("INSERT INTO korva_mat.vencimentos_nota VALUES (2, 8, 100)");  // nothing open
+  Execute("INSERT INTO korva_fin.compensacao_adiantamento (sequencial_titulo_pagar, valor) VALUES (9, 100)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    auto dialogo = CreateForm<purchasing::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(detalhe);
+    dialogo->Abre(Variant("11.111.111/0001-11"), Variant(1));
+    ASSERT_EQ(dialogo->Q_Titulo_Adiantamento.RecordCount(), 1);
+    EXPECT_EQ(dialogo->Q_Titulo_Adiantamento.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 7);
+    EXPECT_EQ(dialogo->Q_Titulo_Adiantamento.FieldByName("VALOR_ABERTO").DisplayText(), "60,00");
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
 }  // namespace
 }  // namespace korva::test
