@@ -3,7 +3,6 @@
 #include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global.h"
 #include "platform/base/datetime.h"
-#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
@@ -147,12 +146,10 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::GeraItemEntrada() {
   if (detalhe_.GERAR_ITEM_ENTRADA != 1 || !detalhe_.TabSheetItens->TabVisible) return;
   data::Query& linha = *MainTable;
   if (EmEdicao(linha)) {
-    // A link the checks refused has shown its message; the items are still asked of the server.
-    try {
-      GravaRegistro();
-    } catch (const EAbort&) {
-    }
-    if (!linha.IsEmpty() && !EmEdicao(linha)) linha.Edit();
+    // A link the checks refuse stops here, its message shown: no items of an order the invoice
+    // does not deliver.
+    GravaRegistro();
+    if (!linha.IsEmpty()) linha.Edit();
   }
   GeraItensDaOrdem(detalhe_.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value(),
                    linha.FieldByName("ANO_ORDEM_COMPRA").Value(), linha.FieldByName("NUMERO_ORDEM_COMPRA").Value());

@@ -144,6 +144,33 @@ TEST_F(NotaEntradaOrdensTest, SemGeracaoDeItensOVinculoNaoGeraItensENovoGeraPara
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.ordem_compra_entregue").AsInteger(), 2);
 }
 
+// A link the checks refuse writes no items of its order: the dialog stays open on it.
+TEST_F(NotaEntradaOrdensTest, VinculoRecusadoNaoGeraItens) {
+  Nota({.sequencial = 1});
+  Ordem(15, "OC-15", 10, -2);  // issued after the invoice
+  PermiteVariasOrdens(1);
+  Execute("UPDATE korva.config_korva SET gerar_item_entrada = 1");
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([this](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
+      dialogo.TypeText(dialogo.DBEdit1, "OC-15");
+      driver_.ExpectMessage("A emissão da ordem compra (" + DateToStr(Date() + 2) +
+                                ") não pode ser maior que a emissão da nota (" + DateToStr(Date()) + ") !",
+                            mrOk);
+      dialogo.B_Grava->Click();
+      EXPECT_TRUE(dialogo.Visible);
+      EXPECT_EQ(Itens(1), 0);
+      driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+      dialogo.B_Sair->Click();
+    });
+    detalhe.b_add_ordem->Click();
+    EXPECT_TRUE(detalhe.Q_Ordem_Compra_Entregue.IsEmpty());
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_EQ(Erro(), "");
+  EXPECT_EQ(Itens(1), 0);
+}
+
 TEST_F(NotaEntradaOrdensTest, UmaSoOrdemPorNotaQuandoOParametroNaoPermite) {
   Nota({.sequencial = 1});
   Ordem(15, "OC-15");
