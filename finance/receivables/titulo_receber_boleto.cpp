@@ -5,6 +5,7 @@
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "frame/billing_checks.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
@@ -236,7 +237,20 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(TObject* /*Sender*/) {
                         titulo.FieldByName("ID_ESPECIE_COBRANCA").AsFloat()))
     return;
   // The base date, justification and value of the new boleto are asked by the boleto form.
-  MessageDlg("Formulário de boleto do título a receber não disponível.", mtInformation, {mbOK});
+  auto* boleto = CreateOwned<TF_Titulo_Receber_Novo_Detalhe_Boleto>(*this, lista_);
+  bool gerado = false;
+  try {
+    boleto->setSequencialTitulo(titulo.FieldByName("CHAVE").AsFloat());
+    boleto->habilitaOpcaoValorDocumento(Q_ParametrosVenda.Active() && !Q_ParametrosVenda.IsEmpty() &&
+                                        Q_ParametrosVenda.FieldByName("DESCONTO_ABATIMENTO_BOLETO").AsInteger() == 1);
+    boleto->ShowModal();
+    gerado = boleto->getNovoBoletoGerado();
+  } catch (...) {
+    boleto->Free();
+    throw;
+  }
+  boleto->Free();
+  if (gerado) ReabreBoleto();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject* /*Sender*/) {

@@ -7,6 +7,7 @@
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "frame/forms/toolbar_strip.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -100,7 +101,6 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
     }
     titulos.First();
     detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
-    bool formularioAvisado = false;
     for (const Variant& chaveLinha : chaves) {
       if (!titulos.Locate("CHAVE", chaveLinha)) continue;
       if (!Marcado(titulos) || titulos.FieldByName("QTDE_BOLETOS").AsString() == "0") continue;
@@ -128,10 +128,20 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
             throw;
           }
           impressao->Free();
-        } else if (!formularioAvisado) {
-          // The first stored boleto of the batch goes through the boleto form.
-          formularioAvisado = true;
-          MessageDlg("Impressão dos boletos já gerados não disponível.", mtInformation, {mbOK});
+        } else {
+          // The first stored boleto of the batch goes through the boleto form, whose answers
+          // serve the rest of the batch.
+          auto* boleto = CreateOwned<TF_Titulo_Receber_Novo_Detalhe_Boleto>(*this, *this);
+          try {
+            boleto->setSequencialTitulo(chave);
+            boleto->HabilitaDesabilitaComponentes(BoletosNovos > 0);
+            boleto->ShowModal();
+            detalhe.vMostrouTelaImpressaoBoleto = true;
+          } catch (...) {
+            boleto->Free();
+            throw;
+          }
+          boleto->Free();
         }
       } catch (const EAbort&) {
         throw;

@@ -4,7 +4,9 @@
 // saving and leaving while the goods-return wizard owns the transaction.
 #include <gtest/gtest.h>
 
+#include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "finance/receivables/telas_abertas.h"
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/os/shell.h"
 #include "tests/finance/receivables/receivables_fixture.h"
@@ -278,7 +280,8 @@ TEST_F(AberturaTituloTest, ANewBoletoPassesItsChecksBeforeTheBoletoForm) {
   });
 
   // Its account is not approved for the species' boletos; once it is, the boleto form is next.
-  const double conta = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, sequencial_conta_corrente = 40");
+  const double conta = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, sequencial_conta_corrente = 40, "
+                                     "data_vencimento_original = TO_DATE('14/04/2024', 'DD/MM/YYYY')");
   Abre(conta, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
     Aba(f, f.TabBoleto);
     driver_.ExpectMessage("ATENÇÃO: Não está homologada a impressão de boleto para a conta 4321, espécie de "
@@ -290,9 +293,49 @@ TEST_F(AberturaTituloTest, ANewBoletoPassesItsChecksBeforeTheBoletoForm) {
   db_.Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca) VALUES (40, 1)");
   Abre(conta, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
     Aba(f, f.TabBoleto);
-    driver_.ExpectMessage("Formulário de boleto do título a receber não disponível.", mrOk);
+    driver_.OnShowModal<finance::TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+        [this](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto& b) {
+          EXPECT_EQ(b.Caption, "Impressão Boleto");
+          EXPECT_EQ(b.edtDataBase->Date(), DataHoje());
+          EXPECT_TRUE(b.rdgValorDocumento->Enabled);
+          EXPECT_FALSE(b.B_Envia->Visible);  // the company does not mail boletos
+          driver_.ExpectMessage("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor "
+                                "verifique.",
+                                mrOk);
+          b.B_Visualiza->Click();
+          b.mmJustificativa->Lines.SetText("Cliente pediu segunda via");
+          // The updated value proposes the original due date, and no earlier base date.
+          b.rdgValorDocumento->SetItemIndex(2);
+          b.rdgValorDocumentoClick(b.rdgValorDocumento);
+          EXPECT_EQ(b.edtDataBase->Date(), EncodeDate(2024, 4, 14));
+          b.edtDataBase->SetDate(EncodeDate(2024, 4, 1));
+          driver_.ExpectMessage("A Data Base não pode ser menor que a data de vencimento!", mrOk);
+          b.B_Imprime->Click();
+          EXPECT_FALSE(b.getNovoBoletoGerado());
+          b.B_Sair->Click();
+        });
     f.btnNovoBoleto->Click();
   });
+  // An account of the boleto registration service registers the boleto first; any other goes to
+  // boleto generation, whose refusals are shown.
+  for (const char* remessa : {"PM", ""}) {
+    db_.Execute(std::string("UPDATE korva_fin.conta_corrente SET tipo_remessa = '") + remessa + "'");
+    Abre(conta, [this, remessa](TF_Titulo_Receber_Novo_Detalhe& f) {
+      Aba(f, f.TabBoleto);
+      driver_.OnShowModal<finance::TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+          [this, remessa](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto& b) {
+            b.mmJustificativa->Lines.SetText("Cliente pediu segunda via");
+            driver_.ExpectMessage(std::string(remessa) == "PM"
+                                      ? "Registro do boleto no serviço de registro de boletos não disponível."
+                                      : "O título referente a nota  não esta relacionado a nenhum banco!",
+                                  mrOk);
+            b.B_Visualiza->Click();
+            EXPECT_FALSE(b.getNovoBoletoGerado());
+            b.B_Sair->Click();
+          });
+      f.btnNovoBoleto->Click();
+    });
+  }
 }
 
 TEST_F(AberturaTituloTest, VisualizaOpensTheNewestStoredBoleto) {

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "platform/base/text.h"
+#include "platform/os/shell.h"
 #include "tests/finance/receivables/receivables_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -72,7 +74,14 @@ TEST_F(LoteTituloTest, ReceivablesWithABoletoThatCannotBePrintedKeepTheirReason)
   db_.Execute("INSERT INTO korva_fin.titulo_receb_inconsistencia (id_titulo_receb_inconsistencia, "
               "sequencial_titulo_receber, mensagem) VALUES (99, 1, 'antiga')");
   driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
-  driver_.ExpectMessage("Impressão dos boletos já gerados não disponível.", mrOk);
+  // Only stored boletos: the boleto form asks neither base date nor justification.
+  driver_.OnShowModal<finance::TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+      [](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto& b) {
+        EXPECT_TRUE(b.edtDataBase->ReadOnly);
+        EXPECT_FALSE(b.mmJustificativa->Enabled);
+        EXPECT_FALSE(b.rdgValorDocumento->Enabled);
+        b.B_Sair->Click();
+      });
   Lista({pago, carteira, bom}).B_Boleto->Click();
   EXPECT_EQ(Inconsistencias(),
             "1=Não é permitido gerar boleto de títulos liquidados!|"
@@ -93,6 +102,34 @@ TEST_F(LoteTituloTest, WithNewBoletosTheBatchStillChecksTheStoredOnes) {
   EXPECT_FALSE(lista.Detalhe()->ImpressaoBoletoPelaTelaTituloReceber);
   EXPECT_FALSE(lista.Detalhe()->vMostrouTelaImpressaoBoleto);
   EXPECT_EQ(lista.B_Boleto->Hint, "Exportar dados");
+}
+
+TEST_F(LoteTituloTest, TheFirstStoredBoletoGoesThroughTheFormAndTheNextAreShownDirectly) {
+  const double primeiro = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  const double segundo = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  for (double chave : {primeiro, segundo}) Boleto(chave);
+  db_.Execute("UPDATE korva_fin.titulo_receber_boleto SET nome_arquivo = 'boleto' || id_titulo_receber_boleto || "
+              "'.pdf', boleto_impresso = '%PDF', data_criacao = SYSDATE");
+  os::ScopedShellRecorder shell;
+  driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  int formularios = 0;
+  driver_.OnShowModal<finance::TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+      [this, &formularios](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto& b) {
+        ++formularios;
+        // Boleto generation refuses this receivable (no bank): the user is told and leaves.
+        driver_.ExpectMessage("O título referente a nota  não esta relacionado a nenhum banco!", mrOk);
+        b.B_Visualiza->Click();
+        b.B_Sair->Click();
+      });
+  TF_Titulo_Receber_Novo& lista = Lista({primeiro, segundo});
+  lista.B_Boleto->Click();
+  EXPECT_EQ(formularios, 1);
+  EXPECT_EQ(lista.ImprimeVisualiza, "V");
+  const auto chamadas = shell.Calls();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].verb, "open");
+  EXPECT_EQ(chamadas[0].path.substr(chamadas[0].path.size() - 11), "boleto2.pdf");
+  EXPECT_EQ(Inconsistencias(), "");
 }
 
 TEST_F(LoteTituloTest, TheListIsExportedAsCsv) {
