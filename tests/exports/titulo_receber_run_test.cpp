@@ -260,10 +260,13 @@ TEST_F(TituloReceberRunTest, ANewReceivableIsSavedAndSplitIntoInstalments) {
             "T\n500-1 01/03/2027 120\n500-2 31/03/2027 120\n500-3 30/04/2027 120\n");
 }
 
-TEST_F(TituloReceberRunTest, TheBoletoTabOffersANewBoletoWhenThereIsNone) {
+TEST_F(TituloReceberRunTest, TheBoletoTabOffersANewBoletoAndTheBoletoFormAsksForItsJustification) {
   Titulo(1, "A");
   Sql("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'COBRANCA', 'CO')");
-  Sql("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 1");
+  Sql("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 1, sequencial_conta_corrente = 40");
+  // The account's boletos of the species are approved: the boleto form opens.
+  Sql("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta) VALUES (40, '4321')");
+  Sql("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca) VALUES (40, 1)");
   auto run = Run(
       "click B_Altera\n"
       "form TF_Titulo_Receber_Novo_Detalhe\n"
@@ -271,6 +274,17 @@ TEST_F(TituloReceberRunTest, TheBoletoTabOffersANewBoletoWhenThereIsNone) {
       "expect DBGridBoleto = 0\n"
       "click btnVisualizaBoleto\n"
       "message No ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
+      "click btnVisualizaBoleto\n"
+      "message Yes ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
+      "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
+      "click B_Imprime\n"
+      "message OK ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.\n"
+      "type mmJustificativa = Segunda via pedida\n"
+      "click B_Imprime\n"
+      "message OK O título referente a nota  não esta relacionado a nenhum banco!\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "expect DBGridBoleto = 0\n"
       "click B_Sair\n"
       "form TF_Titulo_Receber_Novo\n"
       "close\n");
