@@ -590,6 +590,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void btnContratoClick(TObject* Sender);
   // The contract's description; an empty contract clears the instalment and its payable key.
   void edtContratoExit(TObject* Sender);
+  // F3 in the contract and instalment edits runs their search buttons while enabled.
+  void edtContratoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   // Searches the contract's open instalments.
   void btnParcelaClick(TObject* Sender);
   // The instalment's due date, number and value.

@@ -88,12 +88,16 @@ void TF_Nota_Entrada_Detalhe_Novo::construirContrato() {
   edtContrato->OnExit = [this](TObject* s) { edtContratoExit(s); };
   edtParcela->OnExit = [this](TObject* s) { edtParcelaExit(s); };
   edtDataVencimento->OnExit = [this](TObject* s) { edtDataVencimentoExit(s); };
-  edtContrato->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key == kF3 && btnContrato->Enabled) btnContrato->Click();
-  };
-  edtParcela->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key == kF3 && btnParcela->Enabled) btnParcela->Click();
-  };
+  edtContrato->OnKeyDown = [this](TObject* s, Word& Key, TShiftState shift) { edtContratoKeyDown(s, Key, shift); };
+  edtParcela->OnKeyDown = [this](TObject* s, Word& Key, TShiftState shift) { edtParcelaKeyDown(s, Key, shift); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtContratoKeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) {
+  if (Key == kF3 && btnContrato->Enabled) btnContrato->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtParcelaKeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) {
+  if (Key == kF3 && btnParcela->Enabled) btnParcela->Click();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject* /*Sender*/) {
