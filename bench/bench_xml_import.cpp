@@ -47,6 +47,9 @@ void Preenche(test::FixtureDatabase& db, int itens) {
            "VALUES ('050', 1, 'E')",
            "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
            "codigo_situacao_pis_cofins, operacao, codigo_tipo_tributacao) VALUES ('50', 50, 'E', 1)",
+           // The account of the driving caller's cost distribution.
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+           "VALUES (1, 1, 3101, 'Material de consumo')",
            "INSERT INTO korva_mat.depara_natureza_operacao VALUES (1, 1, '6102', 2102)",
            "INSERT INTO korva_mat.depara_situacao_tributaria VALUES (1, 1, '000', 0)",
            "INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (1, 1, '050', '050')",
@@ -120,6 +123,8 @@ double Importa(int itens) {
   tela->edt_Data->SetText("15/03/2024");
   tela->edt_CategoriaEntrada->SetText("1");
   tela->edt_CategoriaEntradaExit(tela->edt_CategoriaEntrada);
+  tela->MultiCte_CONTA = 3101;
+  tela->MultiCte_DESCR_CONTA_CONTABIL_MC = "Material de consumo";
   tela->B_GravaClick(tela);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   tela->Free();

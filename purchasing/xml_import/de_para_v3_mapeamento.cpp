@@ -490,9 +490,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaNFe(const ElementoXml& det) 
           Arredondar(2, linha.FieldByName(aliquota).AsFloat() * linha.FieldByName(base).AsFloat() / 100));
       permiteAlterarAliqPISCOFINS = true;
     };
+    // The situation first: its check brings the situation's own rates, which the mapping's
+    // defaults then replace.
+    linha.FieldByName("CofinsPara").SetValue(Q_PISCofinsPara.FieldByName("CODIGO_ST_PIS_COFINS_PARA").AsVariant());
     aplicaPadrao("ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
     aplicaPadrao("ALIQ_COFINS_DEFAULT", "AliquotaCofins", "BaseCalculoCofins", "ValorCofins");
-    linha.FieldByName("CofinsPara").SetValue(Q_PISCofinsPara.FieldByName("CODIGO_ST_PIS_COFINS_PARA").AsVariant());
   }
 
   CopiaSeHouver(linha, "AliquotaIcms", AliquotaICMS);

@@ -1,6 +1,10 @@
-// The XML import screen's checks of the mapping grid's own side: the direction of the entry CFOP
-// against the supplier's (used by the save for every row) and the ICMS base reduction typed in
-// the grid.
+// The XML import screen's checks of the mapping grid's own tax codes: the entry CFOP against the
+// CFOP rule of its row and the direction of the operation (the save checks the direction of every
+// row again), the ICMS, IPI and PIS/COFINS situations against their registers, the rate columns
+// each situation opens or locks (with the PIS/COFINS rates it brings), and the ICMS base
+// reduction typed in the grid. The field checks act once the document is loaded (Confere),
+// whether the user or the mapping lookup writes the field; each refuses the value with an
+// exception carrying its message.
 #include <string>
 
 #include "platform/base/format.h"
@@ -11,7 +15,48 @@
 
 namespace korva::purchasing {
 
+namespace {
+
+constexpr const char* kSqlExisteIcms =
+    "SELECT 1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO";
+constexpr const char* kSqlExisteIpi =
+    "SELECT 1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'";
+constexpr const char* kSqlTipoIcms =
+    "SELECT CODIGO_TIPO_TRIBUTACAO FROM KORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO";
+constexpr const char* kSqlTipoIpi =
+    "SELECT CODIGO_TIPO_TRIBUTACAO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO "
+    "AND OPERACAO = 'E'";
+// The situation's taxation type with its PIS and COFINS rates: the non-cumulative rate, else the
+// cumulative one.
+constexpr const char* kSqlPisCofins = R"(SELECT S.CODIGO_TIPO_TRIBUTACAO,
+       NVL(S.ALIQ_PIS_NAO_CUMULATIVO, S.ALIQ_PIS_CUMULATIVO) ALIQUOTA_PIS,
+       NVL(S.ALIQ_COFINS_NAO_CUMULATIVO, S.ALIQ_COFINS_CUMULATIVO) ALIQUOTA_COFINS
+  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
+ WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO
+   AND S.OPERACAO = 'E')";
+
+bool Vazio(const data::Field& campo) { return campo.IsNull() || Trim(campo.AsString()).empty(); }
+
+// The taxation type of a situation ("" when it is not registered).
+std::string TipoTributacao(const char* sql, const std::string& codigo) {
+  data::Query query;
+  query.SQL.SetText(sql);
+  query.ParamByName("CODIGO").SetAsString(Trim(codigo));
+  query.Open();
+  return query.IsEmpty() ? std::string() : Trim(query.Fields(0).AsString());
+}
+
+}  // namespace
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaValidacoesGrade() {
+  data::MemoryDataSet& linhas = RxMemoryData;
+  linhas.FieldByName("CfopPara").OnValidate = [this](data::Field& f) { RxMemoryDataCfopParaValidate(f); };
+  linhas.FieldByName("IcmsPara").OnValidate = [this](data::Field& f) { RxMemoryDataIcmsParaValidate(f); };
+  linhas.FieldByName("IpiPara").OnValidate = [this](data::Field& f) { RxMemoryDataIpiParaValidate(f); };
+  linhas.FieldByName("CofinsPara").OnValidate = [this](data::Field& f) { RxMemoryDataCofinsParaValidate(f); };
+  linhas.FieldByName("IcmsPara").OnChange = [this](data::Field& f) { RxMemoryDataIcmsParaChange(f); };
+  linhas.FieldByName("IpiPara").OnChange = [this](data::Field& f) { RxMemoryDataIpiParaChange(f); };
+  linhas.FieldByName("CofinsPara").OnChange = [this](data::Field& f) { RxMemoryDataCofinsParaChange(f); };
   cxGridDBBandedTableView1->ColumnByFieldName("ReducaoIcms")->Properties.OnValidate =
       [this](TObject* s, Variant& valor, std::string& erro, bool& falha) {
         cxGridDBBandedTableView1ReducaoIcmsPropertiesValidate(s, valor, erro, falha);
@@ -48,6 +93,101 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaDirecaoCFOP() {
   throw Exception(" - O CFOP informado " + para +
                   " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização " +
                   uso + "! Por favor, verifique!");
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RegistroExiste(const std::string& sql, const Variant& codigo) {
+  const std::string chave = sql + '\n' + codigo.AsString();
+  if (auto achado = registrosVerificados_.find(chave); achado != registrosVerificados_.end()) return achado->second;
+  data::Query query;
+  query.SQL.SetText(sql);
+  query.ParamByName("CODIGO").SetValue(codigo);
+  query.Open();
+  return registrosVerificados_[chave] = !query.IsEmpty();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(data::Field& Sender) {
+  if (!Confere || Vazio(Sender)) return;
+  if (RegistroExiste("SELECT 1 FROM (" + ListaCFOP() + ") L WHERE L.\"Código\" = :CODIGO",
+                     Variant(StrToIntDef(Trim(Sender.AsString()), -1))))
+    return;
+  // The field already holds the value being stored: the direction check reads it.
+  ValidaDirecaoCFOP();
+  throw Exception("CFOP Inválido, ou não cadastrado!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(data::Field& Sender) {
+  if (!Confere || Vazio(Sender)) return;
+  if (!RegistroExiste(kSqlExisteIcms, Variant(Trim(Sender.AsString())))) throw Exception("ICMS inválido.");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(data::Field& Sender) {
+  if (!Confere || Vazio(Sender)) return;
+  if (!RegistroExiste(kSqlExisteIpi, Variant(Trim(Sender.AsString())))) throw Exception("IPI inválido.");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(data::Field& Sender) {
+  if (!Confere || Vazio(Sender)) return;
+  data::Query situacao;
+  situacao.SQL.SetText(kSqlPisCofins);
+  situacao.ParamByName("CODIGO").SetAsString(Trim(Sender.AsString()));
+  situacao.Open();
+  if (situacao.IsEmpty()) throw Exception("PIS/Cofins inválido.");
+  // Without rates of its own a taxed situation keeps the document's rates; another one has none.
+  const bool tributado = situacao.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1;
+  const auto aplica = [&](const char* coluna, const char* aliquota, const char* base) {
+    Variant taxa = situacao.FieldByName(coluna).AsVariant();
+    if (taxa.IsNull() && !tributado) taxa = Variant(0.0);
+    if (taxa.IsNull()) return;
+    RxMemoryData.FieldByName(aliquota).SetValue(taxa);
+    if (RxMemoryData.FieldByName(base).AsFloat() == 0 && taxa.AsDouble() > 0)
+      RxMemoryData.FieldByName(base).SetAsFloat(RxMemoryData.FieldByName("ProdutoValorLiquido").AsFloat());
+  };
+  aplica("ALIQUOTA_PIS", "AliquotaPis", "BaseCalculoPIS");
+  aplica("ALIQUOTA_COFINS", "AliquotaCofins", "BaseCalculoCofins");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(data::Field& Sender) {
+  TGridColumn* aliquota = cxGridDBBandedTableView1->ColumnByFieldName("AliquotaIcms");
+  if (EspecieImportacao == "NFe") {
+    aliquota->Editing = false;
+    return;
+  }
+  const bool tributado = TipoTributacao(kSqlTipoIcms, Sender.AsString()) == "1";
+  if (!tributado) RxMemoryData.FieldByName("AliquotaIcms").SetAsFloat(0);
+  aliquota->Editing = tributado;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(data::Field& Sender) {
+  if (!Confere) return;
+  RxMemoryDataIpiParaValidate(Sender);
+  TGridColumn* aliquota = cxGridDBBandedTableView1->ColumnByFieldName("AliquotaIPI");
+  if (EspecieImportacao == "NFe") {
+    aliquota->Editing = false;
+    return;
+  }
+  const bool tributado = TipoTributacao(kSqlTipoIpi, Sender.AsString()) == "1";
+  if (!tributado) RxMemoryData.FieldByName("AliquotaIPI").SetAsFloat(0);
+  aliquota->Editing = tributado;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(data::Field& Sender) {
+  TGridColumn* pis = cxGridDBBandedTableView1->ColumnByFieldName("AliquotaPis");
+  TGridColumn* cofins = cxGridDBBandedTableView1->ColumnByFieldName("AliquotaCofins");
+  bool editaveis = false;
+  if (EspecieImportacao != "NFe") {
+    data::Query situacao;
+    situacao.SQL.SetText(kSqlPisCofins);
+    situacao.ParamByName("CODIGO").SetAsString(Trim(Sender.AsString()));
+    situacao.Open();
+    editaveis = !situacao.IsEmpty() && situacao.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1;
+    if (!editaveis) {
+      RxMemoryData.FieldByName("AliquotaCofins").SetAsFloat(0);
+      RxMemoryData.FieldByName("AliquotaPis").SetAsFloat(0);
+    }
+  }
+  if (permiteAlterarAliqPISCOFINS) editaveis = true;
+  pis->Editing = editaveis;
+  cofins->Editing = editaveis;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBBandedTableView1ReducaoIcmsPropertiesValidate(

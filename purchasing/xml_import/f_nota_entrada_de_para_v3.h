@@ -15,6 +15,7 @@
 // says below what happens while it is not attached. The entry-tax rules viewer is created with the
 // screen and opened by the rules button on the current row's rule ids.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "frame/bases/detail_grid5.h"
@@ -279,6 +280,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
   void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
   void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // The checks of the own tax codes and the rate columns they open or lock.
+  void RxMemoryDataCfopParaValidate(data::Field& Sender);
+  void RxMemoryDataIcmsParaValidate(data::Field& Sender);
+  void RxMemoryDataIpiParaValidate(data::Field& Sender);
+  void RxMemoryDataCofinsParaValidate(data::Field& Sender);
+  void RxMemoryDataIcmsParaChange(data::Field& Sender);
+  void RxMemoryDataIpiParaChange(data::Field& Sender);
+  void RxMemoryDataCofinsParaChange(data::Field& Sender);
   // A typed ICMS base reduction is accepted only for the situations 020 and 070.
   void cxGridDBBandedTableView1ReducaoIcmsPropertiesValidate(TObject* Sender, Variant& DisplayValue,
                                                              std::string& ErrorText, bool& Error);
@@ -420,6 +429,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void LigaValidacoesGrade();
   // The entry CFOPs the current row may take (lookup kind 1 and the CFOP check).
   std::string ListaCFOP();
+  // Whether `sql` (one parameter CODIGO) finds a row for `codigo`; the fiscal registers do not
+  // change during an import, so each answer is asked once per screen.
+  bool RegistroExiste(const std::string& sql, const Variant& codigo);
+  std::map<std::string, bool> registrosVerificados_;
   void LigaEventosDistribuicao();
   void ProdutoParaValidate(data::Field& campo);
   void FatorConversaoChange(data::Field& campo);

@@ -234,7 +234,7 @@ TEST_F(ImportacaoXmlEntradaRunTest, AnAccountWithoutItsValueIsRefusedAndNothingI
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
 }
 
-TEST_F(ImportacaoXmlEntradaRunTest, TheGridsButtonsPickTheOwnCodesThatTheImportWritesAndLearns) {
+TEST_F(ImportacaoXmlEntradaRunTest, TheGridsButtonsPickTheOwnCodesAndAWrongOneIsRefused) {
   db_.Sql("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
           "VALUES (2101, 'Compra para industrialização', 'E', 'FE')");
   db_.Sql("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
@@ -251,6 +251,10 @@ TEST_F(ImportacaoXmlEntradaRunTest, TheGridsButtonsPickTheOwnCodesThatTheImportW
       "type Word_Search = Outras\n"
       "click B_Localiza\n"
       "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "grid cxGridDBBandedTableView1 cell 1 cxGridDBBandedTableView1IpiPara = 099\n"
+      "error IPI inválido.\n"
+      "grid cxGridDBBandedTableView1 cell 1 cxGridDBBandedTableView1CfopPara = 1102\n"
+      "error Somente é permitido gravar CFOP de Entrada para utilização Fora do Estado!\n"
       "click B_Grava\n"
       "message OK Documento 12347 - Dados Importados com sucesso.\n"
       "form TF_Nota_Entrada_Detalhe_Novo\n"

@@ -60,6 +60,7 @@ class XmlImportGrava : public XmlImportFixture {
     return *tela_;
   }
   void Linha(const std::string& cfopDe, const std::string& cfopPara) {
+    const LinhasSemVerificacao semVerificacao(*tela_);
     data::DataSet& grade = tela_->RxMemoryData;
     grade.Append();
     for (const auto& [campo, valor] : {std::pair<const char*, std::string>{"ProdutoDe", "A-10"}, {"ProdutoPara", "77"},
@@ -241,7 +242,10 @@ TEST_F(XmlImportGrava, AFailedGridCheckRollsBackAndCarriesTheNoteNumber) {
   for (const auto& caso : casos) {
     auto& tela = Prepara(Arquivo("nfe_fornecedor.xml"), "NFE");
     tela.RxMemoryData.Edit();
-    tela.RxMemoryData.FieldByName(caso.campo).SetAsString(caso.valor);
+    {
+      const LinhasSemVerificacao semVerificacao(tela);
+      tela.RxMemoryData.FieldByName(caso.campo).SetAsString(caso.valor);
+    }
     EXPECT_EQ(Falha(), "Erro ao importar nota 12345 - " + caso.mensagem) << caso.campo;
     EXPECT_FALSE(EmTransacao());
     tela.Free();
@@ -260,7 +264,10 @@ TEST_F(XmlImportGrava, GroupedLinesSkipTheMappedFieldsAndInterstateNeedsAnEntryC
             "permitido gravar CFOP de Entrada para utilização Fora do Estado! Por favor, verifique!");
   tela.RxMemoryData.Last();
   tela.RxMemoryData.Edit();
-  tela.RxMemoryData.FieldByName("CfopPara").SetAsString("2102");
+  {
+    const LinhasSemVerificacao semVerificacao(tela);
+    tela.RxMemoryData.FieldByName("CfopPara").SetAsString("2102");
+  }
   tela.RxMemoryData.Post();
   driver_.ExpectMessage(kSucesso, mrOk);
   Grava();
@@ -365,6 +372,7 @@ class XmlImportGravaCTe : public XmlImportGrava {
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& PreparaCTe() {
     auto& tela = Prepara(Arquivo("cte_frete.xml"), "CTE");
     tela.edt_DataEmi->SetText("10/03/2024");
+    const LinhasSemVerificacao semVerificacao(tela);
     tela.RxMemoryData.Edit();
     tela.RxMemoryData.FieldByName("CfopDe").SetAsString("6353");
     tela.RxMemoryData.FieldByName("CfopPara").SetAsString("2353");
@@ -391,9 +399,12 @@ TEST_F(XmlImportGravaCTe, CTeKeepsItsKeyAndTakesFreightTypeAndCities) {
 
 TEST_F(XmlImportGravaCTe, CTeDirectionFollowsTheStatesUnlessTheCategoryExemptsTheCompanysState) {
   auto& tela = PreparaCTe();
-  tela.RxMemoryData.Edit();
-  tela.RxMemoryData.FieldByName("CfopPara").SetAsString("1353");
-  tela.RxMemoryData.Post();
+  {
+    const LinhasSemVerificacao semVerificacao(tela);
+    tela.RxMemoryData.Edit();
+    tela.RxMemoryData.FieldByName("CfopPara").SetAsString("1353");
+    tela.RxMemoryData.Post();
+  }
   EXPECT_EQ(Falha(),
             "Erro ao importar nota 987 -  - O CFOP informado 1353 está inválido para esta operação! Somente é "
             "permitido gravar CFOP de Entrada para utilização Fora do Estado! Por favor, verifique!");

@@ -69,6 +69,7 @@ class XmlImportItens : public XmlImportFixture {
     tela_->edt_DataEmi->SetText("05/03/2024");
     tela_->etapas.buscaDeParaCategoria = [this, linhas] {
       tela_->old_Categoria = tela_->SeqCategoriaEntrada.AsDouble();
+      const LinhasSemVerificacao semVerificacao(*tela_);
       int id = 0;
       for (const Linha& campos : linhas) {
         Linha linha = {{"ProdutoDe", "A-10"}, {"ProdutoPara", "1001"}, {"DescricaoProdutoPara", "Sal"},

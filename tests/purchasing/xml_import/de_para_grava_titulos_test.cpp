@@ -68,6 +68,7 @@ class XmlImportCompleta : public XmlImportFixture {
     tela_->edt_DataEmi->SetText("05/03/2024");
     tela_->etapas.buscaDeParaCategoria = [this] {
       tela_->old_Categoria = tela_->SeqCategoriaEntrada.AsDouble();
+      const LinhasSemVerificacao semVerificacao(*tela_);
       data::DataSet& grade = tela_->RxMemoryData;
       grade.Append();
       for (const auto& [campo, valor] :

@@ -26,6 +26,28 @@ class MapeamentoCategoria : public XmlImportFixture {
     // Another supplier's code C-30 must not map this supplier's C-30.
     Execute("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
             "codigo_material_fornecedor, codigo_material) VALUES (3, 600, 'C-30', 7001)");
+    // The entry codes the mappings and rules give, as the fiscal registers hold them: the grid
+    // accepts only registered codes.
+    for (const char* sql : {
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+             "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+             "VALUES (2353, 'Frete fora do estado', 'E', 'FE')",
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (10, 1)",
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (41, 1)",
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (90, 2)",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+             "VALUES ('049', 2, 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+             "VALUES ('003', 2, 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+             "VALUES ('050', 1, 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+             "VALUES ('53', 1, 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+             "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('50', 'E', 50, 1)",
+         })
+      Execute(sql);
     Execute("INSERT INTO korva_mat.depara_natureza_operacao VALUES (1, 1, '6102', 2102)");
     Execute("INSERT INTO korva_mat.depara_natureza_operacao VALUES (2, 5, '6353', 2353)");
     Execute("INSERT INTO korva_mat.depara_situacao_tributaria VALUES (1, 1, '000', 10)");

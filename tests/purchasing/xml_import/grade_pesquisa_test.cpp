@@ -1,6 +1,6 @@
-// The import screen's mapping grid on its own side: the lookups behind the button columns and
-// the CFOP rule of their lists, the ICMS base reduction, the titles' supplier search and the
-// advance-title dialog.
+// The import screen's mapping grid on its own side: the lookups behind the button columns, the
+// CFOP rule and check, the checks of the tax situations with the rates they bring, the ICMS base
+// reduction, the titles' supplier search and the advance-title dialog.
 #include "xml_import_fixture.h"
 
 #include "frame/search/pesquisa_global5.h"
@@ -26,6 +26,8 @@ class GradePesquisa : public XmlImportFixture {
              "VALUES (3102, 'Importação', 'E', 'EX')",
              "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
              "VALUES ('050', 1, 'E')",
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao, "
+             "codigo_tipo_reducao) VALUES (70, 1, 1)",
              "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, codigo_situacao_pis_cofins, "
              "operacao, codigo_tipo_tributacao, aliq_pis_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo) "
              "VALUES ('50', 50, 'E', 1, 1.65, 0.65, 3)",
@@ -74,6 +76,95 @@ class GradePesquisa : public XmlImportFixture {
     return pesquisa;
   }
 };
+
+TEST_F(GradePesquisa, TheEntryCfopMustBeOfTheFamilyTheSuppliersCfopCallsFor) {
+  const struct {
+    const char* de;
+    const char* para;
+    const char* mensagem;
+  } casos[] = {
+      {"5102", "1102", ""},
+      {"6102", "2102", ""},
+      {"7102", "3102", ""},
+      {"5102", "2102",
+       " - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+       "utilização Dentro do Estado! Por favor, verifique!"},
+      {"6102", "1999",
+       " - O CFOP informado 1999 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+       "utilização Fora do Estado! Por favor, verifique!"},
+      {"6102", "2999", "CFOP Inválido, ou não cadastrado!"},
+      // Another first digit: the supplier's state decides (SP against the company's MT).
+      {"1102", "2102", ""},
+      {"1102", "1102", "CFOP Inválido, ou não cadastrado!"},
+      {"6102", "", ""},
+  };
+  for (const auto& caso : casos) {
+    auto& tela = Linha(caso.de);
+    EXPECT_EQ(Grava(tela, "CfopPara", caso.para), caso.mensagem) << caso.de << " -> " << caso.para;
+  }
+}
+
+TEST_F(GradePesquisa, InterstateTransportWithAnExceptionOfTheCategoryListsEveryEntryCfop) {
+  Execute("INSERT INTO korva_mat.categoria_excecao_uf_cfop (uf, sequencial_categoria_entrada) VALUES ('MT', 1)");
+  auto& tela = Linha("1102");
+  tela.edt_CategoriaEntrada->SetText("1");
+  EXPECT_EQ(Grava(tela, "CfopPara", "1102"), "CFOP Inválido, ou não cadastrado!");
+  tela.vPermiteTrasporteInterestadual = 1;
+  EXPECT_EQ(Grava(tela, "CfopPara", "1102"), "");
+  EXPECT_EQ(Grava(tela, "CfopPara", "3102"), "");
+}
+
+TEST_F(GradePesquisa, UnknownTaxSituationsAreRefusedAndAnEmptyOnePasses) {
+  auto& tela = Linha();
+  EXPECT_EQ(Grava(tela, "IcmsPara", "99"), "ICMS inválido.");
+  EXPECT_EQ(Grava(tela, "IcmsPara", "20"), "");
+  EXPECT_EQ(Grava(tela, "IpiPara", "099"), "IPI inválido.");
+  EXPECT_EQ(Grava(tela, "IpiPara", "050"), "");
+  EXPECT_EQ(Grava(tela, "CofinsPara", "98"), "PIS/Cofins inválido.");
+  EXPECT_EQ(Grava(tela, "CofinsPara", ""), "");
+  EXPECT_EQ(tela.RxMemoryData.FieldByName("IcmsPara").AsString(), "20") << "a refused code keeps the old one";
+}
+
+TEST_F(GradePesquisa, APisCofinsSituationBringsItsRatesAndTheirBases) {
+  auto& tela = Linha();
+  data::MemoryDataSet& linha = tela.RxMemoryData;
+  linha.FieldByName("AliquotaPis").SetAsFloat(9);
+  linha.FieldByName("AliquotaCofins").SetAsFloat(9);
+  ASSERT_EQ(Grava(tela, "CofinsPara", "51"), "");
+  EXPECT_EQ(linha.FieldByName("AliquotaPis").AsFloat(), 9) << "a taxed situation without rates keeps the document's";
+  ASSERT_EQ(Grava(tela, "CofinsPara", "50"), "");
+  EXPECT_DOUBLE_EQ(linha.FieldByName("AliquotaPis").AsFloat(), 1.65) << "the non-cumulative rate first";
+  EXPECT_DOUBLE_EQ(linha.FieldByName("AliquotaCofins").AsFloat(), 3) << "else the cumulative one";
+  EXPECT_EQ(linha.FieldByName("BaseCalculoPIS").AsFloat(), 95) << "an empty base takes the net value";
+  EXPECT_EQ(linha.FieldByName("BaseCalculoCofins").AsFloat(), 80) << "a base of the document stays";
+  ASSERT_EQ(Grava(tela, "CofinsPara", "70"), "");
+  EXPECT_EQ(linha.FieldByName("AliquotaPis").AsFloat(), 0) << "an untaxed situation without rates has none";
+  EXPECT_FALSE(tela.cxGridDBBandedTableView1->ColumnByFieldName("AliquotaPis")->Editing) << "an NF-e's rates stay";
+  tela.permiteAlterarAliqPISCOFINS = true;
+  ASSERT_EQ(Grava(tela, "CofinsPara", "50"), "");
+  EXPECT_TRUE(tela.cxGridDBBandedTableView1->ColumnByFieldName("AliquotaCofins")->Editing);
+}
+
+TEST_F(GradePesquisa, OnACTeTheRateColumnsFollowTheSituationsTaxType) {
+  auto& tela = Carrega("cte_frete.xml", "CTE");
+  data::MemoryDataSet& linha = tela.RxMemoryData;
+  linha.EmptyDataSet();
+  linha.Append();
+  linha.FieldByName("AliquotaIcms").SetAsFloat(12);
+  linha.FieldByName("AliquotaPis").SetAsFloat(1.65);
+  TGridView* grade = tela.cxGridDBBandedTableView1;
+  ASSERT_EQ(Grava(tela, "IcmsPara", "0"), "");
+  EXPECT_TRUE(grade->ColumnByFieldName("AliquotaIcms")->Editing);
+  EXPECT_EQ(linha.FieldByName("AliquotaIcms").AsFloat(), 12);
+  ASSERT_EQ(Grava(tela, "IcmsPara", "40"), "");
+  EXPECT_FALSE(grade->ColumnByFieldName("AliquotaIcms")->Editing);
+  EXPECT_EQ(linha.FieldByName("AliquotaIcms").AsFloat(), 0);
+  ASSERT_EQ(Grava(tela, "CofinsPara", "70"), "");
+  EXPECT_FALSE(grade->ColumnByFieldName("AliquotaCofins")->Editing);
+  EXPECT_EQ(linha.FieldByName("AliquotaPis").AsFloat(), 0);
+  ASSERT_EQ(Grava(tela, "CofinsPara", "51"), "");
+  EXPECT_TRUE(grade->ColumnByFieldName("AliquotaPis")->Editing);
+}
 
 TEST_F(GradePesquisa, AReductionIsTypedOnlyForTheSituations020And070) {
   auto& tela = Linha();

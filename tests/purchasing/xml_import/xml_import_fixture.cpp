@@ -11,6 +11,22 @@ namespace korva::test {
 
 using purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
+LinhasSemVerificacao::LinhasSemVerificacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) : tela_(tela) {
+  for (const char* campo : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) {
+    data::Field& field = tela.RxMemoryData.FieldByName(campo);
+    validacoes_.emplace_back(campo, field.OnValidate);
+    field.OnValidate = nullptr;
+  }
+  data::Field& ipi = tela.RxMemoryData.FieldByName("IpiPara");
+  mudancaIpi_ = ipi.OnChange;
+  ipi.OnChange = nullptr;
+}
+
+LinhasSemVerificacao::~LinhasSemVerificacao() {
+  for (auto& [campo, validacao] : validacoes_) tela_.RxMemoryData.FieldByName(campo).OnValidate = validacao;
+  tela_.RxMemoryData.FieldByName("IpiPara").OnChange = mudancaIpi_;
+}
+
 XmlImportFixture::XmlImportFixture() {
   const TDateTime agora = EncodeDateTime(2024, 3, 15, 10, 0, 0);
   sql::SetServerClock(agora);

@@ -7,7 +7,9 @@
 // data/.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "purchasing/xml_import/de_para_v3_grava.h"
@@ -26,6 +28,21 @@ struct TituloLido {
   int sequencial = 0;
   double fornecedor = 0;
   std::string razaoSocial;
+};
+
+// Rows a test's stand-in of the mapping puts into the grid as the save is to find them, codes the
+// registers may lack included: the checks of the own tax codes are off while they are written.
+class LinhasSemVerificacao {
+ public:
+  explicit LinhasSemVerificacao(purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela);
+  ~LinhasSemVerificacao();
+  LinhasSemVerificacao(const LinhasSemVerificacao&) = delete;
+  LinhasSemVerificacao& operator=(const LinhasSemVerificacao&) = delete;
+
+ private:
+  purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela_;
+  std::vector<std::pair<std::string, std::function<void(data::Field&)>>> validacoes_;
+  std::function<void(data::Field&)> mudancaIpi_;
 };
 
 class XmlImportFixture : public ::testing::Test {
