@@ -435,6 +435,17 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void controlaBotoesTitulosPagar();
   // Deletes a payable of the list by its key.
   data::UpdateSql Upd_Titulo_Pagar;
+  // The supplier's commitment (parameter codigo_fornecedor).
+  data::Query Q_Empenho;
+  // The company's least days to a due date and the date they give from the entry (parameters
+  // codigo_empresa, data_entrada).
+  data::Query Q_ParametrosFinanceiro;
+  // The largest contractual discount of the returned orders' items (parameter NOTA).
+  data::Query Q_TaxaDescontoContratual;
+  // Writes one freight instalment payable.
+  data::Query Q_GeraTituloPagar;
+  // Removes every payable of the invoice, unlinking advance and contract payables (parameter NOTA).
+  data::Query Q_ExcluirTitulos;
   void Q_Item_EntradaAfterDelete(data::DataSet& DataSet);
   // The payables list opened again for the invoice (after the advance dialog linked some).
   void ReabreTitulosPagar();
@@ -797,6 +808,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirConsultas();
   void construirEventosItens();
   void construirEventosTitulos();
+  void construirTitulosFrete();
   void construirTributacao();
   void construirOutraTributacao();
   void construirOrdens();

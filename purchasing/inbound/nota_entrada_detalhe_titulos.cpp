@@ -61,6 +61,17 @@ END;)";
 constexpr const char* kSqlPedidosBoletins =
     "SELECT SEQUENCIAL_PEDIDO FROM korva_ven.BOLETIM_OCORRENCIA_DEV WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
 
+// The company's least days to a due date and the date they give from the entry.
+constexpr const char* kSqlParametrosFinanceiro = R"(SELECT DIAS_MINIMO_VENCIMENTO,
+       :DATA_ENTRADA + NVL(DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO,
+       APROVA_TITULO_FECHAMENTO_NOTA,
+       PERMITE_APROVACAO_CRIADOR
+  FROM korva_fin.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+constexpr const char* kSqlEmpenho =
+    "SELECT CODIGO_EMPENHO FROM korva_mat.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR";
+
 // The largest contractual discount of the sales-order items behind the items of the invoice's
 // return bulletins.
 constexpr const char* kSqlTaxaDescontoContratual = R"(SELECT NVL(MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)), 0) DESCONTO_CONTRATUAL
@@ -140,14 +151,6 @@ Variant EmpresaLocal(const Variant& empresaNota) {
   return atual;
 }
 
-// The due date of a payable of an invoice entered on `entrada`: the entry date plus the
-// company's least number of days when that is set.
-TDateTime VencimentoMinimo(const Variant& empresa, TDateTime entrada) {
-  const Variant dias = BuscaValor("korva_fin.parametros", "dias_minimo_vencimento", "codigo_empresa", "", empresa);
-  const double n = dias.IsNullOrEmpty() ? 0 : dias.AsDouble();
-  return n > 0 ? entrada + n : entrada;
-}
-
 // The list form of the payables, created for one operation and freed with its editor.
 std::unique_ptr<finance::TF_Titulo_Pagar, void (*)(finance::TF_Titulo_Pagar*)> CriaListaTitulos() {
   return {CreateForm<finance::TF_Titulo_Pagar>().release(), [](finance::TF_Titulo_Pagar* f) { f->Free(); }};
@@ -199,6 +202,13 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosTitulos() {
   Q_Titulo_Pagar.SetUpdateObject(&Upd_Titulo_Pagar);
   Q_Titulo_Pagar.AfterScroll = [this](data::DataSet& d) { Q_Titulo_PagarAfterScroll(d); };
   Q_Titulo_Pagar.AfterOpen = [this](data::DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
+  Q_Empenho.Name = "Q_Empenho";
+  Q_Empenho.SQL.SetText(kSqlEmpenho);
+  Q_ParametrosFinanceiro.Name = "Q_ParametrosFinanceiro";
+  Q_ParametrosFinanceiro.SQL.SetText(kSqlParametrosFinanceiro);
+  Q_TaxaDescontoContratual.Name = "Q_TaxaDescontoContratual";
+  Q_TaxaDescontoContratual.SQL.SetText(kSqlTaxaDescontoContratual);
+  construirTitulosFrete();
   b_add_vencimento->Hint = "Adiciona um novo registro";
   b_modifica_vencimento->Hint = "Edita o registro corrente";
   b_exclui_vencimento->Hint = "Exclui o registro corrente";
@@ -274,8 +284,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject* /*Sender*/) {
   GravaCabecalho();
   data::DataSet& nota = *MainTable;
   const double chave = SequencialNota();
-  const Variant empenho = BuscaValor("korva_mat.fornecedor", "codigo_empenho", "codigo_fornecedor", "",
-                                     nota.FieldByName("CODIGO_FORNECEDOR").Value());
+  Q_Empenho.Close();
+  Q_Empenho.ParamByName("CODIGO_FORNECEDOR").SetValue(nota.FieldByName("CODIGO_FORNECEDOR").Value());
+  Q_Empenho.Open();
+  const Variant empenho = Q_Empenho.IsEmpty() ? Variant() : Q_Empenho.FieldByName("CODIGO_EMPENHO").Value();
 
   const double total = nota.FieldByName("VALOR_TOTAL").AsFloat();
   // Settled advances and contract payables of the supplier may pay what the invoice's payables do
@@ -358,10 +370,21 @@ void TF_Nota_Entrada_Detalhe_Novo::EntregaTituloAoFinanceiro(double valor, const
   const Variant acordo =
       BuscaValor("korva_ven.parametros", "gera_desc_tit_acordo_comercial", "codigo_empresa", "", empresa);
   if (!acordo.IsNullOrEmpty() && acordo.AsInteger() == 1) {
-    taxaDesconto = ValorSQL(kSqlTaxaDescontoContratual, {{"NOTA", Variant(chave)}}).AsDouble();
+    Q_TaxaDescontoContratual.Close();
+    Q_TaxaDescontoContratual.ParamByName("NOTA").SetAsFloat(chave);
+    Q_TaxaDescontoContratual.Open();
+    taxaDesconto = Q_TaxaDescontoContratual.FieldByName("DESCONTO_CONTRATUAL").AsFloat();
     valorDesconto = Arredondar(2, nota.FieldByName("VALOR_TOTAL").AsFloat() * taxaDesconto / 100);
   }
-  TDateTime vencimento = VencimentoMinimo(empresa, entrada);
+  // The entry date, or the company's least days after it.
+  Q_ParametrosFinanceiro.Close();
+  Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+  Q_ParametrosFinanceiro.ParamByName("DATA_ENTRADA").SetAsDateTime(entrada);
+  Q_ParametrosFinanceiro.Open();
+  TDateTime vencimento = !Q_ParametrosFinanceiro.IsEmpty() &&
+                                 Q_ParametrosFinanceiro.FieldByName("DIAS_MINIMO_VENCIMENTO").AsFloat() > 0
+                             ? Q_ParametrosFinanceiro.FieldByName("DATA_VENCIMENTO").AsDateTime()
+                             : entrada;
   if (!proposta.empty()) {
     InsereDataVencimentoTitulo = "S";
     TDateTime data = 0;

@@ -3,6 +3,7 @@
 // a user may give a payable, the due date proposed from payment terms, the DIFAL payables that go
 // with the invoice's last item and the financial rule of returns checked at the close.
 #include <string>
+#include <utility>
 
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -99,6 +100,13 @@ END;)";
 
 }  // namespace
 
+void TF_Nota_Entrada_Detalhe_Novo::construirTitulosFrete() {
+  Q_GeraTituloPagar.Name = "Q_GeraTituloPagar";
+  Q_GeraTituloPagar.SQL.SetText(kSqlGeraTituloPagar);
+  Q_ExcluirTitulos.Name = "Q_ExcluirTitulos";
+  Q_ExcluirTitulos.SQL.SetText(kSqlExcluirTitulos);
+}
+
 bool TF_Nota_Entrada_Detalhe_Novo::EspecieTituloPermitida(const Variant& especie) const {
   if (especie.IsNullOrEmpty()) return false;
   return ValorSQL(kSqlEspeciePermitida, {{"ESPECIE", especie}, {"USUARIO", Variant(UsuarioAtual())}}).AsInteger() > 0;
@@ -157,16 +165,19 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraParcelasFrete(double restante, double ret
         parcela = Arredondar(2, Q_VerificaTransportadora.FieldByName("PERCENTUAL").AsFloat() * restante / 100);
         acumulado += parcela;
       }
-      ExecutaSQL(kSqlGeraTituloPagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
-                                       {"CODIGO_FORNECEDOR", credor},
-                                       {"DATA_EMISSAO", Variant::FromDate(entrada)},
-                                       {"DATA_VENCIMENTO_ORIGINAL", Variant::FromDate(vencimento)},
-                                       {"DATA_VENCIMENTO", Variant::FromDate(vencimento)},
-                                       {"VALOR", Variant(parcela - Arredondar(2, retidos))},
-                                       {"NUMERO_TITULO", Variant(NumeroTituloNota())},
-                                       {"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()},
-                                       {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNota())},
-                                       {"CODIGO_EMPRESA_LOCAL", local}});
+      const std::pair<const char*, Variant> valores[] = {
+          {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
+          {"CODIGO_FORNECEDOR", credor},
+          {"DATA_EMISSAO", Variant::FromDate(entrada)},
+          {"DATA_VENCIMENTO_ORIGINAL", Variant::FromDate(vencimento)},
+          {"DATA_VENCIMENTO", Variant::FromDate(vencimento)},
+          {"VALOR", Variant(parcela - Arredondar(2, retidos))},
+          {"NUMERO_TITULO", Variant(NumeroTituloNota())},
+          {"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()},
+          {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNota())},
+          {"CODIGO_EMPRESA_LOCAL", local}};
+      for (const auto& [nome, valor] : valores) Q_GeraTituloPagar.ParamByName(nome).SetValue(valor);
+      Q_GeraTituloPagar.ExecSQL();
       const bool aprova = Q_VerificaTransportadora.FieldByName("CRITERIO_APROVACAO_PARCELAS").AsString() == "S" &&
                           !numero.IsNullOrEmpty() && numero.AsInteger() == 1 && !ultima.IsNullOrEmpty() &&
                           ultima.AsInteger() > 1;
@@ -220,7 +231,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ValidaRegraFinanceira() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExcluirTitulos() {
-  ExecutaSQL(kSqlExcluirTitulos, {{"NOTA", Variant(SequencialNota())}});
+  Q_ExcluirTitulos.ParamByName("NOTA").SetAsFloat(SequencialNota());
+  Q_ExcluirTitulos.ExecSQL();
 }
 
 }  // namespace korva::purchasing
