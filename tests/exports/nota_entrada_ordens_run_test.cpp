@@ -91,5 +91,40 @@ TEST_F(NotaEntradaOrdensRunTest, APurchaseOrderSearchedInTheOrderDialogIsLinkedW
             "TOTAL_PRODUTOS\tVALOR_TOTAL\n250\t250\n");
 }
 
+TEST_F(NotaEntradaOrdensRunTest, AnAnimalPurchaseOrderIsSearchedLinkedAndUnlinked) {
+  for (const char* sql : {
+           "UPDATE korva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 1",
+           "INSERT INTO korva_ven.entidade (id_entidade, razao_social, nome, ativa) VALUES (300, 'João', "
+           "'João Pecuarista', 1)",
+           "INSERT INTO korva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (30, 300)",
+           "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, nome, descricao) VALUES (40, 'Faz', "
+           "'Fazenda Boa Vista')",
+           "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_pecuarista, id_propriedade_rural, "
+           "data_emissao, valor_total) VALUES (500, 30, 40, TRUNC(SYSDATE), 12500)",
+       })
+    db_.Sql(sql);
+  auto run = Run(
+      "click btnLocaliza\n"
+      "click B_Altera\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "click btnAdicionaOc\n"
+      "form TF_PesquisaGlobal5\n"
+      "grid DBGrid1 row 1\n"
+      "click B_OK\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "expect view_OrdCompAnimais = 1\n"
+      "expect view_OrdCompAnimais ~ Fazenda Boa Vista\n"
+      "expect view_OrdCompAnimais ~ 12.500,00\n"
+      "click btnExcluiOc\n"
+      "message No Deseja excluir registro?\n"
+      "expect view_OrdCompAnimais = 1\n"
+      "click B_Sair\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT sequencial_nota_entrada, id_ordem_compra_gado FROM korva_mat.nota_entrada_ordem_compra_gado"),
+            "SEQUENCIAL_NOTA_ENTRADA\tID_ORDEM_COMPRA_GADO\n7\t500\n");
+}
+
 }  // namespace
 }  // namespace korva
