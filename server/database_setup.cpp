@@ -87,6 +87,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     InstallNotaFiscalNumeracao(*connection);
     InstallNotaSaidaUF(*connection);
     InstallRecebimentos(*connection);
+    InstallItemEntradaBem(*connection);
     if (withDemo)
       for (const SqlFile& file : SqlFiles("demo")) RunScript(*connection, file.text, file.name);
     connection->Commit();

@@ -1,9 +1,9 @@
 // The fixed asset of an inbound item as the item's posting keeps it: an edited item updates the
-// asset carrying its initial code; a new item of an acquisition or transfer category creates its
-// assets.
+// asset carrying its initial code; a new item of an acquisition or transfer category has its
+// assets generated (by the server once the item is written, or at once under the next free code
+// when its initial code was taken meanwhile).
 #include "frame/korva_queries.h"
-#include "platform/base/exceptions.h"
-#include "platform/ui/dialogs.h"
+#include "platform/base/format.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
@@ -36,6 +36,23 @@ constexpr const char* kSqlAtualizaBem = R"(UPDATE korva_fis.BEM
        VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP_BEM
  WHERE ID_BEM = :ID_BEM)";
 
+// The next asset code: 1 without assets, else the highest code of all companies plus 1.
+constexpr const char* kSqlProximoCodigoBem =
+    "SELECT DECODE(COUNT(CODIGO_BEM),0,1,MAX(TO_NUMBER(CODIGO_BEM))+1) PROXIMO FROM korva_fis.BEM";
+
+constexpr const char* kSqlCodigoBemTomado = R"(SELECT COUNT(*) FROM korva_fis.BEM
+ WHERE CODIGO_BEM = :CODIGO_BEM
+   AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :ITEM)";
+
+constexpr const char* kSqlIncluirBem = R"(BEGIN
+  korva_mat.pkg_item_entrada.incluir_bem(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA, :DESCRICAO_BEM,
+    :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL, :VALOR_BASE_DEPRECIACAO_BEM,
+    :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA, :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM,
+    :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, :CODIGO_BEM_INICIAL, :VALOR_BASE_CIAP, :CREDITA_PIS,
+    :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO, :NUMERO_PARCELA_CIAP_BEM,
+    :VALOR_ORIGINAL_CIAP_BEM);
+END;)";
+
 constexpr const char* kColunasBem[] = {
     "DESCRICAO_BEM", "COMPLEMENTO_BEM", "ID_CATEGORIA_BEM", "ID_MARCA_BEM", "ID_MODELO_BEM", "VALOR_UNITARIO_ITEM",
     "VALOR_BASE_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM",
@@ -61,6 +78,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
+  // 1. and 2.
   if (controle_patrimonial != 1 || (vOperacaoControlePatrimonial != 'A' && vOperacaoControlePatrimonial != 'T'))
     return true;
   data::Query& item = detalhe_.Q_Item_Entrada;
@@ -68,10 +86,59 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
                         item.FieldByName("ID_CATEGORIA_BEM").IsNull() && item.FieldByName("CODIGO_MARCA_BEM").IsNull() &&
                         item.FieldByName("CODIGO_MODELO_BEM").IsNull();
   if (semDados && item.FieldByName("GERAR_CIAP_BEM").AsInteger() != 1) return true;
-  // The generation of a new item's assets (codes, units and CIAP parcels) is not part of this
-  // library: the posting stops rather than write an item whose assets do not exist.
-  MessageDlg("Geração dos bens patrimoniais do item não disponível.", mtError, {mbOK});
-  Abort();
+  const bool editando = item.State() == data::dsEdit || item.State() == data::dsInsert;
+  // An item without initial code takes the code its field proposes when entered.
+  codBemNew = item.FieldByName("CODIGO_BEM_INICIAL").IsNull() ? "" : FloatToStr(item.FieldByName("CODIGO_BEM_INICIAL").AsFloat());
+  if (codBemNew.empty()) {
+    codBemNew = ValorSQL(kSqlProximoCodigoBem).AsString();
+    if (editando) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(StrToFloat(codBemNew));
+  }
+  const Variant chave = item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value();
+  // 3. and 4.
+  ExecutaSQL("BEGIN korva_mat.pkg_item_entrada.gera_item_entrada_bem(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
+             {{"SEQUENCIAL_ITEM_ENTRADA", chave}, {"QUANTIDADE_NEW", item.FieldByName("QUANTIDADE_UND").Value()}});
+  ExecutaSQL("BEGIN korva_mat.pkg_item_entrada.excluir_bem(:SEQUENCIAL_ITEM_ENTRADA); END;",
+             {{"SEQUENCIAL_ITEM_ENTRADA", chave}});
+  // 5. The initial code was taken meanwhile: the next free code, with the assets created at once.
+  const Variant tomado = ValorSQL(kSqlCodigoBemTomado, {{"CODIGO_BEM", Variant(codBemNew)}, {"ITEM", chave}});
+  if (!tomado.IsNullOrEmpty() && tomado.AsInteger() > 0) {
+    codBemNew = ValorSQL(kSqlProximoCodigoBem).AsString();
+    const auto texto = [&](const char* campo) {
+      const data::Field& f = item.FieldByName(campo);
+      return f.IsNull() ? Variant() : Variant(f.AsString());
+    };
+    const auto numero = [&](const char* campo) { return item.FieldByName(campo).Value(); };
+    ExecutaSQL(kSqlIncluirBem,
+               {{"SEQUENCIAL_NOTA_ENTRADA", numero("SEQUENCIAL_NOTA_ENTRADA")},
+                {"QUANTIDADE", numero("QUANTIDADE_UND")},
+                {"SEQUENCIAL_ITEM_ENTRADA", chave},
+                {"DESCRICAO_BEM", texto("DESCRICAO_BEM")},
+                {"COMPLEMENTO_BEM", texto("COMPLEMENTO_BEM")},
+                {"ID_CATEGORIA_BEM", numero("ID_CATEGORIA_BEM")},
+                {"ID_MARCA_BEM", numero("ID_MARCA_BEM")},
+                {"ID_MODELO_BEM", numero("ID_MODELO_BEM")},
+                {"VALOR_TOTAL", numero("VALOR_UNITARIO_ITEM")},
+                {"VALOR_BASE_DEPRECIACAO_BEM", numero("VALOR_BASE_DEPRECIACAO_BEM")},
+                {"VIDA_UTIL_BEM", numero("VIDA_UTIL_BEM")},
+                {"TAXA_DEPRECIACAO_BEM", numero("TAXA_DEPRECIACAO_BEM")},
+                {"VALOR_DEPRECIACAO_ACUMULADA", numero("VALOR_DEPRECIACAO_ACUMULADA")},
+                {"CODIGO_OBJETO_CUSTO_BEM", texto("CODIGO_OBJETO_CUSTO_BEM")},
+                {"ID_LOCAL_BEM", texto("ID_LOCAL_BEM")},
+                {"RESPONSAVEL_BEM", texto("RESPONSAVEL_BEM")},
+                {"ID_BEM", numero("ID_BEM")},
+                {"OBSERVACAO_LOCAL_BEM", texto("OBSERVACAO_LOCAL_BEM")},
+                {"CODIGO_BEM_INICIAL", Variant(codBemNew)},
+                {"VALOR_BASE_CIAP", numero("VALOR_BASE_CIAP_BEM")},
+                {"CREDITA_PIS", numero("CREDITA_PIS")},
+                {"ALIQUOTA_PIS", numero("ALIQUOTA_PIS")},
+                {"CREDITA_COFINS", numero("CREDITA_COFINS")},
+                {"ALIQUOTA_COFINS", numero("ALIQUOTA_COFINS")},
+                {"ID_AGREGADO", texto("ID_AGREGADO")},
+                {"NUMERO_PARCELA_CIAP_BEM", numero("NUMERO_PARCELA_CIAP_BEM")},
+                {"VALOR_ORIGINAL_CIAP_BEM", numero("VALOR_ORIGINAL_CIAP_BEM")}});
+    if (editando) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(StrToFloat(codBemNew));
+  }
+  return true;
 }
 
 }  // namespace korva::purchasing

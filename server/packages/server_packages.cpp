@@ -56,6 +56,7 @@ void RegisterServerPackages() {
     RegisterPkgTabelaPreco();
     RegisterPkgSaldoEstoque();
     RegisterPkgContaCorrenteEstoque();
+    RegisterPkgItemEntradaBem();
   });
 }
 

@@ -156,6 +156,10 @@ void RegisterPkgSaldoEstoque();
 // quantity in the material's unit.
 void RegisterPkgContaCorrenteEstoque();
 
+// korva_mat.pkg_item_entrada.gera_item_entrada_bem, excluir_bem and incluir_bem: the fixed assets
+// of an inbound item (see pkg_item_entrada_bem.cpp).
+void RegisterPkgItemEntradaBem();
+
 // korva_fin.pkg_cheque_pre.excluir (see pkg_recebimentos.cpp).
 
 // korva_fin.pkg_cheque_pre.excluir and pkg_tipo_baixa.permissao_conta_corrente (see
@@ -169,5 +173,7 @@ void InstallNotaFiscalNumeracao(sql::Connection& connection);
 void InstallNotaSaidaUF(sql::Connection& connection);
 // The receipts' keys and their effect on the receivables (see pkg_recebimentos.cpp).
 void InstallRecebimentos(sql::Connection& connection);
+// A new inbound item's assets, generated when it is written (see pkg_item_entrada_bem.cpp).
+void InstallItemEntradaBem(sql::Connection& connection);
 
 }  // namespace korva::server

@@ -1868,3 +1868,14 @@ CREATE TABLE korva_mat.lote_validade_transferencia (
 
 -- Set (1) once the server has received the invoice's items into the delivered order.
 ALTER TABLE korva_mat.ordem_compra_entregue ADD recebimento_atualizado NUMBER(1);
+
+-- The units of the fixed assets an inbound item brings in: one row per asset, with its series and
+-- plate (registration) numbers.
+CREATE TABLE korva_mat.item_entrada_bem (
+  id_item_entrada_bem     NUMBER(10) NOT NULL,
+  sequencial_item_entrada NUMBER(10),
+  id_bem                  NUMBER(10),
+  numero_serie            VARCHAR2(60),
+  numero_placa_registro   VARCHAR2(30),
+  CONSTRAINT pk_item_entrada_bem PRIMARY KEY (id_item_entrada_bem)
+);

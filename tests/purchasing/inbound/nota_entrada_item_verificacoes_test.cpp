@@ -391,6 +391,32 @@ TEST_F(ItemVerificacoesBase, CiapDeTransferenciaPedeValorOriginalMaiorQueOCredit
   EXPECT_TRUE(erros_.messages.empty());
 }
 
+TEST_F(ItemVerificacoesBase, ItemNovoDeAquisicaoGeraSeusBensEComCodigoTomadoUsaOProximoLivre) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'");
+  const auto bem = [](double inicial) {
+    return [inicial](data::Query& l) {
+      l.FieldByName("QUANTIDADE_UND").SetAsFloat(2);
+      l.FieldByName("DESCRICAO_BEM").SetAsString("BALANÇA");
+      l.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(inicial);
+    };
+  };
+  EXPECT_EQ(Grava(bem(100)), 1);
+  EXPECT_EQ(Scalar("SELECT LISTAGG(b.codigo_bem || ':' || b.descricao || ':' || b.codigo_empresa, ' ') "
+                   "WITHIN GROUP (ORDER BY b.codigo_bem) FROM korva_fis.bem b, korva_mat.item_entrada_bem u "
+                   "WHERE u.id_bem = b.id_bem AND u.sequencial_item_entrada = b.sequencial_item_entrada")
+                .AsString(),
+            "100:BALANÇA:1 101:BALANÇA:1");
+  // A second item asks for code 101, which the first item's assets hold: it takes 102 and 103.
+  form_.reset();
+  EXPECT_EQ(Grava(bem(101)), 2);
+  EXPECT_EQ(Scalar("SELECT LISTAGG(codigo_bem, ' ') WITHIN GROUP (ORDER BY codigo_bem) FROM korva_fis.bem "
+                   "WHERE sequencial_item_entrada = (SELECT MAX(sequencial_item_entrada) FROM korva_mat.item_entrada)")
+                .AsString(),
+            "102 103");
+  EXPECT_EQ(Scalar("SELECT MAX(codigo_bem_inicial) FROM korva_mat.item_entrada").AsInteger(), 102);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
 TEST_F(ItemVerificacoesBase, ItemComLoteConfereAQuantidadeDosLotes) {
   Execute("UPDATE korva_mat.material SET utiliza_lote_validade = 'S'");
   ItemGravado();
