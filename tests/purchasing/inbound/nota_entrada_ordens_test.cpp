@@ -138,6 +138,11 @@ TEST_F(NotaEntradaOrdensTest, SemGeracaoDeItensOVinculoNaoGeraItensENovoGeraPara
     });
     detalhe.b_add_ordem->Click();
     EXPECT_EQ(detalhe.Q_Ordem_Compra_Entregue.RecordCount(), 2);
+    // The company does not pass the orders' discount on, and the invoice has services: the header
+    // discount is set all the same, to 0.
+    EXPECT_FALSE(detalhe.MainTable->FieldByName("DESCONTOS").IsNull());
+    EXPECT_DOUBLE_EQ(detalhe.MainTable->FieldByName("DESCONTOS").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(detalhe.MainTable->FieldByName("VALOR_SERVICO").AsFloat(), 60);
     detalhe.B_Sair->Click();
   });
   EXPECT_EQ(Erro(), "");
