@@ -430,6 +430,10 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void btnVisualizaBoletoClick(TObject* Sender);
   void btnEnviaClick(TObject* Sender);
   void btnNovoBoletoClick(TObject* Sender);
+  // "Atualizar" over the list's batch: the ticked receivables without a boleto get theirs, the
+  // boleto form shown for the first, its answers reused for the others; problems become
+  // inconsistencies of each receivable.
+  void AtualizarLote();
   void btnSubstituirBoletoClick(TObject* Sender);
   void btnComplementarClick(TObject* Sender);
   void btnVisualizaBoletoSerasaClick(TObject* Sender);

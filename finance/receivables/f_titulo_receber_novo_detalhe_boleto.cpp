@@ -27,6 +27,13 @@ const char* const kSqlTipoRemessa =
     "SELECT /*PRG #4049*/ CC.TIPO_REMESSA FROM korva_fin.conta_corrente CC, korva_fin.titulo_receber T "
     "WHERE CC.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE AND T.SEQUENCIAL_TITULO_RECEBER = :CHAVE";
 
+// The memo's text as typed, without the line break the memo ends its last line with.
+std::string Justificativa(const TMemo& memo) {
+  std::string texto = memo.Text();
+  if (texto.size() >= 2 && texto.compare(texto.size() - 2, 2, "\r\n") == 0) texto.resize(texto.size() - 2);
+  return texto;
+}
+
 // The server's date without time.
 TDateTime Hoje() { return std::floor(DataServidor()); }
 
@@ -174,7 +181,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool visualiza) {
     std::string aviso;
     if (edtDataBase->Date() <= 0) {
       aviso = "ATENÇÃO: É necessário informar a Data Base. Por favor verifique.";
-    } else if (Length(mmJustificativa->Lines.Text()) < 10) {
+    } else if (Length(Justificativa(*mmJustificativa)) < 10) {
       aviso = "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.";
     }
     if (!aviso.empty()) {
@@ -185,7 +192,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool visualiza) {
   }
   lista_.ImprimeVisualiza = visualiza ? "V" : "I";
   lista_.ImpressaoBoletoDataBase = edtDataBase->Date();
-  lista_.ImpressaoBoletoJustificativa = mmJustificativa->Lines.Text();
+  lista_.ImpressaoBoletoJustificativa = Justificativa(*mmJustificativa);
   lista_.ImpressaoBoletoValorDocumento = rdgValorDocumento->ItemIndex();
   F_eDocImpressaoBoleto->Imprimir = visualiza ? 0 : 1;
   if (rdgValorDocumento->ItemIndex() == 2 && !ValidaDataBase()) {
@@ -203,7 +210,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool visualiza) {
     } else {
       NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", visualiza ? "V" : "I",
                                                             rdgValorDocumento->ItemIndex(), edtDataBase->Date(),
-                                                            mmJustificativa->Lines.Text(), true, true, false);
+                                                            Justificativa(*mmJustificativa), true, true, false);
     }
     // The value of the boleto does not change within one showing.
     rdgValorDocumento->Enabled = false;
@@ -237,13 +244,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject* /*Sender*/) {
     MessageDlg("ATENÇÃO: É necessário informar a Data Base. Por favor verifique.", mtWarning, {mbOK});
     Abort();
   }
-  if (Length(mmJustificativa->Lines.Text()) < 10) {
+  if (Length(Justificativa(*mmJustificativa)) < 10) {
     MessageDlg("ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.", mtWarning,
                {mbOK});
     Abort();
   }
   NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), edtDataBase->Date(),
-                                                        mmJustificativa->Lines.Text(), true, true, false);
+                                                        Justificativa(*mmJustificativa), true, true, false);
   if (!NovoBoletoGerado) return;
   if (F_eDocImpressaoBoleto->GerarNotificacaoEnvioBoleto(SequencialTitulo, true)) {
     MessageDlg(sucesso, mtInformation, {mbOK});

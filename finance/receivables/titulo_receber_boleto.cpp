@@ -8,6 +8,8 @@
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "frame/billing_checks.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
+#include "platform/base/format.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -59,6 +61,14 @@ const char* const kSqlInstrucaoValor =
     "AND IT.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber "
     "AND EXISTS (SELECT 1 FROM korva_fin.titulo_receber_boleto B "
     "WHERE B.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber)";
+
+const char* const kSqlLimpaInconsistencias =
+    "DELETE FROM korva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = :CHAVE";
+
+// The number of the receivable's own current account.
+const char* const kSqlContaTitulo =
+    "select /*PRG #4049*/ c.numero_conta from korva_fin.conta_corrente c, korva_fin.titulo_receber t "
+    "where c.sequencial_conta_corrente = t.sequencial_conta_corrente and t.sequencial_titulo_receber = :CHAVE";
 
 bool EmEdicao(const data::DataSet& dataSet) {
   return dataSet.State() == data::dsInsert || dataSet.State() == data::dsEdit;
@@ -212,6 +222,10 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(TObject* /*Sender*/) {
     titulo.Edit();
   }
   if (!btnNovoBoleto->Enabled) return;
+  if (ImpressaoBoletoPelaTelaTituloReceber) {
+    AtualizarLote();
+    return;
+  }
   VerificaSituacaoNota(titulo.FieldByName("CHAVE").AsFloat());
   if (Q_Baixa.Active() && !Q_Baixa.IsEmpty()) {
     MessageDlg("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a "
@@ -251,6 +265,108 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(TObject* /*Sender*/) {
   }
   boleto->Free();
   if (gerado) ReabreBoleto();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizarLote() {
+  data::Query& titulos = Titulo();
+  titulos.DisableControls();
+  auto* boleto = CreateOwned<TF_Titulo_Receber_Novo_Detalhe_Boleto>(*this, lista_);
+  const auto encerra = [&] {
+    boleto->Free();
+    titulos.EnableControls();
+  };
+  try {
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+      if (titulos.FieldByName("check").AsInteger() != 1 || titulos.FieldByName("QTDE_BOLETOS").AsInteger() != 0)
+        continue;
+      const double chave = titulos.FieldByName("CHAVE").AsFloat();
+      data::Query limpa;
+      limpa.Name = "Q_LimpaInconsistencias";
+      limpa.SQL.SetText(kSqlLimpaInconsistencias);
+      limpa.ParamByName("CHAVE").SetAsFloat(chave);
+      limpa.ExecSQL();
+      if (titulos.FieldByName("TIPO_COBRANCA").AsString() != "CO") {
+        lista_.InsereInconsistencia(
+            "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!", chave);
+        continue;
+      }
+      if (!titulos.FieldByName("DATA_BAIXA").IsNull()) {
+        lista_.InsereInconsistencia("Não é permitido gerar boleto de títulos liquidados!", chave);
+        continue;
+      }
+      bool falhou = false;
+      try {
+        VerificaSituacaoNota(chave);
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& erro) {
+        lista_.InsereInconsistencia(erro.what(), chave);
+        falhou = true;
+      }
+      // These two stop the whole batch: the receivable needs another kind of boleto.
+      ReabreBaixa();
+      if (!Q_Baixa.IsEmpty())
+        throw Exception("Operação não permitida porque o título já possui histórico de recebimento. Por favor "
+                        "utilize a opção Complementar!");
+      data::Query instrucao;
+      instrucao.Name = "Q_InstrucaoValor";
+      instrucao.SQL.SetText(kSqlInstrucaoValor);
+      instrucao.ParamByName("sequencial_titulo_receber").SetAsFloat(chave);
+      instrucao.Open();
+      if (!instrucao.IsEmpty())
+        throw Exception("Operação não permitida porque o valor original do título já foi modificado. Por favor "
+                        "utilize a opção Substituir ou Complementar!");
+      const double contaTitulo = titulos.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+      if (contaTitulo <= 0) {
+        lista_.InsereInconsistencia("Não foi informado a Conta Corrente no Título a Receber!", chave);
+        falhou = true;
+        vErroHomologacao = false;
+      } else {
+        const data::Field& correspondente = titulos.FieldByName("SEQ_CONTA_CORRESPONDENTE");
+        const double conta = correspondente.IsNull() ? contaTitulo : correspondente.AsFloat();
+        const double especie = titulos.FieldByName("ID_ESPECIE_COBRANCA").AsFloat();
+        if (!BoletoHomologado(titulos.FieldByName("NUMERO_CONTA").AsString(), false, conta, especie)) {
+          falhou = true;
+          vErroHomologacao = true;
+          const Variant numero = ValorSQL(kSqlContaTitulo, {{"CHAVE", Variant(chave)}});
+          lista_.InsereInconsistencia("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" " +
+                                          (numero.IsNullOrEmpty() ? std::string() : numero.AsString()) +
+                                          " \", espécie de cobrança " + FormatFloat("00000", especie) +
+                                          " e não será possível a emissão do boleto, por favor, contacte o "
+                                          "administrador do sistema!",
+                                      chave);
+        }
+      }
+      if (falhou) continue;
+      try {
+        boleto->ImpressaoBoletoPelaTelaTituloReceber = true;
+        boleto->setSequencialTitulo(chave);
+        if (!vMostrouTelaImpressaoBoleto) {
+          vMostrouTelaImpressaoBoleto = true;
+          boleto->HabilitaDesabilitaComponentes(lista_.BoletosNovos > 0);
+          boleto->ShowModal();
+        } else {
+          // The answers given for the first receivable serve the others.
+          boleto->edtDataBase->SetDate(lista_.ImpressaoBoletoDataBase);
+          boleto->mmJustificativa->Lines.SetText(lista_.ImpressaoBoletoJustificativa);
+          boleto->rdgValorDocumento->SetItemIndex(lista_.ImpressaoBoletoValorDocumento);
+          if (lista_.ImprimeVisualiza != "V") {
+            boleto->B_ImprimeClick(boleto->B_Imprime);
+          } else {
+            boleto->B_VisualizaClick(boleto->B_Visualiza);
+          }
+        }
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& erro) {
+        lista_.InsereInconsistencia(erro.what(), chave);
+      }
+    }
+  } catch (...) {
+    encerra();
+    throw;
+  }
+  encerra();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject* /*Sender*/) {

@@ -96,8 +96,13 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
     detalhe.vMostrouTelaImpressaoBoleto = false;
     detalhe.vErroHomologacao = false;
     if (BoletosNovos > 0) {
-      // Producing new boletos is the detail's boleto action run over the batch.
-      MessageDlg("Geração de boletos dos títulos selecionados não disponível.", mtInformation, {mbOK});
+      // The new boletos are the detail's "Atualizar" run over the batch, prepared by its show
+      // handler for the current row.
+      detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
+      if (detalhe.OnShow) detalhe.OnShow(&detalhe);
+      detalhe.vErroHomologacao = false;
+      detalhe.btnNovoBoletoClick(detalhe.btnNovoBoleto);
+      detalhe.ImpressaoBoletoPelaTelaTituloReceber = false;
     }
     titulos.First();
     detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
@@ -149,6 +154,9 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
         InsereInconsistencia(erro.what(), chave);
       }
     }
+    // The accounts whose boleto configuration diverges from the homologated one are reported.
+    if (detalhe.vErroHomologacao)
+      MessageDlg("Relatório de divergências da homologação de boletos não disponível.", mtInformation, {mbOK});
   } catch (...) {
     encerra();
     throw;

@@ -291,7 +291,7 @@ TEST_F(TituloReceberRunTest, TheBoletoTabOffersANewBoletoAndTheBoletoFormAsksFor
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
-TEST_F(TituloReceberRunTest, TheBatchKeepsWhyAPaidReceivablesBoletoIsNotPrinted) {
+TEST_F(TituloReceberRunTest, TheBatchKeepsWhyEachReceivableGetsNoBoleto) {
   Titulo(1, "A");
   Titulo(2, "A");
   for (const char* sql : {
@@ -310,11 +310,12 @@ TEST_F(TituloReceberRunTest, TheBatchKeepsWhyAPaidReceivablesBoletoIsNotPrinted)
       "grid view_TituloReceber mark 2\n"
       "click B_Boleto\n"
       "message Yes Confirma a geração dos boletos dos Títulos selecionados?\n"
-      "message OK Geração de boletos dos títulos selecionados não disponível.\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Sql("SELECT sequencial_titulo_receber || ' ' || mensagem m FROM korva_fin.titulo_receb_inconsistencia"),
-            "M\n2 Não é permitido gerar boleto de títulos liquidados!\n");
+  EXPECT_EQ(Sql("SELECT sequencial_titulo_receber || ' ' || mensagem m FROM korva_fin.titulo_receb_inconsistencia "
+                "ORDER BY 1"),
+            "M\n1 Não foi informado a Conta Corrente no Título a Receber!\n"
+            "2 Não é permitido gerar boleto de títulos liquidados!\n");
 }
 
 }  // namespace

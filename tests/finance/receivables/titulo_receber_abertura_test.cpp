@@ -303,6 +303,12 @@ TEST_F(AberturaTituloTest, ANewBoletoPassesItsChecksBeforeTheBoletoForm) {
                                 "verifique.",
                                 mrOk);
           b.B_Visualiza->Click();
+          // Nine characters are not ten, whatever line break the memo adds.
+          b.mmJustificativa->Lines.SetText("Curta 123");
+          driver_.ExpectMessage("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor "
+                                "verifique.",
+                                mrOk);
+          b.B_Visualiza->Click();
           b.mmJustificativa->Lines.SetText("Cliente pediu segunda via");
           // The updated value proposes the original due date, and no earlier base date.
           b.rdgValorDocumento->SetItemIndex(2);

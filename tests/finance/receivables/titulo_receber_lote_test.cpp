@@ -57,13 +57,14 @@ TEST_F(LoteTituloTest, NothingTickedIsRefusedAndTheQuestionFollowsTheCount) {
   Lista({a}).B_Boleto->Click();
   driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrNo);
   Lista({a, b}).B_Boleto->Click();
-  // New boletos are the detail's boleto actions.
+  // New boletos are the detail's boleto action over the batch; neither receivable names an account.
   driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
-  driver_.ExpectMessage("Geração de boletos dos títulos selecionados não disponível.", mrOk);
   TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
   lista.B_Boleto->Click();
   EXPECT_EQ(lista.Q_Titulo_Receber.FieldByName("check").AsInteger(), 0);  // reopened
-  EXPECT_EQ(Inconsistencias(), "");
+  EXPECT_EQ(Inconsistencias(),
+            "1=Não foi informado a Conta Corrente no Título a Receber!|"
+            "2=Não foi informado a Conta Corrente no Título a Receber!");
 }
 
 TEST_F(LoteTituloTest, ReceivablesWithABoletoThatCannotBePrintedKeepTheirReason) {
@@ -93,11 +94,12 @@ TEST_F(LoteTituloTest, WithNewBoletosTheBatchStillChecksTheStoredOnes) {
   const double pago = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, data_baixa = SYSDATE");
   Boleto(pago);
   driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
-  driver_.ExpectMessage("Geração de boletos dos títulos selecionados não disponível.", mrOk);
   TF_Titulo_Receber_Novo& lista = Lista({novo, pago});
   lista.B_Boleto->Click();
   EXPECT_EQ(lista.BoletosNovos, 1);
-  EXPECT_EQ(Inconsistencias(), "2=Não é permitido gerar boleto de títulos liquidados!");
+  EXPECT_EQ(Inconsistencias(),
+            "1=Não foi informado a Conta Corrente no Título a Receber!|"
+            "2=Não é permitido gerar boleto de títulos liquidados!");
   // The batch mode of the detail ends with the batch.
   EXPECT_FALSE(lista.Detalhe()->ImpressaoBoletoPelaTelaTituloReceber);
   EXPECT_FALSE(lista.Detalhe()->vMostrouTelaImpressaoBoleto);
@@ -130,6 +132,37 @@ TEST_F(LoteTituloTest, TheFirstStoredBoletoGoesThroughTheFormAndTheNextAreShownD
   EXPECT_EQ(chamadas[0].verb, "open");
   EXPECT_EQ(chamadas[0].path.substr(chamadas[0].path.size() - 11), "boleto2.pdf");
   EXPECT_EQ(Inconsistencias(), "");
+}
+
+TEST_F(LoteTituloTest, NewBoletosAskTheBoletoFormOnceAndKeepEachReceivablesProblem) {
+  db_.Execute("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta) VALUES (40, '4321')");
+  db_.Execute("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta) VALUES (41, '9876')");
+  db_.Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca) VALUES (40, 1)");
+  const double a = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, sequencial_conta_corrente = 40");
+  const double b = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, sequencial_conta_corrente = 40");
+  const double c = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, sequencial_conta_corrente = 41");
+  int formularios = 0;
+  driver_.OnShowModal<finance::TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+      [&formularios](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
+        ++formularios;
+        EXPECT_FALSE(f.edtDataBase->ReadOnly);  // new boletos: base date and justification asked
+        f.mmJustificativa->Lines.SetText("Boletos do mês de março");
+        f.B_Visualiza->Click();  // closes the form, whatever boleto generation answered
+      });
+  driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  driver_.ExpectMessage("Relatório de divergências da homologação de boletos não disponível.", mrOk);
+  TF_Titulo_Receber_Novo& lista = Lista({a, b, c});
+  lista.B_Boleto->Click();
+  EXPECT_EQ(formularios, 1);
+  EXPECT_EQ(lista.ImprimeVisualiza, "V");
+  EXPECT_EQ(lista.ImpressaoBoletoJustificativa, "Boletos do mês de março");
+  // Boleto generation's refusal of the first is kept, the second gets the first's answers and the
+  // third's account is not approved (the last word on the homologation: its report follows).
+  EXPECT_EQ(Inconsistencias(),
+            "1=O título referente a nota  não esta relacionado a nenhum banco!|"
+            "2=O título referente a nota  não esta relacionado a nenhum banco!|"
+            "3=ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 9876 \", espécie de cobrança "
+            "00001 e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
 }
 
 TEST_F(LoteTituloTest, TheListIsExportedAsCsv) {
