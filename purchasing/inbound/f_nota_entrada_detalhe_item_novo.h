@@ -196,6 +196,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
                          bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
   // True when the invoice's category is neither an import nor a complement note.
   bool BuscaBaseICMS();
+  // The item's DIFAL computed again once the item is complete (material, fiscal classification,
+  // CFOP and ICMS situation), while it is edited on an invoice open for changes.
+  void RecalculaDifalItem();
   // The cost-credit boxes follow the tax situations.
   void SincronizaCreditosCusto(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
   int LiminarExcluiICMSBasePis(double codigoFornecedor);

@@ -5,6 +5,7 @@
 #include "frame/inbound_item_taxes.h"
 #include "frame/korva_queries.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
@@ -48,6 +49,16 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
                                      {{"NOTA", detalhe_.Q_Item_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}});
   return categoria->IsEmpty() || (categoria->FieldByName("IMPORTACAO").AsInteger() != 1 &&
                                   categoria->FieldByName("NOTA_COMPLEMENTO").AsInteger() != 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifalItem() {
+  const std::string situacao = detalhe_.Lista().Q_Nota_Entrada.FieldByName("SITUACAO").AsString().substr(0, 1);
+  data::Query& item = detalhe_.Q_Item_Entrada;
+  if (situacao == "C" || situacao == "F" || situacao == "O" || situacao == "R" || !Editando(item)) return;
+  for (const char* campo :
+       {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
+    if (Trim(item.FieldByName(campo).AsString()).empty()) return;
+  CalculaDifAliquotaItem();
 }
 
 int TF_Nota_Entrada_Detalhe_Item_Novo::LiminarExcluiICMSBasePis(double codigoFornecedor) {
@@ -232,6 +243,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     Escreve(item, "DESPESAS_ACESSORIAS", Variant(despesas));
     Escreve(item, "DESCONTO_NOTA", Variant(desconto));
     Escreve(item, "CODIGO_TIPO_TRIBUTACAO", Variant(tipo));
+    RecalculaDifalItem();
   }
 
   // 10. IPI.
