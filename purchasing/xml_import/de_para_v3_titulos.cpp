@@ -159,6 +159,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject* /*S
   RxMTitulos.FieldByName("Fornecedor").SetAsFloat(codFornec);
   RxMTitulos.FieldByName("RazaoSocial").SetAsString(L_Remetente->Caption);
   RxMTitulos.Post();
+  if (cxGrid2DBTableView1->CanFocus()) cxGrid2DBTableView1->SetFocus();
+  cxGrid2DBTableView1->SetFocusedColumn(cxGrid2DBTableView1->ColumnByFieldName("Fornecedor"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject* /*Sender*/) {

@@ -290,6 +290,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirRodape() {
   sbExcluirTitulo = Add<TSpeedButton>("sbExcluirTitulo", pnlBotoesTitulo);
   sbExcluirTitulo->Caption = "Exclui Titulo";
   sbExcluirTitulo->OnClick = [this](TObject* sender) { sbExcluirTituloClick(sender); };
+  // The base's child-grid menu is the titles grid's: its entries press the two buttons.
+  Adiciona1->OnClick = [this](TObject*) { sbInserirTitulo->Click(); };
+  Exclui1->OnClick = [this](TObject*) { sbExcluirTitulo->Click(); };
+  Modifica1->Visible = false;
+  titulos->PopupMenu = PopupMenu2;
 
   grpDocReferenciados = Add<TGroupBox>("grpDocReferenciados");
   grpDocReferenciados->Caption = "Documentos Referenciados";

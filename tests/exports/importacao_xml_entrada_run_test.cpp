@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/fakes/http_fake.h"
 #include "support/host_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -354,6 +355,25 @@ TEST_F(ImportacaoXmlEntradaRunTest, AnImportLinkedToAPurchaseOrderDeliversItAndD
       << "the request makes the salt a direct application";
   EXPECT_EQ(Valores("SELECT codigo_empenho || ':' || TO_CHAR(valor) FROM korva_mat.objeto_custo_item_entrada"),
             "3101:102\n");
+}
+
+TEST_F(ImportacaoXmlEntradaRunTest, TheDanfeIsAskedOfTheDocumentServiceWithTheCompanysLoginAndOpened) {
+  test::HttpFake servico;
+  servico.On("GET", "/ManagerAPIWeb/nfe/imprime", test::FakeReply::Text(servico.Url("/pdf/danfe.pdf")));
+  servico.On("GET", "/pdf/danfe.pdf", test::FakeReply::Bytes("%PDF-1.4 danfe", "application/pdf"));
+  db_.Sql("INSERT INTO korva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha) "
+          "VALUES (1, '127.0.0.1', '" + std::to_string(servico.Port()) + "', 'KORVA', 'importa', 'segredo')");
+  auto run = Importa(
+      "click btnPreview\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(servico.Requests().size(), 2u);
+  EXPECT_EQ(servico.Requests()[0].QueryParam("ChaveNota"), "35240311222333000144550010000123471123456781");
+  EXPECT_EQ(servico.Requests()[0].Header("Cookie"),
+            "ManagerAPIWeb=cnpj=99888777000166&grupo=KORVA&usuario=importa&senha=segredo;");
+  EXPECT_NE(run.output.find("opened: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("35240311222333000144550010000123471123456781.pdf"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("segredo"), std::string::npos) << "the password stays out of the transcript";
 }
 
 }  // namespace

@@ -264,6 +264,21 @@ TEST_F(GradePesquisa, TheTitlesSupplierSearchBringsTheSupplierAndItsName) {
   EXPECT_EQ(titulos.FieldByName("RazaoSocial").AsString(), "Transportes Rápidos Ltda");
 }
 
+TEST_F(GradePesquisa, TheTitlesContextMenuAddsAndDeletesACTesTitles) {
+  auto& tela = Carrega("cte_frete.xml", "CTE");
+  data::MemoryDataSet& titulos = tela.RxMTitulos;
+  const int antes = titulos.RecordCount();
+  tela.Adiciona1->Click();
+  ASSERT_EQ(titulos.RecordCount(), antes + 1);
+  EXPECT_EQ(titulos.FieldByName("NumeroDuplicata").AsString(), "0");
+  EXPECT_EQ(titulos.FieldByName("Fornecedor").AsFloat(), 600);
+  EXPECT_EQ(tela.cxGrid2DBTableView1->FocusedColumn(), tela.cxGrid2DBTableView1->ColumnByFieldName("Fornecedor"))
+      << "the new row waits for its supplier";
+  EXPECT_EQ(tela.cxGrid2DBTableView1->PopupMenu, tela.PopupMenu2);
+  tela.Exclui1->Click();
+  EXPECT_EQ(titulos.RecordCount(), antes);
+}
+
 class AdiantamentosV3 : public GradePesquisa {
  protected:
   AdiantamentosV3() {
