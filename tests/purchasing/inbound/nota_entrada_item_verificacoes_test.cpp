@@ -11,6 +11,7 @@
 #include "platform/base/datetime.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/validacoes_imposto_entrada.h"
 
 namespace korva::test {
 namespace {
@@ -414,6 +415,47 @@ TEST_F(ItemVerificacoesBase, ItemNovoDeAquisicaoGeraSeusBensEComCodigoTomadoUsaO
                 .AsString(),
             "102 103");
   EXPECT_EQ(Scalar("SELECT MAX(codigo_bem_inicial) FROM korva_mat.item_entrada").AsInteger(), 102);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+TEST_F(ItemVerificacoesBase, SituacoesTravamEZeramOsCamposQueNaoAdmitem) {
+  Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+          "VALUES (90, 'Outras', 2)");
+  Mostra();
+  ASSERT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1)));
+  driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+      data::Query& l = *item.MainTable;
+      Valido(l);
+      // CST 090 of an ICMS-transfer category keeps its rate and value open; another untaxed CST
+      // of the same category locks and zeroes them.
+      EXPECT_TRUE(purchasing::ValidaCSTICMSEntrada("090", false, item.ICMS, 1, item.VALOR_ICMS_NFE, nullptr, "1", 0));
+      EXPECT_TRUE(item.ICMS->Enabled);
+      EXPECT_EQ(l.FieldByName("ICMS").AsFloat(), 12);
+      EXPECT_TRUE(purchasing::ValidaCSTICMSEntrada("060", false, item.ICMS, 1, item.VALOR_ICMS_NFE, nullptr, "1", 0));
+      EXPECT_FALSE(item.ICMS->Enabled);
+      EXPECT_EQ(l.FieldByName("ICMS").AsFloat(), 0);
+      EXPECT_EQ(l.FieldByName("VALOR_ICMS_NFE").AsFloat(), 0);
+      // A taxed CST without rate only warns.
+      driver_.ExpectMessage("A alíquota de ICMS deve ser maior que zero. Por favor verifique!", mrOk);
+      EXPECT_TRUE(purchasing::ValidaCSTICMSEntrada("0", true, item.ICMS, 0, item.VALOR_ICMS_NFE, nullptr, "1", 0));
+      EXPECT_TRUE(item.ICMS->Enabled);
+      // PIS/COFINS without tax: the four fields locked and zeroed, even with messages on.
+      l.FieldByName("ALIQUOTA_PERCENTUAL_PIS").SetAsFloat(1.65);
+      l.FieldByName("VALOR_COFINS_NFE").SetAsFloat(3);
+      EXPECT_TRUE(purchasing::ValidaCSTPisCofinsEntrada("70", true, item.ALIQUOTA_PERCENTUAL_PIS, item.VALOR_PIS_NFE,
+                                                        item.ALIQUOTA_PERCENTUAL_COFINS, item.VALOR_COFINS_NFE,
+                                                        nullptr, nullptr));
+      EXPECT_FALSE(item.VALOR_COFINS_NFE->Enabled);
+      EXPECT_EQ(l.FieldByName("ALIQUOTA_PERCENTUAL_PIS").AsFloat(), 0);
+      EXPECT_EQ(l.FieldByName("VALOR_COFINS_NFE").AsFloat(), 0);
+      driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+      item.B_Sair->Click();
+    });
+    detalhe.b_AdicionaItem->Click();
+    detalhe.B_Sair->Click();
+  });
+  form_->B_Altera->Click();
   EXPECT_TRUE(erros_.messages.empty());
 }
 
