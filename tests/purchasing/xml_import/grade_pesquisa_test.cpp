@@ -5,7 +5,10 @@
 
 #include "frame/search/pesquisa_global5.h"
 #include "platform/ui/db_grid.h"
+#include "frame/print_forms/preview.h"
+#include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/f_nota_entrada_detalhe_titulo_adiantamento_v3.h"
+#include "purchasing/xml_import/relatorio_divergencia_xml.h"
 
 namespace korva::test {
 namespace {
@@ -277,6 +280,40 @@ TEST_F(GradePesquisa, TheTitlesContextMenuAddsAndDeletesACTesTitles) {
   EXPECT_EQ(tela.cxGrid2DBTableView1->PopupMenu, tela.PopupMenu2);
   tela.Exclui1->Click();
   EXPECT_EQ(titulos.RecordCount(), antes);
+}
+
+TEST_F(GradePesquisa, TheDivergenceReportListsTodaysDivergencesOfTheCompanyOnBothGenerations) {
+  for (const char* sql : {
+           "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (2, 'Outra', 'SP')",
+           "INSERT INTO korva_mat.divergencias_sefaz VALUES (539, 'Duplicidade de NF-e')",
+           "INSERT INTO korva_mat.divergencia_xml VALUES (SYSDATE, 'ANA', 'HOJE', 1, 539)",
+           "INSERT INTO korva_mat.divergencia_xml VALUES (SYSDATE - 1, 'ANA', 'ONTEM', 1, 539)",
+           "INSERT INTO korva_mat.divergencia_xml VALUES (SYSDATE, 'ANA', 'OUTRA', 2, 539)",
+       })
+    Execute(sql);
+  int mostrados = 0;
+  driver_.OnShowModal<TF_Preview>([&](TF_Preview& f) {
+    ++mostrados;
+    f.B_Sair->Click();
+  });
+  purchasing::TRelatorioDivergenciaXml relatorio(purchasing::ColunaUsuarioDivergencia::Ultima);
+  relatorio.Imprime(ApplicationOwner(), 1);
+  ASSERT_EQ(relatorio.Q_Divergencia.RecordCount(), 1);
+  EXPECT_EQ(relatorio.Q_Divergencia.FieldByName("CHAVE_NFE").AsString(), "HOJE");
+  EXPECT_EQ(relatorio.Q_Divergencia.FieldByName("DESCRICAO_SEFAZ").AsString(), "Duplicidade de NF-e");
+  EXPECT_EQ(relatorio.Q_Divergencia.FieldByName("RAZAO_SOCIAL").AsString(), "Korva Carnes");
+  relatorio.ppRDivergenciaBeforePrint();
+  EXPECT_EQ(relatorio.ppRDivergencia.FindElement("ppLabelUsuario")->Caption,
+            "Usuário: " + Scalar("SELECT USER FROM DUAL").AsString());
+
+  auto& tela = Linha();
+  tela.RxMemoryData.Post();
+  tela.Novo1->Click();
+  Owned<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> v2 =
+      CreateForm<purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
+  v2->CodigoEmpresa = 1;
+  v2->B_NovoClick(v2->B_Novo);
+  EXPECT_EQ(mostrados, 3) << "the Insert key's menu entry and the second generation's command preview it";
 }
 
 class AdiantamentosV3 : public GradePesquisa {
