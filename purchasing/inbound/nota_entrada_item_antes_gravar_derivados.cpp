@@ -50,8 +50,11 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     form.AbreTotalLote();
     if (item.FieldByName("QUANTIDADE_UND").AsFloat() != form.Q_TotalLote.FieldByName("QUANTIDADE").AsFloat()) {
       if (vImportacaoMultiCTe) {
-        Lista().GravaLogErroMultiCTE(Lista().Q_MultiCTE.FieldByName("PROTOCOLO_INTEGRACAO").AsInteger(),
-                                     "Multi CTe importado com inconsistências.");
+        // Logged under the Multi CT-e document being imported; the posting goes on.
+        data::Query& multiCte = Lista().Q_MultiCTE;
+        if (multiCte.Active() && !multiCte.IsEmpty())
+          Lista().GravaLogErroMultiCTE(multiCte.FieldByName("PROTOCOLO_INTEGRACAO").AsInteger(),
+                                       "Multi CTe importado com inconsistências.");
       } else {
         MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtError, {mbOK});
         Abort();

@@ -459,6 +459,32 @@ TEST_F(ItemVerificacoesBase, SituacoesTravamEZeramOsCamposQueNaoAdmitem) {
   EXPECT_TRUE(erros_.messages.empty());
 }
 
+TEST_F(ItemVerificacoesBase, NotaEstrangeiraNaoConfereCodigosFiscaisMasConfereACstEADifal) {
+  Execute("UPDATE korva_mat.nota_entrada SET codigo_pais = 1058");
+  driver_.ExpectMessage("Código Situação Tributária ICMS inválido!", mrOk);
+  EXPECT_EQ(Grava([](data::Query& l) {
+              l.FieldByName("CODIGO_BASE_CREDITO").SetAsFloat(2);
+              l.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("04");
+              l.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(51);
+            }),
+            0);
+  // A double DIFAL base (the supplier's form) needs the internal rate.
+  Execute("UPDATE korva_mat.fornecedor SET forma_calculo_difal = 'D'");
+  form_.reset();
+  driver_.ExpectMessage("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
+                        "Diferencial de Alíquota.",
+                        mrOk);
+  EXPECT_EQ(Grava([](data::Query& l) { l.FieldByName("DIFERENCIAL_ALIQUOTA").SetAsFloat(6); }), 0);
+  form_.reset();
+  EXPECT_EQ(Grava([](data::Query& l) {
+              l.FieldByName("CODIGO_BASE_CREDITO").SetAsFloat(2);
+              l.FieldByName("DIFERENCIAL_ALIQUOTA").SetAsFloat(6);
+              l.FieldByName("ALIQUOTA_ICMS_INTERNO").SetAsFloat(18);
+            }),
+            1);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
 TEST_F(ItemVerificacoesBase, ItemComLoteConfereAQuantidadeDosLotes) {
   Execute("UPDATE korva_mat.material SET utiliza_lote_validade = 'S'");
   ItemGravado();
