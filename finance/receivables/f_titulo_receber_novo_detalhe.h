@@ -436,6 +436,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AtualizarLote();
   void btnSubstituirBoletoClick(TObject* Sender);
   void btnComplementarClick(TObject* Sender);
+  // The checks of "Substituir" (substituto) and "Complementar" before the new receivable is made.
+  void BoletoConvertido(bool substituto);
   void btnVisualizaBoletoSerasaClick(TObject* Sender);
 
  private:

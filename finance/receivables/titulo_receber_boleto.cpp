@@ -70,6 +70,16 @@ const char* const kSqlContaTitulo =
     "select /*PRG #4049*/ c.numero_conta from korva_fin.conta_corrente c, korva_fin.titulo_receber t "
     "where c.sequencial_conta_corrente = t.sequencial_conta_corrente and t.sequencial_titulo_receber = :CHAVE";
 
+// The conversion, from a substitute or complementary boleto, that the receivable came from.
+const char* const kSqlVerificaConversao =
+    "SELECT /*PRG #4049*/ sequencial_item_conversao FROM korva_fin.item_conversao_receber "
+    "WHERE sequencial_titulo_destino = :sequencial_titulo_receber AND origem = 'B'";
+
+// 1 while the receivable carries the instruction that withdraws it from the bank.
+const char* const kSqlRetiradaBanco =
+    "SELECT /*PRG #4049*/ korva_fin.pkg_titulo_receber.possui_retirada_banco(:sequencial_titulo_receber) "
+    "possui_retirada_banco FROM dual";
+
 bool EmEdicao(const data::DataSet& dataSet) {
   return dataSet.State() == data::dsInsert || dataSet.State() == data::dsEdit;
 }
@@ -376,12 +386,65 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject* /*Sender*/) {
 
 void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TObject* /*Sender*/) {
   if (!btnSubstituirBoleto->Enabled) return;
-  MessageDlg("Boleto substituto do título a receber não disponível.", mtInformation, {mbOK});
+  BoletoConvertido(true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(TObject* /*Sender*/) {
   if (!btnComplementar->Enabled) return;
-  MessageDlg("Boleto complementar do título a receber não disponível.", mtInformation, {mbOK});
+  BoletoConvertido(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::BoletoConvertido(bool substituto) {
+  data::Query& titulo = Titulo();
+  if (!qryTituloReceberBoleto.Active() || qryTituloReceberBoleto.IsEmpty()) {
+    MessageDlg("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!", mtInformation,
+               {mbOK});
+    return;
+  }
+  const Variant chave = titulo.FieldByName("CHAVE").Value();
+  VerificaSituacaoNota(chave.AsDouble());
+  // A receivable that itself came from a substitute or complementary boleto gets neither again.
+  if (!ValorSQL(kSqlVerificaConversao, {{"sequencial_titulo_receber", chave}}).IsNullOrEmpty()) {
+    MessageDlg(std::string("Não é permitido gerar um Boleto ") + (substituto ? "Substituto" : "Complementar") +
+                   " de um Título que foi originado de um Boleto Substituto ou Complementar! ",
+               mtError, {mbOK});
+    Abort();
+  }
+  const Variant retirada = ValorSQL(kSqlRetiradaBanco, {{"sequencial_titulo_receber", chave}});
+  const double possuiRetirada = retirada.IsNullOrEmpty() ? 0 : retirada.AsDouble();
+  const bool recebido = Q_Baixa.Active() && !Q_Baixa.IsEmpty();
+  if (substituto && recebido) {
+    MessageDlg("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a "
+               "opção Complementar!",
+               mtInformation, {mbOK});
+    return;
+  }
+  if (!substituto && !recebido) {
+    MessageDlg("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a "
+               "opção Substituir!",
+               mtInformation, {mbOK});
+    return;
+  }
+  const double atualizado = titulo.FieldByName("VALOR_ATUALIZADO").AsFloat();
+  if (possuiRetirada == 1 && atualizado > 0) {
+    // The new receivable and its boleto are made by the complementary and substitute boleto form.
+    MessageDlg("Boleto complementar e substituto do título a receber não disponível.", mtInformation, {mbOK});
+    return;
+  }
+  const std::string instrucao = Q_ParametrosVenda.Active() && !Q_ParametrosVenda.IsEmpty()
+                                    ? Q_ParametrosVenda.FieldByName("CODIGO_INSTRUCAO_CANCELAMENTO").AsString()
+                                    : std::string();
+  if (!substituto) {
+    MessageDlg("Operação não permitida! O título não possui a instrução (" + instrucao +
+                   ") de retirada do banco, ou já está baixado. Por favor verifique!",
+               mtInformation, {mbOK});
+  } else if (possuiRetirada == 0) {
+    MessageDlg("Operação não permitida! O título não possui a instrução (" + instrucao +
+                   ") de retirada do banco. Por favor verifique!",
+               mtInformation, {mbOK});
+  } else if (atualizado == 0) {
+    MessageDlg("Operação não permitida porque o título já foi baixado. Por favor verifique!", mtInformation, {mbOK});
+  }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject* /*Sender*/) {

@@ -31,6 +31,9 @@
 //   in front). An empty separator or format takes the company's separador_sufixo_parcela and
 //   formato_sufixo_parcela (korva_fin.parametros), the separator "-" when the company has none; an
 //   empty number gives the instalment alone.
+// korva_fin.pkg_titulo_receber.possui_retirada_banco(chave): 1 when the receivable carries the
+//   instruction its company withdraws receivables from the bank with (korva_ven.parametros
+//   codigo_instrucao_cancelamento), else 0.
 #include <algorithm>
 #include <cmath>
 
@@ -193,6 +196,16 @@ Variant FormataNumeroTituloReceber(sql::Connection& connection, const std::vecto
   return Variant(numero.empty() ? parcela : numero + separador + parcela);
 }
 
+Variant PossuiRetiradaBanco(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto statement = connection.Prepare(
+      "SELECT COUNT(*) FROM korva_fin.titulo_receber t, korva_ven.parametros p, korva_fin.instrucao_titulo i "
+      "WHERE t.sequencial_titulo_receber = :chave AND p.codigo_empresa = t.codigo_empresa "
+      "AND i.sequencial_titulo_receber = t.sequencial_titulo_receber "
+      "AND i.codigo_instrucao = p.codigo_instrucao_cancelamento");
+  statement->Bind("CHAVE", Arg(args, 0));
+  return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
+}
+
 }  // namespace
 
 void RegisterPkgTituloReceber() {
@@ -217,6 +230,8 @@ void RegisterPkgTituloReceber() {
   registry.RegisterFunction({"KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", sql::ColumnKind::Integer, PossuiFilhos});
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER", sql::ColumnKind::Text,
                              FormataNumeroTituloReceber});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO", sql::ColumnKind::Integer, PossuiRetiradaBanco});
 }
 
 }  // namespace korva::server

@@ -1999,3 +1999,6 @@ SELECT cca.id_conta_corrente_agente, cca.sequencial_titulo_receber, cca.codigo_e
   LEFT JOIN korva_fin.tipo_comissao tc ON tc.id_tipo_comissao = cca.id_tipo_comissao
   LEFT JOIN korva_fin.instrucao_cobranca ic ON ic.codigo_instrucao = cca.codigo_instrucao
   LEFT JOIN korva_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = cca.sequencial_titulo_liberacao;
+
+-- 'B': the conversion item comes from a substitute or complementary boleto of the receivable.
+ALTER TABLE korva_fin.item_conversao_receber ADD origem VARCHAR2(1);

@@ -365,6 +365,71 @@ TEST_F(AberturaTituloTest, VisualizaOpensTheNewestStoredBoleto) {
   EXPECT_EQ(chamadas[0].path.substr(chamadas[0].path.size() - 9), "/novo.pdf");
 }
 
+TEST_F(AberturaTituloTest, SubstituteAndComplementaryBoletosNeedABoletoTheWithdrawalAndTheRightHistory) {
+  db_.Execute("INSERT INTO korva_ven.parametros (codigo_empresa, codigo_instrucao_cancelamento) VALUES (1, 9)");
+  db_.Execute("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (9, 'BAIXAR')");
+  const auto titulo = [this](const std::string& extra, bool boleto, bool retirada, bool recebido) {
+    const double chave = InsereTitulo(Hoje(30), "id_especie_cobranca = 1" + extra);
+    const std::string texto = std::to_string(static_cast<long long>(chave));
+    if (boleto)
+      db_.Execute("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+                  "data_criacao) VALUES (" + texto + ", " + texto + ", SYSDATE)");
+    if (retirada)
+      db_.Execute("INSERT INTO korva_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao) VALUES (" +
+                  texto + ", 9)");
+    if (recebido)
+      db_.Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, valor_bruto, valor_liquido, "
+                  "data) VALUES (" + texto + ", 40, 40, TRUNC(SYSDATE))");
+    return chave;
+  };
+  const std::string semBoleto = "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!";
+  const std::string disponivel = "Boleto complementar e substituto do título a receber não disponível.";
+  struct Caso {
+    const char* nome;
+    double chave;
+    bool substituto;
+    std::string mensagem;
+  } casos[] = {
+      {"no boleto", titulo("", false, true, false), true, semBoleto},
+      {"no boleto, complement", titulo("", false, true, true), false, semBoleto},
+      {"substitute of a received one", titulo("", true, true, true), true,
+       "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção "
+       "Complementar!"},
+      {"complement of one never received", titulo("", true, true, false), false,
+       "Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção "
+       "Substituir!"},
+      {"substitute withdrawn and open", titulo("", true, true, false), true, disponivel},
+      {"complement withdrawn and open", titulo("", true, true, true), false, disponivel},
+      {"substitute not withdrawn", titulo("", true, false, false), true,
+       "Operação não permitida! O título não possui a instrução (9) de retirada do banco. Por favor verifique!"},
+      {"complement not withdrawn", titulo("", true, false, true), false,
+       "Operação não permitida! O título não possui a instrução (9) de retirada do banco, ou já está baixado. Por "
+       "favor verifique!"},
+      {"substitute withdrawn and nothing open", titulo(", valor = 0", true, true, false), true,
+       "Operação não permitida porque o título já foi baixado. Por favor verifique!"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Abre(caso.chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+      Aba(f, f.TabBoleto);
+      driver_.ExpectMessage(caso.mensagem, mrOk);
+      (caso.substituto ? f.btnSubstituirBoleto : f.btnComplementar)->Click();
+    });
+  }
+  // A receivable made by a substitute boleto gets none of its own.
+  const double convertido = titulo("", true, true, false);
+  db_.Execute("INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+              "sequencial_titulo_destino, origem) VALUES (1, 1, " +
+              std::to_string(static_cast<long long>(convertido)) + ", 'B')");
+  Abre(convertido, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    driver_.ExpectMessage("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto "
+                          "Substituto ou Complementar! ",
+                          mrOk);
+    EXPECT_THROW(f.btnSubstituirBoletoClick(f.btnSubstituirBoleto), EAbort);
+  });
+}
+
 TEST_F(AberturaTituloTest, TheSerasaTabShowsTheRegistrationAndRefusesAnOpenRemittance) {
   const double a = InsereTitulo(Hoje(30));
   const double b = InsereTitulo(Hoje(40));
