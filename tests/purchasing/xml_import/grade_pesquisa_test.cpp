@@ -3,6 +3,8 @@
 // reduction, the titles' supplier search and the advance-title dialog.
 #include "xml_import_fixture.h"
 
+#include <vector>
+
 #include "frame/search/pesquisa_global5.h"
 #include "platform/ui/db_grid.h"
 #include "frame/print_forms/preview.h"
@@ -252,6 +254,30 @@ TEST_F(GradePesquisa, TheMaterialButtonsListWhatTheRowsMaterialAllows) {
   Pesquisa("Outros").release();
   tela.cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
   EXPECT_EQ(linha.FieldByName("CodigoAlmoxarifado").AsFloat(), 4);
+}
+
+TEST_F(GradePesquisa, WithListedOrdersTheMaterialSearchOffersTheOrdersMaterialsFirst) {
+  for (const char* sql : {
+           "INSERT INTO korva_mat.material (codigo_material, nome) VALUES (78, 'Pimenta')",
+           "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor) "
+           "VALUES (2024, 15, 1, 500)",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material) "
+           "VALUES (1, 2024, 15, 78)",
+       })
+    Execute(sql);
+  auto& tela = Linha();
+  tela.RxMemoryData.Post();
+  tela.Memo_OrdemCompra->Lines.Add("2024/15");
+  Owned<TF_PesquisaGlobal5> pesquisa = CreateForm<TF_PesquisaGlobal5>();
+  F_PesquisaGlobal5 = pesquisa.get();
+  std::vector<std::string> linhas;
+  driver_.OnShowModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& f) {
+    for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+      linhas.push_back(f.Query.Fields(0).AsString() + ":" + f.Query.Fields(1).AsString());
+    f.B_Cancela->Click();
+  });
+  EXPECT_EQ(tela.pesquisaCampoGrid(0), "") << "a cancelled search gives nothing";
+  EXPECT_EQ(linhas, (std::vector<std::string>{"78:2024/15", "77:", "78:"}));
 }
 
 TEST_F(GradePesquisa, TheTitlesSupplierSearchBringsTheSupplierAndItsName) {
