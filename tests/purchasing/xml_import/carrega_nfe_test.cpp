@@ -2,10 +2,9 @@
 // from the duplicates and the supplier's advance titles.
 #include "xml_import_fixture.h"
 
+#include "platform/base/datetime.h"
 #include "platform/ui/db_grid.h"
 #include "purchasing/xml_import/f_nota_entrada_detalhe_titulo_adiantamento_v3.h"
-
-#include "platform/base/datetime.h"
 
 namespace korva::test {
 namespace {

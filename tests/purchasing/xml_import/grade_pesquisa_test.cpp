@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "frame/print_forms/preview.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/ui/db_grid.h"
-#include "frame/print_forms/preview.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/f_nota_entrada_detalhe_titulo_adiantamento_v3.h"
 #include "purchasing/xml_import/relatorio_divergencia_xml.h"
