@@ -2,17 +2,23 @@
 // receivable with the buttons beside them (which of them the receivable allows, the view of the
 // newest stored boleto, the checks before a new one), and the receivable's negative-credit
 // registration with the boleto it produced.
+#include <fstream>
+#include <memory>
+
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "frame/billing_checks.h"
+#include "frame/files/folders.h"
+#include "frame/notify/f_notify.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/format.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
+#include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::finance {
@@ -381,7 +387,87 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizarLote() {
 
 void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject* /*Sender*/) {
   if (!btnEnvia->Enabled) return;
-  MessageDlg("Envio do boleto do título a receber por e-mail não disponível.", mtInformation, {mbOK});
+  if (!qryTituloReceberBoleto.Active() || qryTituloReceberBoleto.IsEmpty()) {
+    if (MessageDlg("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", mtWarning, {mbYes, mbNo}) == mrYes)
+      btnNovoBoletoClick(btnNovoBoleto);
+    return;
+  }
+  if (MessageDlg("Deseja Gerar Notificação para o Título Selecionado?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  data::Query& titulo = Titulo();
+  // The newest boleto, written under its name into the temporary folder (a stored name that is
+  // not a plain file name gets the receivable's own).
+  qryTituloReceberBoleto.First();
+  std::string nome = Trim(qryTituloReceberBoleto.FieldByName("NOME_ARQUIVO").AsString());
+  std::string caminho;
+  try {
+    caminho = os::SafeJoin(PastaTemporaria(), nome);
+  } catch (const Exception&) {
+    nome = "boleto_" + titulo.FieldByName("CHAVE").AsString() + ".pdf";
+    caminho = os::SafeJoin(PastaTemporaria(), nome);
+  }
+  {
+    std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
+    const Bytes conteudo = qryTituloReceberBoleto.FieldByName("BOLETO_IMPRESSO").AsBytes();
+    arquivo.write(reinterpret_cast<const char*>(conteudo.data()), static_cast<std::streamsize>(conteudo.size()));
+    if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + caminho + ".");
+  }
+  auto* notificacao = CreateOwned<TF_Notify>(*this);
+  try {
+    auto entidade = std::make_shared<TEntidade>();
+    entidade->idEntidade = Variant(titulo.FieldByName("ID_ENTIDADE").AsString());
+    const auto campo = [&titulo](const char* nome) { return titulo.FieldByName(nome).Value(); };
+    const Variant vazio = Variant("");
+    for (const auto& [variavel, valor] : std::initializer_list<std::pair<const char*, Variant>>{
+             {"<EMPRESA_CNPJ>", campo("EMPRESA_CNPJ")},
+             {"<EMPRESA_RAZAO_SOCIAL>", campo("EMPRESA_RAZAO_SOCIAL")},
+             {"<EMPRESA_ENDERECO>", campo("EMPRESA_ENDERECO")},
+             {"<EMPRESA_CEP>", campo("EMPRESA_CEP")},
+             {"<EMPRESA_UF>", campo("EMPRESA_UF")},
+             {"<EMPRESA_CIDADE>", campo("EMPRESA_CIDADE")},
+             {"<LISTA_ANEXO>", Variant(nome)},
+             {"<CLIENTE_CNPJ>", campo("CLIENTE_CNPJ")},
+             {"<CLIENTE_RAZAO_SOCIAL>", campo("RAZAO_SOCIAL_CLIENTE")},
+             {"<CLIENTE_LISTA_ATRASADOS>", vazio},
+             {"<CLIENTE_TOTAL_ATRASADOS>", vazio},
+             {"<CLIENTE_LISTA_VENCER>", vazio},
+             {"<CLIENTE_TOTAL_VENCER>", vazio},
+             {"<CLIENTE_LISTA_ABERTOS>", vazio},
+             {"<CLIENTE_TOTAL_ABERTOS>", vazio},
+             {"<CLIENTE_LIMITE_CREDITO>", vazio},
+             {"<CLIENTE_SALDO_LIMITE_CREDITO>", vazio},
+             {"<DATA_REMESSA>", vazio},
+             {"<CONTA_REMESSA>", vazio},
+             {"<AGENCIA_REMESSA>", vazio},
+             {"<CLIENTE_TITULOS_VENCIMENTO_DIA>", vazio},
+             {"<RAZAO_SOCIAL_REPRESENTANTE>", campo("RAZAO_SOCIAL_REPRESENTANTE")},
+             {"<TITULO_NUMERO_NOTA>", campo("NOTA_SAIDA")},
+             {"<TITULO_DATA_VENCIMENTO>", Variant(titulo.FieldByName("DATA_VENCIMENTO").DisplayText())},
+         })
+      entidade->adicionarTag(Variant(variavel), valor.IsNull() ? vazio : valor);
+    StringList entidades;
+    entidades.AddObject(entidade->idEntidade.AsString(), entidade);
+    notificacao->gerenciarNotificacoes(1, "KORVA_VEN.ENTIDADE", entidades,
+                                       titulo.FieldByName("CODIGO_EMPRESA").AsFloat(), true);
+    TAnexo anexo;
+    anexo.caminhoArquivo = Variant(caminho);
+    anexo.nomeArquivo = Variant(nome);
+    anexo.tamanhoArquivo = Variant(notificacao->getTamanhoArquivoFormatado(caminho));
+    notificacao->adicionarAnexo(anexo, 0);
+    if (Q_Parametro.Active() && !Q_Parametro.IsEmpty() && Q_Parametro.FieldByName("ENVIAR_EMAIL_BOLETO").AsInteger() == 1) {
+      const Variant texto = Q_Parametro.FieldByName("ID_AUTO_TEXTO").Value();
+      const Variant assunto = BuscaValor("korva.auto_texto", "assunto", "id_auto_texto", "id_processo_notificacao = 1", texto);
+      const Variant mensagem =
+          BuscaValor("korva.auto_texto", "mensagem", "id_auto_texto", "id_processo_notificacao = 1", texto);
+      notificacao->edtAssunto->SetText(assunto.IsNullOrEmpty() ? std::string() : assunto.AsString());
+      notificacao->memMensagem->Lines.Add(mensagem.IsNullOrEmpty() ? std::string() : mensagem.AsString());
+    }
+    notificacao->ShowModal();
+  } catch (...) {
+    notificacao->Free();
+    throw;
+  }
+  notificacao->Free();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TObject* /*Sender*/) {

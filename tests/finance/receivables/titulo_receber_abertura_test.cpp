@@ -6,6 +6,7 @@
 
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "finance/receivables/telas_abertas.h"
+#include "frame/notify/f_notify.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/os/shell.h"
@@ -427,6 +428,38 @@ TEST_F(AberturaTituloTest, SubstituteAndComplementaryBoletosNeedABoletoTheWithdr
                           "Substituto ou Complementar! ",
                           mrOk);
     EXPECT_THROW(f.btnSubstituirBoletoClick(f.btnSubstituirBoleto), EAbort);
+  });
+}
+
+TEST_F(AberturaTituloTest, EnviaMailsTheNewestBoletoToTheCustomer) {
+  db_.Execute("INSERT INTO korva.processo_notificacao (id_processo_notificacao, remetente_default) "
+              "VALUES (1, 'financeiro@korva.com.br')");
+  db_.Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+              "VALUES (1, 500, 'FI', 'contas@ativo.com.br')");
+  db_.Execute("INSERT INTO korva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) "
+              "VALUES (3, 1, 'Seu boleto', 'Segue o boleto <LISTA_ANEXO>.')");
+  db_.Execute("UPDATE korva_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 3");
+  const double chave = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  const std::string texto = std::to_string(static_cast<long long>(chave));
+  for (int id : {1, 2})
+    db_.Execute("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+                "nome_arquivo, boleto_impresso, data_criacao) VALUES (" + std::to_string(id) + ", " + texto +
+                ", 'boleto" + std::to_string(id) + ".pdf', '%PDF', SYSDATE - " + std::to_string(3 - id) + ")");
+  Abre(chave, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabBoleto);
+    driver_.ExpectMessage("Deseja Gerar Notificação para o Título Selecionado?", mrNo);
+    f.btnEnvia->Click();
+    driver_.ExpectMessage("Deseja Gerar Notificação para o Título Selecionado?", mrYes);
+    driver_.OnShowModal<TF_Notify>([](TF_Notify& n) {
+      EXPECT_EQ(n.edtAssunto->Text(), "Seu boleto");
+      EXPECT_NE(n.memMensagem->Text().find("Segue o boleto <LISTA_ANEXO>."), std::string::npos);
+      ASSERT_EQ(n.mdAnexos.RecordCount(), 1);
+      EXPECT_EQ(n.mdAnexos.FieldByName("ARQUIVO").AsString(), "boleto2.pdf");  // the newest
+      ASSERT_EQ(n.mdDestinatarios.RecordCount(), 1);
+      EXPECT_EQ(n.mdDestinatarios.FieldByName("EMAIL").AsString(), "contas@ativo.com.br");
+      n.B_Sair->Click();
+    });
+    f.btnEnvia->Click();
   });
 }
 
