@@ -1,7 +1,8 @@
 // The receivable detail's "Boleto" and "Serasa/PEFIN" tabs: the boleto files produced for the
-// receivable with the buttons beside them (which of them the receivable allows, the view of the
-// newest stored boleto, the checks before a new one), and the receivable's negative-credit
-// registration with the boleto it produced.
+// receivable with the buttons beside them (which of them the receivable allows, the view and the
+// e-mail of the newest stored boleto, a new boleto through the boleto form, also over the list's
+// batch, and the checks before a substitute or complementary one), and the receivable's
+// negative-credit registration with the boleto it produced.
 #include <fstream>
 #include <memory>
 

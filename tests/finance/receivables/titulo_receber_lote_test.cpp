@@ -1,6 +1,6 @@
 // The receivables list's batch boletos and CSV export: the question in singular and plural, the
-// inconsistencies kept for receivables whose boleto cannot be printed, the paths of the boleto
-// actions that are not available, and the exported file's layout.
+// inconsistencies kept for receivables whose boleto cannot be produced or printed, the boleto
+// form asked once per batch, and the exported file's layout.
 #include <gtest/gtest.h>
 
 #include <fstream>
