@@ -18,6 +18,7 @@
 #include "platform/data/query.h"
 #include "platform/data/stored_proc.h"
 #include "platform/data/update_sql.h"
+#include "platform/net/http_client.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
@@ -135,6 +136,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   std::string v_numero_titulo;
   std::string ServerURL;
   std::string e_delimitador;
+  // The client of the electronic-document service, carrying its login cookie; the XML import
+  // screens ask it for a document's DANFE.
+  net::HttpClient IdHTTP1;
   double id_categoria_MultiCTe = 0;
   // Writes the error text of a Multi CT-e document (the current row's type says which table)
   // under its integration protocol, outside any explicit transaction

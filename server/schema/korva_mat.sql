@@ -1857,6 +1857,9 @@ ALTER TABLE korva_mat.categoria_nota_entrada ADD (
 );
 ALTER TABLE korva_mat.nota_entrada ADD credito_ciap NUMBER(1);
 
+-- Set (1) once the server has received the invoice's items into the delivered order.
+ALTER TABLE korva_mat.ordem_compra_entregue ADD recebimento_atualizado NUMBER(1);
+
 -- Batches an inbound item receives by transfer: product and quantity.
 CREATE TABLE korva_mat.lote_validade_transferencia (
   sequencial_lote_validade_transf NUMBER(10) NOT NULL,
@@ -1866,8 +1869,24 @@ CREATE TABLE korva_mat.lote_validade_transferencia (
   CONSTRAINT pk_lote_validade_transferencia PRIMARY KEY (sequencial_lote_validade_transf)
 );
 
--- Set (1) once the server has received the invoice's items into the delivered order.
-ALTER TABLE korva_mat.ordem_compra_entregue ADD recebimento_atualizado NUMBER(1);
+-- The product code a material is known by in imported documents, offered beside the material in
+-- the XML import's material search.
+ALTER TABLE korva_mat.material ADD codigo_produto_importacao VARCHAR2(60);
+
+-- The tax authority's divergences found in the NF-e XML received for the companies (one row per
+-- divergence of a document and import day) and the descriptions of their return codes.
+CREATE TABLE korva_mat.divergencias_sefaz (
+  codigo_retorno_sefaz NUMBER(5) NOT NULL,
+  descricao_sefaz      VARCHAR2(400),
+  CONSTRAINT pk_divergencias_sefaz PRIMARY KEY (codigo_retorno_sefaz)
+);
+CREATE TABLE korva_mat.divergencia_xml (
+  data_importacao      DATE,
+  usuario_importacao   VARCHAR2(30),
+  chave_nfe            VARCHAR2(44),
+  codigo_empresa       NUMBER(6),
+  codigo_retorno_sefaz NUMBER(5)
+);
 
 -- The units of the fixed assets an inbound item brings in: one row per asset, with its series and
 -- plate (registration) numbers.
