@@ -318,5 +318,34 @@ TEST_F(TituloReceberRunTest, TheBatchKeepsWhyEachReceivableGetsNoBoleto) {
             "2 Não é permitido gerar boleto de títulos liquidados!\n");
 }
 
+TEST_F(TituloReceberRunTest, TheBatchAsksTheBoletoFormForTheFirstStoredBoletoAndOpensTheNext) {
+  Titulo(1, "A");
+  Titulo(2, "A");
+  for (const char* sql : {
+           "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'COBRANCA', 'CO')",
+           "UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 1",
+           "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+           "nome_arquivo, boleto_impresso, data_criacao) VALUES (1, 1, 'boleto-1.pdf', '%PDF-1.4', SYSDATE)",
+           "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+           "nome_arquivo, boleto_impresso, data_criacao) VALUES (2, 2, 'boleto-2.pdf', '%PDF-1.4', SYSDATE)",
+       })
+    Sql(sql);
+  auto run = Run(
+      "grid view_TituloReceber mark 1\n"
+      "grid view_TituloReceber mark 2\n"
+      "click B_Boleto\n"
+      "message Yes Confirma a geração dos boletos dos Títulos selecionados?\n"
+      "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
+      "click B_Visualiza\n"
+      "message OK O título referente a nota  não esta relacionado a nenhum banco!\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The first boleto went through the form (refused by boleto generation); the second was opened.
+  EXPECT_NE(run.output.find("boleto-2.pdf"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("boleto-1.pdf"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace korva
