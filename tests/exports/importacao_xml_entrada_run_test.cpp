@@ -268,6 +268,60 @@ TEST_F(ImportacaoXmlEntradaRunTest, TheGridsButtonsPickTheOwnCodesAndAWrongOneIs
       << "the picked CFOP is learned for the next import";
 }
 
+TEST_F(ImportacaoXmlEntradaRunTest, TheMaterialUnitWarehouseAndTitleSupplierButtonsPickFromTheirLists) {
+  for (const char* sql : {
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) "
+           "VALUES (1002, 'Pimenta do reino', 'KG', 3)",
+           "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
+           "VALUES (1002, 'SC', 10)",
+           "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
+           "VALUES (1002, 'KG', 1)",
+           "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, descricao, codigo_empresa) "
+           "VALUES (4, 4, 'Temperos', 'Temperos', 1)",
+           "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (4, 1002)",
+           "INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade, ativa) "
+           "VALUES (11, 'Empório Central', 'SP', '55666777000188', 11, 1)",
+           "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao) "
+           "VALUES (501, 'Empório Central', '55666777000188', 11, 'A')",
+           // The code learned earlier keeps a key the sequence will not hand out again.
+           "UPDATE korva_mat.material_fornecedor SET sequencial_material_fornecedor = 100",
+       })
+    db_.Sql(sql);
+  auto run = Importa(
+      "grid cxGridDBBandedTableView1 button 1 cxGridDBBandedTableView1ProdutoPara\n"
+      "form TF_PesquisaGlobal5\n"
+      "type Word_Search = Pimenta\n"
+      "click B_Localiza\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "expect cxGridDBBandedTableView1 ~ Pimenta do reino\n"
+      "grid cxGridDBBandedTableView1 button 1 cxGridDBBandedTableView1UnidadeMaterial\n"
+      "form TF_PesquisaGlobal5\n"
+      "type Word_Search = Quilo\n"
+      "click B_Localiza\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "grid cxGridDBBandedTableView1 button 1 cxGridDBBandedTableView1CodigoAlmoxarifado\n"
+      "form TF_PesquisaGlobal5\n"
+      "type Word_Search = Temperos\n"
+      "click B_Localiza\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "grid cxGrid2DBTableView1 button 1 cxGrid2DBTableView1Fornecedor\n"
+      "form TF_PesquisaGlobal5\n"
+      "type Word_Search = Empório\n"
+      "click B_Localiza\n"
+      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+      "expect cxGrid2DBTableView1 ~ Empório Central\n"
+      "click B_Grava\n"
+      "message-containing Yes O Fornecedor informado no Título a Pagar é diferente\n"
+      "message OK Documento 12347 - Dados Importados com sucesso.\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT codigo_material || ':' || codigo_unidade_medida || ':' || codigo_almoxarifado "
+                    "FROM korva_mat.item_entrada"),
+            "1002:KG:4\n");
+  EXPECT_EQ(Valores("SELECT codigo_fornecedor FROM korva_fin.titulo_pagar"), "501\n");
+}
+
 TEST_F(ImportacaoXmlEntradaRunTest, TheDivergenceReportShowsTodaysDivergencesOfTheCompany) {
   for (const char* sql : {
            "INSERT INTO korva_mat.divergencias_sefaz VALUES (539, 'Duplicidade de NF-e')",
