@@ -4,12 +4,15 @@
 
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
+#include "finance/boleto_api/cliente_plugboleto.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "finance/receivables/titulo_receber_boleto_registro_sql.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::finance {
@@ -56,6 +59,26 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TCo
   rdgValorDocumento->OnClick = [this](TObject* s) { rdgValorDocumentoClick(s); };
   qryParametrosFinanceiro.Name = "qryParametrosFinanceiro";
   qryParametrosFinanceiro.SQL.SetText(kSqlParametrosFinanceiro);
+  Q_ParametrosPlugBoleto.Name = "Q_ParametrosPlugBoleto";
+  Q_ParametrosPlugBoleto.SQL.SetText(SqlParametrosPlugBoleto());
+  Q_ParametrosPlugBoleto.AddField("DATA_VENCIMENTO", data::ftDateTime);
+  Q_ParametrosPlugBoleto.BeforeOpen = [this](data::DataSet&) {
+    Q_ParametrosPlugBoleto.ParamByName("OPCAO_VALOR").SetAsInteger(rdgValorDocumento->ItemIndex());
+    Q_ParametrosPlugBoleto.ParamByName("DATA_BASE").SetAsDateTime(edtDataBase->Date());
+    Q_ParametrosPlugBoleto.ParamByName("TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  };
+  Q_Obs_Banco.Name = "Q_Obs_Banco";
+  Q_Obs_Banco.SQL.SetText(kSqlObsBanco);
+  Q_Obs_Banco.BeforeOpen = [this](data::DataSet&) {
+    Q_Obs_Banco.ParamByName("BANCO").SetValue(Q_ParametrosPlugBoleto.FieldByName("CODIGO_BANCO").Value());
+    Q_Obs_Banco.ParamByName("SEQUENCIAL_CONTA_CORRENTE")
+        .SetValue(Q_ParametrosPlugBoleto.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value());
+  };
+  Q_SolicitaPlugBoleto.Name = "Q_SolicitaPlugBoleto";
+  Q_SolicitaPlugBoleto.SQL.SetText(kSqlSolicitaPlugBoleto);
+  Q_SolicitaPlugBoleto.BeforeOpen = [this](data::DataSet&) {
+    Q_SolicitaPlugBoleto.ParamByName("TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  };
   B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
   B_Envia->Visible = true;
@@ -69,6 +92,52 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormCreate(TObject* Sender) {
   ImpressaoBoletoPelaTelaTituloReceber = false;
   lista_.Detalhe()->vMostrouTelaImpressaoBoleto = false;
   F_eDocImpressaoBoleto = CreateOwned<edoc::TF_eDocImpressaoBoleto>(*this);
+  FSQLPlugBoleto = Q_ParametrosPlugBoleto.SQL.Text();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::ReabreParametrosPlugBoleto() {
+  Q_ParametrosPlugBoleto.Close();
+  Q_ParametrosPlugBoleto.SQL.SetText(FSQLPlugBoleto);
+  Q_ParametrosPlugBoleto.Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::GeraNossoNumero(double sequencial) {
+  data::Database& banco = Q_ParametrosPlugBoleto.GetDatabase();
+  if (!banco.InTransaction()) banco.StartTransaction();
+  try {
+    data::Query bloco;
+    bloco.Name = "Q_GeraNossoNumero";
+    bloco.SQL.SetText(
+        "BEGIN korva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
+    bloco.ParamByName("p_sequencial_titulo_receber").SetAsInteger(static_cast<int>(sequencial));
+    bloco.ExecSQL();
+    if (banco.InTransaction()) banco.Commit();
+  } catch (const std::exception&) {
+    // The service then answers for the receivable with its own refusal.
+    if (banco.InTransaction()) banco.Rollback();
+  }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraBoleto(bool visualiza) {
+  Q_ParametrosPlugBoleto.Close();
+  Q_ParametrosPlugBoleto.Open();
+  Q_Obs_Banco.Close();
+  Q_Obs_Banco.Open();
+  Q_SolicitaPlugBoleto.Close();
+  Q_SolicitaPlugBoleto.Open();
+  ReabreParametrosPlugBoleto();
+  const data::Field& nossoNumero = Q_ParametrosPlugBoleto.FieldByName("NUMERO_TITULO_BANCO");
+  if (nossoNumero.IsNull() || Trim(nossoNumero.AsString()) == ".") {
+    for (Q_ParametrosPlugBoleto.First(); !Q_ParametrosPlugBoleto.Eof(); Q_ParametrosPlugBoleto.Next())
+      GeraNossoNumero(Q_ParametrosPlugBoleto.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+    ReabreParametrosPlugBoleto();
+  }
+  IncluirBoletosPlugBoleto(Q_ParametrosPlugBoleto, Q_Obs_Banco, nullptr);
+  Q_SolicitaPlugBoleto.Close();
+  Q_SolicitaPlugBoleto.Open();
+  ImprimirBoletosRegistrados(Q_SolicitaPlugBoleto, "FINANCEIRO", "TITULOS_RECEBER", Justificativa(*mmJustificativa));
+  ImprimirLoteBoletosPlugBoleto(&Q_SolicitaPlugBoleto, visualiza ? "Open" : "Print", "", nullptr);
+  lista_.Detalhe()->ReabreBoleto();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::setSequencialTitulo(double vSequencialTitulo) {
@@ -203,9 +272,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool visualiza) {
     const std::string tipo = TipoParametrizacao();
     if (tipo == "PM" || tipo == "PA") {
       // Accounts of the boleto registration service register the boleto before it is printed.
-      throw Exception("Registro do boleto no serviço de registro de boletos não disponível.");
-    }
-    if (NovoBoletoGerado) {
+      RegistraBoleto(visualiza);
+    } else if (NovoBoletoGerado) {
       F_eDocImpressaoBoleto->ImprimeBoletoGerado(SequencialTitulo, visualiza);
     } else {
       NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", visualiza ? "V" : "I",

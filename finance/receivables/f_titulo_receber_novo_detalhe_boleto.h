@@ -32,6 +32,13 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
   TRadioGroup* rdgValorDocumento;    // "Valor Documento"
   // enviar_email_boleto of the receivable's company (parameter SEQUENCIAL_TITULO_RECEBER).
   data::Query qryParametrosFinanceiro;
+  // The receivable's registration data for the boleto registration service (program 9070), its
+  // bank's boleto observation and what the service's print requests read.
+  data::Query Q_ParametrosPlugBoleto;
+  data::Query Q_Obs_Banco;
+  data::Query Q_SolicitaPlugBoleto;
+  // The registration data's statement as designed, put back before each reopening.
+  std::string FSQLPlugBoleto;
   // Boleto generation, created with this form.
   edoc::TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
 
@@ -64,6 +71,13 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
   bool ValidaDataBase();
   // The collection mode of the receivable's bank account (TIPO_REMESSA).
   std::string TipoParametrizacao();
+  // Registers the receivable's boleto with the service, fetches and stores its PDF, and opens
+  // (visualiza) or prints the registered boleto.
+  void RegistraBoleto(bool visualiza);
+  void ReabreParametrosPlugBoleto();
+  // The server's nosso número of the receivable, in a transaction of its own; a failure is
+  // rolled back and not reported.
+  void GeraNossoNumero(double sequencial);
   // The batch's ending of one receivable: what boleto generation met, then the form closes.
   void EncerraLote(bool visualiza);
   TF_Titulo_Receber_Novo& lista_;

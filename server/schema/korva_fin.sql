@@ -2002,3 +2002,6 @@ SELECT cca.id_conta_corrente_agente, cca.sequencial_titulo_receber, cca.codigo_e
 
 -- 'B': the conversion item comes from a substitute or complementary boleto of the receivable.
 ALTER TABLE korva_fin.item_conversao_receber ADD origem VARCHAR2(1);
+
+-- How the boleto registration service prints the boletos of a bank's default account.
+ALTER TABLE korva_fin.conta_corrente ADD tipo_impressao_plugboleto NUMBER(2);

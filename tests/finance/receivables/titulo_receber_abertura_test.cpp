@@ -333,7 +333,7 @@ TEST_F(AberturaTituloTest, ANewBoletoPassesItsChecksBeforeTheBoletoForm) {
           [this, remessa](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto& b) {
             b.mmJustificativa->Lines.SetText("Cliente pediu segunda via");
             driver_.ExpectMessage(std::string(remessa) == "PM"
-                                      ? "Registro do boleto no serviço de registro de boletos não disponível."
+                                      ? "Parâmetros do PlugBoleto não configurados."
                                       : "O título referente a nota  não esta relacionado a nenhum banco!",
                                   mrOk);
             b.B_Visualiza->Click();
