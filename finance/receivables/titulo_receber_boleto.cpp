@@ -13,11 +13,13 @@
 #include "frame/billing_checks.h"
 #include "frame/files/folders.h"
 #include "frame/notify/f_notify.h"
+#include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/format.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
@@ -81,6 +83,19 @@ const char* const kSqlContaTitulo =
 const char* const kSqlVerificaConversao =
     "SELECT /*PRG #4049*/ sequencial_item_conversao FROM korva_fin.item_conversao_receber "
     "WHERE sequencial_titulo_destino = :sequencial_titulo_receber AND origem = 'B'";
+
+// The receivable the bureau's package makes for a PEFIN item's boleto; committed by the block.
+const char* const kSqlGeraBoletoPefin = R"(DECLARE
+  sequencial_titulo_gerado FLOAT;
+BEGIN
+  BEGIN
+    sequencial_titulo_gerado := korva_fin.pkg_serasa_pefin_item.gera_boleto_pefin(:p_id_serasa_pefin_item);
+  END;
+  COMMIT;
+END;)";
+
+// IN-list key of the receivables boleto generation builds boletos for.
+constexpr int kClausulaBoleto = 10;
 
 // 1 while the receivable carries the instruction that withdraws it from the bank.
 const char* const kSqlRetiradaBanco =
@@ -544,8 +559,50 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject* /*Se
                mtError, {mbOK});
     Abort();
   }
-  // The boleto of the registration is produced by the bureau's package on the server.
-  MessageDlg("Boleto do Serasa/PEFIN não disponível.", mtInformation, {mbOK});
+  data::Database& banco = Q_BoletoSerasa.GetDatabase();
+  if (!banco.InTransaction()) banco.StartTransaction();
+  try {
+    // The bureau's package makes a receivable for the item's boleto and commits it.
+    data::Query gera;
+    gera.Name = "Q_GeraBoletoPefin";
+    gera.SQL.SetText(kSqlGeraBoletoPefin);
+    gera.ParamByName("p_id_serasa_pefin_item").SetValue(Q_BoletoSerasa.FieldByName("ID_SERASA_PEFIN_ITEM").Value());
+    gera.ExecSQL();
+    const Variant item = Q_BoletoSerasa.FieldByName("ID_SERASA_PEFIN_ITEM").Value();
+    ReabreSerasa();
+    Q_BoletoSerasa.Locate("ID_SERASA_PEFIN_ITEM", item);
+    const Variant gerado = Q_BoletoSerasa.FieldByName("SEQUENCIAL_TITULO_GERADO").Value();
+    LimpaClausulaIn(kClausulaBoleto);
+    InsereClausulaIn(kClausulaBoleto, gerado);
+    auto* impressao = CreateOwned<edoc::TF_eDocImpressaoBoleto>(*this);
+    try {
+      impressao->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
+      impressao->ID_SERASA_PEFIN_ITEM = item.AsDouble();
+      impressao->Imprimir = 0;
+      impressao->Empresa = Titulo().FieldByName("CODIGO_EMPRESA").AsFloat();
+      impressao->GerarBoleto("M", "N", 0, Q_BoletoSerasa.FieldByName("DATA_BASE").AsDateTime(), "", true, true, false);
+    } catch (...) {
+      impressao->Free();
+      throw;
+    }
+    impressao->Free();
+    // The receivable only carried the boleto: it goes, and the item lets it go.
+    data::Query exclui;
+    exclui.Name = "Q_ExcluiTituloGerado";
+    exclui.SQL.SetText("DELETE /*PRG #4049*/ FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :TITULO");
+    exclui.ParamByName("TITULO").SetValue(gerado);
+    exclui.ExecSQL();
+    data::Query desvincula;
+    desvincula.Name = "Q_DesvinculaTituloGerado";
+    desvincula.SQL.SetText("UPDATE /*PRG #4049*/ korva_fin.serasa_pefin_item SET sequencial_titulo_gerado = NULL "
+                           "WHERE id_serasa_pefin_item = :ITEM");
+    desvincula.ParamByName("ITEM").SetValue(item);
+    desvincula.ExecSQL();
+    if (banco.InTransaction()) banco.Commit();
+  } catch (...) {
+    if (banco.InTransaction()) banco.Rollback();
+    throw;
+  }
 }
 
 }  // namespace korva::finance

@@ -31,6 +31,11 @@
 //   in front). An empty separator or format takes the company's separador_sufixo_parcela and
 //   formato_sufixo_parcela (korva_fin.parametros), the separator "-" when the company has none; an
 //   empty number gives the instalment alone.
+// korva_fin.pkg_serasa_pefin_item.gera_boleto_pefin(item): a receivable for the boleto of a
+//   negative-credit (PEFIN) item: a new key of korva_fin.sq_titulo_receber, the company, local
+//   company, customer, empenho, species, bank and account of the item's first registered
+//   receivable, the item's collection species, title number, emission and due dates and boleto
+//   value; the key is kept in the item's SEQUENCIAL_TITULO_GERADO and returned. Does not commit.
 // korva_fin.pkg_titulo_receber.possui_retirada_banco(chave): 1 when the receivable carries the
 //   instruction its company withdraws receivables from the bank with (korva_ven.parametros
 //   codigo_instrucao_cancelamento), else 0.
@@ -206,6 +211,28 @@ Variant PossuiRetiradaBanco(sql::Connection& connection, const std::vector<Varia
   return Variant(statement->Step() && statement->Value(0).AsInteger() > 0 ? 1 : 0);
 }
 
+Variant GeraBoletoPefin(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant item = Arg(args, 0);
+  const Variant chave = FirstValue(connection, "SELECT korva_fin.sq_titulo_receber.NEXTVAL FROM dual");
+  connection.Execute(
+      "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+      "codigo_cliente, codigo_empenho, sequencial_especie_titulo, codigo_banco, sequencial_conta_corrente, "
+      "id_especie_cobranca, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, valor, origem, "
+      "codigo_indice) "
+      "SELECT :chave, t.codigo_empresa, t.codigo_empresa_local, t.codigo_cliente, t.codigo_empenho, "
+      "t.sequencial_especie_titulo, t.codigo_banco, t.sequencial_conta_corrente, i.id_especie_cobranca, "
+      "i.numero_titulo, i.data_emissao, i.data_vencimento, i.data_vencimento, i.valor_boleto, 'D', t.codigo_indice "
+      "FROM korva_fin.serasa_pefin_item i, korva_fin.titulo_receber t "
+      "WHERE i.id_serasa_pefin_item = :item AND t.sequencial_titulo_receber = "
+      "(SELECT MIN(d.sequencial_titulo_receber) FROM korva_fin.serasa_pefin_item_documento d "
+      "WHERE d.id_serasa_pefin_item = i.id_serasa_pefin_item)",
+      {{"CHAVE", chave}, {"ITEM", item}});
+  connection.Execute("UPDATE korva_fin.serasa_pefin_item SET sequencial_titulo_gerado = :chave "
+                     "WHERE id_serasa_pefin_item = :item",
+                     {{"CHAVE", chave}, {"ITEM", item}});
+  return chave;
+}
+
 }  // namespace
 
 void RegisterPkgTituloReceber() {
@@ -232,6 +259,8 @@ void RegisterPkgTituloReceber() {
                              FormataNumeroTituloReceber});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO", sql::ColumnKind::Integer, PossuiRetiradaBanco});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN", sql::ColumnKind::Float, GeraBoletoPefin});
 }
 
 }  // namespace korva::server

@@ -489,6 +489,20 @@ TEST_F(AberturaTituloTest, TheSerasaTabShowsTheRegistrationAndRefusesAnOpenRemit
                           mrOk);
     EXPECT_THROW(f.btnVisualizaBoletoSerasaClick(f.btnVisualizaBoletoSerasa), EAbort);
   });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 3);
+  // Closed: the bureau's package makes the boleto's receivable, committed even when boleto
+  // generation then refuses it (no bank).
+  db_.Execute("UPDATE korva_fin.serasa_pefin SET data_fechamento = SYSDATE, usuario_fechamento = 'MARIA'");
+  db_.Execute("UPDATE korva_fin.serasa_pefin_item SET id_especie_cobranca = 1, data_vencimento = SYSDATE + 10");
+  Abre(a, [this](TF_Titulo_Receber_Novo_Detalhe& f) {
+    Aba(f, f.TabSerasa);
+    driver_.ExpectMessage("O título referente a nota  não esta relacionado a nenhum banco!", mrOk);
+    EXPECT_THROW(f.btnVisualizaBoletoSerasaClick(f.btnVisualizaBoletoSerasa), EAbort);
+  });
+  EXPECT_FALSE(db_.Database().InTransaction());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE numero_titulo = 'PF-3' AND valor = 210"), 1);
+  EXPECT_EQ(Conta("SELECT sequencial_titulo_gerado FROM korva_fin.serasa_pefin_item"),
+            Conta("SELECT sequencial_titulo_receber FROM korva_fin.titulo_receber WHERE numero_titulo = 'PF-3'"));
 }
 
 TEST_F(AberturaTituloTest, InAGoodsReturnTheWizardCommitsTheReceivable) {
