@@ -173,6 +173,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The show steps the item's checks depend on: the category read again, the asset and import
   // tabs by the category, the batch flag cleared and the CIAP parcel check armed.
   void FormShow(TObject* Sender) override;
+  // Leaving: the CIAP parcels must add up; unsaved changes are saved, kept (Cancel) or discarded,
+  // and discarding the changes of an item whose cost is split per item needs the split to pass.
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
   // Reopens Q_Categoria for the invoice's category and takes its asset control and operation.
   void AbreCategoria();
   // The CIAP parcels of the item's asset add up to its credit (false after the message).

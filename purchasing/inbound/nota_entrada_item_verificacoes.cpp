@@ -1,5 +1,6 @@
 // The item form's tax, import and asset fields that the item's posting checks focus, its category,
 // batch total and CIAP parcels, and the show steps those checks rely on.
+#include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
@@ -209,6 +210,52 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   rgTipoIntermediador->OnClick(rgTipoIntermediador);
   validaBaseCiap = true;
   TF_DetailGrid2::FormShow(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (!validaSomaParcelaCIAPBem()) {
+    Action = caNone;
+    return;
+  }
+  if (MainTable == nullptr || NO_Update) {
+    TF_DetailGrid2::FormClose(Sender, Action);
+    return;
+  }
+  data::Query& item = *MainTable;
+  if (!item.CachedUpdates() || !(item.UpdatesPending() || RegistroAlterado(&item))) return;
+  const int resposta =
+      MessageDlg(TextoPergunta("IDS_1", "Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel);
+  if (resposta == mrCancel) {
+    Action = caNone;
+    return;
+  }
+  if (resposta == mrYes) {
+    // A failing save keeps the form open.
+    const TCloseAction acao = Action;
+    const TModalResult resultado = ModalResult;
+    Action = caNone;
+    ModalResult = mrNone;
+    Grava();
+    Action = acao;
+    ModalResult = resultado;
+    return;
+  }
+  // Discarding the changes of an item whose cost is split per item needs the split to pass.
+  if (item.UpdatesPending() || item.State() == data::dsEdit) {
+    const Variant porItem = BuscaValor("korva_mat.categoria_nota_entrada", "objeto_custo_item_nota_entrada",
+                                       "sequencial_categoria_entrada", "",
+                                       detalhe_.Lista().Q_Nota_Entrada.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    const bool rateado = (!porItem.IsNullOrEmpty() && porItem.AsInteger() == 1) ||
+                         item.FieldByName("APLICACAO_DIRETA").AsInteger() == 1;
+    if (rateado && !detalhe_.Verifica_RateioItem()) {
+      if (item.State() == data::dsBrowse) item.Edit();
+      Action = caNone;
+      return;
+    }
+  } else if (item.State() == data::dsInsert) {
+    item.FieldByName("CODIGO_MATERIAL").Clear();
+  }
+  Cancela();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria() {

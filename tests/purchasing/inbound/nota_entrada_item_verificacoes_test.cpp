@@ -93,7 +93,9 @@ class ItemVerificacoesBase : public NotaEntradaFixture {
 
   // Opens the invoice, adds (or, with `modifica`, changes the first) item through the item form
   // with `ajusta` applied to a valid row, and saves it once. Returns the items written.
-  int Grava(const Ajuste& ajusta, bool modifica = false, const AjusteDetalhe& antes = nullptr) {
+  // `aoSair` changes the refused row before the form is left.
+  int Grava(const Ajuste& ajusta, bool modifica = false, const AjusteDetalhe& antes = nullptr,
+            const Ajuste& aoSair = nullptr) {
     if (!form_) Mostra();
     EXPECT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1)));
     driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
@@ -106,6 +108,7 @@ class ItemVerificacoesBase : public NotaEntradaFixture {
         estado_ = linha.State();
         paginaImportacao_ = item.pgcImportacao->ActivePage() != nullptr ? item.pgcImportacao->ActivePage()->Caption : "";
         if (linha.State() != data::dsBrowse) {
+          if (aoSair) aoSair(linha);
           // Leaving asks only when the row holds a change.
           if (linha.UpdatesPending() || RegistroAlterado(&linha))
             driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
@@ -351,7 +354,9 @@ TEST_F(ItemVerificacoesBase, CiapDeTransferenciaPedeValorOriginalMaiorQueOCredit
   driver_.ExpectMessage("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba "
                         "Patrimônio!",
                         mrOk);
-  Grava(nada, true);
+  // Parcels that do not add up keep the item form open too: the CIAP is given up to leave.
+  const Ajuste semCiap = [](data::Query& l) { l.FieldByName("GERAR_CIAP_BEM").SetAsFloat(0); };
+  Grava(nada, true, nullptr, semCiap);
   EXPECT_EQ(estado_, data::dsEdit);
 
   // 47 parcels: an original value equal to the credit is refused.
@@ -387,7 +392,7 @@ TEST_F(ItemVerificacoesBase, CiapDeTransferenciaPedeValorOriginalMaiorQueOCredit
   driver_.ExpectMessage("A Soma das parcelas do CIAP (R$ 47,01) não confere com o valor do Crédito (R$ 47,00). \rPor "
                         "favor, verifique os valores na aba CIAP dentro da aba Patrimônio!",
                         mrOk);
-  Grava(nada, true);
+  Grava(nada, true, nullptr, semCiap);
   EXPECT_EQ(estado_, data::dsEdit);
   EXPECT_TRUE(erros_.messages.empty());
 }
@@ -482,6 +487,40 @@ TEST_F(ItemVerificacoesBase, NotaEstrangeiraNaoConfereCodigosFiscaisMasConfereAC
               l.FieldByName("ALIQUOTA_ICMS_INTERNO").SetAsFloat(18);
             }),
             1);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
+TEST_F(ItemVerificacoesBase, DescartarUmItemDeRateioPorItemPedeORateioEmOrdem) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1, "
+          "exige_os_mnt_aplicacao_direta = 1");
+  ItemGravado();
+  Execute("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+          "codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES (1, 1, 7, 1, 50, 2)");
+  Mostra();
+  ASSERT_TRUE(form_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1)));
+  bool fechou = false;
+  driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+      data::Query& l = *item.MainTable;
+      l.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(51);
+      // The service orders of the split hold 2 units, the item 1: leaving without saving is refused.
+      driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+      driver_.ExpectMessage("A quantidade ( 2 ) da ordem de serviço na distribuição não confere com a \r\nquantidade "
+                            "do item ( 1 ) ! Por Favor verifique!",
+                            mrOk);
+      item.B_Sair->Click();
+      EXPECT_EQ(l.State(), data::dsEdit);
+      l.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(2);
+      driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+      item.B_Sair->Click();
+      fechou = true;
+    });
+    detalhe.b_ModificaItem->Click();
+    detalhe.B_Sair->Click();
+  });
+  form_->B_Altera->Click();
+  EXPECT_TRUE(fechou);
+  EXPECT_EQ(Scalar("SELECT valor_unitario_item FROM korva_mat.item_entrada").AsInteger(), 50);
   EXPECT_TRUE(erros_.messages.empty());
 }
 
