@@ -197,6 +197,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
                          bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
                          bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
                          bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+  // The ICMS situation typed: the situation must be registered (its check leaves the rate and
+  // value fields in the state it allows) and the item's taxes and average unit cost follow it.
+  void DBEdit20Enter(TObject* Sender);
+  void DBEdit20Exit(TObject* Sender);
   // True when the invoice's category is neither an import nor a complement note.
   bool BuscaBaseICMS();
   // The item's DIFAL computed again once the item is complete (material, fiscal classification,

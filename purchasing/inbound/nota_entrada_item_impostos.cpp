@@ -3,12 +3,14 @@
 // IPI, PIS/COFINS and ISS bases and values, the relief value and the cost-credit boxes.
 #include "frame/fiscal_helpers.h"
 #include "frame/inbound_item_taxes.h"
+#include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/validacoes_imposto_entrada.h"
 
 namespace korva::purchasing {
 
@@ -40,6 +42,43 @@ void Habilita(TDBEdit* edit, bool habilitado) {
 bool Cst090(const std::string& cst) { return cst == "090" || cst == "90"; }
 
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Enter(TObject* /*Sender*/) {
+  sit_trib_Old = detalhe_.Q_Item_Entrada.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject* /*Sender*/) {
+  data::Query& item = detalhe_.Q_Item_Entrada;
+  if (!Editando(item) || item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull()) return;
+  sit_trib_New = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
+  if (!Q_Categoria.Active()) AbreCategoria();
+  const bool especial = (Q_Categoria.FieldByName("NOTA_TRANSFERENCIA_ICMS").AsInteger() == 1 ||
+                         Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger() == 1) &&
+                        Cst090(sit_trib_New);
+  if (especial) {
+    if (!vImpostoEntradaAutomatico) Habilita(ICMS, true);
+  } else if (!ValidaCSTICMSEntrada(sit_trib_New, false, ICMS, Q_Categoria.FieldByName("NOTA_TRANSFERENCIA_ICMS").AsInteger(),
+                                   VALOR_ICMS_NFE, nullptr,
+                                   detalhe_.Lista().Q_Nota_Entrada.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsString(),
+                                   Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger())) {
+    PageControl4->SetActivePage(tsICMS);
+    if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+    return;
+  }
+  const Variant tipo = BuscaValor("korva_fis.situacao_tributaria", "codigo_tipo_tributacao", "codigo_situacao_tributaria",
+                                  "", Variant(sit_trib_New));
+  V_CodigoTipoTributacao = tipo.IsNullOrEmpty() ? 0 : tipo.AsInteger();
+  if (sit_trib_Old != sit_trib_New) Escreve(item, "VALOR_ICMS_DESTACADO_NFE", Variant(0));
+  // The tax type the situation gives is stored by this run, and the next one computes with it; a
+  // released ICMS value stays as typed.
+  const data::Field* liberado = item.FindField("LIBERADO_VALOR_ICMS_NFE1");
+  if (liberado == nullptr) liberado = item.FindField("LIBERADO_VALOR_ICMS_NFE");
+  const bool calculaValor = liberado == nullptr || liberado->AsInteger() != 1;
+  verifica_situacao(sit_trib_New, item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, calculaValor, false, false,
+                    false, false, false, false, false, false);
+  Valor_Unitario(this);
+}
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
   const auto categoria = ConsultaSQL(R"(SELECT NVL(C.IMPORTACAO, 0) IMPORTACAO, NVL(C.NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO

@@ -98,6 +98,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirVerificacoes() {
   tsIPI = aba("tsIPI", PageControl4, "IPI");
   tsPISCOFINS = aba("tsPISCOFINS", PageControl4, "PIS/COFINS");
   DBEdit20 = campo("DBEdit20", tsICMS, "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEdit20->OnEnter = [this](TObject* sender) { DBEdit20Enter(sender); };
+  DBEdit20->OnExit = [this](TObject* sender) { DBEdit20Exit(sender); };
   ICMS = campo("ICMS", tsICMS, "ICMS");
   REDUCAO_ICMS = campo("REDUCAO_ICMS", tsICMS, "REDUCAO_ICMS");
   BASE_CALCULO_ICMS = campo("BASE_CALCULO_ICMS", tsICMS, "BASE_CALCULO_ICMS");

@@ -112,6 +112,32 @@ TEST_F(NotaEntradaItemVerificacoesRunTest, EachRefusalNamesWhatIsMissingUntilThe
             "7/3/1/1/03/70\n");
 }
 
+TEST_F(NotaEntradaItemVerificacoesRunTest, ATaxedSituationTypedKeepsTheRateTypedAfterItAndTheBaseFollowsTheItem) {
+  db_.Sql("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+          "VALUES (0, 'Tributada integralmente', 1)");
+  auto run = Run(
+      "type DBEdit20 = 0\n"
+      "type ICMS = 12\n"
+      "type VALOR_ICMS_NFE = 30\n"
+      "type DBEdit13 = 1\n"
+      "type DBTxtQdtEstoque = 1\n"
+      "type DBEdit49 = 1\n"
+      "type DBEdit50 = 1\n"
+      "page PageControl4 = IPI\n"
+      "type DBEdit38 = 03\n"
+      "click B_Grava\n"
+      "form TF_Nota_Entrada_Detalhe_Novo\n"
+      "expect view_Itens = 1\n"
+      "click B_Sair\n"
+      "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT codigo_situacao_tributaria || '/' || icms || '/' || base_calculo_icms || '/' || "
+                    "valor_icms_nfe FROM korva_mat.item_entrada"),
+            "0/12/250/30\n");
+}
+
 TEST_F(NotaEntradaItemVerificacoesRunTest, AnImportInvoicesItemIsSentToItsImportDeclaration) {
   db_.Sql("UPDATE korva_mat.categoria_nota_entrada SET importacao = 1");
   auto run = Run(
