@@ -77,6 +77,9 @@ void TF_Titulo_Receber_Novo::construirUpdates() {
   U_Titulo_Receber.ModifySQL.SetText(kSqlAlteraTituloReceber);
   U_Titulo_Receber.DeleteSQL.SetText(kSqlExcluiTituloReceber);
   Q_Titulo_Receber.SetUpdateObject(&U_Titulo_Receber);
+  Q_Titulo_Receber.OnUpdateRecord = [this](data::DataSet& d, data::UpdateKind kind, data::UpdateAction& action) {
+    Q_Titulo_ReceberUpdateRecord(d, kind, action);
+  };
   Q_Titulo_Receber.SetCachedUpdates(true);
 }
 

@@ -9,6 +9,7 @@
 // The screen's parts: construction, showing and closing, the ticks and the grid colours
 // (f_titulo_receber_novo.cpp); the search, its blocks and the sort (titulo_receber_pesquisa.cpp);
 // the record's new-row defaults, post checks and after-post links (titulo_receber_registro.cpp).
+#include <map>
 #include <string>
 
 #include "frame/bases/entry_grid2.h"
@@ -175,6 +176,9 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void VerificaEntidadesAtivas(data::DataSet& dataSet);
   void VinculaNota(double titulo, const Variant& pedido, const Variant& nota);
   void ProrrogaVencimento(data::DataSet& dataSet);
+  // Writes a cached row through U_Titulo_Receber, then the note link its post left waiting.
+  void Q_Titulo_ReceberUpdateRecord(data::DataSet& dataSet, data::UpdateKind updateKind,
+                                    data::UpdateAction& updateAction);
 
   // The selection the next open uses.
   struct Selecao {
@@ -188,6 +192,12 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   };
   Selecao selecao_;
   TF_Titulo_Receber_Novo_Detalhe* detalhe_ = nullptr;
+  // The note link of each posted receivable (by key), run when its row is written.
+  struct VinculoNota {
+    Variant pedido;
+    Variant nota;
+  };
+  std::map<double, VinculoNota> vinculosPendentes_;
 };
 
 // The list while it exists (one at a time).

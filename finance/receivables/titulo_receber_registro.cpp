@@ -308,17 +308,29 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(data::DataSet& DataSet) {
   vSelecao = false;
 }
 
-// The posted row is written first, so that its link names a stored receivable; the cache is then
-// cleared so that the save that follows does not write it a second time.
+// The link waits for the posted row to be written: the save that applies the cache writes the row
+// and, right after it, its link, inside the save's transaction. Nothing is written here, so a
+// refusal later in the save rolls back row and link together while the cache keeps the row
+// pending; the save's retry posts the row again, which asks for the link again.
 void TF_Titulo_Receber_Novo::VinculaNota(double titulo, const Variant& pedido, const Variant& nota) {
-  Q_Titulo_Receber.ApplyUpdates();
-  Q_Titulo_Receber.CommitUpdates();
+  vinculosPendentes_[titulo] = VinculoNota{pedido, nota};
+}
+
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberUpdateRecord(data::DataSet& DataSet, data::UpdateKind UpdateKind,
+                                                          data::UpdateAction& UpdateAction) {
+  U_Titulo_Receber.Apply(UpdateKind);
+  UpdateAction = data::uaApplied;
+  const auto pendente = vinculosPendentes_.find(Numero(DataSet.FieldByName("CHAVE").Value()));
+  if (pendente == vinculosPendentes_.end()) return;
+  const VinculoNota vinculo = pendente->second;
+  vinculosPendentes_.erase(pendente);
+  if (UpdateKind == data::ukDelete) return;
   data::Query vincula;
   vincula.Name = "Q_VinculaNota";
   vincula.SQL.SetText(kSqlVinculaNota);
-  vincula.ParamByName("TITULO").SetAsFloat(titulo);
-  vincula.ParamByName("PEDIDO").SetValue(pedido);
-  vincula.ParamByName("NOTA").SetValue(nota);
+  vincula.ParamByName("TITULO").SetValue(DataSet.FieldByName("CHAVE").Value());
+  vincula.ParamByName("PEDIDO").SetValue(vinculo.pedido);
+  vincula.ParamByName("NOTA").SetValue(vinculo.nota);
   vincula.ExecSQL();
 }
 

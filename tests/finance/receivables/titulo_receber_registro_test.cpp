@@ -128,6 +128,49 @@ TEST_F(RegistroTituloTest, TheDueDateMoveRunsThePostOnceAndARefusedSaveLeavesThe
   EXPECT_EQ(verificacoes, 1);
 }
 
+TEST_F(RegistroTituloTest, TheNoteLinkIsWrittenWithTheSaveAndARefusedSaveLeavesTheRowPending) {
+  data::MemoryDataSet notaFaturada;
+  notaFaturada.AddField("SEQUENCIAL_NOTA_SAIDA", data::ftFloat);
+  notaFaturada.AddField("SEQUENCIAL_PEDIDO", data::ftFloat);
+  notaFaturada.CreateDataSet();
+  notaFaturada.AppendRecord({Variant(88), Variant(5)});
+  finance::Telas().NotaFaturada = &notaFaturada;
+  TF_Titulo_Receber_Novo& lista = Lista();
+  lista.avulsa = false;
+  lista.AbreTitulos(0, -1, true, true, true);
+  const std::string vinculos =
+      "SELECT LISTAGG(sequencial_titulo_receber || ':' || sequencial_nota_saida || ':' || sequencial_pedido, ',') "
+      "WITHIN GROUP (ORDER BY sequencial_titulo_receber) FROM korva_fin.relacionamento_titulo_receber";
+  driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    data::Query& q = *static_cast<data::Query*>(f.MainTable);
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
+    q.FieldByName("CODIGO_EMPENHO").SetAsInteger(10);
+    q.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
+    q.FieldByName("VALOR").SetAsFloat(250.5);
+    q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(EncodeDate(2024, 3, 16));  // a Saturday
+    // A statement of the same save, after the after-post steps and before the commit, fails.
+    const std::function<void(bool)> gravacao = f.OnCommit;
+    f.OnCommit = [](bool) { throw EDatabaseError("ORA-20001: gravação recusada"); };
+    EXPECT_THROW(f.Grava(), EDatabaseError);
+    EXPECT_FALSE(db_.Database().InTransaction());
+    EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber").AsInteger(), 0);
+    EXPECT_TRUE(db_.Scalar(vinculos).IsNull());
+    // The change is still pending, a new row in edit, for the user to save again.
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(q.GetUpdateStatus(), data::usInserted);
+    EXPECT_EQ(q.State(), data::dsEdit);
+    EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO").AsDateTime(), EncodeDate(2024, 3, 18));
+    f.OnCommit = gravacao;
+    f.B_Grava->Click();
+  });
+  lista.B_Novo->Click();
+  EXPECT_FALSE(lista.Q_Titulo_Receber.UpdatesPending());
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber").AsInteger(), 1);
+  EXPECT_EQ(Coluna(1, "data_vencimento").AsDateTime(), EncodeDate(2024, 3, 18));
+  EXPECT_DOUBLE_EQ(Coluna(1, "valor").AsDouble(), 250.5);
+  EXPECT_EQ(db_.Scalar(vinculos).AsString(), "1:88:5");
+}
+
 TEST_F(RegistroTituloTest, PostChecksRefuseWithTheirMessages) {
   struct Caso {
     const char* nome;
