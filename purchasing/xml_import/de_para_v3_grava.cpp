@@ -1,6 +1,6 @@
 // The XML import screen's save: the checks before anything is written, the transaction that
-// writes the inbound invoice's header (and runs the steps that write the rest of it), and what
-// follows the commit: the XML text stored on the invoice, the invoice handed to the
+// writes the inbound invoice's header (and runs the steps that write the rest of it, the XML text
+// stored on the invoice last), and what follows the commit: the invoice handed to the
 // inbound-invoice detail to be closed, the outcome message and the closing of the screen.
 #include "purchasing/xml_import/de_para_v3_grava.h"
 
@@ -97,7 +97,6 @@ BEGIN
   UPDATE KORVA_MAT.NOTA_ENTRADA
      SET ARQUIVO_XML = V_XML
    WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA;
-  COMMIT;
 END;)";
 
 constexpr const char* kSqlModeloDocumento = R"(SELECT M.ID_MODELO_DOCUMENTO_EFD, M.CODIGO
@@ -426,7 +425,6 @@ void GravacaoImportacao::AposCommit(double nota, TObject* Sender) {
   notas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
   notas.Open();
   if (detalhe != nullptr) detalhe->MainTable = &notas;
-  GravaArquivoXML(nota);
   // The detail closes the new invoice as an import: what it would ask, it raises or records.
   vImportacaoXML = true;
   try {
@@ -464,6 +462,9 @@ void GravacaoImportacao::Executa(TObject* Sender) {
         "BEGIN\n  KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:P_SEQUENCIAL_NOTA_ENTRADA);\nEND;");
     atualiza.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
     atualiza.ExecSQL();
+    // The XML goes with the invoice in its transaction: a failure to store it leaves no invoice
+    // behind that was reported as not imported.
+    if (F_Nota_Entrada_Novo != nullptr) GravaArquivoXML(nota);
 
     ImportadaComInconsistencia = false;
     if (EntregaNotaImportada.NotaImportada) EntregaNotaImportada.NotaImportada();

@@ -1,5 +1,7 @@
 // The import's save with the inbound-invoice browser in place: the XML stored on the invoice, the
 // browser reopened on it and the invoice handed to the detail to be closed, shown and driven.
+#include <sqlite3.h>
+
 #include <string>
 
 #include "platform/base/text.h"
@@ -124,6 +126,27 @@ TEST_F(XmlImportEntrega, InteractiveImportIsClosedThenShownInTheDetail) {
   EXPECT_EQ(Length(Scalar("SELECT arquivo_xml FROM korva_mat.nota_entrada").AsString()), 60000)
       << "a long document is kept whole";
   EXPECT_EQ(tela_, nullptr) << "the screen closes";
+}
+
+TEST_F(XmlImportEntrega, AnXmlTheDatabaseRefusesLeavesNoInvoice) {
+  Prepara(Arquivo("nfe_fornecedor.xml"), false);
+  int fechamentos = 0;
+  EntregaNotaImportada.b_conferir_notaClick = [&](TObject*) { ++fechamentos; };
+  ASSERT_EQ(sqlite3_exec(db_.Database().Handle(),
+                         "CREATE TRIGGER recusa BEFORE UPDATE OF arquivo_xml ON \"korva_mat.nota_entrada\" "
+                         "BEGIN SELECT RAISE(ABORT, 'xml recusado'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  try {
+    tela_->B_GravaClick(tela_->B_Grava);
+    FAIL() << "expected an error";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Erro ao importar nota 12345 - "), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0) << "nothing of the invoice stays";
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.item_entrada").AsInteger(), 0);
+  EXPECT_EQ(fechamentos, 0) << "no invoice is handed over to be closed";
+  EXPECT_NE(tela_, nullptr) << "the screen stays open";
 }
 
 }  // namespace
