@@ -208,8 +208,8 @@ void TF_Titulo_Receber_Novo_Detalhe::ReabreObservacao() {
 
 void TF_Titulo_Receber_Novo_Detalhe::B_AdicionaObservacaoClick(TObject* /*Sender*/) {
   data::Query& titulo = Titulo();
-  // The observations hang off the stored receivable.
-  if (titulo.State() == data::dsInsert) {
+  // The observations hang off the stored receivable; in a goods return the wizard saves it.
+  if (titulo.State() == data::dsInsert && !ModoDevolucao()) {
     Grava();
     if (!EmEdicao(titulo)) titulo.Edit();
     ReabreObservacao();

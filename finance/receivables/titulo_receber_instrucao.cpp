@@ -184,7 +184,8 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesInstrucao() {
 void TF_Titulo_Receber_Novo_Detalhe::B_AdicionaInstrucaoClick(TObject* /*Sender*/) {
   data::Query& titulo = Titulo();
   if (EmEdicao(titulo)) {
-    if (RegistroAlterado(&titulo)) Grava();
+    // In a goods return the wizard saves the receivable.
+    if (!ModoDevolucao() && RegistroAlterado(&titulo)) Grava();
     if (!EmEdicao(titulo)) titulo.Edit();
   }
   F_Instrucao->OnCommit = [this](bool excluindo) { RecarregaTituloReceber(excluindo); };

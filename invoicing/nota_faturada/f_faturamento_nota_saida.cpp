@@ -3,6 +3,7 @@
 // seal), and the header and receivable lookups with their exit checks.
 #include "invoicing/nota_faturada/f_faturamento_nota_saida.h"
 
+#include "finance/receivables/telas_abertas.h"
 #include "frame/forms/habilita_controles.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
@@ -111,11 +112,16 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner)
   PageControl1->SetActivePage(TabItens);
   FirstTabField = DBEdit1;
   F_Faturamento_Nota_Saida = this;
+  // While this editor exists the receivables it drives may have their value changed.
+  finance::Telas().FaturamentoNotaSaida = true;
   item_ = CreateOwned<TF_Faturamento_Nota_Saida_Item>(*this);
 }
 
 TF_Faturamento_Nota_Saida::~TF_Faturamento_Nota_Saida() {
-  if (F_Faturamento_Nota_Saida == this) F_Faturamento_Nota_Saida = nullptr;
+  if (F_Faturamento_Nota_Saida == this) {
+    F_Faturamento_Nota_Saida = nullptr;
+    finance::Telas().FaturamentoNotaSaida = false;
+  }
 }
 
 data::Query& TF_Faturamento_Nota_Saida::Nota() const { return lista_.Q_Nota_Fiscal; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "finance/receivables/f_titulo_receber_novo_detalhe_instrucao.h"
+#include "finance/receivables/telas_abertas.h"
 #include "frame/korva_lookups.h"
 #include "tests/finance/receivables/receivables_fixture.h"
 
@@ -365,6 +366,36 @@ TEST_F(InstrucaoTituloTest, ObservationRowsWithoutDayOrValueAreDroppedOnSave) {
                        "FROM korva_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + Num(chave))
                 .AsString(),
             "10/123/50");
+}
+
+// In a goods return the wizard owns the receivable: adding an instruction or an observation
+// does not save the changed receivable first.
+TEST_F(InstrucaoTituloTest, InAGoodsReturnAddingDoesNotSaveTheReceivable) {
+  db_.Execute("UPDATE korva.config_korva SET codigo_cooperativa = 3");
+  bool devolucao = true;
+  finance::Telas().TituloDevolucao = &devolucao;
+  const double chave = InsereTitulo(Hoje(30));
+  const auto valor = [&] {
+    return db_.Scalar("SELECT valor FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = " + Num(chave))
+        .AsDouble();
+  };
+  const double antes = valor();
+  Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    f.MainTable->FieldByName("VALOR").SetAsFloat(antes + 7);
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(
+        [this](TF_Titulo_Receber_Novo_Detalhe_Instrucao& d) {
+          driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+          d.ModalResult = mrCancel;
+        });
+    f.B_AdicionaInstrucao->Click();
+    EXPECT_EQ(f.MainTable->State(), data::dsEdit);
+    f.PageControl1->SelectPage(f.TabSheet3);
+    f.B_AdicionaObservacao->Click();
+    EXPECT_EQ(f.Q_Observacao.State(), data::dsInsert);
+    f.Q_Observacao.Cancel();
+  });
+  EXPECT_EQ(valor(), antes);
+  finance::Telas() = {};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The outbound-note editor of the invoiced-notes screen: opened by the screen's buttons on its
 // notes, the totals of each line of business, taxes, discounts, receivables, the header checks,
 // and the item form with its lots and weighing check.
+#include "finance/receivables/telas_abertas.h"
 #include "invoicing/nota_faturada/f_faturamento_nota_saida.h"
 #include "invoicing/nota_faturada/f_faturamento_nota_saida_item.h"
 #include "nota_faturada_fixture.h"
@@ -67,6 +68,15 @@ class FaturamentoNotaSaidaTest : public NotaFaturadaFixture {
     dynamic_cast<TMenuItem*>(editor.FindComponent(nome))->Click();
   }
 };
+
+// The receivables let their value be changed only while this editor exists.
+TEST_F(FaturamentoNotaSaidaTest, TheReceivablesSeeTheEditorWhileItExists) {
+  ASSERT_NE(invoicing::F_Faturamento_Nota_Saida, nullptr);
+  EXPECT_TRUE(finance::Telas().FaturamentoNotaSaida);
+  Editor().Free();
+  EXPECT_EQ(invoicing::F_Faturamento_Nota_Saida, nullptr);
+  EXPECT_FALSE(finance::Telas().FaturamentoNotaSaida);
+}
 
 TEST_F(FaturamentoNotaSaidaTest, MeatPlantTotalsLeaveEspecialDiscountsOutAndAddFixedFreightTaxes) {
   Romaneio(500, 1, {101});
