@@ -630,7 +630,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void atualizaDadosCustoMedioUnitario();
   // The item list reopened for the invoice MainTable stands on and every item posted again with
   // the average unit cost the item form recomputes; the bulletin checks of the category are off
-  // from then on. The first item that fails its checks stops the loop.
+  // from then on. The first item that fails its checks stops the loop. Inside a transaction the
+  // caller opened (an XML import writing the invoice), the re-posted items and the header totals
+  // they update are written without committing, so the caller's commit or rollback covers all.
   void RecalculaCustoMedioItens();
   // Exits of the header's products total and accessory expenses (and the expenses' enter): the
   // invoice's total, then the discount and expenses spread again over the items.
@@ -798,6 +800,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string Situacao() const;
 
  private:
+  // Set while RecalculaCustoMedioItens re-posts the items inside the caller's transaction: the
+  // items' tax lines and the invoice's header are then written without their own commit.
+  bool gravaNaTransacaoDoChamador_ = false;
   void construirCabecalho();
   void construirPaginasSuperiores();
   void construirPaginas();

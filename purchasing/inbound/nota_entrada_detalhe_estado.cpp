@@ -133,7 +133,15 @@ void TF_Nota_Entrada_Detalhe_Novo::exibePlacaVeiculo(bool visible) {
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalho() {
   if (MainTable->State() == data::dsBrowse) MainTable->Edit();
-  Grava();
+  if (gravaNaTransacaoDoChamador_) {
+    // The header's changes join the caller's transaction, which commits or rolls them back.
+    MainTable->Post();
+    MainTable->ApplyUpdates();
+    OnCommit(false);
+    MainTable->CommitUpdates();
+  } else {
+    Grava();
+  }
   if (MainTable->State() == data::dsBrowse) MainTable->Edit();
 }
 

@@ -247,11 +247,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(data::DataSet& item) 
   const Variant entrada = DaNota(*MainTable, "DATA_ENTRADA");
   DBDateEdit1->Enabled = !(!corte.IsNull() && !entrada.IsNull() && corte.AsDouble() > entrada.AsDouble());
 
-  // The generated tax lines follow the items; lines typed by hand stay.
+  // The generated tax lines follow the items; lines typed by hand stay. An item saved on its own
+  // commits them; the items an import re-posts leave the commit to the import's transaction.
   const double chave = SequencialNota();
   Executa(kSqlExcluiTributacaoGerada, chave);
   data::Query bloco;
-  bloco.SQL.SetText(kSqlGeraTributacaoItem);
+  bloco.SQL.SetText(gravaNaTransacaoDoChamador_ ? kSqlGeraTributacaoItemSemCommit : kSqlGeraTributacaoItem);
   bloco.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(chave);
   bloco.ExecSQL();
   AtualizaValorNota();

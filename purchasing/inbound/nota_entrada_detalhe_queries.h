@@ -203,6 +203,9 @@ inline constexpr const char* kSqlPaisEmpresa = R"(SELECT P.CODIGO_PAIS
 
 inline constexpr const char* kSqlGeraTributacaoItem =
     "BEGIN korva_mat.pkg_tributacao_entrada.gera_tributacao_item(:SEQUENCIAL_NOTA); COMMIT; END;";
+// The same regeneration inside a transaction its caller commits or rolls back.
+inline constexpr const char* kSqlGeraTributacaoItemSemCommit =
+    "BEGIN korva_mat.pkg_tributacao_entrada.gera_tributacao_item(:SEQUENCIAL_NOTA); END;";
 inline constexpr const char* kSqlGeraItemEntrada =
     "BEGIN korva_mat.pkg_item_entrada.gera_item_entrada(:SEQUENCIAL_NOTA); COMMIT; END;";
 inline constexpr const char* kSqlGeraCustoNotaFrete =

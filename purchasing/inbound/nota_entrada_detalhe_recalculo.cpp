@@ -6,6 +6,7 @@
 #include "frame/inbound_item_taxes.h"
 #include "frame/korva_queries.h"
 #include "frame/utils/number_utils.h"
+#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
@@ -261,6 +262,14 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaCustoMedioItens() {
   AbreLista(Q_Item_Entrada);
   // The return-bulletin checks of the item no longer apply until the category is read again.
   solicita_boletim_ocorrencia = 0;
+  // A caller that opened the transaction (an XML import still writing the invoice) commits or
+  // rolls back the whole invoice: no item may commit it half-way.
+  struct RestauraMarca {
+    bool& marca;
+    const bool anterior;
+    ~RestauraMarca() { marca = anterior; }
+  } restaura{gravaNaTransacaoDoChamador_, gravaNaTransacaoDoChamador_};
+  if (data::DatabaseByName("Data_Base").InTransaction()) gravaNaTransacaoDoChamador_ = true;
   for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
     itemForm_->MainTable = &Q_Item_Entrada;
     MainTable = &lista_.Q_Nota_Entrada;

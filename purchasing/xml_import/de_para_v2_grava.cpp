@@ -390,11 +390,13 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     caixas.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
     caixas.ExecSQL();
     GravaArquivoXml(nota);
-    // The received-XML settings screen takes an imported CT-e file out of its import folder. It
-    // exists while the browser works as the inbound-invoice screen.
-    if (F_Dados_XML_Novo != nullptr) F_Dados_XML_Novo->moverXML();
-    // Items that take a tax credit have their average unit cost recomputed without the credits.
+    // Items that take a tax credit have their average unit cost recomputed without the credits,
+    // inside this transaction: an item that fails there rolls the whole import back.
     tela_.atualizaDadosCustoMedioUnitario(nota);
+    // The received-XML settings screen takes an imported CT-e file out of its import folder. It
+    // exists while the browser works as the inbound-invoice screen. Last of the writing steps: an
+    // import that fails before leaves the file where it was.
+    if (F_Dados_XML_Novo != nullptr) F_Dados_XML_Novo->moverXML();
 
     tela_.pnlGerandoNota->Left = 400;
     tela_.pnlGerandoNota->Top = 264;

@@ -2,7 +2,8 @@
 // the XML file is chosen and the second-generation import screen opens; the user gives the entry
 // date and the category, the grid arrives mapped from what earlier imports of the category
 // taught, and the import writes an open inbound invoice in one go and opens it in the detail. A
-// grid that is not complete writes nothing and says why.
+// grid that is not complete writes nothing and says why, and so does an import whose item fails
+// the recomputation of its average unit cost.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -42,6 +43,47 @@ constexpr const char* kNFe310 = R"(<?xml version="1.0" encoding="UTF-8"?>
       <total><ICMSTot><vProd>100.00</vProd><vDesc>10.00</vDesc><vIPI>7.00</vIPI><vOutro>5.00</vOutro><vNF>102.00</vNF></ICMSTot></total>
       <transp><modFrete>1</modFrete><vol><esp>SACOS</esp><pesoL>62.500</pesoL><pesoB>63.000</pesoB></vol></transp>
       <cobr><dup><nDup>001</nDup><dVenc>2030-04-04</dVenc><vDup>102.00</vDup></dup></cobr>
+    </infNFe>
+  </NFe>
+</nfeProc>
+)";
+
+// The salt of kNFe310 and 4 boxes of 5.00 (supplier code B-20): a document of 122.00.
+constexpr const char* kNFe310DoisItens = R"(<?xml version="1.0" encoding="UTF-8"?>
+<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10">
+  <NFe>
+    <infNFe Id="NFe35150311222333000144550010000123471123456781" versao="3.10">
+      <ide><mod>55</mod><serie>1</serie><nNF>12347</nNF><dhEmi>2015-03-05T09:30:00-03:00</dhEmi></ide>
+      <emit><CNPJ>11222333000144</CNPJ><xNome>Frigorifico Boa Vista Ltda</xNome></emit>
+      <dest><CNPJ>99888777000166</CNPJ></dest>
+      <det nItem="1">
+        <prod>
+          <cProd>A-10</cProd><xProd>Sal grosso 25 kg</xProd><CFOP>6102</CFOP><uCom>SC</uCom>
+          <qCom>2.5000</qCom><vUnCom>40.0000000000</vUnCom><vProd>100.00</vProd><vDesc>10.00</vDesc>
+          <vOutro>5.00</vOutro>
+        </prod>
+        <imposto>
+          <ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>95.00</vBC><pICMS>12.00</pICMS><vICMS>11.40</vICMS></ICMS00></ICMS>
+          <IPI><IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>7.3684</pIPI><vIPI>7.00</vIPI></IPITrib></IPI>
+          <PIS><PISAliq><CST>50</CST><vBC>95.00</vBC><pPIS>1.65</pPIS><vPIS>1.57</vPIS></PISAliq></PIS>
+          <COFINS><COFINSAliq><CST>50</CST><vBC>95.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.22</vCOFINS></COFINSAliq></COFINS>
+        </imposto>
+      </det>
+      <det nItem="2">
+        <prod>
+          <cProd>B-20</cProd><xProd>Caixa de papelao</xProd><CFOP>6102</CFOP><uCom>UN</uCom>
+          <qCom>4.0000</qCom><vUnCom>5.0000000000</vUnCom><vProd>20.00</vProd>
+        </prod>
+        <imposto>
+          <ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>20.00</vBC><pICMS>12.00</pICMS><vICMS>2.40</vICMS></ICMS00></ICMS>
+          <IPI><IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib></IPI>
+          <PIS><PISAliq><CST>50</CST><vBC>20.00</vBC><pPIS>1.65</pPIS><vPIS>0.33</vPIS></PISAliq></PIS>
+          <COFINS><COFINSAliq><CST>50</CST><vBC>20.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>1.52</vCOFINS></COFINSAliq></COFINS>
+        </imposto>
+      </det>
+      <total><ICMSTot><vProd>120.00</vProd><vDesc>10.00</vDesc><vIPI>7.00</vIPI><vOutro>5.00</vOutro><vNF>122.00</vNF></ICMSTot></total>
+      <transp><modFrete>1</modFrete><vol><esp>SACOS</esp><pesoL>62.500</pesoL><pesoB>63.000</pesoB></vol></transp>
+      <cobr><dup><nDup>001</nDup><dVenc>2030-04-04</dVenc><vDup>122.00</vDup></dup></cobr>
     </infNFe>
   </NFe>
 </nfeProc>
@@ -168,6 +210,36 @@ TEST_F(ImportacaoXmlV2RunTest, AnItemTakingATaxCreditIsImportedWithItsAverageUni
   // − 10,80 of ICMS credited at 12 %, over 62,5 kg.
   EXPECT_EQ(Valores("SELECT TO_CHAR(valor_unitario) FROM korva_mat.item_entrada"), "1,4512\n");
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE importada = 1"), "1\n");
+}
+
+// The items' average unit costs are recomputed inside the import's transaction: when the second
+// item fails its checks there, the import says it was not made and nothing of it is left, though
+// the first item had regenerated its tax lines already.
+TEST_F(ImportacaoXmlV2RunTest, AnItemFailingTheCostRecomputationLeavesNothingOfTheImport) {
+  for (const char* sql : {
+           "UPDATE korva_fis.situacao_tributaria SET codigo_tipo_tributacao = 1",
+           "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) "
+           "VALUES (1002, 'Caixa de papelão', 'UN', 3)",
+           // The box's stock in the warehouse is deactivated: only the item's own checks see it.
+           "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (3, 1002, '0')",
+           "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
+           "VALUES (1002, 'UN', 1)",
+           "INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+           "codigo_material_fornecedor, codigo_material) VALUES (2, 500, 'B-20', 1002)",
+       })
+    db_.Sql(sql);
+  std::ofstream(xml_) << kNFe310DoisItens;
+  auto run = Importa(
+      "click B_Grava\n"
+      "message-containing OK Almoxarifado 3 desativado para o Material 1002\n"
+      "error Importação não realizada!\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("Dados Importados com sucesso"), std::string::npos) << run.output;
+  for (const char* tabela : {"korva_mat.nota_entrada", "korva_mat.item_entrada", "korva_mat.tributacao_entrada",
+                             "korva_fin.titulo_pagar"})
+    EXPECT_EQ(Valores(std::string("SELECT COUNT(*) FROM ") + tabela), "0\n") << tabela;
 }
 
 TEST_F(ImportacaoXmlV2RunTest, AProductPickedInTheGridIsImportedAndLearnedForTheSupplier) {

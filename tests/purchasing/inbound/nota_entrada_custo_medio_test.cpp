@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
@@ -233,6 +234,28 @@ TEST_F(NotaEntradaCustoMedioTest, ItemQueFalhaNaVerificacaoParaOLaco) {
                    "(ORDER BY sequencial_item_entrada) FROM korva_mat.item_entrada")
                 .AsString(),
             "89,1 - -");
+}
+
+// An import writing the invoice in its own transaction re-posts the items inside it: no item's
+// tax lines commit that transaction, so its rollback after a failing item leaves nothing behind.
+TEST_F(NotaEntradaCustoMedioTest, NaTransacaoDoChamadorNenhumItemConfirmaATransacao) {
+  Item(1, 1);
+  Item(2, 1, "codigo_almoxarifado = 9");
+  driver_.ExpectMessage("ATENÇÃO: O almoxarifado 9 não pertence a empresa 1, ou não pertence ao material 7! Por favor, "
+                        "verifique! ",
+                        mrOk);
+  data::Database& banco = data::DatabaseByName("Data_Base");
+  NaNota(1, [&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    banco.StartTransaction();
+    EXPECT_THROW(detalhe.RecalculaCustoMedioItens(), EAbort);
+    ASSERT_TRUE(banco.InTransaction()) << "an item committed the caller's transaction";
+    EXPECT_NEAR(Scalar("SELECT valor_unitario FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 1").AsDouble(),
+                89.1, 1e-9);
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM korva_mat.tributacao_entrada").AsInteger(), 0);
+    banco.Rollback();
+  });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.item_entrada WHERE valor_unitario IS NOT NULL").AsInteger(), 0);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.tributacao_entrada").AsInteger(), 0);
 }
 
 TEST_F(NotaEntradaCustoMedioTest, NotaImportadaTemOCustoRecalculadoAoGravar) {
