@@ -343,6 +343,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirItens() {
 
 void TF_Nota_Entrada_Detalhe_Novo::construirImpostos() {
   pnlNatureza = Add<TPanel>("pnlNatureza", TabSheetImpostos);
+  Add<TLabel>("lblNatureza", pnlNatureza)->Caption = "Natureza Operação";
   Edit1 = Add<TComboBox>("Edit1", pnlNatureza);
   Edit1->TabStop = true;
   Edit1->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { Edit1KeyDown(sender, key, shift); };

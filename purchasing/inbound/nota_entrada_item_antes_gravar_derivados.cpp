@@ -2,6 +2,8 @@
 // checks and by the item form's actions that save the item first: the stock quantity in the
 // material's unit, the batch total, the asset's brand, model and depreciation, the ST fields its
 // tax situation leaves, and the PIS/COFINS credit rates.
+#include <string>
+
 #include "frame/control_state.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -67,11 +69,15 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     item.FieldByName("ID_MARCA_BEM")
         .SetValue(BuscaValor("korva_fis.marca_bem", "id_marca_bem", "codigo_marca_bem", "",
                              item.FieldByName("CODIGO_MARCA_BEM").Value()));
-  if (!item.FieldByName("CODIGO_MODELO_BEM").IsNull())
+  if (!item.FieldByName("CODIGO_MODELO_BEM").IsNull()) {
+    // A model is looked up within the item's brand; an item without a brand (none typed, or an
+    // unknown brand code) only finds a model of no brand. The brand key is the row's number.
+    const data::Field& marca = item.FieldByName("ID_MARCA_BEM");
     item.FieldByName("ID_MODELO_BEM")
         .SetValue(BuscaValor("korva_fis.modelo_bem", "id_modelo_bem", "codigo_modelo_bem",
-                             "ID_MARCA_BEM = " + item.FieldByName("ID_MARCA_BEM").AsString(),
+                             marca.IsNull() ? std::string("ID_MARCA_BEM IS NULL") : "ID_MARCA_BEM = " + marca.AsString(),
                              item.FieldByName("CODIGO_MODELO_BEM").Value()));
+  }
 
   // 4. With asset control: the existing asset is chosen once; depreciation follows the category.
   if (form.controle_patrimonial == 1) {

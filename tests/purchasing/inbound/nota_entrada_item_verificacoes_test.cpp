@@ -319,6 +319,22 @@ TEST_F(ItemVerificacoesBase, CamposDerivadosChegamAoBanco) {
             "2000/31/41/70/-/-/70/0");
 }
 
+TEST_F(ItemVerificacoesBase, ModeloDeMarcaDesconhecidaNaoEncontraModeloEGrava) {
+  Execute("INSERT INTO korva_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo_modelo_bem, descricao) "
+          "VALUES (41, 31, 4, 'Modelo')");
+  // A brand code that is not registered leaves the item without brand: its model is not found.
+  EXPECT_EQ(Grava([](data::Query& l) {
+              l.FieldByName("CODIGO_MARCA_BEM").SetAsFloat(8);
+              l.FieldByName("CODIGO_MODELO_BEM").SetAsFloat(4);
+            }),
+            1);
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Scalar("SELECT NVL(TO_CHAR(id_marca_bem), '-') || '/' || NVL(TO_CHAR(id_modelo_bem), '-') "
+                   "FROM korva_mat.item_entrada")
+                .AsString(),
+            "-/-");
+}
+
 TEST_F(ItemVerificacoesBase, ImportacaoSemUsuarioRecebeOErroDaImportacaoENaoConfereOCfop) {
   purchasing::vImportacaoMultiCTe = true;
   EXPECT_EQ(Grava([](data::Query& l) { l.FieldByName("QUANTIDADE_UND").SetAsFloat(0); }), 0);
