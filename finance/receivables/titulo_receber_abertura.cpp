@@ -123,7 +123,6 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   }
   ExibeContaCorrente();
   ExibeCotacaoDia();
-  ExibeCotacaoDia();
   // The currency index cannot change once something was received.
   if (B_PesquisaIndice->Enabled) {
     const bool recebido = Q_Baixa.Active() && !Q_Baixa.IsEmpty();
