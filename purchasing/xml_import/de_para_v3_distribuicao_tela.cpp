@@ -113,8 +113,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoObjetoC
   RxMDistribuicaoCusto.FieldByName("ObjetoCusto").SetAsString(descricao.AsString());
 }
 
-std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::abrePesquisaGlobal(const std::string& sql, int colunaPadrao) {
-  const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, colunaPadrao, 3, pgWordSearch);
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::abrePesquisaGlobal(
+    const std::string& sql, int colunaPadrao, const std::vector<std::pair<std::string, Variant>>& valores) {
+  const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, colunaPadrao, 3, pgWordSearch, "", valores);
   return escolha.IsNullOrEmpty() ? std::string() : escolha.AsString();
 }
 

@@ -91,12 +91,6 @@ std::string EntradasDaFamilia(char digito) {
 // The first character of a code written as a number ("0" for an empty or unreadable code).
 char PrimeiroDigito(const std::string& codigo) { return IntToStr(StrToIntDef(Trim(codigo), 0))[0]; }
 
-// A number of the screen as the statement writes it.
-std::string Numero(double valor) { return FloatToStr(valor); }
-
-// A text as a quoted literal of the statement.
-std::string Literal(const std::string& texto) { return "'" + StringReplace(texto, "'", "''", rfReplaceAll) + "'"; }
-
 void EmEdicao(data::DataSet& dataSet) {
   if (dataSet.State() != data::dsEdit && dataSet.State() != data::dsInsert) dataSet.Edit();
 }
@@ -170,20 +164,20 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaCampoGrid(int tipo
     case 5:
       return abrePesquisaGlobal(R"(SELECT A.CODIGO_ALMOXARIFADO "Código", A.NOME "Descrição"
   FROM KORVA_MAT.V_ALMOXARIFADO A
- WHERE A.CODIGO_EMPRESA = )" + Numero(CodigoEmpresa) + R"(
+ WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND EXISTS (SELECT 1 FROM KORVA_MAT.ESTOQUE E
                 WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO
-                  AND E.CODIGO_MATERIAL = )" + Literal(material) + R"()
+                  AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL)
  ORDER BY 1)",
-                                2);
+                                2, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}, {"CODIGO_MATERIAL", Variant(material)}});
     case 6: return abrePesquisaGlobal(kSqlFornecedores, 2);
     case 7:
       return abrePesquisaGlobal(R"(SELECT U.CODIGO_UNIDADE_MEDIDA "Código", U.DESCRICAO "Descrição"
   FROM KORVA_MAT.UNIDADE_MEDIDA U
  WHERE U.CODIGO_UNIDADE_MEDIDA IN (SELECT C.UNIDADE_MEDIDA_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE C
-                                    WHERE C.CODIGO_MATERIAL = )" + Literal(material) + R"()
+                                    WHERE C.CODIGO_MATERIAL = :CODIGO_MATERIAL)
  ORDER BY 1)",
-                                2);
+                                2, {{"CODIGO_MATERIAL", Variant(material)}});
     case 8: return abrePesquisaGlobal(SqlContasDistribuicao(), 2);
     case 9: return abrePesquisaGlobal(SqlObjetosCustoDistribuicao(), 2);
     case 10:
@@ -194,13 +188,13 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaCampoGrid(int tipo
  INNER JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = L.ID_ENTIDADE
  WHERE N.SITUACAO = 'I'
    AND C.REMESSA_ARMAZENAGEM = 1
-   AND F.CODIGO_FORNECEDOR = )" + Numero(codigo_fornecedor) + R"(
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
    AND EXISTS (SELECT 1 FROM KORVA_VEN.ITEM_SAIDA_PRODUTO I
                 INNER JOIN KORVA_VEN.PRODUTO D ON D.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
                 WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
-                  AND D.CODIGO_MATERIAL = )" + Literal(material) + R"()
+                  AND D.CODIGO_MATERIAL = :CODIGO_MATERIAL)
  ORDER BY 2)",
-                                2);
+                                2, {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)}, {"CODIGO_MATERIAL", Variant(material)}});
     default: return "";
   }
 }

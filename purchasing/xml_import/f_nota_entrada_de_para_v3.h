@@ -17,6 +17,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/bases/detail_grid5.h"
 #include "platform/base/variant.h"
@@ -259,6 +261,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // Builds the grid's lines from the document and proposes their own side from the learned
   // mappings or the entry-tax rules (de_para_v3_mapeamento.cpp); runs once per screen.
   void buscaDeParaCategoria();
+  // When the save found an item taking a tax credit: the browser stands on the written invoice
+  // SQ_NotaEntrada and the inbound-invoice detail posts each of its items again with the average
+  // unit cost its item form recomputes (de_para_v3_custo_medio.cpp).
+  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
 
   // --- mapping grid lookups and checks (de_para_v3_pesquisa.cpp, de_para_v3_validacao.cpp) ---
   // The search dialog of one lookup kind (0 own material, 1 entry CFOP, 2 ICMS, 3 IPI, 4 PIS/COFINS
@@ -296,10 +302,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void cxGrid2DBTableView1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   // "&Imprimir Divergencias": the SEFAZ divergences recorded today for the company.
   void B_NovoClick(TObject* Sender) override;
-  // When the save found an item taking a tax credit: the browser stands on the written invoice
-  // SQ_NotaEntrada and the inbound-invoice detail posts each of its items again with the average
-  // unit cost its item form recomputes (de_para_v3_custo_medio.cpp).
-  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
 
   // --- mapping lookup: the line being built ---
   int IdClassificacaoFiscal = 0;
@@ -363,8 +365,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void RxMemoryDataAfterScroll();
   // Related documents without an inbound invoice in red, with the warning panel (CT-e only).
   void cxGridDBTableView1CustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
-  // The search dialog on `sql`; the chosen code as text, "" when cancelled.
-  std::string abrePesquisaGlobal(const std::string& sql, int colunaPadrao);
+  // The search dialog on `sql`, `valores` bound to its parameters; the chosen code as text, ""
+  // when cancelled.
+  std::string abrePesquisaGlobal(const std::string& sql, int colunaPadrao,
+                                 const std::vector<std::pair<std::string, Variant>>& valores = {});
   // The lists of the distribution's searches: the accounts the current line's material may be
   // charged to, and the user's active cost objects (those of the row's account when it has more
   // than one).
@@ -414,7 +418,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void btnExcluiOcAnimaisClick(TObject* Sender);
   void cxGridDBBandedTableView1NotaRemessaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
   void RxMemoryDataNotaRemessaValidate(data::Field& Sender);
-
 
  protected:
   void construirCabecalho();
