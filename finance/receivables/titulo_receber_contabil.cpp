@@ -6,7 +6,6 @@
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/exceptions.h"
-#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
@@ -150,19 +149,21 @@ void TF_Titulo_Receber_Novo_Detalhe::B_PesquisaObjetoCustoClick(TObject* /*Sende
   std::string sql =
       "SELECT /*PRG #4049*/ DESCRICAO \"Descrição\", CODIGO_OBJETO_CUSTO \"Código\" FROM korva_ger.objeto_custo "
       "WHERE ATIVO = 1";
+  TF_PesquisaGlobal5::ValoresPesquisa valores;
   if (plano_contas_unificado == 1) {
     verifica_conta_contabil(titulo.FieldByName("CODIGO_EMPENHO").AsFloat());
     // An account with several cost objects offers only its own.
     if (Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-        Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1)
+        Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1) {
       sql += " AND CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM korva_fis.conta_contabil_objeto_custo CO "
-             "WHERE CO.CODIGO_CONTA_CONTABIL = " +
-             FormatFloat("0", Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").AsFloat()) + ")";
+             "WHERE CO.CODIGO_CONTA_CONTABIL = :CONTA_CONTABIL)";
+      valores.emplace_back("CONTA_CONTABIL", Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").Value());
+    }
   }
   if (!B_PesquisaObjetoCusto->Enabled) return;
   if (DBEditObjetoCusto->CanFocus()) DBEditObjetoCusto->SetFocus();
   if (F_PesquisaGlobal5 == nullptr) throw Exception("Pesquisa não disponível.");
-  RecebePesquisa(DBEditObjetoCusto, F_PesquisaGlobal5->Open(sql, 2, 1, 3, pgWordSearch));
+  RecebePesquisa(DBEditObjetoCusto, F_PesquisaGlobal5->Open(sql, 2, 1, 3, pgWordSearch, "", valores));
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AjustaRotuloEmpenho() {
