@@ -1,0 +1,60 @@
+// A supplier file that is not a readable NF-e or CT-e, chosen in the XML import of the shipped
+// libfaturel.so: the user is told the document is not valid and nothing is written.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/host_database.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class ImportacaoXmlEntradaInvalidoRunTest : public testing::Test {
+ protected:
+  ImportacaoXmlEntradaInvalidoRunTest() : db_(false) {
+    db_.Sql("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)");
+    db_.Sql("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
+            "VALUES (1, 'Korva Carnes', '99888777000166', 'MT')");
+  }
+
+  test::ProcessResult Importa(const std::string& conteudo, const std::string& erro) {
+    std::ofstream(xml_, std::ios::binary) << conteudo;
+    return db_.Run(test::FaturelLibrary(), "ex_importacao_xml_entrada", "open " + xml_ + "\nerror " + erro + "\n");
+  }
+  std::string Notas() { return db_.Sql("SELECT COUNT(*) FROM korva_mat.nota_entrada"); }
+
+  test::HostDatabase db_;
+  test::TempDir pasta_;
+  std::string xml_ = pasta_.File("fornecedor.xml");
+};
+
+TEST_F(ImportacaoXmlEntradaInvalidoRunTest, AMalformedOrForeignFileIsRefusedWithItsReasonAndWritesNothing) {
+  const struct {
+    const char* caso;
+    std::string conteudo;
+    const char* erro;
+  } casos[] = {
+      {"cut short", "<?xml version=\"1.0\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe>",
+       "Documento XML inválido:"},
+      {"not XML", "%PDF-1.4 binary\x01\x02", "Documento XML inválido:"},
+      // Entities a document declares for itself are not expanded; a foreign root is refused.
+      {"entity bomb",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+       "<nfeProc xmlns=\"urn:outro\">&b;</nfeProc>",
+       "Documento XML inválido: elemento raiz 'nfeProc'"},
+  };
+  for (const auto& caso : casos) {
+    const std::string antes = Notas();
+    auto run = Importa(caso.conteudo, caso.erro);
+    EXPECT_EQ(run.exitCode, 0) << caso.caso << "\n" << run.output;
+    EXPECT_EQ(run.output.find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), std::string::npos)
+        << caso.caso << ": the import screen is not shown on a document it cannot read";
+    EXPECT_EQ(Notas(), antes) << caso.caso;
+  }
+}
+
+}  // namespace
+}  // namespace korva
