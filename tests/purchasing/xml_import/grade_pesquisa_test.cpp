@@ -216,7 +216,7 @@ TEST_F(GradePesquisa, ATaxButtonStoresAndPostsTheChosenCodeUnlessTheRulesDecide)
   // F3 in a cell runs the focused column's button.
   tela.cxGridDBBandedTableView1->SetFocusedColumn(tela.cxGridDBBandedTableView1->ColumnByFieldName("IpiPara"));
   Execute("UPDATE korva_fis.situacao_tributaria_ipi SET descricao = 'Entrada com crédito'");
-  Pesquisa("crédito").release();
+  const auto pesquisa_credito = Pesquisa("crédito");
   Word f3 = VK_F3;
   tela.cxGrid1DBBandedTableView1EditKeyDown(tela.cxGridDBBandedTableView1, f3, {});
   EXPECT_EQ(tela.RxMemoryData.FieldByName("IpiPara").AsString(), "050");
@@ -238,20 +238,20 @@ TEST_F(GradePesquisa, TheMaterialButtonsListWhatTheRowsMaterialAllows) {
   auto& tela = Linha();
   tela.RxMemoryData.FieldByName("UnidadeMedida").SetAsString("SC");
   tela.RxMemoryData.Post();
-  Pesquisa("Sal").release();
+  const auto pesquisa_sal = Pesquisa("Sal");
   tela.cxGrid1DBBandedTableView1Column2PropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
   data::MemoryDataSet& linha = tela.RxMemoryData;
   EXPECT_EQ(linha.FieldByName("ProdutoPara").AsString(), "77");
   EXPECT_EQ(linha.FieldByName("DescricaoProdutoPara").AsString(), "Sal");
   EXPECT_EQ(linha.State(), data::dsBrowse);
 
-  Pesquisa("Saco").release();
+  const auto pesquisa_saco = Pesquisa("Saco");
   tela.cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
   EXPECT_EQ(linha.FieldByName("UnidadeMaterial").AsString(), "SC");
   EXPECT_EQ(linha.FieldByName("FatorConversao").AsFloat(), 25);
   EXPECT_EQ(linha.FieldByName("CodigoAlmoxarifado").AsFloat(), 3) << "the company's warehouse holding it";
   Execute("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (4, 77)");
-  Pesquisa("Outros").release();
+  const auto pesquisa_outros = Pesquisa("Outros");
   tela.cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(tela.cxGridDBBandedTableView1, 0);
   EXPECT_EQ(linha.FieldByName("CodigoAlmoxarifado").AsFloat(), 4);
 }
@@ -285,7 +285,7 @@ TEST_F(GradePesquisa, TheTitlesSupplierSearchBringsTheSupplierAndItsName) {
   tela.RxMemoryData.Post();
   data::MemoryDataSet& titulos = tela.RxMTitulos;
   ASSERT_FALSE(titulos.IsEmpty());
-  Pesquisa("Rápidos").release();
+  const auto pesquisa_rapidos = Pesquisa("Rápidos");
   tela.cxGrid2DBTableView1->SetFocusedColumn(tela.cxGrid2DBTableView1->ColumnByFieldName("Fornecedor"));
   Word f3 = VK_F3;
   tela.cxGrid2DBTableView1KeyDown(tela.cxGrid2DBTableView1, f3, {});
