@@ -216,10 +216,15 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   gbCartaFrete = Add<TGroupBox>("gbCartaFrete", Panel1);
   gbCartaFrete->Caption = "Carta Frete";
   gbCartaFrete->Visible = false;
-  gbRegraFinanceira = Add<TGroupBox>("gbRegraFinanceira", Panel1);
-  gbRegraFinanceira->Caption = "Regra Financeira";
-  gbRegraFinanceira->Visible = false;
-  rgRegraFinanceira = Add<TRadioGroup>("rgRegraFinanceira", gbRegraFinanceira);
+  GRB_RegraFinanceira = Add<TGroupBox>("GRB_RegraFinanceira", Panel1);
+  GRB_RegraFinanceira->Caption = "Regra Financeira";
+  GRB_RegraFinanceira->Visible = false;
+  cxDB_RegraFinanceira = Add<TDBRadioGroup>("cxDB_RegraFinanceira", GRB_RegraFinanceira);
+  for (const char* regra : {"Reembolso", "Compensação"}) cxDB_RegraFinanceira->Items.Add(regra);
+  for (const char* valor : {"R", "C"}) cxDB_RegraFinanceira->Values.Add(valor);
+  cxDB_RegraFinanceira->SetDataSource(&lista_.DS_Nota_Entrada);
+  cxDB_RegraFinanceira->SetDataField("REGRA_FINANCEIRA_DEVOLUCAO");
+  cxDB_RegraFinanceira->TabStop = true;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::construirPaginasSuperiores() {

@@ -116,8 +116,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TSpeedButton* SpeedButton8;  // return bulletin: add
   TSpeedButton* SpeedButton9;  // return bulletin: delete
   TGroupBox* gbCartaFrete;
-  TGroupBox* gbRegraFinanceira;
-  TRadioGroup* rgRegraFinanceira;
+  TGroupBox* GRB_RegraFinanceira;  // "Regra Financeira" of an invoice of return bulletins
+  TDBRadioGroup* cxDB_RegraFinanceira;  // REGRA_FINANCEIRA_DEVOLUCAO: 'R' "Reembolso", 'C' "Compensação"
 
   // --- upper page control: header groups ---
   TPanel* pnlPageControl2;

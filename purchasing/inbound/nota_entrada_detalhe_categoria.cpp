@@ -153,30 +153,30 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaGruposOrdem(data::DataSet& categoria) {
   };
   if (flag("SOLICITAR_BOLETIM_OCORRENCIA")) {
     mostra({gbBoletim}, true);
-    gbRegraFinanceira->Visible = verificaNovaDevolucaoFinanceira();
+    GRB_RegraFinanceira->Visible = verificaNovaDevolucaoFinanceira();
     mostra({GroupBox1, gbOrdemAbastecimento}, false);
     solicita_boletim_ocorrencia = 1;
     exige_ordem_abastecimento = 0;
   } else if (flag("EXIGE_ORDEM_ABASTECIMENTO")) {
     mostra({gbOrdemAbastecimento}, true);
-    mostra({gbBoletim, gbRegraFinanceira, GroupBox1}, false);
+    mostra({gbBoletim, GRB_RegraFinanceira, GroupBox1}, false);
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 1;
   } else if (flag("CONTRATO_DESPESA")) {
     mostra({grbContratoDespesas}, true);
-    mostra({GroupBox1, gbBoletim, gbRegraFinanceira, gbOrdemAbastecimento, gbCartaFrete, gbOrdemAnimais}, false);
+    mostra({GroupBox1, gbBoletim, GRB_RegraFinanceira, gbOrdemAbastecimento, gbCartaFrete, gbOrdemAnimais}, false);
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 0;
     contrato_despesa = 1;
   } else {
     mostra({GroupBox1}, true);
-    mostra({grbContratoDespesas, gbBoletim, gbRegraFinanceira, gbOrdemAbastecimento}, false);
+    mostra({grbContratoDespesas, gbBoletim, GRB_RegraFinanceira, gbOrdemAbastecimento}, false);
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 0;
     contrato_despesa = 0;
   }
   if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS")) {
-    mostra({gbBoletim, gbRegraFinanceira, GroupBox1}, false);
+    mostra({gbBoletim, GRB_RegraFinanceira, GroupBox1}, false);
     solicita_boletim_ocorrencia = 0;
     gbOrdemAnimais->Visible = true;
   } else {

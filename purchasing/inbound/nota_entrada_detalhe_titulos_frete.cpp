@@ -224,7 +224,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ValidaRegraFinanceira() {
       ValorSQL("SELECT COUNT(*) FROM korva_ven.BOLETIM_OCORRENCIA_DEV WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
                {{"NOTA", Variant(SequencialNota())}})
           .AsDouble();
-  if (boletins > 0 && gbRegraFinanceira->Visible && rgRegraFinanceira->ItemIndex() < 0) {
+  if (boletins > 0 && GRB_RegraFinanceira->Visible && cxDB_RegraFinanceira->ItemIndex() < 0) {
     MessageDlg("Atenção! Para continuar escolha a Regra Financeira na aba Dados!", mtWarning, {mbOK});
     Abort();
   }

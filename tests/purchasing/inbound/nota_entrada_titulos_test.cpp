@@ -507,5 +507,23 @@ TEST_F(NotaEntradaTitulosTest, AdiantamentoParcialmenteAplicadoContinuaNaLista) 
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
 }
 
+TEST_F(NotaEntradaTitulosTest, NotaDeBoletimPedeARegraFinanceiraAteSerEscolhidaNoGrupo) {
+  Nota({.sequencial = 1});
+  Execute("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) VALUES (5, 1)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.GRB_RegraFinanceira->Visible = true;
+    ASSERT_EQ(detalhe.cxDB_RegraFinanceira->Items.Count(), 2);
+    driver_.ExpectMessage("Atenção! Para continuar escolha a Regra Financeira na aba Dados!", mrOk);
+    EXPECT_THROW(detalhe.ValidaRegraFinanceira(), EAbort);
+    // The user's choice is the invoice's rule, and the close goes on.
+    detalhe.cxDB_RegraFinanceira->SetItemIndex(1);
+    EXPECT_EQ(detalhe.MainTable->FieldByName("REGRA_FINANCEIRA_DEVOLUCAO").AsString(), "C");
+    EXPECT_NO_THROW(detalhe.ValidaRegraFinanceira());
+    detalhe.MainTable->Cancel();
+    detalhe.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+}
+
 }  // namespace
 }  // namespace korva::test
