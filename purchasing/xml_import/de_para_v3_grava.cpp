@@ -153,6 +153,9 @@ class GravacaoImportacao {
   void VerificaDocumentosRelacionados();
   bool ObrigaOrdemCompra(int categoria) const;
   void NaTransacao();
+  // Drops the cost-distribution shares the save generated, so that a save tried again after a
+  // failure generates them once instead of beside the old ones.
+  void DescartaParcelasGeradas();
   void VerificaGrade();
   void VerificaEntidade();
   double GravaCabecalho();
@@ -164,6 +167,7 @@ class GravacaoImportacao {
 
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela_;
   Variant codigoCliente_;
+  int parcelasAntes_ = -1;  // distribution shares before the save generated any; -1 before that
 };
 
 void GravacaoImportacao::Erro(const std::string& mensagem) const {
@@ -381,10 +385,24 @@ double GravacaoImportacao::GravaCabecalho() {
 void GravacaoImportacao::NaTransacao() {
   for (data::MemoryDataSet* pendente : {&tela_.RxMemoryData, &tela_.RxMDistribuicaoCusto})
     if (pendente->State() == data::dsEdit || pendente->State() == data::dsInsert) pendente->Post();
+  tela_.RxMDistribuicaoCusto.SetFiltered(false);
+  parcelasAntes_ = tela_.RxMDistribuicaoCusto.RecordCount();
   VerificaGrade();
   Roda(EtapasGravacaoV3.geraDistribuicao);
   Roda(EtapasGravacaoV3.testeTotalTitulos);
   VerificaEntidade();
+}
+
+void GravacaoImportacao::DescartaParcelasGeradas() {
+  if (parcelasAntes_ < 0) return;
+  data::MemoryDataSet& parcelas = tela_.RxMDistribuicaoCusto;
+  if (parcelas.State() == data::dsEdit || parcelas.State() == data::dsInsert) parcelas.Cancel();
+  parcelas.SetFiltered(false);
+  // Generated shares are appended after those the user gave.
+  while (parcelas.RecordCount() > parcelasAntes_) {
+    parcelas.Last();
+    parcelas.Delete();
+  }
 }
 
 void GravacaoImportacao::GravaArquivoXML(double nota) {
@@ -484,7 +502,10 @@ void GravacaoImportacao::Executa(TObject* Sender) {
     if (F_Nota_Entrada_Novo != nullptr && F_Nota_Entrada_Novo->Detalhe() != nullptr)
       F_Nota_Entrada_Novo->Detalhe()->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
   } catch (const std::exception& erro) {
-    if (banco.InTransaction()) banco.Rollback();
+    if (banco.InTransaction()) {
+      banco.Rollback();
+      DescartaParcelasGeradas();
+    }
     throw Exception("Erro ao importar nota " + tela_.NumeroNota + " - " + erro.what());
   }
   if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo != nullptr) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Close();

@@ -234,6 +234,22 @@ TEST_F(XmlImportCompleta, AFreightCategoryAddsItsShareAndRelatedDocumentsAreReco
             "S:NFE:77:-:- I:NFE:-:-:- R:NFP:-:31:- I:NFP:-:-:01/03/2024 -:-:-:-:-");
 }
 
+TEST_F(XmlImportCompleta, ASaveTriedAgainAfterAFailureGeneratesTheFreightShareOnce) {
+  Execute("UPDATE korva_mat.categoria_nota_entrada SET empenho_frete = 70, objeto_custo_frete = 8 "
+          "WHERE sequencial_categoria_entrada = 5");
+  Prepara({{500, "10/04/2024", 0, 0}}, "5");
+  EXPECT_EQ(Falha(), "Erro ao importar nota 12345 - Valor dos Títulos não confere com os itens da nota.");
+  EXPECT_EQ(tela_->RxMDistribuicaoCusto.RecordCount(), 0) << "the failed save leaves no share it generated";
+  data::MemoryDataSet& titulos = tela_->RxMTitulos;
+  titulos.First();
+  titulos.Edit();
+  titulos.FieldByName("Valor").SetAsFloat(1060);
+  titulos.Post();
+  Grava();
+  EXPECT_EQ(Lista("SELECT codigo_empenho, codigo_objeto_custo, TO_CHAR(valor) FROM korva_mat.objeto_custo_item_entrada"),
+            "70:8:1000");
+}
+
 TEST_F(XmlImportCompleta, AFreightCategorySpreadsItsCostOverTheAccountsOfTheReferencedInvoice) {
   for (const char* sql : {
            "UPDATE korva_mat.categoria_nota_entrada SET obter_conta_doc_referenciado = 1, objeto_custo_frete = 8 "
