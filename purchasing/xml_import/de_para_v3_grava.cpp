@@ -221,7 +221,7 @@ void GravacaoImportacao::VerificacoesIniciais() {
     const std::string pergunta =
         "O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
         "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?";
-    if (ImportacaoSemTela) throw Exception(pergunta);
+    // Asked also while the screen is driven without being shown.
     if (MessageDlg(pergunta, mtConfirmation, mbYesNo) == mrNo) throw Exception(" - Operação não realizada!");
   }
   if (CTe()) VerificaDocumentosRelacionados();

@@ -226,6 +226,20 @@ TEST_F(XmlImportGrava, TitleOfAnotherSupplierNeedsConfirmation) {
   EXPECT_EQ(Notas(), 1);
 }
 
+TEST_F(XmlImportGrava, TitleOfAnotherSupplierIsAskedAlsoInADrivenImport) {
+  auto& tela = Prepara(Arquivo("nfe_fornecedor.xml"), "NFE");
+  tela.RxMTitulos.Edit();
+  tela.RxMTitulos.FieldByName("Fornecedor").SetAsFloat(600);
+  tela.RxMTitulos.Post();
+  ImportacaoSemTela = true;
+  driver_.ExpectMessage(
+      "O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+      "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?",
+      mrNo);
+  EXPECT_EQ(Falha(), " - Operação não realizada!");
+  EXPECT_EQ(Notas(), 0);
+}
+
 TEST_F(XmlImportGrava, AFailedGridCheckRollsBackAndCarriesTheNoteNumber) {
   const struct {
     std::string campo, valor, mensagem;
