@@ -403,6 +403,8 @@ void GravacaoImportacao::DescartaParcelasGeradas() {
     parcelas.Last();
     parcelas.Delete();
   }
+  // The distribution box shows the current line's shares again.
+  tela_.RxMemoryDataAfterScroll();
 }
 
 void GravacaoImportacao::GravaArquivoXML(double nota) {

@@ -240,6 +240,7 @@ TEST_F(XmlImportCompleta, ASaveTriedAgainAfterAFailureGeneratesTheFreightShareOn
   Prepara({{500, "10/04/2024", 0, 0}}, "5");
   EXPECT_EQ(Falha(), "Erro ao importar nota 12345 - Valor dos Títulos não confere com os itens da nota.");
   EXPECT_EQ(tela_->RxMDistribuicaoCusto.RecordCount(), 0) << "the failed save leaves no share it generated";
+  EXPECT_TRUE(tela_->RxMDistribuicaoCusto.Filtered()) << "the box shows the line's shares again";
   data::MemoryDataSet& titulos = tela_->RxMTitulos;
   titulos.First();
   titulos.Edit();
