@@ -6,70 +6,28 @@
 // the recomputation of its average unit cost.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "support/host_database.h"
-#include "support/temp_dir.h"
-#include "support/test_paths.h"
+#include "importacao_xml_run_fixture.h"
 
 namespace korva {
 namespace {
 
-// One item of 2.5 sacks of salt (100.00, discount 10.00, other expenses 5.00, IPI 7.00): a
-// document of 102.00 in one instalment.
-constexpr const char* kNFe310 = R"(<?xml version="1.0" encoding="UTF-8"?>
-<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10">
-  <NFe>
-    <infNFe Id="NFe35150311222333000144550010000123471123456781" versao="3.10">
-      <ide><mod>55</mod><serie>1</serie><nNF>12347</nNF><dhEmi>2015-03-05T09:30:00-03:00</dhEmi></ide>
-      <emit><CNPJ>11222333000144</CNPJ><xNome>Frigorifico Boa Vista Ltda</xNome></emit>
-      <dest><CNPJ>99888777000166</CNPJ></dest>
-      <det nItem="1">
-        <prod>
-          <cProd>A-10</cProd><xProd>Sal grosso 25 kg</xProd><CFOP>6102</CFOP><uCom>SC</uCom>
-          <qCom>2.5000</qCom><vUnCom>40.0000000000</vUnCom><vProd>100.00</vProd><vDesc>10.00</vDesc>
-          <vOutro>5.00</vOutro>
-        </prod>
-        <imposto>
-          <ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>95.00</vBC><pICMS>12.00</pICMS><vICMS>11.40</vICMS></ICMS00></ICMS>
-          <IPI><IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>7.3684</pIPI><vIPI>7.00</vIPI></IPITrib></IPI>
-          <PIS><PISAliq><CST>50</CST><vBC>95.00</vBC><pPIS>1.65</pPIS><vPIS>1.57</vPIS></PISAliq></PIS>
-          <COFINS><COFINSAliq><CST>50</CST><vBC>95.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.22</vCOFINS></COFINSAliq></COFINS>
-        </imposto>
-      </det>
-      <total><ICMSTot><vProd>100.00</vProd><vDesc>10.00</vDesc><vIPI>7.00</vIPI><vOutro>5.00</vOutro><vNF>102.00</vNF></ICMSTot></total>
-      <transp><modFrete>1</modFrete><vol><esp>SACOS</esp><pesoL>62.500</pesoL><pesoB>63.000</pesoB></vol></transp>
-      <cobr><dup><nDup>001</nDup><dVenc>2030-04-04</dVenc><vDup>102.00</vDup></dup></cobr>
-    </infNFe>
-  </NFe>
-</nfeProc>
-)";
+// The salt of layout 3.10: a document of 102.00 in one instalment.
+test::NFeEntrada NFe310() {
+  return {.versao = "3.10",
+          .chave = "35150311222333000144550010000123471123456781",
+          .emissao = "2015-03-05T09:30:00-03:00",
+          .transporte = "<transp><modFrete>1</modFrete><vol><esp>SACOS</esp><pesoL>62.500</pesoL><pesoB>63.000</pesoB>"
+                        "</vol></transp>"};
+}
 
-// The salt of kNFe310 and 4 boxes of 5.00 (supplier code B-20): a document of 122.00.
-constexpr const char* kNFe310DoisItens = R"(<?xml version="1.0" encoding="UTF-8"?>
-<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10">
-  <NFe>
-    <infNFe Id="NFe35150311222333000144550010000123471123456781" versao="3.10">
-      <ide><mod>55</mod><serie>1</serie><nNF>12347</nNF><dhEmi>2015-03-05T09:30:00-03:00</dhEmi></ide>
-      <emit><CNPJ>11222333000144</CNPJ><xNome>Frigorifico Boa Vista Ltda</xNome></emit>
-      <dest><CNPJ>99888777000166</CNPJ></dest>
-      <det nItem="1">
-        <prod>
-          <cProd>A-10</cProd><xProd>Sal grosso 25 kg</xProd><CFOP>6102</CFOP><uCom>SC</uCom>
-          <qCom>2.5000</qCom><vUnCom>40.0000000000</vUnCom><vProd>100.00</vProd><vDesc>10.00</vDesc>
-          <vOutro>5.00</vOutro>
-        </prod>
-        <imposto>
-          <ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>95.00</vBC><pICMS>12.00</pICMS><vICMS>11.40</vICMS></ICMS00></ICMS>
-          <IPI><IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>7.3684</pIPI><vIPI>7.00</vIPI></IPITrib></IPI>
-          <PIS><PISAliq><CST>50</CST><vBC>95.00</vBC><pPIS>1.65</pPIS><vPIS>1.57</vPIS></PISAliq></PIS>
-          <COFINS><COFINSAliq><CST>50</CST><vBC>95.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.22</vCOFINS></COFINSAliq></COFINS>
-        </imposto>
-      </det>
-      <det nItem="2">
+// The salt of NFe310() and 4 boxes of 5.00 (supplier code B-20): a document of 122.00.
+test::NFeEntrada NFe310DoisItens() {
+  test::NFeEntrada nfe = NFe310();
+  nfe.itens += R"(      <det nItem="2">
         <prod>
           <cProd>B-20</cProd><xProd>Caixa de papelao</xProd><CFOP>6102</CFOP><uCom>UN</uCom>
           <qCom>4.0000</qCom><vUnCom>5.0000000000</vUnCom><vProd>20.00</vProd>
@@ -81,84 +39,24 @@ constexpr const char* kNFe310DoisItens = R"(<?xml version="1.0" encoding="UTF-8"
           <COFINS><COFINSAliq><CST>50</CST><vBC>20.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>1.52</vCOFINS></COFINSAliq></COFINS>
         </imposto>
       </det>
-      <total><ICMSTot><vProd>120.00</vProd><vDesc>10.00</vDesc><vIPI>7.00</vIPI><vOutro>5.00</vOutro><vNF>122.00</vNF></ICMSTot></total>
-      <transp><modFrete>1</modFrete><vol><esp>SACOS</esp><pesoL>62.500</pesoL><pesoB>63.000</pesoB></vol></transp>
-      <cobr><dup><nDup>001</nDup><dVenc>2030-04-04</dVenc><vDup>122.00</vDup></dup></cobr>
-    </infNFe>
-  </NFe>
-</nfeProc>
 )";
+  nfe.totalProdutos = "120.00";
+  nfe.totalNota = "122.00";
+  return nfe;
+}
 
-class ImportacaoXmlV2RunTest : public testing::Test {
+class ImportacaoXmlV2RunTest : public test::ImportacaoXmlRunFixture {
  protected:
-  ImportacaoXmlV2RunTest() : db_(false) {
+  ImportacaoXmlV2RunTest() : ImportacaoXmlRunFixture(NFe310(), "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo") {
     for (const char* sql : {
-             "INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)",
-             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
-             "VALUES (1, 'Korva Carnes', '99888777000166', 'MT')",
-             "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 0)",
-             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
-             "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
-             "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (7, '55')",
-             "INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade, ativa) "
-             "VALUES (10, 'Frigorífico Boa Vista', 'SP', '11222333000144', 10, 1)",
-             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao, uf) "
-             "VALUES (500, 'Frigorífico Boa Vista Ltda', '11222333000144', 10, 'A', 'SP')",
-             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa) "
-             "VALUES (1, 'Compra', 1)",
-             "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilo')",
-             "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'Saco')",
-             "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, descricao, codigo_empresa) "
-             "VALUES (3, 3, 'Insumos', 'Insumos', 1)",
-             "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) "
-             "VALUES (1001, 'Sal grosso', 'KG', 3)",
-             "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 1001)",
-             "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
-             "VALUES (1001, 'KG', 1)",
-             "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
-             "VALUES (1001, 'SC', 25)",
-             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
-             "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
+             "UPDATE korva_mat.fornecedor SET uf = 'SP' WHERE codigo_fornecedor = 500",
              // Codes that take no tax credit: the average unit costs need no recomputation.
-             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (0, 2)",
-             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
-             "VALUES ('050', 2, 'E')",
-             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
-             "codigo_situacao_pis_cofins, operacao, codigo_tipo_tributacao) VALUES ('50', 50, 'E', 2)",
-             // What an earlier import of this supplier taught for category 1.
-             "INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
-             "codigo_material_fornecedor, codigo_material) VALUES (1, 500, 'A-10', 1001)",
-             "INSERT INTO korva_mat.depara_natureza_operacao VALUES (1, 1, '6102', 2102)",
-             "INSERT INTO korva_mat.depara_situacao_tributaria VALUES (1, 1, '000', 0)",
-             "INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (1, 1, '050', '050')",
-             "INSERT INTO korva_mat.depara_st_pis_cofins VALUES (1, 1, '50', 50)",
+             "UPDATE korva_fis.situacao_tributaria SET codigo_tipo_tributacao = 2",
+             "UPDATE korva_fis.situacao_tributaria_ipi SET codigo_tipo_tributacao = 2",
+             "UPDATE korva_fis.situacao_tributaria_pis_cofins SET codigo_tipo_tributacao = 2",
          })
       db_.Sql(sql);
-    std::ofstream(xml_) << kNFe310;
   }
-
-  static std::string Hoje() {
-    const std::time_t agora = std::time(nullptr);
-    char texto[16];
-    std::strftime(texto, sizeof texto, "%d/%m/%Y", std::localtime(&agora));
-    return texto;
-  }
-  std::string Valores(const std::string& sql) {
-    const std::string saida = db_.Sql(sql);
-    return saida.substr(saida.find('\n') + 1);
-  }
-  test::ProcessResult Importa(const std::string& passos) {
-    return db_.Run(test::FaturelLibrary(), "ex_importacao_xml_entrada",
-                   "open " + xml_ + "\n"
-                   "form TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo\n"
-                   "type edt_Data = " + Hoje() + "\n"
-                   "type edt_CategoriaEntrada = 1\n"
-                   "key edt_CategoriaEntrada Tab\n" + passos);
-  }
-
-  test::HostDatabase db_;
-  test::TempDir pasta_;
-  std::string xml_ = pasta_.File("35150311222333000144550010000123471123456781-nfe.xml");
 };
 
 TEST_F(ImportacaoXmlV2RunTest, AMappedNFe310BecomesAnOpenInboundInvoiceShownInTheDetail) {
@@ -229,7 +127,7 @@ TEST_F(ImportacaoXmlV2RunTest, AnItemFailingTheCostRecomputationLeavesNothingOfT
            "codigo_material_fornecedor, codigo_material) VALUES (2, 500, 'B-20', 1002)",
        })
     db_.Sql(sql);
-  std::ofstream(xml_) << kNFe310DoisItens;
+  std::ofstream(xml_) << test::Xml(NFe310DoisItens());
   auto run = Importa(
       "click B_Grava\n"
       "message-containing OK Almoxarifado 3 desativado para o Material 1002\n"

@@ -5,55 +5,30 @@
 
 #include <string>
 
-#include "support/host_database.h"
-#include "support/test_paths.h"
+#include "nota_entrada_run_fixture.h"
 
 namespace korva {
 namespace {
 
-class NotaEntradaOrdensRunTest : public testing::Test {
+class NotaEntradaOrdensRunTest : public test::NotaEntradaRunFixture {
  protected:
-  NotaEntradaOrdensRunTest() : db_(false) {
-    for (const char* sql : {
-             "INSERT INTO korva.config_korva (ativa_log_auditoria, ativa_nota_entrada_unificada, codigo_pais_empresa, "
-             "gerar_item_entrada) VALUES (0, 1, 55, 1)",
-             "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 55)",
-             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf, sequencial_pais, cgc) "
-             "VALUES (1, 'Korva Carnes Ltda', 'SP', 1, '12.345.678/0001-95')",
-             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
-             "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
-             "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 2)",
-             "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'Ferragens Serrano', 1)",
-             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "
-             "VALUES (10, 'Ferragens Serrano', '11.111.111/0001-11', 'PR', 100, 'A')",
-             "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, "
-             "especie_padrao, serie_padrao) VALUES (1, '01', 'Nota Fiscal', 0, 'NF', '1')",
-             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
-             "utiliza_permissao_usuario, id_modelo_documento_efd, devolucao) VALUES (1, 'Compra de insumos', 1, 0, 1, 0)",
-             "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, permite_varias_ordens_compra) VALUES (1, 1)",
-             "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-             "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
-             "codigo_indice, total_produtos, valor_total, importada) VALUES (7, 1, 880, '1', 'NF', 'A', 'M', "
-             "TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 0, 0, 0)",
-             "INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (50, 'Parafuso', 'M')",
-             "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
-             "codigo_fornecedor, data_emissao, valor_total, codigo_indice, codigo_empenho, enviada, aprovado, ipi, "
-             "ano_processo_compra, numero_processo_compra) VALUES (2026, 15, 'OC-15', 1, 10, TRUNC(SYSDATE) - 3, 250, "
-             "1, 300, 1, 'S', 0, 2026, 9)",
-             "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
-             "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES (1, 2026, 15, 50, 100, "
-             "0, 2.5, 250, 1)",
-         })
-      db_.Sql(sql);
+  NotaEntradaOrdensRunTest() : NotaEntradaRunFixture("Ferragens Serrano") {
+    NotaEntrada7();
+    Sql({
+        "UPDATE korva.config_korva SET gerar_item_entrada = 1",
+        "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, permite_varias_ordens_compra) VALUES (1, 1)",
+        // The invoice has no value yet: it takes the order's.
+        "UPDATE korva_mat.nota_entrada SET total_produtos = 0, valor_total = 0",
+        "INSERT INTO korva_mat.material (codigo_material, nome, tipo_material) VALUES (50, 'Parafuso', 'M')",
+        "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+        "codigo_fornecedor, data_emissao, valor_total, codigo_indice, codigo_empenho, enviada, aprovado, ipi, "
+        "ano_processo_compra, numero_processo_compra) VALUES (2026, 15, 'OC-15', 1, 10, TRUNC(SYSDATE) - 3, 250, "
+        "1, 300, 1, 'S', 0, 2026, 9)",
+        "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+        "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES (1, 2026, 15, 50, 100, "
+        "0, 2.5, 250, 1)",
+    });
   }
-
-  test::ProcessResult Run(const std::string& script) {
-    return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
-                   "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
-                   "form TF_Nota_Entrada_Novo\nselect Combo_Empresa = (01) Korva Carnes Ltda\n" + script);
-  }
-
-  test::HostDatabase db_;
 };
 
 TEST_F(NotaEntradaOrdensRunTest, APurchaseOrderSearchedInTheOrderDialogIsLinkedWithItsItemsAndTotals) {

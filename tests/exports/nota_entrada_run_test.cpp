@@ -5,45 +5,15 @@
 
 #include <string>
 
+#include "nota_entrada_run_fixture.h"
 #include "support/fakes/http_fake.h"
-#include "support/host_database.h"
-#include "support/test_paths.h"
 
 namespace korva {
 namespace {
 
-class NotaEntradaRunTest : public testing::Test {
+class NotaEntradaRunTest : public test::NotaEntradaRunFixture {
  protected:
-  NotaEntradaRunTest() : db_(false) {
-    for (const char* sql : {
-             "INSERT INTO korva.config_korva (ativa_log_auditoria, ativa_nota_entrada_unificada, codigo_pais_empresa) "
-             "VALUES (0, 1, 55)",
-             "INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 55)",
-             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf, sequencial_pais, cgc) "
-             "VALUES (1, 'Korva Carnes Ltda', 'SP', 1, '12.345.678/0001-95')",
-             "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)",
-             "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')",
-             "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 2)",
-             "INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, 'Frigorífico Serrano', 1)",
-             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "
-             "VALUES (10, 'Frigorífico Serrano', '11.111.111/0001-11', 'PR', 100, 'A')",
-             "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, "
-             "especie_padrao, serie_padrao) VALUES (1, '01', 'Nota Fiscal', 0, 'NF', '1')",
-             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
-             "utiliza_permissao_usuario, id_modelo_documento_efd, devolucao) VALUES (1, 'Compra de insumos', 1, 0, 1, 0)",
-         })
-      db_.Sql(sql);
-  }
-
-  test::ProcessResult Run(const std::string& script) {
-    // The session hands over no company: the clerk picks it in the browser. The list of
-    // divergences a save finds is looked at and closed.
-    return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
-                   "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
-                   "form TF_Nota_Entrada_Novo\nselect Combo_Empresa = (01) Korva Carnes Ltda\n" + script);
-  }
-
-  test::HostDatabase db_;
+  NotaEntradaRunTest() : NotaEntradaRunFixture("Frigorífico Serrano") {}
 };
 
 TEST_F(NotaEntradaRunTest, ANewInvoiceTakesItsDefaultsAndItsCategorysModelAndIsSaved) {
@@ -95,10 +65,7 @@ TEST_F(NotaEntradaRunTest, TheHeaderChecksRefuseAMissingAndAnInactiveSupplier) {
 }
 
 TEST_F(NotaEntradaRunTest, AnInvoiceWhoseItemsMatchItsTotalIsClosedAndReopened) {
-  db_.Sql("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-          "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, "
-          "total_produtos, valor_total, importada) "
-          "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)");
+  NotaEntrada7();
   db_.Sql("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total) "
           "VALUES (1, 7, 250)");
   auto run = Run(
@@ -123,6 +90,7 @@ TEST_F(NotaEntradaRunTest, ClosingAndReopeningAnInvoiceOfCompositeItemsPostsItsS
     PapelConfigurado() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
     ~PapelConfigurado() { unsetenv("KORVA_ROLE_PASSWORD"); }
   } papel;
+  NotaEntrada7();
   test::HttpFake webhooks;
   webhooks.OnSequence("POST", "/webhooks/reclassificacao",
                       {test::FakeReply::Json(R"({"status":"Erro","mensagem":"Estoque do período fechado"})"),
@@ -132,10 +100,6 @@ TEST_F(NotaEntradaRunTest, ClosingAndReopeningAnInvoiceOfCompositeItemsPostsItsS
                        "(1, 'QuorivelWebhooks', '") + webhooks.BaseUrl() + "/webhooks', 'korva', 'segredo')",
            std::string("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
                        "nome_recurso, stored_procedure) VALUES (1, 1, 'Reclassificacao', 'reclassificacao')"),
-           std::string("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
-                       "especie, situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, "
-                       "codigo_fornecedor, codigo_indice, total_produtos, valor_total, importada) VALUES (7, 1, 880, "
-                       "'1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)"),
            std::string("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (50, 'Traseiro')"),
            std::string("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (51, 'Picanha')"),
            std::string("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
@@ -184,12 +148,9 @@ TEST_F(NotaEntradaRunTest, ClosingAndReopeningAnInvoiceOfCompositeItemsPostsItsS
 }
 
 TEST_F(NotaEntradaRunTest, TheConferenceTabComparesTheInvoiceWithItsPhysicalReception) {
+  NotaEntrada7();
   for (const char* sql : {
            "UPDATE korva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1",
-           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
-           "codigo_indice, total_produtos, valor_total, importada) "
-           "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)",
            "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
            "quantidade, quantidade_caixa, valor_total) VALUES (1, 7, 10, 100, 5, 250)",
            "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (10, 'Carcaça', 'KG')",
@@ -269,12 +230,9 @@ TEST_F(NotaEntradaRunTest, TheTransportTabOfACTeTakesTheCategorysFreightAndACarr
 }
 
 TEST_F(NotaEntradaRunTest, TheTaxTabRegeneratesTheLinesAndAddsAnExemptLineByHand) {
+  NotaEntrada7();
   for (const char* sql : {
            "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1, conta_debito = 1",
-           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
-           "codigo_indice, total_produtos, valor_total, importada) "
-           "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)",
            "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
            "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
            "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
@@ -306,12 +264,9 @@ TEST_F(NotaEntradaRunTest, TheTaxTabRegeneratesTheLinesAndAddsAnExemptLineByHand
 }
 
 TEST_F(NotaEntradaRunTest, ATaxLineAddedByHandIsDeletedAndAWithholdingIsAddedChangedAndDeleted) {
+  NotaEntrada7();
   for (const char* sql : {
            "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1, conta_debito = 1",
-           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-           "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
-           "codigo_indice, total_produtos, valor_total, importada) "
-           "VALUES (7, 1, 880, '1', 'NF', 'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0)",
            "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
            "VALUES (2102, 'Compra fora do estado', 'E', 'FE')",
            "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
@@ -404,27 +359,11 @@ TEST_F(NotaEntradaRunTest, ATaxLineAddedByHandIsDeletedAndAWithholdingIsAddedCha
 }
 
 TEST_F(NotaEntradaRunTest, AnItemIsRefusedInAWarehouseOfAnotherCompanyAndSavedInItsOwn) {
-  db_.Sql("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-          "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, "
-          "total_produtos, valor_total, importada, codigo_pais) "
-          "VALUES (7, 1, 880, '1', 'NF', 'D', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 250, 250, 0, 55)");
-  db_.Sql("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (1102, 'Compra', 'E')");
-  db_.Sql("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
-          "VALUES (1, 3, 'Almoxarifado Central', 1)");
-  db_.Sql("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (3, 7, '1')");
+  NotaEntrada7();
+  // Divergent and of the company's country.
+  db_.Sql("UPDATE korva_mat.nota_entrada SET situacao = 'D', codigo_pais = 55");
   // The fiscal registers a domestic item is checked against.
-  for (const char* sql : {
-           "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
-           "VALUES (40, 'Isenta', 2)",
-           "INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Aquisição')",
-           "INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Alíquota básica')",
-           "INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (1102, 1)",
-           "INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1102, 1)",
-           "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
-           "VALUES ('03', 2, 'E')",
-           "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
-           "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('70', 'E', 70, 2)"})
-    db_.Sql(sql);
+  RegistrosItemNacional();
   auto run = Run(
       "click btnLocaliza\n"
       "click B_Altera\n"
