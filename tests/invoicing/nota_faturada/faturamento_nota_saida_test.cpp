@@ -73,7 +73,10 @@ class FaturamentoNotaSaidaTest : public NotaFaturadaFixture {
 TEST_F(FaturamentoNotaSaidaTest, TheReceivablesSeeTheEditorWhileItExists) {
   ASSERT_NE(invoicing::F_Faturamento_Nota_Saida, nullptr);
   EXPECT_TRUE(finance::Telas().FaturamentoNotaSaida);
-  Editor().Free();
+  // The editor goes with the invoiced-notes screen that created it, freed with the invoicing screen.
+  faturamento_.reset();
+  invoicing::F_Faturamento = nullptr;
+  form_ = nullptr;
   EXPECT_EQ(invoicing::F_Faturamento_Nota_Saida, nullptr);
   EXPECT_FALSE(finance::Telas().FaturamentoNotaSaida);
 }
