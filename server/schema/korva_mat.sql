@@ -1477,8 +1477,10 @@ ALTER TABLE korva_mat.conta_corrente_estoque_ajuste ADD (
 ALTER TABLE korva_mat.material ADD tolerancia_recepcao NUMBER(7,2);
 
 -- The keys the import reads a document's items by, one lookup per item: a supplier's product
--- code, a material's unit conversion and stock, an invoice's items.
+-- code, the code a material has at a supplier, a material's unit conversion and stock, an
+-- invoice's items.
 CREATE INDEX korva_mat.ix_material_fornecedor_codigo ON korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor);
+CREATE INDEX korva_mat.ix_material_fornecedor_material ON korva_mat.material_fornecedor (codigo_material, codigo_fornecedor);
 CREATE INDEX korva_mat.ix_conversao_unidade_material ON korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao);
 CREATE INDEX korva_mat.ix_estoque_material ON korva_mat.estoque (codigo_material, codigo_almoxarifado);
 CREATE INDEX korva_mat.ix_item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
