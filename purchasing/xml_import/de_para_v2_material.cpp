@@ -76,15 +76,6 @@ constexpr const char* kSqlAlmoxarifadoEstoque = R"(SELECT MIN(A.CODIGO_ALMOXARIF
    AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA OR A.CODIGO_EMPRESA IS NULL))";
 
-constexpr const char* kSqlRequisicaoAplicacaoDireta = R"(SELECT 1
-  FROM KORVA_MAT.ORDEM_COMPRA O, KORVA_MAT.SOLICITACAO_COMPRA S
- WHERE O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND S.ANO_PROCESSO_COMPRA = O.ANO_PROCESSO_COMPRA
-   AND S.NUMERO_PROCESSO_COMPRA = O.NUMERO_PROCESSO_COMPRA
-   AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND S.TIPO = 2
-   AND )";
-
 // Three decimals, halves to the even neighbour.
 double TresCasas(double valor) { return static_cast<double>(Round(valor * 1000)) / 1000; }
 
@@ -218,12 +209,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column2P
   linha.FieldByName("AplicacaoDireta").SetAsInteger(direta.IsNullOrEmpty() ? 0 : direta.AsInteger());
   if (linha.FieldByName("AplicacaoDireta").AsInteger() == 0 && !RxMemoryOrdemCompra.IsEmpty()) {
     verificaOrdemCompraDireta();
-    data::Query requisicao;
-    requisicao.SQL.SetText(std::string(kSqlRequisicaoAplicacaoDireta) + kOrdemListada);
-    requisicao.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(codFornec);
-    requisicao.ParamByName("CODIGO_MATERIAL").SetAsString(codigo);
-    requisicao.Open();
-    if (!requisicao.IsEmpty()) linha.FieldByName("AplicacaoDireta").SetAsInteger(1);
+    if (RequisicaoAplicacaoDireta(codigo)) linha.FieldByName("AplicacaoDireta").SetAsInteger(1);
   }
   const bool aplicacaoDireta = linha.FieldByName("AplicacaoDireta").AsInteger() == 1;
   if (aplicacaoDireta) {

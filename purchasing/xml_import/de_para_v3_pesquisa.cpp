@@ -252,6 +252,15 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ListaCFOP() {
   return std::string(kSqlEntradas) + "\n   AND N.TIPO_NATUREZA = '" + (dentro ? "DE" : "FE") + "'";
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RequisicaoAplicacaoDireta(const std::string& material) const {
+  data::Query requisicao;
+  requisicao.SQL.SetText(std::string(kSqlRequisicaoAplicacaoDireta) + kOrdemListada);
+  requisicao.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(codFornec);
+  requisicao.ParamByName("CODIGO_MATERIAL").SetAsString(material);
+  requisicao.Open();
+  return !requisicao.IsEmpty();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject*, int) {
   const std::string codigo = pesquisaCampoGrid(0);
   if (codigo.empty()) return;
@@ -263,12 +272,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2P
   linha.FieldByName("AplicacaoDireta").SetAsInteger(direta.IsNullOrEmpty() ? 0 : direta.AsInteger());
   const bool ordens = ListaOrdens(*Memo_OrdemCompra);
   if (linha.FieldByName("AplicacaoDireta").AsInteger() == 0 && ordens) {
-    data::Query requisicao;
-    requisicao.SQL.SetText(std::string(kSqlRequisicaoAplicacaoDireta) + kOrdemListada);
-    requisicao.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(codFornec);
-    requisicao.ParamByName("CODIGO_MATERIAL").SetAsString(codigo);
-    requisicao.Open();
-    if (!requisicao.IsEmpty()) linha.FieldByName("AplicacaoDireta").SetAsInteger(1);
+    if (RequisicaoAplicacaoDireta(codigo)) linha.FieldByName("AplicacaoDireta").SetAsInteger(1);
   }
   const bool aplicacaoDireta = linha.FieldByName("AplicacaoDireta").AsInteger() == 1;
   // A directly applied material takes its cost distribution from the listed orders.

@@ -420,6 +420,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void RxMemoryDataNotaRemessaValidate(data::Field& Sender);
 
  protected:
+  // A purchase request of direct application for the material among the processes of the orders
+  // listed in KORVA.CLAUSULA_IN key 97 (the caller fills it).
+  bool RequisicaoAplicacaoDireta(const std::string& material) const;
   void construirCabecalho();
   void construirPaineisCategoria();
   void construirGrade();
