@@ -1,10 +1,12 @@
 // The registrations of Faturel's units, made as the library loads.
+#include "edoc/averbacao/ws_averbacao_atm.h"
 #include "integrations/registros_integracoes.h"
 
 namespace {
 
 const bool kUnidadesRegistradas = [] {
   korva::integrations::RegistraContratosSoap();
+  korva::edoc::RegistraATMWebSvr();
   korva::integrations::LigaServicosNotaEntrada();
   return true;
 }();

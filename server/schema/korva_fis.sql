@@ -883,3 +883,44 @@ ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD (
   permite_pessoa_fisica NUMBER(1),
   incide_custo_medio    NUMBER(1)
 );
+
+-- A CT-e's authorised XML, the XML of its cancellation, and its kind (TIPO_CTE 0 normal, 1
+-- complementary, 2 cancellation of values, 3 substitute).
+ALTER TABLE korva_fis.cte ADD (
+  arquivo_cte      CLOB,
+  xml_cancelamento CLOB,
+  tipo_cte         NUMBER(1)
+);
+-- Insurers of the cargo and their endorsement web-service account (UTILIZA_WEB_SERVICE 1); an
+-- insurer may ask that failed cancellations be sent again for NUMERO_DIA_ENVIO days
+-- (BO_ENVIAR_AVERBACAO_PENDENTE 1).
+CREATE TABLE korva_fis.seguradora (
+  id_seguradora                NUMBER(10) NOT NULL,
+  descricao                    VARCHAR2(100),
+  utiliza_web_service          NUMBER(1),
+  codigo_atm                   VARCHAR2(20),
+  usuario_web_service          VARCHAR2(60),
+  senha_web_service            VARCHAR2(60),
+  bo_enviar_averbacao_pendente NUMBER(1),
+  numero_dia_envio             NUMBER(5),
+  CONSTRAINT pk_seguradora PRIMARY KEY (id_seguradora)
+);
+-- The insurance of a CT-e's cargo (RESPONSAVEL_SEGURO 4: the issuer insures) and its endorsement:
+-- SITUACAO_AVERBACAO A endorsed, C cancelled, P pending; the insurer's answers are kept whole.
+CREATE TABLE korva_fis.cte_seguro (
+  id_cte_seguro            NUMBER(10) NOT NULL,
+  id_cte                   NUMBER(10) NOT NULL,
+  id_seguradora            NUMBER(10),
+  responsavel_seguro       NUMBER(1),
+  situacao_averbacao       VARCHAR2(1),
+  origem_averbacao         VARCHAR2(1),
+  numero_averbacao         VARCHAR2(60),
+  xml_retorno_averbacao    CLOB,
+  xml_retorno_cancelamento CLOB,
+  usuario_averbacao        VARCHAR2(30),
+  data_averbacao           DATE,
+  usuario_cancelamento     VARCHAR2(30),
+  data_cancelamento        DATE,
+  CONSTRAINT pk_cte_seguro PRIMARY KEY (id_cte_seguro)
+);
+CREATE INDEX korva_fis.ix_cte_seguro_cte ON korva_fis.cte_seguro (id_cte);
