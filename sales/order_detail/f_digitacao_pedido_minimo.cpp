@@ -16,15 +16,16 @@ bool TF_DigitacaoPedidoDetalhe::VerificaPedidoMinimo() {
 
   const Variant pedido = Campo("SEQUENCIAL_PEDIDO").AsVariant();
   auto itens = sales::AbreConsulta(
-      "SELECT /*PRG# 270*/ COUNT(*) QUANTIA_ITENS,\n"
-      "       NVL(SUM(CASE WHEN EXPEDIDO = 1 AND QUANTIDADE_EXPEDIDO = 0 THEN 1 ELSE 0 END), 0) QTD_ITEM_EXPEDIDO,\n"
-      "       NVL(SUM(ROUND(NVL(QUANTIDADE, 0) * NVL(VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL_GERAL_PEDIDO\n"
+      "SELECT /*PRG# 270*/ NVL(SUM(CASE WHEN EXPEDIDO = 1 AND QUANTIDADE_EXPEDIDO = 0 THEN 1 ELSE 0 END), 0)\n"
+      "         QTD_ITEM_EXPEDIDO\n"
       "  FROM korva_ven.item_pedido\n"
       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
       {{"SEQUENCIAL_PEDIDO", pedido}});
   qtd_item_expedido = itens->FieldByName("QTD_ITEM_EXPEDIDO").AsInteger();
-  const bool semItens = itens->FieldByName("QUANTIA_ITENS").AsInteger() == 0;
-  const double totalPedido = itens->FieldByName("VALOR_TOTAL_GERAL_PEDIDO").AsFloat();
+  // The order's value is the item grid's total: cancelled items left out, expedited items at what
+  // was expedited.
+  const bool semItens = !Q_Item_Pedido.Active() || Q_Item_Pedido.IsEmpty();
+  const double totalPedido = semItens ? 0 : Q_Item_Pedido.FieldByName("VALOR_TOTAL_GERAL_PEDIDO").AsFloat();
 
   const Variant especie = Campo("ID_ESPECIE_COBRANCA").AsVariant();
   auto minimo = sales::AbreConsulta(
@@ -50,6 +51,7 @@ bool TF_DigitacaoPedidoDetalhe::VerificaPedidoMinimo() {
     }
     Q_ExcluirPedido.ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
     Q_ExcluirPedido.ExecSQL();
+    ReabreItens();
     permiteFechar = true;
     FechandoPedido = false;
   } else {

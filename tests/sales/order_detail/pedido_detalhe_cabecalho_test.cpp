@@ -259,6 +259,9 @@ TEST_F(PedidoCabecalhoDetalheTest, LeavingAnOrderBelowItsMinimumAsksAndCancelDro
   AbreAlteracao([this](Detalhe& f) {
     Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, valor_unitario) "
             "VALUES (1, 1000, 1, 10)");
+    // The order's value is its item grid's total: the grid shows the new item.
+    f.Q_Item_Pedido.Close();
+    f.Q_Item_Pedido.Open();
     driver_.ExpectMessage("O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( 1 "
                           ")!\rDeseja continuar digitando o pedido?",
                           mrOk);
