@@ -101,6 +101,8 @@ class ReportBand {
   std::vector<std::unique_ptr<ReportElement>> Elements;
   // Runs before the band is printed (once per record for detail and group bands).
   std::function<void(ReportBand&)> BeforePrint;
+  // Runs once the band has been placed on its page.
+  std::function<void(ReportBand&)> AfterPrint;
 
   ReportElement& Add(ElementKind kind, const std::string& name, double left, double top, double width, double height);
   ReportElement& AddLabel(const std::string& name, const std::string& caption, double left, double top, double width,

@@ -87,6 +87,7 @@ class Renderer {
     if (laid.height <= 0 && laid.items.empty()) return;
     Append(laid, setup_.marginLeftMm, y_);
     y_ += laid.height;
+    if (band.AfterPrint) band.AfterPrint(band);
   }
 
   void Append(const LaidOutBand& band, double x, double y) {
@@ -112,6 +113,7 @@ class Renderer {
     Append(laid, x, top);
     y_ = bandBottom;
     bodyPrinted_ = true;
+    if (band.AfterPrint) band.AfterPrint(band);
     if (laid.subReports.empty()) return;
     // A child starts where its element stands and flows on over pages; the band's own height
     // still counts when the children end higher on the same page.

@@ -72,6 +72,8 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaLayouts() {
       grupo.NewPage = vQtdePedidos >= 3;
       if (vQtdePedidos >= 3) vQtdePedidos = 1;
     };
+    // Every page header printed (on paper or in the preview) marks the orders as printed.
+    relatorio->HeaderBand.AfterPrint = [this](print::ReportBand&) { Q_Pedido_Impresso.ExecSQL(); };
     if (print::ReportElement* nota = relatorio->FindElement("lblDivergencia"))
       nota->BeforePrint = [this](print::ReportElement& e) { e.Visible = divergencia_; };
   }
@@ -156,8 +158,6 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimePagina(print::Report& relatori
     return;
   }
   print::PrintReport(relatorio);
-  // Printed: exactly the orders that went to the printer are marked.
-  Q_Pedido_Impresso.ExecSQL();
 }
 
 void TF_DigitacaoPedidoParametroRelatorio::ReabreItens() {

@@ -1,6 +1,6 @@
 // The order print dialog: the page layouts one, two or more orders per page, the unit price with
 // four decimals, the model-B lock, the dot-matrix layout's order positions and the marking of
-// what went to the printer.
+// the orders as each page header prints.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -110,6 +110,18 @@ TEST_F(PedidoImpressaoTest, TheDotMatrixLayoutStartsOrdersAtLinesOneAndThirtyFiv
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1"), 0);
 }
 
+// The page layouts mark the listed orders as each page header prints, a preview as well.
+TEST_F(PedidoImpressaoTest, EveryPrintedPageHeaderMarksTheListedOrders) {
+  auto dialogo = Dialogo(1001, 1002);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1"), 0);
+  dialogo->RadioGroup2->SetItemIndex(1);
+  dialogo->Report1.Groups.front()->NewPage = true;
+  ASSERT_EQ(print::RenderReport(dialogo->Report1).pages.size(), 2u);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1 AND sequencial_pedido IN (1001, 1002)"),
+            2);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1"), 2);
+}
+
 TEST_F(PedidoImpressaoTest, ContinuousIsRefusedForTheDotMatrixLayout) {
   auto dialogo = Dialogo(1000, 1000);
   dialogo->RadioGroup1->SetItemIndex(1);
@@ -128,6 +140,7 @@ TEST_F(PedidoImpressaoTest, ModelBLocksTheChoiceAndAPrintMarksThePrintedOrders) 
   EXPECT_EQ(dialogo->RadioGroup2->ItemIndex(), 1);
   EXPECT_FALSE(dialogo->RadioGroup1->Enabled);
   EXPECT_FALSE(dialogo->RadioGroup2->Enabled);
+  // A cancelled print dialog prints and marks nothing.
   driver_.ExpectPrintDialog(false);
   dialogo->Imprime(false);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE impresso = 1"), 0);
