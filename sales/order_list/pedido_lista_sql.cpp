@@ -148,14 +148,14 @@ namespace {
 #define KORVA_JUNCOES_PEDIDO                                                                              \
   "  JOIN korva_fin.cliente CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE\n"                          \
   "  LEFT JOIN korva_ven.entidade ENC ON ENC.ID_ENTIDADE = CLI.ID_ENTIDADE\n"                             \
-  "  LEFT JOIN korva_fin.representante REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"   \
-  "  LEFT JOIN korva_ven.entidade ENR ON ENR.ID_ENTIDADE = REP.ID_ENTIDADE\n"                             \
+  "  JOIN korva_fin.representante REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"   \
+  "  JOIN korva_ven.entidade ENR ON ENR.ID_ENTIDADE = REP.ID_ENTIDADE\n"                             \
   "  JOIN korva_ven.tabela_preco TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"     \
   "  JOIN korva_ven.condicao_pagamento CP\n"                                                             \
   "    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"                       \
   "  JOIN korva_ven.categoria_pedido CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
   "  JOIN korva_fin.especie_cobranca EC ON EC.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"         \
-  "  LEFT JOIN korva_fin.regiao_venda REG ON REG.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n" \
+  "  JOIN korva_fin.regiao_venda REG ON REG.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n" \
   "  JOIN korva_fis.empresa EMP ON EMP.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"                          \
   "  JOIN korva.config_korva CK ON 1 = 1\n"                                                               \
   "  JOIN korva_rh.funcionario F ON F.USERNAME = USER\n"                                                  \

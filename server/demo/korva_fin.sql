@@ -31,3 +31,11 @@ INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
   VALUES (10, 5, '12345', '6', 'Cobrança Bradesco', 1, '1234567', '8', 'N');
 INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca, codigo_empresa) VALUES (10, 2, 1);
 INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) VALUES (10, 2, '1');
+
+-- The demo's sales agent and sales region: the customers belong to the region, and the demo
+-- orders are the agent's orders of that region.
+INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao, nome) VALUES (3, 'Noroeste Paulista',
+                                                                                     'Noroeste Paulista');
+INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade)
+  VALUES (3, 'Carlos Vendas Representações Ltda', 'Carlos Vendas', 31);
+UPDATE korva_fin.cliente SET sequencial_regiao_venda = 3 WHERE codigo_cliente IN (11, 12, 13);

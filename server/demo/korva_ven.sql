@@ -163,3 +163,10 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 -- Frigo Sul's orders are collected by boleto, and the boletos' typed lines go on the notes.
 UPDATE korva_ven.pedido SET id_especie_cobranca = 2 WHERE codigo_cliente = 12;
 UPDATE korva_ven.parametros SET incluir_linha_digitavel_danfe = 1 WHERE codigo_empresa = 1;
+
+-- The sales agent of the demo orders (its finance row is in korva_fin) and the region they were
+-- typed for.
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf)
+  VALUES (31, 31, 'Carlos Vendas Representações Ltda', 'Carlos Vendas Representações Ltda', 'Carlos Vendas', 1,
+          'Araçatuba', 'SP');
+UPDATE korva_ven.pedido SET codigo_representante = 3, sequencial_regiao_venda = 3;

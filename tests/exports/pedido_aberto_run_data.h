@@ -29,7 +29,8 @@ inline constexpr std::array<const char*, 16> kPedidoAbertoDemo = {
     "INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) "
     "VALUES (1, 5)",
     "UPDATE korva_ven.categoria_pedido SET permissao_empresa = 0",
-    "UPDATE korva_ven.pedido SET fechado = 0, sequencial_romaneio = NULL, codigo_representante = 5 "
+    "UPDATE korva_ven.pedido SET fechado = 0, sequencial_romaneio = NULL, codigo_representante = 5, "
+    "sequencial_regiao_venda = 1 "
     "WHERE numero_pedido = 1004",
 };
 
