@@ -1,5 +1,6 @@
 #include "sales/order_detail/edicao_pedido_faturamento.h"
 
+#include "edoc/sefaz/f_sefaz.h"
 #include "sales/order_closing/fechamento_pedido.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
@@ -10,6 +11,10 @@ void EditaPedidoFaturamento(TComponent* owner, double codigoEmpresa, double sequ
   data::UpdateSql updMainTable;
   sales::PedidoCabecalho cabecalho(mainTable, updMainTable);
   cabecalho.Inicializa(codigoEmpresa);
+  // The taxpayer consult the header's save rules ask when the client or the category changes,
+  // as the order list gives its header record.
+  Owned<edoc::TF_SEFAZ> sefaz = CreateForm<edoc::TF_SEFAZ>();
+  cabecalho.sefaz = sefaz.get();
   cabecalho.AbrePedido(sequencialPedido);
   sales::ListaPedido lista(cabecalho);
   lista.origem = "CA";

@@ -7,6 +7,7 @@
 #include "sales/order_detail/edicao_pedido_faturamento.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
+#include "support/fakes/document_service_fake.h"
 #include "tests/sales/orders/pedido_fixture.h"
 
 namespace korva::test {
@@ -209,6 +210,28 @@ TEST_F(PedidoDetalheTest, SavingBelowTheSpeciesMinimumIsRefused) {
   }
 }
 
+// The order's value is what its item grid totals: a cancelled item does not lift it over the
+// minimum.
+TEST_F(PedidoDetalheTest, ACancelledItemDoesNotCountTowardsTheSpeciesMinimum) {
+  Item(1, 1, 999.99);
+  Item(2, 1, 500);
+  Execute("UPDATE korva_ven.item_pedido SET rotulo = 'CANCELADO' WHERE sequencial_item_pedido = 2");
+  driver_.ExpectMessage("O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( 1 )!",
+                        mrOk);
+  AbreAlteracao([this](Detalhe& f) {
+    EXPECT_DOUBLE_EQ(f.Q_Item_Pedido.FieldByName("VALOR_TOTAL_GERAL_PEDIDO").AsFloat(), 999.99);
+    f.GravandoPedido = true;
+    EXPECT_THROW(f.VerificaPedidoMinimo(), EAbort);
+    EXPECT_FALSE(f.permiteFechar);
+    f.MainTable->Cancel();
+    driver_.ExpectMessage("O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( 1 )!"
+                          "\rDeseja continuar digitando o pedido?",
+                          mrCancel);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 0);
+}
+
 TEST_F(PedidoDetalheTest, LeavingBelowTheMinimumEitherGoesOnTypingOrDropsTheItems) {
   Item(1, 1, 100);
   Item(2, 1, 100);
@@ -365,6 +388,33 @@ TEST_F(PedidoDetalheTest, TheInvoicingScreenOpensOneOrderInEditModeAndReleasesEv
   });
   EditaPedidoFaturamento(nullptr, 1, 1000);
   EXPECT_EQ(Scalar("SELECT pedido_cliente FROM korva_ven.pedido").AsString(), "OC-9");
+}
+
+// A company's order whose category is changed from the invoicing screen is consulted at SEFAZ
+// by the header's save, as from the order list: enabled there, the order stays complete.
+TEST_F(PedidoDetalheTest, ACategoryChangedFromTheInvoicingScreenConsultsTheClientAtSefaz) {
+  DocumentServiceFake servico;
+  Execute("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'Korva', '12345678000195')");
+  Execute("INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+          "edoc_senha) VALUES (1, '127.0.0.1', " + std::to_string(servico.Port()) + ", 'G1', 'edoc', 'x')");
+  Execute("UPDATE korva_fin.cliente SET tipo_pessoa = 'J', cgc = '44555666000181' WHERE codigo_cliente = 100");
+  Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permissao_empresa, "
+          "consulta_sit_cliente_sefaz) VALUES (2, 'VENDA SEFAZ', 1, 0, 1)");
+  Execute("INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) "
+          "VALUES (2, 200)");
+  PedidoGravado();
+  MainTable.Cancel();
+  MainTable.Close();
+  Execute("UPDATE korva_ven.pedido SET situacao_sintegra = NULL");
+  driver_.ExpectMessage("Fechar o pedido?", mrNo);
+  driver_.OnShowModal<Detalhe>([](Detalhe& f) {
+    f.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsInteger(2);
+    f.B_Grava->Click();
+  });
+  EditaPedidoFaturamento(nullptr, 1, 1000);
+  EXPECT_EQ(Scalar("SELECT situacao_sintegra FROM korva_ven.pedido").AsString(), "H");
+  EXPECT_EQ(servico.Requests().size(), 1u);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.ocorrencia_cliente WHERE tipo_consulta = 'Z'"), 1);
 }
 
 TEST_F(PedidoDetalheTest, TheCompanysSwitchesShapeTheItemsArea) {
