@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
@@ -235,6 +237,9 @@ class StatementImpl : public Statement {
 // ---- errors ----
 
 void ThrowSqliteError(sqlite3* db, const std::string& original) {
+  // Another session kept the write lock for the whole busy wait: the user may try again, and
+  // the statement means nothing to them.
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY) throw DatabaseBusyError();
   std::string message = sqlite3_errmsg(db);
   int code = OraCodeOf(message);
   if (code) throw EDatabaseError(message, code);
@@ -343,7 +348,9 @@ void ConnectionImpl::SetSessionUser(const std::string& userName) {
   RefreshUserViews(db_, *state_);
 }
 
-void ConnectionImpl::StartTransaction() { Exec("BEGIN", "START TRANSACTION"); }
+// A transaction started here will write: it takes the write lock at once (waiting for another
+// session's), so that its first write never finds the lock taken after it has read.
+void ConnectionImpl::StartTransaction() { Exec("BEGIN IMMEDIATE", "START TRANSACTION"); }
 void ConnectionImpl::Commit() {
   if (InTransaction()) Exec("COMMIT", "COMMIT");
 }
@@ -351,6 +358,33 @@ void ConnectionImpl::Rollback() {
   if (InTransaction()) Exec("ROLLBACK", "ROLLBACK");
 }
 bool ConnectionImpl::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+// The busy wait: while another session holds the lock, try again every half millisecond at
+// first and every two milliseconds after, until the time-out. SQLite's own wait sleeps up to a
+// hundred milliseconds between tries, long after a short transaction of the other session ended.
+struct BusyWait {
+  std::chrono::milliseconds timeout{5000};
+  std::chrono::steady_clock::time_point started{};
+};
+
+namespace {
+
+int WaitWhileBusy(void* argument, int attempt) {
+  auto* wait = static_cast<BusyWait*>(argument);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempt == 0) wait->started = now;
+  if (now - wait->started >= wait->timeout) return 0;
+  std::this_thread::sleep_for(attempt < 200 ? std::chrono::microseconds(500) : std::chrono::microseconds(2000));
+  return 1;
+}
+
+}  // namespace
+
+void ConnectionImpl::SetBusyTimeout(int milliseconds) {
+  if (!busyWait_) busyWait_ = std::make_unique<BusyWait>();
+  busyWait_->timeout = std::chrono::milliseconds(milliseconds);
+  sqlite3_busy_handler(db_, WaitWhileBusy, busyWait_.get());
+}
 
 std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db) { return std::make_unique<ConnectionImpl>(db, false, false); }
 
@@ -362,10 +396,12 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path) {
     sqlite3_close(db);
     throw EDatabaseError("cannot open database " + path + ": " + message);
   }
-  sqlite3_busy_timeout(db, 5000);
+  // Readers never wait for a writer, nor a writer for readers.
   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   try {
-    return std::make_unique<ConnectionImpl>(db, true, true);
+    auto connection = std::make_unique<ConnectionImpl>(db, true, true);
+    connection->SetBusyTimeout(kDefaultBusyTimeoutMs);
+    return connection;
   } catch (...) {
     sqlite3_close_v2(db);
     throw;

@@ -67,7 +67,8 @@ class Statement {
 
 class Connection {
  public:
-  // Opens (creating if needed) a database file: WAL, busy time-out, dialect installed.
+  // Opens (creating if needed) a database file: WAL, a busy wait of kDefaultBusyTimeoutMs,
+  // dialect installed.
   static std::unique_ptr<Connection> Open(const std::string& path);
   // Wraps a handle someone else opened and will close; installs the dialect on it if it is
   // not there yet (idempotent).
@@ -87,10 +88,19 @@ class Connection {
   // The session's user: what USER returns and ALL_USERS lists (upper case; "KORVA" until set).
   virtual void SetSessionUser(const std::string& userName) = 0;
 
+  // StartTransaction takes the database's write lock at once: a transaction is started to
+  // write, and waits for another session's lock instead of failing at its first write. A lock
+  // still held when the wait runs out raises DatabaseBusyError (sql_error.h), leaving nothing
+  // begun.
   virtual void StartTransaction() = 0;
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
+
+  // How long a statement or a transaction's start waits for another session's write lock.
+  // Only for connections this layer opened: an adopted handle keeps the wait its owner gave it.
+  virtual void SetBusyTimeout(int milliseconds) = 0;
+  static constexpr int kDefaultBusyTimeoutMs = 5000;
 };
 
 }  // namespace korva::sql

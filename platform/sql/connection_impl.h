@@ -27,6 +27,8 @@ class StatementPool {
   std::unordered_multimap<std::string, sqlite3_stmt*> free_;
 };
 
+struct BusyWait;
+
 class ConnectionImpl : public Connection {
  public:
   ConnectionImpl(sqlite3* db, bool ownsHandle, bool poolStatements);
@@ -41,6 +43,7 @@ class ConnectionImpl : public Connection {
   void Commit() override;
   void Rollback() override;
   bool InTransaction() const override;
+  void SetBusyTimeout(int milliseconds) override;
 
   DialectState& State() { return *state_; }
   // A prepared SQLite statement for the text (from the pool when there is one).
@@ -56,6 +59,7 @@ class ConnectionImpl : public Connection {
   bool owns_;
   DialectState* state_;
   std::shared_ptr<StatementPool> pool_;
+  std::unique_ptr<BusyWait> busyWait_;  // the handler's state, set by SetBusyTimeout
 };
 
 // A connection for the stand-ins, on a handle that already has the dialect; it never keeps

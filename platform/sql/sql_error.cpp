@@ -11,6 +11,10 @@ EDatabaseError OraError(int code, const std::string& text) {
   return EDatabaseError(prefix + text, code);
 }
 
+EDatabaseError DatabaseBusyError() {
+  return EDatabaseError("O banco de dados está em uso por outro usuário; tente novamente.", kDatabaseBusyCode);
+}
+
 std::string MaskSecrets(const std::string& statement) {
   std::string upper = statement;
   for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -14,6 +14,11 @@ EDatabaseError OraError(int code, const std::string& text);
 // password after IDENTIFIED BY masked).
 EDatabaseError SqlError(const std::string& statement, const std::string& reason, int code = 0);
 
+// The database's write lock is still held by another connection when the busy wait runs out.
+// The code is Oracle's "resource busy" (54); the text is what the user reads.
+inline constexpr int kDatabaseBusyCode = 54;
+EDatabaseError DatabaseBusyError();
+
 // The statement as it may appear in a message or a log: passwords masked.
 std::string MaskSecrets(const std::string& statement);
 

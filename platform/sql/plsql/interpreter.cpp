@@ -62,10 +62,92 @@ struct Frame {
 
 enum class Flow { Normal, Exit, Return };
 
+// What a block runs in: a transaction of its own when the session has none, else a savepoint in
+// the session's transaction. Its own transaction is a writer from the start when the block may
+// write, so that it waits for another session's lock instead of failing at its first write after
+// a read. An error that leaves the block undoes what it did since it began (or since its last
+// COMMIT/ROLLBACK), and never more than that.
+class BlockScope {
+ public:
+  BlockScope(ConnectionImpl& connection, const std::string& text, bool writes)
+      : connection_(connection), text_(text), writes_(writes) {}
+
+  // At the start, and again after a COMMIT or ROLLBACK inside the block ended the transaction.
+  void Begin() {
+    own_ = !connection_.InTransaction();
+    if (own_) connection_.Exec(writes_ ? "BEGIN IMMEDIATE" : "BEGIN", text_);
+    else connection_.Exec("SAVEPOINT korva_block", text_);
+  }
+
+  void End() {
+    if (!connection_.InTransaction()) return;
+    connection_.Exec(own_ ? "COMMIT" : "RELEASE korva_block", text_);
+  }
+
+  void Undo() {
+    if (!connection_.InTransaction()) return;
+    if (own_) {
+      connection_.Exec("ROLLBACK", text_);
+      return;
+    }
+    connection_.Exec("ROLLBACK TO korva_block", text_);
+    connection_.Exec("RELEASE korva_block", text_);
+  }
+
+ private:
+  ConnectionImpl& connection_;
+  const std::string& text_;
+  bool writes_;
+  bool own_ = false;
+};
+
+bool MayWrite(const StatementList& list);
+
+// Whether running the statement may write: DML, a procedure call, COMMIT or ROLLBACK, in it or
+// in a statement it holds. A SELECT INTO and an assignment only read (sequences aside).
+bool MayWrite(const Statement& statement) {
+  switch (statement.kind) {
+    case StatementKind::Sql: return statement.sql && statement.sql->kind != ast::StatementKind::Select;
+    case StatementKind::Call: {
+      const std::string name = ast::JoinName(statement.name);
+      return name != "RAISE_APPLICATION_ERROR" && name.rfind("DBMS_OUTPUT.", 0) != 0;
+    }
+    case StatementKind::Commit:
+    case StatementKind::Rollback: return true;
+    case StatementKind::Block: {
+      if (MayWrite(statement.block->body)) return true;
+      for (const auto& handler : statement.block->handlers)
+        if (MayWrite(handler.body)) return true;
+      return false;
+    }
+    default: break;
+  }
+  for (const auto& branch : statement.branches)
+    if (MayWrite(branch)) return true;
+  return MayWrite(statement.body) || MayWrite(statement.elseBranch);
+}
+
+bool MayWrite(const StatementList& list) {
+  for (const auto& statement : list)
+    if (MayWrite(*statement)) return true;
+  return false;
+}
+
+bool BlockMayWrite(const Block& block, const std::string& text) {
+  std::string upper = text;
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper.find("NEXTVAL") != std::string::npos) return true;
+  if (MayWrite(block.body)) return true;
+  for (const auto& handler : block.handlers)
+    if (MayWrite(handler.body)) return true;
+  return false;
+}
+
 class Interpreter : public VariableResolver {
  public:
-  Interpreter(ConnectionImpl& connection, const std::string& text, const std::map<std::string, Variant>& params)
-      : connection_(connection), text_(text), params_(params) {}
+  Interpreter(ConnectionImpl& connection, BlockScope& scope, const std::string& text,
+              const std::map<std::string, Variant>& params)
+      : connection_(connection), scope_(scope), text_(text), params_(params) {}
 
   void Run(const Block& block) { RunBlock(block); }
   const std::map<std::string, Variant>& Params() const { return params_; }
@@ -652,7 +734,7 @@ class Interpreter : public VariableResolver {
         // Ends the session's transaction; what follows is again undone if the block fails.
         if (statement.kind == StatementKind::Commit) connection_.Commit();
         else connection_.Rollback();
-        connection_.Exec("SAVEPOINT korva_block", text_);
+        scope_.Begin();
         return Flow::Normal;
       case StatementKind::Block: {
         try {
@@ -676,6 +758,7 @@ class Interpreter : public VariableResolver {
 
  private:
   ConnectionImpl& connection_;
+  BlockScope& scope_;
   const std::string& text_;
   std::map<std::string, Variant> params_;
   std::vector<Frame> frames_;
@@ -690,20 +773,16 @@ class Interpreter : public VariableResolver {
 
 BlockResult RunBlock(ConnectionImpl& connection, const Block& block, const std::string& text,
                      const std::map<std::string, Variant>& params) {
-  Interpreter interpreter(connection, text, params);
-  // The block is one statement: an error that leaves it undoes what it did since it began
-  // (or since its last COMMIT/ROLLBACK).
-  connection.Exec("SAVEPOINT korva_block", text);
+  BlockScope scope(connection, text, BlockMayWrite(block, text));
+  Interpreter interpreter(connection, scope, text, params);
+  scope.Begin();
   try {
     interpreter.RunTop(block);
   } catch (...) {
-    if (connection.InTransaction()) {
-      connection.Exec("ROLLBACK TO korva_block", text);
-      connection.Exec("RELEASE korva_block", text);
-    }
+    scope.Undo();
     throw;
   }
-  if (connection.InTransaction()) connection.Exec("RELEASE korva_block", text);
+  scope.End();
   BlockResult result;
   result.params = interpreter.Params();
   result.rowCount = interpreter.RowCount();
