@@ -37,15 +37,9 @@ std::string GeraNossoNumeroTitulo(double sequencialTitulo) {
   data::Query bloco;
   bloco.SQL.SetText("BEGIN\n  korva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);\nEND;");
   bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(sequencialTitulo);
-  data::Database& database = bloco.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
-    bloco.ExecSQL();
-    database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
-  }
+  // The block alone is one statement, committed at once; inside a caller's transaction it is
+  // the caller's to commit or undo.
+  bloco.ExecSQL();
   const Variant numero = BuscaValor("KORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
                                     Variant(sequencialTitulo));
   return numero.IsNullOrEmpty() ? "" : numero.AsString();

@@ -26,9 +26,10 @@ std::string LocalPagamentoBoleto(const Variant& localPagamento, double codigoBan
 std::string CarteiraBoleto(const Variant& carteiraImpressao, double codigoBanco, int cobrancaRegistrada,
                            int tipoCobrancaCarteira, const std::string& metodoFaturamento, const std::string& carteira);
 
-// Has the server give the receivable its nosso número (korva_fin.pkg_titulo_receber.geranossonumero,
-// in a transaction started when none is active, committed; rolled back and raised on failure) and
-// returns the title's NUMERO_TITULO_BANCO.
+// Has the server give the receivable its nosso número (korva_fin.pkg_titulo_receber.geranossonumero)
+// and returns the title's NUMERO_TITULO_BANCO. Alone it commits the number at once; inside a
+// caller's transaction (the invoicing run's) the number is committed or undone with the caller's
+// work. A failure is raised with nothing of it left.
 std::string GeraNossoNumeroTitulo(double sequencialTitulo);
 
 // The payer's address from the selection's ENDERECO, CEP (8 characters), BAIRRO, CIDADE, UF (2).

@@ -277,6 +277,11 @@ class TF_Faturamento : public TF_Single_Form {
   bool DiferencaPesoLiberada();
   void GravaDiferencaPeso(double diferenca, const Variant& idPesagem);
   bool TodosPedidosPendentes(double romaneio);
+  // Read inside the run's transaction: the load list (or a child) still has an approved order,
+  // none when another clerk invoiced it since the list was read.
+  bool PedidosAprovadosAFaturar(double romaneio);
+  // Notes of the load list and its children.
+  int QuantidadeNotasRomaneio(double romaneio);
   // The load-list detail form on the current load list, modal; released afterwards.
   void AbreDetalheRomaneio();
   // Some item of the load list or its children has a weight, a shipped or an invoiceable quantity.

@@ -6,10 +6,12 @@
 #include "invoicing/faturamento/f_faturamento_antecipado_container.h"
 #include "invoicing/faturamento/f_faturamento_consulta_pedidos.h"
 #include "invoicing/faturamento/faturamento_queries.h"
+#include "invoicing/faturamento/faturamento_run_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/database.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
@@ -183,28 +185,54 @@ void TF_Faturamento::faturar() {
 
   data::Database* database = data::Database::Find("Data_Base");
   if (database == nullptr) throw Exception("Banco de dados não conectado.");
-  if (!database->InTransaction()) database->StartTransaction();
+  // One transaction: the notes, their receivables, boletos and typed lines, the renumbering and
+  // the manifest are committed together at the end, or none of them is.
+  data::Transaction transacao(*database);
+  if (!PedidosAprovadosAFaturar(romaneio)) {
+    transacao.Rollback();
+    MessageDlg("O Romaneio " + FloatToStr(romaneio) +
+                   " não tem mais pedidos aprovados a faturar: ele foi faturado ou alterado por outro usuário. "
+                   "Nenhuma nota fiscal foi gerada.",
+               mtWarning, {mbOK});
+    return;
+  }
   if (Q_Parametros.FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE").AsInteger() == 1) {
     LblMensagem->Caption = "Gerando o Faturamento...";
     LblMensagem->Visible = true;
     LblMensagem->Repaint();
   }
-  try {
-    GeraNotas(romaneio, ramo);
-    AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
-    AtualizaNumeroTitulos(romaneio);
-    GeraNotasMarchant(romaneio, ramo);
-    if (GeraMDFeAutomatico(empresaRomaneio)) GeraMDFe(romaneio, ramo);
-    EnviaReclassificacaoFaturamento(FloatToStr(romaneio), "I");
-    if (database->InTransaction()) database->Commit();
-  } catch (...) {
-    if (database->InTransaction()) database->Rollback();
-    throw;
+  const int notasAntes = QuantidadeNotasRomaneio(romaneio);
+  GeraNotas(romaneio, ramo);
+  if (QuantidadeNotasRomaneio(romaneio) == notasAntes) {
+    transacao.Rollback();
+    LblMensagem->Visible = false;
+    MessageDlg("Nenhuma nota fiscal foi gerada para o Romaneio " + FloatToStr(romaneio) +
+                   ": nenhum pedido aprovado tem itens a faturar. O faturamento não foi realizado.",
+               mtWarning, {mbOK});
+    return;
   }
+  AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
+  AtualizaNumeroTitulos(romaneio);
+  GeraNotasMarchant(romaneio, ramo);
+  if (GeraMDFeAutomatico(empresaRomaneio)) GeraMDFe(romaneio, ramo);
+  EnviaReclassificacaoFaturamento(FloatToStr(romaneio), "I");
+  transacao.Commit();
   LblMensagem->Caption = "Processamento Concluído!";
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
   LblMensagem->Visible = false;
   ReabreRomaneios(romaneio);
+}
+
+bool TF_Faturamento::PedidosAprovadosAFaturar(double romaneio) {
+  data::Query query;
+  Abre(query, kSqlPedidosAprovados, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  return query.FieldByName("QUANTIDADE").AsInteger() > 0;
+}
+
+int TF_Faturamento::QuantidadeNotasRomaneio(double romaneio) {
+  data::Query query;
+  Abre(query, kSqlQuantidadeNotasRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  return query.FieldByName("QUANTIDADE").AsInteger();
 }
 
 bool TF_Faturamento::QuantidadesExportadasConferem(double romaneio) {

@@ -101,6 +101,27 @@ SELECT n.id_nota_fiscal,
    AND n.sequencial_pedido = p.sequencial_pedido
  ORDER BY n.sequencial_nota_saida)";
 
+// The approved orders of a load list and its children, read inside the run's transaction: none
+// left means another clerk invoiced them since the list was read.
+inline constexpr const char* kSqlPedidosAprovados = R"(/*PRG# 4405*/
+SELECT COUNT(*) quantidade
+  FROM korva_ven.romaneio r,
+       korva_ven.pedido p
+ WHERE ((r.sequencial_romaneio = :sequencial_romaneio AND r.sequencial_romaneio_mestre IS NULL) OR r.sequencial_romaneio_mestre = :sequencial_romaneio)
+   AND p.sequencial_romaneio = r.sequencial_romaneio
+   AND p.situacao = 'A')";
+
+// How many notes the load list and its children have: the run compares it before and after the
+// server generated them.
+inline constexpr const char* kSqlQuantidadeNotasRomaneio = R"(/*PRG# 4405*/
+SELECT COUNT(*) quantidade
+  FROM korva_ven.romaneio r,
+       korva_ven.pedido p,
+       korva_mat.nota_saida n
+ WHERE ((r.sequencial_romaneio = :sequencial_romaneio AND r.sequencial_romaneio_mestre IS NULL) OR r.sequencial_romaneio_mestre = :sequencial_romaneio)
+   AND p.sequencial_romaneio = r.sequencial_romaneio
+   AND n.sequencial_pedido = p.sequencial_pedido)";
+
 // The financial documents of the notes of CHAVE 7, newest note first: company, butcher marks
 // and whether the order or the note is collected by duplicata ('CA').
 inline constexpr const char* kSqlDocumentosFinanceiros = R"(/*PRG# 4405*/
@@ -162,9 +183,10 @@ SELECT COUNT(*) quantidade
                                     FROM korva_ven.pedido p
                                    WHERE p.sequencial_romaneio = :sequencial_romaneio))";
 
+// Part of the run's transaction, which commits it with the notes: a commit of its own would
+// leave the notes permanent without their typed line when the run failed afterwards.
 inline constexpr const char* kSqlAtualizaLinhaDigitavel = R"(BEGIN
   KORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(:P_SEQUENCIAL_ROMANEIO, :P_CODIGO_EMPRESA);
-  COMMIT;
 END;)";
 
 // The notes whose receivables take the note's number: not printed yet ('I'), of a company whose
