@@ -5,6 +5,7 @@
 #include "edoc/manager/edoc_form.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
@@ -21,6 +22,27 @@ std::string ChaveDaLinha(const std::string& linha) {
   if (primeiro == std::string::npos) return "";
   const size_t segundo = linha.find('|', primeiro + 1);
   return linha.substr(primeiro + 1, segundo == std::string::npos ? std::string::npos : segundo - primeiro - 1);
+}
+
+// What the user must know after a send that failed once its notes were numbered: which of the
+// selected notes the database holds in processing, and that "Resolve" settles them (it asks the
+// service and applies its answer, or puts back to typing a note the service never received).
+std::string AvisoNotasEmProcessamento(data::Query& selecao) {
+  std::vector<std::string> numeros;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    data::Query nota;
+    nota.SQL.SetText(
+        "SELECT numero_documento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota_fiscal AND situacao = 'P'");
+    nota.ParamByName("id_nota_fiscal").SetValue(selecao.FieldByName("ID_NOTA_FISCAL").Value());
+    nota.Open();
+    if (!nota.IsEmpty()) numeros.push_back(nota.FieldByName("NUMERO_DOCUMENTO").AsString());
+  }
+  if (numeros.empty()) return "";
+  std::string lista;
+  for (const std::string& numero : numeros) lista += (lista.empty() ? "" : ", ") + numero;
+  if (numeros.size() == 1)
+    return "A NF-e " + lista + " ficou em Processamento: utilize o botão Resolve para concluí-la.";
+  return "As NF-e " + lista + " ficaram em Processamento: utilize o botão Resolve para concluí-las.";
 }
 
 }  // namespace
@@ -117,6 +139,8 @@ void TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
     remarcarSelecaoNFe(selecao);
     exibirLog("", clRed);
     exibirLog(erro.what(), clRed);
+    const std::string aviso = AvisoNotasEmProcessamento(selecao);
+    if (!aviso.empty()) exibirLog(aviso, clRed);
   }
 }
 
@@ -157,16 +181,24 @@ void TF_eDoc::enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& r
   StringList lote;
   const double numeroLote = gerarNumeroLoteNFe(lote);
   lote.Add("Formato=tx2");
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    TNFe nfe;
-    nfe.id_nota = selecao.FieldByName("ID_NOTA_FISCAL").AsInteger();
-    if (selecao.FieldByName("FORMA_EMISSAO").AsInteger() == 1) gravarFormaEmissaoNFe(nfe);
-    setarSituacaoNFeProcessamento(nfe.id_nota);
-    validarRegraTransportadora(nfe.id_nota);
-    copiarNumeracao(selecao, nfe.id_nota);
-    MontarTX2NFe(nfe);
-    lote.AddStrings(nfe.NFe);
-    exibirLog("NFe " + selecao.FieldByName("NUMERO_DOCUMENTO").AsString() + " adicionado ao lote.", clBlack);
+  {
+    // The notes enter processing with their numbers all together or not at all: a failure on
+    // any note leaves the whole selection in typing, as it was, and no number taken.
+    data::Transaction numeracao(selecao.GetDatabase());
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+      TNFe nfe;
+      nfe.id_nota = selecao.FieldByName("ID_NOTA_FISCAL").AsInteger();
+      if (selecao.FieldByName("FORMA_EMISSAO").AsInteger() == 1) gravarFormaEmissaoNFe(nfe);
+      setarSituacaoNFeProcessamento(nfe.id_nota);
+      validarRegraTransportadora(nfe.id_nota);
+      copiarNumeracao(selecao, nfe.id_nota);
+      MontarTX2NFe(nfe);
+      lote.AddStrings(nfe.NFe);
+      exibirLog("NFe " + selecao.FieldByName("NUMERO_DOCUMENTO").AsString() + " adicionado ao lote.", clBlack);
+    }
+    // Committed before the batch leaves: a number the service may have received is never given
+    // again.
+    numeracao.Commit();
   }
 
   exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);

@@ -3,6 +3,7 @@
 #include "edoc/lifecycle/nfe_requisicoes.h"
 #include "edoc/lifecycle/nfe_situacao.h"
 #include "edoc/manager/edoc_form.h"
+#include "edoc/service/service_errors.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
@@ -14,6 +15,11 @@ namespace {
 bool AindaEmProcessamento(const std::string& situacao) {
   return situacao == "P" || situacao.empty() || situacao == "REGISTRADA" || situacao == "ENVIADA" ||
          situacao == "RECEBIDA";
+}
+
+// The service's answer for a key it never received.
+bool NotaDesconhecida(const std::string& texto) {
+  return texto.find("EspdManNFeHandleNotFoundException") != std::string::npos;
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ void TF_eDoc::descartarNFeManager(const std::string& chave) {
   try {
     edoc.validaException(descartarChaveNFe(edoc, chave));
   } catch (const Exception& erro) {
-    throw Exception(std::string("Problemas ao descartar NFe do Manager e-Doc!") + erro.what());
+    throw Exception(std::string("Problemas ao descartar NFe do Manager e-Doc!\r") + erro.what());
   }
 }
 
@@ -66,7 +72,18 @@ void TF_eDoc::resolverNFeFacade(data::Query& selecao) {
 void TF_eDoc::resolverNFe(double id, const std::string& chave, TRetornoManager& retorno) {
   try {
     exibirLog("Consultando NFe ...", clBlack);
-    consultarNFeManager(chave, retorno, id);
+    try {
+      consultarNFeManager(chave, retorno, id);
+    } catch (const EManagerEDoc& erro) {
+      if (!NotaDesconhecida(erro.what())) throw;
+      // The batch never reached the service (the send failed on the way): nothing was
+      // authorised under the note's number, and it goes back to typing to be sent again.
+      setarSituacaoNFeDigitacao(id);
+      exibirLog("NFe " + chave + " não foi recebida pelo Manager e-Doc: voltou para Digitação e pode ser enviada "
+                "novamente.",
+                clBlack);
+      return;
+    }
     if (AindaEmProcessamento(retorno.situacao)) {
       exibirLog("Setando parâmetros ...", clBlack);
       exibirLog("Resolvendo NFe...", clBlack);
@@ -78,7 +95,7 @@ void TF_eDoc::resolverNFe(double id, const std::string& chave, TRetornoManager& 
         // A note the service does not know, or an expired certificate, is only put back to
         // typing; any other failure also takes it out of the service in the normal mode.
         const std::string texto = erro.what();
-        if (texto.find("EspdManNFeHandleNotFoundException") == std::string::npos &&
+        if (!NotaDesconhecida(texto) &&
             UpperCase(texto).find("CERTIFICADO VENCIDO") == std::string::npos) {
           try {
             descartarNFeManager(chave);

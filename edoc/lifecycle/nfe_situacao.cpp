@@ -34,7 +34,6 @@ void setarSituacaoNFeProcessamento(double id) {
         "     SET situacao = 'P',\n"
         "         usuario_transmissao = TRIM(USER)\n"
         "   WHERE id_nota_fiscal = :id_nota_fiscal;\n"
-        "  COMMIT;\n"
         "END;",
         {{"id_nota_fiscal", Variant(id)}});
 }
@@ -45,7 +44,6 @@ void setarSituacaoNFeDigitacao(double id) {
         "  UPDATE korva_nfe.nota_fiscal\n"
         "     SET situacao = 'D'\n"
         "   WHERE id_nota_fiscal = :id_nota_fiscal;\n"
-        "  COMMIT;\n"
         "END;",
         {{"id_nota_fiscal", Variant(id)}});
 }
@@ -58,7 +56,6 @@ void setarSituacaoNFeAutorizada(const TRetornoManager& retorno) {
         "         data_autorizacao = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),\n"
         "         numero_protocolo = :numero_protocolo\n"
         "   WHERE id_nota_fiscal = :id_nota_fiscal;\n"
-        "  COMMIT;\n"
         "END;",
         {{"data_autorizacao", Variant(retorno.dataAutorizacao)},
          {"numero_protocolo", Variant(retorno.protocolo)},
@@ -69,7 +66,6 @@ void setarSituacaoNFeDenegada(double id) {
   Bloco("Problemas ao setar a situação da NFe para Denegada!\r",
         "BEGIN\n"
         "  korva_nfe.pkg_nota_fiscal.denegar_nfe_facade(:id_nota_fiscal);\n"
-        "  COMMIT;\n"
         "END;",
         {{"id_nota_fiscal", Variant(id)}});
 }
@@ -149,7 +145,6 @@ void gravarCancelamentoNFe(double id, const std::string& xml, const std::string&
       "      RAISE;\n"
       "  END;\n"
       "  korva.pkg_rpl.disable_replication_mode;\n"
-      "  COMMIT;\n"
       "END;",
       {{"xml_cancelamento", Variant(xml)},
        {"numero_protocolo_cancelamento", Variant(protocolo)},

@@ -1,7 +1,9 @@
 #pragma once
 // The database side of an NF-e's transmission: the situation setters of korva_nfe.nota_fiscal,
-// each one PL/SQL block with its own COMMIT whose failure is raised again after a fixed prefix,
-// the carrier check, the stored XML and the recording of a cancellation.
+// each one PL/SQL block whose failure is raised again after a fixed prefix, the carrier check,
+// the stored XML and the recording of a cancellation. None commits of its own: alone each block
+// is committed as it ends; inside a caller's transaction (the send's numbering of a whole batch)
+// it is committed or undone with the rest of the caller's work.
 #include <string>
 
 #include "edoc/answers/retorno_manager.h"
@@ -57,7 +59,7 @@ void cancelarNFeBanco(const TCancelamentoBanco& cancelamento);
 
 // Records the cancellation on the note (XML, protocol, situation C, date read with
 // 'dd/MM/YYYY HH24:MI:ss') inside the database's replication mode, which is switched off again
-// also when the update fails; then commits.
+// also when the update fails.
 void gravarCancelamentoNFe(double id, const std::string& xml, const std::string& protocolo,
                            const std::string& dataCancelamento);
 

@@ -216,14 +216,16 @@ void TEDocClient::setarFormaEmissaoNFe(double idNota, int codigo, const std::str
     bloco.SQL.SetText(
         "BEGIN\n"
         "  korva_nfe.pkg_nota_fiscal.setarformaemissao(:p_id_nota, :p_forma_emissao, :p_justificativa);\n"
-        "  COMMIT;\n"
         "END;");
     bloco.ParamByName("p_id_nota").SetAsFloat(idNota);
     bloco.ParamByName("p_forma_emissao").SetAsInteger(codigo);
     bloco.ParamByName("p_justificativa").SetAsString(justificativa);
     bloco.ExecSQL();
   } catch (const Exception& erro) {
-    throw Exception(std::string("Problemas ao setar a forma de Emissão para Contingência! ") + erro.what());
+    // The message names the form being set: back to Normal (1) or into contingency.
+    throw Exception(std::string(codigo == 1 ? "Problemas ao setar a forma de Emissão para Normal! "
+                                            : "Problemas ao setar a forma de Emissão para Contingência! ") +
+                    erro.what());
   }
 }
 

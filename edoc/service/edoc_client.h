@@ -118,8 +118,9 @@ class TEDocClient {
   // The mode-box entries for the company (svc of Q_Parametros, reopened for the company).
   std::vector<TEntradaModo> carregarModosNFe(int codigoEmpresa);
 
-  // Stores a note's emission form through korva_nfe.pkg_nota_fiscal.setarformaemissao and
-  // commits; raises "Problemas ao setar a forma de Emissão para Contingência! " + the error.
+  // Stores a note's emission form through korva_nfe.pkg_nota_fiscal.setarformaemissao, without a
+  // commit of its own (the send numbers a whole batch in one transaction); raises "Problemas ao
+  // setar a forma de Emissão para Normal! " (code 1) or "… para Contingência! " + the error.
   void setarFormaEmissaoNFe(double idNota, int codigo, const std::string& justificativa);
 
  private:

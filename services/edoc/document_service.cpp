@@ -1,6 +1,7 @@
 #include "services/edoc/document_service.h"
 
 #include <strings.h>
+#include <algorithm>
 
 #include <cctype>
 #include <ctime>
@@ -281,6 +282,21 @@ struct DocumentService::State {
     return nota.pdf;
   }
 
+  // Whether the service ever received the key: in a batch of that kind, or answered for it.
+  bool Recebida(const std::string& kind, const std::string& chave) const {
+    if (Resposta(chave)) return true;
+    for (const Lote& lote : lotes)
+      if (lote.kind == kind && std::find(lote.chaves.begin(), lote.chaves.end(), chave) != lote.chaves.end())
+        return true;
+    return false;
+  }
+
+  // What the service answers about a key it never received.
+  std::string NaoEncontrada(const std::string& kind) const {
+    return Erro(kind == "nfe" ? "EspdManNFeHandleNotFoundException" : "EspdManCTeHandleNotFoundException",
+                "Documento não encontrado");
+  }
+
   std::string Cancela(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
     const std::string justificativa = FormField(request.body, "Justificativa");
@@ -359,7 +375,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return state->AceitaLoteNFe(state->lotes.back());
     });
 
-    rota("GET", base + "consulta", true, [this, state](const RecordedRequest& request) {
+    rota("GET", base + "consulta", true, [this, state, kind](const RecordedRequest& request) {
       const std::string campos = request.QueryParam("Campos");
       const std::string filtro = request.QueryParam("Filtro");
       if (SameNoCase(request.QueryParam("Visao"), "TspdVWEventos")) {
@@ -375,6 +391,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
           if (lote.numero == numero) chaves.insert(chaves.end(), lote.chaves.begin(), lote.chaves.end());
       } else if (StartsNoCase(filtro, "chave=")) {
         chaves.push_back(filtro.substr(6));
+        if (!state->Recebida(kind, chaves.back())) return state->NaoEncontrada(kind);
       }
       std::string texto;
       for (const std::string& chave : chaves) {
@@ -399,8 +416,10 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return std::string("OK");
     });
 
-    rota("POST", base + "resolve", true, [state](const RecordedRequest& request) {
-      state->resolvidas.push_back(FormField(request.body, "chaveNota"));
+    rota("POST", base + "resolve", true, [state, kind](const RecordedRequest& request) {
+      const std::string chave = FormField(request.body, "chaveNota");
+      state->resolvidas.push_back(chave);
+      if (!state->operacoes.count("resolve") && !state->Recebida(kind, chave)) return state->NaoEncontrada(kind);
       return state->Operacao("resolve");
     });
 

@@ -18,7 +18,11 @@
 //                                    the one the note's fields give
 //   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K
 //                                    one line per document, the fields the Campos list names in
-//                                    its order, each followed by the delimiter; lines end CR LF
+//                                    its order, each followed by the delimiter; lines end CR LF.
+//                                    A key the service never received (in no batch of the kind,
+//                                    with no answer) is not found, as the real service answers:
+//                                    "EXCEPTION|EspdManNFeHandleNotFoundException|…" (NF-e), or
+//                                    EspdManCTeHandleNotFoundException (CT-e and MDF-e)
 //   GET  k/consulta?Campos=…&Visao=TspdVWEventos&Filtro=chavenota=K
 //                                    the events of a note from the store: for each event a
 //                                    line of the fields the Campos list names (handle,
@@ -32,7 +36,8 @@
 //                                    events); else "REJEITADA" + d + d + "217" + d + text
 //   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
 //                                    "OK"; the EmailDestinatario is recorded
-//   POST k/resolve chaveNota=K       "OK" (or the scripted answer)
+//   POST k/resolve chaveNota=K       "OK" (or the scripted answer); a key never received is not
+//                                    found, as for the consult
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
 //   POST k/cancela ChaveNota=K&Justificativa=…&CNPJ=…&Grupo=…
 //                                    an authorised note becomes CANCELADA (justification of 15

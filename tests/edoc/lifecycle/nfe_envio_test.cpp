@@ -116,10 +116,36 @@ TEST_F(NFeEnvioTest, RespostaComExceptionMostraOErroDoServicoENaoAplicaNada) {
   EXPECT_EQ(Situacao(1), "P");
   EXPECT_TRUE(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
   EXPECT_TRUE(Scalar("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
+  // The error, then which notes stay in processing and what settles them, both in red.
   const std::vector<std::string> log = Log();
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back(), "EspdManNFeLoteException Lote com estrutura inválida");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "EspdManNFeLoteException Lote com estrutura inválida");
+  EXPECT_EQ(log.back(), "A NF-e 1 ficou em Processamento: utilize o botão Resolve para concluí-la.");
   EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(log.size()) - 1).Color, clRed);
+  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(log.size()) - 2).Color, clRed);
+  EXPECT_TRUE(botoesHabilitados_);
+}
+
+TEST_F(NFeEnvioTest, FalhaAoNumerarUmaNotaDeixaOLoteTodoEmDigitacaoSemNumero) {
+  for (int id : {1, 2, 3}) NotaRomaneio(id, 10);
+  Romaneios({10});
+  // The database cannot give the second note its access key.
+  Execute("UPDATE korva_nfe.nota_fiscal SET emit_uf = 'XX' WHERE id_nota_fiscal = 2");
+
+  EnviarRomaneio();
+
+  // Nothing of the numbering is left: the first note is not in processing with a number the
+  // service never saw, and Envia can take the whole selection again.
+  for (int id : {1, 2, 3}) {
+    EXPECT_EQ(Situacao(id), "D") << id;
+    EXPECT_TRUE(Scalar("SELECT numero_documento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " +
+                       std::to_string(id))
+                    .IsNull())
+        << id;
+  }
+  EXPECT_TRUE(service_.Lotes().empty());
+  EXPECT_TRUE(LogContem("UF do emitente inválida"));
+  EXPECT_FALSE(LogContem("em Processamento"));
   EXPECT_TRUE(botoesHabilitados_);
 }
 

@@ -59,8 +59,24 @@ TEST_F(NFeResolveTest, NotaQueOServicoNaoConheceVoltaParaDigitacaoSemDescarte) {
   EXPECT_TRUE(LogContem("EspdManNFeHandleNotFoundException Nota não encontrada"));
 }
 
+TEST_F(NFeResolveTest, NotaCujoLoteNuncaChegouAoServicoVoltaParaDigitacao) {
+  NotaEmProcessamento(1);  // numbered and committed, but its batch was lost on the way
+
+  Resolver();
+
+  EXPECT_EQ(Situacao(1), "D");
+  EXPECT_EQ(Scalar("SELECT numero_documento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsInteger(), 1);
+  EXPECT_TRUE(service_.Resolvidas().empty());
+  EXPECT_TRUE(service_.Descartadas().empty());
+  EXPECT_TRUE(LogContem("não foi recebida pelo Manager e-Doc: voltou para Digitação"));
+}
+
 TEST_F(NFeResolveTest, OutraFalhaDoResolveDescartaANota) {
   NotaEmProcessamento(1);
+  DocumentAnswer recebida;  // the service holds the note, still unanswered
+  recebida.cstat = "103";
+  recebida.situacao = "RECEBIDA";
+  service_.Responder(Chave(1, 1), recebida);
   service_.SetResposta("resolve", "EXCEPTION|EspdManNFeException|Falha ao resolver");
 
   Resolver();
