@@ -14,7 +14,9 @@
 // receivables read. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
 // jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
 // script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
-// a wrong command line.
+// a wrong command line. --busy-timeout MS sets how long the session waits for another session's
+// write lock; --stop-at-sql TEXT [--stop-at-count N] stops the host before the Nth statement
+// holding TEXT (host/sql_stop_point.h).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "exports/module_entry.h"
 #include "host/commands.h"
 #include "host/hand_over.h"
+#include "host/sql_stop_point.h"
 #include "platform/os/dynamic_library.h"
 #include "server/database_setup.h"
 
@@ -36,7 +39,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--chave K] [--titulos N,N...] [--script ARQUIVO] "
-    "[--out PASTA]";
+    "[--out PASTA] [--busy-timeout MS] [--stop-at-sql TEXTO [--stop-at-count N]]";
 
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
@@ -52,7 +55,15 @@ struct RunOptions {
   std::vector<long long> notes;        // the notes a print entry point prints
   std::vector<long long> receivables;  // receivables listed for the layouts that print them
   int key = 0;                         // the IN-list the notes are written into
+  int busyTimeout = 0;                 // milliseconds; 0 keeps the session's default
+  SqlStopPoint stopPoint;
 };
+
+// A positive whole number of at most six digits; 0 for anything else.
+int ReadCount(const std::string& text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
 
 // "12,13,14" as numbers; nullopt for anything else.
 std::optional<std::vector<long long>> ReadNotes(const std::string& text) {
@@ -86,6 +97,12 @@ std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
       const std::string key = args[++i];
       if (key.empty() || key.size() > 3 || key.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
       options.key = std::stoi(key);
+    } else if ((args[i] == "--busy-timeout" || args[i] == "--stop-at-count") && i + 1 < args.size()) {
+      const int count = ReadCount(args[++i]);
+      if (count == 0) return std::nullopt;
+      (args[i - 1] == "--busy-timeout" ? options.busyTimeout : options.stopPoint.occurrence) = count;
+    } else if (args[i] == "--stop-at-sql" && i + 1 < args.size() && !args[i + 1].empty()) {
+      options.stopPoint.text = args[++i];
     } else if ((args[i] == "--script" || args[i] == "--out") && i + 1 < args.size()) {
       (args[i] == "--script" ? options.script : options.output) = args[i + 1];
       ++i;
@@ -156,8 +173,10 @@ int Run(const std::vector<std::string>& args) {
   }
 
   auto connection = server::OpenDatabase(options->database);
+  if (options->busyTimeout > 0) connection->SetBusyTimeout(options->busyTimeout);
   SetSessionCompany(*connection);
   WriteHandOverRows(*connection, options->database);
+  WatchForStopPoint(connection->Handle(), options->stopPoint);
   dbSync(nullptr, connection->Handle(), nullptr);
   if (screen) {
     library.RequireFunction<ScreenEntryProc>(options->entry)(nullptr, options->modal);
