@@ -27,6 +27,9 @@ struct ServerProcedure {
   std::vector<ProcedureParam> params;
   // Receives every argument (OUT ones as Null) and writes OUT and IN OUT ones back.
   std::function<void(Connection&, std::vector<Variant>&)> run;
+  // Writes nothing but the session's own temporary tables (korva.korva_session …): a block that
+  // calls it needs no lock on the shared database, so it never waits for another session.
+  bool sessionOnly = false;
 };
 
 struct TableFunctionColumn {

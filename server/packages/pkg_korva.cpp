@@ -27,9 +27,11 @@ Variant GetEmpresa(sql::Connection& connection, const std::vector<Variant>&) {
 
 void RegisterPkgKorva() {
   auto& registry = sql::ServerObjects::Instance();
-  registry.RegisterProcedure({"KORVA.PKG_KORVA.SET_EMPRESA", {{"P_EMPRESA", sql::ParamDirection::In}}, SetEmpresa});
+  registry.RegisterProcedure(
+      {"KORVA.PKG_KORVA.SET_EMPRESA", {{"P_EMPRESA", sql::ParamDirection::In}}, SetEmpresa, /*sessionOnly=*/true});
   registry.RegisterFunction({"KORVA.PKG_KORVA.GET_EMPRESA", sql::ColumnKind::Integer, GetEmpresa});
-  registry.RegisterProcedure({"KORVA.SET_NLS_PARAMETERS", {}, [](sql::Connection&, std::vector<Variant>&) {}});
+  registry.RegisterProcedure(
+      {"KORVA.SET_NLS_PARAMETERS", {}, [](sql::Connection&, std::vector<Variant>&) {}, /*sessionOnly=*/true});
 }
 
 }  // namespace korva::server

@@ -126,6 +126,8 @@ struct DocumentService::State {
   std::string unidadeTributada = "0";
   std::optional<Credenciais> credenciais;
   std::chrono::milliseconds atraso{0};
+  int lotesAPerder = 0;
+  std::function<void()> aoPerderLote;
   std::vector<Lote> lotes;
   std::vector<std::string> descartadas;
   std::vector<std::string> resolvidas;
@@ -326,7 +328,24 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
   // Each route answers after the scripted delay; all but the PDF download need the login.
   auto rota = [this, state](const std::string& method, const std::string& path, bool login,
                             std::function<std::string(const RecordedRequest&)> answer) {
-    server_.On(method, path, [state, login, answer](const RecordedRequest& request) {
+    const bool envio = path.size() >= 6 && path.compare(path.size() - 6, 6, "/envia") == 0;
+    server_.On(method, path, [state, login, answer, envio](const RecordedRequest& request) {
+      if (envio) {
+        std::function<void()> aoPerder;
+        bool perdido = false;
+        {
+          std::lock_guard lock(state->mutex);
+          if (state->lotesAPerder > 0) {
+            --state->lotesAPerder;
+            perdido = true;
+            aoPerder = state->aoPerderLote;
+          }
+        }
+        if (perdido) {
+          if (aoPerder) aoPerder();
+          return HttpReply::Text("Bad Gateway", 502);
+        }
+      }
       HttpReply reply;
       {
         std::lock_guard lock(state->mutex);
@@ -520,6 +539,12 @@ void DocumentService::SetResposta(const std::string& operacao, const std::string
 void DocumentService::SetXml(const std::string& chave, const std::string& xml) {
   std::lock_guard lock(state_->mutex);
   state_->xmls[chave] = xml;
+}
+
+void DocumentService::PerderProximosLotes(int quantidade, std::function<void()> aoPerder) {
+  std::lock_guard lock(state_->mutex);
+  state_->lotesAPerder = quantidade;
+  state_->aoPerderLote = std::move(aoPerder);
 }
 
 void DocumentService::SetAtraso(std::chrono::milliseconds atraso) {

@@ -63,6 +63,7 @@
 // Tests script it: a scripted answer of a key replaces the stand-in's own, and any route can be
 // replaced through Server().On(...) (a later route wins).
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -129,6 +130,11 @@ class DocumentService {
   void SetResposta(const std::string& operacao, const std::string& texto);
   // The XML request's answer for a key (default: the key's answer XML, else an error answer).
   void SetXml(const std::string& chave, const std::string& xml);
+  // The next `quantidade` posts to k/envia are lost on the way: the service never receives them
+  // and the sender gets HTTP 502 (Bad Gateway), as from a gateway that lost the connection.
+  // `aoPerder` runs first, on the server's thread, outside the service's lock: a test may hold
+  // the sender there (its batch in flight) and kill it.
+  void PerderProximosLotes(int quantidade, std::function<void()> aoPerder = {});
   // Every answer waits this long first (for time-out tests).
   void SetAtraso(std::chrono::milliseconds atraso);
   // The login the cookie must carry besides the CNPJ (unset: any complete cookie is accepted).

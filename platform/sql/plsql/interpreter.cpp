@@ -103,14 +103,17 @@ class BlockScope {
 
 bool MayWrite(const StatementList& list);
 
-// Whether running the statement may write: DML, a procedure call, COMMIT or ROLLBACK, in it or
-// in a statement it holds. A SELECT INTO and an assignment only read (sequences aside).
+// Whether running the statement may write to the shared database: DML, a procedure call (but
+// one that writes only the session's own tables), COMMIT or ROLLBACK, in it or in a statement it
+// holds. A SELECT INTO and an assignment only read (sequences aside).
 bool MayWrite(const Statement& statement) {
   switch (statement.kind) {
     case StatementKind::Sql: return statement.sql && statement.sql->kind != ast::StatementKind::Select;
     case StatementKind::Call: {
       const std::string name = ast::JoinName(statement.name);
-      return name != "RAISE_APPLICATION_ERROR" && name.rfind("DBMS_OUTPUT.", 0) != 0;
+      if (name == "RAISE_APPLICATION_ERROR" || name.rfind("DBMS_OUTPUT.", 0) == 0) return false;
+      const ServerProcedure* procedure = ServerObjects::Instance().FindProcedure(name);
+      return procedure == nullptr || !procedure->sessionOnly;
     }
     case StatementKind::Commit:
     case StatementKind::Rollback: return true;

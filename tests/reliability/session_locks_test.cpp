@@ -1,0 +1,203 @@
+// Sessions on one database file, each a connection of its own (as two clerks' workstations are):
+// a transaction or a block that writes waits for another session's write lock instead of failing
+// at its first write; a lock held past the wait says so in Portuguese and leaves nothing begun;
+// readers never wait for a writer; a block inside a caller's transaction undoes only its own work.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/exceptions.h"
+#include "platform/data/database.h"
+#include "platform/data/query.h"
+#include "platform/data/transaction.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/sql_error.h"
+#include "support/temp_dir.h"
+
+namespace korva::test {
+namespace {
+
+constexpr const char* kEmUso = "O banco de dados está em uso por outro usuário; tente novamente.";
+
+class SessionLocksTest : public ::testing::Test {
+ protected:
+  SessionLocksTest() : path_(dir_.File("sessoes.db")) {
+    auto setup = Open();
+    setup->Execute("CREATE TABLE contador (id NUMBER PRIMARY KEY, valor NUMBER)");
+    setup->Execute("INSERT INTO contador VALUES (1, 0)");
+    setup->Execute("CREATE TABLE registro (id NUMBER PRIMARY KEY, texto VARCHAR2(20))");
+  }
+
+  std::unique_ptr<sql::Connection> Open() { return sql::Connection::Open(path_); }
+
+  static long long Valor(sql::Connection& connection, const std::string& sql) {
+    auto statement = connection.Prepare(sql);
+    return statement->Step() ? statement->Value(0).AsInt64() : -1;
+  }
+
+  TempDir dir_;
+  std::string path_;
+};
+
+// A block that reads the counter and writes it back, as the server packages read and then write.
+constexpr const char* kIncrementa =
+    "DECLARE v NUMBER; BEGIN SELECT valor INTO v FROM contador WHERE id = 1; "
+    "UPDATE contador SET valor = v + 1 WHERE id = 1; END;";
+
+TEST_F(SessionLocksTest, BlocksThatReadThenWriteAtOnceAllCommitWithoutLosingAnUpdate) {
+  constexpr int kSessoes = 4, kBlocos = 25;
+  std::atomic<int> falhas{0};
+  std::vector<std::thread> sessoes;
+  for (int s = 0; s < kSessoes; ++s)
+    sessoes.emplace_back([&] {
+      auto connection = Open();
+      for (int i = 0; i < kBlocos; ++i) {
+        try {
+          connection->Execute(kIncrementa);
+        } catch (const EDatabaseError&) {
+          ++falhas;
+        }
+      }
+    });
+  for (auto& sessao : sessoes) sessao.join();
+  EXPECT_EQ(falhas, 0);
+  auto connection = Open();
+  EXPECT_EQ(Valor(*connection, "SELECT valor FROM contador"), kSessoes * kBlocos);
+}
+
+TEST_F(SessionLocksTest, TransactionsThatReadThenWriteAtOnceAllCommit) {
+  constexpr int kSessoes = 4, kTransacoes = 10;
+  std::atomic<int> falhas{0};
+  std::vector<std::thread> sessoes;
+  for (int s = 0; s < kSessoes; ++s)
+    sessoes.emplace_back([&, s] {
+      auto connection = Open();
+      for (int i = 0; i < kTransacoes; ++i) {
+        try {
+          connection->StartTransaction();
+          const long long valor = Valor(*connection, "SELECT valor FROM contador WHERE id = 1");
+          connection->Execute("UPDATE contador SET valor = :v WHERE id = 1", {{"V", Variant(valor + 1)}});
+          connection->Execute("INSERT INTO registro VALUES (:id, 'ok')", {{"ID", Variant(s * 100 + i)}});
+          connection->Commit();
+        } catch (const EDatabaseError&) {
+          ++falhas;
+          connection->Rollback();
+        }
+      }
+    });
+  for (auto& sessao : sessoes) sessao.join();
+  EXPECT_EQ(falhas, 0);
+  auto connection = Open();
+  EXPECT_EQ(Valor(*connection, "SELECT valor FROM contador"), kSessoes * kTransacoes);
+  EXPECT_EQ(Valor(*connection, "SELECT COUNT(*) FROM registro"), kSessoes * kTransacoes);
+}
+
+TEST_F(SessionLocksTest, ALockHeldPastTheWaitSaysTheDatabaseIsInUseAndLeavesNothingBegun) {
+  auto dono = Open();
+  dono->StartTransaction();
+  dono->Execute("UPDATE contador SET valor = 41 WHERE id = 1");
+
+  auto outro = Open();
+  outro->SetBusyTimeout(50);
+  // Each way a session starts to write: a transaction, a block, a single statement.
+  const std::vector<std::function<void()>> escritas = {
+      [&] { outro->StartTransaction(); },
+      [&] { outro->Execute("BEGIN INSERT INTO registro VALUES (1, 'bloco'); END;"); },
+      [&] { outro->Execute("INSERT INTO registro VALUES (2, 'comando')"); },
+  };
+  for (size_t i = 0; i < escritas.size(); ++i) {
+    try {
+      escritas[i]();
+      ADD_FAILURE() << "write " << i << " did not wait for the lock";
+    } catch (const EDatabaseError& erro) {
+      EXPECT_STREQ(erro.what(), kEmUso) << i;
+      EXPECT_EQ(erro.ErrorCode(), sql::kDatabaseBusyCode) << i;
+    }
+    EXPECT_FALSE(outro->InTransaction()) << i;
+  }
+
+  dono->Commit();
+  outro->Execute("BEGIN INSERT INTO registro VALUES (3, 'depois'); END;");
+  EXPECT_EQ(Valor(*outro, "SELECT COUNT(*) FROM registro"), 1);
+  EXPECT_EQ(Valor(*outro, "SELECT valor FROM contador"), 41);
+}
+
+TEST_F(SessionLocksTest, ReadersDoNotWaitForAWriter) {
+  auto escritor = Open();
+  escritor->StartTransaction();
+  escritor->Execute("UPDATE contador SET valor = 7 WHERE id = 1");
+
+  auto leitor = Open();
+  leitor->SetBusyTimeout(1);
+  // What was committed, at once, while the writer holds its lock; a read-only block too.
+  EXPECT_EQ(Valor(*leitor, "SELECT valor FROM contador"), 0);
+  auto bloco = leitor->Prepare("DECLARE v NUMBER; BEGIN SELECT valor INTO v FROM contador WHERE id = 1; :saida := v; END;");
+  bloco->SetDirection("SAIDA", sql::ParamDirection::Out);
+  bloco->Execute();
+  EXPECT_EQ(bloco->ParamValue("SAIDA").AsInt64(), 0);
+  escritor->Commit();
+  EXPECT_EQ(Valor(*leitor, "SELECT valor FROM contador"), 7);
+}
+
+TEST_F(SessionLocksTest, ABlockInsideACallersTransactionUndoesOnlyItsOwnWork) {
+  auto connection = Open();
+  connection->StartTransaction();
+  connection->Execute("INSERT INTO registro VALUES (1, 'chamador')");
+  EXPECT_THROW(connection->Execute("BEGIN INSERT INTO registro VALUES (2, 'bloco'); "
+                                   "RAISE_APPLICATION_ERROR(-20001, 'falhou'); END;"),
+               EDatabaseError);
+  ASSERT_TRUE(connection->InTransaction());
+  connection->Execute("BEGIN INSERT INTO registro VALUES (3, 'bloco'); END;");
+  connection->Commit();
+  EXPECT_EQ(Valor(*connection, "SELECT COUNT(*) FROM registro WHERE id IN (1, 3)"), 2);
+  EXPECT_EQ(Valor(*connection, "SELECT COUNT(*) FROM registro WHERE id = 2"), 0);
+}
+
+// A unit of work (data::Transaction) commits only the transaction it started; inside a caller's
+// it leaves the commit, and the rollback, to the caller.
+TEST_F(SessionLocksTest, AUnitOfWorkCommitsOnlyTheTransactionItStarted) {
+  data::Database database;
+  database.Open(path_);
+  auto grava = [](int id) {
+    data::Query query;
+    query.SQL.SetText("INSERT INTO registro VALUES (:id, 'unidade')");
+    query.ParamByName("id").SetAsInteger(id);
+    query.ExecSQL();
+  };
+  {
+    data::Transaction chamador(database);
+    grava(1);
+    {
+      data::Transaction unidade(database);
+      EXPECT_FALSE(unidade.Owned());
+      grava(2);
+      unidade.Commit();
+    }
+    EXPECT_TRUE(database.InTransaction());
+    chamador.Rollback();
+  }
+  auto connection = Open();
+  EXPECT_EQ(Valor(*connection, "SELECT COUNT(*) FROM registro"), 0);
+  {
+    data::Transaction sozinha(database);
+    EXPECT_TRUE(sozinha.Owned());
+    grava(3);
+    // An error before the commit: leaving the scope undoes the unit's work.
+  }
+  EXPECT_FALSE(database.InTransaction());
+  EXPECT_EQ(Valor(*connection, "SELECT COUNT(*) FROM registro"), 0);
+  {
+    data::Transaction sozinha(database);
+    grava(4);
+    sozinha.Commit();
+  }
+  EXPECT_EQ(Valor(*connection, "SELECT COUNT(*) FROM registro"), 1);
+}
+
+}  // namespace
+}  // namespace korva::test
