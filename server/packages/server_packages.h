@@ -25,6 +25,9 @@ void RegisterKorvaPdv();
 // korva_nfe.pkg_nota_fiscal members of the NF-e transmission, the numbering of notes entering
 // processing, korva_nfe.descricao_forma_emissao and korva.pkg_korva.set_usuario.
 void RegisterPkgNotaFiscalTransmissao();
+// korva_fis.pkg_cte: the CT-e's situation and emission-form names, cancellation, invoicing undo
+// and freight-letter inbound invoices; korva_fis.chave_acesso_cte.
+void RegisterPkgCte();
 // korva.pkg_rpl: the session's replication mode.
 void RegisterPkgRpl();
 // korva_fin.complemento_titulo and korva_fin.pkg_titulo_pagar.atualizaimpostotitulodatapgto: the
@@ -169,6 +172,8 @@ void RegisterPkgRecebimentos();
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
+// The access key of a CT-e entering processing (a trigger on korva_fis.cte).
+void InstallCteNumeracao(sql::Connection& connection);
 // The state a manual invoice is stored with (see pkg_nota_avulsa.cpp).
 void InstallNotaSaidaUF(sql::Connection& connection);
 // The receipts' keys and their effect on the receivables (see pkg_recebimentos.cpp).

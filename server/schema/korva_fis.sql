@@ -813,6 +813,317 @@ CREATE TABLE korva_fis.cte (
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
 
+-- What the e-document manager reads and writes of a CT-e. situacao: D typing, P processing at the
+-- document service, A authorised, C cancelled, G denied; fechado 1 once the CT-e is complete and
+-- may be sent. especie 'CTe' (electronic) or 'CT' (on paper). forma_emissao 1 Normal, 5 FS-DA,
+-- 7 SVC-RS, 8 SVC-SP. tipo_cte 0 normal, 1 complement, 2 annulment, 3 substitute; tipo_servico
+-- 0 normal … 4 multimodal; tomador_papel: the party that pays the freight, 0 sender (remetente),
+-- 1 dispatcher (expedidor), 2 receiver (recebedor), 3 addressee (destinatario), 4 another taker
+-- (tomador). The issuer (the carrier) is kept as registered when the CT-e was made; the other
+-- parties are entities. The access key is given by the database as the CT-e enters processing
+-- (server/packages/pkg_cte.cpp).
+ALTER TABLE korva_fis.cte ADD (
+  chave_acesso                  VARCHAR2(44),
+  fechado                       NUMBER(1),
+  id_categoria_cte              NUMBER(10),
+  forma_emissao                 NUMBER(1) DEFAULT 1,
+  tipo_servico                  NUMBER(1) DEFAULT 0,
+  versao_modal                  VARCHAR2(10),
+  cfop                          NUMBER(4),
+  natureza_operacao             VARCHAR2(60),
+  tomador_papel                 NUMBER(1),
+  retira                        NUMBER(1),
+  emitente_id_entidade          NUMBER(10),
+  emitente_razao_social         VARCHAR2(60),
+  emitente_nome_fantasia        VARCHAR2(60),
+  emitente_cnpj                 VARCHAR2(14),
+  emitente_inscricao_estadual   VARCHAR2(14),
+  emitente_logradouro           VARCHAR2(60),
+  emitente_numero               VARCHAR2(60),
+  emitente_complemento          VARCHAR2(60),
+  emitente_bairro               VARCHAR2(60),
+  emitente_codigo_municipio     NUMBER(7),
+  emitente_cidade               VARCHAR2(60),
+  emitente_uf                   VARCHAR2(2),
+  emitente_cep                  VARCHAR2(8),
+  emitente_fone                 VARCHAR2(14),
+  emitente_crt                  NUMBER(1),
+  remetente_id_entidade         NUMBER(10),
+  remetente_razao_social        VARCHAR2(100),
+  expedidor_id_entidade         NUMBER(10),
+  expedidor_razao_social        VARCHAR2(100),
+  recebedor_id_entidade         NUMBER(10),
+  recebedor_razao_social        VARCHAR2(100),
+  destinatario_id_entidade      NUMBER(10),
+  destinatario_razao_social     VARCHAR2(100),
+  tomador_id_entidade           NUMBER(10),
+  tomador_razao_social          VARCHAR2(100),
+  codigo_municipio_inicio       NUMBER(7),
+  municipio_inicio              VARCHAR2(60),
+  uf_inicio                     VARCHAR2(2),
+  codigo_municipio_fim          NUMBER(7),
+  municipio_fim                 VARCHAR2(60),
+  uf_fim                        VARCHAR2(2),
+  valor_prest_servico_total     NUMBER(15,2),
+  valor_prestacao_serv_receber  NUMBER(15,2),
+  icms_cst                      VARCHAR2(2),
+  icms_base_calculo             NUMBER(15,2),
+  icms_aliquota                 NUMBER(7,4),
+  icms_aliquota_reducao         NUMBER(7,4),
+  icms_valor                    NUMBER(15,2),
+  icms_valor_desonerado         NUMBER(15,2),
+  icms_codigo_beneficio         VARCHAR2(10),
+  icms_st_base_calculo          NUMBER(15,2),
+  icms_st_aliquota              NUMBER(7,4),
+  icms_st_valor                 NUMBER(15,2),
+  icms_base_uf_fim              NUMBER(15,2),
+  icms_aliquota_uf_fim          NUMBER(7,4),
+  icms_aliquota_interestadual   NUMBER(7,4),
+  icms_percentual_partilha      NUMBER(7,4),
+  icms_valor_uf_fim             NUMBER(15,2),
+  icms_valor_uf_inicio          NUMBER(15,2),
+  fcp_aliquota_uf_fim           NUMBER(7,4),
+  fcp_valor_uf_fim              NUMBER(15,2),
+  informacoes_fisco             VARCHAR2(2000),
+  observacoes_gerais            VARCHAR2(2000),
+  produto_predominante          VARCHAR2(60),
+  numero_fatura                 VARCHAR2(60),
+  valor_original_fatura         NUMBER(15,2),
+  valor_desconto_fatura         NUMBER(15,2),
+  valor_liquido_fatura          NUMBER(15,2),
+  chave_cte_substituido         VARCHAR2(44),
+  id_cte_substituido            NUMBER(10),
+  rntrc                         VARCHAR2(20),
+  data_previsao_entrega         DATE,
+  lotacao                       NUMBER(1),
+  ciot                          VARCHAR2(20),
+  sequencial_nota_saida         NUMBER(10),
+  cte_importado_terceiro        NUMBER(1),
+  contingencia_data             DATE,
+  contingencia_justificativa    VARCHAR2(256),
+  usuario_transmissao           VARCHAR2(30),
+  data_autorizacao              DATE,
+  numero_protocolo              VARCHAR2(20),
+  arquivo_tx2                   CLOB,
+  numero_protocolo_cancelamento VARCHAR2(20),
+  justificativa_cancelamento    VARCHAR2(255),
+  usuario_cancelamento          VARCHAR2(30),
+  data_cancelamento             DATE
+);
+CREATE INDEX korva_fis.ix_cte_viagem ON korva_fis.cte (id_cte_viagem);
+
+-- CT-e categories: documento_manual 1 for a category whose CT-e are printed on the module's own
+-- form and never go to the document service; documento_emitido_fora_sistema 1 for CT-e issued by
+-- another system (their cancellation is recorded here only).
+CREATE TABLE korva_fis.categoria_cte (
+  id_categoria_cte               NUMBER(10) NOT NULL,
+  descricao                      VARCHAR2(60),
+  documento_manual               NUMBER(1),
+  documento_emitido_fora_sistema NUMBER(1),
+  CONSTRAINT pk_categoria_cte PRIMARY KEY (id_categoria_cte)
+);
+
+-- The documents a CT-e carries: NF-e (modelo 55, with its key), paper notes (modelo 1 or 4) and
+-- other documents (modelo 0, 10 or 99, with their kind and description).
+CREATE TABLE korva_fis.cte_documento (
+  id_cte_documento     NUMBER(10) NOT NULL,
+  id_cte               NUMBER(10) NOT NULL,
+  modelo               NUMBER(2),
+  serie                VARCHAR2(3),
+  numero               VARCHAR2(20),
+  data_emissao         DATE,
+  valor_base_icms      NUMBER(15,2),
+  valor_icms           NUMBER(15,2),
+  valor_base_icms_st   NUMBER(15,2),
+  valor_icms_st        NUMBER(15,2),
+  valor_produtos       NUMBER(15,2),
+  valor_nota           NUMBER(15,2),
+  cfop                 NUMBER(4),
+  nfe_chave_acesso     VARCHAR2(44),
+  pin_suframa          VARCHAR2(9),
+  tipo_documento       VARCHAR2(2),
+  descricao_outros     VARCHAR2(100),
+  data_prevista        DATE,
+  emitente_cpf_cnpj    VARCHAR2(14),
+  CONSTRAINT pk_cte_documento PRIMARY KEY (id_cte_documento)
+);
+CREATE INDEX korva_fis.ix_cte_documento_cte ON korva_fis.cte_documento (id_cte);
+
+-- The parts of a CT-e's service value (freight, toll …), each named by a material.
+CREATE TABLE korva_fis.cte_servico_componente (
+  id_cte_servico_componente NUMBER(10) NOT NULL,
+  id_cte                    NUMBER(10) NOT NULL,
+  codigo_material           NUMBER(10),
+  valor                     NUMBER(15,2),
+  CONSTRAINT pk_cte_servico_componente PRIMARY KEY (id_cte_servico_componente)
+);
+
+-- Measure kinds of a CT-e's cargo ("PESO BRUTO", "UNIDADE" …) and the cargo quantities by unit
+-- code (00 m3, 01 kg, 02 t, 03 unit, 04 litre, 05 MMBTU).
+CREATE TABLE korva_fis.cte_tipo_medida (
+  codigo    VARCHAR2(2) NOT NULL,
+  descricao VARCHAR2(20),
+  CONSTRAINT pk_cte_tipo_medida PRIMARY KEY (codigo)
+);
+CREATE VIEW korva_fis.v_cte_tipo_medida AS SELECT codigo, descricao FROM korva_fis.cte_tipo_medida;
+CREATE TABLE korva_fis.cte_carga (
+  id_cte_carga   NUMBER(10) NOT NULL,
+  id_cte         NUMBER(10) NOT NULL,
+  codigo_unidade VARCHAR2(2),
+  tipo_medida    VARCHAR2(2),
+  descricao      VARCHAR2(20),
+  quantidade     NUMBER(15,4),
+  CONSTRAINT pk_cte_carga PRIMARY KEY (id_cte_carga)
+);
+
+-- Toll vouchers of a CT-e (supplier, purchase number and payer, CNPJs as typed).
+CREATE TABLE korva_fis.cte_vale_pedagio (
+  id_cte_vale_pedagio NUMBER(10) NOT NULL,
+  id_cte              NUMBER(10) NOT NULL,
+  cnpj_fornecedor     VARCHAR2(20),
+  numero_compra       VARCHAR2(20),
+  cnpj_pagador        VARCHAR2(20),
+  CONSTRAINT pk_cte_vale_pedagio PRIMARY KEY (id_cte_vale_pedagio)
+);
+
+-- The vehicles of a CT-e: the road layout's vehicle group with its owner, and the rolling type
+-- (tipo_rodado 00 not applicable (a trailer), 01 truck, 02 toco, 03 tractor unit, 04 van,
+-- 05 utility, 06 others).
+CREATE TABLE korva_fis.cte_veiculo (
+  id_cte_veiculo           NUMBER(10) NOT NULL,
+  id_cte                   NUMBER(10) NOT NULL,
+  codigo_interno           VARCHAR2(10),
+  renavam                  VARCHAR2(11),
+  placa                    VARCHAR2(7),
+  tara                     NUMBER(6),
+  capacidade_kg            VARCHAR2(10),
+  capacidade_m3            NUMBER(3),
+  tipo_proprietario        VARCHAR2(1),
+  tipo_veiculo             VARCHAR2(1),
+  tipo_rodado              VARCHAR2(2),
+  tipo_carroceria          VARCHAR2(2),
+  uf                       VARCHAR2(2),
+  proprietario_cpf         VARCHAR2(11),
+  proprietario_cnpj        VARCHAR2(14),
+  proprietario_rntrc       VARCHAR2(8),
+  proprietario_nome        VARCHAR2(60),
+  proprietario_ie          VARCHAR2(14),
+  proprietario_uf          VARCHAR2(2),
+  proprietario_tipo        VARCHAR2(1),
+  CONSTRAINT pk_cte_veiculo PRIMARY KEY (id_cte_veiculo)
+);
+
+-- The drivers of a CT-e, with what the freight letter prints of them.
+CREATE TABLE korva_fis.cte_motorista (
+  id_cte_motorista NUMBER(10) NOT NULL,
+  id_cte           NUMBER(10) NOT NULL,
+  nome             VARCHAR2(60),
+  cpf              VARCHAR2(14),
+  rg               VARCHAR2(20),
+  fone             VARCHAR2(20),
+  cidade           VARCHAR2(60),
+  uf               VARCHAR2(2),
+  cnh              VARCHAR2(20),
+  validade_cnh     DATE,
+  pis              VARCHAR2(20),
+  CONSTRAINT pk_cte_motorista PRIMARY KEY (id_cte_motorista)
+);
+
+-- The CT-e a complement CT-e complements (by key) and the value components it adds to each.
+CREATE TABLE korva_fis.cte_complemento (
+  id_cte_complemento NUMBER(10) NOT NULL,
+  id_cte             NUMBER(10) NOT NULL,
+  chave_acesso       VARCHAR2(44),
+  CONSTRAINT pk_cte_complemento PRIMARY KEY (id_cte_complemento)
+);
+CREATE TABLE korva_fis.cte_complemento_componente (
+  id_cte_complemento_componente NUMBER(10) NOT NULL,
+  id_cte_complemento            NUMBER(10) NOT NULL,
+  descricao                     VARCHAR2(15),
+  valor                         NUMBER(15,2),
+  CONSTRAINT pk_cte_complemento_componente PRIMARY KEY (id_cte_complemento_componente)
+);
+
+-- Previous transport documents of a CT-e (redispatch): their issuer and keys, linked to the
+-- CT-e's trip order or, for a CT-e without trip order, to the CT-e itself.
+CREATE TABLE korva_fis.cte_documento_anterior (
+  id_cte_documento_anterior NUMBER(10) NOT NULL,
+  id_cte                    NUMBER(10),
+  id_cte_viagem_pedido      NUMBER(10),
+  emitente_cnpj             VARCHAR2(14),
+  emitente_ie               VARCHAR2(14),
+  emitente_uf               VARCHAR2(2),
+  emitente_nome             VARCHAR2(60),
+  chave_acesso              VARCHAR2(44),
+  CONSTRAINT pk_cte_documento_anterior PRIMARY KEY (id_cte_documento_anterior)
+);
+
+-- The receivables a CT-e's freight is charged through.
+CREATE TABLE korva_fis.cte_titulo_receber (
+  id_cte                    NUMBER(10) NOT NULL,
+  sequencial_titulo_receber NUMBER(10) NOT NULL,
+  CONSTRAINT pk_cte_titulo_receber PRIMARY KEY (id_cte, sequencial_titulo_receber)
+);
+
+
+-- A trip's issuer, whether it is subcontracted, and a trip order's CT-e. The freight letter of a
+-- CT-e paid to a subcontracted carrier, with its values and vehicles (codigo_veiculo …
+-- codigo_veiculo4 of korva_fro.equipamento), and each printing of it
+-- (korva_fis.cte_carta_frete_emissao). A user with a korva_fis.parametros_usuario_2via row may
+-- print a freight letter again as a valid copy.
+ALTER TABLE korva_fis.cte_viagem ADD subcontratacao NUMBER(1);
+CREATE TABLE korva_fis.cte_carta_frete (
+  sequencial_carta_frete     NUMBER(10) NOT NULL,
+  id_cte                     NUMBER(10) NOT NULL,
+  data_emissao               DATE,
+  registro_ciot              VARCHAR2(20),
+  subcontratado_id_entidade  NUMBER(10),
+  total_subcontratacao       NUMBER(15,2),
+  valor_seguro               NUMBER(15,2),
+  valor_pedagio              NUMBER(15,2),
+  valor_inss                 NUMBER(15,2),
+  valor_sistsenat            NUMBER(15,2),
+  valor_irrf                 NUMBER(15,2),
+  subcontratado_adiantamento NUMBER(15,2),
+  outros_descontos           NUMBER(15,2),
+  valor_servico              NUMBER(15,2),
+  valor_combinado            NUMBER(15,2),
+  quantidade_entregue        NUMBER(15,3),
+  percentual_tolerancia      NUMBER(7,4),
+  tipo_tolerancia            VARCHAR2(20),
+  observacoes                VARCHAR2(2000),
+  codigo_veiculo             NUMBER(10),
+  codigo_veiculo2            NUMBER(10),
+  codigo_veiculo3            NUMBER(10),
+  codigo_veiculo4            NUMBER(10),
+  CONSTRAINT pk_cte_carta_frete PRIMARY KEY (sequencial_carta_frete)
+);
+CREATE TABLE korva_fis.cte_carta_frete_emissao (
+  id_cte_carta_frete_emissao NUMBER(10) NOT NULL,
+  id_cte_carta_frete         NUMBER(10) NOT NULL,
+  usuario                    VARCHAR2(30),
+  data                       DATE,
+  CONSTRAINT pk_cte_carta_frete_emissao PRIMARY KEY (id_cte_carta_frete_emissao)
+);
+CREATE SEQUENCE korva_fis.sq_cte_carta_frete_emissao START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.parametros_usuario_2via (
+  usuario VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_parametros_usuario_2via PRIMARY KEY (usuario)
+);
+-- A fuelling order of a trip: the quantity in litres, or the whole tank (completar_tanque 1), the
+-- fuel, the vehicle and who manages it.
+ALTER TABLE korva_fis.cte_viagem_abastecimento ADD (
+  quantidade       NUMBER(15,3),
+  completar_tanque NUMBER(1),
+  combustivel      VARCHAR2(60),
+  placa            VARCHAR2(10),
+  gestor           VARCHAR2(60)
+);
+
+-- Batch numbers of the CT-e sends to the document service.
+CREATE SEQUENCE korva_fis.sq_cte_numero_lote START WITH 1 INCREMENT BY 1 NOCACHE;
+
+
 -- Fixed assets as inbound items create and update them: the company, the item that brought the
 -- asset in, its category, brand, model, series, acquisition and depreciation figures, responsible
 -- person, location notes and its CIAP credit and PIS/COFINS credits.
@@ -924,3 +1235,133 @@ CREATE TABLE korva_fis.cte_seguro (
   CONSTRAINT pk_cte_seguro PRIMARY KEY (id_cte_seguro)
 );
 CREATE INDEX korva_fis.ix_cte_seguro_cte ON korva_fis.cte_seguro (id_cte);
+-- What the CT-e's insurance group names: the insurer's name as printed, the policy and the value
+-- of the cargo insured.
+ALTER TABLE korva_fis.cte_seguro ADD (
+  nome_seguradora VARCHAR2(30),
+  numero_apolice  VARCHAR2(20),
+  valor_carga     NUMBER(15,2)
+);
+-- The insurance of a trip order (its endorsement number follows the CT-e's).
+CREATE TABLE korva_fis.cte_viagem_pedido_seguro (
+  id_cte_viagem_pedido_seguro NUMBER(10) NOT NULL,
+  id_cte_viagem_pedido        NUMBER(10) NOT NULL,
+  id_seguradora               NUMBER(10),
+  numero_averbacao            VARCHAR2(60),
+  CONSTRAINT pk_cte_viagem_pedido_seguro PRIMARY KEY (id_cte_viagem_pedido_seguro)
+);
+
+-- The documents an MDF-e carries (CT-e or NF-e), its insurances and their endorsement numbers.
+CREATE TABLE korva_fis.mdfe_documento (
+  id_mdfe_documento NUMBER(10) NOT NULL,
+  id_mdfe           NUMBER(10) NOT NULL,
+  id_cte            NUMBER(10),
+  id_nota_fiscal    NUMBER(10),
+  CONSTRAINT pk_mdfe_documento PRIMARY KEY (id_mdfe_documento)
+);
+CREATE TABLE korva_fis.mdfe_seguro (
+  id_mdfe_seguro NUMBER(10) NOT NULL,
+  id_mdfe        NUMBER(10) NOT NULL,
+  id_seguradora  NUMBER(10),
+  CONSTRAINT pk_mdfe_seguro PRIMARY KEY (id_mdfe_seguro)
+);
+CREATE TABLE korva_fis.mdfe_seguro_averbacao (
+  id_mdfe_seguro_averbacao NUMBER(10) NOT NULL,
+  id_mdfe_seguro           NUMBER(10) NOT NULL,
+  numero_averbacao         VARCHAR2(60),
+  CONSTRAINT pk_mdfe_seguro_averbacao PRIMARY KEY (id_mdfe_seguro_averbacao)
+);
+CREATE SEQUENCE korva_fis.sq_mdfe_seguro_averbacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The CT-e view the TX2 writer reads: one row per CT-e with the official values of the CT-e
+-- layout formatted as the XML carries them (dates in ISO form with the Brasília offset, amounts
+-- with a decimal point). id_cte_chave is "CTe" followed by the access key; the numeric code
+-- (cct) and the check digit (cdv) come from the key.
+CREATE VIEW korva_fis.v_cte AS
+SELECT c.id_cte,
+       c.codigo_empresa,
+       c.situacao,
+       c.fechado,
+       c.tipo_cte,
+       c.tipo_servico,
+       c.tomador_papel,
+       c.versao_modal,
+       c.chave_acesso,
+       'CTe' || c.chave_acesso id_cte_chave,
+       SUBSTR(c.chave_acesso, 1, 2) cuf,
+       SUBSTR(c.chave_acesso, 36, 8) cct,
+       c.cfop,
+       c.natureza_operacao natop,
+       '57' modelo,
+       c.serie,
+       c.numero_documento nct,
+       TO_CHAR(c.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' dhemi,
+       NVL(c.forma_emissao, 1) tpemis,
+       SUBSTR(c.chave_acesso, 44, 1) cdv,
+       NVL(c.tipo_cte, 0) tpcte,
+       c.chave_cte_substituido,
+       c.emitente_codigo_municipio cmunenv,
+       c.emitente_cidade xmunenv,
+       c.emitente_uf ufenv,
+       '01' modal,
+       NVL(c.tipo_servico, 0) tpserv,
+       c.codigo_municipio_inicio cmunini,
+       c.municipio_inicio xmunini,
+       c.uf_inicio ufini,
+       c.codigo_municipio_fim cmunfim,
+       c.municipio_fim xmunfim,
+       c.uf_fim uffim,
+       NVL(c.retira, 1) retira,
+       DECODE(NVL(c.forma_emissao, 1), 1, NULL,
+              TO_CHAR(c.contingencia_data, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00') dhcont,
+       DECODE(NVL(c.forma_emissao, 1), 1, NULL, c.contingencia_justificativa) xjust,
+       c.observacoes_gerais xobs,
+       c.emitente_cnpj cnpj_emit,
+       c.emitente_inscricao_estadual ie_emit,
+       c.emitente_razao_social xnome_emit,
+       c.emitente_nome_fantasia xfant_emit,
+       c.emitente_logradouro xlgr_emit,
+       c.emitente_numero nro_emit,
+       c.emitente_complemento xcpl_emit,
+       c.emitente_bairro xbairro_emit,
+       c.emitente_codigo_municipio cmun_emit,
+       c.emitente_cidade xmun_emit,
+       c.emitente_cep cep_emit,
+       c.emitente_uf uf_emit,
+       c.emitente_fone fone_emit,
+       NVL(c.emitente_crt, 3) crt_emit,
+       DECODE(c.emitente_crt, 1, 1, 0) icms_simples_nacional,
+       REPLACE(TO_CHAR(NVL(c.valor_prest_servico_total, 0), 'FM9999999999990D00'), ',', '.') vtprest,
+       REPLACE(TO_CHAR(NVL(c.valor_prestacao_serv_receber, NVL(c.valor_prest_servico_total, 0)), 'FM9999999999990D00'),
+               ',', '.') vrec,
+       c.icms_cst cst,
+       REPLACE(TO_CHAR(c.icms_base_calculo, 'FM9999999999990D00'), ',', '.') vbc,
+       REPLACE(TO_CHAR(c.icms_aliquota, 'FM990D00'), ',', '.') picms,
+       REPLACE(TO_CHAR(c.icms_aliquota_reducao, 'FM990D00'), ',', '.') predbc,
+       REPLACE(TO_CHAR(c.icms_valor, 'FM9999999999990D00'), ',', '.') vicms,
+       REPLACE(TO_CHAR(c.icms_valor_desonerado, 'FM9999999999990D00'), ',', '.') vicmsdeson,
+       c.icms_codigo_beneficio cbenef,
+       REPLACE(TO_CHAR(c.icms_st_base_calculo, 'FM9999999999990D00'), ',', '.') vbcstret,
+       REPLACE(TO_CHAR(c.icms_st_aliquota, 'FM990D00'), ',', '.') picmsstret,
+       REPLACE(TO_CHAR(c.icms_st_valor, 'FM9999999999990D00'), ',', '.') vicmsstret,
+       NVL(c.icms_aliquota_uf_fim, 0) aliquota_uf_fim,
+       REPLACE(TO_CHAR(c.icms_base_uf_fim, 'FM9999999999990D00'), ',', '.') vbcuffim,
+       REPLACE(TO_CHAR(c.icms_aliquota_uf_fim, 'FM990D00'), ',', '.') picmsuffim,
+       REPLACE(TO_CHAR(c.icms_aliquota_interestadual, 'FM990D00'), ',', '.') picmsinter,
+       REPLACE(TO_CHAR(c.icms_percentual_partilha, 'FM990D00'), ',', '.') picmsinterpart,
+       REPLACE(TO_CHAR(c.icms_valor_uf_fim, 'FM9999999999990D00'), ',', '.') vicmsuffim,
+       REPLACE(TO_CHAR(c.icms_valor_uf_inicio, 'FM9999999999990D00'), ',', '.') vicmsufini,
+       REPLACE(TO_CHAR(c.fcp_aliquota_uf_fim, 'FM990D00'), ',', '.') pfcpuffim,
+       REPLACE(TO_CHAR(c.fcp_valor_uf_fim, 'FM9999999999990D00'), ',', '.') vfcpuffim,
+       c.informacoes_fisco infadfisco,
+       REPLACE(TO_CHAR(c.valor_total_carga, 'FM9999999999990D00'), ',', '.') vcarga,
+       c.produto_predominante propred,
+       c.numero_fatura nfat,
+       REPLACE(TO_CHAR(c.valor_original_fatura, 'FM9999999999990D00'), ',', '.') vorig,
+       REPLACE(TO_CHAR(c.valor_desconto_fatura, 'FM9999999999990D00'), ',', '.') vdesc,
+       REPLACE(TO_CHAR(c.valor_liquido_fatura, 'FM9999999999990D00'), ',', '.') vliq,
+       c.rntrc,
+       TO_CHAR(c.data_previsao_entrega, 'YYYY-MM-DD') dprev,
+       c.lotacao lota,
+       c.ciot
+  FROM korva_fis.cte c;

@@ -379,6 +379,14 @@ CREATE TABLE korva_nfe.parametros_emissao (
   CONSTRAINT pk_parametros_emissao PRIMARY KEY (codigo_empresa)
 );
 
+-- The technical responsible the company's CT-e name (its CNPJ, contact, e-mail and phone).
+ALTER TABLE korva_nfe.parametros_emissao ADD (
+  resp_tecnico_cnpj    VARCHAR2(18),
+  resp_tecnico_contato VARCHAR2(60),
+  resp_tecnico_email   VARCHAR2(60),
+  resp_tecnico_fone    VARCHAR2(20)
+);
+
 -- Batch numbers of the sends to the document service.
 CREATE SEQUENCE korva_nfe.sq_numero_lote START WITH 1 INCREMENT BY 1 NOCACHE;
 
