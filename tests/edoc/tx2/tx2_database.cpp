@@ -9,12 +9,12 @@
 
 namespace korva::test {
 
-TX2Database::TX2Database() {
+TX2Database::TX2Database(const std::string& fixture) {
   const std::string path = dir_.File("tx2.db");
   korva::test::CreateSchemaDatabase(path, false);
   database_ = std::make_unique<data::Database>("Data_Base");
   database_->Open(path);
-  server::RunScriptFile(database_->Connection(), SourceDir() + "/tests/edoc/tx2/fixture/nota_fixture.sql");
+  server::RunScriptFile(database_->Connection(), SourceDir() + "/tests/edoc/tx2/fixture/" + fixture);
 }
 
 TX2Database::~TX2Database() = default;

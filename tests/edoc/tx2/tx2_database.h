@@ -1,6 +1,7 @@
 #pragma once
 // A database file built from the server's schema files with the session "Data_Base" open on it
-// and the NF-e writer's fixture loaded (fixture/nota_fixture.sql: company 1 and note 1).
+// and a writer's fixture loaded: by default the NF-e writer's (fixture/nota_fixture.sql: company 1
+// and note 1), or the CT-e writer's (fixture/cte_fixture.sql).
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace korva::test {
 
 class TX2Database {
  public:
-  TX2Database();
+  explicit TX2Database(const std::string& fixture = "nota_fixture.sql");
   ~TX2Database();
 
   int64_t Execute(const std::string& sql);
