@@ -13,7 +13,8 @@
 
 #include "platform/base/string_list.h"
 #include "platform/net/base64.h"
-#include "services/edoc/nota_emitida.h"
+#include "services/edoc/cte_emitido.h"
+#include "services/edoc/documento_emitido.h"
 
 namespace korva::services {
 
@@ -104,9 +105,10 @@ struct DocumentService::State {
   struct Credenciais {
     std::string grupo, usuario, senha;
   };
-  // A note the service accepted, with what it made of it.
+  // A document the service accepted, with what it made of it.
   struct Nota {
     LoteDocumento documento;
+    const ModeloEmitido* modelo = nullptr;
     std::string pdf;
   };
 
@@ -121,7 +123,12 @@ struct DocumentService::State {
   std::map<std::string, std::string> cadastros;  // taxpayer answers by CNPJ
   std::map<std::string, std::vector<DocumentEvent>> eventos;  // scripted, by key
   std::string status;
-  std::string modo = "Normal";
+  std::map<std::string, std::string> modos;  // by kind; unset: "Normal"
+  std::string& Modo(const std::string& kind) {
+    auto found = modos.find(kind);
+    if (found == modos.end()) found = modos.emplace(kind, "Normal").first;
+    return found->second;
+  }
   bool numeracaoAutomatica = false;
   std::string unidadeTributada = "0";
   std::optional<Credenciais> credenciais;
@@ -237,13 +244,14 @@ struct DocumentService::State {
            "<xNome>CONTRIBUINTE " + digitos + "</xNome></infCad></infCons></retConsCad>";
   }
 
-  // A batch of NF-e: refused whole when a note lacks a required field; otherwise each note is
-  // answered, authorised when its key is the one its fields give.
-  std::string AceitaLoteNFe(const Lote& lote) {
+  // A batch of NF-e or CT-e: refused whole when a document lacks a required field; otherwise each
+  // document is answered, authorised when its key is the one its fields give.
+  std::string AceitaLote(const Lote& lote, const ModeloEmitido& modelo) {
     for (const LoteDocumento& nota : lote.documentos) {
-      const std::string ausente = CampoObrigatorioAusente(nota);
+      const std::string ausente = modelo.campoAusente(nota);
       if (!ausente.empty())
-        return Erro("EspdManTx2Exception", "Campo obrigatório não informado: " + ausente + " (NF-e " + nota.chave + ")");
+        return Erro("EspdManTx2Exception", "Campo obrigatório não informado: " + ausente + " (" + modelo.nome + " " +
+                                               nota.chave + ")");
     }
     Grava(pasta, "lote-" + lote.kind + "-" + lote.numero + ".tx2", lote.texto);
     for (const LoteDocumento& nota : lote.documentos) {
@@ -251,34 +259,36 @@ struct DocumentService::State {
       for (const std::string& linha : nota.linhas) texto += linha + "\r\n";
       Grava(pasta, nota.chave + ".tx2", texto);
       DocumentAnswer resposta;
-      resposta.nnf = nota.Campo("NNF_B08");
-      resposta.serie = nota.Campo("SERIE_B07");
-      if (ChaveDosCampos(nota) != nota.chave) {
+      resposta.nnf = nota.Campo(modelo.campoNumero);
+      resposta.serie = nota.Campo(modelo.campoSerie);
+      if (modelo.chaveDosCampos(nota) != nota.chave) {
         resposta.cstat = "502";
         resposta.xmotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
         resposta.situacao = "REJEITADA";
       } else {
-        resposta.protocolo = Protocolo(nota.Campo("CUF_B02"));
+        resposta.protocolo = Protocolo(nota.Campo(modelo.campoUF));
         resposta.cstat = "100";
-        resposta.xmotivo = "Autorizado o uso da NF-e";
+        resposta.xmotivo = modelo.motivoAutorizado;
         resposta.situacao = "AUTORIZADA";
         resposta.dtAutorizacao = Agora();
-        resposta.xml = XmlAutorizado(nota, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
-        Grava(pasta, nota.chave + "-procNFe.xml", resposta.xml);
+        resposta.xml = modelo.xmlAutorizado(nota, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
+        Grava(pasta, nota.chave + modelo.sufixoXml, resposta.xml);
       }
       proprias[nota.chave] = resposta;
-      notas[nota.chave] = Nota{nota, ""};
+      notas[nota.chave] = Nota{nota, &modelo, ""};
     }
     return "OK";
   }
 
-  // The DANFE of an authorised note, made once and kept.
+  // The printout of an authorised (or later cancelled) document, made once and kept.
   std::optional<std::string> Danfe(const std::string& chave) {
     const std::optional<DocumentAnswer> resposta = Resposta(chave);
-    if (!resposta || !SameNoCase(resposta->situacao, "AUTORIZADA")) return std::nullopt;
+    if (!resposta || (!SameNoCase(resposta->situacao, "AUTORIZADA") && !SameNoCase(resposta->situacao, "CANCELADA")))
+      return std::nullopt;
     Nota& nota = notas[chave];
     if (nota.pdf.empty()) {
-      nota.pdf = DanfePdf(nota.documento, chave, resposta->protocolo, resposta->dtAutorizacao);
+      const ModeloEmitido& modelo = nota.modelo ? *nota.modelo : *ModeloDoTipo("nfe");
+      nota.pdf = modelo.pdf(nota.documento, chave, resposta->protocolo, resposta->dtAutorizacao);
       Grava(pasta, chave + ".pdf", nota.pdf);
     }
     return nota.pdf;
@@ -316,6 +326,28 @@ struct DocumentService::State {
     nota.nprotcanc = Protocolo(chave.substr(0, 2));
     nota.dtCancelamento = Agora();
     return "OK" + delimitador + "Cancelamento da NF-e " + chave + " homologado";
+  }
+
+  // The cancellation of an authorised CT-e: its answer is the event's protocol, cStat and text.
+  std::string CancelaCTe(const RecordedRequest& request) {
+    const std::string chave = FormField(request.body, "ChaveNota");
+    const std::string justificativa = FormField(request.body, "Justificativa");
+    auto resposta = proprias.find(chave);
+    if (resposta == proprias.end() && !respostas.count(chave))
+      return Erro("EspdManCTeHandleNotFoundException", "CT-e não encontrado");
+    if (resposta == proprias.end() || !SameNoCase(resposta->second.situacao, "AUTORIZADA"))
+      return Erro("EspdManCTeException", "Rejeição: Somente CT-e autorizado pode ser cancelado");
+    if (Characters(Trim(justificativa)) < 15)
+      return Erro("EspdManCTeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
+    DocumentAnswer& cte = resposta->second;
+    cte.situacao = "CANCELADA";
+    cte.cstat = "135";
+    cte.xmotivo = "Evento registrado e vinculado a CT-e";
+    cte.nprotcanc = Protocolo(chave.substr(0, 2));
+    cte.dtCancelamento = Agora();
+    cte.xmlCancelamento = XmlCancelamentoCTe(chave, cte.nprotcanc, cte.dtCancelamento, justificativa);
+    Grava(pasta, chave + "-procEventoCTe.xml", cte.xmlCancelamento);
+    return cte.nprotcanc + delimitador + "135" + delimitador + cte.xmotivo;
   }
 };
 
@@ -360,19 +392,22 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
   for (const std::string kind : kKinds) {
     const std::string base = "/ManagerAPIWeb/" + kind + "/";
 
-    rota("GET", base + "status", true, [state](const RecordedRequest&) {
+    rota("GET", base + "status", true, [state, kind](const RecordedRequest&) {
       if (!state->status.empty()) return state->status;
-      const std::string contingencia = state->modo == "Normal" ? "Inativo" : "Ativo";
+      const std::string modo = state->Modo(kind);
+      const std::string contingencia = modo == "Normal" ? "Inativo" : "Ativo";
       // The manager skips four characters after "SCAN=" and "NORMAL=": the service pads there.
-      return "AMBIENTE=Homologação|\r\nMODOATUAL=" + state->modo + "|\r\nSCAN=    " + contingencia +
+      return "AMBIENTE=Homologação|\r\nMODOATUAL=" + modo + "|\r\nSCAN=    " + contingencia +
              "|\r\nNORMAL=    Serviço em Operação|\r\n[Estatística]\r\nEnviadas=0\r\n";
     });
 
-    rota("GET", base + "modo", true, [state](const RecordedRequest& request) {
+    rota("GET", base + "modo", true, [state, kind](const RecordedRequest& request) {
+      // Without a query the request only shows the service is there.
+      if (request.query.empty()) return std::string("OK");
       if (request.QueryParam("GetConfig") == "1")
         return std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") + "\r\n";
       // The manager's start-up check ("?getconfig") reads the current mode.
-      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->modo + "\r\n";
+      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=2\r\n";
       // The DANFE's taxable-unit option, set before each print.
       if (StartsNoCase(request.query, "ImprimirUnidadeTributada=")) {
         state->unidadeTributada = request.QueryParam("ImprimirUnidadeTributada");
@@ -380,7 +415,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       }
       const std::string modo = request.QueryParam("Modo");
       state->modosPedidos.push_back(modo);
-      state->modo = modo;
+      state->Modo(kind) = modo;
       return "OK" + state->delimitador + "Modo alterado para " + modo;
     });
 
@@ -390,8 +425,9 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return state->CartaCorrecao(FormField(request.body, "chavenota"), FormField(request.body, "SeqEvento"));
       }
       state->lotes.push_back(LerLoteTx2(kind, FormField(request.body, "arquivo")));
-      if (state->operacoes.count("envia") || kind != "nfe") return state->Operacao("envia");
-      return state->AceitaLoteNFe(state->lotes.back());
+      const ModeloEmitido* modelo = ModeloDoTipo(kind);
+      if (state->operacoes.count("envia") || !modelo) return state->Operacao("envia");
+      return state->AceitaLote(state->lotes.back(), *modelo);
     });
 
     rota("GET", base + "consulta", true, [this, state, kind](const RecordedRequest& request) {
@@ -449,7 +485,9 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return state->Operacao("descarta");
     });
 
-    rota("POST", base + "cancela", true, [state](const RecordedRequest& request) { return state->Cancela(request); });
+    rota("POST", base + "cancela", true, [state, kind](const RecordedRequest& request) {
+      return kind == "cte" ? state->CancelaCTe(request) : state->Cancela(request);
+    });
 
     rota("GET", base + "xml", true, [state](const RecordedRequest& request) {
       const std::string chave = request.QueryParam("ChaveNota");
@@ -463,7 +501,10 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       const std::string chave = request.QueryParam("ChaveNota");
       if (!state->Resposta(chave)) return state->Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
       if (!state->Danfe(chave)) return state->Erro("EspdManNFeException", "Nota " + chave + " não está autorizada");
-      if (SameNoCase(request.QueryParam("ModoImpressao"), "PDF")) return server_.Url(base + "pdf/" + chave + ".pdf");
+      // A PDF is asked for by its print mode, or (CT-e) by an address request without one.
+      const std::string modoImpressao = request.QueryParam("ModoImpressao");
+      if (SameNoCase(modoImpressao, "PDF") || (modoImpressao.empty() && request.QueryParam("url") == "1"))
+        return server_.Url(base + "pdf/" + chave + ".pdf");
       return std::string("OK");
     });
 
@@ -518,12 +559,12 @@ void DocumentService::SetStatus(const std::string& texto) {
 
 void DocumentService::SetModo(const std::string& palavra) {
   std::lock_guard lock(state_->mutex);
-  state_->modo = palavra;
+  for (const char* kind : kKinds) state_->Modo(kind) = palavra;
 }
 
-std::string DocumentService::Modo() const {
+std::string DocumentService::Modo(const std::string& kind) const {
   std::lock_guard lock(state_->mutex);
-  return state_->modo;
+  return state_->Modo(kind);
 }
 
 void DocumentService::SetNumeracaoAutomatica(bool ativa) {
@@ -585,7 +626,8 @@ DocumentAnswer DocumentService::Resposta(const std::string& chave) const {
 std::string DocumentService::FormField(const std::string& body, const std::string& name) {
   for (const std::string& item : Split(body, '&')) {
     const size_t equals = item.find('=');
-    if (Decode(item.substr(0, equals)) == name) return equals == std::string::npos ? "" : Decode(item.substr(equals + 1));
+    if (SameNoCase(Decode(item.substr(0, equals)), name))
+      return equals == std::string::npos ? "" : Decode(item.substr(equals + 1));
   }
   return "";
 }
@@ -604,10 +646,14 @@ std::string DocumentService::Linha(const std::string& chave, const DocumentAnswe
     else if (SameNoCase(campo, "email")) valor = resposta.email;
     else if (SameNoCase(campo, "dtCancelamento")) valor = resposta.dtCancelamento;
     else if (SameNoCase(campo, "dtAutorizacao")) valor = resposta.dtAutorizacao;
-    else if (SameNoCase(campo, "nnf") || SameNoCase(campo, "numero")) valor = resposta.nnf;
+    else if (SameNoCase(campo, "emailtomador")) valor = resposta.email;
+    else if (SameNoCase(campo, "nnf") || SameNoCase(campo, "numero") || SameNoCase(campo, "nct")) valor = resposta.nnf;
     else if (SameNoCase(campo, "serie")) valor = resposta.serie;
     else if (SameNoCase(campo, "nprotcanc")) valor = resposta.nprotcanc;
-    else if (SameNoCase(campo, "xmldestinatario") && !resposta.xml.empty()) valor = "<![CDATA[" + resposta.xml + "]]>";
+    else if ((SameNoCase(campo, "xmldestinatario") || SameNoCase(campo, "xmlcteautorizado")) && !resposta.xml.empty())
+      valor = "<![CDATA[" + resposta.xml + "]]>";
+    else if (SameNoCase(campo, "xmlctecancelamento") && !resposta.xmlCancelamento.empty())
+      valor = "<![CDATA[" + resposta.xmlCancelamento + "]]>";
     linha += valor + state_->delimitador;
   }
   return linha;

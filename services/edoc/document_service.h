@@ -4,18 +4,21 @@
 // modules, and the tests talk to the same code (tests/support/fakes/document_service_fake.h).
 //
 // It serves on 127.0.0.1 the paths below "/ManagerAPIWeb/" that the manager's client speaks,
-// per kind k ("nfe", "cte", "mdfe"), and records every request:
-//   GET  k/status                    the status text (scripted, or built from the mode)
+// per kind k ("nfe", "cte", "mdfe"), and records every request. Each kind has its own mode.
+// Parameter and form field names are read without regard to letter case.
+//   GET  k/status                    the status text (scripted, or built from the kind's mode)
+//   GET  k/modo                      "OK" (the manager's reachability test)
 //   GET  k/modo?Modo=W               changes the mode; "OK|Modo alterado para W"
 //   GET  k/modo?GetConfig=1          "NumeroAutomatico=0" (or 1 when scripted)
-//   GET  k/modo?getconfig            "ModoOperacao=" + the current mode
+//   GET  k/modo?getconfig            "ModoOperacao=" + the current mode and "Ambiente=2"
 //   GET  k/modo?ImprimirUnidadeTributada=0|1   the DANFE's taxable-unit option; "OK|…"
-//   POST k/envia  arquivo=…          a TX2 batch. Each note must carry the required fields
-//                                    (nota_emitida.h), else the batch is refused with an error
-//                                    answer naming the field and the note; accepted notes are
-//                                    answered at once: AUTORIZADA with a protocol and the
-//                                    authorised XML, or REJEITADA 502 when the Id_A03 key is not
-//                                    the one the note's fields give
+//   POST k/envia  arquivo=…          a TX2 batch. For NF-e and CT-e each document must carry
+//                                    the required fields (nota_emitida.h, cte_emitido.h), else
+//                                    the batch is refused with an error answer naming the field
+//                                    and the document; accepted documents are answered at once:
+//                                    AUTORIZADA with a protocol and the authorised XML, or
+//                                    REJEITADA 502 when the document's key (Id_A03, ID_3) is not
+//                                    the one its fields give
 //   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K
 //                                    one line per document, the fields the Campos list names in
 //                                    its order, each followed by the delimiter; lines end CR LF.
@@ -41,12 +44,15 @@
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
 //   POST k/cancela ChaveNota=K&Justificativa=…&CNPJ=…&Grupo=…
 //                                    an authorised note becomes CANCELADA (justification of 15
-//                                    characters or more) with a cancellation protocol and date
+//                                    characters or more) with a cancellation protocol and date;
+//                                    a CT-e is answered protocol + d + "135" + d + text, and its
+//                                    cancellation event XML is consulted as xmlctecancelamento
 //   GET  k/xml?ChaveNota=K           the document XML, or an error answer
-//   GET  k/imprime?ChaveNota=K&…     ModoImpressao=PDF: the address of the note's DANFE PDF;
-//                                    ModoImpressao=Impressora: "OK" (the DANFE goes to the
-//                                    folder as printed); an error answer for a note that is not
-//                                    authorised or not known
+//   GET  k/imprime?ChaveNota=K&…     ModoImpressao=PDF (or url=1 without a print mode): the
+//                                    address of the document's DANFE or DACTE PDF;
+//                                    ModoImpressao=Impressora: "OK" (the PDF goes to the folder
+//                                    as printed); an error answer for a document that is neither
+//                                    authorised nor cancelled, or not known
 //   GET  k/pdf/K.pdf                 the DANFE PDF (no login: the client downloads it plainly)
 //   GET  nfe/conscad?grupo=…&cnpj=…&CNPJConsCad=C&UF=U
 //                                    the taxpayer registration of C in U (basic authentication
@@ -57,8 +63,9 @@
 // with all four fields (and, when credentials were set, those); without it the answer is
 // "EXCEPTION|EspdManLoginException|…". Error answers are "EXCEPTION" + d + class + d + text.
 //
-// With a folder it keeps there each batch ("lote-<kind>-<N>.tx2"), each note's TX2 lines
-// ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml") and each DANFE ("<key>.pdf").
+// With a folder it keeps there each batch ("lote-<kind>-<N>.tx2"), each document's TX2 lines
+// ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml", "<key>-procCTe.xml"), each CT-e
+// cancellation event ("<key>-procEventoCTe.xml") and each DANFE or DACTE ("<key>.pdf").
 //
 // Tests script it: a scripted answer of a key replaces the stand-in's own, and any route can be
 // replaced through Server().On(...) (a later route wins).
@@ -88,6 +95,7 @@ struct DocumentAnswer {
   std::string serie{};
   std::string nprotcanc{};
   std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty
+  std::string xmlCancelamento{};  // the CT-e's cancellation event (xmlctecancelamento), wrapped alike
 };
 
 // One event of a document in the service's store.
@@ -122,8 +130,10 @@ class DocumentService {
   void Responder(const std::string& chave, DocumentAnswer resposta);
   // The status text; unscripted, a status built from the current mode in homologation.
   void SetStatus(const std::string& texto);
-  void SetModo(const std::string& palavra);  // the mode the built status reports ("Normal", "FSDA" …)
-  std::string Modo() const;
+  // The mode the built status reports ("Normal", "FSDA" …), for every kind.
+  void SetModo(const std::string& palavra);
+  // The current mode of a kind ("nfe", "cte", "mdfe").
+  std::string Modo(const std::string& kind = "nfe") const;
   void SetNumeracaoAutomatica(bool ativa);
   // The answer of a send, resolve or discard ("envia", "resolve", "descarta"), e.g. an error
   // answer "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada".

@@ -49,19 +49,21 @@ Lote LerLoteTx2(const std::string& kind, const std::string& texto) {
   for (const std::string& linha : Linhas(texto)) {
     if (StartsNoCase(linha, "NumLote=")) {
       lote.numero = linha.substr(8);
+    } else if (!aberto && StartsNoCase(linha, "idLote=")) {
+      lote.numero = linha.substr(7);
     } else if (StartsNoCase(linha, "Formato=")) {
       lote.formato = linha.substr(8);
     } else if (SameNoCase(linha, "ignorarmodo=true")) {
       lote.ignorarModo = true;
-    } else if (SameNoCase(linha, "INCLUIR")) {
+    } else if (SameNoCase(linha, "INCLUIR") || SameNoCase(linha, "incluirCTe")) {
       lote.documentos.push_back({});
       aberto = &lote.documentos.back();
       aberto->linhas.push_back(linha);
     } else if (aberto) {
       aberto->linhas.push_back(linha);
-      if (StartsNoCase(linha, "Id_A03=")) {
-        std::string valor = linha.substr(7);
-        if (StartsNoCase(valor, "NFe")) valor = valor.substr(3);
+      if (StartsNoCase(linha, "Id_A03=") || StartsNoCase(linha, "ID_3=")) {
+        std::string valor = linha.substr(linha.find('=') + 1);
+        if (StartsNoCase(valor, "NFe") || StartsNoCase(valor, "CTe")) valor = valor.substr(3);
         aberto->chave = valor.substr(0, 44);
         lote.chaves.push_back(aberto->chave);
       }

@@ -1,7 +1,8 @@
 #pragma once
-// A TX2 batch as the document service receives it: the envelope lines (NumLote, Formato,
-// ignorarmodo) and each document between "INCLUIR" and "SALVAR", with its access key (the
-// Id_A03 line, "NFe" + key) and its header fields.
+// A TX2 batch as the document service receives it: the envelope lines (NumLote, or the CT-e
+// envelope's idLote; Formato, ignorarmodo) and each document with its access key and its
+// fields: an NF-e between "INCLUIR" and "SALVAR" (key from its Id_A03 line, "NFe" + key), a CT-e
+// from its "incluirCTe" to the next CT-e or the batch's end (key from its ID_3 line, "CTe" + key).
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace korva::services {
 
 struct LoteDocumento {
   std::string chave;                // the 44 characters after "NFe" of the Id_A03 line
-  std::vector<std::string> linhas;  // "INCLUIR" … "SALVAR"
+  std::vector<std::string> linhas;  // "INCLUIR" … "SALVAR", or "incluirCTe" and its groups
   // The value of the document's first line of that field (name compared ignoring case);
   // "" when absent.
   std::string Campo(const std::string& nome) const;
@@ -18,7 +19,7 @@ struct LoteDocumento {
 
 struct Lote {
   std::string kind;    // "nfe", "cte", "mdfe"
-  std::string numero;  // the NumLote line's value
+  std::string numero;  // the NumLote (or idLote) line's value
   std::string formato;
   bool ignorarModo = false;
   std::vector<std::string> chaves;

@@ -13,13 +13,6 @@ namespace korva::services {
 
 namespace {
 
-long long Numero(const std::string& text) {
-  long long value = 0;
-  for (char c : text)
-    if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-  return value;
-}
-
 // Groups that must be there, each one field or a choice of fields.
 const std::vector<std::vector<const char*>> kObrigatorios = {
     {"CUF_B02"},  {"CNF_B03"},   {"NATOP_B04"}, {"MOD_B06"},  {"SERIE_B07"}, {"NNF_B08"},
@@ -27,22 +20,8 @@ const std::vector<std::vector<const char*>> kObrigatorios = {
     {"CNPJ_E02", "CPF_E03", "IDESTRANGEIRO_E03A"}, {"XNOME_E04"}, {"VNF_W16"},
 };
 
-std::string DataIso(const std::string& dataAutorizacao) {
-  // "dd/MM/yyyy HH:mm:ss" -> "yyyy-MM-ddTHH:mm:ss-03:00"
-  if (dataAutorizacao.size() < 19) return dataAutorizacao;
-  return dataAutorizacao.substr(6, 4) + "-" + dataAutorizacao.substr(3, 2) + "-" + dataAutorizacao.substr(0, 2) + "T" +
-         dataAutorizacao.substr(11, 8) + "-03:00";
-}
-
 void Filho(pugi::xml_node pai, const char* nome, const std::string& valor) {
   if (!valor.empty()) pai.append_child(nome).text().set(valor.c_str());
-}
-
-// The key in groups of four digits, as the DANFE shows it.
-std::string ChaveEmGrupos(const std::string& chave) {
-  std::string out;
-  for (size_t i = 0; i < chave.size(); i += 4) out += (i ? " " : "") + chave.substr(i, 4);
-  return out;
 }
 
 }  // namespace
@@ -58,16 +37,16 @@ std::string CampoObrigatorioAusente(const LoteDocumento& nota) {
 
 std::string ChaveDosCampos(const LoteDocumento& nota) {
   server::PartesChaveAcesso partes;
-  partes.codigoUF = static_cast<int>(Numero(nota.Campo("CUF_B02")));
+  partes.codigoUF = static_cast<int>(NumeroDosDigitos(nota.Campo("CUF_B02")));
   const std::string emissao = nota.Campo("DHEMI_B09");  // yyyy-MM-ddTHH:mm:ss-03:00
-  partes.ano = static_cast<int>(Numero(emissao.substr(0, 4)));
-  partes.mes = static_cast<int>(Numero(emissao.substr(5, 2)));
+  partes.ano = static_cast<int>(NumeroDosDigitos(emissao.substr(0, 4)));
+  partes.mes = static_cast<int>(NumeroDosDigitos(emissao.substr(5, 2)));
   partes.cnpj = nota.Campo("CNPJ_C02").empty() ? nota.Campo("CPF_C02A") : nota.Campo("CNPJ_C02");
   partes.modelo = nota.Campo("MOD_B06");
-  partes.serie = Numero(nota.Campo("SERIE_B07"));
-  partes.numero = Numero(nota.Campo("NNF_B08"));
-  partes.formaEmissao = static_cast<int>(Numero(nota.Campo("TPEMIS_B22")));
-  partes.codigoNumerico = Numero(nota.Campo("CNF_B03"));
+  partes.serie = NumeroDosDigitos(nota.Campo("SERIE_B07"));
+  partes.numero = NumeroDosDigitos(nota.Campo("NNF_B08"));
+  partes.formaEmissao = static_cast<int>(NumeroDosDigitos(nota.Campo("TPEMIS_B22")));
+  partes.codigoNumerico = NumeroDosDigitos(nota.Campo("CNF_B03"));
   return server::MontaChaveAcesso(partes);
 }
 
@@ -103,7 +82,7 @@ std::string XmlAutorizado(const LoteDocumento& nota, const std::string& chave, c
   pugi::xml_node infProt = prot.append_child("infProt");
   Filho(infProt, "tpAmb", nota.Campo("TPAMB_B24"));
   Filho(infProt, "chNFe", chave);
-  Filho(infProt, "dhRecbto", DataIso(dataAutorizacao));
+  Filho(infProt, "dhRecbto", DataIsoAutorizacao(dataAutorizacao));
   Filho(infProt, "nProt", protocolo);
   Filho(infProt, "cStat", "100");
   Filho(infProt, "xMotivo", "Autorizado o uso da NF-e");
@@ -145,5 +124,9 @@ std::string DanfePdf(const LoteDocumento& nota, const std::string& chave, const 
   pdf.Check("DANFE");
   return pdf.SaveToMemory();
 }
+
+const ModeloEmitido kModeloNFe = {"NF-e",       "NNF_B08",     "SERIE_B07",           "CUF_B02",
+                                  "-procNFe.xml", "Autorizado o uso da NF-e", CampoObrigatorioAusente,
+                                  ChaveDosCampos, XmlAutorizado,   DanfePdf};
 
 }  // namespace korva::services

@@ -4,6 +4,7 @@
 // keeps, and the DANFE it prints.
 #include <string>
 
+#include "services/edoc/documento_emitido.h"
 #include "services/edoc/lote_tx2.h"
 
 namespace korva::services {
@@ -26,5 +27,8 @@ std::string XmlAutorizado(const LoteDocumento& nota, const std::string& chave, c
 // the authorisation protocol.
 std::string DanfePdf(const LoteDocumento& nota, const std::string& chave, const std::string& protocolo,
                      const std::string& dataAutorizacao);
+
+// The NF-e as the service emits it (model 55), made of the functions above.
+extern const ModeloEmitido kModeloNFe;
 
 }  // namespace korva::services

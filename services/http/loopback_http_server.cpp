@@ -81,7 +81,7 @@ std::string RecordedRequest::QueryParam(const std::string& name) const {
   std::string item;
   while (std::getline(text, item, '&')) {
     const size_t equals = item.find('=');
-    if (DecodeQueryText(item.substr(0, equals)) == name)
+    if (SameName(DecodeQueryText(item.substr(0, equals)), name))
       return equals == std::string::npos ? "" : DecodeQueryText(item.substr(equals + 1));
   }
   return "";

@@ -40,7 +40,7 @@ struct RecordedRequest {
   // The cookies of the Cookie header, name → value, in the order sent.
   std::vector<std::pair<std::string, std::string>> Cookies() const;
   std::string Cookie(const std::string& name) const;
-  // A query parameter, decoded ("" when absent).
+  // A query parameter, decoded ("" when absent); the name is compared without regard to case.
   std::string QueryParam(const std::string& name) const;
 };
 

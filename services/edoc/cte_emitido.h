@@ -1,0 +1,34 @@
+#pragma once
+// What the document service's stand-in makes of one CT-e of a TX2 batch (model 57): the checks
+// the service makes before it accepts the CT-e, the access key its fields give, the authorised
+// XML (cteProc) it keeps, the DACTE it prints and the event XML of its cancellation.
+#include <string>
+
+#include "services/edoc/documento_emitido.h"
+#include "services/edoc/lote_tx2.h"
+
+namespace korva::services {
+
+// The first required field the CT-e lacks (empty or absent), "" when it has them all: the fields
+// of the access key, the nature of the operation and the CFOP, the environment, the issuer's
+// name, the start and end states, the party that takes the service and the service's value.
+std::string CampoObrigatorioAusenteCTe(const LoteDocumento& cte);
+
+// The 44-digit key the CT-e's fields give.
+std::string ChaveDosCamposCTe(const LoteDocumento& cte);
+
+std::string XmlAutorizadoCTe(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
+                             const std::string& dataAutorizacao);
+
+// The DACTE: one A4 page with the key, number, series, route, issuer, sender, addressee, the
+// service's value and the authorisation protocol.
+std::string DactePdf(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
+                     const std::string& dataAutorizacao);
+
+// The cancellation event as the service keeps it (procEventoCTe with the event's protocol).
+std::string XmlCancelamentoCTe(const std::string& chave, const std::string& protocolo, const std::string& data,
+                               const std::string& justificativa);
+
+extern const ModeloEmitido kModeloCTe;
+
+}  // namespace korva::services

@@ -1,0 +1,33 @@
+#include "services/edoc/documento_emitido.h"
+
+#include "services/edoc/cte_emitido.h"
+#include "services/edoc/nota_emitida.h"
+
+namespace korva::services {
+
+const ModeloEmitido* ModeloDoTipo(const std::string& kind) {
+  if (kind == "nfe") return &kModeloNFe;
+  if (kind == "cte") return &kModeloCTe;
+  return nullptr;
+}
+
+std::string DataIsoAutorizacao(const std::string& dataAutorizacao) {
+  if (dataAutorizacao.size() < 19) return dataAutorizacao;
+  return dataAutorizacao.substr(6, 4) + "-" + dataAutorizacao.substr(3, 2) + "-" + dataAutorizacao.substr(0, 2) + "T" +
+         dataAutorizacao.substr(11, 8) + "-03:00";
+}
+
+std::string ChaveEmGrupos(const std::string& chave) {
+  std::string out;
+  for (size_t i = 0; i < chave.size(); i += 4) out += (i ? " " : "") + chave.substr(i, 4);
+  return out;
+}
+
+long long NumeroDosDigitos(const std::string& texto) {
+  long long valor = 0;
+  for (char c : texto)
+    if (c >= '0' && c <= '9') valor = valor * 10 + (c - '0');
+  return valor;
+}
+
+}  // namespace korva::services

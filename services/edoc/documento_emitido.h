@@ -1,0 +1,40 @@
+#pragma once
+// What the document service's stand-in knows of each document model it emits: the checks it
+// makes before it accepts a document of a TX2 batch, the fields that give the document's access
+// key, number, series and state, the authorised XML it keeps and the printout it renders.
+#include <string>
+
+#include "services/edoc/lote_tx2.h"
+
+namespace korva::services {
+
+struct ModeloEmitido {
+  const char* nome;              // "NF-e", "CT-e" (in the service's texts)
+  const char* campoNumero;       // the field of the document's number
+  const char* campoSerie;        // the field of its series
+  const char* campoUF;           // the field of the issuer's state code
+  const char* sufixoXml;         // file name ending of the kept XML ("-procNFe.xml")
+  const char* motivoAutorizado;  // the status text of an authorised document
+  // The first required field the document lacks, "" when it has them all.
+  std::string (*campoAusente)(const LoteDocumento& documento);
+  // The 44-digit key the document's fields give.
+  std::string (*chaveDosCampos)(const LoteDocumento& documento);
+  // The authorised document as the service hands it out; `dataAutorizacao` "dd/MM/yyyy HH:mm:ss".
+  std::string (*xmlAutorizado)(const LoteDocumento& documento, const std::string& chave, const std::string& protocolo,
+                               const std::string& dataAutorizacao);
+  // The printout (DANFE, DACTE) as a PDF.
+  std::string (*pdf)(const LoteDocumento& documento, const std::string& chave, const std::string& protocolo,
+                     const std::string& dataAutorizacao);
+};
+
+// The model the service emits for a kind ("nfe", "cte"); nullptr for a kind it only records.
+const ModeloEmitido* ModeloDoTipo(const std::string& kind);
+
+// "dd/MM/yyyy HH:mm:ss" as "yyyy-MM-ddTHH:mm:ss-03:00".
+std::string DataIsoAutorizacao(const std::string& dataAutorizacao);
+// The key in groups of four digits, as the printouts show it.
+std::string ChaveEmGrupos(const std::string& chave);
+// The digits of a text as one number (other characters are skipped).
+long long NumeroDosDigitos(const std::string& texto);
+
+}  // namespace korva::services
