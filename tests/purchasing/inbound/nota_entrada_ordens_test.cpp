@@ -301,9 +301,12 @@ TEST_F(NotaEntradaOrdensTest, OrdensDeAnimaisEDeAbastecimento) {
   Execute("INSERT INTO korva_pec.ordem_compra_gado VALUES (500, 30, 40, TRUNC(SYSDATE), 12500)");
   Execute("INSERT INTO korva_pec.ordem_compra_gado VALUES (501, 30, 40, TRUNC(SYSDATE), 0)");  // no value
   Execute("INSERT INTO korva_fis.cte_viagem (id_cte_viagem, data_emissao) VALUES (70, TRUNC(SYSDATE))");
-  Execute("INSERT INTO korva_fis.cte_viagem_abastecimento VALUES (1, 70, 12, 10, NULL, NULL)");
-  Execute("INSERT INTO korva_fis.cte_viagem_abastecimento VALUES (2, 70, 13, 10, NULL, TRUNC(SYSDATE))");  // cancelled
-  Execute("INSERT INTO korva_fis.cte_viagem_abastecimento VALUES (3, 70, 14, 11, NULL, NULL)");  // another supplier
+  const std::string abastecimento =
+      "INSERT INTO korva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, id_cte_viagem, "
+      "codigo_ordem_abastecimento, codigo_fornecedor, sequencial_nota_entrada, data_cancelamento) VALUES ";
+  Execute(abastecimento + "(1, 70, 12, 10, NULL, NULL)");
+  Execute(abastecimento + "(2, 70, 13, 10, NULL, TRUNC(SYSDATE))");  // cancelled
+  Execute(abastecimento + "(3, 70, 14, 11, NULL, NULL)");  // another supplier
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
     driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& pesquisa) {
       ASSERT_EQ(pesquisa.Query.RecordCount(), 1);
