@@ -1,48 +1,29 @@
 #include "server/packages/nota_eletronica_saida.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
+#include "server/packages/titulo_receber_padrao.h"
 
 namespace korva::server {
 
 namespace {
 
-using Linha = std::map<std::string, Variant>;
-using Params = std::vector<std::pair<std::string, Variant>>;
-
-// The rows of a query, each as column name (upper case) → value.
-std::vector<Linha> Linhas(sql::Connection& connection, const std::string& sql, const Params& params) {
-  auto statement = connection.Prepare(sql);
-  for (const auto& [name, value] : params) statement->Bind(name, value);
-  std::vector<Linha> linhas;
-  while (statement->Step()) {
-    Linha linha;
-    for (size_t i = 0; i < statement->ColumnCount(); ++i) linha[statement->Column(i).name] = statement->Value(i);
-    linhas.push_back(std::move(linha));
-  }
-  return linhas;
-}
+using Linha = LinhaNota;
 
 constexpr const char* kCabecalho =
     "SELECT ns.id_nota_fiscal, ns.codigo_empresa, p.sequencial_pedido, p.sequencial_categoria_pedido, "
     "       p.codigo_natureza_operacao cfop, p.id_especie_cobranca, p.sequencial_condicao_pagamento, "
     "       cat.descricao categoria, cat.serie, cat.especie, cat.id_modelo_documento_efd, "
-    "       e.tipo_pessoa emit_tipo, e.cgc emit_cgc, e.razao_social emit_razao, e.nome_fantasia emit_fantasia, "
-    "       e.endereco emit_endereco, e.numero emit_numero, e.bairro emit_bairro, e.cidade emit_cidade, e.uf emit_uf, "
-    "       e.cep emit_cep, e.fone emit_fone, e.inscricao_estadual emit_ie, "
-    "       c.codigo_cliente, c.id_entidade, c.tipo_pessoa dest_tipo, c.cgc dest_cgc, c.razao_social dest_razao, "
-    "       c.endereco dest_endereco, c.numero dest_numero, c.bairro dest_bairro, c.cidade dest_cidade, c.uf dest_uf, "
-    "       c.cep dest_cep, c.inscricao_estadual dest_ie, c.e_mail dest_email, c.consumidor_final, "
+    "       c.codigo_cliente, c.uf dest_uf, "
     "       r.codigo_modalidade_frete, r.placa_veiculo, r.uf_placa, r.sequencial_transportadora "
-    "  FROM korva_mat.nota_saida ns, korva_ven.pedido p, korva_ven.categoria_pedido cat, korva_fis.empresa e, "
-    "       korva_fin.cliente c, korva_ven.romaneio r "
+    "  FROM korva_mat.nota_saida ns, korva_ven.pedido p, korva_ven.categoria_pedido cat, korva_fin.cliente c, "
+    "       korva_ven.romaneio r "
     " WHERE ns.sequencial_nota_saida = :nota "
     "   AND p.sequencial_pedido = ns.sequencial_pedido "
     "   AND cat.sequencial_categoria_pedido(+) = p.sequencial_categoria_pedido "
-    "   AND e.codigo_empresa(+) = ns.codigo_empresa "
     "   AND c.codigo_cliente(+) = p.codigo_cliente "
     "   AND r.sequencial_romaneio(+) = ns.sequencial_romaneio";
 
@@ -66,10 +47,10 @@ struct RegraIcms {
 
 RegraIcms Regra(sql::Connection& connection, const Variant& grupo, const Variant& regiao, const Variant& categoria) {
   const std::vector<Linha> regras =
-      Linhas(connection,
-             "SELECT codigo_situacao_tributaria, aliquota FROM korva_ven.item_grupo_icms "
-             "WHERE id_grupo_icms = :grupo AND destino = :regiao AND sequencial_categoria_pedido = :categoria",
-             {{"GRUPO", grupo}, {"REGIAO", regiao}, {"CATEGORIA", categoria}});
+      LinhasNota(connection,
+                 "SELECT codigo_situacao_tributaria, aliquota FROM korva_ven.item_grupo_icms "
+                 "WHERE id_grupo_icms = :grupo AND destino = :regiao AND sequencial_categoria_pedido = :categoria",
+                 {{"GRUPO", grupo}, {"REGIAO", regiao}, {"CATEGORIA", categoria}});
   RegraIcms regra;
   if (regras.empty()) return regra;
   std::string cst = regras.front().at("CODIGO_SITUACAO_TRIBUTARIA").AsString();
@@ -81,17 +62,10 @@ RegraIcms Regra(sql::Connection& connection, const Variant& grupo, const Variant
 
 bool Tributada(const std::string& cst) { return cst.size() == 3 && (cst.substr(1) == "00" || cst.substr(1) == "20"); }
 
-std::string Digitos(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c >= '0' && c <= '9') digits += c;
-  return digits;
-}
-
 }  // namespace
 
 void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaida) {
-  const std::vector<Linha> cabecalhos = Linhas(connection, kCabecalho, {{"NOTA", notaSaida}});
+  const std::vector<Linha> cabecalhos = LinhasNota(connection, kCabecalho, {{"NOTA", notaSaida}});
   if (cabecalhos.empty()) return;  // a note without its order has nothing to fill from
   const Linha& c = cabecalhos.front();
   const Variant idNota = c.at("ID_NOTA_FISCAL");
@@ -104,10 +78,10 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
   const Variant regiao =
       FirstValue(connection, "SELECT codigo_regiao_uf FROM korva_mat.estado WHERE uf = :uf", {{"UF", c.at("DEST_UF")}});
   const std::vector<Linha> transportadoras =
-      Linhas(connection,
-             "SELECT cgc, razao_social, inscricao_estadual, endereco, cidade, uf, rntrc FROM korva_ven.transportadora "
-             "WHERE sequencial_transportadora = :transportadora",
-             {{"TRANSPORTADORA", c.at("SEQUENCIAL_TRANSPORTADORA")}});
+      LinhasNota(connection,
+                 "SELECT cgc, razao_social, inscricao_estadual, endereco, cidade, uf, rntrc FROM korva_ven.transportadora "
+                 "WHERE sequencial_transportadora = :transportadora",
+                 {{"TRANSPORTADORA", c.at("SEQUENCIAL_TRANSPORTADORA")}});
   const Linha transportadora = transportadoras.empty() ? Linha{} : transportadoras.front();
   auto campoTransportadora = [&](const char* nome) {
     auto found = transportadora.find(nome);
@@ -119,7 +93,7 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
   int numero = 0;
   const Variant primeiroItem =
       FirstValue(connection, "SELECT NVL(MAX(id_item_nota), 0) FROM korva_nfe.item_nota", {});
-  for (const Linha& item : Linhas(connection, kItens, {{"PEDIDO", c.at("SEQUENCIAL_PEDIDO")}})) {
+  for (const Linha& item : LinhasNota(connection, kItens, {{"PEDIDO", c.at("SEQUENCIAL_PEDIDO")}})) {
     const RegraIcms regra = Regra(connection, item.at("ID_GRUPO_ICMS"), regiao, c.at("SEQUENCIAL_CATEGORIA_PEDIDO"));
     const double qtd = Number(item.at("QUANTIDADE"));
     const double total = Round2(qtd * Number(item.at("VALOR_UNITARIO")));
@@ -179,20 +153,10 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
   }
   produtos = Round2(produtos);
 
-  const std::string destCgc = Digitos(c.at("DEST_CGC").AsString());
-  const bool contribuinte = destCgc.size() == 14 && !c.at("DEST_IE").IsNullOrEmpty();
   connection.Execute(
       "UPDATE korva_nfe.nota_fiscal SET visualizar = 1, categoria = :categoria, codigo_modelo_documento = :modelo, "
       "id_modelo_documento_efd = :id_modelo, especie = :especie, serie = :serie, forma_emissao = 1, "
-      "natureza_operacao = :natureza, finalidade = 1, consumidor_final = :consumidor, indicador_pagamento = 1, "
-      "emit_tipo_pessoa = :emit_tipo, emit_cnpj_cpf = :emit_cgc, emit_razao_social = :emit_razao, "
-      "emit_nome_fantasia = :emit_fantasia, emit_logradouro = :emit_endereco, emit_numero = :emit_numero, "
-      "emit_bairro = :emit_bairro, emit_municipio = :emit_cidade, emit_uf = :emit_uf, emit_cep = :emit_cep, "
-      "emit_fone = :emit_fone, emit_ie = :emit_ie, emit_crt = 3, "
-      "id_entidade_dest = :id_entidade, dest_cnpj_cpf = :dest_cgc, dest_razao_social = :dest_razao, "
-      "dest_indicador_ie = :indicador_ie, dest_logradouro = :dest_endereco, dest_numero = :dest_numero, "
-      "dest_bairro = :dest_bairro, dest_municipio = :dest_cidade, dest_uf = :dest_uf, dest_cep = :dest_cep, "
-      "dest_codigo_pais = 1058, dest_pais = 'BRASIL', dest_ie = :dest_ie, dest_email = :dest_email, "
+      "natureza_operacao = :natureza, finalidade = 1, indicador_pagamento = 1, "
       "valor_base_icms = :base_icms, valor_icms = :icms, valor_produtos = :produtos, valor_total = :produtos, "
       "valor_frete = 0, valor_seguro = 0, valor_desconto = 0, valor_ipi = 0, valor_pis = 0, valor_cofins = 0, "
       "valor_outras_despesas = 0, modalidade_frete = :modalidade, transp_cnpj_cpf = :transp_cgc, "
@@ -206,31 +170,6 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
        {"ESPECIE", c.at("ESPECIE")},
        {"SERIE", c.at("SERIE").IsNullOrEmpty() ? Variant(1) : c.at("SERIE")},
        {"NATUREZA", natureza.IsNullOrEmpty() ? c.at("CATEGORIA") : natureza},
-       {"CONSUMIDOR", Variant(Number(c.at("CONSUMIDOR_FINAL")) != 0 ? 1 : 0)},
-       {"EMIT_TIPO", c.at("EMIT_TIPO")},
-       {"EMIT_CGC", Variant(Digitos(c.at("EMIT_CGC").AsString()))},
-       {"EMIT_RAZAO", c.at("EMIT_RAZAO")},
-       {"EMIT_FANTASIA", c.at("EMIT_FANTASIA")},
-       {"EMIT_ENDERECO", c.at("EMIT_ENDERECO")},
-       {"EMIT_NUMERO", c.at("EMIT_NUMERO")},
-       {"EMIT_BAIRRO", c.at("EMIT_BAIRRO")},
-       {"EMIT_CIDADE", c.at("EMIT_CIDADE")},
-       {"EMIT_UF", c.at("EMIT_UF")},
-       {"EMIT_CEP", c.at("EMIT_CEP")},
-       {"EMIT_FONE", c.at("EMIT_FONE")},
-       {"EMIT_IE", c.at("EMIT_IE")},
-       {"ID_ENTIDADE", c.at("ID_ENTIDADE")},
-       {"DEST_CGC", Variant(destCgc)},
-       {"DEST_RAZAO", c.at("DEST_RAZAO")},
-       {"INDICADOR_IE", Variant(contribuinte ? 1 : 9)},
-       {"DEST_ENDERECO", c.at("DEST_ENDERECO")},
-       {"DEST_NUMERO", c.at("DEST_NUMERO")},
-       {"DEST_BAIRRO", c.at("DEST_BAIRRO")},
-       {"DEST_CIDADE", c.at("DEST_CIDADE")},
-       {"DEST_UF", c.at("DEST_UF")},
-       {"DEST_CEP", c.at("DEST_CEP")},
-       {"DEST_IE", contribuinte ? c.at("DEST_IE") : Variant::Null()},
-       {"DEST_EMAIL", c.at("DEST_EMAIL")},
        {"BASE_ICMS", Variant(Round2(baseIcms))},
        {"ICMS", Variant(Round2(icms))},
        {"PRODUTOS", Variant(produtos)},
@@ -246,10 +185,13 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
        {"RNTRC", campoTransportadora("RNTRC")},
        {"PESO", Variant(quantidade)},
        {"ID", idNota}});
+  PreencheParticipantes(connection, idNota, c.at("CODIGO_EMPRESA"), c.at("CODIGO_CLIENTE"), Variant::Null());
 
   connection.Execute(
       "UPDATE korva_mat.nota_saida SET codigo_cliente = :cliente, sequencial_categoria_pedido = :categoria, "
-      "serie = :serie, especie = :especie, data_emissao = SYSDATE, total_produtos = :produtos, valor_total = :produtos, "
+      "serie = :serie, especie = :especie, data_emissao = TRUNC(NVL(data_saida, SYSDATE)), "
+      "codigo_indice = :indice, "
+      "total_produtos = :produtos, valor_total = :produtos, "
       "sequencial_transportadora = :transportadora, placa_veiculo = :placa, uf_placa = :uf_placa, uf = :uf, "
       "id_especie_cobranca = :especie_cobranca, sequencial_condicao_pagamento = :condicao, peso_bruto = :peso, "
       "peso_liquido = :peso WHERE sequencial_nota_saida = :nota",
@@ -265,6 +207,7 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
        {"ESPECIE_COBRANCA", c.at("ID_ESPECIE_COBRANCA")},
        {"CONDICAO", c.at("SEQUENCIAL_CONDICAO_PAGAMENTO")},
        {"PESO", Variant(quantidade)},
+       {"INDICE", IndiceDaEmpresa(connection, c.at("CODIGO_EMPRESA"))},
        {"NOTA", notaSaida}});
 
   connection.Execute(

@@ -12,7 +12,9 @@
 //   note number "-" instalment, due on the issue date plus the instalment's days, the note's total
 //   split evenly with the cents left over on the last; each related to the note and its order.
 //   A condition without instalments gives one receivable due on the issue date. Each receivable
-//   takes the title species and commitment of its species of collection. It does not commit.
+//   takes the title species and commitment of its species of collection, and the rest of what
+//   titulo_receber_padrao.h gives a generated receivable (the note's company as local company,
+//   approved). It does not commit.
 // korva_ven.pkg_nota_saida.calcula_peso_b(note): the note's net weight (its items' weights) and
 //   gross weight (with each item's packing weight per piece). It does not commit.
 // korva_fin.descricao_titulo_receber(receivable): its number and its customer's name;
@@ -24,6 +26,7 @@
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_padrao.h"
 
 namespace korva::server {
 namespace {
@@ -73,17 +76,22 @@ void GeraTitulo(sql::Connection& connection, std::vector<Variant>& args) {
   if (dias.empty()) dias.push_back(Variant(0));
   const double valor = Number(total);
   const double parcela = Round2(valor / static_cast<double>(dias.size()));
+  const TituloReceberPadrao padrao = PadraoTituloReceber(
+      connection, FirstValue(connection, "SELECT codigo_empresa FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :n",
+                             {{"N", nota}}),
+      especie);
   for (size_t i = 0; i < dias.size(); ++i) {
     const double desta = i + 1 == dias.size() ? Round2(valor - parcela * static_cast<double>(dias.size() - 1)) : parcela;
     const Variant titulo = FirstValue(connection, "SELECT korva_fin.sq_titulo_receber.NEXTVAL FROM dual");
     connection.Execute(
         "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
-        "codigo_cliente, codigo_representante, id_especie_cobranca, origem, data_emissao, data_vencimento, "
-        "data_vencimento_original, valor, sequencial_nota_saida, situacao, sequencial_especie_titulo, codigo_empenho) "
-        "SELECT :t, TO_CHAR(n.nota_saida) || '-' || :parcela, n.codigo_empresa, n.codigo_cliente, :agente, :especie, "
-        "'F', n.data_emissao, n.data_emissao + :dias, n.data_emissao + :dias, :valor, n.sequencial_nota_saida, 'G', "
-        "(SELECT ec.sequencial_especie_titulo FROM korva_fin.especie_cobranca ec WHERE ec.id_especie_cobranca = :especie), "
-        "(SELECT ec.codigo_empenho FROM korva_fin.especie_cobranca ec WHERE ec.id_especie_cobranca = :especie) "
+        "codigo_empresa_local, codigo_cliente, codigo_representante, id_especie_cobranca, origem, manual, data_emissao, "
+        "data_vencimento, data_vencimento_original, valor, multa, mora_diaria, desconto, abatimento, despesas, "
+        "comissao, valor_recebido, numero_titulo_banco, sequencial_nota_saida, situacao, sequencial_especie_titulo, "
+        "codigo_empenho, codigo_indice, situacao_aprovacao) "
+        "SELECT :t, TO_CHAR(n.nota_saida) || '-' || :parcela, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente, "
+        ":agente, :especie, 'F', 0, n.data_emissao, n.data_emissao + :dias, n.data_emissao + :dias, :valor, "
+        "0, 0, 0, 0, 0, 0, 0, '.', n.sequencial_nota_saida, 'G', :especie_titulo, :empenho, :indice, 'A' "
         "FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = :n",
         {{"T", titulo},
          {"PARCELA", Variant(static_cast<int64_t>(i + 1))},
@@ -91,6 +99,9 @@ void GeraTitulo(sql::Connection& connection, std::vector<Variant>& args) {
          {"ESPECIE", especie},
          {"DIAS", dias[i]},
          {"VALOR", Variant(desta)},
+         {"ESPECIE_TITULO", padrao.especie},
+         {"EMPENHO", padrao.empenho},
+         {"INDICE", padrao.indice},
          {"N", nota}});
     connection.Execute(
         "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "

@@ -12,15 +12,17 @@
 //   korva_mat.nota_saida_divergencia rows: a note without lines; a products total other than the
 //   sum of its lines' values (to the cent); a note without customer or supplier; lines of a goods
 //   note without CFOP, one row each. No row: the note may be issued, and a note without an
-//   electronic note gets one (korva_nfe.nota_fiscal, origin 'A', outbound, in typing 'D', with the
-//   note's company, key, species, series, number, dates, values and recipient), linked to the
-//   note by its ID_NOTA_FISCAL.
+//   electronic note gets one (korva_nfe.nota_fiscal, origin 'A', outbound, in typing 'D'), linked
+//   to the note by its ID_NOTA_FISCAL; while in typing, the electronic note is written again from
+//   the note as it stands (nota_eletronica_avulsa.h: issuer, recipient, items, taxes, totals).
 // korva_mat.pkg_nota_saida.gerar_titulo_nota_saida_avulsa(p_sequencial_nota_saida): creates the
 //   note's receivables from its payment condition, one per instalment of
-//   korva_ven.parcela_condicao (one due at emission when the condition has none), species 'DUP',
+//   korva_ven.parcela_condicao (one due at emission when the condition has none), of the title
+//   species of the note's collection species (else 'DUP'),
 //   the note total split evenly with the cents' remainder on the last, numbered
-//   "<note>/<instalment>", under the first active revenue commitment (a commitment
-//   of a group of type 'R'), each linked to the note in korva_fin.relacionamento_titulo_receber.
+//   "<note>/<instalment>", in the note's currency (else the company's), with the commitment and the
+//   rest of what titulo_receber_padrao.h gives a generated receivable (approved, the note's company
+//   as local company), each linked to the note in korva_fin.relacionamento_titulo_receber.
 //   A note without payment condition gets none.
 // korva_mat.pkg_item_nota_servico.rateio_valor_frete(p_sequencial_nota_saida): spreads the note's
 //   FRETE over its lines' VALOR_FRETE in proportion to their values, the remainder on the last.
@@ -29,7 +31,9 @@
 //
 // The destination state of a manual invoice (korva_mat.nota_saida.uf) is the database's: a trigger
 // gives a manual invoice stored without it the state of its supplier (when that has a CGC) or of
-// its customer, and follows a change of customer or supplier that leaves the state as it was.
+// its customer, follows a change of customer or supplier that leaves the state as it was, and
+// gives it back to a save that writes the note without it (the header screen keeps the row it
+// inserted, without the state the database gave it, and writes that row again on its next save).
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -39,8 +43,10 @@
 #include "platform/base/exceptions.h"
 
 #include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_avulsa.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_padrao.h"
 
 namespace korva::server {
 namespace {
@@ -82,22 +88,23 @@ std::string Dinheiro(double valor) {
 }
 
 void CriaNotaEletronica(sql::Connection& connection, const Variant& nota) {
-  const Variant existente = FirstValue(
+  Variant id = FirstValue(
       connection, "SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}});
-  if (!existente.IsNullOrEmpty()) return;
-  const Variant id = FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal");
-  connection.Execute(
-      "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
-      "  situacao, forma_emissao, serie, numero_documento, categoria, id_entidade_dest, data_emissao, "
-      "  data_saida_entrada, valor_produtos, valor_total, emitente, data_criacao, usuario_criacao) "
-      "SELECT :id, n.codigo_empresa, n.sequencial_nota_saida, 'A', 1, 'D', 1, n.serie, n.nota_saida, "
-      "       n.sequencial_categoria_pedido, c.id_entidade, n.data_emissao, n.data_saida, n.total_produtos, "
-      "       n.valor_total, 0, SYSDATE, USER "
-      "  FROM korva_mat.nota_saida n, korva_fin.cliente c "
-      " WHERE n.sequencial_nota_saida = :nota AND c.codigo_cliente (+) = n.codigo_cliente",
-      {{"ID", id}, {"NOTA", nota}});
-  connection.Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = :id WHERE sequencial_nota_saida = :nota",
-                     {{"ID", id}, {"NOTA", nota}});
+  if (id.IsNullOrEmpty()) {
+    id = FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal");
+    connection.Execute(
+        "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
+        "  situacao, forma_emissao, data_emissao, emitente, data_criacao, usuario_criacao) "
+        "SELECT :id, n.codigo_empresa, n.sequencial_nota_saida, 'A', 1, 'D', 1, n.data_emissao, 0, SYSDATE, USER "
+        "  FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = :nota",
+        {{"ID", id}, {"NOTA", nota}});
+    connection.Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = :id WHERE sequencial_nota_saida = :nota",
+                       {{"ID", id}, {"NOTA", nota}});
+  }
+  // A note closed again after a reopening carries what it holds now, until it is sent.
+  const Variant situacao =
+      FirstValue(connection, "SELECT NVL(situacao, 'D') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id", {{"ID", id}});
+  if (situacao.IsNullOrEmpty() || situacao.AsString() == "D") PreencheNotaEletronicaAvulsa(connection, nota, id);
 }
 
 void ValidarNotaAvulsa(sql::Connection& connection, std::vector<Variant>& args) {
@@ -165,12 +172,8 @@ void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant
 
   const double total = Round2(Number(linha[3]));
   const double parcela = Round2(total / static_cast<double>(dias.size()));
-  const Variant especie = FirstValue(connection,
-                                     "SELECT sequencial_especie_titulo FROM korva_fin.especie_titulo WHERE codigo_especie = 'DUP'");
-  const Variant empenho = FirstValue(connection,
-                                     "SELECT MIN(e.codigo_empenho) FROM korva_ger.empenho e, korva_ger.grupo_empenho g "
-                                     " WHERE g.codigo_grupo_empenho = e.codigo_grupo_empenho AND g.tipo = 'R' "
-                                     "   AND NVL(e.ativo, 1) = 1");
+  const TituloReceberPadrao padrao = PadraoTituloReceber(connection, linha[0], linha[5]);
+  const Variant indice = linha[6].IsNullOrEmpty() ? padrao.indice : linha[6];
   const double emissao = Number(linha[2]);
   const std::string numeroNota = linha[7].IsNullOrEmpty() ? std::string("0") : linha[7].AsString();
   for (size_t i = 0; i < dias.size(); ++i) {
@@ -178,23 +181,25 @@ void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant
     const Variant chave = FirstValue(connection, "SELECT korva_fin.sq_titulo_receber.NEXTVAL FROM dual");
     const Variant vencimento = Variant::FromDate(emissao + dias[i]);
     connection.Execute(
-        "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente, "
-        "  sequencial_especie_titulo, id_especie_cobranca, origem, data_emissao, data_vencimento_original, "
-        "  data_vencimento, valor, codigo_indice, sequencial_nota_saida, codigo_empenho) "
-        "VALUES (:chave, :numero, :empresa, :cliente, :especie, :cobranca, 'F', :emissao, :vencimento, :vencimento, "
-        "  :valor, :indice, :nota, :empenho)",
+        "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
+        "  codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, id_especie_cobranca, origem, manual, "
+        "  data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, desconto, abatimento, "
+        "  despesas, comissao, valor_recebido, numero_titulo_banco, codigo_indice, sequencial_nota_saida, "
+        "  codigo_empenho, situacao_aprovacao) "
+        "VALUES (:chave, :numero, :empresa, :empresa, :cliente, :especie, :cobranca, 'F', 0, :emissao, :vencimento, "
+        "  :vencimento, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :indice, :nota, :empenho, 'A')",
         {{"CHAVE", chave},
          {"NUMERO", Variant(numeroNota + "/" + std::to_string(i + 1))},
          {"EMPRESA", linha[0]},
          {"CLIENTE", linha[1]},
-         {"ESPECIE", especie},
+         {"ESPECIE", padrao.especie},
          {"COBRANCA", linha[5]},
          {"EMISSAO", linha[2]},
          {"VENCIMENTO", vencimento},
          {"VALOR", Variant(valor)},
-         {"INDICE", linha[6]},
+         {"INDICE", indice},
          {"NOTA", nota},
-         {"EMPENHO", empenho}});
+         {"EMPENHO", padrao.empenho}});
     connection.Execute(
         "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
         "VALUES (:chave, :nota)",
@@ -268,9 +273,9 @@ void InstallNotaSaidaUF(sql::Connection& connection) {
       "   WHERE sequencial_nota_saida = NEW.sequencial_nota_saida; "
       "END; "
       "CREATE TRIGGER IF NOT EXISTS \"korva_mat.tg_nota_saida_uf_update\" "
-      "AFTER UPDATE OF codigo_cliente, codigo_fornecedor ON \"korva_mat.nota_saida\" "
-      "WHEN NEW.origem = 'M' AND NEW.uf IS OLD.uf "
-      "  AND (NEW.codigo_cliente IS NOT OLD.codigo_cliente OR NEW.codigo_fornecedor IS NOT OLD.codigo_fornecedor) "
+      "AFTER UPDATE OF codigo_cliente, codigo_fornecedor, uf ON \"korva_mat.nota_saida\" "
+      "WHEN NEW.origem = 'M' AND (NEW.uf IS NULL OR (NEW.uf IS OLD.uf "
+      "  AND (NEW.codigo_cliente IS NOT OLD.codigo_cliente OR NEW.codigo_fornecedor IS NOT OLD.codigo_fornecedor))) "
       "BEGIN "
       "  UPDATE \"korva_mat.nota_saida\" SET uf = COALESCE("
       "    (SELECT f.uf FROM \"korva_mat.fornecedor\" f WHERE f.codigo_fornecedor = NEW.codigo_fornecedor "

@@ -21,24 +21,39 @@
 #include "server/packages/nota_eletronica_saida.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_padrao.h"
 
 namespace korva::server {
 namespace {
 
 // The receivable of an invoiced order's note: the order's value, due 30 days after the invoicing
 // day, of the order's collection species and the account the company collects it on, numbered
-// after the order ("<order>-1") and related to the order and the note.
+// after the order ("<order>-1") and related to the order and the note. What the ERP's database
+// fills and the receivables list, the receipt screen and the note's receivables read: the company
+// is also the local company; commitment, species and currency as titulo_receber_padrao.h says; no
+// charges, nothing received, the bank title number "."; approved ('A') by the invoicing user now,
+// since an invoiced receivable goes through no approval.
 void GeraTituloReceber(sql::Connection& connection, const Variant& nota, const Variant& pedido, const Variant& data) {
   const Variant titulo = FirstValue(connection, "SELECT korva_fin.sq_titulo_receber.NEXTVAL FROM dual", {});
+  const Variant empresa = FirstValue(connection, "SELECT codigo_empresa FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                                     {{"P", pedido}});
+  const Variant cobranca = FirstValue(
+      connection, "SELECT id_especie_cobranca FROM korva_ven.pedido WHERE sequencial_pedido = :p", {{"P", pedido}});
+  const TituloReceberPadrao padrao = PadraoTituloReceber(connection, empresa, cobranca);
   connection.Execute(
-      "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente, "
-      "codigo_representante, id_especie_cobranca, origem, manual, data_emissao, data_vencimento_original, "
-      "data_vencimento, valor, codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, sequencial_romaneio, "
-      "situacao_aprovacao, usuario_criacao, data_criacao) "
-      "SELECT :titulo, p.sequencial_pedido || '-1', p.codigo_empresa, p.codigo_cliente, p.codigo_representante, "
-      "       p.id_especie_cobranca, 'F', 0, :data, :data + 30, :data + 30, "
+      "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
+      "codigo_empresa_local, codigo_cliente, codigo_representante, codigo_empenho, sequencial_especie_titulo, "
+      "id_especie_cobranca, codigo_indice, origem, manual, data_emissao, data_vencimento_original, data_vencimento, "
+      "valor, multa, mora_diaria, desconto, abatimento, despesas, comissao, valor_recebido, numero_titulo_banco, "
+      "codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, sequencial_romaneio, situacao_aprovacao, "
+      "usuario_criacao, data_criacao) "
+      "SELECT :titulo, p.sequencial_pedido || '-1', p.codigo_empresa, p.codigo_empresa, p.codigo_cliente, "
+      "       p.codigo_representante, "
+      "       :empenho, :especie, p.id_especie_cobranca, :indice, "
+      "       'F', 0, :data, :data + 30, :data + 30, "
       "       (SELECT NVL(SUM(NVL(i.quantidade_faturar, 0) * NVL(i.valor_unitario, 0)), 0) "
       "          FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = p.sequencial_pedido), "
+      "       0, 0, 0, 0, 0, 0, 0, '.', "
       "       (SELECT MIN(a.codigo_banco) FROM korva_fin.conta_corrente_especie ce, korva_fin.conta_corrente cc, "
       "               korva_fin.agencia a "
       "         WHERE ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa "
@@ -48,7 +63,13 @@ void GeraTituloReceber(sql::Connection& connection, const Variant& nota, const V
       "         WHERE ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa), "
       "       :nota, p.sequencial_romaneio, 'A', USER, SYSDATE "
       "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
-      {{"TITULO", titulo}, {"DATA", data}, {"NOTA", nota}, {"PEDIDO", pedido}});
+      {{"TITULO", titulo},
+       {"EMPENHO", padrao.empenho},
+       {"ESPECIE", padrao.especie},
+       {"INDICE", padrao.indice},
+       {"DATA", data},
+       {"NOTA", nota},
+       {"PEDIDO", pedido}});
   connection.Execute(
       "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_relacionamento, sequencial_titulo_receber, "
       "sequencial_nota_saida, sequencial_pedido) "

@@ -4,11 +4,12 @@
 // note (origin 'A', situation 'D', numbered with its key, departure date = the invoicing date)
 // to the head's customer with its electronic note; one receivable of the head's value (items'
 // quantity × unit price) from that customer, numbered "<order>-<n>", related to the order and the
-// note; and one payable of the same value to the order's agent (the butcher's share), numbered
+// note, with what titulo_receber_padrao.h gives a generated receivable; and one payable of the same value to the order's agent (the butcher's share), numbered
 // "MAR-<n>", related to the order's first note. It does not commit.
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_padrao.h"
 
 namespace korva::server {
 namespace {
@@ -55,13 +56,18 @@ void GeraNotaMarchant(sql::Connection& connection, std::vector<Variant>& args) {
         "VALUES (:nota, :nota, :empresa, :pedido, :r, :cliente, 'D', 'A', :data, :valor, :id)",
         {{"NOTA", nota}, {"EMPRESA", cabeca.empresa}, {"PEDIDO", cabeca.pedido}, {"R", romaneio},
          {"CLIENTE", cabeca.cliente}, {"DATA", data}, {"VALOR", cabeca.valor}, {"ID", idNota}});
+    const TituloReceberPadrao padrao = PadraoTituloReceber(connection, cabeca.empresa, Variant::Null());
     connection.Execute(
         "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
-        "codigo_cliente, origem, manual, data_emissao, data_vencimento_original, data_vencimento, valor, "
-        "sequencial_nota_saida, sequencial_romaneio, situacao_aprovacao, usuario_criacao, data_criacao) "
-        "VALUES (korva_fin.sq_titulo_receber.NEXTVAL, :pedido || '-' || :parcela, :empresa, :cliente, 'F', 0, :data, "
-        ":data + 30, :data + 30, :valor, :nota, :r, 'A', USER, SYSDATE)",
+        "codigo_empresa_local, codigo_cliente, codigo_empenho, sequencial_especie_titulo, codigo_indice, origem, "
+        "manual, data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, desconto, "
+        "abatimento, despesas, comissao, valor_recebido, numero_titulo_banco, sequencial_nota_saida, "
+        "sequencial_romaneio, situacao_aprovacao, usuario_criacao, data_criacao) "
+        "VALUES (korva_fin.sq_titulo_receber.NEXTVAL, :pedido || '-' || :parcela, :empresa, :empresa, :cliente, "
+        ":empenho, :especie, :indice, 'F', 0, :data, :data + 30, :data + 30, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :nota, "
+        ":r, 'A', USER, SYSDATE)",
         {{"PEDIDO", cabeca.pedido}, {"PARCELA", parcelaTexto}, {"EMPRESA", cabeca.empresa}, {"CLIENTE", cabeca.cliente},
+         {"EMPENHO", padrao.empenho}, {"ESPECIE", padrao.especie}, {"INDICE", padrao.indice},
          {"DATA", data}, {"VALOR", cabeca.valor}, {"NOTA", nota}, {"R", romaneio}});
     connection.Execute(
         "INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_relacionamento, sequencial_titulo_receber, "

@@ -7,10 +7,14 @@
 //   korva_fin.tipo_baixa_conta_corrente may move every account, else only the listed ones; 0
 //   otherwise.
 // On a new database file, the key of an invoice receipt (korva_fin.recebimento_fatura) inserted
-//   without one: the next number after the highest stored key; and what a receipt by bank
-//   movement or by cheque does to its receivable: its gross amount is added to VALOR_RECEBIDO
-//   (with the receipt's write-off type) when the receipt is written and taken off again (never
-//   below 0) when it is deleted.
+//   without one: the next number after the highest stored key; and what a receipt (an invoice
+//   receipt, a receipt by bank movement or by cheque) does to its receivable: its gross amount is
+//   added to VALOR_RECEBIDO (with the receipt's write-off type) when the receipt is written and
+//   taken off again (never below 0) when it is deleted. A receivable whose received amount reaches
+//   its value (VALOR + DESPESAS - ABATIMENTO, to the cent) is settled: DATA_BAIXA the receipt's day
+//   (the server's when it has none), USUARIO_BAIXA the connected user, CODIGO_TIPO_BAIXA the
+//   receipt's type; one that falls below it again is reopened (DATA_BAIXA and USUARIO_BAIXA
+//   emptied, and the type too once nothing is received).
 // What a conversion of receivables does to its titles: each origin title linked to a conversion
 //   (korva_fin.item_conversao_receber.sequencial_titulo_origem) gets an invoice receipt of the
 //   conversion's write-off type (kind 'V'), dated on the conversion, which settles it; unlinking it
@@ -50,18 +54,53 @@ Variant PermissaoContaCorrente(sql::Connection& connection, const std::vector<Va
   return Variant(statement->Value(0).AsInteger() == 0 || statement->Value(1).AsInteger() > 0 ? 1 : 0);
 }
 
-// The triggers that keep a receivable's received amount after its receipts of one table.
+// What one receipt row of `valor` (negative: a receipt deleted) of write-off type `tipo` dated
+// `data` does to its receivable (see the top of this file).
+Variant Recebido(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant titulo = Arg(args, 0), tipo = Arg(args, 2), data = Arg(args, 3);
+  const double valor = Number(Arg(args, 1));
+  connection.Execute(
+      "UPDATE korva_fin.titulo_receber SET valor_recebido = GREATEST(NVL(valor_recebido, 0) + :valor, 0), "
+      "codigo_tipo_baixa = DECODE(SIGN(:valor), 1, :tipo, codigo_tipo_baixa) WHERE sequencial_titulo_receber = :titulo",
+      {{"VALOR", Variant(valor)}, {"TIPO", tipo}, {"TITULO", titulo}});
+  auto estado = connection.Prepare(
+      "SELECT NVL(valor, 0) + NVL(despesas, 0) - NVL(abatimento, 0) - NVL(valor_recebido, 0), NVL(valor_recebido, 0), "
+      "data_baixa FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :titulo");
+  estado->Bind("TITULO", titulo);
+  if (!estado->Step()) return Variant(0);
+  const double aberto = Round2(Number(estado->Value(0)));
+  const double recebido = Number(estado->Value(1));
+  const bool liquidado = !estado->Value(2).IsNull();
+  estado.reset();
+  if (aberto <= 0 && !liquidado && valor > 0) {
+    connection.Execute(
+        "UPDATE korva_fin.titulo_receber SET data_baixa = TRUNC(NVL(:data, SYSDATE)), usuario_baixa = USER "
+        "WHERE sequencial_titulo_receber = :titulo",
+        {{"DATA", data}, {"TITULO", titulo}});
+  } else if (aberto > 0 && liquidado && valor < 0) {
+    connection.Execute(
+        "UPDATE korva_fin.titulo_receber SET data_baixa = NULL, usuario_baixa = NULL, "
+        "codigo_tipo_baixa = DECODE(:recebido, 0, NULL, codigo_tipo_baixa) WHERE sequencial_titulo_receber = :titulo",
+        {{"RECEBIDO", Variant(recebido)}, {"TITULO", titulo}});
+  }
+  return Variant(1);
+}
+
+// The triggers through which a receipt table's rows reach their receivables.
 std::string GatilhosRecebido(const std::string& tabela) {
   const std::string nome = "\"korva_fin.tg_" + tabela;
   const std::string alvo = "\"korva_fin." + tabela + "\"";
   return "CREATE TRIGGER IF NOT EXISTS " + nome + "_insert\" AFTER INSERT ON " + alvo +
-         " BEGIN UPDATE \"korva_fin.titulo_receber\" SET valor_recebido = COALESCE(valor_recebido, 0) + "
-         "COALESCE(NEW.valor_bruto, 0), codigo_tipo_baixa = NEW.codigo_tipo_baixa "
-         "WHERE sequencial_titulo_receber = NEW.sequencial_titulo_receber; END; "
+         " BEGIN SELECT ORA_CALL('KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO', NEW.sequencial_titulo_receber, "
+         "COALESCE(NEW.valor_bruto, 0), NEW.codigo_tipo_baixa, NEW.data); END; "
          "CREATE TRIGGER IF NOT EXISTS " + nome + "_delete\" AFTER DELETE ON " + alvo +
-         " BEGIN UPDATE \"korva_fin.titulo_receber\" SET valor_recebido = "
-         "MAX(COALESCE(valor_recebido, 0) - COALESCE(OLD.valor_bruto, 0), 0) "
-         "WHERE sequencial_titulo_receber = OLD.sequencial_titulo_receber; END; ";
+         " BEGIN SELECT ORA_CALL('KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO', OLD.sequencial_titulo_receber, "
+         "-COALESCE(OLD.valor_bruto, 0), OLD.codigo_tipo_baixa, OLD.data); END; "
+         "CREATE TRIGGER IF NOT EXISTS " + nome + "_update\" AFTER UPDATE OF valor_bruto, sequencial_titulo_receber ON " +
+         alvo + " BEGIN SELECT ORA_CALL('KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO', OLD.sequencial_titulo_receber, "
+         "-COALESCE(OLD.valor_bruto, 0), OLD.codigo_tipo_baixa, OLD.data); "
+         "SELECT ORA_CALL('KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO', NEW.sequencial_titulo_receber, "
+         "COALESCE(NEW.valor_bruto, 0), NEW.codigo_tipo_baixa, NEW.data); END; ";
 }
 
 // The triggers of a conversion's links: an origin linked is settled, unlinked reopened; a
@@ -155,6 +194,7 @@ void RegisterPkgRecebimentos() {
       {"KORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", sql::ColumnKind::Integer, PermissaoContaCorrente});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_CONVERSAO_RECEBER.BAIXA_ORIGEM", sql::ColumnKind::Integer, BaixaOrigemConversao});
+  registry.RegisterFunction({"KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO", sql::ColumnKind::Integer, Recebido});
 }
 
 void InstallRecebimentos(sql::Connection& connection) {
@@ -166,7 +206,8 @@ void InstallRecebimentos(sql::Connection& connection) {
       "    (SELECT COALESCE(MAX(r.sequencial_recebimento_fatura), 0) + 1 FROM \"korva_fin.recebimento_fatura\" r) "
       "   WHERE rowid = NEW.rowid; "
       "END; " +
-      GatilhosRecebido("recebimento_titulo") + GatilhosRecebido("recebimento_titulo_cheque") +
+      GatilhosRecebido("recebimento_fatura") + GatilhosRecebido("recebimento_titulo") +
+      GatilhosRecebido("recebimento_titulo_cheque") +
       GatilhosConversao();
   char* error = nullptr;
   if (sqlite3_exec(connection.Handle(), ddl.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {

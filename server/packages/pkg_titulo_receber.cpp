@@ -5,8 +5,8 @@
 // korva_fin.pkg_titulo_receber.valor_cancelado(chave): the cancelled part of the receivable. This
 //   server keeps no cancellations of receivables, so it is 0 for every receivable.
 // korva_fin.pkg_titulo_receber.valor_aberto(chave): 0 once the receivable is settled (DATA_BAIXA
-//   set); otherwise VALOR + DESPESAS - ABATIMENTO - VALOR_RECEBIDO, less the gross amounts of its
-//   invoice receipts (korva_fin.recebimento_fatura), never below 0.
+//   set); otherwise VALOR + DESPESAS - ABATIMENTO - VALOR_RECEBIDO (which every receipt row adds
+//   to, see pkg_recebimentos.cpp), never below 0.
 // korva_fin.pkg_titulo_receber.valor_multa(chave[, data]) and valor_mora(chave[, data]): the fine
 //   (MULTA) and the daily late interest (MORA_DIARIA times the days late) when the day `data`
 //   (the server's day when not given) lies after the due date; 0 otherwise and once settled.
@@ -59,9 +59,7 @@ struct Receber {
 
 Receber LeReceber(sql::Connection& connection, const Variant& chave) {
   auto statement = connection.Prepare(
-      "SELECT data_baixa, valor, despesas, abatimento, "
-      "NVL(valor_recebido, 0) + (SELECT NVL(SUM(r.valor_bruto), 0) FROM korva_fin.recebimento_fatura r "
-      "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), multa, mora_diaria, valor_lucro_perda, "
+      "SELECT data_baixa, valor, despesas, abatimento, NVL(valor_recebido, 0), multa, mora_diaria, valor_lucro_perda, "
       "TRUNC(data_vencimento) FROM korva_fin.titulo_receber t WHERE sequencial_titulo_receber = :chave");
   statement->Bind("CHAVE", chave);
   Receber titulo;

@@ -412,7 +412,9 @@ ALTER TABLE korva_fin.relacionamento_titulo_receber ADD sequencial_pedido NUMBER
 -- A receivable: an amount a customer owes a company. origem D miscellaneous, P forecast,
 -- F invoicing, T contract, A advance, M monthly fee, O conversion; manual 1 typed by hand;
 -- situacao_aprovacao P pending (in edition), N awaiting approval, A or null approved,
--- R rejected; data_baixa null while open.
+-- R rejected; data_baixa null while open. The receivable screens do not write the approval state
+-- nor who created the row and when: the database does (a new row is in edition, by the connected
+-- user, now); the packages that generate approved receivables write 'A' themselves.
 ALTER TABLE korva_fin.titulo_receber ADD (
   codigo_empresa              NUMBER(6),
   codigo_empresa_local        NUMBER(6),
@@ -470,9 +472,9 @@ ALTER TABLE korva_fin.titulo_receber ADD (
   numero_recno_dataflex       NUMBER(10),
   data_integracao             DATE,
   observacao                  VARCHAR2(4000),
-  situacao_aprovacao          VARCHAR2(1),
-  usuario_criacao             VARCHAR2(30),
-  data_criacao                DATE,
+  situacao_aprovacao          VARCHAR2(1) DEFAULT 'P',
+  usuario_criacao             VARCHAR2(30) DEFAULT USER,
+  data_criacao                DATE DEFAULT SYSDATE,
   usuario_aprovacao           VARCHAR2(30),
   data_aprovacao              DATE,
   retornado_carteira_cobranca NUMBER(1)

@@ -198,8 +198,8 @@ TEST_F(TituloReceberRunTest, AnInstructionIsGivenAndTakenBackAndAForeignCommentI
 
 TEST_F(TituloReceberRunTest, TheSettlementHistoryAndBorderoShowHowAReceivableWasPaid) {
   Titulo(1, "A");
+  // A part received (the database adds the receipt to the received amount); the rest awaits approval.
   for (const char* sql : {
-           "UPDATE korva_fin.titulo_receber SET valor_recebido = 250",
            "INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, valor_bruto, valor_liquido, data) "
            "VALUES (1, 150, 150, TRUNC(SYSDATE))",
            "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "

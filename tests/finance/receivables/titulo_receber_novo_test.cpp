@@ -144,7 +144,8 @@ TEST_F(ListaTitulosTest, ComputedColumnsAndColours) {
   EXPECT_EQ(q.FieldByName("FAVORECIDO").AsString(), "Cliente Ativo Ltda");
   EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), "DUP");
   EXPECT_EQ(q.FieldByName("GERADO").AsString(), "Não");
-  EXPECT_EQ(q.FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(), "Aprovado");
+  // Typed by hand (origin D) and never sent for approval: the database keeps it in edition.
+  EXPECT_EQ(q.FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(), "Pendente");
   EXPECT_EQ(q.FieldByName("VALOR").DisplayText(), "100,00");
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ABERTO").AsFloat(), 100);
 

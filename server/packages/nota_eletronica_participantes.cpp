@@ -1,0 +1,103 @@
+#include "server/packages/nota_eletronica_participantes.h"
+
+#include "server/packages/package_values.h"
+
+namespace korva::server {
+
+std::vector<LinhaNota> LinhasNota(sql::Connection& connection, const std::string& sql,
+                                  const std::vector<std::pair<std::string, Variant>>& params) {
+  auto statement = connection.Prepare(sql);
+  for (const auto& [name, value] : params) statement->Bind(name, value);
+  std::vector<LinhaNota> linhas;
+  while (statement->Step()) {
+    LinhaNota linha;
+    for (size_t i = 0; i < statement->ColumnCount(); ++i) linha[statement->Column(i).name] = statement->Value(i);
+    linhas.push_back(std::move(linha));
+  }
+  return linhas;
+}
+
+std::string SoDigitos(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  return digits;
+}
+
+namespace {
+
+constexpr const char* kEmitente =
+    "SELECT tipo_pessoa, cgc, razao_social, nome_fantasia, endereco, numero, bairro, cidade, uf, cep, fone, "
+    "       inscricao_estadual "
+    "  FROM korva_fis.empresa WHERE codigo_empresa = :empresa";
+
+constexpr const char* kCliente =
+    "SELECT id_entidade, cgc, razao_social, endereco, numero, bairro, cidade, uf, cep, inscricao_estadual, "
+    "       e_mail, NVL(consumidor_final, 0) consumidor_final "
+    "  FROM korva_fin.cliente WHERE codigo_cliente = :codigo";
+
+constexpr const char* kFornecedor =
+    "SELECT f.id_entidade, f.cgc, f.razao_social, f.endereco, en.numero, f.bairro, f.cidade, f.uf, f.cep, "
+    "       f.inscricao_estadual, NULL e_mail, 0 consumidor_final "
+    "  FROM korva_mat.fornecedor f, korva_ven.entidade en "
+    " WHERE f.codigo_fornecedor = :codigo AND en.id_entidade (+) = f.id_entidade";
+
+Variant Campo(const LinhaNota& linha, const char* nome) {
+  auto found = linha.find(nome);
+  return found == linha.end() ? Variant::Null() : found->second;
+}
+
+}  // namespace
+
+void PreencheParticipantes(sql::Connection& connection, const Variant& idNota, const Variant& empresa,
+                           const Variant& cliente, const Variant& fornecedor) {
+  const std::vector<LinhaNota> emitentes = LinhasNota(connection, kEmitente, {{"EMPRESA", empresa}});
+  const LinhaNota emitente = emitentes.empty() ? LinhaNota{} : emitentes.front();
+  connection.Execute(
+      "UPDATE korva_nfe.nota_fiscal SET emit_tipo_pessoa = :tipo, emit_cnpj_cpf = :cgc, emit_razao_social = :razao, "
+      "emit_nome_fantasia = :fantasia, emit_logradouro = :endereco, emit_numero = :numero, emit_bairro = :bairro, "
+      "emit_municipio = :cidade, emit_uf = :uf, emit_cep = :cep, emit_fone = :fone, emit_ie = :ie, emit_crt = 3 "
+      "WHERE id_nota_fiscal = :id",
+      {{"TIPO", Campo(emitente, "TIPO_PESSOA")},
+       {"CGC", Variant(SoDigitos(Campo(emitente, "CGC").AsString()))},
+       {"RAZAO", Campo(emitente, "RAZAO_SOCIAL")},
+       {"FANTASIA", Campo(emitente, "NOME_FANTASIA")},
+       {"ENDERECO", Campo(emitente, "ENDERECO")},
+       {"NUMERO", Campo(emitente, "NUMERO")},
+       {"BAIRRO", Campo(emitente, "BAIRRO")},
+       {"CIDADE", Campo(emitente, "CIDADE")},
+       {"UF", Campo(emitente, "UF")},
+       {"CEP", Campo(emitente, "CEP")},
+       {"FONE", Campo(emitente, "FONE")},
+       {"IE", Campo(emitente, "INSCRICAO_ESTADUAL")},
+       {"ID", idNota}});
+
+  const bool paraFornecedor = Number(fornecedor) != 0;
+  const std::vector<LinhaNota> destinatarios =
+      LinhasNota(connection, paraFornecedor ? kFornecedor : kCliente, {{"CODIGO", paraFornecedor ? fornecedor : cliente}});
+  const LinhaNota destinatario = destinatarios.empty() ? LinhaNota{} : destinatarios.front();
+  const std::string cgc = SoDigitos(Campo(destinatario, "CGC").AsString());
+  const bool contribuinte = cgc.size() == 14 && !Campo(destinatario, "INSCRICAO_ESTADUAL").IsNullOrEmpty();
+  connection.Execute(
+      "UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = :entidade, dest_cnpj_cpf = :cgc, dest_razao_social = :razao, "
+      "dest_indicador_ie = :indicador_ie, dest_logradouro = :endereco, dest_numero = :numero, dest_bairro = :bairro, "
+      "dest_municipio = :cidade, dest_uf = :uf, dest_cep = :cep, dest_codigo_pais = 1058, dest_pais = 'BRASIL', "
+      "dest_ie = :ie, dest_email = :email, consumidor_final = :consumidor "
+      "WHERE id_nota_fiscal = :id",
+      {{"ENTIDADE", Campo(destinatario, "ID_ENTIDADE")},
+       {"CGC", Variant(cgc)},
+       {"RAZAO", Campo(destinatario, "RAZAO_SOCIAL")},
+       {"INDICADOR_IE", Variant(contribuinte ? 1 : 9)},
+       {"ENDERECO", Campo(destinatario, "ENDERECO")},
+       {"NUMERO", Campo(destinatario, "NUMERO")},
+       {"BAIRRO", Campo(destinatario, "BAIRRO")},
+       {"CIDADE", Campo(destinatario, "CIDADE")},
+       {"UF", Campo(destinatario, "UF")},
+       {"CEP", Campo(destinatario, "CEP")},
+       {"IE", contribuinte ? Campo(destinatario, "INSCRICAO_ESTADUAL") : Variant::Null()},
+       {"EMAIL", Campo(destinatario, "E_MAIL")},
+       {"CONSUMIDOR", Variant(Number(Campo(destinatario, "CONSUMIDOR_FINAL")) != 0 ? 1 : 0)},
+       {"ID", idNota}});
+}
+
+}  // namespace korva::server

@@ -1,0 +1,29 @@
+#pragma once
+// What the ERP's database gives a receivable that one of its packages generates (invoicing, an
+// invoiced note's editing, a butcher's distribution, a manual invoice), so that the receivables
+// list, the receipt screen and the notes' receivables, which join these columns, see it.
+#include "platform/base/variant.h"
+#include "platform/sql/connection.h"
+
+namespace korva::server {
+
+struct TituloReceberPadrao {
+  // The collection species' commitment, else the first active one (lowest code) of a revenue
+  // group (type 'R').
+  Variant empenho;
+  // The collection species' title species, else "DUP" (duplicata).
+  Variant especie;
+  // The company's currency index, else the configured national currency.
+  Variant indice;
+};
+
+// The defaults for a receivable of `empresa` collected by the species `especieCobranca`
+// (korva_fin.especie_cobranca; Null: none); a value the master data lacks stays Null.
+TituloReceberPadrao PadraoTituloReceber(sql::Connection& connection, const Variant& empresa,
+                                        const Variant& especieCobranca);
+
+// The currency of a company's notes and receivables: its own index (korva_fis.empresa), else the
+// configured national currency (korva.config_korva.moeda_nacional); Null when neither is set.
+Variant IndiceDaEmpresa(sql::Connection& connection, const Variant& empresa);
+
+}  // namespace korva::server
