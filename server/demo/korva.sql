@@ -6,3 +6,9 @@ INSERT INTO korva.config_korva (ativa_log_auditoria, codigo_pais_empresa, forma_
   VALUES (1, 1058, 'N', 'ex_impressao_nota_saida_Calvoro', 'ex_impressao_duplicata_Brivanti');
 
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1);
+
+-- The national currency is the real (korva_fin.indice 1), the dollar the first foreign one.
+UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2;
+
+-- PIS and COFINS of a manual invoice's items follow their fiscal classification (METODO_B).
+UPDATE korva.config_korva SET metodo_pis_cofins = 'METODO_B';

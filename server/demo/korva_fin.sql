@@ -39,3 +39,97 @@ INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao, nome) VA
 INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade)
   VALUES (3, 'Carlos Vendas Representações Ltda', 'Carlos Vendas', 31);
 UPDATE korva_fin.cliente SET sequencial_regiao_venda = 3 WHERE codigo_cliente IN (11, 12, 13);
+
+-- The currencies: the real (the company's currency and the national one of the configuration,
+-- worth 1 since 2000) and the US dollar.
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra, mascara) VALUES (1, 'REAL', 'R$', '###,###,##0.00');
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra, mascara) VALUES (2, 'DÓLAR AMERICANO', 'US$', '###,###,##0.00');
+INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (1, DATE '2000-01-01', 1);
+INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (2, DATE '2000-01-01', 5.25);
+
+-- Title species, all usable by the demo user: duplicatas (the receivables of notes and the
+-- payables of invoices), promissory notes (conversions), cheques and plain titles.
+INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao)
+  VALUES (1, 'DUP', 'DUPLICATA', 0);
+INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao)
+  VALUES (2, 'NPR', 'NOTA PROMISSÓRIA', 0);
+INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao)
+  VALUES (3, 'CHQ', 'CHEQUE', 0);
+INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao)
+  VALUES (4, 'TIT', 'TÍTULO', 0);
+INSERT INTO korva_fin.especie_titulo_usuario (id_especie_titulo, usuario) SELECT sequencial_especie_titulo, 'KORVA'
+  FROM korva_fin.especie_titulo;
+
+-- The collection species of the orders take the duplicata under the sales commitment.
+UPDATE korva_fin.especie_cobranca SET sequencial_especie_titulo = 1, codigo_empenho = 3101;
+
+-- The company's movement account at Banco do Brasil, where receipts are deposited and payables paid.
+INSERT INTO korva_fin.banco (codigo_banco, nome_banco, nome) VALUES (1, 'Banco do Brasil', 'Banco do Brasil');
+UPDATE korva_fin.banco SET nome_banco = 'Bradesco' WHERE codigo_banco = 237;
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
+  VALUES (6, 1, '0254', '3', 'Birigui');
+UPDATE korva_fin.agencia SET nome = 'Birigui' WHERE sequencial_agencia = 5;
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito_conta, nome,
+                                      codigo_empresa, ativa)
+  VALUES (20, 6, '45678', '9', 'Conta Movimento', 1, 'S');
+UPDATE korva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 10;
+INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)
+  VALUES (1, 'RECEBIMENTO DE TÍTULOS', 'DEP');
+INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)
+  VALUES (2, 'PAGAMENTO DE TÍTULOS', 'DEB');
+
+-- Write-off types. Receivables: cash, bank deposit (into the movement account), post-dated
+-- cheque, conversion into a promissory note, payroll deduction, cancellation. Payables: cash and
+-- bank payment. The demo user holds all of them.
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar) VALUES (1, 'RECEBIMENTO À VISTA', 'N', 1, 0);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar, sequencial_conta_corrente,
+                                  permite_alterar_conta, codigo_historico_bancario, permite_alterar_historico)
+  VALUES (2, 'DEPÓSITO BANCÁRIO', 'B', 1, 0, 20, 1, 1, 1);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar, sequencial_conta_corrente)
+  VALUES (3, 'CHEQUE PRÉ-DATADO', 'C', 1, 0, 20);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar) VALUES (4, 'CONVERSÃO EM PROMISSÓRIA', 'V', 1, 0);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar) VALUES (5, 'DESCONTO EM FOLHA', 'D', 1, 0);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar) VALUES (6, 'CANCELAMENTO', 'F', 1, 0);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar) VALUES (11, 'PAGAMENTO EM DINHEIRO', 'D', 0, 1);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar, sequencial_conta_corrente)
+  VALUES (12, 'PAGAMENTO BANCÁRIO', 'B', 0, 1, 20);
+INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) SELECT codigo_tipo_baixa, 'KORVA' FROM korva_fin.tipo_baixa;
+
+-- The company's finance parameters: new payables are of the company itself; a receipt may take
+-- its additions and discounts by value; the early-payment discount and the rebate are discount 1.
+UPDATE korva_fin.parametros
+   SET codigo_empresa_local_tit_pagar = 1, dias_vencimento_futuro_pagar = 0, obrigatorio_objeto_custo = 0,
+       rec_acrescimo1_multa = 1, rec_acrescimo1_mora = 1, rec_desconto1_desconto_ate = 1,
+       rec_desconto1_abatimento = 1, rec_acrescimo1_permite_valor = 1, rec_desconto1_permite_valor = 1,
+       sequencial_especie_cheque = 3, obrig_aprov_receber_manuais = 0, juros_mora = 0
+ WHERE codigo_empresa = 1;
+
+-- A second sales region and salesperson (agent 5); the customers' credit situation, cities and
+-- billing e-mails; both agents serve every customer, with both collection species.
+INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao, nome) VALUES (1, 'NOROESTE', 'Noroeste');
+INSERT INTO korva_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (1, 'LIBERADO');
+INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (1, 'Birigui', 'SP', 3506508);
+INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (2, 'Araçatuba', 'SP', 3502804);
+INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (3, 'Curitiba', 'PR', 4106902);
+INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('16200000', 1);
+INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('16201000', 1);
+INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('16010000', 2);
+INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('16000000', 2);
+INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('80020310', 3);
+UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 1, e_mail_cobranca = e_mail,
+                             codigo_cidade = DECODE(uf, 'PR', 3, DECODE(cidade, 'Birigui', 1, 2));
+INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade, fone)
+  VALUES (5, 'João Vendedor Representações Ltda', 'João Vendedor', 50, '18997005555');
+INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante)
+  SELECT c.codigo_cliente, r.codigo_representante FROM korva_fin.cliente c, korva_fin.representante r;
+INSERT INTO korva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo)
+  SELECT e.id_especie_cobranca, r.codigo_representante, 0 FROM korva_fin.especie_cobranca e, korva_fin.representante r;
+INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente) VALUES (1, 1);
+
+-- The collection instructions the demo user may give.
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, possui_complemento, visivel_titulo_receber)
+  VALUES (1, 'PROTESTAR', 1, 1);
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, possui_complemento, visivel_titulo_receber)
+  VALUES (2, 'NÃO PROTESTAR', 0, 1);
+INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) SELECT codigo_instrucao, 'KORVA'
+  FROM korva_fin.instrucao_cobranca;

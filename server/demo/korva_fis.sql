@@ -28,3 +28,33 @@ INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
   VALUES (4, 'Transporte Próprio por conta do Destinatário');
 INSERT INTO korva_fis.modalidade_frete_nfe (codigo, descricao)
   VALUES (9, 'Sem Ocorrência de Transporte');
+
+-- The company's currency (the real), its sales e-mail and its tax situations: ICMS (taxed,
+-- reduced, exempt, not taxed, deferred, charged before, other), IPI (outbound not taxed 53,
+-- inbound 03 and 49) and PIS/COFINS (outbound 01 taxed and 06 zero-rated, inbound 50 with
+-- credit and 70 without).
+UPDATE korva_fis.empresa SET codigo_indice = 1, email_financeiro = 'financeiro@korvademo.com.br',
+                             mail_faturamento_saida = 'faturamento@korvademo.com.br', incide_ipi = 0
+ WHERE codigo_empresa = 1;
+INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1);
+INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) VALUES ('020', 'COM REDUÇÃO DE BASE DE CÁLCULO', 1);
+INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) VALUES ('040', 'ISENTA', 2);
+INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) VALUES ('041', 'NÃO TRIBUTADA', 2);
+INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, diferimento) VALUES ('051', 'DIFERIMENTO', 3, 1);
+INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) VALUES ('060', 'ICMS COBRADO ANTERIORMENTE POR ST', 3);
+INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) VALUES ('090', 'OUTRAS', 3);
+INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('53', 'SAÍDA NÃO TRIBUTADA', 2, 'S');
+INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('03', 'ENTRADA NÃO TRIBUTADA', 2, 'E');
+INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('49', 'OUTRAS ENTRADAS', 3, 'E');
+INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
+  VALUES ('01', 'S', 1, 'OPERAÇÃO TRIBUTÁVEL', 1, 0);
+INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
+  VALUES ('06', 'S', 6, 'OPERAÇÃO TRIBUTÁVEL A ALÍQUOTA ZERO', 2, 1);
+INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
+  VALUES ('50', 'E', 50, 'OPERAÇÃO COM DIREITO A CRÉDITO', 1, 0);
+INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
+  VALUES ('70', 'E', 70, 'OPERAÇÃO DE AQUISIÇÃO SEM DIREITO A CRÉDITO', 2, 0);
+
+-- Meat leaves not taxed for IPI and zero-rated for PIS and COFINS.
+UPDATE korva_fis.classificacao_fiscal SET codigo_situacao_ipi = '53', aliquota_ipi = 0, codigo_situacao_pis_cofins = '06',
+                                          aliquota_pis = 0, aliquota_cofins = 0;

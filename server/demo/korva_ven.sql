@@ -170,3 +170,61 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
   VALUES (31, 31, 'Carlos Vendas Representações Ltda', 'Carlos Vendas Representações Ltda', 'Carlos Vendas', 1,
           'Araçatuba', 'SP');
 UPDATE korva_ven.pedido SET codigo_representante = 3, sequencial_regiao_venda = 3;
+
+-- The company's notes are NF-e ("NFe", the species the screens hand to the document manager).
+UPDATE korva_ven.parametros SET especie = 'NFe' WHERE codigo_empresa = 1;
+UPDATE korva_ven.categoria_pedido SET especie = 'NFe', permissao_empresa = 0, operacao = 'S';
+
+-- The second salesperson (agent 5), the demo user's and the suppliers' entities.
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, tipo_entidade)
+  VALUES (50, 50, 'João Vendedor Representações Ltda', 'João Vendedor Representações Ltda', 'João Vendedor', 1,
+          'Rua Saudades', '77', 'Centro', 'Birigui', '16200000', 'SP', '18997005555', '55666777000104', 'J');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj)
+  VALUES (40, 40, 'Usuário de demonstração', 'Usuário de demonstração', 'Demonstração', 1, 'Rua das Indústrias', '1000',
+          'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420000', '52998224725');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
+  VALUES (61, 61, 'Frigorífico Boi Gordo Ltda', 'Frigorífico Boi Gordo Ltda', 'Boi Gordo', 1, 'Rodovia MS 080', 'km 5',
+          'Zona Rural', 'Campo Grande', '79000000', 'MS', '6733330000', '66777888000172', '283445566', 'J');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
+  VALUES (62, 62, 'Embalagens Noroeste Ltda', 'Embalagens Noroeste Ltda', 'Embalagens Noroeste', 1, 'Rua do Comércio',
+          '300', 'Centro', 'Araçatuba', '16010000', 'SP', '1836235000', '88999000000163', '177055566118', 'J');
+
+-- The customers' billing e-mails, where the notes' XML and DANFE go.
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
+  VALUES (korva_ven.sq_entidade_email.NEXTVAL, 11, 'FA', 'compras@bompreco.com.br');
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
+  VALUES (korva_ven.sq_entidade_email.NEXTVAL, 12, 'FA', 'fiscal@frigosul.com.br');
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
+  VALUES (korva_ven.sq_entidade_email.NEXTVAL, 13, 'FA', 'maria.silva@exemplo.com.br');
+
+-- Both agents sell through the sales category and the price table; the table has one price per
+-- product whatever the payment condition ('UN').
+INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, "DEFAULT")
+  SELECT 1, codigo_representante, 1 FROM korva_fin.representante;
+INSERT INTO korva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante)
+  SELECT 1, codigo_representante FROM korva_fin.representante;
+UPDATE korva_ven.tabela_preco SET tipo_preco = 'UN', codigo_indice = 1, cancelado = 0;
+UPDATE korva_ven.item_preco SET preco_minimo = preco, preco_maximo = ROUND(preco * 1.3, 2);
+
+-- The category of manual invoices of goods (NF-e, series 1), with its ICMS lines.
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, operacao, serie, especie,
+                                        id_modelo_documento_efd, gera_doc_sem_validade_fiscal, obriga_conferencia_pesagem,
+                                        consulta_sit_cliente_sefaz, gerar_nota_remessa, permissao_empresa,
+                                        permite_nota_avulsa, nfe_transmitida_fora_sistema, obrigatorio_titulo_receber)
+  VALUES (2, 'VENDA AVULSA DE MERCADORIA', 1, 'S', '1', 'NFe', 1, 0, 0, 0, 0, 0, 1, 0, 0);
+UPDATE korva_ven.item_grupo_icms SET sequencial_item_grupo_icms = DECODE(destino, 'SP', 1, 2),
+                                     codigo_natureza_operacao = DECODE(destino, 'SP', 5101, 6101);
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
+  VALUES (1, 'SP', 2, '000', 18, 3, 5101);
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
+  VALUES (1, 'SUL', 2, '000', 12, 4, 6101);
+
+-- Each product is the base product of its material (one per box): the manual invoice's items and
+-- the tax lookups find a material's product through it.
+UPDATE korva_ven.produto SET quantidade_caixa = 1;

@@ -17,6 +17,8 @@ class DigitacaoPedidoRunTest : public testing::Test {
  protected:
   // The demo's five orders are emitted now; the demo user may see and cancel every order.
   DigitacaoPedidoRunTest() : db_(true) {
+    // The test's own rights in place of the demo user's.
+    db_.Sql("DELETE FROM korva_rh.funcionario WHERE username = USER");
     db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
             "VALUES (99, USER, 1, 1)");
   }
@@ -169,8 +171,7 @@ TEST_F(DigitacaoPedidoRunTest, OrdersOpenInTheDetailAfterTheRightsAndNewOrdersTa
 
 TEST_F(DigitacaoPedidoRunTest, AnAgentStartingAnOrderIsWarnedOfHisPendingOrdersOfEarlierDays) {
   for (const char* sql : {
-           "INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade) "
-           "VALUES (5, 'Agente Cinco', 50)",
+           // The user is the demo's salesperson 5.
            "UPDATE korva_rh.funcionario SET id_entidade = 50",
            "UPDATE korva_ven.pedido SET codigo_representante = 5, data_emissao = TRUNC(SYSDATE) - 3, "
            "sequencial_romaneio = NULL WHERE numero_pedido = 1004",
@@ -427,8 +428,8 @@ TEST_F(FechamentoPedidoRunTest, EnterOnAnOrderNumberOpensItUnlessItComesFromACon
       "key Word_Search Enter\n"
       "form TF_DigitacaoPedidoDetalhe\n"
       "expect B_FecharPedido = &Fechar\n"
+      // Only looked at: leaving it asks nothing.
       "close\n"
-      "message No Dados alterados. Deseja gravar o registro?\n"
       "form TF_DigitacaoPedido\n"
       "expect view_Pedido = 1\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -453,7 +454,6 @@ TEST_F(FechamentoPedidoRunTest, AnOrderWithoutItemsStaysOpen) {
                  "click B_FecharPedido\n"
                  "message OK Atenção! É Necessário informar os itens do pedido.\n"
                  "close\n"
-                 "message No Dados alterados. Deseja gravar o registro?\n"
                  "form TF_DigitacaoPedido\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Pedido().find("\n0\t"), std::string::npos) << Pedido();
@@ -467,7 +467,6 @@ TEST_F(FechamentoPedidoRunTest, ARemittanceCategoryNeedsItsCustomerBeforeTheClos
                  "message OK Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor "
                  "verifique.\n"
                  "close\n"
-                 "message No Dados alterados. Deseja gravar o registro?\n"
                  "form TF_DigitacaoPedido\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Pedido().find("\n0\t"), std::string::npos) << Pedido();

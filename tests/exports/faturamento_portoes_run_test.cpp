@@ -65,7 +65,7 @@ class FaturamentoPortoesRunTest : public testing::Test {
 TEST_F(FaturamentoPortoesRunTest, AWeightDifferenceIsReleasedByASupervisorAndTheLoadListInvoiced) {
   PesagemComDiferenca();
   Sql("INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, username, "
-      "libera_carregamento_divergente) VALUES (1, 1, 'Supervisora', 'SUPERVISOR', 1)");
+      "libera_carregamento_divergente) VALUES (2, 2, 'Supervisora', 'SUPERVISOR', 1)");
   server::SetAccountPassword(*server::OpenDatabase(db_.Path()), "SUPERVISOR", "s3nh@");
 
   auto run = Run(FaturaPrimeiro() +

@@ -18,6 +18,8 @@ namespace {
 class PedidoAberturaRunTest : public testing::Test {
  protected:
   PedidoAberturaRunTest() : db_(true) {
+    // The test's own rights in place of the demo user's.
+    db_.Sql("DELETE FROM korva_rh.funcionario WHERE username = USER");
     db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
             "VALUES (99, USER, 1, 1)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);

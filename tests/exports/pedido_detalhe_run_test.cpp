@@ -16,6 +16,8 @@ namespace {
 class PedidoDetalheRunTest : public testing::Test {
  protected:
   PedidoDetalheRunTest() : db_(true) {
+    // The test's own rights in place of the demo user's.
+    db_.Sql("DELETE FROM korva_rh.funcionario WHERE username = USER");
     db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido, "
             "visualiza_frete_pedido) VALUES (99, USER, 1, 1, 1)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);

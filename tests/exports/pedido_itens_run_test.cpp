@@ -17,6 +17,8 @@ class PedidoItensRunTest : public testing::Test {
  protected:
   // Order 1004 (customer 11, agent 5, table 1) open, the demo's products on line 1 of agent 5.
   PedidoItensRunTest() : db_(true) {
+    // The test's own rights in place of the demo user's.
+    db_.Sql("DELETE FROM korva_rh.funcionario WHERE username = USER");
     db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
             "VALUES (99, USER, 1, 1)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
@@ -96,7 +98,8 @@ TEST_F(PedidoItensRunTest, AChangedItemIsRewrittenAndADeletedOneLeavesTheOrder) 
   run = Run(
       "click B_Exclui\n"
       "message Yes Deseja excluir registro?\n"
-      "expect cxGridItens = 0\n");
+      "expect cxGridItens = 0\n",
+      false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Itens().find('\n'), Itens().rfind('\n')) << Itens();
 }
