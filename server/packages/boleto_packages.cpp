@@ -6,7 +6,8 @@
 //   its TIPO_NUMERACAO_BOLETO is 'B' or null, the account's NUMERO_BOLETO when 'C' (the
 //   correspondent account, else the title's account, else the bank's default account). The
 //   counter is moved on. A receivable that already has a number keeps it, so a boleto made again
-//   carries the number the bank knows. Does not commit.
+//   carries the number the bank knows; "." is the placeholder of a receivable without one (as
+//   the receivable screens and the invoicing store it). Does not commit.
 // korva_fin.parcela(chave): the instalment number of the receivable, the digits after the last
 //   '-' of its NUMERO_TITULO ("4567-2" gives 2); 1 when it has none.
 // korva_fin.pkg_remessa.formata_codigo_cedente(banco, codigo): the beneficiary code as the bank
@@ -33,7 +34,7 @@ void GeraNossoNumero(sql::Connection& connection, std::vector<Variant>& args) {
       "WHERE b.codigo_banco (+) = NVL(t.banco_correspondente, t.codigo_banco) AND t.sequencial_titulo_receber = :chave");
   titulo->Bind("CHAVE", chave);
   if (!titulo->Step()) throw EDatabaseError("ORA-20001: Título " + chave.AsString() + " não encontrado.", 20001);
-  if (!titulo->Value(0).IsNullOrEmpty()) return;
+  if (!titulo->Value(0).IsNullOrEmpty() && titulo->Value(0).AsString() != ".") return;
   const Variant banco = titulo->Value(1);
   const Variant conta = titulo->Value(2);
   const bool porConta = titulo->Value(3).AsString() == "C";
