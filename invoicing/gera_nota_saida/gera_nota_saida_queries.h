@@ -210,6 +210,8 @@ inline constexpr const char* kSqlTributacao = R"(BEGIN
 korva_ven.pkg_nota_saida.TRIBUTACAO(:sequencial_nota_saida);
 END;)";
 
+// Neither block commits of its own: the form also runs inside the invoicing run's transaction,
+// which alone commits (or undoes) the notes; opened by itself, each block is committed as it ends.
 inline constexpr const char* kSqlExcluiNotasSemItens = R"(
 BEGIN
   FOR N IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM korva_mat.NOTA_SAIDA X
@@ -217,13 +219,11 @@ BEGIN
                AND NOT EXISTS (SELECT 1 FROM korva_ven.ITEM_SAIDA_PRODUTO I
                                 WHERE I.SEQUENCIAL_NOTA_SAIDA = X.SEQUENCIAL_NOTA_SAIDA)) LOOP
     DELETE FROM korva_mat.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA;
-    COMMIT;
   END LOOP;
 END;)";
 
 inline constexpr const char* kSqlDesfazerFaturamento = R"(BEGIN
 KORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO);
-COMMIT;
 END; )";
 
 }  // namespace korva::invoicing::gera_nota_saida
