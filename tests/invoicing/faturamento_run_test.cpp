@@ -223,5 +223,50 @@ TEST_F(FaturamentoRunTest, FalhaDoServidorDesfazTudo) {
   EXPECT_FALSE(db_.Database().InTransaction());
 }
 
+TEST_F(FaturamentoRunTest, PedidosFaturadosPorOutroUsuarioDepoisDaListaNaoGeramNada) {
+  Romaneio({.romaneio = 10});
+  Mostra();
+  TodosEstados();
+  // Another clerk invoiced the load list after this screen read it as ready.
+  Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = 10");
+  driver_.ExpectMessage(kConfirma, mrYes);
+  driver_.ExpectMessage("O Romaneio 10 não tem mais pedidos aprovados a faturar: ele foi faturado ou alterado por outro "
+                        "usuário. Nenhuma nota fiscal foi gerada.",
+                        mrOk);
+
+  Fatura(10);
+
+  EXPECT_TRUE(erros_.messages.empty());
+  EXPECT_EQ(NotasDoRomaneio(10), 0);
+  EXPECT_FALSE(db_.Database().InTransaction());
+}
+
+TEST_F(FaturamentoRunTest, UmFaturamentoQueNaoGerouNotasDesfazTudoENaoDizQueConcluiu) {
+  Romaneio({.romaneio = 10});
+  auto& registro = sql::ServerObjects::Instance();
+  const sql::ServerProcedure original = *registro.FindProcedure("KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO");
+  sql::ServerProcedure nada = original;
+  // The package finds nothing to invoice: it only dates the load list, silently.
+  nada.run = [](sql::Connection& connection, std::vector<Variant>& args) {
+    connection.Execute("UPDATE korva_ven.romaneio SET data_saida = SYSDATE WHERE sequencial_romaneio = :r",
+                       {{"R", args.at(0)}});
+  };
+  registro.RegisterProcedure(nada);
+  Mostra();
+  TodosEstados();
+  driver_.ExpectMessage(kConfirma, mrYes);
+  driver_.ExpectMessage("Nenhuma nota fiscal foi gerada para o Romaneio 10: nenhum pedido aprovado tem itens a "
+                        "faturar. O faturamento não foi realizado.",
+                        mrOk);
+
+  Fatura(10);
+  registro.RegisterProcedure(original);
+
+  EXPECT_TRUE(erros_.messages.empty());
+  EXPECT_TRUE(Scalar("SELECT data_saida FROM korva_ven.romaneio WHERE sequencial_romaneio = 10").IsNull());
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'A'"), 1);
+  EXPECT_FALSE(db_.Database().InTransaction());
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -4,6 +4,7 @@
 #include "edoc/service/edoc_client.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "edoc/service/edoc_test_database.h"
 #include "platform/net/net_error.h"
@@ -232,6 +233,28 @@ TEST_F(EDocClientTest, StoresANotesEmissionFormThroughThePackage) {
   client.setarFormaEmissaoNFe(10, 1, "ignorada");
   EXPECT_EQ(db.Db().Scalar("SELECT forma_emissao FROM korva_nfe.nota_fiscal").AsInteger(), 1);
   EXPECT_TRUE(db.Db().Scalar("SELECT justificativa_contingencia FROM korva_nfe.nota_fiscal").IsNull());
+}
+
+TEST_F(EDocClientTest, AFailureToStoreTheEmissionFormNamesTheFormBeingSet) {
+  db.Db().Execute("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, forma_emissao) VALUES (10, 4)");
+  ASSERT_EQ(sqlite3_exec(db.Db().Database().Handle(),
+                         "CREATE TEMP TRIGGER recusa BEFORE UPDATE ON \"korva_nfe.nota_fiscal\" "
+                         "BEGIN SELECT RAISE(ABORT, 'nota bloqueada'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const std::vector<std::pair<int, std::string>> casos = {
+      {1, "Problemas ao setar a forma de Emissão para Normal! "},
+      {4, "Problemas ao setar a forma de Emissão para Contingência! "}};
+  for (const auto& [codigo, inicio] : casos) {
+    try {
+      client.setarFormaEmissaoNFe(10, codigo, "Sefaz fora do ar");
+      ADD_FAILURE() << codigo;
+    } catch (const Exception& erro) {
+      const std::string texto = erro.what();
+      EXPECT_EQ(texto.rfind(inicio, 0), 0u) << texto;
+      EXPECT_NE(texto.find("nota bloqueada"), std::string::npos) << texto;
+    }
+  }
 }
 
 }  // namespace
