@@ -79,6 +79,8 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* owner) : TFilter(owne
   qryDadosEmail.SQL.SetText(kSqlDadosEmail);
   qryEntidade.Name = "qryEntidade";
   qryEntidade.SQL.SetText(kSqlEntidade);
+  Q_Duplicata.Name = "Q_Duplicata";
+  MontaRelatorioDuplicata();
 
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
   OnShow = [this](TObject* sender) { FormShow(sender); };

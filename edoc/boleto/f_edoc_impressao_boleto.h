@@ -29,6 +29,7 @@
 #include "platform/base/string_list.h"
 #include "platform/boleto/titulo.h"
 #include "platform/data/query.h"
+#include "platform/print/band_report.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
@@ -83,6 +84,14 @@ class TF_eDocImpressaoBoleto : public TFilter {
   data::Query Q_AgenciaBoleto;
   data::Query qryDadosEmail;
   data::Query qryEntidade;
+
+  // The duplicatas of the outbound notes of IN-list key 8 and their report (the documents button
+  // of the electronic-document manager previews it).
+  data::Query Q_Duplicata;
+  print::Report ppRpDuplicata;
+  // Reopens Q_Duplicata with a duplicata statement (one that ends inside its WHERE clause with
+  // the note as `nf`) for the notes of key 8; true when it has rows.
+  bool AbreDuplicatas(const std::string& sqlDuplicata);
 
   // --- set by callers ---
   double Empresa = 0;
@@ -169,6 +178,7 @@ class TF_eDocImpressaoBoleto : public TFilter {
   void b_SairClick(TObject* Sender);
 
  private:
+  void MontaRelatorioDuplicata();
   bool ExisteBoletoGerado(double SequencialTitulo);
   bool GravaBoletoGerado(const std::string& caminho, const std::string& origem, double titulo, double valor,
                          const std::string& justificativa, const TTextosBoleto& textos,

@@ -1,5 +1,6 @@
-// Recording on a note the cancellation a service answer reports: the cancellation XML, the
-// database cancellation and the note's cancelled situation.
+// Recording a cancellation on a note (the manager's own, or one a service answer reports): the
+// cancellation XML, the database cancellation and the note's cancelled situation.
+#include "edoc/dialogs/f_edoc_cancelamento.h"
 #include "edoc/lifecycle/nfe_requisicoes.h"
 #include "edoc/lifecycle/nfe_situacao.h"
 #include "edoc/manager/edoc_form.h"
@@ -42,12 +43,23 @@ void TF_eDoc::registrarCancelamentoNFe(double id, const Variant& dataCancelament
         nota.justificativa_cancelamento.IsNullOrEmpty() ? kJustificativaPadrao : nota.justificativa_cancelamento.AsString();
   banco.data_cancelamento = dataCancelamento;
   banco.motivo = cancelamento.motivo;
+  // The reception and destination order typed per note in the dialog live in the note's row of
+  // the selection.
+  Variant recepcaoNota, pedidoNota;
+  if (Q_NFeSelecionada.Active() && Q_NFeSelecionada.Locate("ID_NOTA_FISCAL", Variant(id))) {
+    recepcaoNota = Q_NFeSelecionada.FieldByName("ID_RECEPCAO_PRODUTO").Value();
+    pedidoNota = Q_NFeSelecionada.FieldByName("SEQUENCIAL_PEDIDO_DESTINO").Value();
+  }
+  const TF_eDocCancelamento* dialogo = F_eDocCancelamento;
+  const bool porNota = dialogo != nullptr && dialogo->vVariosDocumentosComLeitor;
   const Variant recepcaoDialogo(cancelamento.id_recepcao_produto);
   const Variant pedidoDialogo(cancelamento.sequencial_pedido_destino);
-  banco.id_recepcao_fisica =
-      Informado(recepcaoDialogo) || Informado(nota.id_recepcao_produto) ? recepcaoDialogo : Variant::Null();
-  banco.sequencia_pedido_destino =
-      Informado(pedidoDialogo) || Informado(nota.sequencial_pedido_destino) ? pedidoDialogo : Variant::Null();
+  banco.id_recepcao_fisica = !Informado(recepcaoDialogo) && !Informado(recepcaoNota) ? Variant::Null()
+                             : porNota                                               ? recepcaoNota
+                                                                                     : recepcaoDialogo;
+  banco.sequencia_pedido_destino = !Informado(pedidoDialogo) && !Informado(pedidoNota) ? Variant::Null()
+                                   : porNota                                           ? pedidoNota
+                                                                                       : pedidoDialogo;
   cancelarNFeBanco(banco);
 }
 

@@ -97,13 +97,19 @@ TNumeracaoNFe numeracaoNFe(double id) {
 TDadosCancelamentoNota dadosCancelamentoNota(double id) {
   data::Query query;
   query.SQL.SetText(
-      "SELECT justificativa_cancelamento, NVL(data_cancelamento, SYSDATE) data_cancelamento_nfe, id_recepcao_produto, "
-      "sequencial_pedido_destino FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota_fiscal");
+      "SELECT chave_acesso, id_nota_fiscal, numero_documento, serie, situacao, justificativa_cancelamento, data_emissao, "
+      "NVL(data_cancelamento, SYSDATE) data_cancelamento_nfe FROM korva_nfe.nota_fiscal "
+      "WHERE id_nota_fiscal = :id_nota_fiscal");
   query.ParamByName("id_nota_fiscal").SetAsFloat(id);
   query.Open();
   if (query.IsEmpty()) return {};
-  return {query.FieldByName("justificativa_cancelamento").Value(), query.FieldByName("data_cancelamento_nfe").Value(),
-          query.FieldByName("id_recepcao_produto").Value(), query.FieldByName("sequencial_pedido_destino").Value()};
+  return {query.FieldByName("chave_acesso").Value(),
+          query.FieldByName("numero_documento").Value(),
+          query.FieldByName("serie").Value(),
+          query.FieldByName("situacao").AsString(),
+          query.FieldByName("justificativa_cancelamento").Value(),
+          query.FieldByName("data_emissao").Value(),
+          query.FieldByName("data_cancelamento_nfe").Value()};
 }
 
 void cancelarNFeBanco(const TCancelamentoBanco& cancelamento) {

@@ -33,13 +33,17 @@ struct TNumeracaoNFe {
 };
 TNumeracaoNFe numeracaoNFe(double id);
 
-// The cancellation data of a note: its stored justification and its cancellation date (the
-// database's current date when it has none).
+// The cancellation data of a note (Q_cancelamento): key, number, series, situation, stored
+// justification, emission date and cancellation date (the database's current date when it has
+// none).
 struct TDadosCancelamentoNota {
+  Variant chave_acesso;
+  Variant numero_documento;
+  Variant serie;
+  std::string situacao;
   Variant justificativa_cancelamento;
+  Variant data_emissao;
   Variant data_cancelamento_nfe;
-  Variant id_recepcao_produto;
-  Variant sequencial_pedido_destino;
 };
 TDadosCancelamentoNota dadosCancelamentoNota(double id);
 

@@ -1,43 +1,22 @@
-// The service buttons of the manager and the facades that pick the flow by the page shown.
+// The manager's buttons: the service panel, the page buttons and the printing panel of a company
+// that does not work with the service. Each runs its facade or flow; a button whose flow belongs
+// to a subsystem not attached says so.
 #include "edoc/manager/edoc_form.h"
 #include "frame/files/grid_export.h"
-#include "frame/korva_lookups.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
 
 namespace {
 
-// Enables the action buttons again when the flow ends, however it ends.
-class BotoesDesabilitados {
- public:
-  explicit BotoesDesabilitados(TF_eDoc& form) : form_(form) { form_.habilitaBotoesEdoc(false, false); }
-  ~BotoesDesabilitados() { form_.habilitaBotoesEdoc(true, false); }
-  BotoesDesabilitados(const BotoesDesabilitados&) = delete;
-  BotoesDesabilitados& operator=(const BotoesDesabilitados&) = delete;
-
- private:
-  TF_eDoc& form_;
-};
-
-void Executar(const std::function<void()>& fluxo) {
-  if (fluxo) fluxo();
+// The step of another subsystem, or its "… não disponível." message.
+template <typename Servico, typename... Args>
+void Executar(const Servico& servico, const std::string& indisponivel, Args&&... args) {
+  if (!servico) throw Exception(indisponivel);
+  servico(std::forward<Args>(args)...);
 }
 
 }  // namespace
-
-bool TF_eDoc::abaMDFeAtiva() const {
-  return PageControl1->ActivePage() == TabSheetMDFe && TabSheetMDFe->TabVisible;
-}
-
-bool TF_eDoc::abaCTeAtiva() const {
-  return PageControl1->ActivePage() == TabSheetCTe ||
-         (PageControl1->ActivePage() == TabSheetViagem && TabSheetViagem->TabVisible);
-}
-
-bool TF_eDoc::abaNFSeAtiva() const {
-  return PageControl1->ActivePage() == TabSheetNFSe && TabSheetNFSe->TabVisible;
-}
 
 void TF_eDoc::btnEnviaClick(TObject* /*Sender*/) {
   verificarDataFaturamentoRomaneio();
@@ -46,7 +25,7 @@ void TF_eDoc::btnEnviaClick(TObject* /*Sender*/) {
                {mbOK});
     return;
   }
-  BotoesDesabilitados botoes(*this);
+  TBotoesEdocDesabilitados botoes(*this);
   enviarFacade();
 }
 
@@ -56,37 +35,70 @@ void TF_eDoc::btnResolveClick(TObject* /*Sender*/) {
     MessageDlg("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.", mtWarning, {mbOK});
     return;
   }
-  BotoesDesabilitados botoes(*this);
+  TBotoesEdocDesabilitados botoes(*this);
   resolverFacade();
+}
+
+void TF_eDoc::btnCancelaClick(TObject* /*Sender*/) {
+  verificarDataFaturamentoRomaneio();
+  if (FSemControle) {
+    MessageDlg("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.",
+               mtWarning, {mbOK});
+    return;
+  }
+  cancelarFacade();
+}
+
+void TF_eDoc::btnReenviaClick(TObject* /*Sender*/) {
+  reenviarEmailFacade();
+  if (!TabSheetRomaneio->TabVisible || PageControl1->ActivePage() != TabSheetRomaneio) return;
+  // The carriers' notice and the hand-offs of an authorisation follow the notes' e-mails; the
+  // e-mails are sent whether or not those are available, so a missing one is only logged.
+  selecionarNFe();
+  if (const auto& transportadoras = Servicos().notificarTransportadoras)
+    transportadoras(*this);
+  else
+    exibirLog("Aviso por e-mail às transportadoras não disponível.", clRed);
+  if (const auto& posAutorizacao = Servicos().processosPosAutorizacao)
+    posAutorizacao(*this);
+  else
+    exibirLog("Processos posteriores à autorização (boletos e arquivos de expedição) não disponíveis.", clRed);
+}
+
+void TF_eDoc::btnExportaClick(TObject* /*Sender*/) { exportarXmlFacade(); }
+
+void TF_eDoc::btnInutilizaClick(TObject* /*Sender*/) {
+  limparLog();
+  inutilizarFacade();
 }
 
 void TF_eDoc::btnAtualizaStatusClick(TObject* /*Sender*/) { atualizarStatusFacade(); }
 
-void TF_eDoc::enviarFacade() {
-  if (abaMDFeAtiva()) return Executar(fluxosMDFe.enviar);
-  if (abaCTeAtiva()) return Executar(fluxosCTe.enviar);
-  if (abaNFSeAtiva()) return Executar(fluxosNFSe.enviar);
-  gerenciaEnvioNFe(selecionarNFe());
+void TF_eDoc::btnComprovanteClick(TObject* /*Sender*/) {
+  Executar(Servicos().comprovantes, "Impressão de comprovantes de entrega e relação de canhotos não disponível.",
+           *this);
 }
 
-void TF_eDoc::resolverFacade() {
-  if (abaMDFeAtiva()) return Executar(fluxosMDFe.resolver);
-  if (abaCTeAtiva()) return Executar(fluxosCTe.resolver);
-  if (abaNFSeAtiva()) return Executar(fluxosNFSe.resolver);
-  resolverNFeFacade(selecionarNFe());
+void TF_eDoc::btnEncerraClick(TObject* /*Sender*/) { fluxo(fluxosMDFe, fluxosMDFe.encerrar, "Encerramento"); }
+
+void TF_eDoc::BtnMonitoramentoClick(TObject* /*Sender*/) {
+  Executar(Servicos().monitoramento, "Envio ao monitoramento de viagens não disponível.", *this);
 }
 
-void TF_eDoc::atualizarStatusFacade() {
-  const Variant pais = ValorConfig("CODIGO_PAIS_EMPRESA");
-  if (!pais.IsNullOrEmpty() && pais.AsInteger() == 5860) return;
-  try {
-    if (abaMDFeAtiva()) return Executar(fluxosMDFe.atualizarStatus);
-    if (abaCTeAtiva()) return Executar(fluxosCTe.atualizarStatus);
-    if (abaNFSeAtiva()) return Executar(fluxosNFSe.atualizarStatus);
-    atualizarStatusNFe();
-  } catch (const Exception& erro) {
-    exibirLog(erro.what(), clRed);
-  }
+void TF_eDoc::btnTermoCompromissoClick(TObject* /*Sender*/) {
+  Executar(Servicos().termoCompromisso, "Impressão do termo de compromisso não disponível.", *this);
+}
+
+void TF_eDoc::btnImprimeNotaClick(TObject* /*Sender*/) {
+  Executar(Servicos().imprimeNotaFormulario, "Impressão de notas em formulário não disponível.", *this);
+}
+
+void TF_eDoc::BtnCancelaIntegralClick(TObject* /*Sender*/) {
+  Executar(Servicos().cancelarImpressao, "Cancelamento de notas impressas em formulário não disponível.", *this, 0);
+}
+
+void TF_eDoc::BtnCancelaFormularioClick(TObject* /*Sender*/) {
+  Executar(Servicos().cancelarImpressao, "Cancelamento de notas impressas em formulário não disponível.", *this, 1);
 }
 
 void TF_eDoc::btnExportaRomaneioExcelClick(TObject* /*Sender*/) {

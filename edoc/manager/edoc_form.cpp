@@ -1,5 +1,6 @@
 #include "edoc/manager/edoc_form.h"
 
+#include "edoc/manager/duplicata_sql.h"
 #include "edoc/manager/edoc_queries.h"
 #include "platform/base/text.h"
 #include "frame/korva_lookups.h"
@@ -91,6 +92,29 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   ListaMarcavel(Q_NFeSelecionada, "Q_NFeSelecionada", kSqlNFeSelecionada);
   Q_ParametrosVendas.Name = "Q_ParametrosVendas";
   Q_ParametrosVendas.SQL.SetText(kSqlParametrosVendas);
+  Q_email.Name = "Q_email";
+  Q_email.SQL.SetText(kSqlEmail);
+  ListaMarcavel(Q_Observacoes, "Q_Observacoes", kSqlObservacoes);
+  DS_Observacoes.SetDataSet(&Q_Observacoes);
+  Q_Documentos_Financeiros.Name = "Q_Documentos_Financeiros";
+  Q_Documentos_Financeiros.SQL.SetText(kSqlDocumentosFinanceiros);
+  Q_Impressao_Duplicata.Name = "Q_Impressao_Duplicata";
+  Q_Impressao_Duplicata.SQL.SetText(kSqlImpressaoDuplicata);
+  Q_Impressao_Duplicata_MetodoC.Name = "Q_Impressao_Duplicata_MetodoC";
+  Q_Impressao_Duplicata_MetodoC.SQL.SetText(kSqlImpressaoDuplicataMetodoC);
+  Q_DuplicataSemTitulo.Name = "Q_DuplicataSemTitulo";
+  Q_DuplicataSemTitulo.SQL.SetText(kSqlDuplicataSemTitulo);
+  Q_Duplicata_Marchant.Name = "Q_Duplicata_Marchant";
+  Q_Duplicata_Marchant.SQL.SetText(kSqlDuplicataMarchant);
+  Q_VerificaMarchant.Name = "Q_VerificaMarchant";
+  Q_VerificaMarchant.SQL.SetText(kSqlVerificaMarchant);
+  QVoucher.Name = "QVoucher";
+  QVoucher.SQL.SetText(kSqlVoucher);
+  Q_Relatorio.Name = "Q_Relatorio";
+  Q_Relatorio.SQL.SetText(kSqlRelatorio);
+  Q_VerificaControle.Name = "Q_VerificaControle";
+  Q_VerificaControle.SQL.SetText(kSqlVerificaControle);
+  Q_ParametrosPlugBoleto.Name = "Q_ParametrosPlugBoleto";
   DS_NFe.SetDataSet(&Q_NFe);
   DS_Romaneio.SetDataSet(&Q_Romaneio);
   DS_OrdemCompra.SetDataSet(&Q_OrdemCompra);
@@ -109,6 +133,12 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   TimerAtualizaStatus->OnTimer = [this](TObject*) { btnAtualizaStatus->Enabled = true; };
   TimerStandBy = Add<TTimer>("TimerStandBy");
   TimerStandBy->Enabled = false;
+
+  construirRelatoriosDocumentos();
+  fluxosCTe.documento = "CT-e";
+  fluxosMDFe.documento = "MDF-e";
+  fluxosNFSe.documento = "NFS-e";
+  for (const auto& extensao : Extensoes()) extensao(*this);
 }
 
 TF_eDoc::~TF_eDoc() {
@@ -171,6 +201,8 @@ void TF_eDoc::construirPaginaRomaneio() {
   Coluna(*this, DBTVRomaneio, "DBTVRomaneioPESO", "PESO_BRUTO", "Peso Bruto");
   btnDesfazerFaturamento = Botao(*this, TabSheetRomaneio, "btnDesfazerFaturamento", "Desfazer Faturamento");
   btnObservacoesRomaneio = Botao(*this, TabSheetRomaneio, "btnObservacoesRomaneio", "Observações");
+  btnDesfazerFaturamento->OnClick = [this](TObject* sender) { btnDesfazerClick(sender); };
+  btnObservacoesRomaneio->OnClick = [this](TObject* sender) { btnObservacoesRomaneioClick(sender); };
 }
 
 void TF_eDoc::construirPaginaOrdemCompra() {
@@ -188,6 +220,7 @@ void TF_eDoc::construirPaginaOrdemCompra() {
   Coluna(*this, DBTVOrdemCompra, "DBTVOrdemCompraVALOR", "VALOR_TOTAL", "Valor");
   Coluna(*this, DBTVOrdemCompra, "DBTVOrdemCompraID", "ID_NOTA_FISCAL", "ID");
   btnObservacoesOrdemCompra = Botao(*this, TabSheetOrdemCompra, "btnObservacoesOrdemCompra", "Observações");
+  btnObservacoesOrdemCompra->OnClick = [this](TObject* sender) { btnObservacoesCompraGadoClick(sender); };
 }
 
 void TF_eDoc::construirBotoes() {
@@ -213,8 +246,17 @@ void TF_eDoc::construirBotoes() {
   btnTermoCompromisso = Botao(*this, Panel1, "btnTermoCompromisso", "Termo Compromisso");
   btnEnvia->OnClick = [this](TObject* sender) { btnEnviaClick(sender); };
   btnResolve->OnClick = [this](TObject* sender) { btnResolveClick(sender); };
+  btnCancela->OnClick = [this](TObject* sender) { btnCancelaClick(sender); };
   btnImprime->OnClick = [this](TObject* sender) { btnImprimeClick(sender); };
   btnPreview->OnClick = [this](TObject* sender) { btnPreviewClick(sender); };
+  btnReenvia->OnClick = [this](TObject* sender) { btnReenviaClick(sender); };
+  btnExporta->OnClick = [this](TObject* sender) { btnExportaClick(sender); };
+  btnInutiliza->OnClick = [this](TObject* sender) { btnInutilizaClick(sender); };
+  btnDocumentos->OnClick = [this](TObject* sender) { btnDocumentosClick(sender); };
+  btnComprovante->OnClick = [this](TObject* sender) { btnComprovanteClick(sender); };
+  btnEncerra->OnClick = [this](TObject* sender) { btnEncerraClick(sender); };
+  BtnMonitoramento->OnClick = [this](TObject* sender) { BtnMonitoramentoClick(sender); };
+  btnTermoCompromisso->OnClick = [this](TObject* sender) { btnTermoCompromissoClick(sender); };
 }
 
 void TF_eDoc::construirGerenciador() {
@@ -278,10 +320,16 @@ void TF_eDoc::construirImpressao() {
   BtnCancelaFormulario = Botao(*this, Pnl_Impressao, "BtnCancelaFormulario", "Formulário");
   btnComprovanteImpressao = Botao(*this, Pnl_Impressao, "btnComprovanteImpressao", "Comprovante");
   btnDocumentosImpressao = Botao(*this, Pnl_Impressao, "btnDocumentosImpressao", "Documentos");
+  btnImprimeNota->OnClick = [this](TObject* sender) { btnImprimeNotaClick(sender); };
+  BtnCancelaIntegral->OnClick = [this](TObject* sender) { BtnCancelaIntegralClick(sender); };
+  BtnCancelaFormulario->OnClick = [this](TObject* sender) { BtnCancelaFormularioClick(sender); };
+  btnComprovanteImpressao->OnClick = [this](TObject* sender) { btnComprovanteClick(sender); };
+  btnDocumentosImpressao->OnClick = [this](TObject* sender) { btnDocumentosClick(sender); };
 }
 
 void TF_eDoc::FormCreate(TObject* Sender) {
   TF_Single_Form5::FormCreate(Sender);
+  FSQLPlugBoleto = Q_ParametrosPlugBoleto.SQL.Text();
   FSemControle = false;
   vParametroDataFaturamento = 0;
   vDataFaturamento.clear();

@@ -6,14 +6,19 @@
 //
 // The form's parts live in several files: construction and showing (edoc_form.cpp), entry
 // methods (edoc_entries.cpp), current list and selection (edoc_selection.cpp), progress log and
-// the service settings, status and mode box (edoc_service_ui.cpp), the buttons and their dispatch
-// facades (edoc_buttons.cpp), and the NF-e transmission (edoc/lifecycle/).
+// the service settings, status and mode box (edoc_service_ui.cpp), the buttons (edoc_buttons.cpp)
+// and their dispatch facades (edoc_facades.cpp), printing (edoc_impressao*.cpp), the documents
+// button (edoc_documentos.cpp), the undo of an invoicing (edoc_desfazer.cpp), the remarks
+// (edoc_observacoes.cpp), and the NF-e transmission, cancellation, e-mail and XML export
+// (edoc/lifecycle/). The flows of the CT-e, MDF-e and NFS-e pages are attached by their
+// subsystems (edoc_fluxos.h).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "edoc/answers/retorno_manager.h"
 #include "edoc/manager/danfe_conferencia.h"
+#include "edoc/manager/edoc_fluxos.h"
 #include "edoc/service/edoc_client.h"
 #include "edoc/tx2/montador_tx2_nfe.h"
 #include "edoc/tx2/tx2_text.h"
@@ -39,6 +44,12 @@ inline constexpr const char* kNenhumDocumento = "Nenhum documento eletrônico (P
 inline constexpr int kClausulaSelecionadas = 1;
 inline constexpr int kClausulaTitulos = 10;
 inline constexpr int kClausulaRomaneios = 14;
+inline constexpr int kClausulaConferencia = 5;
+inline constexpr int kClausulaCTeManual = 25;
+inline constexpr int kClausulaDocumentos = 7;
+inline constexpr int kClausulaDuplicatas = 8;
+inline constexpr int kClausulaBoletos = 9;
+inline constexpr int kClausulaCTeDocumentos = 16;
 
 // The cancellation data the cancellation dialog hands over (dadosCancelamento).
 struct TDadosCancelamento {
@@ -173,6 +184,10 @@ class TF_eDoc : public TF_Single_Form5 {
   TTimer* TimerAtualizaStatus;
   TTimer* TimerStandBy;
 
+  // The boleto-service parameters query and the copy of its statement taken at creation.
+  data::Query Q_ParametrosPlugBoleto;
+  std::string FSQLPlugBoleto;
+
   // --- form fields set or read across the manager ---
   std::string vIdentificador;
   bool FSemControle = false;
@@ -249,14 +264,105 @@ class TF_eDoc : public TF_Single_Form5 {
   bool abaMDFeAtiva() const;
   bool abaCTeAtiva() const;
   bool abaNFSeAtiva() const;
-  // Flows of the CT-e, MDF-e and NFS-e pages, attached by their subsystems; while one is not
-  // attached, its button does nothing on that page.
-  struct TFluxosDocumento {
-    std::function<void()> enviar;
-    std::function<void()> resolver;
-    std::function<void()> atualizarStatus;
-  };
+  // Flows of the CT-e (and trip), MDF-e and NFS-e pages, attached by their subsystems (see
+  // edoc_fluxos.h); `fluxo` runs one or stops with "<operação> de <documento> não disponível.".
   TFluxosDocumento fluxosCTe, fluxosMDFe, fluxosNFSe;
+  void fluxo(const TFluxosDocumento& fluxos, const std::function<void()>& passo, const std::string& operacao);
+  // The selection of the page's documents (the page's flow).
+  data::Query& selecionarDocumentos(const TFluxosDocumento& fluxos, const std::string& operacao);
+  // What the buttons need of other subsystems, attached at library start-up.
+  static TServicosGerenciador& Servicos();
+  // Run on every manager created, at the end of its construction: the subsystems of the other
+  // pages attach their flows to that form here.
+  static std::vector<std::function<void(TF_eDoc&)>>& Extensoes();
+
+  // --- dispatch facades of the other buttons ---
+  void cancelarFacade();
+  void inutilizarFacade();
+  void exportarXmlFacade();
+  void reenviarEmailFacade();
+  void alterarModoFacade();
+  void btnCancelaClick(TObject* Sender);
+  void btnReenviaClick(TObject* Sender);
+  void btnExportaClick(TObject* Sender);
+  void btnInutilizaClick(TObject* Sender);
+  void btnComprovanteClick(TObject* Sender);
+  void btnEncerraClick(TObject* Sender);
+  void BtnMonitoramentoClick(TObject* Sender);
+  void btnTermoCompromissoClick(TObject* Sender);
+  // The printing panel of a company that does not work with the service.
+  void btnImprimeNotaClick(TObject* Sender);
+  void BtnCancelaIntegralClick(TObject* Sender);
+  void BtnCancelaFormularioClick(TObject* Sender);
+
+  // --- NF-e and NFS-e cancellation ---
+  // "1" when an outbound note is among the notes to cancel, handed to the dialog.
+  std::string vValidaReimpressao = "0";
+  // The text of the last cancellation answer.
+  std::string vRetornoCancelamento;
+  // Aborts silently after its warning when the selection may not be cancelled.
+  void verificaSelecaoCancelamento(data::Query& selecao);
+  // The dialog, then the cancellation of each selected note, then the re-ticking.
+  void gerenciaCancelamento(data::Query& selecao);
+  // Cancels one note at the service and in the database, in one transaction committed only when
+  // the service reports the note cancelled.
+  void cancelarNFeManager(const std::string& chave, double id);
+  void validaRetornoCancelamento(const std::string& retorno, const std::string& chave, TRetornoManager& resultado,
+                                 double id);
+  // The note's order has items in a return-occurrence bulletin.
+  bool VerificaBO(int idNota);
+
+  // --- NF-e e-mail re-send, XML export and remarks ---
+  data::Query Q_email;
+  data::Query Q_Observacoes;
+  data::DataSource DS_Observacoes;
+  void verificaSelecaoReenviarEmail(data::Query& selecao);
+  void gerenciaReenvioemails(data::Query& selecao);
+  void enviarEmailNFe(const std::string& chave, const std::string& nomeDestinatario, const std::string& numero,
+                      const Variant& idEntidade);
+  void verificaSelecaoExportaXml(data::Query& selecao);
+  void gerenciaExportacao(data::Query& selecao, const std::string& pasta);
+  void exportarXMLNFe(const std::string& chave, const std::string& pasta, double id);
+  void observacoes();
+  void verificaSelecaoObservacoes(data::Query& selecao);
+  void gerenciaObservacoes(data::Query& selecao);
+  void btnObservacoesRomaneioClick(TObject* Sender);
+  void btnObservacoesCompraGadoClick(TObject* Sender);
+
+  // --- documents button and shipping-layout file ---
+  data::Query Q_Documentos_Financeiros;
+  data::Query Q_Impressao_Duplicata;
+  data::Query Q_Impressao_Duplicata_MetodoC;
+  data::Query Q_DuplicataSemTitulo;
+  data::Query Q_Duplicata_Marchant;
+  data::Query Q_VerificaMarchant;
+  data::Query QVoucher;
+  data::Query Q_Relatorio;
+  print::Report ppVoucher;
+  print::Report ppRelatorio;
+  // The duplicata statement chosen for the notes (the SQL text of one of the four queries above).
+  std::string sql_impressao_duplicata;
+  // A shipping file was handled in this run.
+  int FcontrolaExibicaoMSGExpedicao = 0;
+  void btnDocumentosClick(TObject* Sender);
+  // One note's shipping file in the customer's layout, queued by e-mail to the customer's billing
+  // addresses.
+  void enviarArquivoExpedicao(data::Query& layoutColunas, const std::string& numeroNota, int empresa,
+                              const std::string& nomeDestinatario, const Variant& idLayout, double idNota,
+                              const Variant& idEntidade);
+  void notificarArquivoExpedicao(const std::string& arquivo, const std::string& destinatario, int empresa,
+                                 const std::string& numeroNota, const std::string& chaveRegistro);
+  // The receivables of the outbound notes of IN-list 9 are all settled.
+  bool titulosReceberBaixados();
+  // Every collection species and account of the receivables of the notes of IN-list 7 has the
+  // card-supplier authorisation code or passes the boleto homologation (which warns by itself).
+  bool contasBoletoHomologadas();
+
+  // --- undo invoicing ---
+  data::Query Q_VerificaControle;
+  void btnDesfazerClick(TObject* Sender);
+  // Aborts after a warning when the selection may not be undone (also the trip page's CT-e undo).
+  void verificaSelecaoFaturamento(data::Query& selecao);
 
   // --- service printing and preview ---
   // The conference DANFE of the notes the service cannot render (IN-list 5).
@@ -268,6 +374,8 @@ class TF_eDoc : public TF_Single_Form5 {
   void imprimeFacade();
   void previewFacade();
   void previewNFe();
+  void previewNFSe();
+  void previewCTe();
   void gerenciaDocumentoDestinado();
   // Sets the service's taxable-unit print option for the selected notes (IN-list 1).
   void configurarUnidadeTributada();
@@ -319,6 +427,10 @@ class TF_eDoc : public TF_Single_Form5 {
   // The company logo into the conference DANFE, once per form.
   void carregarLogotipoConferencia();
   bool logotipoConferenciaCarregado_ = false;
+  bool logotipoVoucherCarregado_ = false;
+  bool logotipoRelatorioCarregado_ = false;
+  // The reports of the documents button.
+  void construirRelatoriosDocumentos();
   void construirPaginaNFe();
   void construirPaginaRomaneio();
   void construirPaginaOrdemCompra();
@@ -344,6 +456,21 @@ class TF_eDoc : public TF_Single_Form5 {
   std::vector<TEntradaModo> modos_;
   int ultimoModoAceito_ = 0;
   TStatusServico status_;
+};
+
+// Enables the manager's action buttons again when a flow ends, however it ends; with
+// `desabilitar` it disables them first.
+class TBotoesEdocDesabilitados {
+ public:
+  explicit TBotoesEdocDesabilitados(TF_eDoc& form, bool desabilitar = true) : form_(form) {
+    if (desabilitar) form_.habilitaBotoesEdoc(false, false);
+  }
+  ~TBotoesEdocDesabilitados() { form_.habilitaBotoesEdoc(true, false); }
+  TBotoesEdocDesabilitados(const TBotoesEdocDesabilitados&) = delete;
+  TBotoesEdocDesabilitados& operator=(const TBotoesEdocDesabilitados&) = delete;
+
+ private:
+  TF_eDoc& form_;
 };
 
 // The manager form while one exists (the last one created); other forms read it (the boleto

@@ -23,8 +23,6 @@ namespace korva::edoc {
 
 namespace {
 
-constexpr int kClausulaConferencia = 5;
-
 // The key of a note as a file name and query value: its digits only.
 std::string ChaveSegura(const std::string& chave) {
   const std::string texto = Trim(chave);
@@ -32,18 +30,6 @@ std::string ChaveSegura(const std::string& chave) {
     throw Exception("Chave de acesso inválida: " + texto);
   return texto;
 }
-
-// Enables the action buttons again when the flow ends, however it ends.
-class Botoes {
- public:
-  explicit Botoes(TF_eDoc& form) : form_(form) { form_.habilitaBotoesEdoc(false, false); }
-  ~Botoes() { form_.habilitaBotoesEdoc(true, false); }
-  Botoes(const Botoes&) = delete;
-  Botoes& operator=(const Botoes&) = delete;
-
- private:
-  TF_eDoc& form_;
-};
 
 std::string NomeJuncao(const std::string& prefixo) {
   return prefixo + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";
@@ -117,7 +103,7 @@ void TF_eDoc::imprimeFacade() {
   if (abaNFSeAtiva()) throw Exception("Impressão de NFS-e não disponível.");
 
   LimpaClausulaIn(kClausulaConferencia);
-  Botoes botoes(*this);
+  TBotoesEdocDesabilitados botoes(*this);
   try {
     data::Query& selecao = selecaoImpressaoNFe();
     selecao.First();
@@ -208,7 +194,7 @@ void TF_eDoc::previewNFe() {
   std::string ultimaSituacao;
   int ultimaTarja = 0;
   {
-    Botoes botoes(*this);
+    TBotoesEdocDesabilitados botoes(*this);
     try {
       data::Query& selecao = selecaoImpressaoNFe();
       exibirLog("Buscando documentos eletrônicos...", clBlack);
@@ -238,7 +224,7 @@ void TF_eDoc::previewNFe() {
     MessageDlg("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!", mtWarning, {mbOK});
     Abort();
   }
-  Botoes botoes(*this);
+  TBotoesEdocDesabilitados botoes(*this);
   if (ultimaSituacao == "C")
     danfeConferencia.Legendas("Documento", " ", "Cancelado");
   else

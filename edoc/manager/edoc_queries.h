@@ -124,7 +124,10 @@ inline constexpr const char* kSqlNotasDestinadas = R"(SELECT n.id_nota_fiscal,
  WHERE n.id_nota_fiscal = :id_nota_fiscal
    AND n.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))";
 
-// The notes of IN-list 1, in the order they are sent, with their issuing company's name and city.
+// The notes of IN-list 1, in the order they are sent, with their issuing company's name and city,
+// the recipient, the outbound note and its order, and the number of the order's lines shipped
+// with label readers. The cancellation dialog fills the four working columns, delivered as 0,
+// per note: physical reception, destination order, transfer finished and the transfer button.
 inline constexpr const char* kSqlNFeSelecionada = R"(SELECT n.id_nota_fiscal,
        n.serie,
        n.tipo_documento,
@@ -135,18 +138,120 @@ inline constexpr const char* kSqlNFeSelecionada = R"(SELECT n.id_nota_fiscal,
        SUBSTR(korva_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) descricao_forma_emissao,
        n.forma_emissao,
        n.id_entidade_dest,
-       n.id_recepcao_produto,
-       n.sequencial_pedido_destino,
+       n.dest_razao_social nome_dest,
+       n.sequencial_nota,
+       ns.sequencial_pedido,
+       (SELECT COUNT(*)
+          FROM korva_ven.item_pedido ip
+         WHERE ip.sequencial_pedido = ns.sequencial_pedido
+           AND ip.modo_embarque = 'L') qtd_itens_leitor,
+       0 id_recepcao_produto,
+       0 sequencial_pedido_destino,
+       0 finalizada_tranferencia_pedido,
+       0 botao_tranferencia_pedido,
        n.data_saida_entrada,
        n.codigo_empresa,
        NVL(p.imprime_documento_pdf, 0) imprime_documento_pdf,
        NVL(p.nfe_tarja_cancelada, 0) nfe_tarja_cancelada,
        (SELECT e.razao_social FROM korva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa) nome_empresa,
        (SELECT e.cidade || ' - ' || e.uf FROM korva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa) cidade
-  FROM korva_nfe.nota_fiscal n, korva_nfe.parametros p
+  FROM korva_nfe.nota_fiscal n, korva_nfe.parametros p, korva_mat.nota_saida ns
  WHERE n.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 1)
    AND p.codigo_empresa(+) = n.codigo_empresa
+   AND ns.sequencial_nota_saida(+) = DECODE(n.tipo_documento, 1, n.sequencial_nota, NULL)
  ORDER BY n.data_criacao, n.serie, n.tipo_documento, n.numero_documento)";
+
+// The billing e-mails of an entity.
+inline constexpr const char* kSqlEmail = R"(SELECT DISTINCT e.email
+  FROM korva_ven.entidade_email e
+ WHERE e.id_entidade = :id_entidade
+   AND e.tipo_mail = 'FA')";
+
+// The remarks of one document: the inbound note's additional remarks, the outbound note's body
+// remarks, a CT-e's general remarks or a manifest's complementary information.
+inline constexpr const char* kSqlObservacoes = R"(SELECT 'ne' tipo, ne.observacoes_adicionais observacoes,
+       ne.id_nota_fiscal id_documento
+  FROM korva_mat.nota_entrada ne
+ WHERE ne.id_nota_fiscal = :id_nota_fiscal
+UNION ALL
+SELECT 'ns' tipo, ns.observacoes_corpo observacoes, ns.id_nota_fiscal id_documento
+  FROM korva_mat.nota_saida ns
+ WHERE ns.id_nota_fiscal = :id_nota_fiscal
+UNION ALL
+SELECT 'ct' tipo, c.observacoes_gerais observacoes, c.id_cte id_documento
+  FROM korva_fis.cte c
+ WHERE c.id_cte = :id_cte
+UNION ALL
+SELECT 'mdf' tipo, m.informacao_complementar observacoes, m.id_mdfe id_documento
+  FROM korva_fis.mdfe m
+ WHERE m.id_mdfe = :id_mdfe)";
+
+// The financial documents of the notes of IN-list 7: per outbound note its company, the orders
+// of its load list sold through a cattle dealer, the load list's distribution method, and
+// whether its receivables are printed as duplicatas (collection species 'CA').
+inline constexpr const char* kSqlDocumentosFinanceiros = R"(SELECT ns.codigo_empresa,
+       (SELECT COUNT(*)
+          FROM korva_ven.pedido p, korva_ven.representante r
+         WHERE p.sequencial_romaneio = ns.sequencial_romaneio
+           AND r.codigo_representante = p.codigo_representante
+           AND r.tipo_comissao = 3) marchant,
+       ro.distribuir,
+       ns.sequencial_romaneio,
+       DECODE((SELECT COUNT(*)
+                 FROM korva_fin.relacionamento_titulo_receber rt, korva_fin.titulo_receber t,
+                      korva_fin.especie_cobranca ec
+                WHERE rt.sequencial_nota_saida = ns.sequencial_nota_saida
+                  AND t.sequencial_titulo_receber = rt.sequencial_titulo_receber
+                  AND ec.id_especie_cobranca = t.id_especie_cobranca
+                  AND ec.tipo = 'CA'), 0, 'N', 'S') duplicata,
+       ns.sequencial_nota_saida
+  FROM korva_mat.nota_saida ns,
+       korva_ven.romaneio ro
+ WHERE ns.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 7)
+   AND ro.sequencial_romaneio(+) = ns.sequencial_romaneio
+ ORDER BY ns.sequencial_nota_saida)";
+
+// The return-occurrence bulletins of the order of a note, with their products.
+inline constexpr const char* kSqlVoucher = R"(SELECT b.id_boletim_ocorrencia_dev,
+       b.sequencial_pedido,
+       DECODE(b.operacao, 'I', 'Integral', 'P', 'Parcial', b.operacao) operacao,
+       n.numero_documento,
+       n.dest_razao_social,
+       pr.descricao produto
+  FROM korva_nfe.nota_fiscal n,
+       korva_mat.nota_saida ns,
+       korva_ven.boletim_ocorrencia_dev b,
+       korva_ven.boletim_ocorrencia_dev_item i,
+       korva_ven.produto pr
+ WHERE n.id_nota_fiscal = :ID_NOTAFISCAL
+   AND ns.id_nota_fiscal = n.id_nota_fiscal
+   AND b.sequencial_pedido = ns.sequencial_pedido
+   AND i.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+   AND pr.sequencial_produto(+) = i.sequencial_produto
+ ORDER BY b.id_boletim_ocorrencia_dev, i.id_boletim_ocorrencia_dev_item)";
+
+// The summary of the selected notes (IN-list 1).
+inline constexpr const char* kSqlRelatorio = R"(SELECT n.numero_documento,
+       n.serie,
+       n.chave_acesso,
+       n.dest_razao_social,
+       n.data_emissao,
+       n.valor_total,
+       SUBSTR(korva_nfe.descricao_situacao(n.situacao), 1, 100) descricao_situacao,
+       n.numero_protocolo
+  FROM korva_nfe.nota_fiscal n
+ WHERE n.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 1)
+ ORDER BY n.numero_documento)";
+
+// The retained ICMS-ST control rows of an outbound note.
+inline constexpr const char* kSqlVerificaControle = R"(SELECT c.id_controle_icmsst_retido,
+       c.sequencial_nota_saida,
+       c.sequencial_nota_entrada,
+       c.codigo_material,
+       c.unidades_utilizadas,
+       c.unidades_disponiveis
+  FROM korva_ven.controle_icmsst_retido c
+ WHERE c.sequencial_nota_saida = :P_NOTA_SAIDA)";
 
 // The company's sales parameters; trip monitoring counts only with integration layout "R".
 inline constexpr const char* kSqlParametrosVendas = R"(SELECT p.codigo_empresa,

@@ -5,6 +5,8 @@
 // instalments, the remarks, the reference prices and reductions, and the duplicata sources.
 #include <string>
 
+#include "edoc/manager/duplicata_sql.h"
+
 namespace korva::nota_faturada {
 
 // The three forms of the meat-plant item source: Frig as the plain form; Jorvesta with the
@@ -23,12 +25,11 @@ extern const char* const kSqlVerificaPauta;
 extern const char* const kSqlVerificaReducao;
 extern const char* const kSqlPesquisaEmpresa;
 
-// Duplicata sources. Each ends inside its WHERE clause with the note as `nf`, so that a layout
-// can append "and nf.sequencial_nota_saida in (...)" and "order by nf.nota_saida".
-extern const char* const kSqlImpressaoDuplicata;
-extern const char* const kSqlImpressaoDuplicataMetodoC;
-extern const char* const kSqlDuplicataSemTitulo;
-extern const char* const kSqlDuplicataMarchant;
+// Duplicata sources (edoc/manager/duplicata_sql.h).
+using edoc::kSqlImpressaoDuplicata;
+using edoc::kSqlImpressaoDuplicataMetodoC;
+using edoc::kSqlDuplicataSemTitulo;
+using edoc::kSqlDuplicataMarchant;
 // The receivables of the notes of IN-list key 1, as one duplicata layout reads them whole.
 extern const char* const kSqlImpressaoDuplicataOlmatra;
 

@@ -1,5 +1,7 @@
 #pragma once
 // The statements of the invoiced-notes screen.
+#include "edoc/manager/duplicata_sql.h"
+
 namespace korva::nota_faturada {
 
 // The notes of a load list (manual invoices excluded), with what the grid, the buttons and the
@@ -155,12 +157,7 @@ SELECT N.SEQUENCIAL_NOTA_SAIDA
    AND NVL(N.SITUACAO, 'G') NOT IN ('C', 'R')
    AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.FRETE_CTRC F WHERE F.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA))";
 
-inline constexpr const char* kSqlVerificaMarchant = R"(/*PRG#4492*/
-SELECT COUNT(*) QUANTIDADE
-  FROM KORVA_VEN.PEDIDO P, KORVA_VEN.REPRESENTANTE R
- WHERE P.SEQUENCIAL_ROMANEIO = :romaneio
-   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
-   AND R.TIPO_COMISSAO = 3)";
+using edoc::kSqlVerificaMarchant;
 
 inline constexpr const char* kSqlVerificaDistribuicao = R"(/*PRG#4492*/
 SELECT DECODE(R.DISTRIBUIR, 'C', 1, 0) QUANTIDADE

@@ -49,6 +49,7 @@ void RegisterServerPackages() {
     RegisterPkgPedido();
     RegisterPkgItemPedido();
     RegisterCnpjFunction();
+    RegisterComposicaoVirtual();
     RegisterDescricaoEquipamento();
     RegisterBoletoPackages();
     RegisterPkgRomaneio();

@@ -133,6 +133,9 @@ void RegisterPkgItemPedido();
 // korva_mat.cnpj: whether a text is a valid CNPJ ('S' or 'N').
 void RegisterCnpjFunction();
 
+// korva_mat.composicao_virtual: whether a material's product is a virtual composition (1 or 0).
+void RegisterComposicaoVirtual();
+
 // korva_fro.descricao_equipamento: a fleet vehicle's description.
 void RegisterDescricaoEquipamento();
 

@@ -1365,3 +1365,23 @@ SELECT c.id_cte,
        c.lotacao lota,
        c.ciot
   FROM korva_fis.cte c;
+
+-- CT-e number voidings the document service granted: the issuing carrier's entity, and the
+-- company when the company itself is the issuer (an outside carrier's voiding has none).
+CREATE TABLE korva_fis.cte_inutilizacao (
+  id_cte_inutilizacao NUMBER(10) NOT NULL,
+  serie               VARCHAR2(5),
+  numero_inicial      NUMBER(10),
+  numero_final        NUMBER(10),
+  data_criacao        DATE,
+  usuario_criacao     VARCHAR2(30),
+  motivo              VARCHAR2(255),
+  codigo_empresa      NUMBER(6),
+  numero_protocolo    VARCHAR2(20),
+  id_entidade_emit    NUMBER(10),
+  CONSTRAINT pk_cte_inutilizacao PRIMARY KEY (id_cte_inutilizacao)
+);
+CREATE SEQUENCE korva_fis.sq_cte_inutilizacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The complementary information printed on a manifest (its remarks).
+ALTER TABLE korva_fis.mdfe ADD informacao_complementar VARCHAR2(4000);

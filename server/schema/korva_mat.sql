@@ -1900,3 +1900,14 @@ CREATE TABLE korva_mat.item_entrada_bem (
   numero_placa_registro   VARCHAR2(30),
   CONSTRAINT pk_item_entrada_bem PRIMARY KEY (id_item_entrada_bem)
 );
+
+-- A voiding as the document service granted it: its protocol and whether the range is of inbound
+-- (0) or outbound (1) notes.
+ALTER TABLE korva_mat.inutilizacao_nfe ADD (
+  numero_protocolo   VARCHAR2(20),
+  indicador_operacao NUMBER(1)
+);
+
+-- The inbound note's additional remarks printed on its NF-e (the electronic-document manager
+-- edits them).
+ALTER TABLE korva_mat.nota_entrada ADD observacoes_adicionais VARCHAR2(4000);

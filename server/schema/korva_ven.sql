@@ -2550,3 +2550,34 @@ CREATE TABLE korva_ven.multicte_complementar (
   cte_log_erros            CLOB,
   CONSTRAINT pk_multicte_complementar PRIMARY KEY (id_multicte_complementar)
 );
+
+-- Physical receptions as a note's cancellation reads them: the kind of reception ('N' a normal
+-- one), when it was closed and the outbound note whose goods came back.
+ALTER TABLE korva_ven.recepcao_produto ADD (
+  tipo_recepcao         VARCHAR2(1),
+  data_encerramento     DATE,
+  sequencial_nota_saida NUMBER(10)
+);
+
+-- Cancellation of notes shipped with label readers: whether "Desistência da Venda" demands a
+-- closed physical reception (exige_recepcao_cancelamento 1) and whether receptions are made
+-- automatically (realiza_recepcao_auto 1).
+ALTER TABLE korva_ven.parametros ADD (
+  exige_recepcao_cancelamento NUMBER(1),
+  realiza_recepcao_auto       NUMBER(1)
+);
+
+-- The retained ICMS-ST control: per outbound note, inbound note and material, the units of the
+-- inbound item an outbound note used and the units still available.
+CREATE TABLE korva_ven.controle_icmsst_retido (
+  id_controle_icmsst_retido NUMBER(10) NOT NULL,
+  sequencial_nota_saida     NUMBER(10),
+  sequencial_nota_entrada   NUMBER(10),
+  codigo_material           NUMBER(10),
+  unidades_utilizadas       NUMBER(15,4),
+  unidades_disponiveis      NUMBER(15,4),
+  CONSTRAINT pk_controle_icmsst_retido PRIMARY KEY (id_controle_icmsst_retido)
+);
+
+-- The auto-text of the e-mail that carries a note's shipping-layout file to the customer.
+ALTER TABLE korva_ven.parametros ADD id_auto_texto_exped_fat_email NUMBER(10);

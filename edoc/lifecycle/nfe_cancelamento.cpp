@@ -1,0 +1,216 @@
+// The manager's cancellation of authorised NF-e (and service notes, NFS-e): the selection checks,
+// the cancellation dialog, and per note the database cancellation and the service's request
+// inside one transaction that is committed only when the service reports the note cancelled.
+#include "edoc/dialogs/f_edoc_cancelamento.h"
+#include "edoc/lifecycle/nfe_requisicoes.h"
+#include "edoc/lifecycle/nfe_situacao.h"
+#include "edoc/manager/edoc_form.h"
+#include "frame/korva_lookups.h"
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/data/database.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva::edoc {
+
+namespace {
+
+constexpr int kFormaSCAN = 3;
+
+std::string Zeros(const std::string& numero, size_t largura) {
+  return numero.size() >= largura ? numero : std::string(largura - numero.size(), '0') + numero;
+}
+
+// The line of the cancellation request: the key and the justification, then the company's CNPJ
+// and group. The justification is encoded so that a "&", "+", "%" or a line break in it reaches
+// the service as typed instead of cutting or changing it.
+std::vector<TCampoForm> CamposCancelamentoNFe(const std::string& chave, const std::string& justificativa,
+                                              const std::string& cnpj, const std::string& grupo) {
+  return {{"ChaveNota", chave, false},
+          {"Justificativa", justificativa, true},
+          {"CNPJ", cnpj, false},
+          {"Grupo", grupo, false}};
+}
+
+}  // namespace
+
+bool TF_eDoc::VerificaBO(int idNota) {
+  data::Query query;
+  query.SQL.SetText(
+      "SELECT COUNT(*) quantidade\n"
+      "  FROM korva_mat.nota_saida ns, korva_ven.boletim_ocorrencia_dev b, korva_ven.boletim_ocorrencia_dev_item i\n"
+      " WHERE ns.id_nota_fiscal = :id_nota_fiscal\n"
+      "   AND b.sequencial_pedido = ns.sequencial_pedido\n"
+      "   AND i.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev");
+  query.ParamByName("id_nota_fiscal").SetAsInteger(idNota);
+  query.Open();
+  return query.FieldByName("QUANTIDADE").AsInteger() > 0;
+}
+
+void TF_eDoc::verificaSelecaoCancelamento(data::Query& selecao) {
+  vValidaReimpressao = "0";
+  std::string recusadas;
+  int notas = 0;
+  int notasSCAN = 0;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    if (VerificaBO(selecao.FieldByName("ID_NOTA_FISCAL").AsInteger())) {
+      MessageDlg("Nota fiscal [" + Zeros(selecao.FieldByName("NUMERO_DOCUMENTO").AsString(), 8) + "] \r" +
+                     "contem Ocorrencia de Devolução não podendo ser cancelada!",
+                 mtInformation, {mbOK});
+      continue;
+    }
+    if (selecao.FieldByName("SITUACAO").AsString() != "A") {
+      if (!recusadas.empty()) recusadas += ",";
+      recusadas += selecao.FieldByName("NUMERO_DOCUMENTO").AsString();
+    }
+    if (selecao.FieldByName("TIPO_DOCUMENTO").AsString() == "1") vValidaReimpressao = "1";
+    if (selecao.FieldByName("FORMA_EMISSAO").AsInteger() == kFormaSCAN) ++notasSCAN;
+    ++notas;
+  }
+  if (!recusadas.empty()) {
+    MessageDlg("Não é permitido o cancelamento da(s) nota(s) " + recusadas +
+                   " pois somente é permitido o cancelamento de notas fiscais Autorizadas! ",
+               mtWarning, {mbOK});
+    Abort();
+  }
+  if (notas == 0) {
+    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
+    Abort();
+  }
+  if (notasSCAN > 0 && formaEmissaoNFe().codigo != kFormaSCAN) {
+    MessageDlg("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
+               "Contigência SCAN ",
+               mtWarning, {mbOK});
+    Abort();
+  }
+  if (V_ValidaSigSifApuracaoFechamentoAbate) {
+    MessageDlg("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso "
+               "seja necessário reabra a apuração.!",
+               mtWarning, {mbOK});
+    Abort();
+  }
+  if (V_ExistGuiaRecolhimento) {
+    MessageDlg("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+               "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir "
+               "com o cancelamento.",
+               mtWarning, {mbOK});
+    Abort();
+  }
+}
+
+void TF_eDoc::gerenciaCancelamento(data::Query& selecao) {
+  Q_ParametrosVendas.Close();
+  Q_ParametrosVendas.ParamByName("codigo_empresa")
+      .SetValue(Q_Parametros.Active() && !Q_Parametros.IsEmpty() ? Q_Parametros.FieldByName("CODIGO_EMPRESA").AsVariant()
+                                                                 : Variant(empresaAtiva()));
+  Q_ParametrosVendas.Open();
+  // The facade created the dialog (owner this manager) before the run.
+  TF_eDocCancelamento* dialogo = F_eDocCancelamento;
+  if (dialogo == nullptr) throw Exception("O diálogo de cancelamento não foi criado.");
+  dialogo->MemoJustificativaCancelamento->SetText("");
+  dialogo->validaReimpressao(vValidaReimpressao);
+  dialogo->ShowModal();
+  if (!cancelamento.cancelamento_nota) return;
+  const bool servico = Q_ParametrosVendas.IsEmpty() || Q_ParametrosVendas.FieldByName("UTILIZA_NFE").AsInteger() != 0;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const double id = selecao.FieldByName("ID_NOTA_FISCAL").AsFloat();
+    if (servico) {
+      cancelarNFeManager(selecao.FieldByName("CHAVE_ACESSO").AsString(), id);
+    } else {
+      const auto& cancelarNota = Servicos().cancelarNotaFormulario;
+      if (!cancelarNota) throw Exception("Cancelamento de notas impressas em formulário não disponível.");
+      cancelarNota(*this, id);
+    }
+  }
+  remarcarSelecaoNFe(selecao);
+}
+
+void TF_eDoc::cancelarNFeManager(const std::string& chave, double id) {
+  const TDadosCancelamentoNota nota = dadosCancelamentoNota(id);
+  if (nota.situacao != "A") {
+    MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!", mtWarning,
+               {mbOK});
+    return;
+  }
+  if (const auto& vinculado = Servicos().situacaoMDFeVinculado) {
+    const std::string situacaoMDFe = vinculado(*this, id);
+    if (!situacaoMDFe.empty()) {
+      MessageDlg("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação \"" +
+                     situacaoMDFe + "\"!",
+                 mtWarning, {mbOK});
+      return;
+    }
+  }
+  setarSituacaoNFeProcessamento(id);
+  vRetornoCancelamento.clear();
+  if (!cancelamento.cancelamento_nota) return;
+
+  data::Database& database = data::DatabaseByName("Data_Base");
+  const bool propria = !database.InTransaction();
+  try {
+    exibirLog("Configurando Cancelamento...", clBlack);
+    if (propria) database.StartTransaction();
+    registrarCancelamentoNFe(id, nota.data_cancelamento_nfe);
+    TRetornoManager retorno;
+    exibirLog("Carregando dados Cancelamento...", clBlack);
+    exibirLog("Recebendo Retorno...", clBlack);
+    const bool nfse = abaNFSeAtiva();
+    if (nfse) {
+      const std::string resposta = edoc.Post(
+          edoc.ServerURL() + "/ManagerAPIWeb/nfse/cancela",
+          {{"NomeCidade", Q_Parametros.FieldByName("CIDADE").AsString(), false},
+           {"SerieRPS", nota.serie.AsString(), false},
+           {"NumRPS", nota.numero_documento.AsString(), false},
+           {"IDIntegracao", FormatFloat("0", id), false},
+           {"CNPJ", edoc.cnpj(), false},
+           {"Grupo", Q_Parametros.FieldByName("EDOC_GRUPO").AsString(), false}});
+      edoc.validaException(resposta);
+      validaRetornoCancelamento(resposta, chave, retorno, id);
+      // The city hall answers no consultable cancellation: a request that raised nothing stands.
+      retorno.situacao = "C";
+      retorno.protocoloCancelamento.clear();
+      retorno.dataCancelamento = DateToStr(DataServidor());
+      vRetornoCancelamento = "Cancelamento de NFSe feito com sucesso!";
+    } else {
+      const std::string resposta = edoc.Post(
+          edoc.ServerURL() + "/ManagerAPIWeb/nfe/cancela",
+          CamposCancelamentoNFe(chave, cancelamento.justificativa, edoc.cnpj(),
+                                Q_Parametros.FieldByName("EDOC_GRUPO").AsString()));
+      edoc.validaException(resposta);
+      validaRetornoCancelamento(resposta, chave, retorno, id);
+    }
+    if (retorno.situacao != "C") {
+      if (propria && database.InTransaction()) database.Rollback();
+      exibirLog("", clGreen);
+    } else {
+      if (propria && database.InTransaction()) database.Commit();
+      if (!nfse) setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
+      exibirLog("", clGreen);
+    }
+    exibirLog(vRetornoCancelamento, clGreen);
+    vRetornoCancelamento.clear();
+  } catch (const Exception& erro) {
+    if (utilizaNFe())
+      MessageBox("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+                 "\"Progresso\" !",
+                 Caption, MB_OK + MB_ICONERROR);
+    else
+      MessageBox(std::string("Ocorreu um erro durante o cancelamento da NFe.\rSegue abaixo o erro retornado.\r") +
+                     erro.what(),
+                 Caption, MB_OK + MB_ICONERROR);
+    if (propria && database.InTransaction()) database.Rollback();
+    throw Exception(erro.what());
+  }
+}
+
+void TF_eDoc::validaRetornoCancelamento(const std::string& retorno, const std::string& chave,
+                                        TRetornoManager& resultado, double id) {
+  const std::string& delimitador = edoc.delimitador();
+  size_t posicao = delimitador.empty() ? std::string::npos : retorno.find(delimitador);
+  if (posicao != std::string::npos) posicao = retorno.find(delimitador, posicao + delimitador.size());
+  vRetornoCancelamento = posicao == std::string::npos ? std::string() : Trim(retorno.substr(posicao + delimitador.size()));
+  consultarNFeManager(chave, resultado, id);
+}
+
+}  // namespace korva::edoc

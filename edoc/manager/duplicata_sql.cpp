@@ -1,0 +1,66 @@
+// The duplicata statements of outbound notes, shared by the invoiced-notes screen with its
+// duplicata layouts and by the electronic-document manager's documents button.
+#include "edoc/manager/duplicata_sql.h"
+
+namespace korva::edoc {
+
+// The duplicata receivables (collection species 'CA') related to the notes, through the note or,
+// when the relation names none, the note's order; the customer of the note, the city of its
+// postal code.
+const char* const kSqlImpressaoDuplicata = R"(/*PRG#4492*/
+SELECT T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO,
+       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,
+       T.DESCONTO, T.VALOR, T.DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA, C.RAZAO_SOCIAL,
+       C.ENDERECO || ' ' || C.NUMERO ENDERECO, C.CEP, C.CGC, C.INSCRICAO_ESTADUAL, CID.DESCRICAO, CID.UF
+  FROM korva_fin.TITULO_RECEBER T, korva_fin.RELACIONAMENTO_TITULO_RECEBER R, korva_mat.NOTA_SAIDA NF,
+       korva_fin.ESPECIE_COBRANCA E, korva_fin.CLIENTE C, korva_fin.CEP CP, korva_fin.CIDADE CID
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+   AND ((R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA)
+        OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO))
+   AND E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+   AND E.TIPO = 'CA'
+   AND C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE
+   AND CP.CEP (+) = C.CEP
+   AND CID.ID_CIDADE (+) = CP.CODIGO_CIDADE
+)";
+
+// As above for every collection species, with the receivable's customer and its own city.
+const char* const kSqlImpressaoDuplicataMetodoC = R"(/*PRG#4492*/
+SELECT T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO,
+       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,
+       T.DESCONTO, T.VALOR, T.DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA, C.RAZAO_SOCIAL,
+       C.ENDERECO || ' ' || C.NUMERO ENDERECO, C.CEP, C.CGC, C.INSCRICAO_ESTADUAL, C.CIDADE DESCRICAO, C.UF
+  FROM korva_fin.TITULO_RECEBER T, korva_fin.RELACIONAMENTO_TITULO_RECEBER R, korva_mat.NOTA_SAIDA NF,
+       korva_fin.ESPECIE_COBRANCA E, korva_fin.CLIENTE C
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+   AND ((R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA)
+        OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO))
+   AND E.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA
+   AND C.CODIGO_CLIENTE = T.CODIGO_CLIENTE
+)";
+
+// Notes without receivables: one duplicata per instalment of the order's payment condition,
+// numbered as the note, due on the issue date plus the instalment's days, for the note's total.
+const char* const kSqlDuplicataSemTitulo = R"(/*PRG#4492*/
+SELECT 0 SEQUENCIAL_TITULO_RECEBER, NF.DATA_EMISSAO, TO_CHAR(NF.NOTA_SAIDA) NUMERO_TITULO,
+       NF.DATA_EMISSAO + PC.DIAS DATA_VENCIMENTO, NF.DESCONTO, NF.VALOR_TOTAL VALOR, NULL DATA_DESCONTO,
+       NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA, C.RAZAO_SOCIAL, C.ENDERECO || ' ' || C.NUMERO ENDERECO, C.CEP, C.CGC,
+       C.INSCRICAO_ESTADUAL, C.CIDADE DESCRICAO, C.UF
+  FROM korva_mat.NOTA_SAIDA NF, korva_ven.PEDIDO PE, korva_ven.PARCELA_CONDICAO PC, korva_fin.CLIENTE C
+ WHERE PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO
+   AND PC.SEQUENCIAL_CONDICAO_PAGAMENTO = NVL(NF.SEQUENCIAL_CONDICAO_PAGAMENTO, PE.SEQUENCIAL_CONDICAO_PAGAMENTO)
+   AND C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE
+)";
+
+// The notes of a butcher load list: one duplicata per note for its total, numbered as the note
+// followed by "-1".
+const char* const kSqlDuplicataMarchant = R"(/*PRG#4492*/
+SELECT 0 SEQUENCIAL_TITULO_RECEBER, NF.DATA_EMISSAO, TO_CHAR(NF.NOTA_SAIDA) || '-1' NUMERO_TITULO,
+       NF.DATA_EMISSAO DATA_VENCIMENTO, NF.DESCONTO, NF.VALOR_TOTAL VALOR, NULL DATA_DESCONTO,
+       NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA, C.RAZAO_SOCIAL, C.ENDERECO || ' ' || C.NUMERO ENDERECO, C.CEP, C.CGC,
+       C.INSCRICAO_ESTADUAL, C.CIDADE DESCRICAO, C.UF
+  FROM korva_mat.NOTA_SAIDA NF, korva_fin.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE
+)";
+
+}  // namespace korva::edoc
