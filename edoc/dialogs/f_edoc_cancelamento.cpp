@@ -98,6 +98,13 @@ int Numero(const std::string& texto) {
   }
 }
 
+// The memo's text without the line break that ends its last line.
+std::string TextoMemo(const TMemo& memo) {
+  std::string texto = memo.Text();
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+  return texto;
+}
+
 int ValorInteiro(const data::Field& campo) { return campo.IsNull() ? 0 : campo.AsInteger(); }
 
 std::unique_ptr<data::Query> Consulta(const std::string& sql,
@@ -589,7 +596,7 @@ bool TF_eDocCancelamento::validaTransferenciaRealizada() {
 }
 
 void TF_eDocCancelamento::B_OKClick(TObject* /*Sender*/) {
-  validaJustificativa(MemoJustificativaCancelamento->Text());
+  validaJustificativa(TextoMemo(*MemoJustificativaCancelamento));
   if (vNotaFaturamento) {
     const bool desistencia = rdbDesistenciaVenda->Checked();
     const bool novo = rdbNovoFaturamento->Checked();
@@ -641,7 +648,7 @@ void TF_eDocCancelamento::B_OKClick(TObject* /*Sender*/) {
       gerenciador_.Q_ParametrosVendas.FieldByName("UTILIZA_NFE").AsInteger() == 1)
     imprime = 0;
   atualizaDadosCancelamento();
-  gerenciador_.dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, true, vPedidoDestino,
+  gerenciador_.dadosCancelamento(TextoMemo(*MemoJustificativaCancelamento), vMotivoCancelamento, true, vPedidoDestino,
                                  vRecepcaoFisica, imprime);
   vConfirma = true;
   Close();
@@ -649,7 +656,7 @@ void TF_eDocCancelamento::B_OKClick(TObject* /*Sender*/) {
 
 void TF_eDocCancelamento::B_SairClick(TObject* /*Sender*/) {
   atualizaDadosCancelamento();
-  gerenciador_.dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, false, vPedidoDestino,
+  gerenciador_.dadosCancelamento(TextoMemo(*MemoJustificativaCancelamento), vMotivoCancelamento, false, vPedidoDestino,
                                  vRecepcaoFisica, 0);
   removerFiltro();
   Close();

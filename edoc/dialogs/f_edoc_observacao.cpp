@@ -82,7 +82,8 @@ bool TF_eDocObservacao::confirmaVarios(data::Query& documentos, const std::strin
 }
 
 void TF_eDocObservacao::gravar(data::Query& documentos, const std::string& sql, const std::string& chave) {
-  const std::string texto = DBMemo1->Text();
+  // The memo's text as its field holds it (without the break that ends the last line).
+  const std::string texto = gerenciador_.Q_Observacoes.FieldByName("OBSERVACOES").AsString();
   data::Database& database = data::DatabaseByName("Data_Base");
   const bool propria = !database.InTransaction();
   try {

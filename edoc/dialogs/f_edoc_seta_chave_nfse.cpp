@@ -63,7 +63,7 @@ void TF_eDocSetaChaveNFSe::B_OKClick(TObject* /*Sender*/) {
       "   SET nprotocolo = :nprotocolo,\n"
       "       dtautorizacao = TO_DATE(:dtautorizacao, 'dd/mm/yyyy'),\n"
       "       nnota = :nnota,\n"
-      "       codverificacao = ' ',\n"
+      "       codverificacao = :codverificacao,\n"
       "       situacao = 'ENVIADA'\n"
       " WHERE nrps = :nrps\n"
       "   AND situacao = 'REJEITADA'");

@@ -77,6 +77,7 @@ TInutilizacaoBase::TInutilizacaoBase(TComponent* owner, const std::string& capti
   Caption = caption;
   B_Novo->Visible = false;
   Novo1->Visible = false;
+  siLang_F_DetailGrid5.AddCaption("B_Grava", {"&Inutilizar", "&Inutilizar", "&Void"});
   B_Grava->Caption = "&Inutilizar";
   PanelEdicao = Add<TPanel>("PanelEdicao");
   Add<TLabel>("lblSerie", PanelEdicao)->Caption = "Série";

@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kKinds[] = {"nfe", "cte", "mdfe"};
+const char* const kKinds[] = {"nfe", "cte", "mdfe", "nfse"};
 
 std::string Decode(const std::string& text) {
   std::string out;
@@ -140,6 +140,7 @@ struct DocumentService::State {
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
   std::vector<std::string> emails;
+  std::vector<Inutilizacao> inutilizacoes;
   long long protocolos = 0;
 
   std::string Erro(const std::string& classe, const std::string& texto) const {
@@ -312,20 +313,91 @@ struct DocumentService::State {
   std::string Cancela(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
     const std::string justificativa = FormField(request.body, "Justificativa");
-    auto resposta = proprias.find(chave);
-    if (resposta == proprias.end() && !respostas.count(chave))
-      return Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
-    if (resposta == proprias.end() || !SameNoCase(resposta->second.situacao, "AUTORIZADA"))
+    // The key's answer as it is consulted: the scripted one, else the stand-in's own.
+    DocumentAnswer* resposta = nullptr;
+    if (auto roteirizada = respostas.find(chave); roteirizada != respostas.end())
+      resposta = &roteirizada->second;
+    else if (auto propria = proprias.find(chave); propria != proprias.end())
+      resposta = &propria->second;
+    if (resposta == nullptr) return Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
+    if (!SameNoCase(resposta->situacao, "AUTORIZADA"))
       return Erro("EspdManNFeException", "Rejeição: Somente NF-e autorizada pode ser cancelada");
     if (Characters(Trim(justificativa)) < 15)
       return Erro("EspdManNFeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
-    DocumentAnswer& nota = resposta->second;
+    DocumentAnswer& nota = *resposta;
     nota.situacao = "CANCELADA";
     nota.cstat = "135";
     nota.xmotivo = "Evento registrado e vinculado a NF-e";
     nota.nprotcanc = Protocolo(chave.substr(0, 2));
     nota.dtCancelamento = Agora();
-    return "OK" + delimitador + "Cancelamento da NF-e " + chave + " homologado";
+    nota.xmlCancelamento = XmlCancelamento(chave, Trim(justificativa), nota.nprotcanc, nota.dtCancelamento);
+    Grava(pasta, chave + "-procCancNFe.xml", nota.xmlCancelamento);
+    return "OK" + delimitador + "135" + delimitador + "Cancelamento da NF-e " + chave + " homologado";
+  }
+
+  // The city hall's cancellation of a service note (by its RPS series and number).
+  std::string CancelaNFSe(const RecordedRequest& request) {
+    for (const char* campo : {"NomeCidade", "SerieRPS", "NumRPS", "IDIntegracao", "CNPJ", "Grupo"})
+      if (FormField(request.body, campo).empty())
+        return Erro("EspdManNFSeException", std::string("Campo obrigatório não informado: ") + campo);
+    return "OK" + delimitador + delimitador + "Cancelamento da NFS-e " + FormField(request.body, "NumRPS") +
+           " solicitado à prefeitura de " + FormField(request.body, "NomeCidade");
+  }
+
+  // A number of the range the service authorised for the CNPJ and series.
+  bool NumeroUtilizado(const std::string& kind, const std::string& cnpj, const std::string& serie, long long inicial,
+                       long long final) const {
+    if (kind != "nfe") return false;
+    for (const auto& [chave, nota] : notas) {
+      const std::optional<DocumentAnswer> resposta = Resposta(chave);
+      if (!resposta || resposta->situacao.empty() || SameNoCase(resposta->situacao, "REJEITADA")) continue;
+      if (nota.documento.Campo("CNPJ_C02") != cnpj || nota.documento.Campo("SERIE_B07") != serie) continue;
+      const std::string numero = nota.documento.Campo("NNF_B08");
+      if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos) continue;
+      const long long n = std::stoll(numero);
+      if (n >= inicial && n <= final) return true;
+    }
+    return false;
+  }
+
+  // A range of numbers voided at the tax authority.
+  std::string Inutiliza(const std::string& kind, const RecordedRequest& request) {
+    const bool cte = kind == "cte";
+    Inutilizacao inutilizacao;
+    inutilizacao.kind = kind;
+    inutilizacao.cnpj = FormField(request.body, cte ? "cnpj" : "CNPJ");
+    inutilizacao.serie = FormField(request.body, "Serie");
+    inutilizacao.inicial = FormField(request.body, cte ? "CTIni" : "NFIni");
+    inutilizacao.final = FormField(request.body, cte ? "CTFin" : "NFFin");
+    inutilizacao.justificativa = FormField(request.body, "Justificativa");
+    const std::string ano = FormField(request.body, "Ano");
+    auto numero = [](const std::string& texto) {
+      return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
+    };
+    auto rejeicao = [this](const std::string& status, const std::string& motivo) {
+      return Erro("EspdManInutilizacaoException", "Rejeição, " + status + ", " + motivo);
+    };
+    if (!numero(ano) || !numero(inutilizacao.serie) || !numero(inutilizacao.inicial) || !numero(inutilizacao.final) ||
+        inutilizacao.cnpj.empty())
+      return rejeicao("215", "Falha no schema XML do pedido de inutilização");
+    const long long inicial = std::stoll(inutilizacao.inicial), final = std::stoll(inutilizacao.final);
+    if (final < inicial) return rejeicao("242", "Número final menor que o número inicial");
+    if (Characters(Trim(inutilizacao.justificativa)) < 15)
+      return rejeicao("214", "Justificativa de inutilização com menos de 15 caracteres");
+    if (NumeroUtilizado(kind, inutilizacao.cnpj, inutilizacao.serie, inicial, final))
+      return rejeicao("241", "Um número da faixa já foi utilizado");
+    inutilizacao.protocolo = Protocolo("35");
+    inutilizacoes.push_back(inutilizacao);
+    return inutilizacao.protocolo + delimitador + "102" + delimitador + "Inutilização de número homologado";
+  }
+
+  // The XML of service notes of a number range, as the city hall hands it out.
+  std::string XmlNFSe(const std::string& cnpj, const std::string& inicial, const std::string& final,
+                      const std::string& dataInicial) const {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ConsultarNfseResposta><ListaNfse><CompNfse><Nfse>"
+           "<InfNfse><Numero>" + inicial + "</Numero><NumeroFinal>" + final + "</NumeroFinal><DataEmissao>" +
+           dataInicial + "</DataEmissao><PrestadorServico><Cnpj>" + cnpj +
+           "</Cnpj></PrestadorServico></InfNfse></Nfse></CompNfse></ListaNfse></ConsultarNfseResposta>";
   }
 
   // The cancellation of an authorised CT-e: its answer is the event's protocol, cStat and text.
@@ -486,8 +558,33 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     });
 
     rota("POST", base + "cancela", true, [state, kind](const RecordedRequest& request) {
-      return kind == "cte" ? state->CancelaCTe(request) : state->Cancela(request);
+      if (kind == "cte") return state->CancelaCTe(request);
+      return kind == "nfse" ? state->CancelaNFSe(request) : state->Cancela(request);
     });
+
+    rota("POST", base + "inutiliza", true,
+         [state, kind](const RecordedRequest& request) { return state->Inutiliza(kind, request); });
+
+    if (kind == "nfse") {
+      rota("POST", base + "exportaxml", true, [this, state, base](const RecordedRequest& request) {
+        StringList linhas;
+        linhas.SetText(Decode(request.body));
+        const std::string inicial = linhas.Values("NInicial");
+        if (inicial.empty() || inicial.find_first_not_of("0123456789") != std::string::npos)
+          return state->Erro("EspdManNFSeException", "Faixa de numeração inválida");
+        state->xmls["nfse-" + inicial] =
+            state->XmlNFSe(linhas.Values("CNPJ"), inicial, linhas.Values("NFinal"), linhas.Values("DtInicial"));
+        return server_.Url(base + "xml/" + inicial + ".xml");
+      });
+      server_.On("GET", base + "xml/*", [state, base](const RecordedRequest& request) {
+        std::lock_guard lock(state->mutex);
+        std::string numero = request.path.substr(base.size() + 4);
+        if (numero.size() > 4 && numero.substr(numero.size() - 4) == ".xml") numero.resize(numero.size() - 4);
+        auto found = state->xmls.find("nfse-" + numero);
+        if (found == state->xmls.end()) return HttpReply::Text("documento não encontrado", 404);
+        return HttpReply::Xml(found->second);
+      });
+    }
 
     rota("GET", base + "xml", true, [state](const RecordedRequest& request) {
       const std::string chave = request.QueryParam("ChaveNota");
@@ -535,6 +632,11 @@ const std::string& DocumentService::Delimitador() const { return state_->delimit
 void DocumentService::SetCadastro(const std::string& cnpj, const std::string& resposta) {
   std::lock_guard lock(state_->mutex);
   state_->cadastros[cnpj] = resposta;
+}
+
+std::vector<Inutilizacao> DocumentService::Inutilizacoes() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->inutilizacoes;
 }
 
 std::vector<std::string> DocumentService::EmailsEnviados() const {
@@ -652,7 +754,8 @@ std::string DocumentService::Linha(const std::string& chave, const DocumentAnswe
     else if (SameNoCase(campo, "nprotcanc")) valor = resposta.nprotcanc;
     else if ((SameNoCase(campo, "xmldestinatario") || SameNoCase(campo, "xmlcteautorizado")) && !resposta.xml.empty())
       valor = "<![CDATA[" + resposta.xml + "]]>";
-    else if (SameNoCase(campo, "xmlctecancelamento") && !resposta.xmlCancelamento.empty())
+    else if ((SameNoCase(campo, "xmlctecancelamento") || SameNoCase(campo, "xmlcancdestinatario")) &&
+             !resposta.xmlCancelamento.empty())
       valor = "<![CDATA[" + resposta.xmlCancelamento + "]]>";
     linha += valor + state_->delimitador;
   }

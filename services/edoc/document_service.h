@@ -46,7 +46,23 @@
 //                                    an authorised note becomes CANCELADA (justification of 15
 //                                    characters or more) with a cancellation protocol and date;
 //                                    a CT-e is answered protocol + d + "135" + d + text, and its
-//                                    cancellation event XML is consulted as xmlctecancelamento
+//                                    cancellation event XML is consulted as xmlctecancelamento;
+//                                    an NF-e is answered "OK" + d + "135" + d + text, its
+//                                    procCancNFe consulted as xmlcancdestinatario and kept as
+//                                    "<key>-procCancNFe.xml"
+//   POST nfse/cancela NomeCidade=…&SerieRPS=…&NumRPS=…&IDIntegracao=…&CNPJ=…&Grupo=…
+//                                    the city hall's cancellation of a service note: "OK" + d +
+//                                    d + text (the city hall answers no consultable situation)
+//   POST k/inutiliza                 a range of numbers voided: nfe and nfse read Grupo, CNPJ,
+//                                    Ano, Serie, NFIni, NFFin, Justificativa; cte reads Ano, cnpj,
+//                                    Serie, CTIni, CTFin, Justificativa. Granted: protocol + d +
+//                                    "102" + d + "Inutilização de número homologado"; a range
+//                                    holding a number the service authorised, a reversed range or
+//                                    a justification under 15 characters is refused ("Rejeição, "
+//                                    + status + ", " + reason)
+//   POST nfse/exportaxml             the encoded "name=value" lines DtInicial, DtFinal, NInicial,
+//                                    NFinal, Tipo, NomeCidade, URL, CNPJ: the address of the XML
+//                                    of the range ("nfse/xml/<NInicial>.xml")
 //   GET  k/xml?ChaveNota=K           the document XML, or an error answer
 //   GET  k/imprime?ChaveNota=K&…     ModoImpressao=PDF (or url=1 without a print mode): the
 //                                    address of the document's DANFE or DACTE PDF;
@@ -95,7 +111,19 @@ struct DocumentAnswer {
   std::string serie{};
   std::string nprotcanc{};
   std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty
-  std::string xmlCancelamento{};  // the CT-e's cancellation event (xmlctecancelamento), wrapped alike
+  // The cancellation event (xmlctecancelamento of a CT-e, xmlcancdestinatario of an NF-e), wrapped alike.
+  std::string xmlCancelamento{};
+};
+
+// A range of numbers the service voided.
+struct Inutilizacao {
+  std::string kind{};  // "nfe", "nfse", "cte"
+  std::string cnpj{};
+  std::string serie{};
+  std::string inicial{};
+  std::string final{};
+  std::string justificativa{};
+  std::string protocolo{};
 };
 
 // One event of a document in the service's store.
@@ -162,6 +190,8 @@ class DocumentService {
   std::vector<std::string> ModosPedidos() const;
   // The recipients of the e-mail requests, in order.
   std::vector<std::string> EmailsEnviados() const;
+  // The ranges voided, in order.
+  std::vector<Inutilizacao> Inutilizacoes() const;
   // The current answer of a key (scripted or the stand-in's own); empty when unknown.
   DocumentAnswer Resposta(const std::string& chave) const;
 

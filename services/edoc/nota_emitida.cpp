@@ -91,6 +91,33 @@ std::string XmlAutorizado(const LoteDocumento& nota, const std::string& chave, c
   return texto.str();
 }
 
+std::string XmlCancelamento(const std::string& chave, const std::string& justificativa, const std::string& protocolo,
+                            const std::string& data) {
+  pugi::xml_document documento;
+  pugi::xml_node proc = documento.append_child("procCancNFe");
+  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/nfe";
+  proc.append_attribute("versao") = "1.00";
+  pugi::xml_node inf = proc.append_child("evento").append_child("infEvento");
+  inf.append_attribute("Id") = ("ID110111" + chave + "01").c_str();
+  Filho(inf, "cOrgao", chave.substr(0, 2));
+  Filho(inf, "chNFe", chave);
+  Filho(inf, "tpEvento", "110111");
+  pugi::xml_node detalhe = inf.append_child("detEvento");
+  detalhe.append_attribute("versao") = "1.00";
+  Filho(detalhe, "descEvento", "Cancelamento");
+  Filho(detalhe, "nProt", protocolo);
+  Filho(detalhe, "xJust", justificativa);
+  pugi::xml_node retorno = proc.append_child("retEvento").append_child("infEvento");
+  Filho(retorno, "cStat", "135");
+  Filho(retorno, "xMotivo", "Evento registrado e vinculado a NF-e");
+  Filho(retorno, "chNFe", chave);
+  Filho(retorno, "dhRegEvento", data);
+  Filho(retorno, "nProt", protocolo);
+  std::ostringstream texto;
+  documento.save(texto, "", pugi::format_raw | pugi::format_no_declaration);
+  return texto.str();
+}
+
 std::string DanfePdf(const LoteDocumento& nota, const std::string& chave, const std::string& protocolo,
                      const std::string& dataAutorizacao) {
   print::PdfDocument pdf;

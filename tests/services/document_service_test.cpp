@@ -156,15 +156,41 @@ TEST_F(DocumentServiceTest, AnAuthorisedNoteIsCancelledWithAJustificationOfFifte
             "EXCEPTION|EspdManNFeException|Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
   EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela",
                  "ChaveNota=" + nota.Chave() + "&Justificativa=Pedido cancelado pelo cliente&CNPJ=1&Grupo=G"),
-            "OK|Cancelamento da NF-e " + nota.Chave() + " homologado");
+            "OK|135|Cancelamento da NF-e " + nota.Chave() + " homologado");
   const DocumentAnswer cancelada = service_.Resposta(nota.Chave());
   EXPECT_EQ(cancelada.situacao, "CANCELADA");
   EXPECT_EQ(cancelada.cstat, "135");
   EXPECT_EQ(cancelada.nprotcanc.size(), 15u);
   EXPECT_EQ(cancelada.dtCancelamento.size(), 19u);
+  // The cancellation event is consulted as the note's cancellation XML.
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" +
+                nota.Chave()),
+            "<![CDATA[" + cancelada.xmlCancelamento + "]]>|\r\n");
+  EXPECT_NE(cancelada.xmlCancelamento.find("<xJust>Pedido cancelado pelo cliente</xJust>"), std::string::npos);
+  EXPECT_NE(cancelada.xmlCancelamento.find("<nProt>" + cancelada.nprotcanc + "</nProt>"), std::string::npos);
   EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela",
                  "ChaveNota=" + nota.Chave() + "&Justificativa=Pedido cancelado pelo cliente&CNPJ=1&Grupo=G"),
             "EXCEPTION|EspdManNFeException|Rejeição: Somente NF-e autorizada pode ser cancelada");
+}
+
+TEST_F(DocumentServiceTest, ARangeIsVoidedUnlessItHoldsANumberTheServiceAuthorised) {
+  const NotaTx2 nota{.numero = 5};
+  ASSERT_EQ(Envia("9", {nota}), "OK");
+  const std::string cnpj = service_.Lotes().at(0).documentos.at(0).Campo("CNPJ_C02");
+  const std::string justificativa = "&Justificativa=Numera%C3%A7%C3%A3o+pulada+no+sistema";
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/inutiliza",
+                 "Grupo=G&CNPJ=" + cnpj + "&Ano=26&Serie=1&NFIni=4&NFFin=6" + justificativa),
+            "EXCEPTION|EspdManInutilizacaoException|Rejeição, 241, Um número da faixa já foi utilizado");
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/inutiliza", "Grupo=G&CNPJ=" + cnpj + "&Ano=26&Serie=1&NFIni=8&NFFin=7" + justificativa),
+            "EXCEPTION|EspdManInutilizacaoException|Rejeição, 242, Número final menor que o número inicial");
+  const std::string concedida =
+      Post("/ManagerAPIWeb/nfe/inutiliza", "Grupo=G&CNPJ=" + cnpj + "&Ano=26&Serie=1&NFIni=6&NFFin=9" + justificativa);
+  ASSERT_EQ(service_.Inutilizacoes().size(), 1u);
+  EXPECT_EQ(concedida, service_.Inutilizacoes()[0].protocolo + "|102|Inutilização de número homologado");
+  EXPECT_EQ(service_.Inutilizacoes()[0].justificativa, "Numeração pulada no sistema");
+  EXPECT_EQ(Post("/ManagerAPIWeb/cte/inutiliza", "Ano=26&cnpj=" + cnpj + "&Serie=2&CTIni=1&CTFin=1&Justificativa=curta"),
+            "EXCEPTION|EspdManInutilizacaoException|Rejeição, 214, Justificativa de inutilização com menos de 15 "
+            "caracteres");
 }
 
 TEST(DocumentServicePort, APortInUseIsRefusedNamingIt) {

@@ -1,0 +1,60 @@
+// What the electronic-document manager needs of the layouts and the integrations, attached as
+// each library loads: a configured duplicata layout prints the notes of the documents button, and
+// the undo of an invoicing tells the webhooks of the stock that comes back.
+#include "edoc/manager/edoc_form.h"
+#include "frame/korva_clausula_in.h"
+#include "integrations/webhooks/reclassificacao.h"
+#include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "layouts/layout_entry.h"
+#include "platform/data/database.h"
+#include "platform/data/query.h"
+
+namespace {
+
+using korva::edoc::TF_eDoc;
+
+// The duplicata layouts read the notes of IN-list key 0 and the duplicata statement of the
+// invoiced-notes screen they are handed: the manager's notes (key 8) and statement go there.
+bool ImprimeDuplicata(TF_eDoc& gerenciador, const std::string& nome) {
+  korva::TProcImpressaoForm layout = nullptr;
+  try {
+    layout = korva::ResolveLayoutForm(nome);
+  } catch (const korva::ErroCarregandoDll&) {
+    return false;
+  }
+  korva::LimpaClausulaIn(0);
+  {
+    korva::data::Query notas;
+    notas.SQL.SetText("SELECT numero FROM korva.clausula_in WHERE chave = :chave ORDER BY numero");
+    notas.ParamByName("chave").SetAsInteger(korva::edoc::kClausulaDuplicatas);
+    notas.Open();
+    std::vector<korva::Variant> numeros;
+    for (; !notas.Eof(); notas.Next()) numeros.push_back(notas.FieldByName("NUMERO").Value());
+    for (const korva::Variant& numero : numeros) korva::InsereClausulaIn(0, numero);
+  }
+  auto tela = korva::CreateForm<korva::TF_Nota_Faturada>();
+  tela->sql_impressao_duplicata = gerenciador.sql_impressao_duplicata;
+  korva::TF_Nota_Faturada* variavel = tela.get();
+  try {
+    layout(&variavel);
+  } catch (...) {
+    korva::LimpaClausulaIn(0);
+    throw;
+  }
+  korva::LimpaClausulaIn(0);
+  return true;
+}
+
+std::string PostReclassificacao(TF_eDoc& /*gerenciador*/, const std::string& id, const std::string& operacao,
+                                const std::string& tipo, const std::string& jsonRetorno) {
+  korva::integrations::TReclassificacao reclassificacao(korva::data::DatabaseByName("Data_Base"));
+  return reclassificacao.Post_Reclassificacao(id, operacao, tipo, jsonRetorno);
+}
+
+const bool kServicosGerenciadorInstalados = [] {
+  TF_eDoc::Servicos().imprimeDuplicata = &ImprimeDuplicata;
+  TF_eDoc::Servicos().postReclassificacao = &PostReclassificacao;
+  return true;
+}();
+
+}  // namespace
