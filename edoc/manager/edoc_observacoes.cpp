@@ -33,6 +33,7 @@ void TF_eDoc::observacoes() {
   selecao.First();
   Q_Observacoes.Close();
   Q_Observacoes.ParamByName("id_nota_fiscal").SetValue(selecao.FieldByName("ID_NOTA_FISCAL").Value());
+  Q_Observacoes.ParamByName("id_cte").SetValue(Variant::Null());
   Q_Observacoes.ParamByName("id_mdfe").SetValue(Variant::Null());
   Q_Observacoes.Open();
   Owned<TF_eDocObservacao> dialogo(CreateOwned<TF_eDocObservacao>(*this));

@@ -168,7 +168,7 @@ inline constexpr const char* kSqlEmail = R"(SELECT DISTINCT e.email
    AND e.tipo_mail = 'FA')";
 
 // The remarks of one document: the inbound note's additional remarks, the outbound note's body
-// remarks or a manifest's complementary information.
+// remarks, a CT-e's general remarks or a manifest's complementary information.
 inline constexpr const char* kSqlObservacoes = R"(SELECT 'ne' tipo, ne.observacoes_adicionais observacoes,
        ne.id_nota_fiscal id_documento
   FROM korva_mat.nota_entrada ne
@@ -177,6 +177,10 @@ UNION ALL
 SELECT 'ns' tipo, ns.observacoes_corpo observacoes, ns.id_nota_fiscal id_documento
   FROM korva_mat.nota_saida ns
  WHERE ns.id_nota_fiscal = :id_nota_fiscal
+UNION ALL
+SELECT 'ct' tipo, c.observacoes_gerais observacoes, c.id_cte id_documento
+  FROM korva_fis.cte c
+ WHERE c.id_cte = :id_cte
 UNION ALL
 SELECT 'mdf' tipo, m.informacao_complementar observacoes, m.id_mdfe id_documento
   FROM korva_fis.mdfe m

@@ -15,6 +15,7 @@
 #include "platform/net/base64.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/documento_emitido.h"
+#include "services/edoc/nota_emitida.h"
 
 namespace korva::services {
 
