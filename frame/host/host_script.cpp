@@ -50,11 +50,18 @@ class HostTextJobOutput : public print::TextJobOutput {
   int count_ = 0;
 };
 
-// Files handed to the desktop to open or print are copied into the output folder instead.
+// Files handed to the desktop to open or print are copied into the output folder instead; an
+// address opened in the browser is only named.
 class HostShell : public os::ShellService {
  public:
   HostShell(ScriptedDriver& driver, fs::path folder) : driver_(driver), folder_(std::move(folder)) {}
-  void Open(const std::string& path) override { Keep("opened", path); }
+  void Open(const std::string& path) override {
+    if (path.starts_with("http://") || path.starts_with("https://")) {
+      driver_.Note("opened: " + path);
+      return;
+    }
+    Keep("opened", path);
+  }
   void Print(const std::string& path, const std::string& printer) override {
     Keep(printer.empty() ? std::string("printed") : "printed on " + printer, path);
   }

@@ -5,8 +5,11 @@
 // duplicata print through the configured duplicata layout.
 #include "invoicing/nota_faturada/nota_faturada_impressao.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "edoc/nfe_texto/f_nfe.h"
+#include "edoc/nfe_texto/texto_nfe.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/layouts_configurados.h"
@@ -64,11 +67,6 @@ bool TF_Nota_Faturada::ConfereValorPedido() {
 void ChamaLayoutForm(const std::string& nome) {
   TProcImpressaoForm layout = LayoutForm(nome);
   layout(&F_Nota_Faturada);
-}
-
-void GeracaoNFeIndisponivel() {
-  MessageDlg("Geração de NF-e (TF_NFe) não disponível.", mtError, {mbOK});
-  Abort();
 }
 
 void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
@@ -177,7 +175,14 @@ void TF_Nota_Faturada::ImprimeNotasSelecionadas() {
   // 6: a negative setting prints nothing; a positive one got here only when confirmed.
   if (controla_formulario >= 0) {
     // 7.
-    if (eletronica && !notasNFe.empty()) GeracaoNFeIndisponivel();
+    if (eletronica && !notasNFe.empty()) {
+      edoc::TNronf nronf{};
+      std::copy(notasNFe.begin(), notasNFe.end(), nronf.begin());
+      Owned<edoc::TF_NFe> nfe(CreateOwned<edoc::TF_NFe>(*this));
+      nfe->Show();
+      nfe->gerarNFe(nronf, static_cast<int>(notasNFe.size()), edoc::kTipoNotaFaturamento,
+                    controla_formulario <= 0 ? -1 : numero_nota_inicial, 1);
+    }
     // Documents without fiscal value in production get their printed document instead. The
     // document reads its notes from key 0, which so far holds only the notes of meat-plant
     // companies: it is refilled with the whole selection, so that the other companies' notes get

@@ -9,8 +9,4 @@ namespace korva {
 // ErroCarregandoDll when the name is empty or names no layout.
 void ChamaLayoutForm(const std::string& nome);
 
-// The electronic-note generation of the invoiced notes (TF_NFe.gerarNFe), which this module
-// does not carry yet: it says so and stops the print.
-[[noreturn]] void GeracaoNFeIndisponivel();
-
 }  // namespace korva

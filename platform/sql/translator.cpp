@@ -534,9 +534,23 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
 
 Value Translator::EmitBinary(const Expr& expr, const Scope& scope) {
   const std::string& op = expr.text;
+  if (op == "||") {
+    // A chain a || b || c … becomes one call with every operand, so that a long text built of
+    // many parts does not nest one call per part (SQLite's parser limits the nesting depth).
+    std::vector<const Expr*> operands;
+    const Expr* chain = &expr;
+    while (chain->kind == ExprKind::Binary && chain->text == "||") {
+      operands.push_back(chain->args[1].get());
+      chain = chain->args[0].get();
+    }
+    operands.push_back(chain);
+    std::string sql = "ORA_CONCAT(";
+    for (auto operand = operands.rbegin(); operand != operands.rend(); ++operand)
+      sql += (operand == operands.rbegin() ? "" : ", ") + Emit(**operand, scope).sql;
+    return Value{sql + ")", KindOnly(ColumnKind::Text)};
+  }
   Value left = Emit(*expr.args[0], scope);
   Value right = Emit(*expr.args[1], scope);
-  if (op == "||") return Value{"ORA_CONCAT(" + left.sql + ", " + right.sql + ")", KindOnly(ColumnKind::Text)};
   if (op == "/") return Value{"ORA_DIV(" + left.sql + ", " + right.sql + ")", KindOnly(ColumnKind::Float)};
   if (op == "**") return Value{"POWER(" + left.sql + ", " + right.sql + ")", KindOnly(ColumnKind::Float)};
   if (op == "AND" || op == "OR") return Value{"(" + left.sql + " " + op + " " + right.sql + ")", KindOnly(ColumnKind::Integer)};

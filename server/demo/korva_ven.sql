@@ -228,3 +228,11 @@ INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_catego
 -- Each product is the base product of its material (one per box): the manual invoice's items and
 -- the tax lookups find a material's product through it.
 UPDATE korva_ven.produto SET quantidade_caixa = 1;
+
+-- The NF-e run after the note print previews the conference report of the notes; the partners'
+-- entities say whether they are companies or persons.
+UPDATE korva_ven.parametros SET imprime_danfe_conferencia = 1, versao_processo_emissao_nfe = 'Korva 4.0',
+                                formato_impressao_danfe = 1, casa_decimal_peso_nfe = 3
+ WHERE codigo_empresa = 1;
+UPDATE korva_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade IN (11, 12, 21);
+UPDATE korva_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = 13;

@@ -130,9 +130,10 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
     connection.Execute(
         "INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
         "sequencial_item_pedido, quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, "
-        "codigo_situacao_tributaria, ncm, aliquota_icms, valor_icms, codigo_unidade_medida) "
+        "codigo_situacao_tributaria, ncm, aliquota_icms, valor_icms, codigo_unidade_medida, modalidade_icms, "
+        "base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins) "
         "VALUES (korva_ven.sq_item_saida_produto.NEXTVAL, :nota, :produto, :item, :quantidade, :quantidade, :unitario, "
-        ":total, :cfop, :cst, :ncm, :aliquota, :icms, :unidade)",
+        ":total, :cfop, :cst, :ncm, :aliquota, :icms, :unidade, '3', :base, :aliquota, :icms, '006', '006')",
         {{"NOTA", notaSaida},
          {"PRODUTO", item.at("SEQUENCIAL_PRODUTO")},
          {"ITEM", item.at("SEQUENCIAL_ITEM_PEDIDO")},
@@ -144,6 +145,7 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
          {"NCM", item.at("NCM")},
          {"ALIQUOTA", Variant(regra.aliquota)},
          {"ICMS", Variant(valorIcms)},
+         {"BASE", Variant(base)},
          {"UNIDADE", item.at("UNIDADE")}});
     produtos += total;
     baseIcms += base;

@@ -7,7 +7,8 @@
 // (korva_nfe.item_nota) and one outbound item (korva_ven.item_saida_produto) per order item to
 // invoice, with the product's NCM and the ICMS of its
 // group's rule for the customer's region and the order's category (korva_ven.item_grupo_icms:
-// CST and rate; meat is zero-rated for PIS and COFINS, CST 06); and sums the totals into the
+// CST and rate, written on the outbound item also as its NF-e base, rate and value with modality
+// 3; meat is zero-rated for PIS and COFINS, CST 06); and sums the totals into the
 // electronic note, the outbound note (korva_mat.nota_saida) and its ICMS tax line
 // (korva_fis.tributacao_saida). The NF-e writer and the print layouts read these rows.
 #include "platform/base/variant.h"

@@ -17,6 +17,7 @@ void RegisterServerPackages() {
     RegisterPkgRpl();
     RegisterPkgCte();
     RegisterNotaSaidaFunctions();
+    RegisterNfeTextoFunctions();
     RegisterPkgNotaSaida();
     RegisterDesfazerFaturamento();
     RegisterControleDataFaturamento();

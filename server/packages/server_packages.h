@@ -40,6 +40,10 @@ void RegisterPkgItemEntradaRateio();
 // korva.formata_rg_inscricao, korva.POS and korva.so_caracter.
 void RegisterNotaSaidaFunctions();
 
+// The NF-e import text's functions: access key of a note, CFOP texts, state registration, IBGE
+// state code, inbound ICMS totals and korva.FORMATA_CNPJ.
+void RegisterNfeTextoFunctions();
+
 // korva_ven.pkg_nota_saida (faturamento, faturamento_antecipado, data_faturamento): the invoicing
 // of a load list.
 void RegisterPkgNotaSaida();

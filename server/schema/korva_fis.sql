@@ -1385,3 +1385,10 @@ CREATE SEQUENCE korva_fis.sq_cte_inutilizacao START WITH 1 INCREMENT BY 1 NOCACH
 
 -- The complementary information printed on a manifest (its remarks).
 ALTER TABLE korva_fis.mdfe ADD informacao_complementar VARCHAR2(4000);
+
+-- The company's municipal registration and economic activity (CNAE), and a country's name.
+ALTER TABLE korva_fis.empresa ADD (
+  inscricao_municipal VARCHAR2(20),
+  cnae                VARCHAR2(10)
+);
+ALTER TABLE korva_fis.pais ADD descricao VARCHAR2(60);

@@ -1911,3 +1911,23 @@ ALTER TABLE korva_mat.inutilizacao_nfe ADD (
 -- The inbound note's additional remarks printed on its NF-e (the electronic-document manager
 -- edits them).
 ALTER TABLE korva_mat.nota_entrada ADD observacoes_adicionais VARCHAR2(4000);
+
+-- The NF-e import text of each note ("NOTA FISCAL|1|" and the note's records), made by the NF-e
+-- run for an outbound or an inbound note, with when and by whom.
+ALTER TABLE korva_mat.arquivo_texto_nfe ADD (
+  nfe             CLOB,
+  data_criacao    DATE,
+  usuario_criacao VARCHAR2(30)
+);
+CREATE SEQUENCE korva_mat.sq_arquivo_texto_nfe START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_mat.arquivo_texto_nfe_entrada (
+  id_arquivo_texto_nfe_entrada NUMBER(10) NOT NULL,
+  sequencial_nota_entrada      NUMBER(10) NOT NULL,
+  nfe                          CLOB,
+  data_criacao                 DATE,
+  usuario_criacao              VARCHAR2(30),
+  CONSTRAINT pk_arquivo_texto_nfe_entrada PRIMARY KEY (id_arquivo_texto_nfe_entrada)
+);
+CREATE SEQUENCE korva_mat.sq_arquivo_texto_nfe_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_mat.ix_arquivo_texto_nfe_entrada ON korva_mat.arquivo_texto_nfe_entrada (sequencial_nota_entrada);
+ALTER TABLE korva_mat.item_entrada ADD detalhes VARCHAR2(500);

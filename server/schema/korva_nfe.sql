@@ -656,3 +656,30 @@ ALTER TABLE korva_nfe.nota_fiscal ADD uf NUMBER(2);
 
 -- The id the trip-monitoring provider gave an electronic invoice sent with a trip.
 ALTER TABLE korva_nfe.nota_fiscal ADD id_integracao_monitoramento VARCHAR2(50);
+
+-- The items and the duplicates of an NF-e as the NF-e run's conference report reads them: the
+-- unit value as text with a decimal point, the due date as text YYYY-MM-DD.
+CREATE VIEW korva_nfe.vw_item_nfe2 AS
+SELECT i.id_nota_fiscal,
+       i.numero_item,
+       i.codigo_produto,
+       i.descricao,
+       i.ncm,
+       NVL(i.origem_mercadoria, '0') || SUBSTR(LPAD(i.cst_icms, 3, '0'), 2, 2) cst,
+       i.cfop,
+       i.unidade_medida,
+       i.quantidade,
+       REPLACE(TO_CHAR(NVL(i.valor_unitario, 0), 'FM9999999999990D0000'), ',', '.') valor_unitario,
+       i.valor_total,
+       i.base_icms,
+       i.valor_icms,
+       i.valor_ipi,
+       i.aliquota_icms,
+       i.aliquota_ipi
+  FROM korva_nfe.item_nota i;
+CREATE VIEW korva_nfe.vw_fatura2 AS
+SELECT d.id_nota_fiscal,
+       d.numero_duplicata ndup,
+       TO_CHAR(d.data_vencimento, 'YYYY-MM-DD') dvenc,
+       d.valor vdup
+  FROM korva_nfe.duplicata_nota d;

@@ -2581,3 +2581,38 @@ CREATE TABLE korva_ven.controle_icmsst_retido (
 
 -- The auto-text of the e-mail that carries a note's shipping-layout file to the customer.
 ALTER TABLE korva_ven.parametros ADD id_auto_texto_exped_fat_email NUMBER(10);
+
+-- The NF-e run that follows note printing: the folder that receives the import text, the address
+-- of the emitter's web application, whether the conference report is previewed, the process
+-- version and DANFE format written in the text, the weight decimals, and which values (freight,
+-- outbound and inbound weights, the ICMS of the freight) the text carries.
+ALTER TABLE korva_ven.parametros ADD (
+  pasta_destino_nfe           VARCHAR2(250),
+  ip_nfe                      VARCHAR2(100),
+  porta_nfe                   NUMBER(6),
+  imprime_danfe_conferencia   NUMBER(1),
+  versao_processo_emissao_nfe VARCHAR2(20),
+  formato_impressao_danfe     NUMBER(1),
+  casa_decimal_peso_nfe       NUMBER(1),
+  exibe_valor_frete_nfe       NUMBER(1),
+  exibe_peso_nfe_saida        NUMBER(1),
+  exibe_peso_nfe_entrada      NUMBER(1),
+  imprime_icms_frete_nota     NUMBER(1)
+);
+-- The kind of a payment condition as the NF-e names it (0 at sight, 1 in instalments, 2 others).
+ALTER TABLE korva_ven.condicao_pagamento ADD tipo_condicao NUMBER(1);
+-- The country of a partner (korva_fis.pais).
+ALTER TABLE korva_ven.entidade ADD sequencial_pais NUMBER(10);
+-- Sales to public bodies, whose NF-e states the ICMS discounted, and categories whose ICMS is
+-- computed on the freight.
+ALTER TABLE korva_ven.categoria_pedido ADD (
+  venda_orgao_publico      NUMBER(1),
+  calcula_icms_sobre_frete NUMBER(1)
+);
+-- Issuers whose NF-e says whose production the goods are: the issuer's CNPJ (digits) and the
+-- producer's name (the company's own name when empty).
+CREATE TABLE korva_ven.produtor_nfe (
+  cnpj          VARCHAR2(14) NOT NULL,
+  nome_produtor VARCHAR2(100),
+  CONSTRAINT pk_produtor_nfe PRIMARY KEY (cnpj)
+);

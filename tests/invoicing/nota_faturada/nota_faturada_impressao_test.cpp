@@ -233,7 +233,7 @@ TEST_F(NotaFaturadaImpressaoTest, ControlledFormsAskForTheFirstNumberBeforeTheLa
   EXPECT_EQ(chamadas[0].numeroNotaInicial, 41);
 }
 
-TEST_F(NotaFaturadaImpressaoTest, ElectronicNotesStopAtTheMissingGenerationAndDocumentsWithoutFiscalValuePrint) {
+TEST_F(NotaFaturadaImpressaoTest, ElectronicNotesGoToTheGenerationAndDocumentsWithoutFiscalValuePrint) {
   Romaneio(500, 2, {101, 102});
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
   Nota({.chave = 2, .nota = 1002, .pedido = 102, .empresa = 2});
@@ -245,17 +245,17 @@ TEST_F(NotaFaturadaImpressaoTest, ElectronicNotesStopAtTheMissingGenerationAndDo
   Execute("UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 2 WHERE sequencial_nota_saida = 3");
   os::ScopedShellRecorder shell;
 
-  // In homologation both notes go to the generation, which this module does not carry: the
-  // print stops there and no paper is printed.
+  // In homologation both notes go to the generation, in selection order, and then to the paper
+  // form.
   Execute("UPDATE korva_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 2");
   Mostra(500);
   Marca({1002, 1001});
-  driver_.ExpectMessage("Geração de NF-e (TF_NFe) não disponível.", mrOk);
   form_->b_imprime_nota->Click();
-  EXPECT_TRUE(chamadas.empty());
-  EXPECT_EQ(Notas(), "1001:G 1002:G 1003:G");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 1 AND numero IN (1, 2)").AsInteger(), 2);
+  EXPECT_EQ(chamadas.size(), 1u);
 
-  // In production a document without fiscal value gets its printed document instead.
+  // In production a document without fiscal value gets its printed document instead, and no paper.
+  chamadas.clear();
   Execute("UPDATE korva_ven.parametros SET identificacao_ambiente_nfe = 1");
   Mostra(500);
   form_->DBGrid1->SelectedRows().Clear();
