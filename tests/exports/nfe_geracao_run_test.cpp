@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 class NFeGeracaoRunTest : public testing::Test {
  protected:
   // The demo company as a meat plant whose invoicing is distributed by hand, so that the run
-  // opens the hand-built notes and from there the invoiced notes; its clerk is an employee, the
-  // orders have their representative.
+  // opens the hand-built notes and from there the invoiced notes.
   NFeGeracaoRunTest() : db_(true) {
     fs::create_directories(pasta_);
     Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
@@ -32,8 +31,6 @@ class NFeGeracaoRunTest : public testing::Test {
     Sql("UPDATE korva_ven.parametros SET distribuicao_marchant = NULL, pasta_destino_nfe = '" + pasta_ +
         "', ip_nfe = 'nfe.korva.local', porta_nfe = 8085");
     Sql("UPDATE korva_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1");
-    Sql("UPDATE korva_ven.pedido SET codigo_representante = 4");
-    Sql("INSERT INTO korva_rh.funcionario (id_funcionario, nome, username) SELECT 1, 'Faturamento', USER FROM dual");
   }
 
   std::string Sql(const std::string& sql) { return db_.Sql(sql); }
