@@ -145,30 +145,39 @@ bool TForm::IsShortCut(TShortCut shortCut, TControl* control) {
 
 void TForm::PressKey(Word key, TShiftState shift) {
   DispatchUserAction([this, key, shift] {
-    TControl* target = activeControl_ != nullptr ? static_cast<TControl*>(activeControl_) : this;
-    if (IsShortCut(ShortCut(key, shift), target)) return;
-    if ((key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) && !target->WantsKey(key)) {
-      if (key == VK_TAB && !shift.Contains(ssCtrl)) {
-        SelectNext(activeControl_, !shift.Contains(ssShift), true);
+    KeyDown(key, shift);
+    // The key is released once it did what it does, whatever that was.
+    if (KeyPreview && OnKeyUp) {
+      Word k = key;
+      OnKeyUp(this, k, shift);
+    }
+  });
+}
+
+void TForm::KeyDown(Word key, TShiftState shift) {
+  TControl* target = activeControl_ != nullptr ? static_cast<TControl*>(activeControl_) : this;
+  if (IsShortCut(ShortCut(key, shift), target)) return;
+  if ((key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) && !target->WantsKey(key)) {
+    if (key == VK_TAB && !shift.Contains(ssCtrl)) {
+      SelectNext(activeControl_, !shift.Contains(ssShift), true);
+      return;
+    }
+    for (TControl* control : AllControls()) {
+      if (control->HandlesDialogKey(key) && control->CanInteract()) {
+        control->Click();
         return;
       }
-      for (TControl* control : AllControls()) {
-        if (control->HandlesDialogKey(key) && control->CanInteract()) {
-          control->Click();
-          return;
-        }
-      }
     }
-    Word k = key;
-    if (KeyPreview && target != this) {
-      if (OnKeyDown) OnKeyDown(this, k, shift);
-      if (k == 0) return;
-    }
-    target->DoKeyDown(k, shift);
+  }
+  Word k = key;
+  if (KeyPreview && target != this) {
+    if (OnKeyDown) OnKeyDown(this, k, shift);
     if (k == 0) return;
-    char ch = CharForKey(key, shift);
-    if (ch != 0) PressChar(ch);
-  });
+  }
+  target->DoKeyDown(k, shift);
+  if (k == 0) return;
+  char ch = CharForKey(key, shift);
+  if (ch != 0) PressChar(ch);
 }
 
 void TForm::PressChar(char ch) {

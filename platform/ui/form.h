@@ -70,6 +70,8 @@ class TForm : public TWinControl, public TranslationTarget {
   TNotifyEvent OnDestroy;
   TCloseQueryEvent OnCloseQuery;
   TCloseEvent OnClose;
+  // A key released on the form (with KeyPreview), after its key-down did what it does.
+  TKeyEvent OnKeyUp;
 
   // --- focus ---
   TWinControl* ActiveControl() const { return activeControl_; }
@@ -94,6 +96,7 @@ class TForm : public TWinControl, public TranslationTarget {
   // A key on the focused control (or the form): menu shortcuts of the control's and its parents'
   // popup menus, Tab / default and cancel buttons, the form's OnKeyDown when KeyPreview, the
   // control's OnKeyDown, then for keys with a character the same path for the character.
+  // Then, with KeyPreview, the form's OnKeyUp.
   void PressKey(Word key, TShiftState shift = {});
   // A character without a key-down (KeyPreview, the control's OnKeyPress, the control's own use).
   void PressChar(char ch);
@@ -153,6 +156,8 @@ class TForm : public TWinControl, public TranslationTarget {
  private:
   void DoClose(TCloseAction& action);
   void FocusFirstControl();
+  // What pressing the key does (PressKey without the key's release).
+  void KeyDown(Word key, TShiftState shift);
 
   TWinControl* activeControl_ = nullptr;
   // The control whose exit handler is running, and whether that handler moved the focus.

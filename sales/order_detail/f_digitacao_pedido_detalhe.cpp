@@ -34,6 +34,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::L
   ConstroiPaginas();
   ConstroiObservacoes();
   ConstroiCredito();
+  ConstroiPainelCredito();
   ConstroiLocalEntrega();
   ConstroiCamposCategoria();
   ConstroiRepresentante();
@@ -208,9 +209,11 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   btnCortarProdutoPedido = Add<TSpeedButton>("btnCortarProdutoPedido", Tab_Produtos);
   btnLiberarPrecoVenda = Add<TSpeedButton>("btnLiberarPrecoVenda", Tab_Produtos);
   btnLiberarPrecoVenda->Caption = "Liberar Preço de Venda";
-  // Product cuts and the price release from the order are screens of their own, not in this library.
-  btnListaCortesProdutos->OnClick = [](TObject*) { throw Exception("Lista de cortes de produtos não disponível."); };
-  btnCortarProdutoPedido->OnClick = [](TObject*) { throw Exception("Corte de produto do pedido não disponível."); };
+  btnListaCortesProdutos->Hint = "Lista de Cortes de Produtos";
+  btnListaCortesProdutos->OnClick = [this](TObject* s) { btnListaCortesProdutosClick(s); };
+  btnCortarProdutoPedido->Hint = "Cortar Produto do Pedido";
+  btnCortarProdutoPedido->OnClick = [this](TObject* s) { btnCortarProdutoPedidoClick(s); };
+  // The price release from the order is a screen of its own, not in this library.
   btnLiberarPrecoVenda->OnClick = [](TObject*) {
     throw Exception("Liberação de preço de venda pelo pedido não disponível.");
   };

@@ -113,6 +113,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   TDBText *dbLimiteCreditoR, *dbTolLimiteCreditoR, *dbDebitoR, *dbSaldoR, *dbLimitePedidoR, *dbPedPendenteR;
   TDBText* DBText6;  // DESCRICAO_SITUACAO
   TDBText* dbObsAtualizacaoLimiteCredito;
+  // Refreshes the replicated credit history (shown only where it is in use).
+  TSpeedButton* btnAtualizaLimiteCredito;
+  // The logo of the outside supplier that analyses the client's credit.
+  TPanel* pnlLogoAnaliseCredito;
+  TImage* imgFoto;
   TPanel* pnlVencimentos;
   TDBText* dbSitVencimento;
   TPanel* pnlSituacaoPagamento;
@@ -201,6 +206,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   data::Query Q_CreditoCliente{"Data_Base"};
   data::Query Q_CreditoClienteRPL{"Data_Base"};
   data::StoredProc prcAtualizaHistCreditoCliente{"Data_Base"};
+  // The credit-analysis supplier of a client analysed outside (its logo), and the company's
+  // credit-analysis control with the connected user's right to request credit.
+  data::Query Q_LogoAnaliseCredito{"Data_Base"};
+  data::Query Q_ValidaBotaoSolicitaCredito{"Data_Base"};
   data::DataSource DsQ_Credito_Cliente;
   // Client address and delivery places (CODIGO_CLIENTE, SEQUENCIAL_LOCAL_ENTREGA 0 = all,
   // LOCAL_ENTREGA 0 = place columns Null).
@@ -281,6 +290,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void PreencheLabelsLocalEntrega(bool limpa);
   // Credit position and limit checks.
   void AbreCreditoCliente();
+  // After the credit row opens: formats, colours, the supplier's logo, the refresh and request buttons.
+  void Q_Credito_ClienteAfterOpen(data::DataSet& DataSet);
+  void btnAtualizaLimiteCreditoClick(TObject* Sender);
+  // Q_ValidaBotaoSolicitaCredito for the current company: the credit request's visibility and state.
+  void AplicaBotaoSolicitaCredito();
   void AjustaPainelSituacaoCliente();
   void ExibeLimitesRede();
   // Reopens Q_Cliente for the order's client entity and company.
@@ -366,6 +380,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void Q_Item_PedidoAfterDelete(data::DataSet& DataSet);
   void Q_Item_PedidoAfterScroll(data::DataSet& DataSet);
   void Q_PesoAfterOpen(data::DataSet& DataSet);
+  // Product cuts: the cuts list and the cut of the current item, each reading the items, the
+  // weight and the credit position again afterwards; an item with shipping lots is not cut.
+  void btnListaCortesProdutosClick(TObject* Sender);
+  void btnCortarProdutoPedidoClick(TObject* Sender);
+  bool ValidaCorteItemExpedido(const std::string& nomeProduto, double sequencialItemPedido);
   bool alterarPedido();
   // The customer's daily order limit against this order's total plus valorPendente.
   bool UltrapassouLimiteDia(double valorPendente);
@@ -487,6 +506,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ConstroiPaginas();
   void ConstroiObservacoes();
   void ConstroiCredito();
+  void ConstroiPainelCredito();
   void ConstroiCamposCategoria();
   void ConstroiRepresentante();
   void ConstroiCliente();

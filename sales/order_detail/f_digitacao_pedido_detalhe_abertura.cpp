@@ -255,18 +255,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
   ajustaAlturaPaineis();
 
-  // Credit request button: visible with the company's credit-analysis control, enabled with the
-  // user's permission for the company.
-  auto credito = sales::AbreConsulta(
-      "SELECT /*PRG# 270*/ P.ATIVAR_CONTROLE_ANALI_CREDITO, A.SOLICITAR_CREDITO\n"
-      "  FROM korva_ven.parametros P, korva_ven.permissao_analise_credito A\n"
-      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-      "   AND A.USUARIO = USER",
-      {{"CODIGO_EMPRESA", EmpresaAtual()}});
-  const bool temPermissao = !credito->Eof();
-  B_SolicitaCredito->Visible = temPermissao && credito->FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO").AsInteger() == 1;
-  B_SolicitaCredito->Enabled = temPermissao && credito->FieldByName("SOLICITAR_CREDITO").AsInteger() == 1;
+  // Credit request button: visible with the company's credit-analysis control (not for a client
+  // analysed by an outside supplier), enabled with the user's permission for the company.
+  AplicaBotaoSolicitaCredito();
   B_SolicitaCredito->Hint = B_SolicitaCredito->Enabled ? "Criar Solicitação de Crédito"
                                                        : "Você não possui permissão para Solicitar Crédito!";
 

@@ -1,11 +1,13 @@
 // Stand-ins of the stock, quota and commission functions the order item form relies on.
 //
 // korva_mat.pkg_saldo_estoque.ppl_saldo_disponivel(codigo_empresa, almoxarifado, codigo_material,
-//   data, data_embarque): one row, QTDE_DISPONIVEL_PRODUCAO and PESO_DISPONIVEL_PRODUCAO: the
-//   material's balance in the warehouse (korva_mat.estoque quantidade, peso) less what the
-//   company's open orders hold of it for shipping by reader up to data_embarque (items not yet
-//   expedited of orders not cancelled; a unit item holds its units and units × net weight, a kilo
-//   item its weight and weight / net weight).
+//   data, data_embarque): QTDE_DISPONIVEL_PRODUCAO and PESO_DISPONIVEL_PRODUCAO: the material's
+//   balance in the warehouse (almoxarifado 0: in every warehouse; korva_mat.estoque quantidade,
+//   peso) less what the company's open orders hold of it for shipping by reader up to
+//   data_embarque (data when not given; items not yet expedited of orders not cancelled; a unit
+//   item holds its units and units × net weight, a kilo item its weight and weight / net weight).
+//   One row per product of the material (SEQUENCIAL_PRODUTO; one row with a Null product when no
+//   product has it).
 // korva_mat.pkg_saldo_estoque.ppl_saldo_comercial_disponivel(almoxarifado, codigo_material, data,
 //   data_embarque): the same as QUANTIDADE_DISPONIVEL and PESO_DISPONIVEL, over every company's
 //   orders.
@@ -30,10 +32,12 @@ namespace {
 std::vector<Variant> Saldo(sql::Connection& c, const Variant& empresa, const Variant& almoxarifado,
                            const Variant& material, const Variant& dataEmbarque) {
   const double caixas = Number(FirstValue(
-      c, "SELECT NVL(SUM(quantidade), 0) FROM korva_mat.estoque WHERE codigo_almoxarifado = :a AND codigo_material = :m",
+      c, "SELECT NVL(SUM(quantidade), 0) FROM korva_mat.estoque\n"
+         " WHERE (NVL(:a, 0) = 0 OR codigo_almoxarifado = :a) AND codigo_material = :m",
       {{"A", almoxarifado}, {"M", material}}));
   const double peso = Number(FirstValue(
-      c, "SELECT NVL(SUM(peso), 0) FROM korva_mat.estoque WHERE codigo_almoxarifado = :a AND codigo_material = :m",
+      c, "SELECT NVL(SUM(peso), 0) FROM korva_mat.estoque\n"
+         " WHERE (NVL(:a, 0) = 0 OR codigo_almoxarifado = :a) AND codigo_material = :m",
       {{"A", almoxarifado}, {"M", material}}));
   const std::string reservado =
       "  FROM korva_ven.item_pedido IT, korva_ven.pedido P, korva_ven.produto PR\n"
@@ -57,7 +61,15 @@ std::vector<Variant> Saldo(sql::Connection& c, const Variant& empresa, const Var
 }
 
 std::vector<std::vector<Variant>> SaldoDisponivel(sql::Connection& c, const std::vector<Variant>& a) {
-  return {Saldo(c, Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 4))};
+  const Variant embarque = Arg(a, 4).IsNull() ? Arg(a, 3) : Arg(a, 4);
+  std::vector<Variant> saldo = Saldo(c, Arg(a, 0), Arg(a, 1), Arg(a, 2), embarque);
+  std::vector<std::vector<Variant>> linhas;
+  auto produtos =
+      c.Prepare("SELECT sequencial_produto FROM korva_ven.produto WHERE codigo_material = :m ORDER BY sequencial_produto");
+  produtos->Bind("M", Arg(a, 2));
+  while (produtos->Step()) linhas.push_back({saldo[0], saldo[1], produtos->Value(0)});
+  if (linhas.empty()) linhas.push_back({saldo[0], saldo[1], Variant::Null()});
+  return linhas;
 }
 
 std::vector<std::vector<Variant>> SaldoComercialDisponivel(sql::Connection& c, const std::vector<Variant>& a) {
@@ -108,7 +120,8 @@ void RegisterPkgSaldoEstoque() {
   sql::ServerTableFunction disponivel;
   disponivel.name = "KORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL";
   disponivel.params = {"CODIGO_EMPRESA", "ALMOXARIFADO", "CODIGO_MATERIAL", "DATA", "DATA_EMBARQUE"};
-  disponivel.columns = {{"QTDE_DISPONIVEL_PRODUCAO", K::Float}, {"PESO_DISPONIVEL_PRODUCAO", K::Float}};
+  disponivel.columns = {{"QTDE_DISPONIVEL_PRODUCAO", K::Float}, {"PESO_DISPONIVEL_PRODUCAO", K::Float},
+                        {"SEQUENCIAL_PRODUTO", K::Float}};
   disponivel.run = SaldoDisponivel;
   registry.RegisterTableFunction(std::move(disponivel));
   sql::ServerTableFunction comercial;

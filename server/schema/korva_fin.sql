@@ -2007,3 +2007,12 @@ ALTER TABLE korva_fin.item_conversao_receber ADD origem VARCHAR2(1);
 
 -- How the boleto registration service prints the boletos of a bank's default account.
 ALTER TABLE korva_fin.conta_corrente ADD tipo_impressao_plugboleto NUMBER(2);
+
+-- Kinds of credit analysis of a client (korva_fin.cliente forma_analise_credito); kind 2 is an
+-- outside credit-analysis supplier, whose logo the order detail shows.
+CREATE TABLE korva_fin.tipo_analise_credito (
+  id_tipo_analise_credito NUMBER(10) NOT NULL,
+  descricao               VARCHAR2(100),
+  supplier_logotipo       BLOB,
+  CONSTRAINT pk_tipo_analise_credito PRIMARY KEY (id_tipo_analise_credito)
+);

@@ -2615,4 +2615,14 @@ CREATE TABLE korva_ven.produtor_nfe (
   cnpj          VARCHAR2(14) NOT NULL,
   nome_produtor VARCHAR2(100),
   CONSTRAINT pk_produtor_nfe PRIMARY KEY (cnpj)
+
+-- Cuts of an order item: what was rescued of the cut (in the item's unit), when, by whom and why
+-- it was cut, and its discard for good.
+ALTER TABLE korva_ven.item_pedido ADD (
+  quantidade_resgatada NUMBER(15,3),
+  data_corte           DATE,
+  usuario_corte        VARCHAR2(30),
+  justificativa_corte  VARCHAR2(100),
+  data_descarte        DATE,
+  usuario_descarte     VARCHAR2(30)
 );

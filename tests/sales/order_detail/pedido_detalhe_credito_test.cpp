@@ -172,6 +172,92 @@ TEST_F(PedidoCreditoTest, ReplicatedModeWithAFailingRefreshShowsTheOutdatedNote)
   });
 }
 
+TEST_F(PedidoCreditoTest, TheOpenedCreditRowShowsMoneyWithSeparatorsAndANonPositiveBalanceInRed) {
+  Abre([](Detalhe& f) {
+    EXPECT_EQ(f.dbLimiteCreditoC->DisplayText(), "1.000,00");
+    EXPECT_EQ(f.dbSaldoC->DisplayText(), "900,00");
+    EXPECT_EQ(f.dbSaldoC->Font.Color, clNavy);
+    EXPECT_EQ(f.dbObsAtualizacaoLimiteCredito->Font.Color, clBlack);
+    // Live figures: the replication note and its refresh stay hidden.
+    EXPECT_FALSE(f.dbObsAtualizacaoLimiteCredito->Visible);
+    EXPECT_FALSE(f.btnAtualizaLimiteCredito->Visible);
+    EXPECT_FALSE(f.pnlLogoAnaliseCredito->Visible);
+  });
+  Execute("UPDATE korva_fin.titulo_receber SET valor = 1200, valor_recebido = 100");
+  Abre([](Detalhe& f) {
+    EXPECT_EQ(f.Q_Credito_Cliente.FieldByName("VALOR_DISPONIVEL").AsFloat(), 0);
+    EXPECT_EQ(f.dbSaldoC->Font.Color, clRed);
+    EXPECT_EQ(f.dbSaldoR->Font.Color, clRed);
+  });
+}
+
+// A client analysed by an outside supplier shows that supplier's logo instead of the refresh
+// and the credit request, whatever the company and the user allow.
+TEST_F(PedidoCreditoTest, AnOutsideCreditAnalysisShowsItsSuppliersLogoAndNoRequestOrRefresh) {
+  Execute("UPDATE korva_ven.parametros SET utiliza_limite_credito_rpl = 1, ativar_controle_anali_credito = 1");
+  Execute("INSERT INTO korva_ven.permissao_analise_credito (codigo_empresa, usuario, solicitar_credito) "
+          "VALUES (1, 'MARIA', 1)");
+  data::Query logo("Data_Base");
+  logo.SQL.SetText("INSERT INTO korva_fin.tipo_analise_credito (id_tipo_analise_credito, descricao, supplier_logotipo) "
+                   "VALUES (2, 'Analisadora', :LOGO)");
+  logo.ParamByName("LOGO").SetValue(Variant(Bytes{0x89, 0x50, 0x4E, 0x47}));
+  logo.ExecSQL();
+  Execute("UPDATE korva_fin.cliente SET forma_analise_credito = '2'");
+  Abre([](Detalhe& f) {
+    EXPECT_TRUE(f.pnlLogoAnaliseCredito->Visible);
+    EXPECT_EQ(f.imgFoto->PictureData, (Bytes{0x89, 0x50, 0x4E, 0x47}));
+    EXPECT_FALSE(f.btnAtualizaLimiteCredito->Visible);
+    EXPECT_FALSE(f.dbObsAtualizacaoLimiteCredito->Visible);
+    EXPECT_FALSE(f.B_SolicitaCredito->Visible);
+  });
+  Execute("UPDATE korva_fin.cliente SET forma_analise_credito = '1'");
+  Abre([](Detalhe& f) {
+    EXPECT_FALSE(f.pnlLogoAnaliseCredito->Visible);
+    EXPECT_TRUE(f.imgFoto->PictureData.empty());
+    EXPECT_TRUE(f.btnAtualizaLimiteCredito->Visible);
+    EXPECT_TRUE(f.B_SolicitaCredito->Visible);
+    EXPECT_TRUE(f.B_SolicitaCredito->Enabled);
+  });
+  // Without a permission row of the user the request is hidden and disabled.
+  Execute("DELETE FROM korva_ven.permissao_analise_credito");
+  Abre([](Detalhe& f) {
+    EXPECT_FALSE(f.B_SolicitaCredito->Visible);
+    EXPECT_FALSE(f.B_SolicitaCredito->Enabled);
+    EXPECT_EQ(f.B_SolicitaCredito->Hint, "Você não possui permissão para Solicitar Crédito!");
+  });
+}
+
+TEST_F(PedidoCreditoTest, TheRefreshAsksAndRefreshesTheReplicatedHistoryAgainOnlyWhenConfirmedTwice) {
+  Execute("UPDATE korva_ven.parametros SET utiliza_limite_credito_rpl = 1");
+  const char* sincroniza = "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?";
+  const char* denovo =
+      "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?";
+  driver_.ExpectMessage(sincroniza, mrNo)
+      .ExpectMessage(sincroniza, mrYes)
+      .ExpectMessage(denovo, mrNo)
+      .ExpectMessage(sincroniza, mrYes)
+      .ExpectMessage(denovo, mrYes)
+      .ExpectMessage(sincroniza, mrYes)
+      .ExpectMessage("É necessário informar o cliente para poder atualizar a Situação !!", mrOk);
+  Abre([this](Detalhe& f) {
+    EXPECT_TRUE(f.btnAtualizaLimiteCredito->Visible);
+    EXPECT_EQ(f.btnAtualizaLimiteCredito->Hint, "Atualizar Situação do Cliente");
+    auto historicos = [this] { return Count("SELECT COUNT(*) FROM korva_ven.historico_limite_credito_rpl"); };
+    EXPECT_EQ(historicos(), 1);
+    f.btnAtualizaLimiteCredito->Click();
+    EXPECT_EQ(historicos(), 1);
+    // No to the second question: the credit row is read again, the history is not refreshed.
+    f.Q_Credito_Cliente.Close();
+    f.btnAtualizaLimiteCredito->Click();
+    EXPECT_TRUE(f.Q_Credito_Cliente.Active());
+    EXPECT_EQ(historicos(), 1);
+    f.btnAtualizaLimiteCredito->Click();
+    EXPECT_EQ(historicos(), 2);
+    f.MainTable->FieldByName("CODIGO_CLIENTE").Clear();
+    f.btnAtualizaLimiteCredito->Click();
+  });
+}
+
 TEST_F(PedidoCreditoTest, TheDeliveryPlaceIsTheMainAddressOrAChosenPlaceAndTheComboDecidesWhatIsStored) {
   Abre([this](Detalhe& f) {
     f.PageControl1->SetActivePage(f.Tab_Entrega);
