@@ -1,5 +1,5 @@
-// korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--chave K] [--titulos N,N…] [--script FILE]
-// [--out DIR]: what the host does with a screen entry point or a print entry point, with a text script playing the user. It
+// korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--chave K] [--titulos N,N…] [--lista K=N,N…]
+// [--script FILE] [--out DIR]: what the host does with a screen entry point or a print entry point, with a text script playing the user. It
 // loads the library, has it read the script (a line it cannot read stops the run before anything
 // is handed over), makes its default company its session's company, writes the hand-over rows,
 // calls DBSync and the entry point: a screen modal or
@@ -11,7 +11,9 @@
 // transit-guide layout with the certificate form the library prepares for the orders listed with
 // --notas, its print job opened before the call and closed after it. Receivables listed with --titulos
 // (sequencial_titulo_receber) go into IN-list 2, which the duplicata layouts that print chosen
-// receivables read. Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
+// receivables read. Numbers given with --lista K=N,N… go into IN-list K before the call, as a host
+// lists its own screen's selection for a library screen (an occurrence bulletin to re-invoice).
+// Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
 // jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
 // script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
 // a wrong command line. --busy-timeout MS sets how long the session waits for another session's
@@ -38,11 +40,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--chave K] [--titulos N,N...] [--script ARQUIVO] "
-    "[--out PASTA] [--busy-timeout MS] [--stop-at-sql TEXTO [--stop-at-count N]]";
+    "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--chave K] [--titulos N,N...] [--lista K=N,N...] "
+    "[--script ARQUIVO] [--out PASTA] [--busy-timeout MS] [--stop-at-sql TEXTO [--stop-at-count N]]";
 
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
+                                              "ex_pedido_refaturamento_boletim",
                                               "ex_nota_entrada",
                                               "ex_titulo_pagar",
                                               "ex_titulo_receber",
@@ -57,6 +60,9 @@ struct RunOptions {
   int key = 0;                         // the IN-list the notes are written into
   int busyTimeout = 0;                 // milliseconds; 0 keeps the session's default
   SqlStopPoint stopPoint;
+  // Numbers the host lists in an IN-list of its session before it calls the entry point (the
+  // selection of the host's own screen a library screen works on), by key.
+  std::vector<std::pair<int, std::vector<long long>>> lists;
 };
 
 // A positive whole number of at most six digits; 0 for anything else.
@@ -93,6 +99,16 @@ std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
       auto receivables = ReadNotes(args[++i]);
       if (!receivables) return std::nullopt;
       options.receivables = *receivables;
+    } else if (args[i] == "--lista" && i + 1 < args.size()) {
+      // K=N,N…
+      const std::string list = args[++i];
+      const size_t equals = list.find('=');
+      if (equals == std::string::npos || equals == 0 || equals > 3 ||
+          list.find_first_not_of("0123456789") != equals)
+        return std::nullopt;
+      auto numbers = ReadNotes(list.substr(equals + 1));
+      if (!numbers) return std::nullopt;
+      options.lists.emplace_back(std::stoi(list.substr(0, equals)), *numbers);
     } else if (args[i] == "--chave" && i + 1 < args.size()) {
       const std::string key = args[++i];
       if (key.empty() || key.size() > 3 || key.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -178,6 +194,12 @@ int Run(const std::vector<std::string>& args) {
   WriteHandOverRows(*connection, options->database);
   WatchForStopPoint(connection->Handle(), options->stopPoint);
   dbSync(nullptr, connection->Handle(), nullptr);
+  for (const auto& [key, numbers] : options->lists) {
+    connection->Execute("DELETE FROM korva.clausula_in WHERE chave = :chave", {{"CHAVE", Variant(key)}});
+    for (long long number : numbers)
+      connection->Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (:chave, :numero)",
+                          {{"CHAVE", Variant(key)}, {"NUMERO", Variant(static_cast<double>(number))}});
+  }
   if (screen) {
     library.RequireFunction<ScreenEntryProc>(options->entry)(nullptr, options->modal);
   } else {

@@ -10,6 +10,7 @@
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/importacao_xml_entrada.h"
 #include "sales/order_list/f_digitacao_pedido.h"
+#include "sales/reinvoicing/pedido_refaturamento_boletim.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
   korva::GuardExport([hostHandle] {
@@ -58,6 +59,15 @@ KORVA_EXPORT void ex_digitacao_pedido(void* /*unused*/, bool modal) {
     using korva::sales::F_DigitacaoPedido;
     F_DigitacaoPedido = korva::CreateOwned<korva::sales::TF_DigitacaoPedido>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_DigitacaoPedido, modal);
+  });
+}
+
+// A new re-invoice order of the occurrence bulletin the host lists in IN-list 21 (its bulletin
+// screen's current bulletin): the order detail opens modally on it, whatever `modal` says.
+KORVA_EXPORT void ex_pedido_refaturamento_boletim(void* /*unused*/, bool /*modal*/) {
+  korva::GuardExport([] {
+    korva::InicializaModulo();
+    korva::sales::AbreNovoPedidoRefaturamento();
   });
 }
 

@@ -30,6 +30,10 @@
 
 namespace korva {
 
+// `valor` rounded to `casas` decimals (2 or 4), an exact half to the even neighbour, judged on the
+// decimal the value stands for.
+double arredondaValor(int casas, double valor);
+
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPedido {
   KORVA_COMPONENT(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
 
@@ -385,6 +389,25 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void btnListaCortesProdutosClick(TObject* Sender);
   void btnCortarProdutoPedidoClick(TObject* Sender);
   bool ValidaCorteItemExpedido(const std::string& nomeProduto, double sequencialItemPedido);
+  // Re-invoicing of an occurrence bulletin (origin 'BO'): the bulletin's returned products taken
+  // into the order, which goes on the bulletin's re-invoice load list; an item replaced by the
+  // components of its product.
+  void B_AdicionaItensClick(TObject* Sender);
+  void b_ComposicaoClick(TObject* Sender);
+  // The client's limits checked for a re-invoice item and its value added to the order; the
+  // insert applied at once.
+  void Q_IncluirItemRefaturamentoBeforePost(data::DataSet& DataSet);
+  void Q_IncluirItemRefaturamentoAfterPost(data::DataSet& DataSet);
+  // The bulletin's returned items for the order's client, what is left to re-invoice of a product,
+  // the items written by the re-invoice action and the components of a product.
+  data::Query Q_boletim_ocorrencia_dev_item{"Data_Base"};
+  data::StoredProc spQuantidadeRefaturar{"Data_Base"};
+  data::Query Q_IncluirItemRefaturamento{"Data_Base"};
+  data::UpdateSql UpdQ_Item_Refaturado;
+  data::Query Q_Composicao{"Data_Base"};
+  // `valor` rounded (halves to even) and cut toward zero to `casas` decimals.
+  static double arredondar(int casas, double valor) { return arredondaValor(casas, valor); }
+  static double truncaValor(int casas, double valor);
   bool alterarPedido();
   // The customer's daily order limit against this order's total plus valorPendente.
   bool UltrapassouLimiteDia(double valorPendente);
@@ -513,6 +536,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ConstroiTermos();
   void ConstroiGravacao();
   void ConstroiDescontos();
+  void ConstroiRefaturamento();
+  // The bulletin of an order of origin 'BO'; raises when the order came from none.
+  sales::BoletimRefaturamento& BoletimDoPedido();
   // "Fechar o pedido?" after a save of an order that is on no load list.
   void OfereceFechamento();
   int VisualizarPedidos() const;

@@ -83,17 +83,12 @@ void TF_DigitacaoPedidoDetalhe::ConstroiItens() {
   DS_Peso.SetDataSet(&Q_Peso);
 }
 
-// The grid's pop-up runs the item buttons; the cut and re-invoice commands belong to screens of
-// their own and follow their buttons.
+// The grid's pop-up runs the item buttons, the cut and the re-invoice commands.
 void TF_DigitacaoPedidoDetalhe::ConstroiMenuItens() {
   B_AdicionaItens = Add<TSpeedButton>("B_AdicionaItens", gbAdicionaItensBO);
   B_AdicionaItens->Hint = "Inclui Produto do Boletim de Ocorrência";
-  B_AdicionaItens->OnClick = [](TObject*) {
-    throw Exception("Inclusão de produtos do boletim de ocorrência não disponível.");
-  };
   b_Composicao = Add<TSpeedButton>("b_Composicao", gbAdicionaItensBO);
   b_Composicao->Hint = "Inclui Produto Composição";
-  b_Composicao->OnClick = [](TObject*) { throw Exception("Inclusão de produto composição não disponível."); };
 
   PopupMenu5 = Add<TPopupMenu>("PopupMenu5");
   auto item = [this](const char* nome, const char* titulo, const char* atalho, TSpeedButton* botao) {

@@ -10,6 +10,8 @@
 
 namespace korva::sales {
 
+class BoletimRefaturamento;
+
 struct ListaPedido {
   explicit ListaPedido(PedidoCabecalho& c) : cabecalho(c) {}
 
@@ -18,6 +20,8 @@ struct ListaPedido {
   data::DataSource* DS_Empresa = nullptr;
   // 'CA' ordinary entry, 'BO' re-invoicing of an occurrence bulletin, 'CO' consultation.
   std::string origem = "CA";
+  // The occurrence bulletin an order of origin 'BO' re-invoices.
+  BoletimRefaturamento* boletim = nullptr;
   // The list's view-only flag (visualizaPedido).
   bool somenteVisualizar = false;
   // Load lists are generated from orders: the loading-order panel is hidden.

@@ -114,6 +114,11 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   std::string Log;
   // The customer's entity code a re-invoicing order ("BO") starts with.
   double CODIGO_CLIENTE_REFATURAMENTO = 0;
+  // The occurrence bulletin the list's re-invoicing orders ("BO") are typed for.
+  BoletimRefaturamento* boletimRefaturamento = nullptr;
+  // A new re-invoice order of the bulletin, typed in the order detail: the list (not shown)
+  // serves the bulletin's re-invoicing, the order starts with the bulletin's client.
+  void NovoPedidoRefaturamento(BoletimRefaturamento& boletim);
   std::string v_controla_numeracao_pedido;
   std::string vCalculoFaturamento;
 

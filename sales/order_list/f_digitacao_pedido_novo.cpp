@@ -9,6 +9,7 @@
 #include "sales/order_closing/fechamento_pedido.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 #include "sales/order_list/f_digitacao_pedido.h"
+#include "sales/reinvoicing/boletim_refaturamento.h"
 
 namespace korva::sales {
 
@@ -43,6 +44,7 @@ void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
   registro.AbrePedido(novo ? 0 : MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
   ListaPedido listaDetalhe(registro);
   listaDetalhe.origem = origem;
+  listaDetalhe.boletim = boletimRefaturamento;
   listaDetalhe.DS_Empresa = &DS_Empresa;
   listaDetalhe.somenteVisualizar = lista.somenteVisualizar;
   listaDetalhe.vGerarRomaneioPedido = lista.vGerarRomaneioPedido;
@@ -73,10 +75,13 @@ void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
     else
       detalhe->AlteraRegistro(mainTable);
     chave = mainTable.IsEmpty() ? Variant::Null() : mainTable.FieldByName("SEQUENCIAL_PEDIDO").AsVariant();
-    ChamadaTelaDetalhe = true;
-    B_LocalizaClick(B_Localiza);
-    ChamadaTelaDetalhe = false;
-    if (!chave.IsNull()) MainTable.Locate("SEQUENCIAL_PEDIDO", chave);
+    // A list that is shown is searched again and goes back to the order.
+    if (Visible) {
+      ChamadaTelaDetalhe = true;
+      B_LocalizaClick(B_Localiza);
+      ChamadaTelaDetalhe = false;
+      if (!chave.IsNull()) MainTable.Locate("SEQUENCIAL_PEDIDO", chave);
+    }
   } catch (...) {
     ChamadaTelaDetalhe = false;
     detalhe->Free();
@@ -86,6 +91,14 @@ void TF_DigitacaoPedido::AbreDetalhe(bool novo) {
 }
 
 void TF_DigitacaoPedido::B_NovoClick(TObject* /*Sender*/) { AbreDetalhe(true); }
+
+void TF_DigitacaoPedido::NovoPedidoRefaturamento(BoletimRefaturamento& boletim) {
+  origem = "BO";
+  lista.origem = origem;
+  boletimRefaturamento = &boletim;
+  CODIGO_CLIENTE_REFATURAMENTO = boletim.CodigoEntidadeCliente();
+  AbreDetalhe(true);
+}
 
 void TF_DigitacaoPedido::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);

@@ -58,6 +58,7 @@ void RegisterServerPackages() {
     RegisterNotaSaidaEdicao();
     RegisterPkgTabelaPreco();
     RegisterPkgSaldoEstoque();
+    RegisterPkgBoletimPedidoRefaturado();
     RegisterPkgContaCorrenteEstoque();
     RegisterPkgItemEntradaBem();
   });

@@ -161,6 +161,10 @@ void RegisterPkgTabelaPreco();
 // the stock, quota and commission an order item form shows.
 void RegisterPkgSaldoEstoque();
 
+// korva_ven.pkg_boletim_pedido_refaturado.quantidaderefaturamento: what of a product an
+// occurrence bulletin still has to re-invoice for a destination client.
+void RegisterPkgBoletimPedidoRefaturado();
+
 // korva_mat.pkg_conta_corrente_estoque.quantidade_convertida and
 // korva_ven.pkg_conta_corrente_produto.quantidade_convertida: an inbound item's and a batch's
 // quantity in the material's unit.

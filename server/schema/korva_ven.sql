@@ -2626,3 +2626,25 @@ ALTER TABLE korva_ven.item_pedido ADD (
   data_descarte        DATE,
   usuario_descarte     VARCHAR2(30)
 );
+
+-- Re-invoicing of occurrence bulletins: each link of a bulletin, its re-invoice load list and a
+-- re-invoice order (boletim_pedido_refaturado); the kind of re-invoicing a bulletin asks for; what
+-- a returned item of the bulletin brought back (quantity, weight, unit price and total, unit),
+-- from which order item, and the client it is re-invoiced to; and whether the company traces
+-- re-invoiced goods through shipping again (rastreabilidade_refaturamento 1).
+ALTER TABLE korva_ven.boletim_pedido_refaturado ADD (
+  id_boletim_pedido_refaturado NUMBER(10),
+  sequencial_romaneio          NUMBER(10)
+);
+CREATE SEQUENCE korva_ven.sq_boletim_pedido_refaturado START WITH 1 INCREMENT BY 1 NOCACHE;
+ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD tipo_refaturamento VARCHAR2(1);
+ALTER TABLE korva_ven.boletim_ocorrencia_dev_item ADD (
+  quantidade                    NUMBER(15,3),
+  peso                          NUMBER(15,3),
+  valor_unitario                NUMBER(15,4),
+  valor_total                   NUMBER(15,2),
+  codigo_unidade_medida         VARCHAR2(6),
+  sequencial_item_pedido        NUMBER(10),
+  cliente_destino_refaturamento NUMBER(10)
+);
+ALTER TABLE korva_ven.parametros ADD rastreabilidade_refaturamento NUMBER(1);
