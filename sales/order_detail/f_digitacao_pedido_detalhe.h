@@ -341,6 +341,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // :CLIENTE, or to the agent :AGENTE when the customer has no table of its own.
   static std::string SqlTabelaClienteOuAgente();
   std::string alimentaSqlTabelaPreco(const std::string& pTipo, WrappedSearchDialog::ValoresPesquisa& valores);
+  // The client's own price tables ("Descrição", "Número", …), whatever their state.
+  data::Query Q_VerificaTabelaPrecoCliente{"Data_Base"};
   void DBEdit5Exit(TObject* Sender);
   void B_CondicaoPagamentoClick(TObject* Sender);
   void DBEdit6Exit(TObject* Sender);

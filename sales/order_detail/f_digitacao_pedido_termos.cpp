@@ -80,6 +80,13 @@ void TF_DigitacaoPedidoDetalhe::ConstroiTermos() {
       if (Key == VK_F3 && botao->Enabled) botao->Click();
     };
   };
+  Q_VerificaTabelaPrecoCliente.Name = "Q_VerificaTabelaPrecoCliente";
+  Q_VerificaTabelaPrecoCliente.SQL.SetText(
+      "SELECT /*PRG# 270*/ T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\", T.DESCRICAO,\n"
+      "       T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
+      "  FROM korva_fin.cliente_tabela_preco CT, korva_ven.tabela_preco T\n"
+      " WHERE T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO AND CT.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+      " ORDER BY T.NUMERO_TABELA");
   B_Categoria->OnClick = [this](TObject* s) { B_CategoriaClick(s); };
   DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
   DBEdit3->OnKeyDown = f3(B_Categoria);
@@ -195,14 +202,17 @@ void TF_DigitacaoPedidoDetalhe::AplicaEspeciePadrao() {
 std::string TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const std::string& pTipo,
                                                              WrappedSearchDialog::ValoresPesquisa& valores) {
   valores.clear();
-  if (sales::ExisteRegistro("SELECT /*PRG# 270*/ 1 FROM korva_fin.cliente_tabela_preco WHERE CODIGO_CLIENTE = :CLIENTE",
-                            {{"CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()}})) {
+  Q_VerificaTabelaPrecoCliente.Close();
+  Q_VerificaTabelaPrecoCliente.ParamByName("CODIGO_CLIENTE").SetValue(Campo("CODIGO_CLIENTE").AsVariant());
+  Q_VerificaTabelaPrecoCliente.Open();
+  if (!Q_VerificaTabelaPrecoCliente.IsEmpty()) {
+    // The client's own statement in upper case, ASCII letters only: the accented letters of its
+    // column titles keep their case ("DESCRIçãO", "NúMERO").
+    std::string sql = Q_VerificaTabelaPrecoCliente.SQL.Text();
+    for (char& c : sql)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     valores.push_back({"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()});
-    return "SELECT /*PRG# 270*/ T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\", T.DESCRICAO,\n"
-           "       T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
-           "  FROM korva_fin.cliente_tabela_preco CT, korva_ven.tabela_preco T\n"
-           " WHERE T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO AND CT.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-           " ORDER BY T.NUMERO_TABELA";
+    return sql;
   }
   std::string sql = pTipo == "L" ? "SELECT /*PRG# 270*/ T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\"\n"
                                  : "SELECT /*PRG# 270*/ T.DESCRICAO, T.NUMERO_TABELA, T.SEQUENCIAL_TABELA_PRECO,\n"

@@ -52,7 +52,10 @@ TEST_F(PedidoAberturaRunTest, TheHeaderShowsTheOrdersRegionTermsAndTheCutCommand
       "expect DBText4 = 28 dias\n"
       "expect dbtValorMinimoParcela = Não há\n"
       "click ListadeCortesdeProdutos1\n"
-      "error Lista de cortes de produtos não disponível.\n"
+      "form TF_DigitacaoPedidoListaCortesProdutos\n"
+      "expect cxGridPendentesDBBTV = 0\n"
+      "close\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }

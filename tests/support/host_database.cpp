@@ -19,10 +19,13 @@ std::string HostDatabase::Sql(const std::string& sql) {
   return run.output;
 }
 
-ProcessResult HostDatabase::Run(const std::string& library, const std::string& entry, const std::string& script) {
+ProcessResult HostDatabase::Run(const std::string& library, const std::string& entry, const std::string& script,
+                                const std::vector<std::string>& arguments) {
   const std::string path = dir_.File("roteiro.txt");
   std::ofstream(path) << script;
-  return RunProcess({HostProgram(), "run", database_, library, entry, "--modal", "--script", path});
+  std::vector<std::string> command{HostProgram(), "run", database_, library, entry, "--modal", "--script", path};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunProcess(command);
 }
 
 }  // namespace korva::test

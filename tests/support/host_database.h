@@ -2,6 +2,7 @@
 // A database of the project's schema in a fresh folder, worked through the korva-host program as
 // the ERP would: statements by `korva-host sql`, screens played from a script by `korva-host run`.
 #include <string>
+#include <vector>
 
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -18,8 +19,10 @@ class HostDatabase {
   // Runs one statement; its printed result. A failing statement fails the test.
   std::string Sql(const std::string& sql);
 
-  // Plays `script` on the screen export `entry` of `library`, shown modally.
-  ProcessResult Run(const std::string& library, const std::string& entry, const std::string& script);
+  // Plays `script` on the screen export `entry` of `library`, shown modally; `arguments` follow
+  // (the host's selection: "--lista", "21=40").
+  ProcessResult Run(const std::string& library, const std::string& entry, const std::string& script,
+                    const std::vector<std::string>& arguments = {});
 
  private:
   TempDir dir_;

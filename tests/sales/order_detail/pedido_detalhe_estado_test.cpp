@@ -207,6 +207,10 @@ TEST_F(PedidoDetalheEstadoTest, TheClientsOwnTablesAreOfferedAllAndTheAgentsOnly
     Execute("INSERT INTO korva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (100, 2)");
     EXPECT_EQ(linhas("L"), 2);
     EXPECT_EQ(linhas("P"), 2);
+    // The client's statement goes upper case but for its accented letters.
+    WrappedSearchDialog::ValoresPesquisa valores;
+    const std::string sql = f.alimentaSqlTabelaPreco("L", valores);
+    EXPECT_NE(sql.find("T.DESCRICAO \"DESCRIçãO\", T.NUMERO_TABELA \"NúMERO\""), std::string::npos) << sql;
     f.B_Sair->Click();
   });
 }
