@@ -17,6 +17,8 @@ namespace {
 class PedidoCortesRefaturamentoRunTest : public testing::Test {
  protected:
   PedidoCortesRefaturamentoRunTest() : db_(true) {
+    // The test's own rights in place of the demo user's.
+    db_.Sql("DELETE FROM korva_rh.funcionario WHERE username = USER");
     db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
             "VALUES (99, USER, 1, 1)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
@@ -107,7 +109,6 @@ TEST_F(PedidoCortesRefaturamentoRunTest, TheDiscountsTabOffersWhatTheAgentMayGra
 // Sul, load list 1, plate ABC1D23); it asks for their re-invoicing.
 TEST_F(PedidoCortesRefaturamentoRunTest, AReInvoiceOrderOfABulletinTakesItsReturnedProductsAndGoesOnItsLoadList) {
   for (const char* sql : {
-           "INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (12, 5)",
            "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa, "
            "codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 40, sequencial_pedido, 1, 12, 1, 0, "
            "SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1002",
