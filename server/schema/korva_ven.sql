@@ -2615,6 +2615,7 @@ CREATE TABLE korva_ven.produtor_nfe (
   cnpj          VARCHAR2(14) NOT NULL,
   nome_produtor VARCHAR2(100),
   CONSTRAINT pk_produtor_nfe PRIMARY KEY (cnpj)
+);
 
 -- Cuts of an order item: what was rescued of the cut (in the item's unit), when, by whom and why
 -- it was cut, and its discard for good.
