@@ -88,6 +88,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     InstallCteNumeracao(*connection);
     InstallNotaSaidaUF(*connection);
     InstallRecebimentos(*connection);
+    InstallPagamentos(*connection);
     InstallItemEntradaBem(*connection);
     if (withDemo)
       for (const SqlFile& file : SqlFiles("demo")) RunScript(*connection, file.text, file.name);

@@ -2,7 +2,7 @@
 //
 // faturamento(p_sequencial_romaneio [, p_data_faturamento]): invoices the approved orders
 //   (situation 'A') of one load list that still have an item to invoice: per order one outbound
-//   note (korva_mat.nota_saida, origin 'A', situation 'D', numbered with its key, departure date
+//   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key, departure date
 //   = the invoicing date, or today when none is given) with its electronic note
 //   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
 //   recipient, items, taxes and totals: nota_eletronica_saida.h) and one receivable
@@ -111,7 +111,7 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
         "sequencial_romaneio, codigo_cliente, sequencial_categoria_pedido, id_especie_cobranca, situacao, origem, "
         "data_saida, id_nota_fiscal) "
         "SELECT :nota, :nota, :empresa, p.sequencial_pedido, :r, p.codigo_cliente, p.sequencial_categoria_pedido, "
-        "       p.id_especie_cobranca, 'D', 'A', :data, :id "
+        "       p.id_especie_cobranca, 'G', 'A', :data, :id "
         "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
         {{"NOTA", nota}, {"EMPRESA", empresa}, {"PEDIDO", pedido}, {"R", romaneio}, {"DATA", data}, {"ID", idNota}});
     PreencheNotaEletronica(connection, nota);

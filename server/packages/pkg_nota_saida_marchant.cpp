@@ -1,7 +1,7 @@
 // Stand-in of korva_ven.pkg_nota_saida.gera_nota_marchant(p_sequencial_romaneio,
 // p_data_faturamento): the notes of a butcher distribution, made after the load list's own
 // invoicing. For every distribution head with items of an order of the load list: one outbound
-// note (origin 'A', situation 'D', numbered with its key, departure date = the invoicing date)
+// note (origin 'A', situation 'G', numbered with its key, departure date = the invoicing date)
 // to the head's customer with its electronic note; one receivable of the head's value (items'
 // quantity × unit price) from that customer, numbered "<order>-<n>", related to the order and the
 // note, with what titulo_receber_padrao.h gives a generated receivable; and one payable of the same value to the order's agent (the butcher's share), numbered
@@ -53,7 +53,7 @@ void GeraNotaMarchant(sql::Connection& connection, std::vector<Variant>& args) {
     connection.Execute(
         "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, "
         "sequencial_romaneio, codigo_cliente, situacao, origem, data_saida, valor_total, id_nota_fiscal) "
-        "VALUES (:nota, :nota, :empresa, :pedido, :r, :cliente, 'D', 'A', :data, :valor, :id)",
+        "VALUES (:nota, :nota, :empresa, :pedido, :r, :cliente, 'G', 'A', :data, :valor, :id)",
         {{"NOTA", nota}, {"EMPRESA", cabeca.empresa}, {"PEDIDO", cabeca.pedido}, {"R", romaneio},
          {"CLIENTE", cabeca.cliente}, {"DATA", data}, {"VALOR", cabeca.valor}, {"ID", idNota}});
     const TituloReceberPadrao padrao = PadraoTituloReceber(connection, cabeca.empresa, Variant::Null());

@@ -41,6 +41,7 @@ void RegisterServerPackages() {
     RegisterCustoTituloPagar();
     RegisterPkgTituloReceber();
     RegisterPkgRecebimentos();
+    RegisterPkgPagamentos();
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
     RegisterPkgCliente();

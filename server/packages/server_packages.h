@@ -180,6 +180,9 @@ void RegisterPkgItemEntradaBem();
 // pkg_recebimentos.cpp).
 void RegisterPkgRecebimentos();
 
+// korva_fin.pkg_pagamentos.pago, what a payment does to its payable (see pkg_pagamentos.cpp).
+void RegisterPkgPagamentos();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
@@ -189,6 +192,8 @@ void InstallCteNumeracao(sql::Connection& connection);
 void InstallNotaSaidaUF(sql::Connection& connection);
 // The receipts' keys and their effect on the receivables (see pkg_recebimentos.cpp).
 void InstallRecebimentos(sql::Connection& connection);
+// The payments' effect on the payables (see pkg_pagamentos.cpp).
+void InstallPagamentos(sql::Connection& connection);
 // A new inbound item's assets, generated when it is written (see pkg_item_entrada_bem.cpp).
 void InstallItemEntradaBem(sql::Connection& connection);
 

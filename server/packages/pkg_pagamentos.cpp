@@ -1,0 +1,83 @@
+// What the payments of payables do to their payables on the database side, as the receipts do to
+// receivables (pkg_recebimentos.cpp). The payments themselves are written by the ERP's treasury,
+// outside these modules (korva_fin.pagamento_titulo, with its bank movement, and the invoice
+// payments korva_fin.pagamento_fatura); the payables screens and the receipts of payables read
+// their effect:
+//
+// On a new database file, a payment's gross amount (its net amount when it has none) is added to
+// its payable's VALOR_PAGO (with the payment's write-off type) when the payment is written and
+// taken off again (never below 0) when it is deleted. A payable whose paid amount reaches its value
+// (VALOR + DESPESAS - ABATIMENTO, to the cent) is settled: DATA_BAIXA the payment's day (the
+// server's when it has none), USUARIO_BAIXA the connected user, CODIGO_TIPO_BAIXA the payment's
+// type; one that falls below it again is reopened (DATA_BAIXA and USUARIO_BAIXA emptied).
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "platform/sql/server_objects.h"
+#include "server/packages/package_values.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+// korva_fin.pkg_pagamentos.pago(titulo, valor, tipo, data): what one payment row of `valor`
+// (negative: a payment deleted) does to its payable.
+Variant Pago(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant titulo = Arg(args, 0), tipo = Arg(args, 2), data = Arg(args, 3);
+  const double valor = Number(Arg(args, 1));
+  connection.Execute(
+      "UPDATE korva_fin.titulo_pagar SET valor_pago = GREATEST(NVL(valor_pago, 0) + :valor, 0), "
+      "codigo_tipo_baixa = DECODE(SIGN(:valor), 1, :tipo, codigo_tipo_baixa) WHERE sequencial_titulo_pagar = :titulo",
+      {{"VALOR", Variant(valor)}, {"TIPO", tipo}, {"TITULO", titulo}});
+  auto estado = connection.Prepare(
+      "SELECT NVL(valor, 0) + NVL(despesas, 0) - NVL(abatimento, 0) - NVL(valor_pago, 0), data_baixa "
+      "FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :titulo");
+  estado->Bind("TITULO", titulo);
+  if (!estado->Step()) return Variant(0);
+  const double aberto = Round2(Number(estado->Value(0)));
+  const bool liquidado = !estado->Value(1).IsNull();
+  estado.reset();
+  if (aberto <= 0 && !liquidado && valor > 0) {
+    connection.Execute(
+        "UPDATE korva_fin.titulo_pagar SET data_baixa = TRUNC(NVL(:data, SYSDATE)), usuario_baixa = USER "
+        "WHERE sequencial_titulo_pagar = :titulo",
+        {{"DATA", data}, {"TITULO", titulo}});
+  } else if (aberto > 0 && liquidado && valor < 0) {
+    connection.Execute(
+        "UPDATE korva_fin.titulo_pagar SET data_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_pagar = :titulo",
+        {{"TITULO", titulo}});
+  }
+  return Variant(1);
+}
+
+std::string GatilhosPago(const std::string& tabela) {
+  const std::string nome = "\"korva_fin.tg_" + tabela;
+  const std::string alvo = "\"korva_fin." + tabela + "\"";
+  const std::string chamada = "SELECT ORA_CALL('KORVA_FIN.PKG_PAGAMENTOS.PAGO', ";
+  return "CREATE TRIGGER IF NOT EXISTS " + nome + "_insert\" AFTER INSERT ON " + alvo + " BEGIN " + chamada +
+         "NEW.sequencial_titulo_pagar, COALESCE(NEW.valor_bruto, NEW.valor_liquido, 0), NEW.codigo_tipo_baixa, "
+         "NEW.data); END; "
+         "CREATE TRIGGER IF NOT EXISTS " + nome + "_delete\" AFTER DELETE ON " + alvo + " BEGIN " + chamada +
+         "OLD.sequencial_titulo_pagar, -COALESCE(OLD.valor_bruto, OLD.valor_liquido, 0), OLD.codigo_tipo_baixa, "
+         "OLD.data); END; ";
+}
+
+}  // namespace
+
+void RegisterPkgPagamentos() {
+  sql::ServerObjects::Instance().RegisterFunction({"KORVA_FIN.PKG_PAGAMENTOS.PAGO", sql::ColumnKind::Integer, Pago});
+}
+
+void InstallPagamentos(sql::Connection& connection) {
+  const std::string ddl = GatilhosPago("pagamento_titulo") + GatilhosPago("pagamento_fatura");
+  char* error = nullptr;
+  if (sqlite3_exec(connection.Handle(), ddl.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error != nullptr ? error : "unknown error";
+    sqlite3_free(error);
+    throw EDatabaseError("cannot install the payments: " + message);
+  }
+}
+
+}  // namespace korva::server
