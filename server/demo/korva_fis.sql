@@ -7,8 +7,13 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo
   VALUES (1, 'Korva Demonstração Ltda', 'Korva', 'IND', 'J', '11222333000181', '214000000111',
           'Rua das Indústrias', '1000', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420000', 1);
 
-INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao)
-  VALUES (1, '55', 'Nota Fiscal Eletrônica');
+INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, especie_padrao,
+                                            serie_padrao, valida_cfop)
+  VALUES (1, '55', 'Nota Fiscal Eletrônica', 1, 'NFe', '1', 1);
+-- The paper note (model 01) some small suppliers still issue.
+INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, especie_padrao,
+                                            serie_padrao, valida_cfop)
+  VALUES (2, '01', 'Nota Fiscal', 0, 'NF', '1', 1);
 
 INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo, codigo_classificacao, codigo_ncm,
                                             unidade_tributavel)
@@ -58,3 +63,12 @@ INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria
 -- Meat leaves not taxed for IPI and zero-rated for PIS and COFINS.
 UPDATE korva_fis.classificacao_fiscal SET codigo_situacao_ipi = '53', aliquota_ipi = 0, codigo_situacao_pis_cofins = '06',
                                           aliquota_pis = 0, aliquota_cofins = 0;
+
+-- The PIS/COFINS credit bases and kinds of the purchases, and which of them each entry CFOP takes.
+INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (2, 'AQUISIÇÃO DE BENS UTILIZADOS COMO INSUMO');
+INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (13, 'OUTRAS OPERAÇÕES COM DIREITO A CRÉDITO');
+INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'ALÍQUOTA BÁSICA');
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito)
+  SELECT codigo_natureza_operacao, DECODE(tipo_natureza, 'CO', 2, 13) FROM korva_mat.natureza_operacao WHERE operacao = 'E';
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito)
+  SELECT codigo_natureza_operacao, 1 FROM korva_mat.natureza_operacao WHERE operacao = 'E';

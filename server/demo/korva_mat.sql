@@ -21,14 +21,15 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, id
 -- The last number the demo company printed on its paper note form: none yet.
 INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 0);
 
--- Units of measure, the company's cold store with the materials' stock, and the natures'
+-- Units of measure, the company's cold store with the materials (free for use, 'D') and their
+-- stock, and the natures'
 -- types ('DE' sale of own production, 'CO' purchase for industrialisation, 'OU' other).
 INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILOGRAMA');
 INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'UNIDADE');
 INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX', 'CAIXA');
 INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, descricao, codigo_empresa, tipo)
   VALUES (1, 1, 'CÂMARA FRIA 1', 'CÂMARA FRIA 1', 1, 'P');
-UPDATE korva_mat.material SET codigo_almoxarifado = 1, tipo_material = 'P', situacao = 'A';
+UPDATE korva_mat.material SET codigo_almoxarifado = 1, tipo_material = 'P', situacao = 'D';
 INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso)
   SELECT 1, codigo_material, '1', 5000, 5000 FROM korva_mat.material;
 UPDATE korva_mat.natureza_operacao SET tipo_natureza = 'DE';
@@ -55,15 +56,16 @@ INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia
           'Rua do Comércio', 'Centro', 'Araçatuba', '16010000', 'SP', 62, 'A', 4102);
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, peso_liquido,
                                 peso_bruto, codigo_almoxarifado, tipo_material, situacao)
-  VALUES (201, 'QUARTO TRASEIRO BOVINO', 'KG', 1, 1, 1, 1, 'M', 'A');
+  VALUES (201, 'QUARTO TRASEIRO BOVINO', 'KG', 1, 1, 1, 1, 'M', 'D');
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, peso_liquido, peso_bruto,
                                 codigo_almoxarifado, tipo_material, situacao)
-  VALUES (202, 'BANDEJA DE ISOPOR', 'UN', 0.01, 0.01, 1, 'C', 'A');
+  VALUES (202, 'BANDEJA DE ISOPOR', 'UN', 0.01, 0.01, 1, 'C', 'D');
 INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso) VALUES (1, 201, '1', 0, 0);
 INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso) VALUES (1, 202, '1', 0, 0);
 
--- Inbound invoices: purchases of raw material and of consumption goods, both moving the stock and
--- both open to the demo user; the company's inbound parameters.
+-- Inbound invoices: purchases of raw material (NF-e) and of consumption goods (the paper note of
+-- small suppliers), both moving the stock and both open to the demo user; the company's inbound
+-- parameters.
 INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, atualiza_estoque_entrada,
                                               devolucao, sequencial_especie_titulo, id_modelo_documento_efd,
                                               utiliza_permissao_usuario, obrigatorio_titulo_pagar, permitir_digitacao_manual,
@@ -73,7 +75,44 @@ INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
                                               devolucao, sequencial_especie_titulo, id_modelo_documento_efd,
                                               utiliza_permissao_usuario, obrigatorio_titulo_pagar, permitir_digitacao_manual,
                                               credita_icms, credita_ipi, estoque, importacao, servicos, frete, livro_fiscal)
-  VALUES (2, 'COMPRA DE MATERIAL DE CONSUMO', 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1);
+  VALUES (2, 'COMPRA DE MATERIAL DE CONSUMO', 1, 1, 0, 1, 2, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1);
 INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, permite_varias_ordens_compra, utiliza_console_divergencia,
                                                consulta_chave_acesso_sefaz)
   VALUES (1, 0, 0, 0);
+
+-- The states' tax-authority codes and time zones, which the electronic events carry.
+UPDATE korva_mat.estado SET codigo_orgao_sefaz = DECODE(uf, 'SP', 35, 'PR', 41, 'MS', 50),
+                            fuso_horario = DECODE(uf, 'MS', '-04:00', '-03:00');
+
+-- What the earlier imports of the meat packer's documents taught for the raw-material purchases
+-- (category 1): its carcass quarters are the company's materials 201 and 203, its interstate
+-- sale (6101) is the company's purchase for industrialisation from another state (2101), its
+-- ICMS 000 stays 000, its IPI not taxed (053) enters not taxed (03), its zero-rated PIS and
+-- COFINS (06) enter without credit (70).
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, peso_liquido,
+                                peso_bruto, codigo_almoxarifado, tipo_material, situacao)
+  VALUES (203, 'QUARTO DIANTEIRO BOVINO', 'KG', 1, 1, 1, 1, 'M', 'D');
+INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso) VALUES (1, 203, '1', 0, 0);
+INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao)
+  SELECT codigo_material, 'KG', 1 FROM korva_mat.material WHERE codigo_unidade_medida = 'KG';
+INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, codigo_material_fornecedor,
+                                           codigo_material, descricao, codigo_unidade_medida)
+  VALUES (1, 61, 'QTR-01', 201, 'Quarto traseiro bovino resfriado', 'KG');
+INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, codigo_material_fornecedor,
+                                           codigo_material, descricao, codigo_unidade_medida)
+  VALUES (2, 61, 'QDI-01', 203, 'Quarto dianteiro bovino resfriado', 'KG');
+INSERT INTO korva_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada,
+                                                codigo_natureza_operacao_de, codigo_natureza_operacao_para)
+  VALUES (1, 1, '6101', 2101);
+INSERT INTO korva_mat.depara_situacao_tributaria (id_depara_st, sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
+  VALUES (1, 1, '000', '000');
+INSERT INTO korva_mat.depara_situacao_tributaria_ipi (id_depara_st_ipi, sequencial_categoria_entrada,
+                                                      codigo_situacao_ipi_de, codigo_situacao_ipi_para)
+  VALUES (1, 1, '053', '03');
+INSERT INTO korva_mat.depara_st_pis_cofins (id_depara_st_pis_cofins, sequencial_categoria_entrada, codigo_st_pis_cofins_de,
+                                            codigo_st_pis_cofins_para)
+  VALUES (1, 1, '06', '70');
+
+-- The purchases' payables are duplicatas; the demo user's payables belong to the company itself.
+INSERT INTO korva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (1, 1);
+INSERT INTO korva_fin.parametro_local_cobranca (usuario, codigo_empresa, codigo_empresa_local) VALUES ('KORVA', 1, 1);

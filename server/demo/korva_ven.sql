@@ -236,3 +236,9 @@ UPDATE korva_ven.parametros SET imprime_danfe_conferencia = 1, versao_processo_e
  WHERE codigo_empresa = 1;
 UPDATE korva_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade IN (11, 12, 21);
 UPDATE korva_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = 13;
+
+-- The products' line (beef), open to both agents.
+INSERT INTO korva_ven.linha (sequencial_linha, descricao) VALUES (1, 'CARNES BOVINAS');
+UPDATE korva_ven.produto SET sequencial_linha = 1;
+INSERT INTO korva_ven.linha_representante (sequencial_linha, codigo_representante)
+  SELECT 1, codigo_representante FROM korva_fin.representante;

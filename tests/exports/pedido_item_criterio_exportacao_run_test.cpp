@@ -22,8 +22,6 @@ class PedidoItemCriterioExportacaoRunTest : public testing::Test {
     db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido, "
             "visualiza_criterio_expedicao) VALUES (99, USER, 1, 1, 1)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
-    db_.Sql("UPDATE korva_ven.produto SET sequencial_linha = 1");
-    db_.Sql("INSERT INTO korva_ven.linha_representante (sequencial_linha, codigo_representante) VALUES (1, 5)");
   }
 
   test::ProcessResult Run(const std::string& script) {

@@ -22,8 +22,6 @@ class PedidoItensRunTest : public testing::Test {
     db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
             "VALUES (99, USER, 1, 1)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
-    db_.Sql("UPDATE korva_ven.produto SET sequencial_linha = 1");
-    db_.Sql("INSERT INTO korva_ven.linha_representante (sequencial_linha, codigo_representante) VALUES (1, 5)");
     db_.Sql("UPDATE korva.config_korva SET utiliza_tabela_preco = 1");
   }
 
