@@ -23,6 +23,18 @@ namespace korva::sales {
   "   AND (:CODIGO_CLIENTE = 0 OR PE.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"             \
   "   AND (:LISTA_PEDIDOS = 0 OR PE.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
 
+// A statement run in the session's replication mode, switched off again whether it succeeds or
+// fails (the error is raised on).
+#define KORVA_EM_MODO_REPLICACAO(instrucao)              \
+  "  BEGIN\n"                                            \
+  "    korva.PKG_RPL.ENABLE_REPLICATION_MODE;\n" instrucao \
+  "    korva.PKG_RPL.DISABLE_REPLICATION_MODE;\n"         \
+  "  EXCEPTION\n"                                        \
+  "    WHEN OTHERS THEN\n"                               \
+  "      korva.PKG_RPL.DISABLE_REPLICATION_MODE;\n"       \
+  "      RAISE;\n"                                       \
+  "  END;\n"
+
 // The stock available to production of the cut's product, for the company of the cut's order.
 #define KORVA_ESTOQUE_CORTE                                                                           \
   "       TABLE(korva_mat.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(PE.CODIGO_EMPRESA, 0, P.CODIGO_MATERIAL,\n" \
@@ -37,8 +49,7 @@ const char* const kSqlCortaItem =
     "   WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\n"
     "  SELECT QUANTIDADE INTO v_quantidade FROM korva_ven.ITEM_PEDIDO\n"
     "   WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\n"
-    "  BEGIN\n"
-    "    korva.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+    KORVA_EM_MODO_REPLICACAO(
     "    UPDATE /*PRG# 8960*/ korva_ven.ITEM_PEDIDO\n"
     "       SET QUANTIDADE_RESGATADA = 0,\n"
     "           DATA_CORTE = SYSDATE,\n"
@@ -46,13 +57,7 @@ const char* const kSqlCortaItem =
     "           QUANTIDADE_CORTE = NVL(QUANTIDADE_CORTE, 0) + :QTDE_CORTAR,\n"
     "           JUSTIFICATIVA_CORTE = :JUSTIFICATIVA,\n"
     "           EXPEDIDO = CASE WHEN v_quantidade = 0 THEN 1 ELSE 0 END\n"
-    "     WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\n"
-    "    korva.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "  EXCEPTION\n"
-    "    WHEN OTHERS THEN\n"
-    "      korva.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "      RAISE;\n"
-    "  END;\n"
+    "     WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\n")
     "  COMMIT;\n"
     "END;";
 
@@ -126,17 +131,10 @@ const char* const kSqlRecuperaCortes =
     "        ROUND(C.RESTANTE * v_parte, 3), C.VALOR_UNITARIO, C.MODO_EMBARQUE, C.VALOR_UNITARIO_TABELA,\n"
     "        C.TIPO_UNIDADE_MEDIDA);\n"
     "    END IF;\n"
-    "    BEGIN\n"
-    "      korva.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-    "      UPDATE /*PRG# 8959*/ korva_ven.ITEM_PEDIDO\n"
-    "         SET QUANTIDADE_RESGATADA = C.RESGATADA + ROUND(C.RESTANTE * v_parte, 3)\n"
-    "       WHERE SEQUENCIAL_ITEM_PEDIDO = C.SEQUENCIAL_ITEM_PEDIDO;\n"
-    "      korva.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "    EXCEPTION\n"
-    "      WHEN OTHERS THEN\n"
-    "        korva.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "        RAISE;\n"
-    "    END;\n"
+    KORVA_EM_MODO_REPLICACAO(
+    "    UPDATE /*PRG# 8959*/ korva_ven.ITEM_PEDIDO\n"
+    "       SET QUANTIDADE_RESGATADA = C.RESGATADA + ROUND(C.RESTANTE * v_parte, 3)\n"
+    "     WHERE SEQUENCIAL_ITEM_PEDIDO = C.SEQUENCIAL_ITEM_PEDIDO;\n")
     "  END LOOP;\n"
     "  COMMIT;\n"
     "END;";

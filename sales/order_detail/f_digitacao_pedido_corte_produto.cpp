@@ -14,18 +14,8 @@ namespace korva::sales {
 
 TF_DigitacaoPedidoCorteProduto* F_DigitacaoPedidoCorteProduto = nullptr;
 
-namespace {
-
-TF_DigitacaoPedidoDetalhe& Detalhe(TComponent* owner) {
-  auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(owner);
-  if (detalhe == nullptr) throw Exception("O corte de produto pertence ao detalhe do pedido.");
-  return *detalhe;
-}
-
-}  // namespace
-
 TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TComponent* owner)
-    : TF_Single_Form5(owner), detalhe_(Detalhe(owner)) {
+    : TF_Single_Form5(owner), detalhe_(TF_DigitacaoPedidoDetalhe::DonoDoDialogo(owner)) {
   Caption = "Cortar Produto do Pedido";
   SetName("F_DigitacaoPedidoCorteProduto");
   DS_Item.SetDataSet(&detalhe_.Q_Item_Pedido);

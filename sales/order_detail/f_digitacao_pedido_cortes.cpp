@@ -52,6 +52,12 @@ void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TObject* /*Sender*/)
   });
 }
 
+TF_DigitacaoPedidoDetalhe& TF_DigitacaoPedidoDetalhe::DonoDoDialogo(TComponent* owner) {
+  auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(owner);
+  if (detalhe == nullptr) throw Exception("Este diálogo pertence ao detalhe do pedido.");
+  return *detalhe;
+}
+
 // The product's text comes from the item's own row, whatever name the caller gives.
 bool TF_DigitacaoPedidoDetalhe::ValidaCorteItemExpedido(const std::string& /*nomeProduto*/,
                                                         double sequencialItemPedido) {

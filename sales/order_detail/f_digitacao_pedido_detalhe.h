@@ -391,6 +391,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void btnListaCortesProdutosClick(TObject* Sender);
   void btnCortarProdutoPedidoClick(TObject* Sender);
   bool ValidaCorteItemExpedido(const std::string& nomeProduto, double sequencialItemPedido);
+  // The order detail that owns a dialog of its item actions; raises for any other owner.
+  static TF_DigitacaoPedidoDetalhe& DonoDoDialogo(TComponent* owner);
   // Re-invoicing of an occurrence bulletin (origin 'BO'): the bulletin's returned products taken
   // into the order, which goes on the bulletin's re-invoice load list; an item replaced by the
   // components of its product.

@@ -12,12 +12,6 @@ TF_DigitacaoPedidoListaCortesProdutos* F_DigitacaoPedidoListaCortesProdutos = nu
 
 namespace {
 
-TF_DigitacaoPedidoDetalhe& Detalhe(TComponent* owner) {
-  auto* detalhe = dynamic_cast<TF_DigitacaoPedidoDetalhe*>(owner);
-  if (detalhe == nullptr) throw Exception("A lista de cortes pertence ao detalhe do pedido.");
-  return *detalhe;
-}
-
 struct Coluna {
   const char* campo;
   const char* titulo;
@@ -56,7 +50,7 @@ void Adverte(const std::string& mensagem) {
 }  // namespace
 
 TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TComponent* owner)
-    : TF_Single_Form5(owner), detalhe_(Detalhe(owner)) {
+    : TF_Single_Form5(owner), detalhe_(TF_DigitacaoPedidoDetalhe::DonoDoDialogo(owner)) {
   Caption = "Lista de Cortes de Produtos";
   SetName("F_DigitacaoPedidoListaCortesProdutos");
 
@@ -227,18 +221,27 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnInverterSelecaoClick(TObject* /*S
   Marca([](int atual) { return atual == 1 ? 0 : 1; });
 }
 
-void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick(TObject* /*Sender*/) {
-  if (!btnDescartar->Enabled) return;
+int TF_DigitacaoPedidoListaCortesProdutos::ListaSelecionados(bool comEstoque, double& valor) {
   const data::Bookmark atual = Q_Pendentes.GetBookmark();
   LimpaClausulaIn(kClausulaInCortes);
   int selecionados = 0;
   for (Q_Pendentes.First(); !Q_Pendentes.Eof(); Q_Pendentes.Next()) {
     if (Q_Pendentes.FieldByName("FLAG").AsInteger() != 1) continue;
-    InsereClausulaIn(kClausulaInCortes, Q_Pendentes.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant());
     ++selecionados;
+    if (comEstoque && (Q_Pendentes.FieldByName("DISPONIVEL_PESO").AsFloat() <= 0 ||
+                       Q_Pendentes.FieldByName("DISPONIVEL_CAIXA").AsFloat() <= 0))
+      continue;
+    InsereClausulaIn(kClausulaInCortes, Q_Pendentes.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant());
+    valor += Q_Pendentes.FieldByName("VALOR_TOTAL_ITEM").AsFloat();
   }
   if (Q_Pendentes.BookmarkValid(atual)) Q_Pendentes.GotoBookmark(atual);
-  if (selecionados == 0) {
+  return selecionados;
+}
+
+void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick(TObject* /*Sender*/) {
+  if (!btnDescartar->Enabled) return;
+  double valor = 0;
+  if (ListaSelecionados(false, valor) == 0) {
     MessageDlg("Não há itens selecionados para realizar o descarte!", mtWarning, TMsgDlgButtons{mbOK});
     return;
   }
@@ -254,21 +257,9 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick(TObject* /*Sender*
 
 void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject* /*Sender*/) {
   if (!btnRecuperar->Enabled) return;
-  const data::Bookmark atual = Q_Pendentes.GetBookmark();
-  LimpaClausulaIn(kClausulaInCortes);
-  int selecionados = 0;
+  // Only a cut whose product has stock to give is brought back and counts for the credit.
   double valorPendente = 0;
-  for (Q_Pendentes.First(); !Q_Pendentes.Eof(); Q_Pendentes.Next()) {
-    if (Q_Pendentes.FieldByName("FLAG").AsInteger() != 1) continue;
-    ++selecionados;
-    // Only a cut whose product has stock to give is brought back and counts for the credit.
-    if (Q_Pendentes.FieldByName("DISPONIVEL_PESO").AsFloat() > 0 &&
-        Q_Pendentes.FieldByName("DISPONIVEL_CAIXA").AsFloat() > 0) {
-      InsereClausulaIn(kClausulaInCortes, Q_Pendentes.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant());
-      valorPendente += Q_Pendentes.FieldByName("VALOR_TOTAL_ITEM").AsFloat();
-    }
-  }
-  if (Q_Pendentes.BookmarkValid(atual)) Q_Pendentes.GotoBookmark(atual);
+  const int selecionados = ListaSelecionados(true, valorPendente);
 
   detalhe_.AbreCliente();
   if (detalhe_.UltrapassouLimiteCredito(false, valorPendente))

@@ -61,6 +61,10 @@ class TF_DigitacaoPedidoListaCortesProdutos : public TF_Single_Form5 {
   void ParametrosLista(data::DataSet& DataSet);
   // Sets FLAG of every row shown in the pending grid to what `marca` gives for its current value.
   void Marca(const std::function<int(int)>& marca);
+  // Clears IN-list 19 and lists there the ticked cuts (with `comEstoque`, only those whose product
+  // has stock to give), adding their value to `valor`; the number of ticked cuts. The current row
+  // is kept.
+  int ListaSelecionados(bool comEstoque, double& valor);
   TF_DigitacaoPedidoDetalhe& detalhe_;
 };
 

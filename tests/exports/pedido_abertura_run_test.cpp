@@ -6,42 +6,14 @@
 
 #include <string>
 
-#include "exports/pedido_aberto_run_data.h"
+#include "exports/pedido_aberto_run_fixture.h"
 #include "server/accounts/database_accounts.h"
 #include "server/database_setup.h"
-#include "support/host_database.h"
-#include "support/test_paths.h"
 
 namespace korva {
 namespace {
 
-class PedidoAberturaRunTest : public testing::Test {
- protected:
-  PedidoAberturaRunTest() : db_(true) {
-    // The test's own rights in place of the demo user's.
-    db_.Sql("DELETE FROM korva_rh.funcionario WHERE username = USER");
-    db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
-            "VALUES (99, USER, 1, 1)");
-    for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
-    db_.Sql("UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50");
-  }
-
-  test::ProcessResult Run(const std::string& script) {
-    return db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido",
-                   "form TF_DigitacaoPedido\n"
-                   "type Word_Search = 1004\n"
-                   "click B_Localiza\n"
-                   "click B_Altera\n"
-                   "form TF_DigitacaoPedidoDetalhe\n" +
-                       script + "form TF_DigitacaoPedido\nclose\n");
-  }
-
-  std::string Pedido(const std::string& colunas) {
-    return db_.Sql("SELECT " + colunas + " FROM korva_ven.pedido WHERE numero_pedido = 1004");
-  }
-
-  test::HostDatabase db_;
-};
+using PedidoAberturaRunTest = test::PedidoAbertoRunTest;
 
 TEST_F(PedidoAberturaRunTest, TheHeaderShowsTheOrdersRegionTermsAndTheCutCommandsOfACuttingCompany) {
   db_.Sql("UPDATE korva_ven.parametros SET corte_automatico_pedido = 1");

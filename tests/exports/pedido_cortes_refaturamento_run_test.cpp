@@ -7,37 +7,15 @@
 
 #include <string>
 
-#include "exports/pedido_aberto_run_data.h"
-#include "support/host_database.h"
-#include "support/test_paths.h"
+#include "exports/pedido_aberto_run_fixture.h"
 
 namespace korva {
 namespace {
 
-class PedidoCortesRefaturamentoRunTest : public testing::Test {
+class PedidoCortesRefaturamentoRunTest : public test::PedidoAbertoRunTest {
  protected:
-  PedidoCortesRefaturamentoRunTest() : db_(true) {
-    // The test's own rights in place of the demo user's.
-    db_.Sql("DELETE FROM korva_rh.funcionario WHERE username = USER");
-    db_.Sql("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido) "
-            "VALUES (99, USER, 1, 1)");
-    for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
-    db_.Sql("UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50");
-  }
-
-  test::ProcessResult PedidoAberto(const std::string& script) {
-    return db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido",
-                   "form TF_DigitacaoPedido\n"
-                   "type Word_Search = 1004\n"
-                   "click B_Localiza\n"
-                   "click B_Altera\n"
-                   "form TF_DigitacaoPedidoDetalhe\n" +
-                       script + "form TF_DigitacaoPedido\nclose\n");
-  }
-
+  test::ProcessResult PedidoAberto(const std::string& script) { return Run(script); }
   std::string Sql(const std::string& sql) { return db_.Sql(sql); }
-
-  test::HostDatabase db_;
 };
 
 TEST_F(PedidoCortesRefaturamentoRunTest, AnItemIsCutWithItsReasonAndRecoveredFromTheCutsList) {
