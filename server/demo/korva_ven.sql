@@ -242,3 +242,11 @@ INSERT INTO korva_ven.linha (sequencial_linha, descricao) VALUES (1, 'CARNES BOV
 UPDATE korva_ven.produto SET sequencial_linha = 1;
 INSERT INTO korva_ven.linha_representante (sequencial_linha, codigo_representante)
   SELECT 1, codigo_representante FROM korva_fin.representante;
+
+-- The printer ports the forms of each invoicing type go to (3 goods, 4 services, 5 other notes).
+INSERT INTO korva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (3, 'MERCADORIAS', 'LPT1');
+INSERT INTO korva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (4, 'SERVIÇOS', 'LPT2');
+INSERT INTO korva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (5, 'OUTRAS NOTAS', 'LPT1');
+
+-- The load lists go on the carrier's trucks of their plates (korva_fro.equipamento).
+UPDATE korva_ven.romaneio SET codigo_veiculo = DECODE(placa_veiculo, 'ABC1D23', 1, 'EFG4H56', 2);

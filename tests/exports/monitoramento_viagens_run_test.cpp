@@ -32,9 +32,10 @@ class MonitoramentoViagensRunTest : public testing::Test {
     Sql("UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 1");
     Sql("UPDATE korva_ven.item_pedido SET quantidade_faturar = 1 WHERE sequencial_pedido IN (SELECT "
         "sequencial_pedido FROM korva_ven.pedido WHERE sequencial_romaneio = 1)");
-    Sql("INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, numero_placa, tipo_rodado, "
-        "ativo_inativo) VALUES (9, 'Caminhão', 'ABC1D23', '00', 'A')");
-    Sql("UPDATE korva_ven.romaneio SET codigo_veiculo = 9 WHERE sequencial_romaneio = 1");
+    // The demo's truck of load list 1 (vehicle 1, ABC1D23).
+    Sql("UPDATE korva_fro.equipamento SET descricao_equipamento = 'Caminhão', tipo_rodado = '00', "
+        "codigo_proprietario = NULL WHERE codigo_equipamento = 1");
+    Sql("UPDATE korva_ven.romaneio SET codigo_veiculo = 1 WHERE sequencial_romaneio = 1");
   }
 
   void Provedor(const std::string& layout, const std::string& coluna,
@@ -155,7 +156,7 @@ TEST_F(MonitoramentoViagensRunTest, RavexTripIsSentWithItsDeliveriesAndInvoices)
   // authorised CT-e.
   Sql("INSERT INTO korva_fro.proprietario (codigo_proprietario, descricao, id_integracao_ravex) VALUES (1, 'Coop', "
       "'PR9')");
-  Sql("UPDATE korva_fro.equipamento SET codigo_proprietario = 1 WHERE codigo_equipamento = 9");
+  Sql("UPDATE korva_fro.equipamento SET codigo_proprietario = 1 WHERE codigo_equipamento = 1");
   Sql("INSERT INTO korva_fis.cte_viagem (id_cte_viagem, codigo_empresa, sequencial_romaneio) VALUES (1, 1, 1)");
   Sql("INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido) SELECT 1, 1, "
       "MIN(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = 1");
