@@ -44,7 +44,10 @@ constexpr const char* kSqlDanfeConferencia = R"(SELECT v.id_nota id_nota_fiscal,
        n.uf_veiculo,
        n.peso_bruto,
        n.peso_liquido,
-       n.informacoes_complementares
+       n.informacoes_complementares,
+       n.situacao,
+       NVL((SELECT p.nfe_tarja_cancelada FROM korva_nfe.parametros p WHERE p.codigo_empresa = n.codigo_empresa), 0)
+         nfe_tarja_cancelada
   FROM korva_nfe.vw_nfe2 v, korva_nfe.nota_fiscal n
  WHERE v.id_nota IN (SELECT numero FROM korva.clausula_in WHERE chave = 5)
    AND n.id_nota_fiscal = v.id_nota
@@ -93,7 +96,7 @@ void Caixa(print::ReportBand& banda, const std::string& nome, const std::string&
 
 }  // namespace
 
-TDanfeConferencia::TDanfeConferencia() {
+TDanfeConferencia::TDanfeConferencia(const std::string& documento, const std::string& logotipo) {
   Q_DanfeConferencia.Name = "Q_DanfeConferencia";
   Q_DanfeConferencia.SQL.SetText(kSqlDanfeConferencia);
   Q_DanfeConferenciaItem.Name = "Q_DanfeConferenciaItem";
@@ -101,19 +104,19 @@ TDanfeConferencia::TDanfeConferencia() {
   Q_DanfeConferenciaFatura.Name = "Q_DanfeConferenciaFatura";
   Q_DanfeConferenciaFatura.SQL.SetText(kSqlDanfeConferenciaFatura);
 
-  Relatorio.DocumentName = "DANFE Conferencia";
+  Relatorio.DocumentName = documento;
   Relatorio.Page.marginLeftMm = Relatorio.Page.marginRightMm = 6.35;
   Relatorio.Page.marginTopMm = Relatorio.Page.marginBottomMm = 6.35;
   Relatorio.DataSet = &Q_DanfeConferencia;
-  MontaCabecalho();
+  MontaCabecalho(logotipo);
   MontaGrupo();
   MontaItens();
 }
 
-void TDanfeConferencia::MontaCabecalho() {
+void TDanfeConferencia::MontaCabecalho(const std::string& logotipo) {
   print::ReportBand& banda = Relatorio.HeaderBand;
   banda.Height = 34;
-  banda.AddImage("ppImage2", 125, 0, 22, 15);
+  banda.AddImage(logotipo, 125, 0, 22, 15);
   banda.AddLabel("ppLabelDocumento", "Documento", 150, 0, 47, 5).Font = Fonte(12, true);
   banda.AddLabel("ppLabelPara", "para", 150, 5, 47, 5).Font = Fonte(12, true);
   banda.AddLabel("ppLabelConferencia", "Conferência", 150, 10, 47, 5).Font = Fonte(12, true);

@@ -15,7 +15,10 @@ namespace korva::edoc {
 
 class TDanfeConferencia {
  public:
-  TDanfeConferencia();
+  // `documento` names the report, `logotipo` its logo image ("ppImage2" of the NF-e conference
+  // DANFE, "ppImage5" of the service notes' one).
+  explicit TDanfeConferencia(const std::string& documento = "DANFE Conferencia",
+                             const std::string& logotipo = "ppImage2");
   TDanfeConferencia(const TDanfeConferencia&) = delete;
   TDanfeConferencia& operator=(const TDanfeConferencia&) = delete;
 
@@ -32,7 +35,7 @@ class TDanfeConferencia {
   bool Reabre();
 
  private:
-  void MontaCabecalho();
+  void MontaCabecalho(const std::string& logotipo);
   void MontaGrupo();
   void MontaItens();
 };

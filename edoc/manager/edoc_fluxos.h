@@ -25,10 +25,11 @@ struct TFluxosDocumento {
   std::string documento;
 
   // The selection of the page (selecionarCTe, selecionarMDFe, selecionarNFSe): fills the page's
-  // IN-lists with the ticked documents and returns its selection query reopened. The printing,
-  // the preview and the documents button walk it (key CHAVE_ACESSO, situation SITUACAO,
-  // emission form FORMA_EMISSAO, id ID_DOCUMENTO, number NUMERO_DOCUMENTO; CT-e also
-  // DOCUMENTO_MANUAL, the manual-category flag of its CT-e category).
+  // IN-lists with the ticked documents and returns its selection query reopened. The manager's
+  // flows walk it: every kind with CHAVE_ACESSO and FORMA_EMISSAO; the MDF-e also SITUACAO_MDFE,
+  // NUMERO_MDFE and ID_DOCUMENTO (printing, remarks); the NFS-e (Q_NFSeSelecionada) ID_NOTA_FISCAL,
+  // NUMERO_DOCUMENTO, SERIE and SITUACAO, and the columns the NF-e cancellation and export read of
+  // Q_NFeSelecionada; the CT-e ID_DOCUMENTO (remarks).
   std::function<data::Query&()> selecionar;
 
   // "Envia", "Resolve", "Atualiza" and the mode box's confirmed close-up.
@@ -60,6 +61,13 @@ struct TFluxosDocumento {
   // The page became the active one (PageControl1Change): the page's list reopened, its service
   // settings, modes and status refreshed.
   std::function<void()> paginaAtivada;
+  // The start-up mode check when the manager is shown on the page (its own mode reading).
+  std::function<void()> modoInicial;
+
+  // "Imprime" and "Preview" on the page (the CT-e: the DACTE through the service, the conference
+  // printouts of the others).
+  std::function<void()> imprimir;
+  std::function<void()> visualizar;
 
   // "Documentos" in the page's context (CT-e, trip and MDF-e: the CT-e documents-printing
   // dialog for the selected CT-e and the inbound note of the freight letter).

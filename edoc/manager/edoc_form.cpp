@@ -115,6 +115,8 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   Q_VerificaControle.Name = "Q_VerificaControle";
   Q_VerificaControle.SQL.SetText(kSqlVerificaControle);
   Q_ParametrosPlugBoleto.Name = "Q_ParametrosPlugBoleto";
+  Q_XMLMDeExportados.Name = "Q_XMLMDeExportados";
+  Q_XMLMDeExportados.SQL.SetText(kSqlXMLMDeExportados);
   DS_NFe.SetDataSet(&Q_NFe);
   DS_Romaneio.SetDataSet(&Q_Romaneio);
   DS_OrdemCompra.SetDataSet(&Q_OrdemCompra);
@@ -134,6 +136,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   TimerStandBy = Add<TTimer>("TimerStandBy");
   TimerStandBy->Enabled = false;
 
+  SalvarXMLDFe = Add<TSaveDialog>("SalvarXMLDFe");
   construirRelatoriosDocumentos();
   fluxosCTe.documento = "CT-e";
   fluxosMDFe.documento = "MDF-e";

@@ -26,6 +26,7 @@
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/lists.h"
@@ -365,10 +366,15 @@ class TF_eDoc : public TF_Single_Form5 {
   void verificaSelecaoFaturamento(data::Query& selecao);
 
   // --- service printing and preview ---
-  // The conference DANFE of the notes the service cannot render (IN-list 5).
+  // The conference DANFE of the notes the service cannot render (IN-list 5), and the one of the
+  // service notes (RelatorioNFSe over Q_DanfeConferenciaNFSe).
   TDanfeConferencia danfeConferencia;
+  TDanfeConferencia danfeConferenciaNFSe{"DANFE Conferencia NFSe", "ppImage5"};
   // What the received-document handling does: "Visualizar", "Imprimir" or "Exportar".
   std::string vTipo;
+  // The stored XML of a received document by its key, and the dialog its export saves through.
+  data::Query Q_XMLMDeExportados;
+  TSaveDialog* SalvarXMLDFe;
   void btnImprimeClick(TObject* Sender);
   void btnPreviewClick(TObject* Sender);
   void imprimeFacade();
@@ -424,9 +430,17 @@ class TF_eDoc : public TF_Single_Form5 {
   bool documentoDestinadoImportado();
   // Fetches the DANFE PDF of a key from the service into the temporary folder; its path.
   std::string baixarPdfNFe(const std::string& chave);
-  // The company logo into the conference DANFE, once per form.
-  void carregarLogotipoConferencia();
+  // The company logo into a conference report, once per form.
+  void carregarLogotipoConferencia(TDanfeConferencia& conferencia, const std::string& imagem, bool& carregado);
   bool logotipoConferenciaCarregado_ = false;
+  bool logotipoConferenciaNFSeCarregado_ = false;
+  // The NFS-e print request of the selection's current note, without its printer parameters.
+  std::string impressaoNFSe(data::Query& selecao);
+  std::string baixarPdfNFSe(data::Query& selecao);
+  // "Imprime" on the MDF-e page.
+  void imprimirMDFe();
+  // The closing messages of a print run.
+  void mensagensImpressao(bool impresso, const std::string& pulados);
   bool logotipoVoucherCarregado_ = false;
   bool logotipoRelatorioCarregado_ = false;
   // The reports of the documents button.

@@ -3,6 +3,8 @@
 // prints the merged file here; "Preview" fetches and opens them. Notes the service cannot render
 // go to the conference DANFE. The received document of the inbound-invoice screen is viewed or
 // printed alone.
+#include <fstream>
+
 #include "edoc/manager/edoc_form.h"
 #include "frame/files/pdf_files.h"
 #include "frame/files/shell_files.h"
@@ -88,6 +90,63 @@ void TF_eDoc::btnImprimeClick(TObject* /*Sender*/) { imprimeFacade(); }
 
 void TF_eDoc::btnPreviewClick(TObject* /*Sender*/) { previewFacade(); }
 
+void TF_eDoc::mensagensImpressao(bool impresso, const std::string& pulados) {
+  if (!impresso) {
+    MessageDlg("Os Documentos " + pulados + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!",
+               mtWarning, {mbOK});
+  } else if (!pulados.empty()) {
+    MessageDlg("Os Documentos " + pulados +
+                   " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\n"
+                   "OS outros Documentos Selecionados foram impressos!",
+               mtWarning, {mbOK});
+  } else {
+    MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+  }
+}
+
+std::string TF_eDoc::impressaoNFSe(data::Query& selecao) {
+  return edoc.ServerURL() + "/ManagerAPIWeb/nfse/imprime?NomeCidade=" +
+         net::UrlEncode(Q_Parametros.Active() && !Q_Parametros.IsEmpty() ? Q_Parametros.FieldByName("CIDADE").AsString()
+                                                                         : std::string()) +
+         "&NumRPS=" + net::UrlEncode(selecao.FieldByName("NUMERO_DOCUMENTO").AsString()) +
+         "&SerieRPS=" + net::UrlEncode(selecao.FieldByName("SERIE").AsString()) +
+         "&ChaveNota=" + net::UrlEncode(selecao.FieldByName("CHAVE_ACESSO").AsString());
+}
+
+std::string TF_eDoc::baixarPdfNFSe(data::Query& selecao) {
+  const std::string numero = ChaveSegura(selecao.FieldByName("NUMERO_DOCUMENTO").AsString());
+  const std::string endereco = Trim(edoc.Get(impressaoNFSe(selecao) + "&url=1"));
+  const std::string arquivo = os::UniqueTempFileName(numero + "-", ".pdf");
+  edoc.Download(endereco, arquivo);
+  return arquivo;
+}
+
+void TF_eDoc::imprimirMDFe() {
+  TBotoesEdocDesabilitados botoes(*this);
+  data::Query& selecao = selecionarDocumentos(fluxosMDFe, "Impressão");
+  if (selecao.IsEmpty()) {
+    MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
+    Abort();
+  }
+  std::string pulados;
+  bool impresso = false;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string situacao = selecao.FieldByName("SITUACAO_MDFE").AsString();
+    const bool imprimivel = situacao == "E" || situacao == "A" || situacao == "C" ||
+                            selecao.FieldByName("FORMA_EMISSAO").AsInteger() != 1;
+    if (!imprimivel) {
+      pulados += (pulados.empty() ? "" : ", ") + selecao.FieldByName("NUMERO_MDFE").AsString();
+      continue;
+    }
+    edoc.validaException(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" +
+                                  ChaveSegura(selecao.FieldByName("CHAVE_ACESSO").AsString()) + "&Impressora=" +
+                                  net::UrlEncode(impressoraEdoc()) + "&ModoImpressao=Impressora" + "&quantidade=1" +
+                                  "&Url=0"));
+    impresso = true;
+  }
+  mensagensImpressao(impresso, pulados);
+}
+
 void TF_eDoc::imprimeFacade() {
   if (documentoDestinadoImportado()) {
     vTipo = "Imprimir";
@@ -98,9 +157,9 @@ void TF_eDoc::imprimeFacade() {
     }
     return;
   }
-  if (abaMDFeAtiva()) throw Exception("Impressão de MDF-e não disponível.");
-  if (abaCTeAtiva()) throw Exception("Impressão de CT-e não disponível.");
-  if (abaNFSeAtiva()) throw Exception("Impressão de NFS-e não disponível.");
+  if (abaMDFeAtiva()) return imprimirMDFe();
+  if (abaCTeAtiva()) return fluxo(fluxosCTe, fluxosCTe.imprimir, "Impressão");
+  const bool nfse = abaNFSeAtiva();
 
   LimpaClausulaIn(kClausulaConferencia);
   TBotoesEdocDesabilitados botoes(*this);
@@ -115,13 +174,14 @@ void TF_eDoc::imprimeFacade() {
       const std::string situacao = selecao.FieldByName("SITUACAO").AsString();
       const bool imprimivel = documentoImprimivel(situacao, selecao.FieldByName("FORMA_EMISSAO").AsInteger());
       const Variant id = selecao.FieldByName("ID_NOTA_FISCAL").AsVariant();
+      const std::string impressora =
+          "&Impressora=" + net::UrlEncode(impressoraEdoc()) + "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0";
       if (!pdf) {
         if (imprimivel) {
           // The service prints on the printer it reaches; its answer is not checked.
-          edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" +
-                   ChaveSegura(selecao.FieldByName("CHAVE_ACESSO").AsString()) +
-                   "&Impressora=" + net::UrlEncode(impressoraEdoc()) + "&ModoImpressao=Impressora" + "&quantidade=1" +
-                   "&Url=0");
+          edoc.Get(nfse ? impressaoNFSe(selecao) + impressora
+                        : edoc.ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" +
+                              ChaveSegura(selecao.FieldByName("CHAVE_ACESSO").AsString()) + impressora);
           impresso = true;
         } else if (situacao == "C" && selecao.FieldByName("NFE_TARJA_CANCELADA").AsInteger() == 1) {
           InsereClausulaIn(kClausulaConferencia, id);
@@ -130,7 +190,7 @@ void TF_eDoc::imprimeFacade() {
           pulados += (pulados.empty() ? "" : ", ") + selecao.FieldByName("NUMERO_DOCUMENTO").AsString();
         }
       } else if (imprimivel) {
-        arquivos.Add(baixarPdfNFe(selecao.FieldByName("CHAVE_ACESSO").AsString()));
+        arquivos.Add(nfse ? baixarPdfNFSe(selecao) : baixarPdfNFe(selecao.FieldByName("CHAVE_ACESSO").AsString()));
       } else {
         InsereClausulaIn(kClausulaConferencia, id);
       }
@@ -139,25 +199,14 @@ void TF_eDoc::imprimeFacade() {
       ImprimeArquivo(JuntaPDFs(arquivos, NomeJuncao("Danfe")));
       impresso = true;
     }
-    if (!impresso) {
-      MessageDlg("Os Documentos " + pulados +
-                     " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!",
-                 mtWarning, {mbOK});
-    } else if (!pulados.empty()) {
-      MessageDlg("Os Documentos " + pulados +
-                     " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\n"
-                     "OS outros Documentos Selecionados foram impressos!",
-                 mtWarning, {mbOK});
-    } else {
-      MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
-    }
+    mensagensImpressao(impresso, pulados);
     // The last note walked, cancelled and stamped, prints as the conference DANFE.
     selecao.Last();
     if (selecao.FieldByName("SITUACAO").AsString() == "C" &&
         selecao.FieldByName("NFE_TARJA_CANCELADA").AsInteger() == 1 && danfeConferencia.Reabre()) {
       habilitaBotoesEdoc(false, false);
       danfeConferencia.Legendas("Documento", " ", "Cancelado");
-      carregarLogotipoConferencia();
+      carregarLogotipoConferencia(danfeConferencia, "ppImage2", logotipoConferenciaCarregado_);
       print::PrintReport(danfeConferencia.Relatorio);
     }
   } catch (const EAbort&) {
@@ -174,11 +223,11 @@ void TF_eDoc::previewFacade() {
       vTipo = "Visualizar";
       gerenciaDocumentoDestinado();
     } else if (abaCTeAtiva()) {
-      throw Exception("Visualização de CT-e não disponível.");
+      fluxo(fluxosCTe, fluxosCTe.visualizar, "Visualização");
     } else if (abaMDFeAtiva()) {
-      throw Exception("Visualização de MDF-e não disponível.");
+      fluxo(fluxosMDFe, fluxosMDFe.visualizar, "Visualização");
     } else if (abaNFSeAtiva()) {
-      throw Exception("Visualização de NFS-e não disponível.");
+      previewNFSe();
     } else {
       previewNFe();
     }
@@ -229,7 +278,7 @@ void TF_eDoc::previewNFe() {
     danfeConferencia.Legendas("Documento", " ", "Cancelado");
   else
     danfeConferencia.Legendas("Documento", "para", "Conferência");
-  carregarLogotipoConferencia();
+  carregarLogotipoConferencia(danfeConferencia, "ppImage2", logotipoConferenciaCarregado_);
   Owned<TF_Preview> preview(CreateOwned<TF_Preview>(*this));
   F_Preview = preview.get();
   try {
@@ -241,12 +290,58 @@ void TF_eDoc::previewNFe() {
   F_Preview = nullptr;
 }
 
-void TF_eDoc::carregarLogotipoConferencia() {
-  print::ReportElement* logo = danfeConferencia.Relatorio.FindElement("ppImage2");
-  if (logo == nullptr || !logo->Visible || logotipoConferenciaCarregado_) return;
-  logotipoConferenciaCarregado_ = true;
+void TF_eDoc::previewNFSe() {
+  LimpaClausulaIn(kClausulaConferencia);
+  {
+    TBotoesEdocDesabilitados botoes(*this);
+    try {
+      selecionarNFe();
+      data::Query& selecao = selecionarDocumentos(fluxosNFSe, "Visualização");
+      if (selecao.IsEmpty()) {
+        MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
+        Abort();
+      }
+      StringList arquivos;
+      for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        if (documentoImprimivel(selecao.FieldByName("SITUACAO").AsString(),
+                                selecao.FieldByName("FORMA_EMISSAO").AsInteger())) {
+          arquivos.Add(baixarPdfNFSe(selecao));
+        } else {
+          InsereClausulaIn(kClausulaConferencia, selecao.FieldByName("ID_NOTA_FISCAL").AsVariant());
+        }
+      }
+      if (arquivos.Count() > 0) AbreArquivo(JuntaPDFs(arquivos, NomeJuncao("Danfe")));
+    } catch (const Exception&) {
+      // As printing, the preview's walk ends silently on a failure.
+    }
+  }
+  if (!danfeConferenciaNFSe.Reabre()) return;
+  data::Query& conferencia = danfeConferenciaNFSe.Q_DanfeConferencia;
+  conferencia.Last();
+  if (conferencia.FieldByName("NFE_TARJA_CANCELADA").AsInteger() == 0 &&
+      conferencia.FieldByName("SITUACAO").AsString() == "C") {
+    MessageDlg("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!", mtWarning, {mbOK});
+    Abort();
+  }
+  TBotoesEdocDesabilitados botoes(*this);
+  carregarLogotipoConferencia(danfeConferenciaNFSe, "ppImage5", logotipoConferenciaNFSeCarregado_);
+  Owned<TF_Preview> preview(CreateOwned<TF_Preview>(*this));
+  F_Preview = preview.get();
   try {
-    if (std::optional<Bytes> imagem = LogotipoEmpresa()) logo->ImageData = *imagem;
+    preview->Execute(danfeConferenciaNFSe.Relatorio);
+  } catch (...) {
+    F_Preview = nullptr;
+    throw;
+  }
+  F_Preview = nullptr;
+}
+
+void TF_eDoc::carregarLogotipoConferencia(TDanfeConferencia& conferencia, const std::string& imagem, bool& carregado) {
+  print::ReportElement* logo = conferencia.Relatorio.FindElement(imagem);
+  if (logo == nullptr || !logo->Visible || carregado) return;
+  carregado = true;
+  try {
+    if (std::optional<Bytes> dados = LogotipoEmpresa()) logo->ImageData = *dados;
   } catch (const Exception&) {
     // A logo that cannot be read leaves the image empty.
   }
@@ -257,6 +352,23 @@ void TF_eDoc::gerenciaDocumentoDestinado() {
   const std::string especie = UpperCase(Q_NotasDestinadas.FieldByName("ESPECIE").AsString());
   const std::string numero = Q_NotasDestinadas.FieldByName("NOTA_ENTRADA").AsString();
   const std::string chave = ChaveSegura(Q_NotasDestinadas.FieldByName("CHAVE_ACESSO").AsString());
+  if (vTipo == "Exportar") {
+    Q_XMLMDeExportados.Close();
+    Q_XMLMDeExportados.ParamByName("chave").SetAsString(chave);
+    Q_XMLMDeExportados.Open();
+    if (Q_XMLMDeExportados.IsEmpty()) {
+      exibirLog("Documento eletrônico ainda não disponibilizado pela Sefaz...", clRed);
+      return;
+    }
+    SalvarXMLDFe->Filter = "Xml Files (.xml)|.xml";
+    SalvarXMLDFe->FileName = Q_XMLMDeExportados.FieldByName("ARQUIVO_ZIP_NOME").AsString() + ".xml";
+    if (!SalvarXMLDFe->Execute()) return;
+    std::ofstream arquivo(SalvarXMLDFe->FileName, std::ios::binary | std::ios::trunc);
+    arquivo << Q_XMLMDeExportados.FieldByName("ARQUIVO_XML").AsString();
+    if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + SalvarXMLDFe->FileName);
+    exibirLog("Documento eletrônico salvo na pasta selecionada...", clGreen);
+    return;
+  }
   if (vTipo != "Visualizar" && vTipo != "Imprimir") return;
   const bool cte = especie == "CTE";
   if (!cte && especie != "NFE") return;

@@ -253,6 +253,13 @@ inline constexpr const char* kSqlVerificaControle = R"(SELECT c.id_controle_icms
   FROM korva_ven.controle_icmsst_retido c
  WHERE c.sequencial_nota_saida = :P_NOTA_SAIDA)";
 
+// The XML of a received document (MD-e) the company downloaded, by its access key.
+inline constexpr const char* kSqlXMLMDeExportados = R"(SELECT x.chave,
+       x.arquivo_zip_nome,
+       x.arquivo_xml
+  FROM korva_fis.mde_xml_exportados x
+ WHERE x.chave = :chave)";
+
 // The company's sales parameters; trip monitoring counts only with integration layout "R".
 inline constexpr const char* kSqlParametrosVendas = R"(SELECT p.codigo_empresa,
        NVL(p.utiliza_nfe, 0) utiliza_nfe,

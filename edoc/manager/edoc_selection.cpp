@@ -47,6 +47,13 @@ data::Query& TF_eDoc::selecionarNFe() {
   LimpaClausulaIn(kClausulaTitulos);
   if (TabSheetNFe->TabVisible) {
     if (TemLinha(Q_NFe)) InsereClausulaIn(kClausulaSelecionadas, Variant(Q_NFe.FieldByName("ID_NOTA_FISCAL").AsInteger()));
+  } else if (TabSheetNFSe->TabVisible) {
+    // The service note shown, and its receivable for the service's boleto.
+    if (TemLinha(Q_NFSe)) {
+      InsereClausulaIn(kClausulaSelecionadas, Q_NFSe.FieldByName("ID_NOTA_FISCAL").Value());
+      if (data::Field* titulo = Q_NFSe.FindField("SEQUENCIAL_TITULO_RECEBER"); titulo != nullptr && !titulo->IsNull())
+        InsereClausulaIn(kClausulaTitulos, titulo->Value());
+    }
   } else if (TabSheetOrdemCompra->TabVisible || TabSheetRomaneio->TabVisible) {
     TGridView* grid = gridAtiva(nullptr);
     const bool romaneio = TabSheetRomaneio->TabVisible;

@@ -1392,3 +1392,13 @@ ALTER TABLE korva_fis.empresa ADD (
   cnae                VARCHAR2(10)
 );
 ALTER TABLE korva_fis.pais ADD descricao VARCHAR2(60);
+
+-- The XML of the received documents (MD-e) the company downloaded from the tax authority, by
+-- access key, with the name of the archive it came in.
+CREATE TABLE korva_fis.mde_xml_exportados (
+  chave            VARCHAR2(44) NOT NULL,
+  codigo_empresa   NUMBER(6),
+  arquivo_zip_nome VARCHAR2(200),
+  arquivo_xml      CLOB,
+  CONSTRAINT pk_mde_xml_exportados PRIMARY KEY (chave)
+);
