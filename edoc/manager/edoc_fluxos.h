@@ -102,6 +102,16 @@ struct TServicosGerenciador {
   std::function<void(TF_eDoc&)> processosPosAutorizacao;
   // The boletos of the selected notes generated and e-mailed (operation 0 send, 1 re-send).
   std::function<void(TF_eDoc&, int operacao)> gerarEnviarBoletos;
+  // Steps of the showing that belong to the service settings and contingency subsystems; while
+  // one is not attached the manager is shown without it (no printer preference read, no
+  // certificate notice, no EPEC control): the user's operations are not touched by them.
+  //   the user's printing preference into the printing box;
+  std::function<void(TF_eDoc&)> carregarPreferenciaImpressao;
+  //   the certificate's expiry for a kind ("nfe"), which fills the certificate notice;
+  std::function<void(TF_eDoc&, const std::string& tipo)> verificaVencimentoCertificado;
+  //   the EPEC control timer and the contingency indicators of the current mode.
+  std::function<void(TF_eDoc&)> configurarControleEPEC;
+  std::function<void(TF_eDoc&)> tratarIndicadoresContingencia;
   // After an NF-e mode change: the EPEC contingency control switched on again.
   std::function<void(TF_eDoc&, bool habilitar)> habilitarControleContingenciaEPEC;
   // The boleto registration web service (PlugBoleto): the remittance type of the company's

@@ -348,6 +348,7 @@ void TF_eDoc::FormShow(TObject* Sender) {
   const bool recebido = !Q_NotasDestinadas.IsEmpty() &&
                         Q_NotasDestinadas.FieldByName("IMPORTADA").AsInteger() == 1 &&
                         vIdentificador == kIdentificadorNotaEntrada;
+  if (const auto& preferencia = Servicos().carregarPreferenciaImpressao) preferencia(*this);
   verificarModoInicial();
   if (recebido) {
     GroupBoxEdoc->Visible = false;
@@ -359,8 +360,11 @@ void TF_eDoc::FormShow(TObject* Sender) {
   btnDocumentos->Visible = TabSheetNFe->TabVisible || TabSheetRomaneio->TabVisible || TabSheetViagem->TabVisible ||
                            TabSheetCTe->TabVisible || TabSheetNFSe->TabVisible;
   btnTermoCompromisso->Visible = TabSheetRomaneio->TabVisible;
+  if (const auto& preferencia = Servicos().carregarPreferenciaImpressao) preferencia(*this);
   btnImprimeNota->Enabled = true;
   BtnMonitoramento->Visible = utilizaSistemaMonitoramento;
+  if (const auto& epec = Servicos().configurarControleEPEC) epec(*this);
+  if (const auto& indicadores = Servicos().tratarIndicadoresContingencia) indicadores(*this);
   const int empresa = empresaAtiva();
   vPermiteContigenciaFSDA = empresa == 0 || edoc.permiteContingenciaFSDA(empresa);
   comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
@@ -394,6 +398,18 @@ void TF_eDoc::verificarModoInicial() {
 
 void TF_eDoc::PageControl1Change(TObject* /*Sender*/) {
   TTabSheet* pagina = PageControl1->ActivePage();
+  if (pagina == TabSheetViagem && fluxosCTe.paginaAtivada) fluxosCTe.paginaAtivada();
+  if (pagina == TabSheetViagem && Q_Viagem.Active() && !Q_Viagem.IsEmpty()) {
+    for (TControl* oculto : std::initializer_list<TControl*>{btnComprovante, btnTermoCompromisso, btnEncerra,
+                                                              BtnCertificados})
+      oculto->Visible = false;
+    for (TControl* visivel : std::initializer_list<TControl*>{btnDocumentos, btnPreview, btnExporta, btnInutiliza})
+      visivel->Visible = true;
+    LblDanfeDacte->Caption = "DACTE";
+    LblDanfeDacte->Left = 273;
+    btnImprime->Left = 274;
+    if (data::Field* cnpj = Q_Viagem.FindField("CNPJ")) ConfigurarParametrosEDoc(cnpj->Value());
+  }
   if (pagina == TabSheetRomaneio) {
     for (TControl* visivel : std::initializer_list<TControl*>{btnComprovante, btnDocumentos, btnTermoCompromisso,
                                                                btnPreview, btnExporta, btnInutiliza})
@@ -405,6 +421,27 @@ void TF_eDoc::PageControl1Change(TObject* /*Sender*/) {
     btnImprime->Left = 274;
     ConfigurarParametrosEDoc(Variant::Null());
     carregarModosNFe();
+  }
+  if (pagina == TabSheetMDFe) {
+    if (!Q_MDFe.SQL.Text().empty()) {
+      Q_MDFe.Close();
+      Q_MDFe.Open();
+    }
+    for (TControl* oculto : std::initializer_list<TControl*>{btnComprovante, btnDocumentos, btnTermoCompromisso,
+                                                              btnPreview, btnInutiliza, BtnCertificados})
+      oculto->Visible = false;
+    btnEncerra->Visible = true;
+    btnExporta->Visible = true;
+    LblDanfeDacte->Caption = "DAMDFE";
+    LblDanfeDacte->Left = 350;
+    btnImprime->Left = 351;
+    if (Q_MDFe.Active() && !Q_MDFe.IsEmpty()) {
+      if (data::Field* cnpj = Q_MDFe.FindField("EMITENTE_CNPJ")) ConfigurarParametrosEDoc(cnpj->Value());
+      if (!Q_Parametros.IsEmpty())
+        carregarMotivosContingencia(Q_Parametros.FieldByName("edoc_motivos_contingencia").AsString());
+      // The manifests' own mode and status (their subsystem's).
+      if (fluxosMDFe.paginaAtivada) fluxosMDFe.paginaAtivada();
+    }
   }
 }
 

@@ -234,5 +234,69 @@ TEST_F(NFeCancelamentoTest, OpenedOutsideTheLoadListTheDialogHidesTheMotiveAreas
   EXPECT_EQ(Coluna(1, "motivo_cancelamento"), "D");
 }
 
+TEST_F(NFeCancelamentoTest, OnTheLoadListSeveralNotesWithReadersAskForTheirReceptionsNoteByNote) {
+  for (int id : {1, 2}) {
+    Nota(id, "A");
+    Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, modo_embarque) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id) + ", 'L')");
+    Execute("INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, "
+            "data_encerramento, sequencial_nota_saida) VALUES (" + std::to_string(70 + id) + ", 1, 'N', SYSDATE, " +
+            std::to_string(id) + ")");
+    Execute("INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(70 + id) + ")");
+  }
+  Execute("UPDATE korva_ven.parametros SET exige_recepcao_cancelamento = 1");
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?", mrYes);
+  driver_.ExpectMessage("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
+                        "encerrada para Documento Nº 1,\r e a mesma se encontra sem preenchimento! Por favor, verifique!",
+                        mrOk);
+  driver_.OnShowModal<TF_eDocCancelamento>([this](TF_eDocCancelamento& dialogo) {
+    EXPECT_TRUE(dialogo.vNotaFaturamento);
+    EXPECT_TRUE(dialogo.pnlMotivo->Visible);
+    EXPECT_TRUE(dialogo.GroupBoxDocumentos->Visible);
+    EXPECT_TRUE(dialogo.vVariosDocumentosComLeitor);
+    EXPECT_EQ(dialogo.cxGridDocumentosDBTV->RowCount(), 2);
+    dialogo.MemoJustificativaCancelamento->SetText(kJustificativa);
+    dialogo.B_OK->Click();  // no reception given yet
+    EXPECT_TRUE(dialogo.Visible);
+    data::Query& notas = form_->Q_NFeSelecionada;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+      notas.Edit();
+      notas.FieldByName("ID_RECEPCAO_PRODUTO").SetAsInteger(70 + notas.FieldByName("ID_NOTA_FISCAL").AsInteger());
+      notas.Post();
+    }
+    dialogo.B_OK->Click();
+  });
+  CancelaRomaneio();
+  for (int id : {1, 2}) {
+    EXPECT_EQ(Situacao(id), "C") << id;
+    EXPECT_EQ(Coluna(id, "id_recepcao_produto"), std::to_string(70 + id)) << id;
+    EXPECT_EQ(Coluna(id, "motivo_cancelamento"), "D") << id;
+  }
+}
+
+TEST_F(NFeCancelamentoTest, ASingleNoteWithReadersRefusesADestinationThatIsItsOwnOrder) {
+  Nota(1, "A");
+  Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, modo_embarque) VALUES (1, 1, 'L')");
+  Execute("UPDATE korva_ven.pedido SET situacao = 'A'");
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?", mrYes);
+  driver_.ExpectMessage("O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! ", mrOk);
+  driver_.OnShowModal<TF_eDocCancelamento>([](TF_eDocCancelamento& dialogo) {
+    EXPECT_TRUE(dialogo.pnlPedidoDestino->Visible);
+    EXPECT_FALSE(dialogo.GroupBoxDocumentos->Visible);
+    dialogo.rdbNovoFaturamento->SetChecked(true);
+    EXPECT_TRUE(dialogo.btnTranferenciaExpedicao->Visible);
+    EXPECT_TRUE(dialogo.edtPedidoDestino->Enabled);
+    // The note's own order (1) is approved on its load list, so only the origin check refuses it.
+    dialogo.edtPedidoDestino->SetText("1");
+    dialogo.edtPedidoDestinoExit(dialogo.edtPedidoDestino);
+    EXPECT_TRUE(dialogo.edtPedidoDestino->Text().empty());
+    dialogo.B_Sair->Click();
+  });
+  CancelaRomaneio();
+  EXPECT_EQ(Situacao(1), "A");
+  EXPECT_FALSE(form_->cancelamento.cancelamento_nota);
+}
+
 }  // namespace
 }  // namespace korva::test
