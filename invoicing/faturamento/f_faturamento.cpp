@@ -6,6 +6,7 @@
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
+#include "invoicing/nota_faturada/f_faturamento_impressao_parametros.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -69,6 +70,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   construirControleData();
   construirGrade();
   construirBotoes();
+  construirExpedicao();
+  construirMontagem();
+  construirMDFe();
 
   Timer1 = Add<TTimer>("Timer1");
   Timer1->Enabled = false;
@@ -196,8 +200,12 @@ void TF_Faturamento::construirGrade() {
       Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1MultiCTe", "SITUACAO_MULTI_CTE", "Multi CTe", false);
   cxGrid1DBTableView1Monitoramento =
       Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1Monitoramento", "MONITORAMENTO", "Monitoramento", false);
+  Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1QTD_CTE", "QTD_CTE", "CTes ");
+  Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1QTD_CTE_AUTORIZADOS", "QTD_CTE_AUTORIZADOS", "CTes Autorizados");
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1QUANTIDADE_BOLETOS", "QUANTIDADE_BOLETOS", "Boletos");
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1QUANTIDADE_DUPLICATAS", "QUANTIDADE_DUPLICATAS", "Duplicatas");
+  Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1DESCRICAO_REGIAO_VENDA", "DESCRICAO_REGIAO_VENDA",
+         "Região de Venda");
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1OBSERVACOES_ROMANEIO", "OBSERVACOES_ROMANEIO", "Observações");
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1SEQUENCIAL_TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA",
          "Transportadora");
@@ -205,6 +213,7 @@ void TF_Faturamento::construirGrade() {
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1GERA_MDFE_AUTOMATICO", "GERA_MDFE_AUTOMATICO",
          "MDFe Automático");
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1TIPO_ROMANEIO", "TIPO_ROMANEIO", "TIPO_ROMANEIO", false);
+  Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1LIBERADO", "LIBERADO", "LIBERADO", false);
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1local_expedicao", "LOCAL_EXPEDICAO", "local_expedicao", false);
   Coluna(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE", "CODIGO_MODALIDADE_FRETE",
          "CODIGO_MODALIDADE_FRETE", false);
@@ -282,10 +291,14 @@ void TF_Faturamento::construirBotoes() {
 
 void TF_Faturamento::FormCreate(TObject* Sender) {
   TF_Single_Form::FormCreate(Sender);
-  // The invoiced-notes screen lives as long as this screen (shared with the manual-invoice list).
+  // The invoiced-notes screen and the print-parameter dialog live as long as this screen (the
+  // first shared with the manual-invoice list).
   CriaNotaFaturada();
+  if (F_Faturamento_Impressao_Parametros == nullptr)
+    impressaoParametros_ = CreateOwned<TF_Faturamento_Impressao_Parametros>(ApplicationOwner());
   Timer1->Enabled = false;
   Q_Empresa.Open();
+  PedidosExpedidosSQL = Q_PedidosExpedidos.SQL.Text();
   FexibindoNotasPaineis = false;
 }
 
@@ -337,11 +350,15 @@ void TF_Faturamento::FormShow(TObject* Sender) {
 void TF_Faturamento::FormDestroy(TObject* Sender) {
   TF_Single_Form::FormDestroy(Sender);
   LiberaNotaFaturada();
+  if (impressaoParametros_ != nullptr) impressaoParametros_->Free();  // the destructor clears the global
+  impressaoParametros_ = nullptr;
   Timer1->Enabled = false;
 }
 
 void TF_Faturamento::FormKeyDown(TObject* Sender, Word& Key, TShiftState /*Shift*/) {
   if (Key == VK_F9) b_executaClick(Sender);
+  // F5 concludes the shipping of the order the shipping tab shows.
+  if (Key == VK_F5 && pgcPrincipal->ActivePage() == tbsExpedicao) btnConcluirExpedicaoClick(Sender);
 }
 
 // --- company ---
@@ -418,6 +435,7 @@ void TF_Faturamento::AdrockDateTimeEdit2Exit(TObject* /*Sender*/) { empresa = Em
 
 void TF_Faturamento::pgcPrincipalChange(TObject* Sender) {
   if (pgcPrincipal->ActivePage() == tbsFaturamento || pgcPrincipal->ActivePage() == tbsMDFe) b_executaClick(Sender);
+  if (pgcPrincipal->ActivePage() == tbsRomaneio) PreparaAbaRomaneio();
 }
 
 }  // namespace korva::invoicing

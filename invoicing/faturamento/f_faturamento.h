@@ -9,13 +9,17 @@
 // (f_faturamento.cpp), the load-list refresh, selection, colouring and timer
 // (faturamento_lista.cpp), the invoicing run (faturamento_run.cpp) and its weighing checks
 // (faturamento_pesagem.cpp), the closing, freight, orders and distribution actions
-// (faturamento_acoes.cpp), and the save rules of a load-list row (faturamento_gravacao.cpp).
+// (faturamento_acoes.cpp), the save rules of a load-list row (faturamento_gravacao.cpp), the
+// shipping tab (faturamento_expedicao.cpp), the load-list tab (faturamento_montagem.cpp, its
+// transport data in faturamento_montagem_transporte.cpp and its save and release in
+// faturamento_montagem_gravacao.cpp) and the MDF-e tab (faturamento_mdfe.cpp).
 #include <functional>
 #include <string>
 
 #include "frame/forms/global_form.h"
 #include "layouts/layout_entry.h"
 #include "platform/data/data_source.h"
+#include "platform/data/memory_dataset.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
@@ -26,6 +30,10 @@
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
 #include "platform/ui/timer.h"
+
+namespace korva {
+class TF_Faturamento_Impressao_Parametros;
+}
 
 namespace korva::invoicing {
 
@@ -110,6 +118,90 @@ class TF_Faturamento : public TF_Single_Form {
 
   TTimer* Timer1;
 
+  // --- shipping tab: one order read by its number, its items' shipped quantities ---
+  TPanel* pnlExpedicao;
+  TEdit* edtPedidoExpedicao;
+  TSpeedButton* btnLocalizaPedidos;
+  TButton* btnEditarPedido;
+  TButton* btnConcluirExpedicao;
+  TDBText* dbtDataEmissaoExpedicao;
+  TDBText* dbtCategoriaExpedicao;
+  TDBText* dbtDescricaoCategoriaExpedicao;
+  TDBText* dbtClienteExpedicao;
+  TDBText* dbtNomeClienteExpedicao;
+  TDBText* dbtRepresentanteExpedicao;
+  TDBText* dbtNomeRepresentanteExpedicao;
+  TGridView* viewPedidoExpedicao;
+  TGridColumn* viewPedidoExpedicaoQUANTIDADE_EXPEDIDO;
+  TGridColumn* viewPedidoExpedicaoQUANTIDADE_PESO;
+
+  // --- load-list tab: the shipped orders on no load list, and the load list being edited ---
+  TPanel* pnlPedidosExpedidos;
+  TGridView* viewPedidosExpedidos;
+  TGridColumn* viewPedidosExpedidosNOME_CLIENTE;
+  TButton* SpeedButton4;
+  TButton* SpeedButton5;
+  TButton* SpeedButton6;
+  TButton* btnAdicionar;
+  TButton* btnRemover;
+  TPanel* pnlRomaneio;
+  TLabel* lblNumeroRomaneio;
+  TEdit* edtRomaneio;
+  TDBLookupComboBox* ComboRomaneio;
+  TButton* btnOrdemUp;
+  TButton* btnOrdemDown;
+  TGridView* viewRomaneio;
+  TGridColumn* viewRomaneioNOME_CLIENTE;
+  TButton* SpeedButton3;
+  TButton* SpeedButton7;
+  TButton* SpeedButton8;
+  TButton* btnGravaRomaneio;
+  TButton* btnCancelaRomaneio;
+  TTabSheet* tbsDadosRomaneio;
+  TTabSheet* tbsDadosTransporte;
+  TDBEdit* deDataRomaneio;
+  TDBLookupComboBox* dblkModalidadeFrete;
+  TDBEdit* deDataSaida;
+  TDBEdit* dbeLacre;
+  TDBEdit* teHorarioLacre;
+  TDBMemo* mmObservacoes;
+  TDBLookupComboBox* cmbUF;
+  TDBEdit* DBEdit1;
+  TDBEdit* DBEdit2;
+  TDBEdit* DBEdit7;
+  TDBEdit* DBEdit8;
+  TDBEdit* DBEdit9;
+  TDBEdit* DBE_Entregador2;
+  TSpeedButton* b_transportadora;
+  TSpeedButton* b_veiculo;
+  TSpeedButton* b_motorista;
+  TSpeedButton* b_entregador;
+  TSpeedButton* b_entregador2;
+  TLabel* lblTransportadora;
+  TLabel* lblVeiculo;
+  TLabel* lblMotorista;
+  TLabel* lblEntregador;
+  TLabel* lblEntregador2;
+
+  // --- MDF-e tab: the authorised load lists of a period with their cargo manifests ---
+  TPanel* pnlFiltroMDFe;
+  TComboBox* comboPeriodoMDfe;
+  TPanel* pnDataMDFe;
+  TDateEdit* DataIniMDFe;
+  TDateEdit* DataFimMDFe;
+  TCheckBox* cbSemMDFe;
+  TCheckBox* cbMDFeAbertos;
+  TCheckBox* cbMDFeEmitidos;
+  TCheckBox* cbMDFeDenegados;
+  TCheckBox* cbMDFeCancelados;
+  TCheckBox* cbMDFeEncerrados;
+  TGridView* grdMDFeDBTableView1;
+  TButton* btnGerarMDFe;
+  TButton* b_eDocMDFe;
+  TButton* SpeedButton11;
+  TButton* SpeedButton10;
+  TButton* SpeedButton9;
+
   // --- data ---
   data::Query Q_Empresa;
   data::Query Q_Parametros;
@@ -128,6 +220,32 @@ class TF_Faturamento : public TF_Single_Form {
   data::DataSource DS_Painel;
   data::DataSource DsPesagem;
   data::DataSource DsPesoRomaneios;
+  // Shipping tab.
+  data::Query Q_Pedido;
+  data::Query Q_Item_Pedido;
+  data::UpdateSql Upd_Item_Pedido;
+  data::DataSource DS_Pedido;
+  data::DataSource DS_Item_Pedido;
+  // Load-list tab: the candidates, the load list in memory (header and orders), the load lists
+  // that may still be edited, and the lists of the header editors.
+  data::Query Q_PedidosExpedidos;
+  data::DataSource DS_PedidosExpedidos;
+  data::MemoryDataSet Q_RomaneioTMP;
+  data::DataSource DS_RomaneioTMP;
+  data::MemoryDataSet Q_Pedido_RomaneioTMP;
+  data::DataSource DS_Pedido_RomaneioTMP;
+  data::Query Q_RomaneiosNaoFaturados;
+  data::DataSource DS_RomaneiosNaoFaturados;
+  data::Query Q_BuscaRomaneio;
+  data::Query Q_BuscaPedidosRomaneio;
+  data::Query Q_ModalidadeFrete;
+  data::DataSource DS_ModalidadeFrete;
+  data::Query Q_Estado;
+  data::DataSource DS_Estado;
+  data::Query Q_VerificaPermissao;
+  // MDF-e tab.
+  data::Query Q_MDFe;
+  data::DataSource DS_MDFe;
 
   // --- screen state ---
   std::string forma_faturamento;
@@ -141,6 +259,18 @@ class TF_Faturamento : public TF_Single_Form {
   bool grava_romaneio = false;
   bool GravandoFreteRomaneio = false;
   bool distribuido = false;
+  // The design-time text of Q_PedidosExpedidos, restored before each refresh of the candidates.
+  std::string PedidosExpedidosSQL;
+  // Load-list tab: the load list being added to or saved, the running loading order, the marchant
+  // orders among the checked candidates, the vehicle last looked up, and who let the orders in
+  // and when (the overdue-customer check sets them).
+  std::string sequencial_romaneio;
+  int ordem_carregamento = 0;
+  int qtde_marchant = 0;
+  std::string pedidoMarchant;
+  double vCodigoVeiculoOld = 0;
+  std::string usuarioInclusaoRomaneio;
+  TDateTime dataInclusaoRomaneio = 0;
   // The carrier's CT-e switch, as TransportadoraTerceiro last read it.
   double transp_conhecimento_tr = 0;
   bool exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
@@ -223,6 +353,72 @@ class TF_Faturamento : public TF_Single_Form {
   // always false.
   bool GeraLogKorva(double sequencial);
 
+  // --- shipping tab ---
+  // Reads the order typed in edtPedidoExpedicao; a refusal leaves the tab blank.
+  void btnLocalizaPedidosClick(TObject* Sender);
+  // The order detail on the order, modal; the order is read again afterwards.
+  void btnEditarPedidoClick(TObject* Sender);
+  // Marks every item of the order shipped (F5).
+  void btnConcluirExpedicaoClick(TObject* Sender);
+  void viewPedidoExpedicaoCustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
+  void edtPedidoExpedicaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Q_PedidoAfterScroll(data::DataSet& DataSet);
+  void Q_Item_PedidoAfterOpen(data::DataSet& DataSet);
+  void Q_Item_PedidoBeforePost(data::DataSet& DataSet);
+  void Q_Item_PedidoAfterPost(data::DataSet& DataSet);
+
+  // --- load-list tab ---
+  void ComboRomaneioPropertiesCloseUp(TObject* Sender);
+  void btnAdicionarClick(TObject* Sender);
+  void btnRemoverClick(TObject* Sender);
+  void btnOrdemUpClick(TObject* Sender);
+  void btnOrdemDownClick(TObject* Sender);
+  // Saves the load list in memory and releases it for invoicing, in one transaction.
+  void btnGravaRomaneioClick(TObject* Sender);
+  void btnCancelaRomaneioClick(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void SpeedButton8Click(TObject* Sender);
+  void DBEdit2Exit(TObject* Sender);
+  void DBEdit7Exit(TObject* Sender);
+  void DBEdit8Exit(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
+  void DBE_Entregador2Exit(TObject* Sender);
+  void b_transportadoraClick(TObject* Sender);
+  void b_veiculoClick(TObject* Sender);
+  void b_motoristaClick(TObject* Sender);
+  void b_entregadorClick(TObject* Sender);
+  void b_entregador2Click(TObject* Sender);
+  void Q_RomaneioTMPNewRecord(data::DataSet& DataSet);
+  void Q_RomaneioTMPAfterEdit(data::DataSet& DataSet);
+  void Q_RomaneiosNaoFaturadosBeforeOpen(data::DataSet& DataSet);
+  void Q_BuscaRomaneioBeforeOpen(data::DataSet& DataSet);
+  void Q_BuscaPedidosRomaneioBeforeOpen(data::DataSet& DataSet);
+  // The shipped-orders panel takes half the width of its parent.
+  void FormResize(TObject* Sender);
+  // True when the customer's order may join a load list; then usuarioInclusaoRomaneio and
+  // dataInclusaoRomaneio say who allowed it and when.
+  bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente);
+  // False (after its message) when the company forbids mixing freight modalities and the load
+  // list's orders have more than one.
+  bool ValidaTipoFretePedidoRomaneio(double romaneio);
+  // "lll 9a99" for a Brazilian UF, else "lll9a99".
+  static std::string MascaraPlaca(const std::string& uf);
+
+  // --- MDF-e tab ---
+  void comboPeriodoMDfeCloseUp(TObject* Sender);
+  // Has the server build the manifest of the one checked load list without one.
+  void btnGerarMDFeClick(TObject* Sender);
+  // Lists the checked load lists' manifests under IN-list 16 for the document manager.
+  void b_eDocMDFeClick(TObject* Sender);
+  void SpeedButton11Click(TObject* Sender);
+  void SpeedButton10Click(TObject* Sender);
+  void SpeedButton9Click(TObject* Sender);
+  void grdMDFeDBTableView1CustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
+
   // --- closing, freight, orders and distribution ---
   void b_fechamentoClick(TObject* Sender);
   void b_freteClick(TObject* Sender);
@@ -240,6 +436,11 @@ class TF_Faturamento : public TF_Single_Form {
   void construirBotoes();
   void construirConsultas();
   void construirControleData();
+  void construirExpedicao();
+  void construirMontagem();
+  void construirMontagemCabecalho();
+  void construirMontagemConsultas();
+  void construirMDFe();
 
   // The invoicing date of the company current in Q_Empresa, into the date the control uses.
   void LeDataFaturamento();
@@ -253,7 +454,10 @@ class TF_Faturamento : public TF_Single_Form {
 
   // Load-list refresh and selection.
   void AtualizaRomaneios();
-  void AplicaPeriodo();
+  // The dates of a period preset (index 0 to 5) into the two date edits.
+  void AplicaPeriodo(TComboBox* periodo, TDateEdit* inicio, TDateEdit* fim);
+  // The MDF-e tab's refresh.
+  void AtualizaMDFe();
   int QuantidadeRomaneiosSelecionados();
   void MarcaTodosRomaneios(int valor);
   void InverteSelecaoRomaneios();
@@ -314,7 +518,52 @@ class TF_Faturamento : public TF_Single_Form {
   void EnviaReclassificacaoFaturamento(const std::string& romaneio, const std::string& operacao);
   void GeraMDFe(double romaneio, const std::string& ramo);
 
+  // Shipping tab.
+  void FechaPedidoExpedicao();
+  // Load-list tab.
+  void PreparaAbaRomaneio();
+  void AtualizaPedidosExpedidos();
+  std::string ListaPedidosRomaneio();
+  void CarregaRomaneio();
+  Variant BuscaObjetoCustoPedido(const Variant& pedido);
+  void RemovePedidosSemChave();
+  void RenumeraOrdemCarregamento();
+  int ContaPedidosExpedidosSelecionados();
+  int ContaPedidosRomaneioSelecionados();
+  void MarcaPedidosExpedidos(int valor);
+  void MarcaPedidosRomaneio(int valor);
+  void InverteSelecaoPedidosExpedidos();
+  void InverteSelecaoPedidosRomaneio();
+  void HabilitaEdicaoRomaneio(bool habilita);
+  void ReabreRomaneiosNaoFaturados();
+  void MoveOrdemCarregamento(int deslocamento);
+  // The header of a new load list from the candidate under the cursor.
+  void CriaCabecalhoRomaneio();
+  // Links (or, with vazio, unlinks) one order of an existing load list at once.
+  void VinculaPedidoRomaneio(const Variant& pedido, bool vincula);
+  void AbreVerificaPermissao();
+  // Steps 4 to 10 of the save, inside its transaction.
+  void GravaRomaneio();
+  void InsereRomaneio();
+  void VinculaPedidosRomaneio();
+  void ConsultaSefazExpedicao();
+  void InverteOrdemEntrega();
+  void AtualizaRomaneioGravado();
+  void LimpaRomaneioEmMemoria();
+  // The search of a transport edit: the header in edit, the edit focused, the chosen value
+  // stored and the edit's exit run.
+  void PesquisaTransporte(TDBEdit* edit, const std::function<Variant()>& pesquisa);
+  void FuncionarioExit(TDBEdit* edit, const char* campoNome, TLabel* rotulo, const std::string& mensagem);
+  void PreencheTripulacaoVeiculo(const Variant& veiculo);
+  bool CabecalhoEmEdicao() const;
+  // MDF-e tab.
+  int ContaRomaneiosMDFeSelecionados();
+  void MarcaRomaneiosMDFe(int valor);
+  void InverteSelecaoRomaneiosMDFe();
+
   bool FexibindoNotasPaineis = false;
+  // The print-parameter dialog this screen created (freed with it).
+  TF_Faturamento_Impressao_Parametros* impressaoParametros_ = nullptr;
 };
 
 // The invoicing screen while it exists.

@@ -24,12 +24,12 @@ TDateTime Segunda(TDateTime day) { return day - ((DayOfWeek(day) + 5) % 7); }
 
 bool FrigorificoOuSaboaria(const std::string& ramo) { return ramo == "FRIG" || ramo == "SOAP"; }
 
-// Leaves the refresh after a refused period: the message, the focus on the initial date, the
-// list closed.
-[[noreturn]] void RecusaPeriodo(TF_Faturamento& form, const std::string& mensagem) {
+// Leaves a refresh after a refused period: the message, the focus on the initial date, the list
+// closed.
+[[noreturn]] void RecusaPeriodo(TDateEdit* inicio, data::DataSet& lista, const std::string& mensagem) {
   MessageDlg(mensagem, mtWarning, {mbOK});
-  if (form.DataInicial->CanFocus()) form.DataInicial->SetFocus();
-  form.Q_Romaneio.Close();
+  if (inicio->CanFocus()) inicio->SetFocus();
+  lista.Close();
   Abort();
 }
 
@@ -46,10 +46,10 @@ void TF_Faturamento::ComboPeriodoCloseUp(TObject* Sender) {
   b_executaClick(Sender);
 }
 
-void TF_Faturamento::AplicaPeriodo() {
+void TF_Faturamento::AplicaPeriodo(TComboBox* periodo, TDateEdit* dataInicial, TDateEdit* dataFinal) {
   const TDateTime d = Dia(DataServidor());
   TDateTime inicio = d, fim = d;
-  switch (ComboPeriodo->ItemIndex()) {
+  switch (periodo->ItemIndex()) {
     case 1:
       inicio = fim = d - 1;
       break;
@@ -70,13 +70,20 @@ void TF_Faturamento::AplicaPeriodo() {
     default:
       break;
   }
-  DataInicial->SetDate(inicio);
-  DataFinal->SetDate(fim);
+  dataInicial->SetDate(inicio);
+  dataFinal->SetDate(fim);
 }
 
 void TF_Faturamento::b_executaClick(TObject* /*Sender*/) {
-  if (pgcPrincipal->ActivePage() != tbsFaturamento) return;
-  AtualizaRomaneios();
+  TTabSheet* aba = pgcPrincipal->ActivePage();
+  if (aba == tbsFaturamento) {
+    AtualizaRomaneios();
+  } else if (aba == tbsMDFe) {
+    AtualizaMDFe();
+  } else if (aba == tbsRomaneio) {
+    AtualizaPedidosExpedidos();
+    ReabreRomaneiosNaoFaturados();
+  }
 }
 
 void TF_Faturamento::AtualizaRomaneios() {
@@ -86,12 +93,14 @@ void TF_Faturamento::AtualizaRomaneios() {
   if (cxGrid1DBTableView1->CanFocus()) cxGrid1DBTableView1->SetFocus();
   if (ComboPeriodo->ItemIndex() == kPeriodoPersonalizado) {
     if (DataInicial->Text().empty() || DataFinal->Text().empty())
-      RecusaPeriodo(*this, "Data Inicial e Data Final não podem ser nulas !");
-    if (DataFinal->Date() < DataInicial->Date()) RecusaPeriodo(*this, "Data inicial não pode ser maior que a final !");
+      RecusaPeriodo(DataInicial, Q_Romaneio, "Data Inicial e Data Final não podem ser nulas !");
+    if (DataFinal->Date() < DataInicial->Date())
+      RecusaPeriodo(DataInicial, Q_Romaneio, "Data inicial não pode ser maior que a final !");
   }
   empresa = EmpresaEscolhida();
   Q_Romaneio.Close();
-  if (ComboPeriodo->ItemIndex() >= 0 && ComboPeriodo->ItemIndex() < kPeriodoPersonalizado) AplicaPeriodo();
+  if (ComboPeriodo->ItemIndex() >= 0 && ComboPeriodo->ItemIndex() < kPeriodoPersonalizado)
+    AplicaPeriodo(ComboPeriodo, DataInicial, DataFinal);
   Q_Romaneio.ParamByName("DATA_INICIAL").SetAsDateTime(Dia(DataInicial->Date()));
   Q_Romaneio.ParamByName("DATA_FINAL").SetAsDateTime(Dia(DataFinal->Date()) + kFimDoDia);
   Q_Romaneio.ParamByName("CODIGO_EMPRESA").SetAsFloat(NumeroOuZero(combo_empresas->KeyValue()));
@@ -105,6 +114,31 @@ void TF_Faturamento::AtualizaRomaneios() {
   Q_ObservacaoFaturamento.Open();
   AtualizaBotoesRomaneio();
   if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::AtualizaMDFe() {
+  SetActiveControl(nullptr);
+  if (grdMDFeDBTableView1->CanFocus()) grdMDFeDBTableView1->SetFocus();
+  if (comboPeriodoMDfe->ItemIndex() == kPeriodoPersonalizado) {
+    if (DataIniMDFe->Text().empty() || DataFimMDFe->Text().empty())
+      RecusaPeriodo(DataIniMDFe, Q_MDFe, "Data Inicial e Data Final não podem ser nulas !");
+    if (DataFimMDFe->Date() < DataIniMDFe->Date())
+      RecusaPeriodo(DataIniMDFe, Q_MDFe, "Data inicial não pode ser maior que a final !");
+  }
+  empresa = EmpresaEscolhida();
+  Q_MDFe.Close();
+  if (comboPeriodoMDfe->ItemIndex() >= 0 && comboPeriodoMDfe->ItemIndex() < kPeriodoPersonalizado)
+    AplicaPeriodo(comboPeriodoMDfe, DataIniMDFe, DataFimMDFe);
+  Q_MDFe.ParamByName("DATA_INICIAL").SetAsDateTime(Dia(DataIniMDFe->Date()));
+  Q_MDFe.ParamByName("DATA_FINAL").SetAsDateTime(Dia(DataFimMDFe->Date()));
+  Q_MDFe.ParamByName("CODIGO_EMPRESA").SetAsFloat(NumeroOuZero(combo_empresas->KeyValue()));
+  Q_MDFe.ParamByName("SEM_MDFE").SetAsInteger(cbSemMDFe->Checked() ? 1 : 0);
+  Q_MDFe.ParamByName("ABERTO").SetAsInteger(cbMDFeAbertos->Checked() ? 1 : 0);
+  Q_MDFe.ParamByName("EMITIDO").SetAsInteger(cbMDFeEmitidos->Checked() ? 1 : 0);
+  Q_MDFe.ParamByName("DENEGADO").SetAsInteger(cbMDFeDenegados->Checked() ? 1 : 0);
+  Q_MDFe.ParamByName("CANCELADO").SetAsInteger(cbMDFeCancelados->Checked() ? 1 : 0);
+  Q_MDFe.ParamByName("ENCERRADO").SetAsInteger(cbMDFeEncerrados->Checked() ? 1 : 0);
+  Q_MDFe.Open();
 }
 
 void TF_Faturamento::Q_RomaneioAfterOpen(data::DataSet& DataSet) {

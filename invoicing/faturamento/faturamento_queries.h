@@ -58,7 +58,8 @@ SELECT *
                  WHEN b.notas_impressas > 0 AND b.notas_impressas >= b.notas_fiscais THEN 'I'
                  WHEN b.pedidos_faturados >= b.pedidos THEN 'F'
                  ELSE 'P'
-               END tipo_romaneio
+               END tipo_romaneio,
+               DECODE(b.multi_cte, 'I', 'Integrado', 'Pendente') situacao_multi_cte
           FROM (SELECT r.sequencial_romaneio,
                        r.sequencial_romaneio_mestre,
                        r.codigo_empresa,
@@ -126,7 +127,74 @@ SELECT *
                        r.id_tipo_operacao_transp,
                        r.polyline_roteirizador,
                        r.id_armazem_exportacao,
+                       r.status_monitoramento,
+                       r.id_integracao_ravex,
+                       r.id_viagem_monitoramento,
+                       r.liberado,
+                       r.sequencial_regiao_venda,
                        se.codigo_setor_entrega,
+                       se.descricao descricao_setor_entrega,
+                       (SELECT rv.descricao FROM korva_fin.regiao_venda rv
+                         WHERE rv.sequencial_regiao_venda = r.sequencial_regiao_venda) descricao_regiao_venda,
+                       SUBSTR(korva_fro.descricao_equipamento(r.codigo_veiculo), 1, 100) veiculo_descricao,
+                       (SELECT DECODE(COUNT(*), 0, 'P', DECODE(SUM(DECODE(NVL(im.integrado, 0), 1, 0, 1)), 0, 'I', 'P'))
+                          FROM korva_ven.item_multicte im
+                         WHERE im.sequencial_romaneio = r.sequencial_romaneio) multi_cte,
+                       CASE
+                         WHEN NVL(pa.ativar_integracao_multi_cte, 0) = 1 THEN
+                           (SELECT COUNT(*) FROM korva_ven.item_multicte im
+                             WHERE im.sequencial_romaneio = r.sequencial_romaneio
+                               AND im.cte_chave_acesso IS NOT NULL)
+                         WHEN NVL(tr.gerar_conhecimento_transporte, 0) = 0 THEN 0
+                         ELSE (SELECT COUNT(*) FROM korva_fis.cte ct, korva_fis.cte_viagem_pedido vp, korva_ven.pedido pc
+                                WHERE vp.id_cte_viagem_pedido = ct.id_cte_viagem_pedido
+                                  AND pc.sequencial_pedido = vp.sequencial_pedido
+                                  AND pc.sequencial_romaneio = r.sequencial_romaneio
+                                  AND EXISTS (SELECT 1 FROM korva_mat.nota_saida nc
+                                               WHERE nc.sequencial_pedido = pc.sequencial_pedido))
+                       END qtd_cte,
+                       CASE
+                         WHEN NVL(pa.ativar_integracao_multi_cte, 0) = 1 THEN
+                           (SELECT COUNT(*) FROM korva_ven.item_multicte im
+                             WHERE im.sequencial_romaneio = r.sequencial_romaneio
+                               AND im.cte_chave_acesso IS NOT NULL
+                               AND im.cte_situacao = 'A')
+                         WHEN NVL(tr.gerar_conhecimento_transporte, 0) = 0 THEN 0
+                         ELSE (SELECT COUNT(*) FROM korva_fis.cte ct, korva_fis.cte_viagem_pedido vp, korva_ven.pedido pc
+                                WHERE vp.id_cte_viagem_pedido = ct.id_cte_viagem_pedido
+                                  AND pc.sequencial_pedido = vp.sequencial_pedido
+                                  AND pc.sequencial_romaneio = r.sequencial_romaneio
+                                  AND ct.situacao = 'A'
+                                  AND EXISTS (SELECT 1 FROM korva_mat.nota_saida nc
+                                               WHERE nc.sequencial_pedido = pc.sequencial_pedido))
+                       END qtd_cte_autorizados,
+                       CASE pa.layout_integracao
+                         WHEN 'P' THEN DECODE(r.status_monitoramento, '1', 'Carregamento Confirmado',
+                                              '2', 'Viagem em Liberacao', '3', 'Viagem Liberada', 'Pendente')
+                         WHEN 'T' THEN DECODE(r.status_monitoramento, '1', 'Agendada', '2', 'Efetivada',
+                                              '3', 'Cancelada', 'Pendente')
+                         WHEN 'X' THEN
+                           CASE
+                             WHEN NVL(r.id_integracao_ravex, '0') = '0' THEN 'Pendente'
+                             WHEN NVL(r.id_viagem_monitoramento, '0') <> '0'
+                                  AND NOT EXISTS (SELECT 1 FROM korva_ven.pedido pm
+                                                   WHERE pm.sequencial_romaneio = r.sequencial_romaneio
+                                                     AND (pm.id_integracao_ravex IS NULL
+                                                          OR pm.id_entrega_monitoramento IS NULL))
+                                  AND NOT EXISTS (SELECT 1 FROM korva_ven.pedido pm, korva_mat.nota_saida nm,
+                                                                korva_nfe.nota_fiscal fm
+                                                   WHERE pm.sequencial_romaneio = r.sequencial_romaneio
+                                                     AND nm.sequencial_pedido = pm.sequencial_pedido
+                                                     AND fm.id_nota_fiscal = nm.id_nota_fiscal
+                                                     AND (fm.id_integracao_monitoramento IS NULL
+                                                          OR EXISTS (SELECT 1 FROM korva_nfe.item_nota itm
+                                                                      WHERE itm.id_nota_fiscal = fm.id_nota_fiscal
+                                                                        AND itm.id_integracao_monitoramento IS NULL)))
+                               THEN 'Enviada'
+                             ELSE 'Pendente'
+                           END
+                         ELSE ''
+                       END monitoramento,
                        NVL(eq.capacidade_carga, 0) capacidade_carga,
                        t.despesa_adicional_pedido,
                        NVL(r.valor_frete, 0) * NVL(eq.capacidade_carga, 0) + NVL(t.despesa_adicional_pedido, 0) total_frete_romaneio,
@@ -159,7 +227,7 @@ SELECT *
                        tr.razao_social,
                        DECODE(r.sequencial_transportadora, NULL, '',
                               DECODE(NVL(tr.gera_mdfe_automatico, 0), 1, 'Sim', 'Não')) gera_mdfe_automatico,
-                       (SELECT MAX(m.id_mdfe) FROM korva_fis.mdfe m
+                       (SELECT MAX(m.id_mdfe) FROM korva_fis.v_mdfe m
                          WHERE m.sequencial_romaneio = r.sequencial_romaneio) id_mdfe,
                        (SELECT DECODE(COUNT(*), 0, 0, 1) FROM korva_ven.romaneio f
                          WHERE f.sequencial_romaneio_mestre = r.sequencial_romaneio) rm,
@@ -180,6 +248,7 @@ SELECT *
                        korva_ven.transportadora tr,
                        korva_ven.setor_entrega se,
                        korva_fro.equipamento eq,
+                       korva_ven.parametros pa,
                        (SELECT NVL(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) sequencial_romaneio,
                                SUM(DECODE(p.situacao, 'C', 0, 1)) pedidos,
                                SUM(CASE
@@ -241,6 +310,7 @@ SELECT *
                    AND tr.sequencial_transportadora(+) = r.sequencial_transportadora
                    AND se.id_setor_entrega(+) = r.id_setor_entrega
                    AND eq.codigo_equipamento(+) = r.codigo_veiculo
+                   AND pa.codigo_empresa(+) = r.codigo_empresa
                    AND NVL(r.situacao, 'X') <> 'C'
                    AND NVL(r.transbordo_carga, 0) = 0
                    AND r.data BETWEEN :data_inicial AND :data_final
@@ -265,7 +335,7 @@ SELECT *
 
 // The invoicing remarks of the current load list's orders.
 inline constexpr const char* kSqlObservacaoFaturamento = R"(/*PRG# 4405*/
-SELECT p.sequencial_pedido numero_pedido,
+SELECT p.numero_pedido,
        SUBSTR(p.observacao_nota, 1, 1024) observacao_nota
   FROM korva_ven.pedido p
  WHERE p.sequencial_romaneio = :sequencial_romaneio

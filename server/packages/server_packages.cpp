@@ -45,6 +45,7 @@ void RegisterServerPackages() {
     RegisterAdiantamentoFornecedor();
     RegisterPkgEspecieCobranca();
     RegisterPkgCliente();
+    RegisterPedidoExpedicaoFunctions();
     RegisterPkgEntidade();
     RegisterPkgCondicaoDesconto();
     RegisterPkgNotaSaidaValidacao();

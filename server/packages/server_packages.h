@@ -111,6 +111,9 @@ void RegisterPkgEspecieCobranca();
 // korva_fin.pkg_cliente, korva_ven.pkg_pedido.vencimento_titulos and
 // korva_ven.atualiza_hist_credito_cliente: the customer's credit position.
 void RegisterPkgCliente();
+// korva_fin.pkg_cliente.retorna_nome_cliente and korva_ven.calcula_peso_itens_pedido: the customer's
+// name and the order's weight as the shipping and load-list grids show them.
+void RegisterPedidoExpedicaoFunctions();
 // korva_ven.pkg_entidade.telefone_entidade: an entity's phone number.
 void RegisterPkgEntidade();
 // korva_ven.pkg_condicao_desconto: the discounts a discount condition imposes and their maxima.

@@ -70,6 +70,62 @@ CREATE TABLE korva_fis.mdfe (
 
 CREATE SEQUENCE korva_fis.sq_mdfe START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- A cargo manifest's header as the MDF-e package builds it: number, series, model ('58'), emission
+-- form (1 normal, else contingency) and date, the emitter, up to four vehicles with plate,
+-- RENAVAM and owner, the cargo totals, access key and CIOT, transporter type, loading and
+-- unloading postal codes, load type and predominant product with its fiscal classification.
+-- situacao: 'D' typing, 'P' processing, 'A' authorised, 'G' denied, 'C' cancelled, 'E' closed.
+ALTER TABLE korva_fis.mdfe ADD (
+  numero_mdfe                   NUMBER(10),
+  serie                         NUMBER(3),
+  modelo_codigo_documento       VARCHAR2(2),
+  forma_emissao                 NUMBER(1),
+  data_emissao                  DATE,
+  emitente_cnpj                 VARCHAR2(14),
+  emitente_inscricao_estadual   VARCHAR2(20),
+  emitente_razao_social         VARCHAR2(100),
+  emitente_uf                   VARCHAR2(2),
+  veiculo1_descricao            VARCHAR2(100),
+  veiculo1_placa                VARCHAR2(10),
+  veiculo1_renavam              VARCHAR2(20),
+  veiculo1_proprietario         VARCHAR2(100),
+  veiculo2_descricao            VARCHAR2(100),
+  veiculo2_placa                VARCHAR2(10),
+  veiculo2_renavam              VARCHAR2(20),
+  veiculo2_proprietario         VARCHAR2(100),
+  veiculo3_descricao            VARCHAR2(100),
+  veiculo3_placa                VARCHAR2(10),
+  veiculo3_renavam              VARCHAR2(20),
+  veiculo3_proprietario         VARCHAR2(100),
+  veiculo4_descricao            VARCHAR2(100),
+  veiculo4_placa                VARCHAR2(10),
+  veiculo4_renavam              VARCHAR2(20),
+  veiculo4_proprietario         VARCHAR2(100),
+  total_valor_mercadoria_transp NUMBER(15,2),
+  total_peso_bruto_carga        NUMBER(15,4),
+  quantidade_nfe                NUMBER(5),
+  chave_acesso                  VARCHAR2(44),
+  ciot                          VARCHAR2(12),
+  tipo_transportador            NUMBER(1),
+  cep_carregamento              VARCHAR2(8),
+  cep_descarregamento           VARCHAR2(8),
+  tipo_carga                    VARCHAR2(2),
+  produto_predominante          VARCHAR2(120),
+  ncm_produto_predominante      VARCHAR2(8)
+);
+
+-- The cargo manifests as the screens list them, the situation named situacao_mdfe.
+CREATE VIEW korva_fis.v_mdfe AS
+SELECT id_mdfe, codigo_empresa, sequencial_romaneio, situacao situacao_mdfe, numero_mdfe, serie,
+       modelo_codigo_documento, forma_emissao, data_emissao, emitente_cnpj, emitente_inscricao_estadual,
+       emitente_razao_social, emitente_uf, veiculo1_descricao, veiculo1_placa, veiculo1_renavam,
+       veiculo1_proprietario, veiculo2_descricao, veiculo2_placa, veiculo2_renavam, veiculo2_proprietario,
+       veiculo3_descricao, veiculo3_placa, veiculo3_renavam, veiculo3_proprietario, veiculo4_descricao,
+       veiculo4_placa, veiculo4_renavam, veiculo4_proprietario, total_valor_mercadoria_transp,
+       total_peso_bruto_carga, quantidade_nfe, chave_acesso, ciot, tipo_transportador, cep_carregamento,
+       cep_descarregamento, tipo_carga, produto_predominante, ncm_produto_predominante
+  FROM korva_fis.mdfe;
+
 -- A note's tax lines: nature of operation, tax type (1 ICMS, 2 IPI, 11 ISS), base, rate and tax.
 CREATE TABLE korva_fis.tributacao_saida (
   sequencial_tributacao_saida NUMBER(10) NOT NULL,

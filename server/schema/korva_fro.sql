@@ -63,3 +63,10 @@ CREATE VIEW korva_fro.v_equipamento AS
 SELECT codigo_equipamento, descricao_equipamento, codigo_tipo, codigo_proprietario, numero_placa, uf_placa,
        tipo_rodado, numero_patrimonio, tara_kg, ativo_inativo, id_integracao_ravex
   FROM korva_fro.equipamento;
+
+-- A vehicle's trailer plate (shown instead of its own plate when set) and whether it is the
+-- company's own ('P') or a third party's.
+ALTER TABLE korva_fro.equipamento ADD (
+  placa_carreta        VARCHAR2(10),
+  condicao_equipamento VARCHAR2(1)
+);

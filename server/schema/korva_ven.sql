@@ -2649,3 +2649,16 @@ ALTER TABLE korva_ven.boletim_ocorrencia_dev_item ADD (
   cliente_destino_refaturamento NUMBER(10)
 );
 ALTER TABLE korva_ven.parametros ADD rastreabilidade_refaturamento NUMBER(1);
+
+-- Simplified manual shipping: utiliza_ordem_entrega 1 inverts a released load list's loading order
+-- for delivery (the last loaded is delivered first).
+ALTER TABLE korva_ven.parametros ADD utiliza_ordem_entrega NUMBER(1);
+
+-- The standard crew of a vehicle (korva_fro.equipamento): its driver and first deliverer, codes of
+-- korva_rh.funcionario (deliverer 0: the driver travels alone).
+CREATE TABLE korva_ven.parametro_equipamento (
+  codigo_equipamento NUMBER(10) NOT NULL,
+  codigo_motorista   NUMBER(10),
+  codigo_entregador  NUMBER(10),
+  CONSTRAINT pk_parametro_equipamento PRIMARY KEY (codigo_equipamento)
+);
