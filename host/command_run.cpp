@@ -1,7 +1,7 @@
 // korva-host run DB LIB EXPORT [--modal] [--notas N,N…] [--chave K] [--titulos N,N…] [--lista K=N,N…]
-// [--script FILE] [--out DIR]: what the host does with a screen entry point or a print entry point, with a text script playing the user. It
+// [--empresa N] [--script FILE] [--out DIR]: what the host does with a screen entry point or a print entry point, with a text script playing the user. It
 // loads the library, has it read the script (a line it cannot read stops the run before anything
-// is handed over), makes its default company its session's company, writes the hand-over rows,
+// is handed over), makes its default company (or the one --empresa names) its session's company, writes the hand-over rows,
 // calls DBSync and the entry point: a screen modal or
 // not; a print of the form signature (outbound notes, duplicatas) with the host's form, which the
 // library builds from the notes (sequencial_nota_saida) listed with --notas into IN-list 0 of the
@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--chave K] [--titulos N,N...] [--lista K=N,N...] "
-    "[--script ARQUIVO] [--out PASTA] [--busy-timeout MS] [--stop-at-sql TEXTO [--stop-at-count N]]";
+    "[--empresa N] [--script ARQUIVO] [--out PASTA] [--busy-timeout MS] [--stop-at-sql TEXTO [--stop-at-count N]]";
 
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
@@ -63,6 +63,7 @@ struct RunOptions {
   // Numbers the host lists in an IN-list of its session before it calls the entry point (the
   // selection of the host's own screen a library screen works on), by key.
   std::vector<std::pair<int, std::vector<long long>>> lists;
+  int company = kDefaultCompany;       // the company the session works in
 };
 
 // A positive whole number of at most six digits; 0 for anything else.
@@ -119,6 +120,11 @@ std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
       (args[i - 1] == "--busy-timeout" ? options.busyTimeout : options.stopPoint.occurrence) = count;
     } else if (args[i] == "--stop-at-sql" && i + 1 < args.size() && !args[i + 1].empty()) {
       options.stopPoint.text = args[++i];
+    } else if (args[i] == "--empresa" && i + 1 < args.size()) {
+      const std::string company = args[++i];
+      if (company.empty() || company.size() > 6 || company.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+      options.company = std::stoi(company);
     } else if ((args[i] == "--script" || args[i] == "--out") && i + 1 < args.size()) {
       (args[i] == "--script" ? options.script : options.output) = args[i + 1];
       ++i;
@@ -190,8 +196,8 @@ int Run(const std::vector<std::string>& args) {
 
   auto connection = server::OpenDatabase(options->database);
   if (options->busyTimeout > 0) connection->SetBusyTimeout(options->busyTimeout);
-  SetSessionCompany(*connection);
-  WriteHandOverRows(*connection, options->database);
+  SetSessionCompany(*connection, options->company);
+  WriteHandOverRows(*connection, options->database, options->company);
   WatchForStopPoint(connection->Handle(), options->stopPoint);
   dbSync(nullptr, connection->Handle(), nullptr);
   for (const auto& [key, numbers] : options->lists) {

@@ -8,11 +8,14 @@
 
 namespace korva::host {
 
-// The rows a host writes for the database file at `databasePath` (language 1, company 1, the
-// station's user), deliberately not in N_VALUE order.
-void WriteHandOverRows(sql::Connection& connection, const std::string& databasePath);
+// The company a host works in unless told otherwise.
+inline constexpr int kDefaultCompany = 1;
 
-// Makes the host's default company (the one it hands over) the company of its session.
-void SetSessionCompany(sql::Connection& connection);
+// The rows a host writes for the database file at `databasePath` (language 1, the company, the
+// station's user), deliberately not in N_VALUE order.
+void WriteHandOverRows(sql::Connection& connection, const std::string& databasePath, int company = kDefaultCompany);
+
+// Makes the company the host hands over the company of its session.
+void SetSessionCompany(sql::Connection& connection, int company = kDefaultCompany);
 
 }  // namespace korva::host

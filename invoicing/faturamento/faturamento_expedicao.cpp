@@ -174,6 +174,8 @@ void TF_Faturamento::btnEditarPedidoClick(TObject* Sender) {
 
 void TF_Faturamento::btnConcluirExpedicaoClick(TObject* /*Sender*/) {
   if (!Q_Pedido.Active() || Q_Pedido.IsEmpty()) return;
+  // A quantity still being typed is written (and checked) before the shipping is concluded.
+  if (Q_Item_Pedido.Active()) Q_Item_Pedido.CheckBrowseMode();
   if (MessageDlg("Deseja concluir a expedição do pedido?", mtConfirmation, mbYesNo) != mrYes) return;
   // One statement, which the session commits at once (no transaction of another routine is
   // committed or rolled back here).

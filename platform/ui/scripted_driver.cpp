@@ -3,6 +3,7 @@
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/text_render.h"
 
 namespace korva {
@@ -467,6 +468,16 @@ void ScriptedDriver::RunModal(TForm& form) {
 
 void ScriptedDriver::PlayToEnd() { PlayFormSteps(nullptr); }
 
+std::string ScriptedDriver::TranscriptLine(const Step& step) const {
+  // What is typed into a password box is shown as the box shows it.
+  if (step.form.action != FormStep::Action::Type || step.line <= 0) return step.Describe();
+  TForm* front = TForm::FrontForm();
+  auto* edit = front != nullptr ? dynamic_cast<TCustomEdit*>(front->FindDeep(step.form.name)) : nullptr;
+  if (edit == nullptr || edit->PasswordChar == 0) return step.Describe();
+  return "line " + std::to_string(step.line) + ": type " + step.form.name + " = " +
+         std::string(static_cast<size_t>(Length(step.form.value)), edit->PasswordChar);
+}
+
 TForm& ScriptedDriver::Target(const Step& step) {
   const std::string& className = targetClass_.back();
   TForm* front = TForm::FrontForm();
@@ -494,7 +505,7 @@ void ScriptedDriver::PlayFormSteps(TForm* until) {
       Fail("The script expects next: " + steps_[next_].Describe() + "\nbut nothing asked for it: the front form waits for the user");
     }
     Step step = steps_[next_++];
-    if (textScript_) Write("> " + step.Describe());
+    if (textScript_) Write("> " + TranscriptLine(step));
     if (step.form.action == FormStep::Action::Form) {
       targetClass_.back() = step.form.name;
       Target(step);

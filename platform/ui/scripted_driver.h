@@ -168,6 +168,8 @@ class ScriptedDriver : public Driver {
     std::string source;  // the script line's text
     std::string Describe() const;
   };
+  // The transcript's line for a step; a text typed into a password box is masked.
+  std::string TranscriptLine(const Step& step) const;
   struct ModalHandler {
     std::string className;
     std::function<bool(TForm&)> run;

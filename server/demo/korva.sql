@@ -12,3 +12,6 @@ UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2;
 
 -- PIS and COFINS of a manual invoice's items follow their fiscal classification (METODO_B).
 UPDATE korva.config_korva SET metodo_pis_cofins = 'METODO_B';
+
+-- The shipping branch (company 5), which ships by hand on the invoicing screen.
+INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (5);

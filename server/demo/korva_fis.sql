@@ -72,3 +72,10 @@ INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_c
   SELECT codigo_natureza_operacao, DECODE(tipo_natureza, 'CO', 2, 13) FROM korva_mat.natureza_operacao WHERE operacao = 'E';
 INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito)
   SELECT codigo_natureza_operacao, 1 FROM korva_mat.natureza_operacao WHERE operacao = 'E';
+
+-- The shipping branch: the company's second establishment, which records its orders' shipping by
+-- hand and builds its load lists on the invoicing screen (korva-host run … --empresa 5).
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
+                               inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais)
+  VALUES (5, 'Korva Demonstração Ltda - Expedição', 'Korva Expedição', 'IND', 'J', '11222333000262', '214000000222',
+          'Rua das Indústrias', '1200', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420001', 1);

@@ -13,3 +13,8 @@ INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, ca
                                    tipo_rodado, tipo_carroceria, rntrc, uf_placa, renavam, ativo_inativo,
                                    codigo_proprietario, tara_kg)
   VALUES (2, 'CAMINHÃO BAÚ FRIGORÍFICO', 8000, 1, 'EFG4H56', '03', '02', '12345678', 'SP', '00987654322', 'A', 21, 6400);
+
+-- The shipping branch's own truck.
+INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, capacidade_carga, numero_placa, uf_placa,
+                                   renavam, ativo_inativo, condicao_equipamento)
+  VALUES (41, 'Caminhão baú 24.280', 14000, 'GHI5J67', 'SP', '01234567890', 'A', 'P');

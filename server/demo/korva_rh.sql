@@ -19,3 +19,8 @@ UPDATE korva_rh.funcionario
        cancelar_liquidacao = 1, alterar_titulo = '1', permite_excluir_instrucoes = 1,
        permite_excluir_distrib_fin = 1, alterar_distribuicao = 1
  WHERE id_funcionario = 1;
+
+-- The shipping branch's driver and deliverer (their entities are
+-- in the sales schema's demo rows), who are no users of the system.
+INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, id_entidade) VALUES (41, 41, 'João Pereira', 41);
+INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, id_entidade) VALUES (42, 42, 'Carlos Souza', 42);

@@ -250,3 +250,76 @@ INSERT INTO korva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_im
 
 -- The load lists go on the carrier's trucks of their plates (korva_fro.equipamento).
 UPDATE korva_ven.romaneio SET codigo_veiculo = DECODE(placa_veiculo, 'ABC1D23', 1, 'EFG4H56', 2);
+
+-- The shipping branch (company 5) ships by hand: the invoicing screen opens on its shipping tab,
+-- where the clerk records what each order shipped and concludes it, and its load-list tab, where
+-- shipped orders are gathered into load lists and released for invoicing (loading order kept for
+-- delivery). Its truck travels with a driver and a deliverer. Orders approved for shipping carry
+-- expedido 1; their items are shipped on the shipping tab. Order 2001 waits to be shipped, 2002
+-- and 2003 are shipped and on no load list, and 2004 is on the branch's pending load list 50 of
+-- the day, which has no plate or seal yet. Their keys are their numbers (no sequence is drawn).
+INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_FSDA, distribuicao_marchant,
+                                  fechamento_frete_faturamento, desabilitar_pesagem_balancao, pesquisa_automatica_romaneio,
+                                  incluir_linha_digitavel_danfe, ativar_controle_dt_faturamento,
+                                  expedicao_manual_simplificada, hora_saida_faturamento, versao_xml_nfe,
+                                  identificacao_ambiente_nfe, ativar_integracao_multi_cte, utiliza_monitoramento_viagem,
+                                  serie, especie, tipo_emissor, tipo_nome_cliente, utiliza_ordem_entrega,
+                                  validar_tipo_frete_romaneio, valida_cliente_dev_romaneio)
+  VALUES (5, 1, 1, 'M', 0, 1, 0, 0, 0, 1, 0, '4.00', 2, 0, 0, 1, 'NFE', 1, 'R', 0, 0, 0);
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
+  VALUES (41, 41, 'João Pereira', 'João Pereira', 'João', 1, 'Birigui', 'SP', '52998224725');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
+  VALUES (42, 42, 'Carlos Souza', 'Carlos Souza', 'Carlos', 1, 'Birigui', 'SP', '11144477735');
+INSERT INTO korva_ven.parametro_equipamento (codigo_equipamento, codigo_motorista, codigo_entregador) VALUES (41, 41, 42);
+
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, sequencial_transportadora,
+                                codigo_modalidade_frete, frete, observacoes)
+  VALUES (50, 5, TRUNC(SYSDATE) + 9 / 24, 'A', 1, 0, '0', 'Rota Araçatuba');
+
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, reentrega,
+                              sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, data_emissao,
+                              sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, expedido,
+                              codigo_modalidade_frete)
+  VALUES (2001, 5, 2001, 'A', 0, 1, 11, 1, SYSDATE, 1, 1, 5101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, valor_unitario, valor_unitario_tabela, sequencial_tabela_preco,
+                                   expedido, modo_embarque, tipo_unidade_medida)
+  VALUES (20011, 2001, 1, 50.0, 50.0, 69.9, 69.9, 1, 0, 'B', 'KG');
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, valor_unitario, valor_unitario_tabela, sequencial_tabela_preco,
+                                   expedido, modo_embarque, tipo_unidade_medida)
+  VALUES (20012, 2001, 3, 30.0, 30.0, 18.75, 18.75, 1, 0, 'B', 'KG');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, reentrega,
+                              sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, data_emissao,
+                              sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, expedido,
+                              codigo_modalidade_frete)
+  VALUES (2002, 5, 2002, 'A', 0, 1, 13, 1, SYSDATE, 1, 1, 5101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (20021, 2002, 2, 12.0, 12.0, 12.0, 12.0, 42.5, 42.5, 1, 1,
+          'B', 'KG');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, reentrega,
+                              sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, data_emissao,
+                              sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, expedido,
+                              codigo_modalidade_frete)
+  VALUES (2003, 5, 2003, 'A', 0, 1, 12, 1, SYSDATE, 1, 1, 6101, 1, 0);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (20031, 2003, 1, 80.0, 80.0, 80.0, 80.0, 69.9, 69.9, 1, 1,
+          'B', 'KG');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio, reentrega,
+                              sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, data_emissao,
+                              sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, expedido,
+                              codigo_modalidade_frete, ordem_carregamento)
+  VALUES (2004, 5, 2004, 'A', 50, 0, 1, 11, 1, SYSDATE, 1, 1, 5101,
+          1, 0, 1);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
+                                   valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
+                                   tipo_unidade_medida)
+  VALUES (20041, 2004, 2, 25.0, 25.0, 25.0, 25.0, 42.5, 42.5, 1, 1,
+          'B', 'KG');

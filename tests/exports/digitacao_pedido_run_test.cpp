@@ -166,7 +166,7 @@ TEST_F(DigitacaoPedidoRunTest, OrdersOpenInTheDetailAfterTheRightsAndNewOrdersTa
   // The number-control row is written as the key is drawn; the unsaved order itself is not.
   EXPECT_NE(db_.Sql("SELECT sequencial_pedido, status_pedido FROM korva_ven.ocorrencia_pedido").find("\n6\t0"),
             std::string::npos);
-  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido").find("\n5"), std::string::npos);
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE codigo_empresa = 1").find("\n5"), std::string::npos);
 }
 
 TEST_F(DigitacaoPedidoRunTest, AnAgentStartingAnOrderIsWarnedOfHisPendingOrdersOfEarlierDays) {
@@ -336,7 +336,7 @@ TEST_F(DigitacaoPedidoRunTest, TheStockConsultShowsTheDaysAvailabilityOfTheRegio
            "INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao, nome) VALUES (7, 'NO', 'Noroeste')",
            "UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'R'",
            "INSERT INTO korva_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data) "
-           "SELECT 1, codigo_empresa, TRUNC(SYSDATE) FROM korva_ven.parametros",
+           "SELECT 1, codigo_empresa, TRUNC(SYSDATE) FROM korva_ven.parametros WHERE codigo_empresa = 1",
            "INSERT INTO korva_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, "
            "sequencial_produto) VALUES (1, 1, 1)",
            "INSERT INTO korva_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, "

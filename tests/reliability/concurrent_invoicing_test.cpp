@@ -22,7 +22,7 @@ TEST_F(ConcurrentInvoicingTest, TwoClerksInvoicingDifferentLoadListsAtOnceBothSu
 
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), 3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 2"), 2);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao <> 'F'"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio IN (1, 2) AND situacao <> 'F'"), 0);
   // Numbers never repeat: notes, electronic notes and receivables.
   EXPECT_EQ(Count("SELECT COUNT(DISTINCT nota_saida) FROM korva_mat.nota_saida"), 5);
   EXPECT_EQ(Count("SELECT COUNT(DISTINCT id_nota_fiscal) FROM korva_mat.nota_saida"), 5);
