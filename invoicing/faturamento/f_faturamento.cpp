@@ -4,6 +4,7 @@
 #include "frame/forms/filter_controls.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
+#include "invoicing/faturamento/faturamento_controles.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "invoicing/nota_faturada/f_faturamento_impressao_parametros.h"
@@ -23,22 +24,10 @@ constexpr TColor kCorAutorizados = clGreen;
 constexpr int kAlturaTopo = 68;
 constexpr int kAlturaTopoControleData = 130;
 
-TCheckBox* Estado(TF_Faturamento& form, TWinControl* parent, const std::string& name, const std::string& caption,
-                  TColor cor, bool marcado) {
-  TCheckBox* box = AddFilterCheckBox(form, parent, name, caption, marcado);
-  box->Font.Color = cor;
-  box->OnClick = [&form](TObject* sender) { form.b_executaClick(sender); };
-  return box;
-}
 
 TGridColumn* Coluna(TF_Faturamento& form, TGridView* grid, const std::string& name, const std::string& field,
                     const std::string& caption, bool visivel = true) {
-  TGridColumn* column = form.Add<TGridColumn>(name, grid);
-  column->FieldName = field;
-  column->Caption = caption;
-  column->Editing = false;
-  column->Visible = visivel;
-  return column;
+  return ColunaGrade(form, grid, name, field, caption, "", visivel);
 }
 
 TButton* Botao(TF_Faturamento& form, TWinControl* parent, const std::string& name, const std::string& caption) {
@@ -48,6 +37,35 @@ TButton* Botao(TF_Faturamento& form, TWinControl* parent, const std::string& nam
 }
 
 }  // namespace
+
+TCheckBox* CaixaEstado(TF_Faturamento& form, TWinControl* parent, const std::string& name, const std::string& caption,
+                       TColor cor, bool marcado) {
+  TCheckBox* box = AddFilterCheckBox(form, parent, name, caption, marcado);
+  box->Font.Color = cor;
+  box->OnClick = [&form](TObject* sender) { form.b_executaClick(sender); };
+  return box;
+}
+
+TGridColumn* ColunaGrade(TF_Faturamento& form, TGridView* grid, const std::string& name, const std::string& field,
+                         const std::string& caption, const std::string& formato, bool visivel) {
+  TGridColumn* column = form.Add<TGridColumn>(name, grid);
+  column->FieldName = field;
+  column->Caption = caption;
+  column->Editing = false;
+  column->Visible = visivel;
+  column->Properties.DisplayFormat = formato;
+  return column;
+}
+
+TComboBox* ComboPeriodos(TF_Faturamento& form, TWinControl* parent, const std::string& name) {
+  TComboBox* periodo = form.Add<TComboBox>(name, parent);
+  periodo->Style = csDropDownList;
+  for (const char* item : {"Hoje", "Ontem", "Esta Semana", "Semana Passada", "Este Mês", "Mês Passado",
+                           "Periodo Personalizado"})
+    periodo->Items.Add(item);
+  periodo->SetItemIndex(0);
+  return periodo;
+}
 
 TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Faturamento de Saída";
@@ -148,12 +166,7 @@ void TF_Faturamento::construirTopo() {
     combo_empresasCloseUp(sender);
   };
 
-  ComboPeriodo = Add<TComboBox>("ComboPeriodo", pnlTopo);
-  ComboPeriodo->Style = csDropDownList;
-  for (const char* item : {"Hoje", "Ontem", "Esta Semana", "Semana Passada", "Este Mês", "Mês Passado",
-                           "Periodo Personalizado"})
-    ComboPeriodo->Items.Add(item);
-  ComboPeriodo->SetItemIndex(0);
+  ComboPeriodo = ComboPeriodos(*this, pnlTopo, "ComboPeriodo");
   ComboPeriodo->OnClick = [this](TObject* sender) { ComboPeriodoCloseUp(sender); };
 
   pnlPeriodoPersonalizado = Add<TPanel>("pnlPeriodoPersonalizado", pnlTopo);
@@ -161,10 +174,10 @@ void TF_Faturamento::construirTopo() {
   DataInicial = Add<TDateEdit>("DataInicial", pnlPeriodoPersonalizado);
   DataFinal = Add<TDateEdit>("DataFinal", pnlPeriodoPersonalizado);
 
-  cbPendentes = Estado(*this, pnlTopo, "cbPendentes", "Pendentes", clWindowText, true);
-  cbAptosFaturar = Estado(*this, pnlTopo, "cbAptosFaturar", "Aptos a Faturar", kCorAptos, false);
-  cbFaturados = Estado(*this, pnlTopo, "cbFaturados", "Faturados", kCorFaturados, false);
-  cbAutorizados = Estado(*this, pnlTopo, "cbAutorizados", "Autorizados", kCorAutorizados, false);
+  cbPendentes = CaixaEstado(*this, pnlTopo, "cbPendentes", "Pendentes", clWindowText, true);
+  cbAptosFaturar = CaixaEstado(*this, pnlTopo, "cbAptosFaturar", "Aptos a Faturar", kCorAptos, false);
+  cbFaturados = CaixaEstado(*this, pnlTopo, "cbFaturados", "Faturados", kCorFaturados, false);
+  cbAutorizados = CaixaEstado(*this, pnlTopo, "cbAutorizados", "Autorizados", kCorAutorizados, false);
 
   pnl_dataFaturamentoOriginal = Add<TPanel>("pnl_dataFaturamentoOriginal", pnlTopo);
   Add<TLabel>("lblDataFaturamento", pnl_dataFaturamentoOriginal)->Caption = "Data Faturamento";

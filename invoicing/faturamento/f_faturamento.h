@@ -458,6 +458,8 @@ class TF_Faturamento : public TF_Single_Form {
   void AplicaPeriodo(TComboBox* periodo, TDateEdit* inicio, TDateEdit* fim);
   // The MDF-e tab's refresh.
   void AtualizaMDFe();
+  // A period chosen: the custom one shows its dates, the others refresh the tab.
+  void EscolhePeriodo(TComboBox* periodo, TPanel* datas, TDateEdit* inicio, TObject* Sender);
   int QuantidadeRomaneiosSelecionados();
   void MarcaTodosRomaneios(int valor);
   void InverteSelecaoRomaneios();

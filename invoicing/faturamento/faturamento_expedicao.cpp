@@ -4,6 +4,7 @@
 // itself, and concludes the order's shipping ("&Concluir Expedição" or F5).
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/faturamento_controles.h"
 #include "invoicing/faturamento/faturamento_expedicao_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/exceptions.h"
@@ -15,8 +16,6 @@
 namespace korva::invoicing {
 
 namespace {
-
-constexpr TColor Rgb(int red, int green, int blue) { return static_cast<TColor>(red | (green << 8) | (blue << 16)); }
 
 constexpr TColor kCinzaLinhaImpar = Rgb(244, 244, 244);
 constexpr TColor kAmareloLinhaImpar = Rgb(255, 255, 179);
@@ -31,9 +30,7 @@ TDBText* Texto(TF_Faturamento& form, const std::string& name, TWinControl* paren
 
 TGridColumn* Coluna(TF_Faturamento& form, const std::string& name, const std::string& field, const std::string& caption,
                     int banda, bool editavel = false) {
-  TGridColumn* column = form.Add<TGridColumn>(name, form.viewPedidoExpedicao);
-  column->FieldName = field;
-  column->Caption = caption;
+  TGridColumn* column = ColunaGrade(form, form.viewPedidoExpedicao, name, field, caption);
   column->BandIndex = banda;
   column->Editing = editavel;
   return column;

@@ -36,13 +36,17 @@ bool FrigorificoOuSaboaria(const std::string& ramo) { return ramo == "FRIG" || r
 }  // namespace
 
 void TF_Faturamento::ComboPeriodoCloseUp(TObject* Sender) {
-  if (ComboPeriodo->ItemIndex() == kPeriodoPersonalizado) {
-    pnlPeriodoPersonalizado->Visible = true;
-    if (DataInicial->CanFocus()) DataInicial->SetFocus();
+  EscolhePeriodo(ComboPeriodo, pnlPeriodoPersonalizado, DataInicial, Sender);
+}
+
+void TF_Faturamento::EscolhePeriodo(TComboBox* periodo, TPanel* datas, TDateEdit* inicio, TObject* Sender) {
+  if (periodo->ItemIndex() == kPeriodoPersonalizado) {
+    datas->Visible = true;
+    if (inicio->CanFocus()) inicio->SetFocus();
     return;
   }
-  pnlPeriodoPersonalizado->Visible = false;
-  if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+  datas->Visible = false;
+  if (periodo->CanFocus()) periodo->SetFocus();
   b_executaClick(Sender);
 }
 

@@ -3,8 +3,8 @@
 // none, and the checked load lists' manifests are listed under IN-list 16 for the document
 // manager.
 #include "frame/korva_clausula_in.h"
-#include "frame/forms/filter_controls.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/faturamento_controles.h"
 #include "invoicing/faturamento/faturamento_mdfe_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/exceptions.h"
@@ -17,8 +17,6 @@ namespace korva::invoicing {
 namespace {
 
 constexpr int kClausulaMDFe = 16;
-constexpr int kPeriodoPersonalizado = 6;
-constexpr TColor Rgb(int red, int green, int blue) { return static_cast<TColor>(red | (green << 8) | (blue << 16)); }
 constexpr TColor kCorCancelados = Rgb(255, 146, 36);
 constexpr TColor kCorSelecionada = Rgb(10, 36, 106);
 
@@ -29,21 +27,12 @@ constexpr TColor kCorSelecionada = Rgb(10, 36, 106);
 
 TCheckBox* Situacao(TF_Faturamento& form, const std::string& name, const std::string& caption, TColor cor,
                     bool marcado) {
-  TCheckBox* box = AddFilterCheckBox(form, form.pnlFiltroMDFe, name, caption, marcado);
-  box->Font.Color = cor;
-  box->OnClick = [&form](TObject* sender) { form.b_executaClick(sender); };
-  return box;
+  return CaixaEstado(form, form.pnlFiltroMDFe, name, caption, cor, marcado);
 }
 
 TGridColumn* Coluna(TF_Faturamento& form, const std::string& name, const std::string& field, const std::string& caption,
                     const std::string& formato = "", bool visivel = true) {
-  TGridColumn* column = form.Add<TGridColumn>(name, form.grdMDFeDBTableView1);
-  column->FieldName = field;
-  column->Caption = caption;
-  column->Editing = false;
-  column->Visible = visivel;
-  column->Properties.DisplayFormat = formato;
-  return column;
+  return ColunaGrade(form, form.grdMDFeDBTableView1, name, field, caption, formato, visivel);
 }
 
 TButton* Botao(TF_Faturamento& form, TWinControl* parent, const std::string& name, const std::string& caption) {
@@ -64,12 +53,7 @@ void TF_Faturamento::construirMDFe() {
   DS_MDFe.SetDataSet(&Q_MDFe);
 
   pnlFiltroMDFe = Add<TPanel>("pnlFiltroMDFe", tbsMDFe);
-  comboPeriodoMDfe = Add<TComboBox>("comboPeriodoMDfe", pnlFiltroMDFe);
-  comboPeriodoMDfe->Style = csDropDownList;
-  for (const char* item : {"Hoje", "Ontem", "Esta Semana", "Semana Passada", "Este Mês", "Mês Passado",
-                           "Periodo Personalizado"})
-    comboPeriodoMDfe->Items.Add(item);
-  comboPeriodoMDfe->SetItemIndex(0);
+  comboPeriodoMDfe = ComboPeriodos(*this, pnlFiltroMDFe, "comboPeriodoMDfe");
   comboPeriodoMDfe->OnClick = [this](TObject* sender) { comboPeriodoMDfeCloseUp(sender); };
   pnDataMDFe = Add<TPanel>("pnDataMDFe", pnlFiltroMDFe);
   pnDataMDFe->Visible = false;
@@ -127,14 +111,7 @@ void TF_Faturamento::construirMDFe() {
 }
 
 void TF_Faturamento::comboPeriodoMDfeCloseUp(TObject* Sender) {
-  if (comboPeriodoMDfe->ItemIndex() == kPeriodoPersonalizado) {
-    pnDataMDFe->Visible = true;
-    if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
-    return;
-  }
-  pnDataMDFe->Visible = false;
-  if (comboPeriodoMDfe->CanFocus()) comboPeriodoMDfe->SetFocus();
-  b_executaClick(Sender);
+  EscolhePeriodo(comboPeriodoMDfe, pnDataMDFe, DataIniMDFe, Sender);
 }
 
 // --- selection ---

@@ -9,6 +9,7 @@
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "invoicing/faturamento/faturamento_controles.h"
 #include "invoicing/faturamento/faturamento_montagem_queries.h"
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/exceptions.h"
@@ -25,12 +26,7 @@ constexpr const char* kRotuloRomaneio = "&Romaneio";
 
 TGridColumn* Coluna(TF_Faturamento& form, TGridView* grid, const std::string& name, const std::string& field,
                     const std::string& caption, const std::string& formato = "") {
-  TGridColumn* column = form.Add<TGridColumn>(name, grid);
-  column->FieldName = field;
-  column->Caption = caption;
-  column->Editing = false;
-  column->Properties.DisplayFormat = formato;
-  return column;
+  return ColunaGrade(form, grid, name, field, caption, formato);
 }
 
 TGridColumn* Selecao(TF_Faturamento& form, TGridView* grid, const std::string& name) {
