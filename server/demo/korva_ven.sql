@@ -267,7 +267,7 @@ INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigenc
                                   validar_tipo_frete_romaneio, valida_cliente_dev_romaneio)
   VALUES (5, 1, 1, 'M', 0, 1, 0, 0, 0, 1, 0, '4.00', 2, 0, 0, 1, 'NFE', 1, 'R', 0, 0, 0);
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
-  VALUES (41, 41, 'João Pereira', 'João Pereira', 'João', 1, 'Birigui', 'SP', '52998224725');
+  VALUES (41, 41, 'João Pereira', 'João Pereira', 'João', 1, 'Birigui', 'SP', '39053344705');
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
   VALUES (42, 42, 'Carlos Souza', 'Carlos Souza', 'Carlos', 1, 'Birigui', 'SP', '11144477735');
 INSERT INTO korva_ven.parametro_equipamento (codigo_equipamento, codigo_motorista, codigo_entregador) VALUES (41, 41, 42);
