@@ -651,6 +651,7 @@ void TGridView::ClickCheck(int row, TGridColumn* column) {
     dataSet->Edit();
     field.SetValue(next);
     if (column->Properties.ImmediatePost) dataSet->Post();
+    if (column->Properties.OnEditValueChanged) column->Properties.OnEditValueChanged(column);
   });
 }
 
@@ -684,6 +685,7 @@ void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) 
     data::Field& field = dataSet->FieldByName(column->FieldName);
     dataSet->Edit();
     field.SetText(text);
+    if (column->Properties.OnEditValueChanged) column->Properties.OnEditValueChanged(column);
   });
 }
 
