@@ -382,6 +382,8 @@ void TF_eDoc::mostrarFalhaComunicacao(bool visivel, const std::string& mensagem)
 }
 
 void TF_eDoc::verificarModoInicial() {
+  // A CT-e page reads the service's CT-e mode its own way.
+  if (abaCTeAtiva() && fluxosCTe.modoInicial) return fluxosCTe.modoInicial();
   try {
     StringList configuracao;
     configuracao.SetText(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/modo?getconfig"));

@@ -121,7 +121,7 @@ void TF_eDoc::comboModoCloseUp(TObject* /*Sender*/) {
     return;
   }
   if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, mbYesNo) != mrYes) return;
-  alterarModoNFe(formaEmissaoNFe().descricao);
+  alterarModoFacade();
 }
 
 void TF_eDoc::setarFormaEmissaoNFe(double id_nota, int codigo, const std::string& /*justificativa*/) {

@@ -70,3 +70,6 @@ ALTER TABLE korva_fro.equipamento ADD (
   placa_carreta        VARCHAR2(10),
   condicao_equipamento VARCHAR2(1)
 );
+
+-- The town of a vehicle's plate (the freight letter prints it beside the plate's state).
+ALTER TABLE korva_fro.equipamento ADD cidade_placa VARCHAR2(60);

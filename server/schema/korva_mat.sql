@@ -1931,3 +1931,25 @@ CREATE TABLE korva_mat.arquivo_texto_nfe_entrada (
 CREATE SEQUENCE korva_mat.sq_arquivo_texto_nfe_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE INDEX korva_mat.ix_arquivo_texto_nfe_entrada ON korva_mat.arquivo_texto_nfe_entrada (sequencial_nota_entrada);
 ALTER TABLE korva_mat.item_entrada ADD detalhes VARCHAR2(500);
+
+-- The returned stubs of outbound notes (the delivery-receipt stub list) and the slaughter
+-- traceability of a note's meat (species, slaughter sequence and date, heads, product, weight
+-- and unit value), printed with the note's delivery receipt.
+CREATE TABLE korva_mat.nota_saida_canhoto (
+  sequencial_nota_saida NUMBER(10) NOT NULL,
+  data_retorno          DATE,
+  usuario_retorno       VARCHAR2(30),
+  CONSTRAINT pk_nota_saida_canhoto PRIMARY KEY (sequencial_nota_saida)
+);
+CREATE TABLE korva_mat.nota_saida_rastreabilidade (
+  id_nota_saida_rastreabilidade NUMBER(10) NOT NULL,
+  sequencial_nota_saida         NUMBER(10) NOT NULL,
+  especie                       VARCHAR2(30),
+  sequencia_abate               NUMBER(10),
+  data_abate                    DATE,
+  quantidade                    NUMBER(10),
+  produto                       VARCHAR2(100),
+  peso                          NUMBER(15,3),
+  valor_unitario                NUMBER(15,4),
+  CONSTRAINT pk_nota_saida_rastreabilidade PRIMARY KEY (id_nota_saida_rastreabilidade)
+);

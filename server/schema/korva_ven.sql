@@ -2662,3 +2662,11 @@ CREATE TABLE korva_ven.parametro_equipamento (
   codigo_entregador  NUMBER(10),
   CONSTRAINT pk_parametro_equipamento PRIMARY KEY (codigo_equipamento)
 );
+
+-- The freight letter of the company's default carrier (sequencial_transportadora) prints without
+-- the issuer's header when retirar_cabecalho_carta_frete is 1; imprime_recibo_pgto_entrega 1
+-- prints the payment receipt with a note's delivery receipt.
+ALTER TABLE korva_ven.parametros ADD (
+  retirar_cabecalho_carta_frete NUMBER(1),
+  imprime_recibo_pgto_entrega   NUMBER(1)
+);

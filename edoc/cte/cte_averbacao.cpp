@@ -1,0 +1,186 @@
+// The insurance endorsement of CT-e after the CT-e operations and on demand: what to endorse or
+// cancel, the insurer's answer written into the CT-e's insurance rows (and the endorsement
+// numbers of its trip orders and manifests), and the outcome in the progress log.
+#include "edoc/cte/cte_queries.h"
+#include "edoc/cte/gerenciador_cte.h"
+#include "edoc/manager/edoc_form.h"
+#include "frame/korva_clausula_in.h"
+#include "frame/korva_lookups.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva::edoc {
+
+namespace {
+
+using Parametros = std::vector<std::pair<std::string, Variant>>;
+
+void Executar(const std::string& sql, const Parametros& parametros) {
+  data::Query query;
+  query.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
+  query.ExecSQL();
+}
+
+Variant Primeiro(const std::string& sql, const Parametros& parametros) {
+  data::Query query;
+  query.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
+  query.Open();
+  return query.IsEmpty() ? Variant::Null() : query.Fields(0).AsVariant();
+}
+
+// The manifests' insurance of the CT-e (first), and its endorsement row of a number (first).
+constexpr const char* kSeguroMDFe =
+    "SELECT MIN(s.id_mdfe_seguro) FROM korva_fis.mdfe_documento d, korva_fis.mdfe_seguro s "
+    "WHERE d.id_cte = :id_cte AND s.id_mdfe = d.id_mdfe";
+constexpr const char* kAverbacaoMDFe =
+    "SELECT MIN(a.id_mdfe_seguro_averbacao) FROM korva_fis.mdfe_documento d, korva_fis.mdfe_seguro s, "
+    "korva_fis.mdfe_seguro_averbacao a WHERE d.id_cte = :id_cte AND s.id_mdfe = d.id_mdfe "
+    "AND a.id_mdfe_seguro = s.id_mdfe_seguro AND a.numero_averbacao = :numero";
+
+}  // namespace
+
+void TGerenciadorCTe::btnAverbarSeguroClick(TObject* /*Sender*/) {
+  if (form.FSemControle) {
+    MessageDlg("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.", mtWarning,
+               {mbOK});
+    Abort();
+  }
+  try {
+    form.limparLog();
+    form.exibirLog("Iniciando processo de Averbação Seguro CTe...", clBlack);
+    averbarSeguroCTe(selecionarCTe());
+  } catch (const Exception&) {
+    // The endorsement reports its own failures in the progress log.
+  }
+}
+
+void TGerenciadorCTe::averbarSeguroCTe(data::Query& selecao) {
+  // The handled CT-e, ticked again at the end: the pending list reuses the selection's query.
+  std::vector<Variant> tratados;
+  if (selecao.Active())
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) tratados.push_back(selecao.FieldByName("ID_CTE").Value());
+  try {
+    if (!tratados.empty()) consultarStatusCTe();
+    averbar(selecao);
+    averbar(selecionarCTeAverbacaoPendente());
+    remarcarCTe(tratados);
+  } catch (const Exception& erro) {
+    remarcarCTe(tratados);
+    form.exibirLog(erro.what(), clRed);
+  }
+}
+
+data::Query& TGerenciadorCTe::selecionarCTeAverbacaoPendente() {
+  LimpaClausulaIn(kClausulaSelecionadas);
+  Q_CTeAverbacaoPendente.Close();
+  Q_CTeAverbacaoPendente.Open();
+  for (Q_CTeAverbacaoPendente.First(); !Q_CTeAverbacaoPendente.Eof(); Q_CTeAverbacaoPendente.Next())
+    InsereClausulaIn(kClausulaSelecionadas, Q_CTeAverbacaoPendente.FieldByName("ID_CTE").AsVariant());
+  Q_CTeAverbacaoPendente.Close();
+  Q_CTeSelecionado.Close();
+  Q_CTeSelecionado.Open();
+  return Q_CTeSelecionado;
+}
+
+void TGerenciadorCTe::averbar(data::Query& ctes) {
+  if (!ctes.Active()) return;
+  for (ctes.First(); !ctes.Eof(); ctes.Next()) {
+    const bool cancelamento = ctes.FieldByName("SITUACAO").AsString() == "C";
+    const std::string modo = cancelamento ? "Cancelamento Averbação" : "Averbado";
+    const double id = ctes.FieldByName("ID_CTE").AsFloat();
+    const TXMLAverbacao resposta = AverbarCTe(id, cancelamento);
+    switch (resposta.tipoRetorno) {
+      case trAverbado:
+        form.exibirLog("", clGreen);
+        aplicarAverbacao(id, cancelamento, resposta);
+        form.exibirLog("Averbação Seguro. CTe " + resposta.NumDoc + " " + modo +
+                           " com Sucesso! Protocolo Averbação: " + resposta.ProtocoloAverbacao,
+                       clGreen);
+        break;
+      case trErroAverbacao:
+        form.exibirLog("", clRed);
+        if (resposta.CodigoErro != "001") {
+          aplicarAverbacao(id, cancelamento, resposta);
+          form.exibirLog("Averbação Seguro. CTe " + ctes.FieldByName("NUMERO_DOCUMENTO").AsString() + ". Erro: " +
+                             resposta.CodigoErro + " | " + resposta.DescCompletaErro,
+                         clRed);
+        } else {
+          form.exibirLog("Averbação Seguro. CTe " + resposta.NumDoc + ". Erro: " + resposta.CodigoErro + " | " +
+                             resposta.DescCompletaErro,
+                         clRed);
+        }
+        break;
+      case trTeste:
+        form.exibirLog("", clGreen);
+        aplicarAverbacao(id, cancelamento, resposta);
+        form.exibirLog("Averbação Seguro. CTe " + resposta.NumDoc + " Averbado com Sucesso! Protocolo Averbação: " +
+                           resposta.ProtocoloAverbacao,
+                       clGreen);
+        break;
+      case trNaoUtilizaWebService:
+      case trNaoPossuiSeguradora:
+        break;
+    }
+  }
+}
+
+void TGerenciadorCTe::aplicarAverbacao(double idCte, bool cancelamento, const TXMLAverbacao& resposta) {
+  const Variant id(idCte);
+  const bool aceita = resposta.tipoRetorno == trAverbado || resposta.tipoRetorno == trTeste;
+  if (!aceita) {
+    Executar("UPDATE korva_fis.cte_seguro SET situacao_averbacao = 'P' WHERE id_cte = :id_cte", {{"id_cte", id}});
+    return;
+  }
+  const std::string quando = !Trim(resposta.DataAverbacao).empty()
+                                 ? resposta.DataAverbacao + " " + resposta.HoraAverbacao
+                                 : FormatDateTime("dd/mm/yyyy hh:nn:ss", DataServidor());
+  const Variant numero(resposta.ProtocoloAverbacao);
+  if (!cancelamento) {
+    Executar(
+        "UPDATE korva_fis.cte_seguro SET origem_averbacao = 'A', xml_retorno_averbacao = :xml, "
+        "numero_averbacao = :numero, usuario_averbacao = TRIM(USER), "
+        "data_averbacao = TO_DATE(:quando, 'DD/MM/YYYY HH24:MI:SS'), situacao_averbacao = 'A' WHERE id_cte = :id_cte",
+        {{"xml", Variant(resposta.XML)}, {"numero", numero}, {"quando", Variant(Trim(quando))}, {"id_cte", id}});
+    Executar(
+        "UPDATE korva_fis.cte_viagem_pedido_seguro SET numero_averbacao = :numero "
+        "WHERE id_cte_viagem_pedido IN (SELECT c.id_cte_viagem_pedido FROM korva_fis.cte c WHERE c.id_cte = :id_cte) "
+        "AND id_seguradora IN (SELECT s.id_seguradora FROM korva_fis.cte_seguro s WHERE s.id_cte = :id_cte)",
+        {{"numero", numero}, {"id_cte", id}});
+    const Variant seguro = Primeiro(kSeguroMDFe, {{"id_cte", id}});
+    if (!seguro.IsNullOrEmpty() && Primeiro(kAverbacaoMDFe, {{"id_cte", id}, {"numero", numero}}).IsNullOrEmpty()) {
+      data::Query Q_insereAverbacao;
+      Q_insereAverbacao.SQL.SetText(
+          "BEGIN\n"
+          "  INSERT INTO korva_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao)\n"
+          "  VALUES (:id, :id_mdfe_seguro, :numero);\n"
+          "  COMMIT;\n"
+          "END;");
+      Q_insereAverbacao.ParamByName("id").SetValue(Variant(ProximoValorSequencia("korva_fis.sq_mdfe_seguro_averbacao")));
+      Q_insereAverbacao.ParamByName("id_mdfe_seguro").SetValue(seguro);
+      Q_insereAverbacao.ParamByName("numero").SetValue(numero);
+      Q_insereAverbacao.ExecSQL();
+    }
+    return;
+  }
+  Executar(
+      "UPDATE korva_fis.cte_seguro SET xml_retorno_cancelamento = :xml, numero_averbacao = :numero, "
+      "usuario_cancelamento = TRIM(USER), data_cancelamento = TO_DATE(:quando, 'DD/MM/YYYY HH24:MI:SS'), "
+      "situacao_averbacao = 'C' WHERE id_cte = :id_cte",
+      {{"xml", Variant(resposta.XML)}, {"numero", numero}, {"quando", Variant(Trim(quando))}, {"id_cte", id}});
+  const Variant averbacao = Primeiro(kAverbacaoMDFe, {{"id_cte", id}, {"numero", numero}});
+  if (!averbacao.IsNullOrEmpty()) {
+    data::Query Q_ExcluiAverbacao;
+    Q_ExcluiAverbacao.SQL.SetText(
+        "BEGIN\n"
+        "  DELETE FROM korva_fis.mdfe_seguro_averbacao WHERE id_mdfe_seguro_averbacao = :id;\n"
+        "  COMMIT;\n"
+        "END;");
+    Q_ExcluiAverbacao.ParamByName("id").SetValue(averbacao);
+    Q_ExcluiAverbacao.ExecSQL();
+  }
+}
+
+}  // namespace korva::edoc
