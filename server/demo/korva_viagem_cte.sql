@@ -1,0 +1,55 @@
+-- Demo rows of the CT-e the company issues as the carrier of its own goods: its entity as the
+-- issuer, the CT-e category, layout 3.00, and the trip of the first load list, whose order of
+-- Frigo Sul (Curitiba/PR) travels under a closed CT-e in typing (from Birigui/SP, paid by the
+-- sender, with its value component, cargo, the truck and its driver, insured by an insurer that
+-- takes no web-service endorsements). Once the load list is invoiced and its NF-e authorised, the
+-- manager's "Viagem" page sends, prints and cancels that CT-e.
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
+  VALUES (901, 901, 'Korva Demonstração Ltda', 'Korva Demonstração Ltda', 'Korva', 1, 'Rua das Indústrias', '1000',
+          'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420000', '11222333000181', '214000000111');
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
+  VALUES (901, 901, 'FA', 'expedicao@korva.example');
+
+UPDATE korva_nfe.parametros SET versao_cte_modal = '3.00' WHERE codigo_empresa = 1;
+
+INSERT INTO korva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema)
+  VALUES (101, 'FRETE PRÓPRIO', 0, 0);
+INSERT INTO korva_fis.cte_tipo_medida (codigo, descricao) VALUES ('01', 'PESO BRUTO');
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (901, 'FRETE PESO', 'UN');
+INSERT INTO korva_fis.seguradora (id_seguradora, descricao, utiliza_web_service) VALUES (101, 'Seguradora Estrada S/A', 0);
+
+INSERT INTO korva_fis.cte_viagem (id_cte_viagem, codigo_empresa, sequencial_romaneio, id_emitente, data_emissao)
+  VALUES (101, 1, 1, 901, TRUNC(SYSDATE));
+INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido)
+  SELECT 101, 101, p.sequencial_pedido FROM korva_ven.pedido p WHERE p.numero_pedido = 1002;
+
+INSERT INTO korva_fis.cte (id_cte, codigo_empresa, id_cte_viagem, id_cte_viagem_pedido, especie, serie, numero_documento,
+                           situacao, fechado, forma_emissao, tipo_cte, tipo_servico, id_categoria_cte, cfop,
+                           natureza_operacao, tomador_papel, retira, data_emissao, emitente_id_entidade,
+                           emitente_razao_social, emitente_nome_fantasia, emitente_cnpj, emitente_inscricao_estadual,
+                           emitente_logradouro, emitente_numero, emitente_bairro, emitente_codigo_municipio,
+                           emitente_cidade, emitente_uf, emitente_cep, emitente_fone, emitente_crt,
+                           remetente_id_entidade, remetente_razao_social, destinatario_id_entidade,
+                           destinatario_razao_social, codigo_municipio_inicio, municipio_inicio, uf_inicio,
+                           codigo_municipio_fim, municipio_fim, uf_fim, valor_prest_servico_total,
+                           valor_prestacao_serv_receber, valor_total_carga, icms_cst, icms_base_calculo,
+                           icms_aliquota, icms_valor, produto_predominante, observacoes_gerais, rntrc, lotacao)
+  VALUES (101, 1, 101, 101, 'CTe', '1', 1, 'D', 1, 1, 0, 0, 101, 6353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 0, 1,
+          TRUNC(SYSDATE) + 7 / 24, 901, 'Korva Demonstração Ltda', 'Korva', '11222333000181', '214000000111',
+          'Rua das Indústrias', '1000', 'Distrito Industrial', 3506508, 'Birigui', 'SP', '16200000', '1836420000', 3,
+          901, 'Korva Demonstração Ltda', 12, 'Frigo Sul Distribuidora Ltda', 3506508, 'Birigui', 'SP', 4106902,
+          'Curitiba', 'PR', 850, 850, 13500, '00', 850, 12, 102, 'CARNE BOVINA RESFRIADA', 'Entrega na doca 2',
+          '12345678', 1);
+INSERT INTO korva_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor)
+  VALUES (101, 101, 901, 850);
+INSERT INTO korva_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade)
+  VALUES (101, 101, '01', '01', 210);
+INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, nome_seguradora,
+                                  numero_apolice, valor_carga)
+  VALUES (101, 101, 101, 4, 'Seguradora Estrada S/A', 'AP-0001', 13500);
+INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf, renavam, tara, capacidade_kg, tipo_proprietario,
+                                   tipo_veiculo, tipo_rodado, tipo_carroceria)
+  VALUES (101, 101, 'ABC1D23', 'SP', '00123456789', 9000, '27000', 'P', '0', '03', '02');
+INSERT INTO korva_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf, rg, fone, cidade, uf, cnh)
+  VALUES (101, 101, 'José Motorista', '12345678909', '123456789', '18999990000', 'Birigui', 'SP', '01234567890');
