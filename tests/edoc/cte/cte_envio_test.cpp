@@ -1,0 +1,140 @@
+// Sending the CT-e of the manager's CT-e page to the document service's stand-in: the batch of
+// layouts below 4.00 and the CT-e one by one of 4.00, the checks before a send, the answers
+// applied to korva_fis.cte, and the resolve of a CT-e left in processing.
+#include "edoc/cte/cte_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using edoc::TF_eDoc;
+using edoc::TGerenciadorCTe;
+
+class CTeEnvioTest : public CTeFixture {};
+
+TEST_F(CTeEnvioTest, TwoTickedCTeGoInOneBatchAndAreAuthorisedWithProtocolAndXml) {
+  CTe(1, 101);
+  CTe(2, 102);
+  Listar({1, 2});
+  NaPaginaCTe([&](TF_eDoc& form, TGerenciadorCTe& cte) {
+    // CT-e in typing come ticked; the tick of a row sets the buttons by the CT-e's kind.
+    EXPECT_EQ(form.Q_Cte.RecordCount(), 2);
+    EXPECT_EQ(form.comboModo->Items.Count(), 4);
+    EXPECT_EQ(form.comboModo->Items[3], "SVC-SP");
+    form.btnEnvia->Click();
+    EXPECT_TRUE(form.btnEnvia->Enabled);
+    (void)cte;
+  });
+
+  const std::vector<Lote> lotes = service_.Lotes();
+  ASSERT_EQ(lotes.size(), 1u);
+  EXPECT_EQ(lotes[0].kind, "cte");
+  const std::vector<std::string> linhas = services::Linhas(lotes[0].texto);
+  ASSERT_GE(linhas.size(), 5u);
+  EXPECT_EQ(linhas[0], "incluirenviCTe");
+  EXPECT_EQ(linhas[1], "idLote=" + lotes[0].numero);
+  EXPECT_EQ(linhas[2], "versao=3.00");
+  EXPECT_EQ(linhas[3], "salvarenviCTe");
+  EXPECT_EQ(linhas[4], "Formato=tx2");
+  EXPECT_EQ(lotes[0].chaves, (std::vector<std::string>{ChaveCTe(1, 101), ChaveCTe(2, 102)}));
+  for (int id : {1, 2}) {
+    EXPECT_EQ(SituacaoCTe(id), "A") << id;
+    EXPECT_EQ(Coluna(id, "chave_acesso").AsString(), ChaveCTe(id, 100 + id));
+    EXPECT_EQ(Coluna(id, "numero_protocolo").AsString(), service_.Resposta(ChaveCTe(id, 100 + id)).protocolo);
+    EXPECT_FALSE(Coluna(id, "data_autorizacao").IsNull());
+    EXPECT_NE(Coluna(id, "arquivo_cte").AsString().find("<cteProc"), std::string::npos);
+    EXPECT_EQ(Coluna(id, "arquivo_tx2").AsString().rfind("incluirCTe", 0), 0u);
+    EXPECT_EQ(Coluna(id, "forma_emissao").AsInteger(), 1);
+  }
+  EXPECT_TRUE(LogContem("CTe 101 adicionado ao lote."));
+  EXPECT_TRUE(LogContem("CTe: 102 : Resultado: 100  Autorizado o uso do CT-e"));
+}
+
+TEST_F(CTeEnvioTest, LayoutFourSendsEachCTeAloneAndConsultsItsKey) {
+  Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '4.00'");
+  CTe(3, 103, "D", "versao_modal = '4.00'");
+  Listar({3});
+  NaPaginaCTe([](TF_eDoc& form, TGerenciadorCTe&) { form.btnEnvia->Click(); });
+  const std::vector<Lote> lotes = service_.Lotes();
+  ASSERT_EQ(lotes.size(), 1u);
+  EXPECT_EQ(services::Linhas(lotes[0].texto).front(), "Formato=tx2");
+  EXPECT_EQ(SituacaoCTe(3), "A");
+  EXPECT_TRUE(LogContem("CTe 103 enviado a SEFAZ."));
+  EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/consulta").back().QueryParam("Filtro"), "chave=" + ChaveCTe(3, 103));
+}
+
+TEST_F(CTeEnvioTest, WhatASendRefuses) {
+  CTe(4, 104, "A");
+  CTe(5, 105, "D");
+  Listar({4, 5});
+  driver_.ExpectMessage("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso "
+                        "tenha CTe em Processamento.",
+                        mrOk);
+  NaPaginaCTe([&](TF_eDoc& form, TGerenciadorCTe& cte) {
+    Marcar(cte, 4);  // the authorised one joins the typing one
+    form.btnEnvia->Click();
+  });
+  EXPECT_TRUE(service_.Lotes().empty());
+  EXPECT_EQ(SituacaoCTe(5), "D");
+
+  // FS-DA needs a contingency reason.
+  driver_.ExpectMessage("Atenção! Informe o motivo da Contingência para prosseguir! ", mrOk);
+  Listar({5});
+  NaPaginaCTe([](TF_eDoc& form, TGerenciadorCTe&) {
+    form.comboModo->SetItemIndex(1);
+    form.ComboBoxMotivoContingencia->SetItemIndex(-1);
+    form.btnEnvia->Click();
+  });
+  EXPECT_TRUE(service_.Lotes().empty());
+}
+
+TEST_F(CTeEnvioTest, AVehicleWithAWrongStateIsNotSentAndTheOthersGo) {
+  CTe(6, 106);
+  CTe(7, 107);
+  Execute("UPDATE korva_fis.cte_veiculo SET uf = 'XX' WHERE id_cte = 6");
+  Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '2.00'");
+  Listar({6, 7});
+  NaPaginaCTe([](TF_eDoc& form, TGerenciadorCTe&) { form.btnEnvia->Click(); });
+  EXPECT_TRUE(LogContem("ERRO TAG CTe 106.O campo UF Placa do Veículo ABC1D23 está incorreto."));
+  EXPECT_EQ(SituacaoCTe(6), "D");
+  EXPECT_EQ(SituacaoCTe(7), "A");
+}
+
+TEST_F(CTeEnvioTest, ResolveAppliesWhatTheServiceAuthorisedAndPutsBackWhatItNeverReceived) {
+  CTe(8, 108, "P", "chave_acesso = '" + ChaveCTe(8, 108) + "'");
+  CTe(9, 109, "P", "chave_acesso = '" + ChaveCTe(9, 109) + "'");
+  DocumentAnswer autorizada;
+  autorizada.protocolo = "135260000000077";
+  autorizada.cstat = "100";
+  autorizada.xmotivo = "Autorizado o uso do CT-e";
+  autorizada.situacao = "AUTORIZADA";
+  autorizada.dtAutorizacao = "20/03/2026 10:15:30";
+  autorizada.nnf = "108";
+  autorizada.xml = "<cteProc versao=\"3.00\"><CTe/></cteProc>";
+  service_.Responder(ChaveCTe(8, 108), autorizada);
+  Listar({8, 9});
+  NaPaginaCTe([](TF_eDoc& form, TGerenciadorCTe&) { form.btnResolve->Click(); });
+  EXPECT_EQ(SituacaoCTe(8), "A");
+  EXPECT_EQ(Coluna(8, "numero_protocolo").AsString(), "135260000000077");
+  EXPECT_EQ(Coluna(8, "arquivo_cte").AsString(), autorizada.xml);
+  EXPECT_TRUE(service_.Resolvidas().empty());
+  EXPECT_EQ(SituacaoCTe(9), "D");
+  EXPECT_TRUE(LogContem("não foi recebido pelo Manager e-Doc"));
+}
+
+TEST_F(CTeEnvioTest, ARejectedCTeIsResolvedAtTheServiceAndDiscardedBackToTyping) {
+  CTe(10, 110, "P", "chave_acesso = '" + ChaveCTe(10, 110) + "'");
+  DocumentAnswer rejeitada;
+  rejeitada.cstat = "225";
+  rejeitada.xmotivo = "Rejeição: Falha no Schema XML do CT-e";
+  rejeitada.situacao = "REJEITADA";
+  rejeitada.nnf = "110";
+  service_.Responder(ChaveCTe(10, 110), rejeitada);
+  Listar({10});
+  NaPaginaCTe([](TF_eDoc& form, TGerenciadorCTe&) { form.btnResolve->Click(); });
+  EXPECT_EQ(service_.Descartadas(), (std::vector<std::string>{ChaveCTe(10, 110)}));
+  EXPECT_EQ(SituacaoCTe(10), "D");
+  EXPECT_TRUE(LogContem("CTe: 110 : Resultado: 225  Rejeição: Falha no Schema XML do CT-e"));
+}
+
+}  // namespace
+}  // namespace korva::test

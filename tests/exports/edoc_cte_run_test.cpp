@@ -1,0 +1,107 @@
+// The CT-e of the demo's first load list played through the shipped libfaturel.so with korva-host
+// run, against the document service's stand-in: the load list is invoiced, its NF-e sent from the
+// invoicing screen's "eDoc", and on the manager's "Viagem" page its trip CT-e is written as TX2,
+// sent, authorised, printed and cancelled with a justification.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/edoc/document_service.h"
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+constexpr const char* kJustificativa = "Frete cancelado: pedido devolvido pelo cliente";
+
+class EdocCTeRunTest : public testing::Test {
+ protected:
+  EdocCTeRunTest() : db_(true) {
+    db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service_.Port()) +
+            " WHERE codigo_empresa = 1");
+    db_.Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
+  }
+
+  // The invoicing clerk invoices the first ready load list, sends its NF-e from "eDoc" and plays
+  // `naViagem` on the manager's trip page.
+  test::ProcessResult Faturamento(const std::string& naViagem) {
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                   "form TF_Faturamento\n"
+                   "check cbAptosFaturar on\n"
+                   "check cbFaturados on\n"
+                   "click B_Localiza\n"
+                   "grid cxGrid1DBTableView1 mark 1\n"
+                   "click b_faturar\n"
+                   "message Yes Confirma a geração do Faturamento ?\n"
+                   "message OK Processamento Concluído!\n"
+                   "grid cxGrid1DBTableView1 mark 1\n"
+                   "click b_eDoc\n"
+                   "form TF_eDoc\n"
+                   "click btnEnvia\n"
+                   "expect RichProgresso ~ Autorizado o uso da NF-e\n"
+                   "page PageControl1 = Viagem\n"
+                   "expect cxGridDBTViagem = 1\n"
+                   "grid cxGridDBTViagem mark 1\n" +
+                       naViagem +
+                       "close\n"
+                       "form TF_Faturamento\n"
+                       "close\n");
+  }
+
+  services::DocumentService service_;
+  test::HostDatabase db_;
+};
+
+TEST_F(EdocCTeRunTest, TheTripCTeOfTheInvoicedLoadListIsSentPrintedAndCancelled) {
+  auto run = Faturamento(
+      "click btnEnvia\n"
+      "expect RichProgresso ~ Autorizado o uso do CT-e\n"
+      "click btnImprime\n"
+      "message OK Documentos impressos na impressora padrão!\n"
+      "click btnCancela\n"
+      "message Yes Deseja realmente Cancelar esta(s) CTe(s)?\n"
+      "form TF_eDocCancelamento\n"
+      "type MemoJustificativaCancelamento = " +
+      std::string(kJustificativa) +
+      "\n"
+      "click B_OK\n"
+      "form TF_eDoc\n"
+      "expect RichProgresso ~ Evento registrado e vinculado a CT-e\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // The CT-e went as a TX2 batch of layout 3.00 with its key, and the service authorised it.
+  std::vector<services::Lote> ctes;
+  for (const services::Lote& lote : service_.Lotes())
+    if (lote.kind == "cte") ctes.push_back(lote);
+  ASSERT_EQ(ctes.size(), 1u);
+  ASSERT_EQ(ctes[0].documentos.size(), 1u);
+  const services::LoteDocumento& documento = ctes[0].documentos[0];
+  EXPECT_EQ(documento.Campo("VERSAO_2"), "3.00");
+  EXPECT_EQ(documento.Campo("MOD_10"), "57");
+  EXPECT_EQ(documento.Campo("XNOME_202"), "CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+  EXPECT_EQ(documento.linhas.back(), "emaildestinatario=expedicao@korva.example");
+  const std::string chave = documento.chave;
+  const services::DocumentAnswer resposta = service_.Resposta(chave);
+  EXPECT_EQ(resposta.situacao, "CANCELADA");
+  EXPECT_FALSE(resposta.protocolo.empty());
+
+  // The CT-e row: authorised with protocol and XML, then cancelled with its event.
+  const std::string cte = db_.Sql(
+      "SELECT situacao, chave_acesso, numero_protocolo, NVL2(arquivo_cte, 'xml', '-'), "
+      "NVL2(numero_protocolo_cancelamento, 'protocolo', '-'), NVL2(xml_cancelamento, 'evento', '-'), "
+      "justificativa_cancelamento FROM korva_fis.cte WHERE id_cte = 101");
+  EXPECT_NE(cte.find("C\t" + chave + "\t" + resposta.protocolo + "\txml\tprotocolo\tevento\t" + kJustificativa),
+            std::string::npos)
+      << cte;
+
+  // The DACTE was printed by the service.
+  bool impresso = false;
+  for (const services::RecordedRequest& pedido : service_.Requests())
+    impresso = impresso || (pedido.path == "/ManagerAPIWeb/cte/imprime" && pedido.QueryParam("ChaveNota") == chave);
+  EXPECT_TRUE(impresso);
+  EXPECT_EQ(run.output.find("senha=demonstracao"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva
