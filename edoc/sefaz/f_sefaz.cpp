@@ -172,27 +172,34 @@ void TF_SEFAZ::ConsultarCadastroSefaz(const std::string& CNPJ, const std::string
       if (!resposta.IsSuccess())
         throw Exception("HTTP " + std::to_string(resposta.status) + " " + resposta.reason);
       Cadastro.XML = resposta.Text();
-      if (static_cast<size_t>(Length(Cadastro.XML)) <= kMaximoCache && !GetValueTag("cStat", Cadastro.XML).empty()) {
-        data::Query grava;
-        grava.SQL.SetText(kSqlGravaCache);
-        grava.ParamByName("CNPJ").SetAsString(CNPJ);
-        grava.ParamByName("UF").SetAsString(UF);
-        grava.ParamByName("XML").SetAsString(Cadastro.XML);
-        grava.ExecSQL();
-      }
+      GuardaCadastro(CNPJ, UF, Cadastro.XML);
     }
-    if (FindString("EXCEPTION", Cadastro.XML) || FindString("EspdManNFeException", Cadastro.XML)) {
-      LimpaSituacao(Cadastro, MotivoDaFalha(Cadastro.XML));
-      return;
-    }
-    LeBloco(PrimeiroBloco(Cadastro.XML), Cadastro, ComoVemOCEP::SoDigitos);
-    Cadastro.SituacaoRetorno = GetValueTag("cStat", Cadastro.XML);
-    Cadastro.MotivoRetorno = GetValueTag("xMotivo", Cadastro.XML);
+    LeRespostaCadastro(Cadastro);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& erro) {
     LimpaSituacao(Cadastro, erro.what());
   }
+}
+
+void TF_SEFAZ::GuardaCadastro(const std::string& CNPJ, const std::string& UF, const std::string& resposta) {
+  if (static_cast<size_t>(Length(resposta)) > kMaximoCache || GetValueTag("cStat", resposta).empty()) return;
+  data::Query grava;
+  grava.SQL.SetText(kSqlGravaCache);
+  grava.ParamByName("CNPJ").SetAsString(CNPJ);
+  grava.ParamByName("UF").SetAsString(UF);
+  grava.ParamByName("XML").SetAsString(resposta);
+  grava.ExecSQL();
+}
+
+void TF_SEFAZ::LeRespostaCadastro(TXMLCadastro& Cadastro) {
+  if (FindString("EXCEPTION", Cadastro.XML) || FindString("EspdManNFeException", Cadastro.XML)) {
+    LimpaSituacao(Cadastro, MotivoDaFalha(Cadastro.XML));
+    return;
+  }
+  LeBloco(PrimeiroBloco(Cadastro.XML), Cadastro, ComoVemOCEP::SoDigitos);
+  Cadastro.SituacaoRetorno = GetValueTag("cStat", Cadastro.XML);
+  Cadastro.MotivoRetorno = GetValueTag("xMotivo", Cadastro.XML);
 }
 
 int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const std::string& UF) {
@@ -216,6 +223,10 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const 
     LProgresso->Caption = "Conexão com eDoc falhou";
   }
 
+  return ResultadoCadastro(consulta, CNPJ);
+}
+
+int TF_SEFAZ::ResultadoCadastro(const TXMLCadastro& consulta, const std::string& CNPJ) {
   if (XMLCadastro.SituacaoRetorno == "111") {
     XMLCadastro = consulta;
     XMLCadastro.CEP = FormataCEP(XMLCadastro.CEP);
@@ -224,10 +235,10 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const 
   }
   if (XMLCadastro.SituacaoRetorno == "112") {
     // Several registrations: the first enabled one, or the one of the customer's state
-    // registration, else the last.
+    // registration, else the last. An answer without any registration block reads none.
     const std::string inscricaoCliente = InscricaoDoCliente(CNPJ);
     std::string resto = XMLCadastro.XML;
-    int resultado = 1;
+    int resultado = -1;
     for (size_t fecha = resto.find("</infCad>"); fecha != std::string::npos; fecha = resto.find("</infCad>")) {
       const size_t abre = resto.find("<infCad>");
       const size_t inicio = abre != std::string::npos && abre < fecha ? abre : 0;

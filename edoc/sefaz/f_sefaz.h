@@ -89,6 +89,16 @@ class TF_SEFAZ : public TForm {
   int ConsultaNovoCNPJ(double CodigoEmpresa, const std::string& CNPJ);
   // The service call through the one-day cache.
   void ConsultarCadastroSefaz(const std::string& CNPJ, const std::string& UF, TXMLCadastro& Cadastro);
+  // Keeps a fresh answer a day for the CNPJ and state, when it has a cStat and at most 4000
+  // characters, and drops the answers stored before yesterday.
+  void GuardaCadastro(const std::string& CNPJ, const std::string& UF, const std::string& resposta);
+  // Reads the answer in Cadastro.XML: the reason of a failed query, or the status, the reason and
+  // the first registration.
+  void LeRespostaCadastro(TXMLCadastro& Cadastro);
+  // The result of the query of CNPJ whose answer was read into `consulta` (its status already
+  // copied): 0 or 1 for one registration or the chosen one of several, -1 otherwise; the chosen
+  // registration goes into XMLCadastro and the result panel.
+  int ResultadoCadastro(const TXMLCadastro& consulta, const std::string& CNPJ);
   // The text between the first "<tag>" and the first "</tag>"; empty when either is missing.
   static std::string GetValueTag(const std::string& sTag, const std::string& sXML);
   static bool FindString(const std::string& sSubString, const std::string& sString);

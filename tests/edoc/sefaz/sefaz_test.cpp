@@ -102,6 +102,10 @@ TEST_F(SefazTest, VariosCadastrosEscolheOHabilitadoOuODaInscricaoDoCliente) {
   EXPECT_EQ(Consulta(), 1);  // the customer's own registration, though disabled
   EXPECT_EQ(form_->XMLCadastro.IE, "999");
   EXPECT_EQ(form_->XMLCadastro.CEP, "13020--000");  // taken as it stands, "-" before its sixth character
+
+  // Several registrations announced but no block closed: no registration was read.
+  servico_.SetCadastro("44.555.666/0001-77", Resposta("112", "<infCad><IE>1</IE><cSit>1</cSit>"));
+  EXPECT_EQ(Consulta("44.555.666/0001-77"), -1);
 }
 
 TEST_F(SefazTest, CacheDeUmDiaESoRespostasComCStatDeAte4000Caracteres) {
