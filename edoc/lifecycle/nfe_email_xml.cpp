@@ -1,6 +1,7 @@
 // After authorisation (or cancellation): the NF-e e-mail the document service sends again to the
 // customer's billing addresses, and the XML of the notes saved into a folder.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "edoc/lifecycle/nfe_requisicoes.h"
@@ -22,10 +23,11 @@ bool AutorizadaOuCancelada(const std::string& situacao) {
   return !situacao.empty() && (situacao[0] == 'A' || situacao[0] == 'C');
 }
 
-// The notes of the selection that are neither authorised nor cancelled, joined by ","; the
-// number of notes walked in `notas`.
-std::string NotasRecusadas(data::Query& selecao, int& notas) {
-  notas = 0;
+// Aborts after a warning when a note of the selection is neither authorised nor cancelled (the
+// message names them, joined by ","), or when nothing is selected.
+void VerificaAutorizadasOuCanceladas(data::Query& selecao,
+                                     const std::function<std::string(const std::string& recusadas)>& mensagem) {
+  int notas = 0;
   std::string recusadas;
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
     ++notas;
@@ -33,7 +35,14 @@ std::string NotasRecusadas(data::Query& selecao, int& notas) {
     if (!recusadas.empty()) recusadas += ",";
     recusadas += selecao.FieldByName("NUMERO_DOCUMENTO").AsString();
   }
-  return recusadas;
+  if (!recusadas.empty()) {
+    MessageDlg(mensagem(recusadas), mtWarning, {mbOK});
+    Abort();
+  }
+  if (notas == 0) {
+    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
+    Abort();
+  }
 }
 
 // Lines "name=value" joined by CR LF, the whole text passed through the URL encoder: the body the
@@ -64,35 +73,19 @@ void GravarArquivo(const std::string& caminho, const std::string& texto) {
 }  // namespace
 
 void TF_eDoc::verificaSelecaoReenviarEmail(data::Query& selecao) {
-  int notas = 0;
-  const std::string recusadas = NotasRecusadas(selecao, notas);
-  if (!recusadas.empty()) {
-    MessageDlg("Para a(s) nota(s) " + recusadas +
-                   " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
-                   "Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK});
-    Abort();
-  }
-  if (notas == 0) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    Abort();
-  }
+  VerificaAutorizadasOuCanceladas(selecao, [](const std::string& recusadas) {
+    return "Para a(s) nota(s) " + recusadas +
+           " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
+           "Autorizadas ou Canceladas! ";
+  });
 }
 
 void TF_eDoc::verificaSelecaoExportaXml(data::Query& selecao) {
-  int notas = 0;
-  const std::string recusadas = NotasRecusadas(selecao, notas);
-  if (!recusadas.empty()) {
-    MessageDlg("A(s) nota(s) " + recusadas +
-                   " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
-                   "Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK});
-    Abort();
-  }
-  if (notas == 0) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    Abort();
-  }
+  VerificaAutorizadasOuCanceladas(selecao, [](const std::string& recusadas) {
+    return "A(s) nota(s) " + recusadas +
+           " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
+           "ou Canceladas! ";
+  });
 }
 
 void TF_eDoc::gerenciaReenvioemails(data::Query& selecao) {

@@ -152,7 +152,7 @@ void TF_eDoc::btnDocumentosClick(TObject* /*Sender*/) {
       return;
     }
     for (TControl* botao : std::initializer_list<TControl*>{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario,
-                                                             btnComprovanteImpressao, btnDocumentosImpressao})
+                                                             btnComprovantePy, btnDocumentosPy})
       botao->Enabled = habilitado;
   };
   habilita(false);

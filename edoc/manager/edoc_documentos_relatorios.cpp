@@ -6,13 +6,6 @@ namespace korva::edoc {
 
 namespace {
 
-print::ReportFont Fonte(double tamanho, bool negrito = false) {
-  print::ReportFont fonte;
-  fonte.size = tamanho;
-  fonte.bold = negrito;
-  return fonte;
-}
-
 struct TColuna {
   const char* campo;
   const char* titulo;
@@ -25,10 +18,10 @@ void Colunas(print::Report& relatorio, std::initializer_list<TColuna> colunas) {
   relatorio.DetailBand.Height = 5;
   for (const TColuna& coluna : colunas) {
     relatorio.HeaderBand.AddLabel(std::string("Titulo") + coluna.campo, coluna.titulo, coluna.left, 22, coluna.width, 5)
-        .Font = Fonte(7, true);
+        .Font = print::ReportFont{.size = 7, .bold = true};
     print::ReportElement& campo =
         relatorio.DetailBand.AddField(coluna.campo, coluna.campo, coluna.left, 0, coluna.width, 5);
-    campo.Font = Fonte(7);
+    campo.Font = print::ReportFont{.size = 7};
     campo.DisplayFormat = coluna.formato;
     if (*coluna.formato != '\0' && coluna.formato[0] == '#') campo.Alignment = print::Alignment::Right;
   }
@@ -41,7 +34,7 @@ void TF_eDoc::construirRelatoriosDocumentos() {
   ppVoucher.DataSet = &QVoucher;
   ppVoucher.HeaderBand.AddImage("ppImage7", 0, 0, 30, 18);
   ppVoucher.HeaderBand.AddLabel("ppLabelVoucher", "Comprovante de Ocorrência de Devolução", 35, 4, 160, 8).Font =
-      Fonte(12, true);
+      print::ReportFont{.size = 12, .bold = true};
   Colunas(ppVoucher, {{"ID_BOLETIM_OCORRENCIA_DEV", "Boletim", 0, 20, ""},
                       {"SEQUENCIAL_PEDIDO", "Pedido", 20, 20, ""},
                       {"OPERACAO", "Operação", 40, 20, ""},
@@ -52,7 +45,7 @@ void TF_eDoc::construirRelatoriosDocumentos() {
   ppRelatorio.DocumentName = "Relacao de Documentos";
   ppRelatorio.DataSet = &Q_Relatorio;
   ppRelatorio.HeaderBand.AddImage("ppImage3", 0, 0, 30, 18);
-  ppRelatorio.HeaderBand.AddLabel("ppLabelRelatorio", "Relação de Documentos", 35, 4, 160, 8).Font = Fonte(12, true);
+  ppRelatorio.HeaderBand.AddLabel("ppLabelRelatorio", "Relação de Documentos", 35, 4, 160, 8).Font = print::ReportFont{.size = 12, .bold = true};
   Colunas(ppRelatorio, {{"NUMERO_DOCUMENTO", "Número", 0, 15, ""},
                         {"SERIE", "Série", 15, 10, ""},
                         {"DEST_RAZAO_SOCIAL", "Destinatário", 25, 55, ""},

@@ -321,13 +321,13 @@ void TF_eDoc::construirImpressao() {
   btnImprimeNota = Botao(*this, Pnl_Impressao, "btnImprimeNota", "Imprime");
   BtnCancelaIntegral = Botao(*this, Pnl_Impressao, "BtnCancelaIntegral", "Integral");
   BtnCancelaFormulario = Botao(*this, Pnl_Impressao, "BtnCancelaFormulario", "Formulário");
-  btnComprovanteImpressao = Botao(*this, Pnl_Impressao, "btnComprovanteImpressao", "Comprovante");
-  btnDocumentosImpressao = Botao(*this, Pnl_Impressao, "btnDocumentosImpressao", "Documentos");
+  btnComprovantePy = Botao(*this, Pnl_Impressao, "btnComprovantePy", "Comprovante");
+  btnDocumentosPy = Botao(*this, Pnl_Impressao, "btnDocumentosPy", "Documentos");
   btnImprimeNota->OnClick = [this](TObject* sender) { btnImprimeNotaClick(sender); };
   BtnCancelaIntegral->OnClick = [this](TObject* sender) { BtnCancelaIntegralClick(sender); };
   BtnCancelaFormulario->OnClick = [this](TObject* sender) { BtnCancelaFormularioClick(sender); };
-  btnComprovanteImpressao->OnClick = [this](TObject* sender) { btnComprovanteClick(sender); };
-  btnDocumentosImpressao->OnClick = [this](TObject* sender) { btnDocumentosClick(sender); };
+  btnComprovantePy->OnClick = [this](TObject* sender) { btnComprovanteClick(sender); };
+  btnDocumentosPy->OnClick = [this](TObject* sender) { btnDocumentosClick(sender); };
 }
 
 void TF_eDoc::FormCreate(TObject* Sender) {

@@ -177,8 +177,8 @@ class TF_eDoc : public TF_Single_Form5 {
   TButton* btnImprimeNota;
   TButton* BtnCancelaIntegral;
   TButton* BtnCancelaFormulario;
-  TButton* btnComprovanteImpressao;
-  TButton* btnDocumentosImpressao;
+  TButton* btnComprovantePy;
+  TButton* btnDocumentosPy;
 
   TPanel* pnlVerificaCertificado;
   TPanel* pnlAlerta;

@@ -52,8 +52,8 @@ TEST_F(EdocBotoesTest, EveryButtonOfThePrintingPanelActsOrSaysWhyNot) {
       botao->Click();
     }
   });
-  EXPECT_EQ(visiveis, (std::vector<std::string>{"btnImprimeNota", "BtnCancelaIntegral", "btnComprovanteImpressao",
-                                                "btnDocumentosImpressao"}));
+  EXPECT_EQ(visiveis, (std::vector<std::string>{"btnImprimeNota", "BtnCancelaIntegral", "btnComprovantePy",
+                                                "btnDocumentosPy"}));
   ASSERT_EQ(erros.messages.size(), visiveis.size());
   for (const std::string& mensagem : erros.messages)
     EXPECT_NE(mensagem.find("não disponível"), std::string::npos) << mensagem;
