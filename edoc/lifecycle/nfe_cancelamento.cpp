@@ -185,7 +185,10 @@ void TF_eDoc::cancelarNFeManager(const std::string& chave, double id) {
       exibirLog("", clGreen);
     } else {
       if (propria && database.InTransaction()) database.Commit();
-      if (!nfse) setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
+      if (!nfse) {
+        setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
+        if (const auto& supplierPay = Servicos().cancelarSupplierPay) supplierPay(*this, id);
+      }
       exibirLog("", clGreen);
     }
     exibirLog(vRetornoCancelamento, clGreen);

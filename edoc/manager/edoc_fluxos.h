@@ -128,6 +128,10 @@ struct TServicosGerenciador {
   std::function<void(TF_eDoc&, data::Query& dados, data::Query& colunas, const std::string& arquivo,
                      const std::string& formato)>
       gerarArquivoLayoutExpRec;
+  // After an NF-e cancellation the service confirmed: the card-supplier (Supplier Pay) request of
+  // the note cancelled when it has one pending. Until the Supplier Pay steps are attached no note
+  // has such a request.
+  std::function<void(TF_eDoc&, double idNota)> cancelarSupplierPay;
   // The description of the situation of the first manifest (MDF-e) that lists the note, when that
   // manifest is neither in typing nor cancelled; "" otherwise. Until the manifests' subsystem is
   // attached no note is listed on a manifest.
