@@ -339,3 +339,52 @@ ALTER TABLE korva.config_korva ADD filtra_agente_titulo_receber NUMBER(1);
 -- 1: the payable an inbound invoice proposes is written at once, with its cost split, before the
 -- payables editor opens on it.
 ALTER TABLE korva.config_korva ADD insere_titulo_automatico_nf NUMBER(1);
+
+-- Document models kept by the ERP: contracts, declarations and terms, each a report template
+-- (TIPO 'R') or a word-processor file with "<<FIELD>>" placeholders (MODELO, written to disk as
+-- NOME_ARQUIVO), in folders of document groups whose users may print them; the queries that feed
+-- a model (PESQUISA 1: a lookup of a parameter; ID_QUERY_MASTER: a detail of another query) and
+-- the parameters the user fills (ORDEM also keys a value list in korva.clausula_in).
+CREATE TABLE korva.grupo_documento_pasta (
+  id_grupo_documento_pasta NUMBER(10) NOT NULL,
+  id_grupo_documento       NUMBER(10),
+  descricao                VARCHAR2(100),
+  CONSTRAINT pk_grupo_documento_pasta PRIMARY KEY (id_grupo_documento_pasta)
+);
+CREATE TABLE korva.grupo_documento_usuario (
+  id_grupo_documento NUMBER(10) NOT NULL,
+  usuario            VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_grupo_documento_usuario PRIMARY KEY (id_grupo_documento, usuario)
+);
+CREATE TABLE korva.modelo_documento (
+  id_modelo_documento      NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(100),
+  tipo                     VARCHAR2(1),
+  nome_arquivo             VARCHAR2(200),
+  modelo                   BLOB,
+  id_grupo_documento_pasta NUMBER(10),
+  CONSTRAINT pk_modelo_documento PRIMARY KEY (id_modelo_documento)
+);
+CREATE TABLE korva.modelo_documento_query (
+  id_modelo_documento_query NUMBER(10) NOT NULL,
+  id_modelo_documento       NUMBER(10) NOT NULL,
+  nome                      VARCHAR2(60),
+  comando_sql               CLOB,
+  pesquisa                  NUMBER(1),
+  id_query_master           NUMBER(10),
+  CONSTRAINT pk_modelo_documento_query PRIMARY KEY (id_modelo_documento_query)
+);
+CREATE TABLE korva.modelo_documento_parametro (
+  id_modelo_documento_parametro NUMBER(10) NOT NULL,
+  id_modelo_documento           NUMBER(10) NOT NULL,
+  nome                          VARCHAR2(60),
+  label                         VARCHAR2(100),
+  tipo                          VARCHAR2(30),
+  valor_default                 VARCHAR2(200),
+  tamanho                       NUMBER(5),
+  ordem                         NUMBER(5),
+  pesquisa_descricao            NUMBER(1),
+  parametro_interno             NUMBER(1),
+  id_modelo_documento_query     NUMBER(10),
+  CONSTRAINT pk_modelo_documento_parametro PRIMARY KEY (id_modelo_documento_parametro)
+);
