@@ -195,6 +195,9 @@ void TF_Faturamento::construirMontagem() {
   edtRomaneio = Add<TEdit>("edtRomaneio", pnlRomaneio);
   edtRomaneio->ReadOnly = true;
   edtRomaneio->SetText(kNovo);
+  edtRomaneio->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {
+    edtPedidoExpedicaoKeyDown(sender, key, shift);
+  };
   ComboRomaneio = Add<TDBLookupComboBox>("ComboRomaneio", pnlRomaneio);
   ComboRomaneio->ListSource = &DS_RomaneiosNaoFaturados;
   ComboRomaneio->KeyField = "SEQUENCIAL_ROMANEIO";

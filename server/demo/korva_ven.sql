@@ -323,3 +323,5 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
                                    tipo_unidade_medida)
   VALUES (20041, 2004, 2, 25.0, 25.0, 25.0, 25.0, 42.5, 42.5, 1, 1,
           'B', 'KG');
+-- The branch's orders were sold by the company's salesperson for its region.
+UPDATE korva_ven.pedido SET codigo_representante = 3, sequencial_regiao_venda = 3 WHERE codigo_empresa = 5;

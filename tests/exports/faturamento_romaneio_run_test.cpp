@@ -63,6 +63,24 @@ TEST_F(FaturamentoRomaneioRunTest, TheShippingBranchShipsEditsSavesAndReleasesIt
             std::string::npos);
 }
 
+TEST_F(FaturamentoRomaneioRunTest, TheShippingTabOpensItsOrderInTheOrderDetailAndReadsItAgain) {
+  auto run = Run(
+      "form TF_Faturamento\n"
+      "type edtPedidoExpedicao = 2001\n"
+      "key edtPedidoExpedicao Enter\n"
+      "click btnEditarPedido\n"
+      "form TF_DigitacaoPedidoDetalhe\n"
+      "expect DBText13 = 2001\n"
+      "close\n"
+      "message No Dados alterados. Deseja gravar o registro?\n"
+      "form TF_Faturamento\n"
+      "expect viewPedidoExpedicao = 2\n"
+      "expect dbtNomeClienteExpedicao = Mercado Bom Preço Ltda\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("form opened: TF_DigitacaoPedidoDetalhe"), std::string::npos);
+}
+
 TEST_F(FaturamentoRomaneioRunTest, AnOverdueCustomersOrderJoinsOnlyWithASupervisorsLogin) {
   Sql("UPDATE korva_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 5");
   Sql("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa_local, "
