@@ -335,6 +335,7 @@ void TF_Faturamento::FormShow(TObject* Sender) {
   if (ProcessoSimplificadoExpedicaoManual) {
     Timer1->Enabled = false;
     pgcPrincipal->SetActivePage(tbsExpedicao);
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
   } else {
     pgcPrincipal->SetActivePage(tbsFaturamento);
     if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
@@ -371,7 +372,7 @@ void TF_Faturamento::FormDestroy(TObject* Sender) {
 void TF_Faturamento::FormKeyDown(TObject* Sender, Word& Key, TShiftState /*Shift*/) {
   if (Key == VK_F9) b_executaClick(Sender);
   // F5 concludes the shipping of the order the shipping tab shows.
-  if (Key == VK_F5 && pgcPrincipal->ActivePage() == tbsExpedicao) btnConcluirExpedicaoClick(Sender);
+  if (Key == VK_F5) btnConcluirExpedicaoClick(Sender);
 }
 
 // --- company ---
@@ -430,6 +431,7 @@ void TF_Faturamento::combo_empresasCloseUp(TObject* /*Sender*/) {
   if (ProcessoSimplificadoExpedicaoManual) {
     Timer1->Enabled = false;
     pgcPrincipal->SetActivePage(tbsExpedicao);
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
   } else {
     pgcPrincipal->SetActivePage(tbsFaturamento);
     if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
