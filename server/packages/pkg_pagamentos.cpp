@@ -9,46 +9,26 @@
 // taken off again (never below 0) when it is deleted. A payable whose paid amount reaches its value
 // (VALOR + DESPESAS - ABATIMENTO, to the cent) is settled: DATA_BAIXA the payment's day (the
 // server's when it has none), USUARIO_BAIXA the connected user, CODIGO_TIPO_BAIXA the payment's
-// type; one that falls below it again is reopened (DATA_BAIXA and USUARIO_BAIXA emptied).
+// type; one that falls below it again is reopened (DATA_BAIXA and USUARIO_BAIXA emptied, and the
+// type too once nothing is paid).
 #include <sqlite3.h>
 
 #include <string>
 
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/liquidacao_titulo.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
 namespace korva::server {
 namespace {
 
-// korva_fin.pkg_pagamentos.pago(titulo, valor, tipo, data): what one payment row of `valor`
-// (negative: a payment deleted) does to its payable.
+// korva_fin.pkg_pagamentos.pago(titulo, valor, tipo, data): what one payment row does to its
+// payable (liquidacao_titulo.h).
 Variant Pago(sql::Connection& connection, const std::vector<Variant>& args) {
-  const Variant titulo = Arg(args, 0), tipo = Arg(args, 2), data = Arg(args, 3);
-  const double valor = Number(Arg(args, 1));
-  connection.Execute(
-      "UPDATE korva_fin.titulo_pagar SET valor_pago = GREATEST(NVL(valor_pago, 0) + :valor, 0), "
-      "codigo_tipo_baixa = DECODE(SIGN(:valor), 1, :tipo, codigo_tipo_baixa) WHERE sequencial_titulo_pagar = :titulo",
-      {{"VALOR", Variant(valor)}, {"TIPO", tipo}, {"TITULO", titulo}});
-  auto estado = connection.Prepare(
-      "SELECT NVL(valor, 0) + NVL(despesas, 0) - NVL(abatimento, 0) - NVL(valor_pago, 0), data_baixa "
-      "FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :titulo");
-  estado->Bind("TITULO", titulo);
-  if (!estado->Step()) return Variant(0);
-  const double aberto = Round2(Number(estado->Value(0)));
-  const bool liquidado = !estado->Value(1).IsNull();
-  estado.reset();
-  if (aberto <= 0 && !liquidado && valor > 0) {
-    connection.Execute(
-        "UPDATE korva_fin.titulo_pagar SET data_baixa = TRUNC(NVL(:data, SYSDATE)), usuario_baixa = USER "
-        "WHERE sequencial_titulo_pagar = :titulo",
-        {{"DATA", data}, {"TITULO", titulo}});
-  } else if (aberto > 0 && liquidado && valor < 0) {
-    connection.Execute(
-        "UPDATE korva_fin.titulo_pagar SET data_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_pagar = :titulo",
-        {{"TITULO", titulo}});
-  }
+  LiquidaTitulo(connection, {"korva_fin.titulo_pagar", "sequencial_titulo_pagar", "valor_pago"}, Arg(args, 0),
+                Number(Arg(args, 1)), Arg(args, 2), Arg(args, 3));
   return Variant(1);
 }
 

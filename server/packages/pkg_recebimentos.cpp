@@ -26,6 +26,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/liquidacao_titulo.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
@@ -54,35 +55,10 @@ Variant PermissaoContaCorrente(sql::Connection& connection, const std::vector<Va
   return Variant(statement->Value(0).AsInteger() == 0 || statement->Value(1).AsInteger() > 0 ? 1 : 0);
 }
 
-// What one receipt row of `valor` (negative: a receipt deleted) of write-off type `tipo` dated
-// `data` does to its receivable (see the top of this file).
+// What one receipt row does to its receivable (liquidacao_titulo.h).
 Variant Recebido(sql::Connection& connection, const std::vector<Variant>& args) {
-  const Variant titulo = Arg(args, 0), tipo = Arg(args, 2), data = Arg(args, 3);
-  const double valor = Number(Arg(args, 1));
-  connection.Execute(
-      "UPDATE korva_fin.titulo_receber SET valor_recebido = GREATEST(NVL(valor_recebido, 0) + :valor, 0), "
-      "codigo_tipo_baixa = DECODE(SIGN(:valor), 1, :tipo, codigo_tipo_baixa) WHERE sequencial_titulo_receber = :titulo",
-      {{"VALOR", Variant(valor)}, {"TIPO", tipo}, {"TITULO", titulo}});
-  auto estado = connection.Prepare(
-      "SELECT NVL(valor, 0) + NVL(despesas, 0) - NVL(abatimento, 0) - NVL(valor_recebido, 0), NVL(valor_recebido, 0), "
-      "data_baixa FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :titulo");
-  estado->Bind("TITULO", titulo);
-  if (!estado->Step()) return Variant(0);
-  const double aberto = Round2(Number(estado->Value(0)));
-  const double recebido = Number(estado->Value(1));
-  const bool liquidado = !estado->Value(2).IsNull();
-  estado.reset();
-  if (aberto <= 0 && !liquidado && valor > 0) {
-    connection.Execute(
-        "UPDATE korva_fin.titulo_receber SET data_baixa = TRUNC(NVL(:data, SYSDATE)), usuario_baixa = USER "
-        "WHERE sequencial_titulo_receber = :titulo",
-        {{"DATA", data}, {"TITULO", titulo}});
-  } else if (aberto > 0 && liquidado && valor < 0) {
-    connection.Execute(
-        "UPDATE korva_fin.titulo_receber SET data_baixa = NULL, usuario_baixa = NULL, "
-        "codigo_tipo_baixa = DECODE(:recebido, 0, NULL, codigo_tipo_baixa) WHERE sequencial_titulo_receber = :titulo",
-        {{"RECEBIDO", Variant(recebido)}, {"TITULO", titulo}});
-  }
+  LiquidaTitulo(connection, {"korva_fin.titulo_receber", "sequencial_titulo_receber", "valor_recebido"}, Arg(args, 0),
+                Number(Arg(args, 1)), Arg(args, 2), Arg(args, 3));
   return Variant(1);
 }
 
