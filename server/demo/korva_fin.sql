@@ -101,7 +101,7 @@ UPDATE korva_fin.parametros
    SET codigo_empresa_local_tit_pagar = 1, dias_vencimento_futuro_pagar = 0, obrigatorio_objeto_custo = 0,
        rec_acrescimo1_multa = 1, rec_acrescimo1_mora = 1, rec_desconto1_desconto_ate = 1,
        rec_desconto1_abatimento = 1, rec_acrescimo1_permite_valor = 1, rec_desconto1_permite_valor = 1,
-       sequencial_especie_cheque = 3, obrig_aprov_receber_manuais = 0, juros_mora = 0
+       sequencial_especie_cheque = 3, obrig_aprov_receber_manuais = 0, juros_mora = 0, id_parametro = 1
  WHERE codigo_empresa = 1;
 
 -- A second sales region and salesperson (agent 5); the customers' credit situation, cities and
