@@ -37,9 +37,12 @@ std::string Confirmacoes(int vezes) {
   return script;
 }
 
+constexpr const char* kXmlFornecedor = "50261266777888000172550010000045211452145217-nfe.xml";
+
 class DemoExportacoesRunTest : public testing::Test {
  protected:
   DemoExportacoesRunTest() : db_(true) {
+    fs::copy_file(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXmlFornecedor, pasta_.File(kXmlFornecedor));
     db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico_.Port()) +
             " WHERE codigo_empresa = 1");
     auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento", Roteiro("faturamento.txt"));
@@ -59,7 +62,9 @@ class DemoExportacoesRunTest : public testing::Test {
     std::vector<std::string> argv = {test::HostProgram(), "run", copia, library, exportName, "--script", roteiro,
                                      "--out", pasta_.File(exportName)};
     argv.insert(argv.end(), argumentos.begin(), argumentos.end());
-    return test::RunProcess(argv, "", test::SourceDir() + "/scripts/roteiros/jornada4");
+    // Layouts write their work files into the current folder: the test's own, which also holds
+    // the supplier's XML the import screen opens.
+    return test::RunProcess(argv, "", pasta_.Path().string());
   }
 
   std::string Valor(const std::string& sql) {
