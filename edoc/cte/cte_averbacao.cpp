@@ -8,28 +8,12 @@
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/statements.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
 
 namespace {
-
-using Parametros = std::vector<std::pair<std::string, Variant>>;
-
-void Executar(const std::string& sql, const Parametros& parametros) {
-  data::Query query;
-  query.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
-  query.ExecSQL();
-}
-
-Variant Primeiro(const std::string& sql, const Parametros& parametros) {
-  data::Query query;
-  query.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
-  query.Open();
-  return query.IsEmpty() ? Variant::Null() : query.Fields(0).AsVariant();
-}
 
 // The manifests' insurance of the CT-e (first), and its endorsement row of a number (first).
 constexpr const char* kSeguroMDFe =
@@ -131,7 +115,7 @@ void TGerenciadorCTe::aplicarAverbacao(double idCte, bool cancelamento, const TX
   const Variant id(idCte);
   const bool aceita = resposta.tipoRetorno == trAverbado || resposta.tipoRetorno == trTeste;
   if (!aceita) {
-    Executar("UPDATE korva_fis.cte_seguro SET situacao_averbacao = 'P' WHERE id_cte = :id_cte", {{"id_cte", id}});
+    data::ExecuteSql("UPDATE korva_fis.cte_seguro SET situacao_averbacao = 'P' WHERE id_cte = :id_cte", {{"id_cte", id}});
     return;
   }
   const std::string quando = !Trim(resposta.DataAverbacao).empty()
@@ -139,18 +123,18 @@ void TGerenciadorCTe::aplicarAverbacao(double idCte, bool cancelamento, const TX
                                  : FormatDateTime("dd/mm/yyyy hh:nn:ss", DataServidor());
   const Variant numero(resposta.ProtocoloAverbacao);
   if (!cancelamento) {
-    Executar(
+    data::ExecuteSql(
         "UPDATE korva_fis.cte_seguro SET origem_averbacao = 'A', xml_retorno_averbacao = :xml, "
         "numero_averbacao = :numero, usuario_averbacao = TRIM(USER), "
         "data_averbacao = TO_DATE(:quando, 'DD/MM/YYYY HH24:MI:SS'), situacao_averbacao = 'A' WHERE id_cte = :id_cte",
         {{"xml", Variant(resposta.XML)}, {"numero", numero}, {"quando", Variant(Trim(quando))}, {"id_cte", id}});
-    Executar(
+    data::ExecuteSql(
         "UPDATE korva_fis.cte_viagem_pedido_seguro SET numero_averbacao = :numero "
         "WHERE id_cte_viagem_pedido IN (SELECT c.id_cte_viagem_pedido FROM korva_fis.cte c WHERE c.id_cte = :id_cte) "
         "AND id_seguradora IN (SELECT s.id_seguradora FROM korva_fis.cte_seguro s WHERE s.id_cte = :id_cte)",
         {{"numero", numero}, {"id_cte", id}});
-    const Variant seguro = Primeiro(kSeguroMDFe, {{"id_cte", id}});
-    if (!seguro.IsNullOrEmpty() && Primeiro(kAverbacaoMDFe, {{"id_cte", id}, {"numero", numero}}).IsNullOrEmpty()) {
+    const Variant seguro = data::FirstValue(kSeguroMDFe, {{"id_cte", id}});
+    if (!seguro.IsNullOrEmpty() && data::FirstValue(kAverbacaoMDFe, {{"id_cte", id}, {"numero", numero}}).IsNullOrEmpty()) {
       data::Query Q_insereAverbacao;
       Q_insereAverbacao.SQL.SetText(
           "BEGIN\n"
@@ -165,12 +149,12 @@ void TGerenciadorCTe::aplicarAverbacao(double idCte, bool cancelamento, const TX
     }
     return;
   }
-  Executar(
+  data::ExecuteSql(
       "UPDATE korva_fis.cte_seguro SET xml_retorno_cancelamento = :xml, numero_averbacao = :numero, "
       "usuario_cancelamento = TRIM(USER), data_cancelamento = TO_DATE(:quando, 'DD/MM/YYYY HH24:MI:SS'), "
       "situacao_averbacao = 'C' WHERE id_cte = :id_cte",
       {{"xml", Variant(resposta.XML)}, {"numero", numero}, {"quando", Variant(Trim(quando))}, {"id_cte", id}});
-  const Variant averbacao = Primeiro(kAverbacaoMDFe, {{"id_cte", id}, {"numero", numero}});
+  const Variant averbacao = data::FirstValue(kAverbacaoMDFe, {{"id_cte", id}, {"numero", numero}});
   if (!averbacao.IsNullOrEmpty()) {
     data::Query Q_ExcluiAverbacao;
     Q_ExcluiAverbacao.SQL.SetText(

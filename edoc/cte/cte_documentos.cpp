@@ -20,33 +20,13 @@ namespace korva::edoc {
 
 namespace {
 
-// Enables the action buttons again when the flow ends, however it ends.
-class Botoes {
- public:
-  explicit Botoes(TF_eDoc& form) : form_(form) { form_.habilitaBotoesEdoc(false, false); }
-  ~Botoes() { form_.habilitaBotoesEdoc(true, false); }
-  Botoes(const Botoes&) = delete;
-  Botoes& operator=(const Botoes&) = delete;
-
- private:
-  TF_eDoc& form_;
-};
-
 // Prints the report on the printer without a dialog, or shows it in the preview form.
 void ImprimirOuVisualizar(TF_eDoc& form, print::Report& relatorio, bool imprimir) {
   if (imprimir) {
     print::PrintReport(relatorio);
     return;
   }
-  Owned<TF_Preview> preview(CreateOwned<TF_Preview>(form));
-  F_Preview = preview.get();
-  try {
-    preview->Execute(relatorio);
-  } catch (...) {
-    F_Preview = nullptr;
-    throw;
-  }
-  F_Preview = nullptr;
+  PreviewReport(form, relatorio);
 }
 
 // The company logo into an image, once (the image's tag marks it loaded); failures are ignored.
@@ -248,7 +228,7 @@ void TGerenciadorCTe::reimprimirCartaFrete(bool p_imprimir) {
 }
 
 void TGerenciadorCTe::imprimeCartaFrete(bool p_imprimir) {
-  Botoes botoes(form);
+  TBotoesEdocDesabilitados botoes(form);
   LimpaClausulaIn(kClausulaCTeConferencia);
   LimpaClausulaIn(kClausulaCartaFreteNova);
   data::Query& selecao = selecionarCTe();
@@ -318,7 +298,7 @@ void TGerenciadorCTe::previewAbastecimentoViagem(bool p_imprimir) {
     print::PrintReport(relatorios.ppRViagemAbastecimento);
     return;
   }
-  Botoes botoes(form);
+  TBotoesEdocDesabilitados botoes(form);
   ImprimirOuVisualizar(form, relatorios.ppRViagemAbastecimento, false);
 }
 

@@ -70,7 +70,7 @@ void TGerenciadorCTe::consultarCTeManager(const std::string& chave, TRetornoMana
 }
 
 void TGerenciadorCTe::gerenciaEnvioCTe(data::Query& selecao) {
-  try {
+  operarSelecaoCTe(selecao, [&] {
     if (!verificaSelecaoEnvioCTe("E")) return;
     if (!selecao.IsEmpty()) consultarStatusCTe();
     form.limparLog();
@@ -78,6 +78,12 @@ void TGerenciadorCTe::gerenciaEnvioCTe(data::Query& selecao) {
     enviarLoteCTe(selecao, retorno);
     form.exibirLog("", clBlack);
     averbarSeguroCTe(selecao);
+  });
+}
+
+void TGerenciadorCTe::operarSelecaoCTe(data::Query& selecao, const std::function<void()>& operacao) {
+  try {
+    operacao();
   } catch (const EAbort&) {
     remarcarSelecaoCTe(selecao);
     throw;

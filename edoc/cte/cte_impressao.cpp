@@ -18,18 +18,6 @@ namespace korva::edoc {
 
 namespace {
 
-// Enables the action buttons again when the flow ends, however it ends.
-class Botoes {
- public:
-  explicit Botoes(TF_eDoc& form) : form_(form) { form_.habilitaBotoesEdoc(false, false); }
-  ~Botoes() { form_.habilitaBotoesEdoc(true, false); }
-  Botoes(const Botoes&) = delete;
-  Botoes& operator=(const Botoes&) = delete;
-
- private:
-  TF_eDoc& form_;
-};
-
 void Selecionados(data::Query& selecao) {
   if (!selecao.IsEmpty()) return;
   MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
@@ -39,7 +27,7 @@ void Selecionados(data::Query& selecao) {
 }  // namespace
 
 void TGerenciadorCTe::imprimeCTe() {
-  Botoes botoes(form);
+  TBotoesEdocDesabilitados botoes(form);
   data::Query& selecao = selecionarCTe();
   Selecionados(selecao);
   std::string pulados;
@@ -72,7 +60,7 @@ void TGerenciadorCTe::previewCTe() {
   LimpaClausulaIn(kClausulaCTeManual);
   dacteConferencia.contadorPaginas = 0;
   {
-    Botoes botoes(form);
+    TBotoesEdocDesabilitados botoes(form);
     try {
       data::Query& selecao = selecionarCTe();
       Selecionados(selecao);
@@ -104,17 +92,9 @@ void TGerenciadorCTe::previewCTe() {
   for (bool manual : {false, true}) {
     if (!dacteConferencia.Reabre(manual)) continue;
     print::Report& relatorio = manual ? dacteConferencia.ppRCT : dacteConferencia.DacteConferencia;
-    Botoes botoes(form);
+    TBotoesEdocDesabilitados botoes(form);
     dacteConferencia.CarregarLogotipo(relatorio);
-    Owned<TF_Preview> preview(CreateOwned<TF_Preview>(form));
-    F_Preview = preview.get();
-    try {
-      preview->Execute(relatorio);
-    } catch (...) {
-      F_Preview = nullptr;
-      throw;
-    }
-    F_Preview = nullptr;
+    PreviewReport(form, relatorio);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "edoc/cte/cte_fontes.h"
+
 namespace korva::edoc {
 
 namespace {
@@ -179,13 +181,6 @@ constexpr const char* kSqlViagemAbastecimento =
     "   AND m.id_cte_motorista(+) = (SELECT MIN(m2.id_cte_motorista) FROM korva_fis.cte_motorista m2\n"
     "                                 WHERE m2.id_cte = c.id_cte)\n"
     " ORDER BY a.codigo_ordem_abastecimento";
-
-print::ReportFont Fonte(double tamanho, bool negrito = false) {
-  print::ReportFont fonte;
-  fonte.size = tamanho;
-  fonte.bold = negrito;
-  return fonte;
-}
 
 void Campo(print::ReportBand& banda, const std::string& nome, const std::string& titulo, const std::string& campo,
            double left, double top, double width, const std::string& formato = "") {

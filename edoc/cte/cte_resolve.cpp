@@ -52,7 +52,7 @@ void TGerenciadorCTe::gerenciaResolveCTe(data::Query& selecao) {
     MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK});
     return;
   }
-  try {
+  operarSelecaoCTe(selecao, [&] {
     if (!verificaSelecaoEnvioCTe("R")) return;
     if (!selecao.IsEmpty()) consultarStatusCTe();
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -61,13 +61,7 @@ void TGerenciadorCTe::gerenciaResolveCTe(data::Query& selecao) {
       form.exibirLog("", clBlack);
     }
     averbarSeguroCTe(selecao);
-  } catch (const EAbort&) {
-    remarcarSelecaoCTe(selecao);
-    throw;
-  } catch (const Exception& erro) {
-    remarcarSelecaoCTe(selecao);
-    form.exibirLog(erro.what(), clRed);
-  }
+  });
 }
 
 void TGerenciadorCTe::resolverCTe(double id, const std::string& chave, TRetornoManager& retorno) {

@@ -1,25 +1,19 @@
 #include "edoc/cte/cte_situacao.h"
 
 #include "frame/korva_lookups.h"
-#include "platform/data/query.h"
+#include "platform/base/exceptions.h"
+#include "platform/data/statements.h"
 
 namespace korva::edoc {
 
 namespace {
 
-using Parametros = std::vector<std::pair<std::string, Variant>>;
-
-void Executar(const std::string& sql, const Parametros& parametros) {
-  data::Query query;
-  query.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
-  query.ExecSQL();
-}
+using Parametros = data::NamedValues;
 
 // Runs a block and raises its failure again as the prefix followed by the database's text.
 void Bloco(const std::string& prefixo, const std::string& sql, const Parametros& parametros) {
   try {
-    Executar(sql, parametros);
+    data::ExecuteSql(sql, parametros);
   } catch (const Exception& erro) {
     throw Exception(prefixo + erro.what());
   }
@@ -83,7 +77,7 @@ void setarSituacaoCTeProcessamento(double id) {
 void setarFormaEmissaoCTe(double id, int codigo, const std::string& justificativa) {
   const bool contingencia = codigo == 5;
   try {
-    Executar(
+    data::ExecuteSql(
         "BEGIN\n"
         "  UPDATE korva_fis.cte\n"
         "     SET forma_emissao = :forma_emissao,\n"
@@ -112,7 +106,7 @@ void gravarArquivoCTe(double id, const std::string& xml) {
 
 void cancelarCTeBanco(double id, const std::string& dataCancelamento) {
   try {
-    Executar(
+    data::ExecuteSql(
         "BEGIN\n"
         "  KORVA.PKG_KORVA.SET_USUARIO(USER);\n"
         "  korva_fis.pkg_cte.cancelar_cte(:id_cte, :data_cancelamento, 'C');\n"
@@ -124,7 +118,7 @@ void cancelarCTeBanco(double id, const std::string& dataCancelamento) {
 }
 
 void gravarProtocoloCancelamentoCTe(double id, const std::string& protocolo, const std::string& justificativa) {
-  Executar(
+  data::ExecuteSql(
       "UPDATE korva_fis.cte\n"
       "   SET numero_protocolo_cancelamento = :protocolo,\n"
       "       justificativa_cancelamento = :justificativa,\n"

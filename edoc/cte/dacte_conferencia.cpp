@@ -1,5 +1,6 @@
 #include "edoc/cte/dacte_conferencia.h"
 
+#include "edoc/cte/cte_fontes.h"
 #include "frame/korva_session_facts.h"
 
 namespace korva::edoc {
@@ -75,13 +76,6 @@ constexpr const char* kSqlDacteTransportador =
     "  FROM korva_fis.cte_veiculo v\n"
     " WHERE v.id_cte = :id_cte\n"
     " ORDER BY v.tipo_rodado DESC, v.placa";
-
-print::ReportFont Fonte(double tamanho, bool negrito = false) {
-  print::ReportFont fonte;
-  fonte.size = tamanho;
-  fonte.bold = negrito;
-  return fonte;
-}
 
 // A caption with its value under it, in a framed box.
 void Caixa(print::ReportBand& banda, const std::string& nome, const std::string& titulo, const std::string& campo,

@@ -121,6 +121,9 @@ class TGerenciadorCTe : public TComponent {
 
   // --- transmission ---
   void gerenciaEnvioCTe(data::Query& selecao);
+  // Runs a send or resolve over the selection; when it stops the selection is ticked again: a
+  // failure ends in red in the progress log, an abort goes on.
+  void operarSelecaoCTe(data::Query& selecao, const std::function<void()>& operacao);
   bool verificaSelecaoEnvioCTe(const std::string& operacao);
   void enviarLoteCTe(data::Query& selecao, TRetornoManager& retorno);
   void consultarCTeManager(const std::string& chave, TRetornoManager& retorno, double id);

@@ -175,4 +175,16 @@ void TF_Preview::ppViewer1PageChange(TObject* /*Sender*/) { NumEdit1->SetValue(p
 
 void TF_Preview::ppViewer1StatusChange(TObject* /*Sender*/) { L_Status->Caption = ppViewer1->Status(); }
 
+void PreviewReport(TComponent& owner, print::Report& report) {
+  Owned<TF_Preview> preview(CreateOwned<TF_Preview>(owner));
+  F_Preview = preview.get();
+  try {
+    preview->Execute(report);
+  } catch (...) {
+    F_Preview = nullptr;
+    throw;
+  }
+  F_Preview = nullptr;
+}
+
 }  // namespace korva

@@ -67,4 +67,7 @@ class TF_Preview : public TForm {
 
 extern TF_Preview* F_Preview;
 
+// Shows `report` in a preview window created on `owner`, kept in F_Preview while it is shown.
+void PreviewReport(TComponent& owner, print::Report& report);
+
 }  // namespace korva
