@@ -15,6 +15,13 @@ namespace korva::edoc {
 std::string SqlBoletoLaser();
 std::string SqlBoletoAvulsoLaser();
 
+// The registration data of the receivables for the boleto registration service (program 9070,
+// parameters OPCAO_VALOR and DATA_BASE): one row per open receivable with its customer, company
+// as beneficiary, bank, wallet and accounts (the default account's SEQ_CONTA_CORRENTE_DEFAULT),
+// its first note (NOTA_SAIDA) and order; `criterio` (lines of "AND …") chooses the receivables.
+// The outer alias is t.
+std::string SqlBoletoPlugBoleto(const std::string& criterio);
+
 // Fragments shared with the invoiced-notes laser run's selection: the outer computed columns and
 // the title's own first columns, the wallet and first account columns, the tables and the joins of
 // species, customer, company, bank, accounts, wallet and postal code, and the rebate summed over

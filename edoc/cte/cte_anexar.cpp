@@ -63,7 +63,6 @@ void TGerenciadorCTe::AnexarCTe(TF_eDoc& gerenciador) {
   f.gerenciaReenvioEmails = [cte] { cte->gerenciaReenvioEmailsCte(cte->selecionarCTe()); };
   f.paginaAtivada = [cte] { cte->paginaViagemAtivada(); };
   f.documentos = [cte] { cte->documentosCTe(); };
-  f.modoInicial = [cte] { cte->verificarModoInicialCTe(); };
   f.imprimir = [cte] { cte->imprimeCTe(); };
   f.visualizar = [cte] { cte->previewCTe(); };
   // Each opening of the load lists looks for the trip CT-e of the first; a move to another load

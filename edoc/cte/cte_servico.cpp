@@ -79,27 +79,9 @@ void TGerenciadorCTe::alterarModoCTe(const std::string& descricao) {
 }
 
 std::string TGerenciadorCTe::retornaModoCTe() {
-  const std::string retorno = form.edoc.Get(form.edoc.ServerURL() + "/ManagerAPIWeb/cte/modo?getconfig");
-  form.edoc.validaException(retorno);
-  const std::string maiusculo = UpperCase(retorno);
-  if (Pos("MODOOPERACAO=FSDA", maiusculo) == 0) return "NORMAL";
-  const int ambiente = Pos("AMBIENTE=", maiusculo);
-  form.lblAmbiente->Caption = ambiente > 0 && Copy(maiusculo, ambiente + 9, 1) == "2" ? "Homologação" : "Produção";
-  form.comboModo->SetItemIndex(kModoCTeFSDA);
-  form.GroupBoxMotivoContingencia->Visible = true;
-  return "CONTINGENCIA";
-}
-
-void TGerenciadorCTe::verificarModoInicialCTe() {
-  try {
-    form.edoc.Get(form.edoc.ServerURL() + "/ManagerAPIWeb/cte/modo");
-    retornaModoCTe();
-    form.GroupBoxMotivoContingencia->Visible = form.comboModo->ItemIndex() > 0;
-    form.mostrarFalhaComunicacao(false, "");
-  } catch (const Exception&) {
-    form.FSemControle = true;
-    form.mostrarFalhaComunicacao(true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
-  }
+  std::string modo;
+  form.retornaModoCTe(modo);
+  return modo;
 }
 
 }  // namespace korva::edoc

@@ -112,8 +112,6 @@ class TGerenciadorCTe : public TComponent {
   void alterarModoCTe(const std::string& descricao);
   // The service's CT-e operating mode ("NORMAL" or "CONTINGENCIA"), set into the mode box.
   std::string retornaModoCTe();
-  // The start-up check of a manager shown on a CT-e page.
-  void verificarModoInicialCTe();
   // The trip page became the active page.
   void paginaViagemAtivada();
   // "Documentos" in the CT-e context.

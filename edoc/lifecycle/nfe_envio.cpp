@@ -130,7 +130,7 @@ void TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
     TRetornoManager retorno;
     enviarLoteNFeSelecionadas(selecao, retorno);
     exibirLog("", clBlack);
-    selecionarNFe();
+    gerenciarBoletosPosEnvio(selecionarNFe());
     remarcarSelecaoNFe(selecao);
   } catch (const EAbort&) {
     remarcarSelecaoNFe(selecao);
@@ -274,11 +274,9 @@ void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {
 void TF_eDoc::MontarTX2NFe(TNFe& nfe) {
   TContextoTX2NFe& contexto = montadorTX2.contexto;
   contexto.ambiente = lblAmbiente->Caption;
-  // The service prints the DANFE on the chosen printer only when the user prints through it and
-  // picked one other than the first entry (the service's default).
-  contexto.impressoraEdoc = CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0
-                                ? ComboBoxImpressoras->Text()
-                                : std::string();
+  // The service prints the DANFE on the user's stored printer only when the user prints through it
+  // and picked one other than the first entry (the service's default).
+  contexto.impressoraEdoc = impressoraPreferenciaTX2();
   contexto.exibirLog = [this](const std::string& texto, TColor cor) { exibirLog(texto, cor); };
   contexto.setarSituacaoNFeDigitacao = [](int id) { setarSituacaoNFeDigitacao(id); };
   montadorTX2.MontarTX2NFe(nfe);

@@ -50,11 +50,7 @@ std::string xmlCancelamentoNFe(TEDocClient& cliente, const std::string& chave) {
       Caminho(cliente, "consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" + chave));
 }
 
-bool numeracaoAutomaticaNFe(TEDocClient& cliente) {
-  StringList linhas;
-  linhas.SetText(cliente.Get(Caminho(cliente, "modo?GetConfig=1")));
-  return Trim(linhas.Values("NumeroAutomatico")) == "1";
-}
+bool numeracaoAutomaticaNFe(TEDocClient& cliente) { return cliente.consultarNumeracaoAutomatica("NFE") == "1"; }
 
 std::vector<std::string> linhasRetorno(const std::string& texto) {
   StringList linhas;

@@ -27,6 +27,18 @@ void TF_eDoc::btnEnviaClick(TObject* /*Sender*/) {
   }
   TBotoesEdocDesabilitados botoes(*this);
   enviarFacade();
+  if (PageControl1->ActivePage() == TabSheetRomaneio && TabSheetRomaneio->TabVisible) processosAposEnvio();
+}
+
+void TF_eDoc::processosAposEnvio() {
+  // The carriers' notice and the shipping files follow the notes' send or e-mails; those are done
+  // whether or not the notice is available, so a missing one is only logged.
+  data::Query& selecao = selecionarNFe();
+  if (const auto& transportadoras = Servicos().notificarTransportadoras)
+    transportadoras(*this);
+  else
+    exibirLog("Aviso por e-mail às transportadoras não disponível.", clRed);
+  enviarArquivoExpedicaoEmail(selecao);
 }
 
 void TF_eDoc::btnResolveClick(TObject* /*Sender*/) {
@@ -52,17 +64,7 @@ void TF_eDoc::btnCancelaClick(TObject* /*Sender*/) {
 void TF_eDoc::btnReenviaClick(TObject* /*Sender*/) {
   reenviarEmailFacade();
   if (!TabSheetRomaneio->TabVisible || PageControl1->ActivePage() != TabSheetRomaneio) return;
-  // The carriers' notice and the hand-offs of an authorisation follow the notes' e-mails; the
-  // e-mails are sent whether or not those are available, so a missing one is only logged.
-  selecionarNFe();
-  if (const auto& transportadoras = Servicos().notificarTransportadoras)
-    transportadoras(*this);
-  else
-    exibirLog("Aviso por e-mail às transportadoras não disponível.", clRed);
-  if (const auto& posAutorizacao = Servicos().processosPosAutorizacao)
-    posAutorizacao(*this);
-  else
-    exibirLog("Processos posteriores à autorização (boletos e arquivos de expedição) não disponíveis.", clRed);
+  processosAposEnvio();
 }
 
 void TF_eDoc::btnExportaClick(TObject* /*Sender*/) { exportarXmlFacade(); }

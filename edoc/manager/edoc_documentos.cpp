@@ -9,6 +9,7 @@
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "edoc/manager/duplicata_sql.h"
 #include "edoc/manager/edoc_form.h"
+#include "edoc/manager/layout_exp_rec.h"
 #include "frame/billing_checks.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
@@ -112,10 +113,13 @@ bool TF_eDoc::contasBoletoHomologadas() {
       "       MAX(t.supplier_codigo_autorizacao) codigo_autorizacao,\n"
       "       MAX(cc.numero_conta || '-' || cc.digito_conta) numero_conta\n"
       "  FROM korva_mat.nota_saida ns, korva_fin.relacionamento_titulo_receber r, korva_fin.titulo_receber t,\n"
-      "       korva_fin.banco b, korva_fin.conta_corrente cc\n"
+      "       korva_fin.banco b, korva_fin.conta_corrente cc, korva_fin.especie_cobranca ec\n"
       " WHERE ns.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 7)\n"
       "   AND r.sequencial_nota_saida = ns.sequencial_nota_saida\n"
       "   AND t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+      // Duplicatas (collection kind 'CA') get no boleto: their accounts need no homologation.
+      "   AND ec.id_especie_cobranca(+) = t.id_especie_cobranca\n"
+      "   AND NVL(ec.tipo, ' ') <> 'CA'\n"
       "   AND b.codigo_banco(+) = t.codigo_banco\n"
       "   AND cc.sequencial_conta_corrente(+) =\n"
       "       NVL(t.seq_conta_correspondente, NVL(t.sequencial_conta_corrente, b.sequencial_conta_corrente))\n"
@@ -132,14 +136,9 @@ bool TF_eDoc::contasBoletoHomologadas() {
 }
 
 void TF_eDoc::btnDocumentosClick(TObject* /*Sender*/) {
-  const auto& tipoRemessa = Servicos().retornaTipoRemessa;
-  if (!tipoRemessa) throw Exception("Consulta do tipo de remessa da conta de boletos (PlugBoleto) não disponível.");
-  std::string remessa = Trim(tipoRemessa(*this));
-  if (remessa.empty()) remessa = "SM";
+  const std::string remessa = tipoRemessaConta();
   if (remessa == "PM" || remessa == "PA") {
-    const auto& plugBoleto = Servicos().incluirBoletosPlugBoleto;
-    if (!plugBoleto) throw Exception("Registro de boletos no PlugBoleto não disponível.");
-    plugBoleto(*this);
+    incluirBoletosPlugBoleto();
     return;
   }
   if (remessa != "SM") return;
@@ -302,10 +301,7 @@ void TF_eDoc::enviarArquivoExpedicao(data::Query& layoutColunas, const std::stri
   try {
     FcontrolaExibicaoMSGExpedicao = 1;
     const std::string caminho = os::SafeJoin(os::TempFolder(), "EXPEDICAO_NF" + numeroNota);
-    const auto& formato = Servicos().formatoLayoutExpRec;
-    const auto& gerar = Servicos().gerarArquivoLayoutExpRec;
-    if (!formato || !gerar) throw Exception("Gravação do arquivo de layout da expedição não disponível.");
-    const std::string letra = formato(*this, idLayout);
+    const std::string letra = RetornaFormatoLayoutExpRec(idLayout);
     std::string arquivo;
     if (letra == "T" || letra == "P" || letra == "F" || letra == "I")
       arquivo = caminho + ".txt";
@@ -315,7 +311,8 @@ void TF_eDoc::enviarArquivoExpedicao(data::Query& layoutColunas, const std::stri
       arquivo = caminho + ".csv";
     if (!arquivo.empty()) {
       std::filesystem::remove(arquivo);
-      gerar(*this, dados, layoutColunas, arquivo, letra);
+      dados.First();
+      GerarArquivoLayoutExpRec(dados, letra, idLayout, arquivo);
     }
     for (Q_email.First(); !Q_email.Eof(); Q_email.Next())
       notificarArquivoExpedicao(arquivo, Q_email.FieldByName("EMAIL").AsString(), empresa, numeroNota,
@@ -329,7 +326,7 @@ void TF_eDoc::enviarArquivoExpedicao(data::Query& layoutColunas, const std::stri
     throw;
   } catch (const std::exception& erro) {
     dados.Close();
-    exibirLog(std::string("Erro ao gerar o arquivo do Layout da Expedição: ") + erro.what(), clRed);
+    exibirLog(MensagemFalhaLayoutExpRec(erro.what()), clRed);
   }
 }
 

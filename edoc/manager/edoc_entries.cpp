@@ -55,7 +55,7 @@ void TF_eDoc::layoutImpressao() {
 void TF_eDoc::layoutServico(int altura) {
   pnlVerificaCertificado->Visible = true;
   ConfigurarParametrosEDoc(Variant::Null());
-  if (const auto& certificado = Servicos().verificaVencimentoCertificado) certificado(*this, "nfe");
+  VerificaVencimentoCertificado("nfe");
   if (!Q_Parametros.IsEmpty())
     carregarMotivosContingencia(Q_Parametros.FieldByName("edoc_motivos_contingencia").AsString());
   Panel1->Visible = true;

@@ -80,7 +80,7 @@ void TF_eDoc::alterarModoFacade() {
   if (abaCTeAtiva()) return fluxo(fluxosCTe, fluxosCTe.alterarModo, "Alteração de modo");
   if (abaMDFeAtiva()) return fluxo(fluxosMDFe, fluxosMDFe.alterarModo, "Alteração de modo");
   alterarModoNFe(formaEmissaoNFe().descricao);
-  if (const auto& controleEPEC = Servicos().habilitarControleContingenciaEPEC) controleEPEC(*this, true);
+  HabilitarControleContingenciaEPEC(true);
 }
 
 void TF_eDoc::cancelarFacade() {
@@ -211,11 +211,7 @@ void TF_eDoc::reenviarEmailFacade() {
                            Q_Parametros.FieldByName("ENVIAR_EMAIL_BOLETO").AsInteger() == 1;
   if (emailBoleto &&
       MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation, mbYesNo) == mrYes) {
-    reenviar([this] {
-      const auto& boletos = Servicos().gerarEnviarBoletos;
-      if (!boletos) throw Exception("Reenvio dos boletos por e-mail não disponível.");
-      boletos(*this, 1);
-    });
+    reenviar([this] { gerarEnviarBoletos(selecionarNFe(), opReenviar); });
   }
 }
 

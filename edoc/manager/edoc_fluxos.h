@@ -61,8 +61,6 @@ struct TFluxosDocumento {
   // The page became the active one (PageControl1Change): the page's list reopened, its service
   // settings, modes and status refreshed.
   std::function<void()> paginaAtivada;
-  // The start-up mode check when the manager is shown on the page (its own mode reading).
-  std::function<void()> modoInicial;
 
   // "Imprime" and "Preview" on the page (the CT-e: the DACTE through the service, the conference
   // printouts of the others).
@@ -96,38 +94,13 @@ struct TServicosGerenciador {
   std::function<void(TF_eDoc&)> imprimeNotaFormulario;
   std::function<void(TF_eDoc&, int reimprime)> cancelarImpressao;
   std::function<void(TF_eDoc&, double idNota)> cancelarNotaFormulario;
-  // After the NF-e e-mails of the load-list page: the carriers' e-mail notice of the selected
-  // notes and the hand-offs that follow an authorisation (boletos, shipping files).
+  // After the NF-e sends and e-mails of the load-list page: the carriers' e-mail notice of the
+  // selected notes.
   std::function<void(TF_eDoc&)> notificarTransportadoras;
-  std::function<void(TF_eDoc&)> processosPosAutorizacao;
-  // The boletos of the selected notes generated and e-mailed (operation 0 send, 1 re-send).
-  std::function<void(TF_eDoc&, int operacao)> gerarEnviarBoletos;
-  // Steps of the showing that belong to the service settings and contingency subsystems; while
-  // one is not attached the manager is shown without it (no printer preference read, no
-  // certificate notice, no EPEC control): the user's operations are not touched by them.
-  //   the user's printing preference into the printing box;
-  std::function<void(TF_eDoc&)> carregarPreferenciaImpressao;
-  //   the certificate's expiry for a kind ("nfe"), which fills the certificate notice;
-  std::function<void(TF_eDoc&, const std::string& tipo)> verificaVencimentoCertificado;
-  //   the EPEC control timer and the contingency indicators of the current mode.
-  std::function<void(TF_eDoc&)> configurarControleEPEC;
-  std::function<void(TF_eDoc&)> tratarIndicadoresContingencia;
-  // After an NF-e mode change: the EPEC contingency control switched on again.
-  std::function<void(TF_eDoc&, bool habilitar)> habilitarControleContingenciaEPEC;
-  // The boleto registration web service (PlugBoleto): the remittance type of the company's
-  // default boleto account ("SM" when empty) and the registration of the notes' boletos.
-  std::function<std::string(TF_eDoc&)> retornaTipoRemessa;
-  std::function<void(TF_eDoc&)> incluirBoletosPlugBoleto;
   // A duplicata layout of the library's export table, by its configured name, printing the
   // outbound notes of IN-list 8 with the manager's duplicata statement (sql_impressao_duplicata);
   // false when the name resolves to no layout of the library.
   std::function<bool(TF_eDoc&, const std::string& layout)> imprimeDuplicata;
-  // The shipping-layout file of a note: the format letter of a layout ("T", "P", "F", "I" text,
-  // "J" JSON, "E" CSV) and the writer of the file from the note's data and the layout's columns.
-  std::function<std::string(TF_eDoc&, const Variant& idLayout)> formatoLayoutExpRec;
-  std::function<void(TF_eDoc&, data::Query& dados, data::Query& colunas, const std::string& arquivo,
-                     const std::string& formato)>
-      gerarArquivoLayoutExpRec;
   // After an NF-e cancellation the service confirmed: the card-supplier (Supplier Pay) request of
   // the note cancelled when it has one pending. Until the Supplier Pay steps are attached no note
   // has such a request.

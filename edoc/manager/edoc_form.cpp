@@ -129,12 +129,10 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   construirSelecao();
   construirImpressao();
 
-  TimerAtualizaStatus = Add<TTimer>("TimerAtualizaStatus");
-  TimerAtualizaStatus->Interval = 180000;
-  TimerAtualizaStatus->Enabled = false;
-  TimerAtualizaStatus->OnTimer = [this](TObject*) { btnAtualizaStatus->Enabled = true; };
-  TimerStandBy = Add<TTimer>("TimerStandBy");
-  TimerStandBy->Enabled = false;
+  construirControleContingencia();
+  construirPreferenciaImpressao();
+  construirVerificaCertificado();
+  construirPosAutorizacao();
 
   SalvarXMLDFe = Add<TSaveDialog>("SalvarXMLDFe");
   construirRelatoriosDocumentos();
@@ -348,7 +346,7 @@ void TF_eDoc::FormShow(TObject* Sender) {
   const bool recebido = !Q_NotasDestinadas.IsEmpty() &&
                         Q_NotasDestinadas.FieldByName("IMPORTADA").AsInteger() == 1 &&
                         vIdentificador == kIdentificadorNotaEntrada;
-  if (const auto& preferencia = Servicos().carregarPreferenciaImpressao) preferencia(*this);
+  carregarPreferenciaImpressao();
   verificarModoInicial();
   if (recebido) {
     GroupBoxEdoc->Visible = false;
@@ -360,42 +358,18 @@ void TF_eDoc::FormShow(TObject* Sender) {
   btnDocumentos->Visible = TabSheetNFe->TabVisible || TabSheetRomaneio->TabVisible || TabSheetViagem->TabVisible ||
                            TabSheetCTe->TabVisible || TabSheetNFSe->TabVisible;
   btnTermoCompromisso->Visible = TabSheetRomaneio->TabVisible;
-  if (const auto& preferencia = Servicos().carregarPreferenciaImpressao) preferencia(*this);
+  carregarPreferenciaImpressao();
   btnImprimeNota->Enabled = true;
   BtnMonitoramento->Visible = utilizaSistemaMonitoramento;
-  if (const auto& epec = Servicos().configurarControleEPEC) epec(*this);
-  if (const auto& indicadores = Servicos().tratarIndicadoresContingencia) indicadores(*this);
   const int empresa = empresaAtiva();
   vPermiteContigenciaFSDA = empresa == 0 || edoc.permiteContingenciaFSDA(empresa);
   comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
-}
-
-void TF_eDoc::mostrarFalhaComunicacao(bool visivel, const std::string& mensagem) {
-  MemoMensagemFalhaComunicacao->SetText(mensagem);
-  // A long text is shown as it is; a short one stands out, bold and centred.
-  MemoMensagemFalhaComunicacao->Font.Size = mensagem.size() > 99 ? 8 : 12;
-  MemoMensagemFalhaComunicacao->Font.Style = mensagem.size() > 99 ? TFontStyles{} : TFontStyles{fsBold};
-  pnlStatusComunicacaoManager->Visible = visivel;
-  habilitaBotoesEdoc(!visivel, !visivel);
-  GroupBoxProgresso->Visible = !visivel;
-  GroupBoxEdoc->Visible = !visivel;
-}
-
-void TF_eDoc::verificarModoInicial() {
-  // A CT-e page reads the service's CT-e mode its own way.
-  if (abaCTeAtiva() && fluxosCTe.modoInicial) return fluxosCTe.modoInicial();
+  // A missing EPEC interval is told and leaves the timer stopped; the manager still opens.
   try {
-    StringList configuracao;
-    configuracao.SetText(edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfe/modo?getconfig"));
-    carregarModosNFe();
-    const int indice = indiceModoStatus(Trim(configuracao.Values("ModoOperacao")));
-    if (indice >= 0) comboModo->SetItemIndex(indice);
-    GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() > 0;
-    mostrarFalhaComunicacao(false, "");
-  } catch (const Exception&) {
-    FSemControle = true;
-    mostrarFalhaComunicacao(true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
+    HabilitarControleContingenciaEPEC(true);
+  } catch (const EAbort&) {
   }
+  TrataIndicadoresContingencia(formaEmissaoNFe());
 }
 
 void TF_eDoc::PageControl1Change(TObject* /*Sender*/) {

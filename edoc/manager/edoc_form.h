@@ -17,14 +17,17 @@
 #include <vector>
 
 #include "edoc/answers/retorno_manager.h"
+#include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "edoc/manager/danfe_conferencia.h"
 #include "edoc/manager/edoc_fluxos.h"
+#include "edoc/manager/registro_boleto.h"
 #include "edoc/service/edoc_client.h"
 #include "edoc/tx2/montador_tx2_nfe.h"
 #include "edoc/tx2/tx2_text.h"
 #include "frame/forms/global_form5.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/edits.h"
@@ -181,7 +184,12 @@ class TF_eDoc : public TF_Single_Form5 {
   TButton* btnDocumentosPy;
 
   TPanel* pnlVerificaCertificado;
+  TLabel* lblInfoCertificado;
+  TLabel* lblInfoDataCertificado;
   TPanel* pnlAlerta;
+  TSpeedButton* btnContingencia;
+  TPanel* pnlDocumentosPendentes;
+  TLabel* lblTextoDocumentosPendentes;
   TTimer* TimerAtualizaStatus;
   TTimer* TimerStandBy;
 
@@ -245,6 +253,9 @@ class TF_eDoc : public TF_Single_Form5 {
 
   // --- buttons and facades ---
   void btnEnviaClick(TObject* Sender);
+  // On the load-list page after "Envia" and "Reenvia Email": the carriers' notice and the
+  // customers' shipping files of the selected notes.
+  void processosAposEnvio();
   // "Certificados": the certificate and transit-guide form of each selected note, authorised
   // notes only, as the library that carries that form attaches it.
   void BtnCertificadosClick(TObject* Sender);
@@ -421,11 +432,93 @@ class TF_eDoc : public TF_Single_Form5 {
   // cannot be reached leaves the manager without control (FSemControle).
   void verificarModoInicial();
 
+  // True when the answer says the certificate expired; shows (or hides) the failure panel.
+  bool verificarCertificadoVencido(const std::string& retorno);
+
+  // --- contingency control ---
+  // Re-enables the status button once the pause after a status query is over.
+  void TimerAtualizaStatusTimer(TObject* Sender);
+  // Arms (or stops) the EPEC control timer by the company's EPEC settings; a control without an
+  // interval warns and aborts silently.
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  void TimerStandByTimer(TObject* Sender);
+  // In Normal mode with the EPEC control on: the banner counts the company's NF-e issued in EPEC
+  // still in processing.
+  void TrataIndicadoresContingencia(const TFormaEmissao& modo);
+  // The banner's button: the EPEC contingency list, in Normal mode only.
+  void btnContingenciaClick(TObject* Sender);
+
+  // --- printer choice and user print preferences ---
+  data::Query Q_UsuarioPreferencias;
+  data::UpdateSql UPD_UsuarioPreferencias;
+  void carregarPreferenciaImpressao();
+  void gravarPreferenciaImpressao();
+  void CheckUtilizaImpressaoEdocClick(TObject* Sender);
+  void ComboBoxImpressorasCloseUp(TObject* Sender);
+  // Stores the print preference and clears the progress log.
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void Q_UsuarioPreferenciasAfterInsert();
+  void Q_UsuarioPreferenciasAfterPost();
+  // Appends "IMPRESSORA=" and the stored printer to a note's TX2 (service notes).
+  void linhaImpressoraTX2(TNFe& nfe);
+  // The printer the NF-e TX2 names: the stored one when the user prints through the service
+  // and did not keep the first (default) entry; else "".
+  std::string impressoraPreferenciaTX2();
+
+  // --- service settings queries ---
+  // The certificate's expiry for the service path word of the open page ("nfe", "cte", "nfse",
+  // "mdfe") into the certificate notice; a failure is shown, never raised.
+  void VerificaVencimentoCertificado(const std::string& tipo);
+  // The service setting NumeroAutomatico of a document kind ("NFCE", "NFE", "CTE", "MDFE").
+  void consultarNumeracaoAutomatica(const std::string& tipo, std::string& valor);
+  // The CT-e operating mode: "NORMAL" or "CONTINGENCIA" (then the mode box shows FS-DA).
+  void retornaModoCTe(std::string& modo);
+
+  // --- post-authorisation hand-offs ---
+  data::Query Q_VerificaLayoutExp;
+  data::Query Q_LayoutArquivoCampos;
+  // The boletos of the sent notes generated and e-mailed, or handed to the registration service.
+  void gerenciarBoletosPosEnvio(data::Query& selecao);
+  void gerarEnviarBoletos(data::Query& selecao, TOperacaoBoleto operacao);
+  // The customers' shipping-layout files of the selected notes, by e-mail.
+  void enviarArquivoExpedicaoEmail(data::Query& selecao);
+  // The remittance type of the company's default boleto account ("SM" when empty).
+  std::string tipoRemessaConta();
+
+  // --- boleto registration hand-off ---
+  data::Query Q_NotasPlugBoleto;
+  data::Query Q_NotaSaidaPlugBoleto;
+  data::Query Q_SolicitaPlugBoleto;
+  data::Query Q_Obs_Bancos;
+  void retornaTipoRemessa(std::string& tipo);
+  void incluirBoletosPlugBoleto();
+  // Gives the title its bank number in a transaction of its own; a failure leaves it without one.
+  void gerarNossoNumero(const Variant& titulo);
+  // The boleto registration web client, attached at library start-up (it lives in the
+  // receivables subsystem); while missing the hand-off says so.
+  static TClienteRegistroBoleto& ClienteRegistroBoleto();
+
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);
 
  private:
+  void construirControleContingencia();
+  void construirPreferenciaImpressao();
+  void construirVerificaCertificado();
+  void construirPosAutorizacao();
+  void construirConsultasExpedicao();
+  // The company's auto-text of the shipping-file e-mail is configured.
+  bool autoTextoExpedicaoConfigurado(int empresa);
+  void abrirParametrosContingencia();
+  // Reopens the boleto-registration notes and parameters of the page shown.
+  void recarregarPlugBoleto();
+  // The user's entity (korva_rh.funcionario of the database user), read once.
+  Variant entidadeUsuario();
+  Variant entidadeUsuario_;
+  // The user prints through the service on a printer other than the first (default) entry.
+  bool usaImpressoraEscolhida();
+  bool entidadeUsuarioLida_ = false;
   // The received document of the inbound-invoice screen is what the manager shows.
   bool documentoDestinadoImportado();
   // Fetches the DANFE PDF of a key from the service into the temporary folder; its path.

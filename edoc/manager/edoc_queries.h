@@ -154,7 +154,11 @@ inline constexpr const char* kSqlNFeSelecionada = R"(SELECT n.id_nota_fiscal,
        NVL(p.imprime_documento_pdf, 0) imprime_documento_pdf,
        NVL(p.nfe_tarja_cancelada, 0) nfe_tarja_cancelada,
        (SELECT e.razao_social FROM korva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa) nome_empresa,
-       (SELECT e.cidade || ' - ' || e.uf FROM korva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa) cidade
+       (SELECT e.cidade || ' - ' || e.uf FROM korva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa) cidade,
+       (SELECT MAX(t.linha_digitavel_boleto)
+          FROM korva_fin.relacionamento_titulo_receber r, korva_fin.titulo_receber t
+         WHERE r.sequencial_nota_saida = ns.sequencial_nota_saida
+           AND t.sequencial_titulo_receber = r.sequencial_titulo_receber) linha_digitavel
   FROM korva_nfe.nota_fiscal n, korva_nfe.parametros p, korva_mat.nota_saida ns
  WHERE n.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 1)
    AND p.codigo_empresa(+) = n.codigo_empresa

@@ -1,5 +1,6 @@
 #include "edoc/service/edoc_client.h"
 
+#include "platform/base/string_list.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
 
@@ -203,6 +204,17 @@ bool TEDocClient::permiteContingenciaFSDA(int codigoEmpresa) const {
   query.Open();
   // A company without a sales-parameter row reads as a null flag: permitted.
   return query.IsEmpty() || query.FieldByName("permite").AsInteger() == 1;
+}
+
+std::string TEDocClient::consultarNumeracaoAutomatica(const std::string& tipo) {
+  std::string caminho;
+  if (tipo == "NFCE" || tipo == "NFE" || tipo == "CTE" || tipo == "MDFE") caminho = LowerCase(tipo);
+  if (caminho.empty()) return "";
+  const std::string retorno = Get(serverUrl_ + "/ManagerAPIWeb/" + caminho + "/modo?GetConfig=1");
+  validaException(retorno);
+  StringList linhas;
+  linhas.SetText(retorno);
+  return Trim(linhas.Values("NumeroAutomatico"));
 }
 
 std::vector<TEntradaModo> TEDocClient::carregarModosNFe(int codigoEmpresa) {

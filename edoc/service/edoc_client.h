@@ -113,6 +113,11 @@ class TEDocClient {
   // the answer's error and logs the answer. The manager shows the outcome.
   void alterarModoNFe(const std::string& nomeModo);
 
+  // The service setting NumeroAutomatico of a document kind ("NFCE", "NFE", "CTE", "MDFE"): "1"
+  // when the service numbers those documents itself, "" when absent. Another kind sends nothing
+  // and answers "". An error answer raises.
+  std::string consultarNumeracaoAutomatica(const std::string& tipo);
+
   // korva_ven.parametros.permite_contigencia_FSDA of the company: null or 1 permit FS-DA.
   bool permiteContingenciaFSDA(int codigoEmpresa) const;
   // The mode-box entries for the company (svc of Q_Parametros, reopened for the company).

@@ -36,7 +36,9 @@ int indiceModoStatus(const std::string& palavra) {
   return -1;
 }
 
-std::vector<std::string> carregarMotivosContingencia(const std::string& texto) {
+std::vector<std::string> carregarMotivosContingencia(const std::string& texto) { return partesListaSettings(texto); }
+
+std::vector<std::string> partesListaSettings(const std::string& texto) {
   std::vector<std::string> motivos;
   size_t inicio = 0;
   while (inicio <= texto.size()) {

@@ -44,4 +44,8 @@ int indiceModoStatus(const std::string& palavra);
 // The contingency reasons of a ";" list: each part trimmed, empty parts dropped, in order.
 std::vector<std::string> carregarMotivosContingencia(const std::string& texto);
 
+// The parts of a ";" list of the service settings (reasons, printers): each trimmed, empty parts
+// dropped, in order.
+std::vector<std::string> partesListaSettings(const std::string& texto);
+
 }  // namespace korva::edoc

@@ -185,6 +185,7 @@ class TCustomMemo : public TCustomEdit {
   int WrapWidth = 0;  // characters per visual line; 0 = do not wrap
   bool WantReturns = true;
   bool WantTabs = false;
+  TAlignment Alignment = taLeftJustify;
   TMemoLines Lines{*this};
 
   std::string Text() const override;

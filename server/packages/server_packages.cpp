@@ -15,6 +15,7 @@ void RegisterServerPackages() {
     RegisterKorvaPdv();
     RegisterPkgNotaFiscalTransmissao();
     RegisterPkgRpl();
+    RegisterPkgNotaFiscalGeracao();
     RegisterPkgCte();
     RegisterNotaSaidaFunctions();
     RegisterNfeTextoFunctions();

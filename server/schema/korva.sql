@@ -268,6 +268,7 @@ CREATE TABLE korva.usuario_preferencias (
   impressora              VARCHAR2(200),
   CONSTRAINT pk_usuario_preferencias PRIMARY KEY (id_usuario_preferencias)
 );
+CREATE SEQUENCE korva.sq_usuario_preferencias START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- gerar_romaneio_pedido other than 0: load lists are generated from the order list (its
 -- "&Gerar Romaneio" button shows); controla_numeracao_pedido: how order numbers are controlled.

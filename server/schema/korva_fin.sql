@@ -2016,3 +2016,10 @@ CREATE TABLE korva_fin.tipo_analise_credito (
   supplier_logotipo       BLOB,
   CONSTRAINT pk_tipo_analise_credito PRIMARY KEY (id_tipo_analise_credito)
 );
+
+-- A customer's shipping file: 1 when each note invoiced to it is followed by the file of the
+-- shipping layout id_layout_arquivo_exp_rec, by e-mail to its billing addresses.
+ALTER TABLE korva_fin.cliente ADD (
+  enviar_arquivo_expedicao_email NUMBER(1),
+  id_layout_arquivo_exp_rec      NUMBER(10)
+);

@@ -212,3 +212,17 @@ CREATE TABLE korva_pec.ordem_compra_gado (
   valor_total          NUMBER(15,2),
   CONSTRAINT pk_ordem_compra_gado PRIMARY KEY (id_ordem_compra_gado)
 );
+
+-- The items of a cattle-purchase settlement's inbound note: its species lines (by head of
+-- cattle) and its description lines, each rebuilt into the electronic note by its own routine.
+CREATE TABLE korva_pec.item_especie_nota (
+  id_item_especie_nota    NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10) NOT NULL,
+  CONSTRAINT pk_item_especie_nota PRIMARY KEY (id_item_especie_nota)
+);
+
+CREATE TABLE korva_pec.item_descricao_nota (
+  id_item_descricao_nota  NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10) NOT NULL,
+  CONSTRAINT pk_item_descricao_nota PRIMARY KEY (id_item_descricao_nota)
+);

@@ -2670,3 +2670,90 @@ ALTER TABLE korva_ven.parametros ADD (
   retirar_cabecalho_carta_frete NUMBER(1),
   imprime_recibo_pgto_entrega   NUMBER(1)
 );
+-- The inbound notes of a customer return and its returned items.
+CREATE TABLE korva_ven.devolucao_cliente_nota (
+  id_devolucao_cliente    NUMBER(10) NOT NULL,
+  sequencial_nota_entrada NUMBER(10) NOT NULL
+);
+
+CREATE TABLE korva_ven.devolucao_cliente_item (
+  id_devolucao_cliente_item NUMBER(10) NOT NULL,
+  id_devolucao_cliente      NUMBER(10) NOT NULL,
+  CONSTRAINT pk_devolucao_cliente_item PRIMARY KEY (id_devolucao_cliente_item)
+);
+
+-- Layouts of the shipping and receiving files customers ask for (formato: T text with ",", P
+-- text with ";", F fixed columns, J JSON, E CSV, I text with "|"), their ordered columns (each a
+-- field of the shipping data with its mask), the fields a layout may use (the view's CAMPO is the
+-- column of the shipping data, DESCRICAO the name the file's column takes) and the shipping data
+-- of a note: one row per outbound item of the note.
+CREATE TABLE korva_ven.layout_arquivo_exp_rec (
+  id_layout_arquivo_exp_rec NUMBER(10) NOT NULL,
+  descricao                 VARCHAR2(100),
+  expedicao                 NUMBER(1),
+  recepcao                  NUMBER(1),
+  formato                   VARCHAR2(1),
+  ativo                     NUMBER(1),
+  uso_interno               NUMBER(1),
+  CONSTRAINT pk_layout_arquivo_exp_rec PRIMARY KEY (id_layout_arquivo_exp_rec)
+);
+
+CREATE TABLE korva_ven.layout_exp_rec_campos (
+  id_layout_exp_rec_campos  NUMBER(10) NOT NULL,
+  id_layout_arquivo_exp_rec NUMBER(10) NOT NULL,
+  campo                     VARCHAR2(60),
+  formato                   VARCHAR2(100),
+  ordem                     NUMBER(5),
+  CONSTRAINT pk_layout_exp_rec_campos PRIMARY KEY (id_layout_exp_rec_campos)
+);
+
+CREATE VIEW korva_ven.v_exp_expedicao_campos_disp AS
+SELECT 'NUMERO_NOTA' campo, 'Número da Nota' descricao, '000000000' formato_padrao, 1 permite_edicao FROM korva.dual
+UNION ALL SELECT 'SERIE', 'Série', '000', 1 FROM korva.dual
+UNION ALL SELECT 'CHAVE_ACESSO', 'Chave de Acesso', 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX', 1 FROM korva.dual
+UNION ALL SELECT 'DATA_EMISSAO', 'Data Emissão', 'dd/mm/yyyy', 1 FROM korva.dual
+UNION ALL SELECT 'DATA_SAIDA', 'Data Saída', 'dd/mm/yyyy', 1 FROM korva.dual
+UNION ALL SELECT 'HORA_SAIDA', 'Hora Saída', 'HH24:MI', 1 FROM korva.dual
+UNION ALL SELECT 'CNPJ_EMITENTE', 'CNPJ Emitente', '99999999999999', 1 FROM korva.dual
+UNION ALL SELECT 'CNPJ_DESTINATARIO', 'CNPJ Destinatário', '99999999999999', 1 FROM korva.dual
+UNION ALL SELECT 'RAZAO_SOCIAL_DESTINATARIO', 'Razão Social Destinatário', 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX', 1 FROM korva.dual
+UNION ALL SELECT 'NUMERO_PEDIDO', 'Número do Pedido', '0000000000', 1 FROM korva.dual
+UNION ALL SELECT 'CODIGO_PRODUTO', 'Código do Produto', 'XXXXXXXXXXXXXXXXXXXX', 1 FROM korva.dual
+UNION ALL SELECT 'DESCRICAO_PRODUTO', 'Descrição do Produto', 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX', 1 FROM korva.dual
+UNION ALL SELECT 'QUANTIDADE', 'Quantidade', '000000000,000', 1 FROM korva.dual
+UNION ALL SELECT 'PESO_LIQUIDO', 'Peso Líquido', '000000000,000', 1 FROM korva.dual
+UNION ALL SELECT 'VALOR_UNITARIO', 'Valor Unitário', '000000000,0000', 1 FROM korva.dual
+UNION ALL SELECT 'VALOR_TOTAL_ITEM', 'Valor Total do Item', '000000000,00', 1 FROM korva.dual
+UNION ALL SELECT 'VALOR_TOTAL_NOTA', 'Valor Total da Nota', '000000000,00', 1 FROM korva.dual
+UNION ALL SELECT 'TEXTO_FIXO', 'Texto Fixo', ' ', 1 FROM korva.dual
+UNION ALL SELECT 'TEXTO_FIXO_2', 'Texto Fixo 2', ' ', 1 FROM korva.dual
+UNION ALL SELECT 'ZEROS', 'Zeros', '000000', 1 FROM korva.dual;
+
+CREATE VIEW korva_ven.v_dados_layout_arquivo_exp_rec AS
+SELECT n.id_nota_fiscal,
+       n.numero_documento numero_nota,
+       n.serie,
+       n.chave_acesso,
+       n.data_emissao,
+       n.data_saida_entrada data_saida,
+       n.data_saida_entrada hora_saida,
+       n.emit_cnpj_cpf cnpj_emitente,
+       n.dest_cnpj_cpf cnpj_destinatario,
+       n.dest_razao_social razao_social_destinatario,
+       p.numero_pedido,
+       pr.codigo_produto,
+       pr.descricao descricao_produto,
+       i.quantidade,
+       i.peso peso_liquido,
+       i.valor_unitario,
+       i.total_item valor_total_item,
+       n.valor_total valor_total_nota,
+       CAST(NULL AS VARCHAR2(1)) texto_fixo,
+       CAST(NULL AS VARCHAR2(1)) texto_fixo_2,
+       CAST(NULL AS VARCHAR2(1)) zeros
+  FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns, korva_ven.pedido p, korva_ven.item_saida_produto i,
+       korva_ven.produto pr
+ WHERE ns.id_nota_fiscal = n.id_nota_fiscal
+   AND p.sequencial_pedido (+) = ns.sequencial_pedido
+   AND i.sequencial_nota_saida = ns.sequencial_nota_saida
+   AND pr.sequencial_produto (+) = i.sequencial_produto;

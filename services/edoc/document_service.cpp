@@ -11,6 +11,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
 #include "platform/base/string_list.h"
 #include "platform/net/base64.h"
 #include "services/edoc/cte_emitido.h"
@@ -131,6 +133,8 @@ struct DocumentService::State {
     return found->second;
   }
   bool numeracaoAutomatica = false;
+  // The signing certificate's expiry as the service answers it; unset: a year from today.
+  std::optional<std::string> vencimentoCertificado;
   std::string unidadeTributada = "0";
   std::optional<Credenciais> credenciais;
   std::chrono::milliseconds atraso{0};
@@ -479,6 +483,11 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       if (request.query.empty()) return std::string("OK");
       if (request.QueryParam("GetConfig") == "1")
         return std::string("NumeroAutomatico=") + (state->numeracaoAutomatica ? "1" : "0") + "\r\n";
+      // The signing certificate's expiry date and time ("dd/mm/yyyy hh:nn:ss").
+      if (StartsNoCase(request.query, "GETVENCIMENTOCERTIFICADO")) {
+        if (state->vencimentoCertificado) return *state->vencimentoCertificado;
+        return FormatDateTime("dd/mm/yyyy hh:nn:ss", Now() + 365);
+      }
       // The manager's start-up check ("?getconfig") reads the current mode.
       if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=2\r\n";
       // The DANFE's taxable-unit option, set before each print.
@@ -668,6 +677,11 @@ void DocumentService::SetModo(const std::string& palavra) {
 std::string DocumentService::Modo(const std::string& kind) const {
   std::lock_guard lock(state_->mutex);
   return state_->Modo(kind);
+}
+
+void DocumentService::SetVencimentoCertificado(const std::string& dataHora) {
+  std::lock_guard lock(state_->mutex);
+  state_->vencimentoCertificado = dataHora;
 }
 
 void DocumentService::SetNumeracaoAutomatica(bool ativa) {

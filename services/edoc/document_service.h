@@ -11,6 +11,8 @@
 //   GET  k/modo?Modo=W               changes the mode; "OK|Modo alterado para W"
 //   GET  k/modo?GetConfig=1          "NumeroAutomatico=0" (or 1 when scripted)
 //   GET  k/modo?getconfig            "ModoOperacao=" + the current mode and "Ambiente=2"
+//   GET  k/modo?GETVENCIMENTOCERTIFICADO&…   the signing certificate's expiry, "dd/mm/yyyy
+//                                    hh:nn:ss" (a year from today unless scripted)
 //   GET  k/modo?ImprimirUnidadeTributada=0|1   the DANFE's taxable-unit option; "OK|…"
 //   POST k/envia  arquivo=…          a TX2 batch. For NF-e and CT-e each document must carry
 //                                    the required fields (nota_emitida.h, cte_emitido.h), else
@@ -163,6 +165,8 @@ class DocumentService {
   // The current mode of a kind ("nfe", "cte", "mdfe").
   std::string Modo(const std::string& kind = "nfe") const;
   void SetNumeracaoAutomatica(bool ativa);
+  // The certificate expiry the service answers ("" answers that none is known).
+  void SetVencimentoCertificado(const std::string& dataHora);
   // The answer of a send, resolve or discard ("envia", "resolve", "descarta"), e.g. an error
   // answer "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada".
   void SetResposta(const std::string& operacao, const std::string& texto);

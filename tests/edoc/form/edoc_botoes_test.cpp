@@ -7,6 +7,7 @@
 #include "edoc/dialogs/f_edoc_valida_numero_nota.h"
 #include "edoc/dialogs/inutilizacao.h"
 #include "edoc/lifecycle/manager_fixture.h"
+#include "frame/print_forms/preview.h"
 
 namespace korva::test {
 namespace {
@@ -42,6 +43,12 @@ TEST_F(EdocBotoesTest, EveryButtonOfThePrintingPanelActsOrSaysWhyNot) {
   Execute("UPDATE korva_ven.parametros SET utiliza_nfe = 0");
   ExceptionRecorder erros;
   std::vector<std::string> visiveis;
+  // "Documentos" acts: the note's summary report is previewed.
+  bool resumo = false;
+  driver_.OnShowModal<TF_Preview>([&](TF_Preview& preview) {
+    resumo = true;
+    preview.Close();
+  });
   NaNota([&](TF_eDoc& form) {
     EXPECT_TRUE(form.Pnl_Impressao->Visible);
     EXPECT_FALSE(form.Panel1->Visible);
@@ -54,7 +61,8 @@ TEST_F(EdocBotoesTest, EveryButtonOfThePrintingPanelActsOrSaysWhyNot) {
   });
   EXPECT_EQ(visiveis, (std::vector<std::string>{"btnImprimeNota", "BtnCancelaIntegral", "btnComprovantePy",
                                                 "btnDocumentosPy"}));
-  ASSERT_EQ(erros.messages.size(), visiveis.size());
+  EXPECT_TRUE(resumo);
+  ASSERT_EQ(erros.messages.size(), visiveis.size() - 1);
   for (const std::string& mensagem : erros.messages)
     EXPECT_NE(mensagem.find("não disponível"), std::string::npos) << mensagem;
 }
@@ -95,7 +103,8 @@ TEST_F(EdocBotoesTest, TheBoletoQuestionFollowsTheNoteEmailQuestionAnsweredNo) {
   driver_.ExpectMessage("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mrYes);
   NaNota([](TF_eDoc& form) { form.btnReenvia->Click(); });
   EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/email").empty());
-  EXPECT_EQ(erros.messages, (std::vector<std::string>{"Reenvio dos boletos por e-mail não disponível."}));
+  // The note has no receivable: the boleto re-send finds nothing to send, and says nothing.
+  EXPECT_TRUE(erros.messages.empty());
 }
 
 TEST_F(EdocBotoesTest, TheUndoOfAnInvoicingTakesTheTickedNotesInTypingBack) {

@@ -183,6 +183,9 @@ TEST_F(EDocFormTest, ParametrosSemHostAvisamEAbremOFormularioMesmoAssim) {
       "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\rAtenção! Host não "
       "configurado!",
       mrOk);
+  // Without an address the certificate's expiry cannot be asked either: told, and the form opens.
+  driver_.ExpectMessageContaining(
+      "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!", mrOk);
   bool mostrado = false;
   ComRomaneio([&](TF_eDoc&) { mostrado = true; });
   EXPECT_TRUE(mostrado);

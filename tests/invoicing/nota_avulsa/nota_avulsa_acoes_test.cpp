@@ -223,6 +223,7 @@ TEST_F(NotaAvulsaAcoesTest, EDocDeNFeEntregaSoANotaCorrenteAoGerenciador) {
   form_->DBGrid1->ClickCell(0, 0, {ssCtrl});  // note 1 joins the selection and is the current row
   // The manager has no document service here: it says so and still lists the note.
   driver_.ExpectMessageContaining("Host não configurado", mrOk);
+  driver_.ExpectMessageContaining("Não foi possível localizar o certificado digital.", mrOk);
   form_->b_eDoc->Click();
 
   EXPECT_EQ(mostradas, (std::vector<int>{20}));

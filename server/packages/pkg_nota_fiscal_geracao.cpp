@@ -1,0 +1,117 @@
+// Stand-ins of the database's rebuild of an electronic note from its source document, which the
+// EPEC contingency list runs before it resolves a note again:
+//
+// korva_nfe.pkg_nota_fiscal.gerar_nfe(p_sequencial_nota, p_origem, p_atualiza): the note's
+//   header again from its source: for origin 'F' (an invoiced outbound note) the issuer and the
+//   recipient, and the totals summed from the outbound note's items; its electronic items are
+//   removed, to be written again one by one.
+// korva_nfe.pkg_item_nota.gerar_item_nfe(p_id_item, p_origem, p_atualiza): one electronic item
+//   (korva_nfe.item_nota) from its source item: for origin 'F' an outbound item
+//   (korva_ven.item_saida_produto) with its product, NCM, CFOP, units and the NF-e ICMS it carries.
+//
+// Only invoiced outbound notes are rebuilt here; a note of another origin (manual invoices,
+// inbound notes, cattle purchases, returns) raises "ORA-20001: A regeração da NF-e de origem …
+// não está disponível.", and nothing of it changes.
+#include "platform/base/exceptions.h"
+#include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_participantes.h"
+#include "server/packages/package_values.h"
+#include "server/packages/server_packages.h"
+
+namespace korva::server {
+namespace {
+
+sql::ProcedureParam In(const char* name) { return {name, sql::ParamDirection::In}; }
+
+void ExigeOrigemFaturamento(const Variant& origem) {
+  const std::string texto = origem.IsNullOrEmpty() ? std::string() : origem.AsString();
+  if (texto != "F")
+    throw EDatabaseError("ORA-20001: A regeração da NF-e de origem " + texto + " não está disponível.", 20001);
+}
+
+void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
+  ExigeOrigemFaturamento(Arg(args, 1));
+  const Variant notaSaida = Arg(args, 0);
+  const std::vector<LinhaNota> notas =
+      LinhasNota(connection,
+                 "SELECT ns.id_nota_fiscal, ns.codigo_empresa, ns.codigo_cliente FROM korva_mat.nota_saida ns "
+                 "WHERE ns.sequencial_nota_saida = :nota",
+                 {{"NOTA", notaSaida}});
+  if (notas.empty() || notas.front().at("ID_NOTA_FISCAL").IsNullOrEmpty()) return;
+  const LinhaNota& nota = notas.front();
+  const Variant idNota = nota.at("ID_NOTA_FISCAL");
+  connection.Execute("DELETE FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id", {{"ID", idNota}});
+  connection.Execute(
+      "UPDATE korva_nfe.nota_fiscal SET "
+      "  valor_produtos = (SELECT NVL(SUM(i.total_item), 0) FROM korva_ven.item_saida_produto i "
+      "                     WHERE i.sequencial_nota_saida = :nota), "
+      "  valor_total = (SELECT NVL(SUM(i.total_item), 0) FROM korva_ven.item_saida_produto i "
+      "                  WHERE i.sequencial_nota_saida = :nota), "
+      "  valor_base_icms = (SELECT NVL(SUM(i.base_calculo_icms), 0) FROM korva_ven.item_saida_produto i "
+      "                      WHERE i.sequencial_nota_saida = :nota), "
+      "  valor_icms = (SELECT NVL(SUM(i.valor_icms_nfe), 0) FROM korva_ven.item_saida_produto i "
+      "                 WHERE i.sequencial_nota_saida = :nota) "
+      "WHERE id_nota_fiscal = :id",
+      {{"NOTA", notaSaida}, {"ID", idNota}});
+  PreencheParticipantes(connection, idNota, nota.at("CODIGO_EMPRESA"), nota.at("CODIGO_CLIENTE"), Variant::Null());
+}
+
+void GerarItemNfe(sql::Connection& connection, std::vector<Variant>& args) {
+  ExigeOrigemFaturamento(Arg(args, 1));
+  const std::vector<LinhaNota> itens = LinhasNota(
+      connection,
+      "SELECT ns.id_nota_fiscal, pr.codigo_produto, NVL(pr.descricao_faturamento, pr.descricao) descricao, i.ncm, "
+      "       i.codigo_natureza_operacao cfop, NVL(i.codigo_unidade_medida, NVL(pr.codigo_unidade_medida, 'UN')) unidade, "
+      "       NVL(cf.unidade_tributavel, NVL(i.codigo_unidade_medida, NVL(pr.codigo_unidade_medida, 'UN'))) "
+      "       unidade_tributavel, i.quantidade, i.valor_unitario, i.total_item, i.codigo_situacao_tributaria cst, "
+      "       i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe "
+      "  FROM korva_ven.item_saida_produto i, korva_mat.nota_saida ns, korva_ven.produto pr, "
+      "       korva_fis.classificacao_fiscal cf "
+      " WHERE i.id_item_saida_produto = :item "
+      "   AND ns.sequencial_nota_saida = i.sequencial_nota_saida "
+      "   AND pr.sequencial_produto(+) = i.sequencial_produto "
+      "   AND cf.id_classificacao_fiscal(+) = pr.id_classificacao_fiscal",
+      {{"ITEM", Arg(args, 0)}});
+  if (itens.empty()) return;
+  const LinhaNota& item = itens.front();
+  const std::string cst = item.at("CST").IsNullOrEmpty() ? std::string("041") : item.at("CST").AsString();
+  connection.Execute(
+      "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, "
+      "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
+      "valor_unitario_tributavel, compoe_total, origem_mercadoria, cst_icms, modalidade_icms, base_icms, "
+      "aliquota_icms, valor_icms, cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, "
+      "aliquota_cofins, valor_cofins) "
+      "SELECT NVL((SELECT MAX(id_item_nota) FROM korva_nfe.item_nota), 0) + 1, :nota, "
+      "       NVL((SELECT MAX(numero_item) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :nota), 0) + 1, "
+      "       :codigo, :descricao, :ncm, :cfop, :unidade, :quantidade, :unitario, :total, :unidade_trib, :quantidade, "
+      "       :unitario, 1, :origem, :cst, 3, :base, :aliquota, :icms, '06', 0, 0, 0, '06', 0, 0, 0 FROM dual",
+      {{"NOTA", item.at("ID_NOTA_FISCAL")},
+       {"CODIGO", item.at("CODIGO_PRODUTO")},
+       {"DESCRICAO", item.at("DESCRICAO")},
+       {"NCM", item.at("NCM")},
+       {"CFOP", item.at("CFOP")},
+       {"UNIDADE", item.at("UNIDADE")},
+       {"QUANTIDADE", item.at("QUANTIDADE")},
+       {"UNITARIO", item.at("VALOR_UNITARIO")},
+       {"TOTAL", item.at("TOTAL_ITEM")},
+       {"UNIDADE_TRIB", item.at("UNIDADE_TRIBUTAVEL")},
+       {"ORIGEM", Variant(cst.substr(0, 1))},
+       {"CST", Variant(cst)},
+       {"BASE", Variant(Number(item.at("BASE_CALCULO_ICMS")))},
+       {"ALIQUOTA", Variant(Number(item.at("ALIQUOTA_ICMS_NFE")))},
+       {"ICMS", Variant(Number(item.at("VALOR_ICMS_NFE")))}});
+}
+
+}  // namespace
+
+void RegisterPkgNotaFiscalGeracao() {
+  auto& registry = sql::ServerObjects::Instance();
+  registry.RegisterProcedure({"KORVA_NFE.PKG_NOTA_FISCAL.GERAR_NFE",
+                              {In("P_SEQUENCIAL_NOTA"), In("P_ORIGEM"), In("P_ATUALIZA")},
+                              GerarNfe});
+  registry.RegisterProcedure({"KORVA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE",
+                              {In("P_ID_ITEM"), In("P_ORIGEM"), In("P_ATUALIZA")},
+                              GerarItemNfe});
+}
+
+}  // namespace korva::server
