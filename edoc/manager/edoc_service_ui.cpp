@@ -74,6 +74,8 @@ void TF_eDoc::atualizarStatusNFe() {
     return;
   }
   mostrarFalhaComunicacao(false, "");
+  // The panel gave the buttons back; this one waits for the status timer.
+  btnAtualizaStatus->Enabled = false;
   carregarModosNFe();
   status_ = resultado.status;
   lblAmbiente->Caption = status_.ambiente;

@@ -263,6 +263,7 @@ void GerarArquivoLayoutExpRec(data::DataSet& dados, const std::string& formato, 
     }
     for (; !dados.Eof(); dados.Next()) texto += escritor.Linha(letra) + "\r\n";
   }
+  while (!dados.Eof()) dados.Next();
   saida << Utf8ToCp1252(texto);
   saida.close();
   if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);

@@ -1,7 +1,11 @@
-// What the electronic-document manager needs of the layouts and the integrations, attached as
-// each library loads: a configured duplicata layout prints the notes of the documents button, and
-// the undo of an invoicing tells the webhooks of the stock that comes back.
+// What the electronic-document manager needs of the layouts, the receivables and the
+// integrations, attached as each library loads: a configured duplicata layout prints the notes of
+// the documents button, the boleto registration web client registers and prints the boletos of
+// accounts that register them, and the undo of an invoicing tells the webhooks of the stock that
+// comes back.
 #include "edoc/manager/edoc_form.h"
+#include "finance/boleto_api/cliente_plugboleto.h"
+#include "finance/boleto_api/espera_plugboleto.h"
 #include "frame/korva_clausula_in.h"
 #include "integrations/webhooks/reclassificacao.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
@@ -54,6 +58,19 @@ std::string PostReclassificacao(TF_eDoc& /*gerenciador*/, const std::string& id,
 const bool kServicosGerenciadorInstalados = [] {
   TF_eDoc::Servicos().imprimeDuplicata = &ImprimeDuplicata;
   TF_eDoc::Servicos().postReclassificacao = &PostReclassificacao;
+  korva::edoc::TClienteRegistroBoleto& plugBoleto = TF_eDoc::ClienteRegistroBoleto();
+  plugBoleto.incluirBoletos = [](korva::data::DataSet& titulos, korva::data::DataSet& observacao,
+                                 korva::TRichEdit* progresso) {
+    korva::IncluirBoletosPlugBoleto(titulos, observacao, progresso);
+  };
+  plugBoleto.imprimirBoletosRegistrados = [](korva::data::DataSet& titulos, const std::string& modulo,
+                                             const std::string& origem) {
+    korva::ImprimirBoletosRegistrados(titulos, modulo, origem, "");
+  };
+  plugBoleto.imprimirLoteBoletos = [](korva::data::DataSet& titulos, const std::string& modo) {
+    korva::ImprimirLoteBoletosPlugBoleto(&titulos, modo, "", nullptr);
+  };
+  plugBoleto.esperar = &korva::EsperarPlugBoleto;
   return true;
 }();
 

@@ -15,3 +15,9 @@ UPDATE korva.config_korva SET metodo_pis_cofins = 'METODO_B';
 
 -- The shipping branch (company 5), which ships by hand on the invoicing screen.
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (5);
+
+-- The notice of the shipping file (process 7) a customer receives for each note invoiced to it.
+INSERT INTO korva.processo_notificacao (id_processo_notificacao, descricao, remetente_default)
+  VALUES (7, 'Arquivo da Expedição', 'expedicao@korvacarnes.com.br');
+INSERT INTO korva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem)
+  VALUES (70, 7, 'Expedição do pedido <NUMERO_PEDIDO>', 'Segue em anexo o arquivo da expedição da nota fiscal.');

@@ -133,3 +133,6 @@ INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, possui_co
   VALUES (2, 'NÃO PROTESTAR', 0, 1);
 INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) SELECT codigo_instrucao, 'KORVA'
   FROM korva_fin.instrucao_cobranca;
+
+-- Frigo Sul asks for the shipping file of its notes (layout 1) by e-mail.
+UPDATE korva_fin.cliente SET enviar_arquivo_expedicao_email = 1, id_layout_arquivo_exp_rec = 1 WHERE codigo_cliente = 12;

@@ -325,3 +325,18 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
           'B', 'KG');
 -- The branch's orders were sold by the company's salesperson for its region.
 UPDATE korva_ven.pedido SET codigo_representante = 3, sequencial_regiao_venda = 3 WHERE codigo_empresa = 5;
+
+-- Frigo Sul receives the shipping file of each note in its layout: note, order, product and
+-- net weight, separated by ";", queued by e-mail with the company's auto-text.
+UPDATE korva_ven.parametros SET id_auto_texto_exped_fat_email = 70 WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, expedicao, recepcao, formato, ativo,
+                                              uso_interno)
+  VALUES (1, 'Expedição Frigo Sul', 1, 0, 'P', 1, 0);
+INSERT INTO korva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout_arquivo_exp_rec, campo, formato, ordem)
+  VALUES (1, 1, 'NUMERO_NOTA', '000000000', 1);
+INSERT INTO korva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout_arquivo_exp_rec, campo, formato, ordem)
+  VALUES (2, 1, 'NUMERO_PEDIDO', '0000000000', 2);
+INSERT INTO korva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout_arquivo_exp_rec, campo, formato, ordem)
+  VALUES (3, 1, 'CODIGO_PRODUTO', 'XXXXXXXXXX', 3);
+INSERT INTO korva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout_arquivo_exp_rec, campo, formato, ordem)
+  VALUES (4, 1, 'PESO_LIQUIDO', '000000000,000', 4);

@@ -15,9 +15,14 @@ class EdocDocumentosTest : public ManagerFixture {
     Execute("UPDATE korva_nfe.nota_fiscal SET numero_documento = 1, serie = 1, chave_acesso = '" + Chave(1, 1) + "'");
     Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (9, 'Cliente Nove')");
     Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = 1, codigo_cliente = 9, nota_saida = 1");
-    TF_eDoc::Servicos().retornaTipoRemessa = [this](TF_eDoc&) { return remessa_; };
   }
-  ~EdocDocumentosTest() override { TF_eDoc::Servicos().retornaTipoRemessa = nullptr; }
+  // The receivable's bank account sends its boletos through the registration service.
+  void ContaRegistrada(const std::string& remessa) {
+    Execute("INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (237, 'Bradesco', 10)");
+    Execute("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa) "
+            "VALUES (10, '12345', '6', '" + remessa + "')");
+    Execute("UPDATE korva_fin.titulo_receber SET codigo_banco = 237");
+  }
   // A receivable of the note in a collection species of the kind ('CA' duplicatas, 'CO' boletos).
   void Titulo(const std::string& tipo, bool baixado) {
     Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (1, '" + tipo + "')");
@@ -38,7 +43,6 @@ class EdocDocumentosTest : public ManagerFixture {
     form_->gerenciarNFe(1);
   }
 
-  std::string remessa_ = "SM";
   int previews_ = 0;
 };
 
@@ -69,7 +73,8 @@ TEST_F(EdocDocumentosTest, SettledReceivablesAreNotPrintedAgainAsBoletos) {
 }
 
 TEST_F(EdocDocumentosTest, ARegisteredRemittanceGoesToTheBoletoRegistrationOnly) {
-  remessa_ = "PM";
+  Titulo("CO", false);
+  ContaRegistrada("PM");
   ExceptionRecorder erros;
   Documentos();
   EXPECT_EQ(erros.messages, (std::vector<std::string>{"Registro de boletos no PlugBoleto não disponível."}));
