@@ -9,7 +9,7 @@ namespace korva::test {
 // manager tests of the program keep the bare manager.
 CTeFixture::CTeFixture() {
   edoc::TGerenciadorCTe::RegistraGerenciadorCTe();
-  form_ = CreateForm<edoc::TF_eDoc>();
+  NovoGerenciador();
   Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '3.00', identificacao_ambiente_nfe = 2");
   Execute("INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (1, 'Birigui', 'SP', 3506508)");
   Execute("INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (2, 'Curitiba', 'PR', 4106902)");

@@ -58,7 +58,9 @@ TEST_F(EdocPreferenciasImpressaoTest, AUserWithoutAPreferenceTicksTheBoxAndClosi
     EXPECT_EQ(form.impressoraEdoc(), "");  // the first entry is the service's default printer
     form.ComboBoxImpressoras->SelectText("Expedição");
     EXPECT_EQ(form.impressoraEdoc(), "Expedição");
+    form.exibirLog("Impressão escolhida", clBlack);
   });
+  EXPECT_TRUE(logAoFechar_.empty());  // closing cleared the progress log
   // One row, with an id of the sequence.
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva.usuario_preferencias").AsInteger(), 1);
   EXPECT_EQ(Scalar("SELECT utiliza_impressao_edoc || '/' || impressora || '/' || id_entidade "

@@ -37,7 +37,23 @@ ManagerFixture::ManagerFixture() {
           "edoc_delimitador, edoc_motivos_contingencia) VALUES (1, 'admin', '127.0.0.1', '" +
           std::to_string(service_.Port()) + "', 'grupo1', 's3cr3t', '|', 'Falha de internet; Sefaz fora')");
   Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 1)");
+  NovoGerenciador();
+}
+
+void ManagerFixture::NovoGerenciador() {
   form_ = CreateForm<edoc::TF_eDoc>();
+  // Closing the manager clears its progress log: what it held is written back after the close,
+  // for the checks that follow it (logAoFechar_ tells the log was cleared).
+  auto fechar = form_->OnClose;
+  form_->OnClose = [this, fechar](TObject* sender, TCloseAction& acao) {
+    TRichEdit& log = *form_->RichProgresso;
+    std::vector<std::pair<std::string, TTextAttributes>> linhas;
+    for (size_t i = 0; i < log.Paragraphs().size(); ++i)
+      linhas.emplace_back(log.Paragraphs()[i], log.ParagraphAttributes(static_cast<int>(i)));
+    fechar(sender, acao);
+    logAoFechar_ = log.Paragraphs();
+    for (const auto& [texto, atributos] : linhas) log.AddLine(texto, atributos.Color, atributos.Style);
+  };
 }
 
 ManagerFixture::~ManagerFixture() { form_.reset(); }
@@ -82,7 +98,9 @@ std::string ManagerFixture::Situacao(int id) {
   return Scalar("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(id)).AsString();
 }
 
-std::vector<std::string> ManagerFixture::Log() const { return form_->RichProgresso->Paragraphs(); }
+std::vector<std::string> ManagerFixture::Log() const {
+  return form_->RichProgresso->Paragraphs();
+}
 
 bool ManagerFixture::LogContem(const std::string& trecho) const {
   for (const std::string& linha : Log())

@@ -34,6 +34,8 @@ class ManagerFixture : public ::testing::Test {
   Variant Scalar(const std::string& sql);
   void Execute(const std::string& sql);
   std::string Situacao(int id);
+  // A new manager form in form_ (created after the subsystems a test attaches).
+  void NovoGerenciador();
   // The progress log's lines.
   std::vector<std::string> Log() const;
   bool LogContem(const std::string& trecho) const;
@@ -43,6 +45,8 @@ class ManagerFixture : public ::testing::Test {
   DocumentServiceFake service_;
   TestDriver driver_;
   Owned<edoc::TF_eDoc> form_;
+  // The log's lines right after the last close cleared it.
+  std::vector<std::string> logAoFechar_;
 };
 
 }  // namespace korva::test

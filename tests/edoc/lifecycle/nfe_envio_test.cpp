@@ -116,9 +116,12 @@ TEST_F(NFeEnvioTest, RespostaComExceptionMostraOErroDoServicoENaoAplicaNada) {
   EXPECT_EQ(Situacao(1), "P");
   EXPECT_TRUE(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
   EXPECT_TRUE(Scalar("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
-  // The error, then which notes stay in processing and what settles them, both in red.
-  const std::vector<std::string> log = Log();
-  ASSERT_GE(log.size(), 2u);
+  // The error, then which notes stay in processing and what settles them, both in red; the
+  // carriers' notice, not available yet, says so last.
+  std::vector<std::string> log = Log();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log.back(), "Aviso por e-mail às transportadoras não disponível.");
+  log.pop_back();
   EXPECT_EQ(log[log.size() - 2], "EspdManNFeLoteException Lote com estrutura inválida");
   EXPECT_EQ(log.back(), "A NF-e 1 ficou em Processamento: utilize o botão Resolve para concluí-la.");
   EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(log.size()) - 1).Color, clRed);
@@ -158,8 +161,10 @@ TEST_F(NFeEnvioTest, ServicoQueNaoRespondeEncerraComMensagemEBotoesHabilitados) 
     service_.SetAtraso(std::chrono::milliseconds(1500));
   });
 
-  const std::vector<std::string> log = Log();
-  ASSERT_FALSE(log.empty());
+  std::vector<std::string> log = Log();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.back(), "Aviso por e-mail às transportadoras não disponível.");
+  log.pop_back();
   EXPECT_NE(log.back().find("Tempo limite esgotado na comunicação com"), std::string::npos) << log.back();
   EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(log.size()) - 1).Color, clRed);
   EXPECT_TRUE(botoesHabilitados_);
@@ -335,12 +340,13 @@ TEST_F(NFeEnvioTest, ServicoInacessivelAoAbrirRecusaOEnvio) {
   NotaRomaneio(1, 10);
   Romaneios({10});
   Execute("UPDATE korva_nfe.parametros SET edoc_porta = '1'");
+  driver_.ExpectMessageContaining("Não foi possível localizar o certificado digital.", mrOk);
   driver_.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", mrOk);
   bool envioDesabilitado = false;
   std::string aviso;
   driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
     envioDesabilitado = !form.btnEnvia->Enabled;
-    aviso = form.MemoMensagemFalhaComunicacao->Lines[0];
+    aviso = form.MemoMensagemFalhaComunicacao->Lines[2];  // below two empty lines
     form.btnEnviaClick(form.btnEnvia);
     form.Close();
   });
