@@ -20,12 +20,6 @@ class EdocConfiguracoesServicoTest : public ManagerFixture {
     });
     form_->gerenciarRomaneio();
   }
-  std::vector<RecordedRequest> Pedidos(const std::string& caminho) const {
-    std::vector<RecordedRequest> pedidos;
-    for (const RecordedRequest& pedido : service_.Requests())
-      if (pedido.path == caminho) pedidos.push_back(pedido);
-    return pedidos;
-  }
   // The manager with its settings loaded, not shown.
   TF_eDoc& Configurado() {
     form_->Q_NFe.Close();

@@ -102,6 +102,13 @@ std::vector<std::string> ManagerFixture::Log() const {
   return form_->RichProgresso->Paragraphs();
 }
 
+std::vector<RecordedRequest> ManagerFixture::Pedidos(const std::string& caminho) const {
+  std::vector<RecordedRequest> pedidos;
+  for (const RecordedRequest& pedido : service_.Requests())
+    if (pedido.path == caminho) pedidos.push_back(pedido);
+  return pedidos;
+}
+
 bool ManagerFixture::LogContem(const std::string& trecho) const {
   for (const std::string& linha : Log())
     if (linha.find(trecho) != std::string::npos) return true;

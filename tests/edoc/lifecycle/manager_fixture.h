@@ -34,6 +34,8 @@ class ManagerFixture : public ::testing::Test {
   Variant Scalar(const std::string& sql);
   void Execute(const std::string& sql);
   std::string Situacao(int id);
+  // The requests the service received on a path, in order.
+  std::vector<RecordedRequest> Pedidos(const std::string& caminho) const;
   // A new manager form in form_ (created after the subsystems a test attaches).
   void NovoGerenciador();
   // The progress log's lines.
