@@ -86,6 +86,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     for (const SqlFile& file : schemas) RunScript(*connection, file.text, file.name);
     InstallNotaFiscalNumeracao(*connection);
     InstallCteNumeracao(*connection);
+    InstallMdfeNumeracao(*connection);
     InstallNotaSaidaUF(*connection);
     InstallRecebimentos(*connection);
     InstallPagamentos(*connection);

@@ -216,6 +216,15 @@ class TF_eDoc : public TF_Single_Form5 {
   TNFe gerenciarNFe(int id_nota_fiscal);
   void gerenciarOrdemCompra(int id_ordem_compra);
   void gerenciarRomaneio();
+  // The MDF-e page on the manifests of IN-list 16, and the NFS-e page on the service notes of an
+  // IN-list key; the MDF-e page beside a load list or trip (0 for the one not used), and the
+  // trip-monitoring hand-off of the load lists sent. Their subsystems attach the pages; without
+  // them each says it is not available.
+  void gerenciarMDFe();
+  void gerenciarNFSe(int chave);
+  void verificaMDFeViagem(int sequencial_romaneio, int id_cte_viagem);
+  void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+  void enviarMonitoramentoViagem();
   // The purchase order's ICMS collection guides, when the company's parameters ask for them.
   bool guiaRecolhimentoInformada(int ordem, int empresa);
   // A settlement of the order has a slaughter batch in a closed official slaughter report.

@@ -68,7 +68,8 @@ void RegisterAtualizaLinhaDigitavel();
 void RegisterConcatenaRomaneio();
 // korva_mat.pkg_ordem_compra_entregue.concatena_ordem_compra: an inbound invoice's purchase orders as one text.
 void RegisterConcatenaOrdemCompra();
-// korva_fis.pkg_mdfe.faturar_mdfe_romaneio: the cargo manifest of an invoiced load list.
+// korva_fis.pkg_mdfe: the cargo manifest of an invoiced load list, the texts of its situation,
+// emission form and issuer type, and its access key.
 void RegisterPkgMdfe();
 // korva.PERMISSAO_EMPRESA: the companies the session's user may work for.
 void RegisterPermissaoEmpresa();
@@ -194,6 +195,8 @@ void RegisterPkgPagamentos();
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
 // The access key of a CT-e entering processing (a trigger on korva_fis.cte).
 void InstallCteNumeracao(sql::Connection& connection);
+// The access key of an MDF-e entering processing (a trigger on korva_fis.mdfe).
+void InstallMdfeNumeracao(sql::Connection& connection);
 // The state a manual invoice is stored with (see pkg_nota_avulsa.cpp).
 void InstallNotaSaidaUF(sql::Connection& connection);
 // The receipts' keys and their effect on the receivables (see pkg_recebimentos.cpp).

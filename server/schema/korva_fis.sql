@@ -59,72 +59,16 @@ CREATE TABLE korva_fis.pais (
 
 ALTER TABLE korva_fis.empresa ADD sequencial_pais NUMBER(10);
 
--- Cargo manifests (MDF-e) of load lists; situacao 'D' typing.
+-- Cargo manifests (MDF-e) of load lists; situacao_mdfe 'D' typing.
 CREATE TABLE korva_fis.mdfe (
   id_mdfe             NUMBER(10) NOT NULL,
   codigo_empresa      NUMBER(6),
   sequencial_romaneio NUMBER(10),
-  situacao            VARCHAR2(1),
+  situacao_mdfe       VARCHAR2(1),
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
 
 CREATE SEQUENCE korva_fis.sq_mdfe START WITH 1 INCREMENT BY 1 NOCACHE;
-
--- A cargo manifest's header as the MDF-e package builds it: number, series, model ('58'), emission
--- form (1 normal, else contingency) and date, the emitter, up to four vehicles with plate,
--- RENAVAM and owner, the cargo totals, access key and CIOT, transporter type, loading and
--- unloading postal codes, load type and predominant product with its fiscal classification.
--- situacao: 'D' typing, 'P' processing, 'A' authorised, 'G' denied, 'C' cancelled, 'E' closed.
-ALTER TABLE korva_fis.mdfe ADD (
-  numero_mdfe                   NUMBER(10),
-  serie                         NUMBER(3),
-  modelo_codigo_documento       VARCHAR2(2),
-  forma_emissao                 NUMBER(1),
-  data_emissao                  DATE,
-  emitente_cnpj                 VARCHAR2(14),
-  emitente_inscricao_estadual   VARCHAR2(20),
-  emitente_razao_social         VARCHAR2(100),
-  emitente_uf                   VARCHAR2(2),
-  veiculo1_descricao            VARCHAR2(100),
-  veiculo1_placa                VARCHAR2(10),
-  veiculo1_renavam              VARCHAR2(20),
-  veiculo1_proprietario         VARCHAR2(100),
-  veiculo2_descricao            VARCHAR2(100),
-  veiculo2_placa                VARCHAR2(10),
-  veiculo2_renavam              VARCHAR2(20),
-  veiculo2_proprietario         VARCHAR2(100),
-  veiculo3_descricao            VARCHAR2(100),
-  veiculo3_placa                VARCHAR2(10),
-  veiculo3_renavam              VARCHAR2(20),
-  veiculo3_proprietario         VARCHAR2(100),
-  veiculo4_descricao            VARCHAR2(100),
-  veiculo4_placa                VARCHAR2(10),
-  veiculo4_renavam              VARCHAR2(20),
-  veiculo4_proprietario         VARCHAR2(100),
-  total_valor_mercadoria_transp NUMBER(15,2),
-  total_peso_bruto_carga        NUMBER(15,4),
-  quantidade_nfe                NUMBER(5),
-  chave_acesso                  VARCHAR2(44),
-  ciot                          VARCHAR2(12),
-  tipo_transportador            NUMBER(1),
-  cep_carregamento              VARCHAR2(8),
-  cep_descarregamento           VARCHAR2(8),
-  tipo_carga                    VARCHAR2(2),
-  produto_predominante          VARCHAR2(120),
-  ncm_produto_predominante      VARCHAR2(8)
-);
-
--- The cargo manifests as the screens list them, the situation named situacao_mdfe.
-CREATE VIEW korva_fis.v_mdfe AS
-SELECT id_mdfe, codigo_empresa, sequencial_romaneio, situacao situacao_mdfe, numero_mdfe, serie,
-       modelo_codigo_documento, forma_emissao, data_emissao, emitente_cnpj, emitente_inscricao_estadual,
-       emitente_razao_social, emitente_uf, veiculo1_descricao, veiculo1_placa, veiculo1_renavam,
-       veiculo1_proprietario, veiculo2_descricao, veiculo2_placa, veiculo2_renavam, veiculo2_proprietario,
-       veiculo3_descricao, veiculo3_placa, veiculo3_renavam, veiculo3_proprietario, veiculo4_descricao,
-       veiculo4_placa, veiculo4_renavam, veiculo4_proprietario, total_valor_mercadoria_transp,
-       total_peso_bruto_carga, quantidade_nfe, chave_acesso, ciot, tipo_transportador, cep_carregamento,
-       cep_descarregamento, tipo_carga, produto_predominante, ncm_produto_predominante
-  FROM korva_fis.mdfe;
 
 -- A note's tax lines: nature of operation, tax type (1 ICMS, 2 IPI, 11 ISS), base, rate and tax.
 CREATE TABLE korva_fis.tributacao_saida (
@@ -1458,3 +1402,285 @@ CREATE TABLE korva_fis.mde_xml_exportados (
   arquivo_xml      CLOB,
   CONSTRAINT pk_mde_xml_exportados PRIMARY KEY (chave)
 );
+
+-- A cargo manifest (MDF-e, model 58, layout 3.00, road modal) as the manager lists, writes, sends
+-- and closes it. situacao_mdfe: 'D' typing, 'P' in processing, 'A' authorised, 'E' closed,
+-- 'C' cancelled, 'G' denied; situacao_fechamento 'F': the manifest is complete and may be
+-- handled in the manager. forma_emissao 1 normal, 2 contingency (with its date and reason).
+-- tipo_emitente 1 carrier, 2 own cargo; tipo_transportador 'ETC', 'TAC' or 'CTC'. The issuer,
+-- the traction vehicle (1) and the trailers (2 to 4, each with its owner when it is not the
+-- issuer's) and the cargo totals are copied into the row as the manifest is built. The key is
+-- given as the manifest enters processing (korva_fis.chave_acesso_mdfe).
+ALTER TABLE korva_fis.mdfe ADD (
+  id_cte_viagem                  NUMBER(10),
+  situacao_fechamento            VARCHAR2(1),
+  numero_mdfe                    NUMBER(10),
+  serie                          NUMBER(3),
+  modelo_codigo_documento        VARCHAR2(2),
+  forma_emissao                  NUMBER(1),
+  data_emissao                   DATE,
+  chave_acesso                   VARCHAR2(44),
+  contingencia_data              DATE,
+  contingencia_justificativa     VARCHAR2(256),
+  tipo_emitente                  NUMBER(1),
+  tipo_transportador             VARCHAR2(3),
+  modalidade_transporte          NUMBER(1),
+  processo_emissao               NUMBER(1),
+  processo_emissao_versao        VARCHAR2(20),
+  uf_carregamento_inicial        VARCHAR2(2),
+  uf_descarregamento_final       VARCHAR2(2),
+  emitente_id_entidade           NUMBER(10),
+  emitente_cnpj                  VARCHAR2(14),
+  emitente_inscricao_estadual    VARCHAR2(20),
+  emitente_razao_social          VARCHAR2(100),
+  emitente_nome_fantasia         VARCHAR2(60),
+  emitente_logradouro            VARCHAR2(100),
+  emitente_numero                VARCHAR2(20),
+  emitente_complemento           VARCHAR2(60),
+  emitente_bairro                VARCHAR2(60),
+  emitente_municipio_codigo      NUMBER(7),
+  emitente_municipio_nome        VARCHAR2(60),
+  emitente_cep                   VARCHAR2(10),
+  emitente_uf                    VARCHAR2(2),
+  emitente_uf_codigo_ibge        NUMBER(2),
+  emitente_fone                  VARCHAR2(20),
+  emitente_email                 VARCHAR2(200),
+  total_quantidade_cte           NUMBER(5),
+  total_quantidade_ct            NUMBER(5),
+  total_quantidade_nfe           NUMBER(5),
+  total_quantidade_nf            NUMBER(5),
+  total_valor_mercadoria_transp  NUMBER(15,2),
+  total_unidade_medida_carga     VARCHAR2(2),
+  total_peso_bruto_carga         NUMBER(15,4),
+  informacao_fisco               VARCHAR2(2000),
+  tipo_carga                     VARCHAR2(2),
+  produto_predominante           VARCHAR2(120),
+  cean                           VARCHAR2(14),
+  id_classificacao_fiscal        NUMBER(10),
+  cep_inicial                    VARCHAR2(10),
+  cep_final                      VARCHAR2(10),
+  rntrc                          VARCHAR2(20),
+  ciot                           VARCHAR2(12),
+  veiculo1_codigo                NUMBER(10),
+  veiculo1_descricao             VARCHAR2(100),
+  veiculo1_placa                 VARCHAR2(10),
+  veiculo1_renavam               VARCHAR2(20),
+  veiculo1_tara                  NUMBER(10),
+  veiculo1_capacidade_kg         NUMBER(10),
+  veiculo1_capacidade_m3         NUMBER(10),
+  veiculo1_tipo_rodado           VARCHAR2(2),
+  veiculo1_tipo_carroceria       VARCHAR2(2),
+  veiculo1_uf                    VARCHAR2(2),
+  veiculo1_outro_proprietario    NUMBER(1),
+  veiculo1_proprietario          VARCHAR2(100),
+  veiculo1_proprietario_tipo     VARCHAR2(1),
+  veiculo1_proprietario_cpf_cnpj VARCHAR2(14),
+  veiculo1_proprietario_rntrc    VARCHAR2(20),
+  veiculo1_proprietario_ie       VARCHAR2(20),
+  veiculo1_proprietario_uf       VARCHAR2(2),
+  veiculo2_codigo                NUMBER(10),
+  veiculo2_descricao             VARCHAR2(100),
+  veiculo2_placa                 VARCHAR2(10),
+  veiculo2_renavam               VARCHAR2(20),
+  veiculo2_tara                  NUMBER(10),
+  veiculo2_capacidade_kg         NUMBER(10),
+  veiculo2_capacidade_m3         NUMBER(10),
+  veiculo2_tipo_carroceria       VARCHAR2(2),
+  veiculo2_uf                    VARCHAR2(2),
+  veiculo2_outro_proprietario    NUMBER(1),
+  veiculo2_proprietario          VARCHAR2(100),
+  veiculo2_proprietario_tipo     VARCHAR2(1),
+  veiculo2_proprietario_cpf_cnpj VARCHAR2(14),
+  veiculo2_proprietario_rntrc    VARCHAR2(20),
+  veiculo2_proprietario_ie       VARCHAR2(20),
+  veiculo2_proprietario_uf       VARCHAR2(2),
+  veiculo3_codigo                NUMBER(10),
+  veiculo3_descricao             VARCHAR2(100),
+  veiculo3_placa                 VARCHAR2(10),
+  veiculo3_renavam               VARCHAR2(20),
+  veiculo3_tara                  NUMBER(10),
+  veiculo3_capacidade_kg         NUMBER(10),
+  veiculo3_capacidade_m3         NUMBER(10),
+  veiculo3_tipo_carroceria       VARCHAR2(2),
+  veiculo3_uf                    VARCHAR2(2),
+  veiculo3_outro_proprietario    NUMBER(1),
+  veiculo3_proprietario          VARCHAR2(100),
+  veiculo3_proprietario_tipo     VARCHAR2(1),
+  veiculo3_proprietario_cpf_cnpj VARCHAR2(14),
+  veiculo3_proprietario_rntrc    VARCHAR2(20),
+  veiculo3_proprietario_ie       VARCHAR2(20),
+  veiculo3_proprietario_uf       VARCHAR2(2),
+  veiculo4_codigo                NUMBER(10),
+  veiculo4_descricao             VARCHAR2(100),
+  veiculo4_placa                 VARCHAR2(10),
+  veiculo4_renavam               VARCHAR2(20),
+  veiculo4_tara                  NUMBER(10),
+  veiculo4_capacidade_kg         NUMBER(10),
+  veiculo4_capacidade_m3         NUMBER(10),
+  veiculo4_tipo_carroceria       VARCHAR2(2),
+  veiculo4_uf                    VARCHAR2(2),
+  veiculo4_outro_proprietario    NUMBER(1),
+  veiculo4_proprietario          VARCHAR2(100),
+  veiculo4_proprietario_tipo     VARCHAR2(1),
+  veiculo4_proprietario_cpf_cnpj VARCHAR2(14),
+  veiculo4_proprietario_rntrc    VARCHAR2(20),
+  veiculo4_proprietario_ie       VARCHAR2(20),
+  veiculo4_proprietario_uf       VARCHAR2(2),
+  usuario_criacao                VARCHAR2(30),
+  data_criacao                   DATE,
+  usuario_transmissao            VARCHAR2(30),
+  data_autorizacao               DATE,
+  numero_protocolo               VARCHAR2(20),
+  arquivo_tx2                    CLOB,
+  arquivo_mdfe                   CLOB,
+  numero_protocolo_cancelamento  VARCHAR2(20),
+  justificativa_cancelamento     VARCHAR2(255),
+  usuario_cancelamento           VARCHAR2(30),
+  data_cancelamento              DATE,
+  xml_cancelamento               CLOB,
+  data_encerramento              DATE,
+  numero_protocolo_encerramento  VARCHAR2(20),
+  usuario_encerramento           VARCHAR2(30)
+);
+CREATE INDEX korva_fis.ix_mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);
+-- Batch numbers of the MDF-e sends.
+CREATE SEQUENCE korva_fis.sq_mdfe_numero_lote START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- What a manifest carries: tipo_documento 1 CT-e, 2 paper CT, 3 NF-e, 4 paper NF; the linked CT-e
+-- or electronic note, else the document's own key, number, series, date, value and recipient; the
+-- city where it is unloaded (korva_fin.cidade).
+ALTER TABLE korva_fis.mdfe_documento ADD (
+  destinatario_id_entidade     NUMBER(10),
+  tipo_documento               NUMBER(1),
+  chave_acesso                 VARCHAR2(44),
+  numero_documento             NUMBER(10),
+  serie                        VARCHAR2(3),
+  data_emissao                 DATE,
+  valor_total_carga            NUMBER(15,2),
+  emitente_cnpj                VARCHAR2(14),
+  emitente_pin_suframa         VARCHAR2(9),
+  municipio_descarregamento_id NUMBER(10)
+);
+CREATE SEQUENCE korva_fis.sq_mdfe_documento START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The manifest's loading cities, the states its route crosses (in order), its seals, CIOT
+-- registrations, drivers, toll vouchers and contracting parties.
+CREATE TABLE korva_fis.mdfe_local_carregamento (
+  id_mdfe_local_carregamento NUMBER(10) NOT NULL,
+  id_mdfe                    NUMBER(10) NOT NULL,
+  municipio_codigo           NUMBER(7),
+  municipio_nome             VARCHAR2(100),
+  CONSTRAINT pk_mdfe_local_carregamento PRIMARY KEY (id_mdfe_local_carregamento)
+);
+CREATE SEQUENCE korva_fis.sq_mdfe_local_carregamento START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.mdfe_uf_percurso (
+  id_mdfe_uf_percurso NUMBER(10) NOT NULL,
+  id_mdfe             NUMBER(10) NOT NULL,
+  uf                  VARCHAR2(2),
+  CONSTRAINT pk_mdfe_uf_percurso PRIMARY KEY (id_mdfe_uf_percurso)
+);
+CREATE TABLE korva_fis.mdfe_lacre (
+  id_mdfe_lacre NUMBER(10) NOT NULL,
+  id_mdfe       NUMBER(10) NOT NULL,
+  lacre         VARCHAR2(60),
+  CONSTRAINT pk_mdfe_lacre PRIMARY KEY (id_mdfe_lacre)
+);
+CREATE SEQUENCE korva_fis.sq_mdfe_lacre START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.mdfe_ciot (
+  id_mdfe_ciot          NUMBER(10) NOT NULL,
+  id_mdfe               NUMBER(10) NOT NULL,
+  registro_ciot         VARCHAR2(12),
+  cnpj_responsavel_ciot VARCHAR2(14),
+  CONSTRAINT pk_mdfe_ciot PRIMARY KEY (id_mdfe_ciot)
+);
+CREATE TABLE korva_fis.mdfe_motorista (
+  id_mdfe_motorista NUMBER(10) NOT NULL,
+  id_mdfe           NUMBER(10) NOT NULL,
+  nome              VARCHAR2(60),
+  cpf               VARCHAR2(11),
+  CONSTRAINT pk_mdfe_motorista PRIMARY KEY (id_mdfe_motorista)
+);
+CREATE SEQUENCE korva_fis.sq_mdfe_motorista START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_fis.mdfe_vale_pedagio (
+  id_mdfe_vale_pedagio NUMBER(10) NOT NULL,
+  id_mdfe              NUMBER(10) NOT NULL,
+  cnpj_fornecedor      VARCHAR2(14),
+  cnpj_responsavel     VARCHAR2(14),
+  numero_comprovante   VARCHAR2(20),
+  valor                NUMBER(15,2),
+  tipo                 VARCHAR2(2),
+  combinacao_veicular  NUMBER(2),
+  CONSTRAINT pk_mdfe_vale_pedagio PRIMARY KEY (id_mdfe_vale_pedagio)
+);
+CREATE TABLE korva_fis.mdfe_contratante (
+  id_mdfe_contratante   NUMBER(10) NOT NULL,
+  id_mdfe               NUMBER(10) NOT NULL,
+  cpf                   VARCHAR2(11),
+  cnpj                  VARCHAR2(14),
+  nome                  VARCHAR2(60),
+  id_estrangeiro        VARCHAR2(20),
+  numero_contrato       VARCHAR2(20),
+  valor_global_contrato NUMBER(15,2),
+  CONSTRAINT pk_mdfe_contratante PRIMARY KEY (id_mdfe_contratante)
+);
+
+-- A manifest's insurance: responsavel_seguro as stored (4 and 5 are sent as 1 and 2), the
+-- responsible party's CNPJ, the insurer and the policy.
+ALTER TABLE korva_fis.mdfe_seguro ADD (
+  responsavel_seguro NUMBER(1),
+  cnpj_responsavel   VARCHAR2(14),
+  nome_seguradora    VARCHAR2(100),
+  cnpj_seguradora    VARCHAR2(14),
+  numero_apolice     VARCHAR2(20)
+);
+CREATE SEQUENCE korva_fis.sq_mdfe_seguro START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The freight payments of a manifest (tipo_pagamento 0 in cash, 1 in instalments), their value
+-- components and their instalments.
+CREATE TABLE korva_fis.mdfe_pagamento_frete (
+  id_mdfe_pagamento_frete        NUMBER(10) NOT NULL,
+  id_mdfe                        NUMBER(10) NOT NULL,
+  id_responsavel_pagamento       NUMBER(10),
+  valor_contrato                 NUMBER(15,2),
+  transporte_alto_desempenho     NUMBER(1),
+  tipo_pagamento                 NUMBER(1),
+  chave_pix                      VARCHAR2(100),
+  codigo_banco                   VARCHAR2(3),
+  agencia                        VARCHAR2(10),
+  agencia_digito                 VARCHAR2(2),
+  cnpj_epef                      VARCHAR2(14),
+  valor_adiantamento             NUMBER(15,2),
+  permite_antecipar_adiantamento NUMBER(1),
+  antecipacao_parcela            NUMBER(1),
+  CONSTRAINT pk_mdfe_pagamento_frete PRIMARY KEY (id_mdfe_pagamento_frete)
+);
+CREATE TABLE korva_fis.mdfe_componentes_pag_frete (
+  id_mdfe_componentes_pag_frete NUMBER(10) NOT NULL,
+  id_mdfe_pagamento_frete       NUMBER(10) NOT NULL,
+  tipo_componente               NUMBER(2),
+  valor_componente              NUMBER(15,2),
+  descricao                     VARCHAR2(100),
+  CONSTRAINT pk_mdfe_componentes_pag_frete PRIMARY KEY (id_mdfe_componentes_pag_frete)
+);
+CREATE TABLE korva_fis.mdfe_pagamento_prazo (
+  id_mdfe_pagamento_prazo NUMBER(10) NOT NULL,
+  id_mdfe_pagamento_frete NUMBER(10) NOT NULL,
+  data_vencimento         DATE,
+  valor_contrato          NUMBER(15,2),
+  CONSTRAINT pk_mdfe_pagamento_prazo PRIMARY KEY (id_mdfe_pagamento_prazo)
+);
+
+-- The manifests as the manager's writer reads them: the row with the key's check digit, the
+-- environment of the company's document-service settings, and the names the invoicing screen's
+-- MDF-e list reads (its count of notes, postal codes and the predominant product's NCM).
+CREATE VIEW korva_fis.v_mdfe AS
+SELECT m.*,
+       SUBSTR(m.chave_acesso, 44, 1) chave_acesso_digito,
+       NVL((SELECT p.identificacao_ambiente_nfe FROM korva_nfe.parametros p WHERE p.codigo_empresa = m.codigo_empresa),
+           2) tipo_ambiente,
+       m.total_quantidade_nfe quantidade_nfe,
+       m.cep_inicial cep_carregamento,
+       m.cep_final cep_descarregamento,
+       (SELECT cf.codigo_ncm FROM korva_fis.classificacao_fiscal cf
+         WHERE cf.id_classificacao_fiscal = m.id_classificacao_fiscal) ncm_produto_predominante
+  FROM korva_fis.mdfe m;

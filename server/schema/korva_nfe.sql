@@ -683,3 +683,11 @@ SELECT d.id_nota_fiscal,
        TO_CHAR(d.data_vencimento, 'YYYY-MM-DD') dvenc,
        d.valor vdup
   FROM korva_nfe.duplicata_nota d;
+
+-- The technical responsible the company's MDF-e name (CNPJ, contact, e-mail and phone).
+ALTER TABLE korva_nfe.parametros ADD (
+  cnpj_resp_tecnico  VARCHAR2(18),
+  nome_resp_tecnico  VARCHAR2(60),
+  email_resp_tecnico VARCHAR2(60),
+  fone_resp_tecnico  VARCHAR2(20)
+);

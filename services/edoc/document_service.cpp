@@ -17,6 +17,7 @@
 #include "platform/net/base64.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/documento_emitido.h"
+#include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nota_emitida.h"
 
 namespace korva::services {
@@ -260,6 +261,11 @@ struct DocumentService::State {
                                                nota.chave + ")");
     }
     Grava(pasta, "lote-" + lote.kind + "-" + lote.numero + ".tx2", lote.texto);
+    // An MDF-e sent in contingency is registered, to be authorised once the service is back in
+    // normal mode; its batch answer names each manifest by its key.
+    const bool mdfe = lote.kind == "mdfe";
+    const bool contingencia = mdfe && !SameNoCase(Modo("mdfe"), "Normal");
+    std::string linhasMDFe;
     for (const LoteDocumento& nota : lote.documentos) {
       std::string texto;
       for (const std::string& linha : nota.linhas) texto += linha + "\r\n";
@@ -280,10 +286,22 @@ struct DocumentService::State {
         resposta.xml = modelo.xmlAutorizado(nota, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
         Grava(pasta, nota.chave + modelo.sufixoXml, resposta.xml);
       }
+      if (contingencia && resposta.situacao == "AUTORIZADA") {
+        resposta.situacao = "REGISTRADA";
+        resposta.cstat = "999";
+        resposta.xmotivo = "MDF-e registrado em contingência";
+        resposta.protocolo.clear();
+        resposta.dtAutorizacao.clear();
+      }
+      resposta.nlote = lote.numero;
       proprias[nota.chave] = resposta;
       notas[nota.chave] = Nota{nota, &modelo, ""};
+      if (mdfe)
+        linhasMDFe += contingencia ? nota.chave + delimitador + "999" + delimitador + "Contingência: " + resposta.xmotivo + "\r\n"
+                                   : lote.numero + delimitador + nota.chave + delimitador + resposta.cstat + delimitador +
+                                         resposta.xmotivo + "\r\n";
     }
-    return "OK";
+    return mdfe ? linhasMDFe : "OK";
   }
 
   // The printout of an authorised (or later cancelled) document, made once and kept.
@@ -405,6 +423,72 @@ struct DocumentService::State {
            "</Cnpj></PrestadorServico></InfNfse></Nfse></CompNfse></ListaNfse></ConsultarNfseResposta>";
   }
 
+  // Back in normal mode the service transmits what it registered in contingency.
+  void AutorizaRegistradas(const std::string& kind) {
+    for (auto& [chave, resposta] : proprias) {
+      auto nota = notas.find(chave);
+      if (resposta.situacao != "REGISTRADA" || nota == notas.end() || nota->second.modelo != ModeloDoTipo(kind)) continue;
+      resposta.protocolo = Protocolo(chave.substr(0, 2));
+      resposta.cstat = "100";
+      resposta.xmotivo = nota->second.modelo->motivoAutorizado;
+      resposta.situacao = "AUTORIZADA";
+      resposta.dtAutorizacao = Agora();
+      resposta.xml = nota->second.modelo->xmlAutorizado(nota->second.documento, chave, resposta.protocolo,
+                                                        resposta.dtAutorizacao);
+      Grava(pasta, chave + nota->second.modelo->sufixoXml, resposta.xml);
+    }
+  }
+
+  // The answer of an MDF-e key as it is consulted (scripted, else the stand-in's own); nullptr
+  // when the service never had it.
+  DocumentAnswer* RespostaAlteravel(const std::string& chave) {
+    if (auto roteirizada = respostas.find(chave); roteirizada != respostas.end()) return &roteirizada->second;
+    if (auto propria = proprias.find(chave); propria != proprias.end()) return &propria->second;
+    return nullptr;
+  }
+
+  // The cancellation event of an authorised MDF-e: protocol, cStat and text.
+  std::string CancelaMDFe(const RecordedRequest& request) {
+    const std::string chave = FormField(request.body, "ChaveNota");
+    DocumentAnswer* mdfe = RespostaAlteravel(chave);
+    if (mdfe == nullptr) return Erro("EspdManCTeHandleNotFoundException", "MDF-e não encontrado");
+    if (!SameNoCase(mdfe->situacao, "AUTORIZADA"))
+      return "" + delimitador + "218" + delimitador + "Rejeição: MDF-e já cancelado ou encerrado";
+    const std::string justificativa = Trim(FormField(request.body, "Justificativa"));
+    if (Characters(justificativa) < 15)
+      return "" + delimitador + "255" + delimitador + "Rejeição: Justificativa com menos de 15 caracteres";
+    mdfe->situacao = "CANCELADA";
+    mdfe->cstat = "135";
+    mdfe->xmotivo = "Evento registrado e vinculado a MDF-e";
+    mdfe->nprotcanc = Protocolo(chave.substr(0, 2));
+    mdfe->dtCancelamento = Agora();
+    mdfe->xmlCancelamento = XmlCancelamentoMDFe(chave, mdfe->nprotcanc, mdfe->dtCancelamento, justificativa);
+    Grava(pasta, chave + "-procCancMDFe.xml", mdfe->xmlCancelamento);
+    return mdfe->nprotcanc + delimitador + "135" + delimitador + mdfe->xmotivo;
+  }
+
+  // The closing event of an authorised MDF-e, with its authorisation protocol, where and when it
+  // closes.
+  std::string EncerraMDFe(const RecordedRequest& request) {
+    const std::string chave = FormField(request.body, "ChaveNota");
+    DocumentAnswer* mdfe = RespostaAlteravel(chave);
+    if (mdfe == nullptr) return Erro("EspdManCTeHandleNotFoundException", "MDF-e não encontrado");
+    for (const char* campo : {"DHEvento", "NumProtocolo", "DataEncerramento", "CodUfEncerramento",
+                              "CodMunicipioEncerramento"})
+      if (FormField(request.body, campo).empty())
+        return Erro("EspdManMDFeException", std::string("Campo obrigatório não informado: ") + campo);
+    if (!SameNoCase(mdfe->situacao, "AUTORIZADA"))
+      return Erro("EspdManMDFeException", "Rejeição: MDF-e não autorizado não pode ser encerrado");
+    if (FormField(request.body, "NumProtocolo") != mdfe->protocolo)
+      return Erro("EspdManMDFeException", "Rejeição: Protocolo de autorização difere do cadastrado");
+    mdfe->situacao = "ENCERRADA";
+    mdfe->cstat = "135";
+    mdfe->xmotivo = "Evento registrado e vinculado a MDF-e";
+    mdfe->nprotenc = Protocolo(chave.substr(0, 2));
+    mdfe->dtEncerramento = Agora();
+    return mdfe->nprotenc + delimitador + "135" + delimitador + mdfe->xmotivo;
+  }
+
   // The cancellation of an authorised CT-e: its answer is the event's protocol, cStat and text.
   std::string CancelaCTe(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
@@ -498,6 +582,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       const std::string modo = request.QueryParam("Modo");
       state->modosPedidos.push_back(modo);
       state->Modo(kind) = modo;
+      if (SameNoCase(modo, "NORMAL")) state->AutorizaRegistradas(kind);
       return "OK" + state->delimitador + "Modo alterado para " + modo;
     });
 
@@ -567,8 +652,12 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return state->Operacao("descarta");
     });
 
+    if (kind == "mdfe")
+      rota("POST", base + "encerra", true, [state](const RecordedRequest& request) { return state->EncerraMDFe(request); });
+
     rota("POST", base + "cancela", true, [state, kind](const RecordedRequest& request) {
       if (kind == "cte") return state->CancelaCTe(request);
+      if (kind == "mdfe") return state->CancelaMDFe(request);
       return kind == "nfse" ? state->CancelaNFSe(request) : state->Cancela(request);
     });
 
@@ -764,7 +853,13 @@ std::string DocumentService::Linha(const std::string& chave, const DocumentAnswe
     else if (SameNoCase(campo, "dtCancelamento")) valor = resposta.dtCancelamento;
     else if (SameNoCase(campo, "dtAutorizacao")) valor = resposta.dtAutorizacao;
     else if (SameNoCase(campo, "emailtomador")) valor = resposta.email;
-    else if (SameNoCase(campo, "nnf") || SameNoCase(campo, "numero") || SameNoCase(campo, "nct")) valor = resposta.nnf;
+    else if (SameNoCase(campo, "nnf") || SameNoCase(campo, "numero") || SameNoCase(campo, "nct") ||
+             SameNoCase(campo, "nmdf"))
+      valor = resposta.nnf;
+    else if (SameNoCase(campo, "dtEncerramento")) valor = resposta.dtEncerramento;
+    else if (SameNoCase(campo, "nprotenc")) valor = resposta.nprotenc;
+    else if (SameNoCase(campo, "nlote")) valor = resposta.nlote;
+    else if (SameNoCase(campo, "xml")) valor = resposta.xml;
     else if (SameNoCase(campo, "serie")) valor = resposta.serie;
     else if (SameNoCase(campo, "nprotcanc")) valor = resposta.nprotcanc;
     else if ((SameNoCase(campo, "xmldestinatario") || SameNoCase(campo, "xmlcteautorizado")) && !resposta.xml.empty())

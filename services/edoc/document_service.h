@@ -21,6 +21,11 @@
 //                                    AUTORIZADA with a protocol and the authorised XML, or
 //                                    REJEITADA 502 when the document's key (Id_A03, ID_3) is not
 //                                    the one its fields give
+//                                    An MDF-e batch is answered one line per manifest: batch
+//                                    number + d + key + d + cstat + d + text; in contingency mode
+//                                    key + d + "999" + d + "Contingência: …", the manifest being
+//                                    REGISTRADA until the MDF-e mode is set back to Normal, when
+//                                    the service authorises what it registered
 //   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K
 //                                    one line per document, the fields the Campos list names in
 //                                    its order, each followed by the delimiter; lines end CR LF.
@@ -52,6 +57,15 @@
 //                                    an NF-e is answered "OK" + d + "135" + d + text, its
 //                                    procCancNFe consulted as xmlcancdestinatario and kept as
 //                                    "<key>-procCancNFe.xml"
+//   POST mdfe/cancela ChaveNota=K&Justificativa=…&DHEvento=…
+//                                    an authorised MDF-e becomes CANCELADA: protocol + d + "135" + d
+//                                    + text, its procCancMDFe consulted as xmlcancdestinatario;
+//                                    otherwise d + status + d + the reason of the refusal
+//   POST mdfe/encerra ChaveNota=K&DHEvento=…&NumProtocolo=P&SequenciaEvento=…&DataEncerramento=…
+//                    &CodUfEncerramento=…&CodMunicipioEncerramento=…
+//                                    an authorised MDF-e of protocol P becomes ENCERRADA (closing
+//                                    protocol nprotenc and date dtEncerramento): protocol + d +
+//                                    "135" + d + text; else an error answer
 //   POST nfse/cancela NomeCidade=…&SerieRPS=…&NumRPS=…&IDIntegracao=…&CNPJ=…&Grupo=…
 //                                    the city hall's cancellation of a service note: "OK" + d +
 //                                    d + text (the city hall answers no consultable situation)
@@ -112,7 +126,10 @@ struct DocumentAnswer {
   std::string nnf{};
   std::string serie{};
   std::string nprotcanc{};
-  std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty
+  std::string dtEncerramento{};  // an MDF-e's closing event
+  std::string nprotenc{};
+  std::string nlote{};            // the batch that carried the document
+  std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty (as field "xml": as it is)
   // The cancellation event (xmlctecancelamento of a CT-e, xmlcancdestinatario of an NF-e), wrapped alike.
   std::string xmlCancelamento{};
 };

@@ -1,6 +1,7 @@
 #include "services/edoc/documento_emitido.h"
 
 #include "services/edoc/cte_emitido.h"
+#include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nota_emitida.h"
 
 namespace korva::services {
@@ -8,6 +9,7 @@ namespace korva::services {
 const ModeloEmitido* ModeloDoTipo(const std::string& kind) {
   if (kind == "nfe") return &kModeloNFe;
   if (kind == "cte") return &kModeloCTe;
+  if (kind == "mdfe") return &kModeloMDFe;
   return nullptr;
 }
 

@@ -49,13 +49,16 @@ Lote LerLoteTx2(const std::string& kind, const std::string& texto) {
   for (const std::string& linha : Linhas(texto)) {
     if (StartsNoCase(linha, "NumLote=")) {
       lote.numero = linha.substr(8);
-    } else if (!aberto && StartsNoCase(linha, "idLote=")) {
+    } else if ((!aberto || (lote.kind == "mdfe" && lote.numero.empty())) && StartsNoCase(linha, "idLote=")) {
+      // The MDF-e carries its batch number inside each manifest.
       lote.numero = linha.substr(7);
+      if (aberto) aberto->linhas.push_back(linha);
     } else if (StartsNoCase(linha, "Formato=")) {
       lote.formato = linha.substr(8);
     } else if (SameNoCase(linha, "ignorarmodo=true")) {
       lote.ignorarModo = true;
-    } else if (SameNoCase(linha, "INCLUIR") || SameNoCase(linha, "incluirCTe")) {
+    } else if (SameNoCase(linha, "INCLUIR") || SameNoCase(linha, "incluirCTe") || SameNoCase(linha, "incluirenviMDFe") ||
+               SameNoCase(linha, "INCLUIRRPS")) {
       lote.documentos.push_back({});
       aberto = &lote.documentos.back();
       aberto->linhas.push_back(linha);
@@ -63,8 +66,13 @@ Lote LerLoteTx2(const std::string& kind, const std::string& texto) {
       aberto->linhas.push_back(linha);
       if (StartsNoCase(linha, "Id_A03=") || StartsNoCase(linha, "ID_3=")) {
         std::string valor = linha.substr(linha.find('=') + 1);
+        if (StartsNoCase(valor, "MDFe")) valor = valor.substr(4);
         if (StartsNoCase(valor, "NFe") || StartsNoCase(valor, "CTe")) valor = valor.substr(3);
         aberto->chave = valor.substr(0, 44);
+        lote.chaves.push_back(aberto->chave);
+      } else if (lote.kind == "nfse" && aberto->chave.empty() && StartsNoCase(linha, "idIntegracao=")) {
+        // A service note has no access key: the service knows it by its integration code.
+        aberto->chave = linha.substr(13);
         lote.chaves.push_back(aberto->chave);
       }
       if (SameNoCase(linha, "SALVAR")) aberto = nullptr;

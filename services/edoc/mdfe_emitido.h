@@ -1,0 +1,36 @@
+#pragma once
+// What the document service's stand-in makes of one MDF-e of a TX2 batch (model 58, layout 3.00):
+// the checks the service makes before it accepts the manifest, the access key its fields give,
+// the authorised XML (mdfeProc) it keeps, the DAMDFE it prints, and the event XML of its
+// cancellation (procCancMDFe) and closing.
+#include <string>
+
+#include "services/edoc/documento_emitido.h"
+#include "services/edoc/lote_tx2.h"
+
+namespace korva::services {
+
+// The first required field the manifest lacks (empty or absent), "" when it has them all: the
+// fields of the access key, the environment, issuer type, modal, first and last states, the
+// issuer's name, an unloading town, the cargo's value, unit and weight, and the traction
+// vehicle's plate.
+std::string CampoObrigatorioAusenteMDFe(const LoteDocumento& mdfe);
+
+// The 44-digit key the manifest's fields give.
+std::string ChaveDosCamposMDFe(const LoteDocumento& mdfe);
+
+std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
+                              const std::string& dataAutorizacao);
+
+// The DAMDFE: one A4 page with the key, number, series, route, issuer, vehicle, drivers, the
+// documents carried and the authorisation protocol.
+std::string DamdfePdf(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
+                      const std::string& dataAutorizacao);
+
+// The cancellation event as the service keeps it: procCancMDFe with the event's protocol.
+std::string XmlCancelamentoMDFe(const std::string& chave, const std::string& protocolo, const std::string& data,
+                                const std::string& justificativa);
+
+extern const ModeloEmitido kModeloMDFe;
+
+}  // namespace korva::services
