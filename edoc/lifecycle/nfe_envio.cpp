@@ -132,6 +132,8 @@ void TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
     exibirLog("", clBlack);
     gerenciarBoletosPosEnvio(selecionarNFe());
     remarcarSelecaoNFe(selecao);
+    // The load lists sent go to trip monitoring, where the MDF-e page (which hands them) is attached.
+    if (fluxosMDFe.selecionar) enviarMonitoramentoViagem();
   } catch (const EAbort&) {
     remarcarSelecaoNFe(selecao);
     throw;

@@ -226,6 +226,8 @@ void TF_eDoc::gerenciarRomaneio() {
       } else {
         layoutServico(600);
       }
+      // The manifests of the first load list are offered beside it, where the page is attached.
+      if (fluxosMDFe.selecionar) verificaMDFeViagem(v_sequencial_romaneio_selecionado, 0);
       ShowModal();
     }
   } catch (...) {

@@ -197,7 +197,7 @@ void TGerenciadorMDFe::previewMDFe() {
     Aviso(mensagem);
     return;
   }
-  if (!pulados.empty()) Aviso(mensagem + "\rOS outros Documentos Selecionados foram impressos!");
+  if (!pulados.empty()) Aviso(mensagem + "\nOS outros Documentos Selecionados foram impressos!");
   AbreArquivo(JuntaPDFs(arquivos, "MDFe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
 }
 

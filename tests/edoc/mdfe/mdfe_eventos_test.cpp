@@ -1,0 +1,147 @@
+// The events that end an authorised manifest on the manager's MDF-e page: its cancellation with
+// the cancellation dialog and its closing ("Encerra"), against the document service's stand-in.
+#include "edoc/dialogs/f_edoc_cancelamento.h"
+#include "edoc/mdfe/mdfe_fixture.h"
+
+namespace korva::test {
+namespace {
+
+using edoc::TF_eDoc;
+using edoc::TGerenciadorMDFe;
+
+class MDFeEventosTest : public MDFeFixture {
+ protected:
+  // An authorised manifest of a load list.
+  int Autorizado() {
+    const int id = RomaneioComManifesto();
+    Listar({id});
+    NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnEnvia->Click(); });
+    EXPECT_EQ(SituacaoMDFe(id), "A");
+    return id;
+  }
+
+  // The cancellation dialog, answered with a justification.
+  void Justificar(const std::string& justificativa) {
+    driver_.OnShowModal<edoc::TF_eDocCancelamento>([justificativa](edoc::TF_eDocCancelamento& dialogo) {
+      dialogo.MemoJustificativaCancelamento->SetText(justificativa);
+      dialogo.B_OK->Click();
+    });
+  }
+};
+
+TEST_F(MDFeEventosTest, AnAuthorisedManifestIsCancelledWithItsProtocolJustificationAndXml) {
+  const int id = Autorizado();
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?", mrYes);
+  Justificar("Carga devolvida ao estoque da empresa");
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnCancela->Click(); });
+  const std::string chave = ChaveMDFe(id, 1);
+  EXPECT_EQ(SituacaoMDFe(id), "C");
+  EXPECT_EQ(Coluna(id, "numero_protocolo_cancelamento").AsString(), service_.Resposta(chave).nprotcanc);
+  EXPECT_EQ(Coluna(id, "justificativa_cancelamento").AsString(), "Carga devolvida ao estoque da empresa");
+  EXPECT_EQ(Coluna(id, "usuario_cancelamento").AsString(), Scalar("SELECT TRIM(USER) FROM dual").AsString());
+  EXPECT_TRUE(NoLog("Evento registrado e vinculado a MDF-e"));
+  // The request carries the key, the justification and the event's time.
+  const std::vector<RecordedRequest> pedidos = Pedidos("/ManagerAPIWeb/mdfe/cancela");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(DocumentServiceFake::FormField(pedidos[0].body, "ChaveNota"), chave);
+  EXPECT_EQ(DocumentServiceFake::FormField(pedidos[0].body, "Justificativa"), "Carga devolvida ao estoque da empresa");
+  EXPECT_EQ(DocumentServiceFake::FormField(pedidos[0].body, "DHEvento").substr(10, 1), "T");
+
+  // A later resolve of the cancelled manifest is refused (not in processing); the cancellation's
+  // XML and date come with a consult that says "C" (the resolve of one left in processing).
+  Execute("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = " + std::to_string(id));
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnResolve->Click(); });
+  EXPECT_EQ(SituacaoMDFe(id), "C");
+  const std::string xml = Coluna(id, "xml_cancelamento").AsString();
+  EXPECT_EQ(xml.rfind("<procCancMDFe", 0), 0u);
+  EXPECT_EQ(xml.substr(xml.size() - 15), "</procCancMDFe>");
+  EXPECT_FALSE(Coluna(id, "data_cancelamento").IsNull());
+}
+
+TEST_F(MDFeEventosTest, ARefusedCancellationLeavesTheManifestInProcessingAndLogsTheReason) {
+  const int id = Autorizado();
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?", mrYes);
+  Justificar("Justificativa longa o bastante");
+  service_.Server().On("POST", "/ManagerAPIWeb/mdfe/cancela", [](const RecordedRequest&) {
+    return FakeReply::Text("|220|Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação");
+  });
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnCancela->Click(); });
+  EXPECT_EQ(SituacaoMDFe(id), "P");
+  EXPECT_TRUE(NoLog("Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação"));
+}
+
+TEST_F(MDFeEventosTest, OnlyAuthorisedOrClosedManifestsPassTheCancellationCheck) {
+  const int id = RomaneioComManifesto();
+  Listar({id});
+  driver_.ExpectMessage("Não é permitido o cancelamento da(s) MDFe(s) 1 pois somente é permitido o cancelamento de MDFe "
+                        "Autorizadas! ",
+                        mrOk);
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnCancela->Click(); });
+  // A closed manifest passes the check and is then refused by the cancellation itself.
+  Execute("UPDATE korva_fis.mdfe SET situacao_mdfe = 'E' WHERE id_mdfe = " + std::to_string(id));
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?", mrYes);
+  Justificar("Carga devolvida ao estoque da empresa");
+  driver_.ExpectMessage("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!", mrOk);
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnCancela->Click(); });
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/cancela").empty());
+  EXPECT_EQ(SituacaoMDFe(id), "E");
+}
+
+TEST_F(MDFeEventosTest, TheTripOverTheManifestIsClosedWhereItsIssuerIs) {
+  const int id = Autorizado();
+  driver_.ExpectMessage("Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes);
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) {
+    EXPECT_TRUE(form.btnEncerra->Visible);
+    form.btnEncerra->Click();
+  });
+  const std::string chave = ChaveMDFe(id, 1);
+  EXPECT_EQ(SituacaoMDFe(id), "E");
+  EXPECT_EQ(Coluna(id, "numero_protocolo_encerramento").AsString(), service_.Resposta(chave).nprotenc);
+  EXPECT_FALSE(Coluna(id, "data_encerramento").IsNull());
+  EXPECT_FALSE(Coluna(id, "usuario_encerramento").IsNull());
+  const std::vector<RecordedRequest> pedidos = Pedidos("/ManagerAPIWeb/mdfe/encerra");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(DocumentServiceFake::FormField(pedidos[0].body, "NumProtocolo"), Coluna(id, "numero_protocolo").AsString());
+  EXPECT_EQ(DocumentServiceFake::FormField(pedidos[0].body, "CodUfEncerramento"), "35");
+  EXPECT_EQ(DocumentServiceFake::FormField(pedidos[0].body, "CodMunicipioEncerramento"), "3509502");
+  EXPECT_EQ(DocumentServiceFake::FormField(pedidos[0].body, "SequenciaEvento"), "1");
+  EXPECT_TRUE(NoLog("MDFe: 1 : Resultado: 135  Evento registrado e vinculado a MDF-e"));
+}
+
+TEST_F(MDFeEventosTest, ClosingGoesOnPastAManifestNotAuthorisedAndKeepsOneTheConsultStillCallsAuthorised) {
+  const int id = Autorizado();
+  // A load list without notes: its manifest stays in typing.
+  Execute("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo) VALUES (8, 1, 'XYZ9A88')");
+  const int outro = Manifesto(8);
+  Listar({outro, id});
+  driver_.ExpectMessage("Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes);
+  driver_.ExpectMessage("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!", mrOk);
+  // The service takes the event but its consult still says authorised: the manifest stays A.
+  service_.Server().On("POST", "/ManagerAPIWeb/mdfe/encerra", [](const RecordedRequest&) {
+    return FakeReply::Text("123|135|Evento registrado");
+  });
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnEncerra->Click(); });
+  EXPECT_EQ(SituacaoMDFe(id), "A");
+  EXPECT_EQ(SituacaoMDFe(outro), "D");
+  EXPECT_TRUE(NoLog("MDFe: 1 : Resultado: 100  Autorizado o uso do MDF-e"));
+}
+
+TEST_F(MDFeEventosTest, AFailedClosingShowsItsBoxAndLogsTheError) {
+  const int id = Autorizado();
+  service_.Server().On("POST", "/ManagerAPIWeb/mdfe/encerra", [](const RecordedRequest&) {
+    return FakeReply::Text("EXCEPTION|EspdManMDFeException|Rejeição: Município de encerramento inválido");
+  });
+  driver_.ExpectMessage("Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes);
+  driver_.ExpectMessage("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no "
+                        "campo \"Progresso\" !",
+                        mrOk);
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) {
+    form.btnEncerra->Click();
+    EXPECT_TRUE(form.btnEnvia->Enabled);
+  });
+  EXPECT_EQ(SituacaoMDFe(id), "A");
+  EXPECT_TRUE(NoLog("Município de encerramento inválido"));
+}
+
+}  // namespace
+}  // namespace korva::test
