@@ -23,8 +23,8 @@ void Aviso(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
 std::string SituacaoMDFeVinculado(double idCte) {
   data::Query Q_MDFeDocumentos;
   Q_MDFeDocumentos.SQL.SetText(
-      "SELECT m.situacao, DECODE(m.situacao, 'D', 'Digitação', 'P', 'Processamento', 'A', 'Autorizada', "
-      "'E', 'Encerrada', 'C', 'Cancelada', 'G', 'Denegada', m.situacao) descricao_situacao "
+      "SELECT m.situacao_mdfe situacao, DECODE(m.situacao_mdfe, 'D', 'Digitação', 'P', 'Processamento', "
+      "'A', 'Autorizada', 'E', 'Encerrada', 'C', 'Cancelada', 'G', 'Denegada', m.situacao_mdfe) descricao_situacao "
       "FROM korva_fis.mdfe_documento d, korva_fis.mdfe m WHERE d.id_cte = :id_cte AND m.id_mdfe = d.id_mdfe "
       "ORDER BY d.id_mdfe_documento");
   Q_MDFeDocumentos.ParamByName("id_cte").SetValue(Variant(idCte));

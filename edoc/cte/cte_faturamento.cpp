@@ -94,6 +94,8 @@ void TGerenciadorCTe::Q_RomaneioAfterScroll(data::DataSet& DataSet) {
   if (romaneio == form.v_sequencial_romaneio_selecionado) return;
   form.v_sequencial_romaneio_selecionado = romaneio;
   vincularViagemRomaneio(romaneio);
+  // The manifests of the load list moved to, where the MDF-e page is attached.
+  if (form.fluxosMDFe.selecionar) form.verificaMDFeViagem(romaneio, 0);
 }
 
 }  // namespace korva::edoc

@@ -81,6 +81,7 @@ void TGerenciadorMDFe::AnexarMDFe(TF_eDoc& gerenciador) {
   f.gerenciaReenvioEmails = [mdfe] { mdfe->gerenciaReenvioEmailsMDFe(mdfe->selecionarMDFe()); };
   f.paginaAtivada = [mdfe] { mdfe->paginaMDFeAtivada(); };
   f.encerrar = [mdfe] { mdfe->encerrarFacade(); };
+  f.visualizar = [mdfe] { mdfe->previewMDFe(); };
 
   AssumirBotao(gerenciador.b_SelecionarTodos, gerenciador, [mdfe] { mdfe->marcarMDFe(1); });
   AssumirBotao(gerenciador.b_DesmarcarTodos, gerenciador, [mdfe] { mdfe->marcarMDFe(0); });

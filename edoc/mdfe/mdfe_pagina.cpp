@@ -64,7 +64,7 @@ TGerenciadorMDFe::TGerenciadorMDFe(TComponent* owner) : TComponent(owner), form(
 }
 
 TGerenciadorMDFe& TGerenciadorMDFe::De(TF_eDoc& gerenciador) {
-  TGerenciadorMDFe* mdfe = gerenciador.Find<TGerenciadorMDFe>(kNomeGerenciadorMDFe);
+  auto* mdfe = dynamic_cast<TGerenciadorMDFe*>(gerenciador.FindComponent(kNomeGerenciadorMDFe));
   if (mdfe == nullptr) throw Exception("Gerenciamento de MDF-e não disponível.");
   return *mdfe;
 }

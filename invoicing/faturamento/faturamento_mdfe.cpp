@@ -1,7 +1,7 @@
 // The invoicing screen's MDF-e tab (" MDFe "): the authorised load lists of a period with the
 // state of their cargo manifests; the server builds the manifest of one checked load list that has
-// none, and the checked load lists' manifests are listed under IN-list 16 for the document
-// manager.
+// none, and the checked load lists' manifests go to the document manager's MDF-e page (IN-list 16).
+#include "edoc/manager/edoc_form.h"
 #include "frame/korva_clausula_in.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faturamento_controles.h"
@@ -205,10 +205,12 @@ void TF_Faturamento::b_eDocMDFeClick(TObject* /*Sender*/) {
       Aviso("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\".");
     InsereClausulaIn(kClausulaMDFe, Variant(StrToFloat(chave)));
   }
-  // The manifests stay listed under IN-list 16 for the manager's MDF-e page, which this library
-  // does not hold yet.
-  MessageDlg("Gerenciamento de MDF-e no eDoc não disponível.", mtWarning, {mbOK});
-  Abort();
+  {
+    Owned<edoc::TF_eDoc> gerenciador(CreateOwned<edoc::TF_eDoc>(*this));
+    gerenciador->gerenciarMDFe();
+  }
+  SetexibindoNotasPaineis(false);
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
 }
 
 // --- drawing ---

@@ -340,3 +340,16 @@ INSERT INTO korva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout
   VALUES (3, 1, 'CODIGO_PRODUTO', 'XXXXXXXXXX', 3);
 INSERT INTO korva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout_arquivo_exp_rec, campo, formato, ordem)
   VALUES (4, 1, 'PESO_LIQUIDO', '000000000,000', 4);
+
+-- The company's own fleet, registered as a carrier under the company's CNPJ: the cargo manifest of
+-- a load list whose carrier issues no transport documents of its own goes out in the company's
+-- name (the MDF-e tab of the invoicing screen asks for this carrier).
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
+  VALUES (70, 70, 'Korva Demonstração Ltda', 'Korva Demonstração Ltda', 'Korva', 1, 'Rua das Indústrias', '1000',
+          'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420000', '11222333000181', '214000000111', 'J');
+INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, endereco,
+                                      numero, bairro, cidade, cep, uf, cgc, inscricao_estadual, telefone,
+                                      gera_mdfe_automatico, gerar_conhecimento_transporte)
+  VALUES (2, 70, 2, 'Korva Frota Própria', 'Rua das Indústrias', '1000', 'Distrito Industrial', 'Birigui', '16200000',
+          'SP', '11222333000181', '214000000111', '1836420000', 0, 0);

@@ -8,9 +8,10 @@
 //   issues its own transport documents) with its address and the IBGE codes of its state and
 //   town, the load list's vehicle with its owner (another owner than the issuer is flagged), the
 //   carrier's RNTRC, the driver, the seal, and one document row per electronic note of the load
-//   list (model type 3, unloaded in the recipient's town) with the totals of value, gross weight
-//   and count. The loading town is the issuer's; the first and last states are the issuer's and
-//   the last note's. It does not commit.
+//   list (model type 3, or 4 for a note without electronic note, unloaded in the recipient's
+//   town) with the totals of value, gross weight
+//   and count. The loading town is the issuer's; the first state is the issuer's, the last the
+//   state of the notes unloaded outside it (the issuer's when all stay in). It does not commit.
 // korva_fis.pkg_mdfe.descricao_situacao(letter), descricao_forma_emissao(code) and
 //   descricao_tipo_emitente(code): the texts the manager lists.
 // korva_fis.chave_acesso_mdfe(id_mdfe): the manifest's 44-digit key from its issuer's state and
@@ -82,37 +83,48 @@ SELECT :id, r.codigo_empresa, r.sequencial_romaneio, 'D', 'F',
    AND pr.codigo_proprietario(+) = v.codigo_proprietario
    AND NOT EXISTS (SELECT 1 FROM korva_fis.mdfe m WHERE m.sequencial_romaneio = r.sequencial_romaneio))";
 
-// The electronic notes of the load list and of its child load lists, each unloaded in its
-// recipient's town.
+// The notes of the load list and of its child load lists, each unloaded in its recipient's town:
+// an electronic note (model type 3) by its key, a note without one (type 4) by its number,
+// series, date and value in the issuer's name.
 constexpr const char* kInsereDocumentos = R"(
-INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal, tipo_documento, chave_acesso,
-                                      numero_documento, serie, data_emissao, valor_total_carga,
-                                      municipio_descarregamento_id)
-SELECT korva_fis.sq_mdfe_documento.NEXTVAL, :id, nf.id_nota_fiscal, 3, nf.chave_acesso, nf.numero_documento,
-       nf.serie, nf.data_emissao, ns.valor_total,
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, sequencial_nota_saida, id_nota_fiscal, tipo_documento,
+                                      chave_acesso,
+                                      numero_documento, serie, data_emissao, valor_total_carga, emitente_cnpj,
+                                      destinatario_id_entidade, municipio_descarregamento_id)
+SELECT korva_fis.sq_mdfe_documento.NEXTVAL, :id, ns.sequencial_nota_saida, nf.id_nota_fiscal, NVL2(nf.id_nota_fiscal, 3, 4),
+       nf.chave_acesso,
+       NVL(nf.numero_documento, ns.nota_saida), NVL(TO_CHAR(nf.serie), ns.serie), NVL(nf.data_emissao, ns.data_emissao),
+       ns.valor_total, DECODE(nf.id_nota_fiscal, NULL, korva.so_numero(e.cgc), NULL),
+       NVL(nf.id_entidade_dest, ns.codigo_cliente),
        (SELECT MIN(c.id_cidade) FROM korva_fin.cidade c
-         WHERE (c.codigo_municipio_ibge = nf.dest_codigo_municipio
-                OR (UPPER(c.descricao) = UPPER(nf.dest_municipio) AND c.uf = nf.dest_uf)))
-  FROM korva_mat.nota_saida ns, korva_nfe.nota_fiscal nf, korva_ven.romaneio r
- WHERE r.sequencial_romaneio = ns.sequencial_romaneio
-   AND (r.sequencial_romaneio = :r OR r.sequencial_romaneio_mestre = :r)
-   AND nf.id_nota_fiscal = ns.id_nota_fiscal
+         WHERE c.codigo_municipio_ibge = nf.dest_codigo_municipio
+            OR (UPPER(c.descricao) = UPPER(NVL(nf.dest_municipio, en.cidade)) AND c.uf = NVL(nf.dest_uf, en.uf)))
+  FROM korva_mat.nota_saida ns, korva_nfe.nota_fiscal nf, korva_ven.entidade en, korva_fis.empresa e
+ WHERE ns.sequencial_nota_saida IN (SELECT n.sequencial_nota_saida FROM korva_mat.nota_saida n, korva_ven.romaneio r
+                                     WHERE (r.sequencial_romaneio = :r OR r.sequencial_romaneio_mestre = :r)
+                                       AND (n.sequencial_romaneio = r.sequencial_romaneio
+                                            OR n.sequencial_pedido IN (SELECT p.sequencial_pedido FROM korva_ven.pedido p
+                                                                        WHERE p.sequencial_romaneio = r.sequencial_romaneio)))
+   AND nf.id_nota_fiscal(+) = ns.id_nota_fiscal
+   AND en.id_entidade(+) = ns.codigo_cliente
+   AND e.codigo_empresa(+) = ns.codigo_empresa
    AND NVL(ns.situacao, 'X') <> 'C'
  ORDER BY ns.nota_saida)";
 
 constexpr const char* kTotais = R"(
 UPDATE korva_fis.mdfe m
-   SET total_quantidade_nfe = (SELECT COUNT(*) FROM korva_fis.mdfe_documento d WHERE d.id_mdfe = m.id_mdfe),
+   SET total_quantidade_nfe = (SELECT COUNT(*) FROM korva_fis.mdfe_documento d
+                                WHERE d.id_mdfe = m.id_mdfe AND d.tipo_documento = 3),
+       total_quantidade_nf = (SELECT COUNT(*) FROM korva_fis.mdfe_documento d
+                               WHERE d.id_mdfe = m.id_mdfe AND d.tipo_documento = 4),
        total_valor_mercadoria_transp = (SELECT NVL(SUM(d.valor_total_carga), 0) FROM korva_fis.mdfe_documento d
                                          WHERE d.id_mdfe = m.id_mdfe),
        total_peso_bruto_carga = (SELECT NVL(SUM(ns.peso_bruto), 0) FROM korva_fis.mdfe_documento d, korva_mat.nota_saida ns
-                                  WHERE d.id_mdfe = m.id_mdfe AND ns.id_nota_fiscal = d.id_nota_fiscal),
+                                  WHERE d.id_mdfe = m.id_mdfe AND ns.sequencial_nota_saida = d.sequencial_nota_saida),
        uf_carregamento_inicial = m.emitente_uf,
        uf_descarregamento_final = NVL((SELECT MAX(c.uf) FROM korva_fis.mdfe_documento d, korva_fin.cidade c
                                         WHERE d.id_mdfe = m.id_mdfe AND c.id_cidade = d.municipio_descarregamento_id
-                                          AND d.id_mdfe_documento = (SELECT MAX(d2.id_mdfe_documento)
-                                                                       FROM korva_fis.mdfe_documento d2
-                                                                      WHERE d2.id_mdfe = m.id_mdfe)), m.emitente_uf),
+                                          AND c.uf <> m.emitente_uf), m.emitente_uf),
        cep_final = (SELECT korva.so_numero(MAX(nf.dest_cep)) FROM korva_fis.mdfe_documento d, korva_nfe.nota_fiscal nf
                      WHERE d.id_mdfe = m.id_mdfe AND nf.id_nota_fiscal = d.id_nota_fiscal),
        emitente_municipio_codigo = (SELECT MAX(c.codigo_municipio_ibge) FROM korva_fin.cidade c

@@ -1548,8 +1548,9 @@ CREATE SEQUENCE korva_fis.sq_mdfe_numero_lote START WITH 1 INCREMENT BY 1 NOCACH
 
 -- What a manifest carries: tipo_documento 1 CT-e, 2 paper CT, 3 NF-e, 4 paper NF; the linked CT-e
 -- or electronic note, else the document's own key, number, series, date, value and recipient; the
--- city where it is unloaded (korva_fin.cidade).
+-- outbound note it stands for; the city where it is unloaded (korva_fin.cidade).
 ALTER TABLE korva_fis.mdfe_documento ADD (
+  sequencial_nota_saida        NUMBER(10),
   destinatario_id_entidade     NUMBER(10),
   tipo_documento               NUMBER(1),
   chave_acesso                 VARCHAR2(44),

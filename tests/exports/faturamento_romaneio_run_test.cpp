@@ -129,7 +129,8 @@ TEST_F(FaturamentoRomaneioRunTest, AnAuthorisedLoadListGetsItsCargoManifest) {
       "grid grdMDFeDBTableView1 mark 1\n"
       "click btnGerarMDFe\n";
   // The demo carrier issues no transport documents of its own: the manifest goes out in the
-  // company's name, which needs a carrier with the company's CNPJ.
+  // company's name, which needs a carrier with the company's CNPJ (the demo's own fleet).
+  Sql("DELETE FROM korva_ven.transportadora WHERE id_transportadora = 2");
   auto recusa = Run(gera +
                         "message-containing OK não foi encontrada uma transportadora com o mesmo CNPJ cadastrado.\n"
                         "close\n",
@@ -146,12 +147,15 @@ TEST_F(FaturamentoRomaneioRunTest, AnAuthorisedLoadListGetsItsCargoManifest) {
                      "expect grdMDFeDBTableView1 ~ Aberto\n"
                      "grid grdMDFeDBTableView1 mark 1\n"
                      "click b_eDocMDFe\n"
-                     "message OK Gerenciamento de MDF-e no eDoc não disponível.\n"
+                     "form TF_eDoc\n"
+                     "expect cxGridDBTVMDFe = 1\n"
+                     "close\n"
+                     "form TF_Faturamento\n"
                      "close\n",
                  1);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string mdfe = Sql(
-      "SELECT numero_mdfe, serie, modelo_codigo_documento, situacao, emitente_razao_social, total_valor_mercadoria_transp "
+      "SELECT numero_mdfe, serie, modelo_codigo_documento, situacao_mdfe, emitente_razao_social, total_valor_mercadoria_transp "
       "FROM korva_fis.mdfe WHERE sequencial_romaneio = 1");
   EXPECT_NE(mdfe.find("1\t1\t58\tD\tKorva Demonstração Ltda\t3000"), std::string::npos) << mdfe;
 }

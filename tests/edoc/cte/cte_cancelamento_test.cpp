@@ -78,7 +78,7 @@ TEST_F(CTeCancelamentoTest, WhatKeepsACTeFromBeingCancelled) {
 
   // A manifest already authorised that carries it.
   Execute("DELETE FROM korva_fis.cte_titulo_receber");
-  Execute("INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao) VALUES (1, 1, 'A')");
+  Execute("INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao_mdfe) VALUES (1, 1, 'A')");
   Execute("INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (1, 1, 2)");
   Cancelar(2, {"Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação "
                "\"Autorizada\"!"});

@@ -95,7 +95,7 @@ TEST_F(CTeViagemTest, TheSentCTeIsEndorsedWithTheInsurerAndItsManifestTakesTheNu
   Execute("INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro) VALUES (1, 20, 1, 4)");
   Execute("INSERT INTO korva_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido_seguro, id_cte_viagem_pedido, id_seguradora) "
           "VALUES (1, 31, 1)");
-  Execute("INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao) VALUES (7, 1, 'D')");
+  Execute("INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao_mdfe) VALUES (7, 1, 'D')");
   Execute("INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (1, 7, 20)");
   Execute("INSERT INTO korva_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe, id_seguradora) VALUES (8, 7, 1)");
   NaViagem([](TF_eDoc& form, TGerenciadorCTe& cte) {

@@ -3,6 +3,8 @@
 // manifests to the document manager.
 #include "montagem_fixture.h"
 
+#include "edoc/manager/edoc_form.h"
+#include "edoc/mdfe/gerenciador_mdfe.h"
 #include "frame/korva_clausula_in.h"
 
 namespace korva::test {
@@ -71,7 +73,7 @@ TEST_F(MDFeTest, GeneratingNeedsExactlyOneLoadListWithoutManifest) {
   form_->btnGerarMDFe->Click();
   // The list is read again: the load list left "Sem MDFe".
   EXPECT_EQ(Lista(), (std::map<int, std::string>{{2, ""}}));
-  EXPECT_EQ(Scalar("SELECT numero_mdfe || '|' || modelo_codigo_documento || '|' || situacao FROM korva_fis.mdfe "
+  EXPECT_EQ(Scalar("SELECT numero_mdfe || '|' || modelo_codigo_documento || '|' || situacao_mdfe FROM korva_fis.mdfe "
                    "WHERE sequencial_romaneio = 1")
                 .AsString(),
             "1|58|D");
@@ -117,9 +119,20 @@ TEST_F(MDFeTest, TheDocumentManagerTakesOnlyLoadListsWithManifests) {
       "Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\".", mrOk);
   form_->b_eDocMDFe->Click();
 
+  // The manager's MDF-e page opens on the checked load list's manifest (this company has no
+  // document-service settings, which the manager says).
+  edoc::TGerenciadorMDFe::RegistraGerenciadorMDFe();
   Marca({2});
-  driver_.ExpectMessage("Gerenciamento de MDF-e no eDoc não disponível.", mrOk);
+  driver_.ExpectMessageContaining("Host não configurado", mrOk);
+  int manifestos = 0;
+  driver_.OnShowModal<edoc::TF_eDoc>([&](edoc::TF_eDoc& gerenciador) {
+    manifestos = gerenciador.Q_MDFe.RecordCount();
+    EXPECT_EQ(gerenciador.PageControl1->ActivePage(), gerenciador.TabSheetMDFe);
+    gerenciador.Close();
+  });
   form_->b_eDocMDFe->Click();
+  edoc::TGerenciadorMDFe::RetiraGerenciadorMDFe();
+  EXPECT_EQ(manifestos, 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 16 AND numero = "
                   "(SELECT id_mdfe FROM korva_fis.mdfe WHERE sequencial_romaneio = 1)"),
             1);
