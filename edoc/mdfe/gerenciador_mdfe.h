@@ -156,6 +156,9 @@ class TGerenciadorMDFe : public TComponent {
 
  private:
   void construirPaginaMDFe();
+  void marcarLinhasMDFe(const std::function<int(int atual)>& valor);
+  // Runs a step of the send or resolve; a failure ticks the selection again and is logged in red.
+  void reselecionandoAoFalhar(data::Query& selecionados, const std::function<void()>& passo);
   // The trip-monitoring screens the hand-off created, freed with the manager.
   std::vector<std::unique_ptr<TIntegracaoMonitoramentoViagens>> telasMonitoramento_;
 };

@@ -54,13 +54,19 @@ void TGerenciadorMDFe::enviarMDFe(data::Query& selecionados) {
       Abort();
     }
   }
-  try {
+  reselecionandoAoFalhar(selecionados, [&] {
     if (!verificaSelecaoMDFe("E")) return;
     if (!selecionados.IsEmpty()) consultarStatusMDFe();
     form.limparLog();
     enviarLoteMDFe(selecionados);
     form.exibirLog("", clBlack);
     reselecionarMDFe(selecionados);
+  });
+}
+
+void TGerenciadorMDFe::reselecionandoAoFalhar(data::Query& selecionados, const std::function<void()>& passo) {
+  try {
+    passo();
   } catch (const EAbort&) {
     reselecionarMDFe(selecionados);
     throw;

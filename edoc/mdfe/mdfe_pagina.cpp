@@ -150,10 +150,10 @@ data::Query& TGerenciadorMDFe::selecionarMDFe() {
   return Q_MDFeSelecionado;
 }
 
-void TGerenciadorMDFe::marcarMDFe(int valor) {
+// Sets SEL of every row the grid shows, found in the list by its number, to what `valor` gives
+// from its current value.
+void TGerenciadorMDFe::marcarLinhasMDFe(const std::function<int(int atual)>& valor) {
   data::Query& lista = form.Q_MDFe;
-  lista.Close();
-  lista.Open();
   cxGridDBTVMDFe->FullExpand();
   std::vector<Variant> numeros;
   for (int record : cxGridDBTVMDFe->DisplayOrder()) numeros.push_back(cxGridDBTVMDFe->RecordValue(record, "NUMERO_MDFE"));
@@ -162,7 +162,7 @@ void TGerenciadorMDFe::marcarMDFe(int valor) {
     for (const Variant& numero : numeros) {
       if (!lista.Locate("NUMERO_MDFE", numero)) continue;
       lista.Edit();
-      lista.FieldByName("SEL").SetAsInteger(valor);
+      lista.FieldByName("SEL").SetAsInteger(valor(lista.FieldByName("SEL").AsInteger()));
       lista.Post();
     }
   } catch (...) {
@@ -172,23 +172,14 @@ void TGerenciadorMDFe::marcarMDFe(int valor) {
   lista.EnableControls();
 }
 
+void TGerenciadorMDFe::marcarMDFe(int valor) {
+  form.Q_MDFe.Close();
+  form.Q_MDFe.Open();
+  marcarLinhasMDFe([valor](int) { return valor; });
+}
+
 void TGerenciadorMDFe::inverterSelecaoMDFe() {
-  data::Query& lista = form.Q_MDFe;
-  std::vector<Variant> numeros;
-  for (int record : cxGridDBTVMDFe->DisplayOrder()) numeros.push_back(cxGridDBTVMDFe->RecordValue(record, "NUMERO_MDFE"));
-  lista.DisableControls();
-  try {
-    for (const Variant& numero : numeros) {
-      if (!lista.Locate("NUMERO_MDFE", numero)) continue;
-      lista.Edit();
-      lista.FieldByName("SEL").SetAsInteger(lista.FieldByName("SEL").AsInteger() == 1 ? 0 : 1);
-      lista.Post();
-    }
-  } catch (...) {
-    lista.EnableControls();
-    throw;
-  }
-  lista.EnableControls();
+  marcarLinhasMDFe([](int atual) { return atual == 1 ? 0 : 1; });
 }
 
 void TGerenciadorMDFe::reselecionarMDFe(data::Query& selecionados) {

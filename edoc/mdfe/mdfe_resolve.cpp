@@ -26,7 +26,7 @@ void TGerenciadorMDFe::gerenciaResolveMDFe(data::Query& selecionados) {
     MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK});
     return;
   }
-  try {
+  reselecionandoAoFalhar(selecionados, [&] {
     if (!verificaSelecaoMDFe("R")) return;
     if (!selecionados.IsEmpty()) consultarStatusMDFe();
     for (selecionados.First(); !selecionados.Eof(); selecionados.Next()) {
@@ -34,13 +34,7 @@ void TGerenciadorMDFe::gerenciaResolveMDFe(data::Query& selecionados) {
       form.exibirLog("", clBlack);
     }
     reselecionarMDFe(selecionados);
-  } catch (const EAbort&) {
-    reselecionarMDFe(selecionados);
-    throw;
-  } catch (const Exception& erro) {
-    reselecionarMDFe(selecionados);
-    form.exibirLog(erro.what(), clRed);
-  }
+  });
 }
 
 void TGerenciadorMDFe::resolverMDFe(int id, const std::string& chave) {

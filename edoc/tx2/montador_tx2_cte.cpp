@@ -11,22 +11,6 @@
 
 namespace korva::edoc {
 
-namespace {
-
-// Closes the query when the writing of its group ends, however it ends.
-class Fechar {
- public:
-  explicit Fechar(data::Query& query) : query_(query) {}
-  ~Fechar() { query_.Close(); }
-  Fechar(const Fechar&) = delete;
-  Fechar& operator=(const Fechar&) = delete;
-
- private:
-  data::Query& query_;
-};
-
-}  // namespace
-
 TMontadorTX2CTe::TMontadorTX2CTe() {
   auto preparar = [](data::Query& query, const char* nome, const std::string& sql) {
     query.Name = nome;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "edoc/tx2/abrir_query.h"
 #include "edoc/tx2/csrt.h"
 #include "edoc/tx2/mdfe_tags_sql.h"
 #include "edoc/tx2/tx2_text.h"
@@ -13,18 +14,6 @@
 namespace korva::edoc {
 
 namespace {
-
-// Closes the query when the writing of its block ends, however it ends.
-class Fechar {
- public:
-  explicit Fechar(data::Query& query) : query_(query) {}
-  ~Fechar() { query_.Close(); }
-  Fechar(const Fechar&) = delete;
-  Fechar& operator=(const Fechar&) = delete;
-
- private:
-  data::Query& query_;
-};
 
 void Parametro(data::Query& query, const char* nome, const Variant& valor) {
   if (data::Param* parametro = query.GetParams().FindParam(nome)) parametro->SetValue(valor);

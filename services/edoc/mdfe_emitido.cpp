@@ -2,15 +2,9 @@
 
 #include <strings.h>
 
-#include <pugixml.hpp>
-
-#include <sstream>
-#include <utility>
 #include <vector>
 
-#include "platform/print/barcode.h"
-#include "platform/print/pdf_document.h"
-#include "server/fiscal/chave_acesso.h"
+#include "services/edoc/documento_impresso.h"
 
 namespace korva::services {
 
@@ -21,21 +15,6 @@ const std::vector<const char*> kObrigatorios = {
     "MODAL_13",  "DHEMI_14",   "TPEMIS_15",   "UFINI_18",    "UFFIM_19",      "CNPJ_26",   "XNOME_28",
     "CMUNDESCARGA_46", "VCARGA_73", "CUNID_74", "QCARGA_75", "PLACA_RODO_6",
 };
-
-void Filho(pugi::xml_node pai, const char* nome, const std::string& valor) {
-  if (!valor.empty()) pai.append_child(nome).text().set(valor.c_str());
-}
-
-void Campos(pugi::xml_node pai, const LoteDocumento& mdfe,
-            const std::vector<std::pair<const char*, const char*>>& campos) {
-  for (const auto& [tag, campo] : campos) Filho(pai, tag, mdfe.Campo(campo));
-}
-
-std::string Texto(const pugi::xml_document& documento) {
-  std::ostringstream texto;
-  documento.save(texto, "", pugi::format_raw | pugi::format_no_declaration);
-  return texto.str();
-}
 
 // The values of every line of a field in the manifest (a repeated block).
 std::vector<std::string> Todos(const LoteDocumento& mdfe, const std::string& nome) {
@@ -56,18 +35,7 @@ std::string CampoObrigatorioAusenteMDFe(const LoteDocumento& mdfe) {
 }
 
 std::string ChaveDosCamposMDFe(const LoteDocumento& mdfe) {
-  server::PartesChaveAcesso partes;
-  partes.codigoUF = static_cast<int>(NumeroDosDigitos(mdfe.Campo("CUF_5")));
-  const std::string emissao = mdfe.Campo("DHEMI_14");  // yyyy-MM-ddTHH:mm:ss-03:00
-  partes.ano = static_cast<int>(NumeroDosDigitos(emissao.substr(0, 4)));
-  partes.mes = static_cast<int>(NumeroDosDigitos(emissao.size() >= 7 ? emissao.substr(5, 2) : std::string()));
-  partes.cnpj = mdfe.Campo("CNPJ_26");
-  partes.modelo = mdfe.Campo("MOD_8");
-  partes.serie = NumeroDosDigitos(mdfe.Campo("SERIE_9"));
-  partes.numero = NumeroDosDigitos(mdfe.Campo("NMDF_10"));
-  partes.formaEmissao = static_cast<int>(NumeroDosDigitos(mdfe.Campo("TPEMIS_15")));
-  partes.codigoNumerico = NumeroDosDigitos(mdfe.Campo("CMDF_11"));
-  return server::MontaChaveAcesso(partes);
+  return ChaveDosCamposTX2(mdfe, {"CUF_5", "DHEMI_14", "CNPJ_26", "MOD_8", "SERIE_9", "NMDF_10", "TPEMIS_15", "CMDF_11"});
 }
 
 std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
@@ -79,30 +47,30 @@ std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const std::string& chav
   pugi::xml_node inf = proc.append_child("MDFe").append_child("infMDFe");
   inf.append_attribute("Id") = ("MDFe" + chave).c_str();
   inf.append_attribute("versao") = "3.00";
-  Campos(inf.append_child("ide"), mdfe,
+  CamposXml(inf.append_child("ide"), mdfe,
          {{"cUF", "CUF_5"}, {"tpAmb", "TPAMB_6"}, {"tpEmit", "TPEMIT_7"}, {"tpTransp", "TPTRANSP_20"},
           {"mod", "MOD_8"}, {"serie", "SERIE_9"}, {"nMDF", "NMDF_10"}, {"cMDF", "CMDF_11"}, {"cDV", "CDV_12"},
           {"modal", "MODAL_13"}, {"dhEmi", "DHEMI_14"}, {"tpEmis", "TPEMIS_15"}, {"procEmi", "PROCEMI_16"},
           {"verProc", "VERPROC_17"}, {"UFIni", "UFINI_18"}, {"UFFim", "UFFIM_19"}});
-  Campos(inf.append_child("emit"), mdfe, {{"CNPJ", "CNPJ_26"}, {"IE", "IE_27"}, {"xNome", "XNOME_28"}, {"xFant", "XFANT_29"}});
+  CamposXml(inf.append_child("emit"), mdfe, {{"CNPJ", "CNPJ_26"}, {"IE", "IE_27"}, {"xNome", "XNOME_28"}, {"xFant", "XFANT_29"}});
   pugi::xml_node documentos = inf.append_child("infDoc");
   for (const std::string& chaveNFe : Todos(mdfe, "CHNFE_58"))
     documentos.append_child("infNFe").append_child("chNFe").text().set(chaveNFe.c_str());
   for (const std::string& chaveCTe : Todos(mdfe, "CHCTE_49"))
     documentos.append_child("infCTe").append_child("chCTe").text().set(chaveCTe.c_str());
-  Campos(inf.append_child("tot"), mdfe,
+  CamposXml(inf.append_child("tot"), mdfe,
          {{"qCTe", "QCTE_69"}, {"qNFe", "QNFE_71"}, {"vCarga", "VCARGA_73"}, {"cUnid", "CUNID_74"},
           {"qCarga", "QCARGA_75"}});
   pugi::xml_node prot = proc.append_child("protMDFe");
   prot.append_attribute("versao") = "3.00";
   pugi::xml_node infProt = prot.append_child("infProt");
-  Filho(infProt, "tpAmb", mdfe.Campo("TPAMB_6"));
-  Filho(infProt, "chMDFe", chave);
-  Filho(infProt, "dhRecbto", DataIsoAutorizacao(dataAutorizacao));
-  Filho(infProt, "nProt", protocolo);
-  Filho(infProt, "cStat", "100");
-  Filho(infProt, "xMotivo", "Autorizado o uso do MDF-e");
-  return Texto(documento);
+  FilhoXml(infProt, "tpAmb", mdfe.Campo("TPAMB_6"));
+  FilhoXml(infProt, "chMDFe", chave);
+  FilhoXml(infProt, "dhRecbto", DataIsoAutorizacao(dataAutorizacao));
+  FilhoXml(infProt, "nProt", protocolo);
+  FilhoXml(infProt, "cStat", "100");
+  FilhoXml(infProt, "xMotivo", "Autorizado o uso do MDF-e");
+  return TextoXml(documento);
 }
 
 std::string XmlCancelamentoMDFe(const std::string& chave, const std::string& protocolo, const std::string& data,
@@ -113,55 +81,41 @@ std::string XmlCancelamentoMDFe(const std::string& chave, const std::string& pro
   proc.append_attribute("versao") = "3.00";
   pugi::xml_node inf = proc.append_child("eventoMDFe").append_child("infEvento");
   inf.append_attribute("Id") = ("ID110111" + chave + "01").c_str();
-  Filho(inf, "chMDFe", chave);
-  Filho(inf, "dhEvento", DataIsoAutorizacao(data));
-  Filho(inf, "tpEvento", "110111");
+  FilhoXml(inf, "chMDFe", chave);
+  FilhoXml(inf, "dhEvento", DataIsoAutorizacao(data));
+  FilhoXml(inf, "tpEvento", "110111");
   pugi::xml_node cancelamento = inf.append_child("detEvento").append_child("evCancMDFe");
-  Filho(cancelamento, "descEvento", "Cancelamento");
-  Filho(cancelamento, "xJust", justificativa);
+  FilhoXml(cancelamento, "descEvento", "Cancelamento");
+  FilhoXml(cancelamento, "xJust", justificativa);
   pugi::xml_node ret = proc.append_child("retEventoMDFe").append_child("infEvento");
-  Filho(ret, "cStat", "135");
-  Filho(ret, "xMotivo", "Evento registrado e vinculado a MDF-e");
-  Filho(ret, "chMDFe", chave);
-  Filho(ret, "nProt", protocolo);
-  return Texto(documento);
+  FilhoXml(ret, "cStat", "135");
+  FilhoXml(ret, "xMotivo", "Evento registrado e vinculado a MDF-e");
+  FilhoXml(ret, "chMDFe", chave);
+  FilhoXml(ret, "nProt", protocolo);
+  return TextoXml(documento);
 }
 
 std::string DamdfePdf(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
                       const std::string& dataAutorizacao) {
-  print::PdfDocument pdf;
-  HPDF_Page page = pdf.AddPage(595, 842);
-  HPDF_Font normal = pdf.Font("Helvetica");
-  HPDF_Font negrito = pdf.Font("Helvetica-Bold");
-  double y = 800;
-  auto linha = [&](HPDF_Font font, double size, const std::string& texto) {
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(size));
-    HPDF_Page_TextOut(page, 40, static_cast<HPDF_REAL>(y), print::PdfDocument::WinAnsi(texto).c_str());
-    HPDF_Page_EndText(page);
-    y -= size + 8;
-  };
-  linha(negrito, 16, "DAMDFE - Documento Auxiliar do Manifesto Eletrônico de Documentos Fiscais");
-  linha(normal, 11, "MDF-e nº " + mdfe.Campo("NMDF_10") + "  Série " + mdfe.Campo("SERIE_9") + "  Emissão " +
-                        mdfe.Campo("DHEMI_14").substr(0, 10));
-  linha(normal, 11, "Percurso: " + mdfe.Campo("UFINI_18") + " a " + mdfe.Campo("UFFIM_19"));
-  y -= 4;
-  const print::BarcodeImage codigo = print::EncodeBarcode(print::BarcodeKind::Code128, chave);
-  print::DrawBarcode(page, codigo, 40, y - 40, 400, 40);
-  y -= 56;
-  linha(negrito, 11, "Chave de acesso: " + ChaveEmGrupos(chave));
-  linha(normal, 11, "Protocolo de autorização: " + protocolo + "  " + dataAutorizacao);
-  y -= 4;
-  linha(negrito, 11, "Emitente");
-  linha(normal, 11, mdfe.Campo("XNOME_28") + "  CNPJ " + mdfe.Campo("CNPJ_26"));
-  linha(negrito, 11, "Veículo: " + mdfe.Campo("PLACA_RODO_6"));
-  for (const std::string& condutor : Todos(mdfe, "XNOME_RODO_13")) linha(normal, 11, "Condutor: " + condutor);
-  linha(negrito, 11, "Documentos");
-  for (const std::string& chaveNFe : Todos(mdfe, "CHNFE_58")) linha(normal, 10, "NF-e " + ChaveEmGrupos(chaveNFe));
-  for (const std::string& chaveCTe : Todos(mdfe, "CHCTE_49")) linha(normal, 10, "CT-e " + ChaveEmGrupos(chaveCTe));
-  linha(negrito, 11, "Valor da carga: " + mdfe.Campo("VCARGA_73") + "  Peso: " + mdfe.Campo("QCARGA_75"));
-  pdf.Check("DAMDFE");
-  return pdf.SaveToMemory();
+  PaginaImpressa pagina;
+  pagina.Linha(true, 16, "DAMDFE - Documento Auxiliar do Manifesto Eletrônico de Documentos Fiscais");
+  pagina.Linha(false, 11, "MDF-e nº " + mdfe.Campo("NMDF_10") + "  Série " + mdfe.Campo("SERIE_9") + "  Emissão " +
+                              mdfe.Campo("DHEMI_14").substr(0, 10));
+  pagina.Linha(false, 11, "Percurso: " + mdfe.Campo("UFINI_18") + " a " + mdfe.Campo("UFFIM_19"));
+  pagina.Espaco(4);
+  pagina.CodigoBarras(chave);
+  pagina.Linha(true, 11, "Chave de acesso: " + ChaveEmGrupos(chave));
+  pagina.Linha(false, 11, "Protocolo de autorização: " + protocolo + "  " + dataAutorizacao);
+  pagina.Espaco(4);
+  pagina.Linha(true, 11, "Emitente");
+  pagina.Linha(false, 11, mdfe.Campo("XNOME_28") + "  CNPJ " + mdfe.Campo("CNPJ_26"));
+  pagina.Linha(true, 11, "Veículo: " + mdfe.Campo("PLACA_RODO_6"));
+  for (const std::string& condutor : Todos(mdfe, "XNOME_RODO_13")) pagina.Linha(false, 11, "Condutor: " + condutor);
+  pagina.Linha(true, 11, "Documentos");
+  for (const std::string& chaveNFe : Todos(mdfe, "CHNFE_58")) pagina.Linha(false, 10, "NF-e " + ChaveEmGrupos(chaveNFe));
+  for (const std::string& chaveCTe : Todos(mdfe, "CHCTE_49")) pagina.Linha(false, 10, "CT-e " + ChaveEmGrupos(chaveCTe));
+  pagina.Linha(true, 11, "Valor da carga: " + mdfe.Campo("VCARGA_73") + "  Peso: " + mdfe.Campo("QCARGA_75"));
+  return pagina.Pdf("DAMDFE");
 }
 
 const ModeloEmitido kModeloMDFe = {"MDF-e",         "NMDF_10",     "SERIE_9",           "CUF_5",
