@@ -103,10 +103,9 @@ bool TGerenciadorMDFe::verificaSelecaoMDFe(const std::string& operacao) {
 }
 
 void TGerenciadorMDFe::enviarLoteMDFe(data::Query& selecionados) {
-  StringList configuracao;
-  configuracao.SetText(form.edoc.Get(form.edoc.ServerURL() + "/ManagerAPIWeb/mdfe/modo?GetConfig=1"));
-  form.edoc.validaException(configuracao.Text());
-  if (Trim(configuracao.Values("NumeroAutomatico")) == "1")
+  std::string numeracaoAutomatica;
+  form.consultarNumeracaoAutomatica("MDFE", numeracaoAutomatica);
+  if (numeracaoAutomatica == "1")
     throw Exception(
         "Atenção! Operação não permitida!\r    O ducumento MDF-e está com numeração\r      automática ativa no "
         "ManagerEdoc.");

@@ -134,6 +134,7 @@ void TGerenciadorMDFe::gerenciarMDFe() {
   }
   form.Q_MDFe.First();
   form.ConfigurarParametrosEDoc(form.Q_MDFe.FieldByName("EMITENTE_CNPJ").Value());
+  form.VerificaVencimentoCertificado("mdfe");
   if (form.Q_Parametros.Active() && !form.Q_Parametros.IsEmpty())
     form.carregarMotivosContingencia(form.Q_Parametros.FieldByName("edoc_motivos_contingencia").AsString());
   carregarModosMDFe();

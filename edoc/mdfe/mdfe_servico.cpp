@@ -3,7 +3,6 @@
 #include "edoc/manager/edoc_form.h"
 #include "edoc/mdfe/gerenciador_mdfe.h"
 #include "edoc/mdfe/mdfe_retorno.h"
-#include "edoc/service/service_status.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
@@ -33,12 +32,10 @@ void TGerenciadorMDFe::consultarStatusMDFe() {
   try {
     form.exibirLog("Consultando Status do Serviço...", clBlack);
     const std::string retorno = form.edoc.Get(form.edoc.ServerURL() + "/ManagerAPIWeb/mdfe/status");
-    if (const std::optional<std::string> vencido = certificadoVencido(retorno)) {
-      form.mostrarFalhaComunicacao(true, *vencido);
+    if (form.verificarCertificadoVencido(retorno)) {
       form.btnAtualizaStatus->Enabled = false;
       return;
     }
-    form.mostrarFalhaComunicacao(false, "");
     form.edoc.validaException(retorno);
     validarStatusMDFe(retorno);
     form.limparLog();

@@ -1,6 +1,7 @@
 // What the MDF-e page does with its manifests besides sending them: the selection buttons, the
 // status and modes of the service, the XML export, the e-mail re-send, the remarks, the preview
 // of the DAMDFE, and the link the cancellation of a note looks for.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -65,8 +66,11 @@ TEST_F(MDFeDocumentosTest, TheStatusAnswerFillsTheLabelsAndTheTwoModesOfTheBox) 
   });
   EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/status").size(), 1u);
   // The start-up check reads the MDF-e mode.
-  ASSERT_FALSE(Pedidos("/ManagerAPIWeb/mdfe/modo").empty());
-  EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/modo").front().query, "getconfig");
+  // The page asks the service for the MDF-e certificate's expiry and reads the MDF-e mode at start-up.
+  std::vector<std::string> consultas;
+  for (const RecordedRequest& pedido : Pedidos("/ManagerAPIWeb/mdfe/modo")) consultas.push_back(pedido.query);
+  EXPECT_NE(std::find(consultas.begin(), consultas.end(), "getconfig"), consultas.end());
+  EXPECT_EQ(consultas.front().rfind("GETVENCIMENTOCERTIFICADO", 0), 0u);
 }
 
 TEST_F(MDFeDocumentosTest, NoManifestToManageOpensNothing) {

@@ -124,6 +124,7 @@ TEST_F(MDFeTest, TheDocumentManagerTakesOnlyLoadListsWithManifests) {
   edoc::TGerenciadorMDFe::RegistraGerenciadorMDFe();
   Marca({2});
   driver_.ExpectMessageContaining("Host não configurado", mrOk);
+  driver_.ExpectMessageContaining("Não foi possível localizar o certificado digital", mrOk);
   int manifestos = 0;
   driver_.OnShowModal<edoc::TF_eDoc>([&](edoc::TF_eDoc& gerenciador) {
     manifestos = gerenciador.Q_MDFe.RecordCount();
