@@ -175,6 +175,7 @@ void TGerenciadorCTe::gerenciarCTe() {
   }
   form.Q_Cte.First();
   configurarServicoCTe(form.Q_Cte.FieldByName("CNPJ").AsVariant());
+  form.VerificaVencimentoCertificado("cte");
   form.ShowModal();
 }
 
@@ -194,6 +195,7 @@ void TGerenciadorCTe::gerenciarViagem() {
   }
   form.Q_Viagem.First();
   configurarServicoCTe(form.Q_Viagem.FieldByName("CNPJ").AsVariant());
+  form.VerificaVencimentoCertificado("cte");
   form.ShowModal();
 }
 

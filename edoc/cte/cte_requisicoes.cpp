@@ -79,10 +79,6 @@ std::string enviarEmailChaveCTe(TEDocClient& cliente, const std::string& corpo) 
   return cliente.PostTexto(Caminho(cliente, "email"), corpo);
 }
 
-std::string numeracaoAutomaticaCTe(TEDocClient& cliente) {
-  StringList linhas;
-  linhas.SetText(cliente.Get(Caminho(cliente, "modo?GetConfig=1")));
-  return Trim(linhas.Values("NumeroAutomatico"));
-}
+std::string numeracaoAutomaticaCTe(TEDocClient& cliente) { return cliente.consultarNumeracaoAutomatica("CTE"); }
 
 }  // namespace korva::edoc

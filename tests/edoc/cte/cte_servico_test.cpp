@@ -32,7 +32,10 @@ TEST_F(CTeServicoTest, AServiceInContingencyShowsFsdaAndTheStatusFillsTheLabels)
     EXPECT_TRUE(form.TimerAtualizaStatus->Enabled);
     (void)cte;
   });
-  EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/modo").size(), 2u);  // reachability, then getconfig
+  // The certificate's expiry, the reachability, then getconfig.
+  const std::vector<RecordedRequest> modo = Pedidos("/ManagerAPIWeb/cte/modo");
+  ASSERT_EQ(modo.size(), 3u);
+  EXPECT_EQ(modo[0].query.rfind("GETVENCIMENTOCERTIFICADO&Grupo=", 0), 0u);
   EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/status").size(), 1u);
   EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/modo").empty());
 }
