@@ -335,6 +335,12 @@ std::unique_ptr<Statement> ConnectionImpl::PrepareOnce(const std::string& oracle
   return std::make_unique<StatementImpl>(*this, std::move(translation), oracleSql);
 }
 
+void ConnectionImpl::Check(const std::string& oracleSql) {
+  std::unique_ptr<Statement> statement = Prepare(oracleSql);
+  std::shared_ptr<const Translation> translation = state_->Cached(oracleSql);
+  if (translation && translation->kind == TranslationKind::Block) plsql::CheckBlock(*this, *translation->block, oracleSql);
+}
+
 int64_t ConnectionImpl::Execute(const std::string& oracleSql,
                                 const std::vector<std::pair<std::string, Variant>>& params) {
   auto statement = Prepare(oracleSql);

@@ -80,6 +80,10 @@ class Connection {
 
   // Translates (once, cached) and prepares. Errors carry the statement and the construct.
   virtual std::unique_ptr<Statement> Prepare(const std::string& oracleSql) = 0;
+  // Translates and prepares without running anything: a query or DML statement is prepared on
+  // SQLite; a block has every path walked (CheckBlock in plsql/interpreter.h). Raises what
+  // running it would raise for a construct the dialect, the schema or the server objects lack.
+  virtual void Check(const std::string& oracleSql) = 0;
   // Prepare, bind by name, Execute; returns RowsAffected.
   virtual int64_t Execute(const std::string& oracleSql, const std::vector<std::pair<std::string, Variant>>& params = {}) = 0;
 

@@ -37,6 +37,7 @@ class ConnectionImpl : public Connection {
   sqlite3* Handle() const override { return db_; }
   bool OwnsHandle() const override { return owns_; }
   std::unique_ptr<Statement> Prepare(const std::string& oracleSql) override;
+  void Check(const std::string& oracleSql) override;
   int64_t Execute(const std::string& oracleSql, const std::vector<std::pair<std::string, Variant>>& params) override;
   void SetSessionUser(const std::string& userName) override;
   void StartTransaction() override;

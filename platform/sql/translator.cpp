@@ -180,6 +180,7 @@ class Translator {
   Value EmitCall(const Expr& expr, const Scope& scope);
   Value EmitBinary(const Expr& expr, const Scope& scope);
   std::string EmitOver(const Over& over, const Scope& scope);
+  Value EmitCountDistinctOver(const Expr& expr, const std::string& fn, const std::vector<Value>& args, const Scope& scope);
   std::string EmitOrder(const std::vector<OrderItem>& items, const Scope& scope,
                         const std::vector<std::string>* outputNames);
   std::vector<Value> EmitArgs(const Expr& expr, const Scope& scope, size_t from = 0);
@@ -595,6 +596,28 @@ std::string Translator::EmitOver(const Over& over, const Scope& scope) {
   return sql + ")";
 }
 
+// COUNT(DISTINCT x) OVER (PARTITION BY p), which SQLite's window functions do not take: the
+// number of distinct values of x in the row's partition is the row's dense rank by x ascending
+// plus its dense rank by x descending, less one, less one more when the partition holds a NULL
+// x (COUNT leaves NULL out; the ranks count it as a value). Oracle takes no ORDER BY or window
+// here (ORA-30487).
+Value Translator::EmitCountDistinctOver(const Expr& expr, const std::string& fn, const std::vector<Value>& args,
+                                        const Scope& scope) {
+  if (fn != "COUNT" || args.size() != 1)
+    Fail("ORA-00900: DISTINCT in an analytic function other than COUNT(DISTINCT expr) is not supported", 900);
+  const Over& over = *expr.over;
+  if (!over.order.empty() || !over.frame.empty()) Fail("ORA-30487: ORDER BY not allowed here", 30487);
+  std::string partition;
+  for (size_t i = 0; i < over.partition.size(); ++i)
+    partition += (i ? ", " : "PARTITION BY ") + Emit(*over.partition[i], scope).sql;
+  const std::string& value = args[0].sql;
+  const std::string by = partition.empty() ? "" : partition + " ";
+  const std::string sql = "(DENSE_RANK() OVER (" + by + "ORDER BY " + value + ") + DENSE_RANK() OVER (" + by +
+                          "ORDER BY " + value + " DESC) - 1 - MAX(CASE WHEN " + value +
+                          " IS NULL THEN 1 ELSE 0 END) OVER (" + partition + "))";
+  return Value{sql, KindOnly(ColumnKind::Integer)};
+}
+
 Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
   std::string name = JoinName(expr.parts);
   if (expr.parts.size() > 1 || ServerObjects::Instance().FindFunction(name)) {
@@ -677,6 +700,7 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
     if (expr.over) sql += EmitOver(*expr.over, scope);
     return Value{sql, KindOnly(ColumnKind::Text)};
   }
+  if (expr.distinct && expr.over) return EmitCountDistinctOver(expr, fn, args, scope);
   std::string sql = fn + "(";
   if (expr.starArg) sql += "*";
   if (expr.distinct) sql += "DISTINCT ";

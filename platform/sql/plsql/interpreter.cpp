@@ -362,7 +362,7 @@ class Interpreter : public VariableResolver {
     }
     auto translation = TranslationOf(&expr, [&] { return TranslateExpression(connection_.State(), text_, expr, this); });
     Running running(*this, translation, text_);
-    if (!running.Step()) return Variant::Null();
+    if (checking_ || !running.Step()) return Variant::Null();
     return running.Value(0);
   }
 
@@ -398,33 +398,52 @@ class Interpreter : public VariableResolver {
     rowCount_ = sqlite3_changes64(connection_.Handle());
   }
 
+  // The translation of a cursor loop's query: the declared cursor's or the loop's own SELECT.
+  void CursorTranslation(const Statement& statement, std::shared_ptr<const Translation>& translation,
+                         std::string& sqlText) {
+    if (statement.cursorName.empty()) {
+      sqlText = statement.sqlText;
+      translation = TranslateSql(statement);
+      return;
+    }
+    const Variable* cursor = Find(statement.cursorName);
+    if (!cursor || !cursor->cursor) Fail("PLS-00201: identifier '" + statement.cursorName + "' must be declared");
+    const Declaration* declaration = cursor->cursor;
+    sqlText = declaration->cursorText;
+    translation = TranslationOf(declaration, [&] {
+      ast::Statement select;
+      select.kind = ast::StatementKind::Select;
+      select.select.reset(const_cast<ast::Select*>(declaration->cursor.get()));
+      Translation result;
+      try {
+        result = TranslateStatement(connection_.State(), sqlText, select, this);
+      } catch (...) {
+        (void)select.select.release();
+        throw;
+      }
+      (void)select.select.release();
+      return result;
+    });
+  }
+
+  // The loop variable of a cursor loop over columns `names` (upper-cased in place).
+  static Variable LoopRecord(std::vector<std::string>& names, const Translation& translation) {
+    Variable record;
+    record.isRecord = true;
+    for (size_t i = 0; i < names.size(); ++i) {
+      std::string name = names[i];
+      for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      names[i] = name;
+      record.fieldKinds[name] = i < translation.columns.size() ? translation.columns[i].kind : ColumnKind::Unknown;
+    }
+    return record;
+  }
+
   // Rows of a cursor loop, read whole before the body runs (the body may change the same tables).
   void RunCursorLoop(const Statement& statement, Flow& flow) {
     std::shared_ptr<const Translation> translation;
     std::string sqlText;
-    if (!statement.cursorName.empty()) {
-      const Variable* cursor = Find(statement.cursorName);
-      if (!cursor || !cursor->cursor) Fail("PLS-00201: identifier '" + statement.cursorName + "' must be declared");
-      const Declaration* declaration = cursor->cursor;
-      sqlText = declaration->cursorText;
-      translation = TranslationOf(declaration, [&] {
-        ast::Statement select;
-        select.kind = ast::StatementKind::Select;
-        select.select.reset(const_cast<ast::Select*>(declaration->cursor.get()));
-        Translation result;
-        try {
-          result = TranslateStatement(connection_.State(), sqlText, select, this);
-        } catch (...) {
-          (void)select.select.release();
-          throw;
-        }
-        (void)select.select.release();
-        return result;
-      });
-    } else {
-      sqlText = statement.sqlText;
-      translation = TranslateSql(statement);
-    }
+    CursorTranslation(statement, translation, sqlText);
     std::vector<std::vector<Variant>> rows;
     std::vector<std::string> names;
     {
@@ -437,15 +456,7 @@ class Interpreter : public VariableResolver {
       }
     }
     frames_.emplace_back();
-    Variable record;
-    record.isRecord = true;
-    for (size_t i = 0; i < names.size(); ++i) {
-      std::string name = names[i];
-      for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      names[i] = name;
-      record.fieldKinds[name] = i < translation->columns.size() ? translation->columns[i].kind : ColumnKind::Unknown;
-    }
-    frames_.back().variables[statement.loopVar] = record;
+    frames_.back().variables[statement.loopVar] = LoopRecord(names, *translation);
     try {
       for (const auto& row : rows) {
         Variable* current = &frames_.back().variables[statement.loopVar];
@@ -506,7 +517,7 @@ class Interpreter : public VariableResolver {
         targets[index] = &arg;
       }
     }
-    procedure->run(connection_.State().Inner(), args);
+    if (!checking_) procedure->run(connection_.State().Inner(), args);
     for (size_t i = 0; i < targets.size(); ++i)
       if (targets[i]) Assign(*targets[i], args[i]);
   }
@@ -578,12 +589,8 @@ class Interpreter : public VariableResolver {
     return info;
   }
 
-  void RunBlock(const Block& block) {
-    frames_.emplace_back();
-    struct PopFrame {
-      std::vector<Frame>& frames;
-      ~PopFrame() { frames.pop_back(); }
-    } pop{frames_};
+  // The block's declarations, into the innermost frame.
+  void DeclareAll(const Block& block) {
     for (const auto& declaration : block.declarations) {
       if (declaration.kind == Declaration::Kind::Exception) {
         frames_.back().exceptions[declaration.name] = true;
@@ -598,6 +605,15 @@ class Interpreter : public VariableResolver {
       Variable variable = Declare(declaration);
       frames_.back().variables[declaration.name] = std::move(variable);
     }
+  }
+
+  void RunBlock(const Block& block) {
+    frames_.emplace_back();
+    struct PopFrame {
+      std::vector<Frame>& frames;
+      ~PopFrame() { frames.pop_back(); }
+    } pop{frames_};
+    DeclareAll(block);
     try {
       Flow flow = RunList(block.body);
       if (flow == Flow::Return) throw ReturnSignal();
@@ -751,6 +767,128 @@ class Interpreter : public VariableResolver {
     return Flow::Normal;
   }
 
+  // ---- checking every path without running it ----
+
+  // A frame of variables for as long as the object lives.
+  struct PushedFrame {
+    explicit PushedFrame(std::vector<Frame>& frames) : frames_(frames) { frames_.emplace_back(); }
+    ~PushedFrame() { frames_.pop_back(); }
+    PushedFrame(const PushedFrame&) = delete;
+    PushedFrame& operator=(const PushedFrame&) = delete;
+    std::vector<Frame>& frames_;
+  };
+
+  void CheckList(const StatementList& list) {
+    for (const auto& statement : list) CheckStatement(*statement);
+  }
+
+  void CheckBlockBody(const Block& block) {
+    const PushedFrame pushed(frames_);
+    DeclareAll(block);
+    CheckList(block.body);
+    for (const auto& handler : block.handlers) {
+      for (const auto& exception : handler.exceptions)
+        if (exception != "OTHERS" && !PredefinedExceptions().count(exception) && !IsUserException(exception))
+          Fail("PLS-00201: identifier '" + exception + "' must be declared");
+      CheckList(handler.body);
+    }
+  }
+
+  // A loop's record: its fields are the columns of the query, as a run would see them.
+  void CheckCursorLoop(const Statement& statement) {
+    std::shared_ptr<const Translation> translation;
+    std::string sqlText;
+    CursorTranslation(statement, translation, sqlText);
+    std::vector<std::string> names;
+    {
+      Running running(*this, translation, sqlText);
+      for (size_t i = 0; i < running.ColumnCount(); ++i) names.push_back(running.ColumnName(i));
+    }
+    const PushedFrame pushed(frames_);
+    frames_.back().variables[statement.loopVar] = LoopRecord(names, *translation);
+    CheckList(statement.body);
+  }
+
+  void CheckCall(const Statement& statement) {
+    std::string name = ast::JoinName(statement.name);
+    if (name == "RAISE_APPLICATION_ERROR" || name.rfind("DBMS_OUTPUT.", 0) == 0) {
+      for (const auto& arg : statement.args) Evaluate(*arg);
+      return;
+    }
+    // Looks the procedure up and matches the arguments as a run does, with every value NULL.
+    RunCall(statement);
+  }
+
+  void CheckStatement(const Statement& statement) {
+    switch (statement.kind) {
+      case StatementKind::Null:
+      case StatementKind::Commit:
+      case StatementKind::Rollback:
+      case StatementKind::Return: return;
+      case StatementKind::Assign:
+        Evaluate(*statement.expr);
+        Assign(*statement.target, Variant::Null());
+        return;
+      case StatementKind::If:
+        for (size_t i = 0; i < statement.conditions.size(); ++i) {
+          Evaluate(*statement.conditions[i]);
+          CheckList(statement.branches[i]);
+        }
+        CheckList(statement.elseBranch);
+        return;
+      case StatementKind::ForRange: {
+        Evaluate(*statement.low);
+        Evaluate(*statement.high);
+        const PushedFrame pushed(frames_);
+        Variable counter;
+        counter.kind = ColumnKind::Integer;
+        counter.constant = true;
+        frames_.back().variables[statement.loopVar] = counter;
+        CheckList(statement.body);
+        return;
+      }
+      case StatementKind::ForQuery: CheckCursorLoop(statement); return;
+      case StatementKind::While:
+        Evaluate(*statement.expr);
+        CheckList(statement.body);
+        return;
+      case StatementKind::Loop: CheckList(statement.body); return;
+      case StatementKind::Exit:
+        if (statement.expr) Evaluate(*statement.expr);
+        return;
+      case StatementKind::Sql: {
+        const ast::Statement& sql = *statement.sql;
+        if (sql.kind == ast::StatementKind::Select && sql.select->cores.front().into.empty())
+          Fail("PLS-00428: an INTO clause is expected in this SELECT statement");
+        auto translation = TranslateSql(statement);
+        Running running(*this, translation, statement.sqlText);
+        if (sql.kind == ast::StatementKind::Select) {
+          const auto& into = sql.select->cores.front().into;
+          if (running.ColumnCount() != into.size())
+            Fail(running.ColumnCount() < into.size() ? "ORA-00947: not enough values" : "ORA-00913: too many values");
+          for (const auto& target : into) Assign(*target, Variant::Null());
+        }
+        return;
+      }
+      case StatementKind::Call: CheckCall(statement); return;
+      case StatementKind::Raise:
+        if (statement.name.empty()) return;
+        if (!PredefinedExceptions().count(statement.name.back().name) && !IsUserException(statement.name.back().name))
+          Fail("PLS-00201: identifier '" + statement.name.back().name + "' must be declared");
+        return;
+      case StatementKind::Block: CheckBlockBody(*statement.block); return;
+    }
+  }
+
+ public:
+  void CheckTop(const Block& block) {
+    checking_ = true;
+    CheckBlockBody(block);
+  }
+
+ private:
+  bool checking_ = false;
+
  public:
   void RunTop(const Block& block) {
     try {
@@ -773,6 +911,11 @@ class Interpreter : public VariableResolver {
 };
 
 }  // namespace
+
+void CheckBlock(ConnectionImpl& connection, const Block& block, const std::string& text) {
+  Interpreter interpreter(connection, text, {});
+  interpreter.CheckTop(block);
+}
 
 BlockResult RunBlock(ConnectionImpl& connection, const Block& block, const std::string& text,
                      const std::map<std::string, Variant>& params) {

@@ -23,4 +23,10 @@ struct BlockResult {
 BlockResult RunBlock(ConnectionImpl& connection, const Block& block, const std::string& text,
                      const std::map<std::string, Variant>& params);
 
+// Walks every path of the block without running it: each declared type is resolved, each SQL
+// statement, cursor, condition and expression translated and prepared on SQLite, each procedure
+// called looked up with its arguments, each exception raised declared. Raises the error running
+// the faulty part would raise.
+void CheckBlock(ConnectionImpl& connection, const Block& block, const std::string& text);
+
 }  // namespace korva::sql::plsql

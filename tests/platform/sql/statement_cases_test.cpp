@@ -149,6 +149,12 @@ const std::vector<Case> kCases = {
     {"SELECT cliente, count(*) FROM korva_ven.pedido GROUP BY cliente HAVING count(*) > 1", {"1|2"}},
     {"SELECT numero, sum(valor) OVER (PARTITION BY cliente ORDER BY numero) FROM korva_ven.pedido ORDER BY numero",
      {"10|100", "11|130.25", "12|7"}},
+    // the number of distinct values over the whole result or a partition; NULL is no value
+    {"SELECT numero, COUNT(DISTINCT tipo) OVER () FROM korva_ven.pedido ORDER BY numero", {"10|2", "11|2", "12|2"}},
+    {"SELECT numero, COUNT(DISTINCT tipo) OVER (PARTITION BY cliente) n FROM korva_ven.pedido ORDER BY numero",
+     {"10|2", "11|2", "12|1"}},
+    {"SELECT codigo, COUNT(DISTINCT cidade) OVER () FROM korva_ven.cliente ORDER BY codigo", {"1|2", "2|2", "3|2"}},
+    {"SELECT DISTINCT COUNT(DISTINCT UPPER(nome)) OVER () FROM korva_ven.cliente WHERE cidade IS NULL", {"1"}},
     {"SELECT numero FROM korva_ven.pedido WHERE valor BETWEEN 7 AND 30.25 AND numero NOT IN (12)", {"11"}},
     {"SELECT max(emissao) FROM korva_ven.pedido", {"13/03/2026"}},
     // comments, quotes and colons
