@@ -1,5 +1,6 @@
 #include "platform/data/query.h"
 
+#include "platform/data/creation_watch.h"
 #include "platform/data/database.h"
 #include "platform/data/names.h"
 #include "platform/sql/connection.h"
@@ -40,9 +41,11 @@ Query::Query(std::string databaseName) : DatabaseName(std::move(databaseName)) {
   masterLink_.RecordChanged = [this](Field* field) {
     if (!field && Active()) MasterChanged();
   };
+  CreationWatch::Created(this);
 }
 
 Query::~Query() {
+  CreationWatch::Destroyed(this);
   if (updateObject_) updateObject_->dataSet_ = nullptr;
   DropStatement();
 }

@@ -1,6 +1,7 @@
 #include "platform/data/stored_proc.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/data/creation_watch.h"
 #include "platform/data/database.h"
 #include "platform/sql/connection.h"
 
@@ -12,7 +13,11 @@ bool IsOutput(ParamType type) { return type == ptOutput || type == ptInputOutput
 
 }  // namespace
 
-StoredProc::StoredProc(std::string databaseName) : DatabaseName(std::move(databaseName)) {}
+StoredProc::StoredProc(std::string databaseName) : DatabaseName(std::move(databaseName)) {
+  CreationWatch::Created(this);
+}
+
+StoredProc::~StoredProc() { CreationWatch::Destroyed(this); }
 
 std::string StoredProc::CallText() const {
   std::string call = "BEGIN ";

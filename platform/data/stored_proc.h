@@ -14,6 +14,9 @@ class Database;
 class StoredProc {
  public:
   explicit StoredProc(std::string databaseName = "Data_Base");
+  ~StoredProc();
+  StoredProc(const StoredProc&) = delete;
+  StoredProc& operator=(const StoredProc&) = delete;
 
   std::string Name;
   std::string DatabaseName;

@@ -1,6 +1,7 @@
 #include "platform/data/update_sql.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/data/creation_watch.h"
 #include "platform/data/database.h"
 #include "platform/data/names.h"
 #include "platform/data/query.h"
@@ -8,7 +9,10 @@
 
 namespace korva::data {
 
+UpdateSql::UpdateSql() { CreationWatch::Created(this); }
+
 UpdateSql::~UpdateSql() {
+  CreationWatch::Destroyed(this);
   if (dataSet_) dataSet_->updateObject_ = nullptr;
 }
 

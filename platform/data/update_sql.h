@@ -14,7 +14,7 @@ using enum UpdateKind;
 
 class UpdateSql {
  public:
-  UpdateSql() = default;
+  UpdateSql();
   ~UpdateSql();
   UpdateSql(const UpdateSql&) = delete;
   UpdateSql& operator=(const UpdateSql&) = delete;
