@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/data/query.h"
 #include "platform/os/folders.h"
+#include "platform/ui/form_classes.h"
 #include "server/database_setup.h"
 
 namespace korva {
@@ -60,6 +61,8 @@ void EnableRole(data::Query& query) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_MODULE_OBJECT(TDataModule_Library);
 
 TDataModule_Library::TDataModule_Library(TComponent* owner, std::string hostFolder)
     : TComponent(owner),

@@ -18,6 +18,7 @@
 #include "platform/base/format.h"
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -51,6 +52,8 @@ void EscreveArquivo(const std::string& caminho, const Bytes& conteudo) {
 bool TemTexto(const std::string& texto) { return !TiraBrancos(texto).empty(); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_eDocImpressaoBoleto);
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* owner) : TFilter(owner) {
   Caption = "Detalhe Nota Faturada";

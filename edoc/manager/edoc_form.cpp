@@ -4,6 +4,7 @@
 #include "edoc/manager/edoc_queries.h"
 #include "platform/base/text.h"
 #include "frame/korva_lookups.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -52,6 +53,8 @@ TGridColumn* Coluna(TF_eDoc& form, TGridView* grid, const std::string& name, con
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_eDoc);
 
 TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.Q_Parametros) {
   F_eDoc = this;

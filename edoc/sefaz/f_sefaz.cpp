@@ -8,6 +8,7 @@
 #include "platform/data/query.h"
 #include "platform/net/url_encoder.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -69,6 +70,8 @@ TServicosSefaz& ServicosSefaz() {
   static TServicosSefaz servicos;
   return servicos;
 }
+
+KORVA_REGISTER_FORM(TF_SEFAZ);
 
 TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TForm(owner) {
   Caption = "Consulta Cadastro";

@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -83,6 +84,8 @@ NumeroParcela DivideNumeroTitulo(const std::string& numero) {
   partes.parcela = TryStrToInt(parcela, n) ? n + 1 : 1;
   return partes;
 }
+
+KORVA_REGISTER_FORM_ON(TF_GerarParcelasContasPagar, TF_Titulo_Pagar_Detalhe);
 
 TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* owner, TF_Titulo_Pagar_Detalhe& detalhe)
     : TF_Single_Form(owner), detalhe_(detalhe) {

@@ -6,6 +6,7 @@
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "platform/data/database.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/hour_glass.h"
 
 namespace korva::finance {
@@ -45,6 +46,8 @@ constexpr ColunaGrade kColunas[] = {
 };
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Titulo_Pagar);
 
 TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner) {
   SetName("F_Titulo_Pagar");

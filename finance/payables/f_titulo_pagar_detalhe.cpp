@@ -8,6 +8,7 @@
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -26,6 +27,8 @@ TNotifyEvent NaoDisponivel(const std::string& oque) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Titulo_Pagar_Detalhe);
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner) : TF_DetailGrid2(owner) {
   SetName("F_Titulo_Pagar_Detalhe");

@@ -10,6 +10,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -62,6 +63,8 @@ const char* const kEmpenhoDoUsuario =
     "WHERE f.username = USER))";
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Titulo_Pagar_Detalhe_Custo, TF_Titulo_Pagar_Detalhe);
 
 TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner, TF_Titulo_Pagar_Detalhe& detalhe)
     : TF_DetailGrid2(owner), detalhe_(detalhe) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -22,6 +23,11 @@ TComboBox* Lista(TF_Configura_Leitor& dialogo, const std::string& name, const st
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_MADE(TF_Configura_Leitor, [](TComponent& owner) {
+  static os::SerialSettings settings;
+  return new TF_Configura_Leitor(&owner, settings);
+});
 
 TF_Configura_Leitor::TF_Configura_Leitor(TComponent* owner, os::SerialSettings& settings)
     : TFilter(owner), settings_(settings) {

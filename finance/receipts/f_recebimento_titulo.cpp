@@ -12,6 +12,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -118,6 +119,8 @@ void Formata(data::DataSet& dataSet, std::initializer_list<const char*> campos, 
 std::string Aparado(const TEdit* edit) { return Trim(edit->Text()); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Recebimento_Titulo);
 
 TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Liquidação de Títulos";

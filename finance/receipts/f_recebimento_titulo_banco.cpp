@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -45,6 +46,8 @@ void Executa(const std::string& sql, const std::vector<std::pair<std::string, Va
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Recebimento_Titulo_Banco, TF_Recebimento_Titulo);
 
 TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner, TF_Recebimento_Titulo& tela)
     : TFilter(owner), tela_(tela) {

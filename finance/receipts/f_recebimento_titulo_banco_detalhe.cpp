@@ -7,6 +7,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -19,6 +20,8 @@ bool EmEdicao(const data::DataSet& linha) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Recebimento_Titulo_Banco_Detalhe, TF_Recebimento_Titulo);
 
 TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TComponent* owner, TF_Recebimento_Titulo& tela)
     : TF_DetailGrid2(owner), tela_(tela) {

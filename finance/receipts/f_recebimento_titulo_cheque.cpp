@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -30,6 +31,8 @@ const char* const kSqlInsereLink =
     "VALUES (korva_fin.sq_link_recebimento_cheque.nextval, :ID, :SEQUENCIAL_CHEQUE_PRE)";
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Recebimento_Titulo_Cheque, TF_Recebimento_Titulo);
 
 TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF_Recebimento_Titulo& tela)
     : TFilter(owner), tela_(tela) {

@@ -15,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -48,6 +49,8 @@ void AplicaParametros(const data::DataSet& p, os::SerialSettings& s) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_WITH(TF_Recebimento_Titulo_Cheque_Detalhe, TF_Recebimento_Titulo_Cheque);
 
 TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComponent* owner, TF_Recebimento_Titulo& tela,
                                                                            TF_Recebimento_Titulo_Cheque& dialogo)

@@ -9,6 +9,7 @@
 #include "platform/base/format.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -76,6 +77,11 @@ void Executa(const std::string& sql, std::initializer_list<std::pair<const char*
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_Recebimento_Titulo_Conversao, TF_Recebimento_Titulo,
+                          [](TComponent& owner, TF_Recebimento_Titulo& tela) {
+                            return new TF_Recebimento_Titulo_Conversao(&owner, &tela);
+                          });
 
 TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* owner, TF_Recebimento_Titulo* recebimento)
     : TFilter(owner), recebimento_(*recebimento) {

@@ -5,6 +5,7 @@
 #include "frame/search/pesquisa_global.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -35,6 +36,8 @@ const char* const kSqlEmpenho =
 std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_WITH(TF_Recebimento_Titulo_Conversao_Detalhe, TF_Recebimento_Titulo_Conversao);
 
 TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(TF_Recebimento_Titulo_Conversao* conversao)
     : TF_DetailGrid2(conversao), fonte_(conversao->DS_Titulo_Destino) {

@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -85,6 +86,8 @@ PartesNumeroReceber PartesNumeroTituloReceber(const std::string& numero, const s
   if (partes.parcela.empty()) partes.parcela = "1";
   return partes;
 }
+
+KORVA_REGISTER_FORM_ON(TF_GerarParcelasContasReceber, TF_Titulo_Receber_Novo_Detalhe);
 
 TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TComponent* owner, TF_Titulo_Receber_Novo_Detalhe& detalhe)
     : TF_Single_Form(owner), detalhe_(detalhe) {

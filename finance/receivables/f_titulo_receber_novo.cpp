@@ -9,6 +9,7 @@
 #include "frame/korva_lookups.h"
 #include "platform/base/datetime.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -35,6 +36,8 @@ TCheckBox* Estado(TF_Titulo_Receber_Novo& form, TWinControl* parent, const std::
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Titulo_Receber_Novo);
 
 TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid2(owner) {
   Caption = "Títulos a Receber";

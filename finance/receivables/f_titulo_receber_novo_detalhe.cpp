@@ -4,6 +4,7 @@
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -66,6 +67,8 @@ void AlteraModoEdicao(TWinControl* control, bool editavel) {
   control->TabStop = editavel;
   control->Color = editavel ? clWindow : clBtnFace;
 }
+
+KORVA_REGISTER_FORM_ON(TF_Titulo_Receber_Novo_Detalhe, TF_Titulo_Receber_Novo);
 
 TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner, TF_Titulo_Receber_Novo& lista)
     : TF_DetailGrid2(owner), lista_(lista) {

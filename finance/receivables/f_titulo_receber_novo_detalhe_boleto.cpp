@@ -14,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -41,6 +42,8 @@ std::string Justificativa(const TMemo& memo) {
 TDateTime Hoje() { return std::floor(DataServidor()); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Titulo_Receber_Novo_Detalhe_Boleto, TF_Titulo_Receber_Novo);
 
 TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TComponent* owner,
                                                                              TF_Titulo_Receber_Novo& lista)

@@ -10,6 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -29,6 +30,8 @@ const char* const kSqlPesquisaInstrucao =
 constexpr size_t kObservacaoSemRolagem = 500;
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Titulo_Receber_Novo_Detalhe_Instrucao, TF_Titulo_Receber_Novo_Detalhe);
 
 TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instrucao(
     TComponent* owner, TF_Titulo_Receber_Novo_Detalhe& detalhe)
@@ -138,6 +141,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::B_PesquisaInstrucaoClick(TObject*
   instrucao.FieldByName("CODIGO_INSTRUCAO_COBRANCA").SetValue(escolha);
   DBEditInstrucaoExit(DBEditInstrucao);
 }
+
+KORVA_REGISTER_FORM_MADE(TF_Titulo_Receber_Novo_Observacao_Instrucao,
+                         [](TComponent& owner) { return new TF_Titulo_Receber_Novo_Observacao_Instrucao(&owner, ""); });
 
 TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_Instrucao(
     TComponent* owner, const std::string& observacao)

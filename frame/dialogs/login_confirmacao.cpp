@@ -2,10 +2,13 @@
 
 #include "frame/korva_lookups.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
+
+KORVA_REGISTER_FORM(TF_Login_Confirmacao);
 
 TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
   const SupervisorLoginParts parts = BuildSupervisorLoginParts(*this, Query1);

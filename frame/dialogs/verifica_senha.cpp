@@ -2,10 +2,13 @@
 
 #include "frame/korva_lookups.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_Verifica_Senha* F_Verifica_Senha = nullptr;
+
+KORVA_REGISTER_FORM(TF_Verifica_Senha);
 
 TF_Verifica_Senha::TF_Verifica_Senha(TComponent* owner) : TFilter(owner) {
   const SupervisorLoginParts parts = BuildSupervisorLoginParts(*this, Query1);

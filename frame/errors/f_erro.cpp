@@ -4,6 +4,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -36,6 +37,8 @@ std::string MensagemDoBanco(const std::string& mensagem) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Erro);
 
 TF_Erro::TF_Erro(TComponent* owner) : TForm(owner) {
   Caption = "Mensagem";

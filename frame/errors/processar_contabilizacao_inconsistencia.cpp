@@ -3,8 +3,11 @@
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
 #include "platform/print/document_delivery.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
+
+KORVA_REGISTER_FORM(TF_ProcessarContabilizacaoInconsistencia);
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(TComponent* owner)
     : TF_Single_Form5(owner) {

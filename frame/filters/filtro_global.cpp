@@ -7,6 +7,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -30,6 +31,8 @@ bool TerminaComDesc(const std::string& item) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_FiltroGlobal);
 
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner) {
   Caption = "Filtro";

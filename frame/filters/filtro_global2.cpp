@@ -4,6 +4,7 @@
 #include "frame/sorting/sql_sort.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -41,6 +42,8 @@ void ApenasEmMemoria(data::Query& query, data::UpdateSql& update) {
   query.SetCachedUpdates(true);
   query.SetUpdateObject(&update);
 }
+
+KORVA_REGISTER_FORM(TF_FiltroGlobal2);
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner), Q_Criterio("Data_Base"), QryTeste("Data_Base") {
   Caption = "Filtro";

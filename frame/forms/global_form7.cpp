@@ -4,6 +4,7 @@
 
 #include "frame/forms/enter_key.h"
 #include "platform/data/dataset.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -37,6 +38,8 @@ void TCF_Global_Form7::SetFlagField(data::DataSet& DataSet, const std::vector<st
     field.Required = false;
   }
 }
+
+KORVA_REGISTER_FORM(TCF_DetailGrid7);
 
 TCF_DetailGrid7::TCF_DetailGrid7(TComponent* owner) : TCF_Global_Form7(owner) {
   B_Novo = AddToolbarButton(*this, ToolBar1, "B_Novo", "&Novo", "Gravar e inserir um registro");

@@ -12,6 +12,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -55,6 +56,8 @@ std::vector<std::string> Enderecos(const std::string& destinatarios) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Notify);
 
 TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner), notificacoes(std::make_shared<TNotificacoes>()) {
   Caption = "Notificação";

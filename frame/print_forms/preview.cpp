@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/forms/toolbar_strip.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -23,6 +24,8 @@ TSpeedButton* Botao(TForm& form, TToolBar* toolBar, const std::string& name, con
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Preview);
 
 TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
   Caption = "Visualização";

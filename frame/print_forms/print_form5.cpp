@@ -4,10 +4,13 @@
 #include "frame/print_forms/preview.h"
 #include "frame/print_forms/relatorio_exportar.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_Print_Form5* F_Print_Form5 = nullptr;
+
+KORVA_REGISTER_FORM(TF_Print_Form5);
 
 TF_Print_Form5::TF_Print_Form5(TComponent* owner)
     : TForm(owner), siLang_F_Print_Form5("siLang_F_Print_Form5", this) {

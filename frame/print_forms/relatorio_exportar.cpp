@@ -1,10 +1,13 @@
 #include "frame/print_forms/relatorio_exportar.h"
 
 #include "frame/print_forms/print_form5.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_RelatorioExportar* F_RelatorioExportar = nullptr;
+
+KORVA_REGISTER_FORM(TF_RelatorioExportar);
 
 TF_RelatorioExportar::TF_RelatorioExportar(TComponent* owner) : TF_Consult_Form5(owner) {
   Caption = "Exportar";

@@ -2,10 +2,13 @@
 
 #include "frame/sorting/title_sort.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+
+KORVA_REGISTER_FORM(TF_PesquisaGlobal);
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : SearchDialogFrame(owner) {
   Word_Search = Add<TEdit>("Word_Search", Panel1);

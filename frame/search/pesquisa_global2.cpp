@@ -1,8 +1,11 @@
 #include "frame/search/pesquisa_global2.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+
+KORVA_REGISTER_FORM(TF_PesquisaGlobal2);
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner)
     : WrappedSearchDialog(owner, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) {

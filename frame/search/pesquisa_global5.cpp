@@ -1,10 +1,13 @@
 #include "frame/search/pesquisa_global5.h"
 
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+
+KORVA_REGISTER_FORM(TF_PesquisaGlobal5);
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* owner)
     : WrappedSearchDialog(owner, {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}) {

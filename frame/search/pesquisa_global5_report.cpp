@@ -7,6 +7,7 @@
 #include "frame/sorting/sql_sort.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/hour_glass.h"
 
 namespace korva {
@@ -36,6 +37,8 @@ void RemoveItem(TComboBox* combo, const std::string& nome) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_PesquisaGlobal5Report);
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(owner) {
   Caption = "Pesquisa ";

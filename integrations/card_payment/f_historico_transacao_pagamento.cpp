@@ -1,4 +1,5 @@
 #include "integrations/card_payment/f_historico_transacao_pagamento.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::integrations {
 
@@ -18,6 +19,8 @@ constexpr const char* kSqlHistorico =
     " ORDER BY h.data, h.data_evento";
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_HistoricoTransacaoPagamento);
 
 TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Histórico Transação Pagamento";

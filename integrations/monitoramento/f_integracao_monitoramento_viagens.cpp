@@ -7,6 +7,7 @@
 #include "integrations/monitoramento/monitoramento_queries_trafegus.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::integrations {
 
@@ -45,6 +46,8 @@ DadosRoteirizacao& RoteirizacaoAtual() {
   static DadosRoteirizacao dados;
   return dados;
 }
+
+KORVA_REGISTER_FORM(TF_IntegracaoMonitoramentoViagens);
 
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Integração Monitoramento de Viagens";

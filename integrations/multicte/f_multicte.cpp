@@ -4,6 +4,7 @@
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "integrations/multicte/multicte_queries.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::integrations {
 
@@ -46,6 +47,8 @@ TGridColumn* Coluna(TF_MultiCTe& form, const std::string& name, const std::strin
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_MultiCTe);
 
 TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Multi CTe";

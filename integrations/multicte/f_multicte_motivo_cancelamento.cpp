@@ -2,6 +2,7 @@
 
 #include "frame/forms/toolbar_strip.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::integrations {
 
@@ -14,6 +15,8 @@ size_t TamanhoUtf16(const std::string& texto) {
   }
   return unidades;
 }
+
+KORVA_REGISTER_FORM(TF_MultiCTeMotivoCancelamento);
 
 TF_MultiCTeMotivoCancelamento::TF_MultiCTeMotivoCancelamento(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Motivo Cancelamento Carga MultiCTe";

@@ -5,6 +5,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/data/query.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::integrations {
 
@@ -38,6 +39,8 @@ void InformacaoSessao(std::string& info) {
   consulta.Open();
   info = consulta.IsEmpty() ? "" : consulta.FieldByName("INFO").AsString();
 }
+
+KORVA_REGISTER_FORM(TF_CEP);
 
 TF_CEP::TF_CEP(TComponent* owner) : TForm(owner) {
   Caption = "Pesquisa CEP";

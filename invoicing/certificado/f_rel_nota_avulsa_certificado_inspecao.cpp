@@ -11,6 +11,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -158,6 +159,8 @@ TEdit* Edit(TForm& form, const std::string& nome, const std::string& texto, bool
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Rel_Nota_Avulsa_Certificado_Inspecao);
 
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(TComponent* owner)
     : TF_Print_Form(owner) {

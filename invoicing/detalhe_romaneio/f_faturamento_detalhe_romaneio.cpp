@@ -12,6 +12,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -55,6 +56,8 @@ TButton* Botao(TF_Faturamento_Detalhe_Romaneio& form, const std::string& name, T
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Faturamento_Detalhe_Romaneio);
 
 TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* owner) : TF_DetailGrid2(owner) {
   Caption = "Detalhes Romaneio";

@@ -2,6 +2,7 @@
 
 #include "invoicing/detalhe_romaneio/f_faturamento_detalhe_romaneio.h"
 #include "invoicing/faturamento/f_faturamento.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -18,6 +19,8 @@ TDBEdit* Valor(TF_Faturamento_Detalhe_Romaneio_Frete& form, const std::string& n
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Faturamento_Detalhe_Romaneio_Frete);
 
 TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TComponent* owner)
     : TF_DetailGrid2(owner) {

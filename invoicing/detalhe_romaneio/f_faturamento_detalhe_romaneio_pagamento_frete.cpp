@@ -12,6 +12,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -62,6 +63,8 @@ TGridColumn* Coluna(TForm& form, TGridView* grid, const std::string& name, const
 }  // namespace
 
 // --- the payment dialog ---
+
+KORVA_REGISTER_FORM(TF_Faturamento_Detalhe_RomaneioPagamentoFrete);
 
 TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPagamentoFrete(TComponent* owner)
     : TF_DetailGrid5(owner) {
@@ -545,6 +548,8 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_ExcluiPagPrazoClick(TObjec
 
 // --- the component dialog ---
 
+KORVA_REGISTER_FORM(TF_Faturamento_Detalhe_RomaneioCompPagFrete);
+
 TF_Faturamento_Detalhe_RomaneioCompPagFrete::TF_Faturamento_Detalhe_RomaneioCompPagFrete(TComponent* owner)
     : TF_DetailGrid5(owner) {
   Caption = "Detalhes Componentes do Pagamento do Frete";
@@ -584,6 +589,8 @@ void TF_Faturamento_Detalhe_RomaneioCompPagFrete::cmbTipoComponenteChange(TObjec
 }
 
 // --- the instalment dialog ---
+
+KORVA_REGISTER_FORM(TF_Faturamento_Detalhe_RomaneioInfoPagPrazo);
 
 TF_Faturamento_Detalhe_RomaneioInfoPagPrazo::TF_Faturamento_Detalhe_RomaneioInfoPagPrazo(TComponent* owner)
     : TF_DetailGrid5(owner) {

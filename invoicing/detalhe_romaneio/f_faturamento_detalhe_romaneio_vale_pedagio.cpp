@@ -4,6 +4,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -19,6 +20,8 @@ T* Campo(TF_Faturamento_Detalhe_RomaneioValePedagio& form, const std::string& na
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Faturamento_Detalhe_RomaneioValePedagio);
 
 TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValePedagio(TComponent* owner)
     : TF_DetailGrid5(owner) {

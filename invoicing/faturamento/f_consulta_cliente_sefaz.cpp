@@ -9,6 +9,7 @@
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -209,9 +210,13 @@ bool TF_ConsultaClienteSefaz::validarPedidosSemConsulta() {
   return login->Conectou;
 }
 
+KORVA_REGISTER_FORM(TF_FaturamentoConsultaClienteSefaz);
+
 TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponent* owner)
     : TF_ConsultaClienteSefaz(
           owner, {kSqlClientesSefazFaturamento, "situacao_sefaz_faturamento", " HABILITADO      |     NAO    |"}) {}
+
+KORVA_REGISTER_FORM(TF_ExpedicaoNovoConsultaClienteSefaz);
 
 TF_ExpedicaoNovoConsultaClienteSefaz::TF_ExpedicaoNovoConsultaClienteSefaz(TComponent* owner)
     : TF_ConsultaClienteSefaz(

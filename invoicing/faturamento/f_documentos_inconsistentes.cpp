@@ -3,6 +3,7 @@
 #include "frame/korva_clausula_in.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faturamento_queries.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -30,6 +31,8 @@ constexpr Coluna kColunas[] = {
 };
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_DocumentosInconsistentes);
 
 TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(TComponent* owner) : TF_Consult_Form5(owner) {
   Caption = "Documentos Inconsistentes";

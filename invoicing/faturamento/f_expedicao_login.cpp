@@ -2,8 +2,11 @@
 
 #include "frame/korva_lookups.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
+
+KORVA_REGISTER_FORM(TF_ExpedicaoLogin);
 
 TF_ExpedicaoLogin::TF_ExpedicaoLogin(TComponent* owner) : TFilter(owner) {
   const SupervisorLoginParts parts = BuildSupervisorLoginParts(*this, Query1);

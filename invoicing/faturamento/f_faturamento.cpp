@@ -11,6 +11,7 @@
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -66,6 +67,8 @@ TComboBox* ComboPeriodos(TF_Faturamento& form, TWinControl* parent, const std::s
   periodo->SetItemIndex(0);
   return periodo;
 }
+
+KORVA_REGISTER_FORM(TF_Faturamento);
 
 TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Faturamento de Saída";

@@ -8,6 +8,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -23,6 +24,8 @@ double RomaneioDaTela() {
 std::string DataSql(const TDateEdit* edit) { return "TO_DATE('" + FormatDateTime("dd/mm/yyyy", edit->Date()) + "', 'DD/MM/YYYY')"; }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_FaturamentoAntecipadoContainer);
 
 TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Faturamento Antecipado";

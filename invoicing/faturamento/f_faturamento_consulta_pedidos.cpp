@@ -2,6 +2,7 @@
 
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faturamento_queries.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -20,6 +21,8 @@ constexpr Coluna kColunas[] = {
 };
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Faturamento_Consulta_Pedidos);
 
 TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Pedidos";

@@ -2,6 +2,7 @@
 
 #include "frame/korva_lookups.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -26,6 +27,8 @@ BEGIN
 END;)";
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Faturamento_Detalhe);
 
 TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Detalhe do Romaneio";

@@ -1,8 +1,11 @@
 #include "invoicing/faturamento/f_mensagem_nosso_numero.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
 TF_MensagemNossoNumero* F_MensagemNossoNumero = nullptr;
+
+KORVA_REGISTER_FORM(TF_MensagemNossoNumero);
 
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Limite da Faixa de Nosso Número atingido ...";

@@ -10,6 +10,7 @@
 #include "platform/net/net_error.h"
 #include "platform/net/smtp_client.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -46,6 +47,8 @@ TPanel* Painel(TF_PesagemJustificativaDivergenciaCarregamento& form, const std::
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_PesagemJustificativaDivergenciaCarregamento);
 
 TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenciaCarregamento(TComponent* owner)
     : TF_Single_Form(owner) {

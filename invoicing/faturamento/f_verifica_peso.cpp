@@ -5,6 +5,7 @@
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/f_pesagem_justificativa.h"
 #include "platform/base/format.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -34,6 +35,8 @@ TGroupBox* Grupo(TF_VerificaPeso& form, const std::string& name, const std::stri
 constexpr const char* kMensagemLimite = "\"Diferença de peso maior que o limite permitido\"";
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_VerificaPeso);
 
 TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Verificação de Pesos";

@@ -14,6 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/menus.h"
 
 namespace korva::invoicing {
@@ -52,6 +53,8 @@ void Foca(TWinControl* controle) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Gera_Nota_Saida);
 
 TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Gera Nota Fiscal";

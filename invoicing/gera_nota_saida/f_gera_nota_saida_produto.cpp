@@ -10,6 +10,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -101,6 +102,9 @@ void LotesDoProduto(data::Query& lotes, double romaneio, const Variant& produto,
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_Gera_Nota_Saida_Produto, TF_Gera_Nota_Saida,
+                          [](TComponent&, TF_Gera_Nota_Saida& tela) { return new TF_Gera_Nota_Saida_Produto(&tela); });
 
 TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TComponent* owner)
     : TF_DetailGrid2(owner), tela_(dynamic_cast<TF_Gera_Nota_Saida&>(*owner)) {

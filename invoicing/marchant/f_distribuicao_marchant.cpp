@@ -10,6 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -706,7 +707,11 @@ void TF_DistribuicaoMarchantBase::B_SairClick(TObject* Sender) {
   TF_Single_Form::B_SairClick(Sender);
 }
 
+KORVA_REGISTER_FORM(TF_DistribuicaoMarchant);
+
 TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_DistribuicaoMarchantBase(owner, false) {}
+
+KORVA_REGISTER_FORM(TF_DistribuicaoMarchantPeso);
 
 TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner)
     : TF_DistribuicaoMarchantBase(owner, true) {}

@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -178,9 +179,13 @@ void TF_DistribuicaoMarchantDetalheBase::b_produtoClick(TObject* /*Sender*/) {
   DBEdit1Exit(DBEdit1);
 }
 
+KORVA_REGISTER_FORM_ON(TF_DistribuicaoMarchantDetalhe, TF_DistribuicaoMarchant);
+
 TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TComponent* owner,
                                                                TF_DistribuicaoMarchantBase& distribuicao)
     : TF_DistribuicaoMarchantDetalheBase(owner, distribuicao, false) {}
+
+KORVA_REGISTER_FORM_ON(TF_DistribuicaoMarchantDetalhePeso, TF_DistribuicaoMarchantPeso);
 
 TF_DistribuicaoMarchantDetalhePeso::TF_DistribuicaoMarchantDetalhePeso(TComponent* owner,
                                                                        TF_DistribuicaoMarchantBase& distribuicao)

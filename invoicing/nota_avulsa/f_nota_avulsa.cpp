@@ -12,6 +12,7 @@
 #include "invoicing/nota_avulsa/nota_avulsa_queries.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/datetime.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -74,6 +75,8 @@ constexpr const char* kSqlExcluiNota =
     "/*PRG #4486*/\nDELETE FROM korva_mat.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA";
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Nota_Avulsa);
 
 TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent* owner) : TF_EntryGrid2(owner) {
   SetName("F_Nota_Avulsa");

@@ -10,6 +10,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_tributacao.h"
 #include "invoicing/nota_avulsa/nota_avulsa_detalhe_sql.h"
 #include "invoicing/nota_avulsa/nota_avulsa_item_sql.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -30,6 +31,8 @@ void ConsultaGravavel(data::Query& consulta, const char* nome, const char* sql, 
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Avulsa_Detalhe, TF_Nota_Avulsa);
 
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TComponent* owner, TF_Nota_Avulsa& lista)
     : TF_DetailGrid2(owner), lista_(lista) {

@@ -1,9 +1,13 @@
 // The manual-invoice container editor.
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_container.h"
 
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/standard_controls.h"
 
 namespace korva::invoicing {
+
+KORVA_REGISTER_FORM_WITH(TF_Nota_Avulsa_Detalhe_Container, TF_Nota_Avulsa_Detalhe);
 
 TF_Nota_Avulsa_Detalhe_Container::TF_Nota_Avulsa_Detalhe_Container(TComponent* owner, data::DataSource& DS_Container)
     : TF_DetailGrid2(owner), Q_TipoContainer("Data_Base") {

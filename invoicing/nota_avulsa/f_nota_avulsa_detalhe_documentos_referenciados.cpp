@@ -6,10 +6,12 @@
 
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
@@ -56,6 +58,11 @@ TGridColumn* Coluna(TForm& form, TGridView* grade, const std::string& name, cons
 double Numero(const TEdit* edit) { return StrToFloatDef(Trim(edit->Text()), 0); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_Nota_Avulsa_Detalhe_Documentos_Referenciados, TF_Nota_Avulsa,
+                          [](TComponent& owner, TF_Nota_Avulsa& lista) {
+                            return new TF_Nota_Avulsa_Detalhe_Documentos_Referenciados(&owner, lista.Q_Nota_Saida);
+                          });
 
 TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Documentos_Referenciados(
     TComponent* owner, data::Query& Q_Nota_Saida)

@@ -10,6 +10,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item_exportacao.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/orders/pedido_consultas.h"
 
 namespace korva::invoicing {
@@ -26,6 +27,8 @@ void Colore(TControl* controle, bool habilitado, TColor corFechado) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_WITH(TF_Nota_Avulsa_Detalhe_Item, TF_Nota_Avulsa_Detalhe);
 
 TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TComponent* owner, TF_Nota_Avulsa_Detalhe& cabecalho,
                                                          TF_Nota_Avulsa& lista)

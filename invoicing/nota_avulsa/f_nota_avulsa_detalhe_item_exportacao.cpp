@@ -7,6 +7,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/orders/pedido_consultas.h"
 
 namespace korva::invoicing {
@@ -86,6 +87,8 @@ ItemExportacaoEditor::ItemExportacaoEditor(TComponent* owner, data::DataSource& 
 
 data::DataSet& ItemExportacaoEditor::Referencia() const { return *DBEditnota->DataSource()->GetDataSet(); }
 
+KORVA_REGISTER_FORM_WITH(TF_Nota_Avulsa_Detalhe_item_exportacao, TF_Nota_Avulsa_Detalhe_Item);
+
 TF_Nota_Avulsa_Detalhe_item_exportacao::TF_Nota_Avulsa_Detalhe_item_exportacao(TComponent* owner,
                                                                                data::DataSource& DS_ItemExportacao,
                                                                                TF_Nota_Avulsa_Detalhe_Item& item)
@@ -150,6 +153,8 @@ void TF_Nota_Avulsa_Detalhe_item_exportacao::DBEditnotaExit(TObject* /*Sender*/)
   for (const char* campo : {"NOTA_ENTRADA", "DATA_ENTRADA", "SERIE", "FORNECEDOR"})
     referencia.FieldByName(campo).SetValue(notaEntrada->FieldByName(campo).Value());
 }
+
+KORVA_REGISTER_FORM_WITH(TF_NotaAvulsaDetalheItemExportacaoRemessa, TF_Nota_Avulsa_Detalhe_Item);
 
 TF_NotaAvulsaDetalheItemExportacaoRemessa::TF_NotaAvulsaDetalheItemExportacaoRemessa(
     TComponent* owner, data::DataSource& ds_ItemExportacaoSaida, TF_Nota_Avulsa_Detalhe_Item& item)

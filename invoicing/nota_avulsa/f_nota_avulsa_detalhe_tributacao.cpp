@@ -8,9 +8,11 @@
 #include "frame/search/pesquisa_global.h"
 #include "frame/search/pesquisa_global2.h"
 #include "frame/utils/number_utils.h"
+#include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/orders/pedido_consultas.h"
 
 namespace korva::invoicing {
@@ -41,6 +43,8 @@ void Pinta(TControl* controle, bool habilitado, TColor corFechado) {
 constexpr int kSubstituicao = 3;  // the item "Substituição Tributária"
 
 }  // namespace
+
+KORVA_REGISTER_FORM_WITH(TF_Nota_Avulsa_Detalhe_Tributacao, TF_Nota_Avulsa_Detalhe);
 
 TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TComponent* owner,
                                                                      data::DataSource& DS_Tributacao,

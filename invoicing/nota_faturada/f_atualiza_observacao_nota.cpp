@@ -3,6 +3,7 @@
 #include "frame/korva_queries.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -19,6 +20,8 @@ UPDATE korva_mat.nota_saida
  WHERE sequencial_nota_saida = :sequencial_nota_saida)";
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_AtualizaObservacaoNota);
 
 TF_AtualizaObservacaoNota::TF_AtualizaObservacaoNota(TComponent* owner) : TFilter(owner) {
   Caption = "Atualizar Observação das Notas ";

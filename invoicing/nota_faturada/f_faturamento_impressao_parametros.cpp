@@ -9,6 +9,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -40,6 +41,8 @@ void Foca(TWinControl* controle) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Faturamento_Impressao_Parametros);
 
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TComponent* owner) : TFilter(owner) {
   Caption = "Impressão";

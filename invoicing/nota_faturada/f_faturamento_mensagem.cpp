@@ -1,4 +1,5 @@
 #include "invoicing/nota_faturada/f_faturamento_mensagem.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -22,6 +23,8 @@ TButton* Botao(TF_Faturamento_Mensagem& form, const std::string& name, const std
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Faturamento_Mensagem);
 
 TF_Faturamento_Mensagem::TF_Faturamento_Mensagem(TComponent* owner) : TForm(owner) {
   BorderStyle = bsNone;

@@ -19,6 +19,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/menus.h"
 
 namespace korva::invoicing {
@@ -98,6 +99,9 @@ TF_Faturamento& Faturamento() {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_Faturamento_Nota_Saida, TF_Nota_Faturada,
+                          [](TComponent&, TF_Nota_Faturada& lista) { return new TF_Faturamento_Nota_Saida(&lista); });
 
 TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner)
     : TF_DetailGrid2(owner), lista_(dynamic_cast<TF_Nota_Faturada&>(*owner)) {

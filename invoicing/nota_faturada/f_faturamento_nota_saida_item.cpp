@@ -13,6 +13,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/menus.h"
 
 namespace korva::invoicing {
@@ -37,6 +38,8 @@ void Foca(TWinControl* controle) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_WITH(TF_Faturamento_Nota_Saida_Item, TF_Faturamento_Nota_Saida);
 
 TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner)
     : TF_DetailGrid2(owner), nota_(dynamic_cast<TF_Faturamento_Nota_Saida&>(*owner)) {

@@ -12,6 +12,7 @@
 #include "invoicing/nota_faturada/f_receituarios.h"
 #include "invoicing/nota_faturada/nota_faturada_queries.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -65,6 +66,8 @@ void LiberaNotaFaturada() {
   if (F_Nota_Faturada == nullptr || --usuariosNotaFaturada > 0) return;
   F_Nota_Faturada->Free();  // the destructor clears the variable
 }
+
+KORVA_REGISTER_FORM(TF_Nota_Faturada);
 
 TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   Caption = "Notas Faturadas";

@@ -3,6 +3,7 @@
 #include "frame/korva_queries.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -26,6 +27,8 @@ SELECT F.ID_FRETE_CTRC, F.SITUACAO, F.NUMERO_CTRC, F.CODIGO_EMPRESA, F.DATA_EMIS
 void GeracaoFreteIndisponivel() { Indisponivel("Geração de CTRC (TF_GerarFrete) não disponível."); }
 
 void ListaFretesIndisponivel() { Indisponivel("Lista de fretes CTRC (TF_Fretes_CTRC) não disponível."); }
+
+KORVA_REGISTER_FORM(TF_Nota_Faturada_CTRC);
 
 TF_Nota_Faturada_CTRC::TF_Nota_Faturada_CTRC(TComponent* owner) : TFilter5(owner) {
   Caption = "Opções";

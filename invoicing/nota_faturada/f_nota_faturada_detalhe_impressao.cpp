@@ -11,6 +11,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -56,6 +57,8 @@ void PesquisaBanco(TCurrencyEdit* edit) {
   edit->SetValue(codigo.AsDouble());
   if (edit->OnExit) edit->OnExit(edit);
 }
+
+KORVA_REGISTER_FORM(TF_Nota_Faturada_Detalhe_Impressao);
 
 TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponent* owner) : TFilter(owner) {
   Caption = "Detalhe Nota Faturada";

@@ -1,10 +1,13 @@
 #include "invoicing/nota_faturada/f_nota_faturada_volumes.h"
 
 #include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+
+KORVA_REGISTER_FORM_WITH(TF_Nota_Faturada_Volumes, TF_Nota_Faturada);
 
 TF_Nota_Faturada_Volumes::TF_Nota_Faturada_Volumes(TComponent* owner) : TF_DetailGrid2(owner) {
   Caption = "Alterar Volumes Nota Fiscal Saída";

@@ -6,6 +6,7 @@
 #include "platform/base/variant.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
@@ -48,6 +49,8 @@ UPDATE korva_ven.pedido
 std::string MetodoFaturamento() { return VarToStr(ValorConfig("calculo_faturamento")); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Nota_Fiscal_Cancela);
 
 TF_Nota_Fiscal_Cancela::TF_Nota_Fiscal_Cancela(TComponent* owner) : TFilter(owner) {
   Caption = "Cancelamento de Nota Fiscal de Saída";

@@ -2,8 +2,11 @@
 
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/format.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
+
+KORVA_REGISTER_FORM(TF_Numero_Nota);
 
 TF_Numero_Nota::TF_Numero_Nota(TComponent* owner) : TFilter(owner) {
   Caption = "Formulário Inicial";

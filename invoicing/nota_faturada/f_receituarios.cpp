@@ -4,10 +4,13 @@
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "invoicing/nota_faturada/receituario_queries.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva {
 
 TF_Receituarios* F_Receituarios = nullptr;
+
+KORVA_REGISTER_FORM(TF_Receituarios);
 
 TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Receituarios";

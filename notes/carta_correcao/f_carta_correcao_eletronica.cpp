@@ -14,6 +14,7 @@
 #include "platform/net/url_encoder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -161,6 +162,8 @@ std::vector<std::string> Divide(const std::string& texto, const std::string& del
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_CartaCorrecaoEletronica);
 
 TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* owner) : TF_EntryGrid5(owner) {
   Caption = "Carta de Correção Eletrônica ";

@@ -2,8 +2,11 @@
 
 #include "notes/carta_correcao/f_carta_correcao_eletronica.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
+
+KORVA_REGISTER_FORM_ON(TF_CartaCorrecaoEletronicaDetalhe, TF_CartaCorrecaoEletronica);
 
 TF_CartaCorrecaoEletronicaDetalhe::TF_CartaCorrecaoEletronicaDetalhe(TComponent* owner,
                                                                      TF_CartaCorrecaoEletronica& lista)

@@ -8,6 +8,7 @@
 #include "platform/net/url_encoder.h"
 #include "platform/os/shell.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -26,6 +27,8 @@ std::string PastaTemporaria() {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_CartaCorrecaoEletronicaImpressao, TF_CartaCorrecaoEletronica);
 
 TF_CartaCorrecaoEletronicaImpressao::TF_CartaCorrecaoEletronicaImpressao(TComponent* owner,
                                                                          TF_CartaCorrecaoEletronica& tela)

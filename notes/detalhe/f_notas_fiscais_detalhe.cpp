@@ -7,6 +7,7 @@
 #include "notes/detalhe/notas_fiscais_detalhe_queries.h"
 #include "notes/notas_fiscais/f_notas_fiscais.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -54,6 +55,8 @@ void Formata(data::DataSet& dataSet, const char* padrao,
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_NotasFiscaisDetalhe, TF_NotasFiscais);
 
 TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent* owner, TF_NotasFiscais& lista)
     : TF_DetailGrid5(owner), lista_(lista) {

@@ -10,6 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/os/shell.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/hour_glass.h"
 
 namespace korva::notes {
@@ -83,6 +84,8 @@ std::string ParteNomeArquivo(std::string texto) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Consultar_Eventos_NFe);
 
 TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent* owner) : TForm(owner) {
   Caption = "Consultar Eventos NF-e";

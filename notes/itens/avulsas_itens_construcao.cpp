@@ -4,6 +4,7 @@
 #include "notes/itens/controles_dados_item.h"
 #include "notes/itens/f_notas_fiscais_avulsas_itens_detalhe.h"
 #include "notes/itens/regras_tributacao_item.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -16,6 +17,8 @@ void Trava(TControl* controle) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_NotasFiscaisAvulsasItensDetalhe, TF_NotasFiscaisDetalhe);
 
 TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponent* owner,
                                                                        TF_NotasFiscaisDetalhe& detalhe)

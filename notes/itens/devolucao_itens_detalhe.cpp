@@ -12,6 +12,7 @@
 #include "notes/itens/regras_tributacao_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -30,6 +31,8 @@ void SomenteLeitura(TControl* controle) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_NotasFiscaisDevolucaoItensDetalhe, TF_NotasFiscaisDetalhe);
 
 TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComponent* owner,
                                                                            TF_NotasFiscaisDetalhe& detalhe)

@@ -7,6 +7,7 @@
 #include "notes/itens/regras_tributacao_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -22,6 +23,8 @@ void Habilita(TDBEdit* edit, bool habilitado) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_NotasFiscaisGadoItensDetalhe, TF_NotasFiscaisDetalhe);
 
 TF_NotasFiscaisGadoItensDetalhe::TF_NotasFiscaisGadoItensDetalhe(TComponent* owner, TF_NotasFiscaisDetalhe& detalhe)
     : TF_DetailGrid5(owner), detalhe_(detalhe) {

@@ -7,6 +7,7 @@
 #include "notes/detalhe/f_notas_fiscais_detalhe.h"
 #include "notes/itens/controles_dados_item.h"
 #include "platform/base/format.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -33,6 +34,8 @@ void Habilita(TControl* controle, bool habilitado) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_NotasFiscaisTributacaoDetalhe, TF_NotasFiscaisDetalhe);
 
 TF_NotasFiscaisTributacaoDetalhe::TF_NotasFiscaisTributacaoDetalhe(TComponent* owner, TF_NotasFiscaisDetalhe& detalhe)
     : TF_DetailGrid5(owner), detalhe_(detalhe) {

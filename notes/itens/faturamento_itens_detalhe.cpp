@@ -11,6 +11,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -29,6 +30,8 @@ SELECT TIPO_NATUREZA, NOME, OPERACAO
    AND OPERACAO = 'S')";
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_NotasFiscaisFaturamentoItensDetalhe, TF_NotasFiscaisDetalhe);
 
 TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(TComponent* owner,
                                                                                TF_NotasFiscaisDetalhe& detalhe)

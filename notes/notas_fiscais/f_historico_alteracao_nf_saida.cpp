@@ -2,8 +2,11 @@
 
 #include "frame/sorting/title_sort.h"
 #include "notes/notas_fiscais/notas_fiscais_queries.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
+
+KORVA_REGISTER_FORM(TF_HistoricoAlteracaoNFSaida);
 
 TF_HistoricoAlteracaoNFSaida::TF_HistoricoAlteracaoNFSaida(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Histórico de alterações Efetuadas...";

@@ -12,6 +12,7 @@
 #include "platform/base/datetime.h"
 #include "platform/data/stored_proc.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::notes {
 
@@ -34,6 +35,8 @@ TCheckBox* Situacao(TF_NotasFiscais& form, const std::string& name) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_NotasFiscais);
 
 TF_NotasFiscais::TF_NotasFiscais(TComponent* owner) : TF_EntryGrid5(owner) {
   Caption = "Notas Fiscais";

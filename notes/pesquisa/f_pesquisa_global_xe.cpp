@@ -1,11 +1,14 @@
 #include "notes/pesquisa/f_pesquisa_global_xe.h"
 
 #include "frame/sorting/sql_sort.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/hour_glass.h"
 
 namespace korva::notes {
 
 TF_PesquisaGlobalXE* F_PesquisaGlobalXE = nullptr;
+
+KORVA_REGISTER_FORM(TF_PesquisaGlobalXE);
 
 TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(TComponent* owner) : TF_PesquisaGlobal5(owner) {
   Query.Name = "query";

@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "frame/forms/toolbar_strip.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::purchasing {
 
@@ -30,6 +31,8 @@ inline constexpr const char* kSqlDivergenciasAbertas = R"(SELECT D.DESCRICAO OCO
  ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA)";
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Consulta_Divergencia_Detalhe_Novo);
 
 TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Detalhes Divergências";
@@ -72,6 +75,8 @@ void TF_Consulta_Divergencia_Detalhe_Novo::view_DivergenciaCustomDrawCell(TGridV
   }
   Style.Font.Color = VarToStr(Sender->RecordValue(Cell.RecordIndex, "TIPO")) == "O" ? clRed : clBlack;
 }
+
+KORVA_REGISTER_FORM(TF_Consulta_Divergencia_Baixar);
 
 TF_Consulta_Divergencia_Baixar::TF_Consulta_Divergencia_Baixar(TComponent* owner) : TFilter(owner) {
   Caption = "Informe uma Justificativa...";

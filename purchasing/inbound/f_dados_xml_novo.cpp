@@ -4,10 +4,13 @@
 #include <fstream>
 
 #include "platform/os/folders.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::purchasing {
 
 TF_Dados_XML_Novo* F_Dados_XML_Novo = nullptr;
+
+KORVA_REGISTER_FORM(TF_Dados_XML_Novo);
 
 TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Dados XML";

@@ -1,5 +1,6 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_detalhe_queries.h"
@@ -9,6 +10,8 @@
 namespace korva::purchasing {
 
 TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Entrada_Detalhe_Item_Novo, TF_Nota_Entrada_Detalhe_Novo);
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner,
                                                                      TF_Nota_Entrada_Detalhe_Novo& detalhe)

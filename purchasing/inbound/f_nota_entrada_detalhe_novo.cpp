@@ -1,6 +1,7 @@
 // The inbound-invoice detail: construction, creation and destruction.
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_consulta_divergencia.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
@@ -70,6 +71,8 @@ void ListaEditavel(data::Query& query, data::DataSource& source, const char* nam
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Entrada_Detalhe_Novo, TF_Nota_Entrada_Novo);
 
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF_Nota_Entrada_Novo& lista)
     : TF_DetailGrid2(owner), lista_(lista) {

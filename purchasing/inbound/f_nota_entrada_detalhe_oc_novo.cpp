@@ -1,3 +1,5 @@
+#include "platform/ui/form_classes.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_oc_novo.h"
 
 namespace korva::purchasing {
@@ -26,6 +28,11 @@ constexpr const char* kSqlNotas = R"(SELECT NVL(M.CODIGO, MC.CODIGO) MODELO,
  ORDER BY N.NOTA_ENTRADA DESC)";
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_Nota_Entrada_Detalhe_OC_Novo, TF_Nota_Entrada_Detalhe_Novo,
+                          [](TComponent& owner, TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+                            return new TF_Nota_Entrada_Detalhe_OC_Novo(&owner, detalhe.DS_ItensOrdemCompra);
+                          });
 
 TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TComponent* owner, data::DataSource& item)
     : TF_DetailGrid5(owner) {

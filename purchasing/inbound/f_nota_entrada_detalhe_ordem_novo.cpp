@@ -7,6 +7,7 @@
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_ordens_queries.h"
@@ -24,6 +25,8 @@ bool EmEdicao(const data::DataSet& linha) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Entrada_Detalhe_Ordem_Novo, TF_Nota_Entrada_Detalhe_Novo);
 
 TF_Nota_Entrada_Detalhe_Ordem_Novo::TF_Nota_Entrada_Detalhe_Ordem_Novo(TComponent* owner,
                                                                        TF_Nota_Entrada_Detalhe_Novo& detalhe)

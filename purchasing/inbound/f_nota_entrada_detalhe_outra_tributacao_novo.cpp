@@ -5,6 +5,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/nota_entrada_outra_tributacao_queries.h"
 
@@ -21,6 +22,8 @@ void Habilita(TControl* controle, bool habilitado) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, TF_Nota_Entrada_Detalhe_Novo);
 
 TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(
     TComponent* owner, TF_Nota_Entrada_Detalhe_Novo& detalhe)

@@ -6,6 +6,7 @@
 #include "frame/sorting/title_sort.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
 namespace korva::purchasing {
@@ -56,6 +57,8 @@ SELECT TP.CODIGO_EMPRESA, TP.SEQUENCIAL_TITULO_PAGAR, TP.DATA_EMISSAO, TP.NUMERO
  ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR)";
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento, TF_Nota_Entrada_Detalhe_Novo);
 
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(
     TComponent* owner, TF_Nota_Entrada_Detalhe_Novo& detalhe)

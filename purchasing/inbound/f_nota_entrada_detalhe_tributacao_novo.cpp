@@ -1,6 +1,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_tributacao_novo.h"
 
 #include "platform/base/format.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
 namespace korva::purchasing {
@@ -18,6 +19,8 @@ void Habilita(TControl* controle, bool habilitado) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Entrada_Detalhe_Tributacao_Novo, TF_Nota_Entrada_Detalhe_Novo);
 
 TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo(TComponent* owner,
                                                                                  TF_Nota_Entrada_Detalhe_Novo& detalhe)

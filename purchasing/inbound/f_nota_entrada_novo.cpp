@@ -8,6 +8,7 @@
 #include "frame/korva_lookups.h"
 #include "platform/base/datetime.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_dados_xml_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/nota_entrada_cabecalho_queries.h"
@@ -50,6 +51,8 @@ void OrganizaToolBar(TToolBar& toolBar) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Nota_Entrada_Novo);
 
 TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(owner) {
   Caption = "Notas Entrada";

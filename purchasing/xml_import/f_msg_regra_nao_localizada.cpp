@@ -2,6 +2,7 @@
 
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 
@@ -39,6 +40,8 @@ std::string Texto(data::DataSet* dataSet, const char* coluna) {
 int Inteiro(data::DataSet* dataSet, const char* coluna) { return StrToIntDef(Trim(Texto(dataSet, coluna)), 0); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_MsgRegraNaoLocalizada);
 
 TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent* owner) : TForm(owner) {
   Caption = "ATENÇÃO";

@@ -5,6 +5,7 @@
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 
 #include "platform/base/text.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/xml_import/relatorio_divergencia_xml.h"
 
 namespace korva::purchasing {
@@ -29,6 +30,8 @@ constexpr const char* kColunasOcultas[] = {"NotaRemessa",
                                            "ALIQUOTA_RED_ICMS_ST_RETIDO"};
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo);
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* owner)
     : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner) {

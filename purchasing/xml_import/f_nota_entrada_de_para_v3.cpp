@@ -1,6 +1,7 @@
 // The XML import screen: construction of its controls, grids and data sets.
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
+#include "platform/ui/form_classes.h"
 #include "purchasing/xml_import/de_para_v3_grava.h"
 #include "purchasing/xml_import/de_para_v3_queries.h"
 #include "purchasing/xml_import/f_nota_entrada_detalhe_titulo_adiantamento_v3.h"
@@ -93,6 +94,8 @@ void CamposDistribuicao(data::MemoryDataSet& dataSet) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner)
     : TF_DetailGrid5(owner) {

@@ -1,3 +1,4 @@
+#include "platform/ui/form_classes.h"
 #include "purchasing/xml_import/f_nota_entrada_detalhe_item_regras_imposto.h"
 
 namespace korva::purchasing {
@@ -64,6 +65,8 @@ void Abre(data::Query& query, const char* parametro, double id, std::initializer
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_Nota_Entrada_Detalhe_Item_RegrasImposto);
 
 TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasImposto(TComponent* owner)
     : TForm(owner), DS_ICMS(&Q_ICMS), DS_IPI(&Q_IPI), DS_PISCOFINS(&Q_PISCOFINS) {

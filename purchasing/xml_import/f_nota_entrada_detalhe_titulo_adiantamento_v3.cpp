@@ -6,6 +6,7 @@
 #include "frame/sorting/title_sort.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
 namespace korva::purchasing {
@@ -21,6 +22,8 @@ void Reabre(data::DataSet& lista) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
 
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3(
     TComponent* owner, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela)

@@ -3,6 +3,8 @@
 #include "frame/forms/habilita_controles.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/form_classes.h"
+#include "sales/order_list/f_digitacao_pedido.h"
 
 namespace korva {
 
@@ -23,6 +25,11 @@ void Liga(TDBMemo* memo, data::DataSource* ds, const char* campo) {
 
 }  // namespace
 
+KORVA_REGISTER_FORM_BUILT(TF_DigitacaoPedidoDetalhe, sales::TF_DigitacaoPedido,
+                          [](TComponent& owner, sales::TF_DigitacaoPedido& lista) {
+                            return new TF_DigitacaoPedidoDetalhe(&owner, lista.lista);
+                          });
+
 TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::ListaPedido& lista)
     : TF_DetailGrid5(owner), Lista(lista) {
   Caption = "Detalhe Pedido";
@@ -30,6 +37,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::L
   DS_MainTable.SetDataSet(&Lista.cabecalho.MainTable);
   DS_Observacoes.SetDataSet(&Lista.cabecalho.Q_Observacoes);
   DS_Item_Pedido.SetDataSet(&Q_Item_Pedido);
+  Q_PPL_TABELA_PRECO.Name = "Q_PPL_TABELA_PRECO";
   ConstroiCabecalho();
   ConstroiPaginas();
   ConstroiObservacoes();

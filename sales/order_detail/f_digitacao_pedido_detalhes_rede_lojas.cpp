@@ -2,6 +2,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_detail/distribuicao_rede_sql.h"
 
 namespace korva::sales {
@@ -25,6 +26,8 @@ TGridColumn* Coluna(TComponent& owner, TGridView* view, const char* nome, const 
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_DigitacaoPedidoDetalhesRedeLojas);
 
 TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Redes Lojas";

@@ -1,8 +1,11 @@
+#include "platform/ui/form_classes.h"
 #include "sales/order_detail/f_motivo_sintegra.h"
 
 namespace korva {
 
 TF_MotivoSintegra* F_MotivoSintegra = nullptr;
+
+KORVA_REGISTER_FORM(TF_MotivoSintegra);
 
 TF_MotivoSintegra::TF_MotivoSintegra(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Motivo para Liberação do Pedido";

@@ -6,8 +6,11 @@
 #include "platform/base/format.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::sales {
+
+KORVA_REGISTER_FORM(TF_DigitacaoPedidoCancelamento);
 
 TF_DigitacaoPedidoCancelamento::TF_DigitacaoPedidoCancelamento(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Motivo Cancelamento Pedido";

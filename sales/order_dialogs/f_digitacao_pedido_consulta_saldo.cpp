@@ -5,6 +5,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/print/document_delivery.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 
 namespace korva::sales {
@@ -51,6 +52,8 @@ TGridColumn* Coluna(TComponent& owner, TGridView* view, const char* campo, const
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_DigitacaoPedidoConsultaSaldo, TF_DigitacaoPedido);
 
 TF_DigitacaoPedidoConsultaSaldo::TF_DigitacaoPedidoConsultaSaldo(TComponent* owner, TF_DigitacaoPedido& lista)
     : TF_Single_Form5(owner), lista_(lista) {

@@ -4,6 +4,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 
 namespace korva::sales {
@@ -21,6 +22,8 @@ std::string Codigo(const data::Query& q, const char* nome) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_DigitacaoPedidoMover, TF_DigitacaoPedido);
 
 TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner, TF_DigitacaoPedido& lista)
     : TF_Single_Form5(owner), lista_(lista) {

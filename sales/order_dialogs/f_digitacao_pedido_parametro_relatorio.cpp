@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/print/document_delivery.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_dialogs/pedido_impressao_layout.h"
 #include "sales/order_dialogs/pedido_impressao_sql.h"
 
@@ -26,6 +27,8 @@ std::string Texto(const data::Query& q, const char* nome) {
 std::string Corta(const std::string& texto, int tamanho) { return Copy(texto, 1, tamanho); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_DigitacaoPedidoParametroRelatorio);
 
 TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TComponent* owner)
     : TF_Print_Form5(owner) {

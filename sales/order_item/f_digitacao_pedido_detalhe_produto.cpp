@@ -3,14 +3,23 @@
 #include "platform/base/exceptions.h"
 #include "frame/korva_lookups.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
 namespace korva {
+
+KORVA_REGISTER_FORM_BUILT(TF_DigitacaoPedidoDetalheProduto, TF_DigitacaoPedidoDetalhe,
+                          [](TComponent&, TF_DigitacaoPedidoDetalhe& detalhe) {
+                            return new TF_DigitacaoPedidoDetalheProduto(&detalhe, detalhe.Lista);
+                          });
 
 TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* owner, sales::ListaPedido& lista)
     : TF_DetailGrid5(owner), Lista(lista) {
   Caption = "Detalhe Itens";
   SetName("F_DigitacaoPedidoDetalheProduto");
+  Q_PPL_TABELA_PRECO.Name = "Q_PPL_TABELA_PRECO";
+  Q_TabelaPreco.Name = "Q_TabelaPreco";
+  Q_Estoque_venda.Name = "Q_Estoque_venda";
 
   PageControl1 = Add<TPageControl>("PageControl1");
   Tab_Geral = Add<TTabSheet>("Tab_Geral", PageControl1);

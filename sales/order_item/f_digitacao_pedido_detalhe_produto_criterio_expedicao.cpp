@@ -3,6 +3,7 @@
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 
 namespace korva {
@@ -16,6 +17,9 @@ namespace {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao, TF_DigitacaoPedidoDetalheProduto,
+                          [](TComponent&, TF_DigitacaoPedidoDetalheProduto& item) { return new TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao(item); });
 
 TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao(
     TF_DigitacaoPedidoDetalheProduto& item)

@@ -5,6 +5,7 @@
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 #include "sales/orders/pedido_consultas.h"
 
@@ -28,6 +29,8 @@ std::string Exportado(const std::string& nota, const std::string& material) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_WITH(TF_DigitacaoPedidoDetalheProdutoExportacao, TF_DigitacaoPedidoDetalheProduto);
 
 TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExportacao(
     TF_DigitacaoPedidoDetalheProduto& item)

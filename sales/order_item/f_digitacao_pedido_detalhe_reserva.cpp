@@ -4,6 +4,7 @@
 
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_item/f_digitacao_pedido_detalhe_produto.h"
 
 namespace korva {
@@ -81,6 +82,7 @@ SeletorReserva::SeletorReserva(TF_DigitacaoPedidoDetalheProduto& item, const std
   B_DesmarcarTodos->OnClick = [this](TObject*) { MarcaTodos(0); };
 
   // The ticks stay in the list: the cached rows are never written back.
+  Q_Selecao.Name = "Q_Selecao";
   Q_Selecao.SetCachedUpdates(true);
   Q_Selecao.OnUpdateRecord = [](data::DataSet&, data::UpdateKind, data::UpdateAction& action) {
     action = data::uaApplied;
@@ -154,6 +156,9 @@ void SeletorReserva::MarcaTodos(int valor) {
   }
 }
 
+KORVA_REGISTER_FORM_BUILT(TF_DigitacaoPedidoDetalheReservaCaixa, TF_DigitacaoPedidoDetalheProduto,
+                          [](TComponent&, TF_DigitacaoPedidoDetalheProduto& item) { return new TF_DigitacaoPedidoDetalheReservaCaixa(item); });
+
 TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TF_DigitacaoPedidoDetalheProduto& item)
     : SeletorReserva(item, kSqlCaixas, "ID_LOTE_ENTRADA", "T.NUMERO_CAIXA") {
   Caption = "Detalhe - Seleção de Caixas";
@@ -181,6 +186,9 @@ void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject* /*Sender*/) {
     }
   });
 }
+
+KORVA_REGISTER_FORM_BUILT(TF_DigitacaoPedidoDetalheReservaPallet, TF_DigitacaoPedidoDetalheProduto,
+                          [](TComponent&, TF_DigitacaoPedidoDetalheProduto& item) { return new TF_DigitacaoPedidoDetalheReservaPallet(item); });
 
 TF_DigitacaoPedidoDetalheReservaPallet::TF_DigitacaoPedidoDetalheReservaPallet(TF_DigitacaoPedidoDetalheProduto& item)
     : SeletorReserva(item, kSqlPallets, "ID_PALLET", "TMP.ID_PALLET") {

@@ -14,6 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_dialogs/f_digitacao_pedido_consulta_saldo.h"
 #include "sales/order_dialogs/f_digitacao_pedido_parametro_relatorio.h"
 #include "sales/order_list/pedido_lista_sql.h"
@@ -55,6 +56,8 @@ TSpeedButton* Rapido(TF_DigitacaoPedido& form, TWinControl* parent, const std::s
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_DigitacaoPedido);
 
 TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner)
     : TF_EntryGrid5(owner), cabecalho(MainTable, UPD_MainTable), lista(cabecalho) {
