@@ -7,8 +7,10 @@
 #include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/update_sql.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hour_glass.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
@@ -137,6 +139,11 @@ void TF_Nota_Entrada_Novo::PesquisaPaginaEmpresa(data::Query& lista, TDateEdit* 
     Foca(Combo_Empresa);
     Abort();
   }
+  // The received-documents and Multi CT-e lists have no statement yet: say so rather than fail
+  // on parameters the empty query does not have.
+  if (data::IsEmptyStatement(lista.SQL.Text()))
+    throw Exception(&lista == &Q_ImportaXML ? "Lista de documentos recebidos (MD-e) não disponível."
+                                            : "Lista de documentos do Multi CTe não disponível.");
   HourGlass ampulheta;
   if (comEmpresa) lista.ParamByName("CODIGO_EMPRESA").SetAsFloat(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsFloat());
   lista.ParamByName("DATA_INICIAL").SetAsDate(DataOuHoje(inicial));

@@ -3,6 +3,7 @@
 #include "nota_entrada_fixture.h"
 
 #include "platform/ui/dialogs.h"
+#include "support/scripted_driver_helpers.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
 namespace korva::test {
@@ -139,6 +140,16 @@ TEST_F(NotaEntradaListaTest, TodasAsEmpresasSoNaListaDeNotas) {
   form_->pgPrincipal->SelectPage(form_->tsImportacaoXML);
   EXPECT_EQ(form_->Q_Empresa.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
   EXPECT_EQ(form_->Combo_Empresa->KeyValue().AsInteger(), 1);
+}
+
+// The received-documents list has no statement yet: its tab says so instead of failing on the
+// company parameter ("Parameter 'CODIGO_EMPRESA' not found").
+TEST_F(NotaEntradaListaTest, ImportacaoXmlDizQueAListaNaoEstaDisponivel) {
+  Mostra();
+  ExceptionRecorder erros;
+  form_->pgPrincipal->SelectPage(form_->tsImportacaoXML);
+  EXPECT_EQ(erros.messages, std::vector<std::string>{"Lista de documentos recebidos (MD-e) não disponível."});
+  EXPECT_FALSE(form_->Q_ImportaXML.Active());
 }
 
 TEST_F(NotaEntradaListaTest, CategoriaReservadaSoParaUsuariosListados) {
