@@ -306,14 +306,16 @@ void TF_DigitacaoPedidoDetalhe::SugereTabelaPreco() {
   }
 }
 
+std::string TF_DigitacaoPedidoDetalhe::SqlCondicoesDaSituacao(bool principal) {
+  return "SELECT /*PRG# 270*/ DISTINCT CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+         "  FROM korva_ven.condicao_pagamento CP, korva_fin.condicao_situacao CS, korva_fin.cliente C\n"
+         " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+         "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE AND C.CODIGO_CLIENTE = :CLIENTE\n" +
+         SqlCondicoesAdmitidas() + (principal ? "   AND CS.PRINCIPAL = 1\n" : "");
+}
+
 void TF_DigitacaoPedidoDetalhe::SugereCondicaoPagamento() {
   if (sair || !(Campo("CODIGO_CONDICAO_PAGAMENTO").IsNull() || RegistroAlterado(MainTable))) return;
-  const std::string base =
-      "SELECT /*PRG# 270*/ DISTINCT CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "  FROM korva_ven.condicao_pagamento CP, korva_fin.condicao_situacao CS, korva_fin.cliente C\n"
-      " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE AND C.CODIGO_CLIENTE = :CLIENTE\n" +
-      SqlCondicoesAdmitidas();
   const sales::ParametrosSql parametros{{"CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()},
                                         {"NUMERO_TABELA", Campo("NUMERO_TABELA").AsVariant()}};
   auto aplica = [this](const data::Query& c) {
@@ -321,7 +323,7 @@ void TF_DigitacaoPedidoDetalhe::SugereCondicaoPagamento() {
     Campo("DESCRICAO_CONDICAO_PAGAMENTO").SetValue(c.FieldByName("DESCRICAO").Value());
     Campo("SEQUENCIAL_CONDICAO_PAGAMENTO").SetValue(c.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").Value());
   };
-  auto condicoes = sales::AbreConsulta(base, parametros);
+  auto condicoes = sales::AbreConsulta(SqlCondicoesDaSituacao(false), parametros);
   if (condicoes->RecordCount() == 1) {
     aplica(*condicoes);
     Habilita(DBEdit6, false);
@@ -329,7 +331,7 @@ void TF_DigitacaoPedidoDetalhe::SugereCondicaoPagamento() {
     CondicaoPagamento_OK = true;
     return;
   }
-  auto principal = sales::AbreConsulta(base + "   AND CS.PRINCIPAL = 1\n", parametros);
+  auto principal = sales::AbreConsulta(SqlCondicoesDaSituacao(true), parametros);
   if (!principal->IsEmpty()) aplica(*principal);
   Habilita(DBEdit6, true);
   B_CondicaoPagamento->Enabled = true;

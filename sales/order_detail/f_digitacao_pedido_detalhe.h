@@ -340,6 +340,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   // " FROM … WHERE …" of the price tables of number :NUMERO_TABELA that belong to the customer
   // :CLIENTE, or to the agent :AGENTE when the customer has no table of its own.
   static std::string SqlTabelaClienteOuAgente();
+  // The payment conditions the situation of customer :CLIENTE allows and the price table
+  // :NUMERO_TABELA admits; with `principal`, only the situation's main condition.
+  static std::string SqlCondicoesDaSituacao(bool principal);
   std::string alimentaSqlTabelaPreco(const std::string& pTipo, WrappedSearchDialog::ValoresPesquisa& valores);
   // The client's own price tables ("Descrição", "Número", …), whatever their state.
   data::Query Q_VerificaTabelaPrecoCliente{"Data_Base"};

@@ -403,6 +403,17 @@ CREATE TABLE korva_fin.contrato (
   CONSTRAINT pk_contrato PRIMARY KEY (id_contrato)
 );
 
+-- The supplier a contract type's titles go to when its contract names none.
+ALTER TABLE korva_fin.tipo_contrato ADD codigo_fornecedor_tit NUMBER(10);
+
+-- A contract's company, issue and due dates and value, as the payable's contract search lists them.
+ALTER TABLE korva_fin.contrato ADD (
+  codigo_empresa  NUMBER(6),
+  data            DATE,
+  data_vencimento DATE,
+  valor           NUMBER(15,2)
+);
+
 -- The order a receivable belongs to (the note's order, while the relation names no note).
 ALTER TABLE korva_fin.relacionamento_titulo_receber ADD sequencial_pedido NUMBER(10);
 
@@ -609,6 +620,9 @@ CREATE TABLE korva_fin.regiao_representante (
   codigo_entidade         NUMBER(10) NOT NULL
 );
 
+-- The agent of a region by its agent code, as the order's agent and client searches join it.
+ALTER TABLE korva_fin.regiao_representante ADD codigo_representante NUMBER(10);
+
 CREATE TABLE korva_fin.regiao_especie_cobranca (
   sequencial_regiao_venda NUMBER(10) NOT NULL,
   id_especie_cobranca     NUMBER(10) NOT NULL
@@ -646,6 +660,9 @@ CREATE TABLE korva_fin.condicao_situacao (
   sequencial_situacao_cliente   NUMBER(10) NOT NULL,
   codigo_empresa                NUMBER(6)
 );
+
+-- principal 1: the condition an order takes when the customer's situation allows several.
+ALTER TABLE korva_fin.condicao_situacao ADD principal NUMBER(1);
 
 -- Collection species allowed per customer (padrao 1: the customer's default) and per agent
 -- (with the agent's minimum order value in that species); the payment conditions a species is

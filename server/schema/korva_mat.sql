@@ -301,6 +301,10 @@ ALTER TABLE korva_mat.parametro_materiais ADD (
 -- A supplier's head-office CNPJ (the advance titles of one supplier group).
 ALTER TABLE korva_mat.fornecedor ADD cgc_matriz VARCHAR2(18);
 
+-- The kind of the supplier's bank account a new electronic payment takes ('2' savings, else
+-- current account).
+ALTER TABLE korva_mat.fornecedor ADD tipo_conta VARCHAR2(2);
+
 -- Inbound invoices. situacao, first letter: A open, C cancelled, R denied, D divergences,
 -- V warnings, O awaiting analysis, L analysed, F closed.
 CREATE TABLE korva_mat.nota_entrada (

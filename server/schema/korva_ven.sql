@@ -939,6 +939,11 @@ ALTER TABLE korva_ven.produto ADD comestivel NUMBER(1);
 -- An entity's trade name.
 ALTER TABLE korva_ven.entidade ADD fantasia VARCHAR2(100);
 
+-- Entities as the order and receivable searches list them, with their code, trade name and
+-- document besides their name.
+CREATE OR REPLACE VIEW korva_ven.v_entidade AS
+  SELECT id_entidade, razao_social nome, ativa, codigo_entidade, fantasia, cpf_cnpj FROM korva_ven.entidade;
+
 -- The trailer plates of a load list.
 ALTER TABLE korva_ven.romaneio ADD (
   placa_reboque1 VARCHAR2(10),

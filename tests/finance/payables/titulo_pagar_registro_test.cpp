@@ -134,7 +134,7 @@ TEST_F(TituloPagarRegistroTest, APayableOfAnInvoiceWithoutSpeciesUsesTheCompanyD
 
 // Each refusal of the post: the message, the row kept in insert.
 TEST_F(TituloPagarRegistroTest, EachCheckBeforePostRefusesWithItsMessage) {
-  db_.Execute("INSERT INTO korva_fin.tipo_contrato VALUES (1, 'FORNECEDOR', 'FO')");
+  db_.Execute("INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (1, 'FORNECEDOR', 'FO')");
   db_.Execute("INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES (5, 1, 13)");
   struct Caso {
     const char* nome;
@@ -181,7 +181,7 @@ TEST_F(TituloPagarRegistroTest, EachCheckBeforePostRefusesWithItsMessage) {
 }
 
 TEST_F(TituloPagarRegistroTest, AContractOfTheSupplierOrAnEnrolmentOfTheCompanyIsAccepted) {
-  db_.Execute("INSERT INTO korva_fin.tipo_contrato VALUES (1, 'FORNECEDOR', 'DP')");
+  db_.Execute("INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (1, 'FORNECEDOR', 'DP')");
   db_.Execute("INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES (5, 1, NULL)");
   db_.Execute("INSERT INTO korva_acad.curso VALUES (1, 1, 'CURSO')");
   db_.Execute("INSERT INTO korva_acad.serie VALUES (1, 1, 'SERIE')");

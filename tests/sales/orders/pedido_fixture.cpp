@@ -36,7 +36,8 @@ std::vector<std::string> PedidoDdl() {
       "INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) "
       "VALUES (1, '30', '30 DIAS')",
       "INSERT INTO korva_ven.parcela_condicao VALUES (1, 1, 30)",
-      "INSERT INTO korva_fin.condicao_situacao VALUES (1, 1, NULL)",
+      "INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente, codigo_empresa) "
+      "VALUES (1, 1, NULL)",
       "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) VALUES (1, 'CO', 'BOLETO')",
       "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) VALUES (2, 'CT', 'CARTAO')",
       "INSERT INTO korva_fin.especie_cobranca_repres VALUES (1, 200, 0)",

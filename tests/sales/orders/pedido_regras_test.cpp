@@ -167,7 +167,7 @@ TEST_F(PedidoRegrasTest, ByRegionAUserWhoSeesEveryOrderNeedsTheAgentInTheRegion)
   driver_.ExpectMessage("Este agente não é permitido para a região do cliente!", mrOk);
   EXPECT_FALSE(Grava());
 
-  Execute("INSERT INTO korva_fin.regiao_representante VALUES (10, 200)");
+  Execute("INSERT INTO korva_fin.regiao_representante (sequencial_regiao_venda, codigo_entidade) VALUES (10, 200)");
   Execute("UPDATE korva_rh.funcionario SET visualizar_regioes = 0");
   cabecalho_.BuscaPermissaoUsuario();
   driver_.ExpectMessage(
@@ -191,7 +191,7 @@ TEST_F(PedidoRegrasTest, ByRegionAUserOfHisOwnRegionsNeedsRegionAndAgentTogether
   driver_.ExpectMessage("Este não é um agente válido ou \nRegião de Venda não permitida para o usuário! ", mrOk);
   EXPECT_FALSE(Grava());
 
-  Execute("INSERT INTO korva_fin.regiao_representante VALUES (10, 200)");
+  Execute("INSERT INTO korva_fin.regiao_representante (sequencial_regiao_venda, codigo_entidade) VALUES (10, 200)");
   EXPECT_TRUE(Grava());
 }
 

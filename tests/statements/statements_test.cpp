@@ -1,0 +1,113 @@
+// Every statement of both libraries' forms and data modules prepares on the project's schema: a
+// statement naming a column the schema lacks, a function the dialect does not have or a
+// construct it does not translate fails here, not when a clerk reaches its button.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/ui/form_classes.h"
+#include "statements/source_statements.h"
+#include "statements/statement_walk.h"
+
+namespace korva::test {
+namespace {
+
+// Components left without a statement because what fills them is not built yet. The list
+// shrinks as those parts land; an entry whose component has a statement now fails until it is
+// taken off.
+const std::set<std::string> kEmptyUntilBuilt = {
+    "TF_Nota_Entrada_Novo.Q_ImportaXML",  // the received-documents (MD-e) list of the inbound browser
+    "TF_Nota_Entrada_Novo.Q_MultiCTE",    // the Multi CT-e document list of the inbound browser
+    "TF_eDoc.Q_Cte",                      // the document manager's CT-e tab
+    "TF_eDoc.Q_Viagem",                   // the document manager's trip tab
+    "TF_eDoc.Q_MDFe",                     // the document manager's MDF-e tab
+    "TF_eDoc.Q_NFSe",                     // the document manager's NFS-e tab
+};
+
+// Components whose statement is set each time they run, by code whose statements are checked
+// where they are written (or assembled, in assembled_statements_test.cpp).
+const std::set<std::string> kFilledAtRunTime = {
+    "TF_PesquisaGlobal.Query",  // the search dialogs: each search's statement, given by its caller
+    "TF_PesquisaGlobal2.Query",
+    "TF_PesquisaGlobal5.Query",
+    "TF_PesquisaGlobal5Report.Query",
+    "TF_PesquisaGlobalXE.query",
+    "TF_FiltroGlobal.Query1",     // the filter dialogs: the filtered list's statement
+    "TF_FiltroGlobal2.QryTeste",
+    "TF_DigitacaoPedidoDetalhe.Q_PPL_TABELA_PRECO",         // the price lookup, by each price read
+    "TF_DigitacaoPedidoDetalheProduto.Q_PPL_TABELA_PRECO",
+    "TF_DigitacaoPedidoDetalheProduto.Q_TabelaPreco",    // the order's price tables, when it may use several
+    "TF_DigitacaoPedidoDetalheProduto.Q_Estoque_venda",  // the product's stock, in the company's stock version
+    "TF_DigitacaoPedidoDetalhe.Q_Credito_Cliente",          // the credit query the credit panel shows
+    "TF_DigitacaoPedidoDetalheReservaCaixa.Q_Selecao",      // the selector's boxes or pallets, ordered
+    "TF_DigitacaoPedidoDetalheReservaPallet.Q_Selecao",
+    "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Q_Entidade",  // the supplier's entity, by code or CNPJ
+    "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Q_Entidade",
+    "TF_Nota_Faturada.Q_Titulo_Observacao",                 // the duplicata layout's remarks of a title
+    "TF_Nota_Faturada_Detalhe_Impressao.Q_Impressao_Boleto_Laser",  // the laser boleto selection
+};
+
+// The walk of both libraries: every form and data module is created, every statement of theirs
+// prepares, and only the components listed above are left without one.
+TEST(Statements, EveryStatementOfEveryFormAndDataModulePrepares) {
+  const StatementWalk& walk = WalkStatements();
+  std::ostringstream notCreated, failures, unexpected, filled;
+  for (const std::string& failure : walk.notCreated) notCreated << "\n" << failure;
+  for (const StatementFailure& failure : walk.failures)
+    failures << "\n" << failure.form << " / " << failure.component << ": " << failure.error << "\n" << failure.statement << "\n";
+  for (const std::string& component : walk.empty)
+    if (!kEmptyUntilBuilt.count(component) && !kFilledAtRunTime.count(component)) unexpected << "\n" << component;
+  for (const std::string& component : kEmptyUntilBuilt)
+    if (!walk.empty.count(component)) filled << "\n" << component;
+  EXPECT_EQ(notCreated.str(), "") << "forms that could not be created:";
+  EXPECT_TRUE(walk.failures.empty()) << walk.failures.size() << " of " << walk.statements << " statements of "
+                                     << walk.forms << " forms and start-ups fail:" << failures.str();
+  EXPECT_EQ(unexpected.str(), "") << "components with no statement:";
+  EXPECT_EQ(filled.str(), "") << "components that have a statement now (take them off the list):";
+  EXPECT_GT(walk.forms, 100u);
+  EXPECT_GT(walk.statements, 600u);
+}
+
+// A form class the code declares and the registry lacks would be left out of the walk.
+TEST(Statements, EveryFormClassOfTheCodeIsRegistered) {
+  std::ostringstream missing;
+  for (const std::string& name : FormClassesOfTheCode())
+    if (FormClasses().Find(name) == nullptr) missing << "\n" << name;
+  EXPECT_EQ(missing.str(), "") << "form classes without KORVA_REGISTER_FORM…:";
+}
+
+// What a part of an assembled statement, read on its own, shows for sure: a table or a function
+// it names does not exist. (Its columns may belong to tables the rest of the statement names.)
+bool NamesWhatIsMissing(const std::string& error) {
+  return error.find("ORA-00942") != std::string::npos || error.find("no such function") != std::string::npos;
+}
+
+// A part of a statement kept in a constant and completed where it is used ends too soon.
+bool EndsTooSoon(const std::string& error) {
+  return error.find("ORA-00900") != std::string::npos && error.find("near end of statement") != std::string::npos;
+}
+
+// Statements written in the code, wherever they run (local queries, stand-ins, routines), on the
+// schema with the work tables the code creates for itself. A part of a statement assembled at run
+// time is checked as far as it stands on its own.
+TEST(Statements, EveryStatementWrittenInTheCodePrepares) {
+  const std::vector<SourceStatement>& statements = StatementsOfTheCode();
+  std::ostringstream failures;
+  size_t failed = 0, checked = 0;
+  for (const SourceStatement& statement : statements) {
+    if (statement.createsTable) continue;
+    ++checked;
+    const std::string error = CheckStatementText(statement.text);
+    if (error.empty() || (statement.assembled && !NamesWhatIsMissing(error)) || (statement.constant && EndsTooSoon(error)))
+      continue;
+    ++failed;
+    failures << "\n" << statement.file << ":" << statement.line << (statement.assembled ? " (assembled)" : "") << ": "
+             << error << "\n" << statement.text << "\n";
+  }
+  EXPECT_EQ(failed, 0u) << failed << " of " << checked << " statements fail:" << failures.str();
+}
+
+}  // namespace
+}  // namespace korva::test
