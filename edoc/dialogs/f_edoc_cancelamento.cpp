@@ -8,6 +8,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -117,6 +118,9 @@ std::unique_ptr<data::Query> Consulta(const std::string& sql,
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_eDocCancelamento, TF_eDoc,
+                          [](TComponent&, TF_eDoc& gerenciador) { return new TF_eDocCancelamento(&gerenciador); });
 
 TF_eDocCancelamento::TF_eDocCancelamento(TComponent* owner)
     : TF_Single_Form5(owner),

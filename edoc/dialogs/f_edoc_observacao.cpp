@@ -3,6 +3,7 @@
 #include "edoc/manager/edoc_form.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -20,6 +21,9 @@ constexpr const char* kSqlObservacaoMDFe =
     "UPDATE korva_fis.mdfe SET informacao_complementar = :observacoes WHERE id_mdfe = :id";
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_eDocObservacao, TF_eDoc,
+                          [](TComponent&, TF_eDoc& gerenciador) { return new TF_eDocObservacao(&gerenciador); });
 
 TF_eDocObservacao::TF_eDocObservacao(TComponent* owner)
     : TF_DetailGrid5(owner), gerenciador_(*dynamic_cast<TF_eDoc*>(owner)) {

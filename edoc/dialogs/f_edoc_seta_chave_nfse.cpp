@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -26,6 +27,8 @@ std::string BancoServicoNFSe() {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_eDocSetaChaveNFSe);
 
 TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent* owner) : TFilter(owner), Database1("EdocNFSe") {
   F_eDocSetaChaveNFSe = this;

@@ -3,10 +3,13 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
 TF_eDocValidaNumeroNota* F_eDocValidaNumeroNota = nullptr;
+
+KORVA_REGISTER_FORM(TF_eDocValidaNumeroNota);
 
 TF_eDocValidaNumeroNota::TF_eDocValidaNumeroNota(TComponent* owner) : TFilter5(owner) {
   F_eDocValidaNumeroNota = this;

@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -90,6 +91,7 @@ TInutilizacaoBase::TInutilizacaoBase(TComponent* owner, const std::string& capti
   edtMotivo = Add<TEdit>("edtMotivo", PanelEdicao);
   edtMotivo->MaxLength = 60;
   FirstTabField = edtSerie;
+  Q_Inutilizacoes.Name = "Q_Inutilizacoes";
   DS_Inutilizacoes.SetDataSet(&Q_Inutilizacoes);
   cxGridInutilizacaoDBTV = Add<TGridView>("cxGridInutilizacaoDBTV");
   cxGridInutilizacaoDBTV->SetDataSource(&DS_Inutilizacoes);
@@ -176,6 +178,8 @@ void TInutilizacaoBase::inutiliza() {
 }
 
 // --- NF-e and NFS-e ---
+
+KORVA_REGISTER_FORM(TF_Inutilizacao_eDoc);
 
 TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner) : TInutilizacaoBase(owner, "Inutilização") {
   F_Inutilizacao_eDoc = this;
@@ -265,6 +269,8 @@ void TF_Inutilizacao_eDoc::aposInutilizacao() {
 }
 
 // --- CT-e ---
+
+KORVA_REGISTER_FORM(TF_Inutilizacao_CTe);
 
 TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner) : TInutilizacaoBase(owner, "Inutilização CTe") {
   F_Inutilizacao_CTe = this;

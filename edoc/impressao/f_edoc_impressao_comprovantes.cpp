@@ -1,10 +1,13 @@
 #include "edoc/impressao/f_edoc_impressao_comprovantes.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
 TF_eDoc_Impressao_Comprovantes* F_eDoc_Impressao_Comprovantes = nullptr;
+
+KORVA_REGISTER_FORM(TF_eDoc_Impressao_Comprovantes);
 
 TF_eDoc_Impressao_Comprovantes::TF_eDoc_Impressao_Comprovantes(TComponent* owner) : TF_Print_Form5(owner) {
   Caption = "Impressão Comprovantes";

@@ -16,6 +16,7 @@
 #include "platform/os/shell.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -81,6 +82,8 @@ struct TCandidato {
 };
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_NFe);
 
 TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
   Caption = " Nota Fiscal Eletrônica";
@@ -314,6 +317,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
 }
 
 // --- the missing-notes dialog ---
+
+KORVA_REGISTER_FORM(TF_NFe_Msg);
 
 TF_NFe_Msg::TF_NFe_Msg(TComponent* owner) : TForm(owner) {
   Caption = "Atenção";

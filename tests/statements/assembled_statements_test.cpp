@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "edoc/boleto/boleto_sql.h"
+#include "edoc/nfe_texto/nfe_texto_sql.h"
 #include "finance/payables/titulo_pagar_detalhe_sql.h"
 #include "finance/receivables/titulo_receber_boleto_registro_sql.h"
 #include "invoicing/nota_faturada/boleto_laser_sql.h"
@@ -54,6 +55,11 @@ const std::vector<Assembled>& AssembledStatements() {
       {"receivable boleto registration: the service's parameters",
        [] { return std::vector<std::string>{finance::SqlParametrosPlugBoleto()}; }},
       {"payable detail: the advance totals", [] { return std::vector<std::string>{finance::SqlTotal()}; }},
+      {"NF-e run: the notes and items of load lists and of inbound notes",
+       [] {
+         return std::vector<std::string>{edoc::SqlNFFaturamento(), edoc::SqlNFItemFaturamento(),
+                                         edoc::SqlNFEntradaSuprimento(), edoc::SqlNFItemEntradaSuprimento()};
+       }},
       {"issued notes: the list and its update",
        [] { return std::vector<std::string>{notes::SqlNotasFiscais(), notes::SqlModificaNotaFiscal()}; }},
       {"invoiced notes: the meat-plant item source in its three forms",

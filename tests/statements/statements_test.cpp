@@ -24,6 +24,7 @@ const std::set<std::string> kEmptyUntilBuilt = {
     "TF_eDoc.Q_Viagem",                   // the document manager's trip tab
     "TF_eDoc.Q_MDFe",                     // the document manager's MDF-e tab
     "TF_eDoc.Q_NFSe",                     // the document manager's NFS-e tab
+    "TF_eDoc.Q_ParametrosPlugBoleto",     // the document manager's boleto registration hand-off
 };
 
 // Components whose statement is set each time they run, by code whose statements are checked
@@ -47,6 +48,16 @@ const std::set<std::string> kFilledAtRunTime = {
     "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Q_Entidade",
     "TF_Nota_Faturada.Q_Titulo_Observacao",                 // the duplicata layout's remarks of a title
     "TF_Nota_Faturada_Detalhe_Impressao.Q_Impressao_Boleto_Laser",  // the laser boleto selection
+    "TF_eDocImpressaoBoleto.Q_Duplicata",  // the duplicata print's notes, of the IN-list
+    "TF_Inutilizacao_CTe.Q_Inutilizacoes",  // the voided number ranges of the chosen company
+    "TF_Inutilizacao_eDoc.Q_Inutilizacoes",
+    "TF_NFe.Q_NF",      // the NF-e run's notes and items, of load lists or inbound notes
+    "TF_NFe.Q_NFItem",
+};
+
+// Tables of other databases than the ERP's, which statements written in the code name.
+const std::set<std::string> kTablesOfOtherDatabases = {
+    "TSPDNFSE",  // the document service's own NFS-e database (alias EdocNFSe)
 };
 
 // The walk of both libraries: every form and data module is created, every statement of theirs
@@ -84,6 +95,13 @@ bool NamesWhatIsMissing(const std::string& error) {
   return error.find("ORA-00942") != std::string::npos || error.find("no such function") != std::string::npos;
 }
 
+// A statement on another database: the table it lacks is one of that database's.
+bool OfAnotherDatabase(const std::string& error) {
+  for (const std::string& table : kTablesOfOtherDatabases)
+    if (error.find("ORA-00942: table or view does not exist: " + table) != std::string::npos) return true;
+  return false;
+}
+
 // A part of a statement kept in a constant and completed where it is used ends too soon.
 bool EndsTooSoon(const std::string& error) {
   return error.find("ORA-00900") != std::string::npos && error.find("near end of statement") != std::string::npos;
@@ -100,7 +118,8 @@ TEST(Statements, EveryStatementWrittenInTheCodePrepares) {
     if (statement.createsTable) continue;
     ++checked;
     const std::string error = CheckStatementText(statement.text);
-    if (error.empty() || (statement.assembled && !NamesWhatIsMissing(error)) || (statement.constant && EndsTooSoon(error)))
+    if (error.empty() || (statement.assembled && !NamesWhatIsMissing(error)) || (statement.constant && EndsTooSoon(error)) ||
+        OfAnotherDatabase(error))
       continue;
     ++failed;
     failures << "\n" << statement.file << ":" << statement.line << (statement.assembled ? " (assembled)" : "") << ": "

@@ -913,7 +913,9 @@ class Interpreter : public VariableResolver {
 }  // namespace
 
 void CheckBlock(ConnectionImpl& connection, const Block& block, const std::string& text) {
-  Interpreter interpreter(connection, text, {});
+  // Never begun: a check runs no COMMIT or ROLLBACK, nor anything they would end.
+  BlockScope scope(connection, text, false);
+  Interpreter interpreter(connection, scope, text, {});
   interpreter.CheckTop(block);
 }
 
