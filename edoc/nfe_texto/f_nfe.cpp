@@ -276,10 +276,13 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
 
   // 6.
   if (parametros.tipoEmissor == 2) {
-    TMnota faltantes{};
+    // Default-initialised (clang 14 crashes on the value-initialisation of this array); the
+    // message lists as many notes as its grid holds.
+    TMnota faltantes;
     int linhas = 0;
     for (const TCandidato& candidato : candidatos) {
       if (std::find(encontradas.begin(), encontradas.end(), candidato.sequencial) != encontradas.end()) continue;
+      if (static_cast<size_t>(linhas) == faltantes.size()) break;
       faltantes[static_cast<size_t>(linhas++)] = {candidato.sequencial, "Nota: " + candidato.numero,
                                                   "Série: " + candidato.serie, "Destinatário: " + candidato.parceiro};
     }

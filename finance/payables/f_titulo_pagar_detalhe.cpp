@@ -482,7 +482,7 @@ void TF_Titulo_Pagar_Detalhe::construirConsultas() {
   Upd_Custo_Titulo_Pagar.DeleteSQL.SetText(kSqlCustoTituloPagarDelete);
   Q_Custo_Titulo_Pagar.SetUpdateObject(&Upd_Custo_Titulo_Pagar);
   Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
-  Q_Custo_Titulo_Pagar.AfterOpen = [this](data::DataSet& d) {
+  Q_Custo_Titulo_Pagar.AfterOpen = [](data::DataSet& d) {
     d.FieldByName("VALOR").DisplayFormat = "##,###,##0.00";
   };
   Q_Custo_Titulo_Pagar.AfterInsert = [this](data::DataSet& d) { Q_Custo_Titulo_PagarAfterInsert(d); };
