@@ -468,7 +468,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   lblResultadoSefaz->Caption.clear();
   itemForm_ = CreateForm<TF_Nota_Entrada_Detalhe_Item_Novo>(*this).release();
-  F_Consulta_Divergencia_Detalhe_Novo = CreateForm<TF_Consulta_Divergencia_Detalhe_Novo>().release();
+  divergencias_ = CreateForm<TF_Consulta_Divergencia_Detalhe_Novo>().release();
+  F_Consulta_Divergencia_Detalhe_Novo = divergencias_;
   codigo_fornecedor_pesquisa_lupa = 0;
   GrCusto->Height = TabSheetCusto->Height / 2;
 }
@@ -478,9 +479,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TObject* /*Sender*/) {
     itemForm_->Free();
     itemForm_ = nullptr;
   }
-  if (F_Consulta_Divergencia_Detalhe_Novo != nullptr) {
-    F_Consulta_Divergencia_Detalhe_Novo->Free();
-    F_Consulta_Divergencia_Detalhe_Novo = nullptr;
+  // Another detail open meanwhile keeps its own list.
+  if (F_Consulta_Divergencia_Detalhe_Novo == divergencias_) F_Consulta_Divergencia_Detalhe_Novo = nullptr;
+  if (divergencias_ != nullptr) {
+    divergencias_->Free();
+    divergencias_ = nullptr;
   }
 }
 

@@ -33,6 +33,7 @@
 
 namespace korva::purchasing {
 
+class TF_Consulta_Divergencia_Detalhe_Novo;
 class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Detalhe_Item_Novo;
 class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
@@ -864,6 +865,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Novo& lista_;
   net::HttpClient Http_;
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm_ = nullptr;
+  // This detail's divergence list (F_Consulta_Divergencia_Detalhe_Novo names the newest one).
+  TF_Consulta_Divergencia_Detalhe_Novo* divergencias_ = nullptr;
   TF_Nota_Entrada_Detalhe_Tributacao_Novo* tributacaoForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* outraTributacaoForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Ordem_Novo* ordemForm_ = nullptr;  // owned by the detail

@@ -157,7 +157,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
     if (vImportacaoXML) {
       encontrouDivergencia = true;
     } else {
-      TF_Consulta_Divergencia_Detalhe_Novo& lista = *F_Consulta_Divergencia_Detalhe_Novo;
+      TF_Consulta_Divergencia_Detalhe_Novo& lista = *divergencias_;
       ReabreCom(lista.Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
       lista.ShowModal();
     }

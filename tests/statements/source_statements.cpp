@@ -8,7 +8,6 @@
 #include <iterator>
 #include <map>
 #include <initializer_list>
-#include <regex>
 #include <set>
 
 namespace korva::test {
@@ -68,9 +67,12 @@ std::string OrdinaryLiteral(const std::string& source, size_t& at) {
   return value;
 }
 
+std::vector<Token> Tokens(const std::string& source, std::vector<Define>* defines, size_t base);
+void ReadDefine(const std::string& line, size_t offset, std::vector<Define>& defines);
+
 // The tokens of C++ text; comments dropped. Preprocessor lines are left out of the tokens, and
 // their #define lines handed to `defines` when given.
-std::vector<Token> Tokens(const std::string& source, std::vector<Define>* defines, size_t base = 0) {
+std::vector<Token> Tokens(const std::string& source, std::vector<Define>* defines, size_t base) {
   std::vector<Token> tokens;
   size_t i = 0;
   const size_t n = source.size();
@@ -104,17 +106,7 @@ std::vector<Token> Tokens(const std::string& source, std::vector<Define>* define
         ++end;
       }
       if (end == std::string::npos) end = n;
-      static const std::regex define(R"(^#\s*define\s+(\w+)(\(([\w\s,]*)\))?([\s\S]*)$)");
-      std::smatch match;
-      const std::string line = source.substr(i, end - i);
-      if (defines && line.find("define") != std::string::npos && std::regex_match(line, match, define)) {
-        Define found{match[1].str(), match[2].matched, {}, Tokens(match[4].str(), nullptr, base + i)};
-        static const std::regex param(R"(\w+)");
-        const std::string params = match[3].str();
-        for (auto it = std::sregex_iterator(params.begin(), params.end(), param); it != std::sregex_iterator(); ++it)
-          found.params.push_back(it->str());
-        defines->push_back(std::move(found));
-      }
+      if (defines) ReadDefine(source.substr(i, end - i), base + i, *defines);
       i = end;
       continue;
     }
@@ -193,6 +185,36 @@ bool HasWord(const std::string& text, std::initializer_list<const char*> words) 
   return false;
 }
 
+// "#define NAME body" or "#define NAME(a, b) body", continuations included.
+void ReadDefine(const std::string& line, size_t offset, std::vector<Define>& defines) {
+  size_t at = 1;  // past '#'
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  if (line.compare(at, 6, "define") != 0) return;
+  at += 6;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  const size_t nameStart = at;
+  while (at < line.size() && IsWordChar(line[at])) ++at;
+  if (at == nameStart) return;
+  Define define{line.substr(nameStart, at - nameStart), false, {}, {}};
+  if (at < line.size() && line[at] == '(') {
+    define.function = true;
+    const size_t close = line.find(')', at);
+    if (close == std::string::npos) return;
+    std::string param;
+    for (size_t i = at + 1; i <= close; ++i) {
+      if (i < close && IsWordChar(line[i])) {
+        param += line[i];
+      } else if (!param.empty()) {
+        define.params.push_back(param);
+        param.clear();
+      }
+    }
+    at = close + 1;
+  }
+  define.body = Tokens(line.substr(at), nullptr, offset + at);
+  defines.push_back(std::move(define));
+}
+
 // A statement's first word followed by a blank and, further on, a word every such statement has
 // (a message that begins with "Delete" is no statement).
 bool BeginsStatement(const std::string& text) {
@@ -217,8 +239,17 @@ bool CreatesTable(const std::string& text) {
 
 // A template whose markers ({INICIO}, %EMPRESA%, /*ORDENS*/) are replaced before it runs.
 bool IsTemplate(const std::string& text) {
-  static const std::regex marker(R"(\{[A-Z_]+\}|%[A-Z_]+%|/\*[A-Z_]+\*/)");
-  return std::regex_search(text, marker);
+  const auto marker = [&](size_t open, const std::string& close) {
+    size_t at = open;
+    while (at < text.size() && (std::isupper(static_cast<unsigned char>(text[at])) || text[at] == '_')) ++at;
+    return at > open && text.compare(at, close.size(), close) == 0;
+  };
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if ((text[i] == '{' && marker(i + 1, "}")) || (text[i] == '%' && marker(i + 1, "%")) ||
+        (text.compare(i, 2, "/*") == 0 && marker(i + 2, "*/")))
+      return true;
+  }
+  return false;
 }
 
 bool Is(const std::vector<Token>& tokens, long index, const char* text) {
@@ -266,7 +297,7 @@ class Scanner {
     std::vector<std::map<std::string, Define>> own(files_.size());
     for (size_t f = 0; f < files_.size(); ++f) {
       std::vector<Define> defines;
-      files_[f].tokens = Tokens(files_[f].text, &defines);
+      files_[f].tokens = Tokens(files_[f].text, &defines, 0);
       for (Define& define : defines) {
         if (files_[f].name.size() > 2 && files_[f].name.compare(files_[f].name.size() - 2, 2, ".h") == 0)
           headerDefines_.emplace(define.name, define);
@@ -563,7 +594,7 @@ const std::vector<SourceStatement>& StatementsOfTheCode() {
 std::vector<std::string> FormClassesOfTheCode() {
   std::map<std::string, std::vector<std::string>> bases;  // class -> its bases
   for (const File& file : ReadFiles(KORVA_SOURCE_DIR, kSystemFolders)) {
-    const std::vector<Token> t = Tokens(file.text, nullptr);
+    const std::vector<Token> t = Tokens(file.text, nullptr, 0);
     const long n = static_cast<long>(t.size());
     for (long i = 0; i + 2 < n; ++i) {
       if (!Is(t, i, "class") || !IsWord(t, i + 1)) continue;

@@ -81,10 +81,7 @@ const std::string& StatementDatabase();
 
 class Walker {
  public:
-  Walker() : path_(StatementDatabase()) {
-    host_ = server::OpenDatabase(path_);
-    host_->Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
-  }
+  Walker() : path_(StatementDatabase()) {}
 
   // Both libraries' module objects (when `moduleObjects`) and the classes given, under Faturel's
   // start-up.
@@ -110,7 +107,10 @@ class Walker {
   void StartLibrary(const ModuleObjects& objects, const std::string& library) {
     data::CreationWatch watch;
     InicializaModulo(objects);
-    host_->Execute("DELETE FROM korva.korva_session");
+    // A session of its own for each start-up: the library's exit takes its dialect off the
+    // handle it adopted, and this program's host shares the library's code.
+    host_ = server::OpenDatabase(path_);
+    host_->Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
     const std::vector<std::pair<std::string, std::string>> rows = {{"*BDE*SERVER NAME", path_},
                                                                    {"*BDE*USER NAME", "KORVA"},
                                                                    {"*BDE*LANGUAGE", "1"},

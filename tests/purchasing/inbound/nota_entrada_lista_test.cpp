@@ -3,6 +3,7 @@
 #include "nota_entrada_fixture.h"
 
 #include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_consulta_divergencia.h"
 #include "support/scripted_driver_helpers.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
@@ -150,6 +151,19 @@ TEST_F(NotaEntradaListaTest, ImportacaoXmlDizQueAListaNaoEstaDisponivel) {
   form_->pgPrincipal->SelectPage(form_->tsImportacaoXML);
   EXPECT_EQ(erros.messages, std::vector<std::string>{"Lista de documentos recebidos (MD-e) não disponível."});
   EXPECT_FALSE(form_->Q_ImportaXML.Active());
+}
+
+// Two browsers open at once (the screen and the XML import's own): each detail keeps its own
+// divergence list, and closing one leaves the other's.
+TEST_F(NotaEntradaListaTest, CadaDetalheTemSuaListaDeDivergencias) {
+  Cria();
+  Owned<purchasing::TF_Nota_Entrada_Novo> outra = CreateForm<purchasing::TF_Nota_Entrada_Novo>();
+  purchasing::TF_Consulta_Divergencia_Detalhe_Novo* daOutra = purchasing::F_Consulta_Divergencia_Detalhe_Novo;
+  ASSERT_NE(daOutra, nullptr);
+  form_.reset();
+  EXPECT_EQ(purchasing::F_Consulta_Divergencia_Detalhe_Novo, daOutra);
+  outra.reset();
+  EXPECT_EQ(purchasing::F_Consulta_Divergencia_Detalhe_Novo, nullptr);
 }
 
 TEST_F(NotaEntradaListaTest, CategoriaReservadaSoParaUsuariosListados) {
