@@ -71,11 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           linhaRetornoNFe(retorno, "NFe");
         });
       }
-      fuzz::Read([&] {
-        TRetornoManager retorno;
-        TratarRetornoManager(3, "chave", retorno, true, "EPEC", linha, contexto);
-      });
     }
+    // A consult by key again reads the whole answer: once per tab, not once per line.
+    fuzz::Read([&] {
+      TRetornoManager retorno;
+      TratarRetornoManager(3, "chave", retorno, true, "EPEC", resposta, contexto);
+    });
   }
   return 0;
 }

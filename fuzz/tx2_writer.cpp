@@ -68,9 +68,18 @@ void Grava(data::Database& banco, const std::vector<std::string>& valores) {
   }
 }
 
+// The writer of the whole run, as the manager keeps one: its queries stay prepared between notes.
+TMontadorTX2NFe& Montador() {
+  static TMontadorTX2NFe montador([] {
+    TContextoTX2NFe contexto;
+    contexto.ambiente = "Produção";
+    return contexto;
+  }());
+  return montador;
+}
+
 std::vector<std::string> Monta() {
-  TMontadorTX2NFe montador;
-  montador.contexto.ambiente = "Produção";
+  TMontadorTX2NFe& montador = Montador();
   TNFe nota;
   nota.id_nota = 1;
   montador.MontarTX2NFe(nota);

@@ -122,6 +122,7 @@ void LerRetornoManager(const std::string& linha, double id, TRetornoManager& ret
 }
 
 bool contingenciaAceita(const std::string& nomeModo, const std::string& linha) {
+  if (nomeModo != "FS-DA" && nomeModo != "CONTINGENCIA" && nomeModo != "DPEC" && nomeModo != "EPEC") return false;
   const std::string a = UpperCase(linha);
   if (nomeModo == "FS-DA") return Contem(a, "REGISTRADA") && Contem(a, "999");
   if (nomeModo == "CONTINGENCIA") return Contem(a, "REGISTRADA");

@@ -5,11 +5,11 @@
 #include "finance/receipts/f_configura_leitor.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_cheque.h"
+#include "finance/receipts/leitura_cmc7.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_session_facts.h"
 #include "frame/search/pesquisa_global.h"
-#include "frame/utils/string_utils.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -271,15 +271,17 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::TimerLeitorTimer(TObject* /*Sender*/)
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::LeCheque(const std::string& texto) {
   try {
-    const std::string linha = RetiraCaracteresEspeciais(texto);
+    // A line too short for the CMC-7 positions is refused before anything of it is written.
+    const std::optional<LeituraCMC7> leitura = LeLinhaCMC7(texto);
+    if (!leitura) throw std::out_of_range("linha CMC-7 incompleta");
     data::DataSet& cheque = Cheque();
     if (!EmEdicao(cheque)) cheque.Edit();
-    cheque.FieldByName("CODIGO_BANCO").SetAsString(linha.substr(0, 3));
+    cheque.FieldByName("CODIGO_BANCO").SetAsString(leitura->banco);
     DBEdit1Exit(DBEdit1);
-    cheque.FieldByName("CODIGO_AGENCIA").SetAsString(linha.substr(3, 4));
-    cheque.FieldByName("NUMERO_CHEQUE").SetAsString(linha.substr(11, 6));
-    cheque.FieldByName("NUMERO_CONTA").SetAsString(linha.substr(23, 6));
-    cheque.FieldByName("CODIGO_BARRA").SetAsString(linha);
+    cheque.FieldByName("CODIGO_AGENCIA").SetAsString(leitura->agencia);
+    cheque.FieldByName("NUMERO_CHEQUE").SetAsString(leitura->cheque);
+    cheque.FieldByName("NUMERO_CONTA").SetAsString(leitura->conta);
+    cheque.FieldByName("CODIGO_BARRA").SetAsString(leitura->linha);
     if (DBDateEdit1->Enabled && DBDateEdit1->CanFocus()) DBDateEdit1->SetFocus();
   } catch (const std::exception&) {
     MessageDlg("Erro na leitura do cheque!", mtError, {mbOK});

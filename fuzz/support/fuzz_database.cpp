@@ -8,6 +8,7 @@
 
 #include "platform/base/exceptions.h"
 #include "server/database_setup.h"
+#include "support/schema_database.h"
 
 namespace korva::fuzz {
 
@@ -40,7 +41,7 @@ data::Database& FuzzDatabase(const std::vector<std::string>& scripts) {
   static Folder folder;
   static const std::unique_ptr<data::Database> database = [&scripts] {
     const std::string path = folder.File("fuzz.db");
-    server::CreateDatabase(path, false);
+    test::CreateSchemaDatabase(path, false);
     auto opened = std::make_unique<data::Database>("Data_Base");
     opened->Open(path);
     sqlite3_exec(opened->Handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);

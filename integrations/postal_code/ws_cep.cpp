@@ -29,16 +29,6 @@ const net::SoapInterfaceInfo& Contrato() {
   return *net::InvRegistry().FindInterface(kInterface);
 }
 
-CepStructArray LeEnderecos(const net::SoapResponse& resposta) {
-  CepStructArray enderecos;
-  for (const pugi::xml_node& item : net::SoapArrayItems(resposta, net::FirstElement(resposta.Result()))) {
-    const auto texto = [&](const char* membro) { return net::SoapMemberText(resposta, item, membro); };
-    enderecos.push_back({texto("cod_munic"), texto("cep"), texto("endereco"), texto("uf"), texto("nome_munic"),
-                         texto("bairro")});
-  }
-  return enderecos;
-}
-
 }  // namespace
 
 void RegistraIZORCep() {
@@ -100,6 +90,16 @@ std::unique_ptr<IZORCep> GetIZORCep(bool UseWSDL, const std::string& Addr) {
     proxy->Client().SetEndpoint(
         net::SoapEndpointFromWsdl(proxy->Client().Http(), endereco, "IZORCepservice", "IZORCepPort"));
   return proxy;
+}
+
+CepStructArray LeEnderecos(const net::SoapResponse& resposta) {
+  CepStructArray enderecos;
+  for (const pugi::xml_node& item : net::SoapArrayItems(resposta, net::FirstElement(resposta.Result()))) {
+    const auto texto = [&](const char* membro) { return net::SoapMemberText(resposta, item, membro); };
+    enderecos.push_back({texto("cod_munic"), texto("cep"), texto("endereco"), texto("uf"), texto("nome_munic"),
+                         texto("bairro")});
+  }
+  return enderecos;
 }
 
 std::string HashAutenticacaoCep() { return Configuracao("KORVA_IZORCEP_HASH"); }

@@ -54,4 +54,7 @@ std::string HashAutenticacaoCep();
 // ConsultaEndereco) and CepStruct with the SOAP runtime.
 void RegistraIZORCep();
 
+// The addresses of an answer of either operation, as the proxy reads them.
+CepStructArray LeEnderecos(const net::SoapResponse& resposta);
+
 }  // namespace korva::integrations

@@ -1,7 +1,9 @@
 #include "integrations/xml_store/ws_mde.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/base/exceptions.h"
 #include "platform/net/soap_registry.h"
@@ -28,12 +30,18 @@ std::string HostConfigurado() {
   return texto;
 }
 
-// A whole number of the answer; a text that is no number is named in the error.
-int Inteiro(const std::string& texto, const char* membro) {
+// A whole number of the answer between `minimo` and `maximo`; a text that is no number, or one
+// out of that range, is named in the error.
+int Inteiro(const std::string& texto, const char* membro, long minimo = std::numeric_limits<int>::min(),
+            long maximo = std::numeric_limits<int>::max()) {
   if (texto.empty()) return 0;
   char* fim = nullptr;
+  errno = 0;
   const long valor = std::strtol(texto.c_str(), &fim, 10);
-  if (*fim != '\0') throw Exception(std::string("O repositório de XML respondeu um valor não numérico em ") + membro + ": " + texto);
+  if (*fim != '\0' || fim == texto.c_str())
+    throw Exception(std::string("O repositório de XML respondeu um valor não numérico em ") + membro + ": " + texto);
+  if (errno == ERANGE || valor < minimo || valor > maximo)
+    throw Exception(std::string("O repositório de XML respondeu um valor fora dos limites em ") + membro + ": " + texto);
   return static_cast<int>(valor);
 }
 
@@ -93,9 +101,7 @@ uint8_t IZOR::XmlArmazenado(const std::string& grupo, const std::string& chave) 
   pugi::xml_node operacao = envelope.AddOperation("XmlArmazenado", contrato.Namespace);
   envelope.AddParameter(operacao, "grupo", grupo);
   envelope.AddParameter(operacao, "chave", chave);
-  const net::SoapResponse resposta = client_.Call(contrato.SoapAction("XmlArmazenado"), envelope);
-  const pugi::xml_node retorno = net::SoapValue(resposta, net::FirstElement(resposta.Result()));
-  return static_cast<uint8_t>(Inteiro(retorno.text().as_string(), "XmlArmazenado"));
+  return LeXmlArmazenado(client_.Call(contrato.SoapAction("XmlArmazenado"), envelope));
 }
 
 NFeStructArray IZOR::ConsultaNotasDestinadas(const std::string& grupo, const std::string& cnpj,
@@ -110,7 +116,15 @@ NFeStructArray IZOR::ConsultaNotasDestinadas(const std::string& grupo, const std
   envelope.AddParameter(operacao, "datafinal", datafinal);
   envelope.AddParameter(operacao, "limit", std::to_string(limit), "xsd:int");
   envelope.AddParameter(operacao, "customwhere", customwhere);
-  const net::SoapResponse resposta = client_.Call(contrato.SoapAction("ConsultaNotasDestinadas"), envelope);
+  return LeNotasDestinadas(client_.Call(contrato.SoapAction("ConsultaNotasDestinadas"), envelope));
+}
+
+uint8_t LeXmlArmazenado(const net::SoapResponse& resposta) {
+  const pugi::xml_node retorno = net::SoapValue(resposta, net::FirstElement(resposta.Result()));
+  return static_cast<uint8_t>(Inteiro(retorno.text().as_string(), "XmlArmazenado", 0, 255));
+}
+
+NFeStructArray LeNotasDestinadas(const net::SoapResponse& resposta) {
   NFeStructArray notas;
   for (const pugi::xml_node& item : net::SoapArrayItems(resposta, net::FirstElement(resposta.Result())))
     notas.push_back(LeNota(resposta, item));

@@ -64,4 +64,9 @@ std::unique_ptr<IZOR> GetIZOR(bool UseWSDL = false, const std::string& Addr = ""
 // ConsultaNotasDestinadas) and NFeStruct with the SOAP runtime.
 void RegistraIZOR();
 
+// The answers of the two operations as the proxy reads them. A number member that is no whole
+// number, or one out of the range its member holds, is refused naming the member.
+uint8_t LeXmlArmazenado(const net::SoapResponse& resposta);
+NFeStructArray LeNotasDestinadas(const net::SoapResponse& resposta);
+
 }  // namespace korva::integrations

@@ -35,6 +35,11 @@ template <typename Map>
 std::string MapChars(std::string_view text, Map map) {
   std::string out;
   out.reserve(text.size());
+  // 7-bit text, the usual kind, maps byte by byte: the maps keep it 7-bit.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (const char c : text) out += static_cast<char>(map(static_cast<char32_t>(c)));
+    return out;
+  }
   utf8::ForEachChar(text, [&](char32_t c, bool valid, std::string_view bytes) {
     if (valid) {
       utf8::Append(out, map(c));

@@ -1,6 +1,8 @@
 #include "platform/sql/functions/number_format.h"
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/sql/functions/decimal_number.h"
 #include "platform/sql/functions/latin_text.h"
@@ -89,8 +91,18 @@ std::optional<NumberModel> ReadModel(std::string_view format) {
   return model;
 }
 
+// The model of a format text, read once per text and thread: a statement formats each of its rows
+// with the same few models. The memory is emptied when it grows past a few hundred texts.
+const std::optional<NumberModel>& Model(std::string_view format) {
+  thread_local std::unordered_map<std::string, std::optional<NumberModel>> models;
+  auto found = models.find(std::string(format));
+  if (found != models.end()) return found->second;
+  if (models.size() >= 256) models.clear();
+  return models.emplace(std::string(format), ReadModel(format)).first->second;
+}
+
 NumberModel RequireModel(std::string_view format) {
-  std::optional<NumberModel> model = ReadModel(format);
+  const std::optional<NumberModel>& model = Model(format);
   if (!model) throw OracleError("ORA-01481: modelo de formato de número inválido");
   return *model;
 }
@@ -129,7 +141,7 @@ NumericCharacters ParseNumericCharacters(std::string_view nlsParameters) {
   return nls;
 }
 
-bool IsNumberFormat(std::string_view format) { return ReadModel(format).has_value(); }
+bool IsNumberFormat(std::string_view format) { return Model(format).has_value(); }
 
 std::string FormatOracleNumber(const Number& value, std::string_view format, const NumericCharacters& nls) {
   NumberModel model = RequireModel(format);

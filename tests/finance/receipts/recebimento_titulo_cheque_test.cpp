@@ -181,6 +181,10 @@ TEST_F(ChequeTest, AReaderLineFillsTheChequeFromItsFixedPositions) {
       EXPECT_EQ(cheque.FieldByName("CODIGO_BARRA").AsString(), "001012345671001011234565555559");
       driver_.ExpectMessage("Erro na leitura do cheque!", mrOk);
       d.LeCheque("<0010:");
+      // A short reading writes nothing of itself: the cheque keeps the whole line read before.
+      EXPECT_EQ(cheque.FieldByName("CODIGO_BANCO").AsString(), "1");
+      EXPECT_EQ(cheque.FieldByName("CODIGO_AGENCIA").AsString(), "0123");
+      EXPECT_EQ(cheque.FieldByName("CODIGO_BARRA").AsString(), "001012345671001011234565555559");
       driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
       d.B_Sair->Click();
     });

@@ -64,6 +64,17 @@ TEST_F(IzorTest, NonNumericNoteNumberIsNamed) {
   }
 }
 
+// A note number beyond what the member holds is refused, not read as another number.
+TEST_F(IzorTest, NoteNumberOutOfRangeIsNamed) {
+  izor.SetNotas({{"3526", "AUTORIZADA"}}, "4294967297");
+  try {
+    GetIZOR()->ConsultaNotasDestinadas("G", "C", "", "", 1, "");
+    FAIL() << "no exception";
+  } catch (const Exception& erro) {
+    EXPECT_STREQ(erro.what(), "O repositório de XML respondeu um valor fora dos limites em nnf: 4294967297");
+  }
+}
+
 TEST(Izor, HostNotConfigured) {
   unsetenv("KORVA_IZOR_HOST");
   try {
