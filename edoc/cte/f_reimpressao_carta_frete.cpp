@@ -1,6 +1,9 @@
 #include "edoc/cte/f_reimpressao_carta_frete.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
+
+KORVA_REGISTER_FORM_MADE(TF_ReimpressaoCartaFrete, [](TComponent& owner) { return new TF_ReimpressaoCartaFrete(&owner, ""); });
 
 TF_ReimpressaoCartaFrete::TF_ReimpressaoCartaFrete(TComponent* owner, const std::string& numeros) : TForm(owner) {
   Caption = "Reimpressão de Carta frete";

@@ -12,6 +12,7 @@
 #include "platform/os/shell.h"
 #include "platform/print/document_delivery.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -54,6 +55,8 @@ int Mensagem(const std::string& texto, unsigned icone, const char* titulo = kAdv
 std::string Texto(const data::Query& q, const char* campo) { return q.FieldByName(campo).AsString(); }
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_ImprimeDocumento);
 
 TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(owner) {
   Caption = "Impressão de Documentos";

@@ -249,7 +249,7 @@ inline constexpr const char* kSqlPesquisaFuncionario = R"(SELECT f.nome "Nome",
   FROM korva_rh.funcionario f,
        korva_ven.v_entidade v
  WHERE v.id_entidade = f.id_entidade
-   AND nome like :wordsearch
+   AND f.nome like :wordsearch
  ORDER BY f.nome)";
 
 // --- saving and releasing ---

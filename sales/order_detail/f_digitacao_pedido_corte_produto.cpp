@@ -6,6 +6,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_detail/cortes_produto_sql.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 #include "sales/orders/pedido_consultas.h"
@@ -13,6 +14,11 @@
 namespace korva::sales {
 
 TF_DigitacaoPedidoCorteProduto* F_DigitacaoPedidoCorteProduto = nullptr;
+
+KORVA_REGISTER_FORM_BUILT(TF_DigitacaoPedidoCorteProduto, TF_DigitacaoPedidoDetalhe,
+                          [](TComponent&, TF_DigitacaoPedidoDetalhe& detalhe) {
+                            return new TF_DigitacaoPedidoCorteProduto(&detalhe);
+                          });
 
 TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TComponent* owner)
     : TF_Single_Form5(owner), detalhe_(TF_DigitacaoPedidoDetalhe::DonoDoDialogo(owner)) {

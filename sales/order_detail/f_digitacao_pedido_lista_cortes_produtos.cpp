@@ -3,6 +3,7 @@
 #include "frame/korva_clausula_in.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/order_detail/cortes_produto_sql.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
@@ -48,6 +49,11 @@ void Adverte(const std::string& mensagem) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_DigitacaoPedidoListaCortesProdutos, TF_DigitacaoPedidoDetalhe,
+                          [](TComponent&, TF_DigitacaoPedidoDetalhe& detalhe) {
+                            return new TF_DigitacaoPedidoListaCortesProdutos(&detalhe);
+                          });
 
 TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TComponent* owner)
     : TF_Single_Form5(owner), detalhe_(TF_DigitacaoPedidoDetalhe::DonoDoDialogo(owner)) {
