@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/data/transaction.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -96,7 +97,7 @@ constexpr const char* kSqlRegerarNFe = R"(BEGIN
                          korva_mat.entrada_nota_devolucao ed
                    WHERE idv.id_nota_devolucao = d.sequencial_nota_devolucao
                      AND ed.sequencial_nota_devolucao = d.sequencial_nota_devolucao
-                     AND ed.sequencial_nota_saida = n.sequencial_nota) LOOP
+                     AND d.sequencial_nota_saida = n.sequencial_nota) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, n.origem, 1);
         END LOOP;
       END IF;
@@ -135,6 +136,9 @@ TGridColumn* Coluna(TF_eDocContingenciaEPEC& form, const std::string& field, con
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_BUILT(TF_eDocContingenciaEPEC, TF_eDoc,
+                          [](TComponent&, TF_eDoc& gerenciador) { return new TF_eDocContingenciaEPEC(&gerenciador); });
 
 TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner)
     : TF_DetailGrid5(owner), gerenciador_(*dynamic_cast<TF_eDoc*>(owner)) {

@@ -24,7 +24,6 @@ const std::set<std::string> kEmptyUntilBuilt = {
     "TF_eDoc.Q_Viagem",                   // the document manager's trip tab
     "TF_eDoc.Q_MDFe",                     // the document manager's MDF-e tab
     "TF_eDoc.Q_NFSe",                     // the document manager's NFS-e tab
-    "TF_eDoc.Q_ParametrosPlugBoleto",     // the document manager's boleto registration hand-off
 };
 
 // Components whose statement is set each time they run, by code whose statements are checked
