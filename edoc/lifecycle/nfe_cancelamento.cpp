@@ -187,7 +187,7 @@ void TF_eDoc::cancelarNFeManager(const std::string& chave, double id) {
       if (propria && database.InTransaction()) database.Commit();
       if (!nfse) {
         setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
-        if (const auto& supplierPay = Servicos().cancelarSupplierPay) supplierPay(*this, id);
+        cancelarFaturamentoSupplierPay(id);
       }
       exibirLog("", clGreen);
     }

@@ -126,12 +126,26 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
 void TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
   if (!verificaSelecaoEnvio("E")) return;
   limparLog();
+  // The card steps of the load lists' notes run around the batch; the selection (IN-list 1)
+  // stays the one the user ticked.
+  const bool romaneio = TabSheetRomaneio->TabVisible;
   try {
+    if (romaneio) {
+      validarPreAutorizacoesSupplierPay();
+      verificarVendasCartao();
+    }
     TRetornoManager retorno;
     enviarLoteNFeSelecionadas(selecao, retorno);
+    if (romaneio) {
+      enviarFaturamentoSupplierPay();
+      solicitarBoletosSupplierPay();
+      capturarVendasCartao();
+    }
     exibirLog("", clBlack);
     gerenciarBoletosPosEnvio(selecionarNFe());
     remarcarSelecaoNFe(selecao);
+    if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
+    if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
     // The load lists sent go to trip monitoring, where the MDF-e page (which hands them) is attached.
     if (fluxosMDFe.selecionar) enviarMonitoramentoViagem();
   } catch (const EAbort&) {

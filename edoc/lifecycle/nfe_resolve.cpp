@@ -63,6 +63,13 @@ void TF_eDoc::resolverNFeFacade(data::Query& selecao) {
       exibirLog("", clBlack);
     }
     remarcarSelecaoNFe(selecao);
+    // The steps of the notes that left processing: the supplier's invoicing and boletos, the card
+    // capture, and the supplier's cancellation of the notes now cancelled.
+    enviarFaturamentoSupplierPay();
+    solicitarBoletosSupplierPay();
+    capturarVendasCartao();
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+      cancelarFaturamentoSupplierPay(selecao.FieldByName("ID_NOTA_FISCAL").AsFloat());
   } catch (const Exception& erro) {
     remarcarSelecaoNFe(selecao);
     exibirLog(erro.what(), clRed);

@@ -31,13 +31,9 @@ void TF_eDoc::btnEnviaClick(TObject* /*Sender*/) {
 }
 
 void TF_eDoc::processosAposEnvio() {
-  // The carriers' notice and the shipping files follow the notes' send or e-mails; those are done
-  // whether or not the notice is available, so a missing one is only logged.
+  // The carriers' notice and the shipping files follow the notes' send or e-mails.
   data::Query& selecao = selecionarNFe();
-  if (const auto& transportadoras = Servicos().notificarTransportadoras)
-    transportadoras(*this);
-  else
-    exibirLog("Aviso por e-mail às transportadoras não disponível.", clRed);
+  EnviarEmailTransportadora(selecao);
   enviarArquivoExpedicaoEmail(selecao);
 }
 
@@ -82,10 +78,6 @@ void TF_eDoc::btnComprovanteClick(TObject* /*Sender*/) {
 }
 
 void TF_eDoc::btnEncerraClick(TObject* /*Sender*/) { fluxo(fluxosMDFe, fluxosMDFe.encerrar, "Encerramento"); }
-
-void TF_eDoc::BtnMonitoramentoClick(TObject* /*Sender*/) {
-  Executar(Servicos().monitoramento, "Envio ao monitoramento de viagens não disponível.", *this);
-}
 
 void TF_eDoc::btnTermoCompromissoClick(TObject* /*Sender*/) {
   Executar(Servicos().termoCompromisso, "Impressão do termo de compromisso não disponível.", *this);

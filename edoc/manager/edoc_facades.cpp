@@ -117,11 +117,7 @@ void TF_eDoc::cancelarFacade() {
         fluxo(*fluxos, fluxos->gerenciaCancelamento, "Cancelamento");
       } else {
         gerenciaCancelamento(*selecao);
-        if (utilizaSistemaMonitoramento) {
-          const auto& viagem = Servicos().cancelarViagemMonitoramento;
-          if (!viagem) throw Exception("Cancelamento da viagem no monitoramento não disponível.");
-          viagem(*this);
-        }
+        if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
       }
     } catch (const EAbort&) {
       throw;

@@ -80,11 +80,6 @@ struct TServicosGerenciador {
   // "Comprovantes" of the service panel and "Comprovante" of the printing panel: the delivery
   // receipts and the stub list of the selected notes.
   std::function<void(TF_eDoc&)> comprovantes;
-  // "Monitoramento": the trip-monitoring sends of the selected notes.
-  std::function<void(TF_eDoc&)> monitoramento;
-  // After an NF-e cancellation, when the company uses trip monitoring: the monitored trip of the
-  // cancelled notes is cancelled too.
-  std::function<void(TF_eDoc&)> cancelarViagemMonitoramento;
   // "Termo Compromisso": the commitment term of the load lists.
   std::function<void(TF_eDoc&)> termoCompromisso;
   // The printing panel of a company that does not work with the service: "Imprime" prints the
@@ -94,17 +89,10 @@ struct TServicosGerenciador {
   std::function<void(TF_eDoc&)> imprimeNotaFormulario;
   std::function<void(TF_eDoc&, int reimprime)> cancelarImpressao;
   std::function<void(TF_eDoc&, double idNota)> cancelarNotaFormulario;
-  // After the NF-e sends and e-mails of the load-list page: the carriers' e-mail notice of the
-  // selected notes.
-  std::function<void(TF_eDoc&)> notificarTransportadoras;
   // A duplicata layout of the library's export table, by its configured name, printing the
   // outbound notes of IN-list 8 with the manager's duplicata statement (sql_impressao_duplicata);
   // false when the name resolves to no layout of the library.
   std::function<bool(TF_eDoc&, const std::string& layout)> imprimeDuplicata;
-  // After an NF-e cancellation the service confirmed: the card-supplier (Supplier Pay) request of
-  // the note cancelled when it has one pending. Until the Supplier Pay steps are attached no note
-  // has such a request.
-  std::function<void(TF_eDoc&, double idNota)> cancelarSupplierPay;
   // The description of the situation of the first manifest (MDF-e) that lists the note, when that
   // manifest is neither in typing nor cancelled; "" otherwise. Until the manifests' subsystem is
   // attached no note is listed on a manifest.

@@ -131,6 +131,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   construirGerenciador();
   construirSelecao();
   construirImpressao();
+  construirIntegracoes();
 
   construirControleContingencia();
   construirPreferenciaImpressao();

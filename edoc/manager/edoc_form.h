@@ -20,6 +20,7 @@
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "edoc/manager/danfe_conferencia.h"
 #include "edoc/manager/edoc_fluxos.h"
+#include "edoc/manager/edoc_integracoes.h"
 #include "edoc/manager/registro_boleto.h"
 #include "edoc/service/edoc_client.h"
 #include "edoc/tx2/montador_tx2_nfe.h"
@@ -414,6 +415,33 @@ class TF_eDoc : public TF_Single_Form5 {
   // A document the service renders: authorised, or issued in contingency.
   static bool documentoImprimivel(const std::string& situacao, int formaEmissao);
 
+  // --- card sales, Supplier Pay, carrier e-mail and route monitoring of the NF-e flows ---
+  data::Query Q_VendasCartao;
+  data::Query Q_HistoricoTransacaoCartao;
+  data::Query Q_SupplierPayClientes;
+  data::Query Q_SupplierNotaCancelamento;
+  data::Query Q_RomaneioEnvioXMLMonitoramento;
+  data::Query Q_RomaneioXMLSafeTrace;
+  // The selected notes paid by card: the pre-authorisation checked before the send, the
+  // transaction captured once authorised; a note that fails goes back to processing.
+  void verificarVendasCartao();
+  void capturarVendasCartao();
+  // The Supplier Pay steps of the selected notes (a failed validation stops the caller) and the
+  // supplier's cancellation of one note when it has one pending.
+  void validarPreAutorizacoesSupplierPay();
+  void enviarFaturamentoSupplierPay();
+  void solicitarBoletosSupplierPay();
+  void cancelarFaturamentoSupplierPay(double idNota);
+  // Queues the carriers' notices of the load lists of the selected authorised notes.
+  void EnviarEmailTransportadora(data::Query& selecao);
+  // The route-monitoring trip sends and cancellations and the traceability sends of the load
+  // lists of the selected notes.
+  void enviarXMLViagemMonitoramento();
+  void cancelarViagemMonitoramento();
+  void enviarXMLSafeTrace();
+  // The integrations those steps use, attached at library start-up.
+  static TIntegracoesGerenciador& Integracoes();
+
   // --- NF-e transmission ---
   void verificarDataFaturamentoRomaneio();
   void validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida, int empresa);
@@ -569,6 +597,14 @@ class TF_eDoc : public TF_Single_Form5 {
                      const std::string& nomeModo, const std::string& linha);
   // Writes the note's TX2 with the environment, printer and log of the form.
   void MontarTX2NFe(TNFe& nfe);
+  void construirIntegracoes();
+  // Opens the card notes of the selection; a checkout client for them, none when there are none.
+  std::unique_ptr<TCheckoutCartao> abrirVendasCartao();
+  void segurarNotaCartao(double idNota, const std::string& mensagem);
+  data::Query& notasSupplierPay(int filtrarAutorizada);
+  data::Query& romaneiosMonitoramento();
+  // A progress line as the integrations write it (no message box for any country).
+  void adicionaLinhaLog(const std::string& texto, TColor cor);
   std::vector<TEntradaModo> modos_;
   int ultimoModoAceito_ = 0;
   TStatusServico status_;

@@ -1,12 +1,14 @@
 // What the electronic-document manager needs of the layouts, the receivables and the
 // integrations, attached as each library loads: a configured duplicata layout prints the notes of
 // the documents button, the boleto registration web client registers and prints the boletos of
-// accounts that register them, and the undo of an invoicing tells the webhooks of the stock that
-// comes back.
+// accounts that register them, the undo of an invoicing tells the webhooks of the stock that
+// comes back, and the card sales of the NF-e flows are checked and captured through the card
+// checkout client.
 #include "edoc/manager/edoc_form.h"
 #include "finance/boleto_api/cliente_plugboleto.h"
 #include "finance/boleto_api/espera_plugboleto.h"
 #include "frame/korva_clausula_in.h"
+#include "integrations/card_payment/cielo_checkout.h"
 #include "integrations/webhooks/reclassificacao.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/layout_entry.h"
@@ -55,6 +57,21 @@ std::string PostReclassificacao(TF_eDoc& /*gerenciador*/, const std::string& id,
   return reclassificacao.Post_Reclassificacao(id, operacao, tipo, jsonRetorno);
 }
 
+// The card checkout client over the library's shared database (each call opens its own
+// connection from the hand-over parameters).
+class TCheckoutCartaoCielo : public korva::edoc::TCheckoutCartao {
+ public:
+  std::string ConsultarPagamentoCheckoutOrderNumber(const std::string& pedido, std::string& jsonRetorno) override {
+    return checkout_.ConsultarPagamentoCheckoutOrderNumber(pedido, jsonRetorno);
+  }
+  std::string CapturarTransacao(const std::string& pedido, std::string& jsonRetorno) override {
+    return checkout_.CapturarTransacao(pedido, jsonRetorno);
+  }
+
+ private:
+  korva::integrations::TCieloCheckout checkout_{korva::data::DatabaseByName("Data_Base")};
+};
+
 const bool kServicosGerenciadorInstalados = [] {
   TF_eDoc::Servicos().imprimeDuplicata = &ImprimeDuplicata;
   TF_eDoc::Servicos().postReclassificacao = &PostReclassificacao;
@@ -71,6 +88,7 @@ const bool kServicosGerenciadorInstalados = [] {
     korva::ImprimirLoteBoletosPlugBoleto(&titulos, modo, "", nullptr);
   };
   plugBoleto.esperar = &korva::EsperarPlugBoleto;
+  TF_eDoc::Integracoes().criarCheckoutCartao = [] { return std::make_unique<TCheckoutCartaoCielo>(); };
   return true;
 }();
 

@@ -64,6 +64,7 @@ void RegisterServerPackages() {
     RegisterPkgBoletimPedidoRefaturado();
     RegisterPkgContaCorrenteEstoque();
     RegisterPkgItemEntradaBem();
+    RegisterPkgSupplierPay();
   });
 }
 

@@ -190,6 +190,10 @@ void RegisterPkgRecebimentos();
 // korva_fin.pkg_pagamentos.pago, what a payment does to its payable (see pkg_pagamentos.cpp).
 void RegisterPkgPagamentos();
 
+// korva_ven.pkg_supplier_pay: the Supplier Pay steps of a note at the card supplier's web API (see
+// pkg_supplier_pay.cpp).
+void RegisterPkgSupplierPay();
+
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);

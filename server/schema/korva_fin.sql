@@ -2040,3 +2040,13 @@ ALTER TABLE korva_fin.cliente ADD (
   enviar_arquivo_expedicao_email NUMBER(1),
   id_layout_arquivo_exp_rec      NUMBER(10)
 );
+-- Supplier Pay, the credit-analysis kind 2: supplier_envio_nfe_fsda 1 sends the supplier the
+-- invoicing of notes issued in FS-DA while they are still in processing; id_integracao_api names
+-- the supplier's web API (korva_mat.integracao_api) the ERP's Supplier Pay package calls.
+ALTER TABLE korva_fin.tipo_analise_credito ADD (
+  supplier_envio_nfe_fsda NUMBER(1),
+  id_integracao_api       NUMBER(10)
+);
+
+-- Customers whose load lists are sent to the traceability service (ativo_safe_trace 1).
+ALTER TABLE korva_fin.cliente ADD ativo_safe_trace NUMBER(1);

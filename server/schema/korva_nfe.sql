@@ -691,3 +691,14 @@ ALTER TABLE korva_nfe.parametros ADD (
   email_resp_tecnico VARCHAR2(60),
   fone_resp_tecnico  VARCHAR2(20)
 );
+
+-- Supplier Pay steps of a note, recorded by the ERP's Supplier Pay package: when its
+-- pre-authorisations were validated again, when its invoicing reached the supplier (with the
+-- supplier's invoicing code), when its boletos were requested and when its invoicing was cancelled.
+ALTER TABLE korva_nfe.nota_fiscal ADD (
+  supplier_pay_data_validada       DATE,
+  supplier_pay_data_faturada       DATE,
+  supplier_pay_codigo_faturamento  VARCHAR2(60),
+  supplier_pay_data_boletos        DATE,
+  supplier_pay_data_cancelada      DATE
+);

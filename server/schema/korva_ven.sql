@@ -2762,3 +2762,25 @@ SELECT n.id_nota_fiscal,
    AND p.sequencial_pedido (+) = ns.sequencial_pedido
    AND i.sequencial_nota_saida = ns.sequencial_nota_saida
    AND pr.sequencial_produto (+) = i.sequencial_produto;
+
+-- Supplier Pay: the supplier's transaction of an order bought on its pre-authorised credit.
+ALTER TABLE korva_ven.pedido ADD supplier_codigo_transacao VARCHAR2(60);
+
+-- The carriers' notice of their load lists' notes (enviar_email_transportadora 1, with the
+-- e-mail template id_auto_texto of korva.auto_texto) and the carriers whose trips are followed by
+-- the route-monitoring service (utiliza_sistema_monitoramento 1).
+ALTER TABLE korva_ven.transportadora ADD (
+  id_auto_texto                 NUMBER(10),
+  enviar_email_transportadora   NUMBER(1),
+  utiliza_sistema_monitoramento NUMBER(1)
+);
+
+-- The trip id the route-monitoring service gave a load list's trip when it was sent.
+ALTER TABLE korva_ven.romaneio ADD protocolo_envio_moni NUMBER(10);
+
+-- The document model of the load lists' commitment term (korva.modelo_documento), printed from the
+-- document manager's load-list page.
+ALTER TABLE korva_ven.parametros ADD id_documento_termo_compromisso NUMBER(10);
+
+-- An entity's main e-mail address as its register shows it.
+ALTER TABLE korva_ven.entidade ADD e_mail VARCHAR2(200);

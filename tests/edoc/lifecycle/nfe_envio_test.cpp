@@ -1,4 +1,6 @@
 // Sending the notes of a load list through the manager against the loopback document service.
+#include <algorithm>
+
 #include "edoc/lifecycle/manager_fixture.h"
 #include "frame/korva_clausula_in.h"
 
@@ -116,16 +118,16 @@ TEST_F(NFeEnvioTest, RespostaComExceptionMostraOErroDoServicoENaoAplicaNada) {
   EXPECT_EQ(Situacao(1), "P");
   EXPECT_TRUE(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
   EXPECT_TRUE(Scalar("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
-  // The error, then which notes stay in processing and what settles them, both in red; the
-  // carriers' notice, not available yet, says so last.
-  std::vector<std::string> log = Log();
-  ASSERT_GE(log.size(), 3u);
-  EXPECT_EQ(log.back(), "Aviso por e-mail às transportadoras não disponível.");
-  log.pop_back();
-  EXPECT_EQ(log[log.size() - 2], "EspdManNFeLoteException Lote com estrutura inválida");
-  EXPECT_EQ(log.back(), "A NF-e 1 ficou em Processamento: utilize o botão Resolve para concluí-la.");
-  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(log.size()) - 1).Color, clRed);
-  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(log.size()) - 2).Color, clRed);
+  // The error, then which notes stay in processing and what settles them, both in red (the
+  // load-list page's hand-offs log after them).
+  const std::vector<std::string> log = Log();
+  const auto erro = std::find(log.begin(), log.end(), "EspdManNFeLoteException Lote com estrutura inválida");
+  ASSERT_NE(erro, log.end());
+  ASSERT_NE(erro + 1, log.end());
+  EXPECT_EQ(*(erro + 1), "A NF-e 1 ficou em Processamento: utilize o botão Resolve para concluí-la.");
+  const int linha = static_cast<int>(erro - log.begin());
+  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(linha).Color, clRed);
+  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(linha + 1).Color, clRed);
   EXPECT_TRUE(botoesHabilitados_);
 }
 
@@ -161,12 +163,12 @@ TEST_F(NFeEnvioTest, ServicoQueNaoRespondeEncerraComMensagemEBotoesHabilitados) 
     service_.SetAtraso(std::chrono::milliseconds(1500));
   });
 
-  std::vector<std::string> log = Log();
-  ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log.back(), "Aviso por e-mail às transportadoras não disponível.");
-  log.pop_back();
-  EXPECT_NE(log.back().find("Tempo limite esgotado na comunicação com"), std::string::npos) << log.back();
-  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(log.size()) - 1).Color, clRed);
+  const std::vector<std::string> log = Log();
+  const auto erro = std::find_if(log.begin(), log.end(), [](const std::string& linha) {
+    return linha.find("Tempo limite esgotado na comunicação com") != std::string::npos;
+  });
+  ASSERT_NE(erro, log.end());
+  EXPECT_EQ(form_->RichProgresso->ParagraphAttributes(static_cast<int>(erro - log.begin())).Color, clRed);
   EXPECT_TRUE(botoesHabilitados_);
   EXPECT_NE(Situacao(1), "A");
 }
