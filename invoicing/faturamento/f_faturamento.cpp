@@ -9,6 +9,7 @@
 #include "invoicing/faturamento/faturamento_valores.h"
 #include "invoicing/nota_faturada/f_faturamento_impressao_parametros.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
+#include "invoicing/nota_faturada/ordem_entrega_report.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/form_classes.h"
@@ -157,6 +158,8 @@ void TF_Faturamento::construirConsultas() {
   Q_PesoTipoFrota.Name = "Q_PesoTipoFrota";
   Q_PesoTipoFrota.SQL.SetText(kSqlPesoTipoFrota);
   Q_PesoTipoFrota.AfterOpen = [this](data::DataSet& dataSet) { Q_PesoTipoFrotaAfterOpen(dataSet); };
+  Q_AgruparRomaneios.Name = "Q_AgruparRomaneios";
+  DS_AgruparRomaneios.SetDataSet(&Q_AgruparRomaneios);
 }
 
 void TF_Faturamento::construirTopo() {
@@ -271,8 +274,9 @@ void TF_Faturamento::construirBotoes() {
   b_distribuir = AddToolbarButton(*this, ToolBar1, "b_distribuir", "Dis&tribuir", "Distribuir Pedidos");
   b_distribuir->Visible = false;
   b_distribuir->OnClick = [this](TObject* sender) { b_distribuirClick(sender); };
-  b_ordem_entrega = AddToolbarButton(*this, ToolBar1, "b_ordem_entrega", "&Ordem Entrega");
+  b_ordem_entrega = AddToolbarButton(*this, ToolBar1, "b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega");
   b_ordem_entrega->Visible = false;
+  b_ordem_entrega->OnClick = [this](TObject* sender) { b_ordem_entregaClick(sender); };
 
   Faturar1 = AddMenuItem(*this, "Faturar1", PopupMenu3, "&Faturar", "Ctrl+F");
   Faturar1->OnClick = [this](TObject*) { ClickHandler(b_faturar); };
@@ -301,6 +305,9 @@ void TF_Faturamento::construirBotoes() {
   b_Monitoramento = Botao(*this, pnlBotoes, "b_Monitoramento", "Monitoramento");
   b_Monitoramento->Visible = false;
   b_Monitoramento->OnClick = [this](TObject* sender) { b_MonitoramentoClick(sender); };
+  b_Agrupar = Botao(*this, pnlBotoes, "b_Agrupar", "&Agrupar");
+  b_Agrupar->Hint = "Agrupar romaneios faturados em único romaneio";
+  b_Agrupar->OnClick = [this](TObject* sender) { b_AgruparClick(sender); };
 }
 
 // --- life ---

@@ -12,8 +12,11 @@
 // (faturamento_acoes.cpp), the save rules of a load-list row (faturamento_gravacao.cpp), the
 // shipping tab (faturamento_expedicao.cpp), the load-list tab (faturamento_montagem.cpp, its
 // transport data in faturamento_montagem_transporte.cpp and its save and release in
-// faturamento_montagem_gravacao.cpp) and the MDF-e tab (faturamento_mdfe.cpp).
+// faturamento_montagem_gravacao.cpp), the MDF-e tab (faturamento_mdfe.cpp), the grouping of
+// invoiced load lists (faturamento_agrupamento.cpp) and the delivery-order print
+// (faturamento_ordem_entrega.cpp).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/forms/global_form.h"
@@ -33,6 +36,9 @@
 
 namespace korva {
 class TF_Faturamento_Impressao_Parametros;
+namespace nota_faturada {
+class OrdemEntrega;
+}
 }
 
 namespace korva::invoicing {
@@ -113,6 +119,7 @@ class TF_Faturamento : public TF_Single_Form {
   TButton* b_InverterSelecao;
   TButton* b_MultiCTe;
   TButton* b_Monitoramento;
+  TButton* b_Agrupar;
   TGroupBox* gbObservacoesFaturamento;
   TGridView* cxGridObservacoes;
 
@@ -246,6 +253,9 @@ class TF_Faturamento : public TF_Single_Form {
   // MDF-e tab.
   data::Query Q_MDFe;
   data::DataSource DS_MDFe;
+  // The marked load lists to group, copies of their Q_Romaneio rows, shown by the grouping dialog.
+  data::MemoryDataSet Q_AgruparRomaneios;
+  data::DataSource DS_AgruparRomaneios;
 
   // --- screen state ---
   std::string forma_faturamento;
@@ -331,6 +341,12 @@ class TF_Faturamento : public TF_Single_Form {
   // Hands the marked invoiced or authorised load lists, with their children, to the
   // electronic-document manager (IN-list 14), which sends and authorises their notes.
   void b_eDocClick(TObject* Sender);
+  // Checks that the marked load lists are one vehicle trip of authorised load lists, none grouped
+  // or with a cargo manifest, lists them under IN-list 14 and in Q_AgruparRomaneios, and opens
+  // the grouping dialog.
+  void b_AgruparClick(TObject* Sender);
+  // The delivery orders of a range of load lists, previewed (companies of line 'AGRI').
+  void b_ordem_entregaClick(TObject* Sender);
   void faturar();
   // The advance invoicing of a container load list: the advance note chosen in its dialog is tied
   // to the current load list by the server, without the checks of faturar.
@@ -566,6 +582,8 @@ class TF_Faturamento : public TF_Single_Form {
   bool FexibindoNotasPaineis = false;
   // The print-parameter dialog this screen created (freed with it).
   TF_Faturamento_Impressao_Parametros* impressaoParametros_ = nullptr;
+  // The delivery-order report, kept for the screen's life so that its logo is read once.
+  std::unique_ptr<nota_faturada::OrdemEntrega> ordemEntrega_;
 };
 
 // The invoicing screen while it exists.

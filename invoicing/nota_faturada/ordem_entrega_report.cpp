@@ -144,9 +144,13 @@ OrdemEntrega::OrdemEntrega() {
 print::Report& OrdemEntrega::Prepara() {
   Q_Ordem_Carregamento.Close();
   Q_Ordem_Carregamento.Open();
-  // The logo goes in once; a company without one prints without it.
-  if (std::optional<Bytes> logo = LogotipoEmpresa())
-    RP_Ordem_Carregamento.FindElement("Logotipo")->ImageData = *logo;
+  // The logo is read once in the report's life, when its image shows; a company without one
+  // prints without it.
+  print::ReportElement& logotipo = *RP_Ordem_Carregamento.FindElement("Logotipo");
+  if (logotipo.Visible && !LogotipoCarregado) {
+    LogotipoCarregado = true;
+    if (std::optional<Bytes> logo = LogotipoEmpresa()) logotipo.ImageData = *logo;
+  }
   return RP_Ordem_Carregamento;
 }
 

@@ -15,6 +15,8 @@ class OrdemEntrega {
 
   data::Query Q_Ordem_Carregamento;
   print::Report RP_Ordem_Carregamento;
+  // The logo has been read into the header image (it is read at most once).
+  bool LogotipoCarregado = false;
 };
 
 }  // namespace korva::nota_faturada

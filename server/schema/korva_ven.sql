@@ -576,6 +576,9 @@ ALTER TABLE korva_ven.pedido ADD (
 
 CREATE SEQUENCE korva_ven.sq_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- The load list an order was on before its load list was grouped into another.
+ALTER TABLE korva_ven.pedido ADD sequencial_romaneio_anterior NUMBER(10);
+
 -- Items as the order's value reads them: unit price and quantity shipped.
 ALTER TABLE korva_ven.item_pedido ADD (
   valor_unitario      NUMBER(15,4),
