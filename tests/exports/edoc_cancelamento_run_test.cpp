@@ -77,9 +77,10 @@ class EdocCancelamentoRunTest : public testing::Test {
     return texto.str();
   }
 
-  // The notes' keys, in order.
+  // The keys of the demo company's notes (the agricultural branch has its own), in order.
   std::vector<std::string> Chaves() {
-    std::stringstream linhas(db_.Sql("SELECT chave_acesso FROM korva_nfe.nota_fiscal ORDER BY id_nota_fiscal"));
+    std::stringstream linhas(
+        db_.Sql("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 ORDER BY id_nota_fiscal"));
     std::vector<std::string> chaves;
     std::string linha;
     std::getline(linhas, linha);  // the column's name
@@ -145,9 +146,8 @@ TEST_F(EdocCancelamentoRunTest, FromTheManualInvoiceListAnAuthorisedNoteIsExport
   EXPECT_EQ(service_.Resposta(chave).situacao, "CANCELADA");
   EXPECT_EQ(service_.Resposta(Chaves().at(1)).situacao, "AUTORIZADA");
   EXPECT_EQ(service_.EmailsEnviados(), (std::vector<std::string>{"compras@bompreco.com.br"}));
-  EXPECT_NE(db_.Sql("SELECT id_nota_fiscal, situacao FROM korva_nfe.nota_fiscal ORDER BY id_nota_fiscal")
-                .find("1\tC\n2\tA\n3\tA"),
-            std::string::npos);
+  EXPECT_EQ(db_.Sql("SELECT situacao FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 ORDER BY id_nota_fiscal"),
+            "SITUACAO\nC\nA\nA\n");
 }
 
 }  // namespace

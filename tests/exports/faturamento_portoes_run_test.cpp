@@ -57,7 +57,8 @@ class FaturamentoPortoesRunTest : public testing::Test {
     return saida.substr(saida.rfind('\n') + 1);
   }
 
-  int Notas() { return std::stoi(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida")); }
+  // The notes of the demo company the run invoices for (the agricultural branch has its own).
+  int Notas() { return std::stoi(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1")); }
 
   test::HostDatabase db_;
 };

@@ -94,7 +94,7 @@ TEST_F(FaturamentoRunScriptTest, TheDayIsOpenedAndTheRunStartsFromTheOrderList) 
   EXPECT_NE(run.output.find("TF_Faturamento_Consulta_Pedidos"), std::string::npos) << run.output;
   EXPECT_NE(Sql("SELECT codigo_empresa, situacao FROM korva_fis.controle_data_faturamento").find("\n1\tA"),
             std::string::npos);
-  EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida").find("\n3"), std::string::npos);
+  EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1").find("\n3"), std::string::npos);
 }
 
 }  // namespace

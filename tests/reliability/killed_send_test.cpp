@@ -23,12 +23,12 @@ class KilledSendTest : public ClerkFixture {
   }
 
   int Notas(const std::string& situacao) {
-    return Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE situacao = '" + situacao + "'");
+    return Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 AND situacao = '" + situacao + "'");
   }
-  int Numeradas() { return Count("SELECT COUNT(numero_documento) FROM korva_nfe.nota_fiscal"); }
+  int Numeradas() { return Count("SELECT COUNT(numero_documento) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"); }
   std::string Numeros() {
     return Scalar("SELECT LISTAGG(numero_documento, ',') WITHIN GROUP (ORDER BY id_nota_fiscal) "
-                  "FROM korva_nfe.nota_fiscal")
+                  "FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1")
         .AsString();
   }
   void Envia() { RunClerk(RoteiroGerenciador("btnEnvia", kAutorizadas)); }
@@ -36,8 +36,8 @@ class KilledSendTest : public ClerkFixture {
 
   void EsperaTodasAutorizadas() {
     EXPECT_EQ(Notas("A"), 3);
-    EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_documento) FROM korva_nfe.nota_fiscal"), 3);
-    EXPECT_EQ(Count("SELECT COUNT(numero_protocolo) FROM korva_nfe.nota_fiscal"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_documento) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(numero_protocolo) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 3);
   }
 
   DocumentServiceFake service_;

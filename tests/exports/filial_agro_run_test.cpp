@@ -1,0 +1,74 @@
+// The agricultural branch (company 6) of the demo database as shipped, on the invoicing screen of
+// the shipped libfaturel.so played with korva-host run (scripts/roteiros/filial_agro.txt): the
+// delivery orders of the day's load lists printed, the morning truck's two authorised load lists
+// grouped into one, and the note still in processing listed from the panel of note states.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class FilialAgroRunTest : public testing::Test {
+ protected:
+  FilialAgroRunTest() : db_(true) {}
+
+  std::string Sql(const std::string& sql) { return db_.Sql(sql); }
+  test::ProcessResult Run(const std::string& script) {
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento", script, {"--empresa", "6"});
+  }
+  static std::string Roteiro(const std::string& nome) {
+    std::ifstream file(test::SourceDir() + "/scripts/roteiros/" + nome);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(FilialAgroRunTest, TheBranchPrintsItsDeliveryOrdersGroupsItsTruckAndListsTheNoteInProcessing) {
+  auto run = Run(Roteiro("filial_agro.txt"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("roteiro concluído"), std::string::npos);
+  // The delivery orders went to a PDF.
+  const size_t impresso = run.output.find("printed: ");
+  ASSERT_NE(impresso, std::string::npos) << run.output;
+  const std::string pdf = run.output.substr(impresso + 9, run.output.find('\n', impresso) - impresso - 9);
+  EXPECT_NE(pdf.find("Ordem_de_Entrega"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+
+  // Load list 61's order follows 60's own on load list 60, with its note; 62 stays as it was.
+  EXPECT_EQ(Sql("SELECT sequencial_pedido, sequencial_romaneio, NVL(sequencial_romaneio_anterior, 0) anterior, ordem_carregamento "
+                "FROM korva_ven.pedido WHERE codigo_empresa = 6 ORDER BY 1"),
+            "SEQUENCIAL_PEDIDO\tSEQUENCIAL_ROMANEIO\tANTERIOR\tORDEM_CARREGAMENTO\n"
+            "6001\t60\t0\t1\n6002\t60\t61\t2\n6003\t62\t0\t1\n");
+  EXPECT_EQ(Sql("SELECT sequencial_nota_saida, sequencial_romaneio FROM korva_mat.nota_saida WHERE codigo_empresa = 6 "
+                "ORDER BY 1"),
+            "SEQUENCIAL_NOTA_SAIDA\tSEQUENCIAL_ROMANEIO\n6001\t60\n6002\t60\n6003\t62\n");
+}
+
+TEST_F(FilialAgroRunTest, ALoadListOfAnotherTruckIsNotGrouped) {
+  auto run = Run(
+      "form TF_Faturamento\n"
+      "check cbFaturados on\n"
+      "check cbAutorizados on\n"
+      "grid cxGrid1DBTableView1 mark 1\n"
+      "grid cxGrid1DBTableView1 mark 3\n"
+      "click b_Agrupar\n"
+      "message Yes Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.\n"
+      "message OK Para continuar todos os romaneios selecionados devem ter a mesma \"Placa\".\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio_anterior IS NOT NULL"),
+            "COUNT(*)\n0\n");
+}
+
+}  // namespace
+}  // namespace korva
