@@ -19,6 +19,14 @@ Variant FirstValue(sql::Connection& connection, const std::string& sql,
   return statement->Step() ? statement->Value(0) : Variant::Null();
 }
 
+Variant ProximoIdNotaFiscal(sql::Connection& connection) {
+  for (;;) {
+    const Variant id = FirstValue(connection, "SELECT korva_nfe.sq_nota_fiscal.NEXTVAL FROM dual");
+    if (FirstValue(connection, "SELECT 1 FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id", {{"ID", id}}).IsNull())
+      return id;
+  }
+}
+
 Variant JoinedValues(sql::Connection& connection, const std::string& sql,
                      const std::vector<std::pair<std::string, Variant>>& params) {
   auto statement = connection.Prepare(sql);

@@ -23,6 +23,11 @@ double Round2(double value);
 Variant FirstValue(sql::Connection& connection, const std::string& sql,
                    const std::vector<std::pair<std::string, Variant>>& params = {});
 
+// The key of a new electronic note (korva_nfe.nota_fiscal): the next value of its sequence
+// korva_nfe.sq_nota_fiscal that no note holds yet (notes written with keys of their own, as the
+// demo's branches are, are stepped over).
+Variant ProximoIdNotaFiscal(sql::Connection& connection);
+
 // The first column of every row of `sql` with `params` bound by name, as one text separated by
 // ", "; Null when there is no row.
 Variant JoinedValues(sql::Connection& connection, const std::string& sql,

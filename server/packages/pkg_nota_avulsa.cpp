@@ -91,7 +91,7 @@ void CriaNotaEletronica(sql::Connection& connection, const Variant& nota) {
   Variant id = FirstValue(
       connection, "SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}});
   if (id.IsNullOrEmpty()) {
-    id = FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal");
+    id = ProximoIdNotaFiscal(connection);
     connection.Execute(
         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
         "  situacao, forma_emissao, data_emissao, emitente, data_criacao, usuario_criacao) "

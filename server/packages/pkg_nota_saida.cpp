@@ -97,8 +97,7 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
   }
   for (const Variant& pedido : pedidos) {
     const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
-    const Variant idNota =
-        FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal", {});
+    const Variant idNota = ProximoIdNotaFiscal(connection);
     connection.Execute(
         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
         "situacao, forma_emissao, especie, id_entidade_dest, data_emissao, data_saida_entrada, data_criacao) "

@@ -42,7 +42,7 @@ void GeraNotaMarchant(sql::Connection& connection, std::vector<Variant>& args) {
   for (const Cabeca& cabeca : cabecas) {
     ++parcela;
     const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual");
-    const Variant idNota = FirstValue(connection, "SELECT NVL(MAX(id_nota_fiscal), 0) + 1 FROM korva_nfe.nota_fiscal");
+    const Variant idNota = ProximoIdNotaFiscal(connection);
     const Variant parcelaTexto = Variant(static_cast<int64_t>(parcela));
     connection.Execute(
         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "

@@ -163,6 +163,9 @@ CREATE TABLE korva_nfe.nota_fiscal (
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
 
+-- The keys of the electronic notes the invoicing packages create.
+CREATE SEQUENCE korva_nfe.sq_nota_fiscal START WITH 1 INCREMENT BY 1 NOCACHE;
+
 -- Items of an electronic note. cst_icms: the origin digit and the two-digit CST ('051') for
 -- companies under the normal regime, the CSOSN ('102', '900') for simple-taxation companies.
 CREATE TABLE korva_nfe.item_nota (
