@@ -2,8 +2,8 @@
 
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faturamento_valores.h"
-#include "platform/base/exceptions.h"
 #include "platform/data/transaction.h"
+#include "platform/ui/form_classes.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
@@ -57,7 +57,10 @@ constexpr Coluna kColunas[] = {
 
 }  // namespace
 
-TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* owner) : TF_DetailGrid5(owner) {
+KORVA_REGISTER_FORM_ON(TF_Faturamento_Agrupar_Romaneios, TF_Faturamento);
+
+TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* owner, TF_Faturamento& faturamento)
+    : TF_DetailGrid5(owner), faturamento_(faturamento) {
   Caption = "Agrupar Romaneios";
   B_Novo->Visible = false;
   Novo1->Visible = false;
@@ -67,7 +70,7 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* o
   B_Sair->Caption = "&Cancelar";
 
   viewRomaneio = Add<TGridView>("viewRomaneio");
-  viewRomaneio->SetDataSource(&Faturamento().DS_AgruparRomaneios);
+  viewRomaneio->SetDataSource(&faturamento_.DS_AgruparRomaneios);
   viewRomaneio->Editable = false;
   viewRomaneio->ShowFooter = true;
   viewRomaneio->AddBand("");
@@ -89,18 +92,13 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* o
   };
 }
 
-TF_Faturamento& TF_Faturamento_Agrupar_Romaneios::Faturamento() const {
-  if (F_Faturamento == nullptr) throw Exception("A tela de faturamento não está aberta.");
-  return *F_Faturamento;
-}
-
 void TF_Faturamento_Agrupar_Romaneios::viewRomaneioCustomDrawCell(TGridView* /*Sender*/, const TGridCell& Cell,
                                                                   TCellStyle& Style) {
   if (Cell.Row % 2 == 1) Style.Color = kCorLinhaAlternada;
 }
 
 void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(TObject* /*Sender*/) {
-  data::DataSet& romaneios = Faturamento().Q_AgruparRomaneios;
+  data::DataSet& romaneios = faturamento_.Q_AgruparRomaneios;
   if (!romaneios.Active() || romaneios.IsEmpty()) return;
   if (MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.", mtConfirmation, mbYesNo) !=
       mrYes)
@@ -113,7 +111,7 @@ void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(TObject* /*Sender*/) {
 }
 
 void TF_Faturamento_Agrupar_Romaneios::Agrupa(double destino) {
-  data::Transaction transacao(Faturamento().Q_Romaneio.GetDatabase());
+  data::Transaction transacao(faturamento_.Q_Romaneio.GetDatabase());
   for (const char* sql : {kSqlAgrupaPedidos, kSqlAgrupaNotas}) {
     data::Query comando;
     comando.SQL.SetText(sql);

@@ -14,8 +14,8 @@ class TF_Faturamento_Agrupar_Romaneios : public TF_DetailGrid5 {
   KORVA_COMPONENT(TF_Faturamento_Agrupar_Romaneios, TF_DetailGrid5)
 
  public:
-  // The grid shows the in-memory table of the invoicing screen (F_Faturamento), its owner.
-  explicit TF_Faturamento_Agrupar_Romaneios(TComponent* owner);
+  // The grid shows the in-memory table of `faturamento`, the invoicing screen.
+  TF_Faturamento_Agrupar_Romaneios(TComponent* owner, TF_Faturamento& faturamento);
 
   TGridView* viewRomaneio;
 
@@ -27,7 +27,7 @@ class TF_Faturamento_Agrupar_Romaneios : public TF_DetailGrid5 {
   void Agrupa(double destino);
   void viewRomaneioCustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
 
-  TF_Faturamento& Faturamento() const;
+  TF_Faturamento& faturamento_;
 };
 
 }  // namespace korva::invoicing

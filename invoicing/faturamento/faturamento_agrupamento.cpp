@@ -85,7 +85,7 @@ void TF_Faturamento::b_AgruparClick(TObject* /*Sender*/) {
   }
 
   {
-    Owned<TF_Faturamento_Agrupar_Romaneios> agrupar(CreateOwned<TF_Faturamento_Agrupar_Romaneios>(*this));
+    Owned<TF_Faturamento_Agrupar_Romaneios> agrupar(CreateOwned<TF_Faturamento_Agrupar_Romaneios>(*this, *this));
     agrupar->ShowModal();
   }
   ReabreRomaneios(atual);
