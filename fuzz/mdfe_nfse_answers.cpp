@@ -11,6 +11,7 @@
 #include "edoc/lifecycle/nfe_requisicoes.h"
 #include "edoc/mdfe/mdfe_requisicoes.h"
 #include "edoc/mdfe/mdfe_retorno.h"
+#include "edoc/nfse/nfse_retorno.h"
 #include "fuzz/support/fuzz_support.h"
 
 using namespace korva;
@@ -38,6 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       chaveLinhaMDFe(linha, delimitador);
       const std::string completa = incluirCodigoRetornoVazio(linha, delimitador);
       if (completa.size() < linha.size()) fuzz::Finding("a consult line lost text");
+    });
+    fuzz::Read([&] {
+      if (const std::optional<TRpsExistente> existente = rpsJaExiste(linha)) {
+        if (existente->numero.size() > linha.size() || existente->serie.size() > linha.size())
+          fuzz::Finding("an RPS number or series longer than its line");
+      }
+      const std::string handle = handleLinhaNFSe(linha, delimitador);
+      if (handle.size() > linha.size() || linha.compare(0, handle.size(), handle) != 0)
+        fuzz::Finding("a handle that does not begin its line");
     });
   }
   return 0;

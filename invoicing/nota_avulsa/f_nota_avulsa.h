@@ -95,11 +95,6 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   // Bound by manual-invoice print layouts as a rural property's key; the list never sets it.
   double id_propriedade = 0;
 
-  // The manager's NFS-e tab (TF_eDoc.gerenciarNFSe with the IN-list key of the notes), attached
-  // by the service-note subsystem. While it is missing, eDoc on a note that is not an NF-e says
-  // "Gerenciamento de NFS-e não disponível." and hands nothing over.
-  std::function<void(edoc::TF_eDoc& gerenciador, int chave)> gerenciarNFSe;
-
   // The header form, created with the list and freed with it. The list also holds the shared
   // invoiced-notes screen (F_Nota_Faturada) while it lives, hidden.
   TF_Nota_Avulsa_Detalhe* Detalhe() const { return detalhe_; }

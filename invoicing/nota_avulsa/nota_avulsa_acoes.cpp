@@ -21,7 +21,6 @@ constexpr const char* kSemNFe = "Nenhum Documento Selecionado ou Documento Não 
 constexpr const char* kTransmitidaFora =
     "ATENÇÃO: Essa Nota Fiscal pertence a uma categoria que não transmite pelo Emissor Quorivel (eDoc).";
 
-constexpr const char* kSemGerenciadorNFSe = "Gerenciamento de NFS-e não disponível.";
 
 void Informa(const std::string& mensagem) { MessageDlg(mensagem, mtInformation, {mbOK}); }
 
@@ -130,10 +129,6 @@ void TF_Nota_Avulsa::eDoc1Click(TObject* /*Sender*/) { ClickHandler(b_eDoc); }
 
 void TF_Nota_Avulsa::AbreGerenciadorEDoc() {
   const bool nfe = Q_Nota_Saida.FieldByName("ESPECIE").AsString() == "NFe";
-  if (!nfe && !gerenciarNFSe) {
-    Informa(kSemGerenciadorNFSe);
-    return;
-  }
   auto gerenciador = CreateForm<edoc::TF_eDoc>();
   if (nfe) {
     gerenciador->gerenciarNFe(Q_Nota_Saida.FieldByName("ID_NOTA_FISCAL").AsInteger());
@@ -149,7 +144,7 @@ void TF_Nota_Avulsa::AbreGerenciadorEDoc() {
     if (!id.IsNullOrEmpty()) InsereClausulaIn(kClausulaNFSe, id);
   }
   Q_Nota_Saida.GotoBookmark(atual);
-  gerenciarNFSe(*gerenciador, kClausulaNFSe);
+  gerenciador->gerenciarNFSe(kClausulaNFSe);
 }
 
 }  // namespace korva::invoicing

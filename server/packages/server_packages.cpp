@@ -27,6 +27,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaSaidaMarchant();
     RegisterAtualizaLinhaDigitavel();
     RegisterPkgMdfe();
+    RegisterKorvaExtenso();
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();
     RegisterItemNotaServicoFunctions();

@@ -71,6 +71,8 @@ void RegisterConcatenaOrdemCompra();
 // korva_fis.pkg_mdfe: the cargo manifest of an invoiced load list, the texts of its situation,
 // emission form and issuer type, and its access key.
 void RegisterPkgMdfe();
+// korva.extenso: an amount in Portuguese words.
+void RegisterKorvaExtenso();
 // korva.PERMISSAO_EMPRESA: the companies the session's user may work for.
 void RegisterPermissaoEmpresa();
 // korva_nfe.DESCRICAO_SITUACAO_TELAS and korva_fis.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA: the

@@ -1957,3 +1957,6 @@ CREATE TABLE korva_mat.nota_saida_rastreabilidade (
   valor_unitario                NUMBER(15,4),
   CONSTRAINT pk_nota_saida_rastreabilidade PRIMARY KEY (id_nota_saida_rastreabilidade)
 );
+
+-- The CSLL rate withheld on a service line (a percentage of its total, as INSS and IRRF).
+ALTER TABLE korva_mat.item_nota_servico ADD csll NUMBER(7,2);

@@ -18,6 +18,7 @@
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/mdfe_emitido.h"
+#include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
 
 namespace korva::services {
@@ -423,6 +424,96 @@ struct DocumentService::State {
            "</Cnpj></PrestadorServico></InfNfse></Nfse></CompNfse></ListaNfse></ConsultarNfseResposta>";
   }
 
+  long long handles = 0;
+
+  // A batch of RPS: refused whole when one lacks a required field; an RPS the service already
+  // holds (by integration code, or by number and series) is named as existing; each other one is
+  // received under a new handle, answered handle + d + integration code + d + situation + d + text.
+  std::string AceitaLoteNFSe(const Lote& lote, const std::string& cnpj) {
+    for (const LoteDocumento& rps : lote.documentos) {
+      const std::string ausente = CampoObrigatorioAusenteNFSe(rps);
+      if (!ausente.empty())
+        return Erro("EspdManTx2Exception", "Campo obrigatório não informado: " + ausente + " (NFS-e " + rps.chave + ")");
+    }
+    Grava(pasta, "lote-nfse-" + std::to_string(lotes.size()) + ".tx2", lote.texto);
+    std::string texto;
+    for (const LoteDocumento& rps : lote.documentos) {
+      const std::string numero = NumeroRps(rps), serie = SerieRps(rps);
+      if (proprias.count(rps.chave) || !ChavesNFSe(cnpj, numero, serie).empty()) {
+        texto += Erro("EspdManNFSeJaExiste", "O RPS rps(" + numero + ") série(" + serie + ") já existe") + "\r\n";
+        continue;
+      }
+      DocumentAnswer resposta;
+      resposta.handle = std::to_string(++handles);
+      resposta.nnf = numero;
+      resposta.serie = serie;
+      resposta.cnpj = cnpj;
+      resposta.situacao = "RECEBIDA";
+      resposta.xmotivo = "RPS recebido";
+      proprias[rps.chave] = resposta;
+      notas[rps.chave] = Nota{rps, &kModeloNFSe, ""};
+      std::string linhas;
+      for (const std::string& linha : rps.linhas) linhas += linha + "\r\n";
+      Grava(pasta, "nfse-" + rps.chave + ".tx2", linhas);
+      texto += resposta.handle + delimitador + rps.chave + delimitador + resposta.situacao + delimitador +
+               resposta.xmotivo + "\r\n";
+    }
+    return texto;
+  }
+
+  // The integration codes of the service notes a filter names: "handle=H", "idintegracao=I",
+  // "cnpj=C and nrps=N and serie=S" or "cnpj=C and idintegracao=I" (the terms in any order).
+  std::vector<std::string> ChavesNFSe(const std::string& filtro) const {
+    std::map<std::string, std::string> termos;
+    std::string resto = filtro;
+    for (char& c : resto)
+      if (c == '+') c = ' ';
+    size_t inicio = 0;
+    while (inicio <= resto.size()) {
+      size_t fim = resto.find(" and ", inicio);
+      const std::string termo = Trim(resto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+      const size_t igual = termo.find('=');
+      if (igual != std::string::npos) {
+        std::string nome = termo.substr(0, igual);
+        for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        termos[nome] = termo.substr(igual + 1);
+      }
+      if (fim == std::string::npos) break;
+      inicio = fim + 5;
+    }
+    std::vector<std::string> chaves;
+    for (const auto& [chave, resposta] : proprias) {
+      if (notas.count(chave) == 0 || notas.at(chave).modelo != &kModeloNFSe) continue;
+      auto confere = [&](const char* nome, const std::string& valor) {
+        auto termo = termos.find(nome);
+        return termo == termos.end() || termo->second == valor;
+      };
+      if (termos.empty() || !confere("handle", resposta.handle) || !confere("idintegracao", chave) ||
+          !confere("cnpj", resposta.cnpj) || !confere("nrps", resposta.nnf) || !confere("serie", resposta.serie))
+        continue;
+      chaves.push_back(chave);
+    }
+    return chaves;
+  }
+  std::vector<std::string> ChavesNFSe(const std::string& cnpj, const std::string& numero, const std::string& serie) const {
+    return ChavesNFSe("cnpj=" + cnpj + " and nrps=" + numero + " and serie=" + serie);
+  }
+
+  // The city hall's answer for a received RPS: authorised with a protocol (the key the city hall
+  // gives the note).
+  std::string ResolveNFSe(const std::string& handle) {
+    const std::vector<std::string> chaves = ChavesNFSe("handle=" + handle);
+    if (chaves.empty()) return Erro("EspdManNFSeHandleNotFoundException", "NFS-e não encontrada");
+    DocumentAnswer& nfse = proprias[chaves.front()];
+    if (nfse.situacao == "RECEBIDA") {
+      nfse.situacao = "AUTORIZADA";
+      nfse.xmotivo = "Autorizada pela prefeitura";
+      nfse.protocolo = "NFSE" + std::to_string(100000 + std::atoi(nfse.handle.c_str()));
+      nfse.dtAutorizacao = Agora();
+    }
+    return "OK";
+  }
+
   // Back in normal mode the service transmits what it registered in contingency.
   void AutorizaRegistradas(const std::string& kind) {
     for (auto& [chave, resposta] : proprias) {
@@ -592,6 +683,8 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return state->CartaCorrecao(FormField(request.body, "chavenota"), FormField(request.body, "SeqEvento"));
       }
       state->lotes.push_back(LerLoteTx2(kind, FormField(request.body, "arquivo")));
+      if (kind == "nfse" && !state->operacoes.count("envia"))
+        return state->AceitaLoteNFSe(state->lotes.back(), Login(request)["cnpj"]);
       const ModeloEmitido* modelo = ModeloDoTipo(kind);
       if (state->operacoes.count("envia") || !modelo) return state->Operacao("envia");
       return state->AceitaLote(state->lotes.back(), *modelo);
@@ -607,7 +700,10 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return texto.empty() ? std::string("Nenhum registro encontrado") : texto;
       }
       std::vector<std::string> chaves;
-      if (StartsNoCase(filtro, "lote=")) {
+      if (kind == "nfse") {
+        chaves = state->ChavesNFSe(filtro);
+        if (chaves.empty()) return std::string("Nenhum registro encontrado");
+      } else if (StartsNoCase(filtro, "lote=")) {
         const std::string numero = filtro.substr(5);
         for (const Lote& lote : state->lotes)
           if (lote.numero == numero) chaves.insert(chaves.end(), lote.chaves.begin(), lote.chaves.end());
@@ -634,18 +730,31 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       // The body is one encoded text of encoded "name=value" lines.
       StringList linhas;
       linhas.SetText(Decode(request.body));
-      state->emails.push_back(Decode(linhas.Values("EmailDestinatario")));
+      const std::string destinatario = linhas.Values("EmailDestinatario");
+      state->emails.push_back(Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario));
       return std::string("OK");
     });
 
     rota("POST", base + "resolve", true, [state, kind](const RecordedRequest& request) {
+      if (kind == "nfse") {
+        const std::string handle = FormField(request.body, "Handle");
+        state->resolvidas.push_back(handle);
+        if (state->operacoes.count("resolve")) return state->Operacao("resolve");
+        return state->ResolveNFSe(handle);
+      }
       const std::string chave = FormField(request.body, "chaveNota");
       state->resolvidas.push_back(chave);
       if (!state->operacoes.count("resolve") && !state->Recebida(kind, chave)) return state->NaoEncontrada(kind);
       return state->Operacao("resolve");
     });
 
-    rota("POST", base + "descarta", true, [state](const RecordedRequest& request) {
+    rota("POST", base + "descarta", true, [state, kind](const RecordedRequest& request) {
+      if (kind == "nfse") {
+        const std::string handle = FormField(request.body, "handle");
+        state->descartadas.push_back(handle);
+        for (const std::string& chave : state->ChavesNFSe("handle=" + handle)) state->proprias.erase(chave);
+        return state->Operacao("descarta");
+      }
       const std::string chave = FormField(request.body, "chaveNota");
       state->descartadas.push_back(chave);
       state->proprias.erase(chave);
@@ -693,8 +802,13 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return state->Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
     });
 
-    rota("GET", base + "imprime", true, [this, state, base](const RecordedRequest& request) {
-      const std::string chave = request.QueryParam("ChaveNota");
+    rota("GET", base + "imprime", true, [this, state, base, kind](const RecordedRequest& request) {
+      std::string chave = request.QueryParam("ChaveNota");
+      if (kind == "nfse") {
+        const std::vector<std::string> chaves = state->ChavesNFSe(
+            "nrps=" + request.QueryParam("NumRPS") + " and serie=" + request.QueryParam("SerieRPS"));
+        chave = chaves.empty() ? std::string() : chaves.front();
+      }
       if (!state->Resposta(chave)) return state->Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
       if (!state->Danfe(chave)) return state->Erro("EspdManNFeException", "Nota " + chave + " não está autorizada");
       // A PDF is asked for by its print mode, or (CT-e) by an address request without one.
@@ -857,6 +971,10 @@ std::string DocumentService::Linha(const std::string& chave, const DocumentAnswe
              SameNoCase(campo, "nmdf"))
       valor = resposta.nnf;
     else if (SameNoCase(campo, "dtEncerramento")) valor = resposta.dtEncerramento;
+    else if (SameNoCase(campo, "nprotocolo")) valor = resposta.protocolo;
+    else if (SameNoCase(campo, "idintegracao")) valor = chave;
+    else if (SameNoCase(campo, "nrps")) valor = resposta.nnf;
+    else if (SameNoCase(campo, "handle")) valor = resposta.handle;
     else if (SameNoCase(campo, "nprotenc")) valor = resposta.nprotenc;
     else if (SameNoCase(campo, "nlote")) valor = resposta.nlote;
     else if (SameNoCase(campo, "xml")) valor = resposta.xml;

@@ -26,6 +26,18 @@
 //                                    key + d + "999" + d + "Contingência: …", the manifest being
 //                                    REGISTRADA until the MDF-e mode is set back to Normal, when
 //                                    the service authorises what it registered
+//   POST nfse/envia  arquivo=…       a batch of RPS ("INCLUIRRPS" … of the generic layout or of
+//                                    BIRIGUI's), each known by its idIntegracao: refused whole
+//                                    when one lacks a required field (nfse_emitida.h); one the
+//                                    service holds is answered "EXCEPTION|EspdManNFSeJaExiste|…
+//                                    rps(N) série(S) …"; each other is RECEIVED under a new handle:
+//                                    handle + d + idIntegracao + d + "RECEBIDA" + d + text
+//   POST nfse/resolve NomeCidade=…&Handle=H   the city hall authorises the received RPS: "OK"
+//   GET  nfse/consulta?Campos=…&Filtro=handle=H | idintegracao=I | cnpj=C+and+nrps=N+and+serie=S
+//                    | cnpj=C+and+idintegracao=I      the notes' lines (nprotocolo, idintegracao,
+//                                    nrps, handle …), else "Nenhum registro encontrado"
+//   POST nfse/descarta NomeCidade=…&handle=H        the note leaves the service: "OK"
+//   GET  nfse/imprime?NumRPS=N&SerieRPS=S&…          as k/imprime, the note found by its RPS
 //   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K
 //                                    one line per document, the fields the Campos list names in
 //                                    its order, each followed by the delimiter; lines end CR LF.
@@ -129,6 +141,8 @@ struct DocumentAnswer {
   std::string dtEncerramento{};  // an MDF-e's closing event
   std::string nprotenc{};
   std::string nlote{};            // the batch that carried the document
+  std::string handle{};           // a service note's handle at the service
+  std::string cnpj{};             // a service note's provider (the login's CNPJ)
   std::string xml{};  // sent wrapped in <![CDATA[ … ]]> when not empty (as field "xml": as it is)
   // The cancellation event (xmlctecancelamento of a CT-e, xmlcancdestinatario of an NF-e), wrapped alike.
   std::string xmlCancelamento{};

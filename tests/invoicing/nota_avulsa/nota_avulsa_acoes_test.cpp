@@ -2,6 +2,7 @@
 // deleting a note, the hand-over to the electronic-document manager and the tax lines generated
 // when the list closes.
 #include "edoc/manager/edoc_form.h"
+#include "edoc/nfse/gerenciador_nfse.h"
 #include "frame/korva_clausula_in.h"
 #include "nota_avulsa_fixture.h"
 
@@ -232,39 +233,35 @@ TEST_F(NotaAvulsaAcoesTest, EDocDeNFeEntregaSoANotaCorrenteAoGerenciador) {
 TEST_F(NotaAvulsaAcoesTest, EDocDeNotaDeServicoEntregaSoAsSelecionadasNaOrdem) {
   for (int nota : {1, 2, 3}) Nota({.nota = nota, .diasAtras = nota, .especie = "NFSe", .idNotaFiscal = 100 + nota});
   Nota({.nota = 4, .diasAtras = 4, .especie = "NFSe"});  // selected, but without an electronic note
+  for (int nota : {1, 2, 3})
+    Execute("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, tipo_documento, "
+            "situacao, especie) VALUES (" + std::to_string(100 + nota) + ", 1, " + std::to_string(nota) + ", 1, 'D', 'NFSe')");
   Mostra();
+  // The manager's NFS-e page receives the selected service notes under IN-list 10, in their order.
+  edoc::TGerenciadorNFSe::RegistraGerenciadorNFSe();
   std::vector<int> entregues;
-  int chaveRecebida = -1;
-  form_->gerenciarNFSe = [&](edoc::TF_eDoc&, int chave) {
-    chaveRecebida = chave;
-    entregues.clear();
-    Execute("BEGIN NULL; END;");
+  int listadas = 0;
+  driver_.ExpectMessageContaining("Host não configurado", mrOk);
+  driver_.ExpectMessageContaining("Não foi possível localizar o certificado digital.", mrOk);
+  driver_.OnShowModal<edoc::TF_eDoc>([&](edoc::TF_eDoc& gerenciador) {
+    EXPECT_EQ(gerenciador.PageControl1->ActivePage(), gerenciador.TabSheetNFSe);
+    listadas = gerenciador.Q_NFSe.RecordCount();
     data::Query lidas("Data_Base");
     lidas.SQL.SetText("SELECT numero FROM korva.clausula_in WHERE chave = 10 ORDER BY ROWID");
     lidas.Open();
     for (; !lidas.Eof(); lidas.Next()) entregues.push_back(lidas.Fields(0).AsInteger());
-  };
+    gerenciador.Close();
+  });
 
   Seleciona(3);
   form_->DBGrid1->ClickCell(3, 0, {ssCtrl});  // note 4
   form_->DBGrid1->ClickCell(0, 0, {ssCtrl});  // note 1, now the current row
   form_->b_eDoc->Click();
+  edoc::TGerenciadorNFSe::RetiraGerenciadorNFSe();
 
-  EXPECT_EQ(chaveRecebida, 10);
   EXPECT_EQ(entregues, (std::vector<int>{103, 101}));
+  EXPECT_EQ(listadas, 2);
   EXPECT_EQ(form_->Q_Nota_Saida.RecNo(), 1) << "the list is read again";
-}
-
-TEST_F(NotaAvulsaAcoesTest, EDocDeNotaDeServicoSemGerenciadorDeNFSeAvisa) {
-  Nota({.nota = 1, .especie = "NFSe", .idNotaFiscal = 101});
-  Mostra();
-  LimpaClausulaIn(10);
-  InsereClausulaIn(10, Variant(999));
-
-  driver_.ExpectMessage("Gerenciamento de NFS-e não disponível.", mrOk);
-  form_->b_eDoc->Click();
-
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 10 AND numero = 999"), 1);
 }
 
 TEST_F(NotaAvulsaAcoesTest, FecharGeraTributacaoDeNotaBrasileiraSemTributacao) {
