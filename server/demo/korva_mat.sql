@@ -116,3 +116,11 @@ INSERT INTO korva_mat.depara_st_pis_cofins (id_depara_st_pis_cofins, sequencial_
 -- The purchases' payables are duplicatas; the demo user's payables belong to the company itself.
 INSERT INTO korva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (1, 1);
 INSERT INTO korva_fin.parametro_local_cobranca (usuario, codigo_empresa, codigo_empresa_local) VALUES ('KORVA', 1, 1);
+
+-- The service the company bills on manual service notes (NFS-e), charged by the hour, and its
+-- municipal activity code.
+INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('HR', 'HORA');
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado, tipo_material, situacao)
+  VALUES (950, 'MANUTENCAO DE CAMARA FRIA', 'HR', 1, 'S', 'D');
+INSERT INTO korva_mat.codigo_atividade (codigo_atividade, descricao)
+  VALUES ('1401', 'LUBRIFICACAO, LIMPEZA E REVISAO DE MAQUINAS E EQUIPAMENTOS');

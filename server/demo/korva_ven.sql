@@ -353,3 +353,13 @@ INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial
                                       gera_mdfe_automatico, gerar_conhecimento_transporte)
   VALUES (2, 70, 2, 'Korva Frota Própria', 'Rua das Indústrias', '1000', 'Distrito Industrial', 'Birigui', '16200000',
           'SP', '11222333000181', '214000000111', '1836420000', 0, 0);
+
+-- Manual service notes: the category of services billed as NFS-e (species "NFSe", series 2 of
+-- the sales parameters), sent to the city hall through the document service.
+UPDATE korva_ven.parametros SET especie_nfse = 'NFSe', serie_nfse = '2' WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, operacao, especie,
+                                        gera_doc_sem_validade_fiscal, obriga_conferencia_pesagem,
+                                        consulta_sit_cliente_sefaz, gerar_nota_remessa, permissao_empresa,
+                                        permite_nota_avulsa, nfe_transmitida_fora_sistema, obrigatorio_titulo_receber,
+                                        nota_servico_eletronica)
+  VALUES (3, 'PRESTACAO DE SERVICO', 1, 'S', 'NFSe', 0, 0, 0, 0, 0, 1, 0, 0, 1);
