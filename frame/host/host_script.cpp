@@ -62,8 +62,10 @@ class HostShell : public os::ShellService {
     }
     Keep("opened", path);
   }
-  void Print(const std::string& path, const std::string& printer) override {
-    Keep(printer.empty() ? std::string("printed") : "printed on " + printer, path);
+  void Print(const std::string& path, const std::string& printer, const std::string& media) override {
+    std::string verb = printer.empty() ? std::string("printed") : "printed on " + printer;
+    if (!media.empty()) verb += " (" + media + ")";
+    Keep(verb, path);
   }
 
  private:

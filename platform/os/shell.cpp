@@ -76,9 +76,10 @@ void SystemShell::Open(const std::string& path) {
   running_.push_back(pid);
 }
 
-void SystemShell::Print(const std::string& path, const std::string& printer) {
+void SystemShell::Print(const std::string& path, const std::string& printer, const std::string& media) {
   std::vector<std::string> arguments;
   if (!printer.empty()) arguments.insert(arguments.end(), {"-d", printer});
+  if (!media.empty()) arguments.insert(arguments.end(), {"-o", "media=" + media});
   arguments.insert(arguments.end(), {"--", AbsolutePath(path)});
   const pid_t pid = Spawn(RequireProgram("lp", "imprimir " + path), arguments);
   int status = 0;
@@ -90,12 +91,12 @@ void SystemShell::Print(const std::string& path, const std::string& printer) {
 
 void ShellRecorder::Open(const std::string& path) {
   std::lock_guard lock(mutex_);
-  calls_.push_back({"open", path, ""});
+  calls_.push_back({"open", path, "", ""});
 }
 
-void ShellRecorder::Print(const std::string& path, const std::string& printer) {
+void ShellRecorder::Print(const std::string& path, const std::string& printer, const std::string& media) {
   std::lock_guard lock(mutex_);
-  calls_.push_back({"print", path, printer});
+  calls_.push_back({"print", path, printer, media});
 }
 
 std::vector<ShellRecorder::Call> ShellRecorder::Calls() const {

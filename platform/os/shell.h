@@ -15,8 +15,9 @@ class ShellService {
   virtual ~ShellService() = default;
   // Hands the file to its associated program and returns without waiting for it.
   virtual void Open(const std::string& path) = 0;
-  // Prints the file on `printer`, or on the default printer when empty.
-  virtual void Print(const std::string& path, const std::string& printer = "") = 0;
+  // Prints the file on `printer`, or on the default printer when empty, on the paper `media`
+  // names (a print-queue media name: "A4", "Custom.180x180mm"), or on the printer's own when empty.
+  virtual void Print(const std::string& path, const std::string& printer = "", const std::string& media = "") = 0;
 };
 
 // xdg-open for Open, lp for Print. Raises Exception when the program is missing, or when lp
@@ -25,7 +26,7 @@ class SystemShell : public ShellService {
  public:
   ~SystemShell() override;
   void Open(const std::string& path) override;
-  void Print(const std::string& path, const std::string& printer = "") override;
+  void Print(const std::string& path, const std::string& printer = "", const std::string& media = "") override;
 
  private:
   void ReapFinished();
@@ -40,9 +41,10 @@ class ShellRecorder : public ShellService {
     std::string verb;  // "open" or "print"
     std::string path;
     std::string printer;
+    std::string media;
   };
   void Open(const std::string& path) override;
-  void Print(const std::string& path, const std::string& printer = "") override;
+  void Print(const std::string& path, const std::string& printer = "", const std::string& media = "") override;
   std::vector<Call> Calls() const;
 
  private:

@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "platform/base/text.h"
 #include "platform/os/folders.h"
 #include "platform/os/shell.h"
+#include "platform/print/printers.h"
 #include "platform/print/raw_printer.h"
 #include "platform/print/report_pdf.h"
 
@@ -31,7 +33,14 @@ std::string PreviewPdf(std::string_view pdf, const std::string& name) {
 
 std::string PrintPdf(std::string_view pdf, const std::string& name, const std::string& printer) {
   const std::string path = WriteTempPdf(pdf, name);
-  os::Shell().Print(path, printer);
+  // A job for the current printer takes the paper form its settings select.
+  PrinterList& printers = Printer();
+  const std::string current = printers.CurrentPrinterName();
+  const std::string target = printer.empty() ? current : printer;
+  std::string media;
+  if (!target.empty() && SameText(target, current))
+    if (std::optional<PaperForm> form = printers.CurrentForm()) media = MediaName(*form);
+  os::Shell().Print(path, target, media);
   return path;
 }
 

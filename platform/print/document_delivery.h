@@ -1,7 +1,8 @@
 #pragma once
 // Showing and printing finished documents: a preview writes the PDF to the user's temporary
 // folder and opens it through the shell service; printing writes it there too and hands it to
-// the shell service's print verb.
+// the shell service's print verb, on the current printer (printers.h) unless another is named,
+// with the paper form the current printer's settings select.
 #include <string>
 #include <string_view>
 

@@ -30,7 +30,7 @@ std::string Unzip(const std::string& path, const std::string& member) {
 class ShellSemPrograma : public os::ShellService {
  public:
   void Open(const std::string&) override { throw Exception("xdg-open não encontrado"); }
-  void Print(const std::string&, const std::string&) override {}
+  void Print(const std::string&, const std::string&, const std::string&) override {}
 };
 
 class ExportsTest : public testing::Test {
