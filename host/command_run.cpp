@@ -50,6 +50,7 @@ const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_av
                                               "ex_titulo_pagar",
                                               "ex_titulo_receber",
                                               "ex_importacao_xml_entrada",
+                                              "ex_layout_nota_fiscal",
                                               "Ex_F_NotasFiscais"};
 
 struct RunOptions {

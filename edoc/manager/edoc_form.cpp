@@ -95,6 +95,8 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.
   ListaMarcavel(Q_NFeSelecionada, "Q_NFeSelecionada", kSqlNFeSelecionada);
   Q_ParametrosVendas.Name = "Q_ParametrosVendas";
   Q_ParametrosVendas.SQL.SetText(kSqlParametrosVendas);
+  Q_NotaFiscal.Name = "Q_NotaFiscal";
+  Q_ItemNota.Name = "Q_ItemNota";
   Q_email.Name = "Q_email";
   Q_email.SQL.SetText(kSqlEmail);
   ListaMarcavel(Q_Observacoes, "Q_Observacoes", kSqlObservacoes);

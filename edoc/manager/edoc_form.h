@@ -96,6 +96,11 @@ class TF_eDoc : public TF_Single_Form5 {
   data::Query Q_NotasDestinadas;
   data::Query Q_NFeSelecionada;
   data::Query Q_ParametrosVendas;
+  // The report data of a note printed on its category's paper layout: the note (with its order
+  // category's ID_LAYOUT_NOTA_FISCAL and DESC_CATEGORIA) and its items. The paper-note printing
+  // gives them their statements; the note-layout editor designs layouts on the same statements.
+  data::Query Q_NotaFiscal;
+  data::Query Q_ItemNota;
   data::DataSource DS_NFe;
   data::DataSource DS_Romaneio;
   data::DataSource DS_OrdemCompra;

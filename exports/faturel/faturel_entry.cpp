@@ -1,4 +1,5 @@
 // Faturel's entry points towards the host.
+#include "edoc/layout_nota/f_layout_nota_fiscal.h"
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "finance/payables/f_titulo_pagar.h"
@@ -112,5 +113,15 @@ KORVA_EXPORT void ex_importacao_xml_entrada(void* /*unused*/, bool /*modal*/) {
   korva::GuardExport([] {
     korva::InicializaModulo();
     korva::purchasing::AbreImportacaoXmlEntrada();
+  });
+}
+
+// The printed note layouts as a screen of their own: the layouts the order categories print their
+// notes with on pre-printed forms (the document manager only creates the list for its printer
+// forms).
+KORVA_EXPORT void ex_layout_nota_fiscal(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    korva::ExibeFormulario(korva::CreateOwned<korva::edoc::TF_LayoutNotaFiscal>(korva::ApplicationOwner()), modal);
   });
 }

@@ -79,3 +79,8 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais)
   VALUES (5, 'Korva Demonstração Ltda - Expedição', 'Korva Expedição', 'IND', 'J', '11222333000262', '214000000222',
           'Rua das Indústrias', '1200', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420001', 1);
+
+-- A printed note layout for the pre-printed continuous form of 18 × 18 cm, its template not
+-- designed yet; no order category prints with it.
+INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao)
+  VALUES (korva_fis.sq_layout_nota_fiscal.NEXTVAL, 'FORMULARIO CONTINUO 18X18');

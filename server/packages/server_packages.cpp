@@ -24,6 +24,7 @@ void RegisterServerPackages() {
     RegisterControleDataFaturamento();
     RegisterConcatenaRomaneio();
     RegisterConcatenaOrdemCompra();
+    RegisterComprovanteRetencaoIva();
     RegisterPkgNotaSaidaMarchant();
     RegisterAtualizaLinhaDigitavel();
     RegisterPkgMdfe();

@@ -66,6 +66,9 @@ void RegisterPkgNotaSaidaMarchant();
 void RegisterAtualizaLinhaDigitavel();
 // korva_ven.concatena_romaneio: the load lists of a truck weighing as one text.
 void RegisterConcatenaRomaneio();
+// korva_fis.pkg_comprovante_retencao_iva.retorna_titulos_comprovante and korva.extenso_espanhol:
+// the titles of a VAT-withholding receipt and an amount in Spanish words.
+void RegisterComprovanteRetencaoIva();
 // korva_mat.pkg_ordem_compra_entregue.concatena_ordem_compra: an inbound invoice's purchase orders as one text.
 void RegisterConcatenaOrdemCompra();
 // korva_fis.pkg_mdfe: the cargo manifest of an invoiced load list, the texts of its situation,

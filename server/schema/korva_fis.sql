@@ -1685,3 +1685,44 @@ SELECT m.*,
        (SELECT cf.codigo_ncm FROM korva_fis.classificacao_fiscal cf
          WHERE cf.id_classificacao_fiscal = m.id_classificacao_fiscal) ncm_produto_predominante
   FROM korva_fis.mdfe m;
+-- Printed note layouts: report templates for pre-printed note forms, each kept under its
+-- description (upper case, also the template's name); an order category names the layout its
+-- notes print with (korva_ven.categoria_pedido.id_layout_nota_fiscal).
+CREATE TABLE korva_fis.layout_nota_fiscal (
+  id_layout_nota_fiscal NUMBER(10) NOT NULL,
+  descricao             VARCHAR2(40),
+  layout                CLOB,
+  CONSTRAINT pk_layout_nota_fiscal PRIMARY KEY (id_layout_nota_fiscal)
+);
+CREATE SEQUENCE korva_fis.sq_layout_nota_fiscal START WITH 1 INCREMENT BY 1 NOCACHE;
+-- VAT-withholding receipts (5 % and 10 %) the company gives a supplier for the titles it paid
+-- (korva_fis.comprovante_retencao_iva_titulo), and the company's withholding parameters: its
+-- registration as withholding agent and the stamp (timbrado) its receipts are printed under.
+CREATE TABLE korva_fis.comprovante_retencao_iva (
+  id_relacionamento_retencao_iva NUMBER(10) NOT NULL,
+  codigo_empresa                 NUMBER(6),
+  id_entidade_fornecedor         NUMBER(10),
+  numero_comprovante             VARCHAR2(30),
+  data_pagamento                 DATE,
+  data_criacao                   DATE,
+  valor_transacao_5              NUMBER(15,2),
+  valor_transacao_10             NUMBER(15,2),
+  valor_retencao_5               NUMBER(15,2),
+  valor_retencao_10              NUMBER(15,2),
+  CONSTRAINT pk_comprovante_retencao_iva PRIMARY KEY (id_relacionamento_retencao_iva)
+);
+CREATE TABLE korva_fis.comprovante_retencao_iva_titulo (
+  id_relacionamento_retencao_iva NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar        NUMBER(10) NOT NULL,
+  CONSTRAINT pk_comprovante_retencao_iva_tit PRIMARY KEY (id_relacionamento_retencao_iva, sequencial_titulo_pagar)
+);
+CREATE TABLE korva_fis.parametros_retencao_iva (
+  codigo_empresa      NUMBER(6) NOT NULL,
+  ruc_agente_retencao VARCHAR2(20),
+  numero_timbrado     VARCHAR2(20),
+  validade_timbrado   DATE,
+  CONSTRAINT pk_parametros_retencao_iva PRIMARY KEY (codigo_empresa)
+);
+-- The carrier a subcontracted trip (subcontratacao 1) is handed to, an entity of
+-- korva_ven.transportadora.
+ALTER TABLE korva_fis.cte_viagem ADD subcontratado_id_entidade NUMBER(10);

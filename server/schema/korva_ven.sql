@@ -2787,3 +2787,16 @@ ALTER TABLE korva_ven.parametros ADD id_documento_termo_compromisso NUMBER(10);
 
 -- An entity's main e-mail address as its register shows it.
 ALTER TABLE korva_ven.entidade ADD e_mail VARCHAR2(200);
+
+-- The printed note layout an order category's notes print with (korva_fis.layout_nota_fiscal).
+ALTER TABLE korva_ven.categoria_pedido ADD id_layout_nota_fiscal NUMBER(10);
+-- The companion documents of a company's CT-e: the document model of the subcontracting
+-- contract, and the declaration models each freight payer (an entity) asks for.
+ALTER TABLE korva_ven.parametros ADD id_modelo_documento_contrato NUMBER(10);
+CREATE TABLE korva_ven.documentos_transportadora (
+  id_documentos_transportadora NUMBER(10) NOT NULL,
+  codigo_empresa               NUMBER(6),
+  id_entidade                  NUMBER(10),
+  id_modelo_documento          NUMBER(10),
+  CONSTRAINT pk_documentos_transportadora PRIMARY KEY (id_documentos_transportadora)
+);

@@ -1,0 +1,292 @@
+// The printed note layouts: the list and its editor (new, changed and deleted layouts, the
+// opening of a layout's template, which stops where the report designer would open), and the
+// paper form the document manager defines on the current printer before it prints notes.
+#include <gtest/gtest.h>
+
+#include "edoc/layout_nota/f_layout_nota_fiscal.h"
+#include "edoc/layout_nota/f_layout_nota_fiscal_detalhe.h"
+#include "platform/os/shell.h"
+#include "platform/print/document_delivery.h"
+#include "platform/print/printers.h"
+#include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
+
+namespace korva::test {
+namespace {
+
+using edoc::F_LayoutNotaFiscalDetalhe;
+using edoc::TF_LayoutNotaFiscal;
+using edoc::TF_LayoutNotaFiscalDetalhe;
+
+constexpr const char* kDesignerIndisponivel =
+    "Gerador de relatórios não disponível: o layout \"NOTA PARAGUAI\" não pode ser editado nesta plataforma.";
+
+class LayoutNotaFiscalTest : public ::testing::Test {
+ protected:
+  LayoutNotaFiscalTest() {
+    db_.Execute("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout) "
+                "VALUES (7, 'NOTA PARAGUAI', 'object ppReport1: TppReport')");
+    db_.Execute("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao) VALUES (8, 'NOTA VAZIA')");
+    lista_ = CreateForm<TF_LayoutNotaFiscal>();
+  }
+
+  // Shows the list and runs `acao` on it, then closes it.
+  void NaLista(const std::function<void(TF_LayoutNotaFiscal&)>& acao) {
+    driver_.OnShowModal<TF_LayoutNotaFiscal>([&](TF_LayoutNotaFiscal& lista) {
+      acao(lista);
+      lista.Close();
+    });
+    lista_->ShowModal();
+  }
+
+  std::string Descricao(int id) {
+    return VarToStr(db_.Scalar("SELECT descricao FROM korva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " +
+                               std::to_string(id)));
+  }
+
+  FixtureDatabase db_;
+  TestDriver driver_;
+  ExceptionRecorder erros_;
+  Owned<TF_LayoutNotaFiscal> lista_;
+};
+
+TEST_F(LayoutNotaFiscalTest, TheListShowsTheLayoutsAndOwnsItsEditor) {
+  TF_LayoutNotaFiscalDetalhe* editor = F_LayoutNotaFiscalDetalhe;
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->Owner(), lista_.get());
+  EXPECT_EQ(lista_->Caption, "Layout Nota Fiscal");
+  EXPECT_FALSE(lista_->B_Localiza->Visible);
+  EXPECT_FALSE(lista_->B_Print->Visible);
+  db_.Execute("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao) VALUES (9, 'OUTRA')");
+  NaLista([](TF_LayoutNotaFiscal& lista) {
+    // Opened when shown, with rows written since the list was created.
+    EXPECT_EQ(lista.MainTable.RecordCount(), 3);
+    EXPECT_EQ(lista.cxGrid1DBTableView1ID_LAYOUT_NOTA_FISCAL->Caption, "Código");
+    EXPECT_EQ(lista.cxGrid1DBTableView1DESCRICAO->Caption, "Descrição");
+    EXPECT_FALSE(lista.cxGrid1DBTableView1DESCRICAO->Editing);
+  });
+  lista_ = Owned<TF_LayoutNotaFiscal>();
+  EXPECT_EQ(F_LayoutNotaFiscalDetalhe, nullptr);
+}
+
+TEST_F(LayoutNotaFiscalTest, ANewLayoutTakesItsKeyFromTheSequenceAndItsDescriptionInUpperCase) {
+  driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([](TF_LayoutNotaFiscalDetalhe& editor) {
+    EXPECT_EQ(editor.Caption, "Detalhes Layout Nota Fiscal");
+    EXPECT_EQ(editor.DBText1->DisplayText(), "1");
+    editor.DBEditDescricao->UserSetText("nota boliviana");
+    editor.B_Grava->Click();
+  });
+  NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Novo->Click(); });
+  EXPECT_EQ(Descricao(1), "NOTA BOLIVIANA");
+}
+
+TEST_F(LayoutNotaFiscalTest, ALayoutIsChangedByADoubleClickAndDeletedAfterTheQuestion) {
+  driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([](TF_LayoutNotaFiscalDetalhe& editor) {
+    editor.DBEditDescricao->UserSetText("nota paraguaia");
+    editor.B_Grava->Click();
+  });
+  driver_.ExpectMessage("Deseja excluir registro?", mrNo);
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  NaLista([](TF_LayoutNotaFiscal& lista) {
+    lista.cxGrid1DBTableView1->DblClick();
+    lista.MainTable.Last();
+    lista.B_Exclui->Click();  // No: kept
+    lista.B_Exclui->Click();
+    EXPECT_EQ(lista.MainTable.RecordCount(), 1);
+  });
+  EXPECT_EQ(Descricao(7), "NOTA PARAGUAIA");
+  EXPECT_TRUE(db_.Scalar("SELECT descricao FROM korva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = 8").IsNull());
+}
+
+TEST_F(LayoutNotaFiscalTest, OpeningALayoutSavesItPreparesItsTemplateAndSaysTheDesignerIsNotAvailable) {
+  driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& editor) {
+    editor.DBEditDescricao->UserSetText("nota paraguai");
+    editor.B_AbrirArquivo->Click();
+    // Saved before the designer's opening, and back in edit.
+    EXPECT_EQ(Descricao(7), "NOTA PARAGUAI");
+    EXPECT_EQ(lista_->MainTable.State(), data::dsEdit);
+    ASSERT_NE(editor.CurrentReport, nullptr);
+    EXPECT_EQ(editor.CurrentReport->NomeModelo, "NOTA PARAGUAI");
+    EXPECT_EQ(editor.CurrentReport->Modelo, "object ppReport1: TppReport");
+    EXPECT_EQ(editor.CurrentReport->Impressora, "Epson LX-300");
+    EXPECT_EQ(editor.ppQ_Reports.FieldByName("ID_LAYOUT_NOTA_FISCAL").AsInteger(), 7);
+    // The designer's data: the note and its items as the document manager prints them, and the
+    // withholding receipt, each behind its pipeline.
+    ASSERT_EQ(editor.Pipelines.size(), 3u);
+    EXPECT_EQ(editor.Pipelines[0].Nome, "RBpp_NotaFiscal");
+    EXPECT_EQ(editor.Pipelines[0].Fonte, &editor.DS_NotaFiscal);
+    EXPECT_EQ(editor.Pipelines[1].Nome, "RBpp_ItemNota");
+    EXPECT_EQ(editor.Pipelines[2].Nome, "RBpp_Imprime_Comprovante_Retencao");
+    EXPECT_EQ(editor.Pipelines[2].Fonte, &editor.DS_Imprime_Comprovante_Retencao);
+    editor.B_Sair->Click();
+  });
+  NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Altera->Click(); });
+  EXPECT_EQ(erros_.messages, (std::vector<std::string>{kDesignerIndisponivel}));
+}
+
+TEST_F(LayoutNotaFiscalTest, ALayoutWithoutDescriptionOrTemplate) {
+  driver_.ExpectMessage("É necessário preencher o campo Descrição! Por favor, verifique!", mrOk);
+  driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([](TF_LayoutNotaFiscalDetalhe& editor) {
+    editor.B_AbrirArquivo->Click();
+    EXPECT_EQ(editor.CurrentReport, nullptr);
+    editor.DBEditDescricao->UserSetText("Nova");
+    editor.B_AbrirArquivo->Click();
+    // No template yet: an empty one named after the description.
+    ASSERT_NE(editor.CurrentReport, nullptr);
+    EXPECT_EQ(editor.CurrentReport->NomeModelo, "NOVA");
+    EXPECT_EQ(editor.CurrentReport->Modelo, "");
+    editor.B_Sair->Click();
+  });
+  NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Novo->Click(); });
+  EXPECT_EQ(erros_.messages, (std::vector<std::string>{
+                                 "Gerador de relatórios não disponível: o layout \"NOVA\" não pode ser editado nesta "
+                                 "plataforma."}));
+  EXPECT_EQ(Descricao(1), "NOVA");
+}
+
+// --- the custom paper form ---
+
+// A spooler of one printer that fails where a test asks.
+class SpoolerComFalhas : public print::Spooler {
+ public:
+  SpoolerComFalhas() { memoria_.AddPrinter("Matricial", "Epson", "LPT1"); }
+
+  bool abre = true;
+  bool lista = true;
+  bool informa = true;
+  bool modo = true;
+  bool grava = true;
+
+  std::vector<print::PrinterInformation> Printers() override { return memoria_.Printers(); }
+  std::string DefaultPrinter() override { return memoria_.DefaultPrinter(); }
+  std::unique_ptr<print::PrinterConnection> Open(const std::string& device, print::PrinterAccess access) override {
+    if (!abre) return nullptr;
+    auto conexao = memoria_.Open(device, access);
+    return conexao ? std::make_unique<Conexao>(*this, std::move(conexao)) : nullptr;
+  }
+
+ private:
+  class Conexao : public print::PrinterConnection {
+   public:
+    Conexao(SpoolerComFalhas& spooler, std::unique_ptr<print::PrinterConnection> conexao)
+        : spooler_(spooler), conexao_(std::move(conexao)) {}
+    std::vector<print::PaperForm> Forms() override {
+      if (!spooler_.lista) throw print::ESpoolerError("O serviço de spooler de impressão não está em execução.");
+      return conexao_->Forms();
+    }
+    bool DeleteForm(const std::string& name) override { return conexao_->DeleteForm(name); }
+    void AddForm(const print::PaperForm& form) override { conexao_->AddForm(form); }
+    std::optional<print::PrinterInformation> Information() override {
+      if (!spooler_.informa) return std::nullopt;
+      std::optional<print::PrinterInformation> informacao = conexao_->Information();
+      if (!spooler_.modo) informacao->Defaults.reset();
+      return informacao;
+    }
+    bool SetInformation(const print::PrinterInformation& information) override {
+      return spooler_.grava && conexao_->SetInformation(information);
+    }
+
+   private:
+    SpoolerComFalhas& spooler_;
+    std::unique_ptr<print::PrinterConnection> conexao_;
+  };
+  print::MemorySpooler memoria_;
+};
+
+class FormularioImpressoraTest : public LayoutNotaFiscalTest {
+ protected:
+  FormularioImpressoraTest() : spooler_(std::make_shared<SpoolerComFalhas>()) { print::SetSpooler(spooler_); }
+  ~FormularioImpressoraTest() override { print::SetSpooler(nullptr); }
+
+  std::vector<print::PaperForm> Formularios() { return spooler_->Open("Matricial", print::PrinterAccess::Use)->Forms(); }
+
+  std::shared_ptr<SpoolerComFalhas> spooler_;
+};
+
+TEST_F(FormularioImpressoraTest, TheCustomFormReplacesOneOfItsNameAndIsSelectedForTheNextPrint) {
+  const size_t proprios = Formularios().size();
+  lista_->SetCustomForm("Custom", 10, 10);
+  lista_->SetCustomForm("Custom", 18, 18);
+  const std::vector<print::PaperForm> formularios = Formularios();
+  ASSERT_EQ(formularios.size(), proprios + 1);
+  EXPECT_EQ(formularios.back().Name, "Custom");
+  EXPECT_EQ(formularios.back().Width, 180000);
+  EXPECT_EQ(formularios.back().Height, 180000);
+  EXPECT_EQ(formularios.back().ImageableRight, 180000);
+  EXPECT_EQ(formularios.back().ImageableBottom, 180000);
+
+  std::string device, driver, port;
+  std::shared_ptr<print::DeviceMode> modo;
+  print::Printer().GetPrinter(device, driver, port, modo);
+  ASSERT_NE(modo, nullptr);
+  EXPECT_EQ(device, "Matricial");
+  EXPECT_EQ(modo->FormName, "Custom");
+  EXPECT_NE(modo->Fields & print::kDmFormName, 0u);
+  // The number of forms after the old one was deleted, plus one.
+  EXPECT_EQ(modo->PaperSize, static_cast<int>(proprios) + 1);
+
+  os::ScopedShellRecorder shell;
+  print::PrintPdf("%PDF-1.4", "nota");
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].printer, "Matricial");
+  EXPECT_EQ(shell.Calls()[0].media, "Custom.180x180mm");
+}
+
+TEST_F(FormularioImpressoraTest, TheCustomFormRaisesTheSpoolersTextAndDoesNothingWithoutPrinters) {
+  spooler_->lista = false;
+  EXPECT_THROW(
+      {
+        try {
+          lista_->SetCustomForm("Custom", 18, 18);
+        } catch (const print::ESpoolerError& erro) {
+          EXPECT_STREQ(erro.what(), "O serviço de spooler de impressão não está em execução.");
+          throw;
+        }
+      },
+      print::ESpoolerError);
+  spooler_->lista = true;
+  EXPECT_THROW(lista_->SetCustomForm("Custom", 0, 18), print::ESpoolerError);
+  // A printer that cannot be opened is only selected again.
+  spooler_->abre = false;
+  lista_->SetCustomForm("Custom", 18, 18);
+  spooler_->abre = true;
+  EXPECT_EQ(Formularios().size(), print::StandardForms().size());
+
+  print::SetSpooler(std::make_shared<print::MemorySpooler>());
+  EXPECT_NO_THROW(lista_->SetCustomForm("Custom", 18, 18));
+}
+
+TEST_F(FormularioImpressoraTest, TheDefaultFormOfThePrinterAndTheFailuresOfTheSpooler) {
+  lista_->SetCustomForm("Custom", 18, 18);
+  const struct {
+    bool SpoolerComFalhas::*falha;
+    const char* erro;
+  } falhas[] = {
+      {&SpoolerComFalhas::abre, "OpenPrinter() failed."},
+      {&SpoolerComFalhas::informa, "Falha no GetPrinter!"},
+      {&SpoolerComFalhas::modo, "Falha no segundo GetPrinter()."},
+      {&SpoolerComFalhas::grava, "Falha no WinSpool.SetPrinter()."},
+  };
+  for (const auto& caso : falhas) {
+    (*spooler_).*caso.falha = false;
+    try {
+      lista_->SetFormToPrinter("Custom");
+      ADD_FAILURE() << caso.erro;
+    } catch (const Exception& erro) {
+      EXPECT_STREQ(erro.what(), caso.erro);
+    }
+    (*spooler_).*caso.falha = true;
+  }
+
+  lista_->SetFormToPrinter("Custom");
+  const std::optional<print::DeviceMode> padrao =
+      spooler_->Open("Matricial", print::PrinterAccess::Use)->Information()->Defaults;
+  ASSERT_TRUE(padrao.has_value());
+  EXPECT_EQ(padrao->FormName, "Custom");
+  EXPECT_EQ(padrao->Fields, print::kDmFormName);
+  // The printer is selected again with its defaults: the form by name.
+  EXPECT_EQ(print::Printer().CurrentForm()->Name, "Custom");
+}
+
+}  // namespace
+}  // namespace korva::test
