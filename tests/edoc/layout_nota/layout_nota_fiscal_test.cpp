@@ -144,6 +144,37 @@ TEST_F(LayoutNotaFiscalTest, ALayoutWithoutDescriptionOrTemplate) {
   EXPECT_EQ(Descricao(1), "NOVA");
 }
 
+TEST_F(LayoutNotaFiscalTest, TheWithholdingReceiptGivesItsSupplierTitlesAmountsAndTotalInSpanishWords) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (3, 'GUARANI', 'Gs.')",
+           "UPDATE korva_fis.empresa SET codigo_indice = 3 WHERE codigo_empresa = 1",
+           "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) "
+           "SELECT 1, 'Korva Paraguay S.A.', 3 FROM dual WHERE NOT EXISTS (SELECT 1 FROM korva_fis.empresa)",
+           "INSERT INTO korva_fis.parametros_retencao_iva (codigo_empresa, ruc_agente_retencao, numero_timbrado) "
+           "VALUES (1, '80012345-6', '12345678')",
+           "INSERT INTO korva_ven.entidade (id_entidade, razao_social, cpf_cnpj) VALUES (70, 'Estancia Sur', '4455667')",
+           "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo) VALUES (81, 'FAC-81')",
+           "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo) VALUES (82, 'FAC-82')",
+           "INSERT INTO korva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, codigo_empresa, "
+           "id_entidade_fornecedor, numero_comprovante, valor_transacao_5, valor_transacao_10, valor_retencao_5, "
+           "valor_retencao_10) VALUES (5, 1, 70, '001-001-0000042', 1000000, 2000000, 15000, 60000)",
+           "INSERT INTO korva_fis.comprovante_retencao_iva_titulo VALUES (5, 82)",
+           "INSERT INTO korva_fis.comprovante_retencao_iva_titulo VALUES (5, 81)",
+       })
+    db_.Execute(sql);
+  data::Query& recibo = F_LayoutNotaFiscalDetalhe->Q_Imprime_Comprovante_Retencao;
+  recibo.ParamByName("ID_RELACIONAMENTO_RETENCAO_IVA").SetAsInteger(5);
+  recibo.Open();
+  ASSERT_EQ(recibo.RecordCount(), 1);
+  EXPECT_EQ(recibo.FieldByName("NOME_FORNECEDOR").AsString(), "Estancia Sur");
+  EXPECT_EQ(recibo.FieldByName("TITULOS").AsString(), "FAC-81, FAC-82");
+  EXPECT_EQ(recibo.FieldByName("VALOR_TRANSACAO").AsFloat(), 3000000);
+  EXPECT_EQ(recibo.FieldByName("VALOR_RETENCAO").AsFloat(), 75000);
+  EXPECT_EQ(recibo.FieldByName("VALOR_RETENCAO_EXTENSO").AsString(), "SETENTA Y CINCO MIL");
+  EXPECT_EQ(recibo.FieldByName("NUMERO_TIMBRADO").AsString(), "12345678");
+  EXPECT_EQ(recibo.FieldByName("SIMBOLO_MOEDA").AsString(), "Gs.");
+}
+
 // --- the custom paper form ---
 
 // A spooler of one printer that fails where a test asks.
