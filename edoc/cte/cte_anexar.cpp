@@ -4,16 +4,12 @@
 #include <algorithm>
 
 #include "edoc/cte/gerenciador_cte.h"
+#include "edoc/documentos/f_edoc_impressao_documentos.h"
 #include "edoc/manager/edoc_form.h"
 #include "frame/korva_clausula_in.h"
 #include "platform/base/text.h"
 
 namespace korva::edoc {
-
-std::function<void(TF_eDoc&)>& TGerenciadorCTe::ImpressaoDocumentos() {
-  static std::function<void(TF_eDoc&)> impressao;
-  return impressao;
-}
 
 namespace {
 
@@ -110,9 +106,7 @@ void TGerenciadorCTe::documentosCTe() {
   } catch (const Exception&) {
     // The dialog lists what could be selected.
   }
-  const std::function<void(TF_eDoc&)>& impressao = ImpressaoDocumentos();
-  if (!impressao) throw Exception("Impressão de documentos do CT-e não disponível.");
-  impressao(form);
+  ImprimeDocumentosCTe(form);
   geraNotaEntradaCartaFrete();
 }
 

@@ -56,9 +56,6 @@ class TGerenciadorCTe : public TComponent {
   static void RegistraGerenciadorCTe();
   // Undoes that: managers created afterwards have no CT-e pages (a test program's bare manager).
   static void RetiraGerenciadorCTe();
-  // The companion-documents dialog of the selected CT-e (IN-list 16), attached by the fiscal
-  // services at start-up; unattached, "Documentos" of the CT-e pages says it is not available.
-  static std::function<void(TF_eDoc&)>& ImpressaoDocumentos();
 
   TF_eDoc& form;
 

@@ -12,6 +12,7 @@
 #include "platform/print/band_report.h"
 #include "platform/print/report_page.h"
 #include "platform/print/report_pdf.h"
+#include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
 
@@ -71,6 +72,24 @@ void ColetaParagrafos(const pugi::xml_node& no, std::vector<std::string>& paragr
 
 std::string VerificaEditorTexto() { return "OPENOFFICE"; }
 
+bool IniciaEditorTexto(TEditorTexto& editor) {
+  editor.Fecha();
+  try {
+    editor.Inicia();
+  } catch (const Exception&) {
+    MessageBox(kOpenOfficeNaoIniciado, kTituloAdvertencia, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  return true;
+}
+
+void GravaArquivoModelo(const std::string& arquivo, const data::Field& modelo) {
+  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+  saida << modelo.AsString();
+  saida.close();
+  if (!saida) throw Exception("Não foi possível gravar " + arquivo + ".");
+}
+
 std::string MarcadorCampo(const std::string& campo) { return "<<" + UpperCase(campo) + ">>"; }
 
 void TEditorTexto::Inicia() {
@@ -117,6 +136,11 @@ void TEditorTexto::Substitui(size_t indice, const std::string& marcador, const s
   }
   for (print::ZipPart& parte : copia.partes)
     if (ParteDeTexto(parte.name)) TrocaTudo(parte.data, EscapaXml(marcador), EscapaXml(valor));
+}
+
+void TEditorTexto::Mescla(size_t indice, const data::DataSet& registro) {
+  for (int i = 0; i < registro.FieldCount(); ++i)
+    Substitui(indice, MarcadorCampo(registro.Fields(i).FieldName()), registro.Fields(i).AsString());
 }
 
 std::vector<std::string> TEditorTexto::Paragrafos(size_t indice) const {

@@ -9,7 +9,33 @@
 
 #include "platform/print/zip_package.h"
 
+namespace korva::data {
+class DataSet;
+class Field;
+}  // namespace korva::data
+
 namespace korva::edoc {
+
+// The messages of the document models' word processor, as both document forms show them.
+inline constexpr const char* kTituloAdvertencia = ".:: Advertência ::.";
+inline constexpr const char* kTituloAviso = ".:: Aviso ::.";
+inline constexpr const char* kSemEditorTexto =
+    "Não existe nenhum Software necessário para visualizar o documento!\n"
+    "Verifique a instalação do Microsoft Office ou OpenOffice";
+inline constexpr const char* kOpenOfficeNaoIniciado =
+    "Não foi possível iniciar o OpenOffice.\nVerifique se este software está instalado!";
+inline constexpr const char* kModeloOpenOfficeInacessivel =
+    "Não foi possível acessar o modelo do OpenOffice.\n"
+    "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!";
+inline constexpr const char* kProcessoConcluido = "Processo Concluído!";
+
+// Starts the word processor afresh (its copies dropped); false, after telling the user, when it
+// cannot be started.
+class TEditorTexto;
+bool IniciaEditorTexto(TEditorTexto& editor);
+
+// Writes a model's file (its MODELO field) to `arquivo`, replacing it; raises when it cannot.
+void GravaArquivoModelo(const std::string& arquivo, const data::Field& modelo);
 
 // Which word processor the document models use: "OPENOFFICE" for the module's OpenDocument
 // engine, always present here ("WORD" and "NENHUM" name the other answers of the original).
@@ -40,6 +66,8 @@ class TEditorTexto {
   bool Aberta(size_t indice) const { return indice < copias_.size() && !copias_[indice].arquivo.empty(); }
   // Every occurrence of `marcador` in the copy becomes `valor`.
   void Substitui(size_t indice, const std::string& marcador, const std::string& valor);
+  // The placeholder of each field of the data set's current record becomes the field's text.
+  void Mescla(size_t indice, const data::DataSet& registro);
   // Writes the copy to `destino` (its extension follows the copy's kind: ".odt" for an
   // OpenDocument copy, ".pdf" for plain text) and returns the path written.
   std::string Salva(size_t indice, const std::string& destino) const;

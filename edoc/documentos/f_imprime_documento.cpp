@@ -34,8 +34,6 @@ constexpr const char* kVisibilidade =
     "   AND usuario.id_grupo_documento = pasta.id_grupo_documento\n"
     "   AND TRIM(USER) LIKE usuario.usuario\n";
 
-const char* const kAdvertencia = ".:: Advertência ::.";
-
 void Posiciona(TControl* controle, int left, int top, int width, int height) {
   controle->Left = left;
   controle->Top = top;
@@ -48,7 +46,7 @@ constexpr unsigned kAviso = MB_ICONWARNING;
 constexpr unsigned kErro = MB_ICONERROR;
 constexpr unsigned kInformacao = MB_ICONINFORMATION;
 
-int Mensagem(const std::string& texto, unsigned icone, const char* titulo = kAdvertencia) {
+int Mensagem(const std::string& texto, unsigned icone, const char* titulo = kTituloAdvertencia) {
   return MessageBox(texto, titulo, MB_OK | icone);
 }
 
@@ -431,38 +429,25 @@ void TF_ImprimeDocumento::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*
 
 void TF_ImprimeDocumento::VisualizaDocumentoEditor(TObject* Sender, double modelo) {
   if (VerificaEditorTexto() == "NENHUM") {
-    Mensagem("Não existe nenhum Software necessário para visualizar o documento!\n"
-             "Verifique a instalação do Microsoft Office ou OpenOffice",
-             kErro);
+    Mensagem(kSemEditorTexto, kErro);
     return;
   }
   GeraDocumentoOpenOffice(Sender, modelo);
   // The copies are shown as the word processor keeps them.
   for (const std::string& arquivo : gerados_) os::Shell().Open(arquivo);
-  Mensagem("Processo Concluído!", kInformacao, ".:: Aviso ::.");
+  Mensagem(kProcessoConcluido, kInformacao, kTituloAviso);
 }
 
 void TF_ImprimeDocumento::ImprimeDocumentoEditor(TObject* Sender, double modelo) {
   if (VerificaEditorTexto() == "NENHUM") {
-    Mensagem("Não existe nenhum Software necessário para visualizar o documento!\n"
-             "Verifique a instalação do Microsoft Office ou OpenOffice",
-             kErro);
+    Mensagem(kSemEditorTexto, kErro);
     return;
   }
   ImprimeOpenOffice(Sender, modelo);
   FechaEditores();
 }
 
-bool TF_ImprimeDocumento::IniciaOpenOffice() {
-  FechaEditores();
-  try {
-    OpenOffice.Inicia();
-  } catch (const Exception&) {
-    Mensagem("Não foi possível iniciar o OpenOffice.\nVerifique se este software está instalado!", kAviso);
-    return false;
-  }
-  return true;
-}
+bool TF_ImprimeDocumento::IniciaOpenOffice() { return IniciaEditorTexto(OpenOffice); }
 
 void TF_ImprimeDocumento::GeraDocumentoOpenOffice(TObject* Sender, double modelo) {
   if (!IniciaOpenOffice()) return;
@@ -471,17 +456,12 @@ void TF_ImprimeDocumento::GeraDocumentoOpenOffice(TObject* Sender, double modelo
     CriaConsultas("D", modelo);
     AtribuiParametros("D", modelo);
     const std::string arquivo = DiretorioTemp + Texto(Q_Reports, "NOME_ARQUIVO");
-    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-    saida << Q_Reports.FieldByName("MODELO").AsString();
-    saida.close();
-    if (!saida) throw Exception("Não foi possível gravar " + arquivo + ".");
+    GravaArquivoModelo(arquivo, Q_Reports.FieldByName("MODELO"));
     MesclaDocumentos(arquivo, "OPENOFFICE", Sender, modelo);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception&) {
-    Mensagem("Não foi possível acessar o modelo do OpenOffice.\n"
-             "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!",
-             kAviso);
+    Mensagem(kModeloOpenOfficeInacessivel, kAviso);
   }
 }
 
@@ -514,8 +494,7 @@ void TF_ImprimeDocumento::MesclaDocumentos(const std::string& arquivo, const std
   size_t indice = 0;
   for (dados->First(); !dados->Eof(); dados->Next(), ++indice) {
     AbreDocumentoOpenOffice(arquivo, indice, Sender);
-    for (int i = 0; i < dados->FieldCount(); ++i)
-      OpenOffice.Substitui(indice, MarcadorCampo(dados->Fields(i).FieldName()), dados->Fields(i).AsString());
+    OpenOffice.Mescla(indice, *dados);
     guarda(indice);
   }
 }
@@ -534,7 +513,7 @@ void TF_ImprimeDocumento::ImprimeOpenOffice(TObject* Sender, double modelo) {
       // A copy that cannot be printed is skipped; the others still print.
     }
   }
-  Mensagem("Processo Concluído!", kInformacao, ".:: Aviso ::.");
+  Mensagem(kProcessoConcluido, kInformacao, kTituloAviso);
 }
 
 void TF_ImprimeDocumento::FechaEditores() { OpenOffice.Fecha(); }

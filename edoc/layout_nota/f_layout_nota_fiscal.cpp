@@ -3,6 +3,7 @@
 #include "edoc/layout_nota/f_layout_nota_fiscal_detalhe.h"
 #include "frame/korva_lookups.h"
 #include "platform/print/printers.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -17,6 +18,8 @@ constexpr const char* kSqlLayouts =
     " /* Clausula ORDER BY */ ORDER BY l.id_layout_nota_fiscal";
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_LayoutNotaFiscal);
 
 TF_LayoutNotaFiscal::TF_LayoutNotaFiscal(TComponent* owner) : TF_EntryGrid5(owner) {
   SetName("F_LayoutNotaFiscal");

@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -47,6 +48,8 @@ void CopiaConsulta(const data::Query& de, data::Query& para) {
 }
 
 }  // namespace
+
+KORVA_REGISTER_FORM_WITH(TF_LayoutNotaFiscalDetalhe, TF_LayoutNotaFiscal);
 
 TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* owner, TF_LayoutNotaFiscal& lista)
     : TF_DetailGrid5(owner), lista_(lista) {

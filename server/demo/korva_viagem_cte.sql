@@ -53,3 +53,35 @@ INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf, renavam, t
   VALUES (101, 101, 'ABC1D23', 'SP', '00123456789', 9000, '27000', 'P', '0', '03', '02');
 INSERT INTO korva_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf, rg, fone, cidade, uf, cnh)
   VALUES (101, 101, 'José Motorista', '12345678909', '123456789', '18999990000', 'Birigui', 'SP', '01234567890');
+
+-- The companion documents of that CT-e ("Documentos" on the "Viagem" page): the declaration of
+-- cargo its payer (the sender, the company's own entity) asks for, a plain-text document model of
+-- the transport documents' folder, which the demo user may print, filled with the CT-e of
+-- IN-list 17; and the trip's fuelling order at a filling station on the road.
+INSERT INTO korva.grupo_documento_pasta (id_grupo_documento_pasta, id_grupo_documento, descricao)
+  VALUES (1, 1, 'DOCUMENTOS DE TRANSPORTE');
+INSERT INTO korva.grupo_documento_usuario (id_grupo_documento, usuario) VALUES (1, 'KORVA');
+INSERT INTO korva.modelo_documento (id_modelo_documento, descricao, tipo, nome_arquivo, modelo, id_grupo_documento_pasta)
+  VALUES (1, 'DECLARAÇÃO DE CARGA', 'D', 'declaracao_carga.txt',
+          'DECLARAÇÃO DE CARGA' || CHR(10) || CHR(10) ||
+          'Declaramos que a carga do CT-e <<NUMERO>> série <<SERIE>>, de <<ORIGEM>> a <<DESTINO>>, é de' || CHR(10) ||
+          '<<PRODUTO>> no valor de R$ <<VALOR_CARGA>>, transportada por <<TRANSPORTADOR>>.' || CHR(10) || CHR(10) ||
+          '<<REMETENTE>>', 1);
+INSERT INTO korva.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, comando_sql)
+  VALUES (1, 1, 'CTe',
+          'SELECT c.numero_documento numero, c.serie, c.municipio_inicio || ''/'' || c.uf_inicio origem, ' ||
+          'c.municipio_fim || ''/'' || c.uf_fim destino, c.produto_predominante produto, ' ||
+          'TO_CHAR(c.valor_total_carga, ''FM999G999G990D00'') valor_carga, c.emitente_razao_social transportador, ' ||
+          'c.remetente_razao_social remetente FROM korva_fis.cte c ' ||
+          'WHERE c.id_cte IN (SELECT numero FROM korva.clausula_in WHERE chave = 17)');
+INSERT INTO korva_ven.documentos_transportadora (id_documentos_transportadora, codigo_empresa, id_entidade,
+                                                 id_modelo_documento)
+  VALUES (1, 1, 901, 1);
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, cpf_cnpj)
+  VALUES (902, 902, 'Auto Posto Rodovia Ltda', 'Auto Posto Rodovia Ltda', 'Posto Rodovia', 1, 'Rodovia SP 300', 'km 520',
+          'Zona Rural', 'Birigui', '16200000', 'SP', '33444555000181');
+INSERT INTO korva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, id_cte_viagem, codigo_ordem_abastecimento,
+                                                codigo_fornecedor, quantidade, completar_tanque, combustivel, placa,
+                                                gestor)
+  VALUES (101, 101, 1, 902, 300, 0, 'ÓLEO DIESEL S10', 'ABC1D23', 'Expedição');

@@ -24,6 +24,8 @@ const std::set<std::string> kEmptyUntilBuilt = {
     "TF_eDoc.Q_Viagem",                   // the document manager's trip tab
     "TF_eDoc.Q_MDFe",                     // the document manager's MDF-e tab
     "TF_eDoc.Q_NFSe",                     // the document manager's NFS-e tab
+    "TF_eDoc.Q_NotaFiscal",               // the document manager's paper-note printing: the note
+    "TF_eDoc.Q_ItemNota",                 // and its items
 };
 
 // Components whose statement is set each time they run, by code whose statements are checked
@@ -52,6 +54,8 @@ const std::set<std::string> kFilledAtRunTime = {
     "TF_Inutilizacao_eDoc.Q_Inutilizacoes",
     "TF_NFe.Q_NF",      // the NF-e run's notes and items, of load lists or inbound notes
     "TF_NFe.Q_NFItem",
+    "TF_LayoutNotaFiscalDetalhe.Q_NotaFiscal",  // the note layouts' data: the manager's paper-note
+    "TF_LayoutNotaFiscalDetalhe.Q_ItemNota",    // statements, copied as a layout is opened
 };
 
 // Tables of other databases than the ERP's, which statements written in the code name.
