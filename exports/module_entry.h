@@ -11,6 +11,9 @@ using DBSyncProc = void (*)(void* unused1, void* hostHandle, void* unused2);
 using LibExitProc = void (*)();
 // A screen entry point: (unused, modal).
 using ScreenEntryProc = void (*)(void* unused, bool modal);
+// The point-of-sale entry point ex_gerenciador_edoc_pdv: (operation, NAME=VALUE lines) -> 1 true,
+// 0 false, -1 failed.
+using PdvEntryProc = int (*)(const char* operacao, const char* argumentos);
 
 // korva-host's script run (exports/common): begin reads the script and installs the scripted
 // driver and the outputs under outputDir, sending each transcript line to sink; end plays the

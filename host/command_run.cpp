@@ -13,6 +13,9 @@
 // (sequencial_titulo_receber) go into IN-list 2, which the duplicata layouts that print chosen
 // receivables read. Numbers given with --lista K=N,N… go into IN-list K before the call, as a host
 // lists its own screen's selection for a library screen (an occurrence bulletin to re-invoice).
+// The point-of-sale entry point (ex_gerenciador_edoc_pdv) is called as a point of sale calls it:
+// --operacao names the manager's point-of-sale operation and each --arg NAME=VALUE is one of its
+// arguments; its result is printed ("resultado da operação: 1").
 // Once the script has played its last step, LibExit. The transcript (forms opened and closed, messages and their answers, print
 // jobs and the files written, errors) goes to standard output as it happens. Exit code 0 when the
 // script ran to its end with nothing unexpected, 1 otherwise (the failure names the step), 2 for
@@ -41,7 +44,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "BANCO BIBLIOTECA EXPORT [--modal] [--notas N,N...] [--chave K] [--titulos N,N...] [--lista K=N,N...] "
-    "[--empresa N] [--script ARQUIVO] [--out PASTA] [--busy-timeout MS] [--stop-at-sql TEXTO [--stop-at-count N]]";
+    "[--empresa N] [--operacao NOME [--arg NOME=VALOR ...]] [--script ARQUIVO] [--out PASTA] [--busy-timeout MS] "
+    "[--stop-at-sql TEXTO [--stop-at-count N]]";
+
+// The point-of-sale entry points: one operation of the manager with its arguments.
+const std::set<std::string> kPdvExports = {"ex_gerenciador_edoc_pdv"};
 
 // The screen entry points of the libraries (unused, modal).
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
@@ -65,6 +72,8 @@ struct RunOptions {
   // selection of the host's own screen a library screen works on), by key.
   std::vector<std::pair<int, std::vector<long long>>> lists;
   int company = kDefaultCompany;       // the company the session works in
+  std::string operation;                // the point-of-sale operation
+  std::string arguments;                // its NAME=VALUE lines
 };
 
 // A positive whole number of at most six digits; 0 for anything else.
@@ -126,6 +135,13 @@ std::optional<RunOptions> ReadOptions(const std::vector<std::string>& args) {
       if (company.empty() || company.size() > 6 || company.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
       options.company = std::stoi(company);
+    } else if (args[i] == "--operacao" && i + 1 < args.size() && !args[i + 1].empty()) {
+      options.operation = args[++i];
+    } else if (args[i] == "--arg" && i + 1 < args.size()) {
+      const std::string argument = args[++i];
+      if (argument.find('=') == std::string::npos || argument.find_first_of("\r\n") != std::string::npos)
+        return std::nullopt;
+      options.arguments += argument + "\n";
     } else if ((args[i] == "--script" || args[i] == "--out") && i + 1 < args.size()) {
       (args[i] == "--script" ? options.script : options.output) = args[i + 1];
       ++i;
@@ -174,18 +190,22 @@ int Run(const std::vector<std::string>& args) {
   DynamicLibrary library(options->library);
   if (!library.Find(options->entry)) return Refuse(library.Path() + " não exporta " + options->entry);
   const bool screen = kScreenExports.count(options->entry) > 0;
+  const bool pdv = kPdvExports.count(options->entry) > 0;
+  if (pdv != !options->operation.empty())
+    return Refuse(pdv ? options->entry + " chama a operação dada com --operacao"
+                      : "--operacao vale só para a entrada do ponto de venda");
   auto formLayout = reinterpret_cast<ScriptFormLayoutProc>(library.Find("korva_script_form_layout"));
-  const bool print = !screen && formLayout != nullptr && formLayout(options->entry.c_str()) == 1;
+  const bool print = !screen && !pdv && formLayout != nullptr && formLayout(options->entry.c_str()) == 1;
   auto manualLayout = reinterpret_cast<ScriptManualLayoutProc>(library.Find("korva_script_manual_layout"));
   const bool manualPrint = !screen && !print && manualLayout != nullptr && manualLayout(options->entry.c_str()) == 1;
   auto certificateLayout =
       reinterpret_cast<ScriptCertificateLayoutProc>(library.Find("korva_script_certificate_layout"));
   const bool certificatePrint = !screen && !print && !manualPrint && certificateLayout != nullptr &&
                                 certificateLayout(options->entry.c_str()) == 1;
-  if (!screen && !print && !manualPrint && !certificatePrint)
+  if (!screen && !pdv && !print && !manualPrint && !certificatePrint)
     return Refuse(options->entry + " não é uma tela nem uma impressão que korva-host chama");
-  if (screen && !options->notes.empty()) return Refuse("--notas vale só para as impressões");
-  if (!screen && options->notes.empty()) return Refuse(options->entry + " imprime as notas dadas com --notas");
+  if ((screen || pdv) && !options->notes.empty()) return Refuse("--notas vale só para as impressões");
+  if (!screen && !pdv && options->notes.empty()) return Refuse(options->entry + " imprime as notas dadas com --notas");
   auto begin = library.RequireFunction<ScriptBeginProc>("korva_script_begin");
   auto end = library.RequireFunction<ScriptEndProc>("korva_script_end");
   auto dbSync = library.RequireFunction<DBSyncProc>("DBSync");
@@ -209,6 +229,11 @@ int Run(const std::vector<std::string>& args) {
   }
   if (screen) {
     library.RequireFunction<ScreenEntryProc>(options->entry)(nullptr, options->modal);
+  } else if (pdv) {
+    const int result = library.RequireFunction<PdvEntryProc>(options->entry)(options->operation.c_str(),
+                                                                             options->arguments.c_str());
+    std::printf("resultado da operação: %d\n", result);
+    std::fflush(stdout);
   } else {
     // A manual-invoice layout runs with the host's manual-invoice list open, which fills IN-list
     // 0 with its state letters as it opens: the host opens it before it lists the notes.

@@ -56,7 +56,7 @@ TGridColumn* Coluna(TF_eDoc& form, TGridView* grid, const std::string& name, con
 
 KORVA_REGISTER_FORM(TF_eDoc);
 
-TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), Q_Parametros(edoc.Q_Parametros) {
+TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), TOperacoesPDV(*this), Q_Parametros(edoc.Q_Parametros) {
   F_eDoc = this;
   Caption = "Gerenciador e-Doc";
   Height = 605;

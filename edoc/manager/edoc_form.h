@@ -22,6 +22,7 @@
 #include "edoc/manager/edoc_fluxos.h"
 #include "edoc/manager/edoc_integracoes.h"
 #include "edoc/manager/registro_boleto.h"
+#include "edoc/pdv/operacoes_pdv.h"
 #include "edoc/service/edoc_client.h"
 #include "edoc/tx2/montador_tx2_nfe.h"
 #include "edoc/tx2/tx2_text.h"
@@ -66,7 +67,8 @@ struct TDadosCancelamento {
   int reimprime = 0;
 };
 
-class TF_eDoc : public TF_Single_Form5 {
+// The point-of-sale operations (edoc/pdv/operacoes_pdv.h) are public methods of the manager too.
+class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   KORVA_COMPONENT(TF_eDoc, TF_Single_Form5)
 
  public:

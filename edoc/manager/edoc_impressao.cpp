@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "edoc/manager/edoc_form.h"
+#include "edoc/service/chave_segura.h"
 #include "frame/files/pdf_files.h"
 #include "frame/files/shell_files.h"
 #include "frame/korva_clausula_in.h"
@@ -24,14 +25,6 @@
 namespace korva::edoc {
 
 namespace {
-
-// The key of a note as a file name and query value: its digits only.
-std::string ChaveSegura(const std::string& chave) {
-  const std::string texto = Trim(chave);
-  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos)
-    throw Exception("Chave de acesso inválida: " + texto);
-  return texto;
-}
 
 std::string NomeJuncao(const std::string& prefixo) {
   return prefixo + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";

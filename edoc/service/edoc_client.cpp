@@ -105,23 +105,27 @@ void TEDocClient::ConfigurarParametrosEDoc(int codigoEmpresa, const Variant& cnp
   for (const TExigido& exigido : kExigidos)
     if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName(exigido.campo).IsNull()) throw Exception(exigido.mensagem);
 
-  const std::string cnpjCookie = cnpj.IsNullOrEmpty() ? Q_Parametros.FieldByName("cnpj").AsString() : cnpj.AsString();
-  const std::string grupo = Q_Parametros.FieldByName("edoc_grupo").AsString();
-  const std::string usuario = Q_Parametros.FieldByName("edoc_usuario").AsString();
-  const std::string senha = Q_Parametros.FieldByName("edoc_senha").AsString();
+  ConfigurarServico(Q_Parametros.FieldByName("edoc_host").AsString(), Q_Parametros.FieldByName("edoc_porta").AsString(),
+                    cnpj.IsNullOrEmpty() ? Q_Parametros.FieldByName("cnpj").AsString() : cnpj.AsString(),
+                    Q_Parametros.FieldByName("edoc_grupo").AsString(), Q_Parametros.FieldByName("edoc_usuario").AsString(),
+                    Q_Parametros.FieldByName("edoc_senha").AsString(),
+                    Q_Parametros.FieldByName("edoc_delimitador").AsString());
+}
+
+void TEDocClient::ConfigurarServico(const std::string& host, const std::string& porta, const std::string& cnpj,
+                                    const std::string& grupo, const std::string& usuario, const std::string& senha,
+                                    const std::string& delimitador) {
   // The values go into the cookie as stored; a line break would split the header, so such a
   // setting is refused by name (never by value: one of them is the password).
   const std::pair<const char*, const std::string*> valores[] = {
-      {"cnpj", &cnpjCookie}, {"edoc_grupo", &grupo}, {"edoc_usuario", &usuario}, {"edoc_senha", &senha}};
+      {"cnpj", &cnpj}, {"edoc_grupo", &grupo}, {"edoc_usuario", &usuario}, {"edoc_senha", &senha}};
   for (const auto& [campo, valor] : valores)
     if (QuebraLinha(*valor)) throw Exception(std::string("Atenção! Parâmetro ") + campo + " com quebra de linha!");
 
-  serverUrl_ = "http://" + Q_Parametros.FieldByName("edoc_host").AsString() + ":" +
-               Q_Parametros.FieldByName("edoc_porta").AsString();
-  http_.SetHeader("Cookie",
-                  "ManagerAPIWeb=cnpj=" + cnpjCookie + "&grupo=" + grupo + "&usuario=" + usuario + "&senha=" + senha + ";");
-  delimitador_ = Q_Parametros.FieldByName("edoc_delimitador").AsString();
-  cnpj_ = cnpjCookie;
+  serverUrl_ = "http://" + host + ":" + porta;
+  http_.SetHeader("Cookie", "ManagerAPIWeb=cnpj=" + cnpj + "&grupo=" + grupo + "&usuario=" + usuario + "&senha=" + senha + ";");
+  delimitador_ = delimitador;
+  cnpj_ = cnpj;
 }
 
 std::string TEDocClient::Texto(const net::HttpResponse& resposta, const std::string& endereco) const {

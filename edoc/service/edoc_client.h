@@ -71,6 +71,13 @@ class TEDocClient {
   // delimiter stay. The manager catches the error and shows kPrefixoErroParametros + message.
   void ConfigurarParametrosEDoc(int codigoEmpresa, const Variant& cnpj = Variant::Null());
 
+  // Sets the base address, the cookie line (the values as given, not encoded) and the delimiter
+  // of another set of settings (the point of sale's); a value holding a line break is refused by
+  // name, and then nothing changes.
+  void ConfigurarServico(const std::string& host, const std::string& porta, const std::string& cnpj,
+                         const std::string& grupo, const std::string& usuario, const std::string& senha,
+                         const std::string& delimitador);
+
   // "http://" + host + ":" + port, no trailing "/"; every request address is ServerURL followed
   // by a path that begins "/ManagerAPIWeb/".
   const std::string& ServerURL() const { return serverUrl_; }

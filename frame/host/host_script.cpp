@@ -131,6 +131,10 @@ std::string BeginHostScript(const std::string& script, const std::string& output
   return "";
 }
 
+void NoteHostScript(const std::string& line) {
+  if (CurrentRun()) CurrentRun()->driver.Note(line);
+}
+
 std::string EndHostScript() {
   std::unique_ptr<HostScriptRun> run = std::move(CurrentRun());
   if (!run) return "no script was begun";

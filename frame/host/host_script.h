@@ -16,6 +16,10 @@ using HostTranscriptSink = void (*)(const char* line, void* context);
 std::string BeginHostScript(const std::string& script, const std::string& outputDir, HostTranscriptSink sink,
                             void* context);
 
+// Adds a line to the transcript of the run begun (what an entry point without a screen hands
+// back, such as a point of sale's coupon tape); nothing when no run was begun.
+void NoteHostScript(const std::string& line);
+
 // Plays the steps the screens left, checks that the whole script was used, and uninstalls the
 // driver and the outputs. Returns "" when the script ran to its end with nothing unexpected,
 // else the failure (which names the step).

@@ -19,7 +19,7 @@ void RegisterPkgKorvaDireitos();
 void RegisterPkgInconsistenciaContabil();
 // korva_nfe.descricao_situacao, korva_nfe.pkg_nota_fiscal.setarformaemissao, korva.so_numero.
 void RegisterKorvaNfe();
-// korva_pdv.DataVigenciaNotaTecnica.
+// korva_pdv: the technical notes in force, the NFC-e formats, situations and batch numbers.
 void RegisterKorvaPdv();
 
 // korva_nfe.pkg_nota_fiscal members of the NF-e transmission, the numbering of notes entering

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kKinds[] = {"nfe", "cte", "mdfe", "nfse"};
+const char* const kKinds[] = {"nfe", "cte", "mdfe", "nfse", "nfce"};
 
 std::string Decode(const std::string& text) {
   std::string out;
@@ -71,6 +71,14 @@ size_t Characters(const std::string& text) {
   size_t count = 0;
   for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
   return count;
+}
+
+// The mode an NFC-e mode request names: the service takes numbers ("1" normal, "10" offline
+// contingency) and the word "FSDA".
+std::string ModoNFCe(const std::string& pedido) {
+  if (pedido == "1") return "Normal";
+  if (pedido == "10") return "OFFLINE";
+  return pedido;
 }
 
 std::string Agora() {
@@ -255,6 +263,8 @@ struct DocumentService::State {
   // A batch of NF-e or CT-e: refused whole when a document lacks a required field; otherwise each
   // document is answered, authorised when its key is the one its fields give.
   std::string AceitaLote(const Lote& lote, const ModeloEmitido& modelo) {
+    // In offline contingency the NFC-e is only registered, unless the batch ignores the mode.
+    const bool offline = lote.kind == "nfce" && Modo("nfce") == "OFFLINE" && !lote.ignorarModo;
     for (const LoteDocumento& nota : lote.documentos) {
       const std::string ausente = modelo.campoAusente(nota);
       if (!ausente.empty())
@@ -278,14 +288,11 @@ struct DocumentService::State {
         resposta.cstat = "502";
         resposta.xmotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
         resposta.situacao = "REJEITADA";
+      } else if (offline) {
+        resposta.situacao = "REGISTRADA";
+        resposta.xmotivo = "NFC-e registrada em contingência offline; será transmitida com o resolve";
       } else {
-        resposta.protocolo = Protocolo(nota.Campo(modelo.campoUF));
-        resposta.cstat = "100";
-        resposta.xmotivo = modelo.motivoAutorizado;
-        resposta.situacao = "AUTORIZADA";
-        resposta.dtAutorizacao = Agora();
-        resposta.xml = modelo.xmlAutorizado(nota, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
-        Grava(pasta, nota.chave + modelo.sufixoXml, resposta.xml);
+        Autoriza(nota, modelo, resposta);
       }
       if (contingencia && resposta.situacao == "AUTORIZADA") {
         resposta.situacao = "REGISTRADA";
@@ -303,6 +310,30 @@ struct DocumentService::State {
                                          resposta.xmotivo + "\r\n";
     }
     return mdfe ? linhasMDFe : "OK";
+  }
+
+  // An accepted document authorised: protocol, status, date and the authorised XML, kept.
+  void Autoriza(const LoteDocumento& nota, const ModeloEmitido& modelo, DocumentAnswer& resposta) {
+    resposta.protocolo = Protocolo(nota.Campo(modelo.campoUF));
+    resposta.cstat = "100";
+    resposta.xmotivo = modelo.motivoAutorizado;
+    resposta.situacao = "AUTORIZADA";
+    resposta.dtAutorizacao = Agora();
+    resposta.xml = modelo.xmlAutorizado(nota, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
+    Grava(pasta, nota.chave + modelo.sufixoXml, resposta.xml);
+  }
+
+  // The resolve of a key: an NFC-e registered in offline contingency is transmitted and
+  // authorised once the service is back in its normal mode.
+  std::string Resolve(const std::string& kind, const std::string& chave) {
+    if (operacoes.count("resolve")) return Operacao("resolve");
+    if (!Recebida(kind, chave)) return NaoEncontrada(kind);
+    auto propria = proprias.find(chave);
+    if (propria != proprias.end() && propria->second.situacao == "REGISTRADA" && Modo(kind) != "OFFLINE") {
+      const Nota& nota = notas[chave];
+      Autoriza(nota.documento, *nota.modelo, propria->second);
+    }
+    return Operacao("resolve");
   }
 
   // The printout of an authorised (or later cancelled) document, made once and kept.
@@ -330,11 +361,16 @@ struct DocumentService::State {
 
   // What the service answers about a key it never received.
   std::string NaoEncontrada(const std::string& kind) const {
-    return Erro(kind == "nfe" ? "EspdManNFeHandleNotFoundException" : "EspdManCTeHandleNotFoundException",
+    return Erro(kind == "nfe"    ? "EspdManNFeHandleNotFoundException"
+                : kind == "nfce" ? "EspdManNFCeHandleNotFoundException"
+                                 : "EspdManCTeHandleNotFoundException",
                 "Documento não encontrado");
   }
 
-  std::string Cancela(const RecordedRequest& request) {
+  // The cancellation of an authorised NF-e or NFC-e. The NF-e's answer begins "OK", the NFC-e's
+  // with the event's protocol.
+  std::string Cancela(const std::string& kind, const RecordedRequest& request) {
+    const bool nfce = kind == "nfce";
     const std::string chave = FormField(request.body, "ChaveNota");
     const std::string justificativa = FormField(request.body, "Justificativa");
     // The key's answer as it is consulted: the scripted one, else the stand-in's own.
@@ -343,9 +379,11 @@ struct DocumentService::State {
       resposta = &roteirizada->second;
     else if (auto propria = proprias.find(chave); propria != proprias.end())
       resposta = &propria->second;
-    if (resposta == nullptr) return Erro("EspdManNFeHandleNotFoundException", "Nota não encontrada");
+    if (resposta == nullptr) return NaoEncontrada(kind);
     if (!SameNoCase(resposta->situacao, "AUTORIZADA"))
-      return Erro("EspdManNFeException", "Rejeição: Somente NF-e autorizada pode ser cancelada");
+      return Erro(nfce ? "EspdManNFCeException" : "EspdManNFeException",
+                  std::string("Rejeição: Somente ") + (nfce ? "NFC-e autorizada" : "NF-e autorizada") +
+                      " pode ser cancelada");
     if (Characters(Trim(justificativa)) < 15)
       return Erro("EspdManNFeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
     DocumentAnswer& nota = *resposta;
@@ -356,6 +394,7 @@ struct DocumentService::State {
     nota.dtCancelamento = Agora();
     nota.xmlCancelamento = XmlCancelamento(chave, Trim(justificativa), nota.nprotcanc, nota.dtCancelamento);
     Grava(pasta, chave + "-procCancNFe.xml", nota.xmlCancelamento);
+    if (nfce) return nota.nprotcanc + delimitador + "135" + delimitador + nota.xmotivo;
     return "OK" + delimitador + "135" + delimitador + "Cancelamento da NF-e " + chave + " homologado";
   }
 
@@ -371,8 +410,9 @@ struct DocumentService::State {
   // A number of the range the service authorised for the CNPJ and series.
   bool NumeroUtilizado(const std::string& kind, const std::string& cnpj, const std::string& serie, long long inicial,
                        long long final) const {
-    if (kind != "nfe") return false;
+    if (kind != "nfe" && kind != "nfce") return false;
     for (const auto& [chave, nota] : notas) {
+      if (nota.modelo != ModeloDoTipo(kind)) continue;
       const std::optional<DocumentAnswer> resposta = Resposta(chave);
       if (!resposta || resposta->situacao.empty() || SameNoCase(resposta->situacao, "REJEITADA")) continue;
       if (nota.documento.Campo("CNPJ_C02") != cnpj || nota.documento.Campo("SERIE_B07") != serie) continue;
@@ -519,14 +559,7 @@ struct DocumentService::State {
     for (auto& [chave, resposta] : proprias) {
       auto nota = notas.find(chave);
       if (resposta.situacao != "REGISTRADA" || nota == notas.end() || nota->second.modelo != ModeloDoTipo(kind)) continue;
-      resposta.protocolo = Protocolo(chave.substr(0, 2));
-      resposta.cstat = "100";
-      resposta.xmotivo = nota->second.modelo->motivoAutorizado;
-      resposta.situacao = "AUTORIZADA";
-      resposta.dtAutorizacao = Agora();
-      resposta.xml = nota->second.modelo->xmlAutorizado(nota->second.documento, chave, resposta.protocolo,
-                                                        resposta.dtAutorizacao);
-      Grava(pasta, chave + nota->second.modelo->sufixoXml, resposta.xml);
+      Autoriza(nota->second.documento, *nota->second.modelo, resposta);
     }
   }
 
@@ -672,7 +705,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       }
       const std::string modo = request.QueryParam("Modo");
       state->modosPedidos.push_back(modo);
-      state->Modo(kind) = modo;
+      state->Modo(kind) = kind == "nfce" ? ModoNFCe(modo) : modo;
       if (SameNoCase(modo, "NORMAL")) state->AutorizaRegistradas(kind);
       return "OK" + state->delimitador + "Modo alterado para " + modo;
     });
@@ -708,8 +741,21 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         for (const Lote& lote : state->lotes)
           if (lote.numero == numero) chaves.insert(chaves.end(), lote.chaves.begin(), lote.chaves.end());
       } else if (StartsNoCase(filtro, "chave=")) {
-        chaves.push_back(filtro.substr(6));
+        // "chave=K", or "chave=K and situacao=W" for the key only while it is in that situation.
+        std::string chave = filtro.substr(6), situacao;
+        std::string minusculas = chave;
+        for (char& c : minusculas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (const size_t e = minusculas.find(" and "); e != std::string::npos) {
+          const std::string condicao = Trim(chave.substr(e + 5));
+          if (StartsNoCase(condicao, "situacao=")) situacao = condicao.substr(9);
+          chave = chave.substr(0, e);
+        }
+        chaves.push_back(Trim(chave));
         if (!state->Recebida(kind, chaves.back())) return state->NaoEncontrada(kind);
+        if (!situacao.empty()) {
+          const std::optional<DocumentAnswer> resposta = state->Resposta(chaves.back());
+          if (!resposta || !SameNoCase(resposta->situacao, situacao)) return std::string();
+        }
       }
       std::string texto;
       for (const std::string& chave : chaves) {
@@ -744,8 +790,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       }
       const std::string chave = FormField(request.body, "chaveNota");
       state->resolvidas.push_back(chave);
-      if (!state->operacoes.count("resolve") && !state->Recebida(kind, chave)) return state->NaoEncontrada(kind);
-      return state->Operacao("resolve");
+      return state->Resolve(kind, chave);
     });
 
     rota("POST", base + "descarta", true, [state, kind](const RecordedRequest& request) {
@@ -767,7 +812,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     rota("POST", base + "cancela", true, [state, kind](const RecordedRequest& request) {
       if (kind == "cte") return state->CancelaCTe(request);
       if (kind == "mdfe") return state->CancelaMDFe(request);
-      return kind == "nfse" ? state->CancelaNFSe(request) : state->Cancela(request);
+      return kind == "nfse" ? state->CancelaNFSe(request) : state->Cancela(kind, request);
     });
 
     rota("POST", base + "inutiliza", true,
@@ -836,6 +881,14 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return HttpReply::Bytes(*pdf, "application/pdf");
     });
   }
+
+  // The print manager of the points of sale: the document named by its key and view is queued
+  // for the program that prints it.
+  rota("POST", "/ManagerAPIWeb/printmanager", true, [state](const RecordedRequest& request) {
+    const std::string chave = FormField(request.body, "chave");
+    if (!state->Resposta(chave)) return state->Erro("EspdManNFCeHandleNotFoundException", "Documento não encontrado");
+    return "OK" + state->delimitador + "Documento " + chave + " enviado ao gerenciador de impressão";
+  });
 }
 
 DocumentService::~DocumentService() { server_.Stop(); }

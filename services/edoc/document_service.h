@@ -4,11 +4,13 @@
 // modules, and the tests talk to the same code (tests/support/fakes/document_service_fake.h).
 //
 // It serves on 127.0.0.1 the paths below "/ManagerAPIWeb/" that the manager's client speaks,
-// per kind k ("nfe", "cte", "mdfe"), and records every request. Each kind has its own mode.
+// per kind k ("nfe", "cte", "mdfe", "nfse", "nfce"), and records every request. Each kind has its
+// own mode.
 // Parameter and form field names are read without regard to letter case.
 //   GET  k/status                    the status text (scripted, or built from the kind's mode)
 //   GET  k/modo                      "OK" (the manager's reachability test)
-//   GET  k/modo?Modo=W               changes the mode; "OK|Modo alterado para W"
+//   GET  k/modo?Modo=W               changes the mode; "OK|Modo alterado para W". The NFC-e's
+//                                    modes are numbers: "1" normal, "10" offline contingency
 //   GET  k/modo?GetConfig=1          "NumeroAutomatico=0" (or 1 when scripted)
 //   GET  k/modo?getconfig            "ModoOperacao=" + the current mode and "Ambiente=2"
 //   GET  k/modo?GETVENCIMENTOCERTIFICADO&…   the signing certificate's expiry, "dd/mm/yyyy
@@ -20,7 +22,10 @@
 //                                    and the document; accepted documents are answered at once:
 //                                    AUTORIZADA with a protocol and the authorised XML, or
 //                                    REJEITADA 502 when the document's key (Id_A03, ID_3) is not
-//                                    the one its fields give
+//                                    the one its fields give. An NFC-e (model 65, nfce/envia)
+//                                    sent while the NFC-e mode is offline contingency, in a batch
+//                                    without "ignorarmodo=true", is only REGISTRADA; its resolve,
+//                                    once the mode is normal again, authorises it.
 //                                    An MDF-e batch is answered one line per manifest: batch
 //                                    number + d + key + d + cstat + d + text; in contingency mode
 //                                    key + d + "999" + d + "Contingência: …", the manifest being
@@ -38,13 +43,15 @@
 //                                    nrps, handle …), else "Nenhum registro encontrado"
 //   POST nfse/descarta NomeCidade=…&handle=H        the note leaves the service: "OK"
 //   GET  nfse/imprime?NumRPS=N&SerieRPS=S&…          as k/imprime, the note found by its RPS
-//   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K
+//   GET  k/consulta?Campos=…&Filtro=lote=N | chave=K | chave=K and situacao=W
 //                                    one line per document, the fields the Campos list names in
 //                                    its order, each followed by the delimiter; lines end CR LF.
 //                                    A key the service never received (in no batch of the kind,
 //                                    with no answer) is not found, as the real service answers:
 //                                    "EXCEPTION|EspdManNFeHandleNotFoundException|…" (NF-e), or
-//                                    EspdManCTeHandleNotFoundException (CT-e and MDF-e)
+//                                    EspdManCTeHandleNotFoundException (CT-e and MDF-e),
+//                                    EspdManNFCeHandleNotFoundException (NFC-e); with a situation
+//                                    the key's line only while its answer is in it, else nothing
 //   GET  k/consulta?Campos=…&Visao=TspdVWEventos&Filtro=chavenota=K
 //                                    the events of a note from the store: for each event a
 //                                    line of the fields the Campos list names (handle,
@@ -66,8 +73,9 @@
 //                                    characters or more) with a cancellation protocol and date;
 //                                    a CT-e is answered protocol + d + "135" + d + text, and its
 //                                    cancellation event XML is consulted as xmlctecancelamento;
-//                                    an NF-e is answered "OK" + d + "135" + d + text, its
-//                                    procCancNFe consulted as xmlcancdestinatario and kept as
+//                                    an NF-e is answered "OK" + d + "135" + d + text, an NFC-e
+//                                    protocol + d + "135" + d + text; their procCancNFe is
+//                                    consulted as xmlcancdestinatario and kept as
 //                                    "<key>-procCancNFe.xml"
 //   POST mdfe/cancela ChaveNota=K&Justificativa=…&DHEvento=…
 //                                    an authorised MDF-e becomes CANCELADA: protocol + d + "135" + d
@@ -98,6 +106,9 @@
 //                                    as printed); an error answer for a document that is neither
 //                                    authorised nor cancelled, or not known
 //   GET  k/pdf/K.pdf                 the DANFE PDF (no login: the client downloads it plainly)
+//   POST printmanager  chave=K&Visao=…&sincronizadopm=0&cnpj=…&grupo=…
+//                                    a document queued for the points of sale's print manager:
+//                                    "OK" + d + text; an error answer for an unknown key
 //   GET  nfe/conscad?grupo=…&cnpj=…&CNPJConsCad=C&UF=U
 //                                    the taxpayer registration of C in U (basic authentication
 //                                    and the "cnpj" and "grupo" headers instead of the cookie):

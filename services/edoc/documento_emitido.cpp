@@ -2,6 +2,7 @@
 
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/mdfe_emitido.h"
+#include "services/edoc/nfce_emitida.h"
 #include "services/edoc/nota_emitida.h"
 
 namespace korva::services {
@@ -10,6 +11,7 @@ const ModeloEmitido* ModeloDoTipo(const std::string& kind) {
   if (kind == "nfe") return &kModeloNFe;
   if (kind == "cte") return &kModeloCTe;
   if (kind == "mdfe") return &kModeloMDFe;
+  if (kind == "nfce") return &kModeloNFCe;
   return nullptr;
 }
 

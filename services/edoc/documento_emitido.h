@@ -27,7 +27,7 @@ struct ModeloEmitido {
                      const std::string& dataAutorizacao);
 };
 
-// The model the service emits for a kind ("nfe", "cte", "mdfe"); nullptr for a kind it only records.
+// The model the service emits for a kind ("nfe", "cte", "mdfe", "nfce"); nullptr for a kind it only records.
 const ModeloEmitido* ModeloDoTipo(const std::string& kind);
 
 // "dd/MM/yyyy HH:mm:ss" as "yyyy-MM-ddTHH:mm:ss-03:00".

@@ -66,7 +66,7 @@ Lote LerLoteTx2(const std::string& kind, const std::string& texto) {
       aberto->linhas.push_back(linha);
       if (StartsNoCase(linha, "Id_A03=") || StartsNoCase(linha, "ID_3=")) {
         std::string valor = linha.substr(linha.find('=') + 1);
-        if (StartsNoCase(valor, "MDFe")) valor = valor.substr(4);
+        if (StartsNoCase(valor, "MDFe") || StartsNoCase(valor, "NFCE")) valor = valor.substr(4);
         if (StartsNoCase(valor, "NFe") || StartsNoCase(valor, "CTe")) valor = valor.substr(3);
         aberto->chave = valor.substr(0, 44);
         lote.chaves.push_back(aberto->chave);

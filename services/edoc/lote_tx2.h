@@ -1,7 +1,8 @@
 #pragma once
 // A TX2 batch as the document service receives it: the envelope lines (NumLote, or the CT-e
 // envelope's idLote; Formato, ignorarmodo) and each document with its access key and its
-// fields: an NF-e between "INCLUIR" and "SALVAR" (key from its Id_A03 line, "NFe" + key), a CT-e
+// fields: an NF-e between "INCLUIR" and "SALVAR" (key from its Id_A03 line, "NFe" + key; an
+// NFC-e's line is "NFCE" + key, an NF-e issued from a point-of-sale coupon "NFE" + key), a CT-e
 // from its "incluirCTe" to the next CT-e or the batch's end (key from its ID_3 line, "CTe" + key),
 // an MDF-e from its "incluirenviMDFe" alike (batch number from its idLote line, key from its ID_3
 // line, "MDFe" + key), a service note's RPS from its "INCLUIRRPS" alike (known by its idIntegracao).

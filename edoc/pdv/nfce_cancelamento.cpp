@@ -1,0 +1,127 @@
+// The cancellation of an authorised coupon at the document service, in one transaction with its
+// local cancel mark, and the voiding of a range of coupon numbers.
+#include "edoc/manager/edoc_form.h"
+#include "edoc/pdv/conexao_pdv.h"
+#include "edoc/pdv/nfce_retorno.h"
+#include "edoc/pdv/operacoes_pdv.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/ui/dialogs.h"
+
+namespace korva::edoc {
+
+namespace {
+
+const std::string kTracos(40, '-');
+
+}  // namespace
+
+bool TOperacoesPDV::existeFechamentoCaixa(double idCupom) {
+  data::Query fechamento;
+  fechamento.SetDatabase(&ConexaoPDV());
+  fechamento.SQL.SetText(
+      "SELECT COUNT(*) FROM korva_pdv.fechamento f, korva_pdv.cupom c\n"
+      " WHERE c.id_cupom = :id AND f.sequencial_pdv = c.sequencial_pdv AND f.data_fechamento >= c.criacao_data");
+  fechamento.ParamByName("id").SetAsFloat(idCupom);
+  fechamento.Open();
+  return fechamento.Fields(0).AsInteger() > 0;
+}
+
+void TOperacoesPDV::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
+                                 TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio) {
+  const std::string tipo = TipoEnvio == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe";
+  linha(kTracos, mmFita, id_Cupom, clBlack);
+  linha("Cancelando " + tipo + "...", mmFita, id_Cupom, clBlack);
+  data::Database& conexao = ConexaoPDV();
+  Q_Cancelamento_NFCe.Close();
+  Q_Cancelamento_NFCe.ParamByName("P_ID_CUPOM").SetAsFloat(id_Cupom);
+  Q_Cancelamento_NFCe.Open();
+  const std::string situacao =
+      Q_Cancelamento_NFCe.IsEmpty() ? std::string() : Q_Cancelamento_NFCe.FieldByName("situacao").AsString();
+  const std::string chaveGuardada =
+      Q_Cancelamento_NFCe.IsEmpty() ? std::string() : Q_Cancelamento_NFCe.FieldByName("chave_acesso").AsString();
+  Q_Cancelamento_NFCe.Close();
+  if (situacao != "A") {
+    MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
+               "\"Autorizada\"!",
+               mtWarning, {mbOK});
+    linha(kTracos, mmFita, id_Cupom, clBlack);
+    return;
+  }
+  // The transaction is this operation's only when no other was open; a caller's stays the caller's.
+  const bool propria = !conexao.InTransaction();
+  if (propria) conexao.StartTransaction();
+  try {
+    if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
+    setarSituacaoNFCeCancelado(FormatDateTime("dd/mm/yyyy hh:nn:ss", ServerDate()), Justificativa, UserName, id_Cupom);
+    TRetornoManager retorno;
+    cancelarNFCeManager(chaveGuardada, Justificativa, TipoEnvio, retorno);
+    const std::string descricaoCancelamento = retorno.descricaoRetorno;
+    if (TipoEnvio != TTipoEnvioNFCe::TeCFE) consultarNFCePorChave(chave_Acesso, TipoEnvio, retorno, id_Cupom);
+    if (retorno.situacao == "C") {
+      gravarProtocoloCancelamentoNFCe(retorno.protocoloCancelamento, id_Cupom);
+      linha("   Evento Registrado e Vinculado a " + tipo + "!", mmFita, id_Cupom, clGreen);
+      if (propria && conexao.InTransaction()) conexao.Commit();
+    } else {
+      linha("   " + descricaoCancelamento, mmFita, id_Cupom, clRed);
+      if (propria && conexao.InTransaction()) conexao.Rollback();
+    }
+  } catch (const std::exception& erro) {
+    MessageDlg(std::string("Ocorreu um erro durante o cancelamento do Cupom! ") + erro.what(), mtError, {mbOK});
+    if (propria && conexao.InTransaction()) conexao.Rollback();
+    linha(std::string("   ") + erro.what(), mmFita, id_Cupom, clRed);
+    linha(kTracos, mmFita, id_Cupom, clBlack);
+    Abort();
+  }
+  linha(kTracos, mmFita, id_Cupom, clBlack);
+}
+
+void TOperacoesPDV::cancelarNFCeManager(const std::string& chave, const std::string& justificativa,
+                                        TTipoEnvioNFCe tipoEnvio, TRetornoManager& retorno) {
+  TEDocClient& edoc = gerenciador_.edoc;
+  const std::string endereco = edoc.ServerURL() + "/ManagerAPIWeb/" +
+                               (tipoEnvio == TTipoEnvioNFCe::teNFCE ? "nfce" : "nfe") + "/cancela";
+  const std::string resposta = edoc.Post(endereco, {{"ChaveNota", chave, true},
+                                                    {"Justificativa", justificativa, true},
+                                                    {"CNPJ", parametro("cnpj"), true},
+                                                    {"Grupo", parametro("edoc_grupo"), true}});
+  edoc.validaException(resposta);
+  retorno = lerRetornoCancelamentoNFCe(resposta, edoc.delimitador());
+  // A CF-e is judged by the cancel answer alone: the event registered (135) or the cancellation
+  // granted (101).
+  if (tipoEnvio == TTipoEnvioNFCe::TeCFE && (retorno.codigoRetorno == "135" || retorno.codigoRetorno == "101"))
+    retorno.situacao = "C";
+}
+
+void TOperacoesPDV::gravarProtocoloCancelamentoNFCe(const std::string& protocolo, double id) {
+  try {
+    executarPDV("BEGIN\n  UPDATE korva_pdv.cupom SET cancelamento_protocolo = :protocolo WHERE id_cupom = :id;\nEND;",
+                {{"protocolo", Variant(protocolo)}, {"id", Variant(id)}});
+  } catch (const std::exception& erro) {
+    throw Exception(std::string("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: ") +
+                    erro.what());
+  }
+}
+
+TRetornoManager TOperacoesPDV::InutilizarNFCe(const std::string& Serie, const std::string& NotaIni,
+                                              const std::string& NotaFin, const std::string& motivo,
+                                              bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio) {
+  TEDocClient& edoc = gerenciador_.edoc;
+  const std::string ano = Copy(FormatDateTime("yyyy", ServerDate()), 3, 2);
+  const std::string resposta = edoc.Post(caminho(TipoEnvio == TTipoEnvioNFCe::TeNFE ? TipoEnvio : TTipoEnvioNFCe::teNFCE,
+                                                 "inutiliza"),
+                                         {{"Ano", ano, true},
+                                          {"Serie", Serie, true},
+                                          {"NFIni", NotaIni, true},
+                                          {"NFFin", NotaFin, true},
+                                          {"CNPJ", parametro("cnpj"), true},
+                                          {"Justificativa", motivo, true}});
+  TRetornoManager resultado;
+  lerRetornoNFCe(resposta, resultado, edoc.delimitador());
+  resultado.retorno_completo = resposta;
+  if (MostrarExcecao) validarRejeicaoNFCe(resposta, edoc.delimitador());
+  return resultado;
+}
+
+}  // namespace korva::edoc
