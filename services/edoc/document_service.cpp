@@ -336,10 +336,12 @@ struct DocumentService::State {
     return Operacao("resolve");
   }
 
-  // The printout of an authorised (or later cancelled) document, made once and kept.
+  // The printout of an authorised (or later cancelled) document, or of an NFC-e registered in
+  // offline contingency, made once and kept.
   std::optional<std::string> Danfe(const std::string& chave) {
     const std::optional<DocumentAnswer> resposta = Resposta(chave);
-    if (!resposta || (!SameNoCase(resposta->situacao, "AUTORIZADA") && !SameNoCase(resposta->situacao, "CANCELADA")))
+    if (!resposta || (!SameNoCase(resposta->situacao, "AUTORIZADA") && !SameNoCase(resposta->situacao, "CANCELADA") &&
+                      !SameNoCase(resposta->situacao, "REGISTRADA")))
       return std::nullopt;
     Nota& nota = notas[chave];
     if (nota.pdf.empty()) {

@@ -104,7 +104,8 @@
 //                                    address of the document's DANFE or DACTE PDF;
 //                                    ModoImpressao=Impressora: "OK" (the PDF goes to the folder
 //                                    as printed); an error answer for a document that is neither
-//                                    authorised nor cancelled, or not known
+//                                    authorised, cancelled nor registered in offline contingency,
+//                                    or not known
 //   GET  k/pdf/K.pdf                 the DANFE PDF (no login: the client downloads it plainly)
 //   POST printmanager  chave=K&Visao=…&sincronizadopm=0&cnpj=…&grupo=…
 //                                    a document queued for the points of sale's print manager:

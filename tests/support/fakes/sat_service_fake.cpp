@@ -1,0 +1,133 @@
+#include "support/fakes/sat_service_fake.h"
+
+#include <ctime>
+
+#include "platform/print/pdf_document.h"
+#include "server/fiscal/chave_acesso.h"
+#include "services/edoc/document_service.h"
+#include "services/edoc/lote_tx2.h"
+
+namespace korva::test {
+
+namespace {
+
+std::string Decodificado(const std::string& texto) {
+  // The body is one URL-encoded text; FormField decodes a "name=value" pair, so the text is read
+  // as the value of a field named by nothing.
+  return services::DocumentService::FormField("x=" + texto, "x");
+}
+
+std::string Valor(const std::string& tx2, const std::string& campo) {
+  for (const std::string& linha : services::Linhas(tx2))
+    if (linha.rfind(campo + "=", 0) == 0) return linha.substr(campo.size() + 1);
+  return "";
+}
+
+std::string Agora(const char* formato) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char texto[32];
+  std::strftime(texto, sizeof texto, formato, &local);
+  return texto;
+}
+
+}  // namespace
+
+SatServiceFake::SatServiceFake(std::string delimitador) : d_(std::move(delimitador)) {
+  server_.On("POST", "/ManagerAPIWeb/nfce/envia", [this](const RecordedRequest& r) { return Envia(r); });
+  server_.On("GET", "/ManagerAPIWeb/nfce/consultaoffline", [this](const RecordedRequest& r) { return Consulta(r); });
+  server_.On("POST", "/ManagerAPIWeb/nfce/cancela", [this](const RecordedRequest& r) { return Cancela(r); });
+  server_.On("GET", "/ManagerAPIWeb/nfce/imprime", [this](const RecordedRequest& r) { return Imprime(r); });
+  server_.On("GET", "/sat/pdf/*", [this](const RecordedRequest& r) { return Pdf(r); });
+}
+
+void SatServiceFake::SetResposta(const std::string& operacao, const std::string& texto) {
+  std::lock_guard lock(mutex_);
+  if (texto.empty())
+    respostas_.erase(operacao);
+  else
+    respostas_[operacao] = texto;
+}
+
+std::vector<SatServiceFake::Cupom> SatServiceFake::Cupons() const {
+  std::lock_guard lock(mutex_);
+  return cupons_;
+}
+
+std::vector<std::string> SatServiceFake::Envios() const {
+  std::lock_guard lock(mutex_);
+  return envios_;
+}
+
+FakeReply SatServiceFake::Envia(const RecordedRequest& request) {
+  std::lock_guard lock(mutex_);
+  const std::string tx2 = Decodificado(request.body);
+  envios_.push_back(tx2);
+  if (auto scripted = respostas_.find("envia"); scripted != respostas_.end()) return FakeReply::Text(scripted->second);
+  Cupom cupom;
+  cupom.idIntegracao = Valor(tx2, "IdIntegracao");
+  cupom.tx2 = tx2;
+  cupom.numero = std::to_string(1000 + cupons_.size() + 1);
+  server::PartesChaveAcesso partes;
+  partes.codigoUF = 35;
+  partes.ano = std::stoi(Agora("%Y"));
+  partes.mes = std::stoi(Agora("%m"));
+  partes.cnpj = Valor(tx2, "CNPJ_C02");
+  partes.modelo = "59";
+  partes.serie = 900;
+  partes.numero = std::stoll(cupom.numero);
+  partes.codigoNumerico = std::stoll(cupom.numero) * 7;
+  cupom.chave = server::MontaChaveAcesso(partes);
+  cupons_.push_back(cupom);
+  return FakeReply::Text(std::to_string(++protocolos_) + d_ + cupom.chave + d_ + "06000" + d_ + "Emitido com sucesso");
+}
+
+FakeReply SatServiceFake::Consulta(const RecordedRequest& request) {
+  std::lock_guard lock(mutex_);
+  if (auto scripted = respostas_.find("consulta"); scripted != respostas_.end())
+    return FakeReply::Text(scripted->second);
+  std::string filtro = request.QueryParam("filtro");
+  const std::string prefixo = "idintegracao=";
+  const std::string id = filtro.rfind(prefixo, 0) == 0 ? filtro.substr(prefixo.size()) : "";
+  for (const Cupom& cupom : cupons_)
+    if (cupom.idIntegracao == id)
+      return FakeReply::Text(cupom.chave + d_ + d_ + (cupom.cancelado ? "07000" : "06000") + d_ + d_ +
+                             Agora("%Y-%m-%d") + d_ + Agora("%H:%M:%S") + d_ + cupom.numero + d_ + d_ + d_ +
+                             (cupom.cancelado ? "Cupom cancelado" : "Emitido com sucesso"));
+  return FakeReply::Text("Nenhum registro foi encontrado");
+}
+
+FakeReply SatServiceFake::Cancela(const RecordedRequest& request) {
+  std::lock_guard lock(mutex_);
+  if (auto scripted = respostas_.find("cancela"); scripted != respostas_.end())
+    return FakeReply::Text(scripted->second);
+  const std::string chave = services::DocumentService::FormField(Decodificado(request.body), "chavenota");
+  for (Cupom& cupom : cupons_)
+    if (cupom.chave == chave && !cupom.cancelado) {
+      cupom.cancelado = true;
+      return FakeReply::Text(std::to_string(++protocolos_) + d_ + "07000" + d_ + "Cupom cancelado com sucesso");
+    }
+  return FakeReply::Text(std::to_string(++protocolos_) + d_ + "07001" + d_ + "Cupom não pode ser cancelado");
+}
+
+FakeReply SatServiceFake::Imprime(const RecordedRequest& request) {
+  const std::string chave = request.QueryParam("ChaveNota");
+  if (request.QueryParam("ModoImpressao") == "impressora") return FakeReply::Text("OK");
+  return FakeReply::Text(server_.Url("/sat/pdf/" + chave + ".pdf"));
+}
+
+FakeReply SatServiceFake::Pdf(const RecordedRequest& request) {
+  std::string chave = request.path.substr(std::string("/sat/pdf/").size());
+  if (chave.size() > 4) chave.resize(chave.size() - 4);
+  print::PdfDocument pdf;
+  HPDF_Page page = pdf.AddPage(226, 300);
+  HPDF_Page_BeginText(page);
+  HPDF_Page_SetFontAndSize(page, pdf.Font("Helvetica"), 7);
+  HPDF_Page_TextOut(page, 10, 280, ("Extrato do CF-e-SAT " + chave).c_str());
+  HPDF_Page_EndText(page);
+  pdf.Check("Extrato do CF-e-SAT");
+  return FakeReply::Bytes(pdf.SaveToMemory(), "application/pdf");
+}
+
+}  // namespace korva::test

@@ -1,0 +1,64 @@
+#pragma once
+// A loopback fake of a point of sale's SAT service: the instance of the document service beside
+// the SAT device, which issues, consults, cancels and prints CF-e (model 59) for the point of
+// sale's TX2. It records every request and answers as the service does, the fields separated by
+// the delimiter:
+//   POST nfce/envia   (body: the URL-encoded TX2)  protocol | key | 06000 | text; the key is a
+//                     44-digit CF-e key of the issuer's CNPJ (CNPJ_C02), the SAT's series and a
+//                     coupon number of the fake's own
+//   GET  nfce/consultaoffline?consulta=sat&filtro=idintegracao=N
+//                     key | | status | | yyyy-mm-dd | hh:mm:ss | number | | | text, or
+//                     "Nenhum registro foi encontrado" for an IdIntegracao it never issued
+//   POST nfce/cancela (body: URL-encoded "chavenota=K")  protocol | 07000 | text for an issued
+//                     key; protocol | 07001 | text for one cancelled already or unknown
+//   GET  nfce/imprime?ChaveNota=K&Url=1&ModoImpressao=PDF  the address of the CF-e extract's PDF
+//                     (served at sat/pdf/K.pdf); with ModoImpressao=impressora "OK"
+// Tests script an operation's answer ("envia", "consulta", "cancela") with SetResposta.
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "support/fakes/http_fake.h"
+
+namespace korva::test {
+
+class SatServiceFake {
+ public:
+  explicit SatServiceFake(std::string delimitador = "|");
+
+  HttpFake& Server() { return server_; }
+  int Port() const { return server_.Port(); }
+
+  // The answer of "envia", "consulta" or "cancela" for every later request ("" restores the fake's own).
+  void SetResposta(const std::string& operacao, const std::string& texto);
+
+  struct Cupom {
+    std::string idIntegracao;
+    std::string chave;
+    std::string numero;
+    std::string tx2;  // the decoded TX2 text
+    bool cancelado = false;
+  };
+  // The coupons issued, in order.
+  std::vector<Cupom> Cupons() const;
+  // The TX2 texts received, decoded, in order.
+  std::vector<std::string> Envios() const;
+
+ private:
+  FakeReply Envia(const RecordedRequest& request);
+  FakeReply Consulta(const RecordedRequest& request);
+  FakeReply Cancela(const RecordedRequest& request);
+  FakeReply Imprime(const RecordedRequest& request);
+  FakeReply Pdf(const RecordedRequest& request);
+
+  HttpFake server_;
+  std::string d_;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> respostas_;
+  std::vector<Cupom> cupons_;
+  std::vector<std::string> envios_;
+  long long protocolos_ = 0;
+};
+
+}  // namespace korva::test
