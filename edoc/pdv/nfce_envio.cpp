@@ -279,10 +279,9 @@ void TOperacoesPDV::DescartarNFCe(double id_cupom, const std::string& chave_Aces
 }
 
 bool TOperacoesPDV::numeracaoAutomatica(const std::string& tipo) {
-  StringList linhas;
-  linhas.SetText(gerenciador_.edoc.Get(gerenciador_.edoc.ServerURL() + "/ManagerAPIWeb/" + LowerCase(tipo) +
-                                       "/modo?GetConfig=1"));
-  return Trim(linhas.Values("NumeroAutomatico")) == "1";
+  std::string valor;
+  gerenciador_.consultarNumeracaoAutomatica(tipo, valor);
+  return valor == "1";
 }
 
 }  // namespace korva::edoc

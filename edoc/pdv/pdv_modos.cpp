@@ -5,7 +5,6 @@
 #include "edoc/pdv/conexao_pdv.h"
 #include "edoc/pdv/nfce_status.h"
 #include "edoc/pdv/operacoes_pdv.h"
-#include "edoc/service/service_status.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -79,7 +78,7 @@ void TOperacoesPDV::AlterarModoNFeParametros(const std::string& modo) {
 
 std::string TOperacoesPDV::ConsultarStatusNFeParametros() {
   const std::string retorno = gerenciador_.edoc.Get(gerenciador_.edoc.ServerURL() + "/ManagerAPIWeb/nfe/status");
-  if (certificadoVencido(retorno)) return "";
+  if (gerenciador_.verificarCertificadoVencido(retorno)) return "";
   gerenciador_.edoc.validaException(retorno);
   return retorno;
 }

@@ -4,7 +4,6 @@
 #include "edoc/pdv/conexao_pdv.h"
 #include "edoc/pdv/nfce_status.h"
 #include "edoc/pdv/operacoes_pdv.h"
-#include "edoc/service/service_status.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 
@@ -141,9 +140,7 @@ TStatusNFCe TOperacoesPDV::ConsultarStatusNFe(TRichEdit* mmFita) {
     const std::string retorno = gerenciador_.edoc.Get(gerenciador_.edoc.ServerURL() + "/ManagerAPIWeb/nfe/status");
     TStatusNFCe status;
     // An expired certificate shows the failure panel and nothing else is read.
-    if (const std::optional<std::string> alerta = certificadoVencido(retorno)) {
-      gerenciador_.mostrarFalhaComunicacao(true, *alerta);
-    } else {
+    if (!gerenciador_.verificarCertificadoVencido(retorno)) {
       gerenciador_.edoc.validaException(retorno);
       status = ValidarStatusNFeParametros(retorno);
     }

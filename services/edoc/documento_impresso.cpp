@@ -39,13 +39,18 @@ std::string TextoXml(const pugi::xml_document& documento) {
   return texto.str();
 }
 
-PaginaImpressa::PaginaImpressa()
-    : pagina_(pdf_.AddPage(595, 842)), normal_(pdf_.Font("Helvetica")), negrito_(pdf_.Font("Helvetica-Bold")) {}
+PaginaImpressa::PaginaImpressa(double largura, double altura, double margem)
+    : pagina_(pdf_.AddPage(largura, altura)),
+      normal_(pdf_.Font("Helvetica")),
+      negrito_(pdf_.Font("Helvetica-Bold")),
+      margem_(margem),
+      y_(altura - 42) {}
 
 void PaginaImpressa::Linha(bool negrito, double tamanho, const std::string& texto) {
   HPDF_Page_BeginText(pagina_);
   HPDF_Page_SetFontAndSize(pagina_, negrito ? negrito_ : normal_, static_cast<HPDF_REAL>(tamanho));
-  HPDF_Page_TextOut(pagina_, 40, static_cast<HPDF_REAL>(y_), print::PdfDocument::WinAnsi(texto).c_str());
+  HPDF_Page_TextOut(pagina_, static_cast<HPDF_REAL>(margem_), static_cast<HPDF_REAL>(y_),
+                    print::PdfDocument::WinAnsi(texto).c_str());
   HPDF_Page_EndText(pagina_);
   y_ -= tamanho + 8;
 }
@@ -54,8 +59,14 @@ void PaginaImpressa::Espaco(double pontos) { y_ -= pontos; }
 
 void PaginaImpressa::CodigoBarras(const std::string& chave) {
   const print::BarcodeImage codigo = print::EncodeBarcode(print::BarcodeKind::Code128, chave);
-  print::DrawBarcode(pagina_, codigo, 40, y_ - 40, 400, 40);
+  print::DrawBarcode(pagina_, codigo, margem_, y_ - 40, 400, 40);
   y_ -= 56;
+}
+
+void PaginaImpressa::CodigoQR(const std::string& texto, double lado) {
+  const print::BarcodeImage codigo = print::EncodeBarcode(print::BarcodeKind::QrCode, texto);
+  print::DrawBarcode(pagina_, codigo, margem_, y_ - lado, lado, lado);
+  y_ -= lado + 16;
 }
 
 std::string PaginaImpressa::Pdf(const char* nome) {

@@ -36,14 +36,16 @@ void CamposXml(pugi::xml_node pai, const LoteDocumento& documento,
 // The document as one line of XML without declaration.
 std::string TextoXml(const pugi::xml_document& documento);
 
-// An A4 page written from the top: lines of text in the regular or bold face, gaps, the key's
-// Code 128 bar code.
+// A page written from the top (A4 unless told: a receipt is narrower): lines of text in the
+// regular or bold face, gaps, the key's Code 128 bar code, a QR code.
 class PaginaImpressa {
  public:
-  PaginaImpressa();
+  explicit PaginaImpressa(double largura = 595, double altura = 842, double margem = 40);
   void Linha(bool negrito, double tamanho, const std::string& texto);
   void Espaco(double pontos);
   void CodigoBarras(const std::string& chave);
+  // A square QR code of `texto`, `lado` points wide.
+  void CodigoQR(const std::string& texto, double lado);
   // The finished PDF; `nome` names the printout in a failure.
   std::string Pdf(const char* nome);
 
@@ -52,7 +54,8 @@ class PaginaImpressa {
   HPDF_Page pagina_;
   HPDF_Font normal_;
   HPDF_Font negrito_;
-  double y_ = 800;
+  double margem_;
+  double y_;
 };
 
 }  // namespace korva::services
