@@ -13,24 +13,6 @@ constexpr const char* kEsperaEPEC =
 
 bool Contem(const std::string& texto, const char* trecho) { return texto.find(trecho) != std::string::npos; }
 
-// The text before the next delimiter, removed with it; "" (and nothing removed) when no
-// delimiter follows.
-std::string Campo(std::string& s, const std::string& d) {
-  const size_t posicao = s.find(d);
-  if (posicao == std::string::npos) return "";
-  std::string campo = s.substr(0, posicao);
-  s.erase(0, posicao + d.size());
-  return campo;
-}
-
-// As Campo, but with no delimiter left the whole rest is the field (and the rest is consumed).
-std::string CampoOuResto(std::string& s, const std::string& d) {
-  const size_t posicao = s.find(d);
-  std::string campo = posicao == std::string::npos ? s : s.substr(0, posicao);
-  s.erase(0, posicao == std::string::npos ? s.size() : posicao + d.size());
-  return campo;
-}
-
 // The document XML without its CDATA wrapper: the first nine characters ("<![CDATA[") dropped
 // and the text cut right after the closing tag. Without the closing tag only a trailing "]]>"
 // is dropped, so a truncated answer is kept as the service sent it rather than cut to nothing.
@@ -47,29 +29,14 @@ void LerCampos(const std::string& linha, double id, TRetornoManager& retorno, co
   const std::string& d = contexto.delimitador;
   retorno.id_documento = id;
   const bool marcaEPEC = Contem(linha, " EPEC ");
-  std::string s = linha;
-
-  retorno.protocolo = Campo(s, d);
-  retorno.chaveAcesso = Campo(s, d);
-  retorno.digitoChaveAcesso = Copy(retorno.chaveAcesso, Length(retorno.chaveAcesso), 1);
+  std::string s = LerCamposRetorno(linha, d, retorno);
   retorno.formaEmissao = Copy(retorno.chaveAcesso, 35, 1);
   retorno.modeloDocumento = Copy(retorno.chaveAcesso, 21, 2);
   retorno.EPEC = retorno.modeloDocumento == "55" && (marcaEPEC || retorno.formaEmissao == "4");
 
-  retorno.codigoRetorno = Campo(s, d);
-  retorno.descricaoRetorno = Campo(s, d);
-  retorno.situacao = Campo(s, d);
-  retorno.eMailEnviado = Campo(s, d);
-  retorno.destinatariosEmail = Campo(s, d);
-  retorno.dataCancelamento = Campo(s, d);
-  retorno.dataAutorizacao = Campo(s, d);
-  retorno.numero_documento = Campo(s, d);
-  retorno.serie_documento = CampoOuResto(s, d);
-  retorno.protocoloCancelamento = CampoOuResto(s, d);
-
   if (contexto.aba == TAbaRetorno::MDFe) {
-    retorno.dataEncerramento = Campo(s, d);
-    retorno.protocoloEncerramento = Campo(s, d);
+    retorno.dataEncerramento = CampoRetorno(s, d);
+    retorno.protocoloEncerramento = CampoRetorno(s, d);
   } else if (!Trim(s).empty()) {
     retorno.xmlDestinatario = SemCData(s, contexto.aba == TAbaRetorno::CTe ? "</cteProc>" : "</nfeProc>");
   }
@@ -110,6 +77,39 @@ std::string situacaoRetorno(const std::string& situacao, const std::string& desc
       Contem(r, "DUPLICIDADE") || (Contem(r, "POSTERIOR A DATA/HORA") && aba == TAbaRetorno::MDFe))
     return std::string("P");
   return LetraPelaPalavra(situacao, UpperCase(situacao), Contem(r, "AUTORIZADO"), epec);
+}
+
+std::string CampoRetorno(std::string& s, const std::string& d) {
+  const size_t posicao = s.find(d);
+  if (posicao == std::string::npos) return "";
+  std::string campo = s.substr(0, posicao);
+  s.erase(0, posicao + d.size());
+  return campo;
+}
+
+std::string CampoOuRestoRetorno(std::string& s, const std::string& d) {
+  const size_t posicao = s.find(d);
+  std::string campo = posicao == std::string::npos ? s : s.substr(0, posicao);
+  s.erase(0, posicao == std::string::npos ? s.size() : posicao + d.size());
+  return campo;
+}
+
+std::string LerCamposRetorno(const std::string& linha, const std::string& d, TRetornoManager& retorno) {
+  std::string s = linha;
+  retorno.protocolo = CampoRetorno(s, d);
+  retorno.chaveAcesso = CampoRetorno(s, d);
+  retorno.digitoChaveAcesso = Copy(retorno.chaveAcesso, Length(retorno.chaveAcesso), 1);
+  retorno.codigoRetorno = CampoRetorno(s, d);
+  retorno.descricaoRetorno = CampoRetorno(s, d);
+  retorno.situacao = CampoRetorno(s, d);
+  retorno.eMailEnviado = CampoRetorno(s, d);
+  retorno.destinatariosEmail = CampoRetorno(s, d);
+  retorno.dataCancelamento = CampoRetorno(s, d);
+  retorno.dataAutorizacao = CampoRetorno(s, d);
+  retorno.numero_documento = CampoRetorno(s, d);
+  retorno.serie_documento = CampoOuRestoRetorno(s, d);
+  retorno.protocoloCancelamento = CampoOuRestoRetorno(s, d);
+  return s;
 }
 
 void LerRetornoManager(const std::string& linha, double id, TRetornoManager& retorno, const TContextoRetorno& contexto) {

@@ -51,6 +51,17 @@ struct TContextoRetorno {
   std::function<void(const std::string& chave, TRetornoManager& retorno, double id)> consultarDocumento;
 };
 
+// The text before the next delimiter of `s`, removed with it; "" (and nothing removed) when no
+// delimiter follows.
+std::string CampoRetorno(std::string& s, const std::string& delimitador);
+// As CampoRetorno, but with no delimiter left the whole rest is the field (and is consumed).
+std::string CampoOuRestoRetorno(std::string& s, const std::string& delimitador);
+
+// The fields of one answer line in the service's order (protocol, key and its last digit, code,
+// description, situation word, e-mail flag and recipients, cancellation and authorisation dates,
+// number, series, cancellation protocol) into `retorno`; returns the text that follows them.
+std::string LerCamposRetorno(const std::string& linha, const std::string& delimitador, TRetornoManager& retorno);
+
 // Parses one answer line into `retorno`. Errors (in practice of the description lookup) are
 // raised as "Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r" +
 // the error; `retorno` keeps what was read up to there.

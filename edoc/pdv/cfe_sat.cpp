@@ -93,7 +93,7 @@ void TOperacoesPDV::CancelarCFe(const std::string& chave_Acesso, const std::stri
   TSAT sat(id_Cupom, FtipoConexao);
   linha(kTracos, mmFita, id_Cupom, clBlack);
   linha("Cancelando CFe...", mmFita, id_Cupom, clBlack);
-  data::Database& conexao = ConexaoPDV();
+  ConexaoPDV();
   Q_Cancelamento_NFCe.Close();
   Q_Cancelamento_NFCe.ParamByName("P_ID_CUPOM").SetAsFloat(id_Cupom);
   Q_Cancelamento_NFCe.Open();
@@ -105,28 +105,11 @@ void TOperacoesPDV::CancelarCFe(const std::string& chave_Acesso, const std::stri
     linha(kTracos, mmFita, id_Cupom, clBlack);
     return;
   }
-  const bool propria = !conexao.InTransaction();
-  if (propria) conexao.StartTransaction();
-  try {
-    if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
-    setarSituacaoNFCeCancelado(FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName,
-                               id_Cupom);
+  cancelarCupom(id_Cupom, mmFita, "CFe", Justificativa, UserName, [this] { return fDataServidor(); }, [&](std::string& recusa) {
     const TRetornoManager retorno = sat.CancelarCFESAT(chave_Acesso, "Cancelamento da CFe.");
-    if (retorno.situacao == "C") {
-      linha("   Evento Registrado e Vinculado a CFe!", mmFita, id_Cupom, clGreen);
-      if (propria && conexao.InTransaction()) conexao.Commit();
-    } else {
-      linha("   " + retorno.descricaoRetorno, mmFita, id_Cupom, clRed);
-      if (propria && conexao.InTransaction()) conexao.Rollback();
-    }
-  } catch (const std::exception& erro) {
-    MessageDlg(std::string("Ocorreu um erro durante o cancelamento do Cupom! ") + erro.what(), mtError, {mbOK});
-    if (propria && conexao.InTransaction()) conexao.Rollback();
-    linha(std::string("   ") + erro.what(), mmFita, id_Cupom, clRed);
-    linha(kTracos, mmFita, id_Cupom, clBlack);
-    Abort();
-  }
-  linha(kTracos, mmFita, id_Cupom, clBlack);
+    recusa = retorno.descricaoRetorno;
+    return retorno.situacao == "C";
+  });
 }
 
 }  // namespace korva::edoc

@@ -33,7 +33,7 @@ void TOperacoesPDV::CancelarNFCe(double id_Cupom, const std::string& chave_Acess
   const std::string tipo = TipoEnvio == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe";
   linha(kTracos, mmFita, id_Cupom, clBlack);
   linha("Cancelando " + tipo + "...", mmFita, id_Cupom, clBlack);
-  data::Database& conexao = ConexaoPDV();
+  ConexaoPDV();
   Q_Cancelamento_NFCe.Close();
   Q_Cancelamento_NFCe.ParamByName("P_ID_CUPOM").SetAsFloat(id_Cupom);
   Q_Cancelamento_NFCe.Open();
@@ -49,32 +49,44 @@ void TOperacoesPDV::CancelarNFCe(double id_Cupom, const std::string& chave_Acess
     linha(kTracos, mmFita, id_Cupom, clBlack);
     return;
   }
+  cancelarCupom(id_Cupom, mmFita, tipo, Justificativa, UserName, [this] { return ServerDate(); }, [&](std::string& recusa) {
+    TRetornoManager retorno;
+    cancelarNFCeManager(chaveGuardada, Justificativa, TipoEnvio, retorno);
+    recusa = retorno.descricaoRetorno;
+    if (TipoEnvio != TTipoEnvioNFCe::TeCFE) consultarNFCePorChave(chave_Acesso, TipoEnvio, retorno, id_Cupom);
+    if (retorno.situacao != "C") return false;
+    gravarProtocoloCancelamentoNFCe(retorno.protocoloCancelamento, id_Cupom);
+    return true;
+  });
+}
+
+void TOperacoesPDV::cancelarCupom(double id, TRichEdit* mmFita, const std::string& tipo,
+                                  const std::string& justificativa, const std::string& usuario,
+                                  const std::function<TDateTime()>& dataServidor,
+                                  const std::function<bool(std::string& recusa)>& noServico) {
+  data::Database& conexao = ConexaoPDV();
   // The transaction is this operation's only when no other was open; a caller's stays the caller's.
   const bool propria = !conexao.InTransaction();
   if (propria) conexao.StartTransaction();
   try {
-    if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
-    setarSituacaoNFCeCancelado(FormatDateTime("dd/mm/yyyy hh:nn:ss", ServerDate()), Justificativa, UserName, id_Cupom);
-    TRetornoManager retorno;
-    cancelarNFCeManager(chaveGuardada, Justificativa, TipoEnvio, retorno);
-    const std::string descricaoCancelamento = retorno.descricaoRetorno;
-    if (TipoEnvio != TTipoEnvioNFCe::TeCFE) consultarNFCePorChave(chave_Acesso, TipoEnvio, retorno, id_Cupom);
-    if (retorno.situacao == "C") {
-      gravarProtocoloCancelamentoNFCe(retorno.protocoloCancelamento, id_Cupom);
-      linha("   Evento Registrado e Vinculado a " + tipo + "!", mmFita, id_Cupom, clGreen);
+    if (existeFechamentoCaixa(id)) throw Exception("Fechamento de caixa já realizado.");
+    setarSituacaoNFCeCancelado(FormatDateTime("dd/mm/yyyy hh:nn:ss", dataServidor()), justificativa, usuario, id);
+    std::string recusa;
+    if (noServico(recusa)) {
+      linha("   Evento Registrado e Vinculado a " + tipo + "!", mmFita, id, clGreen);
       if (propria && conexao.InTransaction()) conexao.Commit();
     } else {
-      linha("   " + descricaoCancelamento, mmFita, id_Cupom, clRed);
+      linha("   " + recusa, mmFita, id, clRed);
       if (propria && conexao.InTransaction()) conexao.Rollback();
     }
   } catch (const std::exception& erro) {
     MessageDlg(std::string("Ocorreu um erro durante o cancelamento do Cupom! ") + erro.what(), mtError, {mbOK});
     if (propria && conexao.InTransaction()) conexao.Rollback();
-    linha(std::string("   ") + erro.what(), mmFita, id_Cupom, clRed);
-    linha(kTracos, mmFita, id_Cupom, clBlack);
+    linha(std::string("   ") + erro.what(), mmFita, id, clRed);
+    linha(kTracos, mmFita, id, clBlack);
     Abort();
   }
-  linha(kTracos, mmFita, id_Cupom, clBlack);
+  linha(kTracos, mmFita, id, clBlack);
 }
 
 void TOperacoesPDV::cancelarNFCeManager(const std::string& chave, const std::string& justificativa,

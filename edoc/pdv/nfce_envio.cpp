@@ -80,18 +80,30 @@ bool TOperacoesPDV::validarSituacaoEnvioNFCe(data::Query& cupom, const std::stri
 
 void TOperacoesPDV::enviarNFCeManager(TRichEdit* mmFita, const TFormaEmissao& modo, TRetornoManager& retorno,
                                       TTipoEnvioNFCe TipoEnvio, double id) {
+  enviarCupom(mmFita, modo, retorno, TipoEnvio, id, false);
+}
+
+void TOperacoesPDV::enviarNFeCupom(TRichEdit* mmFita, const TFormaEmissao& modo, TRetornoManager& retorno,
+                                   TTipoEnvioNFCe TipoEnvio, double id) {
+  gerenciador_.limparLog();
+  enviarCupom(mmFita, modo, retorno, TipoEnvio, id, true);
+}
+
+void TOperacoesPDV::enviarCupom(TRichEdit* mmFita, const TFormaEmissao& modo, TRetornoManager& retorno,
+                                TTipoEnvioNFCe TipoEnvio, double id, bool nfe) {
   TEDocClient& edoc = gerenciador_.edoc;
+  const std::string tipo = nfe ? "NFe" : "NFCe";
+  const std::string caminho = edoc.ServerURL() + (nfe ? "/ManagerAPIWeb/nfe/" : "/ManagerAPIWeb/nfce/");
   try {
-    if (numeracaoAutomatica("NFCE"))
-      throw Exception(
-          "Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      automática ativa no "
-          "ManagerEdoc.");
+    if (numeracaoAutomatica(nfe ? "NFE" : "NFCE"))
+      throw Exception(std::string("Atenção! Operação não permitida!\r    O ducumento ") + (nfe ? "NF-e" : "NFC-e") +
+                      " está com numeração\r      automática ativa no ManagerEdoc.");
     StringList envio;
     envio.Add("Formato=tx2");
-    envio.Add("NumLote=" + FormatFloat("0", GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE)));
+    envio.Add("NumLote=" + FormatFloat("0", GerarNFCeNumeroLote(nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE)));
     linha("", mmFita, id, clBlack);
     linha(kTracos, mmFita, id, clBlack);
-    linha("Início do Envio da NFCe a SEFAZ", mmFita, id, clBlack);
+    linha("Início do Envio da " + tipo + " a SEFAZ", mmFita, id, clBlack);
     linha(" ", mmFita, id, clBlack);
 
     setarSituacaoNFCeProcessamento(id);
@@ -104,56 +116,60 @@ void TOperacoesPDV::enviarNFCeManager(TRichEdit* mmFita, const TFormaEmissao& mo
     reabrirCupom(id);
     const std::string chave = Q_NFCe.IsEmpty() ? std::string() : Q_NFCe.FieldByName("chave_acesso").AsString();
     // A coupon numbered in offline contingency sent in another mode keeps its emission form.
-    if (!chave.empty() && Copy(chave, 35, 1) == "9" && modo.codigo != 9) envio.Add("ignorarmodo=true");
+    if (!nfe && !chave.empty() && Copy(chave, 35, 1) == "9" && modo.codigo != 9) envio.Add("ignorarmodo=true");
     cupom.NFCe = envio;
     gravarTX2NFCe(cupom);
 
     linha("   Enviando arquivo...", mmFita, id, clBlack);
     linha("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
-    const std::string retornoEnvio =
-        edoc.Post(edoc.ServerURL() + "/ManagerAPIWeb/nfce/envia", {{"arquivo", envio.Text(), true}});
-
-    const std::string consulta = edoc.Get(edoc.ServerURL() + "/ManagerAPIWeb/nfce/consulta?&Campos=" +
-                                          kCamposConsultaNFCe + "&Visao=TspdNFCe&Filtro=chave=" +
-                                          net::UrlEncode(chave) + "&Ordem=handle%20desc");
+    const std::string retornoEnvio = edoc.Post(caminho + "envia", {{"arquivo", envio.Text(), true}});
+    // Both kinds ask for the same fields, the status code among them: the answer is read by
+    // position.
+    const std::string consulta = edoc.Get(caminho + "consulta?&Campos=" + kCamposConsultaNFCe + "&Visao=" +
+                                          (nfe ? "TspdNFe" : "TspdNFCe") + "&Filtro=chave=" + net::UrlEncode(chave) +
+                                          "&Ordem=handle%20desc");
     cupom.chave_acesso = chave;
     {
       std::string resto = consulta;
-      const std::string& d = edoc.delimitador();
-      if (const size_t primeiro = d.empty() ? std::string::npos : resto.find(d); primeiro != std::string::npos) {
-        resto.erase(0, primeiro + d.size());
-        cupom.chave_acesso = resto.substr(0, resto.find(d));
-      }
+      CampoRetorno(resto, edoc.delimitador());
+      const std::string segundo = CampoOuRestoRetorno(resto, edoc.delimitador());
+      if (!segundo.empty()) cupom.chave_acesso = segundo;
     }
     linha("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     tratarRetornoContingenciaNFCe(cupom.chave_acesso, consulta, retorno, modo.descricao, TipoEnvio, id);
     GravarXMLRetornoSefaz(retorno.xmlDestinatario, consulta, id);
     aplicarRetornoNFCe(retorno, mmFita, TipoEnvio);
+    if (nfe && Trim(retorno.eMailEnviado) == "Sim")
+      linha("   E-mail enviado para: " + retorno.destinatariosEmail, mmFita, id, clBlack);
 
     if (retorno.situacao != "A")
       edoc.validaException(retornoEnvio);
     else
       TEDocClient::validaExceptionSemRetornarExcecao(retornoEnvio);
 
+    const TTipoEnvioNFCe impressao = nfe ? TipoEnvio : TTipoEnvioNFCe::teNFCE;
     const bool contingenciaAceita = modo.codigo != 1 && (retorno.situacao == "R" || retorno.situacao == "ENVIADA" ||
                                                          retorno.situacao == "REGISTRADA");
     if (retorno.situacao == "A") {
-      linha("   Autorizado o uso da NFCe", mmFita, id, clGreen);
-      ImprimirNFe_NFCeManagerEdoc(FormatFloat("0", id), retorno.chaveAcesso, TTipoEnvioNFCe::teNFCE, "I");
+      linha("   Autorizado o uso da " + tipo, mmFita, id, clGreen);
+      ImprimirNFe_NFCeManagerEdoc(FormatFloat("0", id), retorno.chaveAcesso, impressao, "I");
     } else if (contingenciaAceita) {
       linha("   " + retorno.descricaoRetorno, mmFita, id, clGreen);
-      ImprimirNFe_NFCeManagerEdoc(FormatFloat("0", id), cupom.chave_acesso, TTipoEnvioNFCe::teNFCE, "I");
+      ImprimirNFe_NFCeManagerEdoc(FormatFloat("0", id), cupom.chave_acesso, impressao, "I");
     } else {
       linha("   " + retorno.descricaoRetorno, mmFita, id, clRed);
     }
-  } catch (const EAbort&) {
-    linha("   Operação abortada", mmFita, id, clRed);
   } catch (const std::exception& erro) {
-    linha(std::string("   ") + erro.what(), mmFita, id, clRed);
-    exceptionStandBy = StandBy(erro.what());
+    // The payment-code refusal of the writer aborts: told as the operation abandoned.
+    const std::string texto = dynamic_cast<const EAbort*>(&erro) != nullptr ? "Operação abortada" : erro.what();
+    linha("   " + texto, mmFita, id, clRed);
+    if (nfe)
+      retorno.descricaoRetorno = texto;
+    else
+      exceptionStandBy = StandBy(texto);
   }
   linha(" ", mmFita, id, clBlack);
-  linha("Término do Envio da NFCe a SEFAZ", mmFita, id, clBlack);
+  linha("Término do Envio da " + tipo + " a SEFAZ", mmFita, id, clBlack);
   linha(kTracos, mmFita, id, clBlack);
 }
 

@@ -7,24 +7,6 @@ namespace korva::edoc {
 
 namespace {
 
-// The text before the next delimiter, removed with it; "" (and nothing removed) when no
-// delimiter follows.
-std::string Campo(std::string& s, const std::string& d) {
-  const size_t posicao = d.empty() ? std::string::npos : s.find(d);
-  if (posicao == std::string::npos) return "";
-  std::string campo = s.substr(0, posicao);
-  s.erase(0, posicao + d.size());
-  return campo;
-}
-
-// As Campo, but with no delimiter left the whole rest is the field.
-std::string CampoOuResto(std::string& s, const std::string& d) {
-  const size_t posicao = d.empty() ? std::string::npos : s.find(d);
-  std::string campo = posicao == std::string::npos ? s : s.substr(0, posicao);
-  s.erase(0, posicao == std::string::npos ? s.size() : posicao + d.size());
-  return campo;
-}
-
 bool Contem(const std::string& texto, const char* trecho) { return texto.find(trecho) != std::string::npos; }
 
 std::string LetraDaSituacao(const std::string& situacao) {
@@ -51,22 +33,8 @@ bool EmProcessamento(const std::string& descricao, const std::string& situacao) 
 
 void tratarRetornoConsultaNFCe(const std::string& texto, TRetornoManager& retorno, double id,
                                const std::string& delimitador, const TDescricaoSituacaoNFCe& descricao) {
-  const std::string& d = delimitador;
-  std::string s = texto;
   retorno.id_documento = id;
-  retorno.protocolo = Campo(s, d);
-  retorno.chaveAcesso = Campo(s, d);
-  retorno.digitoChaveAcesso = Copy(retorno.chaveAcesso, Length(retorno.chaveAcesso), 1);
-  retorno.codigoRetorno = Campo(s, d);
-  retorno.descricaoRetorno = Campo(s, d);
-  retorno.situacao = Campo(s, d);
-  retorno.eMailEnviado = Campo(s, d);
-  retorno.destinatariosEmail = Campo(s, d);
-  retorno.dataCancelamento = Campo(s, d);
-  retorno.dataAutorizacao = Campo(s, d);
-  retorno.numero_documento = Campo(s, d);
-  retorno.serie_documento = CampoOuResto(s, d);
-  retorno.protocoloCancelamento = CampoOuResto(s, d);
+  const std::string s = LerCamposRetorno(texto, delimitador, retorno);
   if (!Trim(s).empty()) retorno.xmlDestinatario = s;
 
   retorno.situacao = LetraDaSituacao(retorno.situacao);
@@ -77,16 +45,16 @@ void tratarRetornoConsultaNFCe(const std::string& texto, TRetornoManager& retorn
 TRetornoManager lerRetornoCancelamentoNFCe(const std::string& retorno, const std::string& delimitador) {
   TRetornoManager resultado;
   std::string s = retorno;
-  resultado.protocoloCancelamento = Campo(s, delimitador);
-  resultado.codigoRetorno = Campo(s, delimitador);
+  resultado.protocoloCancelamento = CampoRetorno(s, delimitador);
+  resultado.codigoRetorno = CampoRetorno(s, delimitador);
   resultado.descricaoRetorno = s;
   return resultado;
 }
 
 void lerRetornoNFCe(const std::string& retorno, TRetornoManager& resultado, const std::string& delimitador) {
   std::string s = retorno;
-  resultado.protocolo = Campo(s, delimitador);
-  resultado.codigoRetorno = Campo(s, delimitador);
+  resultado.protocolo = CampoRetorno(s, delimitador);
+  resultado.codigoRetorno = CampoRetorno(s, delimitador);
   resultado.descricaoRetorno = s;
 }
 
@@ -94,8 +62,8 @@ void validarRejeicaoNFCe(const std::string& retorno, const std::string& delimita
   const std::string u = AnsiUpperCase(retorno);
   if (!Contem(retorno, "EXCEPTION") && !Contem(u, "REJEICAO") && !Contem(u, "|102|")) return;
   std::string s = retorno;
-  Campo(s, delimitador);
-  Campo(s, delimitador);
+  CampoRetorno(s, delimitador);
+  CampoRetorno(s, delimitador);
   throw Exception(s);
 }
 

@@ -1,8 +1,12 @@
 #include "edoc/pdv/nfce_tags_sql.h"
 
+#include "edoc/pdv/cupom_sql.h"
+
 namespace korva::edoc::sql_nfce {
 
 namespace {
+
+using namespace sql_cupom;
 
 // A coupon issued as NF-e, and the layouts of its new generation (NFC-e, or NF-e 3.10 and 4.00).
 const std::string kCasoNFe = "(:PTIPO_ENVIO = 'NFE')";
@@ -16,47 +20,18 @@ std::string Vigente(const std::string& nota, const std::string& versao) {
          ", :AMBIENTE) <= TRUNC(SYSDATE))";
 }
 
-// An amount as the NFC-e writes it.
-std::string Valor(const std::string& expressao, int casas = 2) {
-  return "korva_pdv.FORMAT_VALOR_NFCE(" + expressao + ", " + std::to_string(casas) + ")";
-}
-
 // A phone as the layout takes it: its digits padded to 12, without the first.
 std::string Fone(const std::string& coluna) {
   return "CASE WHEN TRIM(" + coluna + ") IS NULL THEN NULL ELSE SUBSTR(LPAD(korva_pdv.SO_NUMERO(" + coluna +
          "), 12, '0'), 2, 11) END";
 }
 
-// The consumer is not identified (CPF of eleven zeros, or none).
-const std::string kCpf = "NVL(c.cpf, '00000000000')";
-const std::string kSemConsumidor = "(" + kCpf + " = '00000000000')";
-
-// The recipient's address: the rural property's when the coupon has one, else the customer's;
-// nothing for a consumer who is not identified.
-std::string Destino(const std::string& propriedade, const std::string& cliente) {
-  return "CASE WHEN " + kSemConsumidor + " THEN NULL WHEN c.id_propriedade_rural IS NOT NULL THEN " + propriedade +
-         " ELSE " + cliente + " END";
-}
-
-// ICMS situations of the items (three digits): taxed, with substitution, every one the group
-// writes, Simples Nacional (CSOSN) and those with a relieved value.
-const std::string kTributadas = "('000','010','020','051','070','090','100','110','120','151','170','190','200','210',"
-                                "'220','251','270','290','900')";
+// ICMS situations with substitution, with a relieved value and with a base reduction.
 const std::string kSubstituicao = "('010','030','070','090','110','130','170','190','201','202','210','230','270',"
                                   "'290','900')";
-const std::string kTodas = "('000','010','020','030','040','041','050','051','060','070','090','100','101','102',"
-                           "'110','120','130','140','141','150','151','160','170','190','200','201','202','210',"
-                           "'220','230','240','241','250','251','260','270','290','500','900')";
-const std::string kSimples = "('101','102','201','202','500','900')";
 const std::string kDesoneradas = "('020','030','040','041','050','070','090','120','130','140','141','150','170',"
                                  "'190','220','230','240','241','250','270','290')";
 const std::string kReducao = "('020','051','070','090','120','151','170','190','220','251','270','290','900')";
-
-// A receipt of the card terminal whose sale went through and was not cancelled.
-const std::string kCartao =
-    "(r.origem = 'T' AND EXISTS (SELECT 1 FROM korva_pdv.tef_operacao t WHERE t.id_cupom_recebimento = "
-    "r.id_cupom_recebimento AND t.tipo = 'CRT') AND NOT EXISTS (SELECT 1 FROM korva_pdv.tef_operacao t WHERE "
-    "t.id_cupom_recebimento = r.id_cupom_recebimento AND t.tipo = 'CNC'))";
 
 }  // namespace
 
@@ -127,17 +102,17 @@ const std::string& TagsNFCe() {
       "            WHEN pa.identificacao_ambiente_nfce = 2 THEN 'NFC-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'\n"
       "            ELSE cli.razao_social\n"
       "       END XNOME_E04,\n"
-      "       " + Destino("TRIM(pr.endereco)", "TRIM(cli.endereco)") + " XLGR_E06,\n"
-      "       " + Destino("NVL(TRIM(pr.numero), 'S/N')", "NVL(TRIM(cli.numero), 'S/N')") + " NRO_E07,\n"
+      "       " + Endereco("TRIM(pr.endereco)", "TRIM(cli.endereco)") + " XLGR_E06,\n"
+      "       " + Endereco("NVL(TRIM(pr.numero), 'S/N')", "NVL(TRIM(cli.numero), 'S/N')") + " NRO_E07,\n"
       "       NULL XCPL_E08,\n"
-      "       " + Destino("pr.bairro", "cli.bairro") + " XBAIRRO_E09,\n"
-      "       " + Destino("cpr.codigo_ibge", "ccli.codigo_ibge") + " CMUN_E10,\n"
-      "       " + Destino("INITCAP(cpr.nome)", "INITCAP(ccli.nome)") + " XMUN_E11,\n"
-      "       " + Destino("cpr.uf", "ccli.uf") + " UF_E12,\n"
-      "       " + Destino("REPLACE(pr.cep, '-', '')", "REPLACE(cli.cep, '-', '')") + " CEP_E13,\n"
-      "       " + Destino("'1058'", "'1058'") + " CPAIS_E14,\n"
-      "       " + Destino("'BRASIL'", "'BRASIL'") + " XPAIS_E15,\n"
-      "       " + Destino(Fone("pr.telefone"), Fone("cli.telefone")) + " FONE_E16,\n"
+      "       " + Endereco("pr.bairro", "cli.bairro") + " XBAIRRO_E09,\n"
+      "       " + Endereco("cpr.codigo_ibge", "ccli.codigo_ibge") + " CMUN_E10,\n"
+      "       " + Endereco("INITCAP(cpr.nome)", "INITCAP(ccli.nome)") + " XMUN_E11,\n"
+      "       " + Endereco("cpr.uf", "ccli.uf") + " UF_E12,\n"
+      "       " + Endereco("REPLACE(pr.cep, '-', '')", "REPLACE(cli.cep, '-', '')") + " CEP_E13,\n"
+      "       " + Endereco("'1058'", "'1058'") + " CPAIS_E14,\n"
+      "       " + Endereco("'BRASIL'", "'BRASIL'") + " XPAIS_E15,\n"
+      "       " + Endereco(Fone("pr.telefone"), Fone("cli.telefone")) + " FONE_E16,\n"
       "       CASE WHEN :PTIPO_ENVIO = 'NFCE' THEN NULL\n"
       "            WHEN " + kNovoLayout +
       " AND UPPER(TRIM(NVL(c.inscricao_estadual, cli.inscricao_estadual))) IN ('ISENTO', 'ISENTA') THEN NULL\n"
@@ -168,10 +143,7 @@ const std::string& TagsNFCe() {
       "  LEFT JOIN korva_pdv.cidade ce ON ce.codigo_cidade = e.codigo_cidade\n"
       "  LEFT JOIN korva_pdv.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd\n"
       "  LEFT JOIN korva_pdv.categoria_pedido cat ON cat.sequencial_categoria_pedido = c.sequencial_categoria_pedido\n"
-      "  LEFT JOIN korva_pdv.cliente cli ON cli.id_cliente = c.id_cliente\n"
-      "  LEFT JOIN korva_pdv.cidade ccli ON ccli.codigo_cidade = cli.codigo_cidade\n"
-      "  LEFT JOIN korva_pdv.propriedade_rural pr ON pr.id_propriedade_rural = c.id_propriedade_rural\n"
-      "  LEFT JOIN korva_pdv.cidade cpr ON cpr.codigo_cidade = pr.codigo_cidade\n"
+      + kComprador +
       " WHERE c.id_cupom = :P_ID_CUPOM";
   return sql;
 }
@@ -315,8 +287,7 @@ const std::string& TagsNFCeItem() {
       "          FROM korva_pdv.cupom_item i\n"
       "          JOIN korva_pdv.cupom c ON c.id_cupom = i.id_cupom\n"
       "          JOIN korva_pdv.parametros pa ON pa.codigo_empresa = c.codigo_empresa\n"
-      "          LEFT JOIN korva_pdv.produto p ON p.codigo_produto = i.codigo_produto\n"
-      "          LEFT JOIN korva_pdv.classificacao_fiscal cf ON cf.id_classificacao_fiscal = p.id_classificacao_fiscal\n"
+      + kProduto +
       "         WHERE i.id_cupom = :P_ID_CUPOM\n"
       "         ORDER BY i.sequencial_ins, i.id_cupom_item) x";
   return sql;

@@ -12,10 +12,11 @@
 // bold for failures, green bold for successes, black otherwise.
 //
 // The parts live in several files: settings, status and log (pdv_parametros.cpp), the send,
-// consult, resolve and discard (nfce_envio.cpp) and their situation setters (nfce_situacao.cpp),
-// cancellation and voiding (nfce_cancelamento.cpp), printing, e-mail and XML (nfce_impressao.cpp),
-// emission modes and re-send (pdv_modos.cpp), the NF-e issued from a coupon (nfe_cupom.cpp) and
+// consult, resolve and discard, also of the NF-e issued from a coupon (nfce_envio.cpp), their
+// situation setters (nfce_situacao.cpp), cancellation and voiding (nfce_cancelamento.cpp),
+// printing, e-mail and XML (nfce_impressao.cpp), emission modes and re-send (pdv_modos.cpp) and
 // the CF-e through the SAT (cfe_sat.cpp).
+#include <functional>
 #include <string>
 
 #include "edoc/answers/retorno_manager.h"
@@ -168,8 +169,20 @@ class TOperacoesPDV {
   std::string buscarXMLNFCe(const std::string& chave, TTipoEnvioNFCe tipoEnvio);
   // The PDF the service renders for a key, downloaded into the temporary folder.
   std::string baixarPdfNFCe(const std::string& endereco, const std::string& chave);
-  // The service's NumeroAutomatico setting of a kind ("NFCE", "NFE").
+  // The service's NumeroAutomatico setting of a kind ("NFCE", "NFE") is "1".
   bool numeracaoAutomatica(const std::string& tipo);
+  // The send of a coupon as NFC-e, or (nfe) as an NF-e issued from the coupon: the batch, the
+  // answer applied, the result line and the print; failures are red lines, never raised.
+  void enviarCupom(TRichEdit* mmFita, const TFormaEmissao& modo, TRetornoManager& retorno, TTipoEnvioNFCe TipoEnvio,
+                   double id, bool nfe);
+  // The cancellation of an authorised coupon in one transaction of the point-of-sale connection
+  // (the caller's, when one is open): the cash-closing check, the local mark with the server's
+  // date, then `noServico`, which answers whether the document is cancelled and, if not, why.
+  // Confirmed: green line and commit; refused: red line and rollback; a failure: error dialog,
+  // rollback, red line and a silent abort.
+  void cancelarCupom(double id, TRichEdit* mmFita, const std::string& tipo, const std::string& justificativa,
+                     const std::string& usuario, const std::function<TDateTime()>& dataServidor,
+                     const std::function<bool(std::string& recusa)>& noServico);
 
   TF_eDoc& gerenciador_;
   TMontadorTX2NFCe montadorNFCe_;

@@ -1,38 +1,19 @@
 #include "edoc/sat/sat_tags_sql.h"
 
+#include "edoc/pdv/cupom_sql.h"
+
 namespace korva::edoc::sql_sat {
 
 namespace {
 
-std::string Valor(const std::string& expressao, int casas = 2) {
-  return "korva_pdv.format_valor_nfce(" + expressao + ", " + std::to_string(casas) + ")";
-}
+using namespace sql_cupom;
 
-const std::string kCpf = "NVL(c.cpf, '00000000000')";
-const std::string kSemConsumidor = "(" + kCpf + " = '00000000000')";
 const std::string kTeste = "(pnfe.identificacao_ambiente_nfce = 2)";
 
-// The buyer's address: the rural property's when the coupon has one, else the client's; no tag
-// for a buyer who is not identified.
-std::string Endereco(const std::string& propriedade, const std::string& cliente) {
-  return "CASE WHEN " + kSemConsumidor + " THEN NULL WHEN c.id_propriedade_rural IS NOT NULL THEN " + propriedade +
-         " ELSE " + cliente + " END";
-}
-
-const std::string kListaA = "('000','010','020','030','040','041','050','051','060','070','090','100','101','102',"
-                            "'110','120','130','140','141','150','151','160','170','190','200','201','202','210',"
-                            "'220','230','240','241','250','251','260','270','290','500','900')";
+// The situations with a CST of their own: every one but the Simples Nacional ones.
 const std::string kListaB = "('000','010','020','030','040','041','050','051','060','070','090','100','110','120',"
                             "'130','140','141','150','151','160','170','190','200','210','220','230','240','241',"
                             "'250','251','260','270','290')";
-const std::string kListaC = "('000','010','020','051','070','090','100','110','120','151','170','190','200','210',"
-                            "'220','251','270','290','900')";
-const std::string kSimples = "('101','102','201','202','500','900')";
-
-const std::string kCartao =
-    "(r.origem = 'T' AND EXISTS (SELECT 1 FROM korva_pdv.tef_operacao t WHERE t.id_cupom_recebimento = "
-    "r.id_cupom_recebimento AND t.tipo = 'CRT') AND NOT EXISTS (SELECT 1 FROM korva_pdv.tef_operacao t WHERE "
-    "t.id_cupom_recebimento = r.id_cupom_recebimento AND t.tipo = 'CNC'))";
 
 }  // namespace
 
@@ -122,10 +103,7 @@ const std::string& TagsSAT() {
       "  JOIN korva_pdv.pdv pdv ON pdv.sequencial_pdv = c.sequencial_pdv\n"
       "  LEFT JOIN korva_pdv.parametros pnfe ON pnfe.codigo_empresa = c.codigo_empresa\n"
       "  LEFT JOIN korva_pdv.empresa e ON e.codigo_empresa = c.codigo_empresa\n"
-      "  LEFT JOIN korva_pdv.cliente cli ON cli.id_cliente = c.id_cliente\n"
-      "  LEFT JOIN korva_pdv.cidade ccli ON ccli.codigo_cidade = cli.codigo_cidade\n"
-      "  LEFT JOIN korva_pdv.propriedade_rural pr ON pr.id_propriedade_rural = c.id_propriedade_rural\n"
-      "  LEFT JOIN korva_pdv.cidade cpr ON cpr.codigo_cidade = pr.codigo_cidade\n"
+      + kComprador +
       " WHERE c.id_cupom = :P_ID_CUPOM";
   return sql;
 }
@@ -157,9 +135,9 @@ const std::string& TagsSatItem() {
       "               CASE WHEN " + acrescimo + " <> 0 THEN " + Valor(acrescimo) + " END vOutro_I13,\n"
       "               " + Valor("CASE WHEN i.valor_aproximado_tributos > 0 THEN i.valor_aproximado_tributos"
                               " ELSE NVL(i.valor_total_tributos, 0) END") + " VITEM12741_M02,\n"
-      "               CASE WHEN " + cst + " IN " + kListaA + " THEN TO_CHAR(DECODE(i.origem, 9, 0, i.origem)) END Orig_N06,\n"
+      "               CASE WHEN " + cst + " IN " + kTodas + " THEN TO_CHAR(DECODE(i.origem, 9, 0, i.origem)) END Orig_N06,\n"
       "               CASE WHEN " + cst + " IN " + kListaB + " THEN SUBSTR(" + cst + ", -2) END CST_N07,\n"
-      "               CASE WHEN " + cst + " IN " + kListaC + " THEN " + Valor("i.icms_aliquota") + " END pICMS_N08,\n"
+      "               CASE WHEN " + cst + " IN " + kTributadas + " THEN " + Valor("i.icms_aliquota") + " END pICMS_N08,\n"
       // The Simples Nacional situation is the three-digit CSOSN.
       "               CASE WHEN " + cst + " IN " + kSimples + " THEN " + cst + " END CSOSN_N10,\n"
       "               i.pis_cst CST_Q07,\n"
@@ -184,8 +162,7 @@ const std::string& TagsSatItem() {
       "               '#FIM TAGS#' FIM,\n"
       "               i.id_cupom_item\n"
       "          FROM korva_pdv.cupom_item i\n"
-      "          LEFT JOIN korva_pdv.produto p ON p.codigo_produto = i.codigo_produto\n"
-      "          LEFT JOIN korva_pdv.classificacao_fiscal cf ON cf.id_classificacao_fiscal = p.id_classificacao_fiscal\n"
+      + kProduto +
       "         WHERE i.id_cupom = :P_ID_CUPOM\n"
       "         ORDER BY i.sequencial_ins, i.id_cupom_item) x";
   return sql;

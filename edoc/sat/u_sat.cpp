@@ -7,6 +7,7 @@
 #include "edoc/sat/sat_retorno.h"
 #include "edoc/sat/sat_tags_sql.h"
 #include "edoc/service/chave_segura.h"
+#include "edoc/tx2/abrir_query.h"
 #include "edoc/tx2/tx2_text.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -19,18 +20,6 @@ namespace korva::edoc {
 TF_SAT* F_SAT = nullptr;
 
 namespace {
-
-// Closes a query when its use ends, however it ends.
-class Fechar {
- public:
-  explicit Fechar(data::Query& query) : query_(query) {}
-  ~Fechar() { query_.Close(); }
-  Fechar(const Fechar&) = delete;
-  Fechar& operator=(const Fechar&) = delete;
-
- private:
-  data::Query& query_;
-};
 
 struct TTroca {
   const char* de;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/base/datetime.h"
+
 namespace korva::server {
 
 namespace {
@@ -55,6 +57,23 @@ std::string MontaChaveAcesso(const PartesChaveAcesso& partes) {
 
 bool ChaveAcessoValida(const std::string& chave) {
   return chave.size() == 44 && Digitos(chave) == chave && DigitoChaveAcesso(chave.substr(0, 43)) == chave[43];
+}
+
+std::string ChaveAcessoDaLinha(const std::string& uf, double emissao, const std::string& cnpj, const std::string& modelo,
+                               const std::string& serie, long long numero, int formaEmissao, long long codigoNumerico) {
+  const DateParts data = DecodeDate(emissao);
+  PartesChaveAcesso partes;
+  partes.codigoUF = CodigoUF(uf);
+  partes.ano = data.year;
+  partes.mes = data.month;
+  partes.cnpj = cnpj;
+  partes.modelo = modelo;
+  const std::string digitos = Digitos(serie);
+  partes.serie = digitos.empty() ? 1 : std::stoll(digitos.substr(digitos.size() > 9 ? digitos.size() - 9 : 0));
+  partes.numero = numero;
+  partes.formaEmissao = formaEmissao;
+  partes.codigoNumerico = codigoNumerico;
+  return MontaChaveAcesso(partes);
 }
 
 }  // namespace korva::server

@@ -21,6 +21,11 @@ struct PartesChaveAcesso {
 
 // The key with its check digit. Values longer than their field keep their last digits.
 std::string MontaChaveAcesso(const PartesChaveAcesso& partes);
+// The key of a document as its database row gives it: the issuer's state abbreviation, the issue
+// date (a day number), the CNPJ, the model, the series as stored (its digits; 1 when it has
+// none), the number, the emission form and the numeric code.
+std::string ChaveAcessoDaLinha(const std::string& uf, double emissao, const std::string& cnpj, const std::string& modelo,
+                               const std::string& serie, long long numero, int formaEmissao, long long codigoNumerico);
 // The check digit of the first 43 digits of a key.
 char DigitoChaveAcesso(const std::string& digitos43);
 // True for 44 digits whose last one is the check digit of the others.

@@ -128,19 +128,10 @@ Variant ChaveAcessoCupom(sql::Connection& connection, const std::vector<Variant>
       " WHERE c.id_cupom = :cupom");
   linha->Bind("CUPOM", Arg(args, 0));
   if (!linha->Step()) return Variant::Null();
-  const DateParts data = DecodeDate(linha->Value(1).AsDouble());
-  PartesChaveAcesso partes;
-  partes.codigoUF = CodigoUF(linha->Value(0).AsString());
-  partes.ano = data.year;
-  partes.mes = data.month;
-  partes.cnpj = linha->Value(2).AsString();
-  partes.modelo = linha->Value(3).AsString();
-  const std::string serie = Digitos(linha->Value(4).AsString());
-  partes.serie = serie.empty() ? 1 : std::stoll(serie.substr(serie.size() > 9 ? serie.size() - 9 : 0));
-  partes.numero = std::llround(Number(linha->Value(5)));
-  partes.formaEmissao = static_cast<int>(Number(linha->Value(6)));
-  partes.codigoNumerico = std::llround(Number(linha->Value(7)));
-  return Variant(MontaChaveAcesso(partes));
+  return Variant(ChaveAcessoDaLinha(linha->Value(0).AsString(), linha->Value(1).AsDouble(), linha->Value(2).AsString(),
+                                    linha->Value(3).AsString(), linha->Value(4).AsString(),
+                                    std::llround(Number(linha->Value(5))), static_cast<int>(Number(linha->Value(6))),
+                                    std::llround(Number(linha->Value(7)))));
 }
 
 }  // namespace

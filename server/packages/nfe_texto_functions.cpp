@@ -58,19 +58,9 @@ Variant ChaveAcessoNota(sql::Connection& connection, const std::vector<Variant>&
   auto linha = connection.Prepare(sql);
   linha->Bind("NOTA", Arg(args, 0));
   if (!linha->Step()) return Variant::Null();
-  const DateParts data = DecodeDate(linha->Value(1).AsDouble());
-  PartesChaveAcesso partes;
-  partes.codigoUF = CodigoUF(linha->Value(0).AsString());
-  partes.ano = data.year;
-  partes.mes = data.month;
-  partes.cnpj = linha->Value(2).AsString();
-  partes.modelo = linha->Value(3).AsString();
-  const std::string serie = Digitos(linha->Value(4).AsString());
-  partes.serie = serie.empty() ? 1 : std::stoll(serie.substr(serie.size() > 9 ? serie.size() - 9 : 0));
-  partes.numero = Inteiro(linha->Value(5));
-  partes.formaEmissao = 1;
-  partes.codigoNumerico = Inteiro(linha->Value(6));
-  return Variant(MontaChaveAcesso(partes));
+  return Variant(ChaveAcessoDaLinha(linha->Value(0).AsString(), linha->Value(1).AsDouble(), linha->Value(2).AsString(),
+                                    linha->Value(3).AsString(), linha->Value(4).AsString(), Inteiro(linha->Value(5)), 1,
+                                    Inteiro(linha->Value(6))));
 }
 
 Variant Naturezas(sql::Connection& connection, const std::string& tabela, const std::string& chave, const Variant& nota) {
