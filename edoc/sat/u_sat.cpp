@@ -14,6 +14,7 @@
 #include "platform/net/url_encoder.h"
 #include "platform/os/folders.h"
 #include "platform/os/shell.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::edoc {
 
@@ -35,6 +36,8 @@ constexpr TTroca kAcentos[] = {
 };
 
 }  // namespace
+
+KORVA_REGISTER_FORM(TF_SAT);
 
 TF_SAT::TF_SAT(TComponent* owner) : TForm(owner) {
   Caption = "SAT";
