@@ -25,13 +25,94 @@ SELECT pa.fechamento_frete_faturamento,
        pa.retencao_icms_frete_cfop,
        NVL(pa.versao_xml_nfe, '3.10') versao_xml_nfe,
        NVL(pa.ativar_integracao_multi_cte, 0) ativar_integracao_multi_cte,
-       pa.layout_integracao
+       pa.layout_integracao,
+       pa.importa_pesos_pedido,
+       pa.utiliza_controle_csn,
+       pa.inf_numero_lote_produto
   FROM korva_ven.parametros pa,
        korva_fis.empresa e,
        korva_fis.pais ps
  WHERE pa.codigo_empresa = :codigo_empresa
    AND e.codigo_empresa(+) = pa.codigo_empresa
    AND ps.sequencial_pais(+) = e.sequencial_pais)";
+
+// The company's export masks.
+inline constexpr const char* kSqlParametrosExportacao = R"(/*PRG#4407*/
+SELECT pe.mascara_certificado_sanitario,
+       pe.mascara_numero_container
+  FROM korva_ven.parametro_exportacao pe
+ WHERE pe.codigo_empresa = :codigo_empresa)";
+
+// The user's rights to type the hook and pallet quantities.
+inline constexpr const char* kSqlPermissaoFuncionario = R"(
+SELECT NVL(f.permite_inf_qtde_ganchos_roman, 0) permite_inf_qtde_ganchos_roman,
+       NVL(f.permite_inf_qtde_pallet_roman, 0) permite_inf_qtde_pallet_roman
+  FROM korva_rh.funcionario f
+ WHERE TRIM(f.username) = TRIM(:usuario))";
+
+// Whether a storage return file was imported into the load list.
+inline constexpr const char* kSqlRomaneioArquivoImportado = R"(
+SELECT r.arquivo_importado
+  FROM korva_ven.romaneio r
+ WHERE r.sequencial_romaneio = :sequencial_romaneio)";
+
+// What the server found in the load list's storage return file: all of it, or the mandatory part.
+inline constexpr const char* kSqlInconsistencias = R"(
+SELECT DISTINCT d.id_romaneio_divergencia,
+       d.tipo,
+       d.descricao
+  FROM korva_ven.romaneio_divergencia d
+ WHERE d.sequencial_romaneio = :sequencial_romaneio
+ ORDER BY d.id_romaneio_divergencia)";
+inline constexpr const char* kSqlInconsistenciasObrigatorias = R"(
+SELECT DISTINCT d.id_romaneio_divergencia,
+       d.tipo,
+       d.descricao
+  FROM korva_ven.romaneio_divergencia d
+ WHERE d.sequencial_romaneio = :sequencial_romaneio
+   AND d.tipo = 'O'
+ ORDER BY d.id_romaneio_divergencia)";
+
+// The containers of the load list's orders.
+inline constexpr const char* kSqlContainer = R"(/*PRG#4407*/
+SELECT c.sequencial_pedido,
+       c.numero_container
+  FROM korva_ven.container c,
+       korva_ven.pedido p
+ WHERE p.sequencial_romaneio = :sequencial_romaneio
+   AND c.sequencial_pedido = p.sequencial_pedido
+ ORDER BY c.id_container)";
+
+// The plate states: an empty choice, then every state.
+inline constexpr const char* kSqlUF = R"(
+SELECT uf
+  FROM (SELECT NULL uf, 0 ordem FROM dual
+        UNION ALL
+        SELECT e.uf, 1 ordem FROM korva_mat.estado e WHERE e.uf <> '.')
+ ORDER BY ordem, uf)";
+
+// The inbound notes of the load list's storage warehouse that no load list references yet.
+inline constexpr const char* kSqlPesquisaNotaRetorno = R"(SELECT ne.nota_entrada "Numero Nota",
+       ne.sequencial_nota_entrada "Chave",
+       ne.data_emissao "Data Emissão"
+  FROM korva_mat.nota_entrada ne
+ WHERE ne.codigo_fornecedor IN (SELECT f.codigo_fornecedor
+                                  FROM korva_ven.romaneio r,
+                                       korva_ven.armazem_exportacao a,
+                                       korva_mat.fornecedor f
+                                 WHERE r.sequencial_romaneio = :sequencial_romaneio
+                                   AND a.id_armazem_exportacao = r.id_armazem_exportacao
+                                   AND f.id_entidade = a.id_entidade)
+   AND NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r2 WHERE r2.sequencial_nota_entrada = ne.sequencial_nota_entrada)
+ ORDER BY ne.nota_entrada)";
+
+// An order category of the load list sells for export by lot.
+inline constexpr const char* kSqlVendaExportacaoLote = R"(
+SELECT MAX(NVL(c.venda_exportacao_lote, 0)) lote
+  FROM korva_ven.pedido p,
+       korva_ven.categoria_pedido c
+ WHERE p.sequencial_romaneio = :sequencial_romaneio
+   AND c.sequencial_categoria_pedido = p.sequencial_categoria_pedido)";
 
 // The connected user's freight right.
 inline constexpr const char* kSqlFuncionario = R"(/*PRG#4407*/

@@ -1,58 +1,34 @@
-// The load-list detail form: construction, show, save, close, the freight tab's refresh and the
-// carrier exit.
+// The load-list detail form's controls: the tool bar, the header panels of the general data, the
+// customer's credit box, the lower pages and the freight tab. Each page's own controls and data
+// sets are built by the file of its part (see the header).
 #include "invoicing/detalhe_romaneio/f_faturamento_detalhe_romaneio.h"
 
+#include "frame/files/folders.h"
 #include "frame/forms/toolbar_strip.h"
-#include "frame/korva_lookups.h"
-#include "frame/korva_session_facts.h"
 #include "invoicing/detalhe_romaneio/consultas.h"
+#include "invoicing/detalhe_romaneio/detalhe_romaneio_controles.h"
 #include "invoicing/detalhe_romaneio/detalhe_romaneio_queries.h"
 #include "invoicing/faturamento/f_faturamento.h"
-#include "invoicing/faturamento/faturamento_valores.h"
 #include "platform/base/exceptions.h"
-#include "platform/base/text.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
 
 TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio = nullptr;
 
+using detalhe::Botao;
+using detalhe::BotaoPesquisa;
+using detalhe::Campo;
+using detalhe::Coluna;
+using detalhe::Rotulo;
+
 namespace {
 
-template <class T>
-T* Campo(TF_Faturamento_Detalhe_Romaneio& form, const std::string& name, TWinControl* parent, const std::string& field,
-         data::DataSource* source) {
-  T* control = form.Add<T>(name, parent);
-  control->SetDataSource(source);
-  control->SetDataField(field);
-  return control;
-}
-
-TLabel* Rotulo(TF_Faturamento_Detalhe_Romaneio& form, const std::string& name, TWinControl* parent,
-               const std::string& caption) {
-  TLabel* label = form.Add<TLabel>(name, parent);
-  label->Caption = caption;
-  return label;
-}
-
-TGridColumn* Coluna(TF_Faturamento_Detalhe_Romaneio& form, TGridView* grid, const std::string& name,
-                    const std::string& field, const std::string& caption, bool editavel = false,
-                    const std::string& formato = "") {
-  TGridColumn* column = form.Add<TGridColumn>(name, grid);
-  column->FieldName = field;
-  column->Caption = caption;
-  column->Editing = editavel;
-  column->Properties.DisplayFormat = formato;
-  return column;
-}
-
-TButton* Botao(TF_Faturamento_Detalhe_Romaneio& form, const std::string& name, TWinControl* parent,
-               const std::string& caption, const std::string& hint = "") {
-  TButton* button = form.Add<TButton>(name, parent);
-  button->Caption = caption;
-  button->Hint = hint;
-  return button;
+// F3 in the edit clicks its search button.
+void PesquisaComF3(TDBEdit* edit, TSpeedButton* botao) {
+  edit->OnKeyDown = [botao](TObject*, Word& key, TShiftState) {
+    if (key == VK_F3) ClickHandler(botao);
+  };
 }
 
 }  // namespace
@@ -66,7 +42,11 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   B_Novo->Enabled = false;
   Novo1->Visible = false;
   Novo1->Enabled = false;
+  PastaArquivosPesos = PastaTemporaria();
 
+  b_ImportaPesos = AddToolbarButton(*this, ToolBar1, "b_ImportaPesos", "Importar Pesos");
+  b_ImportaPesos->OnClick = [this](TObject* sender) { b_ImportaPesosClick(sender); };
+  ToolButton1 = AddToolbarDivider(*this, ToolBar1, "ToolButton1");
   b_CalcularFrete = AddToolbarButton(*this, ToolBar1, "b_CalcularFrete", "Calcular Frete");
   b_CalcularFrete->OnClick = [this](TObject* sender) { b_CalcularFreteClick(sender); };
   b_FecharFrete = AddToolbarButton(*this, ToolBar1, "b_FecharFrete", "Fechar Frete");
@@ -83,10 +63,16 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   pgc_dados_gerais->OnChange = [this](TObject* sender) { pgc_dados_geraisChange(sender); };
 
   construirCabecalho();
+  construirCredito();
   construirPaginas();
   construirFrete();
   construirConsultas();
   FirstTabField = DBEdit2;
+
+  // The certificate grid's list menu.
+  Adiciona1->OnClick = [this](TObject* sender) { btn_AdicionaClick(sender); };
+  Exclui1->OnClick = [this](TObject* sender) { btn_excluirClick(sender); };
+  Modifica1->Enabled = false;
 }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
@@ -105,65 +91,213 @@ void TF_Faturamento_Detalhe_Romaneio::construirCabecalho() {
   Panel1 = Add<TPanel>("Panel1", TBS_dados_gerais);
   Rotulo(*this, "lblRomaneio", Panel1, "Romaneio");
   DBText_Romaneio = Campo<TDBText>(*this, "DBText_Romaneio", Panel1, "SEQUENCIAL_ROMANEIO", romaneio);
-  Rotulo(*this, "lblTransportadora", Panel1, "Transportadora");
-  DBEdit2 = Campo<TDBEdit>(*this, "DBEdit2", Panel1, "SEQUENCIAL_TRANSPORTADORA", romaneio);
+
+  pnlDadosEsquerda = Add<TPanel>("pnlDadosEsquerda", Panel1);
+  Rotulo(*this, "lblLacre", pnlDadosEsquerda, "Lacre");
+  DBEdit6 = Campo<TDBEdit>(*this, "DBEdit6", pnlDadosEsquerda, "NUMERO_LACRE", romaneio);
+  Rotulo(*this, "lblHorarioLacre", pnlDadosEsquerda, "Horário Lacre");
+  edtHorarioLacre = Campo<TDBEdit>(*this, "edtHorarioLacre", pnlDadosEsquerda, "HORARIO_LACRE", romaneio);
+  Rotulo(*this, "lblCertificado", pnlDadosEsquerda, "Nr. Certificado");
+  DBEditCertificado = Campo<TDBEdit>(*this, "DBEditCertificado", pnlDadosEsquerda, "NUMERO_CERTIFICADO", romaneio);
+
+  // Carrier, driver and deliverers: code, search button (also F3) and name.
+  const struct {
+    TDBEdit*& edit;
+    TSpeedButton*& botao;
+    TDBText*& nome;
+    const char* name;
+    const char* campo;
+    const char* rotulo;
+    const char* botaoName;
+    const char* hint;
+    const char* nomeName;
+    const char* campoNome;
+  } pessoas[] = {
+      {DBEdit2, b_transportadora, DBText_Transportadora, "DBEdit2", "SEQUENCIAL_TRANSPORTADORA", "Transportadora",
+       "b_transportadora", "Pesquisa Transportadoras", "DBText_Transportadora", "RAZAO_SOCIAL"},
+      {DBEdit8, b_motorista, DBText_Motorista, "DBEdit8", "CODIGO_MOTORISTA", "Motorista", "b_motorista",
+       "Pesquisa Motoristas", "DBText_Motorista", "MOTORISTA_NOME"},
+      {DBEdit9, b_entregador, DBText_Entregador, "DBEdit9", "CODIGO_ENTREGADOR", "Entregador 1", "b_entregador",
+       "Pesquisa Entregadores", "DBText_Entregador", "ENTREGADOR_NOME"},
+      {DBE_Entregador2, b_entregador2, DBText_Entregador2, "DBE_Entregador2", "CODIGO_ENTREGADOR2", "Entregador 2",
+       "b_entregador2", "Pesquisa Entregadores", "DBText_Entregador2", "ENTREGADOR_NOME2"},
+  };
+  for (const auto& pessoa : pessoas) {
+    Rotulo(*this, std::string("lbl") + pessoa.name, pnlDadosEsquerda, pessoa.rotulo);
+    pessoa.edit = Campo<TDBEdit>(*this, pessoa.name, pnlDadosEsquerda, pessoa.campo, romaneio);
+    pessoa.botao = BotaoPesquisa(*this, pessoa.botaoName, pnlDadosEsquerda, pessoa.hint);
+    pessoa.nome = Campo<TDBText>(*this, pessoa.nomeName, pnlDadosEsquerda, pessoa.campoNome, romaneio);
+    PesquisaComF3(pessoa.edit, pessoa.botao);
+  }
   DBEdit2->OnExit = [this](TObject* sender) { DBEdit2Exit(sender); };
-  DBText_Transportadora = Campo<TDBText>(*this, "DBText_Transportadora", Panel1, "RAZAO_SOCIAL", romaneio);
+  DBEdit8->OnExit = [this](TObject* sender) { DBEdit8Exit(sender); };
+  DBEdit9->OnExit = [this](TObject* sender) { DBEdit9Exit(sender); };
+  DBE_Entregador2->OnExit = [this](TObject* sender) { DBE_Entregador2Exit(sender); };
+  b_transportadora->OnClick = [this](TObject* sender) { b_transportadoraClick(sender); };
+  b_motorista->OnClick = [this](TObject* sender) { b_motoristaClick(sender); };
+  b_entregador->OnClick = [this](TObject* sender) { b_entregadorClick(sender); };
+  b_entregador2->OnClick = [this](TObject* sender) { b_entregador2Click(sender); };
+
+  lblPedidoCTe = Rotulo(*this, "lblPedidoCTe", pnlDadosEsquerda, "Pedido CT-e");
+  edtPedidoCTe = Campo<TDBEdit>(*this, "edtPedidoCTe", pnlDadosEsquerda, "ID_CTE_PEDIDO", romaneio);
+  edtPedidoCTe->OnExit = [this](TObject* sender) { edtPedidoCTeExit(sender); };
+  edtPedidoCTe->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {
+    edtPedidoCTeKeyDown(sender, key, shift);
+  };
+  btnPesquisaPedidoCTe = Add<TSpeedButton>("btnPesquisaPedidoCTe", pnlDadosEsquerda);
+  btnPesquisaPedidoCTe->OnClick = [this](TObject* sender) { btnPesquisaPedidoCTeClick(sender); };
+
+  // The vehicle with its plate, the plate's state and the trailers' plates.
   pnlPlacaVeiculo = Add<TPanel>("pnlPlacaVeiculo", Panel1);
   Rotulo(*this, "lblVeiculo", pnlPlacaVeiculo, "Veículo");
   DBEdit7 = Campo<TDBEdit>(*this, "DBEdit7", pnlPlacaVeiculo, "CODIGO_VEICULO", romaneio);
-  DBEdit7->OnExit = [this](TObject*) { AtualizaValoresTela(); };
-  Rotulo(*this, "lblMotorista", Panel1, "Motorista");
-  DBEdit8 = Campo<TDBEdit>(*this, "DBEdit8", Panel1, "CODIGO_MOTORISTA", romaneio);
-  Rotulo(*this, "lblLacre", Panel1, "Lacre");
-  DBEdit6 = Campo<TDBEdit>(*this, "DBEdit6", Panel1, "NUMERO_LACRE", romaneio);
-  Rotulo(*this, "lblHorarioLacre", Panel1, "Horário Lacre");
-  edtHorarioLacre = Campo<TDBEdit>(*this, "edtHorarioLacre", Panel1, "HORARIO_LACRE", romaneio);
+  DBEdit7->OnExit = [this](TObject* sender) { DBEdit7Exit(sender); };
+  b_veiculo = BotaoPesquisa(*this, "b_veiculo", pnlPlacaVeiculo, "Pesquisa Veículos");
+  b_veiculo->OnClick = [this](TObject* sender) { b_veiculoClick(sender); };
+  PesquisaComF3(DBEdit7, b_veiculo);
+  DBText_Veiculo = Campo<TDBText>(*this, "DBText_Veiculo", pnlPlacaVeiculo, "VEICULO_DESCRICAO", romaneio);
+  Rotulo(*this, "lblPlaca", pnlPlacaVeiculo, "Placa");
+  DBEdit1 = Campo<TDBEdit>(*this, "DBEdit1", pnlPlacaVeiculo, "PLACA_VEICULO", romaneio);
+  DBEdit1->CharCase = ecUpperCase;
+  Rotulo(*this, "lblUF", pnlPlacaVeiculo, "UF");
+  cmbUF = Campo<TDBLookupComboBox>(*this, "cmbUF", pnlPlacaVeiculo, "UF_PLACA", romaneio);
+  cmbUF->ListSource = &DS_UF;
+  cmbUF->KeyField = "UF";
+  cmbUF->ListField = "UF";
+  cmbUF->OnExit = [this](TObject* sender) { cmbUFExit(sender); };
+  Rotulo(*this, "lblCarreta", pnlPlacaVeiculo, "Placa Carreta");
+  DBEditCarreta = Campo<TDBEdit>(*this, "DBEditCarreta", pnlPlacaVeiculo, "PLACA_CARRETA", romaneio);
+  DBEditCarreta->CharCase = ecUpperCase;
+  Rotulo(*this, "lblCarreta2", pnlPlacaVeiculo, "Placa Carreta 2");
+  DBEditCarreta2 = Campo<TDBEdit>(*this, "DBEditCarreta2", pnlPlacaVeiculo, "PLACA_CARRETA2", romaneio);
+  DBEditCarreta2->CharCase = ecUpperCase;
+
+  // The truck-scale weighing.
+  lblPesagem = Rotulo(*this, "lblPesagem", Panel1, "Pesagem");
+  DBEdit13 = Campo<TDBEdit>(*this, "DBEdit13", Panel1, "ID_PESAGEM", romaneio);
+  DBEdit13->OnExit = [this](TObject* sender) { DBEdit13Exit(sender); };
+  btn_pesagem = BotaoPesquisa(*this, "btn_pesagem", Panel1, "Pesquisa Pesagens");
+  btn_pesagem->OnClick = [this](TObject* sender) { btn_pesagemClick(sender); };
+  PesquisaComF3(DBEdit13, btn_pesagem);
+
   lblModalidadeFrete = Rotulo(*this, "lblModalidadeFrete", Panel1, "Modalidade Frete");
   cmbModalidadeFrete = Campo<TDBLookupComboBox>(*this, "cmbModalidadeFrete", Panel1, "CODIGO_MODALIDADE_FRETE", romaneio);
   cmbModalidadeFrete->ListSource = &DS_ModalidadePadrao;
   cmbModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   cmbModalidadeFrete->ListField = "DESCRICAO";
-  lblPedidoCTe = Rotulo(*this, "lblPedidoCTe", Panel1, "Pedido CT-e");
-  edtPedidoCTe = Campo<TDBEdit>(*this, "edtPedidoCTe", Panel1, "ID_CTE_PEDIDO", romaneio);
-  edtPedidoCTe->OnExit = [this](TObject* sender) { edtPedidoCTeExit(sender); };
-  edtPedidoCTe->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {
-    edtPedidoCTeKeyDown(sender, key, shift);
-  };
-  btnPesquisaPedidoCTe = Add<TSpeedButton>("btnPesquisaPedidoCTe", Panel1);
-  btnPesquisaPedidoCTe->OnClick = [this](TObject* sender) { btnPesquisaPedidoCTeClick(sender); };
   lblTipoOperacao = Rotulo(*this, "lblTipoOperacao", Panel1, "Tipo Operação");
   cmbTipoOperacao = Campo<TDBLookupComboBox>(*this, "cmbTipoOperacao", Panel1, "ID_TIPO_OPERACAO_TRANSP", romaneio);
   cmbTipoOperacao->ListSource = &DS_TIpoOperacaoTransportadora;
   cmbTipoOperacao->KeyField = "ID_TIPO_OPERACAO_TRANSP";
   cmbTipoOperacao->ListField = "DESCRICAO";
+
+  lblSeloFiscal = Rotulo(*this, "lblSeloFiscal", Panel1, "Selo Fiscal");
+  DBEditSeloNumero = Campo<TDBEdit>(*this, "DBEditSeloNumero", Panel1, "SELO_FISCAL_NUMERO", romaneio);
+  DBEditSeloDigito = Campo<TDBEdit>(*this, "DBEditSeloDigito", Panel1, "SELO_FISCAL_DIGITO", romaneio);
+  lblSerieSelo = Rotulo(*this, "lblSerieSelo", Panel1, "Série");
+  DBEditSeloSerie = Campo<TDBEdit>(*this, "DBEditSeloSerie", Panel1, "SELO_FISCAL_SERIE", romaneio);
+  lblCarregamento = Rotulo(*this, "lblCarregamento", Panel1, "Carregamento");
+  DBEditCarregamento = Campo<TDBEdit>(*this, "DBEditCarregamento", Panel1, "CARREGAMENTO", romaneio);
+
+  CheckBox1 = Add<TCheckBox>("CheckBox1", Panel1);
+  CheckBox1->Caption = "Importar Pesos";
+  CheckBox1->OnClick = [this](TObject* sender) { CheckBox1Click(sender); };
+
+  Panel2 = Add<TPanel>("Panel2", TBS_dados_gerais);
+  Panel2->Height = 45;
+  Rotulo(*this, "lblGanchos", Panel2, "Qtde. Ganchos");
+  DBEditGanchos = Campo<TDBEdit>(*this, "DBEditGanchos", Panel2, "QUANTIDADE_GANCHO", romaneio);
+  Rotulo(*this, "lblPallets", Panel2, "Qtde. Pallets");
+  DBEditPallets = Campo<TDBEdit>(*this, "DBEditPallets", Panel2, "QUANTIDADE_PALLET", romaneio);
+  Label3 = Rotulo(*this, "Label3", Panel2, "");
+
+  Panel5 = Add<TPanel>("Panel5", TBS_dados_gerais);
+  Panel5->Height = 45;
+  Rotulo(*this, "lblLacreAgencia", Panel5, "Lacre Agência");
+  DBEditLacreAgencia = Campo<TDBEdit>(*this, "DBEditLacreAgencia", Panel5, "NUMERO_LACRE_AGENCIA", romaneio);
+  Rotulo(*this, "lblContainer", Panel5, "Container");
+  DBEditContainer = Campo<TDBEdit>(*this, "DBEditContainer", Panel5, "NUMERO_CONTAINER", romaneio);
+  Rotulo(*this, "lblLacreNavio", Panel5, "Lacre Navio");
+  DBEditLacreNavio = Campo<TDBEdit>(*this, "DBEditLacreNavio", Panel5, "LACRE_NAVIO", romaneio);
+  Rotulo(*this, "lblLacreInspecao", Panel5, "Lacre Inspeção");
+  DBEditLacreInspecao = Campo<TDBEdit>(*this, "DBEditLacreInspecao", Panel5, "LACRE_INSPECAO", romaneio);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::construirCredito() {
+  GroupBox4 = Add<TGroupBox>("GroupBox4", TBS_dados_gerais);
+  GroupBox4->Caption = "Situação do Cliente ";
+  lblColunaCliente = Rotulo(*this, "lblColunaCliente", GroupBox4, "Cliente");
+  lblColunaRede = Rotulo(*this, "lblColunaRede", GroupBox4, "Rede");
+  data::DataSource* credito = &DS_Credito_Cliente;
+  // One row per figure: its label, then the customer's column and the network's column.
+  const struct {
+    const char* rotulo;
+    const char* rotuloName;
+    TDBText*& cliente;
+    const char* clienteName;
+    TDBText*& rede;
+    const char* redeName;
+    const char* campo;
+    const char* campoRede;
+  } linhas[] = {
+      {"Limite p/ Pedido", "Label20", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR, "dbLimitePedidoR",
+       "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
+      {"Limite Crédito", "lblLimiteCredito", dbLimiteCreditoC, "dbLimiteCreditoC", dbLimiteCreditoR,
+       "dbLimiteCreditoR", "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL"},
+      {"Tolerância Categ.", "lblTolerancia", dbToleranciaC, "dbToleranciaC", dbToleranciaR, "dbToleranciaR",
+       "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG"},
+      {"Débito", "lblDebito", dbDebitoC, "dbDebitoC", dbDebitoR, "dbDebitoR", "VALOR_DEBITO_FINANCEIRO",
+       "VALOR_DEBITO_FINANCEIRO"},
+      {"Pedidos Pendentes", "lblPedidosPendentes", dbPedidosPendentesC, "dbPedidosPendentesC", dbPedidosPendentesR,
+       "dbPedidosPendentesR", "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO"},
+      {"Saldo", "lblSaldo", dbSaldoC, "dbSaldoC", dbSaldoR, "dbSaldoR", "VALOR_DISPONIVEL_EXIBICAO",
+       "VALOR_DISPONIVEL_EXIBICAO"},
+  };
+  for (const auto& linha : linhas) {
+    TLabel* rotulo = Rotulo(*this, linha.rotuloName, GroupBox4, linha.rotulo);
+    if (std::string(linha.rotuloName) == "Label20") Label20 = rotulo;
+    linha.cliente = Campo<TDBText>(*this, linha.clienteName, GroupBox4, linha.campo, credito);
+    linha.rede = Campo<TDBText>(*this, linha.redeName, GroupBox4, linha.campoRede, credito);
+    linha.rede->Visible = false;
+  }
+  lblColunaRede->Visible = false;
+  dbObservacaoAtualizacao =
+      Campo<TDBText>(*this, "dbObservacaoAtualizacao", GroupBox4, "OBSERVACAO_ATUALIZACAO", credito);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::construirPaginas() {
   PageControl1 = Add<TPageControl>("PageControl1", TBS_dados_gerais);
+  PageControl1->OnChange = [this](TObject* sender) { PageControl1Change(sender); };
+  PageControl1->Height = 310;
+  const struct {
+    TTabSheet*& pagina;
+    const char* name;
+    const char* caption;
+  } paginas[] = {
+      {TabPedidoSemLeitor, "TabPedidoSemLeitor", "Pedidos Sem Leitor"},
+      {TabPedidoSemLeitorMorvaldi, "TabPedidoSemLeitorMorvaldi", "Pedido Sem Leitor"},
+      {TabSheet2, "TabSheet2", "Fretes por Pedido"},
+      {TabSheet3, "TabSheet3", "Certificado Sanitário Nacional"},
+      {TabFreteAutomatico, "TabFreteAutomatico", "Fretes por Pedido"},
+      {TabExpedicaoArmazem, "TabExpedicaoArmazem", "Expedição Armazém"},
+      {tbsTransporte, "tbsTransporte", "Transporte"},
+      {tabRemessaFormacaoLote, "tabRemessaFormacaoLote", "Remessa Formação Lote"},
+  };
+  for (const auto& pagina : paginas) {
+    pagina.pagina = Add<TTabSheet>(pagina.name, PageControl1);
+    pagina.pagina->Caption = pagina.caption;
+  }
+  pgcTransporte = Add<TPageControl>("pgcTransporte", tbsTransporte);
+  tbsProdutoPredominante = Add<TTabSheet>("tbsProdutoPredominante", pgcTransporte);
+  tbsProdutoPredominante->Caption = "Produto Predominante";
+  tbsValePedagio = Add<TTabSheet>("tbsValePedagio", pgcTransporte);
+  tbsValePedagio->Caption = "Vale Pedágio";
+  tbsPagamentoFrete = Add<TTabSheet>("tbsPagamentoFrete", pgcTransporte);
+  tbsPagamentoFrete->Caption = "Pagamento Frete";
 
-  TabPedidoSemLeitor = Add<TTabSheet>("TabPedidoSemLeitor", PageControl1);
-  TabPedidoSemLeitor->Caption = "Pedidos Sem Leitor";
-  cxGridItens = Add<TGridView>("cxGridItens", TabPedidoSemLeitor);
-  cxGridItens->SetDataSource(&DS_Item_Pedido);
-  cxGridItens->ShowFooter = true;
-  Coluna(*this, cxGridItens, "cxGridItensPEDIDO", "DESCRICAO_PEDIDO", "Pedido")->Visible = false;
-  Coluna(*this, cxGridItens, "cxGridItensCODIGO_PRODUTO", "CODIGO_PRODUTO", "Produto");
-  Coluna(*this, cxGridItens, "cxGridItensDESCRICAO", "DESCRICAO", "Descrição");
-  cxGridItensEM_FALTA = Coluna(*this, cxGridItens, "cxGridItensEM_FALTA", "CANCELADO", "Em Falta", true);
-  cxGridItensEM_FALTA->Properties.Kind = TGridColumnKind::CheckBox;
-  cxGridItensEM_FALTA->Properties.ImmediatePost = false;
-  cxGridItensQUANTIDADE = Coluna(*this, cxGridItens, "cxGridItensQUANTIDADE", "QUANTIDADE_EXPEDIDO", "Quantidade", true);
-  cxGridItensQUANTIDADE->FooterKind = skSum;
-  cxGridItensQUANTIDADE->FooterFormat = "#,##0.00";
-  cxGridItensPESO = Coluna(*this, cxGridItens, "cxGridItensPESO", "QUANTIDADE_PESO", "Peso", true);
-  cxGridItensPESO->FooterKind = skSum;
-  cxGridItensPESO->FooterFormat = "#,##0.000";
-  Coluna(*this, cxGridItens, "cxGridItensUND", "CODIGO_UNIDADE_MEDIDA", "Und");
-  cxGridItens->Columns(0)->SetGroupIndex(0);
+  construirItens();
+  construirSemLeitorMorvaldi();
 
-  TabSheet2 = Add<TTabSheet>("TabSheet2", PageControl1);
-  TabSheet2->Caption = "Fretes por Pedido";
   cxGridFretePedido = Add<TGridView>("cxGridFretePedido", TabSheet2);
   cxGridFretePedido->SetDataSource(&DS_PedidoFrete);
   cxGridFretePedido->ShowFooter = true;
@@ -195,8 +329,6 @@ void TF_Faturamento_Detalhe_Romaneio::construirPaginas() {
   cxGridFretePedidoVALOR_RETENCAO = Coluna(*this, cxGridFretePedido, "cxGridFretePedidoVALOR_RETENCAO",
                                            "FRETE_VALOR_ICMS_RETENCAO", "Valor ICMS Retido", false, "#,###,###,##0.00");
 
-  TabFreteAutomatico = Add<TTabSheet>("TabFreteAutomatico", PageControl1);
-  TabFreteAutomatico->Caption = "Fretes por Pedido";
   cxGridFreteAutomatico = Add<TGridView>("cxGridFreteAutomatico", TabFreteAutomatico);
   cxGridFreteAutomatico->SetDataSource(&DS_FretePedidoAutomatico);
   cxGridFreteAutomatico->ShowFooter = true;
@@ -212,12 +344,21 @@ void TF_Faturamento_Detalhe_Romaneio::construirPaginas() {
                                              "RATEIO_FRETE", "Rateio Frete", true);
   cxGridFreteAutomaticoRATEIO_FRETE->Properties.Kind = TGridColumnKind::CheckBox;
 
-  tbsTransporte = Add<TTabSheet>("tbsTransporte", PageControl1);
-  tbsTransporte->Caption = "Transporte";
-  pgcTransporte = Add<TPageControl>("pgcTransporte", tbsTransporte);
 
-  tbsValePedagio = Add<TTabSheet>("tbsValePedagio", pgcTransporte);
-  tbsValePedagio->Caption = "Vale Pedágio";
+  // Sanitary certificates: one column, added and removed by the buttons at its right.
+  DBGrid2 = Add<TDBGrid>("DBGrid2", TabSheet3);
+  DBGrid2->SetDataSource(&DS_Certificado);
+  DBGrid2->AddColumn("CERTIFICADO_SANITARIO_NACIONAL", "CSN", 200);
+  DBGrid2->PopupMenu = PopupMenu2;
+  DBGrid2->OnColExit = [this](TObject* sender) { DBGrid2ColExit(sender); };
+  btn_Adiciona = Botao(*this, "btn_Adiciona", TabSheet3, "Adiciona", "Adiciona Certificado");
+  btn_Adiciona->OnClick = [this](TObject* sender) { btn_AdicionaClick(sender); };
+  btn_excluir = Botao(*this, "btn_excluir", TabSheet3, "Exclui", "Exclui Certificado");
+  btn_excluir->OnClick = [this](TObject* sender) { btn_excluirClick(sender); };
+
+  construirArmazem();
+  construirProdutoPredominante();
+
   grdValePedagio = Add<TGridView>("grdValePedagio", tbsValePedagio);
   grdValePedagio->SetDataSource(&DS_CteValePedagio);
   grdValePedagio->Editable = false;
@@ -237,8 +378,6 @@ void TF_Faturamento_Detalhe_Romaneio::construirPaginas() {
   btnExcluirValePedagio = Botao(*this, "btnExcluirValePedagio", tbsValePedagio, "Excluir", "Exclui o Vale Pedagio");
   btnExcluirValePedagio->OnClick = [this](TObject* sender) { btnExcluirValePedagioClick(sender); };
 
-  tbsPagamentoFrete = Add<TTabSheet>("tbsPagamentoFrete", pgcTransporte);
-  tbsPagamentoFrete->Caption = "Pagamento Frete";
   CXG_PagamentoFrete = Add<TGridView>("CXG_PagamentoFrete", tbsPagamentoFrete);
   CXG_PagamentoFrete->SetDataSource(&DS_PagamentoFrete);
   CXG_PagamentoFrete->Editable = false;
@@ -265,7 +404,10 @@ void TF_Faturamento_Detalhe_Romaneio::construirFrete() {
   PanelSetorEntrega = Add<TPanel>("PanelSetorEntrega", pTop);
   Rotulo(*this, "lblSetorEntrega", PanelSetorEntrega, "Setor Entrega");
   DBEdit15 = Campo<TDBEdit>(*this, "DBEdit15", PanelSetorEntrega, "CODIGO_SETOR_ENTREGA", romaneio);
-  DBEdit15->OnExit = [this](TObject*) { SetorEntregaExit(); };
+  DBEdit15->OnExit = [this](TObject* sender) { DBEdit15Exit(sender); };
+  b_setor_entrega = BotaoPesquisa(*this, "b_setor_entrega", PanelSetorEntrega, "Pesquisa Setores de Entrega");
+  b_setor_entrega->OnClick = [this](TObject* sender) { b_setor_entregaClick(sender); };
+  PesquisaComF3(DBEdit15, b_setor_entrega);
 
   gbTabelaFrete = Add<TGroupBox>("gbTabelaFrete", pTop);
   gbTabelaFrete->Caption = "Tabela Frete";
@@ -321,31 +463,22 @@ void TF_Faturamento_Detalhe_Romaneio::construirFrete() {
 void TF_Faturamento_Detalhe_Romaneio::construirConsultas() {
   Q_Parametros.Name = "Q_Parametros";
   Q_Parametros.SQL.SetText(kSqlParametrosDetalhe);
+  Q_ParametrosExportacao.Name = "Q_ParametrosExportacao";
+  Q_ParametrosExportacao.SQL.SetText(kSqlParametrosExportacao);
   Q_Funcionario.Name = "Q_Funcionario";
   Q_Funcionario.SQL.SetText(kSqlFuncionario);
-  Q_PesoBruto.Name = "Q_PesoBruto";
-  Q_PesoBruto.SQL.SetText(kSqlPesoBruto);
+  Q_PermissaoFuncionario.Name = "Q_PermissaoFuncionario";
+  Q_PermissaoFuncionario.SQL.SetText(kSqlPermissaoFuncionario);
+  Q_Container.Name = "Q_Container";
+  Q_Container.SQL.SetText(kSqlContainer);
+  Q_UF.Name = "Q_UF";
+  Q_UF.SQL.SetText(kSqlUF);
+  DS_UF.SetDataSet(&Q_UF);
   Q_Distancia_km.Name = "Q_Distancia_km";
   Q_Distancia_km.SQL.SetText(kSqlDistanciaKm);
   Q_Distancia_km.AfterOpen = [](data::DataSet& dataSet) {
     dataSet.FieldByName("DISTANCIA_KM").DisplayFormat = "#,###,###,##0.00";
   };
-
-  Q_Item_Pedido.Name = "Q_Item_Pedido";
-  Q_Item_Pedido.SQL.SetText(kSqlItemPedido);
-  Upd_Item_Pedido.Name = "Upd_Item_Pedido";
-  Upd_Item_Pedido.ModifySQL.SetText(kSqlUpdItemPedido);
-  Q_Item_Pedido.SetUpdateObject(&Upd_Item_Pedido);
-  Q_Item_Pedido.SetCachedUpdates(true);
-  Q_Item_Pedido.AfterOpen = [this](data::DataSet& dataSet) {
-    dataSet.FieldByName("QUANTIDADE_EXPEDIDO").DisplayFormat = ",0.00";
-    for (const char* campo : {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
-      dataSet.FieldByName(campo).DisplayFormat = ",0.000";
-    dataSet.FieldByName("CANCELADO").OnChange = [this](data::Field& campo) { ItemEmFaltaChange(campo); };
-  };
-  Q_Item_Pedido.AfterPost = [this](data::DataSet& dataSet) { Q_Item_PedidoAfterPost(dataSet); };
-  Q_Item_Pedido.AfterScroll = [this](data::DataSet&) { HabilitaColunasItens(); };
-  DS_Item_Pedido.SetDataSet(&Q_Item_Pedido);
 
   Q_ModalidadePadrao.Name = "Q_ModalidadePadrao";
   Q_ModalidadePadrao.SQL.SetText(kSqlModalidadePadrao);
@@ -354,295 +487,11 @@ void TF_Faturamento_Detalhe_Romaneio::construirConsultas() {
   Q_TIpoOperacaoTransportadora.SQL.SetText(kSqlTipoOperacaoTransportadora);
   DS_TIpoOperacaoTransportadora.SetDataSet(&Q_TIpoOperacaoTransportadora);
 
+  construirItensConsultas();
+  construirPesosConsultas();
+  construirSemLeitorConsultas();
   construirFreteConsultas();
   construirTransporteConsultas();
-}
-
-// --- show ---
-
-void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
-  data::Query& romaneio = Romaneio();
-  const double sequencial = romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat();
-  const double codigoEmpresa = romaneio.FieldByName("CODIGO_EMPRESA").AsFloat();
-
-  vCodigoModalidadeFrete = static_cast<int>(NumeroOuZero(romaneio.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant()));
-  FirstTabField = DBEdit2;
-  pgc_dados_gerais->SetActivePage(TBS_dados_gerais);
-  PageControl1->SetActivePageIndex(0);
-  TF_DetailGrid2::FormShow(Sender);
-
-  Panel1->Enabled = romaneio.FieldByName("NOTAS_FISCAIS").AsFloat() <= 0;
-
-  ReabreConsulta(Q_Parametros, {{"CODIGO_EMPRESA", Variant(codigoEmpresa)}});
-  Q_Funcionario.Close();
-  Q_Funcionario.Open();
-  ReabreConsulta(Q_PedidoFrete, {{"SEQUENCIAL_ROMANEIO", Variant(sequencial)}});
-  ReabreConsulta(Q_PesoBruto, {{"SEQUENCIAL_ROMANEIO", Variant(sequencial)}});
-
-  MASK_CNPJ = VarToStr(ValorConfig("MASCARA_CNPJ"));
-  ReabreValePedagio();
-  ReabrePagamentoFrete();
-
-  HabilitaTipoOperacaoTransportadora();
-  ReabreConsulta(Q_Item_Pedido, {{"SEQUENCIAL_ROMANEIO", Variant(sequencial)}});
-
-  MostraModoFrete();
-
-  usuario = UsuarioAtual();
-
-  vReterICMSFrete = false;
-  if (!FreteAutomatico()) {
-    vReterICMSFrete = Q_PedidoFrete.Active() && !Q_PedidoFrete.IsEmpty() &&
-                      Q_PedidoFrete.FieldByName("POSSUI_PEDIDO_INTERESTADUAL").AsFloat() >= 1 &&
-                      Q_Parametros.FieldByName("RETENCAO_ICMS_FRETE").AsInteger() == 1 &&
-                      romaneio.FieldByName("FRETE").AsString() == "E";
-  }
-  for (TGridColumn* coluna : {cxGridFretePedidoALIQUOTA_RETENCAO, cxGridFretePedidoBASE_RETENCAO,
-                              cxGridFretePedidoCFOP_RETENCAO, cxGridFretePedidoVALOR_RETENCAO})
-    coluna->Visible = vReterICMSFrete;
-  cPedidoFrete = std::make_unique<TPedidoFrete>();
-
-  ReabreConsulta(Q_ModalidadePadrao, {{"VERSAO_XML_NFE", Q_Parametros.FieldByName("VERSAO_XML_NFE").AsVariant()}});
-  if (romaneio.FieldByName("CODIGO_MODALIDADE_FRETE").IsNull() && !Q_ModalidadePadrao.IsEmpty())
-    cmbModalidadeFrete->SetKeyValue(Q_ModalidadePadrao.FieldByName("CODIGO_MODALIDADE_FRETE").AsVariant());
-
-  TabPedidoSemLeitor->TabVisible =
-      NumeroOuZero(ValorConsulta(kSqlPossuiItemSemLeitor, {{"SEQUENCIAL_ROMANEIO", Variant(sequencial)}})) > 0;
-
-  DBEdit2Exit(this);
-  if (PageControl1->Visible) PageControl1->SetActivePageIndex(0);
-  cxGridItens->FullExpand();
-
-  btnEncerrar->Enabled = romaneio.FieldByName("DATA_FATURAMENTO").IsNull();
-  ExibeSituacaoEncerramento(romaneio.FieldByName("NUMERO_LACRE").AsString());
-  HabilitaColunasItens();
-}
-
-void TF_Faturamento_Detalhe_Romaneio::MostraModoFrete() {
-  TF_Faturamento& faturamento = Faturamento();
-  if (!faturamento.frete) {
-    TBS_frete->TabVisible = false;
-    TabSheet2->TabVisible = false;
-    TabFreteAutomatico->TabVisible = false;
-    b_CalcularFrete->Visible = false;
-    b_FecharFrete->Visible = false;
-    PanelSetorEntrega->Visible = false;
-    return;
-  }
-  AbreFrete();
-  TBS_frete->TabVisible = true;
-  const bool automatico = FreteAutomatico();
-  for (TDBEdit* edit : {edtValorFreteTabela, edtValorDescarga, edtValorPedagio, edtValorSeguro}) {
-    edit->ReadOnly = automatico;
-    edit->Color = automatico ? clBtnFace : clWindow;
-  }
-  b_AlterarFrete->Visible = automatico;
-  b_CalcularFrete->Visible = automatico;
-  b_FecharFrete->Visible = true;
-  TabSheet2->TabVisible = !automatico;
-  TabFreteAutomatico->TabVisible = automatico;
-  PanelSetorEntrega->Visible = automatico;
-  PanelNumeroRomaneio->Visible = automatico;
-  if (automatico) {
-    ReabreConsulta(Q_FretePedidoAutomatico,
-                   {{"SEQUENCIAL_ROMANEIO", Romaneio().FieldByName("SEQUENCIAL_ROMANEIO").AsVariant()}});
-    AtualizaValoresTela();
-    HabilitaBotoesFrete();
-    AtualizaFretePedidos();
-  } else {
-    AtualizaFretePedidos();
-    HabilitaBotoesFrete();
-  }
-  const char primeiro = std::to_string(vCodigoModalidadeFrete).front();
-  const bool semFrete = primeiro == '1' || primeiro == '2' || primeiro == '4' || primeiro == '9';
-  Panel9->Visible = !semFrete;
-  if (!automatico) {
-    edtValorFreteTabela->Enabled = !semFrete;
-    edtValorFreteTabela->Color = semFrete ? clMenu : clWindow;
-  }
-}
-
-void TF_Faturamento_Detalhe_Romaneio::HabilitaColunasItens() {
-  const bool aberto = btnEncerrar->Caption != "&Reabrir Romaneio";
-  const bool cancelado = Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty() &&
-                         Q_Item_Pedido.FieldByName("CANCELADO").AsInteger() == 1;
-  for (TGridColumn* coluna : {cxGridItensQUANTIDADE, cxGridItensPESO, cxGridItensEM_FALTA})
-    coluna->Editing = aberto && !cancelado;
-}
-
-bool TF_Faturamento_Detalhe_Romaneio::FreteAutomatico() {
-  return Q_Parametros.Active() && !Q_Parametros.IsEmpty() &&
-         Q_Parametros.FieldByName("CALCULA_FRETE_AUTOMATICO").AsInteger() != 0;
-}
-
-bool TF_Faturamento_Detalhe_Romaneio::FreteFechado() {
-  return !Romaneio().FieldByName("DATA_FECHAMENTO_FRETE").IsNull();
-}
-
-void TF_Faturamento_Detalhe_Romaneio::Grava() {
-  if (saindoValorFrete_)
-    GravaRegistro();
-  else
-    TF_DetailGrid2::Grava();
-}
-
-void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioEmEdicao() {
-  data::Query& romaneio = Romaneio();
-  if (!EmEdicao(romaneio)) return;
-  Grava();
-  romaneio.Edit();
-}
-
-// --- save and close ---
-
-void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
-  data::Query& romaneio = Romaneio();
-  const bool trafegus = Q_Parametros.FieldByName("LAYOUT_INTEGRACAO").AsString() == "T";
-  if (trafegus && DBEdit2->Text().empty() && !romaneio.FieldByName("POLYLINE_ROTEIRIZADOR").AsString().empty()) {
-    MessageDlg("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!",
-               mtWarning, {mbOK});
-    Abort();
-  }
-  if (trafegus && DBEdit8->Text().empty() && !romaneio.FieldByName("POLYLINE_ROTEIRIZADOR").AsString().empty()) {
-    MessageDlg("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!",
-               mtWarning, {mbOK});
-    Abort();
-  }
-  const char primeiro = std::to_string(vCodigoModalidadeFrete).front();
-  if (Q_Parametros.FieldByName("VALIDAR_TIPO_FRETE_ROMANEIO").AsInteger() == 1 && (primeiro == '0' || primeiro == '3')) {
-    for (const char* campo : {"CODIGO_MOTORISTA", "CODIGO_VEICULO", "SEQUENCIAL_TRANSPORTADORA"}) {
-      if (NumeroOuZero(romaneio.FieldByName(campo).AsVariant()) != 0) continue;
-      MessageBox(std::string("Atenção!") + "\r" + "O Frete deste Romaneio está configurado como \"Emitente \"" + "\r" +
-                     "Neste caso, os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!",
-                 "Atenção", MB_ICONWARNING | MB_OK);
-      Abort();
-    }
-  }
-  Faturamento().grava_romaneio = true;
-  if (TabPedidoSemLeitor->Visible && EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Post();
-  TF_DetailGrid2::B_GravaClick(Sender);
-}
-
-void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& Action) {
-  TF_DetailGrid2::FormClose(Sender, Action);
-  if (Action == caNone) return;
-  if (EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Post();
-  if (EmEdicao(Q_PedidoFrete)) Q_PedidoFrete.Post();
-  cPedidoFrete.reset();
-}
-
-// "Em Falta" clicked: a missing item ships nothing and is labelled; unmarked, it is ordered again.
-void TF_Faturamento_Detalhe_Romaneio::ItemEmFaltaChange(data::Field& Sender) {
-  data::DataSet& item = Sender.GetDataSet();
-  if (NumeroOuZero(Sender.AsVariant()) == 0) {
-    item.FieldByName("ROTULO").Clear();
-    item.FieldByName("EXPEDIDO").SetAsInteger(0);
-    item.FieldByName("QUANTIDADE_FATURAR").SetValue(item.FieldByName("QUANTIDADE_ORIGINAL").AsVariant());
-    item.FieldByName("QUANTIDADE").SetValue(item.FieldByName("QUANTIDADE_ORIGINAL").AsVariant());
-  } else if (Sender.AsInteger() == 1) {
-    for (const char* campo : {"QUANTIDADE_FATURAR", "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE"})
-      item.FieldByName(campo).SetAsInteger(0);
-    item.FieldByName("EXPEDIDO").SetAsInteger(1);
-    item.FieldByName("ROTULO").SetAsString("CANCELADO");
-  }
-  HabilitaColunasItens();
-}
-
-void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(data::DataSet& /*DataSet*/) {
-  Q_Item_Pedido.ApplyUpdates();
-  Q_Item_Pedido.CommitUpdates();
-}
-
-// --- the carrier ---
-
-void TF_Faturamento_Detalhe_Romaneio::ExibePedidoCTe(bool visivel) {
-  lblPedidoCTe->Visible = visivel;
-  edtPedidoCTe->Visible = visivel;
-  btnPesquisaPedidoCTe->Visible = visivel;
-}
-
-bool TF_Faturamento_Detalhe_Romaneio::TransportadoraGeraMDFe(double codigo_empresa, double sequencial_transportadora) {
-  const Variant propria = ValorConsulta(
-      "SELECT DECODE(NVL(t.mdfe_gerar, 0) + NVL(t.gera_mdfe_automatico, 0), 2, 1, 0) FROM korva_ven.transportadora t "
-      "WHERE t.sequencial_transportadora = :t",
-      {{"T", Variant(sequencial_transportadora)}});
-  if (NumeroOuZero(propria) == 1) return true;
-  if (codigo_empresa <= 0) return false;
-  const Variant daEmpresa = ValorConsulta(
-      "SELECT MAX(DECODE(NVL(t.mdfe_gerar, 0) + NVL(t.gera_mdfe_automatico, 0), 2, 1, 0)) "
-      "FROM korva_ven.transportadora t, korva_fis.empresa e "
-      "WHERE e.codigo_empresa = :empresa AND t.cgc = e.cgc",
-      {{"EMPRESA", Variant(codigo_empresa)}});
-  return NumeroOuZero(daEmpresa) == 1;
-}
-
-void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject* /*Sender*/) {
-  data::Query& romaneio = Romaneio();
-  const Variant transportadora = romaneio.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsVariant();
-  const auto semTransportadora = [&] {
-    if (EmEdicao(romaneio)) {
-      romaneio.FieldByName("RAZAO_SOCIAL").Clear();
-      romaneio.FieldByName("ID_CTE_PEDIDO").Clear();
-    }
-    ExibePedidoCTe(false);
-  };
-  if (VarIsNull(transportadora)) {
-    semTransportadora();
-  } else {
-    data::Query carrier;
-    AbreConsulta(carrier,
-                 "SELECT t.razao_social, t.gerar_conhecimento_transporte, t.id_entidade FROM korva_ven.transportadora t "
-                 "WHERE t.sequencial_transportadora = :t",
-                 {{"T", transportadora}});
-    if (carrier.IsEmpty()) {
-      semTransportadora();
-    } else {
-      if (EmEdicao(romaneio)) romaneio.FieldByName("RAZAO_SOCIAL").SetValue(carrier.FieldByName("RAZAO_SOCIAL").AsVariant());
-      if (EntidadeAtiva(carrier.FieldByName("ID_ENTIDADE").AsFloat()) == 0) {
-        MessageDlg("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
-                   mtError, {mbOK});
-        if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-        Abort();
-      }
-      ExibePedidoCTe(carrier.FieldByName("GERAR_CONHECIMENTO_TRANSPORTE").AsInteger() == 1);
-    }
-  }
-  tbsTransporte->TabVisible =
-      !VarIsNull(transportadora) &&
-      TransportadoraGeraMDFe(romaneio.FieldByName("CODIGO_EMPRESA").AsFloat(), NumeroOuZero(transportadora));
-  bool algumaPagina = false;
-  for (int i = 0; i < PageControl1->PageCount(); ++i) algumaPagina = algumaPagina || PageControl1->Pages(i)->TabVisible;
-  PageControl1->Visible = algumaPagina;
-  AtualizaValoresTela();
-}
-
-// The delivery sector's key follows the code typed, so that the carrier's values are those of
-// the new sector.
-void TF_Faturamento_Detalhe_Romaneio::SetorEntregaExit() {
-  data::Query& romaneio = Romaneio();
-  if (EmEdicao(romaneio)) {
-    const Variant codigo = romaneio.FieldByName("CODIGO_SETOR_ENTREGA").AsVariant();
-    romaneio.FieldByName("ID_SETOR_ENTREGA")
-        .SetValue(VarIsNull(codigo) ? Variant::Null()
-                                    : BuscaValor("korva_ven.setor_entrega", "id_setor_entrega", "codigo_setor_entrega",
-                                                 "", codigo));
-  }
-  AtualizaValoresTela();
-}
-
-// --- the "Frete" tab ---
-
-void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject* /*Sender*/) {
-  if (!TBS_frete->TabVisible) return;
-  data::Query& romaneio = Romaneio();
-  if (EmEdicao(romaneio)) {
-    romaneio.Post();
-    romaneio.ApplyUpdates();
-    romaneio.CommitUpdates();
-    romaneio.Edit();
-  }
-  ReabreConsulta(Q_PesoBruto, {{"SEQUENCIAL_ROMANEIO", romaneio.FieldByName("SEQUENCIAL_ROMANEIO").AsVariant()}});
-  AbreTabelaPreco();
 }
 
 }  // namespace korva::invoicing

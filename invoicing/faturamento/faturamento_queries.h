@@ -36,7 +36,10 @@ SELECT p.distribuicao_marchant,
        p.calcula_frete_automatico,
        p.solicita_placa_expedicao,
        p.validar_tipo_frete_romaneio,
-       p.consiste_exped_peso_liquido
+       p.consiste_exped_peso_liquido,
+       p.tipo_carga,
+       p.seq_produto_predominante,
+       p.preencher_cep_automaticamente
   FROM korva_ven.parametros p
  WHERE p.codigo_empresa = :codigo_empresa)";
 
@@ -121,6 +124,17 @@ SELECT *
                        r.valor_pedagio,
                        r.valor_seguro,
                        r.sq_produto_predominante,
+                       (SELECT pp.codigo_produto FROM korva_ven.produto pp
+                         WHERE pp.sequencial_produto = r.sq_produto_predominante) codigo_produto,
+                       (SELECT pp.descricao FROM korva_ven.produto pp
+                         WHERE pp.sequencial_produto = r.sq_produto_predominante) desc_produto,
+                       em.cep produto_predominante_cep,
+                       (SELECT ae.id_armazem_exportacao || ' - ' || ae.nome FROM korva_ven.armazem_exportacao ae
+                         WHERE ae.id_armazem_exportacao = r.id_armazem_exportacao) desc_armazem,
+                       (SELECT ne.nota_entrada FROM korva_mat.nota_entrada ne
+                         WHERE ne.sequencial_nota_entrada = r.sequencial_nota_entrada) nota_entrada,
+                       (SELECT ne.data_emissao FROM korva_mat.nota_entrada ne
+                         WHERE ne.sequencial_nota_entrada = r.sequencial_nota_entrada) data_emissao,
                        r.tipo_carga,
                        r.cep_inicial,
                        r.cep_final,

@@ -114,7 +114,9 @@ void TDBGrid::ClearColumns() {
 
 void TDBGrid::SetSelectedIndex(int index) {
   if (index < 0 || index >= ColumnCount()) return;
+  const bool leaves = index != selectedIndex_;
   selectedIndex_ = index;
+  if (leaves && OnColExit) OnColExit(this);
 }
 
 data::Field* TDBGrid::SelectedField() const {
@@ -194,7 +196,9 @@ void TDBGrid::ClickCell(int row, int column, TShiftState shift) {
     }
     data::DataSet* dataSet = DataSet();
     if (dataSet->RecNo() != row + 1) dataSet->SetRecNo(row + 1);
+    const bool leaves = column != selectedIndex_;
     selectedIndex_ = column;
+    if (leaves && OnColExit) OnColExit(this);
     if (Options.Contains(dgMultiSelect)) {
       if (shift.Contains(ssCtrl)) {
         selectedRows_.SetCurrentRowSelected(!selectedRows_.CurrentRowSelected());

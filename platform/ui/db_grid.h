@@ -122,6 +122,8 @@ class TDBGrid : public TWinControl {
   // --- events ---
   std::function<void(TColumn* Column)> OnTitleClick;
   std::function<void(TColumn* Column)> OnCellClick;
+  // The current column was left for another one (after the new column became current).
+  std::function<void(TObject* Sender)> OnColExit;
   std::function<void(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State)>
       OnDrawColumnCell;
   // Drawing the cell as the grid would: nothing to do without a screen.

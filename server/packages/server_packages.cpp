@@ -67,6 +67,7 @@ void RegisterServerPackages() {
     RegisterPkgContaCorrenteEstoque();
     RegisterPkgItemEntradaBem();
     RegisterPkgSupplierPay();
+    RegisterPkgItemPedidoLote();
   });
 }
 

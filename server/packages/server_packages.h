@@ -168,6 +168,9 @@ void RegisterPkgRomaneio();
 // and korva_ven.peso_bruto_produto: the prices, mix factor and gross weight of an order item.
 void RegisterPkgTabelaPreco();
 
+// korva_ven.pkg_item_pedido_lote.atualiza_item_pedido: an order item's boxes carried into the item.
+void RegisterPkgItemPedidoLote();
+
 // korva_mat.pkg_saldo_estoque.ppl_saldo_disponivel / ppl_saldo_comercial_disponivel,
 // korva_ven.pkg_disponibilidade_produto.estoque_disponivel_cota and korva_ven.pkg_pedido.comissao:
 // the stock, quota and commission an order item form shows.

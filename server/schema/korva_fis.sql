@@ -1726,3 +1726,22 @@ CREATE TABLE korva_fis.parametros_retencao_iva (
 -- The carrier a subcontracted trip (subcontratacao 1) is handed to, an entity of
 -- korva_ven.transportadora.
 ALTER TABLE korva_fis.cte_viagem ADD subcontratado_id_entidade NUMBER(10);
+
+-- The cargo types of the electronic cargo manifest (MDF-e tpCarga).
+CREATE TABLE korva_fis.tipo_carga (
+  codigo    VARCHAR2(2) NOT NULL,
+  descricao VARCHAR2(100),
+  CONSTRAINT pk_tipo_carga PRIMARY KEY (codigo)
+);
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('01', 'Granel sólido');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('02', 'Granel líquido');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('03', 'Frigorificada');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('04', 'Conteinerizada');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('05', 'Carga Geral');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('06', 'Neogranel');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('07', 'Perigosa (granel sólido)');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('08', 'Perigosa (granel líquido)');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('09', 'Perigosa (carga frigorificada)');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('10', 'Perigosa (conteinerizada)');
+INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('11', 'Perigosa (carga geral)');
+CREATE VIEW korva_fis.v_tipo_carga AS SELECT codigo, descricao FROM korva_fis.tipo_carga;

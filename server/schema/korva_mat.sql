@@ -1960,3 +1960,20 @@ CREATE TABLE korva_mat.nota_saida_rastreabilidade (
 
 -- The CSLL rate withheld on a service line (a percentage of its total, as INSS and IRRF).
 ALTER TABLE korva_mat.item_nota_servico ADD csll NUMBER(7,2);
+
+-- A material's bar code and its standard ('UI' an internal code).
+ALTER TABLE korva_mat.material ADD (
+  codigo_barra        VARCHAR2(20),
+  padrao_codigo_barra VARCHAR2(2)
+);
+
+-- EAN ranges homologated for the company's products: the GS1 contract (company prefix) and the
+-- first and last product numbers of the range; padrao is the full code's length.
+CREATE TABLE korva_mat.ean_homologado (
+  id_ean_homologado      NUMBER(10) NOT NULL,
+  contrato               VARCHAR2(12),
+  faixa_produto_inicial  NUMBER(10),
+  faixa_produto_final    NUMBER(10),
+  padrao                 NUMBER(2),
+  CONSTRAINT pk_ean_homologado PRIMARY KEY (id_ean_homologado)
+);

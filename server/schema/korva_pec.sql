@@ -226,3 +226,6 @@ CREATE TABLE korva_pec.item_descricao_nota (
   sequencial_nota_entrada NUMBER(10) NOT NULL,
   CONSTRAINT pk_item_descricao_nota PRIMARY KEY (id_item_descricao_nota)
 );
+
+-- When the truck's tare was weighed.
+ALTER TABLE korva_pec.pesagem ADD data_tara DATE;

@@ -116,3 +116,9 @@ ALTER TABLE korva_rh.funcionario ADD permite_excluir_instrucoes NUMBER(1);
 -- alterar_titulo '1': the employee may change the title fields of a stored receivable whose
 -- origin is neither invoicing, monthly fee nor forecast.
 ALTER TABLE korva_rh.funcionario ADD alterar_titulo VARCHAR2(1);
+
+-- The employee may type a load list's hook and pallet quantities on its detail form.
+ALTER TABLE korva_rh.funcionario ADD (
+  permite_inf_qtde_ganchos_roman NUMBER(1),
+  permite_inf_qtde_pallet_roman  NUMBER(1)
+);

@@ -814,9 +814,9 @@ ALTER TABLE korva_ven.parametros ADD (
 -- The entity a relationship belongs to (rural producers are entities related with type 5 or 9).
 ALTER TABLE korva_ven.relacionamento_entidade ADD id_entidade NUMBER(10);
 
--- Entities as the search dialogs list them: every entity with its name.
+-- Entities as the search dialogs list them: every entity with its name and CNPJ or CPF.
 CREATE VIEW korva_ven.v_entidade AS
-  SELECT id_entidade, razao_social nome, ativa FROM korva_ven.entidade;
+  SELECT id_entidade, razao_social nome, ativa, cpf_cnpj FROM korva_ven.entidade;
 
 -- Rural properties with their producer's entity, state registration and address, as the manual
 -- invoice's search lists them.
@@ -2800,3 +2800,77 @@ CREATE TABLE korva_ven.documentos_transportadora (
   id_modelo_documento          NUMBER(10),
   CONSTRAINT pk_documentos_transportadora PRIMARY KEY (id_documentos_transportadora)
 );
+
+-- The load-list detail form: importa_pesos_pedido 1 takes the ordered quantities over as the
+-- shipped weights of the items without reader when the form opens; utiliza_controle_csn 1 keeps
+-- the load list's sanitary certificates (korva_ven.romaneio_certificado); inf_numero_lote_produto
+-- 1 shows the items' product lot number; tipo_carga (a code of korva_fis.v_tipo_carga),
+-- seq_produto_predominante (a korva_ven.produto key) and preencher_cep_automaticamente 1 are the
+-- defaults of the load list's cargo-manifest data.
+ALTER TABLE korva_ven.parametros ADD (
+  importa_pesos_pedido          NUMBER(1),
+  utiliza_controle_csn          NUMBER(1),
+  inf_numero_lote_produto       NUMBER(1),
+  tipo_carga                    VARCHAR2(2),
+  seq_produto_predominante      NUMBER(10),
+  preencher_cep_automaticamente NUMBER(1)
+);
+
+-- Export parameters of a company: the input masks of sanitary certificates and container numbers.
+CREATE TABLE korva_ven.parametro_exportacao (
+  codigo_empresa                NUMBER(6) NOT NULL,
+  mascara_certificado_sanitario VARCHAR2(30),
+  mascara_numero_container      VARCHAR2(30),
+  CONSTRAINT pk_parametro_exportacao PRIMARY KEY (codigo_empresa)
+);
+
+-- The storage warehouse's return file imported into a load list (null: none imported).
+ALTER TABLE korva_ven.romaneio ADD arquivo_importado BLOB;
+
+-- Sanitary certificate numbers (CSN) of a load list, one row each.
+CREATE TABLE korva_ven.romaneio_certificado (
+  id_romaneio_certificado        NUMBER(10) NOT NULL,
+  sequencial_romaneio            NUMBER(10) NOT NULL,
+  certificado_sanitario_nacional VARCHAR2(30),
+  CONSTRAINT pk_romaneio_certificado PRIMARY KEY (id_romaneio_certificado)
+);
+CREATE SEQUENCE korva_ven.sq_romaneio_certificado START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_ven.ix_romaneio_certificado ON korva_ven.romaneio_certificado (sequencial_romaneio);
+
+-- What the server found while checking a storage return file against a load list; tipo 'O'
+-- marks a mandatory inconsistency, which stops the import.
+CREATE TABLE korva_ven.romaneio_divergencia (
+  id_romaneio_divergencia NUMBER(10) NOT NULL,
+  sequencial_romaneio     NUMBER(10) NOT NULL,
+  tipo                    VARCHAR2(1),
+  descricao               VARCHAR2(400),
+  CONSTRAINT pk_romaneio_divergencia PRIMARY KEY (id_romaneio_divergencia)
+);
+
+-- The number of an order's container.
+ALTER TABLE korva_ven.container ADD numero_container VARCHAR2(30);
+
+-- The boxes of an order item read from a scale's weight file: the box's lot bar code, number,
+-- production time, units and when it was recorded.
+ALTER TABLE korva_ven.item_pedido_lote ADD (
+  id_lote            VARCHAR2(60),
+  numero_caixa       VARCHAR2(30),
+  data_producao      DATE,
+  quantidade         NUMBER(15,3),
+  data_movimentacao  DATE
+);
+CREATE SEQUENCE korva_ven.sq_item_pedido_lote START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_ven.ix_item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);
+
+-- The EAN codes of a product by company: natureza 'P' the product's own, 'M' its material's;
+-- padrao is the code's length (8, 12, 13, 14) or 'UI' for an internal code.
+CREATE TABLE korva_ven.produto_ean (
+  sequencial_produto NUMBER(10) NOT NULL,
+  codigo_empresa     NUMBER(6),
+  natureza           VARCHAR2(1),
+  padrao             VARCHAR2(2),
+  codigo_ean         VARCHAR2(20)
+);
+
+-- The load list an order was invoiced ahead on (advance invoicing), when it was.
+ALTER TABLE korva_ven.pedido ADD sequencial_romaneio_antecipado NUMBER(10);

@@ -24,11 +24,13 @@ class TransporteTest : public DetalheRomaneioFixture {
     Execute("UPDATE korva_ven.transportadora SET mdfe_gerar = 1, gera_mdfe_automatico = 1");
     Execute("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú')");
   }
-  // Opens the closing on the "Transporte" tab and runs `acao` there.
+  // Opens the closing on the "Transporte" tab, page "Vale Pedágio", and runs `acao` there.
   void AbreTransporte(const std::function<void(Detalhe&)>& acao) {
     AbreFechamento([&](Detalhe& d) {
       ASSERT_TRUE(d.tbsTransporte->TabVisible);
       d.PageControl1->SelectPage(d.tbsTransporte);
+      EXPECT_EQ(d.pgcTransporte->ActivePage(), d.tbsProdutoPredominante);
+      d.pgcTransporte->SelectPage(d.tbsValePedagio);
       acao(d);
     });
   }
