@@ -122,7 +122,7 @@ inline constexpr const char* kSqlPesquisaPesagem = R"(SELECT /*PRG #7918*/ pg.pl
    AND pg.codigo_empresa = :codigo_empresa
    AND NVL(pg.tara, 0) > 0
    AND NVL(pg.cancelado, 0) = 0
-   AND TRUNC(pg.data_criacao) BETWEEN TRUNC(SYSDATE) - 3 AND TRUNC(SYSDATE)
+   AND pg.data_criacao BETWEEN TRUNC(SYSDATE) - 3 AND TRUNC(SYSDATE)
  ORDER BY pg.id_pesagem DESC)";
 
 // --- sanitary certificates ---

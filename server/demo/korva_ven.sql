@@ -363,3 +363,23 @@ INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
                                         permite_nota_avulsa, nfe_transmitida_fora_sistema, obrigatorio_titulo_receber,
                                         nota_servico_eletronica)
   VALUES (3, 'PRESTACAO DE SERVICO', 1, 'S', 'NFSe', 0, 0, 0, 0, 0, 1, 0, 0, 1);
+
+-- The shipping branch's load-list detail form ("F&echamento" on the invoicing tab): the branch
+-- keeps its load lists' sanitary certificates and fills their cargo-manifest data (chilled cargo,
+-- its beef cuts, the postal codes of the branch and of the first customer); its truck was weighed
+-- on the road scale this morning (weighing 501: tare 9,000 kg, 25 kg of load, order 2004's); a
+-- second carrier, which issues cargo manifests, shows the form's "Transporte" tab.
+UPDATE korva_ven.parametros
+   SET utiliza_controle_csn = 1, tipo_carga = '03', seq_produto_predominante = 2, preencher_cep_automaticamente = 1
+ WHERE codigo_empresa = 5;
+INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao, confere_faturamento) VALUES (1, 'Expedição', 1);
+INSERT INTO korva_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara, peso_bruto, peso_liquido, data_criacao,
+                               data_tara, data_peso_bruto, cancelado, id_categoria_pesagem, observacao)
+  VALUES (501, 5, 'GHI5J67', 'SP', 9000, 9025, 25, TRUNC(SYSDATE), TRUNC(SYSDATE) + 6 / 24, TRUNC(SYSDATE) + 8 / 24, 0,
+          1, 'Rota Araçatuba');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
+  VALUES (43, 43, 'Expresso Birigui Transportes Ltda', 'Expresso Birigui Transportes Ltda', 'Expresso Birigui', 1,
+          'Birigui', 'SP', '45723174000110');
+INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, cidade, uf,
+                                      cgc, mdfe_gerar, gera_mdfe_automatico)
+  VALUES (3, 43, 3, 'Expresso Birigui Transportes Ltda', 'Birigui', 'SP', '45723174000110', 1, 1);
