@@ -368,7 +368,7 @@ INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
 -- keeps its load lists' sanitary certificates and fills their cargo-manifest data (chilled cargo,
 -- its beef cuts, the postal codes of the branch and of the first customer); its truck was weighed
 -- on the road scale this morning (weighing 501: tare 9,000 kg, 25 kg of load, order 2004's); a
--- second carrier, which issues cargo manifests, shows the form's "Transporte" tab.
+-- carrier (3), which issues cargo manifests, shows the form's "Transporte" tab.
 UPDATE korva_ven.parametros
    SET utiliza_controle_csn = 1, tipo_carga = '03', seq_produto_predominante = 2, preencher_cep_automaticamente = 1
  WHERE codigo_empresa = 5;
