@@ -19,7 +19,7 @@ std::string Campo(const std::string& linha, size_t posicao, size_t tamanho) {
 }
 
 [[noreturn]] void Invalido(const std::string& nome, const std::string& texto) {
-  throw EConvertError(nome + " inválido (\"" + texto + "\")");
+  throw EConvertError(nome + " com valor inválido (\"" + texto + "\")");
 }
 
 // A number as the scales write it: digits with an optional sign and an optional decimal comma.
