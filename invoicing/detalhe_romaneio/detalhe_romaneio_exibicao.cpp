@@ -210,7 +210,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   b_CalcularFrete->Left = ToolButton1->Left + ToolButton1->Width;
   b_FecharFrete->Left = b_CalcularFrete->Left + b_CalcularFrete->Width;
 
-  if (PageControl1->Visible) PageControl1->SetActivePageIndex(0);
+  if (PageControl1->Visible) MostraPrimeiraPagina();
 
   if (tbsTransporte->TabVisible) {
     Q_TipoCarga.Close();
@@ -239,7 +239,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
 
   if (PageControl1->Visible) {
-    PageControl1->SetActivePageIndex(0);
+    MostraPrimeiraPagina();
     cxGridItens->FullExpand();
   }
 
@@ -304,6 +304,16 @@ void TF_Faturamento_Detalhe_Romaneio::MostraModoFrete() {
   if (!automatico) {
     edtValorFreteTabela->Enabled = !semFrete;
     edtValorFreteTabela->Color = semFrete ? clMenu : clWindow;
+  }
+}
+
+// The lower pages open on their first page whose tab is shown (page 0 may be hidden: the items of
+// a company of line "OUTR" are on page 1).
+void TF_Faturamento_Detalhe_Romaneio::MostraPrimeiraPagina() {
+  for (int i = 0; i < PageControl1->PageCount(); ++i) {
+    if (!PageControl1->Pages(i)->TabVisible) continue;
+    PageControl1->SetActivePageIndex(i);
+    return;
   }
 }
 

@@ -64,6 +64,9 @@ void TF_Faturamento_Detalhe_Romaneio::construirSemLeitorConsultas() {
   Q_ItensSemLeitorMorvaldi.Name = "Q_ItensSemLeitorMorvaldi";
   Q_ItensSemLeitorMorvaldi.SQL.SetText(kSqlItensSemLeitorMorvaldi);
   // The rows are written by their own statement when posted; the cache only keeps what was typed.
+  Upd_ItensSemLeitorMorvaldi.Name = "Upd_ItensSemLeitorMorvaldi";
+  Upd_ItensSemLeitorMorvaldi.ModifySQL.SetText("/* written by the item's own update when posted */");
+  Q_ItensSemLeitorMorvaldi.SetUpdateObject(&Upd_ItensSemLeitorMorvaldi);
   Q_ItensSemLeitorMorvaldi.SetCachedUpdates(true);
   Q_ItensSemLeitorMorvaldi.AfterOpen = [](data::DataSet& dataSet) {
     for (const char* campo : {"PESO_BRUTO", "PESO_EXPEDIDO", "PESO_EMBALAGEM"})

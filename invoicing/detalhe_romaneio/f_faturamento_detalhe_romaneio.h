@@ -274,6 +274,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   data::Query Q_Certificado;
   data::UpdateSql UpdateSQLCertificado;
   data::Query Q_ItensSemLeitorMorvaldi;
+  data::UpdateSql Upd_ItensSemLeitorMorvaldi;  // writes nothing: the rows are written as they are posted
   data::Query Q_TotalItensMorvaldi;
   data::Query Q_VerificaItensSemLeitorMorvaldi;
   data::Query Q_Pedido;
@@ -478,6 +479,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ExibeImportacaoArmazem();
   void ExibeItensSemLeitor();
   void HabilitaColunasExportacao();
+  void MostraPrimeiraPagina();
   void AbreFrete();
   void AbreTabelaPreco();
   void ReabreValePedagio();

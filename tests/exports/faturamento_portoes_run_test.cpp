@@ -44,9 +44,9 @@ class FaturamentoPortoesRunTest : public testing::Test {
   void PesagemComDiferenca() {
     Sql("UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 300, "
         "peso_minimo_balancao = 200 WHERE codigo_empresa = 1");
-    Sql("INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (1, 'Expedição')");
+    Sql("INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (2, 'Expedição matriz')");
     Sql("INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao, "
-        "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 1)");
+        "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 2)");
     Sql("UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1");
   }
 

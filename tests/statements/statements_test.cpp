@@ -43,6 +43,8 @@ const std::set<std::string> kFilledAtRunTime = {
     "TF_DigitacaoPedidoDetalheProduto.Q_TabelaPreco",    // the order's price tables, when it may use several
     "TF_DigitacaoPedidoDetalheProduto.Q_Estoque_venda",  // the product's stock, in the company's stock version
     "TF_DigitacaoPedidoDetalhe.Q_Credito_Cliente",          // the credit query the credit panel shows
+    "TF_Faturamento_Detalhe_Romaneio.Q_Credito_Cliente",    // direct or replicated credit figures, by parameter
+    "TF_Faturamento_Detalhe_Romaneio.Q_VerificaItensSemLeitorMorvaldi",  // built on show around the items' query
     "TF_DigitacaoPedidoDetalheReservaCaixa.Q_Selecao",      // the selector's boxes or pallets, ordered
     "TF_DigitacaoPedidoDetalheReservaPallet.Q_Selecao",
     "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Q_Entidade",  // the supplier's entity, by code or CNPJ

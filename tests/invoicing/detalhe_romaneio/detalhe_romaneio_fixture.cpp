@@ -42,6 +42,7 @@ void DetalheRomaneioFixture::AbreFechamento(const std::function<void(Detalhe&)>&
   form_->b_DesmarcarTodos->Click();
   Marca({10});
   bool aberto = false;
+  const size_t errosAntes = erros_.messages.size();
   driver_.OnShowModal<Detalhe>([&](Detalhe& detalhe) {
     aberto = true;
     acao(detalhe);
@@ -49,6 +50,8 @@ void DetalheRomaneioFixture::AbreFechamento(const std::function<void(Detalhe&)>&
   });
   form_->b_fechamento->Click();
   EXPECT_TRUE(aberto) << "the detail form was not shown" << (erros_.messages.empty() ? "" : ": " + erros_.messages.back());
+  // An error inside the form's handlers reaches the error form and would end `acao` unnoticed.
+  if (!aceitaErros_ && erros_.messages.size() > errosAntes) ADD_FAILURE() << "error in the detail form: " << erros_.messages.back();
 }
 
 void DetalheRomaneioFixture::SaiSemGravar(Detalhe& detalhe) {

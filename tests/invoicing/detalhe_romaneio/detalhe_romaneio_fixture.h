@@ -27,6 +27,8 @@ class DetalheRomaneioFixture : public FaturamentoFixture {
   // Answers "Dados alterados. Deseja gravar o registro?" when the form is left with changes.
   void SaiSemGravar(Detalhe& detalhe);
   Variant Romaneio10(const std::string& coluna);
+  // The test expects errors to reach the error form while the detail form is open.
+  bool aceitaErros_ = false;
 };
 
 }  // namespace korva::test
