@@ -109,9 +109,59 @@ void TF_LayoutNotaFiscalDetalhe::B_AbrirArquivoClick(TObject* /*Sender*/) {
 
 void TF_LayoutNotaFiscalDetalhe::DesignReport() {
   LoadReport();
-  // The designer would open here, modally, inside a transaction of its own.
-  throw Exception("Gerador de relatórios não disponível: o layout \"" + CurrentReport->NomeModelo +
-                  "\" não pode ser editado nesta plataforma.");
+  Owned<TppDesigner> designer(CreateOwned<TppDesigner>(*this));
+  designer->Position = poScreenCenter;
+  designer->WindowState = wsMaximized;
+  designer->AllowSaveToFile = true;
+  designer->SetTemplate(CurrentReport->Modelo);
+  // A query the manager gives no statement has no fields to offer yet.
+  for (const TPipelineRelatorio& pipeline : Pipelines)
+    designer->AddDataPipeline(pipeline.Nome,
+                              Trim(pipeline.Consulta->SQL.Text()).empty() ? nullptr : pipeline.Consulta);
+  designer->OnSaveToDatabase = [this](const std::string& modelo) { SalvaModelo(modelo); };
+  designer->OnCloseQuery = [this](TObject* s, bool& podeFechar) { DesignerClose(s, podeFechar); };
+  // No transaction stays open while the user designs: on this database an open transaction
+  // holds the write lock, which would stop every other clerk's writes until the designer
+  // closed. Each save of the template is a transaction of its own instead.
+  RB_Designer = designer.get();
+  struct Fecha {
+    TppDesigner*& designer;
+    ~Fecha() { designer = nullptr; }
+  } fecha{RB_Designer};
+  designer->ShowModal();
+}
+
+void TF_LayoutNotaFiscalDetalhe::DesignerClose(TObject* /*Sender*/, bool& CanClose) {
+  if (RB_Designer == nullptr || !RB_Designer->Modified()) return;
+  if (CurrentReport->NomeModelo.empty()) CurrentReport->NomeModelo = MainTable->FieldByName("DESCRICAO").AsString();
+  switch (MessageDlg("Deseja salvar as alterações?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
+    case mrYes:
+      RB_Designer->SaveToDatabase();
+      break;
+    case mrNo:
+      break;
+    default:
+      CanClose = false;
+  }
+}
+
+void TF_LayoutNotaFiscalDetalhe::SalvaModelo(const std::string& modelo) {
+  if (ppQ_Reports.IsEmpty())
+    throw Exception("O layout \"" + CurrentReport->NomeModelo + "\" não foi encontrado para gravar o modelo.");
+  data::Database& database = ppQ_Reports.GetDatabase();
+  const bool iniciada = !database.InTransaction();
+  if (iniciada) database.StartTransaction();
+  try {
+    ppQ_Reports.Edit();
+    ppQ_Reports.FieldByName("LAYOUT").SetAsString(modelo);
+    // The post commits the transaction (ppQ_ReportsAfterPost).
+    ppQ_Reports.Post();
+  } catch (...) {
+    if (ppQ_Reports.State() == data::dsEdit) ppQ_Reports.Cancel();
+    if (iniciada && database.InTransaction()) database.Rollback();
+    throw;
+  }
+  CurrentReport->Modelo = modelo;
 }
 
 void TF_LayoutNotaFiscalDetalhe::LoadReport() {
@@ -137,9 +187,9 @@ void TF_LayoutNotaFiscalDetalhe::AtualizaQuerysReport() {
     CopiaConsulta(gerenciador->Q_NotaFiscal, Q_NotaFiscal);
     CopiaConsulta(gerenciador->Q_ItemNota, Q_ItemNota);
   }
-  Pipelines = {{"RBpp_NotaFiscal", &DS_NotaFiscal},
-               {"RBpp_ItemNota", &DS_ItemNota},
-               {"RBpp_Imprime_Comprovante_Retencao", &DS_Imprime_Comprovante_Retencao}};
+  Pipelines = {{"RBpp_NotaFiscal", &DS_NotaFiscal, &Q_NotaFiscal},
+               {"RBpp_ItemNota", &DS_ItemNota, &Q_ItemNota},
+               {"RBpp_Imprime_Comprovante_Retencao", &DS_Imprime_Comprovante_Retencao, &Q_Imprime_Comprovante_Retencao}};
 }
 
 void TF_LayoutNotaFiscalDetalhe::ppQ_ReportsAfterPost(data::DataSet& /*DataSet*/) {

@@ -1,17 +1,15 @@
 #pragma once
 // TF_LayoutNotaFiscalDetalhe ("Detalhes Layout Nota Fiscal"): the editor of one printed note
 // layout of the list's MainTable: its code and description, and "A&brir Arquivo", which saves
-// the row and opens the layout's template in the report designer with the data sets the
-// document manager prints notes with (the note and its items) and the VAT-withholding receipt's.
-//
-// The report designer does not exist on this platform: the template row and the designer's data
-// sets are prepared as for the design (LoadReport), and the opening then stops saying the
-// designer is not available.
+// the row and opens the layout's template in the report designer (TppDesigner) with the data
+// sets the document manager prints notes with (the note and its items) and the VAT-withholding
+// receipt's. The designer saves the template into the layout's LAYOUT column.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/bases/detail_grid5.h"
+#include "frame/print_forms/report_designer.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
@@ -27,6 +25,8 @@ class TF_LayoutNotaFiscal;
 struct TPipelineRelatorio {
   std::string Nome;
   data::DataSource* Fonte = nullptr;
+  // The query behind the data source, whose fields the designer lists.
+  data::Query* Consulta = nullptr;
   bool Visivel = true;
   bool AbreFonte = true;
 };
@@ -73,9 +73,18 @@ class TF_LayoutNotaFiscalDetalhe : public TF_DetailGrid5 {
   // "RBpp_ItemNota" and "RBpp_Imprime_Comprovante_Retencao".
   std::vector<TPipelineRelatorio> Pipelines;
 
+  // The designer while a layout is being designed; null otherwise.
+  TppDesigner* RB_Designer = nullptr;
+
   void B_AbrirArquivoClick(TObject* Sender);
-  // Opens the designer on the layout of the current description.
+  // Opens the designer, modally, on the layout of the current description.
   void DesignReport();
+  // The designer is closing: a changed template is saved, dropped or kept open as the user
+  // answers.
+  void DesignerClose(TObject* Sender, bool& CanClose);
+  // Writes the template into the template row's LAYOUT, in a transaction of its own when none
+  // is open.
+  void SalvaModelo(const std::string& modelo);
   void LoadReport();
   void NewReport();
   void DestroiFonteDados();

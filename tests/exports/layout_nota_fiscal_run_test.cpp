@@ -1,6 +1,6 @@
 // The printed note layouts played through the shipped libfaturel.so with korva-host run on the
 // demo company: a layout is created with its description in upper case, opened for design (saved
-// first; the report designer is not available here), renamed, and the demo's own is deleted.
+// first) and given its template in the designer, renamed, and the demo's own is deleted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,11 @@ TEST(LayoutNotaFiscalRunTest, LayoutsAreCreatedOpenedRenamedAndDeletedOnTheDemoC
                     "form TF_LayoutNotaFiscalDetalhe\n"
                     "type DBEditDescricao = nota paraguai\n"
                     "click B_AbrirArquivo\n"
-                    "error Gerador de relatórios não disponível: o layout \"NOTA PARAGUAI\" não pode ser editado\n"
+                    "form TppDesigner\n"
+                    "type mmoModelo = {\"page\": {\"width\": 180, \"height\": 180}}\n"
+                    "click B_Fechar\n"
+                    "message Yes Deseja salvar as alterações?\n"
+                    "form TF_LayoutNotaFiscalDetalhe\n"
                     "type DBEditDescricao = nota paraguai 5%\n"
                     "click B_Grava\n"
                     "form TF_LayoutNotaFiscal\n"
@@ -34,7 +38,8 @@ TEST(LayoutNotaFiscalRunTest, LayoutsAreCreatedOpenedRenamedAndDeletedOnTheDemoC
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db.Sql("SELECT id_layout_nota_fiscal, descricao, NVL2(layout, 'modelo', '-') modelo FROM "
                    "korva_fis.layout_nota_fiscal"),
-            "ID_LAYOUT_NOTA_FISCAL\tDESCRICAO\tMODELO\n2\tNOTA PARAGUAI 5%\t-\n");
+            "ID_LAYOUT_NOTA_FISCAL\tDESCRICAO\tMODELO\n2\tNOTA PARAGUAI 5%\tmodelo\n");
+  EXPECT_EQ(db.Sql("SELECT layout FROM korva_fis.layout_nota_fiscal"), "LAYOUT\n{\"page\": {\"width\": 180, \"height\": 180}}\n");
 }
 
 }  // namespace

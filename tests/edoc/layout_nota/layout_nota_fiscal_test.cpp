@@ -1,7 +1,10 @@
-// The printed note layouts: the list and its editor (new, changed and deleted layouts, the
-// opening of a layout's template, which stops where the report designer would open), and the
-// paper form the document manager defines on the current printer before it prints notes.
+// The printed note layouts: the list and its editor (new, changed and deleted layouts, a layout's
+// template designed, saved to the database or to a file), and the paper form the document
+// manager defines on the current printer before it prints notes.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "edoc/layout_nota/f_layout_nota_fiscal.h"
 #include "edoc/layout_nota/f_layout_nota_fiscal_detalhe.h"
@@ -10,6 +13,7 @@
 #include "platform/print/printers.h"
 #include "support/fixture_database.h"
 #include "support/scripted_driver_helpers.h"
+#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
@@ -17,15 +21,13 @@ namespace {
 using edoc::F_LayoutNotaFiscalDetalhe;
 using edoc::TF_LayoutNotaFiscal;
 using edoc::TF_LayoutNotaFiscalDetalhe;
-
-constexpr const char* kDesignerIndisponivel =
-    "Gerador de relatórios não disponível: o layout \"NOTA PARAGUAI\" não pode ser editado nesta plataforma.";
+using korva::TppDesigner;
 
 class LayoutNotaFiscalTest : public ::testing::Test {
  protected:
   LayoutNotaFiscalTest() {
     db_.Execute("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout) "
-                "VALUES (7, 'NOTA PARAGUAI', 'object ppReport1: TppReport')");
+                "VALUES (7, 'NOTA PARAGUAI', 'object ppReport1: TppReport' || CHR(10) || '  Template.Format = ftASCII')");
     db_.Execute("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao) VALUES (8, 'NOTA VAZIA')");
     lista_ = CreateForm<TF_LayoutNotaFiscal>();
   }
@@ -41,6 +43,11 @@ class LayoutNotaFiscalTest : public ::testing::Test {
 
   std::string Descricao(int id) {
     return VarToStr(db_.Scalar("SELECT descricao FROM korva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " +
+                               std::to_string(id)));
+  }
+
+  std::string Modelo(int id) {
+    return VarToStr(db_.Scalar("SELECT layout FROM korva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " +
                                std::to_string(id)));
   }
 
@@ -98,16 +105,34 @@ TEST_F(LayoutNotaFiscalTest, ALayoutIsChangedByADoubleClickAndDeletedAfterTheQue
   EXPECT_TRUE(db_.Scalar("SELECT descricao FROM korva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = 8").IsNull());
 }
 
-TEST_F(LayoutNotaFiscalTest, OpeningALayoutSavesItPreparesItsTemplateAndSaysTheDesignerIsNotAvailable) {
+TEST_F(LayoutNotaFiscalTest, OpeningALayoutSavesItAndShowsItsTemplateWithTheManagersDataInTheDesigner) {
+  driver_.OnShowModal<TppDesigner>([&](TppDesigner& designer) {
+    EXPECT_EQ(designer.Caption, "Gerador de Relatórios");
+    EXPECT_EQ(designer.Position, poScreenCenter);
+    EXPECT_EQ(designer.WindowState, wsMaximized);
+    EXPECT_TRUE(designer.B_SalvarArquivo->Visible);
+    EXPECT_EQ(F_LayoutNotaFiscalDetalhe->RB_Designer, &designer);
+    EXPECT_EQ(designer.Template(), "object ppReport1: TppReport\n  Template.Format = ftASCII");
+    EXPECT_FALSE(designer.Modified());
+    // The pipelines, each listed with the fields of its data set where it has a statement.
+    const StringList& dados = designer.lbDados->Items;
+    EXPECT_EQ(dados[0], "RBpp_NotaFiscal");
+    EXPECT_NE(dados.IndexOf("RBpp_ItemNota"), -1);
+    EXPECT_NE(dados.IndexOf("RBpp_Imprime_Comprovante_Retencao.VALOR_RETENCAO_EXTENSO"), -1);
+    EXPECT_NE(dados.IndexOf("RBpp_Imprime_Comprovante_Retencao.NOME_FORNECEDOR"), -1);
+    // Nothing holds the database's write lock while the user designs.
+    EXPECT_FALSE(db_.Database().InTransaction());
+    designer.B_Fechar->Click();  // unchanged: closes without a question
+  });
   driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& editor) {
     editor.DBEditDescricao->UserSetText("nota paraguai");
     editor.B_AbrirArquivo->Click();
     // Saved before the designer's opening, and back in edit.
     EXPECT_EQ(Descricao(7), "NOTA PARAGUAI");
     EXPECT_EQ(lista_->MainTable.State(), data::dsEdit);
+    EXPECT_EQ(editor.RB_Designer, nullptr);
     ASSERT_NE(editor.CurrentReport, nullptr);
     EXPECT_EQ(editor.CurrentReport->NomeModelo, "NOTA PARAGUAI");
-    EXPECT_EQ(editor.CurrentReport->Modelo, "object ppReport1: TppReport");
     EXPECT_EQ(editor.CurrentReport->Impressora, "Epson LX-300");
     EXPECT_EQ(editor.ppQ_Reports.FieldByName("ID_LAYOUT_NOTA_FISCAL").AsInteger(), 7);
     // The designer's data: the note and its items as the document manager prints them, and the
@@ -121,27 +146,98 @@ TEST_F(LayoutNotaFiscalTest, OpeningALayoutSavesItPreparesItsTemplateAndSaysTheD
     editor.B_Sair->Click();
   });
   NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Altera->Click(); });
-  EXPECT_EQ(erros_.messages, (std::vector<std::string>{kDesignerIndisponivel}));
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  EXPECT_EQ(Modelo(7), "object ppReport1: TppReport\n  Template.Format = ftASCII");
 }
 
 TEST_F(LayoutNotaFiscalTest, ALayoutWithoutDescriptionOrTemplate) {
   driver_.ExpectMessage("É necessário preencher o campo Descrição! Por favor, verifique!", mrOk);
+  driver_.OnShowModal<TppDesigner>([](TppDesigner& designer) {
+    EXPECT_EQ(designer.Template(), "");
+    designer.mmoModelo->UserSetText("{\"page\": {\"width\": 180, \"height\": 180}}");
+    designer.B_Salvar->Click();
+    designer.Close();
+  });
   driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([](TF_LayoutNotaFiscalDetalhe& editor) {
     editor.B_AbrirArquivo->Click();
     EXPECT_EQ(editor.CurrentReport, nullptr);
     editor.DBEditDescricao->UserSetText("Nova");
     editor.B_AbrirArquivo->Click();
-    // No template yet: an empty one named after the description.
+    // No template yet: an empty one named after the description, stored once saved.
     ASSERT_NE(editor.CurrentReport, nullptr);
     EXPECT_EQ(editor.CurrentReport->NomeModelo, "NOVA");
-    EXPECT_EQ(editor.CurrentReport->Modelo, "");
+    EXPECT_EQ(editor.CurrentReport->Modelo, "{\"page\": {\"width\": 180, \"height\": 180}}");
     editor.B_Sair->Click();
   });
   NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Novo->Click(); });
-  EXPECT_EQ(erros_.messages, (std::vector<std::string>{
-                                 "Gerador de relatórios não disponível: o layout \"NOVA\" não pode ser editado nesta "
-                                 "plataforma."}));
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
   EXPECT_EQ(Descricao(1), "NOVA");
+  EXPECT_EQ(Modelo(1), "{\"page\": {\"width\": 180, \"height\": 180}}");
+  EXPECT_FALSE(db_.Database().InTransaction());
+}
+
+// Closing the designer after a change: Yes stores the template, No keeps the stored one, Cancel
+// keeps the designer open (and a second close is answered No).
+TEST_F(LayoutNotaFiscalTest, ClosingTheDesignerAfterAChangeAsksWhetherToSaveIt) {
+  const struct {
+    TModalResult resposta;
+    const char* guardado;
+    int fechamentos;
+  } casos[] = {
+      {mrYes, "modelo novo", 1},
+      {mrNo, "object ppReport1: TppReport", 1},
+      {mrCancel, "object ppReport1: TppReport", 2},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.resposta);
+    db_.Execute("UPDATE korva_fis.layout_nota_fiscal SET layout = 'object ppReport1: TppReport' "
+                "WHERE id_layout_nota_fiscal = 7");
+    driver_.ExpectMessage("Deseja salvar as alterações?", caso.resposta);
+    if (caso.resposta == mrCancel) driver_.ExpectMessage("Deseja salvar as alterações?", mrNo);
+    int fechamentos = 0;
+    driver_.OnShowModal<TppDesigner>([&](TppDesigner& designer) {
+      designer.mmoModelo->UserSetText("modelo novo");
+      while (designer.Visible && fechamentos < 3) {
+        ++fechamentos;
+        designer.B_Fechar->Click();
+        // Cancel: still open, its close undone.
+        if (designer.Visible) {
+          EXPECT_EQ(designer.ModalResult, mrNone);
+        }
+      }
+    });
+    driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([](TF_LayoutNotaFiscalDetalhe& editor) {
+      editor.B_AbrirArquivo->Click();
+      editor.B_Sair->Click();
+    });
+    NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Altera->Click(); });
+    EXPECT_EQ(fechamentos, caso.fechamentos);
+    EXPECT_EQ(Modelo(7), caso.guardado);
+    EXPECT_FALSE(db_.Database().InTransaction());
+  }
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+}
+
+TEST_F(LayoutNotaFiscalTest, TheDesignerSavesTheTemplateToAFileTheUserPicks) {
+  TempDir pasta;
+  const std::string arquivo = (pasta.Path() / "nota_paraguai.rtm").string();
+  driver_.ExpectSaveFile(arquivo);
+  driver_.OnShowModal<TppDesigner>([](TppDesigner& designer) {
+    designer.mmoModelo->UserSetText("linha 1\nlinha 2");
+    designer.B_SalvarArquivo->Click();
+    // Written to the file only: the layout's own template is asked about on closing.
+    EXPECT_TRUE(designer.Modified());
+    designer.Close();
+  });
+  driver_.ExpectMessage("Deseja salvar as alterações?", mrNo);
+  driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([](TF_LayoutNotaFiscalDetalhe& editor) {
+    editor.B_AbrirArquivo->Click();
+    editor.B_Sair->Click();
+  });
+  NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Altera->Click(); });
+  std::ifstream lido(arquivo, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), "linha 1\nlinha 2");
+  EXPECT_EQ(Modelo(7), "object ppReport1: TppReport\n  Template.Format = ftASCII");
 }
 
 TEST_F(LayoutNotaFiscalTest, TheWithholdingReceiptGivesItsSupplierTitlesAmountsAndTotalInSpanishWords) {
