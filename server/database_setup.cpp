@@ -85,6 +85,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     connection->StartTransaction();
     for (const SqlFile& file : schemas) RunScript(*connection, file.text, file.name);
     InstallNotaFiscalNumeracao(*connection);
+    InstallNotaSaidaEmitida(*connection);
     InstallCteNumeracao(*connection);
     InstallMdfeNumeracao(*connection);
     InstallNotaSaidaUF(*connection);

@@ -7,6 +7,11 @@
 // numeric code, and the modulus-11 check digit). It is a trigger on korva_nfe.nota_fiscal that
 // calls the two functions below.
 //
+// Issue of manual invoices: when an electronic note becomes authorised ('A'), the manual invoices
+// it stands for (korva_mat.nota_saida of origin 'M') that are still waiting for it (situation null
+// or 'G') become issued ('I'), as the manual-invoice list shows them. An invoiced note becomes 'I'
+// only when it is printed. Also a trigger on korva_nfe.nota_fiscal.
+//
 // korva_nfe.pkg_nota_fiscal:
 //   validaregratransportadora(p_id_nota): the carrier rule of a note before it enters a batch;
 //     the stand-in has no carrier rule configured, so every note passes.
@@ -138,6 +143,16 @@ Variant DescricaoFormaEmissao(sql::Connection&, const std::vector<Variant>& args
 
 sql::ProcedureParam In(const char* name) { return {name, sql::ParamDirection::In}; }
 
+// Runs the DDL of a trigger; `what` names what it installs in the failure.
+void InstallTrigger(sql::Connection& connection, const char* ddl, const std::string& what) {
+  char* error = nullptr;
+  if (sqlite3_exec(connection.Handle(), ddl, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error != nullptr ? error : "unknown error";
+    sqlite3_free(error);
+    throw EDatabaseError("cannot install " + what + ": " + message);
+  }
+}
+
 }  // namespace
 
 void RegisterPkgNotaFiscalTransmissao() {
@@ -171,12 +186,19 @@ void InstallNotaFiscalNumeracao(sql::Connection& connection) {
       "     SET chave_acesso = ORA_CALL('KORVA_NFE.CHAVE_ACESSO_NFE', id_nota_fiscal) "
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND chave_acesso IS NULL; "
       "END;";
-  char* error = nullptr;
-  if (sqlite3_exec(connection.Handle(), ddl, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error != nullptr ? error : "unknown error";
-    sqlite3_free(error);
-    throw EDatabaseError("cannot install the NF-e numbering: " + message);
-  }
+  InstallTrigger(connection, ddl, "the NF-e numbering");
+}
+
+void InstallNotaSaidaEmitida(sql::Connection& connection) {
+  const char* ddl =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_emitida\" "
+      "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
+      "WHEN NEW.situacao = 'A' AND OLD.situacao IS NOT 'A' "
+      "BEGIN "
+      "  UPDATE \"korva_mat.nota_saida\" SET situacao = 'I' "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND origem = 'M' AND (situacao IS NULL OR situacao = 'G'); "
+      "END;";
+  InstallTrigger(connection, ddl, "the issue of manual invoices");
 }
 
 }  // namespace korva::server

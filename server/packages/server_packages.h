@@ -205,6 +205,9 @@ void RegisterPkgSupplierPay();
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
+// The manual invoices of an electronic note that becomes authorised become issued (a trigger on
+// korva_nfe.nota_fiscal).
+void InstallNotaSaidaEmitida(sql::Connection& connection);
 // The access key of a CT-e entering processing (a trigger on korva_fis.cte).
 void InstallCteNumeracao(sql::Connection& connection);
 // The access key of an MDF-e entering processing (a trigger on korva_fis.mdfe).

@@ -3,7 +3,8 @@
 // load list is invoiced and its NF-e sent from the invoicing screen's "eDoc", the notes printed on
 // the company's form, then on the invoicing screen's MDF-e tab its manifest is built and handed to
 // the manager's MDF-e page, where it is sent as a TX2 batch, authorised and closed; the load list
-// handed to the manager again offers its manifest beside it.
+// handed to the manager again offers its manifest beside it. A company that monitors its trips
+// hands the load list whose notes the manager sent to the trip-monitoring screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,9 +33,9 @@ class EdocMDFeRunTest : public testing::Test {
     return text.str();
   }
 
-  // The invoicing clerk invoices the first ready load list, sends its NF-e from "eDoc" and prints
-  // its notes on the company's form.
-  void FaturarEImprimir() {
+  // The invoicing clerk invoices the first ready load list; `depois` plays on on the invoicing
+  // screen, which it leaves on screen.
+  void Faturar(const std::string& depois) {
     auto faturamento = db_.Run(test::FaturelLibrary(), "executa_faturamento",
                                "form TF_Faturamento\n"
                                "check cbAptosFaturar on\n"
@@ -43,19 +44,29 @@ class EdocMDFeRunTest : public testing::Test {
                                "grid cxGrid1DBTableView1 mark 1\n"
                                "click b_faturar\n"
                                "message Yes Confirma a geração do Faturamento ?\n"
-                               "message OK Processamento Concluído!\n"
-                               "grid cxGrid1DBTableView1 mark 1\n"
-                               "click b_eDoc\n"
-                               "form TF_eDoc\n"
-                               "click btnEnvia\n"
-                               "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-                               "close\n"
-                               "form TF_Faturamento\n"
-                               "close\n");
+                               "message OK Processamento Concluído!\n" +
+                                   depois + "close\n");
     ASSERT_EQ(faturamento.exitCode, 0) << faturamento.output;
+  }
+
+  // The load list's notes printed on the company's form.
+  void Imprimir() {
     auto impressao = db_.Run(test::FaturelLibrary(), "ex_impressao_nota_saida_Calvoro", Roteiro("formulario.txt"),
                              {"--notas", "1,2,3"});
     ASSERT_EQ(impressao.exitCode, 0) << impressao.output;
+  }
+
+  // The invoicing clerk invoices the first ready load list, sends its NF-e from "eDoc" and prints
+  // its notes on the company's form.
+  void FaturarEImprimir() {
+    Faturar("grid cxGrid1DBTableView1 mark 1\n"
+            "click b_eDoc\n"
+            "form TF_eDoc\n"
+            "click btnEnvia\n"
+            "expect RichProgresso ~ Autorizado o uso da NF-e\n"
+            "close\n"
+            "form TF_Faturamento\n");
+    Imprimir();
   }
 
   std::string Sql(const std::string& sql) { return db_.Sql(sql); }
@@ -126,6 +137,36 @@ TEST_F(EdocMDFeRunTest, TheManifestOfTheInvoicedLoadListIsSentAuthorisedAndClose
                           "form TF_Faturamento\n"
                           "close\n");
   ASSERT_EQ(romaneio.exitCode, 0) << romaneio.output;
+}
+
+// With the company monitoring its trips with the Trafegus layout, the send of the notes of a load
+// list whose notes are printed ends with the hand-off to the trip-monitoring screen, run unshown:
+// the company has no provider API registered, which that screen writes into the manager's log
+// before the manager reports the trip as not registered.
+TEST_F(EdocMDFeRunTest, TheSentLoadListIsHandedToTripMonitoring) {
+  Sql("UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' "
+      "WHERE codigo_empresa = 1");
+  Faturar("");
+  Imprimir();
+  auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                     "form TF_Faturamento\n"
+                     "check cbFaturados on\n"
+                     "check cbAutorizados on\n"
+                     "click B_Localiza\n"
+                     "grid cxGrid1DBTableView1 mark 1\n"
+                     "click b_eDoc\n"
+                     "form TF_eDoc\n"
+                     "click btnEnvia\n"
+                     "expect RichProgresso ~ Autorizado o uso da NF-e\n"
+                     "expect RichProgresso ~ Iniciando Integração Trafegus\n"
+                     "expect RichProgresso ~ Atenção, API para comunicação com sistema de monitoramento não "
+                     "parametrizada\n"
+                     "expect RichProgresso ~ Erro: \n"
+                     "close\n"
+                     "form TF_Faturamento\n"
+                     "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("não disponível"), std::string::npos) << run.output;
 }
 
 }  // namespace

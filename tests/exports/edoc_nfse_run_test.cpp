@@ -83,10 +83,12 @@ TEST_F(EdocNFSeRunTest, TheServiceNoteOfAManualInvoiceIsSentThroughTheManagerAnd
 
   const std::string nota = Sql(
       "SELECT ns.especie, ns.serie, ns.nota_saida, ns.codigo_atividade_servico, n.especie, n.serie, n.numero_documento, "
-      "n.situacao, NVL2(n.numero_protocolo, 'protocolo', '-'), NVL2(n.data_autorizacao, 'autorizada', '-') "
+      "n.situacao, NVL2(n.numero_protocolo, 'protocolo', '-'), NVL2(n.data_autorizacao, 'autorizada', '-'), "
+      "ns.situacao "
       "FROM korva_mat.nota_saida ns, korva_nfe.nota_fiscal n WHERE n.id_nota_fiscal = ns.id_nota_fiscal "
       "AND ns.especie = 'NFSe'");
-  EXPECT_NE(nota.find("NFSe\t2\t1\t1401\tNFSe\t2\t1\tA\tprotocolo\tautorizada"), std::string::npos) << nota;
+  // The manual invoice of the authorised note is issued ('I').
+  EXPECT_NE(nota.find("NFSe\t2\t1\t1401\tNFSe\t2\t1\tA\tprotocolo\tautorizada\tI"), std::string::npos) << nota;
 
   // The RPS in Birigui's layout: no "padrao" line, the city's fields, its service block.
   const std::vector<services::Lote> lotes = service_.Lotes();
