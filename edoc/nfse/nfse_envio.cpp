@@ -124,12 +124,14 @@ void TGerenciadorNFSe::enviarLoteNFSe(data::Query& selecionadas) {
   for (size_t i = 0; i < linhas.size(); ++i) {
     std::string linha = linhas[i];
     const std::string numero = i < numeros.size() ? numeros[i] : std::string();
-    if (const std::optional<TRpsExistente> existente = rpsJaExiste(linha)) {
-      linha = consultarRpsNFSe(existente->numero, existente->serie);
-    } else {
-      const std::string handle = handleLinhaNFSe(linha, d);
-      if (handle.empty()) break;
-      try {
+    const std::optional<TRpsExistente> existente = rpsJaExiste(linha);
+    const std::string handle = existente ? std::string() : handleLinhaNFSe(linha, d);
+    // A line without a handle ends the answer.
+    if (!existente && handle.empty()) break;
+    try {
+      if (existente) {
+        linha = consultarRpsNFSe(existente->numero, existente->serie);
+      } else {
         form.edoc.validaException(linha);
         // The city hall may not return the note's key: the user types the one it shows.
         {
@@ -140,15 +142,7 @@ void TGerenciadorNFSe::enviarLoteNFSe(data::Query& selecionadas) {
         form.edoc.validaException(form.edoc.Post(form.edoc.ServerURL() + "/ManagerAPIWeb/nfse/resolve",
                                                  {{"NomeCidade", "BiriguiSP", false}, {"Handle", handle, true}}));
         linha = consultarHandleNFSe(handle);
-      } catch (const EAbort&) {
-        throw;
-      } catch (const Exception& erro) {
-        form.exibirLog(erro.what(), clRed);
-        form.remarcarSelecaoNFe(selecionadas);
-        continue;
       }
-    }
-    try {
       form.edoc.validaException(linha);
       const TRetornoManager lido = tratarRetornoNFSe(PrimeiraLinha(linha));
       aplicarRetornoNFSe(lido);

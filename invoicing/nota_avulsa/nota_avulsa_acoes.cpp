@@ -21,7 +21,6 @@ constexpr const char* kSemNFe = "Nenhum Documento Selecionado ou Documento Não 
 constexpr const char* kTransmitidaFora =
     "ATENÇÃO: Essa Nota Fiscal pertence a uma categoria que não transmite pelo Emissor Quorivel (eDoc).";
 
-
 void Informa(const std::string& mensagem) { MessageDlg(mensagem, mtInformation, {mbOK}); }
 
 }  // namespace
