@@ -20,10 +20,6 @@ namespace {
 const std::set<std::string> kEmptyUntilBuilt = {
     "TF_Nota_Entrada_Novo.Q_ImportaXML",  // the received-documents (MD-e) list of the inbound browser
     "TF_Nota_Entrada_Novo.Q_MultiCTE",    // the Multi CT-e document list of the inbound browser
-    "TF_eDoc.Q_Cte",                      // the document manager's CT-e tab
-    "TF_eDoc.Q_Viagem",                   // the document manager's trip tab
-    "TF_eDoc.Q_MDFe",                     // the document manager's MDF-e tab
-    "TF_eDoc.Q_NFSe",                     // the document manager's NFS-e tab
     "TF_eDoc.Q_NotaFiscal",               // the document manager's paper-note printing: the note
     "TF_eDoc.Q_ItemNota",                 // and its items
 };
