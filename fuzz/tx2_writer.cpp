@@ -56,7 +56,9 @@ constexpr std::array<Campo, 26> kCampos = {{
     {"korva_ven.entidade_email", "email", "id_entidade_email", 4, "a"},
 }};
 
+// The values go in as one transaction: one commit per input instead of one per field.
 void Grava(data::Database& banco, const std::vector<std::string>& valores) {
+  banco.StartTransaction();
   for (size_t i = 0; i < kCampos.size(); ++i) {
     const Campo& campo = kCampos[i];
     // An empty text is no value (NULL) in the dialect: a blank keeps the field written.
@@ -66,6 +68,7 @@ void Grava(data::Database& banco, const std::vector<std::string>& valores) {
                                    campo.chave + " = " + std::to_string(campo.id),
                                {{"VALOR", Variant(valor)}});
   }
+  banco.Commit();
 }
 
 // The writer of the whole run, as the manager keeps one: its queries stay prepared between notes.
