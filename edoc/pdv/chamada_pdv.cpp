@@ -130,6 +130,20 @@ int ExecutaOperacaoPDV(const std::string& operacao, const StringList& lista,
               "; Sefaz=" + status.SitSefaz);
     return 1;
   }
+  if (operacao == "ConsultaFormaEmissaoNFCE" || operacao == "ConsultaFormaEmissaoNFE" ||
+      operacao == "ConsultarStatusNFeParametros") {
+    resultado(operacao == "ConsultaFormaEmissaoNFCE"  ? gerenciador->ConsultaFormaEmissaoNFCE()
+              : operacao == "ConsultaFormaEmissaoNFE" ? gerenciador->ConsultaFormaEmissaoNFE()
+                                                      : gerenciador->ConsultarStatusNFeParametros());
+    return 1;
+  }
+  if (operacao == "verificarManagerAtivoNFCe") return gerenciador->verificarManagerAtivoNFCe() ? 1 : 0;
+  if (operacao == "CarregarMotivosContingenciaNFCe") {
+    TComboBox* motivos = CreateOwned<TComboBox>(*gerenciador);
+    gerenciador->CarregarMotivosContingenciaNFCe(motivos);
+    for (int i = 0; i < motivos->Items.Count(); ++i) resultado(motivos->Items[i]);
+    return 1;
+  }
   if (operacao == "EnviarNFCe") {
     exigeCupom();
     return gerenciador->EnviarNFCe(id, fita, Forma(argumentos), tipo) ? 1 : 0;

@@ -10,6 +10,9 @@
 // Operations and their arguments (cupom: the coupon's id; the company, point of sale and access
 // key are the coupon's unless given with empresa, pdv and chave):
 //   ConsultarStatusNFCe, ConsultarStatusNFe                        empresa, pdv
+//   ConsultaFormaEmissaoNFCE, ConsultaFormaEmissaoNFE,              empresa, pdv
+//   ConsultarStatusNFeParametros, verificarManagerAtivoNFCe,
+//   CarregarMotivosContingenciaNFCe (one result line per reason)
 //   EnviarNFCe, ReenviarNFCe                                        cupom, modo, descricao, motivo,
 //                                                                   tipo, usuario, pendente
 //   ConsultarNFCe, ResolverNFCe, DescartarNFCe                      cupom, tipo

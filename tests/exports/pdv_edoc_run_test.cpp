@@ -91,6 +91,64 @@ TEST_F(PdvEdocRunTest, TheCFeOfTheSatPointOfSaleReachesItsSatService) {
   EXPECT_NE(linha.find("A\t" + cupom.chave + "\t" + cupom.numero), std::string::npos) << linha;
 }
 
+// The points of sale go into offline contingency together: the service's NFC-e mode, every
+// active point of sale's emission type and a log row for each online one; a coupon sent then is
+// registered and printed, and once the mode is back to normal the re-send has it resolved.
+TEST_F(PdvEdocRunTest, AnOfflineContingencyOfThePointsOfSaleAndTheCouponItRegistered) {
+  auto motivos = Operacao("CarregarMotivosContingenciaNFCe", {"empresa=1", "pdv=1"});
+  ASSERT_EQ(motivos.exitCode, 0) << motivos.output;
+  EXPECT_NE(motivos.output.find("resultado: Sem comunicação com a SEFAZ\nresultado: Queda da internet do "
+                                "estabelecimento"),
+            std::string::npos)
+      << motivos.output;
+  auto ativo = Operacao("verificarManagerAtivoNFCe", {"empresa=1"});
+  EXPECT_NE(ativo.output.find("resultado da operação: 1"), std::string::npos) << ativo.output;
+
+  const std::string motivo = "motivo=Queda da internet do estabelecimento";
+  auto modo = Operacao("SetarModoManagerNFCe", {"empresa=1", "modo=9"});
+  ASSERT_EQ(modo.exitCode, 0) << modo.output;
+  auto pdvs = Operacao("AtualizarTipoEmissaoPDVs", {"empresa=1", "pdv=1", "tipo_emissao=9", motivo,
+                                                     "forma=OFFLINE", "usuario=CAIXA1", "id_usuario=7"});
+  ASSERT_EQ(pdvs.exitCode, 0) << pdvs.output;
+  EXPECT_EQ(db_.Sql("SELECT sequencial_pdv, tipo_emissao, contingencia_motivo, NVL2(contingencia_data, 'data', '-') "
+                    "FROM korva_pdv.pdv ORDER BY 1"),
+            "SEQUENCIAL_PDV\tTIPO_EMISSAO\tCONTINGENCIA_MOTIVO\tNVL2(CONTINGENCIA_DATA,'data','-')\n"
+            "1\t9\tQueda da internet do estabelecimento\tdata\n"
+            "2\t9\tQueda da internet do estabelecimento\tdata\n");
+  EXPECT_EQ(db_.Sql("SELECT sequencial_pdv, tipo_emissao, motivo, usuario, id_usuario, contingencia_forma "
+                    "FROM korva_pdv.pdv_log_tipo_emissao ORDER BY 1"),
+            "SEQUENCIAL_PDV\tTIPO_EMISSAO\tMOTIVO\tUSUARIO\tID_USUARIO\tCONTINGENCIA_FORMA\n"
+            "1\t9\tQueda da internet do estabelecimento\tCAIXA1\t7\tOFFLINE\n"
+            "2\t9\tTipo Emissão Alterado pelo PDV:  1 Motivo: Queda da internet do estabelecimento\tCAIXA1\t7\t"
+            "OFFLINE\n");
+  auto status = Operacao("ConsultarStatusNFCe", {"empresa=1", "pdv=1"});
+  EXPECT_NE(status.output.find("Scan=Ativo"), std::string::npos) << status.output;
+
+  // The point of sale numbers the coupon of the contingency: emission type 9 in its key.
+  db_.Sql("UPDATE korva_pdv.cupom SET tipo_emissao_nfce = 9 WHERE id_cupom = 1001");
+  db_.Sql("UPDATE korva_pdv.cupom SET chave_acesso = korva_pdv.chave_acesso_cupom(id_cupom) WHERE id_cupom = 1001");
+  const std::vector<std::string> contingencia = {"cupom=1001", "modo=9", "descricao=OFFLINE", motivo};
+  auto envio = Operacao("EnviarNFCe", contingencia);
+  ASSERT_EQ(envio.exitCode, 0) << envio.output;
+  EXPECT_NE(envio.output.find("resultado da operação: 1"), std::string::npos) << envio.output;
+  EXPECT_NE(envio.output.find("fita:       NFCe emitida em Contingência OFFLINE"), std::string::npos) << envio.output;
+  EXPECT_NE(envio.output.find("printed: "), std::string::npos) << envio.output;
+  ASSERT_EQ(service_.Lotes().size(), 1u);
+  const std::string chave = service_.Lotes()[0].chaves.at(0);
+  EXPECT_EQ(service_.Resposta(chave).situacao, "REGISTRADA");
+  EXPECT_EQ(Cupom("situacao, tipo_emissao_nfce", 1001), "SITUACAO\tTIPO_EMISSAO_NFCE\nD\t9\n");
+
+  ASSERT_EQ(Operacao("SetarModoManagerNFCe", {"empresa=1", "modo=1"}).exitCode, 0);
+  auto reenvio = Operacao("ReenviarNFCe", contingencia);
+  ASSERT_EQ(reenvio.exitCode, 0) << reenvio.output;
+  EXPECT_NE(reenvio.output.find("resultado da operação: 1"), std::string::npos) << reenvio.output;
+  // The service still holds it registered: the re-send resolves it.
+  EXPECT_NE(reenvio.output.find("fita:    Resolvendo...\nfita:    Autorizado o uso da NFCe"), std::string::npos)
+      << reenvio.output;
+  EXPECT_EQ(Cupom("situacao, chave_acesso, numero_protocolo", 1001),
+            "SITUACAO\tCHAVE_ACESSO\tNUMERO_PROTOCOLO\nA\t" + chave + "\t" + service_.Resposta(chave).protocolo + "\n");
+}
+
 TEST_F(PdvEdocRunTest, WhatThePointOfSaleEntryRefuses) {
   auto semOperacao = db_.Run(test::FaturelLibrary(), "ex_gerenciador_edoc_pdv", "", {});
   EXPECT_EQ(semOperacao.exitCode, 1);
