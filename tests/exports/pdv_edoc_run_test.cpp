@@ -1,12 +1,12 @@
 // A point of sale of the demo company played through the shipped libraries with korva-host run:
 // its NFC-e sent through the document service's stand-in, authorised, printed, reprinted and
-// cancelled, and its CF-e sent to a loopback fake of the SAT service of its SAT point of sale.
+// cancelled, and its CF-e sent to the stand-in of the SAT service of its SAT point of sale.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "services/edoc/document_service.h"
-#include "support/fakes/sat_service_fake.h"
+#include "services/edoc/sat_service.h"
 #include "support/host_database.h"
 #include "support/test_paths.h"
 
@@ -35,7 +35,7 @@ class PdvEdocRunTest : public testing::Test {
   }
 
   services::DocumentService service_;
-  test::SatServiceFake sat_;
+  services::SatService sat_;
   test::HostDatabase db_;
 };
 
@@ -84,7 +84,7 @@ TEST_F(PdvEdocRunTest, TheCFeOfTheSatPointOfSaleReachesItsSatService) {
   EXPECT_NE(envio.output.find("fita:       Autorizado o uso da CFe"), std::string::npos) << envio.output;
   EXPECT_NE(envio.output.find("resultado: A Autorizado o uso da CFe pelo SAT."), std::string::npos) << envio.output;
   ASSERT_EQ(sat_.Cupons().size(), 1u);
-  const test::SatServiceFake::Cupom cupom = sat_.Cupons()[0];
+  const services::SatService::Cupom cupom = sat_.Cupons()[0];
   EXPECT_EQ(cupom.idIntegracao, "1003");
   EXPECT_NE(cupom.tx2.find("INCLUIRPARTE=PAGAMENTO"), std::string::npos);
   const std::string linha = Cupom("situacao, chave_acesso, numero_documento", 1003);

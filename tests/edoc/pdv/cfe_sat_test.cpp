@@ -6,7 +6,7 @@
 #include "edoc/sat/u_sat.h"
 #include "pdv_fixture.h"
 #include "platform/base/exceptions.h"
-#include "support/fakes/sat_service_fake.h"
+#include "services/edoc/sat_service.h"
 
 namespace korva::test {
 namespace {
@@ -41,7 +41,7 @@ class CFeSATTest : public PdvFixture {
     return retorno;
   }
 
-  SatServiceFake sat_;
+  services::SatService sat_;
 };
 
 TEST_F(CFeSATTest, TheSettingsTheClientNeeds) {
@@ -133,7 +133,7 @@ TEST_F(CFeSATTest, AccentsOrdinalsAndQuantityTaxedItems) {
 TEST_F(CFeSATTest, TheSendReachesTheSatServiceAndTheCouponIsAuthorised) {
   const edoc::TRetornoManager retorno = Enviar(fita_);
   ASSERT_EQ(sat_.Cupons().size(), 1u);
-  const SatServiceFake::Cupom cupom = sat_.Cupons()[0];
+  const services::SatService::Cupom cupom = sat_.Cupons()[0];
   EXPECT_EQ(cupom.idIntegracao, "1003");
   EXPECT_EQ(retorno.situacao, "A");
   EXPECT_EQ(retorno.descricaoRetorno, "Autorizado o uso da CFe pelo SAT.");

@@ -1,8 +1,9 @@
 #pragma once
-// A loopback fake of a point of sale's SAT service: the instance of the document service beside
-// the SAT device, which issues, consults, cancels and prints CF-e (model 59) for the point of
-// sale's TX2. It records every request and answers as the service does, the fields separated by
-// the delimiter:
+// The stand-in of a point of sale's SAT service (korva-host sat-service, and the tests): the
+// instance of the document service beside the SAT device, which issues, consults, cancels and
+// prints CF-e (model 59) for the point of sale's TX2. It listens on 127.0.0.1 at the port asked
+// for (0: a free one), records every request and answers as the service does, the fields
+// separated by the delimiter:
 //   POST nfce/envia   (body: the URL-encoded TX2)  protocol | key | 06000 | text; the key is a
 //                     44-digit CF-e key of the issuer's CNPJ (CNPJ_C02), the SAT's series and a
 //                     coupon number of the fake's own
@@ -19,16 +20,17 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes/http_fake.h"
+#include "services/http/loopback_http_server.h"
 
-namespace korva::test {
+namespace korva::services {
 
-class SatServiceFake {
+class SatService {
  public:
-  explicit SatServiceFake(std::string delimitador = "|");
+  explicit SatService(std::string delimitador = "|", int port = 0);
 
-  HttpFake& Server() { return server_; }
+  LoopbackHttpServer& Server() { return server_; }
   int Port() const { return server_.Port(); }
+  void Stop() { server_.Stop(); }
 
   // The answer of "envia", "consulta" or "cancela" for every later request ("" restores the fake's own).
   void SetResposta(const std::string& operacao, const std::string& texto);
@@ -46,13 +48,13 @@ class SatServiceFake {
   std::vector<std::string> Envios() const;
 
  private:
-  FakeReply Envia(const RecordedRequest& request);
-  FakeReply Consulta(const RecordedRequest& request);
-  FakeReply Cancela(const RecordedRequest& request);
-  FakeReply Imprime(const RecordedRequest& request);
-  FakeReply Pdf(const RecordedRequest& request);
+  HttpReply Envia(const RecordedRequest& request);
+  HttpReply Consulta(const RecordedRequest& request);
+  HttpReply Cancela(const RecordedRequest& request);
+  HttpReply Imprime(const RecordedRequest& request);
+  HttpReply Pdf(const RecordedRequest& request);
 
-  HttpFake server_;
+  LoopbackHttpServer server_;
   std::string d_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> respostas_;
@@ -61,4 +63,4 @@ class SatServiceFake {
   long long protocolos_ = 0;
 };
 
-}  // namespace korva::test
+}  // namespace korva::services

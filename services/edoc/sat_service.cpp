@@ -1,4 +1,4 @@
-#include "support/fakes/sat_service_fake.h"
+#include "services/edoc/sat_service.h"
 
 #include <ctime>
 
@@ -7,18 +7,18 @@
 #include "services/edoc/document_service.h"
 #include "services/edoc/lote_tx2.h"
 
-namespace korva::test {
+namespace korva::services {
 
 namespace {
 
 std::string Decodificado(const std::string& texto) {
   // The body is one URL-encoded text; FormField decodes a "name=value" pair, so the text is read
   // as the value of a field named by nothing.
-  return services::DocumentService::FormField("x=" + texto, "x");
+  return DocumentService::FormField("x=" + texto, "x");
 }
 
 std::string Valor(const std::string& tx2, const std::string& campo) {
-  for (const std::string& linha : services::Linhas(tx2))
+  for (const std::string& linha : Linhas(tx2))
     if (linha.rfind(campo + "=", 0) == 0) return linha.substr(campo.size() + 1);
   return "";
 }
@@ -34,7 +34,7 @@ std::string Agora(const char* formato) {
 
 }  // namespace
 
-SatServiceFake::SatServiceFake(std::string delimitador) : d_(std::move(delimitador)) {
+SatService::SatService(std::string delimitador, int port) : server_(port), d_(std::move(delimitador)) {
   server_.On("POST", "/ManagerAPIWeb/nfce/envia", [this](const RecordedRequest& r) { return Envia(r); });
   server_.On("GET", "/ManagerAPIWeb/nfce/consultaoffline", [this](const RecordedRequest& r) { return Consulta(r); });
   server_.On("POST", "/ManagerAPIWeb/nfce/cancela", [this](const RecordedRequest& r) { return Cancela(r); });
@@ -42,7 +42,7 @@ SatServiceFake::SatServiceFake(std::string delimitador) : d_(std::move(delimitad
   server_.On("GET", "/sat/pdf/*", [this](const RecordedRequest& r) { return Pdf(r); });
 }
 
-void SatServiceFake::SetResposta(const std::string& operacao, const std::string& texto) {
+void SatService::SetResposta(const std::string& operacao, const std::string& texto) {
   std::lock_guard lock(mutex_);
   if (texto.empty())
     respostas_.erase(operacao);
@@ -50,21 +50,21 @@ void SatServiceFake::SetResposta(const std::string& operacao, const std::string&
     respostas_[operacao] = texto;
 }
 
-std::vector<SatServiceFake::Cupom> SatServiceFake::Cupons() const {
+std::vector<SatService::Cupom> SatService::Cupons() const {
   std::lock_guard lock(mutex_);
   return cupons_;
 }
 
-std::vector<std::string> SatServiceFake::Envios() const {
+std::vector<std::string> SatService::Envios() const {
   std::lock_guard lock(mutex_);
   return envios_;
 }
 
-FakeReply SatServiceFake::Envia(const RecordedRequest& request) {
+HttpReply SatService::Envia(const RecordedRequest& request) {
   std::lock_guard lock(mutex_);
   const std::string tx2 = Decodificado(request.body);
   envios_.push_back(tx2);
-  if (auto scripted = respostas_.find("envia"); scripted != respostas_.end()) return FakeReply::Text(scripted->second);
+  if (auto scripted = respostas_.find("envia"); scripted != respostas_.end()) return HttpReply::Text(scripted->second);
   Cupom cupom;
   cupom.idIntegracao = Valor(tx2, "IdIntegracao");
   cupom.tx2 = tx2;
@@ -80,44 +80,44 @@ FakeReply SatServiceFake::Envia(const RecordedRequest& request) {
   partes.codigoNumerico = std::stoll(cupom.numero) * 7;
   cupom.chave = server::MontaChaveAcesso(partes);
   cupons_.push_back(cupom);
-  return FakeReply::Text(std::to_string(++protocolos_) + d_ + cupom.chave + d_ + "06000" + d_ + "Emitido com sucesso");
+  return HttpReply::Text(std::to_string(++protocolos_) + d_ + cupom.chave + d_ + "06000" + d_ + "Emitido com sucesso");
 }
 
-FakeReply SatServiceFake::Consulta(const RecordedRequest& request) {
+HttpReply SatService::Consulta(const RecordedRequest& request) {
   std::lock_guard lock(mutex_);
   if (auto scripted = respostas_.find("consulta"); scripted != respostas_.end())
-    return FakeReply::Text(scripted->second);
+    return HttpReply::Text(scripted->second);
   std::string filtro = request.QueryParam("filtro");
   const std::string prefixo = "idintegracao=";
   const std::string id = filtro.rfind(prefixo, 0) == 0 ? filtro.substr(prefixo.size()) : "";
   for (const Cupom& cupom : cupons_)
     if (cupom.idIntegracao == id)
-      return FakeReply::Text(cupom.chave + d_ + d_ + (cupom.cancelado ? "07000" : "06000") + d_ + d_ +
+      return HttpReply::Text(cupom.chave + d_ + d_ + (cupom.cancelado ? "07000" : "06000") + d_ + d_ +
                              Agora("%Y-%m-%d") + d_ + Agora("%H:%M:%S") + d_ + cupom.numero + d_ + d_ + d_ +
                              (cupom.cancelado ? "Cupom cancelado" : "Emitido com sucesso"));
-  return FakeReply::Text("Nenhum registro foi encontrado");
+  return HttpReply::Text("Nenhum registro foi encontrado");
 }
 
-FakeReply SatServiceFake::Cancela(const RecordedRequest& request) {
+HttpReply SatService::Cancela(const RecordedRequest& request) {
   std::lock_guard lock(mutex_);
   if (auto scripted = respostas_.find("cancela"); scripted != respostas_.end())
-    return FakeReply::Text(scripted->second);
-  const std::string chave = services::DocumentService::FormField(Decodificado(request.body), "chavenota");
+    return HttpReply::Text(scripted->second);
+  const std::string chave = DocumentService::FormField(Decodificado(request.body), "chavenota");
   for (Cupom& cupom : cupons_)
     if (cupom.chave == chave && !cupom.cancelado) {
       cupom.cancelado = true;
-      return FakeReply::Text(std::to_string(++protocolos_) + d_ + "07000" + d_ + "Cupom cancelado com sucesso");
+      return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07000" + d_ + "Cupom cancelado com sucesso");
     }
-  return FakeReply::Text(std::to_string(++protocolos_) + d_ + "07001" + d_ + "Cupom não pode ser cancelado");
+  return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07001" + d_ + "Cupom não pode ser cancelado");
 }
 
-FakeReply SatServiceFake::Imprime(const RecordedRequest& request) {
+HttpReply SatService::Imprime(const RecordedRequest& request) {
   const std::string chave = request.QueryParam("ChaveNota");
-  if (request.QueryParam("ModoImpressao") == "impressora") return FakeReply::Text("OK");
-  return FakeReply::Text(server_.Url("/sat/pdf/" + chave + ".pdf"));
+  if (request.QueryParam("ModoImpressao") == "impressora") return HttpReply::Text("OK");
+  return HttpReply::Text(server_.Url("/sat/pdf/" + chave + ".pdf"));
 }
 
-FakeReply SatServiceFake::Pdf(const RecordedRequest& request) {
+HttpReply SatService::Pdf(const RecordedRequest& request) {
   std::string chave = request.path.substr(std::string("/sat/pdf/").size());
   if (chave.size() > 4) chave.resize(chave.size() - 4);
   print::PdfDocument pdf;
@@ -127,7 +127,7 @@ FakeReply SatServiceFake::Pdf(const RecordedRequest& request) {
   HPDF_Page_TextOut(page, 10, 280, ("Extrato do CF-e-SAT " + chave).c_str());
   HPDF_Page_EndText(page);
   pdf.Check("Extrato do CF-e-SAT");
-  return FakeReply::Bytes(pdf.SaveToMemory(), "application/pdf");
+  return HttpReply::Bytes(pdf.SaveToMemory(), "application/pdf");
 }
 
-}  // namespace korva::test
+}  // namespace korva::services
