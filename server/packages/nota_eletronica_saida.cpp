@@ -31,7 +31,8 @@ constexpr const char* kItens =
     "SELECT i.sequencial_item_pedido, i.sequencial_produto, pr.codigo_produto, "
     "       NVL(pr.descricao_faturamento, pr.descricao) descricao, cf.codigo_ncm ncm, "
     "       NVL(pr.codigo_unidade_medida, 'UN') unidade, NVL(cf.unidade_tributavel, NVL(pr.codigo_unidade_medida, 'UN')) "
-    "       unidade_tributavel, i.quantidade_faturar quantidade, i.valor_unitario, pr.id_grupo_icms "
+    "       unidade_tributavel, i.quantidade_faturar quantidade, i.valor_unitario, pr.id_grupo_icms, "
+    "       pr.codigo_material "
     "  FROM korva_ven.item_pedido i, korva_ven.produto pr, korva_fis.classificacao_fiscal cf "
     " WHERE i.sequencial_pedido = :pedido "
     "   AND i.quantidade_faturar > 0 "
@@ -105,9 +106,10 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
         "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
         "valor_unitario_tributavel, compoe_total, origem_mercadoria, cst_icms, modalidade_icms, base_icms, "
         "aliquota_icms, valor_icms, cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, "
-        "aliquota_cofins, valor_cofins) "
+        "aliquota_cofins, valor_cofins, codigo_material) "
         "VALUES (:id, :nota, :numero, :codigo, :descricao, :ncm, :cfop, :unidade, :quantidade, :unitario, :total, "
-        ":unidade_trib, :quantidade, :unitario, 1, :origem, :cst, 3, :base, :aliquota, :icms, '06', 0, 0, 0, '06', 0, 0, 0)",
+        ":unidade_trib, :quantidade, :unitario, 1, :origem, :cst, 3, :base, :aliquota, :icms, '06', 0, 0, 0, '06', 0, 0, 0, "
+        ":material)",
         {{"ID", Variant(Number(primeiroItem) + numero)},
          {"NOTA", idNota},
          {"NUMERO", Variant(numero)},
@@ -124,7 +126,8 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
          {"CST", Variant(regra.cst)},
          {"BASE", Variant(base)},
          {"ALIQUOTA", Variant(regra.aliquota)},
-         {"ICMS", Variant(valorIcms)}});
+         {"ICMS", Variant(valorIcms)},
+         {"MATERIAL", item.at("CODIGO_MATERIAL")}});
     // The outbound note's own item, which the invoiced-notes screen and the print layouts read;
     // its weight is the invoiced quantity, which the item's total is valued by.
     connection.Execute(

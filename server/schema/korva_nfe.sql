@@ -600,6 +600,9 @@ ALTER TABLE korva_nfe.item_nota ADD (
   icms_diferido                NUMBER(9,4)
 );
 
+-- The material of an electronic note's item (its product's korva_ven.produto.codigo_material).
+ALTER TABLE korva_nfe.item_nota ADD codigo_material NUMBER(10);
+
 -- How the company prints its NF-e through the document service: imprime_documento_pdf 0 the
 -- service prints them on a printer it reaches, other values fetch their DANFE as PDF to print
 -- here; nfe_tarja_cancelada 1 prints a cancelled NF-e as the conference DANFE stamped "Cancelado".

@@ -2073,6 +2073,13 @@ ALTER TABLE korva_ven.item_pedido_exportacao ADD (
 );
 CREATE SEQUENCE korva_ven.sq_item_pedido_exportacao START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- An export order item's link to the NF-e lot note it draws from: the outbound note of the
+-- lot-forming remittance (korva_mat.nota_saida); such links take their keys from
+-- sq_item_pedido_expedir.
+ALTER TABLE korva_ven.item_pedido_exportacao ADD sequencial_nota_saida NUMBER(10);
+CREATE SEQUENCE korva_ven.sq_item_pedido_expedir START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_ven.ix_item_pedido_exportacao_nota ON korva_ven.item_pedido_exportacao (sequencial_nota_saida);
+
 -- The unit price of an order item in the company's foreign currency.
 ALTER TABLE korva_ven.item_pedido ADD valor_unitario_us NUMBER(15,4);
 
