@@ -1,7 +1,7 @@
 // The storage-expedition tab ("Expedição Armazém": the return note, the import state, the orders'
 // items and the inconsistencies) and the lot-forming remittance tab of the load-list detail form.
-// The import of the warehouse's return file, its details dialog and the lot-forming links are
-// not available in this module yet: their buttons say so.
+// The import of the warehouse's return file, its details dialog and the lot-forming links' dialog
+// are in detalhe_romaneio_remessa.cpp.
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "invoicing/detalhe_romaneio/consultas.h"
@@ -20,14 +20,6 @@ using detalhe::BotaoPesquisa;
 using detalhe::Campo;
 using detalhe::Coluna;
 using detalhe::Rotulo;
-
-namespace {
-
-constexpr const char* kImportacaoIndisponivel = "Importação do retorno de remessa de armazenagem não disponível.";
-constexpr const char* kDetalhesIndisponivel = "Detalhes da remessa de armazenagem não disponível.";
-constexpr const char* kFormacaoLoteIndisponivel = "Remessa para formação de lote não disponível.";
-
-}  // namespace
 
 void TF_Faturamento_Detalhe_Romaneio::construirArmazem() {
   data::DataSource* romaneio = F_Faturamento != nullptr ? &F_Faturamento->DS_Romaneio : nullptr;
@@ -72,10 +64,11 @@ void TF_Faturamento_Detalhe_Romaneio::construirArmazem() {
 
   btnIncluiRemessaFormacaoLote =
       Botao(*this, "btnIncluiRemessaFormacaoLote", tabRemessaFormacaoLote, "Incluir", "Inclui Remessa Formação Lote");
-  btnIncluiRemessaFormacaoLote->OnClick = [](TObject*) { Recusa(kFormacaoLoteIndisponivel, mtWarning); };
+  btnIncluiRemessaFormacaoLote->OnClick = [this](TObject* sender) { btnIncluiRemessaFormacaoLoteClick(sender); };
   btnExcluiRemessaFormacaoLote =
       Botao(*this, "btnExcluiRemessaFormacaoLote", tabRemessaFormacaoLote, "Excluir", "Exclui Remessa Formação Lote");
-  btnExcluiRemessaFormacaoLote->OnClick = [](TObject*) { Recusa(kFormacaoLoteIndisponivel, mtWarning); };
+  btnExcluiRemessaFormacaoLote->OnClick = [this](TObject* sender) { btnExcluiRemessaFormacaoLoteClick(sender); };
+  construirRemessaFormacaoLote();
 
   Q_Romaneio.Name = "Q_Romaneio";
   Q_Romaneio.SQL.SetText(kSqlRomaneioArquivoImportado);
@@ -102,20 +95,7 @@ void TF_Faturamento_Detalhe_Romaneio::ExibeImportacaoArmazem() {
     tbsInconsistencias->TabVisible = !Q_Inconsistencias.IsEmpty();
     B_Detalhes->Enabled = Q_Inconsistencias.IsEmpty();
   }
-  DBEditNotaRetorno->Enabled = !importado;
-  DBEditNotaRetorno->Color = importado ? clMenu : clWindow;
-  SpeedButton1->Enabled = !importado;
-  SpeedButton1->Color = importado ? clMenu : clWindow;
-}
-
-void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject* /*Sender*/) {
-  if (!B_importar->Enabled) return;
-  Recusa(kImportacaoIndisponivel, mtWarning);
-}
-
-void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(TObject* /*Sender*/) {
-  if (!B_Detalhes->Enabled) return;
-  Recusa(kDetalhesIndisponivel, mtWarning);
+  TravaNotaRetorno(importado);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::SpeedButton1Click(TObject* /*Sender*/) {
@@ -149,7 +129,9 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaRemessaFormacaoLote() {
   const Variant lote = ValorConsulta(kSqlVendaExportacaoLote,
                                      {{"SEQUENCIAL_ROMANEIO", Romaneio().FieldByName("SEQUENCIAL_ROMANEIO").AsVariant()}});
   tabRemessaFormacaoLote->TabVisible = NumeroOuZero(lote) == 1;
-  if (tabRemessaFormacaoLote->TabVisible) PageControl1->SetActivePage(tabRemessaFormacaoLote);
+  if (!tabRemessaFormacaoLote->TabVisible) return;
+  ReabreRemessaFormacaoLote();
+  PageControl1->SetActivePage(tabRemessaFormacaoLote);
 }
 
 }  // namespace korva::invoicing

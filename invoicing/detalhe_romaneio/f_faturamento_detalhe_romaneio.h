@@ -12,7 +12,8 @@
 // weights, weighing (detalhe_romaneio_pesos.cpp) and sanitary certificates
 // (detalhe_romaneio_certificados.cpp); the items without reader by gross weight
 // (detalhe_romaneio_sem_leitor.cpp); the storage-expedition and lot-forming tabs
-// (detalhe_romaneio_armazem.cpp); the freight of the load list with its per-order grids and
+// (detalhe_romaneio_armazem.cpp), the storage return file's import and the lot-forming links
+// (detalhe_romaneio_remessa.cpp); the freight of the load list with its per-order grids and
 // the freight-value dialog (detalhe_romaneio_frete.cpp); closing and reopening the load list,
 // the CT-e order and the transport-operation type (detalhe_romaneio_encerramento.cpp); the toll
 // vouchers and freight payments of the "Transporte" tab (detalhe_romaneio_transporte.cpp).
@@ -28,6 +29,7 @@
 #include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
@@ -204,6 +206,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TTabSheet* tabRemessaFormacaoLote;
   TButton* btnIncluiRemessaFormacaoLote;
   TButton* btnExcluiRemessaFormacaoLote;
+  TGridView* cxGridRemessaFormacaoLote;
+  TOpenDialog* OpenDialog1;  // the storage return file
 
   // --- "Frete" tab ---
   TPanel* pTop;
@@ -241,6 +245,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   data::Query Q_Romaneio;  // the load list's imported storage file
   data::Query Q_Inconsistencias;
   data::Query Q_InconsistenciasObrigatorias;
+  data::Query Q_ItemPedidoExportacao;
+  data::UpdateSql UPD_ItemPedidoExportacao;
+  data::DataSource DS_ItemPedidoExportacao;
   data::Query Q_Container;
   data::Query Q_UF;
   data::Query Q_Cliente;
@@ -404,6 +411,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void DBEditNotaRetornoExit(TObject* Sender);
   // The lot-forming remittance tab, shown when an order's category sells for export by lot.
   void AtualizaRemessaFormacaoLote();
+  void btnIncluiRemessaFormacaoLoteClick(TObject* Sender);
+  void btnExcluiRemessaFormacaoLoteClick(TObject* Sender);
 
   // --- freight ---
   void HabilitaBotoesFrete();
@@ -477,6 +486,15 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // The container panel and the container number of the load list's orders.
   void ExibeContainer();
   void ExibeImportacaoArmazem();
+  // The storage return file imported, or its import undone.
+  void ImportaRemessaArmazem();
+  void DesfazImportacaoArmazem();
+  // The return note locked (once a file is imported) or editable.
+  void TravaNotaRetorno(bool travada);
+  // The orders' items and their totals read again, the storage tab's grid expanded.
+  void ReabreItensArmazem();
+  void construirRemessaFormacaoLote();
+  void ReabreRemessaFormacaoLote();
   void ExibeItensSemLeitor();
   void HabilitaColunasExportacao();
   void MostraPrimeiraPagina();

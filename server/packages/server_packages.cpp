@@ -59,6 +59,7 @@ void RegisterServerPackages() {
     RegisterDescricaoEquipamento();
     RegisterBoletoPackages();
     RegisterPkgRomaneio();
+    RegisterPkgRomaneioRemessa();
     RegisterPkgEmissaoReceituario();
     RegisterNotaSaidaEdicao();
     RegisterPkgTabelaPreco();

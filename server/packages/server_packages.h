@@ -163,6 +163,9 @@ void RegisterBoletoPackages();
 // korva_ven.pkg_romaneio.calcular_frete_manual / calcular_frete_automatico (a load list's freight over
 // its orders) and korva_fis.pkg_cte_pedido.saldo_pedido_cte (a CT-e order's balance).
 void RegisterPkgRomaneio();
+// korva_ven.pkg_romaneio.valida_arquivo_remessa / importacao_remessa / desfazer_importacao_remessa
+// (a warehouse's return file checked against a load list, applied to its orders' boxes, undone).
+void RegisterPkgRomaneioRemessa();
 
 // korva_ven.pkg_tabela_preco.ppl_tabela_preco / valor_unitario_tabela, korva_ven.pkg_item_preco.calcula_fator
 // and korva_ven.peso_bruto_produto: the prices, mix factor and gross weight of an order item.

@@ -1459,6 +1459,45 @@ CREATE TABLE korva_ven.armazem_exportacao (
   CONSTRAINT pk_armazem_exportacao PRIMARY KEY (id_armazem_exportacao)
 );
 
+-- The import layout (korva_ven.layout_imp_registro.id_layout_imp) of the physical-receipt return
+-- file the warehouse sends back for the load lists it ships.
+ALTER TABLE korva_ven.armazem_exportacao ADD id_layout_integracao_ret_fat NUMBER(10);
+
+-- Import layouts of fixed-width text files: a layout's records and each record's fields, a field
+-- being the text of a line at its 1-based start and length.
+CREATE TABLE korva_ven.layout_imp_registro (
+  id_layout_imp_registro NUMBER(10) NOT NULL,
+  id_layout_imp          NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(100),
+  CONSTRAINT pk_layout_imp_registro PRIMARY KEY (id_layout_imp_registro)
+);
+CREATE TABLE korva_ven.layout_imp_campo (
+  id_layout_imp_campo    NUMBER(10) NOT NULL,
+  id_layout_imp_registro NUMBER(10) NOT NULL,
+  nome                   VARCHAR2(60),
+  posicao_inicial        NUMBER(6),
+  tamanho                NUMBER(6),
+  CONSTRAINT pk_layout_imp_campo PRIMARY KEY (id_layout_imp_campo)
+);
+
+-- The lines of the storage return file being imported, as the client parsed them; private to
+-- the session (the check of line 1 clears them).
+CREATE GLOBAL TEMPORARY TABLE korva_ven.temp_remessa_armazenagem (
+  codigo_produto    VARCHAR2(20),
+  quantidade        NUMBER(15,3),
+  unidade           VARCHAR2(10),
+  peso              NUMBER(15,3),
+  codigo_barras     VARCHAR2(60),
+  carga             VARCHAR2(30),
+  sequencial_pedido VARCHAR2(20),
+  linha_entrega     VARCHAR2(30)
+) ON COMMIT PRESERVE ROWS;
+
+-- The boxes a storage return file's import wrote carry its load list, so that undoing the import
+-- removes them alone.
+ALTER TABLE korva_ven.item_pedido_lote ADD sequencial_romaneio_remessa NUMBER(10);
+CREATE SEQUENCE korva_ven.sq_romaneio_divergencia START WITH 1 INCREMENT BY 1 NOCACHE;
+
 -- The share of the customer's credit limit an order category tolerates above it.
 ALTER TABLE korva_ven.categoria_pedido ADD tolerancia NUMBER(7,2);
 

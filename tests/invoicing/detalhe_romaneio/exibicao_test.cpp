@@ -1,5 +1,6 @@
 // The load-list detail form as a whole: what its show enables and hides by the load list, the
 // company and the user, the save's transport checks, the storage-expedition and lot-forming tabs.
+#include "invoicing/detalhe_romaneio/f_faturamento_remessa_formacao_lote.h"
 #include "detalhe_romaneio_fixture.h"
 #include "frame/search/pesquisa_global5.h"
 
@@ -159,7 +160,9 @@ TEST_F(ExibicaoTest, TheStorageTabShowsTheImportStateAndTheReturnNote) {
     d.SpeedButton1->Click();
     EXPECT_EQ(d.Romaneio().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 700);
     EXPECT_EQ(d.Romaneio().FieldByName("NOTA_ENTRADA").AsInteger(), 4321);
-    driver_.ExpectMessage("Importação do retorno de remessa de armazenagem não disponível.", mrOk);
+    // (the warehouse has no return-file layout)
+    driver_.ExpectMessage(
+        "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! ", mrOk);
     d.B_importar->Click();
     d.B_Grava->Click();
   });
@@ -184,7 +187,8 @@ TEST_F(ExibicaoTest, TheLotFormingTabShowsForOrdersSoldForExportByLot) {
   AbreFechamento([&](Detalhe& d) {
     ASSERT_TRUE(d.tabRemessaFormacaoLote->TabVisible);
     d.PageControl1->SelectPage(d.tabRemessaFormacaoLote);
-    driver_.ExpectMessage("Remessa para formação de lote não disponível.", mrOk);
+    driver_.OnShowModal<invoicing::TF_FaturamentoRemessaFormacaoLote>(
+        [](invoicing::TF_FaturamentoRemessaFormacaoLote& f) { f.B_Sair->Click(); });
     d.btnIncluiRemessaFormacaoLote->Click();
   });
 }
