@@ -203,6 +203,34 @@ TEST_F(PesosTest, TheWeighingExitWarnsOfItsChecksAndKeepsTheWeighing) {
   });
 }
 
+TEST_F(PesosTest, ALoadListWeighedWithoutPlateTakesTheWeighingsOnShowAndExpeditionLocksIt) {
+  Pesagem(1, "XYZ9K88", 100);
+  Execute("UPDATE korva_ven.romaneio SET id_pesagem = 1, placa_veiculo = NULL, uf_placa = NULL");
+  Execute("UPDATE korva_ven.parametros SET solicita_placa_expedicao = 1");
+  AbreFechamento([&](Detalhe& d) {
+    EXPECT_EQ(d.Romaneio().FieldByName("PLACA_VEICULO").AsString(), "XYZ9K88");
+    EXPECT_EQ(d.Romaneio().FieldByName("UF_PLACA").AsString(), "PR");
+    for (TWinControl* controle : std::initializer_list<TWinControl*>{d.DBEdit13, d.DBEdit1, d.cmbUF})
+      EXPECT_FALSE(controle->Enabled) << controle->Name();
+    d.B_Grava->Click();
+  });
+  EXPECT_EQ(Romaneio10("placa_veiculo").AsString(), "XYZ9K88");
+}
+
+TEST_F(PesosTest, AWeighingWithoutPlateIsRefusedAsNotFound) {
+  Execute("INSERT INTO korva_pec.pesagem (id_pesagem, codigo_empresa, tara, peso_bruto, peso_liquido, data_criacao, "
+          "cancelado, id_categoria_pesagem) VALUES (2, 1, 9000, 9100, 100, TRUNC(SYSDATE), 0, 1)");
+  AbreFechamento([&](Detalhe& d) {
+    driver_.ExpectMessage("Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!", mrOk);
+    d.TypeText(d.DBEdit13, "2");
+    d.DBEdit6->SetFocus();
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit13);
+    EXPECT_TRUE(d.DBEdit1->Enabled);  // no plate was found to lock
+    SaiSemGravar(d);
+  });
+  EXPECT_TRUE(Romaneio10("id_pesagem").IsNull());
+}
+
 TEST_F(PesosTest, ObterPesoTakesTheWeighingsNetWeightIntoTheCurrentItem) {
   Pesagem(1, "ABC1D23", 1234.5);
   AbreFechamento([&](Detalhe& d) {
