@@ -88,14 +88,7 @@ void TF_Faturamento_Detalhe_Romaneio::EncerraRomaneio() {
   data::Query& romaneio = Romaneio();
   if (Trim(romaneio.FieldByName("NUMERO_LACRE").AsString()).empty())
     Recusa("Atenção! É necessário informar o número do lacre!", mtError);
-  const bool trafegus = Q_Parametros.FieldByName("LAYOUT_INTEGRACAO").AsString() == "T";
-  const bool rota = !romaneio.FieldByName("POLYLINE_ROTEIRIZADOR").AsString().empty();
-  if (trafegus && DBEdit2->Text().empty() && rota)
-    Recusa("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!",
-           mtWarning);
-  if (trafegus && DBEdit8->Text().empty() && rota)
-    Recusa("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!",
-           mtWarning);
+  VerificaMonitoramentoTrafegus();
 
   vCodigoModalidadeFrete = static_cast<int>(Valor(romaneio, "CODIGO_MODALIDADE_FRETE"));
   const double sequencial = Valor(romaneio, "SEQUENCIAL_ROMANEIO");

@@ -420,7 +420,8 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioEmEdicao() {
   romaneio.Edit();
 }
 
-void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
+// A load list routed for trip monitoring by Trafegus needs its carrier and its driver.
+void TF_Faturamento_Detalhe_Romaneio::VerificaMonitoramentoTrafegus() {
   data::Query& romaneio = Romaneio();
   const bool trafegus = Q_Parametros.FieldByName("LAYOUT_INTEGRACAO").AsString() == "T";
   const bool rota = !romaneio.FieldByName("POLYLINE_ROTEIRIZADOR").AsString().empty();
@@ -430,6 +431,11 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
   if (trafegus && DBEdit8->Text().empty() && rota)
     Recusa("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!",
            mtWarning);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
+  data::Query& romaneio = Romaneio();
+  VerificaMonitoramentoTrafegus();
   if (Q_Parametros.FieldByName("VALIDAR_TIPO_FRETE_ROMANEIO").AsInteger() == 1 &&
       ModalidadeComFrete(vCodigoModalidadeFrete)) {
     for (const char* campo : {"CODIGO_MOTORISTA", "CODIGO_VEICULO", "SEQUENCIAL_TRANSPORTADORA"}) {

@@ -83,6 +83,32 @@ TEST_F(ExibicaoTest, TheIssuersFreightNeedsDriverVehicleAndCarrierAsReadOnShow) 
   EXPECT_EQ(Romaneio10("codigo_modalidade_frete").AsInteger(), 1);
 }
 
+TEST_F(ExibicaoTest, ARouteMonitoredByTrafegusIsSavedOnlyWithCarrierAndDriver) {
+  Execute("UPDATE korva_ven.parametros SET layout_integracao = 'T'");
+  Execute("UPDATE korva_ven.romaneio SET polyline_roteirizador = 'abc', sequencial_transportadora = NULL, "
+          "codigo_motorista = NULL, numero_lacre_agencia = 'antes'");
+  AbreFechamento([&](Detalhe& d) {
+    d.Romaneio().FieldByName("NUMERO_LACRE_AGENCIA").SetAsString("depois");
+    driver_.ExpectMessage(
+        "Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!", mrOk);
+    d.B_Grava->Click();
+    d.TypeText(d.DBEdit2, "5");
+    driver_.ExpectMessage(
+        "Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!", mrOk);
+    d.B_Grava->Click();
+    EXPECT_TRUE(d.Visible);
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(Romaneio10("numero_lacre_agencia").AsString(), "antes");
+  // Without a route there is nothing to monitor.
+  Execute("UPDATE korva_ven.romaneio SET polyline_roteirizador = NULL, sequencial_transportadora = 5");
+  AbreFechamento([&](Detalhe& d) {
+    d.Romaneio().FieldByName("NUMERO_LACRE_AGENCIA").SetAsString("depois");
+    d.B_Grava->Click();
+  });
+  EXPECT_EQ(Romaneio10("numero_lacre_agencia").AsString(), "depois");
+}
+
 TEST_F(ExibicaoTest, TheContainerPanelShowsTheOrdersContainerOrForTheCountryThatAsksForIt) {
   Execute("UPDATE korva_ven.romaneio SET numero_container = 'VELHO'");
   AbreFechamento([&](Detalhe& d) { EXPECT_FALSE(d.Panel5->Visible); });
