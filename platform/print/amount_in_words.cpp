@@ -146,8 +146,52 @@ std::string EsWhole(int64_t value) {
   return out;
 }
 
+// --- English ------------------------------------------------------------------------------
+
+const char* const kEnUnits[] = {"zero",    "one",     "two",       "three",    "four",     "five",    "six",
+                                "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+                                "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+const char* const kEnTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+// 1 to 999: "one hundred twenty-three".
+std::string EnBelowThousand(int n) {
+  std::string out;
+  const int hundreds = n / 100, rest = n % 100;
+  if (hundreds > 0) out = std::string(kEnUnits[hundreds]) + " hundred";
+  if (rest > 0) {
+    if (!out.empty()) out += " ";
+    if (rest < 20) {
+      out += kEnUnits[rest];
+    } else {
+      out += kEnTens[rest / 10];
+      if (rest % 10) out += std::string("-") + kEnUnits[rest % 10];
+    }
+  }
+  return out;
+}
+
+// Short scale: million = 10^6, billion = 10^9, trillion = 10^12.
+std::string EnWhole(int64_t value) {
+  if (value == 0) return "zero";
+  const char* const scales[] = {"", " thousand", " million", " billion", " trillion", " quadrillion", " quintillion"};
+  std::vector<int> groups;
+  for (int64_t v = value; v > 0; v /= 1000) groups.push_back(static_cast<int>(v % 1000));
+  std::string out;
+  for (int i = static_cast<int>(groups.size()) - 1; i >= 0; --i) {
+    if (groups[i] == 0) continue;
+    if (!out.empty()) out += " ";
+    out += EnBelowThousand(groups[i]) + scales[i];
+  }
+  return out;
+}
+
 std::string Whole(int64_t value, WordsLanguage language) {
-  return language == WordsLanguage::Spanish ? EsWhole(value) : PtWhole(value);
+  switch (language) {
+    case WordsLanguage::Spanish: return EsWhole(value);
+    case WordsLanguage::English: return EnWhole(value);
+    case WordsLanguage::Portuguese: break;
+  }
+  return PtWhole(value);
 }
 
 // The words of a count followed by a noun ("um real", "veintiún pesos").
@@ -157,7 +201,7 @@ std::string Counted(int64_t count, const std::string& singular, const std::strin
   const std::string& noun = count == 1 ? singular : plural;
   if (noun.empty()) return words;
   // Whole millions take "de" before the currency: "um milhão de reais", "un millón de pesos".
-  const bool wholeMillions = count >= 1000000 && count % 1000000 == 0;
+  const bool wholeMillions = language != WordsLanguage::English && count >= 1000000 && count % 1000000 == 0;
   return words + (wholeMillions ? " de " : " ") + noun;
 }
 
@@ -165,9 +209,16 @@ std::string Counted(int64_t count, const std::string& singular, const std::strin
 
 CurrencyWords PortugueseCurrency() { return CurrencyWords{}; }
 CurrencyWords SpanishCurrency() { return CurrencyWords{"peso", "pesos", "centavo", "centavos"}; }
+CurrencyWords EnglishCurrency() { return CurrencyWords{"real", "reais", "cent", "cents"}; }
+
+namespace {
+
+const char* Menos(WordsLanguage language) { return language == WordsLanguage::English ? "minus " : "menos "; }
+
+}  // namespace
 
 std::string NumberInWords(int64_t value, WordsLanguage language) {
-  if (value < 0) return "menos " + Whole(-value, language);
+  if (value < 0) return Menos(language) + Whole(-value, language);
   return Whole(value, language);
 }
 
@@ -183,11 +234,13 @@ std::string AmountInWords(double value, const CurrencyWords& words, WordsLanguag
   } else if (whole == 0) {
     out = Counted(fraction, words.centSingular, words.centPlural, language);
   } else {
-    const char* joint = language == WordsLanguage::Spanish ? " con " : " e ";
+    const char* joint = language == WordsLanguage::Spanish   ? " con "
+                        : language == WordsLanguage::English ? " and "
+                                                             : " e ";
     out = Counted(whole, words.singular, words.plural, language) + joint +
           Counted(fraction, words.centSingular, words.centPlural, language);
   }
-  return negative && cents != 0 ? "menos " + out : out;
+  return negative && cents != 0 ? Menos(language) + out : out;
 }
 
 }  // namespace korva::print

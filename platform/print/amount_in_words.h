@@ -1,12 +1,12 @@
 #pragma once
-// Numbers and money amounts written out in words, in Portuguese or Spanish, as the documents
-// print them (duplicatas, promissory notes, cheques, withholding receipts).
+// Numbers and money amounts written out in words, in Portuguese, Spanish or English, as the
+// documents print them (duplicatas, promissory notes, cheques, withholding receipts, paper notes).
 #include <cstdint>
 #include <string>
 
 namespace korva::print {
 
-enum class WordsLanguage { Portuguese, Spanish };
+enum class WordsLanguage { Portuguese, Spanish, English };
 
 // The currency words of an amount. All four blank means "no currency": the whole part is
 // written as a plain number (the date-in-words use of the same component).
@@ -20,9 +20,10 @@ struct CurrencyWords {
 
 CurrencyWords PortugueseCurrency();  // real / reais / centavo / centavos
 CurrencyWords SpanishCurrency();     // peso / pesos / centavo / centavos
+CurrencyWords EnglishCurrency();     // real / reais / cent / cents
 
-// A whole number in words, lower case ("vinte e um", "veintiuno"); negative numbers start with
-// "menos ". Values up to the hundreds of trillions.
+// A whole number in words, lower case ("vinte e um", "veintiuno", "twenty-one"); negative numbers
+// start with "menos " ("minus " in English). Values up to the hundreds of trillions.
 std::string NumberInWords(int64_t value, WordsLanguage language = WordsLanguage::Portuguese);
 
 // An amount rounded to cents in words, lower case: "mil e um reais e dez centavos",

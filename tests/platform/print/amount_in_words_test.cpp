@@ -48,6 +48,23 @@ TEST(AmountInWordsTest, SpanishAmounts) {
   }
 }
 
+TEST(AmountInWordsTest, EnglishAmounts) {
+  const std::pair<double, const char*> cases[] = {
+      {0.01, "one cent"},
+      {1.00, "one real"},
+      {21.50, "twenty-one reais and fifty cents"},
+      {100.00, "one hundred reais"},
+      {1001.10, "one thousand one reais and ten cents"},
+      {1000000.00, "one million reais"},
+      {1234567.89, "one million two hundred thirty-four thousand five hundred sixty-seven reais and eighty-nine cents"},
+      {-3.00, "minus three reais"},
+  };
+  for (const auto& [value, words] : cases) {
+    EXPECT_EQ(AmountInWords(value, EnglishCurrency(), WordsLanguage::English), words) << value;
+  }
+  EXPECT_EQ(NumberInWords(90019, WordsLanguage::English), "ninety thousand nineteen");
+}
+
 TEST(AmountInWordsTest, NumbersWithoutCurrency) {
   EXPECT_EQ(NumberInWords(25), "vinte e cinco");
   EXPECT_EQ(NumberInWords(2024), "dois mil e vinte e quatro");
