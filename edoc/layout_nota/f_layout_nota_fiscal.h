@@ -32,10 +32,10 @@ class TF_LayoutNotaFiscal : public TF_EntryGrid5 {
   // Defines the paper form FormName of ax × ay centimetres on the current printer (replacing one
   // of that name) and selects it for the next print; nothing on a machine without printers.
   // Raises the spooler's text when the forms cannot be listed or the form cannot be added.
-  void SetCustomForm(const std::string& FormName, int ax, int ay);
+  static void SetCustomForm(const std::string& FormName, int ax, int ay);
   // Makes FormName the default form of the current printer and selects the printer again with
   // its defaults.
-  void SetFormToPrinter(const std::string& FormName);
+  static void SetFormToPrinter(const std::string& FormName);
 
   void FormShow(TObject* Sender) override;
   void B_NovoClick(TObject* Sender);

@@ -118,9 +118,7 @@ void TF_eDoc::gerenciaCancelamento(data::Query& selecao) {
     if (servico) {
       cancelarNFeManager(selecao.FieldByName("CHAVE_ACESSO").AsString(), id);
     } else {
-      const auto& cancelarNota = Servicos().cancelarNotaFormulario;
-      if (!cancelarNota) throw Exception("Cancelamento de notas impressas em formulário não disponível.");
-      cancelarNota(*this, id);
+      cancelarNotaFormulario(id);
     }
   }
   remarcarSelecaoNFe(selecao);

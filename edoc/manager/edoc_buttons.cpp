@@ -79,22 +79,6 @@ void TF_eDoc::btnComprovanteClick(TObject* /*Sender*/) {
 
 void TF_eDoc::btnEncerraClick(TObject* /*Sender*/) { fluxo(fluxosMDFe, fluxosMDFe.encerrar, "Encerramento"); }
 
-void TF_eDoc::btnTermoCompromissoClick(TObject* /*Sender*/) {
-  Executar(Servicos().termoCompromisso, "Impressão do termo de compromisso não disponível.", *this);
-}
-
-void TF_eDoc::btnImprimeNotaClick(TObject* /*Sender*/) {
-  Executar(Servicos().imprimeNotaFormulario, "Impressão de notas em formulário não disponível.", *this);
-}
-
-void TF_eDoc::BtnCancelaIntegralClick(TObject* /*Sender*/) {
-  Executar(Servicos().cancelarImpressao, "Cancelamento de notas impressas em formulário não disponível.", *this, 0);
-}
-
-void TF_eDoc::BtnCancelaFormularioClick(TObject* /*Sender*/) {
-  Executar(Servicos().cancelarImpressao, "Cancelamento de notas impressas em formulário não disponível.", *this, 1);
-}
-
 void TF_eDoc::btnExportaRomaneioExcelClick(TObject* /*Sender*/) {
   if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty()) ExportaGridExcel(DBTVRomaneio);
 }

@@ -80,15 +80,6 @@ struct TServicosGerenciador {
   // "Comprovantes" of the service panel and "Comprovante" of the printing panel: the delivery
   // receipts and the stub list of the selected notes.
   std::function<void(TF_eDoc&)> comprovantes;
-  // "Termo Compromisso": the commitment term of the load lists.
-  std::function<void(TF_eDoc&)> termoCompromisso;
-  // The printing panel of a company that does not work with the service: "Imprime" prints the
-  // selected notes on their category's paper layout; "Integral" (0) and "Formulário" (1) cancel
-  // printed notes (the argument is the re-print request handed to the cancellation dialog);
-  // the cancellation of one printed note, called by the cancellation run for each note.
-  std::function<void(TF_eDoc&)> imprimeNotaFormulario;
-  std::function<void(TF_eDoc&, int reimprime)> cancelarImpressao;
-  std::function<void(TF_eDoc&, double idNota)> cancelarNotaFormulario;
   // A duplicata layout of the library's export table, by its configured name, printing the
   // outbound notes of IN-list 8 with the manager's duplicata statement (sql_impressao_duplicata);
   // false when the name resolves to no layout of the library.

@@ -134,6 +134,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), TOperacoesPDV(*thi
   construirSelecao();
   construirImpressao();
   construirIntegracoes();
+  construirImpressaoFormulario();
 
   construirControleContingencia();
   construirPreferenciaImpressao();
@@ -171,7 +172,8 @@ void TF_eDoc::construirPaginaNFe() {
   GroupCancelamento = Add<TGroupBox>("GroupCancelamento", TabSheetNFe);
   GroupCancelamento->Caption = "Cancelamento";
   GroupCancelamento->Visible = false;
-  DBTextProtocoloCancelamento = Campo(*this, GroupCancelamento, &DS_NFe, "DBTextProtocoloCancelamento", "Protocolo",
+  PnlProtocolo = Add<TPanel>("PnlProtocolo", GroupCancelamento);
+  DBTextProtocoloCancelamento = Campo(*this, PnlProtocolo, &DS_NFe, "DBTextProtocoloCancelamento", "Protocolo",
                                       "NUMERO_PROTOCOLO_CANCELAMENTO");
   DBTextUsuarioCancelamento =
       Campo(*this, GroupCancelamento, &DS_NFe, "DBTextUsuarioCancelamento", "Usuário", "USUARIO_CANCELAMENTO");

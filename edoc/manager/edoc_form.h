@@ -319,10 +319,26 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   void btnEncerraClick(TObject* Sender);
   void BtnMonitoramentoClick(TObject* Sender);
   void btnTermoCompromissoClick(TObject* Sender);
-  // The printing panel of a company that does not work with the service.
+  // The printing panel of a company that does not work with the service: its notes printed on
+  // paper forms with their category's layout, and printed notes cancelled.
   void btnImprimeNotaClick(TObject* Sender);
   void BtnCancelaIntegralClick(TObject* Sender);
   void BtnCancelaFormularioClick(TObject* Sender);
+  data::Query ppQ_Reports;
+  data::DataSource DS_NotaFiscal;
+  data::DataSource DS_ItemNota;
+  // The report of the note being printed, made anew for every note.
+  std::unique_ptr<print::Report> CurrentReport;
+  TPanel* PnlProtocolo;
+  // The paper form "Custom" of 18 by 18 cm on the current printer, for the prints that follow.
+  void AtribuiPropriedadesImpressora();
+  void CriaNovoReport();
+  void Q_NotaFiscalAfterScroll();
+  // Printed notes cancelled through the cancellation dialog, with the re-print request.
+  void cancelarImpressao(int reimprime);
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  // The database cancellation of one printed note, called by the cancellation run.
+  void cancelarNotaFormulario(double idNota);
 
   // --- NF-e and NFS-e cancellation ---
   // "1" when an outbound note is among the notes to cancel, handed to the dialog.
@@ -604,6 +620,10 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
                      const std::string& nomeModo, const std::string& linha);
   // Writes the note's TX2 with the environment, printer and log of the form.
   void MontarTX2NFe(TNFe& nfe);
+  void construirImpressaoFormulario();
+  // The note's situation A (printed), committed at once.
+  void setarSituacaoNFeImpressa(double id);
+  std::string impressoraReport_;
   void construirIntegracoes();
   // Opens the card notes of the selection; a checkout client for them, none when there are none.
   std::unique_ptr<TCheckoutCartao> abrirVendasCartao();

@@ -270,7 +270,8 @@ inline constexpr const char* kSqlParametrosVendas = R"(SELECT p.codigo_empresa,
        DECODE(NVL(p.utiliza_monitoramento_viagem, 0), 1, DECODE(p.layout_monitoramento_viagem, 'R', 1, 0), 0)
          utiliza_monitoramento_viagem,
        NVL(p.integra_safe_trace, 0) integra_safe_trace,
-       NVL(p.permite_contigencia_FSDA, 1) permite_contigencia_fsda
+       NVL(p.permite_contigencia_FSDA, 1) permite_contigencia_fsda,
+       p.id_documento_termo_compromisso
   FROM korva_ven.parametros p
  WHERE p.codigo_empresa = :codigo_empresa)";
 

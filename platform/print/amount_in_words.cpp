@@ -209,7 +209,6 @@ std::string Counted(int64_t count, const std::string& singular, const std::strin
 
 CurrencyWords PortugueseCurrency() { return CurrencyWords{}; }
 CurrencyWords SpanishCurrency() { return CurrencyWords{"peso", "pesos", "centavo", "centavos"}; }
-CurrencyWords EnglishCurrency() { return CurrencyWords{"real", "reais", "cent", "cents"}; }
 
 namespace {
 

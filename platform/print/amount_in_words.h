@@ -20,7 +20,6 @@ struct CurrencyWords {
 
 CurrencyWords PortugueseCurrency();  // real / reais / centavo / centavos
 CurrencyWords SpanishCurrency();     // peso / pesos / centavo / centavos
-CurrencyWords EnglishCurrency();     // real / reais / cent / cents
 
 // A whole number in words, lower case ("vinte e um", "veintiuno", "twenty-one"); negative numbers
 // start with "menos " ("minus " in English). Values up to the hundreds of trillions.

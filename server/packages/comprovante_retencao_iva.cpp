@@ -1,10 +1,7 @@
 // Stand-ins of what the VAT-withholding receipts read: the titles a receipt covers
 // (korva_fis.pkg_comprovante_retencao_iva.retorna_titulos_comprovante(id): their numbers in the
-// order they were paid under, separated by ", ", Null when none) and an amount in Spanish words
-// (korva.extenso_espanhol(valor): the whole part, upper case, as the receipts print it; Null for
-// Null).
-#include "platform/base/text.h"
-#include "platform/print/amount_in_words.h"
+// order they were paid under, separated by ", ", Null when none). The total in Spanish words is
+// korva.extenso_espanhol (korva_extenso.cpp).
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -20,20 +17,12 @@ Variant TitulosComprovante(sql::Connection& connection, const std::vector<Varian
                       {{"P", Arg(args, 0)}});
 }
 
-Variant ExtensoEspanhol(sql::Connection& /*connection*/, const std::vector<Variant>& args) {
-  const Variant valor = Arg(args, 0);
-  if (valor.IsNullOrEmpty()) return Variant::Null();
-  return Variant(UpperCase(print::AmountInWords(Number(valor), print::CurrencyWords{"", "", "", ""},
-                                                print::WordsLanguage::Spanish)));
-}
-
 }  // namespace
 
 void RegisterComprovanteRetencaoIva() {
   sql::ServerObjects& objects = sql::ServerObjects::Instance();
   objects.RegisterFunction({"KORVA_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE", sql::ColumnKind::Text,
                             TitulosComprovante});
-  objects.RegisterFunction({"KORVA.EXTENSO_ESPANHOL", sql::ColumnKind::Text, ExtensoEspanhol});
 }
 
 }  // namespace korva::server

@@ -5,7 +5,10 @@
 // company's series and model, and the 44-digit access key (state code of the issuer, year and
 // month of issue, issuer CNPJ, model, series, number, emission form, the note's id as the
 // numeric code, and the modulus-11 check digit). It is a trigger on korva_nfe.nota_fiscal that
-// calls the two functions below.
+// calls the two functions below. A company that prints its notes on pre-printed paper forms
+// (korva_ven.parametros.utiliza_nfe 0) has no processing step: its notes get their series and
+// number as they are written, so that the clerk can match them with the form's number before
+// printing; they get no access key.
 //
 // Issue of manual invoices: when an electronic note becomes authorised ('A'), the manual invoices
 // it stands for (korva_mat.nota_saida of origin 'M') that are still waiting for it (situation null
@@ -187,6 +190,19 @@ void InstallNotaFiscalNumeracao(sql::Connection& connection) {
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND chave_acesso IS NULL; "
       "END;";
   InstallTrigger(connection, ddl, "the NF-e numbering");
+  const char* ddlFormulario =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_numeracao_formulario\" "
+      "AFTER INSERT ON \"korva_nfe.nota_fiscal\" "
+      "WHEN NEW.numero_documento IS NULL AND EXISTS (SELECT 1 FROM \"korva_ven.parametros\" p "
+      "  WHERE p.codigo_empresa = NEW.codigo_empresa AND COALESCE(p.utiliza_nfe, 1) = 0) "
+      "BEGIN "
+      "  UPDATE \"korva_nfe.nota_fiscal\" SET serie = COALESCE(serie, 1) WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
+      "  UPDATE \"korva_nfe.nota_fiscal\" "
+      "     SET numero_documento = ORA_CALL('KORVA_NFE.PROXIMO_NUMERO_NFE', codigo_empresa, serie, "
+      "                                     COALESCE(codigo_modelo_documento, '55')) "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
+      "END;";
+  InstallTrigger(connection, ddlFormulario, "the numbering of paper-form notes");
 }
 
 void InstallNotaSaidaEmitida(sql::Connection& connection) {

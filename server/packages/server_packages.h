@@ -66,15 +66,16 @@ void RegisterPkgNotaSaidaMarchant();
 void RegisterAtualizaLinhaDigitavel();
 // korva_ven.concatena_romaneio: the load lists of a truck weighing as one text.
 void RegisterConcatenaRomaneio();
-// korva_fis.pkg_comprovante_retencao_iva.retorna_titulos_comprovante and korva.extenso_espanhol:
-// the titles of a VAT-withholding receipt and an amount in Spanish words.
+// korva_fis.pkg_comprovante_retencao_iva.retorna_titulos_comprovante: the titles of a
+// VAT-withholding receipt.
 void RegisterComprovanteRetencaoIva();
 // korva_mat.pkg_ordem_compra_entregue.concatena_ordem_compra: an inbound invoice's purchase orders as one text.
 void RegisterConcatenaOrdemCompra();
 // korva_fis.pkg_mdfe: the cargo manifest of an invoiced load list, the texts of its situation,
 // emission form and issuer type, and its access key.
 void RegisterPkgMdfe();
-// korva.extenso: an amount in Portuguese words.
+// korva.extenso, korva.extenso_espanhol and korva.extenso_ingles: an amount in Portuguese, Spanish
+// and English words.
 void RegisterKorvaExtenso();
 // korva.PERMISSAO_EMPRESA: the companies the session's user may work for.
 void RegisterPermissaoEmpresa();

@@ -20,8 +20,6 @@ namespace {
 const std::set<std::string> kEmptyUntilBuilt = {
     "TF_Nota_Entrada_Novo.Q_ImportaXML",  // the received-documents (MD-e) list of the inbound browser
     "TF_Nota_Entrada_Novo.Q_MultiCTE",    // the Multi CT-e document list of the inbound browser
-    "TF_eDoc.Q_NotaFiscal",               // the document manager's paper-note printing: the note
-    "TF_eDoc.Q_ItemNota",                 // and its items
 };
 
 // Components whose statement is set each time they run, by code whose statements are checked

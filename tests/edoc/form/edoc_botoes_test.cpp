@@ -49,6 +49,9 @@ TEST_F(EdocBotoesTest, EveryButtonOfThePrintingPanelActsOrSaysWhyNot) {
     resumo = true;
     preview.Close();
   });
+  // "Imprime" prints only notes in typing; "Integral" asks before it cancels.
+  driver_.ExpectMessage("Atenção! Somente é permitido imprimir Notas em Digitação!", mrOk);
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) Nota(s)?", mrNo);
   NaNota([&](TF_eDoc& form) {
     EXPECT_TRUE(form.Pnl_Impressao->Visible);
     EXPECT_FALSE(form.Panel1->Visible);
@@ -62,7 +65,8 @@ TEST_F(EdocBotoesTest, EveryButtonOfThePrintingPanelActsOrSaysWhyNot) {
   EXPECT_EQ(visiveis, (std::vector<std::string>{"btnImprimeNota", "BtnCancelaIntegral", "btnComprovantePy",
                                                 "btnDocumentosPy"}));
   EXPECT_TRUE(resumo);
-  ASSERT_EQ(erros.messages.size(), visiveis.size() - 1);
+  // "Comprovante" alone waits for its step.
+  ASSERT_EQ(erros.messages.size(), 1u);
   for (const std::string& mensagem : erros.messages)
     EXPECT_NE(mensagem.find("não disponível"), std::string::npos) << mensagem;
 }

@@ -118,6 +118,9 @@ TEST_F(LayoutNotaFiscalTest, OpeningALayoutSavesItAndShowsItsTemplateWithTheMana
     const StringList& dados = designer.lbDados->Items;
     EXPECT_EQ(dados[0], "RBpp_NotaFiscal");
     EXPECT_NE(dados.IndexOf("RBpp_ItemNota"), -1);
+    EXPECT_NE(dados.IndexOf("RBpp_NotaFiscal.EXTENSO_INGLES"), -1);
+    EXPECT_NE(dados.IndexOf("RBpp_NotaFiscal.VALOR_IVA_10"), -1);
+    EXPECT_NE(dados.IndexOf("RBpp_ItemNota.VALOR_GRAVADO_5"), -1);
     EXPECT_NE(dados.IndexOf("RBpp_Imprime_Comprovante_Retencao.VALOR_RETENCAO_EXTENSO"), -1);
     EXPECT_NE(dados.IndexOf("RBpp_Imprime_Comprovante_Retencao.NOME_FORNECEDOR"), -1);
     // Nothing holds the database's write lock while the user designs.

@@ -49,6 +49,7 @@ TEST(AmountInWordsTest, SpanishAmounts) {
 }
 
 TEST(AmountInWordsTest, EnglishAmounts) {
+  const CurrencyWords reais{"real", "reais", "cent", "cents"};
   const std::pair<double, const char*> cases[] = {
       {0.01, "one cent"},
       {1.00, "one real"},
@@ -60,9 +61,11 @@ TEST(AmountInWordsTest, EnglishAmounts) {
       {-3.00, "minus three reais"},
   };
   for (const auto& [value, words] : cases) {
-    EXPECT_EQ(AmountInWords(value, EnglishCurrency(), WordsLanguage::English), words) << value;
+    EXPECT_EQ(AmountInWords(value, reais, WordsLanguage::English), words) << value;
   }
   EXPECT_EQ(NumberInWords(90019, WordsLanguage::English), "ninety thousand nineteen");
+  // Without currency words only the whole part is written.
+  EXPECT_EQ(AmountInWords(7500.40, CurrencyWords{"", "", "", ""}, WordsLanguage::English), "seven thousand five hundred");
 }
 
 TEST(AmountInWordsTest, NumbersWithoutCurrency) {

@@ -1,0 +1,186 @@
+// The document manager's load-list page played through the shipped libfaturel.so with korva-host
+// run on the demo database, from the invoicing screen's "eDoc": a company that prints its notes on
+// pre-printed paper forms prints them with its order category's layout and cancels them; the
+// commitment term of the ticked notes' load list is printed from its document model; and the
+// carrier that asks for it is told by e-mail of the notes sent to the document service.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "services/edoc/document_service.h"
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+// The note's number, customer and total in Spanish words, and a line per item.
+constexpr const char* kLayout =
+    R"({"page": {"width": 180, "height": 180}, "dataPipeline": "RBpp_ItemNota",)"
+    R"( "title": {"height": 12, "elements": [)"
+    R"(  {"type": "field", "name": "dbNumero", "pipeline": "RBpp_NotaFiscal", "field": "NUMERO_DOCUMENTO",)"
+    R"(   "left": 0, "top": 0, "width": 30, "height": 5},)"
+    R"(  {"type": "field", "name": "dbCliente", "pipeline": "RBpp_NotaFiscal", "field": "DEST_RAZAO_SOCIAL",)"
+    R"(   "left": 40, "top": 0, "width": 100, "height": 5},)"
+    R"(  {"type": "field", "name": "dbExtenso", "pipeline": "RBpp_NotaFiscal", "field": "EXTENSO_ESPANHOL",)"
+    R"(   "left": 0, "top": 6, "width": 170, "height": 5}]},)"
+    R"( "detail": {"height": 5, "elements": [)"
+    R"(  {"type": "field", "name": "dbDescricao", "pipeline": "RBpp_ItemNota", "field": "DESCRICAO",)"
+    R"(   "left": 0, "top": 0, "width": 100, "height": 5}]}})";
+
+class EdocRomaneioImpressaoRunTest : public testing::Test {
+ protected:
+  EdocRomaneioImpressaoRunTest() : db_(true) {
+    db_.Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
+  }
+
+  // The invoicing clerk invoices the first ready load list (its three notes) and opens its notes
+  // in the manager, where `noGerenciador` is played.
+  test::ProcessResult Faturamento(const std::string& noGerenciador) {
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                   "form TF_Faturamento\n"
+                   "check cbAptosFaturar on\n"
+                   "check cbFaturados on\n"
+                   "click B_Localiza\n"
+                   "grid cxGrid1DBTableView1 mark 1\n"
+                   "click b_faturar\n"
+                   "message Yes Confirma a geração do Faturamento ?\n"
+                   "message OK Processamento Concluído!\n"
+                   "grid cxGrid1DBTableView1 mark 1\n"
+                   "click b_eDoc\n"
+                   "form TF_eDoc\n" +
+                       noGerenciador +
+                       "close\n"
+                       "form TF_Faturamento\n"
+                       "close\n");
+  }
+
+  size_t Pdfs(const std::string& prefixo) const {
+    size_t pdfs = 0;
+    const std::filesystem::path saida = std::filesystem::path(db_.Path()).parent_path() / "saida";
+    if (!std::filesystem::exists(saida)) return 0;
+    for (const auto& arquivo : std::filesystem::directory_iterator(saida))
+      if (arquivo.path().filename().string().rfind(prefixo, 0) == 0) ++pdfs;
+    return pdfs;
+  }
+
+  test::HostDatabase db_;
+};
+
+TEST_F(EdocRomaneioImpressaoRunTest, APaperFormCompanyPrintsItsNotesWithTheCategorysLayoutAndCancelsThem) {
+  db_.Sql("UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1");
+  db_.Sql(std::string("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout) "
+                      "VALUES (korva_fis.sq_layout_nota_fiscal.NEXTVAL, 'FACTURA CONTADO', '") +
+          kLayout + "')");
+  db_.Sql("UPDATE korva_ven.categoria_pedido SET id_layout_nota_fiscal = (SELECT MAX(id_layout_nota_fiscal) "
+          "FROM korva_fis.layout_nota_fiscal WHERE descricao = 'FACTURA CONTADO')");
+
+  auto run = Faturamento(
+      "expect btnImprimeNota = Imprime\n"
+      "click b_SelecionarTodos\n"
+      "click btnImprimeNota\n"
+      "form TF_eDocValidaNumeroNota\n"
+      // The clerk types the number of the form in the printer: it must be the first note's.
+      "type edtNumero = 2\n"
+      "click SpeedButton2\n"
+      "message-containing OK não corresponde com a Sequencia correta de Numeração das Notas (1)\n"
+      "type edtNumero = 1\n"
+      "click SpeedButton2\n"
+      "form TF_eDoc\n"
+      "click BtnCancelaIntegral\n"
+      "message Yes Deseja realmente Cancelar esta(s) Nota(s)?\n"
+      "form TF_eDocCancelamento\n"
+      "type MemoJustificativaCancelamento = Formulário impresso com o cliente errado\n"
+      "click B_OK\n"
+      "form TF_eDoc\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Pdfs("FACTURA_CONTADO"), 3u) << run.output;
+  // Numbered as they were written, printed, then cancelled with the justification.
+  EXPECT_EQ(db_.Sql("SELECT n.numero_documento, n.situacao, n.justificativa_cancelamento, ns.situacao "
+                    "FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns "
+                    "WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND n.codigo_empresa = 1 ORDER BY 1"),
+            "NUMERO_DOCUMENTO\tSITUACAO\tJUSTIFICATIVA_CANCELAMENTO\tSITUACAO\n"
+            "1\tC\tFormulário impresso com o cliente errado\tC\n"
+            "2\tC\tFormulário impresso com o cliente errado\tC\n"
+            "3\tC\tFormulário impresso com o cliente errado\tC\n");
+}
+
+TEST_F(EdocRomaneioImpressaoRunTest, TheCommitmentTermIsPrintedForTheLoadListOfTheTickedNotes) {
+  services::DocumentService service;
+  db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service.Port()) +
+          " WHERE codigo_empresa = 1");
+  for (const char* sql : {
+           "INSERT INTO korva.grupo_documento_pasta (id_grupo_documento_pasta, id_grupo_documento, descricao) "
+           "VALUES (50, 50, 'TERMOS')",
+           "INSERT INTO korva.grupo_documento_usuario (id_grupo_documento, usuario) VALUES (50, 'KORVA')",
+           "INSERT INTO korva.modelo_documento (id_modelo_documento, descricao, tipo, nome_arquivo, modelo, "
+           "id_grupo_documento_pasta) VALUES (50, 'TERMO DE COMPROMISSO', 'D', 'termo.txt', "
+           "'Termo de compromisso do romaneio <<SEQUENCIAL_ROMANEIO>>, placa <<PLACA_VEICULO>>.', 50)",
+           "INSERT INTO korva.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, "
+           "comando_sql) VALUES (50, 50, 'Romaneios', 'SELECT r.sequencial_romaneio, r.placa_veiculo "
+           "FROM korva_ven.romaneio r WHERE r.sequencial_romaneio IN (SELECT TO_NUMBER(caracter) "
+           "FROM korva.clausula_in WHERE chave = 4)')",
+           "INSERT INTO korva.modelo_documento_parametro (id_modelo_documento_parametro, id_modelo_documento, nome, "
+           "label, tipo, tamanho, ordem) VALUES (50, 50, 'SEQUENCIAL_ROMANEIO', 'Romaneios', 'LISTA DE VALORES', 80, 4)",
+       })
+    db_.Sql(sql);
+
+  // Without the model in the sales parameters the button says where to choose it.
+  auto semModelo = Faturamento(
+      "click b_SelecionarTodos\n"
+      "click btnTermoCompromisso\n"
+      "message OK É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
+      "Comerciais aba Faturamento. Verifique!\n");
+  ASSERT_EQ(semModelo.exitCode, 0) << semModelo.output;
+
+  db_.Sql("UPDATE korva_ven.parametros SET id_documento_termo_compromisso = 50 WHERE codigo_empresa = 1");
+  auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                     "form TF_Faturamento\n"
+                     "check cbFaturados on\n"
+                     "click B_Localiza\n"
+                     "grid cxGrid1DBTableView1 mark 1\n"
+                     "click b_eDoc\n"
+                     "form TF_eDoc\n"
+                     "click b_SelecionarTodos\n"
+                     "click btnTermoCompromisso\n"
+                     "message OK Processo Concluído!\n"
+                     "close\n"
+                     "form TF_Faturamento\n"
+                     "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // Three notes of one load list: one term.
+  EXPECT_EQ(Pdfs("termo"), 1u) << run.output;
+}
+
+TEST_F(EdocRomaneioImpressaoRunTest, TheCarrierIsToldByEmailOfTheLoadListsSentNotes) {
+  services::DocumentService service;
+  db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service.Port()) +
+          " WHERE codigo_empresa = 1");
+  db_.Sql("INSERT INTO korva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES (71, 7, "
+          "'Carga <sequencial_romaneio> placa <placa_veiculo>', "
+          "'<razao_social_transportadora>, seguem as notas da <razao_social_empresa>:' || CHR(10) || "
+          "'<lista_dados_notas>')");
+  db_.Sql("UPDATE korva_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 71 "
+          "WHERE sequencial_transportadora = 1");
+  db_.Sql("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+          "VALUES (21, 21, 'FA', 'expedicao@transportesrapidos.example')");
+
+  auto run = Faturamento(
+      "click btnEnvia\n"
+      "expect RichProgresso ~ Autorizado o uso da NF-e\n"
+      "expect RichProgresso ~ E-mail do Romaneio (1) enviado para Transportadora (1).\n"
+      "expect RichProgresso ~ Envio de email para Transportadora finalizado.\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string notificacao =
+      db_.Sql("SELECT destinatario, assunto, enviado, tabela FROM korva.notificacao WHERE assunto LIKE 'Carga%'");
+  EXPECT_EQ(notificacao,
+            "DESTINATARIO\tASSUNTO\tENVIADO\tTABELA\n"
+            "expedicao@transportesrapidos.example\tCarga 1 placa ABC1D23\t0\tKORVA_NFE.NOTA_FISCAL\n");
+  const std::string mensagem = db_.Sql("SELECT mensagem FROM korva.notificacao WHERE assunto LIKE 'Carga%'");
+  EXPECT_NE(mensagem.find("Transportes Rápidos Ltda, seguem as notas da"), std::string::npos) << mensagem;
+  EXPECT_NE(mensagem.find("Chave de Acesso: 35"), std::string::npos) << mensagem;
+}
+
+}  // namespace
+}  // namespace korva
