@@ -2,7 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 
 #include "platform/base/exceptions.h"
 
@@ -21,18 +24,34 @@ void Escreve(std::string& saida, uint32_t valor, int bytes) {
   for (int i = 0; i < bytes; ++i) saida += static_cast<char>((valor >> (8 * i)) & 0xFF);
 }
 
+// The part's bytes, which must inflate to exactly the size its entry declares. The output grows
+// with what the data gives, so a damaged size never makes room for more than the data holds.
 std::string Inflate(const std::string& comprimido, size_t tamanho) {
-  std::string saida(tamanho, '\0');
   z_stream z{};
   if (inflateInit2(&z, -MAX_WBITS) != Z_OK) throw Exception("Pacote ZIP inválido: descompressão indisponível.");
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(comprimido.data()));
   z.avail_in = static_cast<uInt>(comprimido.size());
-  z.next_out = reinterpret_cast<Bytef*>(saida.data());
-  z.avail_out = static_cast<uInt>(saida.size());
-  const int resultado = inflate(&z, Z_FINISH);
-  const size_t escrito = z.total_out;
+  std::string saida;
+  int resultado = Z_OK;
+  while (resultado == Z_OK && saida.size() < tamanho) {
+    const size_t escrito = saida.size();
+    saida.resize(escrito + std::min<size_t>(tamanho - escrito, 1 << 16));
+    z.next_out = reinterpret_cast<Bytef*>(saida.data() + escrito);
+    z.avail_out = static_cast<uInt>(saida.size() - escrito);
+    resultado = inflate(&z, Z_NO_FLUSH);
+    saida.resize(escrito + (saida.size() - escrito - z.avail_out));
+    if (resultado == Z_BUF_ERROR && z.avail_out == 0) resultado = Z_OK;  // the chunk was full
+  }
+  // A part whose data goes on past its declared size is damaged as well.
+  if (resultado == Z_OK && saida.size() == tamanho) {
+    char resto;
+    z.next_out = reinterpret_cast<Bytef*>(&resto);
+    z.avail_out = 1;
+    resultado = inflate(&z, Z_FINISH);
+    if (z.avail_out == 0) resultado = Z_DATA_ERROR;
+  }
   inflateEnd(&z);
-  if (resultado != Z_STREAM_END || escrito != tamanho) throw Exception("Pacote ZIP inválido: parte danificada.");
+  if (resultado != Z_STREAM_END || saida.size() != tamanho) throw Exception("Pacote ZIP inválido: parte danificada.");
   return saida;
 }
 
@@ -69,9 +88,13 @@ std::vector<ZipPart> ReadZip(const std::string& package) {
   const uint32_t quantidade = Le(package, fim + 10, 2);
   size_t posicao = Le(package, fim + 16, 4);
   std::vector<ZipPart> partes;
+  // Each part keeps bytes of its own: entries whose data overlap hold the same bytes over and
+  // over (a package made to inflate far beyond its size). Start and end of each part's data.
+  std::map<size_t, size_t> dadosDasPartes;
   for (uint32_t i = 0; i < quantidade; ++i) {
     if (Le(package, posicao, 4) != 0x02014b50) throw Exception("Pacote ZIP inválido: diretório danificado.");
     const uint32_t metodo = Le(package, posicao + 10, 2);
+    const uint32_t crc = Le(package, posicao + 16, 4);
     const uint32_t comprimido = Le(package, posicao + 20, 4);
     const uint32_t tamanho = Le(package, posicao + 24, 4);
     const uint32_t nome = Le(package, posicao + 28, 2);
@@ -84,6 +107,13 @@ std::vector<ZipPart> ReadZip(const std::string& package) {
     if (Le(package, local, 4) != 0x04034b50) throw Exception("Pacote ZIP inválido: parte danificada.");
     const size_t dados = local + 30 + Le(package, local + 26, 2) + Le(package, local + 28, 2);
     if (dados + comprimido > package.size()) throw Exception("Pacote ZIP inválido: fim inesperado.");
+    if (comprimido > 0) {
+      const auto seguinte = dadosDasPartes.upper_bound(dados);
+      if ((seguinte != dadosDasPartes.end() && seguinte->first < dados + comprimido) ||
+          (seguinte != dadosDasPartes.begin() && std::prev(seguinte)->second > dados))
+        throw Exception("Pacote ZIP inválido: partes sobrepostas.");
+      dadosDasPartes.emplace(dados, dados + comprimido);
+    }
     const std::string bruto = package.substr(dados, comprimido);
     if (metodo == 0) {
       parte.data = bruto;
@@ -93,6 +123,7 @@ std::vector<ZipPart> ReadZip(const std::string& package) {
     } else {
       throw Exception("Pacote ZIP com compressão não suportada na parte " + parte.name + ".");
     }
+    if (Crc(parte.data) != crc) throw Exception("Pacote ZIP inválido: parte danificada.");
     partes.push_back(std::move(parte));
     posicao += 46 + nome + extra + comentario;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -186,6 +187,61 @@ TEST(ZipPackage, PartsSurviveARoundTrip) {
   EXPECT_LT(pacote.size(), 1000u);
   EXPECT_THROW(print::ReadZip("texto"), Exception);
   EXPECT_THROW(print::ReadZip(pacote.substr(0, pacote.size() / 2)), Exception);
+}
+
+// A 4-byte little-endian number of a package, read and written in place.
+uint32_t Numero(const std::string& pacote, size_t posicao) {
+  uint32_t valor = 0;
+  for (int i = 3; i >= 0; --i) valor = (valor << 8) | static_cast<unsigned char>(pacote[posicao + static_cast<size_t>(i)]);
+  return valor;
+}
+
+void Grava(std::string& pacote, size_t posicao, uint32_t valor, int bytes = 4) {
+  for (int i = 0; i < bytes; ++i) pacote[posicao + static_cast<size_t>(i)] = static_cast<char>((valor >> (8 * i)) & 0xFF);
+}
+
+// A model file damaged where a disk, a transfer or a hand would damage it: each is refused as a
+// package, none read as other content than it was written with, and a declared size never makes
+// room for more than the data holds.
+TEST(ZipPackage, DamagedPackagesAreRefused) {
+  const std::string conteudo = "<office:text>" + std::string(3000, 'p') + "</office:text>";
+  const std::string bom = print::WriteZip({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                                           {"content.xml", conteudo}});
+  const size_t diretorio = bom.find(std::string("PK\x01\x02", 4));
+  const size_t segunda = bom.find(std::string("PK\x01\x02", 4), diretorio + 4);  // content.xml's entry
+  const size_t fim = bom.rfind(std::string("PK\x05\x06", 4));
+  ASSERT_NE(segunda, std::string::npos);
+  const struct {
+    const char* dano;
+    std::function<void(std::string&)> danifica;
+  } casos[] = {
+      {"a byte of the stored part changed", [&](std::string& p) { p[p.find("opendocument")] = 'O'; }},
+      {"the part's checksum changed", [&](std::string& p) { Grava(p, segunda + 16, Numero(p, segunda + 16) ^ 1); }},
+      {"a declared size of 4 GB", [&](std::string& p) { Grava(p, segunda + 24, 0xFFFFFF00u); }},
+      {"a declared size one byte short", [&](std::string& p) { Grava(p, segunda + 24, Numero(p, segunda + 24) - 1); }},
+      {"a declared size one byte long", [&](std::string& p) { Grava(p, segunda + 24, Numero(p, segunda + 24) + 1); }},
+      {"entries that hold the same bytes over and over",
+       [&](std::string& p) {
+         // The directory names content.xml's entry 60 times.
+         const std::string entrada = p.substr(segunda, fim - segunda);
+         std::string repetido;
+         for (int i = 0; i < 60; ++i) repetido += entrada;
+         std::string fimDiretorio = p.substr(fim);
+         Grava(fimDiretorio, 8, 60, 2);
+         Grava(fimDiretorio, 10, 60, 2);
+         Grava(fimDiretorio, 12, static_cast<uint32_t>(repetido.size()));
+         Grava(fimDiretorio, 16, static_cast<uint32_t>(segunda));
+         p = p.substr(0, segunda) + repetido + fimDiretorio;
+       }},
+  };
+  for (const auto& caso : casos) {
+    std::string pacote = bom;
+    caso.danifica(pacote);
+    EXPECT_THROW(print::ReadZip(pacote), Exception) << caso.dano;
+  }
+  const auto partes = print::ReadZip(bom);
+  ASSERT_EQ(partes.size(), 2u);
+  EXPECT_EQ(partes[1].data, conteudo);
 }
 
 }  // namespace
