@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (caixa.idLote.rfind(caixa.numeroCaixa, 0) != 0) fuzz::Finding("the lot bar code does not begin with the box number");
   if (!std::isfinite(caixa.peso) || !std::isfinite(caixa.pesoEmbalagem) || !std::isfinite(caixa.quantidade))
     fuzz::Finding("a weight that is not a number");
-  if (caixa.dataProducao < -693593 || caixa.dataProducao > 2958466) fuzz::Finding("a production date out of range");
+  // Days 1/1/0001 (-693593) to 31/12/9999 (2958465), a time of day going away from day zero.
+  if (caixa.dataProducao <= -693594 || caixa.dataProducao >= 2958466) fuzz::Finding("a production date out of range");
   return 0;
 }
