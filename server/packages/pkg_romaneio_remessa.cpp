@@ -9,7 +9,8 @@
 //   the check afresh (the load list's divergences and the session's staged lines are cleared); a
 //   line whose length differs from the warehouse's layout, an order that is not on the load list,
 //   a product the order does not have and a bar code repeated in the file are mandatory. Totals
-//   mode, per product and order: a shipped quantity other than the order item's is an alert; with
+//   mode, per product and order: a shipped quantity (units of a unit item, else weight) other than
+//   the order item's is an alert; with
 //   p_valida_total_geral 1 (the last total) every item of the load list's orders missing from the
 //   file is an alert too.
 // importacao_remessa(p_sequencial_romaneio): every staged line becomes a box of its order's item
@@ -100,9 +101,14 @@ void ValidaTotais(sql::Connection& c, const std::vector<Variant>& args) {
   const Variant romaneio = Arg(args, 0), pedido = Arg(args, 1), produto = Arg(args, 3);
   const Variant item = ItemDoProduto(c, romaneio, pedido, produto);
   if (!item.IsNull()) {
+    // Unit items are ordered in units, the others by weight.
     const double pedida = Number(FirstValue(
-        c, "SELECT SUM(NVL(quantidade, 0)) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = :i", {{"I", item}}));
-    const double expedida = Number(Arg(args, 8));
+        c, "SELECT NVL(quantidade, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = :i", {{"I", item}}));
+    const bool unidades =
+        FirstValue(c, "SELECT tipo_unidade_medida FROM korva_ven.item_pedido WHERE sequencial_item_pedido = :i",
+                   {{"I", item}})
+            .AsString() == "U";
+    const double expedida = Number(Arg(args, unidades ? 8 : 9));
     if (expedida != pedida)
       Divergencia(c, romaneio, "A",
                   "Pedido " + Texto(pedido) + ", produto " + Texto(produto) + ": expedido " +

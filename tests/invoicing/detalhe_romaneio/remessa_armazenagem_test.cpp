@@ -61,7 +61,7 @@ TEST(LinhaRemessaTest, FieldsAreReadByTheLayoutWithAPointAsDecimalSeparator) {
 
 // Load list 10 ships from warehouse 3 (layout 9 above) with return note 700; its orders 100 and
 // 101 each have an item of product 123 (10 units, 3 shipped before the file) and order 101 also
-// one of product 456.
+// one of product 456 (4 kg).
 class RemessaArmazenagemTest : public DetalheRomaneioFixture {
  protected:
   RemessaArmazenagemTest() {
@@ -80,6 +80,7 @@ class RemessaArmazenagemTest : public DetalheRomaneioFixture {
               "posicao_inicial, tamanho) VALUES (" + std::to_string(++id) + ", 90, '" + campo.nome + "', " +
               std::to_string(campo.posicaoInicial) + ", " + std::to_string(campo.tamanho) + ")");
     Execute("UPDATE korva_ven.produto SET codigo_produto = '123' WHERE sequencial_produto = 1");
+    Execute("UPDATE korva_ven.item_pedido SET tipo_unidade_medida = 'U'");
     Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (2, '456', 'ALCATRA')");
     Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
             "quantidade, tipo_unidade_medida, modo_embarque) VALUES (9001, 101, 2, 4, 'K', 'B')");
