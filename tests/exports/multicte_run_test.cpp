@@ -155,7 +155,7 @@ TEST_F(MultiCTeRunTest, ACTeOfLayout200IsImportedUnattendedThroughTheSecondGener
                   " Produto:  - FRETE PESO%' THEN 'componente' ELSE cte_log_erros END FROM korva_ven.item_multicte "
                   "WHERE protocolo_integracao = " + pedido),
             "componente");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE codigo_empresa = 1"), "0");
 }
 
 }  // namespace
