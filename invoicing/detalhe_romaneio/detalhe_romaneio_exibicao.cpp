@@ -161,14 +161,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   }
   ExibeImportacaoArmazem();
 
-  if (faturamento.Q_Parametros.Active() && !faturamento.Q_Parametros.IsEmpty() &&
-      faturamento.Q_Parametros.FieldByName("SOLICITA_PLACA_EXPEDICAO").AsInteger() == 1 &&
-      !romaneio.FieldByName("ID_PESAGEM").IsNull()) {
-    for (TControl* controle : std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit1, cmbUF}) {
-      controle->Enabled = false;
-      controle->Color = clMenu;
-    }
-  }
+  BloqueiaPesagemExpedicao();
 
   usuario = UsuarioAtual();
   ReabreConsulta(Q_PermissaoFuncionario, {{"USUARIO", Variant(usuario)}});
@@ -235,6 +228,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     PageControl1->SetActivePage(TabPedidoSemLeitorMorvaldi);
 
   HabilitaDadosRomaneio();
+  // The header enabling turns the weighing's search button on again; a weighing that expedition
+  // asked for stays locked.
+  BloqueiaPesagemExpedicao();
   DBEdit2Exit(this);
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
 
@@ -304,6 +300,19 @@ void TF_Faturamento_Detalhe_Romaneio::MostraModoFrete() {
   if (!automatico) {
     edtValorFreteTabela->Enabled = !semFrete;
     edtValorFreteTabela->Color = semFrete ? clMenu : clWindow;
+  }
+}
+
+// With expedition's plate request, a load list that has its weighing keeps it: the weighing, its
+// search, the plate and its state are locked.
+void TF_Faturamento_Detalhe_Romaneio::BloqueiaPesagemExpedicao() {
+  const data::Query& parametros = Faturamento().Q_Parametros;
+  if (!parametros.Active() || parametros.IsEmpty() || parametros.FieldByName("SOLICITA_PLACA_EXPEDICAO").AsInteger() != 1 ||
+      Romaneio().FieldByName("ID_PESAGEM").IsNull())
+    return;
+  for (TControl* controle : std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit1, cmbUF}) {
+    controle->Enabled = false;
+    controle->Color = clMenu;
   }
 }
 

@@ -498,6 +498,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ExibeItensSemLeitor();
   void HabilitaColunasExportacao();
   void MostraPrimeiraPagina();
+  void BloqueiaPesagemExpedicao();
   void VerificaMonitoramentoTrafegus();
   void AbreFrete();
   void AbreTabelaPreco();

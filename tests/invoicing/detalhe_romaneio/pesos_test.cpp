@@ -210,8 +210,10 @@ TEST_F(PesosTest, ALoadListWeighedWithoutPlateTakesTheWeighingsOnShowAndExpediti
   AbreFechamento([&](Detalhe& d) {
     EXPECT_EQ(d.Romaneio().FieldByName("PLACA_VEICULO").AsString(), "XYZ9K88");
     EXPECT_EQ(d.Romaneio().FieldByName("UF_PLACA").AsString(), "PR");
-    for (TWinControl* controle : std::initializer_list<TWinControl*>{d.DBEdit13, d.DBEdit1, d.cmbUF})
+    for (TControl* controle : std::initializer_list<TControl*>{d.DBEdit13, d.btn_pesagem, d.DBEdit1, d.cmbUF}) {
       EXPECT_FALSE(controle->Enabled) << controle->Name();
+      EXPECT_EQ(controle->Color, clMenu) << controle->Name();
+    }
     d.B_Grava->Click();
   });
   EXPECT_EQ(Romaneio10("placa_veiculo").AsString(), "XYZ9K88");
