@@ -3,13 +3,12 @@
 // stopped (SIGTERM or SIGINT). Port 0 takes a free port. The first line it prints names the
 // address ("edoc-service: http://127.0.0.1:PORT"), so a script that started it can read the
 // port. A port in use is refused with exit code 1.
-#include <signal.h>
-
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "host/commands.h"
+#include "host/serving.h"
 #include "services/edoc/document_service.h"
 
 namespace korva::host {
@@ -28,9 +27,9 @@ std::optional<ServiceOptions> ReadOptions(const std::vector<std::string>& args) 
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
     const std::string& value = args[i + 1];
     if (args[i] == "--port") {
-      if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-      options.port = std::stoi(value);
+      const std::optional<int> port = ReadPort(value);
+      if (!port) return std::nullopt;
+      options.port = *port;
     } else if (args[i] == "--dir") {
       options.folder = value;
     } else if (args[i] == "--delimitador") {
@@ -39,7 +38,7 @@ std::optional<ServiceOptions> ReadOptions(const std::vector<std::string>& args) 
       return std::nullopt;
     }
   }
-  if (args.size() % 2 != 0 || options.port < 0 || options.port > 65535 || options.folder.empty() ||
+  if (args.size() % 2 != 0 || options.port < 0 || options.folder.empty() ||
       options.delimiter.empty())
     return std::nullopt;
   return options;
@@ -51,12 +50,7 @@ int EdocService(const std::vector<std::string>& args) {
     std::fprintf(stderr, "uso: korva-host edoc-service %s\n", kUsage);
     return 2;
   }
-  // The stop signals are taken by sigwait below, not by their default action.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTERM);
-  sigaddset(&stop, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  StopSignals stop;
 
   std::optional<services::DocumentService> service;
   try {
@@ -68,8 +62,7 @@ int EdocService(const std::vector<std::string>& args) {
   std::printf("edoc-service: http://127.0.0.1:%d\n", service->Port());
   std::printf("edoc-service: arquivos em %s\n", options->folder.c_str());
   std::fflush(stdout);
-  int signal = 0;
-  sigwait(&stop, &signal);
+  stop.Wait();
   service->Stop();
   std::printf("edoc-service: encerrado (%zu requisição(ões))\n", service->Requests().size());
   return 0;

@@ -3,13 +3,12 @@
 // The demo's SAT point of sale expects it at port 18460; port 0 takes a free one. The first line
 // it prints names the address ("sat-service: http://127.0.0.1:PORT"). A port in use is refused
 // with exit code 1.
-#include <signal.h>
-
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "host/commands.h"
+#include "host/serving.h"
 #include "services/edoc/sat_service.h"
 
 namespace korva::host {
@@ -28,16 +27,16 @@ std::optional<SatOptions> ReadOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
     const std::string& value = args[i + 1];
     if (args[i] == "--port") {
-      if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-      options.port = std::stoi(value);
+      const std::optional<int> port = ReadPort(value);
+      if (!port) return std::nullopt;
+      options.port = *port;
     } else if (args[i] == "--delimitador") {
       options.delimiter = value;
     } else {
       return std::nullopt;
     }
   }
-  if (options.port < 0 || options.port > 65535 || options.delimiter.empty()) return std::nullopt;
+  if (options.port < 0 || options.delimiter.empty()) return std::nullopt;
   return options;
 }
 
@@ -47,12 +46,7 @@ int SatServiceCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "uso: korva-host sat-service %s\n", kUsage);
     return 2;
   }
-  // The stop signals are taken by sigwait below, not by their default action.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTERM);
-  sigaddset(&stop, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  StopSignals stop;
 
   std::optional<services::SatService> service;
   try {
@@ -63,8 +57,7 @@ int SatServiceCommand(const std::vector<std::string>& args) {
   }
   std::printf("sat-service: http://127.0.0.1:%d\n", service->Port());
   std::fflush(stdout);
-  int signal = 0;
-  sigwait(&stop, &signal);
+  stop.Wait();
   const size_t cupons = service->Cupons().size();
   service->Stop();
   std::printf("sat-service: encerrado (%zu cupom(ns) emitido(s))\n", cupons);

@@ -130,9 +130,7 @@ void TMontadorTX2NFCe::montarPagamentosTX2NFCe(TNFCe& cupom, const TParametrosTX
                                                const Variant& empresa, const std::string& modelo,
                                                const Variant& categoria) {
   StringList& lista = cupom.NFCe;
-  int linhaIndicador = -1;
-  for (int i = 0; i < lista.Count() && linhaIndicador < 0; ++i)
-    if (UpperCase(nomeCampoTX2(lista[i])) == "INDINTERMED_B25C") linhaIndicador = i;
+  const int linhaIndicador = indiceCampoTX2(lista, "indIntermed_B25c");
   std::string enviouB25c = "0";
   if (linhaIndicador >= 0) {
     const std::string& linha = lista[linhaIndicador];

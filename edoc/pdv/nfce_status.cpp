@@ -1,5 +1,7 @@
 #include "edoc/pdv/nfce_status.h"
 
+#include <vector>
+
 #include "platform/base/text.h"
 
 namespace korva::edoc {
@@ -8,7 +10,7 @@ namespace {
 
 // Removes the text up to the start of `marcador` and `resto` characters more (counted from the
 // marker's first character, one less than the characters removed). A text without the marker
-// loses its first `resto` characters, as the original's cut does for a position of 0.
+// (position 0) loses its first `resto` characters.
 void CortarAte(std::string& s, const std::string& marcador, int resto) { Delete(s, 1, Pos(marcador, s) + resto); }
 
 // The text before `marcador` with "|" and ";" as blanks, trimmed ("" without the marker).
@@ -19,47 +21,49 @@ std::string Antes(const std::string& s, const std::string& marcador) {
   return Trim(parte);
 }
 
-std::string SemQuebras(const std::string& retorno) { return Trim(ReplaceStr(retorno, "\r\n", " ")); }
+struct TModo {
+  const char* palavra;
+  int modo;
+};
 
-}  // namespace
+// The two readings differ in the mode words they know, in where the mode word of an answer
+// without "SCAN=" ends (the NFC-e reading takes it up to "NORMAL=", the NF-e one reads none) and
+// in the padding after "SCAN=" and "NORMAL=" (counted as CortarAte counts).
+struct TLeitura {
+  std::vector<TModo> modos;
+  const char* fimModoSemScan;
+  int aposScan;
+  int aposNormal;
+};
 
-TStatusNFCe ValidarStatusNFCe(const std::string& retorno, const TStatusNFCe& atual) {
+TStatusNFCe Ler(const std::string& retorno, const TStatusNFCe& atual, const TLeitura& leitura) {
   TStatusNFCe status = atual;
-  std::string s = SemQuebras(retorno);
+  std::string s = Trim(ReplaceStr(retorno, "\r\n", " "));
   CortarAte(s, "AMBIENTE=", 8);
   status.Ambiente = Antes(s, "MODOATUAL");
   CortarAte(s, "MODOATUAL=", 9);
   // The mode word ends where the next key begins: "SCAN=" follows it in the service's answer.
-  const std::string modo = Antes(s, Pos("SCAN=", s) > 0 ? "SCAN=" : "NORMAL=");
-  if (modo == "Normal") status.Modo = 0;
-  else if (modo == "FSDA" || modo == "FS") status.Modo = 1;
-  else if (modo == "DPEC") status.Modo = 2;
-  else if (modo == "SCAN") status.Modo = 3;
-  CortarAte(s, "SCAN=", 8);
+  const std::string modo = Antes(s, Pos("SCAN=", s) > 0 ? "SCAN=" : leitura.fimModoSemScan);
+  for (const TModo& conhecido : leitura.modos)
+    if (modo == conhecido.palavra) status.Modo = conhecido.modo;
+  CortarAte(s, "SCAN=", leitura.aposScan);
   status.SitScan = Antes(s, "NORMAL=");
-  CortarAte(s, "NORMAL=", 10);
+  CortarAte(s, "NORMAL=", leitura.aposNormal);
   status.SitSefaz = Antes(s, "[Estatística]");
   return status;
 }
 
+}  // namespace
+
+TStatusNFCe ValidarStatusNFCe(const std::string& retorno, const TStatusNFCe& atual) {
+  static const TLeitura nfce{{{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3}}, "NORMAL=", 8, 10};
+  return Ler(retorno, atual, nfce);
+}
+
 TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno, const TStatusNFCe& atual) {
-  TStatusNFCe status = atual;
-  std::string s = SemQuebras(retorno);
-  CortarAte(s, "AMBIENTE=", 8);
-  status.Ambiente = Antes(s, "MODOATUAL");
-  CortarAte(s, "MODOATUAL=", 9);
-  const std::string modo = Antes(s, "SCAN=");
-  if (modo == "Normal") status.Modo = 0;
-  else if (modo == "FSDA" || modo == "FS") status.Modo = 1;
-  else if (modo == "DPEC") status.Modo = 2;
-  else if (modo == "SCAN") status.Modo = 3;
-  else if (modo == "SVCAN" || modo == "EPEC") status.Modo = 4;
-  else if (modo == "SVCRS") status.Modo = 5;
-  CortarAte(s, "SCAN=", 17);
-  status.SitScan = Antes(s, "NORMAL=");
-  CortarAte(s, "NORMAL=", 19);
-  status.SitSefaz = Antes(s, "[Estatística]");
-  return status;
+  static const TLeitura nfe{
+      {{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3}, {"SVCAN", 4}, {"EPEC", 4}, {"SVCRS", 5}}, "SCAN=", 17, 19};
+  return Ler(retorno, atual, nfe);
 }
 
 }  // namespace korva::edoc

@@ -40,17 +40,6 @@ constexpr const char* kSqlParametrosNFCe = R"(SELECT p.edoc_usuario,
  WHERE p.codigo_empresa = :CODIGO_EMPRESA
  ORDER BY pdv.sequencial_pdv)";
 
-struct TExigido {
-  const char* campo;
-  const char* mensagem;
-};
-
-constexpr TExigido kExigidos[] = {
-    {"edoc_host", "Atenção! Host não configurado!"},        {"edoc_porta", "Atenção! Porta não configurada!"},
-    {"edoc_grupo", "Atenção! Grupo não configurado!"},      {"edoc_usuario", "Atenção! Usuario não configurado!"},
-    {"edoc_senha", "Atenção! Senha não configurada!"},      {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
-};
-
 }  // namespace
 
 TOperacoesPDV::TOperacoesPDV(TF_eDoc& gerenciador) : gerenciador_(gerenciador) {
@@ -96,7 +85,7 @@ void TOperacoesPDV::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexa
   }
   if (configuracao->IsEmpty()) return;
   auto valor = [&](const char* campo) { return configuracao->FieldByName(campo).AsString(); };
-  for (const TExigido& exigido : kExigidos)
+  for (const TParametroExigido& exigido : kParametrosExigidosEDoc)
     if (Trim(valor(exigido.campo)).empty()) throw Exception(exigido.mensagem);
   gerenciador_.edoc.ConfigurarServico(valor("edoc_host"), valor("edoc_porta"), valor("cnpj"), valor("edoc_grupo"),
                                       valor("edoc_usuario"), valor("edoc_senha"), valor("edoc_delimitador"));

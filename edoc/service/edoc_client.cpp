@@ -42,20 +42,6 @@ constexpr const char* kSqlParametros = R"(SELECT p.edoc_usuario,
    AND e.codigo_empresa = p.codigo_empresa
    AND pf.codigo_empresa(+) = p.codigo_empresa)";
 
-struct TExigido {
-  const char* campo;
-  const char* mensagem;
-};
-
-constexpr TExigido kExigidos[] = {
-    {"edoc_host", "Atenção! Host não configurado!"},
-    {"edoc_porta", "Atenção! Porta não configurada!"},
-    {"edoc_grupo", "Atenção! Grupo não configurado!"},
-    {"edoc_usuario", "Atenção! Usuario não configurado!"},
-    {"edoc_senha", "Atenção! Senha não configurada!"},
-    {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
-};
-
 // A value that would end the cookie header line early and start another header.
 bool QuebraLinha(const std::string& valor) { return valor.find_first_of("\r\n") != std::string::npos; }
 
@@ -102,7 +88,7 @@ void TEDocClient::AbrirParametros(int codigoEmpresa) {
 
 void TEDocClient::ConfigurarParametrosEDoc(int codigoEmpresa, const Variant& cnpj) {
   AbrirParametros(codigoEmpresa);
-  for (const TExigido& exigido : kExigidos)
+  for (const TParametroExigido& exigido : kParametrosExigidosEDoc)
     if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName(exigido.campo).IsNull()) throw Exception(exigido.mensagem);
 
   ConfigurarServico(Q_Parametros.FieldByName("edoc_host").AsString(), Q_Parametros.FieldByName("edoc_porta").AsString(),

@@ -26,6 +26,21 @@ namespace korva::edoc {
 inline constexpr const char* kPrefixoErroParametros =
     "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r";
 
+// The settings the service cannot be reached without, in the order they are checked, each with
+// the message that names it.
+struct TParametroExigido {
+  const char* campo;
+  const char* mensagem;
+};
+inline constexpr TParametroExigido kParametrosExigidosEDoc[] = {
+    {"edoc_host", "Atenção! Host não configurado!"},
+    {"edoc_porta", "Atenção! Porta não configurada!"},
+    {"edoc_grupo", "Atenção! Grupo não configurado!"},
+    {"edoc_usuario", "Atenção! Usuario não configurado!"},
+    {"edoc_senha", "Atenção! Senha não configurada!"},
+    {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
+};
+
 // One form field of a POST: the body is the fields' "nome=valor" joined by "&", in order. A
 // field marked `codificado` has its value passed through the URL encoder; the others reach the
 // body exactly as given.

@@ -36,9 +36,7 @@ void TMontadorTX2NFe::recusarMeioPagamento(const TNFe& nota, TDateTime inicio, c
 void TMontadorTX2NFe::montarPagamentosTX2NFe(TNFe& nota, const TDadosNota& dados) {
   StringList& lista = nota.NFe;
 
-  int linhaIndicador = -1;
-  for (int i = 0; i < lista.Count() && linhaIndicador < 0; ++i)
-    if (UpperCase(nomeCampoTX2(lista[i])) == "INDINTERMED_B25C") linhaIndicador = i;
+  const int linhaIndicador = indiceCampoTX2(lista, "indIntermed_B25c");
   std::string enviouB25c = "0";
   if (linhaIndicador >= 0) {
     const std::string& linha = lista[linhaIndicador];

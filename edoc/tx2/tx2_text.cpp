@@ -44,4 +44,11 @@ std::string nomeCampoTX2(const std::string& linha) {
   return igual == std::string::npos ? linha : linha.substr(0, igual);
 }
 
+int indiceCampoTX2(const StringList& lista, const std::string& campo) {
+  const std::string procurado = UpperCase(campo);
+  for (int i = 0; i < lista.Count(); ++i)
+    if (UpperCase(nomeCampoTX2(lista[i])) == procurado) return i;
+  return -1;
+}
+
 }  // namespace korva::edoc

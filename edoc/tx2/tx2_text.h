@@ -45,4 +45,8 @@ double iniciarLoteNFe(StringList& lista);
 // The field name of a field line (the text before the first "="; the whole line without one).
 std::string nomeCampoTX2(const std::string& linha);
 
+// The index of the first field line named `campo` (compared without regard to case); -1 when
+// the list has none.
+int indiceCampoTX2(const StringList& lista, const std::string& campo);
+
 }  // namespace korva::edoc
