@@ -165,6 +165,21 @@ TEST_F(CFeSATTest, ARefusedSendIsRedAndReturnedInTheAnswer) {
   EXPECT_TRUE(FitaContem("Término do Envio da CFe ao SAT"));
 }
 
+// A send the SAT answers as cancelled is a failure in normal emission and the contingency's
+// own outcome otherwise.
+TEST_F(CFeSATTest, TheResultLineOfASendByEmissionMode) {
+  sat_.SetResposta("consulta", "35261211222333000181590009000010011000070070||07000||2026-12-19|10:30:00|1001|||"
+                               "Cupom cancelado");
+  for (const auto& [modo, cor] : std::vector<std::pair<int, TColor>>{{1, clRed}, {9, clGreen}}) {
+    SCOPED_TRACE(modo);
+    Execute("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1003");
+    fita_->Lines.Clear();
+    EXPECT_EQ(Enviar(fita_, modo).situacao, "C");
+    EXPECT_EQ(CorNaFita("Cancelamento Homologado pelo SAT."), cor);
+    EXPECT_EQ(Situacao(kCupomSAT), "C");
+  }
+}
+
 TEST_F(CFeSATTest, AnswersTheClientCannotRead) {
   sat_.SetResposta("envia", "");
   sat_.SetResposta("consulta", "06000;chave;sem o delimitador");
