@@ -110,47 +110,33 @@ TEST_F(EdocRomaneioImpressaoRunTest, TheCommitmentTermIsPrintedForTheLoadListOfT
   services::DocumentService service;
   db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service.Port()) +
           " WHERE codigo_empresa = 1");
-  for (const char* sql : {
-           "INSERT INTO korva.grupo_documento_pasta (id_grupo_documento_pasta, id_grupo_documento, descricao) "
-           "VALUES (50, 50, 'TERMOS')",
-           "INSERT INTO korva.grupo_documento_usuario (id_grupo_documento, usuario) VALUES (50, 'KORVA')",
-           "INSERT INTO korva.modelo_documento (id_modelo_documento, descricao, tipo, nome_arquivo, modelo, "
-           "id_grupo_documento_pasta) VALUES (50, 'TERMO DE COMPROMISSO', 'D', 'termo.txt', "
-           "'Termo de compromisso do romaneio <<SEQUENCIAL_ROMANEIO>>, placa <<PLACA_VEICULO>>.', 50)",
-           "INSERT INTO korva.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, "
-           "comando_sql) VALUES (50, 50, 'Romaneios', 'SELECT r.sequencial_romaneio, r.placa_veiculo "
-           "FROM korva_ven.romaneio r WHERE r.sequencial_romaneio IN (SELECT TO_NUMBER(caracter) "
-           "FROM korva.clausula_in WHERE chave = 4)')",
-           "INSERT INTO korva.modelo_documento_parametro (id_modelo_documento_parametro, id_modelo_documento, nome, "
-           "label, tipo, tamanho, ordem) VALUES (50, 50, 'SEQUENCIAL_ROMANEIO', 'Romaneios', 'LISTA DE VALORES', 80, 4)",
-       })
-    db_.Sql(sql);
-
-  // Without the model in the sales parameters the button says where to choose it.
-  auto semModelo = Faturamento(
+  // The demo company's sales parameters choose the demo's term.
+  auto run = Faturamento(
       "click b_SelecionarTodos\n"
       "click btnTermoCompromisso\n"
-      "message OK É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
-      "Comerciais aba Faturamento. Verifique!\n");
-  ASSERT_EQ(semModelo.exitCode, 0) << semModelo.output;
-
-  db_.Sql("UPDATE korva_ven.parametros SET id_documento_termo_compromisso = 50 WHERE codigo_empresa = 1");
-  auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
-                     "form TF_Faturamento\n"
-                     "check cbFaturados on\n"
-                     "click B_Localiza\n"
-                     "grid cxGrid1DBTableView1 mark 1\n"
-                     "click b_eDoc\n"
-                     "form TF_eDoc\n"
-                     "click b_SelecionarTodos\n"
-                     "click btnTermoCompromisso\n"
-                     "message OK Processo Concluído!\n"
-                     "close\n"
-                     "form TF_Faturamento\n"
-                     "close\n");
+      "message OK Processo Concluído!\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // Three notes of one load list: one term.
-  EXPECT_EQ(Pdfs("termo"), 1u) << run.output;
+  EXPECT_EQ(Pdfs("termo_compromisso"), 1u) << run.output;
+
+  // Without the model in the sales parameters the button says where to choose it.
+  db_.Sql("UPDATE korva_ven.parametros SET id_documento_termo_compromisso = NULL WHERE codigo_empresa = 1");
+  auto semModelo = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                           "form TF_Faturamento\n"
+                           "check cbFaturados on\n"
+                           "click B_Localiza\n"
+                           "grid cxGrid1DBTableView1 mark 1\n"
+                           "click b_eDoc\n"
+                           "form TF_eDoc\n"
+                           "click b_SelecionarTodos\n"
+                           "click btnTermoCompromisso\n"
+                           "message OK É necessário parametrizar o documento referente ao Termo de Compromisso nos "
+                           "Parâmetros Comerciais aba Faturamento. Verifique!\n"
+                           "close\n"
+                           "form TF_Faturamento\n"
+                           "close\n");
+  ASSERT_EQ(semModelo.exitCode, 0) << semModelo.output;
+  EXPECT_EQ(Pdfs("termo_compromisso"), 1u);
 }
 
 TEST_F(EdocRomaneioImpressaoRunTest, TheCarrierIsToldByEmailOfTheLoadListsSentNotes) {
