@@ -10,6 +10,7 @@
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/net/json_text.h"
 #include "platform/ui/dispatch.h"
 
 namespace korva::integrations {
@@ -253,8 +254,13 @@ TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::E
 }
 
 std::optional<nlohmann::json> TF_IntegracaoMonitoramentoViagens::AnalisaResposta(const std::string& texto) {
-  nlohmann::json json = nlohmann::json::parse(texto, nullptr, false);
-  if (json.is_discarded()) return std::nullopt;
+  // Parsed with the nesting bound of outside JSON: a deeper text reads as no JSON.
+  nlohmann::json json;
+  try {
+    json = net::ParseJson(texto);
+  } catch (const nlohmann::json::parse_error&) {
+    return std::nullopt;
+  }
   if (!json.is_object()) throw Exception("Resposta não é um objeto JSON: " + texto);
   return json;
 }

@@ -113,7 +113,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
   try {
     resposta = Executa("GET", url, kVazio);
     const auto json = AnalisaResposta(resposta.texto);
-    if (resposta.status != 200 || getCamposJsonString(resposta.texto, "success") != "true") {
+    // An answer that is no JSON is no success, whatever "success" its text holds.
+    if (resposta.status != 200 || !json || getCamposJsonString(resposta.texto, "success") != "true") {
       Desfaz();
       GravaLogIntegracao(ARecurso, 0, "Rotas Pendente", resposta.texto, kVazio,
                          getCamposJsonString(resposta.texto, "id"), resposta.status, AIdAPI);
@@ -129,6 +130,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
       exibirLog("Rotas Localizadas", clBlack);
       for (const nlohmann::json& rota : rotas) {
         exibirLog("Iniciando Roteirização", clBlack);
+        // Each route's rows are a transaction of their own (the previous route's ended with its
+        // first accepted order or its rollback), committed with its orders or rolled back.
+        if (!Banco().InTransaction()) Banco().StartTransaction();
         const std::string frete = FretePadrao(vCodigoEmpresa);
         const std::string fretePadrao = frete.empty() ? "0" : frete;
         vSequencialRomaneio = Sequence("korva_ven.sq_romaneio");
@@ -193,7 +197,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
   try {
     resposta = Executa("GET", url, kVazio);
     const auto json = AnalisaResposta(resposta.texto);
-    if (resposta.status != 200 || getCamposJsonString(resposta.texto, "success") != "true") {
+    if (resposta.status != 200 || !json || getCamposJsonString(resposta.texto, "success") != "true") {
       Desfaz();
       Abort();
     }
@@ -203,8 +207,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
     const std::string chave = getCamposJsonString(resposta.texto, "id");
     // The route's load and return rows are committed with its first accepted order. Until then a
     // rejected order keeps them (a later order of the route may still be linked to them) and its
-    // pending row waits; a route none of whose orders is accepted is rolled back before those
-    // rows are written, so no load is left without orders and no order points at a removed load.
+    // pending row waits; a route none of whose orders is accepted (or that lists none) is rolled
+    // back before those rows are written, so no load is left without orders and no order points
+    // at a removed load.
     bool rotaGravada = false;
     int pendentes = 0;
     const auto gravaPendentes = [&] {
@@ -253,7 +258,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
         }
       }
     }
-    if (!rotaGravada && pendentes > 0) {
+    if (!rotaGravada) {
       Desfaz();
       gravaPendentes();
     }

@@ -179,6 +179,46 @@ TEST_F(MonitoramentoRoteirizacaoTest, ARouteWithoutAcceptedOrdersLeavesNoLoad) {
   EXPECT_FALSE(db_.Database().InTransaction());
 }
 
+// However a route's orders come, no load is kept without them: a route that lists none, a later
+// route whose orders were all refused (after an earlier route was committed), an answer that is
+// no JSON though its text holds "success":true.
+TEST_F(MonitoramentoRoteirizacaoTest, NoLoadIsKeptWithoutItsOrders) {
+  const std::string duasRotas = R"({"success":true,"data":[)"
+                                R"({"id":"R1","distanciaAjustadaemMetros":10,"veiculo":{"Placa":"ABC1D23"}},)"
+                                R"({"id":"R2","distanciaAjustadaemMetros":20,"veiculo":{"Placa":"XYZ9K88"}}]})";
+  const struct {
+    const char* caso;
+    std::string rotas;
+    std::string itens;
+    const char* cargas;  // the orders of the loads made ("-" for a load without any)
+  } casos[] = {
+      {"a route that lists no orders",
+       R"({"success":true,"data":[{"id":"R1","distanciaAjustadaemMetros":5,"veiculo":{"Placa":"ABC1D23"}}]})",
+       R"({"success":true,"data":[]})", ""},
+      // Order 101 goes on the first route's load; on the second it is refused (it is on a load).
+      {"a second route whose orders are refused", duasRotas, R"({"success":true,"data":[{"pedido":{"numero":101}}]})",
+       "101"},
+      {"routes that are no JSON", R"("success":true, "data": [{"id":"R1")", R"({"success":true,"data":[]})", ""},
+      {"orders that are no JSON", duasRotas, R"("success":true, "data": [{"pedido":{"numero":101}})", ""},
+  };
+  for (const auto& caso : casos) {
+    db_.Execute("DELETE FROM korva_ven.retorno_roteirizador_pedido");
+    db_.Execute("DELETE FROM korva_ven.retorno_roteirizador");
+    db_.Execute("UPDATE korva_ven.pedido SET sequencial_romaneio = DECODE(sequencial_pedido, 103, 50, NULL)");
+    db_.Execute("DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio <> 50");
+    fake_.On("GET", "/rotas", FakeReply::Json(caso.rotas));
+    fake_.On("GET", "/rotas/*", FakeReply::Json(caso.itens));
+    tela_->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(Texto("SELECT LISTAGG(NVL(TO_CHAR(p.sequencial_pedido), '-'), ',') WITHIN GROUP (ORDER BY "
+                    "r.sequencial_romaneio) FROM korva_ven.romaneio r, korva_ven.pedido p WHERE r.sequencial_romaneio "
+                    "<> 50 AND p.sequencial_romaneio (+) = r.sequencial_romaneio"),
+              caso.cargas)
+        << caso.caso;
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM korva_ven.retorno_roteirizador"), caso.cargas[0] ? 1 : 0) << caso.caso;
+    EXPECT_FALSE(db_.Database().InTransaction()) << caso.caso;
+  }
+}
+
 TEST_F(MonitoramentoRoteirizacaoTest, FailuresOfTheFetchRollBackAndWriteTheirRows) {
   const struct {
     const char* rotas;
