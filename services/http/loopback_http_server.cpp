@@ -206,6 +206,9 @@ LoopbackHttpServer::LoopbackHttpServer(int port) : state_(std::make_shared<State
   state.server.Options(".*", serve);
   // Address reuse only: the library's default also shares the port (SO_REUSEPORT), which would let
   // a second server listen on a port in use.
+  // An answer goes out at once: its header and body are written apart, and Nagle's wait for the
+  // client's delayed acknowledgement would hold the body back some 40 ms.
+  state.server.set_tcp_nodelay(true);
   state.server.set_socket_options([](int sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
