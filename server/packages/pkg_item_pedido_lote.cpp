@@ -4,6 +4,12 @@
 // net weight their weights, the gross weight their weights plus their packaging, and the
 // quantity to invoice the units for unit items ('U') and the net weight for the others. An item
 // without boxes is left as it is. It does not commit.
+// korva_ven.pkg_item_pedido_lote.volumes(p_sequencial_item_pedido, p_sequencial_produto,
+//   p_codigo_material): the volumes an order item was shipped in, as the delivery order prints
+//   them: the number of its boxes (korva_ven.item_pedido_lote) of that product (a box without a
+//   product of its own is the item's) or of another product of the same material, followed by
+//   the product's kind of volume (korva_ven.produto.especie_volume, "VOLUME(S)" when it has
+//   none); Null when the item has no box.
 #include <string>
 #include <vector>
 
@@ -35,12 +41,29 @@ void AtualizaItemPedido(sql::Connection& c, std::vector<Variant>& args) {
       {{"I", item}});
 }
 
+Variant Volumes(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant item = Arg(args, 0);
+  if (item.IsNullOrEmpty()) return Variant();
+  return FirstValue(connection,
+                    "SELECT DECODE(COUNT(*), 0, NULL, TO_CHAR(COUNT(*)) || ' ' || "
+                    "       NVL((SELECT p.especie_volume FROM korva_ven.produto p "
+                    "             WHERE p.sequencial_produto = :produto), 'VOLUME(S)')) "
+                    "  FROM korva_ven.item_pedido_lote l, korva_ven.item_pedido i, korva_ven.produto pl "
+                    " WHERE l.sequencial_item_pedido = :item "
+                    "   AND i.sequencial_item_pedido = l.sequencial_item_pedido "
+                    "   AND pl.sequencial_produto = NVL(l.sequencial_produto, i.sequencial_produto) "
+                    "   AND (pl.sequencial_produto = :produto OR pl.codigo_material = :material)",
+                    {{"ITEM", item}, {"PRODUTO", Arg(args, 1)}, {"MATERIAL", Arg(args, 2)}});
+}
+
 }  // namespace
 
 void RegisterPkgItemPedidoLote() {
   sql::ServerObjects::Instance().RegisterProcedure({"KORVA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO",
                                                     {{"P_SEQUENCIAL_ITEM_PEDIDO", sql::ParamDirection::In}},
                                                     AtualizaItemPedido});
+  sql::ServerObjects::Instance().RegisterFunction(
+      {"KORVA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES", sql::ColumnKind::Text, Volumes});
 }
 
 }  // namespace korva::server

@@ -172,7 +172,8 @@ void RegisterPkgRomaneioRemessa();
 // and korva_ven.peso_bruto_produto: the prices, mix factor and gross weight of an order item.
 void RegisterPkgTabelaPreco();
 
-// korva_ven.pkg_item_pedido_lote.atualiza_item_pedido: an order item's boxes carried into the item.
+// korva_ven.pkg_item_pedido_lote.atualiza_item_pedido: an order item's boxes carried into the item;
+// korva_ven.pkg_item_pedido_lote.volumes: an order item's boxes as the delivery order prints them.
 void RegisterPkgItemPedidoLote();
 
 // korva_mat.pkg_saldo_estoque.ppl_saldo_disponivel / ppl_saldo_comercial_disponivel,

@@ -87,3 +87,6 @@ CREATE TABLE korva_agr.propriedade_rural (
   uf                   VARCHAR2(2),
   CONSTRAINT pk_agr_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );
+
+-- The way to a rural property (the delivery order prints it as the itinerary).
+ALTER TABLE korva_agr.propriedade_rural ADD complemento VARCHAR2(200);
