@@ -31,4 +31,6 @@ TProcImpressaoCertificado LayoutCertificado(const std::string& nome) {
 
 TProcImpressaoRDprint LayoutBoleto(const std::string& nome) { return Resolve(LayoutsConfigurados().boleto, nome); }
 
+TProcImpressaoCTRC LayoutCTRC(const std::string& nome) { return Resolve(LayoutsConfigurados().ctrc, nome); }
+
 }  // namespace korva

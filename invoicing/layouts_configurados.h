@@ -17,6 +17,7 @@ struct TLayoutsConfigurados {
   std::function<TProcImpressaoRDprint(const std::string& nome)> rdprint;
   std::function<TProcImpressaoCertificado(const std::string& nome)> certificado;
   std::function<TProcImpressaoRDprint(const std::string& nome)> boleto;
+  std::function<TProcImpressaoCTRC(const std::string& nome)> ctrc;
 };
 
 // The library's resolvers (installed by the library's entry).
@@ -29,5 +30,7 @@ TProcImpressaoRDprint LayoutRDprint(const std::string& nome);
 TProcImpressaoCertificado LayoutCertificado(const std::string& nome);
 // A boleto layout on a pre-printed form (a bank's PROCEDURE_IMPRIME_BOLETO).
 TProcImpressaoRDprint LayoutBoleto(const std::string& nome);
+// A road freight-bill layout (imprime_ctrc).
+TProcImpressaoCTRC LayoutCTRC(const std::string& nome);
 
 }  // namespace korva

@@ -24,6 +24,7 @@ class Query;
 class TF_Nota_Faturada;
 namespace invoicing {
 class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+class TF_Fretes_CTRC;
 }
 
 // Outbound-invoice and duplicata layouts: the address of the caller's form variable.
@@ -41,6 +42,8 @@ using TProcArquivoFaturamento = void (*)(data::Query* pedido);
 // Certificate and transit-guide layouts of manual invoices: the address of the certificate form's
 // variable.
 using TProcImpressaoCertificado = void (*)(invoicing::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+// Road freight-bill layouts (imprime_ctrc): the address of the freight-bill list's variable.
+using TProcImpressaoCTRC = void (*)(invoicing::TF_Fretes_CTRC** form);
 
 // A configured name that names no layout of the wanted signature (or no name at all). Callers
 // catch this one exception and show their own message; nothing was printed.
@@ -56,6 +59,7 @@ TProcImpressaoForm ResolveLayoutForm(const std::string& name);
 TProcArquivoFaturamento ResolveArquivoFaturamento(const std::string& name);
 TProcImpressaoCertificado ResolveLayoutCertificado(const std::string& name);
 TProcImpressaoRDprint ResolveLayoutBoleto(const std::string& name);
+TProcImpressaoCTRC ResolveLayoutCTRC(const std::string& name);
 
 // Every export name of the table, for the checks that the library exports them all.
 std::vector<std::string> LayoutExportNames();

@@ -53,7 +53,7 @@ struct BoletoLayout {
 struct LayoutEntry {
   const char* exportName;
   std::variant<TProcImpressaoRDprint, TProcImpressaoForm, TProcArquivoFaturamento, TProcImpressaoCertificado,
-               BoletoLayout>
+               BoletoLayout, TProcImpressaoCTRC>
       procedure;
 };
 
@@ -138,6 +138,8 @@ TProcImpressaoCertificado ResolveLayoutCertificado(const std::string& name) {
 }
 
 TProcImpressaoRDprint ResolveLayoutBoleto(const std::string& name) { return Resolve<BoletoLayout>(name).procedure; }
+
+TProcImpressaoCTRC ResolveLayoutCTRC(const std::string& name) { return Resolve<TProcImpressaoCTRC>(name); }
 
 std::vector<std::string> LayoutExportNames() {
   std::vector<std::string> names;

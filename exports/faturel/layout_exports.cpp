@@ -56,7 +56,8 @@ namespace {
 // layouts by their export names through the layouts' table.
 const bool kLayoutsInstalados = [] {
   korva::LayoutsConfigurados() = {&korva::ResolveLayoutForm, &korva::ResolveLayoutRDprint,
-                                  &korva::ResolveLayoutCertificado, &korva::ResolveLayoutBoleto};
+                                  &korva::ResolveLayoutCertificado, &korva::ResolveLayoutBoleto,
+                                  &korva::ResolveLayoutCTRC};
   return true;
 }();
 

@@ -20,9 +20,7 @@ class TF_Nota_Faturada_CTRC : public TFilter5 {
   void SpeedButton2Click(TObject* Sender) override;
 };
 
-// The freight generation form of the invoiced notes (TF_GerarFrete) and the freight-bill list
-// (TF_Fretes_CTRC), which this module does not carry yet: each says so and stops.
-[[noreturn]] void GeracaoFreteIndisponivel();
-[[noreturn]] void ListaFretesIndisponivel();
+// The freight generation of the selected invoiced notes (TF_GerarFrete), shown modally.
+void AbreGeracaoFrete();
 
 }  // namespace korva

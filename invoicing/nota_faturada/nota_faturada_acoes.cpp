@@ -111,7 +111,7 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject* /*Sender*/) {
   // The caption is reset afterwards whatever the form did.
   try {
     if (b_Exportacao_Frete->Caption == "Gerar CTRC") {
-      GeracaoFreteIndisponivel();
+      AbreGeracaoFrete();
     } else {
       Owned<TF_Nota_Faturada_CTRC> opcoes(CreateOwned<TF_Nota_Faturada_CTRC>(*this));
       opcoes->ShowModal();

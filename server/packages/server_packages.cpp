@@ -69,6 +69,7 @@ void RegisterServerPackages() {
     RegisterPkgItemEntradaBem();
     RegisterPkgSupplierPay();
     RegisterPkgItemPedidoLote();
+    RegisterPkgFreteCtrc();
   });
 }
 

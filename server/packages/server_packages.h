@@ -226,4 +226,9 @@ void InstallPagamentos(sql::Connection& connection);
 // A new inbound item's assets, generated when it is written (see pkg_item_entrada_bem.cpp).
 void InstallItemEntradaBem(sql::Connection& connection);
 
+// korva_pec.pkg_frete_ctrc: the road freight bills of a load list's notes, the titles a printed or
+// released bill gives rise to and their undoing, the cancellation, the notes a bill carries;
+// korva_mat.gerar_numero_cte.
+void RegisterPkgFreteCtrc();
+
 }  // namespace korva::server

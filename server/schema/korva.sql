@@ -389,3 +389,11 @@ CREATE TABLE korva.modelo_documento_parametro (
   id_modelo_documento_query     NUMBER(10),
   CONSTRAINT pk_modelo_documento_parametro PRIMARY KEY (id_modelo_documento_parametro)
 );
+
+-- Road freight bills: whether printing or releasing one generates its titles
+-- (gerar_titulo_frete_ctrc 1) and the configured print layout of the bills (imprime_ctrc, an
+-- exported routine's name; empty prints the list's own page).
+ALTER TABLE korva.config_korva ADD (
+  gerar_titulo_frete_ctrc NUMBER(1),
+  imprime_ctrc            VARCHAR2(100)
+);

@@ -73,3 +73,12 @@ ALTER TABLE korva_fro.equipamento ADD (
 
 -- The town of a vehicle's plate (the freight letter prints it beside the plate's state).
 ALTER TABLE korva_fro.equipamento ADD cidade_placa VARCHAR2(60);
+
+-- Vehicle makes, and the make of a fleet vehicle (the freight bills print its first 15
+-- characters).
+CREATE TABLE korva_fro.marca (
+  codigo_marca NUMBER(10) NOT NULL,
+  descricao    VARCHAR2(60),
+  CONSTRAINT pk_fro_marca PRIMARY KEY (codigo_marca)
+);
+ALTER TABLE korva_fro.equipamento ADD codigo_marca NUMBER(10);

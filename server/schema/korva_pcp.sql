@@ -122,3 +122,7 @@ ALTER TABLE korva_pcp.lote_entrada ADD (
   peso                NUMBER(15,3),
   codigo_almoxarifado NUMBER(10)
 );
+
+-- The whole tare of an entry lot (packaging included), which the freight of a load list's orders
+-- adds to the lot's weight when it is set.
+ALTER TABLE korva_pcp.lote_entrada ADD tara_total NUMBER(15,3);

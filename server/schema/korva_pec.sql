@@ -94,7 +94,7 @@ CREATE TABLE korva_pec.frete_ctrc (
   id_frete_ctrc         NUMBER(10) NOT NULL,
   codigo_empresa        NUMBER(6),
   numero_ctrc           NUMBER(10),
-  situacao              VARCHAR2(1),
+  situacao              VARCHAR2(1) DEFAULT 'P',
   sequencial_nota_saida NUMBER(10),
   CONSTRAINT pk_frete_ctrc PRIMARY KEY (id_frete_ctrc)
 );
@@ -229,3 +229,178 @@ CREATE TABLE korva_pec.item_descricao_nota (
 
 -- When the truck's tare was weighed.
 ALTER TABLE korva_pec.pesagem ADD data_tara DATE;
+
+-- ---------------------------------------------------------------------------------------------
+-- Road freight bills (CTRC) as the freight-bill screens keep them: series and dates, state
+-- (situacao 'P' pending, 'I' printed, 'C' cancelled; liberado 1 released for the electronic
+-- issue, situacao_cte 'D' typed or released, 'A' authorised), kind of bill, of service (0 normal,
+-- 1 subcontracted), of freight price (1 meat, 2 meal, 3 tallow), who pays (0 sender, 1
+-- recipient, 3 others), outward 'I' or return 'V' trip; the sender, recipient and consignee
+-- (korva_ven.entidade) or their rural properties, the addresses the bill states, pickup and
+-- delivery towns, CFOP, ICMS situation and base reduction, cargo nature and goods (unidade_medida
+-- 0 M3, 1 KG, 2 TON, 3 UNIDADE, 4 LITROS), the carried note, the vehicle, driver, carrier and
+-- carrier trip, the freight price and composition with its ICMS, insurance (responsavel_seguro 0
+-- sender ... 5 service taker), and what printing or releasing the bill generated (titles and
+-- inbound note).
+ALTER TABLE korva_pec.frete_ctrc ADD (
+  serie                          VARCHAR2(5),
+  data_retorno                   DATE,
+  data_previsao_entrega          DATE,
+  liberado                       NUMBER(1),
+  situacao_cte                   VARCHAR2(1),
+  tipo_conhecimento              VARCHAR2(1),
+  tipo_servico                   NUMBER(1),
+  tipo_frete                     VARCHAR2(1),
+  tipo_preco                     NUMBER(1),
+  quempaga                       NUMBER(1),
+  tipo_viagem                    VARCHAR2(1),
+  id_entidade_remetente          NUMBER(10),
+  id_entidade_destinatario       NUMBER(10),
+  id_entidade_consignatario      NUMBER(10),
+  propriedade_rural_remetente    NUMBER(1),
+  propriedade_rural_destinatario NUMBER(1),
+  id_propriedade_remetente       NUMBER(10),
+  id_propriedade_destinatario    NUMBER(10),
+  endereco_destinatario          VARCHAR2(100),
+  cidade_destinatario            VARCHAR2(60),
+  uf_destinatario                VARCHAR2(2),
+  endereco_consignatario         VARCHAR2(100),
+  cidade_consignatario           VARCHAR2(60),
+  uf_consignatario               VARCHAR2(2),
+  id_cidade_coleta               NUMBER(10),
+  id_cidade_entrega              NUMBER(10),
+  codigo_natureza_operacao       NUMBER(7,1),
+  situacao_tributacao_icms       NUMBER(5),
+  aliquota_reducao               NUMBER(7,4),
+  id_natureza_carga              NUMBER(10),
+  qtde_volumes                   NUMBER(10),
+  especie                        VARCHAR2(30),
+  unidade_medida                 NUMBER(1),
+  peso_fatura                    NUMBER(15,3),
+  m3_litros                      NUMBER(15,3),
+  total_fatura                   NUMBER(15,2),
+  nota_saida_transportada        NUMBER(10),
+  serie_nf_transportada          VARCHAR2(5),
+  emissao_nf_transportada        DATE,
+  total_nf_transportada          NUMBER(15,2),
+  modelo_nf_transportada         VARCHAR2(2),
+  nota_propria                   NUMBER(1),
+  codigo_veiculo                 NUMBER(10),
+  marca_veiculo                  VARCHAR2(15),
+  placa                          VARCHAR2(8),
+  placa_carreta                  VARCHAR2(8),
+  uf_placa                       VARCHAR2(2),
+  id_cidade_placa                NUMBER(10),
+  codigo_motorista               NUMBER(10),
+  transportadora                 NUMBER(10),
+  id_viagem_transportadora       NUMBER(10),
+  id_preco_frete                 NUMBER(10),
+  peso_frete                     NUMBER(15,3),
+  valor_subtotal                 NUMBER(15,2),
+  valor_sec_cat                  NUMBER(15,2),
+  valor_despesas                 NUMBER(15,2),
+  valor_pedagio                  NUMBER(15,2),
+  valor_outros                   NUMBER(15,2),
+  base_calculo                   NUMBER(15,2),
+  aliquota                       NUMBER(7,2),
+  valor_icms                     NUMBER(15,4),
+  valor_total                    NUMBER(15,2),
+  codigo_frete                   NUMBER(10),
+  empresa_origem_frete           NUMBER(6),
+  numero_rntrc                   VARCHAR2(20),
+  seguradora                     VARCHAR2(60),
+  numero_apolice                 VARCHAR2(30),
+  averbacao                      VARCHAR2(30),
+  responsavel_seguro             NUMBER(1),
+  observacao                     VARCHAR2(400),
+  alterado                       NUMBER(1),
+  usuario_alteracao              VARCHAR2(30),
+  usuario_cancelamento           VARCHAR2(30),
+  data_cancelamento              DATE,
+  data_inclusao                  DATE DEFAULT SYSDATE,
+  usuario_inclusao               VARCHAR2(30) DEFAULT USER,
+  sequencial_nota_entrada        NUMBER(10),
+  sequencial_nota_saida_frete    NUMBER(10),
+  sequencial_titulo_pagar        NUMBER(10),
+  sequencial_titulo_receber      NUMBER(10)
+);
+CREATE SEQUENCE korva_pec.sq_frete_ctrc START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_pec.ix_frete_ctrc_nota_saida ON korva_pec.frete_ctrc (sequencial_nota_saida);
+
+-- The notes a freight bill carries: own outbound notes (nota_fiscal_propria 1) or notes of
+-- another issuer, all of one model ('55' NF-e, '1A' model 1A), with their values and the access
+-- key of another issuer's NF-e.
+CREATE TABLE korva_pec.frete_ctrc_nota (
+  id_frete_ctrc_nota       NUMBER(10) NOT NULL,
+  id_frete_ctrc            NUMBER(10) NOT NULL,
+  sequencial_nota_saida    NUMBER(10),
+  nota_fiscal_propria      NUMBER(1),
+  modelo_nf                VARCHAR2(2),
+  serie                    VARCHAR2(5),
+  numero_documento         NUMBER(10),
+  data_emissao             DATE,
+  codigo_natureza_operacao NUMBER(7,1),
+  base_calculo_icms        NUMBER(15,2),
+  valor_icms               NUMBER(15,2),
+  base_calculo_icms_st     NUMBER(15,2),
+  valor_icms_st            NUMBER(15,2),
+  valor_produtos           NUMBER(15,2),
+  valor_total_nf           NUMBER(15,2),
+  chave_acesso_nfe         VARCHAR2(44),
+  CONSTRAINT pk_frete_ctrc_nota PRIMARY KEY (id_frete_ctrc_nota)
+);
+CREATE SEQUENCE korva_pec.sq_frete_ctrc_nota START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_pec.ix_frete_ctrc_nota_frete ON korva_pec.frete_ctrc_nota (id_frete_ctrc);
+
+-- Natures of the carried cargo (situacao 'I' inactive): whether the freight gives rise to a
+-- payable or an inbound note (inclui_titulo_pagar 1) and the accounts and cost objects it fixes
+-- for the freight's titles.
+CREATE TABLE korva_pec.natureza_carga (
+  id_natureza_carga      NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(100),
+  situacao               VARCHAR2(1),
+  inclui_titulo_pagar    NUMBER(1),
+  codigo_empenho_pagar   NUMBER(10),
+  codigo_empenho_receber NUMBER(10),
+  objeto_custo_pagar     NUMBER(10),
+  objeto_custo_receber   NUMBER(10),
+  CONSTRAINT pk_natureza_carga PRIMARY KEY (id_natureza_carga)
+);
+
+-- A freight price by its own key: the value per tonne, the toll and the description of the
+-- destination it is for.
+ALTER TABLE korva_pec.preco_frete ADD (
+  id_preco_frete     NUMBER(10),
+  valor_frete        NUMBER(15,2),
+  valor_pedagio      NUMBER(15,2),
+  complemento_cidade VARCHAR2(100)
+);
+
+-- Cargo manifests: the notes carried under one freight bill (situacao 'G' generated, 'I'
+-- printed, 'C' cancelled; one numbering for every company), and their items with each note's value.
+CREATE TABLE korva_pec.manifesto_carga (
+  id_manifesto_carga   NUMBER(10) NOT NULL,
+  numero_manifesto     NUMBER(10),
+  data_emissao         DATE,
+  situacao             VARCHAR2(1),
+  usuario_emissao      VARCHAR2(30),
+  usuario_cancelamento VARCHAR2(30),
+  data_cancelamento    DATE,
+  motivo_cancelamento  VARCHAR2(200),
+  usuario_reemissao    VARCHAR2(30),
+  observacao           VARCHAR2(400),
+  id_frete_ctrc        NUMBER(10),
+  codigo_empresa       NUMBER(6),
+  CONSTRAINT pk_manifesto_carga PRIMARY KEY (id_manifesto_carga)
+);
+CREATE SEQUENCE korva_pec.sq_manifesto_carga START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE korva_pec.item_manifesto_carga (
+  id_item_manifesto_carga NUMBER(10) NOT NULL,
+  sequencial_nota_saida   NUMBER(10),
+  valor_nota              NUMBER(15,2),
+  id_manifesto_carga      NUMBER(10) NOT NULL,
+  CONSTRAINT pk_item_manifesto_carga PRIMARY KEY (id_item_manifesto_carga)
+);
+CREATE SEQUENCE korva_pec.sq_item_manifesto_carga START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_pec.ix_item_manifesto_carga ON korva_pec.item_manifesto_carga (id_manifesto_carga);

@@ -122,3 +122,6 @@ ALTER TABLE korva_rh.funcionario ADD (
   permite_inf_qtde_ganchos_roman NUMBER(1),
   permite_inf_qtde_pallet_roman  NUMBER(1)
 );
+
+-- A driver's licence number (the freight bills list it with the driver).
+ALTER TABLE korva_rh.funcionario ADD cnh VARCHAR2(20);

@@ -2920,3 +2920,68 @@ CREATE TABLE korva_ven.produto_ean (
 
 -- The load list an order was invoiced ahead on (advance invoicing), when it was.
 ALTER TABLE korva_ven.pedido ADD sequencial_romaneio_antecipado NUMBER(10);
+
+-- ---------------------------------------------------------------------------------------------
+-- Road freight bills (CTRC) of a company's sales parameters: the standard observation, the
+-- supplier of the freight titles, whether the service taker pays the ICMS, the species and
+-- series of the freight notes, the bills' numbering (controla_ctrc_empresa 1 per company), the
+-- electronic issue (utiliza_cte 1, identificacao_ambiente_cte 1 production, 2 homologation,
+-- serie_cte), receivables of freight for third parties, the order category of freight outputs,
+-- and the freight titles' defaults (cost object and collection kind of the receivable, its
+-- account within the state 'DE' and outside, the payable's account).
+ALTER TABLE korva_ven.parametros ADD (
+  observacao_ctrc              VARCHAR2(200),
+  fornecedor_titulo_frete      NUMBER(10),
+  icms_pago_tomador            NUMBER(1),
+  especie_nota_frete           VARCHAR2(5),
+  serie_nota_frete             VARCHAR2(5),
+  controla_ctrc_empresa        NUMBER(1),
+  utiliza_cte                  NUMBER(1),
+  identificacao_ambiente_cte   NUMBER(1),
+  serie_cte                    VARCHAR2(5),
+  gerar_receber_frete_terceiro NUMBER(1),
+  categoria_frete_saida        NUMBER(10),
+  objeto_custo_receber_frete   NUMBER(10),
+  especie_cobranca_frete       NUMBER(10),
+  empenho_receber_de_frete     NUMBER(10),
+  empenho_receber_fe_frete     NUMBER(10),
+  empenho_frete                NUMBER(10)
+);
+
+-- Carriers whose bills may carry the subcontracted-transport remark; the vehicle make of a load
+-- list; the order categories whose freight outputs go into register 70 of the Sintegra file.
+ALTER TABLE korva_ven.transportadora ADD aceita_obs_subcontrato NUMBER(1);
+ALTER TABLE korva_ven.romaneio ADD marca_veiculo VARCHAR2(30);
+ALTER TABLE korva_ven.categoria_pedido ADD registro_70 NUMBER(1);
+
+-- The CFOP of a freight bill by the states of its sender and recipient.
+CREATE TABLE korva_ven.natureza_operacao_frete (
+  uf_remetente             VARCHAR2(2) NOT NULL,
+  uf_destinatario          VARCHAR2(2) NOT NULL,
+  codigo_natureza_operacao NUMBER(7,1)
+);
+
+-- Carriers' trips: company, day, vehicle plate and driver (korva_rh.funcionario), and when the
+-- trip's freight was closed.
+CREATE TABLE korva_ven.viagem_transportadora (
+  id_viagem_transportadora  NUMBER(10) NOT NULL,
+  codigo_empresa            NUMBER(6),
+  sequencial_transportadora NUMBER(10),
+  data                      DATE,
+  placa_veiculo             VARCHAR2(8),
+  codigo_motorista          NUMBER(10),
+  data_fechamento_frete     DATE,
+  CONSTRAINT pk_viagem_transportadora PRIMARY KEY (id_viagem_transportadora)
+);
+
+-- The entity setups of the database users: the entity types (korva_ven.tipo_entidade) a user's
+-- entity searches list.
+CREATE TABLE korva_ven.setup_entidade (
+  id_setup_entidade NUMBER(10) NOT NULL,
+  username          VARCHAR2(30),
+  CONSTRAINT pk_setup_entidade PRIMARY KEY (id_setup_entidade)
+);
+CREATE TABLE korva_ven.item_setup_entidade (
+  id_setup_entidade NUMBER(10) NOT NULL,
+  id_tipo_entidade  NUMBER(10) NOT NULL
+);

@@ -3,10 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "invoicing/fretes_ctrc/f_fretes_ctrc.h"
+#include "invoicing/fretes_ctrc/f_gerar_frete.h"
 #include "invoicing/nota_faturada/f_nota_faturada_ctrc.h"
 #include "invoicing/nota_faturada/f_nota_faturada_detalhe_impressao.h"
 #include "invoicing/nota_faturada/f_nota_fiscal_cancela.h"
 #include "nota_faturada_fixture.h"
+#include "platform/base/format.h"
 #include "platform/os/shell.h"
 
 namespace korva::test {
@@ -116,7 +119,7 @@ TEST_F(NotaFaturadaAcoesTest, CancellingGoesThroughTheDialogUnlessTheOwnIssuerIs
   EXPECT_TRUE(erros_.messages.empty());
 }
 
-TEST_F(NotaFaturadaAcoesTest, FreightBillsNeedASelectionAndStopAtTheFreightFormsNotCarried) {
+TEST_F(NotaFaturadaAcoesTest, FreightBillsNeedASelectionAndOpenTheGenerationOrTheLoadListsBills) {
   Execute("UPDATE korva.config_korva SET exportacao_frete = 1");
   Romaneio(500, 2, {101});
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
@@ -126,28 +129,45 @@ TEST_F(NotaFaturadaAcoesTest, FreightBillsNeedASelectionAndStopAtTheFreightForms
   form_->b_Exportacao_Frete->Click();
 
   Marca({1001});
-  driver_.ExpectMessage("Geração de CTRC (TF_GerarFrete) não disponível.", mrOk);
+  int geracoes = 0;
+  driver_.OnShowModal<invoicing::TF_GerarFrete>([&](invoicing::TF_GerarFrete& geracao) {
+    ++geracoes;
+    EXPECT_EQ(invoicing::F_GerarFrete, &geracao);
+    geracao.B_Sair->Click();
+  });
   form_->b_Exportacao_Frete->Click();
+  EXPECT_EQ(geracoes, 1);
   EXPECT_EQ(form_->b_Exportacao_Frete->Caption, "Gerar CTRC");
 
   // Once every note has its freight bill, the options dialog opens; editing lists the load
-  // list's bills in the freight-bill list.
-  Execute("INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida) VALUES (1, 1)");
+  // list's bills in the freight-bill list, on their company and from the first bill's day.
+  Execute("INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida, codigo_empresa, data_emissao) "
+          "VALUES (1, 1, 2, TO_DATE('02/03/2026', 'DD/MM/YYYY'))");
   Mostra(500);
   EXPECT_EQ(form_->b_Exportacao_Frete->Caption, "CTRC");
   Marca({1001});
   int fretes = -1;
+  bool listaAberta = false;
+  driver_.OnShowModal<invoicing::TF_Fretes_CTRC>([&](invoicing::TF_Fretes_CTRC& lista) {
+    listaAberta = true;
+    EXPECT_TRUE(lista.editar_frete);
+    EXPECT_EQ(lista.DBLookupComboBox1->KeyValue().AsInteger(), 2);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", lista.AdrockDateTimeEdit1->Date()), "02/03/2026");
+    EXPECT_TRUE(lista.CheckBox1->Checked() && lista.CheckBox2->Checked() && lista.CheckBox3->Checked());
+    EXPECT_NE(lista.Q_Fretes.SQL.Text().find("WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"), std::string::npos);
+    lista.B_Sair->Click();
+  });
   driver_.OnShowModal<TF_Nota_Faturada_CTRC>([&](TF_Nota_Faturada_CTRC& opcoes) {
     EXPECT_EQ(opcoes.Owner(), form_);
     EXPECT_EQ(opcoes.cxRadioGroup1->ItemIndex(), 0);
     opcoes.SpeedButton2->Click();
     fretes = opcoes.Q_FreteCTRC.RecordCount();
   });
-  driver_.ExpectMessage("Lista de fretes CTRC (TF_Fretes_CTRC) não disponível.", mrOk);
   form_->b_Exportacao_Frete->Click();
   EXPECT_EQ(fretes, 1);
+  EXPECT_TRUE(listaAberta);
   EXPECT_EQ(form_->b_Exportacao_Frete->Caption, "CTRC");
-  EXPECT_TRUE(erros_.messages.empty());
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages.front());
 }
 
 TEST_F(NotaFaturadaAcoesTest, DeliveryOrderListsTheLoadListsNotesAndPreviewsTheReport) {
