@@ -27,7 +27,7 @@ TDBEdit* Campo(TForm& form, TWinControl* parent, const std::string& name, data::
 
 }  // namespace
 
-KORVA_REGISTER_FORM(TF_Frete_CTRC_Nota);
+KORVA_REGISTER_FORM_WITH(TF_Frete_CTRC_Nota, TF_Fretes_CTRC_Detalhe);
 
 TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TComponent* owner)
     : TF_DetailGrid2(owner), editor_(dynamic_cast<TF_Fretes_CTRC_Detalhe&>(*owner)) {

@@ -103,7 +103,8 @@ Variant Pesquisa2(const std::string& sql, const WrappedSearchDialog::ValoresPesq
 
 }  // namespace
 
-KORVA_REGISTER_FORM(TF_Fretes_CTRC_Detalhe);
+KORVA_REGISTER_FORM_BUILT(TF_Fretes_CTRC_Detalhe, TF_Fretes_CTRC,
+                          [](TComponent&, TF_Fretes_CTRC& lista) { return new TF_Fretes_CTRC_Detalhe(&lista); });
 
 TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner)
     : TF_DetailGrid2(owner), lista_(dynamic_cast<TF_Fretes_CTRC&>(*owner)) {

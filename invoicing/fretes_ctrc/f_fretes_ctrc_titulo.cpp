@@ -147,7 +147,8 @@ void Refoca(TWinControl* controle) {
 
 }  // namespace
 
-KORVA_REGISTER_FORM(TF_Fretes_CTRC_Titulo);
+KORVA_REGISTER_FORM_BUILT(TF_Fretes_CTRC_Titulo, TF_Fretes_CTRC,
+                          [](TComponent&, TF_Fretes_CTRC& lista) { return new TF_Fretes_CTRC_Titulo(&lista); });
 
 TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner)
     : TFilter(owner), lista_(dynamic_cast<TF_Fretes_CTRC&>(*owner)) {

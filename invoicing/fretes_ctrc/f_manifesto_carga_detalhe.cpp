@@ -56,7 +56,9 @@ bool ListaDeNumeros(const std::string& lista) {
 
 }  // namespace
 
-KORVA_REGISTER_FORM(TF_ManifestoCargaDetalhe);
+KORVA_REGISTER_FORM_BUILT(TF_ManifestoCargaDetalhe, TF_ManifestoCarga, [](TComponent&, TF_ManifestoCarga& lista) {
+  return new TF_ManifestoCargaDetalhe(&lista);
+});
 
 TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner)
     : TF_DetailGrid2(owner), lista_(dynamic_cast<TF_ManifestoCarga&>(*owner)) {

@@ -383,3 +383,29 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
 INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, cidade, uf,
                                       cgc, mdfe_gerar, gera_mdfe_automatico)
   VALUES (3, 43, 3, 'Expresso Birigui Transportes Ltda', 'Birigui', 'SP', '45723174000110', 1, 1);
+
+-- Road freight bills of the demo company: the invoiced notes' freight button, the company's own
+-- entity as the supplier of the freight titles, the CFOP of a freight within São Paulo and to
+-- another state, the natures of the cargo, a freight price to Araçatuba, the standard observation
+-- of the bills, and the carrier that accepts the subcontracted-transport remark.
+UPDATE korva.config_korva SET exportacao_frete = 1, gerar_titulo_frete_ctrc = 0;
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, cidade, id_entidade)
+  VALUES (7001, 'Korva Demonstração Ltda', '11222333000181', 'SP', 'Birigui', 70);
+INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao)
+  VALUES (5352, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S');
+INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao)
+  VALUES (6352, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S');
+INSERT INTO korva_ven.natureza_operacao_frete (uf_remetente, uf_destinatario, codigo_natureza_operacao)
+  VALUES ('SP', 'SP', 5352);
+INSERT INTO korva_ven.natureza_operacao_frete (uf_remetente, uf_destinatario, codigo_natureza_operacao)
+  VALUES ('SP', 'PR', 6352);
+INSERT INTO korva_pec.natureza_carga (id_natureza_carga, descricao, situacao, inclui_titulo_pagar)
+  VALUES (1, 'CARNE BOVINA RESFRIADA', 'A', 0);
+INSERT INTO korva_pec.natureza_carga (id_natureza_carga, descricao, situacao, inclui_titulo_pagar)
+  VALUES (2, 'MIUDOS CONGELADOS', 'A', 0);
+INSERT INTO korva_pec.preco_frete (codigo_empresa, codigo_cidade, tipo_frete, valor, id_preco_frete, valor_frete,
+                                   valor_pedagio, complemento_cidade)
+  VALUES (1, 2, 1, 180, 1, 180, 25, 'ARAÇATUBA');
+UPDATE korva_ven.parametros SET fornecedor_titulo_frete = 7001, observacao_ctrc = 'MERCADORIA TRANSPORTADA SOB REFRIGERACAO'
+ WHERE codigo_empresa = 1;
+UPDATE korva_ven.transportadora SET aceita_obs_subcontrato = 1 WHERE sequencial_transportadora = 3;
