@@ -313,6 +313,8 @@ void TF_Fretes_CTRC::ExcluirFretes() {
       Q_Fretes.ApplyUpdates();
       if (iniciou && database.InTransaction()) {
         database.Commit();
+        // What is committed leaves the cache, so that the next row's apply does not repeat it.
+        Q_Fretes.CommitUpdates();
         database.StartTransaction();
       }
     }

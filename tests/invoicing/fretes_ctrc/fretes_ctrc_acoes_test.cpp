@@ -58,6 +58,7 @@ TEST_F(FretesCtrcAcoesTest, PrintingThreeBillsAsksTheTitlesOnceGeneratesThemAndP
     EXPECT_EQ(d.Edit3->Text(), "4");
     EXPECT_EQ(d.LabelEspecieCobranca->Caption, "BOLETO");
     d.Edit1->SetText("9");
+    d.Memo2->SetText("COBRAR NA ENTREGA");
   });
   Lista().B_Print->Click();
   EXPECT_EQ(dialogos, 1);
@@ -68,6 +69,8 @@ TEST_F(FretesCtrcAcoesTest, PrintingThreeBillsAsksTheTitlesOnceGeneratesThemAndP
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_pagar WHERE codigo_empenho = 3101 AND codigo_objeto_custo = 9"),
             3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE id_especie_cobranca = 4"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE observacao = 'COBRAR NA ENTREGA'"), 3)
+      << "the receivable's observation typed in the dialog reaches its titles";
   ASSERT_EQ(impressos_->jobs.size(), 1u);
   const print::TextJob& job = impressos_->jobs.front().job;
   ASSERT_EQ(job.pages.size(), 3u);

@@ -186,3 +186,27 @@ TEST_F(FretesCtrcRegrasTest, WithCteTheElectronicRulesComeFirstInTheirOrder) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+TEST_F(FretesCtrcListaTest, DeletingRemovesTheSelectedPendingBillsWithTheirCarriedNotes) {
+  Frete({.chave = 1, .numero = 1});
+  Frete({.chave = 2, .numero = 2});
+  Frete({.chave = 3, .numero = 3});
+  Execute("INSERT INTO korva_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, modelo_nf) VALUES (1, 2, '55')");
+  Mostra();
+  Marca({1, 2});
+  driver_.ExpectMessage("Deseja excluir registro?", mrNo);
+  Lista().B_Exclui->Click();
+  EXPECT_EQ(Fretes(), "1:P 2:P 3:P");
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  Lista().B_Exclui->Click();
+  EXPECT_EQ(Fretes(), "3:P");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_pec.frete_ctrc"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_pec.frete_ctrc_nota"), 0);
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages.front());
+}
+
+}  // namespace
+}  // namespace korva::test
