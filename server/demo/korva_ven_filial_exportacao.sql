@@ -81,11 +81,11 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
                                   total_produtos, valor_total, codigo_indice, id_nota_fiscal)
   VALUES (7101, 7101, 7, 11, 7, 'I', 'A', 'NFe', '1', TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, 2522, 2522, 1, 7101);
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, situacao,
-                                   forma_emissao, especie, serie, numero_documento, codigo_modelo_documento,
-                                   natureza_operacao, finalidade, data_emissao, data_saida_entrada, data_criacao,
+                                   forma_emissao, especie, serie, numero_documento, chave_acesso,
+                                   codigo_modelo_documento, natureza_operacao, finalidade, data_emissao, data_saida_entrada, data_criacao,
                                    data_autorizacao, numero_protocolo, id_entidade_dest, dest_cnpj_cpf,
                                    dest_razao_social, dest_municipio, dest_uf)
-  VALUES (7101, 7, 7101, 'S', 1, 'A', 1, 'NFe', 1, 7101, '55', 'REMESSA PARA FORMACAO DE LOTE DE EXPORTACAO', 1,
+  VALUES (7101, 7, 7101, 'S', 1, 'A', 1, 'NFe', 1, 7101, '35261211222333000777550010000071011000071016', '55', 'REMESSA PARA FORMACAO DE LOTE DE EXPORTACAO', 1,
           TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7 + 10 / 24, '1352600007101',
           71, '58123456000190', 'Porto Seco Santos Armazéns Gerais Ltda', 'Santos', 'SP');
 INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, cfop,

@@ -128,6 +128,26 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
          {"ALIQUOTA", Variant(regra.aliquota)},
          {"ICMS", Variant(valorIcms)},
          {"MATERIAL", item.at("CODIGO_MATERIAL")}});
+    // The lot notes the order item exports from (its lot-forming links): the item's export details,
+    // each with its registration, the lot note's access key and the quantity exported.
+    for (const Linha& lote : LinhasNota(connection,
+                                        "SELECT SUBSTR(e.numero_re, 1, 12) numero_re, nf.chave_acesso, "
+                                        "e.quantidade_exportada FROM korva_ven.item_pedido_exportacao e, "
+                                        "korva_mat.nota_saida ns, korva_nfe.nota_fiscal nf "
+                                        "WHERE e.sequencial_item_pedido = :item "
+                                        "AND ns.sequencial_nota_saida = e.sequencial_nota_saida "
+                                        "AND nf.id_nota_fiscal = ns.id_nota_fiscal "
+                                        "ORDER BY e.id_item_pedido_exportacao",
+                                        {{"ITEM", item.at("SEQUENCIAL_ITEM_PEDIDO")}}))
+      connection.Execute(
+          "INSERT INTO korva_nfe.item_nota_exportacao (id_item_nota_exportacao, id_item_nota, indireta, "
+          "numero_registro, chave_nfe, quantidade) "
+          "SELECT NVL(MAX(id_item_nota_exportacao), 0) + 1, :item_nota, 1, :re, :chave, :quantidade "
+          "FROM korva_nfe.item_nota_exportacao",
+          {{"ITEM_NOTA", Variant(Number(primeiroItem) + numero)},
+           {"RE", lote.at("NUMERO_RE")},
+           {"CHAVE", lote.at("CHAVE_ACESSO")},
+           {"QUANTIDADE", lote.at("QUANTIDADE_EXPORTADA")}});
     // The outbound note's own item, which the invoiced-notes screen and the print layouts read;
     // its weight is the invoiced quantity, which the item's total is valued by.
     connection.Execute(

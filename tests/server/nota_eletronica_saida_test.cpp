@@ -62,5 +62,27 @@ TEST_F(NotaEletronicaSaidaTest, EachNoteCarriesIssuerRecipientItemsTaxesAndTotal
             "12345678909|9|-|1");
 }
 
+// An order item linked to a lot note (lot-forming remittance) carries the link into its NF-e item
+// as export details: the registration (its first 12 characters), the lot note's key and the
+// quantity exported.
+TEST(NotaEletronicaExportacaoTest, AnItemLinkedToALotNoteExportsFromIt) {
+  test::TempDir dir;
+  korva::test::CreateSchemaDatabase(dir.File("demo.db"), true);
+  auto connection = OpenDatabase(dir.File("demo.db"));
+  connection->Execute(
+      "INSERT INTO korva_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, "
+      "sequencial_item_pedido, codigo_material, quantidade_exportada, numero_re, sequencial_nota_saida) "
+      "SELECT 1, i.sequencial_pedido, i.sequencial_produto, i.sequencial_item_pedido, 101, 20, '26BR00000012345', 7101 "
+      "FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = 1 AND i.sequencial_produto = 1");
+  connection->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
+  auto statement = connection->Prepare(
+      "SELECT x.indireta || '|' || x.numero_registro || '|' || x.chave_nfe || '|' || x.quantidade || '|' || "
+      "i.codigo_produto FROM korva_nfe.item_nota_exportacao x, korva_nfe.item_nota i, korva_mat.nota_saida ns "
+      "WHERE i.id_item_nota = x.id_item_nota AND ns.id_nota_fiscal = i.id_nota_fiscal AND ns.sequencial_pedido = 1");
+  ASSERT_TRUE(statement->Step());
+  EXPECT_EQ(statement->Value(0).AsString(), "1|26BR00000012|35261211222333000777550010000071011000071016|20|1001");
+  EXPECT_FALSE(statement->Step());
+}
+
 }  // namespace
 }  // namespace korva::server
