@@ -249,6 +249,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void B_ExcluiObservacaoClick(TObject* Sender);
   void Q_ObservacaoAfterPost(data::DataSet& DataSet);
   void ReabreObservacao();
+  // Posts the observation being typed in the grid (an empty row is dropped).
+  void PostaObservacoes();
   // Posts and applies the observations typed in the grid.
   void GravaObservacoes();
   void B_GravaClick(TObject* Sender) override;

@@ -238,10 +238,15 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(data::DataSet& DataSe
   if (DataSet.FieldByName("DIA").IsNull() || DataSet.FieldByName("VALOR").IsNull()) DataSet.Delete();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::GravaObservacoes() {
+void TF_Titulo_Receber_Novo_Detalhe::PostaObservacoes() {
   if (!Q_Observacao.Active()) return;
   if (!EmEdicao(Q_Observacao) && !Q_Observacao.IsEmpty()) Q_Observacao.Edit();
   if (EmEdicao(Q_Observacao)) Q_Observacao.Post();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::GravaObservacoes() {
+  if (!Q_Observacao.Active()) return;
+  PostaObservacoes();
   AplicaEmTransacao(Q_Observacao);
 }
 

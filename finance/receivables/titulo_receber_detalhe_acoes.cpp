@@ -6,6 +6,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::finance {
@@ -23,7 +24,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirAcoes() {
   F_GerarParcelas = CreateOwned<TF_GerarParcelasContasReceber>(*this, *this);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
+void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* /*Sender*/) {
   data::Query& titulo = Titulo();
   if (ModoDevolucao()) {
     // The wizard commits the receivable with the rest of the return.
@@ -34,10 +35,22 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
     titulo.CommitUpdates();
     Close();
   } else {
-    // The observations are written first (the grid's last row is posted, an empty one dropped);
-    // the base's save runs the active edit's exit.
-    GravaObservacoes();
-    TF_DetailGrid2::B_GravaClick(Sender);
+    // The observations and the receivable are one save: the observations are written first
+    // (the grid's last row is posted, an empty one dropped) inside the receivable's transaction,
+    // so a save the receivable's rules refuse writes neither and keeps both to be saved again.
+    data::Database& database = titulo.GetDatabase();
+    const bool propria = !database.InTransaction();
+    if (propria) database.StartTransaction();
+    try {
+      PostaObservacoes();
+      if (Q_Observacao.Active()) Q_Observacao.ApplyUpdates();
+      Grava();
+    } catch (...) {
+      if (propria && database.InTransaction()) database.Rollback();
+      throw;
+    }
+    if (Q_Observacao.Active()) Q_Observacao.CommitUpdates();
+    Close();
   }
   AtualizaBloqueiosInstrucao();
 }

@@ -368,6 +368,43 @@ TEST_F(InstrucaoTituloTest, ObservationRowsWithoutDayOrValueAreDroppedOnSave) {
             "10/123/50");
 }
 
+// The observations are saved with the receivable, in its transaction: a save the receivable's
+// rules refuse writes no observation, and the typed rows stay in the grid for the next save.
+TEST_F(InstrucaoTituloTest, ARefusedSaveWritesNoObservationAndTheNextSaveWritesIt) {
+  db_.Execute("UPDATE korva.config_korva SET codigo_cooperativa = 3");
+  const double chave = InsereTitulo(Hoje(30));
+  const auto gravado = [&] {
+    return db_.Scalar("SELECT NVL(LISTAGG(observacao1 || '/' || observacao4, ';'), '-') || '|' || "
+                      "(SELECT codigo_cliente FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = " +
+                      Num(chave) + ") FROM korva_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " +
+                      Num(chave))
+        .AsString();
+  };
+  Lista().AbreTitulos(0, chave, true, true, true);
+  bool fechou = false;
+  driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    f.PageControl1->SelectPage(f.TabSheet3);
+    f.B_AdicionaObservacao->Click();
+    f.Q_Observacao.FieldByName("DIA").SetAsString("10");
+    f.Q_Observacao.FieldByName("VALOR").SetAsFloat(50);
+    f.MainTable->FieldByName("CODIGO_CLIENTE").SetAsInteger(101);
+    driver_.ExpectMessage(
+        "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mrOk);
+    f.B_Grava->Click();
+    EXPECT_TRUE(driver_.Pending().empty());
+    EXPECT_EQ(gravado(), "-|100");
+    EXPECT_FALSE(f.MainTable->GetDatabase().InTransaction());
+    EXPECT_TRUE(f.Q_Observacao.UpdatesPending());
+    EXPECT_EQ(f.Q_Observacao.FieldByName("DIA").AsString(), "10");
+    f.MainTable->FieldByName("CODIGO_CLIENTE").SetAsInteger(100);
+    f.B_Grava->Click();
+    fechou = true;
+  });
+  Lista().B_Altera->Click();
+  EXPECT_TRUE(fechou);
+  EXPECT_EQ(gravado(), "10/50|100");
+}
+
 // In a goods return the wizard owns the receivable: adding an instruction or an observation
 // does not save the changed receivable first.
 TEST_F(InstrucaoTituloTest, InAGoodsReturnAddingDoesNotSaveTheReceivable) {
