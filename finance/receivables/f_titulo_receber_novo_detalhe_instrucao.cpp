@@ -39,71 +39,93 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
   Caption = "Detalhes Instrução";
   data::DataSource* fonte = &detalhe_.DS_Instrucao;
   const auto campo = [&](const char* nome, const char* coluna, const char* rotulo) {
-    Add<TLabel>(std::string("Label") + nome)->Caption = rotulo;
-    TDBEdit* edit = Add<TDBEdit>(std::string("DBEdit") + nome);
+    Add<TLabel>(std::string("Label") + coluna)->Caption = rotulo;
+    TDBEdit* edit = Add<TDBEdit>(nome);
     edit->SetDataSource(fonte);
     edit->SetDataField(coluna);
     return edit;
   };
-  DBEditData = campo("Data", "DATA", "Data");
-  DBEditInstrucao = campo("Instrucao", "CODIGO_INSTRUCAO_COBRANCA", "Instrução");
-  DBEditInstrucao->OnExit = [this](TObject* sender) { DBEditInstrucaoExit(sender); };
-  B_PesquisaInstrucao = Add<TSpeedButton>("B_PesquisaInstrucao");
-  B_PesquisaInstrucao->OnClick = [this](TObject* sender) { B_PesquisaInstrucaoClick(sender); };
-  DBEditInstrucao->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-    if (key == VK_F3 && B_PesquisaInstrucao->Enabled) B_PesquisaInstrucao->Click();
+  AdrockDBDateTimeEdit1 = campo("AdrockDBDateTimeEdit1", "DATA", "Data");
+  DBEdit1 = campo("DBEdit1", "CODIGO_INSTRUCAO_COBRANCA", "Instrução");
+  DBEdit1->OnExit = [this](TObject* sender) { DBEdit1Exit(sender); };
+  b_instrucao = Add<TSpeedButton>("b_instrucao");
+  b_instrucao->OnClick = [this](TObject* sender) { b_instrucaoClick(sender); };
+  DBEdit1->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if (key == VK_F3 && b_instrucao->Enabled) b_instrucao->Click();
   };
-  DBTextDescricao = Add<TDBText>("DBTextDescricao");
-  DBTextDescricao->SetDataSource(fonte);
-  DBTextDescricao->SetDataField("DESCRICAO");
-  DBEditComplemento = campo("Complemento", "COMPLEMENTO", "Complemento");
-  Add<TLabel>("LabelObservacao")->Caption = "Observação";
-  DBMemoObservacao = Add<TDBMemo>("DBMemoObservacao");
-  DBMemoObservacao->SetDataSource(fonte);
-  DBMemoObservacao->SetDataField("OBSERVACAO");
-  FirstTabField = DBEditInstrucao;
+  DBText3 = Add<TDBText>("DBText3");
+  DBText3->SetDataSource(fonte);
+  DBText3->SetDataField("DESCRICAO");
+  DBEdit2 = campo("DBEdit2", "COMPLEMENTO", "Complemento");
+  Add<TLabel>("LabelOBSERVACAO")->Caption = "Observação";
+  DBMemo1 = Add<TDBMemo>("DBMemo1");
+  DBMemo1->SetDataSource(fonte);
+  DBMemo1->SetDataField("OBSERVACAO");
+  DBMemo1->MaxLength = 1024;
+  FirstTabField = AdrockDBDateTimeEdit1;
   OnShow = [this](TObject* sender) { FormShow(sender); };
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(TObject* Sender) {
   data::DataSet& instrucao = detalhe_.Q_Instrucao;
   const bool nova = instrucao.State() == data::dsInsert;
-  for (TWinControl* controle : {static_cast<TWinControl*>(DBEditData), static_cast<TWinControl*>(DBEditInstrucao),
-                                static_cast<TWinControl*>(DBEditComplemento)}) {
+  // A new instruction is typed whole; of an existing one only the remark changes.
+  for (TWinControl* controle : {static_cast<TWinControl*>(AdrockDBDateTimeEdit1), static_cast<TWinControl*>(DBEdit1),
+                                static_cast<TWinControl*>(DBEdit2)}) {
     controle->Enabled = nova;
     AlteraModoEdicao(controle, nova);
   }
-  B_PesquisaInstrucao->Enabled = nova;
+  DBText3->Enabled = nova;
+  b_instrucao->Enabled = nova;
   instrucao.FieldByName("COMPLEMENTO").EditMask.clear();
-  // An instruction of a receivable still being inserted is dated on the server's day.
-  if (nova && detalhe_.MainTable != nullptr && detalhe_.MainTable->State() == data::dsInsert)
-    instrucao.FieldByName("DATA").SetValue(Variant::FromDate(std::floor(DataServidor())));
   TF_DetailGrid2::FormShow(Sender);
+  // The date is the receivable's business: dated on the server's day while the receivable is
+  // being inserted, and not typed while it is being inserted or edited.
+  const data::DataSetState titulo = detalhe_.MainTable != nullptr ? detalhe_.MainTable->State() : data::dsBrowse;
+  if (titulo == data::dsInsert && nova)
+    instrucao.FieldByName("DATA").SetValue(Variant::FromDate(std::floor(DataServidor())));
+  if (titulo == data::dsInsert || titulo == data::dsEdit) {
+    AdrockDBDateTimeEdit1->Enabled = false;
+    AlteraModoEdicao(AdrockDBDateTimeEdit1, false);
+  }
+  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::Novo() { MainTable->Append(); }
 
-void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEditInstrucaoExit(TObject* /*Sender*/) {
+void TF_Titulo_Receber_Novo_Detalhe_Instrucao::B_NovoClick(TObject* Sender) {
+  // The code's exit runs before the row is saved and the next one begins.
+  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  TF_DetailGrid2::B_NovoClick(Sender);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject* /*Sender*/) {
   data::DataSet& instrucao = detalhe_.Q_Instrucao;
-  if (instrucao.State() != data::dsInsert || instrucao.FieldByName("CODIGO_INSTRUCAO_COBRANCA").IsNull()) return;
+  if (instrucao.State() != data::dsInsert && instrucao.State() != data::dsEdit) return;
+  // Without an instruction there is no complement either.
+  if (Trim(instrucao.FieldByName("CODIGO_INSTRUCAO_COBRANCA").AsString()).empty()) {
+    instrucao.FieldByName("COMPLEMENTO").Clear();
+    return;
+  }
   data::Query cobranca;
   cobranca.SQL.SetText(kSqlInstrucao);
   cobranca.ParamByName("CODIGO").SetValue(instrucao.FieldByName("CODIGO_INSTRUCAO_COBRANCA").Value());
   cobranca.Open();
-  const auto recusa = [this](const std::string& mensagem, TMsgDlgType tipo) {
-    MessageDlg(mensagem, tipo, {mbOK});
-    if (DBEditInstrucao->CanFocus()) DBEditInstrucao->SetFocus();
-    Abort();
-  };
+  // An unknown instruction is only reported: the row keeps the code, and the detail's checks
+  // before saving refuse it.
   if (cobranca.IsEmpty()) {
     instrucao.FieldByName("DESCRICAO").Clear();
-    recusa("A instrução de cobrança informada não é válida.", mtError);
+    MessageDlg("A instrução de cobrança informada não é válida.", mtError, {mbOK});
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    return;
   }
   const std::string descricao = cobranca.FieldByName("DESCRICAO").AsString();
-  if (cobranca.FieldByName("PERMISSAO").AsInteger() == 0)
-    recusa("Operação não permitida! Usuário: \"" + UsuarioAtual() +
-               "\", não tem permissão na instrução de cobrança: \"" + descricao + "\".  Por favor, verifique",
-           mtInformation);
+  if (cobranca.FieldByName("PERMISSAO").AsInteger() == 0) {
+    MessageDlg("Operação não permitida! Usuário: \"" + UsuarioAtual() +
+                   "\", não tem permissão na instrução de cobrança: \"" + descricao + "\".  Por favor, verifique",
+               mtInformation, {mbOK});
+    Abort();
+  }
   instrucao.FieldByName("DESCRICAO").SetValue(cobranca.FieldByName("DESCRICAO").Value());
   instrucao.FieldByName("NECESSITA_APROVACAO").SetValue(cobranca.FieldByName("NECESSITA_APROVACAO").Value());
   instrucao.FieldByName("CAMPO_MODIFICACAO").SetValue(cobranca.FieldByName("CAMPO_MODIFICACAO").Value());
@@ -112,23 +134,23 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEditInstrucaoExit(TObject* /*Se
   data::Field& complemento = instrucao.FieldByName("COMPLEMENTO");
   complemento.EditMask.clear();
   if (cobranca.FieldByName("POSSUI_COMPLEMENTO").AsInteger() == 1) {
-    DBEditComplemento->Enabled = true;
+    DBEdit2->Enabled = true;
     const std::string tipo = UpperCase(cobranca.FieldByName("TIPO_COMPLEMENTO").AsString());
     if (tipo == "V") {
       complemento.SetAsString(".");
-      AlteraModoEdicao(DBEditComplemento, false);
+      AlteraModoEdicao(DBEdit2, false);
     } else {
       if (tipo == "D") complemento.EditMask = "99/99/0000";
-      AlteraModoEdicao(DBEditComplemento, true);
+      AlteraModoEdicao(DBEdit2, true);
     }
   } else {
     complemento.SetAsString(".");
-    DBEditComplemento->Enabled = false;
-    AlteraModoEdicao(DBEditComplemento, false);
+    DBEdit2->Enabled = false;
+    AlteraModoEdicao(DBEdit2, false);
   }
 }
 
-void TF_Titulo_Receber_Novo_Detalhe_Instrucao::B_PesquisaInstrucaoClick(TObject* /*Sender*/) {
+void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(TObject* /*Sender*/) {
   if (F_PesquisaGlobal == nullptr) throw Exception("Pesquisa não disponível.");
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText(kSqlPesquisaInstrucao);
@@ -139,7 +161,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::B_PesquisaInstrucaoClick(TObject*
   data::DataSet& instrucao = detalhe_.Q_Instrucao;
   if (instrucao.State() != data::dsInsert && instrucao.State() != data::dsEdit) instrucao.Edit();
   instrucao.FieldByName("CODIGO_INSTRUCAO_COBRANCA").SetValue(escolha);
-  DBEditInstrucaoExit(DBEditInstrucao);
+  DBEdit1Exit(DBEdit1);
 }
 
 KORVA_REGISTER_FORM_MADE(TF_Titulo_Receber_Novo_Observacao_Instrucao,

@@ -18,20 +18,22 @@ class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
  public:
   TF_Titulo_Receber_Novo_Detalhe_Instrucao(TComponent* owner, TF_Titulo_Receber_Novo_Detalhe& detalhe);
 
-  TDBEdit* DBEditData;         // "Data": DATA
-  TDBEdit* DBEditInstrucao;    // "Instrução": CODIGO_INSTRUCAO_COBRANCA
-  TSpeedButton* B_PesquisaInstrucao;
-  TDBText* DBTextDescricao;    // DESCRICAO
-  TDBEdit* DBEditComplemento;  // "Complemento": COMPLEMENTO
-  TDBMemo* DBMemoObservacao;   // "Observação": OBSERVACAO
+  TDBEdit* AdrockDBDateTimeEdit1;  // "Data": DATA
+  TDBEdit* DBEdit1;                // "Instrução": CODIGO_INSTRUCAO_COBRANCA
+  TSpeedButton* b_instrucao;
+  TDBText* DBText3;  // DESCRICAO
+  TDBEdit* DBEdit2;  // "Complemento": COMPLEMENTO
+  TDBMemo* DBMemo1;  // "Observação": OBSERVACAO
 
   void FormShow(TObject* Sender) override;
   // A new instruction goes to the end of the list.
   void Novo() override;
+  // Focuses the instruction code (its exit runs) before the base's save and new row.
+  void B_NovoClick(TObject* Sender) override;
   // Accepts only instructions visible to the receivables screens that the user may give, and
   // prepares the complement by the instruction's kind.
-  void DBEditInstrucaoExit(TObject* Sender);
-  void B_PesquisaInstrucaoClick(TObject* Sender);
+  void DBEdit1Exit(TObject* Sender);
+  void b_instrucaoClick(TObject* Sender);
 
  private:
   TF_Titulo_Receber_Novo_Detalhe& detalhe_;

@@ -253,7 +253,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(data::DataSet& DataSe
   const Variant codigo = DataSet.FieldByName("CODIGO_INSTRUCAO_COBRANCA").Value();
   if (codigo.IsNullOrEmpty()) {
     MessageDlg("É necessário informar uma instrução de cobrança! Por Favor verifique! .", mtError, {mbOK});
-    if (F_Instrucao->DBEditInstrucao->CanFocus()) F_Instrucao->DBEditInstrucao->SetFocus();
+    if (F_Instrucao->DBEdit1->CanFocus()) F_Instrucao->DBEdit1->SetFocus();
     Abort();
   }
   if (!PermissaoInstrucao(codigo))
@@ -269,7 +269,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(data::DataSet& DataSe
   }
   DataSet.FieldByName("OBSERVACAO_MOSTRAR").SetValue(DataSet.FieldByName("OBSERVACAO").Value());
   if (!DataSet.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) Recusa(kMensagemDevolucao, mtError);
-  if (F_Instrucao->DBEditComplemento->CanFocus() && Trim(DataSet.FieldByName("COMPLEMENTO").AsString()).empty())
+  if (F_Instrucao->DBEdit2->CanFocus() && Trim(DataSet.FieldByName("COMPLEMENTO").AsString()).empty())
     Recusa("É necessário preencher o complemento para esta instrução! Por Favor verifique! .", mtError);
 }
 

@@ -92,11 +92,11 @@ TEST_F(InstrucaoTituloTest, AnAddedInstructionIsStoredAndTheListRowIsReadAgain) 
     db_.Execute("UPDATE korva_fin.titulo_receber SET valor = 80 WHERE sequencial_titulo_receber = " + Num(chave));
     driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe_Instrucao>([](TF_Titulo_Receber_Novo_Detalhe_Instrucao& d) {
       EXPECT_EQ(d.Caption, "Detalhes Instrução");
-      EXPECT_TRUE(d.DBEditInstrucao->Enabled);
-      d.TypeText(d.DBEditInstrucao, "5");
-      d.TypeText(d.DBEditComplemento, "10 DIAS");
-      EXPECT_EQ(d.DBTextDescricao->DisplayText(), "PROTESTAR");
-      d.TypeText(d.DBMemoObservacao, "Cliente avisado");
+      EXPECT_TRUE(d.DBEdit1->Enabled);
+      d.TypeText(d.DBEdit1, "5");
+      d.TypeText(d.DBEdit2, "10 DIAS");
+      EXPECT_EQ(d.DBText3->DisplayText(), "PROTESTAR");
+      d.TypeText(d.DBMemo1, "Cliente avisado");
       d.B_Grava->Click();
     });
     f.B_AdicionaInstrucao->Click();
@@ -136,12 +136,12 @@ TEST_F(InstrucaoTituloTest, TheInstructionTypedMustBeOfferedAllowedAndCompleted)
     Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
       driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe_Instrucao>([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& d) {
         driver_.ExpectMessage(caso.mensagem, mrOk);
-        d.TypeText(d.DBEditInstrucao, caso.codigo);
+        d.TypeText(d.DBEdit1, caso.codigo);
         // Leaving the instruction checks it; saving checks the rest.
         if (std::string(caso.codigo) == "9" || std::string(caso.codigo) == "5")
           d.B_Grava->Click();
         else
-          d.DBMemoObservacao->SetFocus();
+          d.DBMemo1->SetFocus();
         d.MainTable->Cancel();
         d.B_Sair->Click();
       });
@@ -150,6 +150,63 @@ TEST_F(InstrucaoTituloTest, TheInstructionTypedMustBeOfferedAllowedAndCompleted)
     });
   }
   EXPECT_EQ(Instrucoes(chave), "");
+}
+
+// Typing the code of a new instruction: an unknown code is reported and kept (the detail's checks
+// refuse it on saving), a cleared code empties the complement, a date complement gets its mask;
+// the date is not typed while the receivable is being edited; an existing instruction only takes
+// a new remark.
+TEST_F(InstrucaoTituloTest, TheCodeTypedSetsTheComplementAndAnUnknownCodeIsOnlyReported) {
+  db_.Execute("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, campo_modificacao, "
+              "tipo_complemento, possui_complemento, visivel_titulo_receber, atualiza_titulo) "
+              "VALUES (10, 'PRORROGAR', NULL, 'D', 1, 1, 0)");
+  db_.Execute("INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) VALUES (10, 'MARIA')");
+  const double chave = InsereTitulo(Hoje(30));
+  Instrucao(chave, 5, 0);
+  Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    f.MainTable->Edit();
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe_Instrucao>([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& d) {
+      data::DataSet& q = f.Q_Instrucao;
+      EXPECT_FALSE(d.AdrockDBDateTimeEdit1->Enabled);
+      EXPECT_TRUE(d.DBEdit1->Enabled);
+      EXPECT_EQ(d.ActiveControl(), d.DBEdit1);
+      EXPECT_EQ(d.DBMemo1->MaxLength, 1024);
+
+      d.TypeText(d.DBEdit1, "10");
+      d.DBMemo1->SetFocus();
+      EXPECT_EQ(q.FieldByName("COMPLEMENTO").EditMask, "99/99/0000");
+      EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "PRORROGAR");
+      q.FieldByName("COMPLEMENTO").SetAsString("20/04/2024");
+
+      d.TypeText(d.DBEdit1, "");
+      d.DBMemo1->SetFocus();
+      EXPECT_TRUE(q.FieldByName("COMPLEMENTO").IsNull());
+
+      for (const char* codigo : {"3", "77"}) {
+        driver_.ExpectMessage("A instrução de cobrança informada não é válida.", mrOk);
+        d.TypeText(d.DBEdit1, codigo);
+        d.DBMemo1->SetFocus();
+        EXPECT_TRUE(driver_.Pending().empty()) << codigo;
+        EXPECT_EQ(q.FieldByName("CODIGO_INSTRUCAO_COBRANCA").AsString(), codigo);
+        EXPECT_EQ(d.ActiveControl(), d.DBEdit1) << codigo;
+      }
+      d.MainTable->Cancel();
+      d.B_Sair->Click();
+    });
+    f.B_AdicionaInstrucao->Click();
+
+    f.Q_Instrucao.First();
+    driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe_Instrucao>([](TF_Titulo_Receber_Novo_Detalhe_Instrucao& d) {
+      for (TControl* c : std::initializer_list<TControl*>{d.AdrockDBDateTimeEdit1, d.DBEdit1, d.DBEdit2, d.DBText3,
+                                                          d.b_instrucao})
+        EXPECT_FALSE(c->Enabled) << c->Name();
+      EXPECT_TRUE(d.DBMemo1->Enabled);
+      d.MainTable->Cancel();
+      d.B_Sair->Click();
+    });
+    f.B_ModificaInstrucao->Click();
+  });
+  EXPECT_EQ(Instrucoes(chave), "5");
 }
 
 TEST_F(InstrucaoTituloTest, TitleUpdatingInstructionsAreRemovedLastInFirstOut) {
@@ -266,10 +323,10 @@ TEST_F(InstrucaoTituloTest, AnInstructionOnAReceivableWithNothingOpenRefreshesTh
   const double chave = InsereTitulo(Hoje(30), "valor_recebido = 100");
   Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
     driver_.OnShowModal<TF_Titulo_Receber_Novo_Detalhe_Instrucao>([](TF_Titulo_Receber_Novo_Detalhe_Instrucao& d) {
-      d.TypeText(d.DBEditInstrucao, "6");
-      d.DBMemoObservacao->SetFocus();
-      EXPECT_EQ(d.DBEditComplemento->Text(), ".");
-      EXPECT_TRUE(d.DBEditComplemento->ReadOnly);
+      d.TypeText(d.DBEdit1, "6");
+      d.DBMemo1->SetFocus();
+      EXPECT_EQ(d.DBEdit2->Text(), ".");
+      EXPECT_TRUE(d.DBEdit2->ReadOnly);
       d.B_Grava->Click();
     });
     f.B_AdicionaInstrucao->Click();
