@@ -26,6 +26,7 @@ namespace korva::finance {
 
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_Acompanhamento_Titulo_Receber;
 class TF_GerarParcelasContasReceber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
@@ -220,6 +221,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   int gerou_abatimento_integral = 0;
   // The instruction record editor, created with the detail.
   TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Instrucao = nullptr;
+  // The collection follow-up form in which comments are typed, created with the detail.
+  TF_Acompanhamento_Titulo_Receber* F_Acompanhamento = nullptr;
 
   void B_AdicionaInstrucaoClick(TObject* Sender);
   void B_ModificaInstrucaoClick(TObject* Sender);
@@ -244,6 +247,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void B_ModificaComentarioClick(TObject* Sender);
   void B_ExcluiComentarioClick(TObject* Sender);
   void ReabreComentario();
+  // A new comment: its key, the moment it is made, its author and its receivable.
+  void Q_ComentarioNewRecord(data::DataSet& DataSet);
   void B_AdicionaObservacaoClick(TObject* Sender);
   void B_ModificaObservacaoClick(TObject* Sender);
   void B_ExcluiObservacaoClick(TObject* Sender);

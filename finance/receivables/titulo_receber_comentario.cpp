@@ -1,10 +1,12 @@
 // The receivable detail's "Comentários" and "Observações" tabs: the collection follow-up comments
 // (who may change and delete them; they are typed in the collection follow-up form) and the note
 // observations typed in the grid itself and saved with the receivable.
+#include "finance/receivables/f_acompanhamento_titulo_receber.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "frame/korva_lookups.h"
 #include "frame/sorting/title_sort.h"
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
@@ -23,9 +25,12 @@ const char* const kSqlComentarioInsert =
     "COMENTARIO, USUARIO, ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, ID_OCORRENCIA_TITULO_RECEBER, "
     "SEQUENCIAL_CHEQUE_PRE) VALUES (:DATA_OCORRENCIA, :DATA_PROX_OCORRENCIA, :COMENTARIO, :USUARIO, "
     ":ID_COMENTARIO_TITULO_RECEBER, :SEQUENCIAL_TITULO_RECEBER, :ID_OCORRENCIA_TITULO_RECEBER, :SEQUENCIAL_CHEQUE_PRE)";
+// The list reads only the first 200 characters of a comment: a comment whose text was not
+// changed keeps its whole stored text.
 const char* const kSqlComentarioUpdate =
     "UPDATE /*PRG #4049*/ korva_fin.comentario_titulo_receber SET DATA_OCORRENCIA = :DATA_OCORRENCIA, "
-    "DATA_PROX_OCORRENCIA = :DATA_PROX_OCORRENCIA, COMENTARIO = :COMENTARIO, USUARIO = :USUARIO, "
+    "DATA_PROX_OCORRENCIA = :DATA_PROX_OCORRENCIA, "
+    "COMENTARIO = DECODE(:COMENTARIO, :OLD_COMENTARIO, COMENTARIO, :COMENTARIO), USUARIO = :USUARIO, "
     "ID_COMENTARIO_TITULO_RECEBER = :ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER = "
     ":SEQUENCIAL_TITULO_RECEBER, ID_OCORRENCIA_TITULO_RECEBER = :ID_OCORRENCIA_TITULO_RECEBER, "
     "SEQUENCIAL_CHEQUE_PRE = :SEQUENCIAL_CHEQUE_PRE "
@@ -55,9 +60,6 @@ const char* const kSqlObservacaoUpdate =
 const char* const kSqlObservacaoDelete =
     "DELETE /*PRG #4049*/ FROM korva_fin.titulo_receber_observacao "
     "WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO";
-
-// The collection follow-up form in which comments are typed belongs to another screen family.
-const char* const kAcompanhamentoIndisponivel = "Acompanhamento de Cobrança não disponível.";
 
 bool EmEdicao(const data::DataSet& dados) { return dados.State() == data::dsInsert || dados.State() == data::dsEdit; }
 
@@ -101,6 +103,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirComentarios() {
   Upd_Comentario.DeleteSQL.SetText(kSqlComentarioDelete);
   Q_Comentario.SetUpdateObject(&Upd_Comentario);
   Q_Comentario.SetCachedUpdates(true);
+  Q_Comentario.OnNewRecord = [this](data::DataSet& d) { Q_ComentarioNewRecord(d); };
   DS_Comentario.SetDataSet(&Q_Comentario);
   QParametroVenda.Name = "QParametroVenda";
   QParametroVenda.SQL.SetText(kSqlParametroVenda);
@@ -122,6 +125,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirComentarios() {
                                [this](TObject* s) { B_ModificaComentarioClick(s); });
   B_ExcluiComentario =
       Botao(*this, TabSheet6, "B_ExcluiComentario", "Exclui", [this](TObject* s) { B_ExcluiComentarioClick(s); });
+  F_Acompanhamento = CreateOwned<TF_Acompanhamento_Titulo_Receber>(*this, *this);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::ReabreComentario() {
@@ -130,8 +134,17 @@ void TF_Titulo_Receber_Novo_Detalhe::ReabreComentario() {
   Q_Comentario.Open();
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioNewRecord(data::DataSet& DataSet) {
+  DataSet.FieldByName("ID_COMENTARIO_TITULO_RECEBER")
+      .SetValue(Variant(ProximoValorSequencia("korva_fin.sq_comentario_titulo_receber")));
+  DataSet.FieldByName("DATA_OCORRENCIA").SetValue(Variant::FromDate(Now()));
+  DataSet.FieldByName("USUARIO").SetAsString(UsuarioAtual());
+  DataSet.FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Titulo().FieldByName("CHAVE").Value());
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::B_AdicionaComentarioClick(TObject* /*Sender*/) {
-  MessageDlg(kAcompanhamentoIndisponivel, mtInformation, {mbOK});
+  if (!Q_Comentario.Active()) ReabreComentario();
+  F_Acompanhamento->NovoRegistro(Q_Comentario);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_ModificaComentarioClick(TObject* /*Sender*/) {
@@ -141,7 +154,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_ModificaComentarioClick(TObject* /*Sender
                "Mensagem do Sistema", MB_ICONINFORMATION);
     return;
   }
-  MessageDlg(kAcompanhamentoIndisponivel, mtInformation, {mbOK});
+  F_Acompanhamento->AlteraRegistro(Q_Comentario);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_ExcluiComentarioClick(TObject* /*Sender*/) {
@@ -161,9 +174,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_ExcluiComentarioClick(TObject* /*Sender*/
                "Mensagem do Sistema", MB_ICONINFORMATION);
     return;
   }
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
-  Q_Comentario.Delete();
-  AplicaEmTransacao(Q_Comentario);
+  F_Acompanhamento->ExcluiRegistro(Q_Comentario, true, 0);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::construirObservacoes() {

@@ -5,6 +5,7 @@
 // deletion by author or collection user; observation rows without a day or a value dropped.
 #include <gtest/gtest.h>
 
+#include "finance/receivables/f_acompanhamento_titulo_receber.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe_instrucao.h"
 #include "finance/receivables/telas_abertas.h"
 #include "frame/korva_lookups.h"
@@ -394,8 +395,63 @@ TEST_F(ComentarioTituloTest, OnlyTheAuthorMayChangeAComment) {
     f.PageControl1->SelectPage(f.TabSheet6);
     driver_.ExpectMessage("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!", mrOk);
     f.B_ModificaComentario->Click();
-    driver_.ExpectMessage("Acompanhamento de Cobrança não disponível.", mrOk);
+  });
+}
+
+// A comment is typed in the follow-up form: the next follow-up day only while the box is ticked;
+// the row gets its key, moment, author and receivable; changing only the next day of a long
+// comment keeps its whole text (the list reads only its first 200 characters); unticking keeps
+// the day already in the row.
+TEST_F(ComentarioTituloTest, CommentsAreTypedInTheFollowUpFormAndKeepTheirWholeText) {
+  const double chave = InsereTitulo(Hoje(30));
+  const std::string longo(260, 'x');
+  db_.Execute("INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber, "
+              "sequencial_titulo_receber, data_ocorrencia, comentario, usuario) VALUES (900, " +
+              Num(chave) + ", SYSDATE - 1, '" + longo + "', 'MARIA')");
+  const auto comentarios = [&] {
+    return db_.Scalar("SELECT LISTAGG(LENGTH(comentario) || '/' || NVL(TO_CHAR(data_prox_ocorrencia, 'DD/MM/YYYY'), "
+                      "'-') || '/' || usuario || '/' || TO_CHAR(data_ocorrencia, 'DD/MM/YYYY'), ';') WITHIN GROUP "
+                      "(ORDER BY data_ocorrencia) FROM korva_fin.comentario_titulo_receber "
+                      "WHERE sequencial_titulo_receber = " + Num(chave))
+        .AsString();
+  };
+  Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    f.PageControl1->SelectPage(f.TabSheet6);
+    f.ReabreComentario();
+    driver_.OnShowModal<finance::TF_Acompanhamento_Titulo_Receber>([](finance::TF_Acompanhamento_Titulo_Receber& a) {
+      EXPECT_EQ(a.Caption, "Acompanhamento de Cobrança");
+      EXPECT_FALSE(a.CheckBoxProximo->Checked());
+      EXPECT_FALSE(a.DBDateEditProximo->Enabled);
+      EXPECT_EQ(a.DBDateEditProximo->Color, clBtnFace);
+      a.CheckBoxProximo->SetChecked(true);
+      EXPECT_TRUE(a.DBDateEditProximo->Enabled);
+      EXPECT_EQ(a.DBDateEditProximo->Color, clWindow);
+      a.TypeText(a.DBRichEditComentario, "Cliente promete pagar");
+      a.TypeText(a.DBDateEditProximo, "20/03/2024");
+      a.B_Grava->Click();
+    });
     f.B_AdicionaComentario->Click();
+    EXPECT_EQ(comentarios(), "260/-/MARIA/14/03/2024;21/20/03/2024/MARIA/15/03/2024");
+
+    ASSERT_TRUE(f.Q_Comentario.Locate("ID_COMENTARIO_TITULO_RECEBER", Variant(900)));
+    driver_.OnShowModal<finance::TF_Acompanhamento_Titulo_Receber>([](finance::TF_Acompanhamento_Titulo_Receber& a) {
+      EXPECT_FALSE(a.CheckBoxProximo->Checked());
+      a.CheckBoxProximo->SetChecked(true);
+      a.TypeText(a.DBDateEditProximo, "25/03/2024");
+      a.B_Grava->Click();
+    });
+    f.B_ModificaComentario->Click();
+    EXPECT_EQ(comentarios(), "260/25/03/2024/MARIA/14/03/2024;21/20/03/2024/MARIA/15/03/2024");
+
+    driver_.OnShowModal<finance::TF_Acompanhamento_Titulo_Receber>([](finance::TF_Acompanhamento_Titulo_Receber& a) {
+      EXPECT_TRUE(a.CheckBoxProximo->Checked());
+      EXPECT_TRUE(a.DBDateEditProximo->Enabled);
+      a.CheckBoxProximo->SetChecked(false);
+      EXPECT_FALSE(a.DBDateEditProximo->Enabled);
+      EXPECT_EQ(a.MainTable->FieldByName("DATA_PROX_OCORRENCIA").AsString(), "25/03/2024");
+      a.B_Sair->Click();
+    });
+    f.B_ModificaComentario->Click();
   });
 }
 
