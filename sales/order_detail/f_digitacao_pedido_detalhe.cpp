@@ -222,10 +222,8 @@ void TF_DigitacaoPedidoDetalhe::ConstroiPaginas() {
   btnListaCortesProdutos->OnClick = [this](TObject* s) { btnListaCortesProdutosClick(s); };
   btnCortarProdutoPedido->Hint = "Cortar Produto do Pedido";
   btnCortarProdutoPedido->OnClick = [this](TObject* s) { btnCortarProdutoPedidoClick(s); };
-  // The price release from the order is a screen of its own, not in this library.
-  btnLiberarPrecoVenda->OnClick = [](TObject*) {
-    throw Exception("Liberação de preço de venda pelo pedido não disponível.");
-  };
+  btnLiberarPrecoVenda->Hint = "Liberar Preço de Venda";
+  btnLiberarPrecoVenda->OnClick = [this](TObject* s) { btnLiberarPrecoVendaClick(s); };
   gbAdicionaItensBO = Add<TGroupBox>("gbAdicionaItensBO", Tab_Produtos);
   // The item grid: nothing is edited in it; the item's own table shows on multi-table orders.
   for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{

@@ -30,6 +30,8 @@
 
 namespace korva {
 
+class TF_LiberacaoPreco;
+
 // `valor` rounded to `casas` decimals (2 or 4), an exact half to the even neighbour, judged on the
 // decimal the value stands for.
 double arredondaValor(int casas, double valor);
@@ -506,6 +508,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void GravaOcorrenciaCliente(const std::string& historico, double codigoCliente);
   void btnSituacaoPagamentoClick(TObject* Sender);
   void B_SolicitaCreditoClick(TObject* Sender);
+  // The price release of the current item (see f_digitacao_pedido_liberacao_preco.cpp).
+  void btnLiberarPrecoVendaClick(TObject* Sender);
+  // The release list, created hidden (owned by this form) on first use.
+  TF_LiberacaoPreco& ListaLiberacaoPreco();
+  TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;
   // Closing the order after the save's "Fechar o pedido?": filled by whoever wires the order's
   // closing to this form.
   std::function<void()> FechaPedidoConfirmado;

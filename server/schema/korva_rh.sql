@@ -125,3 +125,7 @@ ALTER TABLE korva_rh.funcionario ADD (
 
 -- A driver's licence number (the freight bills list it with the driver).
 ALTER TABLE korva_rh.funcionario ADD cnh VARCHAR2(20);
+
+-- permite_prec_fora_fx_liberacao non-zero: the employee may release prices outside his release
+-- bands (the release is then marked as released outside his authority).
+ALTER TABLE korva_rh.funcionario ADD permite_prec_fora_fx_liberacao NUMBER(1);

@@ -2985,3 +2985,51 @@ CREATE TABLE korva_ven.item_setup_entidade (
   id_setup_entidade NUMBER(10) NOT NULL,
   id_tipo_entidade  NUMBER(10) NOT NULL
 );
+
+-- Release bands of price releases: the reductions a user may release, in percent of the table
+-- price or, for TIPO_FAIXA 'V', in currency; both limits inclusive.
+CREATE TABLE korva_ven.faixa_liberacao_preco (
+  id_faixa_liberacao_preco NUMBER(10) NOT NULL,
+  percentual_minimo        NUMBER(15,4),
+  percentual_maximo        NUMBER(15,4),
+  tipo_faixa               VARCHAR2(1),
+  CONSTRAINT pk_faixa_liberacao_preco PRIMARY KEY (id_faixa_liberacao_preco)
+);
+CREATE TABLE korva_ven.faixa_liberacao_preco_user (
+  id_faixa_liberacao_preco NUMBER(10) NOT NULL,
+  usuario                  VARCHAR2(30) NOT NULL
+);
+-- The releasing user of a price release.
+ALTER TABLE korva_ven.liberacao_preco ADD usuario VARCHAR2(30);
+-- The surcharge and discount limit of a payment condition on a table (percent, rounded to
+-- precisao decimals).
+ALTER TABLE korva_ven.tabela_preco_condicao ADD (
+  acrescimo       NUMBER(7,4),
+  precisao        NUMBER(2),
+  limite_desconto NUMBER(7,4)
+);
+-- The item price's cost, discount and the quantity bands of tables whose price varies with the
+-- units sold (faixaN the upper limit of band N, vlr_desconto_faixaN the amount added to the
+-- price in it), and whether the product's sale is allowed under the table.
+ALTER TABLE korva_ven.item_preco ADD (
+  preco_custo          NUMBER(15,4),
+  permite_desconto     NUMBER(1),
+  desconto             NUMBER(7,4),
+  faixa1 NUMBER(15,3), faixa2 NUMBER(15,3), faixa3 NUMBER(15,3),
+  faixa4 NUMBER(15,3), faixa5 NUMBER(15,3), faixa6 NUMBER(15,3),
+  desconto_faixa  NUMBER(7,4), desconto_faixa2 NUMBER(7,4), desconto_faixa3 NUMBER(7,4),
+  desconto_faixa4 NUMBER(7,4), desconto_faixa5 NUMBER(7,4), desconto_faixa6 NUMBER(7,4),
+  vlr_desconto_faixa  NUMBER(15,4), vlr_desconto_faixa2 NUMBER(15,4), vlr_desconto_faixa3 NUMBER(15,4),
+  vlr_desconto_faixa4 NUMBER(15,4), vlr_desconto_faixa5 NUMBER(15,4), vlr_desconto_faixa6 NUMBER(15,4),
+  venda_liberada       NUMBER(1)
+);
+-- One row per table and product with the prices and quantity bands a price release starts from.
+CREATE VIEW korva_ven.v_tabela_preco_variacao AS
+SELECT ip.sequencial_tabela_preco, ip.sequencial_produto, ip.preco, ip.preco_custo, ip.permite_desconto,
+       ip.desconto, ip.faixa1, ip.faixa2, ip.faixa3, ip.faixa4, ip.faixa5, ip.faixa6,
+       ip.desconto_faixa, ip.desconto_faixa2, ip.desconto_faixa3, ip.desconto_faixa4, ip.desconto_faixa5,
+       ip.desconto_faixa6, ip.vlr_desconto_faixa, ip.vlr_desconto_faixa2, ip.vlr_desconto_faixa3,
+       ip.vlr_desconto_faixa4, ip.vlr_desconto_faixa5, ip.vlr_desconto_faixa6, ip.venda_liberada,
+       tp.variacao_unidade_vendida
+  FROM korva_ven.item_preco ip, korva_ven.tabela_preco tp
+ WHERE tp.sequencial_tabela_preco = ip.sequencial_tabela_preco;
