@@ -4,6 +4,8 @@
 
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 #include "sales/load_lists/romaneio_sql.h"
 #include "sales/orders/pedido_consultas.h"
@@ -37,9 +39,22 @@ void AcrescentaChave(std::string& lista, double chave) {
 }  // namespace
 
 AdicionaPedidoRomaneio::AdicionaPedidoRomaneio(ListaPedidoRomaneio& lista)
-    : Q_Pedidos("Data_Base"), Q_Pedido_Romaneio("Data_Base"), lista_(lista) {
-  Q_Pedidos.SQL.SetText(romaneio_sql::kPedidos);
-  Q_Pedido_Romaneio.SQL.SetText(romaneio_sql::kPedidoRomaneio);
+    : Q_PedidosEquipe("Data_Base"),
+      Q_PedidosRegiao("Data_Base"),
+      Q_PedidoEquipeFiltroData("Data_Base"),
+      Q_PedidoRegiaoFiltroData("Data_Base"),
+      Q_Pedidos("Data_Base"),
+      Q_Pedido_Romaneio("Data_Base"),
+      lista_(lista) {
+  Q_PedidosEquipe.SQL.SetText(romaneio_sql::Candidatos(false, false));
+  Q_PedidosRegiao.SQL.SetText(romaneio_sql::Candidatos(true, false));
+  Q_PedidoEquipeFiltroData.SQL.SetText(romaneio_sql::Candidatos(false, true));
+  Q_PedidoRegiaoFiltroData.SQL.SetText(romaneio_sql::Candidatos(true, true));
+  Q_Pedido_Romaneio.SQL.SetText(romaneio_sql::PedidoRomaneio());
+  // Which customers' orders a user sees is read before each reading of the candidates.
+  Q_Pedidos.BeforeOpen = [this](data::DataSet&) {
+    Q_Pedidos.ParamByName("VISUALIZA_PEDIDOS_USUARIO").SetAsInteger(MeusPedidos ? 1 : 0);
+  };
 }
 
 AdicionaPedidoRomaneio::~AdicionaPedidoRomaneio() {
@@ -47,16 +62,54 @@ AdicionaPedidoRomaneio::~AdicionaPedidoRomaneio() {
   Q_Pedido_Romaneio.Close();
 }
 
-void AdicionaPedidoRomaneio::AbrePedidos() {
+void AdicionaPedidoRomaneio::PreparaPedidos() {
+  preparado_ = true;
+  FIsRegiao = FIsEquipe = false;
   // A selection handed by the order list replaces the emission range.
   const bool filtrarPorPedido =
       AbreConsulta(romaneio_sql::kFiltrarPorPedido, {})->FieldByName("FILTRAR_POR_PEDIDO").AsInteger() == 1;
   Q_Pedidos.Close();
-  Q_Pedidos.ParamByName("CODIGO_EMPRESA").SetAsInteger(lista_.CodigoEmpresa());
-  Q_Pedidos.ParamByName("SEQUENCIAL_REGIAO_VENDA").SetAsInteger(lista_.RegVenda());
+  if (vFiltro_digitacao_pedido != "R")
+    FIsEquipe = true;
+  else
+    FIsRegiao = true;
+  FSQLRomaneio = (FIsRegiao ? Q_PedidosRegiao : Q_PedidosEquipe).SQL.Text();
+  Q_Pedidos.SQL.SetText(FSQLRomaneio);
   Q_Pedidos.ParamByName("FILTRAR_DATA").SetAsInteger(filtrarPorPedido ? 0 : 1);
+  ParametrosPedidos();
+}
+
+void AdicionaPedidoRomaneio::ParametrosPedidos() {
+  if (FIsEquipe) Q_Pedidos.ParamByName("CODIGO_EQUIPE_VENDA").SetAsString(Trim(lista_.EqpVenda()));
+  if (FIsRegiao) Q_Pedidos.ParamByName("SEQUENCIAL_REGIAO_VENDA").SetAsInteger(lista_.RegVenda());
+  Q_Pedidos.ParamByName("CODIGO_EMPRESA").SetAsInteger(lista_.CodigoEmpresa());
   Q_Pedidos.ParamByName("DATA").SetAsDateTime(lista_.DataInicial());
   Q_Pedidos.ParamByName("DATA_FINAL").SetAsDateTime(lista_.DataFinal());
+}
+
+void AdicionaPedidoRomaneio::AbrePedidos() {
+  if (!preparado_) PreparaPedidos();
+  Q_Pedidos.Close();
+  ParametrosPedidos();
+  Q_Pedidos.Open();
+  Selecionados.clear();
+}
+
+void AdicionaPedidoRomaneio::chkMeusPedidosClick() {
+  Q_Pedidos.Close();
+  // The parameters the templates share keep their values across the copy.
+  Q_Pedidos.SQL.SetText((vFiltro_digitacao_pedido != "R" ? Q_PedidosEquipe : Q_PedidosRegiao).SQL.Text());
+  AbrePedidos();
+}
+
+void AdicionaPedidoRomaneio::B_FiltrarClick(TDateTime dataInicial, TDateTime dataFinal) {
+  Q_Pedidos.Close();
+  if (FIsRegiao)
+    Q_Pedidos.SQL.SetText(Q_PedidoRegiaoFiltroData.SQL.Text());
+  else if (FIsEquipe)
+    Q_Pedidos.SQL.SetText(Q_PedidoEquipeFiltroData.SQL.Text());
+  Q_Pedidos.ParamByName("DATA_INICIAL_FILTRO").SetAsDateTime(dataInicial);
+  Q_Pedidos.ParamByName("DATA_FINAL_FILTRO").SetAsDateTime(dataFinal);
   Q_Pedidos.Open();
   Selecionados.clear();
 }
@@ -274,9 +327,17 @@ void AdicionaPedidoRomaneio::Totais() {
   clausula_in.clear();
   for (Q_Pedido_Romaneio.First(); !Q_Pedido_Romaneio.Eof(); Q_Pedido_Romaneio.Next())
     AcrescentaChave(clausula_in, Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+  MostraPeso();
   SairHabilitado = false;
   EnviarHabilitado = true;
   RelePedidosERomaneio();
+}
+
+void AdicionaPedidoRomaneio::MostraPeso() {
+  if (clausula_in.empty()) return;
+  // The clause holds only order keys this screen read, written as numbers.
+  auto peso = AbreConsulta(std::string(romaneio_sql::kPesoPedidos) + "(" + clausula_in + ")", {});
+  Peso = FormatFloat("###,###,##0.000", peso->FieldByName("PESO").AsFloat()) + " KG";
 }
 
 bool AdicionaPedidoRomaneio::CriaRomaneio() {

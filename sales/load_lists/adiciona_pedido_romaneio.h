@@ -6,6 +6,7 @@
 // through the order list's overdue-customer validation and their loading order. No transaction
 // frames an add: each statement takes effect on its own.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "platform/base/variant.h"
 #include "platform/data/query.h"
 #include "sales/load_lists/lista_pedido_romaneio.h"
+
+namespace korva {
+class TComponent;
+}
 
 namespace korva::sales {
 
@@ -23,9 +28,18 @@ class AdicionaPedidoRomaneio {
   AdicionaPedidoRomaneio(const AdicionaPedidoRomaneio&) = delete;
   AdicionaPedidoRomaneio& operator=(const AdicionaPedidoRomaneio&) = delete;
 
-  // Reads the candidates with the order list's company, emission range and region; the range
-  // applies only when the order list handed no selection of orders (korva.clausula_in key 2).
+  // Chooses the candidate template by vFiltro_digitacao_pedido (the sales team's or the region's)
+  // and sets all its parameters: the emission range applies only when the order list handed no
+  // selection of orders (korva.clausula_in key 2). Done once, by the first reading.
+  void PreparaPedidos();
+  // Re-reads the candidates with the order list's company, emission range and team or region; the
+  // other parameters keep their values.
   void AbrePedidos();
+  void ParametrosPedidos();
+  // Copies the base template of the team or region again (the "own orders" box changed).
+  void chkMeusPedidosClick();
+  // The delivery-date template with those delivery dates.
+  void B_FiltrarClick(TDateTime dataInicial, TDateTime dataFinal);
   // Opens the load list sequencial_romaneio with the order list's company.
   void AbreRomaneio();
 
@@ -47,6 +61,37 @@ class AdicionaPedidoRomaneio {
   // planner and the user may not change such a list.
   bool ValidaRomaneioIntegrado(double sequencial_romaneio);
 
+  // --- removing, reordering and sending (the list's rows selected in SelecionadosRomaneio) ---
+  // "<": takes the selected orders out of the list; an emptied list of the user is deleted.
+  void b_RemoveClick();
+  // "<<": takes every order out and closes the list on the screen.
+  void b_Remove_TodosClick();
+  // Move the focused order one place earlier or later in the loading order.
+  void b_SobeClick();
+  void b_DesceClick();
+  // "Enviar Expedição": the list goes to expedition with the remark; false when a check stopped it.
+  bool b_EnviarClick(TComponent* owner, const std::string& observacoes);
+  // Closing the screen with an open list asks to send or empty it; false keeps the screen open.
+  bool FormCloseQuery(TComponent* owner, const std::string& observacoes);
+  // The user's unsent lists exist: the "Romaneio" button is shown.
+  void AtualizaBotaoRomaneio();
+  // Opens the list `romaneio` picked under the "Romaneio" button; false when the lock refused it.
+  bool AbreRomaneioUsuario(double romaneio);
+  // The six buttons that change the list's orders, locked for a list at the route planner.
+  void HabilitaBotoesRomaneio(double romaneio);
+  // After the list opens or scrolls: which remove and move buttons the focused order allows.
+  void Q_Pedido_RomaneioAfterScroll();
+  // Reopens the list keeping the focused order.
+  void ReposicionaRegistro();
+
+  // Row numbers (RecNo) of the rows selected in the load-list grid.
+  std::vector<int> SelecionadosRomaneio;
+  bool RomaneioHabilitado = false;
+  bool AdicionaHabilitado = false;
+  bool RemoveHabilitado = false;
+  bool SobeHabilitado = false;
+  bool DesceHabilitado = false;
+
   // Screen state.
   std::string sequencial_romaneio;
   int codigo_empresa = 0;
@@ -58,6 +103,17 @@ class AdicionaPedidoRomaneio {
   // Keys handed to IncluiPedidosRomaneio; grows with the add, so no add overflows it.
   std::vector<double> sequencialPedidosIncluir;
   std::string vFiltro_digitacao_pedido;
+  // The own-orders box (chkMeusPedidos): only orders typed by the user.
+  bool MeusPedidos = false;
+  bool FIsRegiao = false;
+  bool FIsEquipe = false;
+  std::string FSQLRomaneio;
+  // The four candidate templates, never opened; the order list writes its selection into the
+  // base ones' marker.
+  data::Query Q_PedidosEquipe;
+  data::Query Q_PedidosRegiao;
+  data::Query Q_PedidoEquipeFiltroData;
+  data::Query Q_PedidoRegiaoFiltroData;
 
   data::Query Q_Pedidos;
   data::Query Q_Pedido_Romaneio;
@@ -66,6 +122,7 @@ class AdicionaPedidoRomaneio {
   // The load-list box title, the order-count label, and the Sair and "Enviar Expedição" buttons.
   std::string TituloRomaneio = "Romaneio";
   std::string QuantidadePedidos = "0";
+  std::string Peso = "0.000";
   bool SairHabilitado = true;
   bool EnviarHabilitado = false;
   // The load-list selection dialog: the chosen open load list, nothing when cancelled.
@@ -92,6 +149,16 @@ class AdicionaPedidoRomaneio {
   void RenumeraRomaneio();
   int MaiorOrdemCarregamento();
   void Totais();
+  // The list is closed on the screen and its labels and buttons reset.
+  void FechaRomaneio();
+  // Takes the orders of IN-list key 0 out; false (nothing changed) when one is invoiced.
+  bool RetiraPedidos(const std::vector<int>& linhas);
+  void ExcluiRomaneioVazio();
+  // Shows the weight of the orders of clausula_in; an empty clause leaves it.
+  void MostraPeso();
+  bool preparado_ = false;
+
+ protected:
 
   ListaPedidoRomaneio& lista_;
 };

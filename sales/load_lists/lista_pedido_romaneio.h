@@ -20,6 +20,12 @@ class ListaPedidoRomaneio {
   virtual TDateTime DataFinal() const = 0;
   // RegVenda as an integer: the searched sales region, 0 for any.
   virtual int RegVenda() const = 0;
+  // The searched sales team's code, "0" for any.
+  virtual std::string EqpVenda() const = 0;
+  // Q_VerificaPermissao.VISUALIZA_PEDIDOS_USUARIO is 1: the user sees only the orders he typed.
+  virtual bool VisualizaPedidosUsuario() = 0;
+  // False (after its own message) when the load list mixes freight modalities the company keeps apart.
+  virtual bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio) = 0;
   // Q_VerificaPermissao.ALTERAR_PEDIDOS is 1.
   virtual bool AlterarPedidos() = 0;
   // True when the customer's order may join a load list; then usuarioInclusaoRomaneio and

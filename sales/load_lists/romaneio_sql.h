@@ -1,15 +1,21 @@
 #pragma once
 // Statements of load-list assembly: the candidate orders, the orders of one load list, the
 // load-list insert and the order updates that link an order and give it its loading order.
+#include <string>
+
 namespace korva::sales::romaneio_sql {
 
-// Closed orders of :CODIGO_EMPRESA in no load list, of region :SEQUENCIAL_REGIAO_VENDA (0 any),
-// emitted between :DATA and :DATA_FINAL when :FILTRAR_DATA is 1, with their commission
-// composition and the number of marchant orders of the same company, region and emission date.
-extern const char* const kPedidos;
-// The orders of load list :ROMANEIO of :CODIGO_EMPRESA in loading order, with the number of
-// orders of the list and of its marchant orders.
-extern const char* const kPedidoRomaneio;
+// The candidate template: closed orders of :CODIGO_EMPRESA in no load list, of the sales team
+// :CODIGO_EQUIPE_VENDA ('0' any team) or of region :SEQUENCIAL_REGIAO_VENDA (0 any), typed by the
+// user when :VISUALIZA_PEDIDOS_USUARIO is not 0, at least at the representative's minimum value
+// (or of a customer with a single collection species). The base templates take the emission
+// range :DATA to :DATA_FINAL when :FILTRAR_DATA is 1 and carry the order list's selection marker;
+// the delivery-date templates always take the emission range and the delivery dates
+// :DATA_INICIAL_FILTRO to :DATA_FINAL_FILTRO, without the marker.
+std::string Candidatos(bool regiao, bool filtroData);
+// The orders of load list :ROMANEIO of :CODIGO_EMPRESA in loading order (0 last), with the number
+// of orders of the list, its marchant orders, each order's expedited lots and the list's.
+std::string PedidoRomaneio();
 // Highest loading order of the orders of :ROMANEIO (0 when none has one).
 extern const char* const kOrdemCarregamento;
 // Number of marchant orders of :ROMANEIO.
@@ -26,5 +32,22 @@ extern const char* const kFiltrarPorPedido;
 // by the route planner, and the planner's name (ROTEIRIZADOR) from the orders' company.
 extern const char* const kVerificaRoteirizacao;
 extern const char* const kPermiteAlterarRomIntegrado;
+// The user's unsent load lists (AtualizaBotaoRomaneio) and their search (b_RomaneioClick).
+extern const char* const kExisteRomaneioUsuario;
+extern const char* const kPesquisaRomaneioUsuario;
+// Highest loading order of :romaneio, for the down button.
+extern const char* const kMaiorOrdem;
+// The weight of the orders whose keys are written after it (an IN list of numbers).
+extern const char* const kPesoPedidos;
+// Takes the orders of IN-list key 0 out of their load list.
+extern const char* const kRetiraPedidos;
+// Deletes load list :ROMANEIO when no order refers to it and it belongs to the user.
+extern const char* const kExcluiRomaneio;
+extern const char* const kAdiantaOrdem;
+extern const char* const kRetardaOrdem;
+extern const char* const kUtilizaOrdemEntrega;
+// Q_Inverte_Ordem: the last loading position becomes the first.
+extern const char* const kInverteOrdem;
+extern const char* const kEnviaExpedicao;
 
 }  // namespace korva::sales::romaneio_sql

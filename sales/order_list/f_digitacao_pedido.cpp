@@ -545,4 +545,12 @@ int TF_DigitacaoPedido::RegVenda() const {
 bool TF_DigitacaoPedido::AlterarPedidos() {
   return cabecalho.Q_VerificaPermissao.FieldByName("ALTERAR_PEDIDOS").AsInteger() == 1;
 }
+bool TF_DigitacaoPedido::VisualizaPedidosUsuario() {
+  data::Query& permissao = cabecalho.Q_VerificaPermissao;
+  if (!permissao.Active()) {
+    permissao.ParamByName("USUARIO").SetAsString(UsuarioAtual());
+    permissao.Open();
+  }
+  return permissao.FieldByName("VISUALIZA_PEDIDOS_USUARIO").AsInteger() == 1;
+}
 }  // namespace korva::sales

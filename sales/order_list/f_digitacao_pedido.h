@@ -184,12 +184,13 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   TDateTime DataFinal() const override;
   int RegVenda() const override;
   // The sales team typed in the search box when the search field is "Equipe de Venda", else "0".
-  std::string EqpVenda() const;
+  std::string EqpVenda() const override;
   bool AlterarPedidos() override;
+  bool VisualizaPedidosUsuario() override;
   bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente) override;
   // False (after its message) when the load list mixes orders of different freight modalities and
   // the company checks it.
-  bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+  bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio) override;
   void setFiltroDigitacaoPedido(const std::string& tipo);
 
  private:

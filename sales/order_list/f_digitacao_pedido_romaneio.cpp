@@ -2,11 +2,14 @@
 // modalities of a load list and the overdue-customer check of an order being added.
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 #include "sales/load_lists/cliente_inadimplente_romaneio.h"
+#include "sales/load_lists/f_adiciona_pedido_romaneio.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 
 namespace korva::sales {
@@ -15,7 +18,12 @@ namespace {
 
 constexpr int kClausulaPedidos = 2;
 
+const char* const kFiltroPedidos =
+    " AND EXISTS (SELECT 1 FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ";
+
 }  // namespace
+
+KORVA_REGISTER_FORM_ON(TF_AdicionaPedidoRomaneio, TF_DigitacaoPedido);
 
 void TF_DigitacaoPedido::setFiltroDigitacaoPedido(const std::string& tipo) { cabecalho.vFiltro_digitacao_pedido = tipo; }
 
@@ -30,17 +38,43 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject* /*Sender*/) {
     Abort();
   }
   LimpaClausulaIn(kClausulaPedidos);
+  bool gravou = false;
   if (MainTable.Active() && !MainTable.IsEmpty()) {
+    MainTable.DisableControls();
     for (int record : view_Pedido->DisplayOrder()) {
       // The grid shows no column of the key: it is read from the row behind the record.
       const Variant chave = view_Pedido->RecordFieldValue(record, "SEQUENCIAL_PEDIDO");
-      if (!chave.IsNull()) InsereClausulaIn(kClausulaPedidos, chave);
+      if (chave.IsNull()) continue;
+      InsereClausulaIn(kClausulaPedidos, chave);
+      gravou = true;
     }
     MainTable.First();
+    MainTable.EnableControls();
   }
-  // The load-list assembly screens are not part of this library yet; the listed orders stay
-  // under CHAVE 2 for them.
-  MessageDlg("Montagem de romaneio não disponível.", mtWarning, {mbOK});
+  data::Query& parametros = cabecalho.Q_Parametros;
+  if (!parametros.Active()) parametros.Open();
+  if (!parametros.IsEmpty() && parametros.FieldByName("UTILIZA_ORDEM_CARREGAMENTO").AsInteger() != 0) {
+    // Companies that load by loading order assemble their lists on a screen of their own.
+    MessageDlg("Montagem de romaneio por ordem de carregamento não disponível.", mtWarning, {mbOK});
+    return;
+  }
+  {
+    Owned<TF_AdicionaPedidoRomaneio> tela(CreateOwned<TF_AdicionaPedidoRomaneio>(*this, *this));
+    tela->vFiltro_digitacao_pedido = cabecalho.vFiltro_digitacao_pedido;
+    if (gravou) {
+      TrocaTextoSQL(tela->Q_PedidosRegiao, "/*FILTRO_PEDIDOS*/", kFiltroPedidos);
+      TrocaTextoSQL(tela->Q_PedidosEquipe, "/*FILTRO_PEDIDOS*/", kFiltroPedidos);
+    }
+    tela->ShowModal();
+  }
+  ChamadaTelaDetalhe = true;
+  try {
+    B_LocalizaClick(B_Localiza);
+  } catch (...) {
+    ChamadaTelaDetalhe = false;
+    throw;
+  }
+  ChamadaTelaDetalhe = false;
 }
 
 bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio) {

@@ -21,3 +21,6 @@ INSERT INTO korva.processo_notificacao (id_processo_notificacao, descricao, reme
   VALUES (7, 'Arquivo da Expedição', 'expedicao@korvacarnes.com.br');
 INSERT INTO korva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem)
   VALUES (70, 7, 'Expedição do pedido <NUMERO_PEDIDO>', 'Segue em anexo o arquivo da expedição da nota fiscal.');
+
+-- The order list offers "&Gerar Romaneio": the day's closed orders go to a load list there.
+UPDATE korva.config_korva SET gerar_romaneio_pedido = 1;

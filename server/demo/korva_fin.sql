@@ -136,3 +136,9 @@ INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) SEL
 
 -- Frigo Sul asks for the shipping file of its notes (layout 1) by e-mail.
 UPDATE korva_fin.cliente SET enviar_arquivo_expedicao_email = 1, id_layout_arquivo_exp_rec = 1 WHERE codigo_cliente = 12;
+
+-- The salesperson João Vendedor (agent 5, entity code 50) and the demo user work the Noroeste
+-- Paulista region, as the head office's region-filtered order screens ask.
+INSERT INTO korva_fin.regiao_representante (sequencial_regiao_venda, codigo_entidade, codigo_representante)
+VALUES (3, 50, 5);
+INSERT INTO korva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (3, 'KORVA');

@@ -409,3 +409,9 @@ INSERT INTO korva_pec.preco_frete (codigo_empresa, codigo_cidade, tipo_frete, va
 UPDATE korva_ven.parametros SET fornecedor_titulo_frete = 7001, observacao_ctrc = 'MERCADORIA TRANSPORTADA SOB REFRIGERACAO'
  WHERE codigo_empresa = 1;
 UPDATE korva_ven.transportadora SET aceita_obs_subcontrato = 1 WHERE sequencial_transportadora = 3;
+
+-- The head office assembles its load lists by sales region, keeps the loading order as assembled
+-- and sends them to expedition.
+UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'R', utiliza_ordem_carregamento = 0,
+       utiliza_ordem_entrega = 0
+ WHERE codigo_empresa = 1;

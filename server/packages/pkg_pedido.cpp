@@ -33,6 +33,10 @@
 //   raises ORA-20001 rather than being cancelled without stores' orders.
 // desfaz_pedido_distrib_rede(p_sequencial_pedido): removes the stores' orders generated from the
 //   order (sequencial_pedido_origem) with their items. None of them commits.
+// adianta_ordem_carregamento(p_sequencial_romaneio, p_sequencial_pedido) and
+// retarda_ordem_carregamento(...): the order swaps its loading order with the order of the same
+//   load list that comes just before (adianta) or just after (retarda) it; an order that is first
+//   (or last) stays where it is. They do not commit (the callers' blocks do).
 #include <set>
 #include <string>
 
@@ -209,6 +213,35 @@ void DesfazPedidoDistribRede(sql::Connection& connection, std::vector<Variant>& 
   connection.Execute("DELETE FROM korva_ven.pedido WHERE sequencial_pedido_origem = :p", {{"P", Arg(args, 0)}});
 }
 
+// Swaps the order's loading order with its neighbour's in the load list: the highest one below
+// it (earlier) or the lowest one above it (later).
+void MoveOrdemCarregamento(sql::Connection& connection, std::vector<Variant>& args, bool adianta) {
+  const Variant romaneio = Arg(args, 0);
+  const Variant pedido = Arg(args, 1);
+  const Variant ordem = FirstValue(connection,
+                                   "SELECT NVL(ordem_carregamento, 0) FROM korva_ven.pedido WHERE sequencial_pedido = :p",
+                                   {{"P", pedido}});
+  if (ordem.IsNull()) return;
+  // The neighbour's key and loading order, as "key;order" of the first row in loading order.
+  const std::string vizinho =
+      adianta ? "SELECT sequencial_pedido || ';' || NVL(ordem_carregamento, 0) FROM korva_ven.pedido\n"
+                " WHERE sequencial_romaneio = :r AND sequencial_pedido <> :p AND NVL(ordem_carregamento, 0) < :o\n"
+                " ORDER BY ordem_carregamento DESC, sequencial_pedido DESC"
+              : "SELECT sequencial_pedido || ';' || NVL(ordem_carregamento, 0) FROM korva_ven.pedido\n"
+                " WHERE sequencial_romaneio = :r AND sequencial_pedido <> :p AND NVL(ordem_carregamento, 0) > :o\n"
+                " ORDER BY ordem_carregamento, sequencial_pedido";
+  const Variant achado = FirstValue(connection, vizinho, {{"R", romaneio}, {"P", pedido}, {"O", ordem}});
+  if (achado.IsNull()) return;
+  const std::string texto = achado.AsString();
+  const size_t separador = texto.find(';');
+  const Variant outro(std::stod(texto.substr(0, separador)));
+  const Variant ordemOutro(std::stod(texto.substr(separador + 1)));
+  connection.Execute("UPDATE korva_ven.pedido SET ordem_carregamento = :o WHERE sequencial_pedido = :p",
+                     {{"O", ordemOutro}, {"P", pedido}});
+  connection.Execute("UPDATE korva_ven.pedido SET ordem_carregamento = :o WHERE sequencial_pedido = :p",
+                     {{"O", ordem}, {"P", outro}});
+}
+
 }  // namespace
 
 void RegisterPkgPedido() {
@@ -242,6 +275,13 @@ void RegisterPkgPedido() {
   registry.RegisterProcedure({"KORVA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE",
                               {{"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In}},
                               DesfazPedidoDistribRede});
+  for (const bool adianta : {true, false})
+    registry.RegisterProcedure(
+        {adianta ? "KORVA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO" : "KORVA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO",
+         {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In}, {"P_SEQUENCIAL_PEDIDO", sql::ParamDirection::In}},
+         [adianta](sql::Connection& connection, std::vector<Variant>& args) {
+           MoveOrdemCarregamento(connection, args, adianta);
+         }});
 }
 
 }  // namespace korva::server

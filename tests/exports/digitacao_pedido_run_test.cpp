@@ -202,7 +202,9 @@ TEST_F(DigitacaoPedidoRunTest, TheLoadListButtonShowsWithItsSettingAndNeedsItsRi
   run = Run(
       "click B_Localiza\n"
       "click B_Carregamento\n"
-      "message OK Montagem de romaneio não disponível.\n");
+      "form TF_AdicionaPedidoRomaneio\n"
+      "click B_Sair\n"
+      "form TF_DigitacaoPedido\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 

@@ -26,6 +26,11 @@ std::vector<std::string> Ddl() {
       "INSERT INTO korva_fin.representante (codigo_representante, id_entidade) VALUES (300, 501)",
       "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, codigo_objeto_custo) "
       "VALUES (1, 'VENDA', 77)",
+      "INSERT INTO korva_ven.entidade (id_entidade, nome, fantasia) VALUES (500, 'MERCADO CENTRAL LTDA', 'Mercado')",
+      "INSERT INTO korva_ven.entidade (id_entidade, nome, fantasia) VALUES (501, 'ACOUGUE DO ZE ME', 'Zé')",
+      "INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (1, 'Atacado')",
+      "INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao) VALUES (1, '28 dias')",
+      "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (1, 'Carteira')",
   };
 }
 
@@ -35,6 +40,9 @@ class ListaTeste : public sales::ListaPedidoRomaneio {
   TDateTime DataInicial() const override { return EncodeDate(2026, 12, 1); }
   TDateTime DataFinal() const override { return EncodeDate(2026, 12, 31); }
   int RegVenda() const override { return 0; }
+  std::string EqpVenda() const override { return "0"; }
+  bool VisualizaPedidosUsuario() override { return false; }
+  bool ValidaTipoFretePedidoRomaneio(double) override { return freteValido; }
   bool AlterarPedidos() override { return alterarPedidos; }
   bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente) override {
     EXPECT_EQ(codigoEmpresa, 1);
@@ -46,6 +54,7 @@ class ListaTeste : public sales::ListaPedidoRomaneio {
   }
 
   bool alterarPedidos = false;
+  bool freteValido = true;
   std::map<double, bool> recusados;
   std::vector<double> validados;
 };
@@ -54,18 +63,20 @@ class AdicionaPedidoRomaneioTest : public ::testing::Test {
  protected:
   AdicionaPedidoRomaneioTest() : db_(Ddl()), tela_(lista_) {
     db_.Database().Connection().SetSessionUser("MARIA");
+    tela_.vFiltro_digitacao_pedido = "R";
   }
 
   // A closed order of company 1 with one item; marchant orders belong to customer 101.
   void Pedido(int sequencial, bool marchant = false, const std::string& modalidade = "NULL",
               int romaneio = 0, int ordem = 0) {
     db_.Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, fechado, "
-                "data_emissao, codigo_cliente, codigo_representante, id_tipo_comissao, sequencial_categoria_pedido, "
-                "codigo_modalidade_frete, sequencial_romaneio, ordem_carregamento) VALUES (" +
-                std::to_string(sequencial) + ", " + std::to_string(sequencial) + ", 1, 'A', 1, DATE '2026-12-10', " +
+                "data_emissao, data_entrega, codigo_cliente, codigo_representante, id_tipo_comissao, sequencial_categoria_pedido, "
+                "codigo_modalidade_frete, sequencial_romaneio, ordem_carregamento, sequencial_tabela_preco, "
+                "sequencial_condicao_pagamento, id_especie_cobranca) VALUES (" +
+                std::to_string(sequencial) + ", " + std::to_string(sequencial) + ", 1, 'A', 1, DATE '2026-12-10', DATE '2026-12-12', " +
                 (marchant ? "101, 300, 2" : "100, 200, 1") + ", 1, " + modalidade + ", " +
                 (romaneio ? std::to_string(romaneio) : "NULL") + ", " + (ordem ? std::to_string(ordem) : "NULL") +
-                ")");
+                ", 1, 1, 1)");
     db_.Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (" +
                 std::to_string(sequencial) + ", " + std::to_string(sequencial) + ")");
   }
@@ -148,6 +159,7 @@ TEST_F(AdicionaPedidoRomaneioTest, FreightFallsBackToTheCompanyDefaultThenZero) 
   db_.Execute("INSERT INTO korva_ven.parametros (codigo_empresa, frete_padrao) VALUES (1, 2)");
   Pedido(2);
   sales::AdicionaPedidoRomaneio outra(lista_);
+  outra.vFiltro_digitacao_pedido = "R";
   outra.AbrePedidos();
   outra.Selecionados = {1};
   outra.b_AdicionaClick();
@@ -378,7 +390,9 @@ TEST_F(AdicionaPedidoRomaneioTest, CandidatesAreClosedOrdersOfThePeriodUnlessThe
   tela_.AbrePedidos();
   EXPECT_EQ(tela_.Q_Pedidos.RecordCount(), 1);
 
+  // The screen reads the order list's selection as it is shown.
   db_.Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 1)");
+  tela_.PreparaPedidos();
   tela_.AbrePedidos();
   EXPECT_EQ(tela_.Q_Pedidos.RecordCount(), 2);
 }

@@ -86,6 +86,12 @@ TEST_F(ListaRomaneioTest, LoadListAssemblyAddsTheListsOrdersThroughItsOwnChecks)
   for (const char* sql : {
            "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (101, 'Frigo Norte')",
            "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'VENDA')",
+           // What the candidate query joins each order to.
+           "INSERT INTO korva_fin.representante (codigo_representante, razao_social) VALUES (5, 'João')",
+           "INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (1, 'Atacado')",
+           "INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao) VALUES (1, '28')",
+           "UPDATE korva_fin.cliente SET id_entidade = codigo_cliente",
+           "INSERT INTO korva_ven.entidade (id_entidade, nome) SELECT codigo_cliente, razao_social FROM korva_fin.cliente",
            "INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, fechado, "
            "data_emissao, codigo_cliente, sequencial_categoria_pedido) VALUES (1, 1, 1, 'A', 1, TRUNC(SYSDATE), "
            "100, 1)",
@@ -98,12 +104,15 @@ TEST_F(ListaRomaneioTest, LoadListAssemblyAddsTheListsOrdersThroughItsOwnChecks)
            "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (1, 1)",
            "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (2, 2)",
            "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (3, 3)",
+           "UPDATE korva_ven.pedido SET codigo_representante = 5, sequencial_tabela_preco = 1, "
+           "sequencial_condicao_pagamento = 1, id_especie_cobranca = 1",
        })
     db_.Execute(sql);
   Titulo(1, 10);  // customer 100 owes an overdue boleto
   lista_->B_LocalizaClick(lista_->B_Localiza);
 
   sales::AdicionaPedidoRomaneio montagem(*lista_);
+  montagem.vFiltro_digitacao_pedido = "R";
   montagem.AbrePedidos();
   ASSERT_EQ(montagem.Q_Pedidos.RecordCount(), 2);  // the order of 40 days ago is out of today's period
   driver_.ExpectMessage("O cliente \"100 - Frigo Sul\" possui título vencido desde " +
