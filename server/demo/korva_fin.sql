@@ -137,8 +137,14 @@ INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) SEL
 -- Frigo Sul asks for the shipping file of its notes (layout 1) by e-mail.
 UPDATE korva_fin.cliente SET enviar_arquivo_expedicao_email = 1, id_layout_arquivo_exp_rec = 1 WHERE codigo_cliente = 12;
 
--- The salesperson João Vendedor (agent 5, entity code 50) and the demo user work the Noroeste
--- Paulista region, as the head office's region-filtered order screens ask.
+-- The salesperson João Vendedor (agent 5, entity code 50), the agent Carlos Vendas (agent 3,
+-- entity code 31) and the demo user work both regions, as the head office's region-filtered order
+-- screens ask.
 INSERT INTO korva_fin.regiao_representante (sequencial_regiao_venda, codigo_entidade, codigo_representante)
-VALUES (3, 50, 5);
-INSERT INTO korva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (3, 'KORVA');
+SELECT r.sequencial_regiao_venda, a.codigo_entidade, a.codigo_representante
+  FROM korva_fin.regiao_venda r,
+       (SELECT 50 codigo_entidade, 5 codigo_representante FROM DUAL
+        UNION ALL SELECT 31, 3 FROM DUAL) a
+ WHERE r.sequencial_regiao_venda IN (1, 3);
+INSERT INTO korva_fin.regiao_usuario (sequencial_regiao_venda, usuario)
+SELECT sequencial_regiao_venda, 'KORVA' FROM korva_fin.regiao_venda WHERE sequencial_regiao_venda IN (1, 3);

@@ -10,6 +10,8 @@
 //   product of its own is the item's) or of another product of the same material, followed by
 //   the product's kind of volume (korva_ven.produto.especie_volume, "VOLUME(S)" when it has
 //   none); Null when the item has no box.
+// korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(p_id_item_pedido_lote): the
+// reception-consistency records of a box follow the box to the order its item now belongs to.
 #include <string>
 #include <vector>
 
@@ -56,9 +58,22 @@ Variant Volumes(sql::Connection& connection, const std::vector<Variant>& args) {
                     {{"ITEM", item}, {"PRODUTO", Arg(args, 1)}, {"MATERIAL", Arg(args, 2)}});
 }
 
+void AtualizaConsistItemRecepcao(sql::Connection& c, std::vector<Variant>& args) {
+  c.Execute(
+      "UPDATE korva_ven.consistencia_item_recepcao cr\n"
+      "   SET sequencial_pedido = (SELECT i.sequencial_pedido FROM korva_ven.item_pedido_lote l, korva_ven.item_pedido i\n"
+      "                             WHERE i.sequencial_item_pedido = l.sequencial_item_pedido\n"
+      "                               AND l.id_item_pedido_lote = cr.id_item_pedido_lote)\n"
+      " WHERE cr.id_item_pedido_lote = :l",
+      {{"L", Arg(args, 0)}});
+}
+
 }  // namespace
 
 void RegisterPkgItemPedidoLote() {
+  sql::ServerObjects::Instance().RegisterProcedure({"KORVA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO",
+                                                    {{"P_ID_ITEM_PEDIDO_LOTE", sql::ParamDirection::In}},
+                                                    AtualizaConsistItemRecepcao});
   sql::ServerObjects::Instance().RegisterProcedure({"KORVA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO",
                                                     {{"P_SEQUENCIAL_ITEM_PEDIDO", sql::ParamDirection::In}},
                                                     AtualizaItemPedido});

@@ -126,3 +126,7 @@ ALTER TABLE korva_pcp.lote_entrada ADD (
 -- The whole tare of an entry lot (packaging included), which the freight of a load list's orders
 -- adds to the lot's weight when it is set.
 ALTER TABLE korva_pcp.lote_entrada ADD tara_total NUMBER(15,3);
+
+-- The S.I.F. of a production-table item, which the boxes of its entry lots carry.
+ALTER TABLE korva_pcp.item_tabela_pcp ADD sif VARCHAR2(20);
+ALTER TABLE korva_pcp.lote_entrada ADD id_item_tabela_pcp NUMBER(10);

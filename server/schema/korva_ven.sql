@@ -3033,3 +3033,26 @@ SELECT ip.sequencial_tabela_preco, ip.sequencial_produto, ip.preco, ip.preco_cus
        tp.variacao_unidade_vendida
   FROM korva_ven.item_preco ip, korva_ven.tabela_preco tp
  WHERE tp.sequencial_tabela_preco = ip.sequencial_tabela_preco;
+
+-- Expedited boxes moved between orders: one record per box and pair of orders, so that a move
+-- back between the same orders erases it instead of adding another.
+CREATE TABLE korva_ven.controle_etiqueta (
+  id_controle_etiqueta      NUMBER(10) NOT NULL,
+  numero_caixa              VARCHAR2(20),
+  sequencial_pedido_origem  NUMBER(10),
+  sequencial_pedido_destino NUMBER(10),
+  data_transferencia        DATE,
+  usuario_transferencia     VARCHAR2(30),
+  CONSTRAINT pk_controle_etiqueta PRIMARY KEY (id_controle_etiqueta)
+);
+CREATE SEQUENCE korva_ven.sq_controle_etiqueta START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The reception-consistency records of an order's boxes (orders of categories that check what
+-- the customer receives, categoria_pedido.gera_consistencia_entrada 1).
+CREATE TABLE korva_ven.consistencia_item_recepcao (
+  id_consistencia_item_recepcao NUMBER(10) NOT NULL,
+  numero_caixa                  VARCHAR2(20),
+  sequencial_pedido             NUMBER(10),
+  id_item_pedido_lote           NUMBER(10),
+  CONSTRAINT pk_consistencia_item_recepcao PRIMARY KEY (id_consistencia_item_recepcao)
+);

@@ -1,0 +1,215 @@
+#include "sales/expedited_transfer/exportacao_produtos_sql.h"
+
+namespace korva::sales::exportacao_sql {
+
+namespace {
+
+// The table name on the master database when `remoto`.
+std::string T(const char* tabela, bool remoto) { return std::string(tabela) + (remoto ? "@MASTER" : ""); }
+
+}  // namespace
+
+std::string Caixas(bool remoto) {
+  return std::string("SELECT /*PRG #6174*/ '") + (remoto ? "REMOTO" : "LOCAL") +
+         "' tipo, l.id_item_pedido_lote, l.sequencial_item_pedido, l.numero_caixa, l.sequencial_produto,\n"
+         "       SUBSTR(LPAD(pr.codigo_produto, 8, '0') || ' - ' || pr.descricao, 1, 250) produto, l.peso, "
+         "l.data_producao,\n"
+         "       l.quantidade, i.sequencial_produto produto_pedido, l.sequencial_produto produto_expedido,\n"
+         "       (SELECT MAX(NVL(it.sif, le.codigo_sif)) FROM " + T("korva_pcp.lote_entrada", remoto) + " le, " +
+         T("korva_pcp.item_tabela_pcp", remoto) +
+         " it\n"
+         "         WHERE it.id_item_tabela_pcp (+) = le.id_item_tabela_pcp AND le.numero_caixa = l.numero_caixa) "
+         "codigo_SIF\n"
+         "  FROM " + T("korva_ven.item_pedido_lote", remoto) + " l, " + T("korva_ven.item_pedido", remoto) + " i, " +
+         T("korva_ven.produto", remoto) + " p, " + T("korva_ven.produto", remoto) +
+         " pr\n"
+         " WHERE i.sequencial_item_pedido = l.sequencial_item_pedido\n"
+         "   AND p.sequencial_produto = i.sequencial_produto\n"
+         "   AND pr.sequencial_produto = l.sequencial_produto\n"
+         "   AND i.sequencial_pedido = :sequencial_pedido\n"
+         "   AND (:codigo_produto = 0 OR p.codigo_produto = TO_CHAR(:codigo_produto))\n"
+         " ORDER BY l.numero_caixa, l.id_item_pedido_lote";
+}
+
+std::string PedidoOrigem(bool remoto) {
+  return "SELECT /*PRG #6174*/ c.razao_social, p.codigo_empresa FROM " + T("korva_ven.pedido", remoto) + " p, " +
+         T("korva_fin.cliente", remoto) +
+         " c\n"
+         " WHERE c.codigo_cliente = p.codigo_cliente AND p.sequencial_pedido = :sequencial_pedido\n"
+         "   AND (NVL(p.situacao, 'X') <> 'F' OR :cancelamento = 1)";
+}
+
+std::string PedidoDestino(bool remoto) {
+  return "SELECT /*PRG #6174*/ c.razao_social, p.codigo_empresa FROM " + T("korva_ven.pedido", remoto) + " p, " +
+         T("korva_fin.cliente", remoto) +
+         " c\n"
+         " WHERE c.codigo_cliente = p.codigo_cliente AND p.sequencial_pedido = :sequencial_pedido\n"
+         "   AND NVL(p.situacao, 'X') NOT IN ('F', 'C')";
+}
+
+std::string ItemOrigem(bool remoto) {
+  return "SELECT pr.descricao, i.sequencial_item_pedido FROM " + T("korva_ven.item_pedido", remoto) + " i, " +
+         T("korva_ven.produto", remoto) +
+         " pr\n"
+         " WHERE pr.sequencial_produto = i.sequencial_produto AND i.sequencial_pedido = :sequencial_pedido\n"
+         "   AND (:codigo_produto = 0 OR pr.codigo_produto = TO_CHAR(:codigo_produto))\n"
+         " ORDER BY i.sequencial_item_pedido";
+}
+
+std::string ItemDestino(bool remoto) {
+  if (remoto) return ItemOrigem(true);
+  // An order without items qualifies: the order itself is the row.
+  return "SELECT pr.descricao, i.sequencial_item_pedido FROM korva_ven.pedido p, korva_ven.item_pedido i, "
+         "korva_ven.produto pr\n"
+         " WHERE p.sequencial_pedido = :sequencial_pedido\n"
+         "   AND i.sequencial_pedido (+) = p.sequencial_pedido\n"
+         "   AND pr.sequencial_produto (+) = i.sequencial_produto\n"
+         "   AND (:codigo_produto = 0 OR pr.codigo_produto = TO_CHAR(:codigo_produto))\n"
+         " ORDER BY i.sequencial_item_pedido";
+}
+
+std::string VerificaComposto(bool remoto) {
+  return "SELECT NVL(pr.romaneio_composicao, 0) romaneio_composicao, "
+         "NVL(korva_mat.COMPOSICAO_VIRTUAL(pr.codigo_material), 0) composicao_virtual\n"
+         "  FROM " + T("korva_ven.item_pedido", remoto) + " i, " + T("korva_ven.produto", remoto) +
+         " pr\n"
+         " WHERE pr.sequencial_produto = i.sequencial_produto AND i.sequencial_pedido = :sequencial_pedido\n"
+         " ORDER BY i.sequencial_item_pedido";
+}
+
+std::string VerificaSimilar(bool remoto) {
+  return "SELECT i.sequencial_produto FROM " + T("korva_ven.item_pedido", remoto) +
+         " i\n"
+         " WHERE i.sequencial_pedido = :sequencial_pedido\n"
+         "   AND EXISTS (SELECT 1 FROM " + T("korva_ven.grupo_produto", remoto) +
+         " g WHERE g.sequencial_produto = i.sequencial_produto OR g.produto_substituido = i.sequencial_produto)";
+}
+
+std::string ItemPedidoDestino(bool remoto) {
+  const std::string item = T("korva_ven.item_pedido", remoto);
+  const std::string composicao = T("korva_ven.composicao", remoto);
+  const std::string restricao = "   AND (:sequencial_item_pedido = 0 OR i.sequencial_item_pedido = :sequencial_item_pedido)\n";
+  return "SELECT i.sequencial_item_pedido FROM " + item +
+         " i\n"
+         " WHERE i.sequencial_pedido = :sequencial_pedido AND i.sequencial_produto = :sequencial_produto_expedido\n" +
+         restricao +
+         "UNION\n"
+         "SELECT i.sequencial_item_pedido FROM " + item + " i, " + composicao +
+         " c\n"
+         " WHERE i.sequencial_pedido = :sequencial_pedido AND c.sequencial_produto = i.sequencial_produto\n"
+         "   AND c.sequencial_produto_filho = :sequencial_produto_expedido\n" +
+         restricao +
+         "UNION\n"
+         "SELECT i.sequencial_item_pedido FROM " + item + " i, " + composicao + " c, " + composicao +
+         " c2\n"
+         " WHERE i.sequencial_pedido = :sequencial_pedido AND c.sequencial_produto = i.sequencial_produto\n"
+         "   AND c2.sequencial_produto = c.sequencial_produto_filho\n"
+         "   AND c2.sequencial_produto_filho = :sequencial_produto_expedido\n" +
+         restricao;
+}
+
+std::string Movimenta(const std::string& origem, const std::string& destino) {
+  if (origem == "LOCAL" && destino == "LOCAL")
+    return "BEGIN\n"
+           "  UPDATE korva_ven.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino\n"
+           "   WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+           "  korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote);\n"
+           "END;";
+  if (origem == "REMOTO" && destino == "REMOTO")
+    return "BEGIN\n"
+           "  BEGIN\n"
+           "    KORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+           "    UPDATE korva_ven.item_pedido_lote@MASTER SET sequencial_item_pedido = :seq_item_pedido_destino\n"
+           "     WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+           "    korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao@master(:id_item_pedido_lote);\n"
+           "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+           "  EXCEPTION WHEN OTHERS THEN\n"
+           "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+           "    RAISE;\n"
+           "  END;\n"
+           "END;";
+  // Between the databases the box is copied to the other side and deleted on its own.
+  const bool paraMestre = destino == "REMOTO";
+  const std::string alvo = paraMestre ? "korva_ven.item_pedido_lote@MASTER" : "korva_ven.item_pedido_lote";
+  const std::string fonte = paraMestre ? "korva_ven.item_pedido_lote" : "korva_ven.item_pedido_lote@MASTER";
+  const std::string sequencia =
+      paraMestre ? "korva_ven.sq_item_pedido_lote.nextval@MASTER" : "korva_ven.sq_item_pedido_lote.nextval";
+  return "BEGIN\n"
+         "  BEGIN\n"
+         "    KORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+         "    KORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+         "    INSERT INTO " + alvo +
+         " (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, numero_caixa, data_producao,\n"
+         "       sequencial_produto, quantidade, data_movimentacao, peso_embalagem, distribuido, id_lote_validade,\n"
+         "       id_item_prateleira, codigo_almoxarifado, sequencial_conta_corrente, data_devolucao,\n"
+         "       id_item_recepcao_produto, id_item_saida_produto, conta_corrente_cancelada, liberado, usuario_criacao)\n"
+         "    SELECT " + sequencia +
+         ", :seq_item_pedido_destino, id_lote, peso, numero_caixa, data_producao,\n"
+         "           sequencial_produto, quantidade, data_movimentacao, peso_embalagem, distribuido, id_lote_validade,\n"
+         "           id_item_prateleira, codigo_almoxarifado, NULL, NULL, NULL, NULL, NULL, 1, user\n"
+         "      FROM " + fonte +
+         " WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+         "    DELETE FROM " + fonte +
+         " WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+         "  EXCEPTION WHEN OTHERS THEN\n"
+         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+         "    RAISE;\n"
+         "  END;\n"
+         "END;";
+}
+
+const char* const kSituacaoPedido = "SELECT SITUACAO FROM korva_ven.PEDIDO WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
+
+const char* const kGeraConsistencia =
+    "SELECT NVL(c.gera_consistencia_entrada, 0) gera_consistencia_entrada FROM korva_ven.categoria_pedido c, "
+    "korva_ven.pedido p WHERE c.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
+    "AND p.sequencial_pedido = :sequencial_pedido";
+
+const char* const kExcluiConsistencia =
+    "DELETE FROM korva_ven.consistencia_item_recepcao WHERE numero_caixa = :numero_caixa "
+    "AND sequencial_pedido = :sequencial_pedido";
+
+const char* const kControle =
+    "SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO FROM korva_ven.CONTROLE_ETIQUETA "
+    "WHERE NUMERO_CAIXA = :numero_caixa ORDER BY ID_CONTROLE_ETIQUETA";
+
+const char* const kInsereControle =
+    "INSERT INTO korva_ven.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM, "
+    "SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA) VALUES "
+    "(KORVA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :numero_caixa, :origem, :destino, :data, USER)";
+
+const char* const kExcluiControle =
+    "DELETE FROM korva_ven.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA = :id_controle_etiqueta";
+
+const char* const kPesquisaOrigem =
+    "SELECT /*PRG #6174*/ p.sequencial_pedido \"Pedido\", p.numero_pedido \"Nr. Pedido\", p.data_emissao "
+    "\"Data Emissão\", c.razao_social \"Cliente\" FROM korva_ven.pedido p, korva_fin.cliente c "
+    "WHERE c.codigo_cliente = p.codigo_cliente AND NVL(p.situacao, 'X') <> 'F'";
+
+const char* const kPesquisaOrigemFaturados =
+    "SELECT /*PRG #6174*/ p.sequencial_pedido \"Pedido\", p.numero_pedido \"Nr. Pedido\", p.data_emissao "
+    "\"Data Emissão\", c.razao_social \"Cliente\" FROM korva_ven.pedido p, korva_fin.cliente c "
+    "WHERE c.codigo_cliente = p.codigo_cliente";
+
+const char* const kPesquisaDestino =
+    "SELECT /*PRG #6174*/ p.sequencial_pedido \"Pedido\", p.data_emissao \"Data Emissão\", c.razao_social \"Cliente\" "
+    "FROM korva_ven.pedido p, korva_fin.cliente c WHERE c.codigo_cliente = p.codigo_cliente "
+    "AND NVL(p.situacao, 'X') <> 'F'";
+
+const char* const kPesquisaItens =
+    "SELECT p.codigo_produto \"Produto\", p.descricao \"Descrição\" FROM korva_ven.item_pedido i, korva_ven.produto p "
+    "WHERE p.sequencial_produto = i.sequencial_produto AND i.sequencial_pedido = ";
+
+const char* const kCaixasRestantes =
+    "SELECT 1 FROM korva_ven.ITEM_PEDIDO_LOTE l, korva_ven.item_pedido i "
+    "WHERE i.sequencial_item_pedido = l.sequencial_item_pedido AND i.sequencial_pedido = :sequencial_pedido";
+
+const char* const kProdutosOrigem =
+    "SELECT pr.codigo_produto, pr.descricao FROM korva_ven.item_pedido i, korva_ven.produto pr "
+    "WHERE pr.sequencial_produto = i.sequencial_produto AND i.sequencial_pedido = :sequencial_pedido "
+    "ORDER BY i.sequencial_item_pedido";
+
+}  // namespace korva::sales::exportacao_sql
