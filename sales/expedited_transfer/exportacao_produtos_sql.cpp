@@ -108,58 +108,12 @@ std::string ItemPedidoDestino(bool remoto) {
          restricao;
 }
 
-std::string Movimenta(const std::string& origem, const std::string& destino) {
-  if (origem == "LOCAL" && destino == "LOCAL")
-    return "BEGIN\n"
-           "  UPDATE korva_ven.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino\n"
-           "   WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-           "  korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote);\n"
-           "END;";
-  if (origem == "REMOTO" && destino == "REMOTO")
-    return "BEGIN\n"
-           "  BEGIN\n"
-           "    KORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
-           "    UPDATE korva_ven.item_pedido_lote@MASTER SET sequencial_item_pedido = :seq_item_pedido_destino\n"
-           "     WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-           "    korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao@master(:id_item_pedido_lote);\n"
-           "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-           "  EXCEPTION WHEN OTHERS THEN\n"
-           "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-           "    RAISE;\n"
-           "  END;\n"
-           "END;";
-  // Between the databases the box is copied to the other side and deleted on its own.
-  const bool paraMestre = destino == "REMOTO";
-  const std::string alvo = paraMestre ? "korva_ven.item_pedido_lote@MASTER" : "korva_ven.item_pedido_lote";
-  const std::string fonte = paraMestre ? "korva_ven.item_pedido_lote" : "korva_ven.item_pedido_lote@MASTER";
-  const std::string sequencia =
-      paraMestre ? "korva_ven.sq_item_pedido_lote.nextval@MASTER" : "korva_ven.sq_item_pedido_lote.nextval";
-  return "BEGIN\n"
-         "  BEGIN\n"
-         "    KORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-         "    KORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
-         "    INSERT INTO " + alvo +
-         " (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, numero_caixa, data_producao,\n"
-         "       sequencial_produto, quantidade, data_movimentacao, peso_embalagem, distribuido, id_lote_validade,\n"
-         "       id_item_prateleira, codigo_almoxarifado, sequencial_conta_corrente, data_devolucao,\n"
-         "       id_item_recepcao_produto, id_item_saida_produto, conta_corrente_cancelada, liberado, usuario_criacao)\n"
-         "    SELECT " + sequencia +
-         ", :seq_item_pedido_destino, id_lote, peso, numero_caixa, data_producao,\n"
-         "           sequencial_produto, quantidade, data_movimentacao, peso_embalagem, distribuido, id_lote_validade,\n"
-         "           id_item_prateleira, codigo_almoxarifado, NULL, NULL, NULL, NULL, NULL, 1, user\n"
-         "      FROM " + fonte +
-         " WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-         "    DELETE FROM " + fonte +
-         " WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-         "  EXCEPTION WHEN OTHERS THEN\n"
-         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-         "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-         "    RAISE;\n"
-         "  END;\n"
-         "END;";
-}
+const char* const kMovimentaLocal =
+    "BEGIN\n"
+    "  UPDATE korva_ven.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino\n"
+    "   WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+    "  korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote);\n"
+    "END;";
 
 const char* const kSituacaoPedido = "SELECT SITUACAO FROM korva_ven.PEDIDO WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
 

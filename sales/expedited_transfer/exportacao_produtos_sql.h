@@ -21,9 +21,8 @@ std::string VerificaSimilar(bool remoto);
 // The destination order's item matching box product :sequencial_produto_expedido, as the item,
 // a composition child or a grandchild of its product (item :sequencial_item_pedido, 0 any).
 std::string ItemPedidoDestino(bool remoto);
-// The move of one box (:id_item_pedido_lote) to item :seq_item_pedido_destino, by the pair of
-// kinds.
-std::string Movimenta(const std::string& origem, const std::string& destino);
+// The move of one box (:id_item_pedido_lote) to item :seq_item_pedido_destino of the same database.
+extern const char* const kMovimentaLocal;
 
 extern const char* const kSituacaoPedido;
 extern const char* const kGeraConsistencia;

@@ -70,6 +70,11 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
     grade->AddColumn("ID_ITEM_PEDIDO_LOTE", "Seq Item Lote");
     return caixa;
   };
+  // The box lists take the local or the master database's statement when their order is chosen.
+  Q_Origem.Name = "Q_Origem";
+  Q_Origem.SQL.SetText(exportacao_sql::Caixas(false));
+  Q_Destino.Name = "Q_Destino";
+  Q_Destino.SQL.SetText(exportacao_sql::Caixas(false));
   DS_Origem.SetDataSet(&Q_Origem);
   DS_Destino.SetDataSet(&Q_Destino);
   gbOrigem = grupo("gbOrigem", " Origem ", nedtPedOrigem, btnPsqPedOrigem, lblPedidoOrigem, Edt_ItemOrigem,

@@ -32,13 +32,12 @@ void Erro(const std::string& texto) {
 }
 
 // The items of an IN-list set recomputed from their boxes; the destination's are marked expedited.
-std::string AtualizaItens(int chave, bool remoto, bool marcaExpedido) {
-  const std::string link = remoto ? "@MASTER" : "";
+std::string AtualizaItens(int chave, bool marcaExpedido) {
   std::string bloco = "  FOR r IN (SELECT numero FROM korva.clausula_in WHERE chave = " + std::to_string(chave) +
                       ") LOOP\n";
   if (marcaExpedido)
-    bloco += "    UPDATE korva_ven.item_pedido" + link + " SET expedido = 1 WHERE sequencial_item_pedido = r.numero;\n";
-  bloco += "    korva_ven.pkg_item_pedido_lote.atualiza_item_pedido" + link + "(r.numero);\n  END LOOP;\n";
+    bloco += "    UPDATE korva_ven.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = r.numero;\n";
+  bloco += "    korva_ven.pkg_item_pedido_lote.atualiza_item_pedido(r.numero);\n  END LOOP;\n";
   return bloco;
 }
 
@@ -83,14 +82,18 @@ void TF_ExportacaoProdutosExpedidos::TransfereEtiquetas(TDBGrid& origem, TDBGrid
       Erro("Não é permitido exportar caixas de Pedidos já Faturados!");
   }
 
+  // Moving boxes to or from the master database needs its replication packages through the
+  // database link, which this session does not reach.
+  if (tipoOrigem != "LOCAL" || tipoDestino != "LOCAL")
+    throw Exception("Transferência de caixas com o banco de dados mestre (MASTER) não disponível.");
   fonte.DisableControls();
   data::Database& banco = data::DatabaseByName("Data_Base");
   const bool propria = !banco.InTransaction();
   const std::vector<data::Bookmark> selecionadas = origem.SelectedRows().ItemList();
   try {
     if (propria) banco.StartTransaction();
-    const std::string movimenta = exportacao_sql::Movimenta(tipoOrigem, tipoDestino);
-    const std::string itemDestinoSql = exportacao_sql::ItemPedidoDestino(tipoDestino != "LOCAL");
+    const std::string movimenta = exportacao_sql::kMovimentaLocal;
+    const std::string itemDestinoSql = exportacao_sql::ItemPedidoDestino(false);
     const bool geraConsistencia =
         AbreConsulta(exportacao_sql::kGeraConsistencia, {{"sequencial_pedido", Variant(pedidoOrigem)}})
             ->FieldByName("GERA_CONSISTENCIA_ENTRADA")
@@ -126,9 +129,8 @@ void TF_ExportacaoProdutosExpedidos::TransfereEtiquetas(TDBGrid& origem, TDBGrid
     }
     if (moveu) {
       std::string bloco = "BEGIN\n";
-      if (tipoOrigem == "LOCAL" && !executandoDevolucao && !executandoCancelamentoNFe)
-        bloco += AtualizaItens(kItensOrigem, false, false);
-      bloco += AtualizaItens(kItensDestino, tipoDestino != "LOCAL", true);
+      if (!executandoDevolucao && !executandoCancelamentoNFe) bloco += AtualizaItens(kItensOrigem, false);
+      bloco += AtualizaItens(kItensDestino, true);
       bloco += "END;";
       Executa(bloco, {});
     }

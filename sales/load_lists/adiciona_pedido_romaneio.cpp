@@ -46,6 +46,14 @@ AdicionaPedidoRomaneio::AdicionaPedidoRomaneio(ListaPedidoRomaneio& lista)
       Q_Pedidos("Data_Base"),
       Q_Pedido_Romaneio("Data_Base"),
       lista_(lista) {
+  Q_PedidosEquipe.Name = "Q_PedidosEquipe";
+  Q_PedidosRegiao.Name = "Q_PedidosRegiao";
+  Q_PedidoEquipeFiltroData.Name = "Q_PedidoEquipeFiltroData";
+  Q_PedidoRegiaoFiltroData.Name = "Q_PedidoRegiaoFiltroData";
+  Q_Pedidos.Name = "Q_Pedidos";
+  Q_Pedido_Romaneio.Name = "Q_Pedido_Romaneio";
+  // Until the screen is shown the candidates are the team's template (FormShow chooses).
+  Q_Pedidos.SQL.SetText(romaneio_sql::Candidatos(false, false));
   Q_PedidosEquipe.SQL.SetText(romaneio_sql::Candidatos(false, false));
   Q_PedidosRegiao.SQL.SetText(romaneio_sql::Candidatos(true, false));
   Q_PedidoEquipeFiltroData.SQL.SetText(romaneio_sql::Candidatos(false, true));

@@ -198,7 +198,8 @@ void TF_AdicionaPedidoRomaneio::Mostra() {
   B_Sair->Enabled = SairHabilitado;
   b_enviar->Enabled = EnviarHabilitado;
   b_Romaneio->Enabled = b_Romaneio->Visible = RomaneioHabilitado;
-  if (!Q_Pedido_Romaneio.Active()) b_Remove->Enabled = b_Remove_Todos->Enabled = false;
+  // Without an open list there is nothing to take out or move.
+  if (!Q_Pedido_Romaneio.Active()) b_Remove->Enabled = b_Remove_Todos->Enabled = b_Sobe->Enabled = b_Desce->Enabled = false;
 }
 
 std::vector<int> TF_AdicionaPedidoRomaneio::LinhasSelecionadas(TDBGrid& grid) {

@@ -3,6 +3,7 @@
 #include "frame/search/pesquisa_global5.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
+#include "platform/ui/menus.h"
 #include "sales/load_lists/f_adiciona_pedido_romaneio.h"
 #include "sales/orders/pedido_consultas.h"
 
@@ -49,6 +50,7 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(TCompon
   SpeedButton3->Hint = "Sair do programa";
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
   Sair1->Caption = "C&onfirma";
+  Sair1->ShortCut = TextToShortCut("Enter");
 }
 
 void TF_DigitacaoPedidoSelecionaRomaneio::FormCreate(TObject* Sender) {

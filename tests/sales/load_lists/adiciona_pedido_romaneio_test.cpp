@@ -1,4 +1,5 @@
 #include "sales/load_lists/adiciona_pedido_romaneio.h"
+#include "sales/load_lists/consulta_sefaz_romaneio.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,157 @@ TEST_F(AdicionaPedidoRomaneioTest, CandidatesAreClosedOrdersOfThePeriodUnlessThe
   tela_.PreparaPedidos();
   tela_.AbrePedidos();
   EXPECT_EQ(tela_.Q_Pedidos.RecordCount(), 2);
+}
+
+// --- removing, reordering and sending ---
+
+// The SEFAZ check as the invoicing run answers it: blocked customers or unverified orders.
+class ConsultaSefazTeste : public sales::ConsultaSefazRomaneio {
+ public:
+  ConsultaSefazTeste(bool bloqueia, double naoConsultados, bool libera) : libera_(libera) {
+    bloqueado_ = bloqueia;
+    naoConsultados_ = naoConsultados;
+  }
+  void gerenciaConsultaClienteSefaz(double) override {
+    bloqueado = bloqueado_;
+    sMsg = bloqueado_ ? "100" : "";
+    qtdeNaoConsultado = naoConsultados_;
+  }
+  bool validarPedidosSemConsulta() override { return libera_; }
+
+ private:
+  bool bloqueado_ = false;
+  double naoConsultados_ = 0;
+  bool libera_ = true;
+};
+
+class RetiraEnviaRomaneioTest : public AdicionaPedidoRomaneioTest {
+ protected:
+  RetiraEnviaRomaneioTest() {
+    Romaneio(50);
+    db_.Execute("UPDATE korva_ven.romaneio SET usuario_visto = 'MARIA' WHERE sequencial_romaneio = 50");
+    Pedido(1, false, "NULL", 50, 1);
+    Pedido(2, false, "NULL", 50, 2);
+    Pedido(3, false, "NULL", 50, 3);
+    db_.Execute("UPDATE korva_ven.item_pedido SET quantidade = 10, tipo_unidade_medida = 'K'");
+    tela_.sequencial_romaneio = "50";
+    tela_.AbreRomaneio();
+    Consulta(false, 0, true);
+  }
+  ~RetiraEnviaRomaneioTest() override { sales::ConsultaSefazExpedicao() = nullptr; }
+  void Consulta(bool bloqueia, double naoConsultados, bool libera) {
+    sales::ConsultaSefazExpedicao() = [=](TComponent*) {
+      return std::make_unique<ConsultaSefazTeste>(bloqueia, naoConsultados, libera);
+    };
+  }
+  // The row of the order in the open list.
+  int Linha(int pedido) {
+    EXPECT_TRUE(tela_.Q_Pedido_Romaneio.Locate("SEQUENCIAL_PEDIDO", Variant(pedido)));
+    return tela_.Q_Pedido_Romaneio.RecNo();
+  }
+  std::string Expedido() {
+    return db_.Scalar("SELECT NVL(TO_CHAR(expedido), '-') || '/' || NVL(observacoes, '-') FROM korva_ven.romaneio "
+                      "WHERE sequencial_romaneio = 50").AsString();
+  }
+};
+
+TEST_F(RetiraEnviaRomaneioTest, RemovingRenumbersTheRestAndTheUsersEmptiedListIsDeleted) {
+  tela_.SelecionadosRomaneio = {Linha(2)};
+  tela_.b_RemoveClick();
+  EXPECT_EQ(RomaneioDe(2), "");
+  EXPECT_EQ(OrdemDe(2), "0");
+  EXPECT_EQ(OrdemDe(1), "1");
+  EXPECT_EQ(OrdemDe(3), "2");
+  EXPECT_EQ(tela_.QuantidadePedidos, "2");
+  EXPECT_EQ(tela_.Peso, "20,000 KG");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 0").AsInteger(), 0);
+
+  tela_.b_Remove_TodosClick();
+  EXPECT_EQ(Romaneios(), 0);
+  EXPECT_FALSE(tela_.Q_Pedido_Romaneio.Active());
+  EXPECT_EQ(tela_.TituloRomaneio, "Romaneio");
+  EXPECT_EQ(tela_.Peso, "0.000");
+  EXPECT_TRUE(tela_.SairHabilitado);
+  EXPECT_FALSE(tela_.EnviarHabilitado);
+}
+
+TEST_F(RetiraEnviaRomaneioTest, AnotherUsersEmptiedListStaysAndAnInvoicedOrderStopsTheRemoval) {
+  db_.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 3");
+  tela_.AbreRomaneio();
+  tela_.SelecionadosRomaneio = {Linha(1), Linha(3)};
+  driver_.ExpectMessage("Operação não Permitida! O Pedido (3), está Faturado!", mrOk);
+  tela_.b_RemoveClick();
+  EXPECT_EQ(RomaneioDe(1), "50");
+
+  db_.Execute("UPDATE korva_ven.pedido SET situacao = 'A'");
+  db_.Execute("UPDATE korva_ven.romaneio SET usuario_visto = 'JOSE'");
+  tela_.AbreRomaneio();
+  tela_.b_Remove_TodosClick();
+  EXPECT_EQ(Romaneios(), 1);
+  EXPECT_EQ(RomaneioDe(1), "");
+}
+
+TEST_F(RetiraEnviaRomaneioTest, UpAndDownSwapWithTheNeighbourAndKeepTheOrderFocused) {
+  Linha(2);
+  tela_.b_SobeClick();
+  EXPECT_EQ(OrdemDe(2), "1");
+  EXPECT_EQ(OrdemDe(1), "2");
+  EXPECT_EQ(tela_.Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 2);
+  EXPECT_FALSE(tela_.SobeHabilitado);
+  Linha(3);
+  tela_.b_DesceClick();  // already the last: nothing moves
+  EXPECT_EQ(OrdemDe(3), "3");
+  EXPECT_FALSE(tela_.DesceHabilitado);
+}
+
+TEST_F(RetiraEnviaRomaneioTest, SendingMarksTheListAndInvertsTheLoadingOrderWhenTheCompanySaysSo) {
+  // A company without sales parameters cannot send: nothing is written.
+  driver_.ExpectMessage("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. ",
+                        mrOk);
+  EXPECT_THROW(tela_.b_EnviarClick(nullptr, "Doca 1"), EAbort);
+  EXPECT_EQ(Expedido(), "0/-");
+
+  db_.Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_ordem_entrega) VALUES (1, 1)");
+  EXPECT_TRUE(tela_.b_EnviarClick(nullptr, "Doca 1"));
+  EXPECT_EQ(Expedido(), "1/Doca 1");
+  EXPECT_EQ(OrdemDe(3), "1");
+  EXPECT_EQ(OrdemDe(1), "3");
+  EXPECT_FALSE(tela_.Q_Pedido_Romaneio.Active());
+  EXPECT_TRUE(tela_.SairHabilitado);
+}
+
+TEST_F(RetiraEnviaRomaneioTest, TheSefazCheckAndTheFreightCheckStopTheSendBeforeAnythingIsWritten) {
+  db_.Execute("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_ordem_entrega) VALUES (1, 0)");
+  lista_.freteValido = false;
+  EXPECT_FALSE(tela_.b_EnviarClick(nullptr, ""));
+  lista_.freteValido = true;
+
+  Consulta(true, 0, true);
+  driver_.ExpectMessage("OPERAÇÃO NÃO PERMITIDA! O Romaneio (50) possui Cliente(s) Bloqueado(s). \r100", mrOk);
+  EXPECT_FALSE(tela_.b_EnviarClick(nullptr, ""));
+
+  Consulta(false, 2, false);
+  driver_.ExpectMessage("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para "
+                        "Expedição?",
+                        mrYes);
+  EXPECT_FALSE(tela_.b_EnviarClick(nullptr, ""));
+  EXPECT_EQ(Expedido(), "0/-");
+  EXPECT_EQ(OrdemDe(1), "1");
+
+  Consulta(false, 2, true);
+  driver_.ExpectMessage("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para "
+                        "Expedição?",
+                        mrYes);
+  EXPECT_TRUE(tela_.b_EnviarClick(nullptr, ""));
+  EXPECT_EQ(Expedido(), "1/-");
+  EXPECT_EQ(OrdemDe(1), "1");
+}
+
+TEST_F(RetiraEnviaRomaneioTest, ClosingWithAnOpenListSendsItOrEmptiesIt) {
+  driver_.ExpectMessage("Deseja enviar o romaneio gerado para expedição ?", mrNo);
+  EXPECT_TRUE(tela_.FormCloseQuery(nullptr, ""));
+  EXPECT_EQ(Romaneios(), 0);
+  EXPECT_EQ(RomaneioDe(1), "");
 }
 
 }  // namespace
