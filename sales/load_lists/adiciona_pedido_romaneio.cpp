@@ -61,7 +61,8 @@ AdicionaPedidoRomaneio::AdicionaPedidoRomaneio(ListaPedidoRomaneio& lista)
   Q_Pedido_Romaneio.SQL.SetText(romaneio_sql::PedidoRomaneio());
   // Which customers' orders a user sees is read before each reading of the candidates.
   Q_Pedidos.BeforeOpen = [this](data::DataSet&) {
-    Q_Pedidos.ParamByName("VISUALIZA_PEDIDOS_USUARIO").SetAsInteger(MeusPedidos ? 1 : 0);
+    if (data::Param* visualiza = Q_Pedidos.GetParams().FindParam("VISUALIZA_PEDIDOS_USUARIO"))
+      visualiza->SetAsInteger(MeusPedidos ? 1 : 0);
   };
 }
 
@@ -83,7 +84,8 @@ void AdicionaPedidoRomaneio::PreparaPedidos() {
     FIsRegiao = true;
   FSQLRomaneio = (FIsRegiao ? Q_PedidosRegiao : Q_PedidosEquipe).SQL.Text();
   Q_Pedidos.SQL.SetText(FSQLRomaneio);
-  Q_Pedidos.ParamByName("FILTRAR_DATA").SetAsInteger(filtrarPorPedido ? 0 : 1);
+  if (data::Param* filtrar = Q_Pedidos.GetParams().FindParam("FILTRAR_DATA"))
+    filtrar->SetAsInteger(filtrarPorPedido ? 0 : 1);
   ParametrosPedidos();
 }
 

@@ -24,7 +24,7 @@ namespace korva::sales {
 class AdicionaPedidoRomaneio {
  public:
   explicit AdicionaPedidoRomaneio(ListaPedidoRomaneio& lista);
-  ~AdicionaPedidoRomaneio();
+  virtual ~AdicionaPedidoRomaneio();
   AdicionaPedidoRomaneio(const AdicionaPedidoRomaneio&) = delete;
   AdicionaPedidoRomaneio& operator=(const AdicionaPedidoRomaneio&) = delete;
 
@@ -35,7 +35,7 @@ class AdicionaPedidoRomaneio {
   // Re-reads the candidates with the order list's company, emission range and team or region; the
   // other parameters keep their values.
   void AbrePedidos();
-  void ParametrosPedidos();
+  virtual void ParametrosPedidos();
   // Copies the base template of the team or region again (the "own orders" box changed).
   void chkMeusPedidosClick();
   // The delivery-date template with those delivery dates.
@@ -44,9 +44,9 @@ class AdicionaPedidoRomaneio {
   void AbreRomaneio();
 
   // ">": adds the selected candidate rows.
-  void b_AdicionaClick();
+  virtual void b_AdicionaClick();
   // ">>": adds every candidate row.
-  void b_Adiciona_TodosClick();
+  virtual void b_Adiciona_TodosClick();
   // Creates a load list from the current candidate row, or lets the user pick an open one;
   // false when the operation stops.
   bool CriaRomaneio();
@@ -63,24 +63,24 @@ class AdicionaPedidoRomaneio {
 
   // --- removing, reordering and sending (the list's rows selected in SelecionadosRomaneio) ---
   // "<": takes the selected orders out of the list; an emptied list of the user is deleted.
-  void b_RemoveClick();
+  virtual void b_RemoveClick();
   // "<<": takes every order out and closes the list on the screen.
-  void b_Remove_TodosClick();
+  virtual void b_Remove_TodosClick();
   // Move the focused order one place earlier or later in the loading order.
   void b_SobeClick();
   void b_DesceClick();
   // "Enviar Expedição": the list goes to expedition with the remark; false when a check stopped it.
   bool b_EnviarClick(TComponent* owner, const std::string& observacoes);
   // Closing the screen with an open list asks to send or empty it; false keeps the screen open.
-  bool FormCloseQuery(TComponent* owner, const std::string& observacoes);
+  virtual bool FormCloseQuery(TComponent* owner, const std::string& observacoes);
   // The user's unsent lists exist: the "Romaneio" button is shown.
   void AtualizaBotaoRomaneio();
   // Opens the list `romaneio` picked under the "Romaneio" button; false when the lock refused it.
-  bool AbreRomaneioUsuario(double romaneio);
+  virtual bool AbreRomaneioUsuario(double romaneio);
   // The six buttons that change the list's orders, locked for a list at the route planner.
   void HabilitaBotoesRomaneio(double romaneio);
   // After the list opens or scrolls: which remove and move buttons the focused order allows.
-  void Q_Pedido_RomaneioAfterScroll();
+  virtual void Q_Pedido_RomaneioAfterScroll();
   // Reopens the list keeping the focused order.
   void ReposicionaRegistro();
 
@@ -128,7 +128,7 @@ class AdicionaPedidoRomaneio {
   // The load-list selection dialog: the chosen open load list, nothing when cancelled.
   std::function<std::optional<double>(const std::string& vFiltroDigitacaoPedido)> SelecionaRomaneio;
 
- private:
+ protected:
   struct Separacao {
     std::vector<double> normais;
     std::vector<double> marchant;
@@ -149,16 +149,16 @@ class AdicionaPedidoRomaneio {
   void RenumeraRomaneio();
   int MaiorOrdemCarregamento();
   void Totais();
+  // The company's loading-order setting inverts the loading order as the list is sent.
+  virtual bool InverteOrdemAoEnviar();
   // The list is closed on the screen and its labels and buttons reset.
   void FechaRomaneio();
   // Takes the orders of IN-list key 0 out; false (nothing changed) when one is invoiced.
   bool RetiraPedidos(const std::vector<int>& linhas);
   void ExcluiRomaneioVazio();
   // Shows the weight of the orders of clausula_in; an empty clause leaves it.
-  void MostraPeso();
+  virtual void MostraPeso();
   bool preparado_ = false;
-
- protected:
 
   ListaPedidoRomaneio& lista_;
 };

@@ -150,7 +150,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, ListaPed
     b_Remove->Enabled = b_Remove_Todos->Enabled = !dados.IsEmpty();
   };
   Q_Pedido_Romaneio.AfterScroll = [this](data::DataSet&) {
-    Q_Pedido_RomaneioAfterScroll();
+    Operacoes().Q_Pedido_RomaneioAfterScroll();
     b_Remove->Enabled = b_Remove_Todos->Enabled = RemoveHabilitado;
     b_Sobe->Enabled = SobeHabilitado;
     b_Desce->Enabled = DesceHabilitado;
@@ -178,7 +178,9 @@ void TF_AdicionaPedidoRomaneio::FormShow(TObject* Sender) {
   PreparaPedidos();
   AbrePedidos();
   AtualizaBotaoRomaneio();
-  if (!lista_.VisualizaPedidosUsuario()) {
+  if (!chkMeusPedidos->Visible) {
+    // The loading-order twin has no own-orders box.
+  } else if (!lista_.VisualizaPedidosUsuario()) {
     chkMeusPedidos->SetChecked(false);
     chkMeusPedidos->Enabled = true;
   } else {
@@ -217,26 +219,26 @@ std::vector<int> TF_AdicionaPedidoRomaneio::LinhasSelecionadas(TDBGrid& grid) {
 
 void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject* /*Sender*/) {
   Selecionados = LinhasSelecionadas(*DBGrid1);
-  AdicionaPedidoRomaneio::b_AdicionaClick();
+  Operacoes().b_AdicionaClick();
   DBGrid1->SelectedRows().Clear();
   Mostra();
 }
 
 void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject* /*Sender*/) {
-  AdicionaPedidoRomaneio::b_Adiciona_TodosClick();
+  Operacoes().b_Adiciona_TodosClick();
   DBGrid1->SelectedRows().Clear();
   Mostra();
 }
 
 void TF_AdicionaPedidoRomaneio::b_RemoveClick(TObject* /*Sender*/) {
   SelecionadosRomaneio = LinhasSelecionadas(*DBGrid2);
-  AdicionaPedidoRomaneio::b_RemoveClick();
+  Operacoes().b_RemoveClick();
   DBGrid2->SelectedRows().Clear();
   Mostra();
 }
 
 void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TObject* /*Sender*/) {
-  AdicionaPedidoRomaneio::b_Remove_TodosClick();
+  Operacoes().b_Remove_TodosClick();
   DBGrid2->SelectedRows().Clear();
   Mostra();
 }
@@ -257,7 +259,7 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TObject* /*Sender*/) {
 }
 
 void TF_AdicionaPedidoRomaneio::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
-  CanClose = AdicionaPedidoRomaneio::FormCloseQuery(this, Edit1->Text());
+  CanClose = Operacoes().FormCloseQuery(this, Edit1->Text());
   Mostra();
 }
 
@@ -265,7 +267,7 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject* /*Sender*/) {
   auto pesquisa = CreateForm<TF_PesquisaGlobal5>();
   const Variant escolhido = pesquisa->Open(romaneio_sql::kPesquisaRomaneioUsuario, 1, 1, 1, pgWordSearch);
   if (escolhido.IsNullOrEmpty()) return;
-  AbreRomaneioUsuario(escolhido.AsDouble());
+  Operacoes().AbreRomaneioUsuario(escolhido.AsDouble());
   b_Adiciona->Enabled = b_Adiciona_Todos->Enabled = AdicionaHabilitado && !Q_Pedidos.IsEmpty();
   Mostra();
   b_Remove->Enabled = b_Remove_Todos->Enabled = RemoveHabilitado;

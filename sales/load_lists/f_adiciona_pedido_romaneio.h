@@ -54,6 +54,18 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5, public AdicionaPedidoR
   data::DataSource DS_Pedidos;
   data::DataSource DS_Pedido_Romaneio;
 
+  // The operations of the same names, which the loading-order twin redefines.
+  using AdicionaPedidoRomaneio::b_AdicionaClick;
+  using AdicionaPedidoRomaneio::b_Adiciona_TodosClick;
+  using AdicionaPedidoRomaneio::b_RemoveClick;
+  using AdicionaPedidoRomaneio::b_Remove_TodosClick;
+  using AdicionaPedidoRomaneio::b_SobeClick;
+  using AdicionaPedidoRomaneio::b_DesceClick;
+  using AdicionaPedidoRomaneio::b_EnviarClick;
+  using AdicionaPedidoRomaneio::chkMeusPedidosClick;
+  using AdicionaPedidoRomaneio::B_FiltrarClick;
+  using AdicionaPedidoRomaneio::FormCloseQuery;
+
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void b_AdicionaClick(TObject* Sender);
@@ -71,7 +83,9 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5, public AdicionaPedidoR
   void rdgNomeSocialRazaoSocialPropertiesChange(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
 
- private:
+ protected:
+  // The screen's own operations, as the twin of the loading order redefines them.
+  AdicionaPedidoRomaneio& Operacoes() { return *this; }
   // The state of the operations shown on the controls: titles, labels and buttons.
   void Mostra();
   // The grid's selected rows as row numbers of its data set.

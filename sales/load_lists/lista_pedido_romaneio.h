@@ -18,6 +18,9 @@ class ListaPedidoRomaneio {
   // DATA and DATA_FINAL of the list's main data set.
   virtual TDateTime DataInicial() const = 0;
   virtual TDateTime DataFinal() const = 0;
+  // The two date boxes of the list (Data, DataFinal), which the loading-order screen reads.
+  virtual TDateTime DataTelaInicial() const { return DataInicial(); }
+  virtual TDateTime DataTelaFinal() const { return DataFinal(); }
   // RegVenda as an integer: the searched sales region, 0 for any.
   virtual int RegVenda() const = 0;
   // The searched sales team's code, "0" for any.

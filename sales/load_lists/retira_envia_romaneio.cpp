@@ -203,14 +203,7 @@ bool AdicionaPedidoRomaneio::b_EnviarClick(TComponent* owner, const std::string&
   const bool propria = !banco.InTransaction();
   try {
     if (propria) banco.StartTransaction();
-    auto parametro = AbreConsulta(romaneio_sql::kUtilizaOrdemEntrega, {{"codigo_empresa", Variant(lista_.CodigoEmpresa())}});
-    if (parametro->IsEmpty()) {
-      MessageDlg("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. ",
-                 mtWarning, {mbOK});
-      Abort();
-    }
-    if (parametro->FieldByName("UTILIZA_ORDEM_ENTREGA").AsInteger() == 1)
-      Executa(romaneio_sql::kInverteOrdem, {{"p_sequencial_romaneio", Variant(romaneio)}});
+    if (InverteOrdemAoEnviar()) Executa(romaneio_sql::kInverteOrdem, {{"p_sequencial_romaneio", Variant(romaneio)}});
     Executa(romaneio_sql::kEnviaExpedicao,
             {{"OBSERVACOES", Variant(observacoes)}, {"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
     if (propria && banco.InTransaction()) banco.Commit();
@@ -221,6 +214,16 @@ bool AdicionaPedidoRomaneio::b_EnviarClick(TComponent* owner, const std::string&
   FechaRomaneio();
   AtualizaBotaoRomaneio();
   return true;
+}
+
+bool AdicionaPedidoRomaneio::InverteOrdemAoEnviar() {
+  auto parametro = AbreConsulta(romaneio_sql::kUtilizaOrdemEntrega, {{"codigo_empresa", Variant(lista_.CodigoEmpresa())}});
+  if (parametro->IsEmpty()) {
+    MessageDlg("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. ", mtWarning,
+               {mbOK});
+    Abort();
+  }
+  return parametro->FieldByName("UTILIZA_ORDEM_ENTREGA").AsInteger() == 1;
 }
 
 bool AdicionaPedidoRomaneio::FormCloseQuery(TComponent* owner, const std::string& observacoes) {

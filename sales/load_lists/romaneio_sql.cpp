@@ -16,13 +16,16 @@ namespace {
 // The value of the order's items, each rounded to cents: weighed units by gross weight, other
 // units by the shipped quantity when there is one. `nuloSemExpedido` drops a unit item not sold
 // by weight whose shipped quantity is null (the load list's own reading).
-std::string ValorTotal(bool nuloSemExpedido) {
+// The loading-order screen tests only the product's unit and takes the shipped quantity as it is.
+std::string ValorTotal(bool nuloSemExpedido, bool carregamento = false) {
   return std::string(
-             "(SELECT SUM(ROUND(CASE WHEN VI.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(VP.CODIGO_UNIDADE_PESO, "
-             "VP.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN VI.QUANTIDADE * VP.PESO_BRUTO * VI.VALOR_UNITARIO\n"
-             "                          WHEN VI.TIPO_UNIDADE_MEDIDA = 'U' THEN ") +
-         (nuloSemExpedido ? "DECODE(VI.QUANTIDADE_EXPEDIDO, 0, VI.QUANTIDADE, VI.QUANTIDADE_EXPEDIDO)"
-                          : "DECODE(NVL(VI.QUANTIDADE_EXPEDIDO, 0), 0, VI.QUANTIDADE, VI.QUANTIDADE_EXPEDIDO)") +
+             "(SELECT SUM(ROUND(CASE WHEN VI.TIPO_UNIDADE_MEDIDA = 'U' AND ") +
+         (carregamento ? "VP.CODIGO_UNIDADE_MEDIDA" : "NVL(VP.CODIGO_UNIDADE_PESO, VP.CODIGO_UNIDADE_MEDIDA)") +
+         " = 'KG' THEN VI.QUANTIDADE * VP.PESO_BRUTO * VI.VALOR_UNITARIO\n"
+         "                          WHEN VI.TIPO_UNIDADE_MEDIDA = 'U' THEN " +
+         (carregamento      ? "VI.QUANTIDADE_EXPEDIDO"
+          : nuloSemExpedido ? "DECODE(VI.QUANTIDADE_EXPEDIDO, 0, VI.QUANTIDADE, VI.QUANTIDADE_EXPEDIDO)"
+                            : "DECODE(NVL(VI.QUANTIDADE_EXPEDIDO, 0), 0, VI.QUANTIDADE, VI.QUANTIDADE_EXPEDIDO)") +
          " * VI.VALOR_UNITARIO\n"
          "                          ELSE VI.QUANTIDADE * VI.VALOR_UNITARIO END, 2))\n"
          "     FROM korva_ven.item_pedido VI, korva_ven.produto VP\n"
@@ -37,7 +40,8 @@ const char* const kFrete = "DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', ''
 
 }  // namespace
 
-std::string Candidatos(bool regiao, bool filtroData) {
+std::string Candidatos(bool regiao, bool filtroData, bool carregamento) {
+  const std::string programa = carregamento ? "/*PRG# 6544*/" : "/*PRG# 0231*/";
   // The marchant orders counted beside each candidate: same company, team or region and emission
   // date, and in the region and the team delivery-date templates also the same delivery date.
   std::string marchant =
@@ -46,14 +50,17 @@ std::string Candidatos(bool regiao, bool filtroData) {
   marchant += regiao ? "           AND NVL(P2.SEQUENCIAL_REGIAO_VENDA, 0) = NVL(PEDIDO.SEQUENCIAL_REGIAO_VENDA, 0)\n"
                      : "           AND P2.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n";
   marchant += "           AND P2.DATA_EMISSAO = PEDIDO.DATA_EMISSAO\n";
-  if (regiao || filtroData) marchant += "           AND P2.DATA_ENTREGA = PEDIDO.DATA_ENTREGA\n";
+  if (!carregamento && (regiao || filtroData)) marchant += "           AND P2.DATA_ENTREGA = PEDIDO.DATA_ENTREGA\n";
   marchant +=
       "           AND NVL(P2.SITUACAO, 'X') <> 'C' AND P2.SEQUENCIAL_ROMANEIO IS NULL\n"
       "           AND " KORVA_PEDIDO_MARCHANT("P2") ") QTDE_MARCHANT";
 
   std::string sql =
-      "SELECT /*PRG# 0231*/ X.*, DECODE(X.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') "
-      "DESCRICAO_COMPOSICAO,\n"
+      "SELECT " + programa + " X.*" +
+      (carregamento ? std::string()
+                    : ", DECODE(X.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') "
+                      "DESCRICAO_COMPOSICAO") +
+      ",\n"
       "       korva_ven.calcula_peso_itens_pedido(X.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO\n"
       "  FROM (SELECT PEDIDO.*, ENTIDADE.CPF_CNPJ CGC_CLIENTE, ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, ENTIDADE.FANTASIA,\n"
       "               SITUACAO_CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE, SITUACAO_CLIENTE.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,\n"
@@ -64,7 +71,7 @@ std::string Candidatos(bool regiao, bool filtroData) {
       "DESCRICAO_ESPECIE_COBRANCA,\n"
       "               CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA, CEP.CEP, CIDADE.DESCRICAO CIDADE, CIDADE.UF, "
       "CEP.BAIRRO,\n"
-      "               " + ValorTotal(false) + " VALOR_TOTAL,\n"
+      "               " + ValorTotal(false, carregamento) + " VALOR_TOTAL,\n"
       "               NVL((SELECT MAX(ECR.PEDIDO_MINIMO) FROM korva_fin.especie_cobranca_repres ECR\n"
       "                     WHERE ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"
       "                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA), 0) PEDIDO_MINIMO,\n"
@@ -78,17 +85,20 @@ std::string Candidatos(bool regiao, bool filtroData) {
       "               korva_fin.situacao_cliente SITUACAO_CLIENTE, korva_fin.especie_cobranca ESPECIE_COBRANCA,\n"
       "               korva_fin.cep CEP, korva_fin.cidade CIDADE, korva_ven.tipo_comissao TIPO_COMISSAO,\n"
       "               korva_fin.local_entrega LOCAL_ENTREGA\n"
-      "         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0 AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL\n"
-      "           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E') AND PEDIDO.FECHADO = 1\n"
+      "         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0 AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL\n" +
+      std::string(carregamento ? "           AND PEDIDO.SITUACAO <> 'C'\n"
+                               : "           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E') AND PEDIDO.FECHADO = 1\n") +
       "           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n";
   sql += regiao ? "           AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR PEDIDO.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n"
                 : "           AND EQUIPE_VENDA.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n"
                   "           AND (:CODIGO_EQUIPE_VENDA = '0' OR EQUIPE_VENDA.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)\n";
-  sql += filtroData ? "           AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL\n"
-                      "           AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO\n"
-                    : "           AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)\n";
+  // Emission dates may carry the time of day: the range is of whole days.
+  const std::string emissao = "TRUNC(PEDIDO.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)";
+  sql += filtroData || carregamento ? "           AND " + emissao + "\n"
+                                    : "           AND (:FILTRAR_DATA = 0 OR " + emissao + ")\n";
+  if (filtroData) sql += "           AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO\n";
+  if (!carregamento) sql += "           AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR PEDIDO.USUARIO_DIGITACAO = USER)\n";
   sql +=
-      "           AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR PEDIDO.USUARIO_DIGITACAO = USER)\n"
       "           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"
       "           AND EXISTS (SELECT 1 FROM korva_ven.item_pedido ITEM WHERE ITEM.SEQUENCIAL_PEDIDO = "
       "PEDIDO.SEQUENCIAL_PEDIDO)\n"
@@ -98,7 +108,8 @@ std::string Candidatos(bool regiao, bool filtroData) {
       "           AND TABELA_PRECO.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
       "           AND CONDICAO_PAGAMENTO.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
       "           AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n";
-  sql += regiao ? "           AND SITUACAO_CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE (+) = CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE\n"
+  sql += regiao && !carregamento
+             ? "           AND SITUACAO_CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE (+) = CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE\n"
                 : "           AND SITUACAO_CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE = CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE\n";
   sql +=
       "           AND ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"
@@ -106,21 +117,26 @@ std::string Candidatos(bool regiao, bool filtroData) {
       "           AND CIDADE.ID_CIDADE (+) = CEP.CODIGO_CIDADE\n"
       "           AND TIPO_COMISSAO.ID_TIPO_COMISSAO (+) = PEDIDO.ID_TIPO_COMISSAO\n"
       "           AND LOCAL_ENTREGA.SEQUENCIAL_LOCAL_ENTREGA (+) = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA\n";
-  if (!filtroData) sql += "           /*FILTRO_PEDIDOS*/\n";
-  sql +=
-      "         ORDER BY PEDIDO.SEQUENCIAL_PEDIDO) X\n"
+  if (!filtroData && !carregamento) sql += "           /*FILTRO_PEDIDOS*/\n";
+  sql += std::string("         ORDER BY ") + (carregamento ? "PEDIDO.NUMERO_PEDIDO" : "PEDIDO.SEQUENCIAL_PEDIDO") +
+      ") X\n"
       " WHERE NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO\n"
       "    OR (SELECT COUNT(*) FROM korva_fin.especie_cobranca_cliente ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1\n"
       " ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA";
   return sql;
 }
 
-std::string PedidoRomaneio() {
-  return "SELECT /*PRG# 0231*/ Y.*, korva_ven.calcula_peso_itens_pedido(Y.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO, "
-         "ROWNUM POSICAO,\n"
-         "       (SELECT COUNT(*) FROM korva_ven.item_pedido_lote L, korva_ven.item_pedido I, korva_ven.pedido P3\n"
-         "         WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = P3.SEQUENCIAL_PEDIDO\n"
-         "           AND P3.SEQUENCIAL_ROMANEIO = Y.SEQUENCIAL_ROMANEIO) QDTE_EXPEDIDO\n"
+std::string PedidoRomaneio(bool carregamento) {
+  // The loading-order screen counts the expedited lots per order, not over the whole list.
+  const std::string expedido =
+      carregamento ? "       Y.ITEM_EXPEDIDO QDTE_EXPEDIDO\n"
+                   : "       (SELECT COUNT(*) FROM korva_ven.item_pedido_lote L, korva_ven.item_pedido I, korva_ven.pedido P3\n"
+                     "         WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = "
+                     "P3.SEQUENCIAL_PEDIDO\n"
+                     "           AND P3.SEQUENCIAL_ROMANEIO = Y.SEQUENCIAL_ROMANEIO) QDTE_EXPEDIDO\n";
+  return "SELECT " + std::string(carregamento ? "/*PRG# 6544*/" : "/*PRG# 0231*/") +
+         " Y.*, korva_ven.calcula_peso_itens_pedido(Y.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO, "
+         "ROWNUM POSICAO,\n" + expedido +
          "  FROM (SELECT PEDIDO.*, ENTIDADE.CPF_CNPJ CGC_CLIENTE, ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, ENTIDADE.FANTASIA,\n"
          "               SITUACAO_CLIENTE.SEQUENCIAL_SITUACAO_CLIENTE, SITUACAO_CLIENTE.DESCRICAO "
          "DESCRICAO_SITUACAO_CLIENTE,\n"
@@ -129,7 +145,7 @@ std::string PedidoRomaneio() {
          "DESCRICAO_CONDICAO_PAGAMENTO,\n"
          "               REPRESENTANTE.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, CIDADE.DESCRICAO CIDADE, CIDADE.UF, "
          "CEP.BAIRRO,\n"
-         "               NVL(" + ValorTotal(true) + ", 0) VALOR_TOTAL,\n"
+         "               NVL(" + ValorTotal(true, carregamento) + ", 0) VALOR_TOTAL,\n"
          "               ESPECIE_COBRANCA.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CATEGORIA_PEDIDO.DESCRICAO "
          "DESCRICAO_CATEGORIA,\n"
          "               (SELECT COUNT(*) FROM korva_ven.item_pedido_lote L, korva_ven.item_pedido I\n"
@@ -159,9 +175,12 @@ std::string PedidoRomaneio() {
          "           AND CEP.CEP (+) = CLIENTE.CEP\n"
          "           AND CIDADE.ID_CIDADE (+) = CEP.CODIGO_CIDADE\n"
          "           AND LOCAL_ENTREGA.SEQUENCIAL_LOCAL_ENTREGA (+) = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA\n"
-         "         ORDER BY DECODE(PEDIDO.ORDEM_CARREGAMENTO, 0, 9999, NULL, 9999, PEDIDO.ORDEM_CARREGAMENTO), "
-         "PEDIDO.NUMERO_PEDIDO,\n"
-         "                  PEDIDO.DATA_EMISSAO, VALOR_TOTAL, PEDIDO.CODIGO_CLIENTE, LOCAL_ENTREGA) Y";
+         "         ORDER BY " +
+         (carregamento ? "NVL(PEDIDO.ORDEM_CARREGAMENTO, 0), PEDIDO.NUMERO_PEDIDO, PEDIDO.DATA_EMISSAO, VALOR_TOTAL, "
+                         "PEDIDO.CODIGO_CLIENTE, ENTIDADE.FANTASIA, LOCAL_ENTREGA) Y"
+                       : "DECODE(PEDIDO.ORDEM_CARREGAMENTO, 0, 9999, NULL, 9999, PEDIDO.ORDEM_CARREGAMENTO), "
+                         "PEDIDO.NUMERO_PEDIDO,\n"
+                         "                  PEDIDO.DATA_EMISSAO, VALOR_TOTAL, PEDIDO.CODIGO_CLIENTE, LOCAL_ENTREGA) Y");
 }
 
 const char* const kOrdemCarregamento =
@@ -259,6 +278,32 @@ const char* const kInverteOrdem =
     "    v_ordem := v_ordem + 1;\n"
     "  END LOOP;\n"
     "END;";
+
+const char* const kPesoCarregamento =
+    "SELECT /*PRG# 6544*/ NVL(SUM(DECODE(I.TIPO_UNIDADE_MEDIDA, 'P', I.QUANTIDADE, I.QUANTIDADE * P.PESO_BRUTO)), 0) "
+    "PESO_BRUTO FROM korva_ven.item_pedido I, korva_ven.produto P WHERE P.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO "
+    "AND I.SEQUENCIAL_PEDIDO IN ";
+
+const char* const kObjetoCustoDiferente =
+    "SELECT /*PRG# 0231*/ PEDIDO.SEQUENCIAL_PEDIDO FROM korva_ven.categoria_pedido CATEGORIA, korva_ven.pedido PEDIDO, "
+    "korva_ven.romaneio ROMANEIO WHERE CATEGORIA.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO "
+    "AND ROMANEIO.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+    "AND NVL(CATEGORIA.CODIGO_OBJETO_CUSTO, 0) <> NVL(ROMANEIO.CODIGO_OBJETO_CUSTO, 0) AND PEDIDO.SEQUENCIAL_PEDIDO IN ";
+
+const char* const kIncluiPedidoCarregamento =
+    "UPDATE /*PRG# 0231*/ korva_ven.pedido SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO, DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO, "
+    "ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
+
+const char* const kRetiraPedidosLista =
+    "UPDATE /*PRG# 6544*/ korva_ven.pedido SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0 "
+    "WHERE SEQUENCIAL_PEDIDO IN ";
+
+const char* const kExcluiRomaneioSemItens =
+    "DELETE /*PRG# 6544*/ FROM korva_ven.romaneio R WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+    "   AND R.USUARIO_VISTO = USER\n"
+    "   AND NOT EXISTS (SELECT 1 FROM korva_ven.pedido P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)\n"
+    "   AND NOT EXISTS (SELECT 1 FROM korva_ven.item_romaneio I WHERE I.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)";
 
 const char* const kEnviaExpedicao =
     "UPDATE /*PRG# 0231*/ korva_ven.romaneio SET EXPEDIDO = 1, OBSERVACOES = :OBSERVACOES "

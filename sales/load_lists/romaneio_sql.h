@@ -12,10 +12,12 @@ namespace korva::sales::romaneio_sql {
 // range :DATA to :DATA_FINAL when :FILTRAR_DATA is 1 and carry the order list's selection marker;
 // the delivery-date templates always take the emission range and the delivery dates
 // :DATA_INICIAL_FILTRO to :DATA_FINAL_FILTRO, without the marker.
-std::string Candidatos(bool regiao, bool filtroData);
+// The loading-order screen's templates (`carregamento`): every order not cancelled, always of the
+// emission range, with neither the user's nor the order list's selection.
+std::string Candidatos(bool regiao, bool filtroData, bool carregamento = false);
 // The orders of load list :ROMANEIO of :CODIGO_EMPRESA in loading order (0 last), with the number
 // of orders of the list, its marchant orders, each order's expedited lots and the list's.
-std::string PedidoRomaneio();
+std::string PedidoRomaneio(bool carregamento = false);
 // Highest loading order of the orders of :ROMANEIO (0 when none has one).
 extern const char* const kOrdemCarregamento;
 // Number of marchant orders of :ROMANEIO.
@@ -49,5 +51,14 @@ extern const char* const kUtilizaOrdemEntrega;
 // Q_Inverte_Ordem: the last loading position becomes the first.
 extern const char* const kInverteOrdem;
 extern const char* const kEnviaExpedicao;
+// The loading-order screen: the gross weight of the orders whose keys follow (an IN list), the
+// first order of that list whose category's cost object is not the load list's, the link with
+// its loading order, the removal of the orders listed, and the deletion of an emptied list of the
+// user that no note item refers to.
+extern const char* const kPesoCarregamento;
+extern const char* const kObjetoCustoDiferente;
+extern const char* const kIncluiPedidoCarregamento;
+extern const char* const kRetiraPedidosLista;
+extern const char* const kExcluiRomaneioSemItens;
 
 }  // namespace korva::sales::romaneio_sql

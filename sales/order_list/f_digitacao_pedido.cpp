@@ -536,6 +536,8 @@ int TF_DigitacaoPedido::CodigoEmpresa() const {
 }
 TDateTime TF_DigitacaoPedido::DataInicial() const { return dataInicial_; }
 TDateTime TF_DigitacaoPedido::DataFinal() const { return dataFinal_; }
+TDateTime TF_DigitacaoPedido::DataTelaInicial() const { return Data->Date(); }
+TDateTime TF_DigitacaoPedido::DataTelaFinal() const { return edtDataFinal->Date(); }
 int TF_DigitacaoPedido::RegVenda() const {
   // The region typed in the search box when the search field is "Região de Venda", else 0.
   if (ComboCampo->ItemIndex() != 6) return 0;

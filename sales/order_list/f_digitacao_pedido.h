@@ -182,6 +182,8 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   int CodigoEmpresa() const override;
   TDateTime DataInicial() const override;
   TDateTime DataFinal() const override;
+  TDateTime DataTelaInicial() const override;
+  TDateTime DataTelaFinal() const override;
   int RegVenda() const override;
   // The sales team typed in the search box when the search field is "Equipe de Venda", else "0".
   std::string EqpVenda() const override;

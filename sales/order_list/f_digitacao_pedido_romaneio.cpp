@@ -10,6 +10,7 @@
 #include "platform/ui/form_classes.h"
 #include "sales/load_lists/cliente_inadimplente_romaneio.h"
 #include "sales/load_lists/f_adiciona_pedido_romaneio.h"
+#include "sales/load_lists/f_adiciona_pedido_romaneio_carregamento.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 
 namespace korva::sales {
@@ -24,6 +25,7 @@ const char* const kFiltroPedidos =
 }  // namespace
 
 KORVA_REGISTER_FORM_ON(TF_AdicionaPedidoRomaneio, TF_DigitacaoPedido);
+KORVA_REGISTER_FORM_ON(TF_AdicionaPedidoRomaneioCarregamento, TF_DigitacaoPedido);
 
 void TF_DigitacaoPedido::setFiltroDigitacaoPedido(const std::string& tipo) { cabecalho.vFiltro_digitacao_pedido = tipo; }
 
@@ -53,13 +55,13 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject* /*Sender*/) {
   }
   data::Query& parametros = cabecalho.Q_Parametros;
   if (!parametros.Active()) parametros.Open();
-  if (!parametros.IsEmpty() && parametros.FieldByName("UTILIZA_ORDEM_CARREGAMENTO").AsInteger() != 0) {
-    // Companies that load by loading order assemble their lists on a screen of their own.
-    MessageDlg("Montagem de romaneio por ordem de carregamento não disponível.", mtWarning, {mbOK});
-    return;
-  }
+  // Companies that load by loading order assemble their lists on a screen of their own.
+  const bool carregamento =
+      !parametros.IsEmpty() && parametros.FieldByName("UTILIZA_ORDEM_CARREGAMENTO").AsInteger() != 0;
   {
-    Owned<TF_AdicionaPedidoRomaneio> tela(CreateOwned<TF_AdicionaPedidoRomaneio>(*this, *this));
+    Owned<TF_AdicionaPedidoRomaneio> tela(
+        carregamento ? CreateOwned<TF_AdicionaPedidoRomaneioCarregamento>(*this, *this)
+                     : CreateOwned<TF_AdicionaPedidoRomaneio>(*this, *this));
     tela->vFiltro_digitacao_pedido = cabecalho.vFiltro_digitacao_pedido;
     if (gravou) {
       TrocaTextoSQL(tela->Q_PedidosRegiao, "/*FILTRO_PEDIDOS*/", kFiltroPedidos);

@@ -87,5 +87,35 @@ TEST_F(AdicionaPedidoRomaneioRunTest, AnOpenListIsChosenInTheSelectionDialogAndE
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 2"), "COUNT(*)\n0\n");
 }
 
+TEST_F(AdicionaPedidoRomaneioRunTest, ACompanyThatLoadsByLoadingOrderAssemblesOnItsOwnScreen) {
+  db_.Sql("UPDATE korva_ven.parametros SET utiliza_ordem_carregamento = 1 WHERE codigo_empresa = 1");
+  // Not closed orders are candidates there too.
+  db_.Sql("UPDATE korva_ven.pedido SET fechado = 0 WHERE numero_pedido = 1005");
+  auto run = db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido",
+                     "form TF_DigitacaoPedido\n"
+                     "click B_Localiza\n"
+                     "click B_Carregamento\n"
+                     "form TF_AdicionaPedidoRomaneioCarregamento\n"
+                     "expect DBGrid1 = 2\n"
+                     "grid DBGrid1 row 1\n"
+                     "grid DBGrid1 mark 2\n"
+                     "click b_Adiciona\n"
+                     "message-containing Yes Deseja gerar um novo romaneio?\n"
+                     "expect DBGrid2 = 2\n"
+                     // A list with orders cannot be left by closing the window.
+                     "close\n"
+                     "form TF_AdicionaPedidoRomaneioCarregamento\n"
+                     "click b_Enviar\n"
+                     "click B_Sair\n"
+                     "form TF_DigitacaoPedido\n"
+                     "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Linhas("SELECT expedido FROM korva_ven.romaneio WHERE sequencial_romaneio = 3"), "EXPEDIDO\n1\n");
+  // Both orders of the new list were added together: each has the list's number of orders.
+  EXPECT_EQ(Linhas("SELECT numero_pedido, ordem_carregamento FROM korva_ven.pedido WHERE sequencial_romaneio = 3 "
+                   "ORDER BY 1"),
+            "NUMERO_PEDIDO\tORDEM_CARREGAMENTO\n1004\t1\n1005\t2\n");
+}
+
 }  // namespace
 }  // namespace korva

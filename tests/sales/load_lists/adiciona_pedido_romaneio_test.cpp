@@ -1,5 +1,6 @@
 #include "sales/load_lists/adiciona_pedido_romaneio.h"
 #include "sales/load_lists/consulta_sefaz_romaneio.h"
+#include "sales/load_lists/f_adiciona_pedido_romaneio_carregamento.h"
 
 #include <gtest/gtest.h>
 
@@ -547,6 +548,110 @@ TEST_F(RetiraEnviaRomaneioTest, ClosingWithAnOpenListSendsItOrEmptiesIt) {
   EXPECT_TRUE(tela_.FormCloseQuery(nullptr, ""));
   EXPECT_EQ(Romaneios(), 0);
   EXPECT_EQ(RomaneioDe(1), "");
+}
+
+// --- the loading-order screen ---
+
+class CarregamentoTest : public AdicionaPedidoRomaneioTest {
+ protected:
+  CarregamentoTest() : twin_(CreateForm<sales::TF_AdicionaPedidoRomaneioCarregamento>(lista_)) {
+    twin_->vFiltro_digitacao_pedido = "R";
+    // This screen's region templates join the customer's situation.
+    db_.Execute("INSERT INTO korva_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (1, 'ATIVO')");
+    db_.Execute("UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 1");
+  }
+  // Opens the candidates and selects the rows of these orders, the first one focused.
+  void SelecionaNaTela(const std::vector<int>& pedidos) {
+    twin_->AbrePedidos();
+    for (int pedido : pedidos) {
+      ASSERT_TRUE(twin_->Q_Pedidos.Locate("SEQUENCIAL_PEDIDO", Variant(pedido))) << pedido;
+      twin_->Selecionados.push_back(twin_->Q_Pedidos.RecNo());
+    }
+    twin_->Q_Pedidos.Locate("SEQUENCIAL_PEDIDO", Variant(pedidos.front()));
+  }
+
+  Owned<sales::TF_AdicionaPedidoRomaneioCarregamento> twin_;
+};
+
+TEST_F(CarregamentoTest, OrdersAddedInOneGoShareTheLoadingOrderAfterTheListsHighest) {
+  // A list opened with "Romaneio" whose highest loading order is 4: the three orders get 7.
+  Romaneio(50);
+  db_.Execute("UPDATE korva_ven.romaneio SET usuario_visto = 'MARIA', codigo_objeto_custo = 77");
+  Pedido(10, false, "NULL", 50, 4);
+  Pedido(1);
+  Pedido(2);
+  Pedido(3);
+  ASSERT_TRUE(twin_->AbreRomaneioUsuario(50));
+  EXPECT_TRUE(twin_->existe_romaneio);
+  SelecionaNaTela({1, 2, 3});
+  twin_->b_AdicionaClick();
+  for (int pedido : {1, 2, 3}) {
+    EXPECT_EQ(RomaneioDe(pedido), "50") << pedido;
+    EXPECT_EQ(OrdemDe(pedido), "7") << pedido;
+  }
+  EXPECT_EQ(OrdemDe(10), "4");
+  EXPECT_FALSE(twin_->FormCloseQuery(nullptr, ""));
+}
+
+TEST_F(CarregamentoTest, OnAListCreatedHereTheAddedOrdersTakeTheListsNumberOfOrders) {
+  Pedido(1);
+  Pedido(2);
+  Pedido(3);
+  Pedido(4);
+  Pedido(5);
+  // Candidates include orders that are not closed.
+  db_.Execute("UPDATE korva_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 5");
+  SelecionaNaTela({1, 2});
+  twin_->b_AdicionaClick();
+  EXPECT_EQ(OrdemDe(1), "1");
+  EXPECT_EQ(OrdemDe(2), "2");
+  twin_->Selecionados.clear();
+  SelecionaNaTela({3, 4, 5});
+  twin_->b_AdicionaClick();
+  for (int pedido : {3, 4, 5}) EXPECT_EQ(OrdemDe(pedido), "5") << pedido;
+  EXPECT_EQ(twin_->QuantidadePedidos, "5");
+}
+
+TEST_F(CarregamentoTest, AnOrderOfAnotherCostObjectCannotJoinAndMarchantOrdersGoAlone) {
+  db_.Execute("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, codigo_objeto_custo) "
+              "VALUES (2, 'BONIFICACAO', 88)");
+  Pedido(1);
+  Pedido(2);
+  db_.Execute("UPDATE korva_ven.pedido SET sequencial_categoria_pedido = 2 WHERE sequencial_pedido = 2");
+  // The focused first order gives the new list its cost object (77); the second order's is 88.
+  SelecionaNaTela({1, 2});
+  driver_.ExpectMessage("A categoria do pedido (2) não possui o mesmo objeto de custo do romaneio!", mrOk);
+  EXPECT_THROW(twin_->b_AdicionaClick(), EAbort);
+  EXPECT_EQ(Romaneios(), 1);
+  EXPECT_EQ(RomaneioDe(1), "");
+
+  Pedido(3, true);
+  Pedido(4, true);
+  twin_->Selecionados.clear();
+  SelecionaNaTela({3, 4});
+  driver_.ExpectMessage(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ", mrOk);
+  twin_->b_AdicionaClick();
+  EXPECT_EQ(Romaneios(), 1);
+}
+
+TEST_F(CarregamentoTest, RemoveAllLeavesTheOrdersWithExpeditedLotsAndDeletesOnlyAListWithoutNoteItems) {
+  Romaneio(50);
+  db_.Execute("UPDATE korva_ven.romaneio SET usuario_visto = 'MARIA'");
+  Pedido(1, false, "NULL", 50, 1);
+  Pedido(2, false, "NULL", 50, 2);
+  db_.Execute("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (1, 2)");
+  ASSERT_TRUE(twin_->AbreRomaneioUsuario(50));
+  twin_->b_Remove_TodosClick();
+  EXPECT_EQ(RomaneioDe(1), "");
+  EXPECT_EQ(RomaneioDe(2), "50");
+  EXPECT_FALSE(twin_->Q_Pedido_Romaneio.Active());
+
+  db_.Execute("DELETE FROM korva_ven.item_pedido_lote");
+  db_.Execute("INSERT INTO korva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (50, 2)");
+  ASSERT_TRUE(twin_->AbreRomaneioUsuario(50));
+  twin_->b_Remove_TodosClick();
+  EXPECT_EQ(RomaneioDe(2), "");
+  EXPECT_EQ(Romaneios(), 1);  // a note item still names the list
 }
 
 }  // namespace
