@@ -42,7 +42,7 @@ class ListaTeste : public sales::ListaPedidoRomaneio {
   TDateTime DataInicial() const override { return EncodeDate(2026, 12, 1); }
   TDateTime DataFinal() const override { return EncodeDate(2026, 12, 31); }
   int RegVenda() const override { return 0; }
-  std::string EqpVenda() const override { return "0"; }
+  std::string EqpVenda() const override { return equipe; }
   bool VisualizaPedidosUsuario() override { return false; }
   bool ValidaTipoFretePedidoRomaneio(double) override { return freteValido; }
   bool AlterarPedidos() override { return alterarPedidos; }
@@ -57,6 +57,7 @@ class ListaTeste : public sales::ListaPedidoRomaneio {
 
   bool alterarPedidos = false;
   bool freteValido = true;
+  std::string equipe = "0";
   std::map<double, bool> recusados;
   std::vector<double> validados;
 };
@@ -397,6 +398,45 @@ TEST_F(AdicionaPedidoRomaneioTest, CandidatesAreClosedOrdersOfThePeriodUnlessThe
   tela_.PreparaPedidos();
   tela_.AbrePedidos();
   EXPECT_EQ(tela_.Q_Pedidos.RecordCount(), 2);
+}
+
+TEST_F(AdicionaPedidoRomaneioTest, CandidatesKeepTheSalesTeamTheUsersOwnOrdersAndTheMinimumValue) {
+  for (const char* sql : {
+           "INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (1, '12', 'Norte')",
+           "INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (2, '13', 'Sul')",
+           // Agent 200 sells in the wallet species at 1000 at least.
+           "INSERT INTO korva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo) "
+           "VALUES (1, 200, 1000)",
+           // The team templates join the customer's situation.
+           "INSERT INTO korva_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (1, 'ATIVO')",
+           "UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 1",
+       })
+    db_.Execute(sql);
+  for (int pedido : {1, 2, 3, 4}) Pedido(pedido);
+  db_.Execute("UPDATE korva_ven.pedido SET id_equipe_venda = 1, usuario_digitacao = 'MARIA'");
+  db_.Execute("UPDATE korva_ven.pedido SET id_equipe_venda = 2 WHERE sequencial_pedido = 2");
+  db_.Execute("UPDATE korva_ven.pedido SET usuario_digitacao = 'OUTRO' WHERE sequencial_pedido = 3");
+  db_.Execute("UPDATE korva_ven.item_pedido SET quantidade = 100, valor_unitario = 20, tipo_unidade_medida = 'K'");
+  // Order 4 is worth 10, below its agent's minimum.
+  db_.Execute("UPDATE korva_ven.item_pedido SET quantidade = 1, valor_unitario = 10 WHERE sequencial_pedido = 4");
+  tela_.vFiltro_digitacao_pedido = "E";
+  auto candidatos = [this] {
+    tela_.AbrePedidos();
+    std::string chaves;
+    for (tela_.Q_Pedidos.First(); !tela_.Q_Pedidos.Eof(); tela_.Q_Pedidos.Next())
+      chaves += tela_.Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsString() + " ";
+    return chaves;
+  };
+  EXPECT_EQ(candidatos(), "1 2 3 ");
+  lista_.equipe = "12";
+  EXPECT_EQ(candidatos(), "1 3 ");
+  lista_.equipe = "0";
+  tela_.MeusPedidos = true;
+  EXPECT_EQ(candidatos(), "1 2 ");
+  tela_.MeusPedidos = false;
+  // A customer with a single collection species is a candidate below the minimum too.
+  db_.Execute("INSERT INTO korva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (1, 100)");
+  EXPECT_EQ(candidatos(), "1 2 3 4 ");
 }
 
 // --- removing, reordering and sending ---
