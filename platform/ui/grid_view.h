@@ -70,6 +70,8 @@ class TGridColumn : public TComponent {
 
   std::string Caption;
   std::string FieldName;  // the data binding's field
+  // Shown while the mouse rests on one of the column's cells.
+  std::string Hint;
   int Width = 64;
   bool Visible = true;
   bool Editing = true;

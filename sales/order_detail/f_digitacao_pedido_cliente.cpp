@@ -105,7 +105,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject* /*Sender*/) {
   if (verifica) {
     VerificaClienteDoAgente();
     if (!Campo("CODIGO_ENTIDADE_CLIENTE").IsNull() && RegistroAlterado(MainTable) && !sair) CarregaCliente();
-    AtualizaPainelMix();
+    atualizaQtdeNegociada();
   }
 
   Visualiza_Descontos();

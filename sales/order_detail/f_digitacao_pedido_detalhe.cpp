@@ -56,6 +56,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::L
   ConstroiHistoricos();
   ConstroiLiberacoes();
   ConstroiRefaturamento();
+  ConstroiQtdeNegociada();
   Q_Cliente.SQL.SetText(
       "SELECT /*PRG# 270*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
       "       NVL(C.RAZAO_SOCIAL, E.NOME) NOME, NVL(C.EXIGE_INF_PEDIDO_COMPRA_XML, 0) EXIGE_INF_PEDIDO_COMPRA_XML,\n"

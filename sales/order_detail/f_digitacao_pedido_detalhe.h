@@ -372,8 +372,20 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ValidaFecharAutomatico();
   // Closing the order (B_FecharPedido).
   void FechaPedido();
-  // The mix-quantity panel and the close button's caption.
-  void AtualizaPainelMix();
+  // Negotiated quantities of mix tables (f_digitacao_pedido_mix.cpp): the group's visibility and
+  // state and the close button's caption; the planned quantity's exit; "&Calcular"; the item
+  // grid's colours.
+  TGroupBox* gbQtdeNegociadaMixProduto = nullptr;
+  TLabel* lblQuantidadePrevista = nullptr;
+  TDBEdit* edtQuantidadePrevista = nullptr;
+  TLabel* lblRestante = nullptr;
+  TDBText* dbtRestante = nullptr;
+  TButton* btnCalcular = nullptr;
+  TPanel* pnlMensagemGrid = nullptr;
+  void atualizaQtdeNegociada();
+  void edtQuantidadePrevistaExit(TObject* Sender);
+  void btnCalcularClick(TObject* Sender);
+  void cxGridItensDBTVCustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
   // Items: add, change and delete through the item form; the item data set's events; the item
   // button rules; whether the order may still change.
   void B_AdicionaClick(TObject* Sender);
@@ -551,6 +563,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   void ConstroiGravacao();
   void ConstroiDescontos();
   void ConstroiRefaturamento();
+  void ConstroiQtdeNegociada();
   // The bulletin of an order of origin 'BO'; raises when the order came from none.
   sales::BoletimRefaturamento& BoletimDoPedido();
   // "Fechar o pedido?" after a save of an order that is on no load list.

@@ -227,7 +227,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   AplicaModoVisualizacao();
   verificaOrdemTransferencia(Numero(mt, "SEQUENCIAL_PEDIDO"));
   bloqueiaPedidoTransferencia();
-  AtualizaPainelMix();
+  atualizaQtdeNegociada();
 
   v_codigo_pais_empresa = ConfigNumero("codigo_pais_empresa");
   v_total_itens_nota = ConfigNumero("total_itens_nota");

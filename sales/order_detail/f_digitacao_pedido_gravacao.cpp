@@ -39,15 +39,6 @@ void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico() {
   B_FecharPedido->Click();
 }
 
-void TF_DigitacaoPedidoDetalhe::AtualizaPainelMix() {
-  data::Field* origem = MainTable->FindField("SEQUENCIAL_PEDIDO_ORIGEM");
-  if ((origem == nullptr || origem->IsNull()) && Lista.vExibirQtdeNegociadaMixProduto)
-    throw Exception("Quantidade negociada por pedido (mix de produtos) não disponível.");
-  QuantidadePrevista_OK = true;
-  data::Field* fechado = MainTable->FindField("FECHADO");
-  B_FecharPedido->Caption = fechado == nullptr || fechado->AsInteger() != 1 ? "&Fechar" : "&Reabrir";
-}
-
 void TF_DigitacaoPedidoDetalhe::FechaPedido() {
   if (!FechaPedidoConfirmado) throw Exception("Fechamento do pedido não disponível.");
   FechaPedidoConfirmado();

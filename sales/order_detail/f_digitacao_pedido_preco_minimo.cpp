@@ -19,6 +19,8 @@ double NumeroDe(const data::DataSet& ds, const char* nome) {
 
 void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens() {
   if (MainTable == nullptr || NumeroDe(*MainTable, "FECHADO") > 0) return;
+  // The grid's drawing shows the note again for an item below its minimum.
+  if (pnlMensagemGrid != nullptr && NumeroDe(*MainTable, "VARIACAO_UNIDADE_VENDIDA") > 0) pnlMensagemGrid->Visible = false;
   precoMinimoItens_.clear();
   TGridColumn* coluna = cxGridItens->ColumnByFieldName("PRECO_MINIMO");
   if (coluna != nullptr && !coluna->OnGetDisplayText) {

@@ -66,6 +66,18 @@ const char* const kSqlPedido =
     "                       AND IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,\n"
     "               (SELECT COUNT(*) FROM korva_ven.item_pedido IT\n"
     "                 WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,\n"
+    // The planned quantity of a mix table still missing: the planned quantity less the units
+    // sold of the items that are not cancelled, rounded to whole units, never below 0.
+    "               GREATEST(NVL(P.QUANTIDADE_PREVISTA, 0) - ROUND(NVL((SELECT SUM(NVL(\n"
+    "                 korva_ven.pkg_item_preco.calcula_fator(NVL(IT.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO),\n"
+    "                   IT.SEQUENCIAL_PRODUTO,\n"
+    "                   CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN\n"
+    "                          CASE WHEN NVL(IT.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN IT.QUANTIDADE_EXPEDIDO ELSE IT.QUANTIDADE END\n"
+    "                        WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE\n"
+    "                        ELSE IT.QUANTIDADE / NULLIF(NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), 0) END), 0))\n"
+    "                   FROM korva_ven.item_pedido IT, korva_ven.produto PR\n"
+    "                  WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO AND IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "                    AND NVL(IT.ROTULO, ' ') <> 'CANCELADO'), 0)), 0) RESTANTE_MIX_PRODUTO,\n"
     "               (SELECT COUNT(*) FROM korva_ven.item_pedido IT\n"
     "                 WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND IT.EXPEDIDO = 1) COUNT_EXPEDIDO,\n"
     "               (SELECT NVL(SUM(IT.QUANTIDADE_PESO), 0) FROM korva_ven.item_pedido IT\n"
