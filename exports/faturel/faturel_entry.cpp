@@ -12,6 +12,7 @@
 #include "purchasing/xml_import/importacao_xml_entrada.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 #include "sales/reinvoicing/pedido_refaturamento_boletim.h"
+#include "sales/returns/f_motivo_devolucao.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
   korva::GuardExport([hostHandle] {
@@ -60,6 +61,17 @@ KORVA_EXPORT void ex_digitacao_pedido(void* /*unused*/, bool modal) {
     using korva::sales::F_DigitacaoPedido;
     F_DigitacaoPedido = korva::CreateOwned<korva::sales::TF_DigitacaoPedido>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_DigitacaoPedido, modal);
+  });
+}
+
+// The register of return reasons as a screen of its own (the goods-return wizard opens it from
+// its reason page).
+KORVA_EXPORT void ex_motivo_devolucao(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::sales::F_MotivoDevolucao;
+    F_MotivoDevolucao = korva::CreateOwned<korva::sales::TF_MotivoDevolucao>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_MotivoDevolucao, modal);
   });
 }
 

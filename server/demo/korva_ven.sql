@@ -415,3 +415,20 @@ UPDATE korva_ven.transportadora SET aceita_obs_subcontrato = 1 WHERE sequencial_
 UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'R', utiliza_ordem_carregamento = 0,
        utiliza_ordem_entrega = 0
  WHERE codigo_empresa = 1;
+
+-- Return reasons and the sectors their occurrences are charged to.
+INSERT INTO korva_ven.setor_ocorrencia_devolucao (id_setor_ocorrencia_devolucao, descricao) VALUES (1, 'COMERCIAL');
+INSERT INTO korva_ven.setor_ocorrencia_devolucao (id_setor_ocorrencia_devolucao, descricao) VALUES (2, 'EXPEDIÇÃO');
+INSERT INTO korva_ven.setor_ocorrencia_devolucao (id_setor_ocorrencia_devolucao, descricao) VALUES (3, 'TRANSPORTE');
+INSERT INTO korva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo,
+                                              id_setor_ocorrencia_devolucao, ativo, gera_entrada_estoque,
+                                              efetua_abatimento_titulo)
+  VALUES (korva_ven.sq_motivo_devolucao_venda.NEXTVAL, 'PRODUTO AVARIADO', 0, 1, 3, 1, 1, 1);
+INSERT INTO korva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo,
+                                              id_setor_ocorrencia_devolucao, ativo, gera_entrada_estoque,
+                                              efetua_abatimento_titulo)
+  VALUES (korva_ven.sq_motivo_devolucao_venda.NEXTVAL, 'QUEBRA DE PESO NA ENTREGA', 1, 0, 2, 1, 0, 1);
+INSERT INTO korva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo,
+                                              id_setor_ocorrencia_devolucao, ativo, gera_entrada_estoque,
+                                              efetua_abatimento_titulo)
+  VALUES (korva_ven.sq_motivo_devolucao_venda.NEXTVAL, 'PEDIDO EM DUPLICIDADE', 0, 1, 1, 0, 1, 1);

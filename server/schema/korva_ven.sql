@@ -3056,3 +3056,27 @@ CREATE TABLE korva_ven.consistencia_item_recepcao (
   id_item_pedido_lote           NUMBER(10),
   CONSTRAINT pk_consistencia_item_recepcao PRIMARY KEY (id_consistencia_item_recepcao)
 );
+
+-- The register of return reasons: what a reason does to stock, titles, quotas and commissions,
+-- whether it must be confirmed at the physical reception, the sector the occurrence is charged to
+-- and whether it is still offered (ativo 1).
+ALTER TABLE korva_ven.motivo_devolucao_venda ADD (
+  gera_entrada_estoque          NUMBER(1),
+  efetua_abatimento_titulo      NUMBER(1),
+  codigo_baixa_devolucao        NUMBER(10),
+  deduzir_cota_venda            NUMBER(1),
+  gera_debito_comissao_agente   NUMBER(1),
+  instrucao_cobranca_com_envio  NUMBER(10),
+  instrucao_cobranca_sem_envio  NUMBER(10),
+  confirmar_motivo              NUMBER(1),
+  id_setor_ocorrencia_devolucao NUMBER(10),
+  ativo                         NUMBER(1)
+);
+CREATE SEQUENCE korva_ven.sq_motivo_devolucao_venda START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Sectors a return occurrence is charged to.
+CREATE TABLE korva_ven.setor_ocorrencia_devolucao (
+  id_setor_ocorrencia_devolucao NUMBER(10) NOT NULL,
+  descricao                     VARCHAR2(100),
+  CONSTRAINT pk_setor_ocorrencia_devolucao PRIMARY KEY (id_setor_ocorrencia_devolucao)
+);

@@ -102,6 +102,7 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
       {"faturel", "ex_importacao_xml_entrada", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
        "open 50261266777888000172550010000045211452145217-nfe.xml\nclose\n", {}},
       {"faturel", "ex_layout_nota_fiscal", "TF_LayoutNotaFiscal", "close\n", {}},
+      {"faturel", "ex_motivo_devolucao", "TF_MotivoDevolucao", "close\n", {}},
       {"notarel", "Ex_F_NotasFiscais", "TF_NotasFiscais", "close\n", {}},
   };
   for (const auto& tela : telas) {
