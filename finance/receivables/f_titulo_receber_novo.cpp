@@ -2,6 +2,7 @@
 // colours.
 #include "finance/receivables/f_titulo_receber_novo.h"
 
+#include "finance/receivables/f_titulo_receber_inconsistencias.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "finance/receivables/titulo_receber_sql.h"
 #include "frame/korva_clausula_in.h"
@@ -46,6 +47,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
   construirRelatorio();
   construirLote();
   construirFiltro();
+  construirListagem();
   construirGrade();
   B_Print->Enabled = true;
   B_Novo->OnClick = [this](TObject* sender) { B_NovoClick(sender); };
@@ -152,7 +154,13 @@ void TF_Titulo_Receber_Novo::construirGrade() {
   colGerar->Properties.ValueChecked = Variant(1);
   colGerar->Properties.ValueUnchecked = Variant(0);
   colGerar->Properties.ImmediatePost = true;
-  Coluna(*this, view_TituloReceber, "colGerado", "GERADO", "Gerado", 1);
+  colGerado = Coluna(*this, view_TituloReceber, "colGerado", "GERADO", "Gerado", 1);
+  colGerado->Properties.ButtonShown = [this](int record) {
+    const Variant quantidade = view_TituloReceber->RecordFieldValue(record, "QTDE_INCONSISTENCIAS");
+    return view_TituloReceber->RecordFieldValue(record, "GERADO").AsString() == "Não" &&
+           !quantidade.IsNullOrEmpty() && quantidade.AsDouble() > 0;
+  };
+  colGerado->Properties.OnButtonClick = [this](TObject*, int) { inconsistencias_->ShowModal(); };
   Coluna(*this, view_TituloReceber, "colEspecieCobranca", "DESCRICAO_ESPECIE_COBRANCA", "Espécie Cobrança", 1);
 
   Coluna(*this, view_TituloReceber, "colValorCancelado", "VALOR_CANCELADO", "Valor Cancelado", 2);
@@ -194,6 +202,7 @@ void TF_Titulo_Receber_Novo::FormCreate(TObject* Sender) {
   F_Titulo_Receber_Novo = this;
   ConsultaParametrosCobranca = false;
   detalhe_ = CreateOwned<TF_Titulo_Receber_Novo_Detalhe>(*this, *this);
+  inconsistencias_ = CreateOwned<TF_Titulo_Receber_Inconsistencias>(*this, *this);
   MainTable = &Q_Titulo_Receber;
   sql_anterior = Q_Titulo_Receber.SQL.Text();
   Q_Empresa.Open();
@@ -229,6 +238,10 @@ void TF_Titulo_Receber_Novo::FormDestroy(TObject* Sender) {
   if (detalhe_ != nullptr) {
     detalhe_->Free();
     detalhe_ = nullptr;
+  }
+  if (inconsistencias_ != nullptr) {
+    inconsistencias_->Free();
+    inconsistencias_ = nullptr;
   }
 }
 

@@ -27,6 +27,7 @@
 namespace korva::finance {
 
 class TF_Titulo_Receber_Novo_Detalhe;
+class TF_Titulo_Receber_Inconsistencias;
 
 // IN-list key of the receivables the detail's instalment generator creates.
 inline constexpr int kClausulaParcelas = 33;
@@ -58,6 +59,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   // --- grid and selection buttons ---
   TGridView* view_TituloReceber;
   TGridColumn* colEmpenho;  // "Empenho" or "Conta Contábil"
+  // "Gerado": a receivable whose boleto the batch could not produce shows a button that lists why.
+  TGridColumn* colGerado;
   TGridColumn* colGerar;    // the "Gerar" tick
   TPanel* PanelSelecao;
   TSpeedButton* B_SelecionarTodos;
@@ -87,6 +90,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   data::Query Q_RelatorioTituloReceber;
   // "Título a Receber Manual" over Q_RelatorioTituloReceber.
   print::Report ppReport_Ocorrencia;
+  // "Listagem de Títulos a Receber": the receivables listed, printed by "&Imprime".
+  print::Report ppRelatorio;
 
   // --- public fields read and set by the detail and by the screens that drive the list ---
   std::string sql_anterior;
@@ -103,6 +108,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
 
   // The detail, created with the list and freed with it.
   TF_Titulo_Receber_Novo_Detalhe* Detalhe() const { return detalhe_; }
+  // The inconsistencies form, created with the list and freed with it.
+  TF_Titulo_Receber_Inconsistencias* Inconsistencias() const { return inconsistencias_; }
 
   // Opens the query on the receivables of a company (0: all) in the given states, or, with a
   // key other than 0, on that one receivable (-1 lists nothing, so that a row can be inserted
@@ -145,6 +152,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void B_NovoClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;
+  // Previews the listing of the receivables shown, in the grid's order.
+  void B_PrintClick(TObject* Sender) override;
   void view_TituloReceberDblClick(TObject* Sender);
   void view_TituloReceberCustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
   void B_SelecionarTodosClick(TObject* Sender);
@@ -157,6 +166,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void construirConsultas();
   void construirUpdates();
   void construirRelatorio();
+  void construirListagem();
   void construirLote();
 
   // The statement's blocks and parameters for the current selection (before each open).
@@ -192,6 +202,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   };
   Selecao selecao_;
   TF_Titulo_Receber_Novo_Detalhe* detalhe_ = nullptr;
+  TF_Titulo_Receber_Inconsistencias* inconsistencias_ = nullptr;
   // The note link of each posted receivable (by key), run when its row is written.
   struct VinculoNota {
     Variant pedido;

@@ -696,6 +696,8 @@ void TGridView::ClickCellButton(int row, TGridColumn* column) {
   const Row& r = RowAt(row);
   if (r.kind != TGridRowKind::Data) throw EScriptError("Row " + std::to_string(row) + " of " + Name() + " is a group row");
   const int record = r.record;
+  if (column->Properties.ButtonShown && !column->Properties.ButtonShown(record))
+    throw EScriptError("The cell of row " + std::to_string(row) + " in column " + column->Name() + " has no button");
   DispatchUserAction([this, record, column] {
     FocusRecord(record, true);
     focusedColumn_ = column;

@@ -57,6 +57,8 @@ struct TGridColumnProperties {
   // Button editors: the cell shows a button (a picker); a click on it runs this with the
   // button's index (0 for the first).
   std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
+  // When set, only the cells of the records for which it answers true show the button.
+  std::function<bool(int Record)> ButtonShown;
   // Runs after the user changed the cell's value (a check column: after the tick was posted).
   std::function<void(TObject* Sender)> OnEditValueChanged;
 };

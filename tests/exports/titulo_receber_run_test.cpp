@@ -196,6 +196,41 @@ TEST_F(TituloReceberRunTest, AnInstructionIsGivenAndTakenBackAndAForeignCommentI
   EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.comentario_titulo_receber"), "N\n1\n");
 }
 
+TEST_F(TituloReceberRunTest, BatchInconsistenciesAreShownACommentIsTypedAndTheListIsPrinted) {
+  Titulo(1, "A");
+  Sql("INSERT INTO korva_fin.titulo_receb_inconsistencia (id_titulo_receb_inconsistencia, sequencial_titulo_receber, "
+      "mensagem) VALUES (1, 1, 'CEP do sacado inválido')");
+  auto run = Run(
+      "grid view_TituloReceber button 1 colGerado\n"
+      "form TF_Titulo_Receber_Inconsistencias\n"
+      "expect cxGridInconsistenciasDBBandedTableView1 = 1\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "click B_Altera\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "page PageControl1 = Comentários\n"
+      "expect DBGridComentario = 0\n"
+      "click B_AdicionaComentario\n"
+      "form TF_Acompanhamento_Titulo_Receber\n"
+      "type DBRichEditComentario = Cliente promete pagar\n"
+      "check CheckBoxProximo on\n"
+      "type DBDateEditProximo = 31/12/2030\n"
+      "click B_Grava\n"
+      "form TF_Titulo_Receber_Novo_Detalhe\n"
+      "expect DBGridComentario = 1\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "click B_Print\n"
+      "form TF_Preview\n"
+      "click B_Sair\n"
+      "form TF_Titulo_Receber_Novo\n"
+      "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT comentario || '|' || TO_CHAR(data_prox_ocorrencia, 'DD/MM/YYYY') || '|' || "
+                "CASE WHEN usuario = USER THEN 'autor' END c FROM korva_fin.comentario_titulo_receber"),
+            "C\nCliente promete pagar|31/12/2030|autor\n");
+}
+
 TEST_F(TituloReceberRunTest, TheSettlementHistoryAndBorderoShowHowAReceivableWasPaid) {
   Titulo(1, "A");
   // A part received (the database adds the receipt to the received amount); the rest awaits approval.
