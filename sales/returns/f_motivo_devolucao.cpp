@@ -86,12 +86,9 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(TComponent* owner) : TF_EntryGrid2(owner)
   detalhe_ = CreateOwned<TF_MotivoDevolucaoDetalhe>(*this, *this);
 }
 
+// The editor, owned by the list, is freed with the list's components, before the list's own
+// members (the data source it is bound to) go.
 TF_MotivoDevolucao::~TF_MotivoDevolucao() {
-  // The editor is bound to this list's data source: it goes first.
-  if (detalhe_ != nullptr) {
-    detalhe_->Free();
-    detalhe_ = nullptr;
-  }
   if (F_MotivoDevolucao == this) F_MotivoDevolucao = nullptr;
 }
 
