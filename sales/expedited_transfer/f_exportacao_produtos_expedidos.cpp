@@ -114,8 +114,8 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
                                                                 {Edt_ItemOrigem, b_item_origem},
                                                                 {Edt_ItemDestino, b_item_destino}};
   for (const auto& [campo, pesquisa] : pesquisas)
-    campo->OnKeyDown = [pesquisa](TObject*, uint16_t& Key, TShiftState) {
-      if (Key == VK_F3) pesquisa->Click();
+    campo->OnKeyDown = [botao = pesquisa](TObject*, uint16_t& Key, TShiftState) {
+      if (Key == VK_F3) botao->Click();
     };
   for (data::Query* lista : {&Q_Origem, &Q_Destino}) {
     lista->AfterOpen = [this](data::DataSet&) { AtualizaBotoesTransferencia(); };
