@@ -23,6 +23,7 @@ namespace korva::test {
 namespace {
 
 constexpr const char* kEmUso = "O banco de dados está em uso por outro usuário; tente novamente.";
+constexpr int kEsperaLonga = 60000;
 
 class SessionLocksTest : public ::testing::Test {
  protected:
@@ -56,6 +57,9 @@ TEST_F(SessionLocksTest, BlocksThatReadThenWriteAtOnceAllCommitWithoutLosingAnUp
   for (int s = 0; s < kSessoes; ++s)
     sessoes.emplace_back([&] {
       auto connection = Open();
+      // What is shown here is that the writers wait for each other, not how long: a machine
+      // running many suites at once may keep a session off the processor past the usual wait.
+      connection->SetBusyTimeout(kEsperaLonga);
       for (int i = 0; i < kBlocos; ++i) {
         try {
           connection->Execute(kIncrementa);
@@ -77,6 +81,7 @@ TEST_F(SessionLocksTest, TransactionsThatReadThenWriteAtOnceAllCommit) {
   for (int s = 0; s < kSessoes; ++s)
     sessoes.emplace_back([&, s] {
       auto connection = Open();
+      connection->SetBusyTimeout(kEsperaLonga);
       for (int i = 0; i < kTransacoes; ++i) {
         try {
           connection->StartTransaction();
