@@ -2,6 +2,7 @@
 #include "edoc/layout_nota/f_layout_nota_fiscal.h"
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "finance/credit_requests/f_solicita_alteracao_limite_credito.h"
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
@@ -72,6 +73,18 @@ KORVA_EXPORT void ex_motivo_devolucao(void* /*unused*/, bool modal) {
     using korva::sales::F_MotivoDevolucao;
     F_MotivoDevolucao = korva::CreateOwned<korva::sales::TF_MotivoDevolucao>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_MotivoDevolucao, modal);
+  });
+}
+
+// The credit-limit change requests as a screen of their own (the order detail asks for one
+// request through the list's editor without showing the list).
+KORVA_EXPORT void ex_solicita_alteracao_limite_credito(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::F_Solicita_Alteracao_Limite_Credito;
+    F_Solicita_Alteracao_Limite_Credito =
+        korva::CreateOwned<korva::TF_Solicita_Alteracao_Limite_Credito>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Solicita_Alteracao_Limite_Credito, modal);
   });
 }
 

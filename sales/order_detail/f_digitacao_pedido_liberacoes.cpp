@@ -1,6 +1,8 @@
 // Buttons of the order detail's client panels: the release of an order whose client could not be
 // consulted at SEFAZ (an authorised user, a second login and a reason, recorded as a client
 // occurrence), the card-payment history of the order, and the credit request.
+#include "finance/credit_requests/f_solicita_alteracao_limite_credito.h"
+#include "finance/credit_requests/f_solicita_alteracao_limite_credito_detalhe.h"
 #include "frame/dialogs/login_confirmacao.h"
 #include "integrations/card_payment/f_historico_transacao_pagamento.h"
 #include "platform/base/exceptions.h"
@@ -81,8 +83,10 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TObject* /*Sender*/) {
     if (!sales::TentaFocar(DBEdit4)) sales::TentaFocar(Panel_AgenteCliente);
     Abort();
   }
-  // The credit-limit request list and its detail are screens of the receivables' credit control.
-  throw Exception("Solicitação de limite de crédito não disponível.");
+  // The list is only the holder of the request data set and its editor; it is never shown here.
+  Owned<TF_Solicita_Alteracao_Limite_Credito> lista(
+      CreateOwned<TF_Solicita_Alteracao_Limite_Credito>(ApplicationOwner()));
+  lista->Detalhe->DadosCliente("PD", Campo("CODIGO_CLIENTE").AsFloat());
 }
 
 }  // namespace korva

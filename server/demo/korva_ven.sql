@@ -432,3 +432,18 @@ INSERT INTO korva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, des
                                               id_setor_ocorrencia_devolucao, ativo, gera_entrada_estoque,
                                               efetua_abatimento_titulo)
   VALUES (korva_ven.sq_motivo_devolucao_venda.NEXTVAL, 'PEDIDO EM DUPLICIDADE', 0, 1, 1, 0, 1, 1);
+
+-- The head office controls credit analysis: the demo user may ask for a credit-limit change
+-- (the order detail's "Solicitar Crédito"); Frigo Sul has a pending request of the day and Bom
+-- Preço an approved one.
+UPDATE korva_ven.parametros SET ativar_controle_anali_credito = 1 WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.permissao_analise_credito (codigo_empresa, usuario, solicitar_credito) VALUES (1, 'KORVA', 1);
+INSERT INTO korva_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario, valor_solicitado,
+                                          motivo, situacao, data_situacao, origem)
+  VALUES (korva_fin.sq_limite_solicitacao.NEXTVAL, 12, SYSDATE, 'KORVA', 80000, 'Aumento das compras de fim de ano',
+          'P', SYSDATE, 'MA');
+INSERT INTO korva_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario, valor_solicitado,
+                                          motivo, situacao, data_situacao, valor_anterior, valor_aprovado,
+                                          data_aprovacao, usuario_aprovacao, origem)
+  VALUES (korva_fin.sq_limite_solicitacao.NEXTVAL, 11, SYSDATE, 'KORVA', 30000, 'Nova loja', 'A', SYSDATE, 20000,
+          30000, SYSDATE, 'FINANCEIRO', 'PD');

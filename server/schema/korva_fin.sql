@@ -2050,3 +2050,29 @@ ALTER TABLE korva_fin.tipo_analise_credito ADD (
 
 -- Customers whose load lists are sent to the traceability service (ativo_safe_trace 1).
 ALTER TABLE korva_fin.cliente ADD ativo_safe_trace NUMBER(1);
+
+-- Requests to change a customer's credit limit: created pending ('P') by the sales and finance
+-- screens (origem 'MA' typed, 'PD' from an order), then evaluated ('E'), approved ('A') or
+-- refused ('C') by the credit analysis, which writes the evaluation columns.
+CREATE TABLE korva_fin.limite_solicitacao (
+  id_limite_solicitacao       NUMBER(10) NOT NULL,
+  codigo_cliente              NUMBER(10) NOT NULL,
+  data                        DATE,
+  usuario                     VARCHAR2(30),
+  valor_solicitado            NUMBER(15,2),
+  motivo                      VARCHAR2(128),
+  situacao                    VARCHAR2(1),
+  data_situacao               DATE,
+  valor_anterior              NUMBER(15,2),
+  valor_recomendado           NUMBER(15,2),
+  valor_aprovado              NUMBER(15,2),
+  observacao                  VARCHAR2(4000),
+  sequencial_situacao_cliente NUMBER(10),
+  situacao_aprovada           NUMBER(10),
+  data_aprovacao              DATE,
+  usuario_aprovacao           VARCHAR2(30),
+  origem                      VARCHAR2(2),
+  CONSTRAINT pk_limite_solicitacao PRIMARY KEY (id_limite_solicitacao)
+);
+
+CREATE SEQUENCE korva_fin.sq_limite_solicitacao START WITH 1 INCREMENT BY 1 NOCACHE;

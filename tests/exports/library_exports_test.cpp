@@ -18,7 +18,7 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
       {test::FaturelLibrary(), {"DBSync", "LibExit", "executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo",
                                  "ex_digitacao_pedido", "ex_nota_entrada", "ex_titulo_pagar",
                                  "ex_pedido_refaturamento_boletim", "ex_layout_nota_fiscal", "ex_gerenciador_edoc_pdv",
-                                 "ex_motivo_devolucao"}},
+                                 "ex_motivo_devolucao", "ex_solicita_alteracao_limite_credito"}},
       {test::NotarelLibrary(),
        {"DBSync", "LibExit", "Ex_F_NotasFiscais", "ex_gerenciador_edoc_pdv", "ex_impressao_guia_transito_Ferunto",
         "ex_impressao_guia_transito_Ferunto_Dravena", "ex_ImpressaoGuiaTransitoFeruntoHelvaro",

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "finance/credit_requests/f_solicita_alteracao_limite_credito_detalhe.h"
 #include "platform/base/exceptions.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 #include "tests/sales/orders/pedido_fixture.h"
@@ -225,6 +226,31 @@ TEST_F(PedidoCreditoTest, AnOutsideCreditAnalysisShowsItsSuppliersLogoAndNoReque
     EXPECT_FALSE(f.B_SolicitaCredito->Enabled);
     EXPECT_EQ(f.B_SolicitaCredito->Hint, "Você não possui permissão para Solicitar Crédito!");
   });
+}
+
+// "Solicitar Crédito" asks for a credit-limit change of the order's client: the request editor
+// opens on a new pending request from the order ("Pedido Desktop"), the client locked.
+TEST_F(PedidoCreditoTest, TheCreditRequestOpensANewRequestOfTheOrdersClient) {
+  Execute("UPDATE korva_ven.parametros SET ativar_controle_anali_credito = 1");
+  Execute("INSERT INTO korva_ven.permissao_analise_credito (codigo_empresa, usuario, solicitar_credito) "
+          "SELECT 1, USER, 1 FROM DUAL");
+  driver_.OnShowModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>([](TF_Solicita_Alteracao_Limite_Credito_Detalhe& f) {
+    EXPECT_EQ(f.DBE_Codigo->DisplayText(), "100");
+    EXPECT_FALSE(f.DBE_Codigo->Enabled);
+    EXPECT_EQ(f.DBT_Origem->DisplayText(), "Pedido Desktop");
+    EXPECT_EQ(f.Debito.Cliente->Caption, "200,00");
+    f.DBE_LimiteSolicitado->UserSetText("2500");
+    f.DBM_Motivo->UserSetText("Pedido acima do limite");
+    f.B_Grava->Click();
+  });
+  Abre([](Detalhe& f) {
+    ASSERT_TRUE(f.B_SolicitaCredito->Enabled);
+    f.B_SolicitaCredito->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty());
+  EXPECT_EQ(Scalar("SELECT codigo_cliente || '/' || origem || '/' || situacao || '/' || valor_solicitado "
+                   "FROM korva_fin.limite_solicitacao").AsString(),
+            "100/PD/P/2500");
 }
 
 TEST_F(PedidoCreditoTest, TheRefreshAsksAndRefreshesTheReplicatedHistoryAgainOnlyWhenConfirmedTwice) {
