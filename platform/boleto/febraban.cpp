@@ -12,6 +12,9 @@ namespace {
 const TDateTime kFactorBase = EncodeDate(1997, 10, 7);
 const TDateTime kFactorRestart = EncodeDate(2025, 2, 22);
 constexpr int kCycle = 9000;
+// The window around the reading date in which a factor's due date lies.
+constexpr int kDaysBefore = 3000;
+constexpr int kDaysAfter = 5500;
 
 std::string Pad(int64_t value, int width) {
   std::string text = std::to_string(value);
@@ -41,25 +44,18 @@ int DueDateFactor(TDateTime dueDate) {
 TDateTime DateFromFactor(int factor, TDateTime reference) {
   if (factor == 0) return 0;
   if (factor < 0 || factor > 9999) throw Exception("Fator de vencimento inválido: " + std::to_string(factor));
-  const double base = kFactorBase;
-  const double restart = kFactorRestart;
-  // Every date with this factor: the first series (before the restart) and each later cycle.
-  double best = 0;
-  bool found = false;
-  auto consider = [&](double date) {
-    if (!found || std::fabs(date - reference) < std::fabs(best - reference)) best = date;
-    found = true;
-  };
-  if (base + factor < restart) consider(base + factor);
-  if (factor >= 1000) {
-    const double first = restart + (factor - 1000);
-    const double cycles = std::floor((reference - first) / kCycle);
-    for (double k = cycles - 1; k <= cycles + 1; ++k) {
-      if (k >= 0) consider(first + k * kCycle);
-    }
-    if (!found) consider(first);
-  }
-  return best;
+  // The dates with this factor are 07/10/1997 + factor and every 9000 days after it (a factor
+  // below 1000 only in the first series, which ended on 21/02/2025). FEBRABAN reads the one that
+  // falls from 3000 days before to 5500 days after the reading date; the window is shorter than a
+  // cycle, so there is at most one.
+  const double reading = std::floor(reference);
+  const double first = kFactorBase + factor;
+  const double from = reading - kDaysBefore;
+  double date = first;
+  if (date < from && factor >= 1000) date += std::ceil((from - date) / kCycle) * kCycle;
+  if (date < from || date > reading + kDaysAfter)
+    throw Exception("Fator de vencimento " + std::to_string(factor) + " não corresponde a uma data entre 3000 dias antes e 5500 dias depois da data de leitura.");
+  return date;
 }
 
 int64_t ValueInCents(double value) {

@@ -20,9 +20,10 @@ namespace korva::boleto {
 // 07/10/1997 raises Exception.
 int DueDateFactor(TDateTime dueDate);
 
-// The due date a factor stands for: of the dates that give this factor, the one nearest to
-// `reference` (the factor repeats every 9000 days). 0 for factor 0; Exception for a factor above
-// 9999 or below 0.
+// The due date a factor stands for, read on `reference`: of the dates that give this factor (it
+// repeats every 9000 days), the one from 3000 days before to 5500 days after `reference`, as
+// FEBRABAN reads it. 0 for factor 0; Exception for a factor above 9999 or below 0, and for one
+// whose dates all fall outside that window.
 TDateTime DateFromFactor(int factor, TDateTime reference);
 
 // The value as the bar code writes it: whole cents, rounded half away from zero. Exception when

@@ -27,12 +27,27 @@ TEST(DueDateFactor, CountsDaysFromTheBaseAndRestartsAt1000On22February2025) {
   EXPECT_THROW(DueDateFactor(EncodeDate(1997, 10, 6)), Exception);
 }
 
-TEST(DueDateFactor, ReadsBackTheDateNearestTheReference) {
+TEST(DueDateFactor, ReadsBackTheDateOfTheReadingWindow) {
   EXPECT_EQ(DateFromFactor(1000, EncodeDate(2025, 3, 1)), EncodeDate(2025, 2, 22));
   EXPECT_EQ(DateFromFactor(1000, EncodeDate(2000, 7, 10)), EncodeDate(2000, 7, 3));
   EXPECT_EQ(DateFromFactor(9999, EncodeDate(2025, 1, 1)), EncodeDate(2025, 2, 21));
   EXPECT_EQ(DateFromFactor(0, EncodeDate(2025, 1, 1)), 0);
   EXPECT_THROW(DateFromFactor(10000, 0), Exception);
+}
+
+// The window runs from 3000 days before to 5500 days after the reading date: a factor far ahead
+// is a date in the future even when a date of the same factor lies nearer in the past.
+TEST(DueDateFactor, AFactorFarAheadIsReadAsAFutureDate) {
+  const TDateTime reading = EncodeDate(2025, 3, 1);
+  struct Case {
+    double offset;  // due date - reading date
+  };
+  for (const Case& c : {Case{5000}, Case{5500}, Case{-3000}, Case{4600}, Case{0}, Case{-2999}}) {
+    const TDateTime due = reading + c.offset;
+    EXPECT_EQ(DateFromFactor(DueDateFactor(due), reading), due) << c.offset;
+  }
+  // 5700 days ahead: its factor's dates are 5700 days after and 3300 days before, both outside.
+  EXPECT_THROW(DateFromFactor(DueDateFactor(reading + 5700), reading), Exception);
 }
 
 // Bank 237, free field 1234 09 00000000001 0012345 0 (agency, wallet, nosso número, account).
