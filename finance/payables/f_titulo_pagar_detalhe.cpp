@@ -1,6 +1,7 @@
 // The payable editor: its screen, data sets, creation and destruction.
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 
+#include "finance/modality/f_titulo_pagar_detalhe_modalidade.h"
 #include "finance/payables/f_gerar_parcelas_contas_pagar.h"
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/payables/f_titulo_pagar_detalhe_custo.h"
@@ -477,6 +478,7 @@ void TF_Titulo_Pagar_Detalhe::construirConsultas() {
   consulta(Q_ValorAtualizado, "Q_ValorAtualizado", kSqlValorAtualizado);
   consulta(Q_Custo_Titulo_Pagar, "Q_Custo_Titulo_Pagar", kSqlCustoTituloPagar);
   Upd_Custo_Titulo_Pagar.Name = "Upd_Custo_Titulo_Pagar";
+  Upd_Titulo_Modalidade.Name = "Upd_Titulo_Modalidade";
   Upd_Custo_Titulo_Pagar.InsertSQL.SetText(kSqlCustoTituloPagarInsert);
   Upd_Custo_Titulo_Pagar.ModifySQL.SetText(kSqlCustoTituloPagarUpdate);
   Upd_Custo_Titulo_Pagar.DeleteSQL.SetText(kSqlCustoTituloPagarDelete);
@@ -493,6 +495,11 @@ void TF_Titulo_Pagar_Detalhe::construirConsultas() {
   DS_Custo_Titulo_Pagar.SetDataSet(&Q_Custo_Titulo_Pagar);
   consulta(Q_Total_Custo, "Q_Total_Custo", kSqlTotalCusto);
   consulta(Q_Titulo_Modalidade, "Q_Titulo_Modalidade", kSqlTituloModalidade);
+  Upd_Titulo_Modalidade.InsertSQL.SetText(kSqlTituloModalidadeInsert);
+  Upd_Titulo_Modalidade.ModifySQL.SetText(kSqlTituloModalidadeUpdate);
+  Upd_Titulo_Modalidade.DeleteSQL.SetText(kSqlTituloModalidadeDelete);
+  Q_Titulo_Modalidade.SetUpdateObject(&Upd_Titulo_Modalidade);
+  Q_Titulo_Modalidade.SetCachedUpdates(true);
   Q_Titulo_Modalidade.AfterOpen = [this](data::DataSet& d) { Q_Titulo_ModalidadeAfterOpen(d); };
   Q_Titulo_Modalidade.AfterInsert = [this](data::DataSet& d) { Q_Titulo_ModalidadeAfterInsert(d); };
   Q_Titulo_Modalidade.BeforePost = [this](data::DataSet& d) { Q_Titulo_ModalidadeBeforePost(d); };
@@ -541,6 +548,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
   custo_ = CreateOwned<TF_Titulo_Pagar_Detalhe_Custo>(ApplicationOwner(), *this);
+  modalidade_ = CreateOwned<TF_Titulo_Pagar_Detalhe_Modalidade>(ApplicationOwner(), *this);
   parcelas_ = CreateOwned<TF_GerarParcelasContasPagar>(ApplicationOwner(), *this);
   const Variant academicoConfig = ValorConfig("UTILIZA_ACADEMICO");
   const bool academico = !academicoConfig.IsNullOrEmpty() && academicoConfig.AsDouble() == 1;
@@ -558,6 +566,10 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject* /*Sender*/) {
   if (custo_ != nullptr) {
     custo_->Free();
     custo_ = nullptr;
+  }
+  if (modalidade_ != nullptr) {
+    modalidade_->Free();
+    modalidade_ = nullptr;
   }
   if (parcelas_ != nullptr) {
     parcelas_->Free();

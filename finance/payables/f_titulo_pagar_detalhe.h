@@ -31,6 +31,7 @@ namespace korva::finance {
 
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TF_GerarParcelasContasPagar;
 
 // A list of controls switched together.
@@ -216,6 +217,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   data::DataSource DS_Custo_Titulo_Pagar;
   data::Query Q_Total_Custo;
   data::Query Q_Titulo_Modalidade;
+  data::UpdateSql Upd_Titulo_Modalidade;
   data::DataSource DS_Titulo_Modalidade;
   data::Query Q_Total_Modalidade;
   data::Query Q_NotaEntrada;
@@ -250,6 +252,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 
   // The owned cost-line form and instalment generator (created in FormCreate).
   TF_Titulo_Pagar_Detalhe_Custo* Custo() const { return custo_; }
+  // The payment modality form, created with the detail.
+  TF_Titulo_Pagar_Detalhe_Modalidade* Modalidade() const { return modalidade_; }
   TF_GerarParcelasContasPagar* GerarParcelas() const { return parcelas_; }
 
   // The data source of the list's payables query, to which the header is bound.
@@ -390,6 +394,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void ExibeCotacaoDia();
 
   TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
+  TF_Titulo_Pagar_Detalhe_Modalidade* modalidade_ = nullptr;
   TF_GerarParcelasContasPagar* parcelas_ = nullptr;
   data::DataSource* titulo_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // whenever the rows are reopened, the defaults of a new row and the checks before a row is posted.
 #include <cmath>
 
+#include "finance/modality/f_titulo_pagar_detalhe_modalidade.h"
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 #include "frame/korva_lookups.h"
@@ -95,12 +96,13 @@ void TF_Titulo_Pagar_Detalhe::b_AdicionaModalidadeClick(TObject* /*Sender*/) {
   if (b_AdicionaModalidade->Enabled && Editando()) {
     if (ModoDevolucao()) {
       Gravar(*MainTable);
+      Q_Titulo_Modalidade.Insert();
+      modalidade_->ShowModal();
     } else {
       Grava();
       if (!Editando()) MainTable->Edit();
+      modalidade_->NovoRegistro(Q_Titulo_Modalidade);
     }
-    // The payment modality form, where the row's bank page is filled, is not part of the module yet.
-    MessageDlg("Formulário de modalidade de pagamento não disponível.", mtInformation, {mbOK});
   }
   if (!v_nota_entrada_fechado && !Editando()) MainTable->Edit();
   Q_Titulo_Modalidade.Close();
@@ -118,7 +120,12 @@ void TF_Titulo_Pagar_Detalhe::b_ModificaModalidadeClick(TObject* /*Sender*/) {
       Grava();
     if (!Editando()) MainTable->Edit();
   }
-  MessageDlg("Formulário de modalidade de pagamento não disponível.", mtInformation, {mbOK});
+  if (ModoDevolucao()) {
+    Q_Titulo_Modalidade.Edit();
+    modalidade_->ShowModal();
+  } else {
+    modalidade_->AlteraRegistro(Q_Titulo_Modalidade);
+  }
   Q_Titulo_Modalidade.Close();
   Q_Titulo_Modalidade.Open();
   Q_Total_Modalidade.Close();
@@ -133,18 +140,7 @@ void TF_Titulo_Pagar_Detalhe::b_ExcluiModalidadeClick(TObject* /*Sender*/) {
     ExecutaSQL("DELETE /*PRG #4044*/ FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :ID",
                {{"ID", id}});
   } else {
-    if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-    data::Database& database = MainTable->GetDatabase();
-    const bool propria = !database.InTransaction();
-    if (propria) database.StartTransaction();
-    try {
-      ExecutaSQL("DELETE /*PRG #4044*/ FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :ID",
-                 {{"ID", id}});
-      if (propria) database.Commit();
-    } catch (...) {
-      if (propria && database.InTransaction()) database.Rollback();
-      throw;
-    }
+    modalidade_->ExcluiRegistro(Q_Titulo_Modalidade);
     Q_Titulo_Modalidade.Close();
     Q_Titulo_Modalidade.Open();
   }
@@ -260,6 +256,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(data::DataSet& DataS
     if (modalidade == 45) ChecaPix(DataSet, false);
     if (modalidade == 47) ChecaQrCode(DataSet, false);
   }
+
+  // 2: the values typed in the grid of boleto fields reach the row.
+  if (modalidade_ != nullptr) modalidade_->SetaValorCampoBoleto(true);
 
   // 3: the rows may not exceed the payable's net value.
   Q_Total_Modalidade.Close();

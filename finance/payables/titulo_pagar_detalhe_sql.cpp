@@ -134,14 +134,28 @@ const char* const kSqlTotalCusto = R"(SELECT /*PRG #4044*/ SUM(c.valor) VALOR_DI
    AND c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  GROUP BY t.valor)";
 
-// The payable's modality rows; the favoured account falls back to the supplier's and then to the
-// first active account of its entity.
-const char* const kSqlTituloModalidade = R"(SELECT /*PRG #4044*/ m.*,
-       NVL(m.codigo_banco_fornecedor, NVL(f.codigo_banco, (SELECT TO_CHAR(MIN(cce.codigo_banco)) FROM korva_fin.conta_corrente_entidade cce
-                                                            WHERE cce.id_entidade = f.id_entidade AND cce.ativa = 1))) CODIGO_BANCO_FORNECEDOR_F,
-       b.nome_banco BANCO_MODALIDADE, b.leiaute_pagfor LEIAUTE_PAGFOR,
+// The payable's modality rows. The favoured account, person type and PIX key come first: the
+// row's own, else the supplier's, else (the account) the first active account of its entity; the
+// row's own columns follow under their numbered names, then the names and layout of the two banks,
+// the INSS payment code and the payable's totals.
+const char* const kSqlTituloModalidade = R"(SELECT /*PRG #4044*/
+       NVL(m.codigo_banco_fornecedor, NVL(TO_CHAR(f.codigo_banco), TO_CHAR(cce.codigo_banco))) CODIGO_BANCO_FORNECEDOR,
+       NVL(m.codigo_agencia_fornecedor, NVL(f.codigo_agencia, cce.agencia)) CODIGO_AGENCIA_FORNECEDOR,
+       NVL(m.digito_agencia_fornecedor, NVL(f.digito_agencia, cce.digito_agencia)) DIGITO_AGENCIA_FORNECEDOR,
+       NVL(m.conta_corrente_fornecedor, NVL(f.conta_corrente_fornecedor, cce.conta)) CONTA_CORRENTE_FORNECEDOR,
+       NVL(m.digito_conta_fornecedor, NVL(f.digito_conta_corrente, cce.digito_conta)) DIGITO_CONTA_FORNECEDOR,
+       NVL(m.tipo_pessoa_favorecido, f.tipo_pessoa) TIPO_PESSOA_FAVORECIDO,
+       NVL(m.tipo_chave, f.tipo_chave) TIPO_CHAVE,
+       NVL(m.chave_pix, f.chave_pix) CHAVE_PIX,
+       m.*,
+       bc.nome BANCO_CREDITO, bm.nome BANCO_MODALIDADE, bm.leiaute_pagfor LEIAUTE_PAGFOR,
+       inss.codigo CODIGO_PARAMETRO_PAG_INSS, SUBSTR(inss.descricao, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,
        (SELECT SUM(x.valor) FROM korva_fin.titulo_pagar_modalidade x
          WHERE x.sequencial_titulo_pagar = m.sequencial_titulo_pagar) VALOR_TOTAL_LANCADO,
+       (SELECT NVL(SUM(x.valor), 0) FROM korva_fin.titulo_pagar_modalidade x
+         WHERE x.sequencial_titulo_pagar = m.sequencial_titulo_pagar
+           AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ip
+                        WHERE ip.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade AND ip.retorno = 'O')) VALOR_TOTAL_LIQUIDADO,
        (SELECT NVL(SUM(x.valor), 0) FROM korva_fin.titulo_pagar_modalidade x
          WHERE x.sequencial_titulo_pagar = m.sequencial_titulo_pagar
            AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ip
@@ -151,9 +165,66 @@ const char* const kSqlTituloModalidade = R"(SELECT /*PRG #4044*/ m.*,
   FROM korva_fin.titulo_pagar_modalidade m
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = m.sequencial_titulo_pagar
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
-  LEFT JOIN korva_fin.banco b ON b.codigo_banco = m.codigo_banco_modalidade
+  LEFT JOIN korva_fin.conta_corrente_entidade cce
+         ON cce.id_conta_corrente_entidade = (SELECT MIN(c2.id_conta_corrente_entidade) FROM korva_fin.conta_corrente_entidade c2
+                                               WHERE c2.id_entidade = f.id_entidade AND c2.ativa = 1)
+  LEFT JOIN korva_fin.banco bm ON bm.codigo_banco = m.codigo_banco_modalidade
+  LEFT JOIN korva_fin.banco bc
+         ON bc.codigo_banco = NVL(TO_NUMBER(m.codigo_banco_fornecedor), NVL(f.codigo_banco, cce.codigo_banco))
+  LEFT JOIN korva_rh.parametro_pagamento_inss inss ON inss.id_parametro_pagamento_inss = m.id_parametro_pagamento_inss
  WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY m.id_titulo_pagar_modalidade)";
+
+// The table's columns of a modality row, as the cached updates write them.
+#define KORVA_COLUNAS_MODALIDADE                                                                                   \
+  "sequencial_titulo_pagar, codigo_indice, valor, codigo_banco_modalidade, modalidade_pagamento, "                 \
+  "descricao_modalidade, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, "                  \
+  "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "     \
+  "digito_conta_fornecedor, tipo_conta, codigo_compensacao, finalidade_doc, comp_tipo_servico, "                  \
+  "indicativo_forma_pagamento, tipo_documento, campo_livre, hora_consulta_saldo, instrucao, codigo_filial, "      \
+  "id_tipo_codbar, codigo_barra_boleto, linha_digitavel_boleto, codigo_banco, moeda, digito_codigo_barra, "       \
+  "fator_vencimento, valor_documento, carteira, nosso_numero, codigo_empresa_local, data_vencimento_boleto, "      \
+  "data_pagamento_boleto, reconhecimento_divida, codigo_motivo_alegacao, codigo_rastreamento, tipo_contribuinte, " \
+  "id_contribuinte, nome_contribuinte, codigo_receita_tributo, numero_referencia_tributo, codigo_divida_ativa, "  \
+  "inscricao_estadual, numero_parcela_notificacao, exercicio, valor_receita_bruta_acumulada, "                    \
+  "valor_outras_entidades, valor_honorario, id_parametro_pagamento_inss, renavam, novo_renavam, placa, "          \
+  "unidade_federativa, codigo_municipio, pagamento_fgts, id_fgts, numero_lacre_conect_social, "                   \
+  "digito_lacre_conect_social, tipo_chave, chave_pix, pix_qrcode, razao_social_pagador, tipo_pessoa_pagador, "    \
+  "cnpj_cpf_pagador, razao_social_sacador, tipo_pessoa_sacador, cnpj_cpf_sacador, finalidade_ted"
+
+namespace {
+
+// ":" before each name of the column list, for the insert's values, or "name = :name" pairs.
+std::string ListaModalidade(bool atribuicoes) {
+  std::string resultado;
+  std::string nome;
+  const std::string colunas = KORVA_COLUNAS_MODALIDADE;
+  for (size_t i = 0; i <= colunas.size(); ++i) {
+    if (i == colunas.size() || colunas[i] == ',') {
+      if (!resultado.empty()) resultado += ", ";
+      resultado += atribuicoes ? nome + " = :" + nome : ":" + nome;
+      nome.clear();
+    } else if (colunas[i] != ' ') {
+      nome += colunas[i];
+    }
+  }
+  return resultado;
+}
+
+}  // namespace
+
+const std::string kSqlTituloModalidadeInsert =
+    "INSERT /*PRG #4044*/ INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, " KORVA_COLUNAS_MODALIDADE
+    ") VALUES (:id_titulo_pagar_modalidade, " +
+    ListaModalidade(false) + ")";
+const std::string kSqlTituloModalidadeUpdate = "UPDATE /*PRG #4044*/ korva_fin.titulo_pagar_modalidade SET " +
+                                               ListaModalidade(true) +
+                                               " WHERE id_titulo_pagar_modalidade = :OLD_id_titulo_pagar_modalidade";
+const std::string kSqlTituloModalidadeDelete =
+    "DELETE /*PRG #4044*/ FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = "
+    ":OLD_id_titulo_pagar_modalidade";
+
+#undef KORVA_COLUNAS_MODALIDADE
 
 // One identical row per modality row; none while the payable has none.
 const char* const kSqlTotalModalidade = R"(SELECT /*PRG #4044*/

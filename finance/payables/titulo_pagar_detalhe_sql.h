@@ -14,6 +14,10 @@ extern const char* const kSqlCustoTituloPagarDelete;
 extern const char* const kSqlTotalCusto;
 extern const char* const kSqlTituloModalidade;
 extern const char* const kSqlTotalModalidade;
+// The cached updates of a modality row, keyed by its old ID_TITULO_PAGAR_MODALIDADE.
+extern const std::string kSqlTituloModalidadeInsert;
+extern const std::string kSqlTituloModalidadeUpdate;
+extern const std::string kSqlTituloModalidadeDelete;
 extern const char* const kSqlNotaEntrada;
 // The advance totals' statement: its six parts with their shared conditions.
 std::string SqlTotal();

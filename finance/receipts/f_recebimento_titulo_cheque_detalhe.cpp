@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "finance/receipts/f_configura_leitor.h"
+#include "finance/receipts/parametros_leitor.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_cheque.h"
 #include "finance/receipts/leitura_cmc7.h"
@@ -24,29 +25,6 @@ namespace {
 std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
 
 bool EmEdicao(const data::DataSet& linha) { return linha.State() == data::dsEdit || linha.State() == data::dsInsert; }
-
-// The serial settings a workstation's reader row names; a value the port does not know keeps the
-// current setting.
-void AplicaParametros(const data::DataSet& p, os::SerialSettings& s) {
-  s.port = Trim(p.FieldByName("PORTA_LEITOR").AsString());
-  const int velocidade = p.FieldByName("BITS_SEGUNDOS_LEITOR").AsInteger();
-  for (int conhecida : {2400, 4800, 9600, 14400, 19200, 38400})
-    if (velocidade == conhecida) s.baudRate = velocidade;
-  const int dados = p.FieldByName("BITS_DADOS_LEITOR").AsInteger();
-  if (dados >= 5 && dados <= 8) s.dataBits = dados;
-  const double parada = p.FieldByName("BITS_PARADA_LEITOR").AsFloat();
-  s.stopBits = parada == 1 ? os::StopBits::One : parada == 1.5 ? os::StopBits::OneAndHalf : os::StopBits::Two;
-  const std::string paridade = Trim(p.FieldByName("PARIDADE_LEITOR").AsString());
-  s.parity = paridade == "Nenhum"  ? os::Parity::None
-             : paridade == "Par"   ? os::Parity::Even
-             : paridade == "Ímpar" ? os::Parity::Odd
-             : paridade == "Marca" ? os::Parity::Mark
-                                   : os::Parity::Space;
-  const std::string fluxo = Trim(p.FieldByName("CONTROLE_FLUXO_LEITOR").AsString());
-  if (fluxo == "Nenhum") s.flowControl = os::FlowControl::None;
-  if (fluxo == "Hardware") s.flowControl = os::FlowControl::Hardware;
-  if (fluxo == "Software") s.flowControl = os::FlowControl::Software;
-}
 
 }  // namespace
 
@@ -238,7 +216,7 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
     Tipo_Leitor = Q_ParametroPerifericos.IsEmpty() ? "" : Trim(Q_ParametroPerifericos.FieldByName("TIPO_LEITOR").AsString());
     if (Q_ParametroPerifericos.IsEmpty() || Tipo_Leitor != "S") return true;
     if (ComPort.Connected()) ComPort.Close();
-    AplicaParametros(Q_ParametroPerifericos, ComPort.Settings());
+    AplicaParametrosLeitor(Q_ParametroPerifericos, ComPort.Settings());
     ComDataPacket1.Reset();
     ComPort.Open();
     return true;

@@ -2076,3 +2076,74 @@ CREATE TABLE korva_fin.limite_solicitacao (
 );
 
 CREATE SEQUENCE korva_fin.sq_limite_solicitacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Payment modality rows: the transfer parameters, the boleto dates and the DDA data, the tribute's
+-- identification, the vehicle and FGTS data, and the payer and drawer of the paying bank's file.
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD (
+  codigo_compensacao          VARCHAR2(3),
+  finalidade_ted              VARCHAR2(5),
+  comp_tipo_servico           VARCHAR2(5),
+  indicativo_forma_pagamento  VARCHAR2(2),
+  tipo_documento              VARCHAR2(5),
+  hora_consulta_saldo         VARCHAR2(5),
+  instrucao                   VARCHAR2(100),
+  codigo_filial               VARCHAR2(5),
+  data_vencimento_boleto      DATE,
+  data_pagamento_boleto       DATE,
+  reconhecimento_divida       VARCHAR2(2),
+  codigo_motivo_alegacao      VARCHAR2(4),
+  codigo_rastreamento         VARCHAR2(30),
+  tipo_contribuinte           VARCHAR2(2),
+  id_contribuinte             VARCHAR2(20),
+  nome_contribuinte           VARCHAR2(100),
+  codigo_receita_tributo      VARCHAR2(10),
+  numero_referencia_tributo   VARCHAR2(30),
+  codigo_divida_ativa         VARCHAR2(20),
+  inscricao_estadual          VARCHAR2(20),
+  numero_parcela_notificacao  VARCHAR2(20),
+  exercicio                   VARCHAR2(10),
+  valor_honorario             NUMBER(15,2),
+  id_parametro_pagamento_inss NUMBER(10),
+  renavam                     VARCHAR2(20),
+  novo_renavam                VARCHAR2(20),
+  placa                       VARCHAR2(10),
+  unidade_federativa          VARCHAR2(2),
+  codigo_municipio            VARCHAR2(10),
+  id_fgts                     VARCHAR2(20),
+  numero_lacre_conect_social  VARCHAR2(20),
+  digito_lacre_conect_social  VARCHAR2(2),
+  razao_social_pagador        VARCHAR2(100),
+  tipo_pessoa_pagador         VARCHAR2(1),
+  cnpj_cpf_pagador            VARCHAR2(18),
+  razao_social_sacador        VARCHAR2(100),
+  tipo_pessoa_sacador         VARCHAR2(1),
+  cnpj_cpf_sacador            VARCHAR2(18)
+);
+
+-- A bank pays electronically when remessa_pagamento_eletronico is set.
+ALTER TABLE korva_fin.banco ADD remessa_pagamento_eletronico VARCHAR2(20);
+
+-- The payment kinds, transfer purposes and service complements the newer bank pages list, per
+-- paying bank (database data of each installation).
+CREATE TABLE korva_fin.v_descricao_modalidade_pagto (
+  modalidade_pagamento VARCHAR2(3),
+  descricao_modalidade VARCHAR2(100),
+  codigo_banco         NUMBER(5),
+  tipo                 VARCHAR2(10),
+  eviar_observacao     NUMBER(1)
+);
+CREATE TABLE korva_fin.v_finalidade_doc_pagto (
+  finalidade_doc           VARCHAR2(5),
+  descricao_finalidade_doc VARCHAR2(100),
+  codigo_banco             NUMBER(5)
+);
+CREATE TABLE korva_fin.v_finalidade_ted_pagto (
+  finalidade_ted           VARCHAR2(5),
+  descricao_finalidade_ted VARCHAR2(100),
+  codigo_banco             NUMBER(5)
+);
+CREATE TABLE korva_fin.v_comp_tipo_servico_pagto (
+  comp_tipo_servico           VARCHAR2(5),
+  descricao_comp_tipo_servico VARCHAR2(100),
+  codigo_banco                NUMBER(5)
+);

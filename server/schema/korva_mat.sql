@@ -1977,3 +1977,10 @@ CREATE TABLE korva_mat.ean_homologado (
   padrao                 NUMBER(2),
   CONSTRAINT pk_ean_homologado PRIMARY KEY (id_ean_homologado)
 );
+
+-- The supplier's account as the payment modalities read and write it back, and its PIX key.
+ALTER TABLE korva_mat.fornecedor ADD (
+  conta_corrente_fornecedor VARCHAR2(20),
+  tipo_chave                VARCHAR2(2),
+  chave_pix                 VARCHAR2(100)
+);

@@ -129,3 +129,11 @@ ALTER TABLE korva_rh.funcionario ADD cnh VARCHAR2(20);
 -- permite_prec_fora_fx_liberacao non-zero: the employee may release prices outside his release
 -- bands (the release is then marked as released outside his authority).
 ALTER TABLE korva_rh.funcionario ADD permite_prec_fora_fx_liberacao NUMBER(1);
+
+-- The INSS (GPS) payment codes a tribute row names.
+CREATE TABLE korva_rh.parametro_pagamento_inss (
+  id_parametro_pagamento_inss NUMBER(10) NOT NULL,
+  codigo                      NUMBER(10),
+  descricao                   VARCHAR2(1000),
+  CONSTRAINT pk_parametro_pagamento_inss PRIMARY KEY (id_parametro_pagamento_inss)
+);

@@ -30,6 +30,9 @@ const std::set<std::string> kFilledAtRunTime = {
     "TF_PesquisaGlobal5.Query",
     "TF_PesquisaGlobal5Report.Query",
     "TF_PesquisaGlobalXE.query",
+    "TF_Titulo_Pagar_Detalhe_Modalidade.Q_Grid",  // the grid of boleto fields, one row per configured
+    "TF_Titulo_Pagar_Detalhe.Q_Grid",             // column of the row's barcode type (the payment
+    "TF_Titulo_Pagar.Q_Grid",                     // modality form, reached through its owners)
     "TF_FiltroGlobal.Query1",     // the filter dialogs: the filtered list's statement
     "TF_FiltroGlobal2.QryTeste",
     "TF_DigitacaoPedidoDetalhe.Q_PPL_TABELA_PRECO",         // the price lookup, by each price read
