@@ -218,6 +218,9 @@ void TPaginaBanco::ConstroiTributo() {
 
 void TPaginaBanco::Liga() {
   comboForma_->OnChange = [this](TObject*) {
+    data::DataSet& linha = Linha();
+    if (EmEdicao(linha) && linha.FieldByName("DESCRICAO_MODALIDADE").AsString() != comboForma_->Text())
+      linha.FieldByName("DESCRICAO_MODALIDADE").SetValue(Variant(comboForma_->Text()));
     if (dados_.aoMudarForma) dados_.aoMudarForma(*this);
     AjustaLayout();
   };

@@ -148,3 +148,24 @@ SELECT r.sequencial_regiao_venda, a.codigo_entidade, a.codigo_representante
  WHERE r.sequencial_regiao_venda IN (1, 3);
 INSERT INTO korva_fin.regiao_usuario (sequencial_regiao_venda, usuario)
 SELECT sequencial_regiao_venda, 'KORVA' FROM korva_fin.regiao_venda WHERE sequencial_regiao_venda IN (1, 3);
+
+-- Banco do Brasil pays the company's suppliers electronically (its PagFor remittance), and its
+-- boletos are split by the FEBRABAN layout: the typed line (layout 1) and the bar code (layout 0).
+UPDATE korva_fin.banco SET remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 1;
+INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)
+  VALUES (1, 1, 'BOLETO PADRÃO FEBRABAN', 1);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  SELECT 1, 1, 1, 1, 1, 'CODIGO_BANCO', 'Banco', 1, 3 FROM dual UNION ALL
+  SELECT 2, 1, 1, 1, 2, 'MOEDA', 'Moeda', 4, 1 FROM dual UNION ALL
+  SELECT 3, 1, 1, 1, 3, 'CAMPO_LIVRE', 'Campo livre', 5, 5 FROM dual UNION ALL
+  SELECT 4, 1, 1, 1, 4, 'CAMPO_LIVRE', 'Campo livre', 11, 10 FROM dual UNION ALL
+  SELECT 5, 1, 1, 1, 5, 'CAMPO_LIVRE', 'Campo livre', 22, 10 FROM dual UNION ALL
+  SELECT 6, 1, 1, 1, 6, 'DIGITO_CODIGO_BARRA', 'Dígito', 33, 1 FROM dual UNION ALL
+  SELECT 7, 1, 1, 1, 7, 'FATOR_VENCIMENTO', 'Fator de vencimento', 34, 4 FROM dual UNION ALL
+  SELECT 8, 1, 1, 1, 8, 'VALOR_DOCUMENTO', 'Valor', 38, 10 FROM dual UNION ALL
+  SELECT 9, 1, 1, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3 FROM dual UNION ALL
+  SELECT 10, 1, 1, 0, 2, 'MOEDA', 'Moeda', 4, 1 FROM dual UNION ALL
+  SELECT 11, 1, 1, 0, 3, 'DIGITO_CODIGO_BARRA', 'Dígito', 5, 1 FROM dual UNION ALL
+  SELECT 12, 1, 1, 0, 4, 'FATOR_VENCIMENTO', 'Fator de vencimento', 6, 4 FROM dual UNION ALL
+  SELECT 13, 1, 1, 0, 5, 'VALOR_DOCUMENTO', 'Valor', 10, 10 FROM dual UNION ALL
+  SELECT 14, 1, 1, 0, 6, 'CAMPO_LIVRE', 'Campo livre', 20, 25 FROM dual;

@@ -124,3 +124,6 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, co
   VALUES (950, 'MANUTENCAO DE CAMARA FRIA', 'HR', 1, 'S', 'D');
 INSERT INTO korva_mat.codigo_atividade (codigo_atividade, descricao)
   VALUES ('1401', 'LUBRIFICACAO, LIMPEZA E REVISAO DE MAQUINAS E EQUIPAMENTOS');
+
+-- The meat packer's account as the payment modalities read it.
+UPDATE korva_mat.fornecedor SET conta_corrente_fornecedor = conta_corrente WHERE codigo_fornecedor = 61;
