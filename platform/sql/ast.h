@@ -67,6 +67,7 @@ struct Expr {
   std::unique_ptr<Over> over;
   std::vector<OrderItem> withinGroup;  // LISTAGG(...) WITHIN GROUP (ORDER BY ...)
   std::string typeName;
+  std::string dblink;  // Sequence: seq.NEXTVAL@DBLINK, upper case
   bool negated = false;
   bool distinct = false;
   bool starArg = false;
@@ -150,6 +151,7 @@ enum class StatementKind {
   CreateSequence,
   CreateView,
   CreateIndex,
+  CreateDatabaseLink,
   Drop,
   LockTable,
   SetRole,
@@ -170,7 +172,8 @@ struct Statement {
   ExprPtr where;
   // DDL
   Name objectName;  // sequence, view, index, dropped object
-  std::string objectType;  // Drop: TABLE, VIEW, SEQUENCE, INDEX
+  std::string objectType;  // Drop: TABLE, VIEW, SEQUENCE, INDEX, DATABASE LINK
+  std::string linkTarget;  // CreateDatabaseLink: the USING string (the linked database's file)
   bool orReplace = false, temporary = false, unique = false, ifExists = false;
   std::vector<ColumnDef> columnDefs;
   std::vector<Ident> primaryKey;

@@ -107,6 +107,7 @@ class StatementImpl : public Statement {
       case TranslationKind::Script:
         for (const auto& sql : translation_->script) connection_.Exec(sql, original_);
         if (translation_->changesSchema) connection_.State().ClearCache();
+        if (translation_->attachesLinks) AttachDatabaseLinks(connection_.Handle());
         break;
       case TranslationKind::NoOp: break;
       case TranslationKind::Commit: connection_.Commit(); break;
@@ -348,6 +349,8 @@ int64_t ConnectionImpl::Execute(const std::string& oracleSql,
   statement->Execute();
   return statement->RowsAffected();
 }
+
+std::string ConnectionImpl::DatabaseLink() const { return state_->link; }
 
 void ConnectionImpl::SetSessionUser(const std::string& userName) {
   state_->userName = Upper(userName);

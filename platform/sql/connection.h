@@ -91,6 +91,10 @@ class Connection {
   // a COMMIT or ROLLBACK inside a block ends the transaction.
   // The session's user: what USER returns and ALL_USERS lists (upper case; "KORVA" until set).
   virtual void SetSessionUser(const std::string& userName) = 0;
+  // The database link this connection's statements run at while a stand-in runs as called through
+  // one (name@LINK); "" for the session's own database. Stand-ins that keep session state keep
+  // the linked database's apart by it.
+  virtual std::string DatabaseLink() const = 0;
 
   // StartTransaction takes the database's write lock at once: a transaction is started to
   // write, and waits for another session's lock instead of failing at its first write. A lock

@@ -40,6 +40,7 @@ class ConnectionImpl : public Connection {
   void Check(const std::string& oracleSql) override;
   int64_t Execute(const std::string& oracleSql, const std::vector<std::pair<std::string, Variant>>& params) override;
   void SetSessionUser(const std::string& userName) override;
+  std::string DatabaseLink() const override;
   void StartTransaction() override;
   void Commit() override;
   void Rollback() override;

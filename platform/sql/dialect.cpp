@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/sql/column_types.h"
@@ -47,15 +48,19 @@ std::string SqlQuote(const std::string& text) {
   return result + "'";
 }
 
-// Advances a sequence in the database and returns the new value.
+// Advances a sequence in the database and returns the new value. A sequence of a linked
+// database is named "KEY@LINK" and lives in that database's sequence table.
 int64_t AdvanceSequence(sqlite3* db, const std::string& name) {
   sqlite3_stmt* statement = nullptr;
-  const char* sql =
-      "UPDATE korva_sequences SET last_value = CASE WHEN last_value IS NULL THEN start_value "
-      "ELSE last_value + increment END WHERE name = ?1 RETURNING last_value";
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+  const size_t at = name.find('@');
+  const std::string schema = at == std::string::npos ? "main" : name.substr(at + 1);
+  const std::string key = at == std::string::npos ? name : name.substr(0, at);
+  const std::string sql = "UPDATE \"" + schema +
+                          "\".korva_sequences SET last_value = CASE WHEN last_value IS NULL THEN start_value "
+                          "ELSE last_value + increment END WHERE name = ?1 RETURNING last_value";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
     throw EDatabaseError(sqlite3_errmsg(db));
-  sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
   int rc = sqlite3_step(statement);
   if (rc != SQLITE_ROW) {
     std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
@@ -251,7 +256,7 @@ DialectState::~DialectState() = default;
 
 std::shared_ptr<const Translation> DialectState::Cached(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
-  auto found = cache_.find(text);
+  auto found = cache_.find(link.empty() ? text : link + "@" + text);
   return found == cache_.end() ? nullptr : found->second;
 }
 
@@ -259,7 +264,7 @@ void DialectState::Store(const std::string& text, std::shared_ptr<const Translat
   std::lock_guard<std::mutex> lock(mutex_);
   // Statements built with literal values would grow the cache without bound.
   if (cache_.size() >= 4096) cache_.clear();
-  cache_[text] = std::move(translation);
+  cache_[link.empty() ? text : link + "@" + text] = std::move(translation);
 }
 
 void DialectState::ClearCache() {
@@ -350,6 +355,42 @@ void CreateTemporaryTables(sqlite3* db) {
   for (const auto& sql : ddl) Exec(db, sql);
 }
 
+bool HasDatabaseLink(sqlite3* db, const std::string& link) {
+  return !link.empty() && sqlite3_db_filename(db, link.c_str()) != nullptr;
+}
+
+void AttachDatabaseLinks(sqlite3* db) {
+  // SQLite attaches nothing inside a transaction; the links are attached by the next session.
+  if (sqlite3_get_autocommit(db) == 0) return;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name, target FROM main.korva_database_links ORDER BY name", -1, &statement,
+                         nullptr) != SQLITE_OK)
+    throw EDatabaseError(sqlite3_errmsg(db));
+  std::vector<std::pair<std::string, std::string>> links;
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    links.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                       reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+  sqlite3_finalize(statement);
+  const char* mainFile = sqlite3_db_filename(db, "main");
+  const std::filesystem::path folder =
+      mainFile && *mainFile ? std::filesystem::path(mainFile).parent_path() : std::filesystem::path();
+  for (const auto& [name, target] : links) {
+    if (HasDatabaseLink(db, name)) continue;
+    std::filesystem::path file(target);
+    if (file.is_relative()) file = folder / file;
+    // A link whose database is missing stays unattached: attaching would create an empty file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
+    if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS ?2", -1, &statement, nullptr) != SQLITE_OK)
+      throw EDatabaseError(sqlite3_errmsg(db));
+    sqlite3_bind_text(statement, 1, file.string().c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) throw EDatabaseError("database link " + name + ": " + sqlite3_errmsg(db));
+  }
+}
+
 DialectState& InstallDialect(sqlite3* db) {
   {
     std::lock_guard<std::mutex> lock(registryMutex);
@@ -377,9 +418,11 @@ DialectState& InstallDialect(sqlite3* db) {
        "PRAGMA case_sensitive_like = ON;"
        "CREATE TABLE IF NOT EXISTS main.korva_sequences (name TEXT PRIMARY KEY, start_value INTEGER NOT NULL, "
        "increment INTEGER NOT NULL, last_value INTEGER);"
-       "CREATE TABLE IF NOT EXISTS main.korva_temporary_tables (name TEXT PRIMARY KEY, ddl TEXT NOT NULL);");
+       "CREATE TABLE IF NOT EXISTS main.korva_temporary_tables (name TEXT PRIMARY KEY, ddl TEXT NOT NULL);"
+       "CREATE TABLE IF NOT EXISTS main.korva_database_links (name TEXT PRIMARY KEY, target TEXT NOT NULL);");
   CreateDictionaryViews(db, *state);
   CreateTemporaryTables(db);
+  AttachDatabaseLinks(db);
   return *state;
 }
 

@@ -39,6 +39,10 @@ class DialectState {
   int64_t userId = 100;
   std::map<std::string, int64_t> currentValues;  // CURRVAL per sequence, this session
   SequenceContext* activeSequences = nullptr;     // the statement being stepped, when it uses NEXTVAL
+  // The database link statements run at while a procedure called as name@LINK runs ("" for the
+  // session's own database): their tables and sequences are the linked database's, except the
+  // session's private temporary tables. Translations are cached per link.
+  std::string link;
 
   // sqlite3_step of `statement`, with `sequences` (nullptr when the statement uses no NEXTVAL) as
   // the active sequences while it runs; returns sqlite3_step's code.
@@ -79,8 +83,16 @@ void RefreshUserViews(sqlite3* db, const DialectState& state);
 // Creates this connection's copies of the global temporary tables recorded in the catalog.
 void CreateTemporaryTables(sqlite3* db);
 
-// Name of the table that holds the sequences, and of the catalog of global temporary tables.
+// Attaches, under its own name, every database link of the catalog whose database file exists
+// and is not attached yet; a relative file name is taken from the main database's folder.
+void AttachDatabaseLinks(sqlite3* db);
+// Whether the database link is attached to the handle (its statements can run).
+bool HasDatabaseLink(sqlite3* db, const std::string& link);
+
+// Name of the table that holds the sequences, of the catalog of global temporary tables and of
+// the catalog of database links.
 inline constexpr const char* kSequenceTable = "korva_sequences";
 inline constexpr const char* kTemporaryTableCatalog = "korva_temporary_tables";
+inline constexpr const char* kDatabaseLinkCatalog = "korva_database_links";
 
 }  // namespace korva::sql

@@ -459,6 +459,7 @@ ExprPtr Parser::ParseNameOrCall() {
       expr->kind = ExprKind::Sequence;
       expr->text = Next().upper;
       expr->parts = std::move(name);
+      if (AcceptSymbol("@")) expr->dblink = ParseIdent().name;
       return expr;
     }
     if (Peek(1).type != TokenType::Word && Peek(1).type != TokenType::Quoted) break;
@@ -963,7 +964,14 @@ Statement Parser::ParseDrop() {
   Statement statement;
   statement.kind = StatementKind::Drop;
   ExpectWord("DROP");
+  AcceptWord("PUBLIC");
   statement.objectType = ParseIdent().name;
+  if (statement.objectType == "DATABASE") {
+    ExpectWord("LINK");
+    statement.objectType = "DATABASE LINK";
+    statement.objectName = {ParseIdent()};
+    return statement;
+  }
   if (statement.objectType != "TABLE" && statement.objectType != "VIEW" && statement.objectType != "SEQUENCE" &&
       statement.objectType != "INDEX")
     Fail("DROP " + statement.objectType);
@@ -1045,6 +1053,27 @@ Statement Parser::ParseCreate() {
     statement.temporary = true;
   }
   if (AcceptWord("UNIQUE")) statement.unique = true;
+  // CREATE [PUBLIC] DATABASE LINK name [CONNECT TO user IDENTIFIED BY password] USING 'database':
+  // the linked database is a file; the account clause names no one there and is not kept.
+  if (AcceptWord("PUBLIC") || IsWord("DATABASE")) {
+    ExpectWord("DATABASE");
+    ExpectWord("LINK");
+    statement.kind = StatementKind::CreateDatabaseLink;
+    statement.objectName = {ParseIdent()};
+    if (AcceptWord("CONNECT")) {
+      ExpectWord("TO");
+      ParseIdent();
+      if (AcceptWord("IDENTIFIED")) {
+        ExpectWord("BY");
+        ParseIdent();
+      }
+    }
+    ExpectWord("USING");
+    const Token& target = Next();
+    if (target.type != TokenType::String) Fail("expected the linked database as a string");
+    statement.linkTarget = target.text;
+    return statement;
+  }
   if (AcceptWord("SEQUENCE")) {
     statement.kind = StatementKind::CreateSequence;
     statement.objectName = ParseName();

@@ -32,6 +32,7 @@ struct Translation {
   std::string sqlite;
   std::vector<std::string> script;
   bool changesSchema = false;
+  bool attachesLinks = false;  // CREATE DATABASE LINK: attach the catalog's links after the script
   // Distinct parameter names in order of first appearance; "$NAME" for block variables.
   std::vector<std::string> paramNames;
   // What each parameter meets: Integer/Float for a NUMBER, Date for a DATE, else Unknown.

@@ -172,7 +172,11 @@ class Translator {
   std::vector<ColumnInfo> TableColumns(const std::string& sqliteName, const std::string& dblink,
                                        const std::string& fullName);
   std::string ResolveTableName(const Name& name, const std::string& dblink);
-  std::string ResolveSequence(const Name& name);
+  // The database link a table is read at: its own, else the one statements run at (but for the
+  // session's temporary tables); an unattached link fails.
+  std::string TableLink(const std::string& dblink, const std::string& sqliteName);
+  bool IsTemporaryTable(const std::string& sqliteName);
+  std::string ResolveSequence(const Name& name, const std::string& dblink);
 
   // expressions
   Value Emit(const Expr& expr, const Scope& scope);
@@ -249,6 +253,27 @@ std::vector<ColumnInfo> Translator::TableColumns(const std::string& sqliteName, 
 
 // The SQLite name of a table: "schema.object"; an unqualified name that is no table of its own
 // finds the one schema that has it, as a public synonym would.
+std::string Translator::TableLink(const std::string& dblink, const std::string& sqliteName) {
+  std::string link = dblink;
+  if (link.empty() && !state_.link.empty() && !IsTemporaryTable(sqliteName)) link = state_.link;
+  if (!link.empty() && !HasDatabaseLink(db_, link))
+    Fail("ORA-02019: connection description for remote database not found: " + link, 2019);
+  return link;
+}
+
+// The session's private temporary tables stay the session's own at a database link.
+bool Translator::IsTemporaryTable(const std::string& sqliteName) {
+  sqlite3_stmt* statement = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE", -1, &statement,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
+    found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+  }
+  return found;
+}
+
 std::string Translator::ResolveTableName(const Name& name, const std::string& dblink) {
   if (name.size() > 2) Fail("ORA-00942: table or view does not exist: " + JoinName(name), 942);
   std::string sqliteName;
@@ -275,21 +300,26 @@ std::string Translator::ResolveTableName(const Name& name, const std::string& db
   return sqliteName;
 }
 
-std::string Translator::ResolveSequence(const Name& name) {
+// A sequence's key; one of a linked database (its own link, or the one statements run at) is
+// "KEY@LINK", which NEXTVAL advances in that database.
+std::string Translator::ResolveSequence(const Name& name, const std::string& dblink) {
   std::string key = SequenceKey(name);
+  const std::string link = dblink.empty() ? state_.link : dblink;
+  if (!link.empty() && !HasDatabaseLink(db_, link))
+    Fail("ORA-02019: connection description for remote database not found: " + link, 2019);
+  const std::string table = (link.empty() ? std::string("main") : QuoteIdent(link)) + ".korva_sequences";
   sqlite3_stmt* statement = nullptr;
-  const char* sql =
-      "SELECT name FROM main.korva_sequences WHERE name = ?1 UNION ALL "
-      "SELECT name FROM main.korva_sequences WHERE name LIKE '%.' || ?1";
+  const std::string sql = "SELECT name FROM " + table + " WHERE name = ?1 UNION ALL SELECT name FROM " + table +
+                          " WHERE name LIKE '%.' || ?1";
   std::vector<std::string> found;
-  if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
       found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
   }
-  if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key, 2289);
-  return found.front();
+  if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key + (link.empty() ? "" : "@" + link), 2289);
+  return link.empty() ? found.front() : found.front() + "@" + link;
 }
 
 // ---- expressions ----
@@ -445,7 +475,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       Fail("ORA-00900: " + expr.text + " (hierarchical query) is not supported", 900);
     }
     case ExprKind::Sequence: {
-      std::string key = ResolveSequence(expr.parts);
+      std::string key = ResolveSequence(expr.parts, expr.dblink);
       out_.usesSequences = true;
       if (expr.text == "NEXTVAL")
         return Value{"ORA_NEXTVAL(" + QuoteString(key) + ", " + std::to_string(sequenceSlot_++) + ")",
@@ -762,11 +792,12 @@ std::string Translator::EmitFromItem(const FromItem& item, Scope& scope, const S
   switch (item.kind) {
     case FromKind::Table: {
       std::string sqliteName = ResolveTableName(item.name, item.dblink);
+      const std::string link = TableLink(item.dblink, sqliteName);
       table.fullName = Upper(sqliteName);
       table.objectName = Upper(item.name.back().name);
-      table.columns = TableColumns(sqliteName, item.dblink, sqliteName);
+      table.columns = TableColumns(sqliteName, link, sqliteName);
       table.columnsKnown = !table.columns.empty();
-      std::string sql = (item.dblink.empty() ? "" : QuoteIdent(item.dblink) + ".") + QuoteIdent(sqliteName);
+      std::string sql = (link.empty() ? "" : QuoteIdent(link) + ".") + QuoteIdent(sqliteName);
       table.qualifier = item.hasAlias ? QuoteIdent(item.alias.name) : QuoteIdent(sqliteName);
       scope.tables.push_back(std::move(table));
       return sql + aliasSql;
@@ -1066,12 +1097,13 @@ Translator::QueryResult Translator::EmitSelect(const Select& select, const Scope
 ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   ScopeTable table;
   std::string sqliteName = ResolveTableName(ref.name, ref.dblink);
-  sqlName = (ref.dblink.empty() ? "" : QuoteIdent(ref.dblink) + ".") + QuoteIdent(sqliteName);
+  const std::string link = TableLink(ref.dblink, sqliteName);
+  sqlName = (link.empty() ? "" : QuoteIdent(link) + ".") + QuoteIdent(sqliteName);
   table.fullName = Upper(sqliteName);
   table.objectName = Upper(ref.name.back().name);
   table.alias = ref.hasAlias ? ref.alias.name : "";
   table.qualifier = ref.hasAlias ? QuoteIdent(ref.alias.name) : QuoteIdent(sqliteName);
-  table.columns = TableColumns(sqliteName, ref.dblink, sqliteName);
+  table.columns = TableColumns(sqliteName, link, sqliteName);
   table.columnsKnown = !table.columns.empty();
   if (!table.columnsKnown) Fail("ORA-00942: table or view does not exist: " + JoinName(ref.name), 942);
   return table;
@@ -1225,6 +1257,13 @@ Translation Translator::EmitDdl(const ast::Statement& statement) {
                             QuoteString(SequenceKey(statement.objectName)) + ", " + std::to_string(statement.start) +
                             ", " + std::to_string(statement.increment) + ", NULL)");
       break;
+    case StatementKind::CreateDatabaseLink:
+      // Recorded in the catalog, then attached (here and by every session that opens later).
+      out_.script.push_back("INSERT INTO main.korva_database_links (name, target) VALUES (" +
+                            QuoteString(statement.objectName.front().name) + ", " +
+                            QuoteString(statement.linkTarget) + ")");
+      out_.attachesLinks = true;
+      break;
     case StatementKind::CreateView: {
       QueryResult query = EmitSelect(*statement.select, nullptr);
       std::string name = SqliteTableName(statement.objectName);
@@ -1248,8 +1287,12 @@ Translation Translator::EmitDdl(const ast::Statement& statement) {
     }
     case StatementKind::Drop: {
       std::string name = SqliteTableName(statement.objectName);
-      if (statement.objectType == "SEQUENCE") {
-        std::string key = ResolveSequence(statement.objectName);
+      if (statement.objectType == "DATABASE LINK") {
+        const std::string link = statement.objectName.front().name;
+        if (HasDatabaseLink(db_, link)) out_.script.push_back("DETACH DATABASE " + QuoteIdent(link));
+        out_.script.push_back("DELETE FROM main.korva_database_links WHERE name = " + QuoteString(link));
+      } else if (statement.objectType == "SEQUENCE") {
+        std::string key = ResolveSequence(statement.objectName, "");
         out_.script.push_back("DELETE FROM main.korva_sequences WHERE name = " + QuoteString(key));
       } else {
         out_.script.push_back("DROP " + statement.objectType + " " + name);

@@ -108,12 +108,75 @@ std::string ItemPedidoDestino(bool remoto) {
          restricao;
 }
 
-const char* const kMovimentaLocal =
-    "BEGIN\n"
-    "  UPDATE korva_ven.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino\n"
-    "   WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-    "  korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote);\n"
-    "END;";
+namespace {
+
+// The copy of a box of one database into the other (`de` and `para`: "" local, "@MASTER" the
+// master), attached to the destination item, then its removal where it was.
+std::string CopiaCaixa(const std::string& de, const std::string& para) {
+  return "    INSERT INTO korva_ven.item_pedido_lote" + para +
+         " (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, numero_caixa,\n"
+         "           data_producao, sequencial_produto, quantidade, data_movimentacao, peso_embalagem, distribuido,\n"
+         "           id_lote_validade, id_item_prateleira, codigo_almoxarifado, sequencial_conta_corrente,\n"
+         "           data_devolucao, id_item_recepcao_produto, id_item_saida_produto, conta_corrente_cancelada,\n"
+         "           liberado, usuario_criacao)\n"
+         "    SELECT korva_ven.sq_item_pedido_lote.nextval" + para +
+         ", :seq_item_pedido_destino, l.id_lote, l.peso, l.numero_caixa,\n"
+         "           l.data_producao, l.sequencial_produto, l.quantidade, l.data_movimentacao, l.peso_embalagem,\n"
+         "           l.distribuido, l.id_lote_validade, l.id_item_prateleira, l.codigo_almoxarifado, NULL,\n"
+         "           NULL, NULL, NULL, NULL, 1, user\n"
+         "      FROM korva_ven.item_pedido_lote" + de + " l WHERE l.id_item_pedido_lote = :id_item_pedido_lote;\n"
+         "    DELETE FROM korva_ven.item_pedido_lote" + de + " WHERE id_item_pedido_lote = :id_item_pedido_lote;\n";
+}
+
+// Replication mode on (or off) in the local database and at the master.
+std::string Replicacao(const char* modo) {
+  return std::string("KORVA.PKG_RPL.") + modo + "_REPLICATION_MODE;\n    KORVA.PKG_RPL." + modo +
+         "_REPLICATION_MODE@MASTER;\n";
+}
+
+}  // namespace
+
+std::string Movimenta(const std::string& tipoOrigem, const std::string& tipoDestino) {
+  if (tipoOrigem == "LOCAL" && tipoDestino == "LOCAL")
+    return "BEGIN\n"
+           "  UPDATE korva_ven.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino\n"
+           "   WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+           "  korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote);\n"
+           "END;";
+  if (tipoOrigem != "LOCAL" && tipoDestino != "LOCAL")
+    return "BEGIN\n"
+           "  BEGIN\n"
+           "    KORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+           "    UPDATE korva_ven.item_pedido_lote@MASTER SET sequencial_item_pedido = :seq_item_pedido_destino\n"
+           "     WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+           "    korva_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao@master(:id_item_pedido_lote);\n"
+           "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+           "  EXCEPTION WHEN OTHERS THEN\n"
+           "    KORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+           "    RAISE;\n"
+           "  END;\n"
+           "END;";
+  const bool paraMestre = tipoDestino != "LOCAL";
+  return "BEGIN\n"
+         "  BEGIN\n"
+         "    " + Replicacao("ENABLE") +
+         CopiaCaixa(paraMestre ? "" : "@MASTER", paraMestre ? "@MASTER" : "") + "    " + Replicacao("DISABLE") +
+         "  EXCEPTION WHEN OTHERS THEN\n"
+         "    " + Replicacao("DISABLE") +
+         "    RAISE;\n"
+         "  END;\n"
+         "END;";
+}
+
+std::string AtualizaItens(int chave, bool marcaExpedido, bool remoto) {
+  const std::string link = remoto ? "@MASTER" : "";
+  std::string bloco = "  FOR r IN (SELECT numero FROM korva.clausula_in WHERE chave = " + std::to_string(chave) +
+                      ") LOOP\n";
+  if (marcaExpedido)
+    bloco += "    UPDATE korva_ven.item_pedido" + link + " SET expedido = 1 WHERE sequencial_item_pedido = r.numero;\n";
+  bloco += "    korva_ven.pkg_item_pedido_lote.atualiza_item_pedido" + link + "(r.numero);\n  END LOOP;\n";
+  return bloco;
+}
 
 const char* const kSituacaoPedido = "SELECT SITUACAO FROM korva_ven.PEDIDO WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
 

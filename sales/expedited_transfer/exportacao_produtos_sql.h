@@ -21,8 +21,14 @@ std::string VerificaSimilar(bool remoto);
 // The destination order's item matching box product :sequencial_produto_expedido, as the item,
 // a composition child or a grandchild of its product (item :sequencial_item_pedido, 0 any).
 std::string ItemPedidoDestino(bool remoto);
-// The move of one box (:id_item_pedido_lote) to item :seq_item_pedido_destino of the same database.
-extern const char* const kMovimentaLocal;
+// The move of one box (:id_item_pedido_lote) to item :seq_item_pedido_destino, by the kinds of the
+// source and destination orders ("LOCAL" or "REMOTO"): re-attached within one database, or copied
+// into the other (a new key of its sequence) and removed where it was, with the replication mode
+// on in both while it moves.
+std::string Movimenta(const std::string& tipoOrigem, const std::string& tipoDestino);
+// The block lines that recompute the items of IN-list set `chave` from their boxes (at the master
+// when `remoto`), marking them expedited first when asked.
+std::string AtualizaItens(int chave, bool marcaExpedido, bool remoto);
 
 extern const char* const kSituacaoPedido;
 extern const char* const kGeraConsistencia;

@@ -1,11 +1,10 @@
 #include "sales/expedited_transfer/f_exportacao_produtos_expedidos.h"
 
-#include <sqlite3.h>
-
 #include "frame/search/pesquisa_global2.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/data/database.h"
+#include "platform/sql/dialect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 #include "sales/expedited_transfer/exportacao_produtos_sql.h"
@@ -19,7 +18,7 @@ namespace {
 
 // Orders of the master database are looked for only when its link is attached to the session.
 bool BancoMestreLigado() {
-  return sqlite3_db_filename(data::DatabaseByName("Data_Base").Connection().Handle(), "MASTER") != nullptr;
+  return sql::HasDatabaseLink(data::DatabaseByName("Data_Base").Connection().Handle(), "MASTER");
 }
 
 std::unique_ptr<data::Query> Consulta(const std::string& sql, const ParametrosSql& parametros) {

@@ -1,8 +1,9 @@
 // The move of expedited boxes between two orders: each selected box re-attached to the first
 // matching item of the other order (the item's product, or one of its composition children or
 // grandchildren), the item quantities of both orders recomputed from their boxes, the reception
-// consistency of the box cleared, and one control record per box and pair of orders. The whole
-// selection is one transaction.
+// consistency of the box cleared, and one control record per box and pair of orders. Either order
+// may be one of the master database (reached through the database link MASTER), where the box
+// is copied to and removed from the other database. The whole selection is one transaction.
 #include "frame/korva_clausula_in.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -29,16 +30,6 @@ void Executa(const std::string& sql, const ParametrosSql& parametros) {
 void Erro(const std::string& texto) {
   MessageDlg(texto, mtError, {mbOK});
   Abort();
-}
-
-// The items of an IN-list set recomputed from their boxes; the destination's are marked expedited.
-std::string AtualizaItens(int chave, bool marcaExpedido) {
-  std::string bloco = "  FOR r IN (SELECT numero FROM korva.clausula_in WHERE chave = " + std::to_string(chave) +
-                      ") LOOP\n";
-  if (marcaExpedido)
-    bloco += "    UPDATE korva_ven.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = r.numero;\n";
-  bloco += "    korva_ven.pkg_item_pedido_lote.atualiza_item_pedido(r.numero);\n  END LOOP;\n";
-  return bloco;
 }
 
 }  // namespace
@@ -82,18 +73,14 @@ void TF_ExportacaoProdutosExpedidos::TransfereEtiquetas(TDBGrid& origem, TDBGrid
       Erro("Não é permitido exportar caixas de Pedidos já Faturados!");
   }
 
-  // Moving boxes to or from the master database needs its replication packages through the
-  // database link, which this session does not reach.
-  if (tipoOrigem != "LOCAL" || tipoDestino != "LOCAL")
-    throw Exception("Transferência de caixas com o banco de dados mestre (MASTER) não disponível.");
   fonte.DisableControls();
   data::Database& banco = data::DatabaseByName("Data_Base");
   const bool propria = !banco.InTransaction();
   const std::vector<data::Bookmark> selecionadas = origem.SelectedRows().ItemList();
   try {
     if (propria) banco.StartTransaction();
-    const std::string movimenta = exportacao_sql::kMovimentaLocal;
-    const std::string itemDestinoSql = exportacao_sql::ItemPedidoDestino(false);
+    const std::string movimenta = exportacao_sql::Movimenta(tipoOrigem, tipoDestino);
+    const std::string itemDestinoSql = exportacao_sql::ItemPedidoDestino(tipoDestino != "LOCAL");
     const bool geraConsistencia =
         AbreConsulta(exportacao_sql::kGeraConsistencia, {{"sequencial_pedido", Variant(pedidoOrigem)}})
             ->FieldByName("GERA_CONSISTENCIA_ENTRADA")
@@ -129,8 +116,9 @@ void TF_ExportacaoProdutosExpedidos::TransfereEtiquetas(TDBGrid& origem, TDBGrid
     }
     if (moveu) {
       std::string bloco = "BEGIN\n";
-      if (!executandoDevolucao && !executandoCancelamentoNFe) bloco += AtualizaItens(kItensOrigem, false);
-      bloco += AtualizaItens(kItensDestino, true);
+      if (tipoOrigem == "LOCAL" && !executandoDevolucao && !executandoCancelamentoNFe)
+        bloco += exportacao_sql::AtualizaItens(kItensOrigem, false, false);
+      bloco += exportacao_sql::AtualizaItens(kItensDestino, true, tipoDestino != "LOCAL");
       bloco += "END;";
       Executa(bloco, {});
     }

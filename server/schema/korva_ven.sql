@@ -3047,6 +3047,19 @@ CREATE TABLE korva_ven.controle_etiqueta (
 );
 CREATE SEQUENCE korva_ven.sq_controle_etiqueta START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- What a box carries from one database to the other when it moves between orders: its lot of
+-- validity and shelf, when it came back, the reception and current account that took it,
+-- whether it is released (liberado 1) and who created it.
+ALTER TABLE korva_ven.item_pedido_lote ADD (
+  id_lote_validade         NUMBER(10),
+  id_item_prateleira       NUMBER(10),
+  data_devolucao           DATE,
+  id_item_recepcao_produto NUMBER(10),
+  conta_corrente_cancelada NUMBER(10),
+  liberado                 NUMBER(1),
+  usuario_criacao          VARCHAR2(30)
+);
+
 -- The reception-consistency records of an order's boxes (orders of categories that check what
 -- the customer receives, categoria_pedido.gera_consistencia_entrada 1).
 CREATE TABLE korva_ven.consistencia_item_recepcao (

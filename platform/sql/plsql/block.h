@@ -62,6 +62,7 @@ struct Statement {
   std::string cursorName;
   StatementList body;
   ast::Name name;
+  std::string dblink;  // Call: name@DBLINK, the procedure run at the linked database (upper case)
   std::vector<ast::ExprPtr> args;
   std::vector<std::string> argNames;  // named notation (p => v); empty entries for positional
   std::unique_ptr<ast::Statement> sql;  // Sql and ForQuery (a SELECT)

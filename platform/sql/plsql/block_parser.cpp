@@ -270,6 +270,7 @@ class BlockParser {
     }
     statement->kind = StatementKind::Call;
     statement->name = std::move(name);
+    if (parser_.AcceptSymbol("@")) statement->dblink = parser_.ParseIdent().name;
     if (parser_.AcceptSymbol("(") && !parser_.AcceptSymbol(")")) {
       do {
         std::string argName;

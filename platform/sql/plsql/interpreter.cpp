@@ -475,6 +475,22 @@ class Interpreter : public VariableResolver {
     frames_.pop_back();
   }
 
+  // Runs a procedure at a database link: the statements it runs meanwhile are the linked
+  // database's (the link stays set for procedures it calls in turn).
+  void RunAt(const std::string& link, const std::function<void()>& run) {
+    DialectState& state = connection_.State();
+    if (link.empty() || link == state.link) return run();
+    const std::string previous = state.link;
+    state.link = link;
+    try {
+      run();
+    } catch (...) {
+      state.link = previous;
+      throw;
+    }
+    state.link = previous;
+  }
+
   void RunCall(const Statement& statement) {
     std::string name = ast::JoinName(statement.name);
     if (name == "RAISE_APPLICATION_ERROR") {
@@ -517,7 +533,9 @@ class Interpreter : public VariableResolver {
         targets[index] = &arg;
       }
     }
-    if (!checking_) procedure->run(connection_.State().Inner(), args);
+    if (!statement.dblink.empty() && !HasDatabaseLink(connection_.Handle(), statement.dblink))
+      Fail("ORA-02019: connection description for remote database not found: " + statement.dblink);
+    if (!checking_) RunAt(statement.dblink, [&] { procedure->run(connection_.State().Inner(), args); });
     for (size_t i = 0; i < targets.size(); ++i)
       if (targets[i]) Assign(*targets[i], args[i]);
   }
