@@ -11,6 +11,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/importacao_xml_entrada.h"
+#include "sales/expedited_transfer/f_devolucao_exportacao_produtos_manual.h"
 #include "sales/order_list/f_digitacao_pedido.h"
 #include "sales/reinvoicing/pedido_refaturamento_boletim.h"
 #include "sales/returns/f_motivo_devolucao.h"
@@ -85,6 +86,15 @@ KORVA_EXPORT void ex_solicita_alteracao_limite_credito(void* /*unused*/, bool mo
     F_Solicita_Alteracao_Limite_Credito =
         korva::CreateOwned<korva::TF_Solicita_Alteracao_Limite_Credito>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_Solicita_Alteracao_Limite_Credito, modal);
+  });
+}
+
+// The manual export of expedited quantities on the orders the host lists in IN-list 0 (those a
+// goods return posted), as the goods-return wizard opens it: modally, whatever `modal` says.
+KORVA_EXPORT void ex_devolucao_exportacao_produtos_manual(void* /*unused*/, bool /*modal*/) {
+  korva::GuardExport([] {
+    korva::InicializaModulo();
+    korva::sales::ExibeDevolucaoExportacaoProdutosManual();
   });
 }
 

@@ -264,7 +264,7 @@ void TF_ExportacaoProdutosExpedidos::Pesquisa(TCurrencyEdit& campo, const std::s
                                               const std::function<void()>& verifica) {
   if (Visible) campo.SetFocus();
   auto pesquisa = CreateForm<TF_PesquisaGlobal2>();
-  const Variant escolhido = pesquisa->Open(sql, 1, 1, 1, pgWordSearch);
+  const Variant escolhido = pesquisa->Open(sql, 1, 1, 4, pgWordSearch);
   if (escolhido.IsNullOrEmpty()) return;
   campo.SetValue(escolhido.AsDouble());
   verifica();

@@ -104,6 +104,8 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
       {"faturel", "ex_layout_nota_fiscal", "TF_LayoutNotaFiscal", "close\n", {}},
       {"faturel", "ex_motivo_devolucao", "TF_MotivoDevolucao", "close\n", {}},
       {"faturel", "ex_solicita_alteracao_limite_credito", "TF_Solicita_Alteracao_Limite_Credito", "close\n", {}},
+      {"faturel", "ex_devolucao_exportacao_produtos_manual", "TF_DevolucaoExportacaoProdutosManual", "close\n",
+       {"--lista", "0=4"}},
       {"notarel", "Ex_F_NotasFiscais", "TF_NotasFiscais", "close\n", {}},
   };
   for (const auto& tela : telas) {

@@ -306,14 +306,17 @@ namespace {
 
 // The database the statements are checked on: the schema, the demo rows (the forms' creation
 // reads the demo company's settings) and the work tables the code creates for itself, made once
-// per process.
+// per process; the master database (the schema alone) is its link MASTER, so that statements on
+// the master are checked on its schema too.
 const std::string& StatementDatabase() {
   struct Database {
     TempDir dir;
     std::string path = dir.File("statements.db");
     Database() {
       CreateSchemaDatabase(path, true);
+      CreateSchemaDatabase(dir.File("master.db"), false);
       std::unique_ptr<sql::Connection> connection = server::OpenDatabase(path);
+      connection->Execute("CREATE DATABASE LINK MASTER USING 'master.db'");
       for (const SourceStatement& statement : StatementsOfTheCode()) {
         if (!statement.createsTable) continue;
         try {
