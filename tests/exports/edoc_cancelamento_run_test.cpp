@@ -1,8 +1,9 @@
 // The electronic-document manager played through the shipped libfaturel.so with korva-host run on
 // the demo database, against the document service's stand-in: the invoiced load list's notes are
 // sent from the invoicing screen's "eDoc", their XML exported into a folder, their e-mail re-sent
-// to the customers' billing addresses and the notes cancelled with a justification; and a manual
-// invoice of the manual-invoice list is handled the same way from its own "eDoc".
+// to the customers' billing addresses and the notes cancelled with a justification; a manual
+// invoice of the manual-invoice list is handled the same way from its own "eDoc"; and a note
+// cancelled for a new invoice moves its expedited boxes to the new order on the transfer screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -149,6 +150,57 @@ TEST_F(EdocCancelamentoRunTest, FromTheManualInvoiceListAnAuthorisedNoteIsExport
   EXPECT_NE(db_.Sql("SELECT id_nota_fiscal, situacao FROM korva_nfe.nota_fiscal ORDER BY id_nota_fiscal")
                 .find("1\tC\n2\tA\n3\tA"),
             std::string::npos);
+}
+
+// A note whose order was shipped by reader is cancelled for a new invoice: in the cancellation the
+// clerk names the order the goods go to and "Transferir Expedição" opens the expedited box
+// transfer, which moves the note's boxes to that order as it shows; closed, the transfer is
+// finished and the note is cancelled.
+TEST_F(EdocCancelamentoRunTest, ANoteCancelledForANewInvoiceMovesItsBoxesToTheNewOrder) {
+  // Maria da Silva's picanha (order 3, note 3) left in two boxes the expedition read.
+  db_.Sql("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+          "numero_caixa, peso, quantidade) SELECT korva_ven.sq_item_pedido_lote.NEXTVAL, 5, 1, 'CX-MS-' || n, 2.1, 1 "
+          "FROM (SELECT 1 n FROM dual UNION ALL SELECT 2 FROM dual)");
+  auto run = Faturamento(std::string("grid DBTVRomaneio mark 1\n"
+                                     "grid DBTVRomaneio mark 2\n"
+                                     "click btnCancela\n"
+                                     "message Yes Deseja realmente Cancelar esta(s) NFe(s)?\n"
+                                     "form TF_eDocCancelamento\n"
+                                     "click rdbNovoFaturamento\n"
+                                     "type edtPedidoDestino = 5\n"
+                                     "click btnTranferenciaExpedicao\n"
+                                     "form TF_ExportacaoProdutosExpedidos\n"
+                                     "expect lblPedidoOrigem = Maria da Silva\n"
+                                     "expect lblPedidoDestino = Frigo Sul Distribuidora Ltda\n"
+                                     "expect nedtPedOrigem = 3\n"
+                                     "expect cxGridOrigem = 0\n"
+                                     "expect cxGridDestino = 2\n"
+                                     "close\n"
+                                     "message OK Transferência Concluída\n"
+                                     "form TF_eDocCancelamento\n"
+                                     "expect ckbRealizaTransferencia = on\n"
+                                     "type MemoJustificativaCancelamento = ") +
+                         kJustificativa +
+                         "\n"
+                         "click B_OK\n"
+                         "form TF_eDoc\n"
+                         "expect RichProgresso ~ homologado\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The boxes are on order 5's picanha item, which is marked shipped and counts them; one control
+  // record per box.
+  EXPECT_EQ(db_.Sql("SELECT numero_caixa, sequencial_item_pedido FROM korva_ven.item_pedido_lote "
+                    "WHERE numero_caixa LIKE 'CX-MS-%' ORDER BY 1"),
+            "NUMERO_CAIXA\tSEQUENCIAL_ITEM_PEDIDO\nCX-MS-1\t7\nCX-MS-2\t7\n");
+  EXPECT_EQ(db_.Sql("SELECT quantidade_expedido, quantidade_peso, expedido FROM korva_ven.item_pedido "
+                    "WHERE sequencial_item_pedido = 7"),
+            "QUANTIDADE_EXPEDIDO\tQUANTIDADE_PESO\tEXPEDIDO\n2\t4.2\t1\n");
+  EXPECT_EQ(db_.Sql("SELECT numero_caixa, sequencial_pedido_origem, sequencial_pedido_destino, usuario_transferencia "
+                    "FROM korva_ven.controle_etiqueta ORDER BY 1"),
+            "NUMERO_CAIXA\tSEQUENCIAL_PEDIDO_ORIGEM\tSEQUENCIAL_PEDIDO_DESTINO\tUSUARIO_TRANSFERENCIA\n"
+            "CX-MS-1\t3\t5\tKORVA\nCX-MS-2\t3\t5\tKORVA\n");
+  EXPECT_EQ(db_.Sql("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 3"), "SITUACAO\nC\n");
+  EXPECT_EQ(service_.Resposta(Chaves().at(2)).situacao, "CANCELADA");
+  EXPECT_EQ(service_.Resposta(Chaves().at(0)).situacao, "AUTORIZADA");
 }
 
 }  // namespace
