@@ -1,4 +1,6 @@
 // The paying bank of the modality row (header panel) and the supplier update of the toolbar.
+#include <cmath>
+
 #include "finance/modality/chave_pix.h"
 #include "finance/modality/f_titulo_pagar_detalhe_modalidade.h"
 #include "finance/payables/f_titulo_pagar_detalhe.h"
@@ -128,7 +130,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor(const Variant& 
   data::Query& linha = Linha();
   const auto numero = [&linha](const char* coluna) {
     const data::Field& campo = linha.FieldByName(coluna);
-    return campo.IsNull() || Trim(campo.AsString()).empty() ? Variant() : Variant(StrToFloat(Trim(campo.AsString())));
+    if (campo.IsNull() || Trim(campo.AsString()).empty()) return Variant();
+    // Codes and account numbers are whole numbers; a text that is not one is refused by StrToFloat.
+    const double valor = StrToFloat(Trim(campo.AsString()));
+    return valor == std::floor(valor) ? Variant(static_cast<long long>(valor)) : Variant(valor);
   };
   const auto texto = [&linha](const char* coluna) { return Variant(linha.FieldByName(coluna).AsString()); };
   const std::string anterior =

@@ -222,7 +222,7 @@ void TPaginaBanco::Liga() {
     if (EmEdicao(linha) && linha.FieldByName("DESCRICAO_MODALIDADE").AsString() != comboForma_->Text())
       linha.FieldByName("DESCRICAO_MODALIDADE").SetValue(Variant(comboForma_->Text()));
     if (dados_.aoMudarForma) dados_.aoMudarForma(*this);
-    AjustaLayout();
+    form_.AjustaLayoutModalidade();
   };
   edtBancoCredito_->OnExit = [this](TObject*) { BancoCreditoExit(); };
   btnBancoCredito_->OnClick = [this](TObject*) { PesquisaBanco(edtBancoCredito_); };

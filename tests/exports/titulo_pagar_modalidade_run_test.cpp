@@ -26,7 +26,8 @@ class TituloPagarModalidadeRunTest : public testing::Test {
             "TRUNC(SYSDATE) + 20, 500, 1, USER, 'N', 500)");
   }
 
-  test::ProcessResult Run(const std::string& script) {
+  // The payable opened from the list and a new modality row of paying bank `banco`.
+  test::ProcessResult Run(const std::string& banco, const std::string& script) {
     return db_.Run(test::FaturelLibrary(), "ex_titulo_pagar",
                    "form TF_Titulo_Pagar\n"
                    "grid DBGrid1 row 1\n"
@@ -35,17 +36,17 @@ class TituloPagarModalidadeRunTest : public testing::Test {
                    "page PageControl1 = Modalidade Pagamento\n"
                    "click b_AdicionaModalidade\n"
                    "form TF_Titulo_Pagar_Detalhe_Modalidade\n"
-                   "type DBEdit2 = 1\n"
-                   "expect DBText2 = Banco do Brasil\n"
-                   "select dbFormaLancamento = Pagamento de Títulos de outros Bancos\n" +
-                       script);
+                   "type DBEdit2 = " +
+                       banco + "\n" + script);
   }
 
   test::HostDatabase db_;
 };
 
 TEST_F(TituloPagarModalidadeRunTest, ABoletoIsPaidByItsTypedLine) {
-  auto run = Run(std::string("expect dbeFavorecidoBB = Frigorífico Boi Gordo Ltda\n"
+  auto run = Run("1", std::string("expect DBText2 = Banco do Brasil\n"
+                                  "select dbFormaLancamento = Pagamento de Títulos de outros Bancos\n"
+                                  "expect dbeFavorecidoBB = Frigorífico Boi Gordo Ltda\n"
                              // The supplier's bank was already the row's: the type is chosen by hand.
                              "type dbtCodBancoFornBB = 1\n"
                              "expect lblBancoForn = Banco do Brasil\n"
@@ -78,18 +79,16 @@ TEST_F(TituloPagarModalidadeRunTest, ABoletoIsPaidByItsTypedLine) {
 }
 
 TEST_F(TituloPagarModalidadeRunTest, APayingBankThatDoesNotPayElectronicallyIsRefused) {
-  auto run = db_.Run(test::FaturelLibrary(), "ex_titulo_pagar",
-                     "form TF_Titulo_Pagar\n"
-                     "grid DBGrid1 row 1\n"
-                     "click B_Altera\n"
-                     "form TF_Titulo_Pagar_Detalhe\n"
-                     "page PageControl1 = Modalidade Pagamento\n"
-                     "click b_AdicionaModalidade\n"
-                     "form TF_Titulo_Pagar_Detalhe_Modalidade\n"
-                     "type DBEdit2 = 237\n"
-                     "message OK Banco não Localizado! Por favor, verifique!\n"
-                     "close\n");
-  EXPECT_NE(run.output.find("Banco não Localizado! Por favor, verifique!"), std::string::npos) << run.output;
+  auto run = Run("237", "message OK Banco não Localizado! Por favor, verifique!\n"
+                        "close\n"
+                        "message No Dados alterados. Deseja gravar o registro?\n"
+                        "form TF_Titulo_Pagar_Detalhe\n"
+                        "expect DBGrid3 = 0\n"
+                        "click B_Grava\n"
+                        "form TF_Titulo_Pagar\n"
+                        "click B_Sair\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT COUNT(*) FROM korva_fin.titulo_pagar_modalidade"), "COUNT(*)\n0\n");
 }
 
 }  // namespace
