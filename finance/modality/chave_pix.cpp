@@ -39,23 +39,39 @@ void ChecaChavePix(const std::string& tipo, std::string& chave) {
   chave = UpperCase(chave);
 }
 
+namespace {
+
+// The key as typed: the memo's text without the line end it reports after its last line.
+std::string TextoChave(const TDBMemo& chave) {
+  std::string texto = chave.Text();
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+  return texto;
+}
+
+}  // namespace
+
 void LigaChavePix(TDBRadioGroup& tipo, TDBMemo& chave, bool limpaAoMudar) {
   tipo.OnClick = [&tipo, &chave, limpaAoMudar](TObject*) {
     chave.MaxLength = LimiteChavePix(tipo.Value());
     if (limpaAoMudar) chave.UserSetText("");
   };
   chave.OnKeyPress = [&tipo, &chave](TObject*, char& tecla) {
-    std::string texto = chave.Text();
+    std::string texto = TextoChave(chave);
     if (!AceitaTeclaChavePix(tipo.Value(), texto, tecla)) {
       tecla = 0;
       return;
     }
-    if (texto != chave.Text()) chave.UserSetText(texto);
+    if (texto != TextoChave(chave)) chave.UserSetText(texto);
   };
+  // The memo has written its text into the key when its exit runs: the upper-case key goes to the
+  // row itself.
   chave.OnExit = [&tipo, &chave](TObject*) {
-    std::string texto = chave.Text();
+    std::string texto = TextoChave(chave);
     ChecaChavePix(tipo.Value(), texto);
-    if (texto != chave.Text()) chave.UserSetText(texto);
+    data::DataSet* linha = chave.DataSource() == nullptr ? nullptr : chave.DataSource()->GetDataSet();
+    if (linha == nullptr || texto == TextoChave(chave)) return;
+    if (linha->State() != data::dsEdit && linha->State() != data::dsInsert) linha->Edit();
+    linha->FieldByName(chave.DataField()).SetValue(Variant(texto));
   };
 }
 

@@ -1,6 +1,7 @@
 #include "finance/modality/contas_tributos.h"
 
 #include <cmath>
+#include <utility>
 
 #include "frame/utils/check_digits.h"
 #include "platform/base/exceptions.h"
@@ -67,6 +68,92 @@ void ChecaBlocoLinhaDigitavel(const std::string& bloco, const std::string& bloco
            mtWarning);
   if (std::to_string(DigitoModulo(bloco.substr(0, 11), Modulo(bloco1))) != bloco.substr(11, 1))
     Recusa("Atenção! Dígito Verificardo não confere!", mtError);
+}
+
+TContasTributos::TContasTributos(data::DataSet& linha, std::function<TDateTime()> emissao,
+                                 const MembroContasTributos& membro)
+    : linha_(linha), emissao_(std::move(emissao)), membro_(membro) {
+  membro_.tipoLayout->OnClick = [this](TObject*) { TipoLayoutClick(); };
+  membro_.codigoBarra->OnExit = [this](TObject*) { CodigoBarraExit(); };
+  for (int i = 0; i < 4; ++i) membro_.blocos[static_cast<size_t>(i)]->OnExit = [this, i](TObject*) { BlocoExit(i); };
+  membro_.limpaCodigo->OnClick = [this](TObject*) { LimpaCodigoClick(); };
+  membro_.limpaBlocos->OnClick = [this](TObject*) { LimpaBlocosClick(); };
+}
+
+namespace {
+
+bool EmEdicao(const data::DataSet& linha) { return linha.State() == data::dsEdit || linha.State() == data::dsInsert; }
+
+void Foca(TWinControl* controle) {
+  if (controle != nullptr && controle->CanFocus()) controle->SetFocus();
+}
+
+}  // namespace
+
+void TContasTributos::ModoEntradaCodBarra(char modo) {
+  const bool codigo = modo == 'B';
+  membro_.codigoBarra->ReadOnly = !codigo;
+  for (TDBEdit* bloco : membro_.blocos) bloco->ReadOnly = codigo;
+  membro_.vencimento->ReadOnly = VencimentoValidoCodBarra(linha_.FieldByName("CODIGO_BARRA_BOLETO").AsString(), emissao_());
+  membro_.valor->ReadOnly = true;
+}
+
+void TContasTributos::TipoLayoutClick() { ModoEntradaCodBarra(membro_.tipoLayout->ItemIndex() == 1 ? 'L' : 'B'); }
+
+void TContasTributos::CodigoBarraExit() {
+  const std::string texto = membro_.codigoBarra->Text();
+  if (texto.empty()) return;
+  const TCodBarFEBRABAN conta = SeparaCodBarraConta(texto, emissao_());
+  if (!EmEdicao(linha_)) linha_.Edit();
+  if (conta.DataVencimento != 0) linha_.FieldByName("DATA_VENCIMENTO_BOLETO").SetValue(Variant::FromDate(conta.DataVencimento));
+  const std::string blocos[] = {conta.linhaDigitavelBloco1, conta.linhaDigitavelBloco2, conta.linhaDigitavelBloco3,
+                                conta.linhaDigitavelBloco4};
+  for (int i = 0; i < 4; ++i)
+    linha_.FieldByName("LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1)).SetValue(Variant(blocos[i]));
+  linha_.FieldByName("LINHA_DIGITAVEL_BOLETO").SetValue(Variant(blocos[0] + blocos[1] + blocos[2] + blocos[3]));
+  linha_.FieldByName("VALOR").SetValue(Variant(conta.Valor));
+  if (membro_.gravaValorDocumento) linha_.FieldByName("VALOR_DOCUMENTO").SetValue(Variant(conta.Valor));
+  membro_.vencimento->ReadOnly = conta.DataVencimento != 0;
+}
+
+void TContasTributos::BlocoExit(int indice) {
+  if (membro_.tipoLayout->ItemIndex() != 1) return;
+  TDBEdit* bloco = membro_.blocos[static_cast<size_t>(indice)];
+  const std::string texto = bloco->Text();
+  if (texto.empty()) return;
+  const std::string primeiro = membro_.blocos[0]->Text();
+  try {
+    ChecaBlocoLinhaDigitavel(texto, primeiro);
+  } catch (const EAbort&) {
+    // Which control takes the focus back depends on the refusal and on the page.
+    const bool tamanho = texto.size() != 12;
+    const bool faltaPrimeiro = !tamanho && primeiro.size() < 12;
+    if (tamanho || membro_.focoNoBlocoDeixado)
+      Foca(bloco);
+    else
+      Foca(faltaPrimeiro ? static_cast<TWinControl*>(membro_.codigoBarra) : membro_.blocos[0]);
+    throw;
+  }
+  std::string linha;
+  for (TDBEdit* b : membro_.blocos) linha += b->Text();
+  if (linha.size() != 48) return;
+  std::string codigo;
+  for (TDBEdit* b : membro_.blocos) codigo += b->Text().substr(0, 11);
+  if (!EmEdicao(linha_)) linha_.Edit();
+  linha_.FieldByName("CODIGO_BARRA_BOLETO").SetValue(Variant(codigo));
+  membro_.codigoBarra->SetText(codigo);
+  CodigoBarraExit();
+}
+
+void TContasTributos::LimpaCodigoClick() {
+  membro_.codigoBarra->SetText("");
+  Foca(membro_.codigoBarra);
+  if (EmEdicao(linha_)) linha_.FieldByName("CODIGO_BARRA_BOLETO").Clear();
+}
+
+void TContasTributos::LimpaBlocosClick() {
+  for (TDBEdit* bloco : membro_.blocos) bloco->SetText("");
+  if (EmEdicao(linha_)) linha_.FieldByName("LINHA_DIGITAVEL_BOLETO").Clear();
 }
 
 }  // namespace korva::finance

@@ -202,6 +202,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaIndisponivel(int banco) {
       MessageDlg(std::string("Página de pagamento do banco ") + b.nome + " não disponível.", mtInformation, {mbOK});
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocaNaPagina(Foco foco) {
+  TPaginaBanco* pagina = PaginaAtual();
+  if (pagina == nullptr) return;
+  TWinControl* controle = foco == Foco::Valor ? pagina->Controle<TWinControl>(pagina->Dados().edtValor)
+                                              : static_cast<TWinControl*>(pagina->ComboForma());
+  if (controle != nullptr && controle->CanFocus()) controle->SetFocus();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   SQL_TipoDocUnb = SqlTipoDocUnb();

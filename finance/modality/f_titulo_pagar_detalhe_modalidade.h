@@ -79,6 +79,11 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TPaginaBanco* PaginaAtual() const;
   TPaginaBanco* Pagina(int codigoBanco, bool cnab240 = false) const;
 
+  // Focuses the amount or the kind list of the paying bank's page, when it can take the focus
+  // (the payable editor's refusals of a modality row point there).
+  enum class Foco { Valor, FormaLancamento };
+  void FocaNaPagina(Foco foco);
+
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void Grava() override;

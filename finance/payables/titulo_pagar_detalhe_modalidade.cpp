@@ -270,8 +270,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(data::DataSet& DataS
   const double novo = Numero(DataSet.FieldByName("VALOR"));
   double total = lancado - baixada + novo;
   if (DataSet.State() == data::dsEdit) total -= Numero(DataSet.FieldByName("VALOR").OldValue());
-  if (ArredondaValor(Numero(t.FieldByName("VALOR_LIQUIDO"))) < ArredondaValor(total))
-    Recusa("O valor a pagar não pode ser maior que o valor do título!", mtWarning);
+  if (ArredondaValor(Numero(t.FieldByName("VALOR_LIQUIDO"))) < ArredondaValor(total)) {
+    MessageDlg("O valor a pagar não pode ser maior que o valor do título!", mtWarning, {mbOK});
+    if (modalidade_ != nullptr) modalidade_->FocaNaPagina(TF_Titulo_Pagar_Detalhe_Modalidade::Foco::Valor);
+    Abort();
+  }
 
   // 4: the boleto's value.
   const double documento = Numero(DataSet.FieldByName("VALOR_DOCUMENTO"));
@@ -280,9 +283,13 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(data::DataSet& DataS
     bool confere = false;
     for (const char* campo : {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO"})
       confere = confere || FormatFloat("0.00", Numero(t.FieldByName(campo))) == texto;
-    if (!confere)
-      Recusa("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!",
-             mtWarning);
+    if (!confere) {
+      MessageDlg("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
+                 "Verifique!",
+                 mtWarning, {mbOK});
+      if (modalidade_ != nullptr) modalidade_->FocaNaPagina(TF_Titulo_Pagar_Detalhe_Modalidade::Foco::FormaLancamento);
+      Abort();
+    }
   }
 
   // 5: Bradesco account digits.
