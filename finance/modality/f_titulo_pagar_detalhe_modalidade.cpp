@@ -222,6 +222,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   TF_Titulo_Pagar* lista = detalhe_.Lista();
   const bool devolucao = lista != nullptr && lista->utiliza_devolucao != 0;
   data::Query& linha = Linha();
+  // What the previous payable's show locked is unlocked first; this payable's locks follow.
+  HabilitaControles(*PageControl1, true);
+  for (TControl* c : std::initializer_list<TControl*>{DBEdit2, SpeedButton6, SpeedButton7, B_Grava, B_Leitor})
+    c->Enabled = true;
+  TravaContaFavorecido(false);
   if (linha.State() == data::dsEdit) leiaute_pagfor = linha.FieldByName("LEIAUTE_PAGFOR").AsString();
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
@@ -265,26 +270,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
                                                         B_AtualizaCadForn, B_Leitor})
       c->Enabled = false;
   }
-  if (NumeroOuZero(favorecido.Value()) > 0) TravaContaFavorecido();
+  if (NumeroOuZero(favorecido.Value()) > 0) TravaContaFavorecido(true);
   NovoCodBanco = NumeroOuZero(linha.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
 }
 
 // A payable with a favoured party pays that party's account: the account and the party are
-// shown, not typed, on every tab.
-void TF_Titulo_Pagar_Detalhe_Modalidade::TravaContaFavorecido() {
+// shown, not typed, on every tab. One form serves every payable of the list, so each show first
+// gives them back to typing.
+void TF_Titulo_Pagar_Detalhe_Modalidade::TravaContaFavorecido(bool trava) {
   static const std::vector<std::string> colunas = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
                                                    "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
                                                    "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
                                                    "CNPJ_CPF_FAVORECIDO"};
-  for (const auto& pagina : paginas_) pagina->BtnBancoCredito()->Enabled = false;
+  for (const auto& pagina : paginas_) pagina->BtnBancoCredito()->Enabled = !trava;
   for (int i = ComponentCount() - 1; i >= 0; --i) {
     TComponent* componente = Components(i);
     if (auto* edit = dynamic_cast<TDBEdit*>(componente)) {
       for (const std::string& coluna : colunas)
-        if (SameText(edit->DataField(), coluna)) edit->ReadOnly = true;
-      if (edit->ReadOnly) edit->Color = clBtnFace;
+        if (SameText(edit->DataField(), coluna)) {
+          edit->ReadOnly = trava;
+          if (!trava) edit->Color = clWindow;
+        }
+      if (trava && edit->ReadOnly) edit->Color = clBtnFace;
     } else if (auto* radio = dynamic_cast<TDBRadioGroup*>(componente)) {
-      if (SameText(radio->DataField(), "TIPO_PESSOA_FAVORECIDO")) radio->ReadOnly = true;
+      if (SameText(radio->DataField(), "TIPO_PESSOA_FAVORECIDO")) radio->ReadOnly = trava;
     }
   }
 }

@@ -109,7 +109,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
  private:
   void ConstroiCabecalho();
   void PadroesFavorecido();
-  void TravaContaFavorecido();
+  void TravaContaFavorecido(bool trava);
   void PaginaIndisponivel(int banco);
 
   TF_Titulo_Pagar_Detalhe& detalhe_;

@@ -237,5 +237,37 @@ TEST_F(ModalidadeTest, AReadingLandsTrimmedInThePayingBanksBarcodeField) {
   });
 }
 
+TEST_F(ModalidadeTest, APayableWithAFavouredPartyPaysItsAccountShownReadOnly) {
+  const double chave =
+      InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13, codigo_favorecido = 14, id_conta_corrente_entidade = 90");
+  NovaModalidade(chave, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_FALSE(m.B_AtualizaCadForn->Enabled);
+    EXPECT_FALSE(Controle<TControl>(m, "psqBancoBB1")->Enabled);
+    for (const char* nome : {"dbeCodBancoForn", "dbAgFornBB", "dbCcFornBB", "dbeFavorecidoBB", "dbeCnpjCpfBB"}) {
+      EXPECT_TRUE(Controle<TDBEdit>(m, nome)->ReadOnly) << nome;
+      EXPECT_EQ(Controle<TDBEdit>(m, nome)->Color, clBtnFace) << nome;
+    }
+    EXPECT_TRUE(Controle<TDBRadioGroup>(m, "rgTipoPessoaBB")->ReadOnly);
+    Banco(m, 1);
+    Controle<TDBComboBox>(m, "dbFormaLancamento")->Choose("DOC/TED - Documento de Crédito");
+    EXPECT_EQ(Coluna(m, "RAZAO_SOCIAL_FAVORECIDO"), "EPSILON LTDA");
+    EXPECT_EQ(Coluna(m, "CODIGO_AGENCIA_FORNECEDOR"), "1234");
+    EXPECT_EQ(Coluna(m, "CONTA_CORRENTE_FORNECEDOR"), "5678");
+    m.Linha().Cancel();
+    m.Close();
+  });
+  // The same form shown for a payable without one takes the account typed again.
+  const double outro = InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13");
+  NovaModalidade(outro, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(m.B_AtualizaCadForn->Enabled);
+    EXPECT_TRUE(Controle<TControl>(m, "psqBancoBB1")->Enabled);
+    EXPECT_FALSE(Controle<TDBEdit>(m, "dbAgFornBB")->ReadOnly);
+    EXPECT_EQ(Controle<TDBEdit>(m, "dbAgFornBB")->Color, clWindow);
+    EXPECT_FALSE(Controle<TDBRadioGroup>(m, "rgTipoPessoaBB")->ReadOnly);
+    m.Linha().Cancel();
+    m.Close();
+  });
+}
+
 }  // namespace
 }  // namespace korva::test
