@@ -2147,3 +2147,6 @@ CREATE TABLE korva_fin.v_comp_tipo_servico_pagto (
   descricao_comp_tipo_servico VARCHAR2(100),
   codigo_banco                NUMBER(5)
 );
+
+-- The client's own price table, which the price-release sheet falls back on.
+ALTER TABLE korva_fin.cliente ADD sequencial_tabela_preco NUMBER(10);
