@@ -54,25 +54,6 @@ constexpr const char* kSqlParametros =
 constexpr const char* kSqlPermissao =
     "SELECT /*PRG# 295*/ PERMITE_PREC_FORA_FX_LIBERACAO FROM korva_rh.FUNCIONARIO WHERE USERNAME = TRIM(USER)";
 
-// Condition CP of table T for client C: through the client's situation, registered for a 'CA'
-// table, priced for a 'CO' table, or any condition of a 'UN' table.
-constexpr const char* kSqlCondicaoValida =
-    "SELECT /*PRG# 295*/ 1 FROM korva_ven.Condicao_Pagamento P, korva_fin.Condicao_Situacao S, korva_fin.Cliente C\n"
-    " WHERE C.Codigo_Cliente = :CODIGO_CLIENTE\n"
-    "   AND C.Sequencial_Situacao_Cliente = S.Sequencial_Situacao_Cliente\n"
-    "   AND S.Sequencial_Condicao_Pagamento = P.Sequencial_Condicao_Pagamento\n"
-    "   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "   AND ((EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO_CONDICAO TC, korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE TC.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-    "                    AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                    AND TP.SEQUENCIAL_TABELA_PRECO = TC.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CA'))\n"
-    "     OR (EXISTS (SELECT 1 FROM korva_ven.ITEM_PRECO IP, korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE IP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-    "                    AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                    AND TP.SEQUENCIAL_TABELA_PRECO = IP.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CO'))\n"
-    "     OR (EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'UN')))";
-
 // The product's price under the table: its quantity band (the first band whose limit the
 // quantity does not pass, or that is the last one given) when the table varies with the units
 // sold, else the plain price; then the condition's surcharge and discount limit.
@@ -107,8 +88,8 @@ constexpr const char* kSqlFaixas =
     " WHERE U.ID_FAIXA_LIBERACAO_PRECO = F.ID_FAIXA_LIBERACAO_PRECO AND TRIM(U.USUARIO) = TRIM(USER)\n"
     " ORDER BY F.PERCENTUAL_MINIMO";
 
-// The conditions of the client's situation that the table admits (as kSqlCondicaoValida, for
-// every condition at once): the detail's suggestion and the searches of detail and sheet.
+// The conditions of the client's situation that the table admits: registered for a 'CA' table,
+// priced for a 'CO' table, or any condition of a 'UN' table.
 constexpr const char* kSqlCondicoesDaSituacao =
     "SELECT /*PRG# 295*/ DISTINCT P.CODIGO_CONDICAO_PAGAMENTO, P.DESCRICAO, P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
     "  FROM korva_ven.Condicao_Pagamento P, korva_fin.Condicao_Situacao S, korva_fin.Cliente C\n"
@@ -317,7 +298,8 @@ std::optional<TF_LiberacaoPreco::PrecoLiberacao> TF_LiberacaoPreco::PrecoTabelaL
 }
 
 bool TF_LiberacaoPreco::CondicaoValidaTabela(const Variant& cliente, const Variant& tabela, const Variant& condicao) {
-  return sales::ExisteRegistro(kSqlCondicaoValida,
+  return sales::ExisteRegistro(std::string(kSqlCondicoesDaSituacao) +
+                                   "\n   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO",
                                {{"CODIGO_CLIENTE", cliente},
                                 {"SEQUENCIAL_TABELA_PRECO", tabela},
                                 {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao.IsNullOrEmpty() ? Variant(0) : condicao}});
