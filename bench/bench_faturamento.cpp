@@ -6,11 +6,18 @@
 // that grows with the notes, orders or receivables already in the database shows above 2. The
 // load lists per second of the 400 run print too. Each side is measured three times, each on a
 // fresh copy of the database, and the fastest kept.
+//
+// The floor of the 200 run: every row that run inserted or updated, written again on a copy of
+// the database taken before it, with prepared statements through the SQLite C API, one
+// transaction per load list. The run's time over the floor's prints as
+// "ratio invoicing_run_floor".
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_faturamento.h"
@@ -19,6 +26,8 @@
 #include "platform/sql/functions/server_clock.h"
 #include "platform/ui/scripted_driver.h"
 #include "support/fixture_database.h"
+#include "support/temp_dir.h"
+#include "bench/written_rows.h"
 
 namespace {
 
@@ -68,9 +77,13 @@ void Preenche(test::FixtureDatabase& db) {
 }
 
 // Invoices the first `quantidade` load lists, a day at a time; returns the seconds it took.
-double Fatura(int quantidade) {
+// With `piso`, also the seconds the floor took to write the rows the run wrote.
+double Fatura(int quantidade, double* piso = nullptr) {
   test::FixtureDatabase db;
   Preenche(db);
+  test::TempDir copias;
+  const std::string antes = copias.File("antes.db");
+  if (piso) bench::CopyDatabase(db.Database().Handle(), antes);
   ScriptedDriver driver;
   auto tela = CreateForm<invoicing::TF_Faturamento>();
   invoicing::F_Faturamento = tela.get();
@@ -101,6 +114,13 @@ double Fatura(int quantidade) {
   if (notas != quantidade * kPedidos) throw std::runtime_error(fmt::format("{} notes instead of {}", notas, quantidade * kPedidos));
   tela.reset();
   invoicing::F_Faturamento = nullptr;
+  if (piso) {
+    const std::vector<bench::WrittenTable> escritas = bench::WrittenRows(db.Path(), antes);
+    const std::string copia = copias.File("piso.db");
+    std::filesystem::copy_file(antes, copia);
+    *piso = bench::WriteRows(copia, escritas, quantidade);
+    fmt::print("floor: {} rows in {} tables\n", bench::RowCount(escritas), escritas.size());
+  }
   return segundos;
 }
 
@@ -109,14 +129,17 @@ double Fatura(int quantidade) {
 int main() {
   sql::SetServerClock(kHoje);
   SetClock(kHoje);
-  double melhor200 = 1e9, melhor400 = 1e9;
+  double melhor200 = 1e9, melhor400 = 1e9, melhorPiso = 1e9;
   for (int repeticao = 0; repeticao < 3; ++repeticao) {
-    melhor200 = std::min(melhor200, Fatura(200));
+    double piso = 0;
+    melhor200 = std::min(melhor200, Fatura(200, &piso));
+    melhorPiso = std::min(melhorPiso, piso);
     melhor400 = std::min(melhor400, Fatura(400));
-    fmt::print("repetition {}: fastest so far 200 load lists {:.2f} s, 400 load lists {:.2f} s\n", repeticao + 1,
-               melhor200, melhor400);
+    fmt::print("repetition {}: fastest so far 200 load lists {:.2f} s (floor {:.3f} s), 400 load lists {:.2f} s\n",
+               repeticao + 1, melhor200, melhorPiso, melhor400);
   }
   fmt::print("load lists per second {:.1f}\n", 400 / melhor400);
   fmt::print("ratio invoicing_run_scaling {:.2f}\n", melhor400 / melhor200);
+  fmt::print("ratio invoicing_run_floor {:.2f}\n", melhor200 / melhorPiso);
   return 0;
 }

@@ -5,16 +5,28 @@
 // codes and payables. The time of the 1,000-item import over the 500-item one prints as
 // "ratio xml_import_scaling" (linear work gives 2); items per second are printed too. Each size
 // is imported 3 times into a fresh database, the fastest kept.
+//
+// The floor of the 1,000-item import: the same XML parsed with pugixml (every element and
+// attribute visited) and the rows the import wrote of the invoice, its items and its payables
+// written again, with prepared statements through the SQLite C API in one transaction, on a copy
+// of the database taken before the import. The import's time over the floor's prints as
+// "ratio xml_import_floor".
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/scripted_driver.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "support/fixture_database.h"
+#include "support/temp_dir.h"
+#include "bench/written_rows.h"
 
 namespace {
 
@@ -100,11 +112,30 @@ std::string NFe(int itens) {
       det, produtos, ipi, total);
 }
 
-// One import of an NF-e of `itens` items into a fresh database; the seconds it took.
-double Importa(int itens) {
+// The tables of the invoice, its items and its payables.
+bool TabelaDaNota(const std::string& tabela) {
+  for (const char* prefixo : {"korva_mat.nota_entrada", "korva_mat.item_entrada", "korva_fin.titulo_pagar"})
+    if (tabela.rfind(prefixo, 0) == 0) return true;
+  return false;
+}
+
+// Every element, attribute and text of the document, as a reader of it must visit them.
+size_t Visita(const pugi::xml_node& no) {
+  size_t soma = std::string_view(no.name()).size() + std::string_view(no.value()).size();
+  for (const pugi::xml_attribute& atributo : no.attributes()) soma += std::string_view(atributo.value()).size();
+  for (const pugi::xml_node& filho : no.children()) soma += Visita(filho);
+  return soma;
+}
+
+// One import of an NF-e of `itens` items into a fresh database; the seconds it took. With
+// `piso`, also the seconds of the floor.
+double Importa(int itens, double* piso = nullptr) {
   test::FixtureDatabase db;
   Preenche(db, itens);
   const std::string xml = NFe(itens);
+  test::TempDir copias;
+  const std::string antes = copias.File("antes.db");
+  if (piso) bench::CopyDatabase(db.Database().Handle(), antes);
   const auto inicio = std::chrono::steady_clock::now();
   auto* tela = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(nullptr);
   purchasing::F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = tela;
@@ -133,12 +164,28 @@ double Importa(int itens) {
   const int titulos = db.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_pagar").AsInteger();
   if (gravados != itens || titulos != 1)
     throw std::runtime_error(fmt::format("{} items and {} payables written for {} items", gravados, titulos, itens));
+  if (piso) {
+    const std::vector<bench::WrittenTable> escritas = bench::WrittenRows(db.Path(), antes, TabelaDaNota);
+    const std::string copia = copias.File("piso.db");
+    std::filesystem::copy_file(antes, copia);
+    const auto inicioLeitura = std::chrono::steady_clock::now();
+    pugi::xml_document documento;
+    if (!documento.load_buffer(xml.data(), xml.size())) throw std::runtime_error("floor: the XML did not parse");
+    if (Visita(documento) == 0) throw std::runtime_error("floor: empty document");
+    const double leitura = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicioLeitura).count();
+    *piso = leitura + bench::WriteRows(copia, escritas, 1);
+    fmt::print("floor: {} rows in {} tables\n", bench::RowCount(escritas), escritas.size());
+  }
   return segundos;
 }
 
-double Melhor(int itens) {
+double Melhor(int itens, double* piso = nullptr) {
   double melhor = 1e9;
-  for (int rodada = 0; rodada < kRodadas; ++rodada) melhor = std::min(melhor, Importa(itens));
+  for (int rodada = 0; rodada < kRodadas; ++rodada) {
+    double rodadaPiso = 0;
+    melhor = std::min(melhor, Importa(itens, piso ? &rodadaPiso : nullptr));
+    if (piso) *piso = rodada == 0 ? rodadaPiso : std::min(*piso, rodadaPiso);
+  }
   return melhor;
 }
 
@@ -147,9 +194,11 @@ double Melhor(int itens) {
 int main() {
   ScriptedDriver driver;
   const double quinhentos = Melhor(500);
-  const double mil = Melhor(1000);
+  double piso = 0;
+  const double mil = Melhor(1000, &piso);
   fmt::print("500 items {:.0f} ms ({:.0f} items/s), 1000 items {:.0f} ms ({:.0f} items/s)\n", quinhentos * 1000,
              500 / quinhentos, mil * 1000, 1000 / mil);
   fmt::print("ratio xml_import_scaling {:.2f}\n", mil / quinhentos);
+  fmt::print("ratio xml_import_floor {:.2f}\n", mil / piso);
   return 0;
 }

@@ -21,6 +21,8 @@ std::string SubstituiTexto(std::string_view text, std::string_view oldText, std:
 }
 
 std::string JuntaLinhas(std::string_view text) {
+  // A text of one line is that line trimmed (most of the values written are).
+  if (text.find_first_of("\r\n") == std::string_view::npos) return Trim(text);
   StringList lines;
   lines.SetText(text);
   std::string joined;

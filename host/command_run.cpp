@@ -56,8 +56,6 @@ const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_av
                                               "ex_motivo_devolucao",
                                               "ex_solicita_alteracao_limite_credito",
                                               "ex_devolucao_exportacao_produtos_manual",
-                                              "ex_liberacao_preco",
-                                              "ex_devolucao_mercadoria",
                                               "ex_nota_entrada",
                                               "ex_titulo_pagar",
                                               "ex_titulo_receber",

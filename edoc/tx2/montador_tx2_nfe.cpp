@@ -34,6 +34,7 @@ TMontadorTX2NFe::TMontadorTX2NFe(TContextoTX2NFe contextoInicial) : contexto(std
   preparar(Q_ObsCont, "Q_ObsCont", sql_tx2::kObsCont);
   preparar(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML", sql_tx2::kTagsNFeAutorizaXML);
   preparar(Q_TagsNFeItem, "Q_TagsNFeItem", sql_tx2::TagsNFeItem());
+  preparar(Q_GruposItens, "Q_GruposItens", sql_tx2::kGruposItens);
   preparar(Q_TagsNFeItemDI, "Q_TagsNFeItemDI", sql_tx2::kTagsNFeItemDI);
   preparar(Q_TagsNFeItemDIAdicoes, "Q_TagsNFeItemDIAdicoes", sql_tx2::kTagsNFeItemDIAdicoes);
   preparar(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao", sql_tx2::kTagsNFeItemExportacao);
@@ -210,48 +211,72 @@ void TMontadorTX2NFe::montarNotaTX2(TNFe& nota, const std::string& tipoPessoa) {
   Q_TagsNFeAutorizaXML.Close();
 }
 
+TMontadorTX2NFe::TGruposItens TMontadorTX2NFe::lerGruposItens(int idNota) {
+  abrirQuery(Q_GruposItens, {{"id_nota", Variant(idNota)}});
+  TGruposItens grupos;
+  grupos.di = Q_GruposItens.FieldByName("di").AsInteger() > 0;
+  grupos.exportacao = Q_GruposItens.FieldByName("exportacao").AsInteger() > 0;
+  grupos.drawback = Q_GruposItens.FieldByName("drawback").AsInteger() > 0;
+  grupos.origemCombustivel = Q_GruposItens.FieldByName("origem_combustivel").AsInteger() > 0;
+  Q_GruposItens.Close();
+  return grupos;
+}
+
 void TMontadorTX2NFe::montarItensTX2NFe(TNFe& nota, const TDadosNota& dados) {
+  const TGruposItens grupos = lerGruposItens(nota.id_nota);
   abrirQuery(Q_TagsNFeItem, {{"id_nota_fiscal", Variant(nota.id_nota)},
                              {"MODELO_DOC", Variant(dados.modelo)},
                              {"AMBIENTE", Variant(std::string("P"))},
                              {"EMPRESA", dados.empresa}});
-  for (Q_TagsNFeItem.First(); !Q_TagsNFeItem.Eof(); Q_TagsNFeItem.Next()) montarItemTX2NFe(nota.NFe);
+  for (Q_TagsNFeItem.First(); !Q_TagsNFeItem.Eof(); Q_TagsNFeItem.Next()) montarItemTX2NFe(nota.NFe, grupos);
   Q_TagsNFeItem.Close();
 }
 
 // The current item row: its field lines and its import, export and fuel-origin groups.
-void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista) {
+void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& grupos) {
   const Variant idItem = Q_TagsNFeItem.Fields(Q_TagsNFeItem.FieldCount() - 1).AsVariant();
   lista.Add(kIncluirItem);
   AdicionarCamposTX2(lista, Q_TagsNFeItem);
 
-  abrirQuery(Q_TagsNFeItemDI, {{"id_item_nota", idItem}});
-  if (!Q_TagsNFeItemDI.IsEmpty()) {
-    lista.Add(IncluirParte("DI"));
-    AdicionarCamposTX2(lista, Q_TagsNFeItemDI);
-    abrirQuery(Q_TagsNFeItemDIAdicoes,
-               {{"id_item_nota_di", Q_TagsNFeItemDI.Fields(Q_TagsNFeItemDI.FieldCount() - 1).AsVariant()}});
-    for (Q_TagsNFeItemDIAdicoes.First(); !Q_TagsNFeItemDIAdicoes.Eof(); Q_TagsNFeItemDIAdicoes.Next()) {
-      lista.Add(IncluirParte("ADI"));
-      AdicionarCamposTX2(lista, Q_TagsNFeItemDIAdicoes);
-      lista.Add(SalvarParte("ADI"));
+  if (grupos.di) {
+    abrirQuery(Q_TagsNFeItemDI, {{"id_item_nota", idItem}});
+    if (!Q_TagsNFeItemDI.IsEmpty()) {
+      lista.Add(IncluirParte("DI"));
+      AdicionarCamposTX2(lista, Q_TagsNFeItemDI);
+      abrirQuery(Q_TagsNFeItemDIAdicoes,
+                 {{"id_item_nota_di", Q_TagsNFeItemDI.Fields(Q_TagsNFeItemDI.FieldCount() - 1).AsVariant()}});
+      for (Q_TagsNFeItemDIAdicoes.First(); !Q_TagsNFeItemDIAdicoes.Eof(); Q_TagsNFeItemDIAdicoes.Next()) {
+        lista.Add(IncluirParte("ADI"));
+        AdicionarCamposTX2(lista, Q_TagsNFeItemDIAdicoes);
+        lista.Add(SalvarParte("ADI"));
+      }
+      Q_TagsNFeItemDIAdicoes.Close();
+      lista.Add(SalvarParte("DI"));
     }
-    Q_TagsNFeItemDIAdicoes.Close();
-    lista.Add(SalvarParte("DI"));
+    Q_TagsNFeItemDI.Close();
   }
-  Q_TagsNFeItemDI.Close();
 
-  abrirQuery(Q_TagsNFeItemExportacao, {{"id_item_nota", idItem}});
-  if (!Q_TagsNFeItemExportacao.IsEmpty()) AdicionarCamposTX2(lista, Q_TagsNFeItemExportacao);
-  Q_TagsNFeItemExportacao.Close();
+  if (grupos.exportacao) {
+    abrirQuery(Q_TagsNFeItemExportacao, {{"id_item_nota", idItem}});
+    if (!Q_TagsNFeItemExportacao.IsEmpty()) AdicionarCamposTX2(lista, Q_TagsNFeItemExportacao);
+    Q_TagsNFeItemExportacao.Close();
+  }
 
-  abrirQuery(Q_buscaDrawBack, {{"id_item_nota", idItem}});
-  const bool temDrawback = !Q_buscaDrawBack.IsEmpty() && !Q_buscaDrawBack.Fields(0).IsNull();
-  const std::string drawback = temDrawback ? "nDraw_I51=" + ValorTX2(Q_buscaDrawBack.Fields(0).AsString()) : "";
-  Q_buscaDrawBack.Close();
+  bool temDrawback = false;
+  std::string drawback;
+  if (grupos.drawback) {
+    abrirQuery(Q_buscaDrawBack, {{"id_item_nota", idItem}});
+    temDrawback = !Q_buscaDrawBack.IsEmpty() && !Q_buscaDrawBack.Fields(0).IsNull();
+    if (temDrawback) drawback = "nDraw_I51=" + ValorTX2(Q_buscaDrawBack.Fields(0).AsString());
+    Q_buscaDrawBack.Close();
+  }
 
-  abrirQuery(Q_DetExportIndireta, {{"id_item_nota", idItem}});
-  if (Q_DetExportIndireta.IsEmpty()) {
+  // Without exports the item's drawback still goes in a group of its own.
+  const bool temExportIndireta = grupos.exportacao && [&] {
+    abrirQuery(Q_DetExportIndireta, {{"id_item_nota", idItem}});
+    return !Q_DetExportIndireta.IsEmpty();
+  }();
+  if (!temExportIndireta) {
     if (temDrawback) {
       lista.Add(IncluirParte("detExport"));
       lista.Add(drawback);
@@ -269,14 +294,16 @@ void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista) {
   }
   Q_DetExportIndireta.Close();
 
-  abrirQuery(Q_TagsNFeItemIndicadorOrigemCombustivel, {{"id_item_nota", idItem}});
-  for (Q_TagsNFeItemIndicadorOrigemCombustivel.First(); !Q_TagsNFeItemIndicadorOrigemCombustivel.Eof();
-       Q_TagsNFeItemIndicadorOrigemCombustivel.Next()) {
-    lista.Add(IncluirParte("LA18"));
-    AdicionarCamposTX2(lista, Q_TagsNFeItemIndicadorOrigemCombustivel);
-    lista.Add(SalvarParte("LA18"));
+  if (grupos.origemCombustivel) {
+    abrirQuery(Q_TagsNFeItemIndicadorOrigemCombustivel, {{"id_item_nota", idItem}});
+    for (Q_TagsNFeItemIndicadorOrigemCombustivel.First(); !Q_TagsNFeItemIndicadorOrigemCombustivel.Eof();
+         Q_TagsNFeItemIndicadorOrigemCombustivel.Next()) {
+      lista.Add(IncluirParte("LA18"));
+      AdicionarCamposTX2(lista, Q_TagsNFeItemIndicadorOrigemCombustivel);
+      lista.Add(SalvarParte("LA18"));
+    }
+    Q_TagsNFeItemIndicadorOrigemCombustivel.Close();
   }
-  Q_TagsNFeItemIndicadorOrigemCombustivel.Close();
 
   lista.Add(kSalvarItem);
 }

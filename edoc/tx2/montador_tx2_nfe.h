@@ -77,7 +77,13 @@ class TMontadorTX2NFe {
   std::string hashCSRTNota(const TDadosNota& dados);
   void montarNotaTX2(TNFe& nota, const std::string& tipoPessoa);
   void montarItensTX2NFe(TNFe& nota, const TDadosNota& dados);
-  void montarItemTX2NFe(StringList& lista);
+  // Which of the item groups (import, export, drawback, fuel origin) some item of the note has:
+  // read once a note, so that the items of a note without a group do not each look for it.
+  struct TGruposItens {
+    bool di = true, exportacao = true, drawback = true, origemCombustivel = true;
+  };
+  TGruposItens lerGruposItens(int idNota);
+  void montarItemTX2NFe(StringList& lista, const TGruposItens& grupos);
   void montarPagamentosTX2NFe(TNFe& nota, const TDadosNota& dados);
   void recusarMeioPagamento(const TNFe& nota, TDateTime inicio, const std::string& ambiente);
   void montarEmail(TNFe& nota, bool nfse);
@@ -100,6 +106,7 @@ class TMontadorTX2NFe {
   data::Query Q_ObsCont;
   data::Query Q_TagsNFeAutorizaXML;
   data::Query Q_TagsNFeItem;
+  data::Query Q_GruposItens;
   data::Query Q_TagsNFeItemDI;
   data::Query Q_TagsNFeItemDIAdicoes;
   data::Query Q_TagsNFeItemExportacao;

@@ -41,6 +41,9 @@ extern const char* const kTagsNFeItemDIAdicoes;
 extern const char* const kTagsNFeItemExportacao;
 extern const char* const kDetExportIndireta;
 extern const char* const kBuscaDrawBack;
+// Whether some item of the note has each item group: import declarations, direct and indirect
+// exports, a drawback number, fuel origins (1 when it has, 0 when not).
+extern const char* const kGruposItens;
 extern const char* const kTagsNFeItemIndicadorOrigemCombustivel;
 
 extern const char* const kTagsNFePagamentoCartao;

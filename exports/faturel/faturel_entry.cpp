@@ -13,9 +13,7 @@
 #include "purchasing/xml_import/importacao_xml_entrada.h"
 #include "sales/expedited_transfer/f_devolucao_exportacao_produtos_manual.h"
 #include "sales/order_list/f_digitacao_pedido.h"
-#include "sales/price_release/f_liberacao_preco.h"
 #include "sales/reinvoicing/pedido_refaturamento_boletim.h"
-#include "sales/returns/devolucao_mercadoria.h"
 #include "sales/returns/f_motivo_devolucao.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
@@ -97,24 +95,6 @@ KORVA_EXPORT void ex_devolucao_exportacao_produtos_manual(void* /*unused*/, bool
   korva::GuardExport([] {
     korva::InicializaModulo();
     korva::sales::ExibeDevolucaoExportacaoProdutosManual();
-  });
-}
-
-// The price releases of a company as a screen of its own, with the release sheet of its "Planilha
-// de Liberação" (the order detail only drives the list hidden to release one item's price).
-KORVA_EXPORT void ex_liberacao_preco(void* /*unused*/, bool modal) {
-  korva::GuardExport([modal] {
-    korva::InicializaModulo();
-    korva::ExibeFormulario(korva::CreateOwned<korva::TF_LiberacaoPreco>(korva::ApplicationOwner()), modal);
-  });
-}
-
-// The goods-return wizard on the open return the host's goods-return screen lists in IN-list 22
-// (shown modally whatever `modal` says): its steps are one transaction, committed when it concludes.
-KORVA_EXPORT void ex_devolucao_mercadoria(void* /*unused*/, bool /*modal*/) {
-  korva::GuardExport([] {
-    korva::InicializaModulo();
-    korva::sales::ExecutaDevolucaoMercadoriaListada();
   });
 }
 

@@ -1,8 +1,10 @@
 #include "platform/base/decimal_digits.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace korva::detail {
 namespace {
@@ -42,14 +44,17 @@ DecimalDigits ToDecimalDigits(double absValue, int significant) {
   if (absValue < 0) absValue = -absValue;
   if (absValue == 0) return result;
   significant = std::clamp(significant, 1, 15);
+  // d.ddddde±XX, exactly as printf's "%.*e" writes it (to_chars rounds the same, without the
+  // locale and stream machinery).
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, absValue);
-  // buffer: d.ddddde±XX
-  std::string text(buffer);
-  std::size_t e = text.find('e');
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, absValue, std::chars_format::scientific,
+                                  significant - 1).ptr;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t e = text.find('e');
+  result.digits.reserve(e);
   for (std::size_t i = 0; i < e; ++i)
     if (text[i] != '.') result.digits.push_back(text[i]);
-  result.exponent = std::atoi(text.c_str() + e + 1) + 1;
+  result.exponent = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
   StripTrailingZeros(result);
   return result;
 }

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include "platform/sql/column_types.h"
@@ -259,25 +260,39 @@ void ThrowSqliteError(sqlite3* db, const std::string& original) {
 // ---- pool ----
 
 StatementPool::~StatementPool() {
-  for (auto& [sql, statement] : free_) sqlite3_finalize(statement);
+  for (Entry& entry : recent_) sqlite3_finalize(entry.second);
 }
 
 sqlite3_stmt* StatementPool::Acquire(const std::string& sql) {
   auto found = free_.find(sql);
   if (found == free_.end()) return nullptr;
-  sqlite3_stmt* statement = found->second;
+  sqlite3_stmt* statement = found->second->second;
+  recent_.erase(found->second);
   free_.erase(found);
   return statement;
 }
 
 void StatementPool::Release(const std::string& sql, sqlite3_stmt* statement) {
+  constexpr size_t kMaxFree = 512, kMaxFreeOfOneText = 4;
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (free_.size() >= 256 || free_.count(sql) >= 4) {
+  if (free_.count(sql) >= kMaxFreeOfOneText) {
     sqlite3_finalize(statement);
     return;
   }
-  free_.emplace(sql, statement);
+  recent_.emplace_front(sql, statement);
+  free_.emplace(sql, recent_.begin());
+  if (recent_.size() > kMaxFree) {
+    const Entry& oldest = recent_.back();
+    auto range = free_.equal_range(oldest.first);
+    for (auto it = range.first; it != range.second; ++it)
+      if (it->second == std::prev(recent_.end())) {
+        free_.erase(it);
+        break;
+      }
+    sqlite3_finalize(oldest.second);
+    recent_.pop_back();
+  }
 }
 
 // ---- connection ----

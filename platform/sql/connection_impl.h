@@ -2,6 +2,7 @@
 // The SQLite implementation of Connection and Statement.
 #include <sqlite3.h>
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +24,13 @@ class StatementPool {
   void Release(const std::string& sql, sqlite3_stmt* statement);
 
  private:
+  using Entry = std::pair<std::string, sqlite3_stmt*>;
   sqlite3* db_;
-  std::unordered_multimap<std::string, sqlite3_stmt*> free_;
+  // Free statements, the most recently released first: when the pool is full the one released
+  // longest ago goes, so that the statements a screen runs row after row stay prepared however
+  // many other statements the session has run before.
+  std::list<Entry> recent_;
+  std::unordered_multimap<std::string, std::list<Entry>::iterator> free_;
 };
 
 struct BusyWait;

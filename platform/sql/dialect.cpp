@@ -167,10 +167,27 @@ void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
     std::string message = "ORA-00904: " + name + ": invalid identifier";
     return sqlite3_result_error(context, message.c_str(), -1);
   }
+  // A function that answers alike throughout a statement keeps its answer with the statement
+  // while every argument is a constant of it (a literal or a bound value): SQLite keeps the
+  // data attached to an argument only while that argument does not change.
+  if (function->sameWithinStatement) {
+    bool constantArguments = true;
+    for (int i = 1; i < argc && constantArguments; ++i) constantArguments = sqlite3_get_auxdata(context, i) != nullptr;
+    if (constantArguments)
+      if (const auto* answer = static_cast<const Variant*>(sqlite3_get_auxdata(context, 0)))
+        return ResultVariant(context, *answer);
+  }
   std::vector<Variant> args;
   for (int i = 1; i < argc; ++i) args.push_back(ValueToVariant(argv[i]));
   try {
-    ResultVariant(context, function->run(state->Inner(), args));
+    Variant answer = function->run(state->Inner(), args);
+    ResultVariant(context, answer);
+    if (function->sameWithinStatement) {
+      static char constantMark;
+      for (int i = 1; i < argc; ++i) sqlite3_set_auxdata(context, i, &constantMark, nullptr);
+      sqlite3_set_auxdata(context, 0, new Variant(std::move(answer)),
+                          [](void* kept) { delete static_cast<Variant*>(kept); });
+    }
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
   }

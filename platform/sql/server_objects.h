@@ -20,6 +20,9 @@ struct ServerFunction {
   std::string name;
   ColumnKind resultKind = ColumnKind::Unknown;
   std::function<Variant(Connection&, const std::vector<Variant>&)> run;
+  // Gives one answer for the same arguments throughout a statement (it only reads settings and
+  // writes nothing): called with constant arguments, a statement asks it once, not once a row.
+  bool sameWithinStatement = false;
 };
 
 struct ServerProcedure {

@@ -138,7 +138,7 @@ Variant ChaveAcessoCupom(sql::Connection& connection, const std::vector<Variant>
 
 void RegisterKorvaPdv() {
   auto& registry = sql::ServerObjects::Instance();
-  registry.RegisterFunction({"KORVA_PDV.DATAVIGENCIANOTATECNICA", sql::ColumnKind::Date, DataVigenciaNotaTecnica});
+  registry.RegisterFunction({"KORVA_PDV.DATAVIGENCIANOTATECNICA", sql::ColumnKind::Date, DataVigenciaNotaTecnica, true});
   registry.RegisterFunction({"KORVA_PDV.FORMAT_VALOR_NFCE", sql::ColumnKind::Text, FormatValorNFCe});
   registry.RegisterFunction({"KORVA_PDV.FORMAT_DATE_NFCE", sql::ColumnKind::Text, FormatDateNFCe});
   registry.RegisterFunction({"KORVA_PDV.FORMAT_DATE_PDV", sql::ColumnKind::Date, FormatDatePDV});

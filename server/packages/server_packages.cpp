@@ -70,7 +70,6 @@ void RegisterServerPackages() {
     RegisterPkgSupplierPay();
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();
-    RegisterPkgDevolucaoPedido();
   });
 }
 

@@ -2147,23 +2147,3 @@ CREATE TABLE korva_fin.v_comp_tipo_servico_pagto (
   descricao_comp_tipo_servico VARCHAR2(100),
   codigo_banco                NUMBER(5)
 );
-
--- The client's own price table, which the price-release sheet falls back on.
-ALTER TABLE korva_fin.cliente ADD sequencial_tabela_preco NUMBER(10);
-
--- The collection instructions that goods returns give the returned order's receivables: partial
--- and integral returns (electronic species, and by deposit), bonuses, classification (weight
--- loss) with and without remittance, abatement on another sale with and without remittance.
-ALTER TABLE korva_fin.parametros ADD (
-  codigo_instrucao_parcial      NUMBER(10),
-  codigo_instrucao_integral     NUMBER(10),
-  instrucao_parcial_deposito    NUMBER(10),
-  instrucao_integral_deposito   NUMBER(10),
-  codigo_bonificacao            NUMBER(10),
-  classificacao_sem_envio       NUMBER(10),
-  classificacao_com_envio       NUMBER(10),
-  devolucao_outra_venda_c_envio NUMBER(10),
-  devolucao_outra_venda_s_envio NUMBER(10)
-);
--- The share of a client's credit limit a single order may take.
-ALTER TABLE korva_fin.cliente ADD percentual_limite_pedido NUMBER(7,2);

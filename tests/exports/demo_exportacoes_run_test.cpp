@@ -106,8 +106,6 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
       {"faturel", "ex_solicita_alteracao_limite_credito", "TF_Solicita_Alteracao_Limite_Credito", "close\n", {}},
       {"faturel", "ex_devolucao_exportacao_produtos_manual", "TF_DevolucaoExportacaoProdutosManual", "close\n",
        {"--lista", "0=4"}},
-      {"faturel", "ex_liberacao_preco", "TF_LiberacaoPreco", "close\n", {}},
-      {"faturel", "ex_devolucao_mercadoria", "TF_DevolucaoMercadoriaAssistente", "close\n", {"--lista", "22=1"}},
       {"notarel", "Ex_F_NotasFiscais", "TF_NotasFiscais", "close\n", {}},
   };
   for (const auto& tela : telas) {

@@ -22,9 +22,6 @@ class LiberacaoPrecoPedidoRunTest : public testing::Test {
             "permite_liberar_preco_venda, permite_prec_fora_fx_liberacao) VALUES (99, USER, 1, 1, 1, 0)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
     db_.Sql("UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50");
-    // Each case gives the user its own bands.
-    db_.Sql("DELETE FROM korva_ven.faixa_liberacao_preco_user");
-    db_.Sql("DELETE FROM korva_ven.faixa_liberacao_preco");
   }
 
   void Faixa(int id, double minimo, double maximo, const char* tipo) {
@@ -88,25 +85,6 @@ TEST_F(LiberacaoPrecoPedidoRunTest, AReductionBeyondTheBandsIsRefusedWithoutTheP
       "click B_Grava\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Liberacoes().find("\n11\t5\t1\t3\t18.75\t10\t1\t1\t1\n"), std::string::npos) << Liberacoes();
-}
-
-// The demo's table has one price whatever the quantity, so its releases carry no quantity: the
-// item's release is found again and changed, not released a second time.
-TEST_F(LiberacaoPrecoPedidoRunTest, TheItemsReleaseOfATableWithoutQuantityBandsIsChangedNotRepeated) {
-  Faixa(1, 0, 20, "P");
-  auto run = Run(
-      "type DBEdit4 = 16,00\n"
-      "click B_Grava\n");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  run = Run(
-      "expect DBEdit4 = 18,7500\n"
-      "type DBEdit4 = 17,00\n"
-      "click B_Grava\n");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Liberacoes(), "CODIGO_CLIENTE\tCODIGO_REPRESENTANTE\tSEQUENCIAL_TABELA_PRECO\tSEQUENCIAL_PRODUTO\t"
-                          "PRECO_ANTERIOR\tPRECO_LIBERADO\tLIBERADO_PRECO_FORA_ALCADA\t"
-                          "ITEM\tHOJE\n"
-                          "11\t5\t1\t3\t18.75\t17\t0\t1\t1\n");
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ void ToChar(sqlite3_context* ctx, Args& args) {
   if (args.IsNull(0)) return ResultNull(ctx);
   if (args.Count() == 1) return ResultText(ctx, args.Text(0));
   if (args.IsNull(1)) return ResultNull(ctx);
-  std::string format = args.Text(1);
-  std::string nls = NlsArgument(args, 2);
-  bool dateLanguageGiven = UpperText(nls).find("NLS_DATE_LANGUAGE") != std::string::npos;
+  const std::string format = args.Text(1);
+  const std::string nls = NlsArgument(args, 2);
+  const bool dateLanguageGiven = !nls.empty() && UpperText(nls).find("NLS_DATE_LANGUAGE") != std::string::npos;
   if (!dateLanguageGiven && IsNumberFormat(format))
     return ResultText(ctx, FormatOracleNumber(args.Num(0), format, ParseNumericCharacters(nls)));
   ResultText(ctx, FormatOracleDate(args.Date(0), format, ParseDateLanguage(nls)));

@@ -1,8 +1,8 @@
 #include "platform/sql/functions/decimal_number.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -21,9 +21,10 @@ Decimal Decimal::FromNumber(const Number& value) {
     result.exponent = static_cast<int>(result.digits.size());
   } else {
     if (!std::isfinite(value.real)) throw OracleError("ORA-01426: overflow numérico");
+    // -d.ddddddddddddddde±xx, as printf's "%.14e" writes it.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value.real);  // -d.ddddddddddddddde±xx
-    std::string_view text(buffer);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value.real, std::chars_format::scientific, 14).ptr;
+    std::string_view text(buffer, static_cast<size_t>(end - buffer));
     result.negative = text.front() == '-';
     if (result.negative) text.remove_prefix(1);
     size_t e = text.find('e');

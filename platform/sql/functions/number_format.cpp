@@ -1,5 +1,7 @@
 #include "platform/sql/functions/number_format.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -93,15 +95,20 @@ std::optional<NumberModel> ReadModel(std::string_view format) {
 
 // The model of a format text, read once per text and thread: a statement formats each of its rows
 // with the same few models. The memory is emptied when it grows past a few hundred texts.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 const std::optional<NumberModel>& Model(std::string_view format) {
-  thread_local std::unordered_map<std::string, std::optional<NumberModel>> models;
-  auto found = models.find(std::string(format));
+  thread_local std::unordered_map<std::string, std::optional<NumberModel>, TextHash, std::equal_to<>> models;
+  auto found = models.find(format);
   if (found != models.end()) return found->second;
   if (models.size() >= 256) models.clear();
   return models.emplace(std::string(format), ReadModel(format)).first->second;
 }
 
-NumberModel RequireModel(std::string_view format) {
+const NumberModel& RequireModel(std::string_view format) {
   const std::optional<NumberModel>& model = Model(format);
   if (!model) throw OracleError("ORA-01481: modelo de formato de número inválido");
   return *model;
@@ -118,6 +125,7 @@ std::string Hashes(const NumberModel& model) {
 
 NumericCharacters ParseNumericCharacters(std::string_view nlsParameters) {
   NumericCharacters nls;
+  if (nlsParameters.empty()) return nls;
   std::string text(nlsParameters);
   std::string upper = UpperText(text);
   size_t key = upper.find("NLS_NUMERIC_CHARACTERS");
@@ -144,7 +152,7 @@ NumericCharacters ParseNumericCharacters(std::string_view nlsParameters) {
 bool IsNumberFormat(std::string_view format) { return Model(format).has_value(); }
 
 std::string FormatOracleNumber(const Number& value, std::string_view format, const NumericCharacters& nls) {
-  NumberModel model = RequireModel(format);
+  const NumberModel& model = RequireModel(format);
   if (model.text) return NumberText(value, nls.decimal);
 
   int decimals = static_cast<int>(model.fractionPart.size());
@@ -157,7 +165,8 @@ std::string FormatOracleNumber(const Number& value, std::string_view format, con
   // Integer part, right to left: digits, then zeros from the leftmost '0' on, else blanks.
   size_t zeroFrom = model.integerPart.find('0');
   bool forceOneZero = integerDigits.empty() && decimals == 0;  // a plain zero still shows "0"
-  std::string integerText;
+  std::string integerText;  // built right to left, turned round at the end
+  integerText.reserve(model.integerPart.size());
   int digitIndex = static_cast<int>(integerDigits.size()) - 1;
   for (int i = static_cast<int>(model.integerPart.size()) - 1; i >= 0; --i) {
     char element = model.integerPart[static_cast<size_t>(i)];
@@ -169,7 +178,7 @@ std::string FormatOracleNumber(const Number& value, std::string_view format, con
         digitLeft = digitIndex >= 0 || (zeroFrom != std::string::npos && static_cast<size_t>(k) >= zeroFrom);
         break;
       }
-      integerText.insert(0, 1, digitLeft ? (model.nlsGroup ? nls.group : ',') : ' ');
+      integerText.push_back(digitLeft ? (model.nlsGroup ? nls.group : ',') : ' ');
       continue;
     }
     char out;
@@ -183,8 +192,9 @@ std::string FormatOracleNumber(const Number& value, std::string_view format, con
     } else {
       out = ' ';
     }
-    integerText.insert(0, 1, out);
+    integerText.push_back(out);
   }
+  std::reverse(integerText.begin(), integerText.end());
 
   // Fraction part: the rounded digits, padded with zeros; FM drops trailing zeros of 9s.
   std::string fractionText = rounded.FractionDigits();
@@ -232,7 +242,7 @@ std::string FormatOracleNumber(const Number& value, std::string_view format, con
 }
 
 Number ParseOracleNumber(std::string_view input, std::string_view format, const NumericCharacters& nls) {
-  NumberModel model = RequireModel(format);
+  const NumberModel& model = RequireModel(format);
   if (model.text) return ParseNumberText(input, nls.decimal);
   std::string text(input);
   size_t first = text.find_first_not_of(' ');

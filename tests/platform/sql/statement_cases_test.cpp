@@ -283,6 +283,53 @@ TEST_F(StatementCasesTest, ServerFunctionCallableInSql) {
   EXPECT_EQ(One("SELECT korva.pkg_teste.saudacao(:1) FROM dual", {{"1", 3}}), "Olá CARLA");
 }
 
+// A function that answers alike throughout a statement is asked once a statement while its
+// arguments are constants of it (literals, bound values), once a row when an argument is a
+// column, and again by the next execution; a function without the mark is asked every row.
+TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceForConstantArguments) {
+  int perguntas = 0;
+  auto contador = [&perguntas](const char* name, bool sameWithinStatement) {
+    ServerFunction function;
+    function.name = name;
+    function.resultKind = ColumnKind::Integer;
+    function.run = [&perguntas](Connection&, const std::vector<Variant>& args) {
+      ++perguntas;
+      return Variant(args.at(0).AsInteger() * 10);
+    };
+    function.sameWithinStatement = sameWithinStatement;
+    ServerObjects::Instance().RegisterFunction(function);
+  };
+  contador("KORVA.PKG_TESTE.FIXA", true);
+  contador("KORVA.PKG_TESTE.VARIA", false);
+  const int linhas = static_cast<int>(Rows("SELECT codigo FROM korva_ven.cliente").size());
+  ASSERT_GT(linhas, 1);
+
+  struct Caso {
+    const char* sql;
+    Params params;
+    int perguntas;
+  };
+  const std::vector<Caso> casos = {
+      {"SELECT korva.pkg_teste.fixa(2) FROM korva_ven.cliente", {}, 1},
+      {"SELECT korva.pkg_teste.fixa(:v) FROM korva_ven.cliente", {{"v", 3}}, 1},
+      {"SELECT korva.pkg_teste.fixa(codigo) FROM korva_ven.cliente", {}, linhas},
+      {"SELECT korva.pkg_teste.varia(2) FROM korva_ven.cliente", {}, linhas},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    for (int execucao = 0; execucao < 2; ++execucao) {
+      perguntas = 0;
+      const std::vector<std::string> resultado = Rows(caso.sql, caso.params);
+      EXPECT_EQ(static_cast<int>(resultado.size()), linhas);
+      EXPECT_EQ(perguntas, caso.perguntas);
+    }
+  }
+  perguntas = 0;
+  EXPECT_EQ(One("SELECT korva.pkg_teste.fixa(:v) FROM dual", {{"v", 4}}), "40");
+  EXPECT_EQ(One("SELECT korva.pkg_teste.fixa(:v) FROM dual", {{"v", 5}}), "50");
+  EXPECT_EQ(perguntas, 2);
+}
+
 struct ErrorCase {
   const char* statement;
   int code;
