@@ -56,6 +56,7 @@ const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_av
                                               "ex_motivo_devolucao",
                                               "ex_solicita_alteracao_limite_credito",
                                               "ex_devolucao_exportacao_produtos_manual",
+                                              "ex_instrucao_titulo",
                                               "ex_nota_entrada",
                                               "ex_titulo_pagar",
                                               "ex_titulo_receber",

@@ -2,6 +2,7 @@
 #include "edoc/layout_nota/f_layout_nota_fiscal.h"
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "finance/collection_instructions/f_instrucao_titulo.h"
 #include "finance/credit_requests/f_solicita_alteracao_limite_credito.h"
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/receipts/f_recebimento_titulo.h"
@@ -74,6 +75,17 @@ KORVA_EXPORT void ex_motivo_devolucao(void* /*unused*/, bool modal) {
     using korva::sales::F_MotivoDevolucao;
     F_MotivoDevolucao = korva::CreateOwned<korva::sales::TF_MotivoDevolucao>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_MotivoDevolucao, modal);
+  });
+}
+
+// The collection instructions of many receivables at once ("Cadastro de Instruções", where the
+// receivable detail sends species changes); the goods-return wizard opens it in return mode.
+KORVA_EXPORT void ex_instrucao_titulo(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::F_Instrucao_Titulo;
+    F_Instrucao_Titulo = korva::CreateOwned<korva::TF_Instrucao_Titulo>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Instrucao_Titulo, modal);
   });
 }
 

@@ -2147,3 +2147,29 @@ CREATE TABLE korva_fin.v_comp_tipo_servico_pagto (
   descricao_comp_tipo_servico VARCHAR2(100),
   codigo_banco                NUMBER(5)
 );
+
+-- The collection instructions that goods returns give the returned order's receivables: partial
+-- and integral returns (electronic species, and by deposit), bonuses, classification (weight
+-- loss) with and without remittance, abatement on another sale with and without remittance.
+ALTER TABLE korva_fin.parametros ADD (
+  codigo_instrucao_parcial      NUMBER(10),
+  codigo_instrucao_integral     NUMBER(10),
+  instrucao_parcial_deposito    NUMBER(10),
+  instrucao_integral_deposito   NUMBER(10),
+  codigo_bonificacao            NUMBER(10),
+  classificacao_sem_envio       NUMBER(10),
+  classificacao_com_envio       NUMBER(10),
+  devolucao_outra_venda_c_envio NUMBER(10),
+  devolucao_outra_venda_s_envio NUMBER(10)
+);
+
+-- The collection instructions screen: the highest instruction code a company's users may give
+-- there (codigo_instrucao_cobranca; null: any), whether an instruction produces a bank
+-- remittance (gera_remessa 1), whether a collection species is electronic (cobranca_eletronica
+-- 1), whether a title species is sent to the bank (remessa_bancaria 1), and the current account
+-- chosen for an instruction that changes the collection species.
+ALTER TABLE korva_fin.parametros ADD codigo_instrucao_cobranca NUMBER(10);
+ALTER TABLE korva_fin.instrucao_cobranca ADD gera_remessa NUMBER(1);
+ALTER TABLE korva_fin.especie_cobranca ADD cobranca_eletronica NUMBER(1);
+ALTER TABLE korva_fin.especie_titulo ADD remessa_bancaria NUMBER(1);
+ALTER TABLE korva_fin.instrucao_titulo ADD seq_conta_corrente NUMBER(10);

@@ -3093,3 +3093,6 @@ CREATE TABLE korva_ven.setor_ocorrencia_devolucao (
   descricao                     VARCHAR2(100),
   CONSTRAINT pk_setor_ocorrencia_devolucao PRIMARY KEY (id_setor_ocorrencia_devolucao)
 );
+
+-- When a load list's folder was closed (its receivables' remittance can follow).
+ALTER TABLE korva_ven.romaneio ADD data_baixa DATE;

@@ -106,6 +106,7 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
       {"faturel", "ex_solicita_alteracao_limite_credito", "TF_Solicita_Alteracao_Limite_Credito", "close\n", {}},
       {"faturel", "ex_devolucao_exportacao_produtos_manual", "TF_DevolucaoExportacaoProdutosManual", "close\n",
        {"--lista", "0=4"}},
+      {"faturel", "ex_instrucao_titulo", "TF_Instrucao_Titulo", "close\n", {}},
       {"notarel", "Ex_F_NotasFiscais", "TF_NotasFiscais", "close\n", {}},
   };
   for (const auto& tela : telas) {
