@@ -243,6 +243,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   Q_Parametro.SQL.SetText(
       "SELECT /*PRG#4062*/ CODIGO_INSTRUCAO_COBRANCA FROM korva_fin.parametros WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
   Q_Auxiliar.Name = "Q_Auxiliar";
+  Q_Auxiliar.SQL.SetText(BaseTitulosProjetada());
   Q_Parametros_Financeiro.Name = "Q_Parametros_Financeiro";
   Q_Parametros_Financeiro.SQL.SetText(
       "SELECT /*PRG#4062*/ CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL, INSTRUCAO_PARCIAL_DEPOSITO,\n"

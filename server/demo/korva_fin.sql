@@ -169,3 +169,21 @@ INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, c
   SELECT 12, 1, 1, 0, 4, 'FATOR_VENCIMENTO', 'Fator de vencimento', 6, 4 FROM dual UNION ALL
   SELECT 13, 1, 1, 0, 5, 'VALOR_DOCUMENTO', 'Valor', 10, 10 FROM dual UNION ALL
   SELECT 14, 1, 1, 0, 6, 'CAMPO_LIVRE', 'Campo livre', 20, 25 FROM dual;
+
+-- The collection instructions screen: the bank slip is Bradesco's electronic collection; an
+-- instruction moves a receivable to another collection species (given on the instructions screen
+-- only), another abates a value; goods returns settle their receivables by abatement.
+UPDATE korva_fin.especie_cobranca SET codigo_banco = 237, cobranca_eletronica = 1 WHERE id_especie_cobranca = 2;
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, campo_modificacao, possui_complemento,
+                                          visivel_titulo_receber, gera_remessa)
+  VALUES (3, 'ALTERAR ESPÉCIE DE COBRANÇA', 'I', 0, 0, 1);
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, campo_modificacao, tipo_complemento,
+                                          possui_complemento, visivel_titulo_receber, gera_remessa)
+  VALUES (4, 'CONCEDER ABATIMENTO', 'A', 'N', 1, 0, 1);
+INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) VALUES (3, 'KORVA');
+INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) VALUES (4, 'KORVA');
+UPDATE korva_fin.parametros SET codigo_instrucao_parcial = 4, codigo_instrucao_integral = 4,
+                                instrucao_parcial_deposito = 4, instrucao_integral_deposito = 4,
+                                classificacao_sem_envio = 4, classificacao_com_envio = 4,
+                                devolucao_outra_venda_c_envio = 4, devolucao_outra_venda_s_envio = 4
+ WHERE codigo_empresa = 1;

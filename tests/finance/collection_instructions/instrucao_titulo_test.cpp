@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "finance/collection_instructions/f_instrucao_titulo_detalhe.h"
-#include "platform/sql/server_objects.h"
+#include "frame/search/pesquisa_global2.h"
 #include "platform/ui/form.h"
 #include "tests/finance/finance_fixture.h"
 
@@ -197,6 +197,33 @@ TEST_F(InstrucoesCobrancaTest, TheInstructionCodeIsCheckedAndOnlyASpeciesChangeT
   EXPECT_FALSE(t->pnlContaCorrente->Visible);
 }
 
+TEST_F(InstrucoesCobrancaTest, ThePickerOffersTheAllowedInstructionsUpToTheCompanysParameter) {
+  Owned<TF_PesquisaGlobal2> pesquisa = CreateForm<TF_PesquisaGlobal2>();
+  F_PesquisaGlobal2 = pesquisa.get();
+  struct Caso {
+    const char* parametro;
+    std::string oferecidas;
+  };
+  const Caso casos[] = {{"NULL", "10,20,30,40,50"}, {"30", "10,20,30"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.parametro);
+    db_.Execute(std::string("UPDATE korva_fin.parametros SET codigo_instrucao_cobranca = ") + caso.parametro);
+    Owned<Tela> t = Mostra();
+    driver_.OnShowModal<TF_PesquisaGlobal2>([&caso](TF_PesquisaGlobal2& f) {
+      std::string codigos;
+      for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+        codigos += (codigos.empty() ? "" : ",") + f.Query.FieldByName("Código").AsString();
+      EXPECT_EQ(codigos, caso.oferecidas);
+      ASSERT_TRUE(f.Query.Locate("Código", Variant(20)));
+      f.B_OK->Click();
+    });
+    t->b_instrucao->Click();
+    EXPECT_EQ(t->Edit_Instrucao->Text(), "20");
+    EXPECT_EQ(t->Lb_Instrucao->Caption, "ABATIMENTO");
+  }
+  F_PesquisaGlobal2 = nullptr;
+}
+
 TEST_F(InstrucoesCobrancaTest, TheAccountMustBeOfTheSpeciesBankAndOfTheLocalCompany) {
   Owned<Tela> t = Mostra();
   Instrucao(*t, "40");
@@ -374,17 +401,6 @@ class InstrucoesCobrancaDevolucaoTest : public InstrucoesCobrancaTest {
                 "VALUES (1, 900)");
     db_.Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) "
                 "VALUES (2, 900)");
-    // The return record's package: the test keeps what the screen relates when no stand-in does.
-    if (sql::ServerObjects::Instance().FindProcedure("KORVA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO") == nullptr) {
-      sql::ServerProcedure relaciona;
-      relaciona.name = "KORVA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO";
-      relaciona.params = {{"P_ID_DEVOLUCAO_PEDIDO", sql::ParamDirection::In},
-                          {"P_SEQUENCIAL_INSTRUCAO_RECEBER", sql::ParamDirection::In}};
-      relaciona.run = [](sql::Connection& c, std::vector<Variant>& args) {
-        c.Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (77, :instrucao)", {{"INSTRUCAO", args[1]}});
-      };
-      sql::ServerObjects::Instance().RegisterProcedure(relaciona);
-    }
     devolucao_.sequencial_pedido = 900;
     devolucao_.id_devolucao_pedido = 31;
     devolucao_.sql_titulos =
@@ -491,9 +507,9 @@ TEST_F(InstrucoesCobrancaDevolucaoTest, ConfirmingRelatesEachInstructionToTheRet
   EXPECT_EQ(Gravadas(), "1:1/20/90//- 2:2/20/60//-");
   EXPECT_TRUE(t->Q_Titulo.IsEmpty());
   EXPECT_EQ(t->Edit_Instrucao->Text(), "20");
-  if (db_.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 77").AsInteger() > 0) {
-    EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 77 AND numero IN (1, 2)").AsInteger(), 2);
-  }
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_ven.devolucao_pedido_instrucao WHERE id_devolucao_pedido = 31 "
+                       "AND sequencial_instrucao_receber IN (1, 2)").AsInteger(),
+            2);
   // 90 + 60 equals the returned discount: the screen closes without a question.
   t->Close();
   EXPECT_FALSE(t->Visible);
