@@ -70,6 +70,7 @@ void RegisterServerPackages() {
     RegisterPkgSupplierPay();
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();
+    RegisterPkgDevolucaoPedido();
   });
 }
 

@@ -231,4 +231,8 @@ void InstallItemEntradaBem(sql::Connection& connection);
 // korva_mat.gerar_numero_cte.
 void RegisterPkgFreteCtrc();
 
+// korva_ven.pkg_devolucao_pedido: the return record of a goods return, its returned products
+// booked on the order, and the collection instructions tied to it.
+void RegisterPkgDevolucaoPedido();
+
 }  // namespace korva::server

@@ -3096,3 +3096,12 @@ CREATE TABLE korva_ven.setor_ocorrencia_devolucao (
 
 -- When a load list's folder was closed (its receivables' remittance can follow).
 ALTER TABLE korva_ven.romaneio ADD data_baixa DATE;
+
+-- The collection instructions tied to a goods return's record.
+CREATE SEQUENCE korva_ven.sq_devolucao_pedido_instrucao START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.devolucao_pedido_instrucao (
+  id_devolucao_pedido_instrucao NUMBER(10) NOT NULL,
+  id_devolucao_pedido           NUMBER(10) NOT NULL,
+  sequencial_instrucao_receber  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_devolucao_pedido_instrucao PRIMARY KEY (id_devolucao_pedido_instrucao)
+);
