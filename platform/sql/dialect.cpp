@@ -402,9 +402,10 @@ void AttachDatabaseLinks(sqlite3* db) {
       throw EDatabaseError(sqlite3_errmsg(db));
     sqlite3_bind_text(statement, 1, file.string().c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(statement);
+    // A file that is no database (or one too many attached) leaves the link unattached as well:
+    // the session still opens, and a statement through the link fails naming it.
+    sqlite3_step(statement);
     sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE) throw EDatabaseError("database link " + name + ": " + sqlite3_errmsg(db));
   }
 }
 

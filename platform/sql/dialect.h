@@ -84,7 +84,8 @@ void RefreshUserViews(sqlite3* db, const DialectState& state);
 void CreateTemporaryTables(sqlite3* db);
 
 // Attaches, under its own name, every database link of the catalog whose database file exists
-// and is not attached yet; a relative file name is taken from the main database's folder.
+// and is not attached yet; a relative file name is taken from the main database's folder. A link
+// that cannot be attached stays unattached (as on the original, a link is only checked when used).
 void AttachDatabaseLinks(sqlite3* db);
 // Whether the database link is attached to the handle (its statements can run).
 bool HasDatabaseLink(sqlite3* db, const std::string& link);

@@ -2,6 +2,7 @@
 // and reaches the linked database's tables, sequences and (through procedures called as
 // name@LINK) the stand-ins run there, all inside the session's one transaction.
 #include <filesystem>
+#include <fstream>
 
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
@@ -106,6 +107,12 @@ TEST_F(DatabaseLinkTest, AnUnknownLinkFailsWithOraclesMessage) {
   Exec("CREATE DATABASE LINK ausente USING 'ausente.db'");
   EXPECT_FALSE(std::filesystem::exists(dir_.File("ausente.db")));
   EXPECT_THROW(Exec("SELECT 1 FROM korva_ven.caixa@AUSENTE"), EDatabaseError);
+  // Nor does a file that is no database keep the database from opening.
+  { std::ofstream(dir_.File("texto.db")) << "não é um banco"; }
+  Exec("CREATE DATABASE LINK texto USING 'texto.db'");
+  auto outra = Connection::Open(dir_.File("test.db"));
+  EXPECT_EQ(RowsOf(*outra, "SELECT numero FROM korva_ven.caixa@MASTER"), (std::vector<std::string>{"M1"}));
+  EXPECT_THROW(RowsOf(*outra, "SELECT 1 FROM korva_ven.caixa@TEXTO"), EDatabaseError);
 }
 
 }  // namespace
