@@ -237,6 +237,35 @@ TEST_F(ModalidadeTest, AReadingLandsTrimmedInThePayingBanksBarcodeField) {
   });
 }
 
+TEST_F(ModalidadeTest, ABanrisulRowPaysByPixOnlyThroughThePixKindWithItsKey) {
+  const double chave = InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13");
+  NovaModalidade(chave, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    data::DataSet& linha = m.Linha();
+    linha.FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(Variant(41));
+    linha.FieldByName("CODIGO_COMPENSACAO").SetValue(Variant("009"));
+    const std::string pix = "\"Transferências via PIX\"";
+    driver_.ExpectMessage("Atenção: Somente é permitido PIX para Forma de Lançamento = " + pix, mrOk);
+    EXPECT_THROW(m.Grava(), EAbort);
+    linha.FieldByName("MODALIDADE_PAGAMENTO").SetValue(Variant("45"));
+    driver_.ExpectMessage("Atenção: para Forma de Lançamento = " + pix +
+                              " é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique",
+                          mrOk);
+    EXPECT_THROW(m.Grava(), EAbort);
+    linha.FieldByName("TIPO_CHAVE").SetValue(Variant("02"));
+    driver_.ExpectMessage("Atenção: para Forma de Lançamento = " + pix +
+                              " é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique",
+                          mrOk);
+    EXPECT_THROW(m.Grava(), EAbort);
+    // The save button checks the key's form first.
+    linha.FieldByName("CHAVE_PIX").SetValue(Variant("delta.com.br"));
+    driver_.ExpectMessage("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", mrOk);
+    EXPECT_THROW(m.B_GravaClick(nullptr), EAbort);
+    EXPECT_EQ(linha.State(), data::dsInsert);
+    linha.Cancel();
+    m.Close();
+  });
+}
+
 TEST_F(ModalidadeTest, APayableWithAFavouredPartyPaysItsAccountShownReadOnly) {
   const double chave =
       InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13, codigo_favorecido = 14, id_conta_corrente_entidade = 90");
