@@ -11,6 +11,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/query.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
 
@@ -399,6 +400,41 @@ void TPaginaBanco::FgtsChange() {
   if (linha.State() == data::dsInsert && Trim(linha.FieldByName("PAGAMENTO_FGTS").AsString()) == "1")
     linha.FieldByName("TIPO_CONTRIBUINTE").SetValue(Variant("2"));
   form_.AjustaLayoutModalidade();
+}
+
+void FavorecidoExit(data::DataSet& linha) {
+  if (Vazio(linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO"))) return;
+  Escreve(linha, "TIPO_PESSOA_FAVORECIDO", Variant("F"));
+}
+
+void PesquisaCodigoPagamento(TDBEdit* edit) {
+  RecebePesquisa(edit, PesquisaGlobal("SELECT /*PRG #6018 */ codigo \"Código\", SUBSTR(descricao, 1, 250) \"Descrição\"\n"
+                                      "  FROM korva_rh.parametro_pagamento_inss\n"
+                                      " WHERE descricao LIKE :wordsearch",
+                                      1, true));
+}
+
+void CodigoPagamentoExit(data::DataSet& linha) {
+  const data::Field& codigo = linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS");
+  if (Vazio(codigo) || NumeroOuZero(codigo.Value()) == 0) return;
+  try {
+    data::Query q;
+    q.SQL.SetText(
+        "SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM KORVA_RH.PARAMETRO_PAGAMENTO_INSS  "
+        "WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS");
+    q.ParamByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(static_cast<int>(NumeroOuZero(codigo.Value())));
+    q.Open();
+    if (q.IsEmpty()) {
+      MessageDlg("Atenção! \rCódigo de Pagamento não localizado!", mtError, {mbOK});
+      Escreve(linha, "ID_PARAMETRO_PAGAMENTO_INSS", Variant());
+      Escreve(linha, "DESCRICAO_PARAMETRO_PAG_INSS", Variant());
+      return;
+    }
+    Escreve(linha, "ID_PARAMETRO_PAGAMENTO_INSS", q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").Value());
+    Escreve(linha, "DESCRICAO_PARAMETRO_PAG_INSS", q.FieldByName("DESCRICAO").Value());
+  } catch (const Exception&) {
+    // A database error leaves the code's id and description as they were.
+  }
 }
 
 const std::vector<const DadosPaginaBanco*>& PaginasDeBanco() {

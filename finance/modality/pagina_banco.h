@@ -237,6 +237,15 @@ class TPaginaBanco {
   std::map<std::string, TPanel*> paineis_;
 };
 
+// Families whose members are on the pages that carry them (no Banco do Brasil member).
+// Leaving a favoured-party name edit with a name sets the person type to "F".
+void FavorecidoExit(data::DataSet& linha);
+// The "Código Pagamento" search: an INSS payment code of korva_rh.parametro_pagamento_inss into
+// CODIGO_PARAMETRO_PAG_INSS, then the edit's exit.
+void PesquisaCodigoPagamento(TDBEdit* edit);
+// The payment code's exit: the code's id and description, or the message of an unknown code.
+void CodigoPagamentoExit(data::DataSet& linha);
+
 // The pages of the module, in the order the form builds them.
 const std::vector<const DadosPaginaBanco*>& PaginasDeBanco();
 // The Banco do Brasil page.

@@ -266,6 +266,33 @@ TEST_F(ModalidadeTest, ABanrisulRowPaysByPixOnlyThroughThePixKindWithItsKey) {
   });
 }
 
+TEST_F(ModalidadeTest, ThePaymentCodeNamesItsInssParameterAndAFavouredNameIsANaturalPerson) {
+  db_.Execute("INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) "
+              "VALUES (7, 2100, 'Empresas em Geral CNPJ')");
+  const double chave = InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13");
+  NovaModalidade(chave, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    data::DataSet& linha = m.Linha();
+    linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetValue(Variant(2100));
+    finance::CodigoPagamentoExit(linha);
+    EXPECT_EQ(Coluna(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "7");
+    EXPECT_EQ(Coluna(m, "DESCRICAO_PARAMETRO_PAG_INSS"), "Empresas em Geral CNPJ");
+    linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetValue(Variant(9999));
+    driver_.ExpectMessage("Atenção! \rCódigo de Pagamento não localizado!", mrOk);
+    finance::CodigoPagamentoExit(linha);
+    EXPECT_TRUE(linha.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
+    EXPECT_TRUE(linha.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").IsNull());
+    linha.FieldByName("TIPO_PESSOA_FAVORECIDO").SetValue(Variant("J"));
+    linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO").Clear();
+    finance::FavorecidoExit(linha);
+    EXPECT_EQ(Coluna(m, "TIPO_PESSOA_FAVORECIDO"), "J");
+    linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO").SetValue(Variant("FULANO"));
+    finance::FavorecidoExit(linha);
+    EXPECT_EQ(Coluna(m, "TIPO_PESSOA_FAVORECIDO"), "F");
+    linha.Cancel();
+    m.Close();
+  });
+}
+
 TEST_F(ModalidadeTest, APayableWithAFavouredPartyPaysItsAccountShownReadOnly) {
   const double chave =
       InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13, codigo_favorecido = 14, id_conta_corrente_entidade = 90");
