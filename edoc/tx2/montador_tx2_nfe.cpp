@@ -214,10 +214,15 @@ void TMontadorTX2NFe::montarNotaTX2(TNFe& nota, const std::string& tipoPessoa) {
 TMontadorTX2NFe::TGruposItens TMontadorTX2NFe::lerGruposItens(int idNota) {
   abrirQuery(Q_GruposItens, {{"id_nota", Variant(idNota)}});
   TGruposItens grupos;
-  grupos.di = Q_GruposItens.FieldByName("di").AsInteger() > 0;
-  grupos.exportacao = Q_GruposItens.FieldByName("exportacao").AsInteger() > 0;
-  grupos.drawback = Q_GruposItens.FieldByName("drawback").AsInteger() > 0;
-  grupos.origemCombustivel = Q_GruposItens.FieldByName("origem_combustivel").AsInteger() > 0;
+  for (Q_GruposItens.First(); !Q_GruposItens.Eof(); Q_GruposItens.Next()) {
+    const std::string grupo = Q_GruposItens.FieldByName("grupo").AsString();
+    const int64_t item = Q_GruposItens.FieldByName("id_item_nota").AsLargeInt();
+    (grupo == "DI"   ? grupos.di
+     : grupo == "EX" ? grupos.exportacao
+     : grupo == "DB" ? grupos.drawback
+                     : grupos.origemCombustivel)
+        .insert(item);
+  }
   Q_GruposItens.Close();
   return grupos;
 }
@@ -235,10 +240,11 @@ void TMontadorTX2NFe::montarItensTX2NFe(TNFe& nota, const TDadosNota& dados) {
 // The current item row: its field lines and its import, export and fuel-origin groups.
 void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& grupos) {
   const Variant idItem = Q_TagsNFeItem.Fields(Q_TagsNFeItem.FieldCount() - 1).AsVariant();
+  const int64_t item = idItem.IsNullOrEmpty() ? 0 : idItem.AsInt64();
   lista.Add(kIncluirItem);
   AdicionarCamposTX2(lista, Q_TagsNFeItem);
 
-  if (grupos.di) {
+  if (grupos.di.count(item)) {
     abrirQuery(Q_TagsNFeItemDI, {{"id_item_nota", idItem}});
     if (!Q_TagsNFeItemDI.IsEmpty()) {
       lista.Add(IncluirParte("DI"));
@@ -256,7 +262,7 @@ void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& gr
     Q_TagsNFeItemDI.Close();
   }
 
-  if (grupos.exportacao) {
+  if (grupos.exportacao.count(item)) {
     abrirQuery(Q_TagsNFeItemExportacao, {{"id_item_nota", idItem}});
     if (!Q_TagsNFeItemExportacao.IsEmpty()) AdicionarCamposTX2(lista, Q_TagsNFeItemExportacao);
     Q_TagsNFeItemExportacao.Close();
@@ -264,7 +270,7 @@ void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& gr
 
   bool temDrawback = false;
   std::string drawback;
-  if (grupos.drawback) {
+  if (grupos.drawback.count(item)) {
     abrirQuery(Q_buscaDrawBack, {{"id_item_nota", idItem}});
     temDrawback = !Q_buscaDrawBack.IsEmpty() && !Q_buscaDrawBack.Fields(0).IsNull();
     if (temDrawback) drawback = "nDraw_I51=" + ValorTX2(Q_buscaDrawBack.Fields(0).AsString());
@@ -272,7 +278,7 @@ void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& gr
   }
 
   // Without exports the item's drawback still goes in a group of its own.
-  const bool temExportIndireta = grupos.exportacao && [&] {
+  const bool temExportIndireta = grupos.exportacao.count(item) && [&] {
     abrirQuery(Q_DetExportIndireta, {{"id_item_nota", idItem}});
     return !Q_DetExportIndireta.IsEmpty();
   }();
@@ -294,7 +300,7 @@ void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& gr
   }
   Q_DetExportIndireta.Close();
 
-  if (grupos.origemCombustivel) {
+  if (grupos.origemCombustivel.count(item)) {
     abrirQuery(Q_TagsNFeItemIndicadorOrigemCombustivel, {{"id_item_nota", idItem}});
     for (Q_TagsNFeItemIndicadorOrigemCombustivel.First(); !Q_TagsNFeItemIndicadorOrigemCombustivel.Eof();
          Q_TagsNFeItemIndicadorOrigemCombustivel.Next()) {

@@ -8,6 +8,8 @@
 // last status read, the printer the user chose, its progress log and the setter that puts a
 // note back to typing. The queries stay prepared between notes.
 #include <functional>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "edoc/tx2/tnfe.h"
@@ -77,10 +79,10 @@ class TMontadorTX2NFe {
   std::string hashCSRTNota(const TDadosNota& dados);
   void montarNotaTX2(TNFe& nota, const std::string& tipoPessoa);
   void montarItensTX2NFe(TNFe& nota, const TDadosNota& dados);
-  // Which of the item groups (import, export, drawback, fuel origin) some item of the note has:
-  // read once a note, so that the items of a note without a group do not each look for it.
+  // The items of the note that have each item group (import, export, drawback, fuel origin):
+  // read once a note, so that an item without a group does not look for it.
   struct TGruposItens {
-    bool di = true, exportacao = true, drawback = true, origemCombustivel = true;
+    std::set<int64_t> di, exportacao, drawback, origemCombustivel;
   };
   TGruposItens lerGruposItens(int idNota);
   void montarItemTX2NFe(StringList& lista, const TGruposItens& grupos);

@@ -448,15 +448,17 @@ const char* const kBuscaDrawBack =
     "SELECT i.numero_drawnback FROM korva_nfe.item_nota i WHERE i.id_item_nota = :id_item_nota";
 
 const char* const kGruposItens =
-    "SELECT (SELECT COUNT(*) FROM korva_nfe.item_nota_di d, korva_nfe.item_nota i\n"
-    "         WHERE i.id_nota_fiscal = :id_nota AND d.id_item_nota = i.id_item_nota) di,\n"
-    "       (SELECT COUNT(*) FROM korva_nfe.item_nota_exportacao x, korva_nfe.item_nota i\n"
-    "         WHERE i.id_nota_fiscal = :id_nota AND x.id_item_nota = i.id_item_nota) exportacao,\n"
-    "       (SELECT COUNT(*) FROM korva_nfe.item_nota i\n"
-    "         WHERE i.id_nota_fiscal = :id_nota AND i.numero_drawnback IS NOT NULL) drawback,\n"
-    "       (SELECT COUNT(*) FROM korva_nfe.item_nota_origem_comb o, korva_nfe.item_nota i\n"
-    "         WHERE i.id_nota_fiscal = :id_nota AND o.id_item_nota = i.id_item_nota) origem_combustivel\n"
-    "  FROM korva.dual";
+    "SELECT DISTINCT 'DI' grupo, d.id_item_nota FROM korva_nfe.item_nota_di d, korva_nfe.item_nota i\n"
+    " WHERE i.id_nota_fiscal = :id_nota AND d.id_item_nota = i.id_item_nota\n"
+    "UNION ALL\n"
+    "SELECT DISTINCT 'EX', x.id_item_nota FROM korva_nfe.item_nota_exportacao x, korva_nfe.item_nota i\n"
+    " WHERE i.id_nota_fiscal = :id_nota AND x.id_item_nota = i.id_item_nota\n"
+    "UNION ALL\n"
+    "SELECT 'DB', i.id_item_nota FROM korva_nfe.item_nota i\n"
+    " WHERE i.id_nota_fiscal = :id_nota AND i.numero_drawnback IS NOT NULL\n"
+    "UNION ALL\n"
+    "SELECT DISTINCT 'OC', o.id_item_nota FROM korva_nfe.item_nota_origem_comb o, korva_nfe.item_nota i\n"
+    " WHERE i.id_nota_fiscal = :id_nota AND o.id_item_nota = i.id_item_nota";
 
 const char* const kTagsNFeItemIndicadorOrigemCombustivel =
     "SELECT o.indicador_importacao indImport_LA19,\n"

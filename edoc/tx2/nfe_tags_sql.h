@@ -41,8 +41,9 @@ extern const char* const kTagsNFeItemDIAdicoes;
 extern const char* const kTagsNFeItemExportacao;
 extern const char* const kDetExportIndireta;
 extern const char* const kBuscaDrawBack;
-// Whether some item of the note has each item group: import declarations, direct and indirect
-// exports, a drawback number, fuel origins (1 when it has, 0 when not).
+// The items of the note that have each item group, one row per item and group: import
+// declarations ('DI'), direct and indirect exports ('EX'), a drawback number ('DB'), fuel
+// origins ('OC').
 extern const char* const kGruposItens;
 extern const char* const kTagsNFeItemIndicadorOrigemCombustivel;
 

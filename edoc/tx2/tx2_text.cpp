@@ -1,5 +1,9 @@
 #include "edoc/tx2/tx2_text.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "frame/korva_lookups.h"
 #include "frame/korva_text.h"
 #include "platform/base/format.h"
@@ -11,10 +15,31 @@ std::string IncluirParte(const std::string& grupo) { return "INCLUIRPARTE=" + gr
 
 std::string SalvarParte(const std::string& grupo) { return "SALVARPARTE=" + grupo; }
 
+namespace {
+
+bool Controle(char c) { return (static_cast<unsigned char>(c) < ' ' && c != '\t') || c == '\x7f'; }
+
+// The value of a text of one line appended to `linha`: its control characters as blanks, trimmed
+// (as the lines of a longer text are joined, without splitting it).
+void AcrescentaValorUmaLinha(std::string& linha, std::string_view texto) {
+  size_t inicio = 0, fim = texto.size();
+  auto branco = [&](size_t i) { return static_cast<unsigned char>(texto[i]) <= ' ' || texto[i] == '\x7f'; };
+  while (inicio < fim && branco(inicio)) ++inicio;
+  while (fim > inicio && branco(fim - 1)) --fim;
+  for (size_t i = inicio; i < fim; ++i) linha.push_back(Controle(texto[i]) ? ' ' : texto[i]);
+}
+
+}  // namespace
+
 std::string ValorTX2(const std::string& texto) {
+  if (texto.find_first_of("\r\n") == std::string::npos) {
+    std::string valor;
+    AcrescentaValorUmaLinha(valor, texto);
+    return valor;
+  }
   std::string valor = JuntaLinhas(texto);
   for (char& c : valor)
-    if ((static_cast<unsigned char>(c) < ' ' && c != '\t') || c == '\x7f') c = ' ';
+    if (Controle(c)) c = ' ';
   return Trim(valor);
 }
 
@@ -23,7 +48,13 @@ void AdicionarCamposTX2(StringList& lista, const data::DataSet& query) {
   for (int i = 0; i < ultima; ++i) {
     const data::Field& campo = query.Fields(i);
     if (campo.IsNull()) continue;
-    lista.Add(campo.FieldName() + "=" + ValorTX2(campo.AsString()));
+    const std::string texto = campo.AsString();
+    std::string linha;
+    linha.reserve(campo.FieldName().size() + 1 + texto.size());
+    linha.append(campo.FieldName()).push_back('=');
+    if (texto.find_first_of("\r\n") == std::string::npos) AcrescentaValorUmaLinha(linha, texto);
+    else linha += ValorTX2(texto);
+    lista.Add(std::move(linha));
   }
 }
 
