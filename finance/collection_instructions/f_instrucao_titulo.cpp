@@ -343,6 +343,10 @@ void TF_Instrucao_Titulo::LeInstrucao(std::string& campoModificacao, std::string
 void TF_Instrucao_Titulo::LimpaEspecie() {
   Edit_Especie->Enabled = false;
   b_especie->Enabled = false;
+  LimpaEspecieConta();
+}
+
+void TF_Instrucao_Titulo::LimpaEspecieConta() {
   Edit_Especie->SetText("");
   Lb_Especie->Caption = "";
   EdtEmpresaLocal->SetText("");

@@ -196,7 +196,10 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   // The instruction typed: no row or no permission stops (messages as in the exit check).
   void LeInstrucao(std::string& campoModificacao, std::string& tipoComplemento, bool& complemento,
                    std::string& descricao);
+  // Locks the species and clears it with the local company and the account.
   void LimpaEspecie();
+  // Clears the species, the local company, the account and their labels; hides the account.
+  void LimpaEspecieConta();
   // The pending list row from the current title.
   void PreencheTitulo(const std::string& codigo, bool especieMuda);
   // The complement rules of the instruction on the pending row and the detail dialog.

@@ -263,18 +263,11 @@ void TF_Instrucao_Titulo::b_confirmarClick(TObject* /*Sender*/) {
 void TF_Instrucao_Titulo::Atualiza_Dados() {
   Q_Instrucao.Close();
   Q_Instrucao.Open();
-  if (!devolucao) Edit_Instrucao->SetText("");
-  Edit_Especie->SetText("");
-  Lb_Especie->Caption = "";
-  if (!devolucao) Lb_Instrucao->Caption = "";
-  pnlContaCorrente->Visible = false;
-  EdtEmpresaLocal->SetText("");
-  EdtContaCorrente->SetText("");
-  lblDescricaoEmpresaLocal->Caption = "";
-  lblDescricaoContaCorrente->Caption = "";
-  lblDescricaoBanco->Caption = "";
-  lblDescricaoAgencia->Caption = "";
-  contaCorrenteSelecionada->limpaDados();
+  if (!devolucao) {
+    Edit_Instrucao->SetText("");
+    Lb_Instrucao->Caption = "";
+  }
+  LimpaEspecieConta();
   valor_total = 0;
   MostraTotal();
 }

@@ -237,12 +237,16 @@ void TF_Solicita_Alteracao_Limite_Credito::edtClienteExit(TObject* /*Sender*/) {
   edtCliente->SetFocus();
 }
 
-void TF_Solicita_Alteracao_Limite_Credito::B_ClienteSolicitaLimiteClick(TObject* /*Sender*/) {
+Variant TF_Solicita_Alteracao_Limite_Credito::PesquisaCliente() {
   if (F_PesquisaGlobal5 == nullptr) throw Exception("Pesquisa não disponível.");
-  const Variant codigo = F_PesquisaGlobal5->Open(
+  return F_PesquisaGlobal5->Open(
       "SELECT /*PRG#9086*/ CODIGO_CLIENTE \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\"\n"
       "  FROM korva_fin.cliente ORDER BY RAZAO_SOCIAL",
       1, 2, 3, pgWordSearch);
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::B_ClienteSolicitaLimiteClick(TObject* /*Sender*/) {
+  const Variant codigo = PesquisaCliente();
   if (codigo.IsNull()) return;
   edtCliente->SetValue(codigo.AsDouble());
   edtClienteExit(edtCliente);

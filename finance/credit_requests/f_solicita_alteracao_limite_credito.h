@@ -54,6 +54,8 @@ class TF_Solicita_Alteracao_Limite_Credito : public TF_EntryGrid5 {
 
   // "Pendente", "Em Avaliação", "Aprovada", "Recusada" of a situation letter.
   static std::string InfoSituacao(const std::string& situacao);
+  // The client search of the filter and of the editor: the chosen client's code, Null on cancel.
+  static Variant PesquisaCliente();
   // "Manual", "Pedido Desktop", … of an origin.
   static std::string OrigemSolicitacao(const std::string& origem);
 

@@ -2,8 +2,6 @@
 
 #include "finance/credit_requests/f_solicita_alteracao_limite_credito.h"
 #include "frame/korva_lookups.h"
-#include "frame/search/pesquisa_global5.h"
-#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/form_classes.h"
 
@@ -228,11 +226,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DBE_CodigoExit(TObject* /*Sen
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_ProcuraClienteClick(TObject* /*Sender*/) {
-  if (F_PesquisaGlobal5 == nullptr) throw Exception("Pesquisa não disponível.");
-  const Variant codigo = F_PesquisaGlobal5->Open(
-      "SELECT /*PRG#9086*/ CODIGO_CLIENTE \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\"\n"
-      "  FROM korva_fin.cliente ORDER BY RAZAO_SOCIAL",
-      1, 2, 3, pgWordSearch);
+  const Variant codigo = TF_Solicita_Alteracao_Limite_Credito::PesquisaCliente();
   if (codigo.IsNull()) return;
   MainTable->FieldByName("CODIGO_CLIENTE").SetValue(codigo);
   DBE_CodigoExit(DBE_Codigo);
