@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace korva::purchasing {
 
 void TXMLDocument::SetActive(bool active) {
@@ -45,8 +47,19 @@ std::string NamespaceDe(const pugi::xml_node& node) {
   return "";
 }
 
+namespace {
+
+// The name of an element without its prefix, without copying it.
+std::string_view LocalSemCopia(const pugi::xml_node& node) {
+  const std::string_view name = node.name();
+  const size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+}  // namespace
+
 bool ElementoXml::Corresponde(const pugi::xml_node& node, const std::string& nome) const {
-  return node.type() == pugi::node_element && NomeLocal(node) == nome && NamespaceDe(node) == namespace_;
+  return node.type() == pugi::node_element && LocalSemCopia(node) == nome && NamespaceDe(node) == namespace_;
 }
 
 ElementoXml ElementoXml::Filho(const std::string& nome) const {
