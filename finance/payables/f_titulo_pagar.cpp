@@ -285,8 +285,15 @@ void TF_Titulo_Pagar::GravaTitulo() {
   const bool propria = !database.InTransaction();
   if (propria) database.StartTransaction();
   try {
+    bool valorAlterado = Q_TituloPagar.State() == data::dsInsert;
+    if (Q_TituloPagar.State() == data::dsEdit) {
+      const data::Field& valor = Q_TituloPagar.FieldByName("VALOR");
+      valorAlterado = valor.AsString() != valor.OldValue().AsString();
+    }
     if (Q_TituloPagar.State() == data::dsInsert || Q_TituloPagar.State() == data::dsEdit) Q_TituloPagar.Post();
     Q_TituloPagar.ApplyUpdates();
+    // The payable is stored now: its inbound invoice's cost lines follow its value.
+    if (detalhe_ != nullptr) detalhe_->GeraCustoTituloGravado(valorAlterado);
     if (propria) database.Commit();
   } catch (...) {
     if (propria && database.InTransaction()) database.Rollback();

@@ -4,7 +4,9 @@
 #include "finance/modality/f_titulo_pagar_detalhe_modalidade.h"
 #include "finance/payables/f_gerar_parcelas_contas_pagar.h"
 #include "finance/payables/f_titulo_pagar.h"
+#include "finance/payables/f_titulo_pagar_detalhe_anexos.h"
 #include "finance/payables/f_titulo_pagar_detalhe_custo.h"
+#include "finance/payables/f_titulo_pagar_detalhe_ocorrencia.h"
 #include "finance/payables/titulo_pagar_detalhe_sql.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
@@ -21,11 +23,6 @@ constexpr ItemOrigem kOrigens[] = {
     {"Notas de Entradas", "M"}, {"Contratos", "T"}, {"Adiantamento", "A"}, {"Outras Despesas", "D"},
     {"Previsões", "P"},         {"Acadêmico", "C"}, {"Conversão", "O"},    {"Folha Pagamento", "L"},
 };
-
-// The handler of a control whose work belongs to a screen this module does not have yet.
-TNotifyEvent NaoDisponivel(const std::string& oque) {
-  return [oque](TObject*) { MessageDlg(oque + " não disponível.", mtInformation, {mbOK}); };
-}
 
 }  // namespace
 
@@ -71,6 +68,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner) : TF_DetailG
   construirHistorico();
   construirOutrasAbas();
   LigaPesquisas();
+  construirRelatorioHistorico();
   FirstTabField = DBEdit15;
 
   OnShow = [this](TObject* sender) { FormShow(sender); };
@@ -341,7 +339,15 @@ void TF_Titulo_Pagar_Detalhe::construirHistorico() {
   for (const auto& [campo, titulo] : colunas) DBGrid_Baixa->AddColumn(campo, titulo);
   B_ImprimeHistorico = Add<TSpeedButton>("B_ImprimeHistorico", p);
   B_ImprimeHistorico->Caption = "Im&prime";
-  B_ImprimeHistorico->OnClick = NaoDisponivel("Impressão do histórico de pagamentos");
+  B_ImprimeHistorico->OnClick = [this](TObject* s) { b_imprimirClick(s); };
+  TPopupMenu* menuHistorico = Add<TPopupMenu>("PopupHistorico");
+  AddMenuItem(*this, "MenuItem6", menuHistorico, "Imprime")->OnClick = [this](TObject*) {
+    if (B_ImprimeHistorico->Enabled) B_ImprimeHistorico->Click();
+  };
+  DBGrid_Baixa->PopupMenu = menuHistorico;
+  DBGrid_Baixa->OnDrawColumnCell = [this](TObject* s, const TRect& r, int c, TColumn* col, TGridDrawState st) {
+    DBGrid1DrawColumnCell(s, r, c, col, st);
+  };
   Label_EmAberto = Add<TLabel>("Label_EmAberto", p);
   const auto rotulo = [this, p](const char* nome) { return Add<TLabel>(nome, p); };
   Label_MoedaNacional = rotulo("Label_MoedaNacional");
@@ -384,13 +390,16 @@ void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
   coluna(DBGrid_NotaEntrada, "ORDEM_COMPRA", "Ordem Compra");
   b_Vencimentos = Add<TSpeedButton>("b_Vencimentos", TabSheet6);
   b_Vencimentos->Caption = "&Vencimentos";
-  b_Vencimentos->OnClick = NaoDisponivel("Vencimentos da nota de entrada");
+  b_Vencimentos->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
   TPopupMenu* menuNota = Add<TPopupMenu>("PopupNotaEntrada");
-  AddMenuItem(*this, "Vencimentos1", menuNota, "&Vencimentos")->OnClick = b_Vencimentos->OnClick;
+  AddMenuItem(*this, "Vencimentos1", menuNota, "&Vencimentos")->OnClick = [this](TObject*) {
+    if (b_Vencimentos->Enabled) b_Vencimentos->Click();
+  };
+  DBGrid_NotaEntrada->OnDblClick = [this](TObject* s) { B_ModificaAnexosClick(s); };
   DBGrid_NotaEntrada->PopupMenu = menuNota;
   b_AnexosNota = Add<TSpeedButton>("b_AnexosNota", TabSheet6);
   b_AnexosNota->Caption = " &Anexos";
-  b_AnexosNota->OnClick = NaoDisponivel("Anexos da nota de entrada");
+  b_AnexosNota->OnClick = [this](TObject* s) { B_AnexosNotaEntradaClick(s); };
   b_AnexosNota->Enabled = false;
 
   Panel_Total = Add<TPanel>("Panel_Total", TabSheet6);
@@ -405,6 +414,7 @@ void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
   DBGrid_TipoBaixa = Add<TGridView>("DBGrid_TipoBaixa", GroupBox_TipoBaixa);
   DBGrid_TipoBaixa->SetDataSource(&DS_TipoBaixa);
   DBGrid_TipoBaixa->ShowFooter = true;
+  DBGrid_TipoBaixa->OnDblClick = [this](TObject* s) { B_ModificaAnexosClick(s); };
   for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
            {"CHAVE", "Chave"}, {"NUMERO_TITULO", "Número"}, {"FORNECEDOR", "Fornecedor"}, {"DATA_BAIXA", "Data Baixa"}})
     coluna(DBGrid_TipoBaixa, campo, titulo);
@@ -444,16 +454,15 @@ void TF_Titulo_Pagar_Detalhe::construirOutrasAbas() {
     DBGrid_TitulosAdiantamento->AddColumn(campo, titulo);
   Label_TotalPago = Add<TLabel>("Label_TotalPago", TabTitulosAdiantamento);
 
-  // Occurrences and attachments of a payable are not part of this module yet: the tabs say so
-  // instead of offering buttons that would do nothing.
-  Add<TLabel>("Label_Ocorrencias", TabOcorrencias)->Caption = "Ocorrências do título não disponíveis.";
-  Add<TLabel>("Label_Anexos", TabAnexos)->Caption = "Anexos do título não disponíveis.";
+  construirOcorrencias();
+  construirAnexos();
   DBGrid_HistoricoCancelamentoPagFor = Add<TDBGrid>("DBGrid_HistoricoCancelamentoPagFor", TabHistoricoCancelamentoPagFor);
   DBGrid_HistoricoCancelamentoPagFor->SetDataSource(&DS_HistoricoCancelamentoPagFor);
   DBGrid_HistoricoCancelamentoPagFor->ReadOnly = true;
   for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"NUMERO_PAGAMENTO", "Número Pagamento"}, {"MODALIDADE_PAGAMENTO", "Modalidade"},
-           {"USUARIO", "Usuário"}, {"DATA_CANCELAMENTO", "Data"}, {"MOTIVO", "Motivo"}})
+           {"SEQUENCIAL_PAGAMENTO", "Chave"}, {"NUMERO_PAGAMENTO", "Número Pagamento"},
+           {"DATA_PAGAMENTO", "Data Pagamento"}, {"MODALIDADE_PAGAMENTO", "Modalidade"}, {"RETORNO", "Retorno"},
+           {"DATA_BAIXA", "Data Baixa"}, {"USUARIO_CANCELAMENTO", "Usuário"}, {"DATA_CANCELAMENTO", "Data"}})
     DBGrid_HistoricoCancelamentoPagFor->AddColumn(campo, titulo);
   DBGrid_HistoricoCancelamento = Add<TDBGrid>("DBGrid_HistoricoCancelamento", TabHistoricoCancelamentoBaixa);
   DBGrid_HistoricoCancelamento->SetDataSource(&DS_HistoricoCancelamento);
@@ -530,6 +539,7 @@ void TF_Titulo_Pagar_Detalhe::construirConsultas() {
   consulta(Q_TitulosAdiantamento, "Q_TitulosAdiantamento", kSqlTitulosAdiantamento);
   DS_TitulosAdiantamento.SetDataSet(&Q_TitulosAdiantamento);
   consulta(Q_Resumo, "Q_Resumo", kSqlResumo);
+  Q_Resumo.AfterOpen = [this](data::DataSet& d) { Q_ResumoAfterOpen(d); };
   consulta(Q_Aux, "Q_Aux", kSqlMascaraDocumento);
 }
 
@@ -550,6 +560,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   custo_ = CreateOwned<TF_Titulo_Pagar_Detalhe_Custo>(ApplicationOwner(), *this);
   modalidade_ = CreateOwned<TF_Titulo_Pagar_Detalhe_Modalidade>(ApplicationOwner(), *this);
   parcelas_ = CreateOwned<TF_GerarParcelasContasPagar>(ApplicationOwner(), *this);
+  ocorrencia_ = CreateOwned<TF_Titulo_Pagar_Detalhe_Ocorrencia>(ApplicationOwner(), *this);
+  anexos_ = CreateOwned<TF_Titulo_Pagar_Detalhe_Anexos>(ApplicationOwner(), *this);
   const Variant academicoConfig = ValorConfig("UTILIZA_ACADEMICO");
   const bool academico = !academicoConfig.IsNullOrEmpty() && academicoConfig.AsDouble() == 1;
   RG_Origem->Items.Clear();
@@ -574,6 +586,14 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject* /*Sender*/) {
   if (parcelas_ != nullptr) {
     parcelas_->Free();
     parcelas_ = nullptr;
+  }
+  if (ocorrencia_ != nullptr) {
+    ocorrencia_->Free();
+    ocorrencia_ = nullptr;
+  }
+  if (anexos_ != nullptr) {
+    anexos_->Free();
+    anexos_ = nullptr;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
+#include "platform/print/band_report.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/grid_view.h"
@@ -33,6 +34,8 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 
 // A list of controls switched together.
 using Controles = std::initializer_list<TControl*>;
@@ -199,6 +202,23 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDBGrid* dbg_Destino;
   TDBGrid* DBGrid_TitulosAdiantamento;
   TLabel* Label_TotalPago;
+  // --- "Ocorrências" ---
+  TDBGrid* DBGrid4;
+  TSpeedButton* b_add_ocorrencia;
+  TSpeedButton* b_del_ocorrencia;
+  TPopupMenu* PopupOcorrencia;
+  TMenuItem* AdicionaOcorrencia1;
+  TMenuItem* ExcluiOcorrencia1;
+  // --- "Anexos" ---
+  TGridView* cxGridAnexosDBTV;
+  TGridColumn* cxGridAnexosDBTVNOME_ARQUIVO;
+  TSpeedButton* B_AdicionaAnexos;
+  TSpeedButton* B_ModificaAnexos;
+  TSpeedButton* B_ExcluiAnexos;
+  TPopupMenu* PopupAnexos;
+  TMenuItem* AdicionaAnexo1;
+  TMenuItem* ModificaAnexo1;
+  TMenuItem* ExcluiAnexo1;
   // --- "Histórico Cancelamento PagFor" and "Hist. Cancelamento Baixa" ---
   TDBGrid* DBGrid_HistoricoCancelamentoPagFor;
   TDBGrid* DBGrid_HistoricoCancelamento;
@@ -236,6 +256,12 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   data::Query Q_TitulosAdiantamento;
   data::DataSource DS_TitulosAdiantamento;
   data::Query Q_Resumo;
+  data::Query Q_HistoricoOcorrencia;
+  data::UpdateSql Upd_HistoricoOcorrencia;
+  data::DataSource DS_HistoricoOcorrencia;
+  data::Query Q_TituloPagarAnexos;
+  data::UpdateSql UPD_TituloPagarAnexos;
+  data::DataSource DS_TituloPagarAnexos;
   data::Query Q_Aux;
 
   // --- public fields ---
@@ -250,10 +276,13 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   bool AtivaOuDesativa = true;
   bool AdiantamentoFornecedorDetalhe = false;
 
-  // The owned cost-line form and instalment generator (created in FormCreate).
+  // The owned cost-line form, instalment generator, occurrence and attachment editors (created in
+  // FormCreate).
   TF_Titulo_Pagar_Detalhe_Custo* Custo() const { return custo_; }
   // The payment modality form, created with the detail.
   TF_Titulo_Pagar_Detalhe_Modalidade* Modalidade() const { return modalidade_; }
+  TF_Titulo_Pagar_Detalhe_Ocorrencia* Ocorrencia() const { return ocorrencia_; }
+  TF_Titulo_Pagar_Detalhe_Anexos* Anexos() const { return anexos_; }
   TF_GerarParcelasContasPagar* GerarParcelas() const { return parcelas_; }
 
   // The data source of the list's payables query, to which the header is bound.
@@ -310,6 +339,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void b_modificaClick(TObject* Sender);
   void b_excluiClick(TObject* Sender);
   void GeraCustoTituloPagar();
+  // After the list saved the payable by itself (no editor shown): the inbound invoice's lines
+  // generated for a payable that has none or whose value changed in that save.
+  void GeraCustoTituloGravado(bool valorAlterado);
   void Verifica_Rateio();
   void ReabreCustos();
   void ReabreTotalCusto();
@@ -322,6 +354,45 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void btnTabelaRateioClick(TObject* Sender);
   void edtTabelaRateioExit(TObject* Sender);
   void btnAplicaTabelaRateioClick(TObject* Sender);
+
+  // --- occurrences ---
+  void b_add_ocorrenciaClick(TObject* Sender);
+  void b_del_ocorrenciaClick(TObject* Sender);
+  void Q_HistoricoOcorrenciaAfterInsert(data::DataSet& DataSet);
+  void Q_HistoricoOcorrenciaBeforePost(data::DataSet& DataSet);
+  void Q_HistoricoOcorrenciaAfterPost(data::DataSet& DataSet);
+  void Q_HistoricoOcorrenciaBeforeDelete(data::DataSet& DataSet);
+  // The observation of the occurrence, for a click in the "Descrição" column.
+  void DBGrid4CellClick(TColumn* Column);
+  void AbreHistoricoOcorrencia();
+  // Takes the payable as the database holds it after an occurrence (its unchanged, saved state)
+  // without writing it back; reopens the cost lines and locks the key fields.
+  void RecarregaTitulo();
+
+  // --- attachments ---
+  void tabAnexosShow(TObject* Sender);
+  void B_AdicionaAnexosClick(TObject* Sender);
+  void B_ModificaAnexosClick(TObject* Sender);
+  void B_ExcluiAnexosClick(TObject* Sender);
+  // The link of the "Arquivo" column: the stored file written to the temporary folder and opened.
+  void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
+  void B_AnexosNotaEntradaClick(TObject* Sender);
+  void Q_TituloPagarAnexosAfterOpen(data::DataSet& DataSet);
+  void Q_TituloPagarAnexosAfterInsert(data::DataSet& DataSet);
+  void Q_TituloPagarAnexosBeforePost(data::DataSet& DataSet);
+  void AbreAnexos();
+
+  // --- inbound-invoice due dates ---
+  void SpeedButton6Click(TObject* Sender);
+
+  // --- payment history print ---
+  void b_imprimirClick(TObject* Sender);
+  void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+  void Q_ResumoAfterOpen(data::DataSet& DataSet);
+  // The company logo into the report's image (a logo that cannot be loaded is left out).
+  void RB_RelatorioBeforePrint();
+  // "Histórico Pagamento" (A4): the history rows, the payable's header and the summary.
+  print::Report RB_Relatorio;
 
   // --- payment-modality rows ---
   void b_AdicionaModalidadeClick(TObject* Sender);
@@ -379,6 +450,12 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void construirHistorico();
   void construirOutrasAbas();
   void construirConsultas();
+  void construirOcorrencias();
+  void construirAnexos();
+  void construirRelatorioHistorico();
+  // Saves the payable before an occurrence or attachment is recorded: Gravar in goods-return
+  // mode, the editor's save otherwise; then the payable is back in edit.
+  void SalvaTituloAntesDoRegistro();
   void LigaPesquisas();
   TDBEdit* Campo(const std::string& name, TWinControl* parent, const std::string& field);
   TDBText* Texto(const std::string& name, TWinControl* parent, const std::string& field);
@@ -390,11 +467,18 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void TravaNotaEntradaFechada();
   // The closing check of the payable's minimum term (parameters of its location and empenhos).
   void VerificaPrazoMinimo(TCloseAction& Action);
+  // Cost lines come from the inbound invoice only for payables emitted on or after the day the
+  // configuration names (Data_Sistema_Custo_NE).
+  bool CustoDaDataDoSistema(data::DataSet& t);
+  // The package rewrites the payable's lines from its inbound invoice; the page is reopened.
+  void RegeneraCustoNotaEntrada();
   void ReabreCotacao();
   void ExibeCotacaoDia();
 
   TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
   TF_Titulo_Pagar_Detalhe_Modalidade* modalidade_ = nullptr;
+  TF_Titulo_Pagar_Detalhe_Ocorrencia* ocorrencia_ = nullptr;
+  TF_Titulo_Pagar_Detalhe_Anexos* anexos_ = nullptr;
   TF_GerarParcelasContasPagar* parcelas_ = nullptr;
   data::DataSource* titulo_ = nullptr;
 };

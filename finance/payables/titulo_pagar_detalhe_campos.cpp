@@ -141,7 +141,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TObject* /*Sender*/) {
   if (Trim(DBEdit2->Text()).empty() || !Editando()) return;
   data::Query fornecedor;
   fornecedor.SQL.SetText(
-      "SELECT /*PRG #4044*/ f.razao_social, f.cgc, f.tipo_pessoa, f.id_entidade, f.situacao "
+      "SELECT /*PRG #4044*/ f.razao_social, f.cgc, f.tipo_pessoa, f.id_entidade, "
+      "korva_mat.situacao_fornecedor(f.codigo_fornecedor) SITUACAO "
       "FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = :FORNECEDOR AND f.situacao = 'A'");
   fornecedor.ParamByName("FORNECEDOR").SetValue(MainTable->FieldByName("CODIGO_FORNECEDOR").Value());
   fornecedor.Open();
@@ -503,6 +504,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject* /*Sender*/) {
     Q_Titulo_Modalidade.Open();
   } else if (aba == TabDistribuicao) {
     GeraCustoTituloPagar();
+  } else if (aba == TabAnexos) {
+    tabAnexosShow(TabAnexos);
   }
   desabilita_origem_avulso();
   if (aba == TabHistoricoPagamento) {

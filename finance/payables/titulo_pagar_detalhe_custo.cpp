@@ -333,21 +333,40 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
   if (t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return;
   const bool semLinhas = !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty();
   if (!semLinhas && !ValorAlterado(t)) return;
-  const Variant dataCusto = ValorConfig("DATA_SISTEMA_CUSTO_NE");
-  if (dataCusto.IsNullOrEmpty() || t.FieldByName("DATA_EMISSAO").IsNull() ||
-      std::floor(dataCusto.AsDouble()) > std::floor(t.FieldByName("DATA_EMISSAO").AsDateTime()))
-    return;
-  const Variant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+  if (!CustoDaDataDoSistema(t)) return;
   if (t.State() == data::dsEdit) {
     ExecutaSQL("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = :VALOR WHERE sequencial_titulo_pagar = :CHAVE",
-               {{"VALOR", t.FieldByName("VALOR").Value()}, {"CHAVE", chave}});
+               {{"VALOR", t.FieldByName("VALOR").Value()}, {"CHAVE", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()}});
     Gravar(t);
   }
+  RegeneraCustoNotaEntrada();
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloGravado(bool valorAlterado) {
+  if (MainTable == nullptr || !MainTable->Active() || MainTable->IsEmpty()) return;
+  data::Query& t = *MainTable;
+  // The lines on the page may still be those of the payable the editor showed last: whether this
+  // payable has lines is read from its own.
+  ReabreCustos();
+  if (t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return;
+  if (!Q_Custo_Titulo_Pagar.IsEmpty() && !valorAlterado) return;
+  if (!CustoDaDataDoSistema(t)) return;
+  RegeneraCustoNotaEntrada();
+}
+
+bool TF_Titulo_Pagar_Detalhe::CustoDaDataDoSistema(data::DataSet& t) {
+  const Variant dataCusto = ValorConfig("DATA_SISTEMA_CUSTO_NE");
+  return !dataCusto.IsNullOrEmpty() && !t.FieldByName("DATA_EMISSAO").IsNull() &&
+         std::floor(dataCusto.AsDouble()) <= std::floor(t.FieldByName("DATA_EMISSAO").AsDateTime());
+}
+
+void TF_Titulo_Pagar_Detalhe::RegeneraCustoNotaEntrada() {
+  data::Query& t = *MainTable;
   // No commit of its own: in a goods return the detail's save belongs to the wizard's transaction,
   // which alone commits it; by itself the block is committed as it ends.
   ExecutaSQL("BEGIN korva_mat.pkg_nota_entrada_custo.gera_custo_titulo_pagar(:NOTA, :TITULO, :VENCIMENTO); END;",
              {{"NOTA", t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()},
-              {"TITULO", chave},
+              {"TITULO", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()},
               {"VENCIMENTO", t.FieldByName("DATA_VENCIMENTO").Value()}});
   ReabreCustos();
 }

@@ -95,6 +95,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   Q_HistoricoCancelamentoPagFor.ParamByName("sequencial_titulo").SetValue(chave);
   Q_HistoricoCancelamentoPagFor.Open();
   TabHistoricoCancelamentoPagFor->TabVisible = !Q_HistoricoCancelamentoPagFor.IsEmpty();
+  AbreHistoricoOcorrencia();
+  AbreAnexos();
   ReabreNotaEntrada();
   AbreTitulosAdiantamento();
 

@@ -2,6 +2,7 @@
 // the favoured party and the inbound invoices behind the payable.
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/payables/f_titulo_pagar_detalhe.h"
+#include "finance/payables/f_titulo_pagar_vencimentos_notas_entrada.h"
 #include "finance/payables/titulo_pagar_detalhe_sql.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -9,6 +10,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
@@ -176,6 +178,16 @@ void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaBeforeOpen(data::DataSet& /*DataSet*/
 void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterOpen(data::DataSet& DataSet) {
   for (const char* campo : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"}) DataSet.FieldByName(campo).DisplayFormat = ",0.00";
   Q_NotaEntradaAfterScroll(DataSet);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(TObject* /*Sender*/) {
+  data::DataSet* dados = DS_NotaEntrada.GetDataSet();
+  if (dados == nullptr || !dados->Active() || dados->IsEmpty()) return;
+  const data::Field& nota = dados->FieldByName("SEQUENCIAL_NOTA_ENTRADA");
+  if (nota.IsNull() || nota.AsFloat() < 1) return;
+  Owned<TF_Titulo_Pagar_Vencimentos_Notas_Entrada> vencimentos = CreateForm<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>();
+  vencimentos->pb_Sequencial_Nota_Entrada = nota.AsFloat();
+  vencimentos->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll(data::DataSet& DataSet) {

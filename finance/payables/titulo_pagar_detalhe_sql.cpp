@@ -310,7 +310,7 @@ const char* const kSqlTotalModelo = R"(SELECT /*PRG #4044*/ x.valor_adiantamento
           FROM korva_fin.titulo_pagar t
           JOIN korva_fin.historico_ocorrencia h ON h.sequencial_titulo_pagar = t.sequencial_titulo_pagar
           JOIN korva_fin.parametros p ON p.codigo_empresa = t.codigo_empresa
-                                     AND p.ocorrencia_adiantamento = h.codigo_ocorrencia
+                                     AND p.ocorrencia_adiantamento = h.id_ocorrencia_pagar
          WHERE t.sequencial_titulo_pagar = :CHAVE /*ADIANTAMENTO*/
            AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar cl
                         WHERE cl.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
@@ -406,15 +406,23 @@ const char* const kSqlHistoricoCancelamento = R"(SELECT /*PRG #4044*/ h.data_cri
    AND h.id_documento = :sequencial_titulo
  ORDER BY h.data_criacao DESC)";
 
-const char* const kSqlHistoricoCancelamentoPagFor = R"(SELECT /*PRG #4044*/ h.numero_pagamento, h.modalidade_pagamento,
-       h.data_cancelamento, h.usuario, h.motivo
+const char* const kSqlHistoricoCancelamentoPagFor = R"(SELECT /*PRG #4044*/ h.sequencial_pagamento SEQUENCIAL_PAGAMENTO,
+       p.numero_pagamento NUMERO_PAGAMENTO, p.data_pagamento DATA_PAGAMENTO,
+       m.modalidade_pagamento MODALIDADE_PAGAMENTO,
+       DECODE(p.retorno, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado') RETORNO,
+       p.data_baixa DATA_BAIXA, h.usuario_cancelamento USUARIO_CANCELAMENTO, h.data_cancelamento DATA_CANCELAMENTO
   FROM korva_fin.historico_cancelamento_pagfor h
+  JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = h.sequencial_pagamento
+  LEFT JOIN korva_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade
  WHERE h.sequencial_titulo_pagar = :sequencial_titulo
  ORDER BY h.data_cancelamento DESC)";
 
 // The liquidated amounts of the payable: its payments by their currency, its invoice payments by the
 // payable's index (national unless it is the first foreign currency).
-const char* const kSqlResumo = R"(SELECT /*PRG #4044*/
+const char* const kSqlResumo = R"(SELECT /*PRG #4044*/ r.*,
+       CASE WHEN r.CONTA = 0 AND r.E1 <> 0 THEN r.E1 ELSE r.I1 END VALOR_LIQUIDADO1_E,
+       CASE WHEN r.CONTA = 0 AND r.E2 <> 0 THEN r.E2 ELSE r.I2 END VALOR_LIQUIDADO2_E
+  FROM (SELECT
        NVL((SELECT SUM(p.valor_liquido) FROM korva_fin.pagamento_titulo p
              WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
                AND NVL(p.moeda_pagamento, c.moeda_nacional) = c.moeda_nacional), 0)
@@ -434,7 +442,7 @@ const char* const kSqlResumo = R"(SELECT /*PRG #4044*/
              WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.moeda_pagamento = :moeda_internacional2), 0) I2,
        NVL(c.conta_moeda_internacional, 0) CONTA
   FROM korva_fin.titulo_pagar t, korva.config_korva c
- WHERE t.sequencial_titulo_pagar = :sequencial)";
+ WHERE t.sequencial_titulo_pagar = :sequencial) r)";
 
 const char* const kSqlMascaraDocumento =
     "SELECT /*PRG #4044*/ DECODE(:TIPO_PESSOA, 'J', mascara_cnpj, mascara_cpf) MASCARA FROM korva.config_korva";

@@ -232,7 +232,7 @@ const char* const kSqlValidaEmpresa =
 // The abatement of a payable: the numeric complements of its occurrences that abate the title.
 const char* const kSqlOcorrencias = R"(SELECT /*PRG #4043*/ NVL(SUM(TO_NUMBER(h.complemento)), 0) ABATIMENTO
   FROM korva_fin.historico_ocorrencia h
-  JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
+  JOIN korva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
  WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
    AND o.tipo_complemento = 'N'
    AND o.campo_modificacao = 'A'

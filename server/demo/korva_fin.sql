@@ -187,3 +187,22 @@ UPDATE korva_fin.parametros SET codigo_instrucao_parcial = 4, codigo_instrucao_i
                                 classificacao_sem_envio = 4, classificacao_com_envio = 4,
                                 devolucao_outra_venda_c_envio = 4, devolucao_outra_venda_s_envio = 4
  WHERE codigo_empresa = 1;
+
+-- Occurrence kinds of payables: an extension of the due date (typed as a date), a change of the
+-- title number (starting from the payable's), a contact with the supplier (no complement) and an
+-- abatement (an amount that updates the payable and that the payment receipts count as paid).
+INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+                                        campo_modificacao, tipo_modificacao, atualiza_titulo)
+  VALUES (1, 'PRORROGAÇÃO DE VENCIMENTO', 1, 'D', NULL, NULL, 0);
+INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+                                        campo_modificacao, tipo_modificacao, atualiza_titulo)
+  VALUES (2, 'ALTERAÇÃO DO NÚMERO DO TÍTULO', 1, 'C', 'U', NULL, 0);
+INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+                                        campo_modificacao, tipo_modificacao, atualiza_titulo)
+  VALUES (3, 'CONTATO COM O FORNECEDOR', 0, NULL, NULL, NULL, 0);
+INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+                                        campo_modificacao, tipo_modificacao, atualiza_titulo)
+  VALUES (4, 'ABATIMENTO', 1, 'N', 'A', 'A', 1);
+
+-- Receipts of payments of payables are printed in layout B.
+UPDATE korva.config_korva SET recibo_titulo_pagar = 1, imprime_recibo_pagar = 'LAYOUT_B';

@@ -28,3 +28,6 @@ INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, id_e
 -- The demo user types the hook and pallet quantities of a load list on its detail form.
 UPDATE korva_rh.funcionario SET permite_inf_qtde_ganchos_roman = 1, permite_inf_qtde_pallet_roman = 1
  WHERE id_funcionario = 1;
+
+-- The demo user removes occurrences of payables.
+UPDATE korva_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE id_funcionario = 1;

@@ -10,6 +10,15 @@
 //   after the due date, the fine (MULTA), the interest (VALOR_JUROS) and the daily late interest
 //   (MORA_DIARIA) per day late; minus the discount (DESCONTO, a percentage of VALOR for
 //   TIPO_DESCONTO 'P') while the day is on or before DATA_DESCONTO; never below 0. 0 once settled.
+// korva_fin.pkg_titulo_pagar.valor_pago(chave): the net amount paid on the payable (its payments and
+//   invoice payments), 0 when none.
+// korva_fin.pkg_titulo_pagar.concatena_numero_titulo / concatena_data_emissao /
+//   concatena_data_vencimento / concatena_obs_titulo_recibo(parte, data, tipo): for a payment
+//   receipt, the numbers, emission dates ("dd/mm/yyyy"), due dates and observations of the payables
+//   selected for it (korva.clausula_in, CHAVE 0) whose party is `parte` (tipo 'C' a client, the
+//   payable's CODIGO_CLIENTE; otherwise a supplier, its CODIGO_FORNECEDOR without a client) and,
+//   when `data` is given, that have a payment or invoice payment on that day; joined with ", "
+//   (observations with "; "), in the order of the numbers; Null when none.
 // korva_fin.descricao_titulo(chave): the payee's name: the customer's when the payable names one,
 //   else the supplier's; Null for an unknown payable or payee.
 //
@@ -111,6 +120,53 @@ Variant DescricaoTitulo(sql::Connection& connection, const std::vector<Variant>&
                     {{"CHAVE", Arg(args, 0)}});
 }
 
+Variant ValorPago(sql::Connection& connection, const std::vector<Variant>& args) {
+  return Variant(Number(FirstValue(connection,
+                                   "SELECT NVL((SELECT SUM(valor_liquido) FROM korva_fin.pagamento_titulo "
+                                   "WHERE sequencial_titulo_pagar = :chave), 0) + "
+                                   "NVL((SELECT SUM(valor_liquido) FROM korva_fin.pagamento_fatura "
+                                   "WHERE sequencial_titulo_pagar = :chave), 0) FROM dual",
+                                   {{"CHAVE", Arg(args, 0)}})));
+}
+
+// The receipt's payables of one party (and paid on one day, when given), one column of each.
+Variant ConcatenaRecibo(sql::Connection& connection, const std::vector<Variant>& args, const std::string& coluna,
+                        const std::string& separador) {
+  const std::string tipo = Arg(args, 2).IsNullOrEmpty() ? "F" : Arg(args, 2).AsString();
+  auto statement = connection.Prepare(
+      "SELECT " + coluna + " FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar IN "
+      "(SELECT numero FROM korva.clausula_in WHERE chave = 0) AND " +
+      (tipo == "C" ? std::string("t.codigo_cliente = :parte")
+                   : std::string("t.codigo_cliente IS NULL AND t.codigo_fornecedor = :parte")) +
+      " AND (:data IS NULL OR EXISTS (SELECT 1 FROM korva_fin.pagamento_titulo p "
+      "WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND TRUNC(p.data) = TRUNC(:data)) "
+      "OR EXISTS (SELECT 1 FROM korva_fin.pagamento_fatura f "
+      "WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND TRUNC(f.data) = TRUNC(:data))) "
+      "ORDER BY t.numero_titulo, t.sequencial_titulo_pagar");
+  statement->Bind("PARTE", Arg(args, 0));
+  statement->Bind("DATA", Arg(args, 1));
+  std::string juntos;
+  while (statement->Step()) {
+    const Variant valor = statement->Value(0);
+    if (valor.IsNullOrEmpty()) continue;
+    juntos += (juntos.empty() ? "" : separador) + valor.AsString();
+  }
+  return juntos.empty() ? Variant::Null() : Variant(juntos);
+}
+
+Variant ConcatenaNumeroTitulo(sql::Connection& connection, const std::vector<Variant>& args) {
+  return ConcatenaRecibo(connection, args, "t.numero_titulo", ", ");
+}
+Variant ConcatenaDataEmissao(sql::Connection& connection, const std::vector<Variant>& args) {
+  return ConcatenaRecibo(connection, args, "TO_CHAR(t.data_emissao, 'DD/MM/YYYY')", ", ");
+}
+Variant ConcatenaDataVencimento(sql::Connection& connection, const std::vector<Variant>& args) {
+  return ConcatenaRecibo(connection, args, "TO_CHAR(t.data_vencimento, 'DD/MM/YYYY')", ", ");
+}
+Variant ConcatenaObsTituloRecibo(sql::Connection& connection, const std::vector<Variant>& args) {
+  return ConcatenaRecibo(connection, args, "t.observacao", "; ");
+}
+
 }  // namespace
 
 void RegisterPkgTituloPagar() {
@@ -121,6 +177,15 @@ void RegisterPkgTituloPagar() {
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto});
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado});
   registry.RegisterFunction({"KORVA_FIN.DESCRICAO_TITULO", sql::ColumnKind::Text, DescricaoTitulo});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", sql::ColumnKind::Float, ValorPago});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO", sql::ColumnKind::Text, ConcatenaNumeroTitulo});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO", sql::ColumnKind::Text, ConcatenaDataEmissao});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO", sql::ColumnKind::Text, ConcatenaDataVencimento});
+  registry.RegisterFunction(
+      {"KORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO", sql::ColumnKind::Text, ConcatenaObsTituloRecibo});
 }
 
 }  // namespace korva::server

@@ -39,6 +39,7 @@ void RegisterServerPackages() {
     RegisterPkgOrdemTransferencia();
     RegisterPkgOrdemCompra();
     RegisterPkgTituloPagar();
+    RegisterPkgOcorrenciaPagar();
     RegisterPkgTituloPagarNotaEntrada();
     RegisterPkgItemEntradaRateio();
     RegisterCustoTituloPagar();

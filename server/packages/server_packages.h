@@ -93,6 +93,9 @@ void RegisterPkgNotaAvulsa();
 // korva_fin.valor_indice, korva_fin.descricao_titulo and korva_fin.pkg_titulo_pagar (open, updated
 // and paid values of a payable); declares the schema korva_acad.
 void RegisterPkgTituloPagar();
+// korva_fin.pkg_ocorrencia_pagar.permissao_usuario (who may use an occurrence kind of payables)
+// and korva_mat.situacao_fornecedor (a supplier's situation, 'B' while blocked).
+void RegisterPkgOcorrenciaPagar();
 // The cost lines of payables: from the inbound invoice, from an apportionment table; due-date
 // release; the account an empenho posts to.
 void RegisterCustoTituloPagar();

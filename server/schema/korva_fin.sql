@@ -369,24 +369,56 @@ CREATE TABLE korva_fin.conta_corrente_entidade (
 );
 
 -- Occurrence types of payables and the occurrences recorded on them.
+-- A kind takes a complement when complemento is 1, of the type tipo_complemento ('D' date, 'C'
+-- text, 'N' number, 'V', 'U'); atualiza_titulo 1 kinds change the payable on the database side.
 CREATE TABLE korva_fin.ocorrencia_pagar (
-  codigo_ocorrencia NUMBER(10) NOT NULL,
-  descricao         VARCHAR2(60),
-  tipo_complemento  VARCHAR2(1),
-  campo_modificacao VARCHAR2(1),
-  tipo_modificacao  VARCHAR2(1),
-  atualiza_titulo   NUMBER(1),
-  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (codigo_ocorrencia)
+  id_ocorrencia_pagar NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(60),
+  tipo_complemento    VARCHAR2(1),
+  campo_modificacao   VARCHAR2(1),
+  tipo_modificacao    VARCHAR2(1),
+  atualiza_titulo     NUMBER(1),
+  complemento         NUMBER(1),
+  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (id_ocorrencia_pagar)
 );
 
+-- The users a kind is restricted to: a kind without rows here is open to every user.
+CREATE TABLE korva_fin.ocorrencia_pagar_usuario (
+  id_ocorrencia_pagar NUMBER(10) NOT NULL,
+  usuario             VARCHAR2(30) NOT NULL
+);
+
+-- An occurrence generated from an inbound invoice carries the invoice and its origin.
 CREATE TABLE korva_fin.historico_ocorrencia (
   id_historico_ocorrencia NUMBER(10),
   sequencial_titulo_pagar NUMBER(10) NOT NULL,
-  codigo_ocorrencia       NUMBER(10),
+  id_ocorrencia_pagar     NUMBER(10),
   complemento             VARCHAR2(100),
   data                    DATE,
-  usuario                 VARCHAR2(30)
+  usuario                 VARCHAR2(30),
+  observacao              VARCHAR2(4000),
+  data_criacao            DATE,
+  sequencial_nota_entrada NUMBER(10),
+  origem                  VARCHAR2(1)
 );
+CREATE SEQUENCE korva_fin.sq_historico_ocorrencia START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- Occurrences that belong to a logistics occurrence (managed from that screen).
+CREATE TABLE korva_fin.ocorrencia_logistica (
+  id_ocorrencia_logistica NUMBER(10) NOT NULL,
+  id_historico_ocorrencia NUMBER(10)
+);
+
+-- The files attached to a payable, stored whole.
+CREATE TABLE korva_fin.titulo_pagar_anexos (
+  id_titulo_pagar_anexos  NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar NUMBER(10) NOT NULL,
+  descricao               VARCHAR2(250),
+  nome_arquivo            VARCHAR2(255),
+  arquivo                 BLOB,
+  CONSTRAINT pk_titulo_pagar_anexos PRIMARY KEY (id_titulo_pagar_anexos)
+);
+CREATE SEQUENCE korva_fin.sq_titulo_pagar_anexos START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- Contracts (tipo_contrato.tipo 'FO', 'DP', 'CG' for supplier contracts).
 CREATE TABLE korva_fin.tipo_contrato (
@@ -2173,3 +2205,20 @@ ALTER TABLE korva_fin.instrucao_cobranca ADD gera_remessa NUMBER(1);
 ALTER TABLE korva_fin.especie_cobranca ADD cobranca_eletronica NUMBER(1);
 ALTER TABLE korva_fin.especie_titulo ADD remessa_bancaria NUMBER(1);
 ALTER TABLE korva_fin.instrucao_titulo ADD seq_conta_corrente NUMBER(10);
+
+-- Electronic payments (PagFor files): number, date, the bank's return state ('E' sent, 'O' OK,
+-- 'R' rejected, 'F' finished) and settlement date; a cancellation of one of a payable's payments
+-- names the payment, the payable's modality row and who cancelled it.
+CREATE TABLE korva_fin.pagamento_eletronico (
+  sequencial_pagamento NUMBER(10) NOT NULL,
+  numero_pagamento     VARCHAR2(30),
+  data_pagamento       DATE,
+  retorno              VARCHAR2(1),
+  data_baixa           DATE,
+  CONSTRAINT pk_pagamento_eletronico PRIMARY KEY (sequencial_pagamento)
+);
+ALTER TABLE korva_fin.historico_cancelamento_pagfor ADD (
+  sequencial_pagamento       NUMBER(10),
+  id_titulo_pagar_modalidade NUMBER(10),
+  usuario_cancelamento       VARCHAR2(30)
+);

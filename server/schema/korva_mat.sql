@@ -559,6 +559,7 @@ CREATE TABLE korva_mat.nota_entrada_anexos (
   sequencial_nota_entrada NUMBER(10),
   sequencial_titulo_pagar NUMBER(10),
   tipo                    VARCHAR2(1),
+  descricao               VARCHAR2(250),
   nome_arquivo            VARCHAR2(255),
   arquivo                 BLOB,
   CONSTRAINT pk_nota_entrada_anexos PRIMARY KEY (id_nota_entrada_anexo)
@@ -1984,3 +1985,7 @@ ALTER TABLE korva_mat.fornecedor ADD (
   tipo_chave                VARCHAR2(2),
   chave_pix                 VARCHAR2(100)
 );
+
+-- A supplier's blocking: 'B' while it is blocked for purchases and payments (what
+-- korva_mat.situacao_fornecedor answers), null otherwise.
+ALTER TABLE korva_mat.fornecedor ADD situacao_bloqueio VARCHAR2(1);

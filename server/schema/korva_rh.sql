@@ -137,3 +137,6 @@ CREATE TABLE korva_rh.parametro_pagamento_inss (
   descricao                   VARCHAR2(1000),
   CONSTRAINT pk_parametro_pagamento_inss PRIMARY KEY (id_parametro_pagamento_inss)
 );
+
+-- Employees who may remove occurrences of payables (1).
+ALTER TABLE korva_rh.funcionario ADD permite_excluir_ocorrencia NUMBER(1);

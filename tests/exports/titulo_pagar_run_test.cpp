@@ -224,7 +224,7 @@ TEST_F(TituloPagarRunTest, ThePagesBehindAPayableShowItsInvoicesAndCancelledSett
       "page PageControl1 = Nota Entrada\n"
       "expect DBGrid_NotaEntrada = 2\n"
       "click b_AnexosNota\n"
-      "message OK Anexos da nota de entrada não disponível.\n"
+      "message OK ATENÇÃO! A Nota Fiscal selecionada não possue anexos.\n"
       "page PageControl1 = Hist. Cancelamento Baixa\n"
       "expect DBGrid_HistoricoCancelamento = 1\n"
       "click B_Sair\n"

@@ -77,6 +77,22 @@ TEST_F(TituloPagarDetalheTest, WithAnAbatementOnlyOneDiscountApplies) {
   EXPECT_DOUBLE_EQ(d.ValorLiquidoCalculado(), 0);  // a settled payable
 }
 
+// The supplier's situation comes from korva_mat.situacao_fornecedor: a blocked supplier, active
+// in its own row, is refused; an unblocked one is taken.
+TEST_F(TituloPagarDetalheTest, ABlockedSupplierIsRefused) {
+  const double chave = InsereTitulo("D", Hoje(10));
+  data::Query& t = Edita(chave);
+  TF_Titulo_Pagar_Detalhe& d = *Lista().Detalhe();
+  db_.Execute("UPDATE korva_mat.fornecedor SET situacao_bloqueio = 'B' WHERE codigo_fornecedor = 13");
+  t.FieldByName("CODIGO_FORNECEDOR").SetValue(Variant(13));
+  d.DBEdit2->SetText("13");
+  driver_.ExpectMessage("Não é possível realizar esta operação com um fornecedor bloqueado", mrOk);
+  EXPECT_THROW(d.DBEdit2Exit(d.DBEdit2), EAbort);
+  db_.Execute("UPDATE korva_mat.fornecedor SET situacao_bloqueio = NULL WHERE codigo_fornecedor = 13");
+  d.DBEdit2Exit(d.DBEdit2);
+  EXPECT_EQ(t.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(), "DELTA LTDA");
+}
+
 TEST_F(TituloPagarDetalheTest, DailyInterestAndInterestValueExcludeEachOther) {
   const double chave = InsereTitulo("D", Hoje(10), "valor_juros = 7");
   data::Query& t = Edita(chave);

@@ -230,13 +230,13 @@ TEST_F(TituloPagarRegistroTest, TheAbatementIsReplacedByTheOccurrenceSumOnEveryP
   q.Post();
   EXPECT_EQ(q.FieldByName("ABATIMENTO").AsFloat(), 0.0);
 
-  db_.Execute("INSERT INTO korva_fin.ocorrencia_pagar VALUES (1, 'ABATIMENTO', 'N', 'A', 'A', 1)");
-  db_.Execute("INSERT INTO korva_fin.ocorrencia_pagar VALUES (2, 'OUTRA', 'N', 'A', 'A', 0)");
-  db_.Execute("INSERT INTO korva_fin.historico_ocorrencia (sequencial_titulo_pagar, codigo_ocorrencia, complemento) "
+  db_.Execute("INSERT INTO korva_fin.ocorrencia_pagar VALUES (1, 'ABATIMENTO', 'N', 'A', 'A', 1, 1)");
+  db_.Execute("INSERT INTO korva_fin.ocorrencia_pagar VALUES (2, 'OUTRA', 'N', 'A', 'A', 0, 1)");
+  db_.Execute("INSERT INTO korva_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) "
               "VALUES (1, 1, '12,5')");
-  db_.Execute("INSERT INTO korva_fin.historico_ocorrencia (sequencial_titulo_pagar, codigo_ocorrencia, complemento) "
+  db_.Execute("INSERT INTO korva_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) "
               "VALUES (1, 1, '7,5')");
-  db_.Execute("INSERT INTO korva_fin.historico_ocorrencia (sequencial_titulo_pagar, codigo_ocorrencia, complemento) "
+  db_.Execute("INSERT INTO korva_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) "
               "VALUES (1, 2, '100')");
   q.Edit();
   q.Post();
@@ -333,6 +333,55 @@ TEST_F(TituloPagarRegistroTest, DeletionFollowsTheOriginAndTheApprovalHistory) {
       EXPECT_EQ(Gravado(chave, "COUNT(*)").AsInteger(), 0);
     }
   }
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// A payable of an inbound invoice saved through the list alone (no editor shown) takes the
+// invoice's cost lines for its value, and again when a later save changes the value: the lines
+// the editor showed last (another payable's) do not count.
+TEST_F(TituloPagarRegistroTest, APayableSavedThroughTheListFollowsItsInvoicesDistribution) {
+  for (const char* sql : {
+           "UPDATE korva.config_korva SET data_sistema_custo_ne = TO_DATE('01/01/2024', 'DD/MM/YYYY')",
+           "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+           "VALUES (41, 1, 4101, 1000)",
+           "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+           "codigo_objeto_custo, valor) VALUES (1, 41, 300, 7, 600)",
+           "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+           "codigo_objeto_custo, valor) VALUES (2, 41, 301, 7, 400)",
+       })
+    db_.Execute(sql);
+  const double outro = InsereTitulo("D", Hoje(5));
+  db_.Execute("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+              "codigo_objeto_custo, valor) VALUES (90, " + std::to_string(static_cast<long long>(outro)) +
+              ", 300, 7, 100)");
+  // The editor last showed the other payable's lines.
+  Lista().Detalhe()->MainTable = &Lista().Q_TituloPagar;
+  EditaTitulo(outro);
+  Lista().Detalhe()->ReabreCustos();
+  Lista().Q_TituloPagar.Cancel();
+
+  const double chave = InsereTitulo("M", Hoje(5), "sequencial_nota_entrada = 41");
+  const auto linhas = [&] {
+    data::Query l;
+    l.SQL.SetText("SELECT codigo_empenho || ':' || valor L FROM korva_fin.custo_titulo_pagar "
+                  "WHERE sequencial_titulo_pagar = " + std::to_string(static_cast<long long>(chave)) +
+                  " ORDER BY codigo_empenho");
+    std::string texto;
+    for (l.Open(); !l.Eof(); l.Next()) texto += (texto.empty() ? "" : ",") + l.Fields(0).AsString();
+    return texto;
+  };
+  data::Query& q = EditaTitulo(chave);
+  Lista().GravaTitulo();
+  EXPECT_EQ(linhas(), "300:60,301:40");
+  q.Edit();
+  q.FieldByName("VALOR").SetValue(Variant(250.0));
+  Lista().GravaTitulo();
+  EXPECT_EQ(linhas(), "300:150,301:100");
 }
 
 }  // namespace
