@@ -1,6 +1,7 @@
 // The payables list: construction, showing, the tool bar and the API of the screens that drive it.
 #include "finance/payables/f_titulo_pagar.h"
 
+#include "finance/payables/f_titulo_pagar_data_pagamento.h"
 #include "finance/payables/titulo_pagar_sql.h"
 #include "frame/forms/filter_controls.h"
 #include "frame/forms/toolbar_strip.h"
@@ -60,6 +61,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner) {
 
   B_Print->Enabled = true;
   B_Recibo = AddToolbarButton(*this, ToolBar1, "B_Recibo", "&Recibo", "Imprime o recibo de pagamento");
+  B_Recibo->OnClick = [this](TObject* sender) { B_ReciboClick(sender); };
   B_Novo->OnClick = [this](TObject* sender) { B_NovoClick(sender); };
   OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
 }
@@ -163,6 +165,7 @@ void TF_Titulo_Pagar::FormCreate(TObject* Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   detalhe_ = CreateOwned<TF_Titulo_Pagar_Detalhe>(*this);
   detalhe_->LigaTitulo(&DS_TituloPagar);
+  dataPagamento_ = CreateOwned<TF_Titulo_Pagar_DataPagamento>(*this);
   MainTable = &Q_TituloPagar;
   detalhe_->MainTable = &Q_TituloPagar;
   v_origem = "O";
@@ -193,6 +196,10 @@ void TF_Titulo_Pagar::FormDestroy(TObject* Sender) {
   if (detalhe_ != nullptr) {
     detalhe_->Free();
     detalhe_ = nullptr;
+  }
+  if (dataPagamento_ != nullptr) {
+    dataPagamento_->Free();
+    dataPagamento_ = nullptr;
   }
 }
 
@@ -234,6 +241,8 @@ void TF_Titulo_Pagar::AbreEditorParaAlterar() {
     detalhe_->MainTable = &Q_TituloPagar;
     detalhe_->ShowModal();
   }
+  // The advance totals follow what the editor saved.
+  if (Q_TituloPagar.Active() && !Q_TituloPagar.IsEmpty()) detalhe_->AbreTotal();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick(TObject* Sender) {

@@ -36,6 +36,8 @@
 
 namespace korva::finance {
 
+class TF_Titulo_Pagar_DataPagamento;
+
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
   KORVA_COMPONENT(TF_Titulo_Pagar, TF_EntryGrid2)
 
@@ -88,6 +90,8 @@ class TF_Titulo_Pagar : public TF_EntryGrid2 {
 
   // The payable editor, created with the list and freed with it.
   TF_Titulo_Pagar_Detalhe* Detalhe() const { return detalhe_; }
+  // The payment-date dialog of the receipts, created with the list and freed with it.
+  TF_Titulo_Pagar_DataPagamento* DataPagamento() const { return dataPagamento_; }
 
   // --- driving the list without showing it ---
   // Opens Q_TituloPagar on one payable (chave 0: on none) in every state, for all companies.
@@ -128,6 +132,8 @@ class TF_Titulo_Pagar : public TF_EntryGrid2 {
   void DBGrid1DblClick(TObject* Sender);
   // Shows the listing with the state boxes, the company, the totals, the logo and the user.
   void B_PrintClick(TObject* Sender) override;
+  // The payment receipt of the selected payables (titulo_pagar_recibo.cpp).
+  void B_ReciboClick(TObject* Sender);
   // Copies the filter and the totals into the listing (done by B_PrintClick before showing it).
   void PreparaRelatorio();
 
@@ -157,6 +163,7 @@ class TF_Titulo_Pagar : public TF_EntryGrid2 {
   void ReiniciaOrigens(data::DataSet& DataSet);
 
   TF_Titulo_Pagar_Detalhe* detalhe_ = nullptr;
+  TF_Titulo_Pagar_DataPagamento* dataPagamento_ = nullptr;
   // The key the last new payable received.
   double chaveInserida_ = 0;
 };

@@ -1989,3 +1989,9 @@ ALTER TABLE korva_mat.fornecedor ADD (
 -- A supplier's blocking: 'B' while it is blocked for purchases and payments (what
 -- korva_mat.situacao_fornecedor answers), null otherwise.
 ALTER TABLE korva_mat.fornecedor ADD situacao_bloqueio VARCHAR2(1);
+
+-- The supplier's address number and phone, as the payment receipts print them.
+ALTER TABLE korva_mat.fornecedor ADD (
+  numero VARCHAR2(10),
+  fone   VARCHAR2(20)
+);

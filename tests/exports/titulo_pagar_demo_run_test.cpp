@@ -2,7 +2,8 @@
 // korva-host run on the demo database as shipped, with one invoice of the packaging maker to pay,
 // half paid in cash (as the treasury writes it): the invoice gets an occurrence of the demo's kinds
 // and an attached file (opened again from the list of attachments), its payment history is
-// printed, and the rows the next screens read hold what was typed.
+// printed, the supplier's payment receipt is previewed, and the rows the next screens read hold
+// what was typed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,7 @@ class TituloPagarDemoRunTest : public testing::Test {
   test::HostDatabase db;
 };
 
-TEST_F(TituloPagarDemoRunTest, AnOccurrenceAndAnAttachmentAreRecordedAndTheHistoryIsPrinted) {
+TEST_F(TituloPagarDemoRunTest, AnOccurrenceAndAnAttachmentAreRecordedTheHistoryAndTheReceiptArePrinted) {
   const std::string arquivo = (std::filesystem::path(db.Path()).parent_path() / "boleto-embalagens.pdf").string();
   std::ofstream(arquivo, std::ios::binary) << "%PDF boleto das bandejas";
   auto run = db.Run(test::FaturelLibrary(), "ex_titulo_pagar",
@@ -66,6 +67,12 @@ TEST_F(TituloPagarDemoRunTest, AnOccurrenceAndAnAttachmentAreRecordedAndTheHisto
                     "form TF_Preview\n"
                     "click B_Sair\n"
                     "form TF_Titulo_Pagar_Detalhe\n"
+                    "click B_Sair\n"
+                    "form TF_Titulo_Pagar\n"
+                    // The supplier signs the receipt of what it was paid (the demo prints layout B).
+                    "grid DBGrid1 row 1\n"
+                    "click B_Recibo\n"
+                    "form TF_Preview\n"
                     "click B_Sair\n"
                     "form TF_Titulo_Pagar\n"
                     "close\n");

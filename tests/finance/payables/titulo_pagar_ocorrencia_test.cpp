@@ -9,6 +9,8 @@
 
 #include "finance/payables/f_titulo_pagar_detalhe_anexos.h"
 #include "finance/payables/f_titulo_pagar_detalhe_ocorrencia.h"
+#include "finance/payables/f_titulo_pagar_vencimentos_notas_entrada.h"
+#include "platform/ui/form_classes.h"
 #include "frame/files/folders.h"
 #include "platform/base/exceptions.h"
 #include "platform/os/shell.h"
@@ -334,6 +336,42 @@ TEST_F(AnexoTituloPagarTest, AnInboundInvoiceShowsItsOwnAndItsPayablesAttachment
     driver_.ExpectMessage("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.", mrOk);
     f.b_AnexosNota->Click();
   });
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// The due dates of an inbound invoice: its own payables without due-date rows, then those its
+// due-date rows name (once per row); a payable of the invoice that has due-date rows of any
+// invoice comes only through them.
+TEST_F(PayablesTest, TheDueDatesOfAnInvoiceListItsPayablesOnceEachWay) {
+  const double direto = InsereTitulo("T", Hoje(10), "sequencial_nota_entrada = 41");
+  const double comLinhas = InsereTitulo("M", Hoje(20), "sequencial_nota_entrada = 41");
+  const double outro = InsereTitulo("A", Hoje(30));
+  for (const std::string& sql : {
+           "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+           "VALUES (42, " + std::to_string(static_cast<long long>(comLinhas)) + ", 10)",
+           "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+           "VALUES (41, " + std::to_string(static_cast<long long>(outro)) + ", 10)",
+       })
+    db_.Execute(sql);
+  Owned<finance::TF_Titulo_Pagar_Vencimentos_Notas_Entrada> f =
+      CreateForm<finance::TF_Titulo_Pagar_Vencimentos_Notas_Entrada>();
+  f->pb_Sequencial_Nota_Entrada = 41;
+  driver_.OnShowModal<finance::TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(
+      [](finance::TF_Titulo_Pagar_Vencimentos_Notas_Entrada& v) { v.B_Sair->Click(); });
+  f->ShowModal();
+  EXPECT_EQ(f->Caption, "Vencimentos da Nota de Entrada");
+  std::string linhas;
+  for (f->Q_VencimentosNotaEntrada.First(); !f->Q_VencimentosNotaEntrada.Eof(); f->Q_VencimentosNotaEntrada.Next())
+    linhas += f->Q_VencimentosNotaEntrada.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString() + ":" +
+              f->Q_VencimentosNotaEntrada.FieldByName("ORIGEM").AsString() + ":" +
+              f->Q_VencimentosNotaEntrada.FieldByName("VALOR_ABERTO").DisplayText() + ";";
+  EXPECT_EQ(linhas, std::to_string(static_cast<long long>(direto)) + ":Contatos:100,00;" +
+                        std::to_string(static_cast<long long>(outro)) + ":Adiantamentos:100,00;");
 }
 
 }  // namespace
