@@ -56,6 +56,14 @@ std::string UltimaParte(const std::string& nome) {
 
 }  // namespace
 
+TGridColumn* ColunaAnexo(TForm& form, TGridView* grade, const char* nome, const char* campo, const char* titulo) {
+  TGridColumn* column = form.Add<TGridColumn>(nome, grade);
+  column->FieldName = campo;
+  column->Caption = titulo;
+  column->Editing = false;
+  return column;
+}
+
 void AbreArquivoAnexo(const std::string& nome, const Bytes& conteudo, const std::string& reserva) {
   std::string arquivo = Trim(UltimaParte(nome));
   if (arquivo.empty() || arquivo == "." || arquivo == ".." || arquivo.find('\0') != std::string::npos)
@@ -158,16 +166,10 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
   cxGridAnexosDBTV = Add<TGridView>("cxGridAnexosDBTV");
   cxGridAnexosDBTV->Align = alClient;
   cxGridAnexosDBTV->SetDataSource(&DS_NotaEntradaAnexos);
-  const auto coluna = [this](const char* nome, const char* campo, const char* titulo) {
-    TGridColumn* column = Add<TGridColumn>(nome, cxGridAnexosDBTV);
-    column->FieldName = campo;
-    column->Caption = titulo;
-    column->Editing = false;
-    return column;
-  };
-  coluna("cxGridAnexosDBTVORIGEM", "ORIGEM", "Origem");
-  coluna("cxGridAnexosDBTVDESCRICAO", "DESCRICAO", "Descrição");
-  cxGridAnexosDBTVNOME_ARQUIVO = coluna("cxGridAnexosDBTVNOME_ARQUIVO", "NOME_ARQUIVO", "Arquivo");
+  ColunaAnexo(*this, cxGridAnexosDBTV, "cxGridAnexosDBTVORIGEM", "ORIGEM", "Origem");
+  ColunaAnexo(*this, cxGridAnexosDBTV, "cxGridAnexosDBTVDESCRICAO", "DESCRICAO", "Descrição");
+  cxGridAnexosDBTVNOME_ARQUIVO =
+      ColunaAnexo(*this, cxGridAnexosDBTV, "cxGridAnexosDBTVNOME_ARQUIVO", "NOME_ARQUIVO", "Arquivo");
   cxGridAnexosDBTVNOME_ARQUIVO->Properties.OnButtonClick = [this](TObject* s, int) {
     cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(s);
   };

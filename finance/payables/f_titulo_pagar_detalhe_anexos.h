@@ -67,6 +67,9 @@ class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada : public TF_Single_Form {
   void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
 };
 
+// A read-only column of an attachment grid, named and bound to `campo`.
+TGridColumn* ColunaAnexo(TForm& form, TGridView* grade, const char* nome, const char* campo, const char* titulo);
+
 // Writes `conteudo` into the temporary folder under the last part of `nome` (another name when
 // that part is empty, "." or ".."), replacing a file of that name, and opens it with the desktop.
 void AbreArquivoAnexo(const std::string& nome, const Bytes& conteudo, const std::string& reserva);

@@ -34,15 +34,9 @@ void TF_Titulo_Pagar_Detalhe::construirAnexos() {
   TTabSheet* p = TabAnexos;
   cxGridAnexosDBTV = Add<TGridView>("cxGridAnexosDBTV", p);
   cxGridAnexosDBTV->SetDataSource(&DS_TituloPagarAnexos);
-  const auto coluna = [this](const char* nome, const char* campo, const char* titulo) {
-    TGridColumn* column = Add<TGridColumn>(nome, cxGridAnexosDBTV);
-    column->FieldName = campo;
-    column->Caption = titulo;
-    column->Editing = false;
-    return column;
-  };
-  coluna("cxGridAnexosDBTVDESCRICAO", "DESCRICAO", "Descrição");
-  cxGridAnexosDBTVNOME_ARQUIVO = coluna("cxGridAnexosDBTVNOME_ARQUIVO", "NOME_ARQUIVO", "Arquivo");
+  ColunaAnexo(*this, cxGridAnexosDBTV, "cxGridAnexosDBTVDESCRICAO", "DESCRICAO", "Descrição");
+  cxGridAnexosDBTVNOME_ARQUIVO =
+      ColunaAnexo(*this, cxGridAnexosDBTV, "cxGridAnexosDBTVNOME_ARQUIVO", "NOME_ARQUIVO", "Arquivo");
   cxGridAnexosDBTVNOME_ARQUIVO->Properties.OnButtonClick = [this](TObject* s, int) {
     cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(s);
   };

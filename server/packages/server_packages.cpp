@@ -40,6 +40,7 @@ void RegisterServerPackages() {
     RegisterPkgOrdemCompra();
     RegisterPkgTituloPagar();
     RegisterPkgOcorrenciaPagar();
+    RegisterNotasPedido();
     RegisterPkgTituloPagarNotaEntrada();
     RegisterPkgItemEntradaRateio();
     RegisterCustoTituloPagar();

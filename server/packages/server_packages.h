@@ -96,6 +96,8 @@ void RegisterPkgTituloPagar();
 // korva_fin.pkg_ocorrencia_pagar.permissao_usuario (who may use an occurrence kind of payables)
 // and korva_mat.situacao_fornecedor (a supplier's situation, 'B' while blocked).
 void RegisterPkgOcorrenciaPagar();
+// korva_ven.notas_pedido: the outbound notes of an order as one text.
+void RegisterNotasPedido();
 // The cost lines of payables: from the inbound invoice, from an apportionment table; due-date
 // release; the account an empenho posts to.
 void RegisterCustoTituloPagar();

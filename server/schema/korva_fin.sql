@@ -2222,3 +2222,9 @@ ALTER TABLE korva_fin.historico_cancelamento_pagfor ADD (
   id_titulo_pagar_modalidade NUMBER(10),
   usuario_cancelamento       VARCHAR2(30)
 );
+
+-- The kind of release of an agent's commission entry ('D' a reversal) with who made it.
+ALTER TABLE korva_fin.conta_corrente_agente ADD (
+  tipo_liberacao VARCHAR2(1),
+  usuario        VARCHAR2(30)
+);

@@ -58,6 +58,23 @@ finance::TF_Titulo_Pagar& PayablesTest::Lista() {
   return *lista_;
 }
 
+void PayablesTest::AbreNoEditor(double chave, TTabSheet* finance::TF_Titulo_Pagar_Detalhe::*pagina,
+                                const std::function<void(finance::TF_Titulo_Pagar_Detalhe&)>& passos) {
+  finance::TF_Titulo_Pagar& lista = Lista();
+  lista.Show();
+  lista.cb_Vencidos->SetChecked(true);
+  lista.cb_Liquidados->SetChecked(true);
+  lista.B_Pesquisa->Click();
+  ASSERT_TRUE(lista.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(chave)));
+  driver_.OnShowModal<finance::TF_Titulo_Pagar_Detalhe>([pagina, passos](finance::TF_Titulo_Pagar_Detalhe& f) {
+    f.PageControl1->SelectPage(f.*pagina);
+    passos(f);
+    if (f.MainTable->State() != data::dsBrowse) f.MainTable->Cancel();
+    f.B_Sair->Click();
+  });
+  lista.B_Altera->Click();
+}
+
 std::string PayablesTest::Chaves() { return ChavesDe(Lista().Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR"); }
 
 NotaEntradaDeTeste::NotaEntradaDeTeste() {

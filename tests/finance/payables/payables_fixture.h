@@ -4,6 +4,7 @@
 // BOL (JOAO may use DUP and TIT), suppliers (10 active, 11 inactive, 12 of an inactive entity,
 // 13 of entity 600 with a favoured account for supplier 14), and the payables list created, not
 // shown. Both clocks (workstation and server) stand at 2024-03-15 10:00.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ class PayablesTest : public FinanceTest {
   double InsereTitulo(const std::string& origem, const std::string& vencimento, const std::string& extra = "");
   // The list created (not shown) with its editor; shown when asked.
   finance::TF_Titulo_Pagar& Lista();
+  // The list shown on every payable and payable `chave` opened in the editor (full editing) on
+  // `pagina`; `passos` run there, then the editor is left without saving.
+  void AbreNoEditor(double chave, TTabSheet* finance::TF_Titulo_Pagar_Detalhe::*pagina,
+                    const std::function<void(finance::TF_Titulo_Pagar_Detalhe&)>& passos);
   // Keys of the rows of the list's query, comma-separated.
   std::string Chaves();
 

@@ -51,19 +51,7 @@ class OcorrenciaTituloPagarTest : public PayablesTest {
 
   // Opens payable `chave` in the editor (full editing) and runs `passos` there.
   void Abre(double chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passos) {
-    TF_Titulo_Pagar& lista = Lista();
-    lista.Show();
-    lista.cb_Vencidos->SetChecked(true);
-    lista.cb_Liquidados->SetChecked(true);
-    lista.B_Pesquisa->Click();
-    ASSERT_TRUE(lista.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(chave)));
-    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([passos](TF_Titulo_Pagar_Detalhe& f) {
-      f.PageControl1->SelectPage(f.TabOcorrencias);
-      passos(f);
-      if (f.MainTable->State() != data::dsBrowse) f.MainTable->Cancel();
-      f.B_Sair->Click();
-    });
-    lista.B_Altera->Click();
+    AbreNoEditor(chave, &TF_Titulo_Pagar_Detalhe::TabOcorrencias, passos);
   }
 
   // An occurrence of kind `tipo` stored `minutos` minutes after 08:00 of the fixture's day.
