@@ -1,8 +1,7 @@
 // A cheque reader's CMC-7 readings on the serial port as the cheque editor takes them: the bytes
-// cut into packets by the reader's framing, each packet read as a CMC-7 line. A packet too short
-// for the line's positions is no reading; any other gives the bank, agency, cheque and account
-// from their fixed positions of the line without its separators, and that line holds none of
-// them.
+// cut into packets by the reader's framing, each packet read as a CMC-7 line. A packet that is not
+// 30 digits once its separators are taken out is no reading; any other gives the bank, agency,
+// cheque and account from their fixed positions of that line.
 //
 // Input: "start NUL stop NUL stream" (start and stop cut to 4 bytes; an empty stop is refused).
 #include "finance/receipts/leitura_cmc7.h"
@@ -27,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<LeituraCMC7> leitura = LeLinhaCMC7(packet);
     if (!leitura) continue;
     const std::string& linha = leitura->linha;
-    if (linha.size() < kTamanhoCMC7) fuzz::Finding("a line of " + std::to_string(linha.size()) + " bytes was read");
-    if (linha.find_first_of("!:<>?") != std::string::npos) fuzz::Finding("the line kept a separator: " + linha);
+    if (linha.size() != kTamanhoCMC7) fuzz::Finding("a line of " + std::to_string(linha.size()) + " bytes was read");
+    if (linha.find_first_not_of("0123456789") != std::string::npos) fuzz::Finding("the line is not all digits: " + linha);
     if (leitura->banco != linha.substr(0, 3) || leitura->agencia != linha.substr(3, 4) ||
         leitura->cheque != linha.substr(11, 6) || leitura->conta != linha.substr(23, 6))
       fuzz::Finding("the parts are not the line's positions: " + linha);

@@ -249,9 +249,9 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::TimerLeitorTimer(TObject* /*Sender*/)
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::LeCheque(const std::string& texto) {
   try {
-    // A line too short for the CMC-7 positions is refused before anything of it is written.
+    // A line that is no CMC-7 line is refused before anything of it is written.
     const std::optional<LeituraCMC7> leitura = LeLinhaCMC7(texto);
-    if (!leitura) throw std::out_of_range("linha CMC-7 incompleta");
+    if (!leitura) throw std::out_of_range("linha CMC-7 inválida");
     data::DataSet& cheque = Cheque();
     if (!EmEdicao(cheque)) cheque.Edit();
     cheque.FieldByName("CODIGO_BANCO").SetAsString(leitura->banco);

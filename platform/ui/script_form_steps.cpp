@@ -8,6 +8,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/scripted_driver.h"
+#include "platform/ui/timer.h"
 
 namespace korva {
 
@@ -184,6 +185,14 @@ void Expect(TForm& form, const std::string& name, const std::string& expected, b
   if (!met) Refuse(name + " shows \"" + shown + "\"");
 }
 
+// One tick of the clock for that timer (a serial reader's poll, a refresh): nothing ticks by
+// itself in a headless session.
+void Tick(TForm& form, const std::string& name) {
+  auto& timer = Control<TTimer>(form, name, "a timer");
+  if (!timer.Enabled) Refuse(name + " is disabled");
+  timer.Fire();
+}
+
 }  // namespace
 
 void PerformFormStep(const FormStep& step, TForm& form) {
@@ -203,6 +212,7 @@ void PerformFormStep(const FormStep& step, TForm& form) {
     case A::Expect: return Expect(form, step.name, step.value, false);
     case A::ExpectContains: return Expect(form, step.name, step.value, true);
     case A::Close: return form.Close();
+    case A::Timer: return Tick(form, step.name);
   }
 }
 

@@ -76,6 +76,7 @@ std::optional<FormStep> ReadFormStep(const std::string& command, const std::stri
   };
   if (command == "form") return named(A::Form);
   if (command == "click") return named(A::Click);
+  if (command == "timer") return named(A::Timer);
   if (command == "type") return valued(A::Type, " = ");
   if (command == "select") return valued(A::Select, " = ");
   if (command == "page") return valued(A::Page, " = ");

@@ -31,7 +31,8 @@ namespace korva {
 
 // One step of a script that acts on a form (see LoadScript).
 struct FormStep {
-  enum class Action { Form, Click, Type, Select, Check, GridRow, GridMark, GridCell, GridButton, Page, Key, Expect, ExpectContains, Close };
+  enum class Action { Form, Click, Type, Select, Check, GridRow, GridMark, GridCell, GridButton, Page, Key, Expect, ExpectContains, Close,
+                      Timer };
   Action action = Action::Click;
   std::string name;   // the form class for Form, else the control's name
   std::string value;  // typed text, item, caption, key, expected text, "on"/"off"

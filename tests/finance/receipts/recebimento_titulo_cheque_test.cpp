@@ -167,6 +167,13 @@ TEST_F(ChequeTest, AReaderLineFillsTheChequeFromItsFixedPositions) {
       d.TypeText(d.DBEdit4, "00101234567100101123456555555");  // 29 digits
       driver_.ExpectMessage("Quantidade de caracteres inválida para o código de barras !", mrOk);
       d.DBEdit9->SetFocus();
+      // Thirty characters with a letter among them are no CMC-7 line: nothing of them is taken.
+      driver_.ExpectMessage("Erro na leitura do cheque!", mrOk);
+      d.TypeText(d.DBEdit4, "0010123456710010112345655555O9");
+      d.DBEdit9->SetFocus();
+      EXPECT_TRUE(d.MainTable->FieldByName("CODIGO_BANCO").IsNull());
+      EXPECT_TRUE(d.MainTable->FieldByName("NUMERO_CHEQUE").IsNull());
+      d.B_CodigoBarra->Click();
       d.TypeText(d.DBEdit4, "001012345671001011234565555559");
       d.DBEdit9->SetFocus();
       data::DataSet& cheque = *d.MainTable;
