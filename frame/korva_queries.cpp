@@ -1,6 +1,7 @@
 #include "frame/korva_queries.h"
 
 #include "frame/korva_text.h"
+#include "platform/data/database.h"
 
 namespace korva {
 
@@ -33,6 +34,21 @@ int ExecutaSQL(const std::string& sql, const ParametrosSQL& parametros) {
   for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
   query.ExecSQL();
   return static_cast<int>(query.RowsAffected());
+}
+
+void AplicaEmTransacao(data::Query& query) {
+  data::Database& database = query.GetDatabase();
+  const bool propria = !database.InTransaction();
+  if (propria) database.StartTransaction();
+  try {
+    query.ApplyUpdates();
+    if (propria) database.Commit();
+  } catch (...) {
+    if (propria && database.InTransaction()) database.Rollback();
+    query.CancelUpdates();
+    throw;
+  }
+  query.CommitUpdates();
 }
 
 void ReabreCom(data::Query& query, const ParametrosSQL& parametros) {

@@ -33,6 +33,10 @@ std::unique_ptr<data::Query> ConsultaSQL(const std::string& sql, const Parametro
 // Runs a statement or block on "Data_Base" with `parametros`; the number of rows it touched.
 int ExecutaSQL(const std::string& sql, const ParametrosSQL& parametros = {});
 
+// Writes a cached-updates query's pending rows at once, in a transaction of their own (or in the
+// one already running); on failure the pending rows are cancelled and the error passes on.
+void AplicaEmTransacao(data::Query& query);
+
 // Closes `query`, binds `parametros` and opens it again.
 void ReabreCom(data::Query& query, const ParametrosSQL& parametros);
 

@@ -2,6 +2,7 @@
 #include "edoc/layout_nota/f_layout_nota_fiscal.h"
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "finance/banks/f_banco.h"
 #include "finance/collection_instructions/f_instrucao_titulo.h"
 #include "finance/credit_requests/f_solicita_alteracao_limite_credito.h"
 #include "finance/payables/f_titulo_pagar.h"
@@ -138,6 +139,17 @@ KORVA_EXPORT void ex_titulo_pagar(void* /*unused*/, bool modal) {
     using korva::finance::F_Titulo_Pagar;
     F_Titulo_Pagar = korva::CreateOwned<korva::finance::TF_Titulo_Pagar>(korva::ApplicationOwner());
     korva::ExibeFormulario(F_Titulo_Pagar, modal);
+  });
+}
+
+// The banks master as a screen of its own (the payables' payment modalities open it from their
+// "Cadastrar Bancos" buttons).
+KORVA_EXPORT void ex_banco(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    using korva::finance::F_Banco;
+    F_Banco = korva::CreateOwned<korva::finance::TF_Banco>(korva::ApplicationOwner());
+    korva::ExibeFormulario(F_Banco, modal);
   });
 }
 

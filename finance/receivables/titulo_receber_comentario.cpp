@@ -5,6 +5,7 @@
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
 #include "frame/sorting/title_sort.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -64,23 +65,6 @@ const char* const kSqlObservacaoDelete =
 bool EmEdicao(const data::DataSet& dados) { return dados.State() == data::dsInsert || dados.State() == data::dsEdit; }
 
 double Numero(const Variant& valor) { return valor.IsNullOrEmpty() ? 0.0 : valor.AsDouble(); }
-
-// Applies a cached-updates query's pending rows in one transaction of their own (or of the one
-// already running).
-void AplicaEmTransacao(data::Query& query) {
-  data::Database& database = query.GetDatabase();
-  const bool propria = !database.InTransaction();
-  if (propria) database.StartTransaction();
-  try {
-    query.ApplyUpdates();
-    if (propria) database.Commit();
-  } catch (...) {
-    if (propria && database.InTransaction()) database.Rollback();
-    query.CancelUpdates();
-    throw;
-  }
-  query.CommitUpdates();
-}
 
 TSpeedButton* Botao(TForm& form, TTabSheet* aba, const std::string& nome, const char* caption,
                     std::function<void(TObject*)> clique) {

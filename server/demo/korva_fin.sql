@@ -152,23 +152,37 @@ SELECT sequencial_regiao_venda, 'KORVA' FROM korva_fin.regiao_venda WHERE sequen
 -- Banco do Brasil pays the company's suppliers electronically (its PagFor remittance), and its
 -- boletos are split by the FEBRABAN layout: the typed line (layout 1) and the bar code (layout 0).
 UPDATE korva_fin.banco SET remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 1;
+-- The keys are drawn from their sequences, so that the banks master adds types and fields after them.
 INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)
-  VALUES (1, 1, 'BOLETO PADRÃO FEBRABAN', 1);
+  VALUES (korva_fin.sq_tipo_codbar.NEXTVAL, 1, 'BOLETO PADRÃO FEBRABAN', 1);
 INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
-  SELECT 1, 1, 1, 1, 1, 'CODIGO_BANCO', 'Banco', 1, 3 FROM dual UNION ALL
-  SELECT 2, 1, 1, 1, 2, 'MOEDA', 'Moeda', 4, 1 FROM dual UNION ALL
-  SELECT 3, 1, 1, 1, 3, 'CAMPO_LIVRE', 'Campo livre', 5, 5 FROM dual UNION ALL
-  SELECT 4, 1, 1, 1, 4, 'CAMPO_LIVRE', 'Campo livre', 11, 10 FROM dual UNION ALL
-  SELECT 5, 1, 1, 1, 5, 'CAMPO_LIVRE', 'Campo livre', 22, 10 FROM dual UNION ALL
-  SELECT 6, 1, 1, 1, 6, 'DIGITO_CODIGO_BARRA', 'Dígito', 33, 1 FROM dual UNION ALL
-  SELECT 7, 1, 1, 1, 7, 'FATOR_VENCIMENTO', 'Fator de vencimento', 34, 4 FROM dual UNION ALL
-  SELECT 8, 1, 1, 1, 8, 'VALOR_DOCUMENTO', 'Valor', 38, 10 FROM dual UNION ALL
-  SELECT 9, 1, 1, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3 FROM dual UNION ALL
-  SELECT 10, 1, 1, 0, 2, 'MOEDA', 'Moeda', 4, 1 FROM dual UNION ALL
-  SELECT 11, 1, 1, 0, 3, 'DIGITO_CODIGO_BARRA', 'Dígito', 5, 1 FROM dual UNION ALL
-  SELECT 12, 1, 1, 0, 4, 'FATOR_VENCIMENTO', 'Fator de vencimento', 6, 4 FROM dual UNION ALL
-  SELECT 13, 1, 1, 0, 5, 'VALOR_DOCUMENTO', 'Valor', 10, 10 FROM dual UNION ALL
-  SELECT 14, 1, 1, 0, 6, 'CAMPO_LIVRE', 'Campo livre', 20, 25 FROM dual;
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 1, 'CODIGO_BANCO', 'Banco', 1, 3);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 2, 'MOEDA', 'Moeda', 4, 1);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 3, 'CAMPO_LIVRE', 'Campo livre', 5, 5);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 4, 'CAMPO_LIVRE', 'Campo livre', 11, 10);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 5, 'CAMPO_LIVRE', 'Campo livre', 22, 10);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 6, 'DIGITO_CODIGO_BARRA', 'Dígito', 33, 1);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 7, 'FATOR_VENCIMENTO', 'Fator de vencimento', 34, 4);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 1, 8, 'VALOR_DOCUMENTO', 'Valor', 38, 10);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 0, 2, 'MOEDA', 'Moeda', 4, 1);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 0, 3, 'DIGITO_CODIGO_BARRA', 'Dígito', 5, 1);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 0, 4, 'FATOR_VENCIMENTO', 'Fator de vencimento', 6, 4);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 0, 5, 'VALOR_DOCUMENTO', 'Valor', 10, 10);
+INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+  VALUES (korva_fin.sq_config_boleto.NEXTVAL, 1, 1, 0, 6, 'CAMPO_LIVRE', 'Campo livre', 20, 25);
 
 -- The collection instructions screen: the bank slip is Bradesco's electronic collection; an
 -- instruction moves a receivable to another collection species (given on the instructions screen
@@ -206,3 +220,10 @@ INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, compleme
 
 -- Receipts of payments of payables are printed in layout B.
 UPDATE korva.config_korva SET recibo_titulo_pagar = 1, imprime_recibo_pagar = 'LAYOUT_B';
+
+-- Movement species (deposits are credits, payments debits) and the financial products the banks
+-- may offer.
+INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('DEP', 'DEPÓSITO', 'C');
+INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('DEB', 'DÉBITO', 'D');
+INSERT INTO korva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (1, 'COBRANÇA REGISTRADA');
+INSERT INTO korva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (2, 'PAGAMENTO A FORNECEDORES');

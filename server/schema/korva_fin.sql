@@ -2228,3 +2228,91 @@ ALTER TABLE korva_fin.conta_corrente_agente ADD (
   tipo_liberacao VARCHAR2(1),
   usuario        VARCHAR2(30)
 );
+
+-- The banks master: a bank's web page, where its cheques are printed (line and column of each
+-- element on a text printer, the second and third cheque of a sheet, the year's digits and the
+-- due-date text), its electronic-payment and collection file settings, rates and accounts.
+ALTER TABLE korva_fin.banco ADD (
+  home_page                     VARCHAR2(100),
+  quantidade_linhas             NUMBER(5),
+  largura                       NUMBER(5),
+  impressao_oitavos             NUMBER(1),
+  quantidade_cheques            NUMBER(5),
+  linha_valor                   NUMBER(5),
+  coluna_valor                  NUMBER(5),
+  coluna_valor_cheque2          NUMBER(5),
+  coluna_valor_cheque3          NUMBER(5),
+  linha_extenso1                NUMBER(5),
+  coluna_extenso1               NUMBER(5),
+  coluna_extenso1_cheque2       NUMBER(5),
+  coluna_extenso1_cheque3       NUMBER(5),
+  linha_extenso2                NUMBER(5),
+  coluna_extenso2               NUMBER(5),
+  coluna_extenso2_cheque2       NUMBER(5),
+  coluna_extenso2_cheque3       NUMBER(5),
+  linha_nominal                 NUMBER(5),
+  coluna_nominal                NUMBER(5),
+  coluna_nominal_cheque2        NUMBER(5),
+  coluna_nominal_cheque3        NUMBER(5),
+  linha_data                    NUMBER(5),
+  coluna_data                   NUMBER(5),
+  coluna_data_cheque2           NUMBER(5),
+  coluna_data_cheque3           NUMBER(5),
+  linha_ano                     NUMBER(5),
+  coluna_ano                    NUMBER(5),
+  coluna_ano_cheque2            NUMBER(5),
+  coluna_ano_cheque3            NUMBER(5),
+  linha_vencimento              NUMBER(5),
+  coluna_vencimento             NUMBER(5),
+  ano_quantidade_casas          NUMBER(1),
+  descricao_vencimento          VARCHAR2(30),
+  digito_impressora_cheque      VARCHAR2(5),
+  taxa                          NUMBER(15,4),
+  endereco                      VARCHAR2(100),
+  cidade                        VARCHAR2(60),
+  cep                           VARCHAR2(10),
+  sequencial_conta_garantida    NUMBER(10),
+  incide_fluxo                  NUMBER(1),
+  sequencial_conta_cobranca     NUMBER(10),
+  pos_id_titulo_codigo_barra    NUMBER(5),
+  tam_id_titulo_codigo_barra    NUMBER(5),
+  retorno_pagamento_eletronico  VARCHAR2(100),
+  remessa_cobranca_eletronica   VARCHAR2(100),
+  retorno_cobranca_eletronica   VARCHAR2(100),
+  prefixo_remessa               VARCHAR2(20),
+  extensao_remessa              VARCHAR2(10),
+  prefixo_retorno               VARCHAR2(20),
+  extensao_retorno              VARCHAR2(10),
+  prefixo_boleto                VARCHAR2(20),
+  versao_leiaute_arquivo        VARCHAR2(3),
+  versao_leiaute_lote           VARCHAR2(3),
+  densidade_gravacao            VARCHAR2(5),
+  codigo_ispb                   VARCHAR2(8),
+  versao_leiaute_arquivo_pagfor VARCHAR2(3),
+  densidade_gravacao_pagfor     VARCHAR2(5),
+  numero_inicial_remessa_pagfor NUMBER(5)
+);
+
+-- The financial products a bank offers (links to korva_fin.produto_financeiro).
+CREATE TABLE korva_fin.banco_produto_financeiro (
+  id_banco_produto_financeiro NUMBER(10) NOT NULL,
+  id_produto_financeiro       NUMBER(10) NOT NULL,
+  codigo_banco                NUMBER(5) NOT NULL,
+  CONSTRAINT pk_banco_produto_financeiro PRIMARY KEY (id_banco_produto_financeiro)
+);
+CREATE SEQUENCE korva_fin.sq_banco_produto_financeiro START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- A bank's statement history map: the text with which its statement describes a movement (taken
+-- exactly, forma_busca 0, or as the start of the text, 1) and the bank history used for a credit
+-- and for a debit; atualiza_extrato 1 lets the statement import use the entry.
+CREATE TABLE korva_fin.historico_conciliacao_extrato (
+  id_histor_conciliacao_extrato NUMBER(10) NOT NULL,
+  codigo_banco                  NUMBER(5) NOT NULL,
+  historico_correspondente      VARCHAR2(100) NOT NULL,
+  codigo_historico_bancario     NUMBER(10),
+  codigo_historico_bancario_deb NUMBER(10),
+  atualiza_extrato              NUMBER(1),
+  forma_busca_hist_bancario     NUMBER(1),
+  CONSTRAINT pk_histor_conciliacao_extrato PRIMARY KEY (id_histor_conciliacao_extrato)
+);
+CREATE SEQUENCE korva_fin.sq_histor_conciliacao_extrato START WITH 1 INCREMENT BY 1 NOCACHE;

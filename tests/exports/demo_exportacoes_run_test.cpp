@@ -107,6 +107,7 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
       {"faturel", "ex_devolucao_exportacao_produtos_manual", "TF_DevolucaoExportacaoProdutosManual", "close\n",
        {"--lista", "0=4"}},
       {"faturel", "ex_instrucao_titulo", "TF_Instrucao_Titulo", "close\n", {}},
+      {"faturel", "ex_banco", "TF_Banco", "close\n", {}},
       {"notarel", "Ex_F_NotasFiscais", "TF_NotasFiscais", "close\n", {}},
   };
   for (const auto& tela : telas) {
