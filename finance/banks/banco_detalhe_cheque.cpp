@@ -1,5 +1,6 @@
 // The "Cheque" page of the bank editor: the cheque's size and count, and a drawing of a cheque
 // whose buttons open the dialog of each element's print position.
+#include "finance/banks/banco_controles.h"
 #include "finance/banks/f_banco.h"
 #include "finance/banks/f_banco_detalhe.h"
 #include "finance/banks/f_detalhe_banco_cheque.h"
@@ -7,15 +8,6 @@
 namespace korva::finance {
 
 namespace {
-
-TDBEdit* Campo(TForm& form, TWinControl* pai, const std::string& nome, const char* rotulo, data::DataSource* fonte,
-               const char* coluna) {
-  form.Add<TLabel>("Label" + nome, pai)->Caption = rotulo;
-  TDBEdit* edit = form.Add<TDBEdit>(nome, pai);
-  edit->SetDataSource(fonte);
-  edit->SetDataField(coluna);
-  return edit;
-}
 
 // Shows the dialog of one element, modally, and releases it.
 template <class Dialogo>
@@ -31,12 +23,12 @@ void TF_Banco_Detalhe::CriaPaginaCheque() {
   TabCheque->Caption = "Cheque";
   TTabSheet* aba = TabCheque;
   data::DataSource* fonte = &lista_.DS_Banco;
-  DBEditQuantidadeLinhas = Campo(*this, aba, "DBEditQuantidadeLinhas", "Quantidade Linhas", fonte, "QUANTIDADE_LINHAS");
-  DBEditLargura = Campo(*this, aba, "DBEditLargura", "Largura", fonte, "LARGURA");
+  DBEditQuantidadeLinhas = CampoRotulado(*this, aba, "DBEditQuantidadeLinhas", "Quantidade Linhas", fonte, "QUANTIDADE_LINHAS");
+  DBEditLargura = CampoRotulado(*this, aba, "DBEditLargura", "Largura", fonte, "LARGURA");
   DBEditDigitoImpressora =
-      Campo(*this, aba, "DBEditDigitoImpressora", "Digito Impressora", fonte, "DIGITO_IMPRESSORA_CHEQUE");
+      CampoRotulado(*this, aba, "DBEditDigitoImpressora", "Digito Impressora", fonte, "DIGITO_IMPRESSORA_CHEQUE");
   DBEditQuantidadeCheques =
-      Campo(*this, aba, "DBEditQuantidadeCheques", "Quantidade Cheques", fonte, "QUANTIDADE_CHEQUES");
+      CampoRotulado(*this, aba, "DBEditQuantidadeCheques", "Quantidade Cheques", fonte, "QUANTIDADE_CHEQUES");
   Add<TLabel>("LabelPague", aba)->Caption = "Pague por este cheque";
   Add<TLabel>("LabelNominal", aba)->Caption = "Nominal a";
   Add<TLabel>("LabelAssinatura", aba)->Caption = "Assinatura";

@@ -1,8 +1,10 @@
 #include "finance/banks/f_banco_detalhe.h"
 
+#include "finance/banks/banco_controles.h"
 #include "finance/banks/f_banco.h"
 #include "finance/banks/f_banco_detalhe_extrato_bancario.h"
 #include "finance/banks/f_tipo_codbar.h"
+#include "finance/receivables/titulo_receber_detalhe_pesquisa.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global5.h"
@@ -39,17 +41,6 @@ const char* const kSqlHomologacao =
     "     AND C.SEQUENCIAL_CONTA_CORRENTE = CH.SEQ_CONTA_CORRESPONDENTE\n"
     "     AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND A.CODIGO_BANCO = :banco)";
 
-bool EmEdicao(const data::DataSet& dados) { return dados.State() == data::dsInsert || dados.State() == data::dsEdit; }
-
-TDBEdit* Campo(TForm& form, TWinControl* pai, const std::string& nome, const char* rotulo, data::DataSource* fonte,
-               const char* coluna) {
-  form.Add<TLabel>("Label" + nome, pai)->Caption = rotulo;
-  TDBEdit* edit = form.Add<TDBEdit>(nome, pai);
-  edit->SetDataSource(fonte);
-  edit->SetDataField(coluna);
-  return edit;
-}
-
 TSpeedButton* Botao(TForm& form, TWinControl* pai, const std::string& nome, const char* caption,
                     std::function<void(TObject*)> clique) {
   TSpeedButton* botao = form.Add<TSpeedButton>(nome, pai);
@@ -82,10 +73,10 @@ TF_Banco_Detalhe::~TF_Banco_Detalhe() = default;
 
 void TF_Banco_Detalhe::CriaCabecalho() {
   data::DataSource* fonte = &lista_.DS_Banco;
-  DBEdit1 = Campo(*this, nullptr, "DBEdit1", "Banco", fonte, "CODIGO_BANCO");
+  DBEdit1 = CampoRotulado(*this, nullptr, "DBEdit1", "Banco", fonte, "CODIGO_BANCO");
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
-  DBEdit2 = Campo(*this, nullptr, "DBEdit2", "Nome", fonte, "NOME");
-  DBEdit3 = Campo(*this, nullptr, "DBEdit3", "Página Web", fonte, "HOME_PAGE");
+  DBEdit2 = CampoRotulado(*this, nullptr, "DBEdit2", "Nome", fonte, "NOME");
+  DBEdit3 = CampoRotulado(*this, nullptr, "DBEdit3", "Página Web", fonte, "HOME_PAGE");
   DBCheckBox1 = Add<TDBCheckBox>("DBCheckBox1");
   DBCheckBox1->Caption = "Banco Correspondente";
   DBCheckBox1->SetValueChecked("1");
@@ -99,9 +90,9 @@ void TF_Banco_Detalhe::CriaPaginaPagamento() {
   TabPagamentoEletronico = Add<TTabSheet>("TabPagamentoEletronico", PageControl1);
   TabPagamentoEletronico->Caption = "Pagamento Eletrônico";
   TTabSheet* aba = TabPagamentoEletronico;
-  DBEditRemessa = Campo(*this, aba, "DBEditRemessa", "Gera Remessa", fonte, "REMESSA_PAGAMENTO_ELETRONICO");
+  DBEditRemessa = CampoRotulado(*this, aba, "DBEditRemessa", "Gera Remessa", fonte, "REMESSA_PAGAMENTO_ELETRONICO");
   DBEditRemessa->CharCase = ecLowerCase;
-  DBEditRetorno = Campo(*this, aba, "DBEditRetorno", "Processa Retorno", fonte, "RETORNO_PAGAMENTO_ELETRONICO");
+  DBEditRetorno = CampoRotulado(*this, aba, "DBEditRetorno", "Processa Retorno", fonte, "RETORNO_PAGAMENTO_ELETRONICO");
   DBEditRetorno->CharCase = ecLowerCase;
   Q_Leiaute.Name = "Q_Leiaute";
   Q_Leiaute.SQL.SetText(kSqlLeiaute);
@@ -113,7 +104,7 @@ void TF_Banco_Detalhe::CriaPaginaPagamento() {
   cbLeiaute->ListField = "LEIAUTE";
   cbLeiaute->SetDataSource(fonte);
   cbLeiaute->SetDataField("LEIAUTE_PAGFOR");
-  DBEditISPB = Campo(*this, aba, "DBEditISPB", "Codigo ISPB", fonte, "CODIGO_ISPB");
+  DBEditISPB = CampoRotulado(*this, aba, "DBEditISPB", "Codigo ISPB", fonte, "CODIGO_ISPB");
   DBEditISPB->OnKeyPress = [this](TObject* s, char& k) { DBEditISPBKeyPress(s, k); };
   // Text that arrives whole (pasted) keeps its digits only, as typing would.
   DBEditISPB->OnChange = [this](TObject*) {
@@ -124,13 +115,13 @@ void TF_Banco_Detalhe::CriaPaginaPagamento() {
     if (digitos != texto) DBEditISPB->SetText(digitos.substr(0, 8));
   };
   DBEditVersaoLayout =
-      Campo(*this, aba, "DBEditVersaoLayout", "Versão Layout Arquivo", fonte, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR");
+      CampoRotulado(*this, aba, "DBEditVersaoLayout", "Versão Layout Arquivo", fonte, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR");
   DBEditVersaoLayout->MaxLength = 3;
   DBEditDensidade =
-      Campo(*this, aba, "DBEditDensidade", "Densidade Gravação Remessa", fonte, "DENSIDADE_GRAVACAO_PAGFOR");
+      CampoRotulado(*this, aba, "DBEditDensidade", "Densidade Gravação Remessa", fonte, "DENSIDADE_GRAVACAO_PAGFOR");
   DBEditDensidade->MaxLength = 5;
   DBEditNumeroInicial =
-      Campo(*this, aba, "DBEditNumeroInicial", "Número Inícial Remessa", fonte, "NUMERO_INICIAL_REMESSA_PAGFOR");
+      CampoRotulado(*this, aba, "DBEditNumeroInicial", "Número Inícial Remessa", fonte, "NUMERO_INICIAL_REMESSA_PAGFOR");
   DBEditNumeroInicial->MaxLength = 5;
 }
 
@@ -242,7 +233,7 @@ void TF_Banco_Detalhe::B_AdicionaProdutoClick(TObject* /*Sender*/) {
 }
 
 void TF_Banco_Detalhe::B_ExcluiProdutoClick(TObject* /*Sender*/) {
-  GravaEmEdicao();
+  if (lista_.Q_Banco.State() == data::dsBrowse) lista_.Q_Banco.Edit();
   if (!Q_ProdutoFinanceiro.Active() || Q_ProdutoFinanceiro.IsEmpty()) return;
   if (MessageDlg("Deseja excluir o registro ?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   Q_ProdutoFinanceiro.Delete();

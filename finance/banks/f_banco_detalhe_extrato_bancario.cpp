@@ -1,9 +1,10 @@
 #include "finance/banks/f_banco_detalhe_extrato_bancario.h"
 
+#include "finance/banks/banco_controles.h"
 #include "finance/banks/f_banco_detalhe.h"
+#include "finance/receivables/titulo_receber_detalhe_pesquisa.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
-#include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
@@ -11,31 +12,18 @@
 
 namespace korva::finance {
 
-namespace {
-
-TDBEdit* Campo(TForm& form, const std::string& nome, const char* rotulo, data::DataSource* fonte,
-               const char* coluna) {
-  form.Add<TLabel>("Label" + nome)->Caption = rotulo;
-  TDBEdit* edit = form.Add<TDBEdit>(nome);
-  edit->SetDataSource(fonte);
-  edit->SetDataField(coluna);
-  return edit;
-}
-
-}  // namespace
-
 KORVA_REGISTER_FORM_ON(TF_Banco_Detalhe_Extrato_Bancario, TF_Banco_Detalhe);
 
 TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent* owner, TF_Banco_Detalhe& banco)
     : TF_DetailGrid2(owner), banco_(banco) {
   Caption = "Banco Extrato Bancário";
   data::DataSource* fonte = &banco_.DS_HistConcBanco;
-  DBEditDescricao = Campo(*this, "DBEditDescricao", "Descrição", fonte, "HISTORICO_CORRESPONDENTE");
+  DBEditDescricao = CampoRotulado(*this, nullptr, "DBEditDescricao", "Descrição", fonte, "HISTORICO_CORRESPONDENTE");
   DBEditDescricao->CharCase = ecUpperCase;
-  DBEditCredito = Campo(*this, "DBEditCredito", "Histórico Bancário Crédito", fonte, "CODIGO_HISTORICO_BANCARIO");
+  DBEditCredito = CampoRotulado(*this, nullptr, "DBEditCredito", "Histórico Bancário Crédito", fonte, "CODIGO_HISTORICO_BANCARIO");
   b_banco = Add<TSpeedButton>("b_banco");
   LabelDescricaoCredito = Add<TLabel>("LabelDescricaoCredito");
-  DBEditDebito = Campo(*this, "DBEditDebito", "Histórico Bancário Débito", fonte, "CODIGO_HISTORICO_BANCARIO_DEB");
+  DBEditDebito = CampoRotulado(*this, nullptr, "DBEditDebito", "Histórico Bancário Débito", fonte, "CODIGO_HISTORICO_BANCARIO_DEB");
   b_bancoDeb = Add<TSpeedButton>("b_bancoDeb");
   LabelDescricaoDebito = Add<TLabel>("LabelDescricaoDebito");
   DBCheckBoxAtualiza = Add<TDBCheckBox>("DBCheckBoxAtualiza");
@@ -57,13 +45,8 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent*
   DBEditDebito->OnExit = [this](TObject* s) { DBEditDebitoExit(s); };
   b_banco->OnClick = [this](TObject* s) { b_bancoClick(s); };
   b_bancoDeb->OnClick = [this](TObject* s) { b_bancoDebClick(s); };
-  auto f3 = [](TSpeedButton* botao) {
-    return [botao](TObject*, Word& key, TShiftState) {
-      if (key == VK_F3 && botao->Enabled) botao->Click();
-    };
-  };
-  DBEditCredito->OnKeyDown = f3(b_banco);
-  DBEditDebito->OnKeyDown = f3(b_bancoDeb);
+  LigaF3(DBEditCredito, b_banco);
+  LigaF3(DBEditDebito, b_bancoDeb);
   FirstTabField = DBEditDescricao;
 }
 
@@ -121,20 +104,11 @@ void TF_Banco_Detalhe_Extrato_Bancario::DBEditDebitoExit(TObject* /*Sender*/) {
 }
 
 void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(TDBEdit* campo, const std::string& tipo) {
-  if (F_PesquisaGlobal == nullptr) throw Exception("Pesquisa de históricos bancários não disponível.");
-  F_PesquisaGlobal->Query.SQL.SetText(
-      "SELECT H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\"\n"
-      "FROM korva_fin.historico_bancario H, korva_fin.especie_movimento E\n"
-      "WHERE E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO AND H.DESCRICAO LIKE :wordsearch\n"
-      "  AND E.TIPO = '" + tipo + "'");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant escolhido = F_PesquisaGlobal->Open();
-  if (escolhido.IsNull()) return;
-  data::Query& entrada = banco_.Q_HistConcBanco;
-  if (entrada.State() != data::dsInsert && entrada.State() != data::dsEdit) entrada.Edit();
-  entrada.FieldByName(campo->DataField()).SetValue(escolhido);
-  if (campo->OnExit) campo->OnExit(campo);
+  RecebePesquisa(campo, PesquisaGlobal("SELECT H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\"\n"
+                                       "FROM korva_fin.historico_bancario H, korva_fin.especie_movimento E\n"
+                                       "WHERE E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO\n"
+                                       "  AND H.DESCRICAO LIKE :wordsearch AND E.TIPO = :tipo",
+                                       2, true, {{"tipo", Variant(tipo)}}));
 }
 
 void TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick(TObject* /*Sender*/) { PesquisaHistorico(DBEditCredito, "C"); }

@@ -1,8 +1,8 @@
 #include "finance/banks/f_copia_config_boleto.h"
 
+#include "finance/receivables/titulo_receber_detalhe_pesquisa.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
-#include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -56,9 +56,7 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* owner) : TFilter(owne
   };
   b_banco = Add<TSpeedButton>("b_banco");
   b_banco->OnClick = [this](TObject* s) { b_bancoClick(s); };
-  edtBanco->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-    if (key == VK_F3 && b_banco->Enabled) b_banco->Click();
-  };
+  LigaF3(edtBanco, b_banco);
   L_BancoDestino = Add<TLabel>("L_BancoDestino");
   Q_ExecCopia.Name = "Q_ExecCopia";
   Q_ExecCopia.SQL.SetText(kSqlExecCopia);
@@ -73,13 +71,10 @@ void TF_Copia_Config_Boleto::edtBancoExit(TObject* /*Sender*/) {
 }
 
 void TF_Copia_Config_Boleto::b_bancoClick(TObject* /*Sender*/) {
-  if (F_PesquisaGlobal == nullptr) throw Exception("Pesquisa de bancos não disponível.");
-  F_PesquisaGlobal->Query.SQL.SetText(
-      "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE NOME LIKE :wordsearch ORDER BY NOME");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant escolhido = F_PesquisaGlobal->Open();
-  if (escolhido.IsNull()) return;
+  const Variant escolhido = PesquisaGlobal(
+      "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE NOME LIKE :wordsearch ORDER BY NOME",
+      2, true);
+  if (escolhido.IsNullOrEmpty()) return;
   edtBanco->SetText(FormatFloat("0", escolhido.AsDouble()));
   edtBancoExit(edtBanco);
 }

@@ -1,29 +1,18 @@
 #include "finance/banks/f_detalhe_banco_cheque.h"
 
+#include "finance/banks/banco_controles.h"
 #include "finance/banks/f_banco.h"
 #include "platform/ui/form_classes.h"
 
 namespace korva::finance {
 
-namespace {
-
-TDBEdit* Campo(TForm& form, const std::string& nome, const char* rotulo, data::DataSource* fonte,
-               const char* coluna) {
-  form.Add<TLabel>("Label" + nome)->Caption = rotulo;
-  TDBEdit* edit = form.Add<TDBEdit>(nome);
-  edit->SetDataSource(fonte);
-  edit->SetDataField(coluna);
-  return edit;
-}
-
-}  // namespace
-
 TF_Detalhe_Banco_Cheque::TF_Detalhe_Banco_Cheque(TComponent* owner, TF_Banco& lista, const char* caption,
                                                  const char* linha, const char* coluna)
     : TF_Single_Form(owner), lista_(lista) {
   Caption = caption;
-  DBEditLinha = Campo(*this, "DBEditLinha", "Linha", &lista_.DS_Banco, linha);
-  DBEditColuna = Campo(*this, "DBEditColuna", "Coluna", &lista_.DS_Banco, coluna);
+  DBEditLinha = CampoRotulado(*this, nullptr, "DBEditLinha", "Linha", &lista_.DS_Banco, linha);
+  DBEditColuna = CampoRotulado(*this, nullptr, "DBEditColuna", "Coluna", &lista_.DS_Banco, coluna);
+  OnShow = [this](TObject* s) { FormShow(s); };
 }
 
 void TF_Detalhe_Banco_Cheque::FormShow(TObject* Sender) {
@@ -78,7 +67,7 @@ KORVA_REGISTER_FORM_ON(TF_Detalhe_Banco_Cheque_Vencimento, TF_Banco);
 
 TF_Detalhe_Banco_Cheque_Vencimento::TF_Detalhe_Banco_Cheque_Vencimento(TComponent* owner, TF_Banco& lista)
     : TF_Detalhe_Banco_Cheque(owner, lista, "Detalhes Vencimento", "LINHA_VENCIMENTO", "COLUNA_VENCIMENTO") {
-  DBEditDescricao = Campo(*this, "DBEditDescricao", "Descrição", &lista_.DS_Banco, "DESCRICAO_VENCIMENTO");
+  DBEditDescricao = CampoRotulado(*this, nullptr, "DBEditDescricao", "Descrição", &lista_.DS_Banco, "DESCRICAO_VENCIMENTO");
 }
 
 }  // namespace korva::finance

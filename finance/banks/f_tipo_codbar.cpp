@@ -1,9 +1,10 @@
 #include "finance/banks/f_tipo_codbar.h"
 
+#include "finance/banks/banco_controles.h"
 #include "finance/banks/f_banco_detalhe.h"
+#include "finance/receivables/titulo_receber_detalhe_pesquisa.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
-#include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
@@ -29,17 +30,6 @@ Variant ProximaOrdem(const Variant& tipoCodBar, const Variant& tipo) {
                   {{"tipo_codbar", tipoCodBar}, {"tipo", tipo}});
 }
 
-bool EmEdicao(const data::DataSet& dados) { return dados.State() == data::dsInsert || dados.State() == data::dsEdit; }
-
-TDBEdit* Campo(TForm& form, const std::string& nome, const char* rotulo, data::DataSource* fonte,
-               const char* coluna) {
-  form.Add<TLabel>("Label" + nome)->Caption = rotulo;
-  TDBEdit* edit = form.Add<TDBEdit>(nome);
-  edit->SetDataSource(fonte);
-  edit->SetDataField(coluna);
-  return edit;
-}
-
 }  // namespace
 
 bool CampoModalidadeValido(const std::string& campo) {
@@ -58,7 +48,7 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TF_Banco_Detalhe& banco) : TF_De
   DBTextCodigo = Add<TDBText>("DBTextCodigo");
   DBTextCodigo->SetDataSource(fonte);
   DBTextCodigo->SetDataField("ID_TIPO_CODBAR");
-  DBEditDescricao = Campo(*this, "DBEditDescricao", "Descrição", fonte, "DESCRICAO");
+  DBEditDescricao = CampoRotulado(*this, nullptr, "DBEditDescricao", "Descrição", fonte, "DESCRICAO");
   DBCheckBoxPadrao = Add<TDBCheckBox>("DBCheckBoxPadrao");
   DBCheckBoxPadrao->Caption = "Padrão";
   DBCheckBoxPadrao->SetValueChecked("1");
@@ -169,19 +159,17 @@ KORVA_REGISTER_FORM_ON(TF_Config_Boleto, TF_TipoCodBar);
 TF_Config_Boleto::TF_Config_Boleto(TComponent* owner, TF_TipoCodBar& tipo) : TF_DetailGrid2(owner), tipo_(tipo) {
   Caption = "Detalhes Pagamento Eletrônico";
   data::DataSource* fonte = &tipo_.DS_Config_Boleto;
-  DBEditOrdem = Campo(*this, "DBEditOrdem", "Ordem", fonte, "ORDEM");
-  DBEditCampo = Campo(*this, "DBEditCampo", "Campo", fonte, "NOME_CAMPO");
+  DBEditOrdem = CampoRotulado(*this, nullptr, "DBEditOrdem", "Ordem", fonte, "ORDEM");
+  DBEditCampo = CampoRotulado(*this, nullptr, "DBEditCampo", "Campo", fonte, "NOME_CAMPO");
   DBEditCampo->CharCase = ecUpperCase;
   DBEditCampo->OnExit = [this](TObject* s) { DBEditCampoExit(s); };
   B_Campo = Add<TSpeedButton>("B_Campo");
   B_Campo->Hint = "Pesquisa Proprietário";
   B_Campo->OnClick = [this](TObject* s) { B_CampoClick(s); };
-  DBEditCampo->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-    if (key == VK_F3 && B_Campo->Enabled) B_Campo->Click();
-  };
-  DBEditDescricao = Campo(*this, "DBEditDescricao", "Descrição", fonte, "DESCRICAO");
-  DBEditPosicao = Campo(*this, "DBEditPosicao", "Posição", fonte, "POSICAO");
-  DBEditTamanho = Campo(*this, "DBEditTamanho", "Tamanho", fonte, "TAMANHO");
+  LigaF3(DBEditCampo, B_Campo);
+  DBEditDescricao = CampoRotulado(*this, nullptr, "DBEditDescricao", "Descrição", fonte, "DESCRICAO");
+  DBEditPosicao = CampoRotulado(*this, nullptr, "DBEditPosicao", "Posição", fonte, "POSICAO");
+  DBEditTamanho = CampoRotulado(*this, nullptr, "DBEditTamanho", "Tamanho", fonte, "TAMANHO");
   rgTipo = Add<TDBRadioGroup>("rgTipo");
   rgTipo->Caption = " Tipo ";
   rgTipo->Items.Add("Código Barra");
@@ -213,16 +201,7 @@ void TF_Config_Boleto::DBEditCampoExit(TObject* /*Sender*/) {
 }
 
 void TF_Config_Boleto::B_CampoClick(TObject* /*Sender*/) {
-  if (F_PesquisaGlobal == nullptr) throw Exception("Pesquisa de campos não disponível.");
-  F_PesquisaGlobal->Query.SQL.SetText(kSqlColunasModalidade);
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhido = F_PesquisaGlobal->Open();
-  if (escolhido.IsNull()) return;
-  data::Query& campos = tipo_.Q_Config_Boleto;
-  if (!EmEdicao(campos)) campos.Edit();
-  campos.FieldByName("NOME_CAMPO").SetAsString(escolhido.AsString());
-  DBEditCampoExit(DBEditCampo);
+  RecebePesquisa(DBEditCampo, PesquisaGlobal(kSqlColunasModalidade, 1, false));
 }
 
 }  // namespace korva::finance

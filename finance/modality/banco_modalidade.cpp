@@ -1,6 +1,7 @@
 // The paying bank of the modality row (header panel) and the supplier update of the toolbar.
 #include <cmath>
 
+#include "finance/banks/f_banco.h"
 #include "finance/modality/chave_pix.h"
 #include "finance/modality/f_titulo_pagar_detalhe_modalidade.h"
 #include "finance/payables/f_titulo_pagar_detalhe.h"
@@ -77,8 +78,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject* /*Sender*/) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CadastraBanco() {
-  // The bank register belongs to the finance registers, which this module does not carry.
-  MessageDlg("Cadastro de bancos não disponível.", mtInformation, {mbOK});
+  // The banks master, on its own; nothing of it is read back here.
+  Owned<TF_Banco> bancos(CreateForm<TF_Banco>());
+  bancos->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject* /*Sender*/) {

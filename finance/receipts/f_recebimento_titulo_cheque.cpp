@@ -37,6 +37,12 @@ KORVA_REGISTER_FORM_ON(TF_Recebimento_Titulo_Cheque, TF_Recebimento_Titulo);
 TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF_Recebimento_Titulo& tela)
     : TFilter(owner), tela_(tela) {
   Caption = "Detalhes Recebimento";
+  BorderIcons = {};
+  // F4 is swallowed by the form.
+  KeyPreview = true;
+  OnKeyDown = [](TObject*, Word& key, TShiftState) {
+    if (key == VK_F4) key = 0;
+  };
   DBGrid1 = Add<TDBGrid>("DBGrid1");
   DBGrid1->ReadOnly = true;
   DBGrid1->SetDataSource(&tela_.DS_Recebimento_Titulo);

@@ -106,11 +106,6 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
   DBDateEdit2->OnExit = [this](TObject* s) { DBDateEdit2Exit(s); };
   B_Porta->OnClick = [this](TObject* s) { B_PortaClick(s); };
   TimerLeitor->OnTimer = [this](TObject* s) { TimerLeitorTimer(s); };
-  // F4 is swallowed by the form.
-  KeyPreview = true;
-  OnKeyDown = [](TObject*, Word& key, TShiftState) {
-    if (key == VK_F4) key = 0;
-  };
   FirstTabField = DBEdit1;
 }
 

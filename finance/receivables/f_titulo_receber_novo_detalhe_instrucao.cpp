@@ -27,7 +27,7 @@ const char* const kSqlPesquisaInstrucao =
     "AND DESCRICAO LIKE :wordsearch ORDER BY 2";
 
 // Instructions whose observation is longer than this get a vertical scroll bar.
-constexpr size_t kObservacaoSemRolagem = 500;
+constexpr int kObservacaoSemRolagem = 500;
 
 }  // namespace
 
@@ -164,18 +164,26 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(TObject* /*Sende
   DBEdit1Exit(DBEdit1);
 }
 
-KORVA_REGISTER_FORM_MADE(TF_Titulo_Receber_Novo_Observacao_Instrucao,
-                         [](TComponent& owner) { return new TF_Titulo_Receber_Novo_Observacao_Instrucao(&owner, ""); });
+KORVA_REGISTER_FORM_ON(TF_Titulo_Receber_Novo_Observacao_Instrucao, TF_Titulo_Receber_Novo_Detalhe);
 
 TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_Instrucao(
-    TComponent* owner, const std::string& observacao)
-    : TForm(owner) {
+    TComponent* owner, TF_Titulo_Receber_Novo_Detalhe& detalhe)
+    : TFilter(owner), detalhe_(detalhe) {
   Caption = "Observação Instrução";
-  MemoObservacao = Add<TMemo>("MemoObservacao");
-  MemoObservacao->Align = alClient;
-  MemoObservacao->ReadOnly = true;
-  MemoObservacao->SetText(observacao);
-  MemoObservacao->ScrollBars = observacao.size() > kObservacaoSemRolagem ? ssVertical : ssNone;
+  B_OK->Caption = "&Sair";
+  B_Cancela->Visible = false;
+  DBMemo1 = Add<TDBMemo>("DBMemo1");
+  DBMemo1->Align = alClient;
+  DBMemo1->MaxLength = 1024;
+  DBMemo1->SetDataSource(&detalhe.DS_Instrucao);
+  DBMemo1->SetDataField("OBSERVACAO");
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_Titulo_Receber_Novo_Observacao_Instrucao::FormShow(TObject* /*Sender*/) {
+  // The remark as stored (the memo's text ends its last line with a line break).
+  const int caracteres = Length(detalhe_.Q_Instrucao.FieldByName("OBSERVACAO").AsString());
+  DBMemo1->ScrollBars = caracteres > kObservacaoSemRolagem ? ssVertical : ssNone;
 }
 
 }  // namespace korva::finance

@@ -5,6 +5,7 @@
 // one the receivables screens may give and the user may use, and its kind says how the complement
 // is typed. An existing instruction only takes a new observation.
 #include "frame/bases/detail_grid2.h"
+#include "frame/dialogs/filter.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/standard_controls.h"
 
@@ -40,14 +41,21 @@ class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
 };
 
 // TF_Titulo_Receber_Novo_Observacao_Instrucao ("Observação Instrução"): the observation of the
-// current instruction, read-only.
-class TF_Titulo_Receber_Novo_Observacao_Instrucao : public TForm {
-  KORVA_COMPONENT(TF_Titulo_Receber_Novo_Observacao_Instrucao, TForm)
+// receivable detail's current instruction, in a memo on its OBSERVACAO (the caller makes it
+// read-only); "&Sair" closes it.
+class TF_Titulo_Receber_Novo_Observacao_Instrucao : public TFilter {
+  KORVA_COMPONENT(TF_Titulo_Receber_Novo_Observacao_Instrucao, TFilter)
 
  public:
-  TF_Titulo_Receber_Novo_Observacao_Instrucao(TComponent* owner, const std::string& observacao);
+  TF_Titulo_Receber_Novo_Observacao_Instrucao(TComponent* owner, TF_Titulo_Receber_Novo_Detalhe& detalhe);
 
-  TMemo* MemoObservacao;
+  TDBMemo* DBMemo1;
+
+  // Remarks of up to 500 characters show without scroll bars, longer ones with a vertical one.
+  void FormShow(TObject* Sender);
+
+ private:
+  TF_Titulo_Receber_Novo_Detalhe& detalhe_;
 };
 
 }  // namespace korva::finance

@@ -235,7 +235,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DBGridInstrucaoDblClick(TObject* /*Sender*/
   const std::string observacao = Q_Instrucao.FieldByName("OBSERVACAO").AsString();
   if (observacao.empty()) return;
   Owned<TF_Titulo_Receber_Novo_Observacao_Instrucao> dialogo(
-      CreateForm<TF_Titulo_Receber_Novo_Observacao_Instrucao>(observacao));
+      CreateForm<TF_Titulo_Receber_Novo_Observacao_Instrucao>(*this));
+  dialogo->DBMemo1->ReadOnly = true;
   dialogo->ShowModal();
 }
 

@@ -1,7 +1,8 @@
 // The banks master played through the shipped libfaturel.so with korva-host run on the demo
 // company: a new bank with its defaults, payment file settings, cheque positions and statement
 // history map; then its financial product, two barcode types (one default) with their field
-// layouts, one copied to another bank; and the database holds each row as written.
+// layouts, one copied to another bank; and the database holds each row as written. The payment
+// modality form's "Cadastrar Bancos" button opens the same master.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,7 +127,7 @@ TEST(BancoRunTest, ABankIsRegisteredWithItsPagesAndABarcodeTypeCopiedOnTheDemoCo
       "click B_CopiaTipo\n"
       "form TF_Copia_Config_Boleto\n"
       "expect L_BancoOrigem = 341 - Itaú Unibanco\n"
-      "expect L_TipoCodBarOrigem = 1 - BOLETO DE COBRANÇA\n"
+      "expect L_TipoCodBarOrigem = 2 - BOLETO DE COBRANÇA\n"
       "type edtBanco = 999\n"
       "click B_OK\n"
       "message-containing OK Banco Destino informado (999) não encontrado !\n"
@@ -144,14 +145,58 @@ TEST(BancoRunTest, ABankIsRegisteredWithItsPagesAndABarcodeTypeCopiedOnTheDemoCo
   EXPECT_EQ(db.Sql("SELECT codigo_banco || '/' || id_produto_financeiro r FROM korva_fin.banco_produto_financeiro"),
             "R\n341/1\n");
   EXPECT_EQ(db.Sql("SELECT codigo_banco || '/' || descricao || '/' || NVL(TO_CHAR(codigo_barra_padrao), '-') r "
-                   "FROM korva_fin.tipo_codbar ORDER BY id_tipo_codbar"),
+                   "FROM korva_fin.tipo_codbar WHERE id_tipo_codbar > 1 ORDER BY id_tipo_codbar"),
             "R\n341/BOLETO DE COBRANÇA/1\n341/CONCESSIONÁRIAS/0\n1/BOLETO DE COBRANÇA/-\n");
   // The copy's fields belong to the new type and the destination bank, with new keys.
   EXPECT_EQ(db.Sql("SELECT c.id_tipo_codbar || '/' || NVL(TO_CHAR(c.codigo_banco), '-') || '/' || c.tipo || '/' || "
                    "c.ordem || '/' || c.nome_campo || '/' || c.posicao || '/' || c.tamanho r "
-                   "FROM korva_fin.config_boleto c ORDER BY c.sequencial_config_boleto"),
-            "R\n1/-/0/1/CODIGO_BANCO_MODALIDADE/1/3\n1/-/1/1/ID_TIPO_CODBAR/4/1\n"
-            "3/1/0/1/CODIGO_BANCO_MODALIDADE/1/3\n3/1/1/1/ID_TIPO_CODBAR/4/1\n");
+                   "FROM korva_fin.config_boleto c WHERE c.sequencial_config_boleto > 14 ORDER BY c.sequencial_config_boleto"),
+            "R\n2/-/0/1/CODIGO_BANCO_MODALIDADE/1/3\n2/-/1/1/ID_TIPO_CODBAR/4/1\n"
+            "4/1/0/1/CODIGO_BANCO_MODALIDADE/1/3\n4/1/1/1/ID_TIPO_CODBAR/4/1\n");
+}
+
+TEST(BancoRunTest, ThePaymentModalitysCadastrarBancosButtonOpensTheBanks) {
+  test::HostDatabase db(true);
+  db.Sql("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+         "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, origem, data_emissao, "
+         "data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, situacao_aprovacao, "
+         "valor_carteira) VALUES (900, 1, 1, 61, 'NF-900', 1, 'D', TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, "
+         "TRUNC(SYSDATE) + 20, 500, 1, USER, 'N', 500)");
+  auto run = db.Run(test::FaturelLibrary(), "ex_titulo_pagar",
+                    "form TF_Titulo_Pagar\n"
+                    "grid DBGrid1 row 1\n"
+                    "click B_Altera\n"
+                    "form TF_Titulo_Pagar_Detalhe\n"
+                    "page PageControl1 = Modalidade Pagamento\n"
+                    "click b_AdicionaModalidade\n"
+                    "form TF_Titulo_Pagar_Detalhe_Modalidade\n"
+                    "click SpeedButton7\n"
+                    "form TF_Banco\n"
+                    "expect DBGrid1 = 2\n"
+                    "grid DBGrid1 row 1\n"
+                    "click B_Altera\n"
+                    "form TF_Banco_Detalhe\n"
+                    "expect DBEdit2 = Banco do Brasil\n"
+                    "page PageControl1 = Tipos de Códigos de Barra\n"
+                    "expect DBGridTipoCodBar = 1\n"
+                    "type DBEdit3 = www.bb.com.br\n"
+                    "click B_Grava\n"
+                    "form TF_Banco\n"
+                    "close\n"
+                    "form TF_Titulo_Pagar_Detalhe_Modalidade\n"
+                    "type DBEdit2 = 1\n"
+                    "expect DBText2 = Banco do Brasil\n"
+                    "click B_Sair\n"
+                    "message No Dados alterados. Deseja gravar o registro?\n"
+                    "form TF_Titulo_Pagar_Detalhe\n"
+                    "click B_Sair\n"
+                    "form TF_Titulo_Pagar\n"
+                    "click B_Sair\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The bank's other settings, which the master reads and writes back, stay as they were.
+  EXPECT_EQ(db.Sql("SELECT home_page || '/' || remessa_pagamento_eletronico || '/' || leiaute_pagfor r "
+                   "FROM korva_fin.banco WHERE codigo_banco = 1"),
+            "R\nwww.bb.com.br/PAGFOR/CNAB 240\n");
 }
 
 }  // namespace

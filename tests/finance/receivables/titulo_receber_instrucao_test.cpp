@@ -550,3 +550,46 @@ TEST_F(InstrucaoTituloTest, InAGoodsReturnAddingDoesNotSaveTheReceivable) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+using finance::TF_Titulo_Receber_Novo_Observacao_Instrucao;
+
+TEST_F(InstrucaoTituloTest, ADoubleClickShowsTheInstructionsRemarkReadOnlyWithAScrollBarPast500Characters) {
+  const double chave = InsereTitulo(Hoje(30));
+  // 450 characters with accents (more than 500 bytes, at most 500 characters) and 501 plain ones.
+  std::string acentuada;
+  for (int i = 0; i < 90; ++i) acentuada += "ação ";
+  const std::string longa(501, 'x');
+  Instrucao(chave, 5, 0, "observacao = '" + acentuada + "'");
+  Instrucao(chave, 6, 5, "observacao = '" + longa + "'");
+  Instrucao(chave, 7, 10);
+  Abre(chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
+    struct Caso {
+      const char* codigo;
+      const std::string* texto;
+      TScrollStyle barras;
+    } casos[] = {{"5", &acentuada, ssNone}, {"6", &longa, ssVertical}};
+    for (const Caso& caso : casos) {
+      ASSERT_TRUE(f.Q_Instrucao.Locate("CODIGO_INSTRUCAO_COBRANCA", Variant(caso.codigo)));
+      driver_.OnShowModal<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
+          [&caso](TF_Titulo_Receber_Novo_Observacao_Instrucao& v) {
+            EXPECT_EQ(v.Caption, "Observação Instrução");
+            EXPECT_EQ(v.DBMemo1->Text().rfind(*caso.texto, 0), 0u);
+            EXPECT_TRUE(v.DBMemo1->ReadOnly);
+            EXPECT_EQ(v.DBMemo1->ScrollBars, caso.barras) << caso.codigo;
+            EXPECT_FALSE(v.B_Cancela->Visible);
+            EXPECT_EQ(v.B_OK->Caption, "&Sair");
+            v.B_OK->Click();
+          });
+      f.DBGridInstrucao->OnDblClick(f.DBGridInstrucao);
+    }
+    // An instruction without a remark opens nothing.
+    ASSERT_TRUE(f.Q_Instrucao.Locate("CODIGO_INSTRUCAO_COBRANCA", Variant("7")));
+    f.DBGridInstrucao->OnDblClick(f.DBGridInstrucao);
+  });
+}
+
+}  // namespace
+}  // namespace korva::test
