@@ -54,6 +54,7 @@ const std::set<std::string> kPdvExports = {"ex_gerenciador_edoc_pdv"};
 const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo", "ex_digitacao_pedido",
                                               "ex_pedido_refaturamento_boletim",
                                               "ex_motivo_devolucao",
+                                              "ex_liberacao_preco",
                                               "ex_solicita_alteracao_limite_credito",
                                               "ex_devolucao_exportacao_produtos_manual",
                                               "ex_instrucao_titulo",

@@ -15,6 +15,7 @@
 #include "purchasing/xml_import/importacao_xml_entrada.h"
 #include "sales/expedited_transfer/f_devolucao_exportacao_produtos_manual.h"
 #include "sales/order_list/f_digitacao_pedido.h"
+#include "sales/price_release/f_liberacao_preco.h"
 #include "sales/reinvoicing/pedido_refaturamento_boletim.h"
 #include "sales/returns/f_motivo_devolucao.h"
 
@@ -108,6 +109,15 @@ KORVA_EXPORT void ex_devolucao_exportacao_produtos_manual(void* /*unused*/, bool
   korva::GuardExport([] {
     korva::InicializaModulo();
     korva::sales::ExibeDevolucaoExportacaoProdutosManual();
+  });
+}
+
+// The price releases of a company as a screen of its own, with the release sheet of its "Planilha
+// de Liberação" (the order detail only drives the list hidden to release one item's price).
+KORVA_EXPORT void ex_liberacao_preco(void* /*unused*/, bool modal) {
+  korva::GuardExport([modal] {
+    korva::InicializaModulo();
+    korva::ExibeFormulario(korva::CreateOwned<korva::TF_LiberacaoPreco>(korva::ApplicationOwner()), modal);
   });
 }
 

@@ -67,6 +67,9 @@ TGridView::TGridView(TComponent* owner) : TWinControl(owner) {
   link_.ActiveChanged = [this] { Invalidate(); };
   link_.DataSetChanged = [this] { Invalidate(); };
   link_.RecordChanged = [this](data::Field*) { Invalidate(); };
+  link_.EditingChanged = [this] {
+    if (NewItemRow) Invalidate();
+  };
 }
 
 TGridView::~TGridView() {
@@ -141,6 +144,15 @@ void TGridView::Load() const {
     record.bookmark = dataSet->BookmarkAt(r);
     for (data::Field* field : fields) record.values.push_back(field == nullptr ? Variant::Null() : field->Value());
     records_.push_back(std::move(record));
+  }
+  if (NewItemRow && dataSet->State() == data::dsInsert) {
+    // The row being inserted, focused; bookmark 0 is no row of the data set, and the data set's
+    // bookmark reads 0 while it inserts.
+    Record inserted;
+    for (data::Field* field : fields) inserted.values.push_back(field == nullptr ? Variant::Null() : field->Value());
+    records_.push_back(std::move(inserted));
+    focusedId_ = 0;
+    return;
   }
   focusedId_ = dataSet->IsEmpty() ? -1 : static_cast<int64_t>(dataSet->GetBookmark());
 }
@@ -547,6 +559,13 @@ void TGridView::FocusRecord(int record, bool moveDataSet) {
   if (previous != now && OnFocusedRecordChanged) OnFocusedRecordChanged(this, previous, now);
 }
 
+void TGridView::SetFocusedColumn(TGridColumn* column) {
+  if (column == focusedColumn_) return;
+  TGridColumn* previous = focusedColumn_;
+  focusedColumn_ = column;
+  if (OnFocusedItemChanged) OnFocusedItemChanged(this, previous, column);
+}
+
 void TGridView::SetFocusedRowIndex(int row) {
   const Row& r = RowAt(row);
   if (r.kind != TGridRowKind::Data) return;
@@ -641,6 +660,7 @@ void TGridView::ClickCheck(int row, TGridColumn* column) {
     Variant next = current == column->Properties.ValueChecked ? column->Properties.ValueUnchecked
                                                               : column->Properties.ValueChecked;
     FocusRecord(record, true);
+    SetFocusedColumn(column);
     if (!EditingAllowed(column)) return;
     if (!Bound()) {
       SetValue(record, c, next);
@@ -672,7 +692,7 @@ void TGridView::TypeCell(int row, TGridColumn* column, const std::string& text) 
   const int record = r.record;
   DispatchUserAction([this, record, column, text] {
     FocusRecord(record, true);
-    focusedColumn_ = column;
+    SetFocusedColumn(column);
     if (!EditingAllowed(column)) return;
     if (column->Properties.OnValidate) {
       Variant displayValue(text);
@@ -700,7 +720,7 @@ void TGridView::ClickCellButton(int row, TGridColumn* column) {
     throw EScriptError("The cell of row " + std::to_string(row) + " in column " + column->Name() + " has no button");
   DispatchUserAction([this, record, column] {
     FocusRecord(record, true);
-    focusedColumn_ = column;
+    SetFocusedColumn(column);
     column->Properties.OnButtonClick(column, 0);
   });
 }
@@ -793,6 +813,8 @@ void TGridView::RenderDetails(std::vector<std::string>& lines, const std::string
     if (RecordExpanded(row.record)) detail_->RenderDetailRows(lines, indent + "      ", DetailRecords(row.record));
   }
   if (rows > kRenderedRows) lines.push_back(indent + "  … " + std::to_string(rows - kRenderedRows) + " more rows");
+  if (NewItemRow && Bound() && DataSet() != nullptr && DataSet()->State() != data::dsInsert)
+    lines.push_back(indent + "  + " + NewItemRowText);
   if (ShowFooter) {
     std::string footer = indent + "  footer:";
     for (int c : visible) {

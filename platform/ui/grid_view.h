@@ -162,6 +162,11 @@ class TGridView : public TWinControl {
   bool ShowGroupByBox = true;
   bool ColumnSorting = true;
   bool Editable = true;
+  // The new-item row of a bound view: while the data set inserts a row, that row shows after the
+  // view's rows (its last row) and takes typed cells; while it inserts none, the rendering ends
+  // with NewItemRowText, the place where the user starts a new row.
+  bool NewItemRow = false;
+  std::string NewItemRowText;
 
   // --- the user's filter ---
   // Only records whose value in `column` is one of `values` are shown; empty removes the filter.
@@ -216,7 +221,8 @@ class TGridView : public TWinControl {
   // The column whose cell the user last edited or whose button the user last clicked (null
   // before any); the target of keys the view's handler forwards to a cell's editor.
   TGridColumn* FocusedColumn() const { return focusedColumn_; }
-  void SetFocusedColumn(TGridColumn* column) { focusedColumn_ = column; }
+  // Runs OnFocusedItemChanged when the column changes.
+  void SetFocusedColumn(TGridColumn* column);
   int SelectedRecordCount() const;
   // The selected records in the order they were selected.
   std::vector<int> SelectedRecords() const;
@@ -256,6 +262,8 @@ class TGridView : public TWinControl {
   // Asked before a cell of the focused record is edited (typed or a check toggled): Allow false
   // leaves the record as it was, silently.
   std::function<void(TGridView* Sender, TGridColumn* Column, bool& Allow)> OnEditing;
+  // The focused column changed (a cell typed, a cell's button or check clicked, or a program write).
+  std::function<void(TGridView* Sender, TGridColumn* Previous, TGridColumn* Focused)> OnFocusedItemChanged;
 
   void RenderDetails(std::vector<std::string>& lines, const std::string& indent) const override;
   std::string DisplayText() const override { return ""; }

@@ -10,6 +10,7 @@
 #include "platform/ui/form_classes.h"
 #include "sales/orders/pedido_consultas.h"
 #include "sales/price_release/f_liberacao_preco_detalhe.h"
+#include "sales/price_release/f_liberacao_preco_produto.h"
 
 namespace korva {
 
@@ -53,25 +54,6 @@ constexpr const char* kSqlParametros =
 constexpr const char* kSqlPermissao =
     "SELECT /*PRG# 295*/ PERMITE_PREC_FORA_FX_LIBERACAO FROM korva_rh.FUNCIONARIO WHERE USERNAME = TRIM(USER)";
 
-// Condition CP of table T for client C: through the client's situation, registered for a 'CA'
-// table, priced for a 'CO' table, or any condition of a 'UN' table.
-constexpr const char* kSqlCondicaoValida =
-    "SELECT /*PRG# 295*/ 1 FROM korva_ven.Condicao_Pagamento P, korva_fin.Condicao_Situacao S, korva_fin.Cliente C\n"
-    " WHERE C.Codigo_Cliente = :CODIGO_CLIENTE\n"
-    "   AND C.Sequencial_Situacao_Cliente = S.Sequencial_Situacao_Cliente\n"
-    "   AND S.Sequencial_Condicao_Pagamento = P.Sequencial_Condicao_Pagamento\n"
-    "   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "   AND ((EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO_CONDICAO TC, korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE TC.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-    "                    AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                    AND TP.SEQUENCIAL_TABELA_PRECO = TC.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CA'))\n"
-    "     OR (EXISTS (SELECT 1 FROM korva_ven.ITEM_PRECO IP, korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE IP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-    "                    AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                    AND TP.SEQUENCIAL_TABELA_PRECO = IP.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CO'))\n"
-    "     OR (EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'UN')))";
-
 // The product's price under the table: its quantity band (the first band whose limit the
 // quantity does not pass, or that is the last one given) when the table varies with the units
 // sold, else the plain price; then the condition's surcharge and discount limit.
@@ -105,6 +87,25 @@ constexpr const char* kSqlFaixas =
     "  FROM korva_ven.FAIXA_LIBERACAO_PRECO F, korva_ven.FAIXA_LIBERACAO_PRECO_USER U\n"
     " WHERE U.ID_FAIXA_LIBERACAO_PRECO = F.ID_FAIXA_LIBERACAO_PRECO AND TRIM(U.USUARIO) = TRIM(USER)\n"
     " ORDER BY F.PERCENTUAL_MINIMO";
+
+// The conditions of the client's situation that the table admits: registered for a 'CA' table,
+// priced for a 'CO' table, or any condition of a 'UN' table.
+constexpr const char* kSqlCondicoesDaSituacao =
+    "SELECT /*PRG# 295*/ DISTINCT P.CODIGO_CONDICAO_PAGAMENTO, P.DESCRICAO, P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "  FROM korva_ven.Condicao_Pagamento P, korva_fin.Condicao_Situacao S, korva_fin.Cliente C\n"
+    " WHERE C.Codigo_Cliente = :CODIGO_CLIENTE\n"
+    "   AND C.Sequencial_Situacao_Cliente = S.Sequencial_Situacao_Cliente\n"
+    "   AND S.Sequencial_Condicao_Pagamento = P.Sequencial_Condicao_Pagamento\n"
+    "   AND ((EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO_CONDICAO TC, korva_ven.TABELA_PRECO TP\n"
+    "                  WHERE TC.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
+    "                    AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                    AND TP.SEQUENCIAL_TABELA_PRECO = TC.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CA'))\n"
+    "     OR (EXISTS (SELECT 1 FROM korva_ven.ITEM_PRECO IP, korva_ven.TABELA_PRECO TP\n"
+    "                  WHERE IP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
+    "                    AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                    AND TP.SEQUENCIAL_TABELA_PRECO = IP.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CO'))\n"
+    "     OR (EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO TP\n"
+    "                  WHERE TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'UN')))";
 
 bool Preenchido(const data::Field& f) { return !f.IsNull() && !f.AsString().empty(); }
 
@@ -235,8 +236,16 @@ void TF_LiberacaoPreco::DBLookupComboBox1CloseUp(TObject* Sender) {
   AbreParametros();
 }
 
+const char* TF_LiberacaoPreco::SqlCondicoesValidasDaSituacao() { return kSqlCondicoesDaSituacao; }
+
 void TF_LiberacaoPreco::SpeedButton1Click(TObject* /*Sender*/) {
-  throw Exception("Planilha de liberação de preço não disponível.");
+  {
+    Owned<TF_LiberacaoPrecoProduto> planilha(CreateOwned<TF_LiberacaoPrecoProduto>(*this));
+    planilha->ShowModal();
+  }
+  // The sheet wrote its releases: the list shows them.
+  MainTable.Close();
+  MainTable.Open();
 }
 
 void TF_LiberacaoPreco::B_PrintClick(TObject* Sender) {
@@ -289,7 +298,8 @@ std::optional<TF_LiberacaoPreco::PrecoLiberacao> TF_LiberacaoPreco::PrecoTabelaL
 }
 
 bool TF_LiberacaoPreco::CondicaoValidaTabela(const Variant& cliente, const Variant& tabela, const Variant& condicao) {
-  return sales::ExisteRegistro(kSqlCondicaoValida,
+  return sales::ExisteRegistro(std::string(kSqlCondicoesDaSituacao) +
+                                   "\n   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO",
                                {{"CODIGO_CLIENTE", cliente},
                                 {"SEQUENCIAL_TABELA_PRECO", tabela},
                                 {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao.IsNullOrEmpty() ? Variant(0) : condicao}});

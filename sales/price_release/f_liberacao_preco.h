@@ -43,6 +43,7 @@ class TF_LiberacaoPreco : public TF_EntryGrid5 {
   // New (B_Novo), change (B_Altera, the grid) or delete (B_Exclui) the current release.
   void B_NovoClick(TObject* Sender);
   void DBLookupComboBox1CloseUp(TObject* Sender);
+  // The release sheet, modally; the list is read again afterwards.
   void SpeedButton1Click(TObject* Sender);
   void B_PrintClick(TObject* Sender) override;
   void MainTableAfterOpen(data::DataSet& DataSet) override;
@@ -68,6 +69,10 @@ class TF_LiberacaoPreco : public TF_EntryGrid5 {
   // The payment condition may be used with the table for the client (through the client's
   // situation); a null condition never may.
   static bool CondicaoValidaTabela(const Variant& cliente, const Variant& tabela, const Variant& condicao);
+  // The conditions (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, SEQUENCIAL_CONDICAO_PAGAMENTO) of the
+  // client's situation that the table admits; parameters CODIGO_CLIENTE and
+  // SEQUENCIAL_TABELA_PRECO.
+  static const char* SqlCondicoesValidasDaSituacao();
   // Price tables belong to the release's company (tabela_preco_descentralizada 1).
   bool TabelaDescentralizada() const;
   // The company selected in the combo.

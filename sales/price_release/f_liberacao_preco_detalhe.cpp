@@ -27,25 +27,6 @@ bool Vazio(const data::Field& f) { return f.IsNull() || f.AsString().empty(); }
 
 double Numero(const data::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); }
 
-// "Condição válida para a tabela" seen from the client's situation: the three ways a condition
-// is admitted by a table (kept beside the list's check of one condition).
-constexpr const char* kCondicoesDaSituacao =
-    "SELECT /*PRG# 295*/ DISTINCT P.CODIGO_CONDICAO_PAGAMENTO, P.DESCRICAO, P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "  FROM korva_ven.Condicao_Pagamento P, korva_fin.Condicao_Situacao S, korva_fin.Cliente C\n"
-    " WHERE C.Codigo_Cliente = :CODIGO_CLIENTE\n"
-    "   AND C.Sequencial_Situacao_Cliente = S.Sequencial_Situacao_Cliente\n"
-    "   AND S.Sequencial_Condicao_Pagamento = P.Sequencial_Condicao_Pagamento\n"
-    "   AND ((EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO_CONDICAO TC, korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE TC.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-    "                    AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                    AND TP.SEQUENCIAL_TABELA_PRECO = TC.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CA'))\n"
-    "     OR (EXISTS (SELECT 1 FROM korva_ven.ITEM_PRECO IP, korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE IP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-    "                    AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                    AND TP.SEQUENCIAL_TABELA_PRECO = IP.SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'CO'))\n"
-    "     OR (EXISTS (SELECT 1 FROM korva_ven.TABELA_PRECO TP\n"
-    "                  WHERE TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'UN')))";
-
 }  // namespace
 
 TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TComponent* owner, TF_LiberacaoPreco& lista)
@@ -280,12 +261,12 @@ void TF_LiberacaoPrecoDetalhe::SugereCondicaoPagamento() {
                              "CODIGO_CONDICAO_PAGAMENTO", "",
                              condicao.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsVariant()));
   };
-  auto todas = sales::AbreConsulta(kCondicoesDaSituacao, parametros);
+  auto todas = sales::AbreConsulta(TF_LiberacaoPreco::SqlCondicoesValidasDaSituacao(), parametros);
   if (todas->RecordCount() == 1) {
     aplica(*todas);
     return;
   }
-  auto principal = sales::AbreConsulta(std::string(kCondicoesDaSituacao) + "\n   AND S.PRINCIPAL = 1", parametros);
+  auto principal = sales::AbreConsulta(std::string(TF_LiberacaoPreco::SqlCondicoesValidasDaSituacao()) + "\n   AND S.PRINCIPAL = 1", parametros);
   if (!principal->IsEmpty()) aplica(*principal);
 }
 
@@ -492,7 +473,7 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton4Click(TObject* /*Sender*/) {
   sales::TentaFocar(DBEdit6);
   const Variant codigo = Pesquisa(
       "SELECT DISTINCT DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\" FROM (" +
-          std::string(kCondicoesDaSituacao) + ")",
+          std::string(TF_LiberacaoPreco::SqlCondicoesValidasDaSituacao()) + ")",
       {{"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").AsVariant()},
        {"SEQUENCIAL_TABELA_PRECO", Campo("SEQUENCIAL_TABELA_PRECO").AsVariant()}},
       2);

@@ -447,3 +447,16 @@ INSERT INTO korva_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente,
                                           data_aprovacao, usuario_aprovacao, origem)
   VALUES (korva_fin.sq_limite_solicitacao.NEXTVAL, 11, SYSDATE, 'KORVA', 30000, 'Nova loja', 'A', SYSDATE, 20000,
           30000, SYSDATE, 'FINANCEIRO', 'PD');
+
+-- Price releases: the demo user releases reductions of up to 10 % of the table price, or of up
+-- to R$ 2,00, and the release sheet always offers picanha and alcatra.
+INSERT INTO korva_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, percentual_maximo, tipo_faixa)
+  VALUES (1, 0, 10, 'P');
+INSERT INTO korva_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, percentual_maximo, tipo_faixa)
+  VALUES (2, 0.5, 2, 'V');
+INSERT INTO korva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario) VALUES (1, 'KORVA');
+INSERT INTO korva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario) VALUES (2, 'KORVA');
+INSERT INTO korva_ven.liberacao_preco_produto (id_liberacao_preco_produto, sequencial_produto)
+  VALUES (korva_ven.sq_liberacao_preco_produto.NEXTVAL, 1);
+INSERT INTO korva_ven.liberacao_preco_produto (id_liberacao_preco_produto, sequencial_produto)
+  VALUES (korva_ven.sq_liberacao_preco_produto.NEXTVAL, 2);

@@ -26,6 +26,12 @@
 //   - PRECO_FIFO: the minimum price of the product in the FIFO campaign given (0 without one).
 //   Weight, expected quantity, line, region, billing species, section and item key take no part
 //   in these prices.
+// korva_ven.pkg_tabela_preco.preco_minimo(tabela, produto, empresa, cliente, condicao, data,
+//   sequencial_linha, sequencial_regiao_venda [, codigo_representante]): the least price of the
+//   product under the table before any release, the price the release sheet shows as the table's:
+//   the lowest of the table's minimum and the promotional and agreement prices valid on the date,
+//   as PRECO_MINIMO above without a release; 0 when the table does not price the product. Company,
+//   line, region and agent take no part.
 // korva_ven.pkg_item_preco.calcula_fator(tabela, produto, quantidade): the item's quantity for a
 //   negotiated mix: quantidade divided by the price row's fator_quantidade when it is positive,
 //   else quantidade itself.
@@ -76,6 +82,24 @@ std::optional<std::vector<Variant>> LinhaPreco(sql::Connection& c, const Variant
       {{"T", tabela}, {"P", produto}, {"C", condicao}, {"D", data}});
 }
 
+double PrecoAcordo(sql::Connection& c, const Variant& cliente, const Variant& produto, const Variant& data) {
+  return std::max(
+      0.0, Number(FirstValue(c,
+                             "SELECT preco FROM korva_ven.acordo_preco_cliente\n"
+                             " WHERE codigo_cliente = :cl AND sequencial_produto = :p\n"
+                             "   AND TRUNC(:d) BETWEEN NVL(TRUNC(data_inicial), TRUNC(:d)) AND NVL(TRUNC(data_final), TRUNC(:d))\n"
+                             " ORDER BY data_inicial DESC",
+                             {{"CL", cliente}, {"P", produto}, {"D", data}})));
+}
+
+// The lowest of the table's minimum, the promotional and the agreement prices (those above 0).
+double MenorPreco(double minimoTabela, double promocao, double acordo) {
+  double minimo = minimoTabela;
+  for (double outro : {promocao, acordo})
+    if (outro > 0 && (minimo <= 0 || outro < minimo)) minimo = outro;
+  return minimo;
+}
+
 std::vector<std::vector<Variant>> PplTabelaPreco(sql::Connection& c, const std::vector<Variant>& a) {
   const Variant tabela = Arg(a, 0), produto = Arg(a, 1), empresa = Arg(a, 2), cliente = Arg(a, 3),
                 condicao = Arg(a, 4), data = Arg(a, 5), representante = Arg(a, 8), campanha = Arg(a, 14);
@@ -99,20 +123,8 @@ std::vector<std::vector<Variant>> PplTabelaPreco(sql::Connection& c, const std::
   const double liberado = liberacao ? std::max(0.0, Number((*liberacao)[0])) : 0;
   if (liberacao && !(*liberacao)[2].IsNullOrEmpty()) pesoMinimo = Number((*liberacao)[2]);
 
-  const double acordo = std::max(
-      0.0, Number(FirstValue(c,
-                             "SELECT preco FROM korva_ven.acordo_preco_cliente\n"
-                             " WHERE codigo_cliente = :cl AND sequencial_produto = :p\n"
-                             "   AND TRUNC(:d) BETWEEN NVL(TRUNC(data_inicial), TRUNC(:d)) AND NVL(TRUNC(data_final), TRUNC(:d))\n"
-                             " ORDER BY data_inicial DESC",
-                             {{"CL", cliente}, {"P", produto}, {"D", data}})));
-
-  double minimo = liberado;
-  if (minimo <= 0) {
-    minimo = minimoTabela;
-    for (double outro : {promocao, acordo})
-      if (outro > 0 && (minimo <= 0 || outro < minimo)) minimo = outro;
-  }
+  const double acordo = PrecoAcordo(c, cliente, produto, data);
+  const double minimo = liberado > 0 ? liberado : MenorPreco(minimoTabela, promocao, acordo);
   const int vendaLiberada = linha || (liberacao && Number((*liberacao)[1]) == 1) ? 1 : 0;
 
   Variant tabelaBase(0.0), produtoBase = Variant::Null(), numeroBase = Variant::Null();
@@ -140,6 +152,13 @@ std::vector<std::vector<Variant>> PplTabelaPreco(sql::Connection& c, const std::
   return {{Variant(vendaLiberada), Variant(tabelaPreco), Variant(minimo), Variant(minimoTabela), Variant(liberado),
            Variant(acordo), Variant(promocao), Variant(maximo), tabelaBase, produtoBase, numeroBase,
            Variant(precoBase), Variant(fifo), Variant(pesoMinimo)}};
+}
+
+Variant PrecoMinimo(sql::Connection& c, const std::vector<Variant>& a) {
+  const Variant tabela = Arg(a, 0), produto = Arg(a, 1), cliente = Arg(a, 3), condicao = Arg(a, 4), data = Arg(a, 5);
+  const auto linha = LinhaPreco(c, tabela, produto, condicao, data);
+  if (!linha) return Variant(0.0);
+  return Variant(MenorPreco(Number((*linha)[1]), Number((*linha)[3]), PrecoAcordo(c, cliente, produto, data)));
 }
 
 Variant CalculaFator(sql::Connection& c, const std::vector<Variant>& a) {
@@ -181,6 +200,7 @@ void RegisterPkgTabelaPreco() {
                  {"PRECO_FIFO", K::Float},          {"PESO_MINIMO_NEGOCIADO", K::Float}};
   ppl.run = PplTabelaPreco;
   registry.RegisterTableFunction(std::move(ppl));
+  registry.RegisterFunction({"KORVA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO", K::Float, PrecoMinimo});
   registry.RegisterFunction({"KORVA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", K::Float, CalculaFator});
   registry.RegisterFunction({"KORVA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA", K::Float, ValorUnitarioTabela});
   registry.RegisterFunction({"KORVA_VEN.PESO_BRUTO_PRODUTO", K::Float, PesoBrutoProduto});

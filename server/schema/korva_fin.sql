@@ -1245,6 +1245,8 @@ ALTER TABLE korva_fin.especie_cobranca ADD (
 );
 -- The client's default price table (padrao 1).
 ALTER TABLE korva_fin.cliente_tabela_preco ADD padrao NUMBER(1);
+-- The client's own price table, which the price-release sheet falls back on.
+ALTER TABLE korva_fin.cliente ADD sequencial_tabela_preco NUMBER(10);
 -- ---------------------------------------------------------------------------------------------
 -- Receipts of receivables: write-off types usable for receivables (receber 1) and the users that
 -- hold the right to each (read by korva_fin.pkg_tipo_baixa.permissao_usuario).

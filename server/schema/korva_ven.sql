@@ -3001,6 +3001,15 @@ CREATE TABLE korva_ven.faixa_liberacao_preco_user (
 );
 -- The releasing user of a price release.
 ALTER TABLE korva_ven.liberacao_preco ADD usuario VARCHAR2(30);
+-- The default products the price-release sheet always offers, and whether a company lets the
+-- sheet release a minimum quantity per product (liberar_preco_acordo_qtde_neg 1).
+CREATE TABLE korva_ven.liberacao_preco_produto (
+  id_liberacao_preco_produto NUMBER(10) NOT NULL,
+  sequencial_produto         NUMBER(10) NOT NULL,
+  CONSTRAINT pk_liberacao_preco_produto PRIMARY KEY (id_liberacao_preco_produto)
+);
+CREATE SEQUENCE korva_ven.sq_liberacao_preco_produto START WITH 1 INCREMENT BY 1 NOCACHE;
+ALTER TABLE korva_ven.parametros ADD liberar_preco_acordo_qtde_neg NUMBER(1);
 -- The surcharge and discount limit of a payment condition on a table (percent, rounded to
 -- precisao decimals).
 ALTER TABLE korva_ven.tabela_preco_condicao ADD (

@@ -103,6 +103,7 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
        "open 50261266777888000172550010000045211452145217-nfe.xml\nclose\n", {}},
       {"faturel", "ex_layout_nota_fiscal", "TF_LayoutNotaFiscal", "close\n", {}},
       {"faturel", "ex_motivo_devolucao", "TF_MotivoDevolucao", "close\n", {}},
+      {"faturel", "ex_liberacao_preco", "TF_LiberacaoPreco", "close\n", {}},
       {"faturel", "ex_solicita_alteracao_limite_credito", "TF_Solicita_Alteracao_Limite_Credito", "close\n", {}},
       {"faturel", "ex_devolucao_exportacao_produtos_manual", "TF_DevolucaoExportacaoProdutosManual", "close\n",
        {"--lista", "0=4"}},

@@ -22,6 +22,9 @@ class LiberacaoPrecoPedidoRunTest : public testing::Test {
             "permite_liberar_preco_venda, permite_prec_fora_fx_liberacao) VALUES (99, USER, 1, 1, 1, 0)");
     for (const char* sql : test::kPedidoAbertoDemo) db_.Sql(sql);
     db_.Sql("UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50");
+    // Each case gives the user its own bands.
+    db_.Sql("DELETE FROM korva_ven.faixa_liberacao_preco_user");
+    db_.Sql("DELETE FROM korva_ven.faixa_liberacao_preco");
   }
 
   void Faixa(int id, double minimo, double maximo, const char* tipo) {
@@ -85,6 +88,47 @@ TEST_F(LiberacaoPrecoPedidoRunTest, AReductionBeyondTheBandsIsRefusedWithoutTheP
       "click B_Grava\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Liberacoes().find("\n11\t5\t1\t3\t18.75\t10\t1\t1\t1\n"), std::string::npos) << Liberacoes();
+}
+
+// The demo's table has one price whatever the quantity, so its releases carry no quantity: the
+// item's release is found again and changed, not released a second time.
+TEST_F(LiberacaoPrecoPedidoRunTest, TheItemsReleaseOfATableWithoutQuantityBandsIsChangedNotRepeated) {
+  Faixa(1, 0, 20, "P");
+  auto run = Run(
+      "type DBEdit4 = 16,00\n"
+      "click B_Grava\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  run = Run(
+      "expect DBEdit4 = 18,7500\n"
+      "type DBEdit4 = 17,00\n"
+      "click B_Grava\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Liberacoes(), "CODIGO_CLIENTE\tCODIGO_REPRESENTANTE\tSEQUENCIAL_TABELA_PRECO\tSEQUENCIAL_PRODUTO\t"
+                          "PRECO_ANTERIOR\tPRECO_LIBERADO\tLIBERADO_PRECO_FORA_ALCADA\t"
+                          "ITEM\tHOJE\n"
+                          "11\t5\t1\t3\t18.75\t17\t0\t1\t1\n");
+}
+
+// Under a table whose price varies with the quantity sold the order's planned quantity picks the
+// release: the one of that quantity is changed, the one of another quantity is left alone.
+TEST_F(LiberacaoPrecoPedidoRunTest, UnderAQuantityTableThePlannedQuantityPicksTheRelease) {
+  Faixa(1, 0, 20, "P");
+  db_.Sql("UPDATE korva_ven.tabela_preco SET variacao_unidade_vendida = 1, tipo_qtde_negociada = 'P' "
+          "WHERE sequencial_tabela_preco = 1");
+  db_.Sql("UPDATE korva_ven.pedido SET quantidade_prevista = 90 WHERE numero_pedido = 1004");
+  for (const char* quantidade : {"50", "90"})
+    db_.Sql(std::string("INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, codigo_empresa, "
+                        "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_anterior, "
+                        "preco_liberado, data_vencimento, peso_minimo_liberacao) SELECT "
+                        "korva_ven.sq_liberacao_preco.NEXTVAL, p.codigo_cliente, p.codigo_empresa, "
+                        "p.codigo_representante, 1, 3, 18.75, 17.5, TRUNC(p.data_emissao), ") +
+            quantidade + " FROM korva_ven.pedido p WHERE p.numero_pedido = 1004");
+  auto run = Run(
+      "type DBEdit4 = 17,00\n"
+      "click B_Grava\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT peso_minimo_liberacao, preco_liberado FROM korva_ven.liberacao_preco ORDER BY 1"),
+            "PESO_MINIMO_LIBERACAO\tPRECO_LIBERADO\n50\t17.5\n90\t17\n");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
       {test::FaturelLibrary(), {"DBSync", "LibExit", "executa_faturamento", "ex_nota_avulsa", "ex_recebimento_titulo",
                                  "ex_digitacao_pedido", "ex_nota_entrada", "ex_titulo_pagar",
                                  "ex_pedido_refaturamento_boletim", "ex_layout_nota_fiscal", "ex_gerenciador_edoc_pdv",
+                                 "ex_liberacao_preco",
                                  "ex_motivo_devolucao", "ex_solicita_alteracao_limite_credito",
                                  "ex_devolucao_exportacao_produtos_manual",
                                  "ex_instrucao_titulo", "ex_banco"}},

@@ -271,5 +271,40 @@ TEST_F(Grids, ACellButtonFocusesItsRowAndRunsTheColumnsHandler) {
   EXPECT_THROW(PerformFormStep(passo, *form), EScriptError) << "a column without a button";
 }
 
+TEST_F(Grids, TheNewItemRowShowsTheRowBeingInsertedAndTakesItsCells) {
+  view->NewItemRow = true;
+  view->NewItemRowText = "Clique aqui para incluir um novo registro";
+  view->ShowFooter = false;
+  std::vector<std::string> lines;
+  view->RenderDetails(lines, "");
+  EXPECT_EQ(lines.back(), "  + Clique aqui para incluir um novo registro");
+  std::vector<std::string> focos;
+  view->OnFocusedItemChanged = [&](TGridView*, TGridColumn*, TGridColumn* focado) { focos.push_back(focado->Name()); };
+
+  notas.Append();
+  ASSERT_EQ(view->RowCount(), 5);
+  EXPECT_EQ(view->FocusedRowIndex(), 4);
+  view->TypeCell(4, numero, "105");
+  view->TypeCell(4, cliente, "Davi");
+  EXPECT_EQ(notas.State(), data::dsInsert);
+  EXPECT_EQ(view->CellText(4, 1), "Davi");
+  lines.clear();
+  view->RenderDetails(lines, "");
+  EXPECT_EQ(lines.back().find("Clique aqui"), std::string::npos);
+
+  // Leaving the new row posts it.
+  view->ClickRow(0);
+  EXPECT_EQ(notas.State(), data::dsBrowse);
+  EXPECT_EQ(notas.RecordCount(), 5);
+  EXPECT_EQ(view->RowCount(), 5);
+  EXPECT_EQ(focos, (std::vector<std::string>{"cxGridTVNUMERO", "cxGridTVCLIENTE"}));
+
+  // Without the new-item row an inserted row shows only once posted.
+  view->NewItemRow = false;
+  notas.Append();
+  EXPECT_EQ(view->RowCount(), 5);
+  notas.Cancel();
+}
+
 }  // namespace
 }  // namespace korva::test
