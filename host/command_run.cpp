@@ -59,6 +59,7 @@ const std::set<std::string> kScreenExports = {"executa_faturamento", "ex_nota_av
                                               "ex_devolucao_exportacao_produtos_manual",
                                               "ex_instrucao_titulo",
                                               "ex_banco",
+                                              "ex_devolucao_mercadoria",
                                               "ex_nota_entrada",
                                               "ex_titulo_pagar",
                                               "ex_titulo_receber",

@@ -17,6 +17,7 @@
 #include "sales/order_list/f_digitacao_pedido.h"
 #include "sales/price_release/f_liberacao_preco.h"
 #include "sales/reinvoicing/pedido_refaturamento_boletim.h"
+#include "sales/returns/devolucao_mercadoria.h"
 #include "sales/returns/f_motivo_devolucao.h"
 
 KORVA_EXPORT void DBSync(void* /*unused1*/, void* hostHandle, void* /*unused2*/) {
@@ -118,6 +119,15 @@ KORVA_EXPORT void ex_liberacao_preco(void* /*unused*/, bool modal) {
   korva::GuardExport([modal] {
     korva::InicializaModulo();
     korva::ExibeFormulario(korva::CreateOwned<korva::TF_LiberacaoPreco>(korva::ApplicationOwner()), modal);
+  });
+}
+
+// The goods-return wizard on the open return the host's goods-return screen lists in IN-list 22
+// (shown modally whatever `modal` says): its steps are one transaction, committed when it concludes.
+KORVA_EXPORT void ex_devolucao_mercadoria(void* /*unused*/, bool /*modal*/) {
+  korva::GuardExport([] {
+    korva::InicializaModulo();
+    korva::sales::ExecutaDevolucaoMercadoriaListada();
   });
 }
 

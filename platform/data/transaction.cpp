@@ -1,5 +1,11 @@
 #include "platform/data/transaction.h"
 
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/base/exceptions.h"
+
 namespace korva::data {
 
 Transaction::Transaction(Database& database) : database_(database) {
@@ -25,6 +31,61 @@ void Transaction::Commit() {
 void Transaction::Rollback() {
   if (owned_ && database_.InTransaction()) database_.Rollback();
   owned_ = false;
+}
+
+}  // namespace korva::data
+
+namespace korva::data {
+
+namespace {
+int g_savepoints = 0;
+}
+
+Savepoint::Savepoint(Database& database) : database_(database), transacao_(database) {
+  if (transacao_.Owned()) return;
+  nome_ = "korva_passo_" + std::to_string(++g_savepoints);
+  Executa("SAVEPOINT " + nome_);
+  aberto_ = true;
+}
+
+Savepoint::~Savepoint() {
+  if (!aberto_) return;
+  try {
+    Rollback();
+  } catch (const std::exception&) {
+    // A destructor may not raise; the caller's transaction still holds the step, to be undone with it.
+  }
+}
+
+void Savepoint::Executa(const std::string& comando) {
+  char* erro = nullptr;
+  if (sqlite3_exec(database_.Handle(), comando.c_str(), nullptr, nullptr, &erro) != SQLITE_OK) {
+    const std::string texto = erro != nullptr ? erro : "";
+    sqlite3_free(erro);
+    throw EDatabaseError(comando + ": " + texto);
+  }
+}
+
+void Savepoint::Commit() {
+  if (transacao_.Owned()) {
+    transacao_.Commit();
+    return;
+  }
+  if (!aberto_) return;
+  aberto_ = false;
+  Executa("RELEASE " + nome_);
+}
+
+void Savepoint::Rollback() {
+  if (transacao_.Owned()) {
+    transacao_.Rollback();
+    return;
+  }
+  if (!aberto_) return;
+  aberto_ = false;
+  if (!database_.InTransaction()) return;
+  Executa("ROLLBACK TO " + nome_);
+  Executa("RELEASE " + nome_);
 }
 
 }  // namespace korva::data

@@ -7,6 +7,8 @@
 //   data::Transaction transacao(database);
 //   ... writes ...
 //   transacao.Commit();
+#include <string>
+
 #include "platform/data/database.h"
 
 namespace korva::data {
@@ -30,6 +32,36 @@ class Transaction {
  private:
   Database& database_;
   bool owned_ = false;
+};
+
+}  // namespace korva::data
+
+namespace korva::data {
+
+// A unit of work that leaves nothing when it fails, also inside a transaction a caller started:
+// there it is a savepoint of that transaction, released (kept for the caller to commit) by
+// Commit and undone by Rollback or when it goes out of scope unfinished. Outside any transaction
+// it is a Transaction of its own.
+//
+//   data::Savepoint passo(database);
+//   ... writes ...
+//   passo.Commit();
+class Savepoint {
+ public:
+  explicit Savepoint(Database& database);
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+
+  void Commit();
+  void Rollback();
+
+ private:
+  void Executa(const std::string& comando);
+  Database& database_;
+  Transaction transacao_;
+  std::string nome_;
+  bool aberto_ = false;
 };
 
 }  // namespace korva::data

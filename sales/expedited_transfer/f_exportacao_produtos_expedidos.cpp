@@ -160,8 +160,10 @@ void TF_ExportacaoProdutosExpedidos::nedtPedOrigemExit(TObject* /*Sender*/) {
   if (pedido == pedidoOrigemAntigo) return;
   Q_Origem.Close();
   link_PedidoOrigem.clear();
+  // A returned order has been invoiced: the goods-return wizard moves its boxes as the NF-e
+  // cancellation does.
   const ParametrosSql parametros = {{"sequencial_pedido", Variant(pedido)},
-                                    {"cancelamento", Variant(executandoCancelamentoNFe ? 1 : 0)}};
+                                    {"cancelamento", Variant(executandoCancelamentoNFe || executandoDevolucao ? 1 : 0)}};
   auto local = Consulta(exportacao_sql::PedidoOrigem(false), parametros);
   if (!local->IsEmpty()) {
     lblPedidoOrigem->Caption = local->FieldByName("RAZAO_SOCIAL").AsString();

@@ -162,6 +162,15 @@ Variant BaixaOrigemConversao(sql::Connection& connection, const std::vector<Vari
 
 }  // namespace
 
+// korva_fin.pkg_cheque_pre.valor_aberto(cheque, data): what a post-dated cheque still owes at the
+// date: its value while it is not written off by then, 0 afterwards.
+Variant ValorAbertoChequePre(sql::Connection& connection, const std::vector<Variant>& args) {
+  return FirstValue(connection,
+                    "SELECT CASE WHEN data_baixa IS NULL OR TRUNC(data_baixa) > TRUNC(NVL(:data, SYSDATE)) "
+                    "THEN NVL(valor, 0) ELSE 0 END FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = :cheque",
+                    {{"CHEQUE", Arg(args, 0)}, {"DATA", Arg(args, 1)}});
+}
+
 void RegisterPkgRecebimentos() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterProcedure(
@@ -171,6 +180,7 @@ void RegisterPkgRecebimentos() {
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_CONVERSAO_RECEBER.BAIXA_ORIGEM", sql::ColumnKind::Integer, BaixaOrigemConversao});
   registry.RegisterFunction({"KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO", sql::ColumnKind::Integer, Recebido});
+  registry.RegisterFunction({"KORVA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO", sql::ColumnKind::Float, ValorAbertoChequePre});
 }
 
 void InstallRecebimentos(sql::Connection& connection) {

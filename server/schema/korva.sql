@@ -397,3 +397,7 @@ ALTER TABLE korva.config_korva ADD (
   gerar_titulo_frete_ctrc NUMBER(1),
   imprime_ctrc            VARCHAR2(100)
 );
+
+-- The cash payment condition that replaces an order's condition when its price table prices in
+-- cash ("CA", "CO").
+ALTER TABLE korva.config_korva ADD condicao_pagamento_vista NUMBER(10);

@@ -2182,6 +2182,7 @@ CREATE TABLE korva_fin.v_comp_tipo_servico_pagto (
   codigo_banco                NUMBER(5)
 );
 
+
 -- The collection instructions that goods returns give the returned order's receivables: partial
 -- and integral returns (electronic species, and by deposit), bonuses, classification (weight
 -- loss) with and without remittance, abatement on another sale with and without remittance.
@@ -2318,3 +2319,6 @@ CREATE TABLE korva_fin.historico_conciliacao_extrato (
   CONSTRAINT pk_histor_conciliacao_extrato PRIMARY KEY (id_histor_conciliacao_extrato)
 );
 CREATE SEQUENCE korva_fin.sq_histor_conciliacao_extrato START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The share of a client's credit limit a single order may take.
+ALTER TABLE korva_fin.cliente ADD percentual_limite_pedido NUMBER(7,2);

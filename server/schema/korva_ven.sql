@@ -3106,6 +3106,77 @@ CREATE TABLE korva_ven.setor_ocorrencia_devolucao (
 -- When a load list's folder was closed (its receivables' remittance can follow).
 ALTER TABLE korva_ven.romaneio ADD data_baixa DATE;
 
+-- Goods returns. The goods-return screen's open return: its kind (0 "Devolução" to 8 "Devolução
+-- com Abatimento Outra Venda"), extent (0 partial, 1 integral), weight loss, the returned order
+-- and invoice, whether the order is part of an order distribution, the client (and the supplier
+-- code under which the client is paid, with the value of a refund), the returned load's carrier,
+-- plate and seal; the wizard writes back the return it created and whether it concluded.
+CREATE TABLE korva_ven.devolucao_aberta (
+  id_devolucao_aberta       NUMBER(10) NOT NULL,
+  codigo_empresa            NUMBER(5),
+  tipo_devolucao            NUMBER(1),
+  extensao                  NUMBER(1),
+  quebra_peso               NUMBER(1),
+  sequencial_pedido         NUMBER(10),
+  sequencial_nota_saida     NUMBER(10),
+  distribuicao              NUMBER(1),
+  codigo_cliente            NUMBER(10),
+  codigo_fornecedor         NUMBER(10),
+  valor_devolucao           NUMBER(15,2),
+  sequencial_transportadora NUMBER(10),
+  placa_veiculo             VARCHAR2(10),
+  numero_lacre              VARCHAR2(30),
+  id_devolucao_pedido       NUMBER(10),
+  concluida                 NUMBER(1),
+  executando                NUMBER(1),
+  CONSTRAINT pk_devolucao_aberta PRIMARY KEY (id_devolucao_aberta)
+);
+-- The returned products of an open return, with the values the collection instructions propose.
+CREATE TABLE korva_ven.temp_item_pedido (
+  id_temp_item_pedido        NUMBER(10) NOT NULL,
+  id_devolucao_aberta        NUMBER(10) NOT NULL,
+  sequencial_produto         NUMBER(10),
+  quantidade                 NUMBER(15,3),
+  quantidade_caixas          NUMBER(15,3),
+  tipo_unidade_medida        VARCHAR2(2),
+  valor_unitario             NUMBER(15,4),
+  valor_unitario_tabela      NUMBER(15,4),
+  unidade_medida_faturamento VARCHAR2(6),
+  quantidade_faturamento     NUMBER(15,3),
+  valor_unitario_faturamento NUMBER(15,4),
+  desconto                   NUMBER(15,2),
+  valor_total                NUMBER(15,2),
+  valor_desconto             NUMBER(15,2),
+  valor_desconto_2           NUMBER(15,2),
+  valor_icms_st              NUMBER(15,2),
+  valor_sobrepreco           NUMBER(15,2),
+  CONSTRAINT pk_temp_item_pedido PRIMARY KEY (id_temp_item_pedido)
+);
+-- The return record: when, by whom, the abatement order of kind 8; its returned products, the
+-- instructions, payables and re-invoicing orders tied to it.
+CREATE SEQUENCE korva_ven.sq_devolucao_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
+ALTER TABLE korva_ven.devolucao_pedido ADD (
+  sequencial_pedido_abatimento NUMBER(10),
+  data_devolucao               DATE,
+  usuario                      VARCHAR2(30)
+);
+CREATE SEQUENCE korva_ven.sq_devolucao_pedido_item START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.devolucao_pedido_item (
+  id_devolucao_pedido_item     NUMBER(10) NOT NULL,
+  id_devolucao_pedido          NUMBER(10) NOT NULL,
+  sequencial_pedido            NUMBER(10),
+  sequencial_produto           NUMBER(10),
+  codigo_motivo_devolucao      NUMBER(10),
+  tipo_devolucao               VARCHAR2(1),
+  desconto                     NUMBER(15,2),
+  quantidade_devolvida         NUMBER(15,3),
+  sequencial_pedido_abatimento NUMBER(10),
+  CONSTRAINT pk_devolucao_pedido_item PRIMARY KEY (id_devolucao_pedido_item)
+);
+ALTER TABLE korva_ven.item_pedido ADD (
+  quantidade_devolvida NUMBER(15,3),
+  desconto_devolucao   NUMBER(15,2)
+);
 -- The collection instructions tied to a goods return's record.
 CREATE SEQUENCE korva_ven.sq_devolucao_pedido_instrucao START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE TABLE korva_ven.devolucao_pedido_instrucao (
@@ -3113,4 +3184,16 @@ CREATE TABLE korva_ven.devolucao_pedido_instrucao (
   id_devolucao_pedido           NUMBER(10) NOT NULL,
   sequencial_instrucao_receber  NUMBER(10) NOT NULL,
   CONSTRAINT pk_devolucao_pedido_instrucao PRIMARY KEY (id_devolucao_pedido_instrucao)
+);
+CREATE SEQUENCE korva_ven.sq_devolucao_pedido_pagar START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.devolucao_pedido_pagar (
+  id_devolucao_pedido_pagar NUMBER(10) NOT NULL,
+  id_devolucao_pedido       NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar   NUMBER(10) NOT NULL,
+  CONSTRAINT pk_devolucao_pedido_pagar PRIMARY KEY (id_devolucao_pedido_pagar)
+);
+-- How much of an order was invoiced and received, in percent.
+ALTER TABLE korva_ven.pedido ADD (
+  percentual_faturamento NUMBER(7,2),
+  percentual_recebimento NUMBER(7,2)
 );

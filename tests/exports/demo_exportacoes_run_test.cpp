@@ -109,6 +109,7 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
        {"--lista", "0=4"}},
       {"faturel", "ex_instrucao_titulo", "TF_Instrucao_Titulo", "close\n", {}},
       {"faturel", "ex_banco", "TF_Banco", "close\n", {}},
+      {"faturel", "ex_devolucao_mercadoria", "TF_DevolucaoMercadoriaAssistente", "close\n", {"--lista", "22=1"}},
       {"notarel", "Ex_F_NotasFiscais", "TF_NotasFiscais", "close\n", {}},
   };
   for (const auto& tela : telas) {

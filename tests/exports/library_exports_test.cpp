@@ -21,7 +21,7 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
                                  "ex_liberacao_preco",
                                  "ex_motivo_devolucao", "ex_solicita_alteracao_limite_credito",
                                  "ex_devolucao_exportacao_produtos_manual",
-                                 "ex_instrucao_titulo", "ex_banco"}},
+                                 "ex_instrucao_titulo", "ex_banco", "ex_devolucao_mercadoria"}},
       {test::NotarelLibrary(),
        {"DBSync", "LibExit", "Ex_F_NotasFiscais", "ex_gerenciador_edoc_pdv", "ex_impressao_guia_transito_Ferunto",
         "ex_impressao_guia_transito_Ferunto_Dravena", "ex_ImpressaoGuiaTransitoFeruntoHelvaro",

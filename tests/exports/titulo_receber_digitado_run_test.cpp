@@ -30,7 +30,7 @@ TEST(TituloReceberDigitadoRunTest, StaysOnItsCreatorsListAndItsDueDateIsChangedL
                     "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db.Sql("SELECT usuario_criacao, situacao_aprovacao, TRUNC(data_criacao) - TRUNC(SYSDATE) dias "
-                   "FROM korva_fin.titulo_receber"),
+                   "FROM korva_fin.titulo_receber WHERE numero_titulo = '900-1'"),
             "USUARIO_CRIACAO\tSITUACAO_APROVACAO\tDIAS\nKORVA\tP\t0\n");
 
   run = db.Run(test::FaturelLibrary(), "ex_titulo_receber",
@@ -46,7 +46,7 @@ TEST(TituloReceberDigitadoRunTest, StaysOnItsCreatorsListAndItsDueDateIsChangedL
                "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db.Sql("SELECT TO_CHAR(data_vencimento, 'DD/MM/YYYY') v, TO_CHAR(data_vencimento_original, 'DD/MM/YYYY') o "
-                   "FROM korva_fin.titulo_receber"),
+                   "FROM korva_fin.titulo_receber WHERE numero_titulo = '900-1'"),
             "V\tO\n15/03/2027\t01/03/2027\n");
 }
 

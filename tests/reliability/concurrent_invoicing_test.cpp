@@ -26,7 +26,7 @@ TEST_F(ConcurrentInvoicingTest, TwoClerksInvoicingDifferentLoadListsAtOnceBothSu
   // Numbers never repeat: notes, electronic notes and receivables.
   EXPECT_EQ(Count("SELECT COUNT(DISTINCT nota_saida) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 5);
   EXPECT_EQ(Count("SELECT COUNT(DISTINCT id_nota_fiscal) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 5);
-  EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_titulo) FROM korva_fin.titulo_receber"), 5);
+  EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_titulo) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 5);
 }
 
 TEST_F(ConcurrentInvoicingTest, TheSameLoadListAtOnceIsInvoicedOnceAndTheSecondClerkIsToldWhy) {
@@ -43,7 +43,7 @@ TEST_F(ConcurrentInvoicingTest, TheSameLoadListAtOnceIsInvoicedOnceAndTheSecondC
   EXPECT_EQ(primeiro->Output().find("não tem mais pedidos"), std::string::npos);
   EXPECT_EQ(segundo->Output().find("Processamento Concluído!"), std::string::npos) << segundo->Output();
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 3);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 3);
 }
 

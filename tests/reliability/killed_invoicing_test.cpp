@@ -21,7 +21,7 @@ class KilledInvoicingTest : public ClerkFixture, public ::testing::WithParamInte
   void EsperaRomaneioFaturadoPorInteiro() {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), 3);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 3);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 3);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F'"), 3);
     // The customer who pays by boleto: the boleto stored, its typed line on the receivable and on
     // the note.
@@ -52,7 +52,7 @@ TEST_P(KilledInvoicingTest, LeavesNothingOrAWholeInvoicing) {
   }
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 0);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE codigo_empresa = 1 AND situacao <> 'A'"), 0);
   // The next clerk finds the load list ready and invoices it in full.
