@@ -399,8 +399,10 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
         Action = caNone;
         return;
       }
+      // The order goes with its link to the return, which would otherwise name an order that is gone.
       const Variant chave = Pedido().FieldByName("SEQUENCIAL_PEDIDO").Value();
       ExecutaSQL("DELETE FROM korva_ven.item_pedido WHERE SEQUENCIAL_PEDIDO = :p", {{"p", chave}});
+      ExecutaSQL("DELETE FROM korva_ven.devolucao_pedido_refaturado WHERE SEQUENCIAL_PEDIDO = :p", {{"p", chave}});
       ExecutaSQL("DELETE FROM korva_ven.pedido WHERE SEQUENCIAL_PEDIDO = :p", {{"p", chave}});
     }
   }

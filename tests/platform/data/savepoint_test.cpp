@@ -1,0 +1,81 @@
+// A step that leaves nothing when it fails: inside a caller's transaction its writes are undone
+// alone, the caller's kept; outside any transaction it is a transaction of its own.
+#include "platform/data/transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/data/query.h"
+#include "support/fixture_database.h"
+
+namespace korva::data {
+namespace {
+
+const std::vector<std::string> kSchema = {
+    "CREATE TABLE korva_ven.passo_teste (NUMERO NUMBER(10) NOT NULL PRIMARY KEY)",
+};
+
+void Insere(Database& database, int numero) {
+  Query q;
+  q.SetDatabase(&database);
+  q.SQL.SetText("insert into korva_ven.passo_teste (numero) values (" + std::to_string(numero) + ")");
+  q.ExecSQL();
+}
+
+std::string Numeros(Database& database) {
+  Query q;
+  q.SetDatabase(&database);
+  q.SQL.SetText("select numero from korva_ven.passo_teste order by numero");
+  q.Open();
+  std::string texto;
+  for (; !q.Eof(); q.Next()) texto += q.FieldByName("NUMERO").AsString() + ";";
+  return texto;
+}
+
+TEST(SavepointTest, InsideACallersTransactionAFailedStepIsUndoneAloneAndAKeptOneWaitsForTheCaller) {
+  test::FixtureDatabase db(kSchema);
+  Database& database = db.Database();
+  database.StartTransaction();
+  Insere(database, 1);
+  {
+    Savepoint passo(database);
+    Insere(database, 2);
+  }  // left unfinished: undone
+  {
+    Savepoint passo(database);
+    Insere(database, 3);
+    passo.Commit();
+  }
+  {
+    Savepoint passo(database);
+    Insere(database, 4);
+    passo.Rollback();
+  }
+  EXPECT_TRUE(database.InTransaction());
+  EXPECT_EQ(Numeros(database), "1;3;");
+  database.Rollback();
+  EXPECT_EQ(Numeros(database), "");
+}
+
+TEST(SavepointTest, OutsideAnyTransactionAStepIsATransactionOfItsOwn) {
+  test::FixtureDatabase db(kSchema);
+  Database& database = db.Database();
+  {
+    Savepoint passo(database);
+    EXPECT_TRUE(database.InTransaction());
+    Insere(database, 1);
+  }
+  EXPECT_FALSE(database.InTransaction());
+  {
+    Savepoint passo(database);
+    Insere(database, 2);
+    passo.Commit();
+  }
+  EXPECT_FALSE(database.InTransaction());
+  EXPECT_EQ(Numeros(database), "2;");
+}
+
+}  // namespace
+}  // namespace korva::data
