@@ -219,11 +219,15 @@ void TF_DevolucaoDigitacaoPedido::SpeedButton4Click(TObject* /*Sender*/) {
 
 void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforeInsert(data::DataSet& /*DataSet*/) { Abort(); }
 
+// The grid reports a column change once the new column is selected: the column left is the one
+// remembered from the change before.
 void TF_DevolucaoDigitacaoPedido::DBGrid1ColExit(TObject* /*Sender*/) {
+  const std::string deixada = colunaItem_;
+  colunaItem_ = DBGrid1->SelectedField() != nullptr ? DBGrid1->SelectedField()->FieldName() : "";
   if (Q_Item_Pedido.IsEmpty()) return;
-  const std::string coluna = DBGrid1->SelectedField() != nullptr ? DBGrid1->SelectedField()->FieldName() : "";
-  if (coluna != "VALOR_UNITARIO" && coluna != "QUANTIDADE") return;
+  // Entering any column puts the item in edit.
   if (!EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Edit();
+  if (deixada != "VALOR_UNITARIO" && deixada != "QUANTIDADE") return;
   double total = Numero(Q_Item_Pedido.FieldByName("QUANTIDADE")) * Numero(Q_Item_Pedido.FieldByName("VALOR_UNITARIO"));
   if (Q_Item_Pedido.FieldByName("TIPO_UNIDADE_MEDIDA").AsString() == "U")
     total *= Numero(Q_Item_Pedido.FieldByName("PESO_BRUTO"));

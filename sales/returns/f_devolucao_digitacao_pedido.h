@@ -192,6 +192,7 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void Pesquisa(TDBEdit& edit, const std::string& campo, const std::string& sql, int resultado, int campoPadrao,
                 int operador);
   TF_DevolucaoMercadoriaAssistente& assistente_;
+  std::string colunaItem_;  // the item grid's column selected last
 };
 
 // The form while it exists.

@@ -73,6 +73,14 @@ TEST_F(DevolucaoMercadoriaRunTest, AReturnIsReinvoicedOnANewOrderWithItsBoxesAnd
   EXPECT_EQ(Sql("SELECT id_devolucao_pedido || '/' || concluida || '/' || executando r FROM korva_ven.devolucao_aberta "
                 "WHERE id_devolucao_aberta = 1"),
             "R\n1/1/0\n");
+  // The branch's invoicing screen lists the new load list, with the re-invoicing order, ready to invoice.
+  run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                "form TF_Faturamento\n"
+                "expect cxGrid1DBTableView1 = 1\n"
+                "expect cxGrid1DBTableView1 ~ ABC1D23\n"
+                "close\n",
+                {"--modal", "--empresa", "9"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(DevolucaoMercadoriaRunTest, ARefundReturnPaysTheCustomerAndABonusReturnTypesItsReceivable) {

@@ -274,7 +274,11 @@ TEST_F(DevolucaoDigitacaoPedidoTest, ATypedPriceBelowTheTablesMinimumIsRefusedWi
     f.b_adiciona->Click();
     data::Query& itens = f.Q_Item_Pedido;
     ASSERT_EQ(itens.RecordCount(), 1);
-    if (itens.State() == data::dsBrowse) itens.Edit();
+    EXPECT_EQ(itens.State(), data::dsEdit);
+    // Leaving the quantity shows the item's new total.
+    itens.FieldByName("QUANTIDADE").SetValue(Variant(3));
+    f.DBGrid1->SetSelectedIndex(5);
+    EXPECT_DOUBLE_EQ(itens.FieldByName("VALOR_TOTAL").AsFloat(), 209.7);
     itens.FieldByName("VALOR_UNITARIO").SetValue(Variant(69.89));
     driver_.ExpectMessage("Valor unitário não pode ser menor que 69,90 !", mrOk);
     EXPECT_THROW(itens.Post(), EAbort);
@@ -283,10 +287,10 @@ TEST_F(DevolucaoDigitacaoPedidoTest, ATypedPriceBelowTheTablesMinimumIsRefusedWi
     itens.Post();
     f.B_GravaClick(f.B_Grava);
   });
-  EXPECT_EQ(Valor("SELECT i.valor_unitario || '/' || i.valor_unitario_tabela FROM korva_ven.item_pedido i, "
+  EXPECT_EQ(Valor("SELECT i.quantidade || '/' || i.valor_unitario || '/' || i.valor_unitario_tabela FROM korva_ven.item_pedido i, "
                   "korva_ven.pedido p WHERE p.sequencial_pedido = i.sequencial_pedido AND p.codigo_empresa = 9 "
                   "AND p.sequencial_pedido <> 9101"),
-            "69,9/69,9");
+            "3/69,9/69,9");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.romaneio WHERE codigo_empresa = 9"), "1");
 }
 
