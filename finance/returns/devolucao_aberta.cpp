@@ -1,6 +1,5 @@
 #include "finance/returns/devolucao_aberta.h"
 
-#include "finance/returns/servicos_devolucao.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -36,11 +35,14 @@ const char* const kSqlRepresentante =
     " WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND TC.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO\n"
     "   AND P.SEQUENCIAL_PEDIDO = :PEDIDO";
 
-// The open receivables of one order, as the instruction screen lists them.
+// The open receivables of one order, with the columns the instruction screen lists.
 const char* const kSqlTitulosAbertos =
-    "SELECT /*PRG#4327*/ V.*\n"
-    "  FROM korva_fin.v_titulo_receber_aberto V\n"
-    " WHERE V.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
+    "SELECT /*PRG#4327*/ V.SEQUENCIAL_TITULO_RECEBER \"Chave\", V.NUMERO_TITULO \"Numero\",\n"
+    "       V.CODIGO_EMPRESA \"Codigo Empresa\", V.CODIGO_ESPECIE \"Especie\", V.DESCRICAO \"Favorecido\",\n"
+    "       V.DATA_VENCIMENTO \"Vencimento\", V.VALOR \"Valor\", V.ABATIMENTO, T.NUMERO_TITULO_BANCO, V.VALOR_ABERTO\n"
+    "  FROM korva_fin.v_titulo_receber_aberto V, korva_fin.titulo_receber T\n"
+    " WHERE T.SEQUENCIAL_TITULO_RECEBER = V.SEQUENCIAL_TITULO_RECEBER\n"
+    "   AND V.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
     "                                         FROM korva_fin.relacionamento_titulo_receber R\n"
     "                                        WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
     " ORDER BY V.DATA_VENCIMENTO";
@@ -51,10 +53,6 @@ double Numero(const data::Field& campo) { return campo.IsNull() ? 0.0 : campo.As
 
 DevolucaoAberta* DevolucaoAtual() { return g_devolucao; }
 
-ServicosDevolucao& ServicosDevolucaoAtuais() {
-  static ServicosDevolucao servicos;
-  return servicos;
-}
 
 void DefineDevolucaoAtual(DevolucaoAberta* devolucao) { g_devolucao = devolucao; }
 

@@ -1,7 +1,7 @@
 // The goods-return wizard's update of the returned order (page 0) and its collection
 // instructions (pages 1, 2, 5 and 9).
 #include "finance/returns/devolucao_aberta.h"
-#include "finance/returns/servicos_devolucao.h"
+#include "finance/collection_instructions/f_instrucao_titulo.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
@@ -119,29 +119,39 @@ Variant TF_DevolucaoMercadoriaAssistente::CodigoInstrucao() const {
 
 namespace {
 
-// Opens the instruction screen in return mode; until that screen is in the library the step says so.
-void AbreInstrucao(const InstrucaoDevolucao& instrucao) {
-  const auto& abre = ServicosDevolucaoAtuais().instrucao;
-  if (!abre) {
-    MessageDlg("Instruções de cobrança dos títulos da devolução (TF_Instrucao_Titulo) não disponível.", mtWarning,
-               {mbOK});
-    Abort();
-  }
-  abre(instrucao);
+double Total(const data::Query& itens, const char* coluna) {
+  if (!itens.Active() || itens.IsEmpty() || itens.FieldByName(coluna).IsNull()) return 0;
+  return itens.FieldByName(coluna).AsFloat();
 }
 
-InstrucaoDevolucao PreparaInstrucao(const DevolucaoAberta& devolucao, double pedido, const Variant& codigo,
+// What the instruction screen reads of the open return, with the order whose titles it lists, the
+// preset instruction and whether the period, company and select-all are locked.
+DevolucaoInstrucao PreparaInstrucao(const DevolucaoAberta& aberta, double pedido, const Variant& codigo,
                                     bool travaSelecao) {
-  InstrucaoDevolucao instrucao;
-  instrucao.sql_titulos = devolucao.sql_titulos_abertos;
-  instrucao.sequencial_pedido = pedido;
-  instrucao.trava_selecao = travaSelecao;
-  instrucao.codigo_instrucao = codigo;
+  DevolucaoInstrucao devolucao;
+  devolucao.tipo = aberta.tipo;
+  devolucao.extensao = aberta.extensao;
+  devolucao.quebra_peso = aberta.quebra_peso;
+  devolucao.distribuicao = aberta.distribuicao;
+  devolucao.sequencial_pedido = aberta.sequencial_pedido;
+  devolucao.id_devolucao_pedido = aberta.id_devolucao_pedido;
+  devolucao.codigo_instrucao_integral = CampoParametro(aberta, "CODIGO_INSTRUCAO_INTEGRAL");
+  devolucao.TOTAL_GERAL = Total(aberta.itens, "TOTAL_GERAL");
+  devolucao.TOTAL_DESCONTO = Total(aberta.itens, "TOTAL_DESCONTO");
+  devolucao.TOTAL_DESCONTO_2 = Total(aberta.itens, "TOTAL_DESCONTO_2");
+  devolucao.TOTAL_VALOR_ICMS_ST = Total(aberta.itens, "TOTAL_VALOR_ICMS_ST");
+  devolucao.DESCONTO_SOBREPRECO = Total(aberta.itens, "DESCONTO_SOBREPRECO");
+  if (aberta.representante.Active() && !aberta.representante.IsEmpty())
+    devolucao.composicao = aberta.representante.FieldByName("COMPOSICAO").AsString();
+  devolucao.sql_titulos = aberta.sql_titulos_abertos;
+  devolucao.pedido_titulos = pedido;
+  devolucao.trava_selecao = travaSelecao;
+  devolucao.codigo_instrucao = codigo;
   if (!codigo.IsNullOrEmpty()) {
     const Variant descricao = BuscaValor("korva_fin.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO", "", codigo);
-    instrucao.descricao_instrucao = descricao.IsNullOrEmpty() ? std::string() : descricao.AsString();
+    devolucao.descricao_instrucao = descricao.IsNullOrEmpty() ? std::string() : descricao.AsString();
   }
-  return instrucao;
+  return devolucao;
 }
 
 }  // namespace
@@ -157,7 +167,7 @@ void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(TObject* /*Sender*/) {
   };
   try {
     const DevolucaoAberta& devolucao = Devolucao();
-    AbreInstrucao(PreparaInstrucao(devolucao, PedidoTitulosInstrucao(), CodigoInstrucao(), true));
+    MostraInstrucaoTituloDevolucao(*this, PreparaInstrucao(devolucao, PedidoTitulosInstrucao(), CodigoInstrucao(), true));
   } catch (...) {
     botoes();
     throw;
@@ -176,7 +186,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton6Click(TObject* /*Sender*/) {
     if (ParcialOuIntegral(devolucao))
       codigo = CampoParametro(devolucao,
                               devolucao.extensao == kParcial ? "CODIGO_INSTRUCAO_PARCIAL" : "CODIGO_INSTRUCAO_INTEGRAL");
-    AbreInstrucao(PreparaInstrucao(devolucao, devolucao.sequencial_pedido, codigo, false));
+    MostraInstrucaoTituloDevolucao(*this, PreparaInstrucao(devolucao, devolucao.sequencial_pedido, codigo, false));
   } catch (...) {
     botoes();
     throw;

@@ -2,7 +2,8 @@
 // company, on the open returns of Mercado Bom Preço's invoiced order 9101: a re-invoicing return
 // updates the returned order, enters the re-invoicing order with the returned picanha on a load
 // list of its own, moves the picanha's boxes to it and ends with a refund payable tied to the
-// return; a refund return pays the customer; a bonus return's receivable is typed; a cancelled
+// return; a refund return pays the customer; a bonus return instructs the returned order's duplicata
+// and types a receivable; a cancelled
 // return leaves nothing of what its steps wrote. The rows each step writes are the rows the
 // next one reads. The re-invoicing return is the demo's script scripts/roteiros/devolucao.txt.
 #include <gtest/gtest.h>
@@ -113,7 +114,20 @@ TEST_F(DevolucaoMercadoriaRunTest, ARefundReturnPaysTheCustomerAndABonusReturnTy
       "expect Notebook1 = Pagina1\n"
       "expect SpeedButton3 = &Avançar >\n"
       "click B_Instrucao\n"
-      "message-containing OK TF_Instrucao_Titulo\n"
+      "form TF_Instrucao_Titulo\n"
+      "expect Edit_Instrucao = 13\n"
+      "expect Lb_Instrucao = BONIFICAÇÃO\n"
+      "expect DBGrid1 = 1\n"
+      "grid DBGrid1 row 1\n"
+      "click b_adiciona\n"
+      "form TF_Instrucao_Titulo_Detalhe\n"
+      "click B_OK\n"
+      "form TF_Instrucao_Titulo\n"
+      "expect DBGrid2 = 1\n"
+      "click b_confirmar\n"
+      "message OK Operação confirmada !\n"
+      "close\n"
+      "form TF_DevolucaoMercadoriaAssistente\n"
       "click SpeedButton3\n"
       "expect Notebook1 = Pagina7\n"
       "click SpeedButton20\n"
@@ -134,6 +148,12 @@ TEST_F(DevolucaoMercadoriaRunTest, ARefundReturnPaysTheCustomerAndABonusReturnTy
   EXPECT_EQ(Sql("SELECT d.id_devolucao_pedido || '/' || t.valor r FROM korva_ven.devolucao_pedido_pagar d, "
                 "korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = d.sequencial_titulo_pagar"),
             "R\n1/279,6\n");
+  // The bonus return's instruction on the returned order's duplicata, with the returned value, tied to
+  // the return.
+  EXPECT_EQ(Sql("SELECT i.sequencial_titulo_receber || '/' || i.codigo_instrucao || '/' || i.complemento || '/' || "
+                "d.id_devolucao_pedido r FROM korva_fin.instrucao_titulo i, korva_ven.devolucao_pedido_instrucao d "
+                "WHERE d.sequencial_instrucao_receber = i.sequencial_instrucao_receber"),
+            "R\n9101/13/279,6/2\n");
   EXPECT_EQ(Sql("SELECT numero_titulo || '/' || codigo_cliente || '/' || valor r FROM korva_fin.titulo_receber "
                 "WHERE numero_titulo = 'DEV-9101'"),
             "R\nDEV-9101/11/279,6\n");

@@ -12,7 +12,8 @@
 namespace korva {
 namespace {
 
-// Three receivables of the demo's customers, as the invoicing writes them.
+// Three receivables of the demo's customers, as the invoicing writes them (the company's own are
+// listed: the returns branch has one of its own).
 void Titulos(test::HostDatabase& db) {
   for (int i = 1; i <= 3; ++i)
     db.Sql("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
@@ -26,6 +27,8 @@ TEST(InstrucaoTituloRunTest, AnInstructionIsGivenToAReceivableOnTheDemoCompany) 
   Titulos(db);
   auto run = db.Run(test::FaturelLibrary(), "ex_instrucao_titulo",
                     "form TF_Instrucao_Titulo\n"
+                    "select DBLookupComboBox1 = (01) Korva Demonstração Ltda\n"
+                    "click B_Pesquisa\n"
                     "expect DBGrid1 = 3\n"
                     "expect Lb_Instrucao = < Nenhum >\n"
                     "type Edit_Instrucao = 2\n"
@@ -62,6 +65,8 @@ TEST(InstrucaoTituloRunTest, ASpeciesChangeTakesItsAccountOnTheDemoCompany) {
   Titulos(db);
   auto run = db.Run(test::FaturelLibrary(), "ex_instrucao_titulo",
                     "form TF_Instrucao_Titulo\n"
+                    "select DBLookupComboBox1 = (01) Korva Demonstração Ltda\n"
+                    "click B_Pesquisa\n"
                     "type Edit_Instrucao = 3\n"
                     "expect Lb_Instrucao = ALTERAR ESPÉCIE DE COBRANÇA\n"
                     "type Edit_Especie = 2\n"
