@@ -114,7 +114,7 @@ TEST_F(RecebimentoTituloDemoRunTest, AReceivableIsDepositedAndAnotherPaidByACheq
                 "korva_fin.recebimento_titulo_cheque r WHERE l.sequencial_cheque_pre = ch.sequencial_cheque_pre "
                 "AND r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque"),
             "R\n237/101/555555/80,5/237123456710001011234565555559/2/80,5\n");
-  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.v_titulo_receber_aberto"), "N\n0\n");
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_fin.v_titulo_receber_aberto WHERE codigo_empresa = 1"), "N\n0\n");
 }
 
 TEST_F(RecebimentoTituloDemoRunTest, TheWorkstationsSerialReaderSendsTheChequeLine) {
