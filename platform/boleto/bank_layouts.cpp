@@ -86,9 +86,18 @@ std::string DigitoBB(const std::string& digits) {
   return remainder == 10 ? "X" : Digit(remainder);
 }
 
-BankLayoutResult BancoDoBrasil(const TgbTitulo& t, const Account& a) {
-  std::string convenio = Significant(Digits(t.Cedente.CodigoConvenio));
+// The agreement as the bank gave it: its length (4, 6 or 7 digits) chooses the layout, so a
+// leading zero of the agreement itself ("050094") counts. Only a text longer than any agreement
+// is taken as padded. The beneficiary code, the fallback, is always written padded.
+std::string ConvenioBB(const TgbTitulo& t) {
+  std::string convenio = Digits(t.Cedente.CodigoConvenio);
+  if (convenio.size() > 7 || Significant(convenio).empty()) convenio = Significant(convenio);
   if (convenio.empty()) convenio = Significant(Digits(t.Cedente.CodigoCedente));
+  return convenio;
+}
+
+BankLayoutResult BancoDoBrasil(const TgbTitulo& t, const Account& a) {
+  const std::string convenio = ConvenioBB(t);
   const std::string carteira = Fit(t.Carteira, 2, "A carteira");
   const std::string numero = Digits(t.NossoNumero);
   const bool padrao = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0;
@@ -167,23 +176,34 @@ BankLayoutResult Bradesco(const TgbTitulo& t, const Account& a) {
 
 // --- 341 Itaú -----------------------------------------------------------------------------------
 
+// The carteiras whose nosso-número digit is taken over carteira and number alone: the
+// escritural ones (104, 112, 115, 147, 188) and, of the direct ones, 126, 131, 145, 146, 150 and
+// 168 (the bank's manual names 145 in one place and 146 in another). Every other carteira takes
+// it over agency, account, carteira and number.
+bool DacSemAgenciaConta(const std::string& carteira) {
+  static const std::set<std::string> carteiras{"104", "112", "115", "147", "188", "126",
+                                               "131", "145", "146", "150", "168"};
+  return carteiras.count(carteira) > 0;
+}
+
 BankLayoutResult Itau(const TgbTitulo& t, const Account& a) {
+  // Carteiras of 15 positions (nosso número and seu número), whose free field carries the
+  // client's code and a digit of its own over the whole field.
   static const std::set<std::string> comCodigoCliente{"106", "107", "122", "142", "143", "195", "196", "198"};
-  static const std::set<std::string> semAgenciaConta{"126", "131", "146", "150", "168"};
   const std::string carteira = Fit(t.Carteira, 3, "A carteira");
   const std::string nn = Fit(t.NossoNumero, 8, "O nosso número");
   const std::string agencia = Required(a.agency, 4, "A agência");
   const std::string conta = Required(a.account, 5, "A conta corrente");
   const std::string dacConta = Digit(Modulo10(agencia + conta));
   const std::string agencyCode = agencia + " / " + conta + "-" + dacConta;
+  // The digit printed after the nosso número, in every layout.
+  const std::string dacNN = Digit(Modulo10(DacSemAgenciaConta(carteira) ? carteira + nn : agencia + conta + carteira + nn));
   if (comCodigoCliente.count(carteira)) {
     const std::string seuNumero = Fit(t.NumeroDocumento, 7, "O número do documento");
     const std::string cliente = Required(t.Cedente.CodigoCedente, 5, "O código do cliente");
     const std::string semDac = carteira + nn + seuNumero + cliente;
-    const std::string dac = Digit(Modulo10(semDac));
-    return {a.bank, semDac + dac + "0", carteira + "/" + PrintedNumber(t, nn, dac), agencyCode};
+    return {a.bank, semDac + Digit(Modulo10(semDac)) + "0", carteira + "/" + PrintedNumber(t, nn, dacNN), agencyCode};
   }
-  const std::string dacNN = Digit(Modulo10(semAgenciaConta.count(carteira) ? carteira + nn : agencia + conta + carteira + nn));
   return {a.bank, carteira + nn + dacNN + agencia + conta + dacConta + "000", carteira + "/" + PrintedNumber(t, nn, dacNN),
           agencyCode};
 }

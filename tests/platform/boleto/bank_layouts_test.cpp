@@ -112,6 +112,60 @@ TEST(BankLayouts, RefusesWhatDoesNotFitTheLayout) {
   EXPECT_THROW(value.CodigoBarra(), Exception);
 }
 
+// The banks' own worked examples: Itaú's manual (agency 0057, account 72192, nosso número
+// 98712345: "109/98712345-8"), its rule for the escritural carteiras (digit over carteira and
+// number) and for the 15-position carteiras (the printed digit follows the general rule, the
+// free field carries a digit of its own); Banco do Brasil's layouts of 4 and 6 digits, whose
+// agreement keeps a leading zero of its own.
+TEST(BankLayouts, BanksManualsWorkedExamples) {
+  struct Case {
+    const char* name;
+    TgbTitulo titulo;
+    const char* freeField;
+    const char* nossoNumero;
+  };
+  TgbTitulo itau198 = Titulo("341", "57", "72192", "198", "98712345");
+  itau198.NumeroDocumento = "1108954";
+  itau198.Cedente.CodigoCedente = "94786";
+  TgbTitulo itau198b = Titulo("341", "57", "72192", "198", "12345678");
+  itau198b.NumeroDocumento = "1108954";
+  itau198b.Cedente.CodigoCedente = "94786";
+  const auto bb = [](const char* convenio, const char* numero) {
+    TgbTitulo t = Titulo("1", "5030", "14204195", "18", numero);
+    t.Cedente.CodigoConvenio = convenio;
+    return t;
+  };
+  const Case cases[] = {
+      {"Itaú 109, the manual's example", Titulo("341", "57", "72192", "109", "98712345"), "1099871234580057721920000",
+       "109/98712345-8"},
+      {"Itaú 112, escritural", Titulo("341", "57", "72192", "112", "98712345"), "1129871234550057721920000",
+       "112/98712345-5"},
+      {"Itaú 188, escritural", Titulo("341", "57", "72192", "188", "98712345"), "1889871234550057721920000",
+       "188/98712345-5"},
+      {"Itaú 198, 15 positions", itau198, "1989871234511089549478610", "198/98712345-1"},
+      {"Itaú 198, the client's code", itau198b, "1981234567811089549478610", "198/12345678-1"},
+      {"Banco do Brasil, agreement of 6", bb("555444", "12901"), "5554441290150301420419518", "55544412901-3"},
+      {"Banco do Brasil, agreement of 6 with a leading zero", bb("050094", "12901"), "0500941290150301420419518",
+       "05009412901-7"},
+      {"Banco do Brasil, agreement of 4", bb("4321", "90801"), "4321009080150301420419518", "43210090801-6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.titulo.CodigoBarra().Codigo.substr(19), c.freeField);
+    EXPECT_EQ(c.titulo.NossoNumeroImpresso(), c.nossoNumero);
+  }
+  // The bank's own bar code and typed line of the agreement of 6 (due 28/12/2012, R$ 14.001,99).
+  TgbTitulo seis = bb("555444", "12901");
+  seis.DataVencimento = EncodeDate(2012, 12, 28);
+  seis.ValorDocumento = 14001.99;
+  EXPECT_EQ(seis.CodigoBarra().Codigo, "00197556100014001995554441290150301420419518");
+  EXPECT_EQ(seis.CodigoBarra().LinhaDigitavel, "00195.55440 41290.150303 14204.195185 7 55610001400199");
+  // The escritural digit changes the typed line of the same boleto.
+  TgbTitulo escritural = Titulo("341", "57", "72192", "112", "98712345");
+  TgbTitulo direta = Titulo("341", "57", "72192", "109", "98712345");
+  EXPECT_NE(escritural.CodigoBarra().LinhaDigitavel.substr(12), direta.CodigoBarra().LinhaDigitavel.substr(12));
+}
+
 TEST(BankLayouts, BankCodeCheckDigits) {
   const std::pair<const char*, const char*> cases[] = {{"001", "001-9"}, {"033", "033-7"}, {"104", "104-0"},
                                                        {"237", "237-2"}, {"341", "341-7"}, {"399", "399-9"},
