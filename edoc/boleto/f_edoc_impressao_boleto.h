@@ -47,10 +47,11 @@ struct TServicosBoleto {
   // disponível.".
   std::function<bool(const Variant& CodigoBanco, const Variant& SeqContaCorrente)> acabouFaixaNN;
   // The homologation check of the current title of the selection (ValidaHomologacaoBoletoLaser,
-  // then ExisteDivergenciaHomologacao): it records and reports the divergences itself and answers
-  // true when the title's boleto must not be made. Asked only for the receivables screens
-  // (ImpressaoBoletoPelaTelaTituloReceber). Missing: the run stops with "Validação da
-  // homologação de boletos não disponível.".
+  // then ExisteDivergenciaHomologacao): it records and reports the divergences itself, sets
+  // VDivergenciaHomologacao and answers true (or raises the refusal, for a caller that wants
+  // errors raised) when the title's boleto must not be made. Asked only for the receivables
+  // screens (ImpressaoBoletoPelaTelaTituloReceber). Attached at library start-up. Missing: the
+  // run stops with "Validação da homologação de boletos não disponível.".
   std::function<bool(TF_eDocImpressaoBoleto& form)> divergenciaHomologacao;
 };
 TServicosBoleto& ServicosBoleto();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
+#include "finance/receivables/f_rel_divergencia_homologacao.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
@@ -155,8 +156,10 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
       }
     }
     // The accounts whose boleto configuration diverges from the homologated one are reported.
-    if (detalhe.vErroHomologacao)
-      MessageDlg("Relatório de divergências da homologação de boletos não disponível.", mtInformation, {mbOK});
+    if (detalhe.vErroHomologacao) {
+      Owned<TF_Rel_DivergenciaHomologacao> relatorio(CreateOwned<TF_Rel_DivergenciaHomologacao>(ApplicationOwner()));
+      relatorio->Pr_ImprimeDivergenciaHomologacao();
+    }
   } catch (...) {
     encerra();
     throw;

@@ -30,7 +30,10 @@ INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
                                       codigo_empresa, codigo_cedente, digito_cedente, aceite_cobranca)
   VALUES (10, 5, '12345', '6', 'Cobrança Bradesco', 1, '1234567', '8', 'N');
 INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca, codigo_empresa) VALUES (10, 2, 1);
-INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) VALUES (10, 2, '1');
+-- The account is still in homologation for species 2: its boletos store the homologation key.
+INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca,
+                                          versao_patch, homologado, versao_chave_boleto)
+  VALUES (1, 10, 2, '1', 0, 1);
 
 -- The demo's sales agent and sales region: the customers belong to the region, and the demo
 -- orders are the agent's orders of that region.

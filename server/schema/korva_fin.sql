@@ -815,7 +815,40 @@ CREATE TABLE korva_fin.homologacao_boleto (
   id_especie_cobranca       NUMBER(10) NOT NULL,
   versao_patch              VARCHAR2(30),
   homologado                NUMBER(1),
-  chave_boleto              VARCHAR2(100)
+  chave_boleto              VARCHAR2(4000)
+);
+
+-- The homologation key of an account and collection species: the boleto configuration the bank
+-- tested, scrambled (chave_boleto), with when, by whom and in which layout version it was stored
+-- (rows are created and marked homologated outside the modules); the history of each storing
+-- and the fields whose configuration changed since the homologation (the last check only).
+ALTER TABLE korva_fin.homologacao_boleto ADD (
+  id_homologacao_boleto NUMBER(10),
+  data_chave_boleto     DATE,
+  usuario_chave_boleto  VARCHAR2(30),
+  versao_chave_boleto   NUMBER(5)
+);
+CREATE SEQUENCE korva_fin.sq_homologacao_boleto START WITH 100 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE korva_fin.historico_homologacao (
+  id_historico_homologacao  NUMBER(10) NOT NULL,
+  sequencial_conta_corrente NUMBER(10),
+  id_especie_cobranca       NUMBER(10),
+  tipo                      VARCHAR2(1),
+  sequencial_titulo_receber NUMBER(10),
+  usuario                   VARCHAR2(30),
+  data                      DATE,
+  CONSTRAINT pk_historico_homologacao PRIMARY KEY (id_historico_homologacao)
+);
+CREATE SEQUENCE korva_fin.sq_historico_homologacao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE korva_fin.divergencia_homologacao_boleto (
+  sequencial_conta_corrente NUMBER(10),
+  id_especie_cobranca       NUMBER(10),
+  sequencial_titulo_receber NUMBER(10),
+  campo_alterado            VARCHAR2(100),
+  valor_antigo              VARCHAR2(4000),
+  valor_novo                VARCHAR2(4000)
 );
 
 -- Write-off types forbidden for the receivables of a collection species.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
+#include "frame/print_forms/preview.h"
 #include "platform/base/text.h"
 #include "platform/os/shell.h"
 #include "tests/finance/receivables/receivables_fixture.h"
@@ -150,10 +151,16 @@ TEST_F(LoteTituloTest, NewBoletosAskTheBoletoFormOnceAndKeepEachReceivablesProbl
         f.B_Visualiza->Click();  // closes the form, whatever boleto generation answered
       });
   driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
-  driver_.ExpectMessage("Relatório de divergências da homologação de boletos não disponível.", mrOk);
+  // The last receivable's account is not homologated: the divergence report is previewed.
+  int relatorios = 0;
+  driver_.OnShowModal<TF_Preview>([&relatorios](TF_Preview& preview) {
+    ++relatorios;
+    preview.Close();
+  });
   TF_Titulo_Receber_Novo& lista = Lista({a, b, c});
   lista.B_Boleto->Click();
   EXPECT_EQ(formularios, 1);
+  EXPECT_EQ(relatorios, 1);
   EXPECT_EQ(lista.ImprimeVisualiza, "V");
   EXPECT_EQ(lista.ImpressaoBoletoJustificativa, "Boletos do mês de março");
   // Boleto generation's refusal of the first is kept, the second gets the first's answers and the
