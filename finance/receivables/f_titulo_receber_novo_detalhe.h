@@ -445,6 +445,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void btnComplementarClick(TObject* Sender);
   // The checks of "Substituir" (substituto) and "Complementar" before the new receivable is made.
   void BoletoConvertido(bool substituto);
+  // Opens the complementary (false) or substitute (true) boleto form, then refreshes the receivable.
+  void AbreBoletoComplementar(bool substituto);
   void btnVisualizaBoletoSerasaClick(TObject* Sender);
 
  private:

@@ -10,6 +10,7 @@
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
+#include "finance/receivables/f_titulo_receber_novo_detalhe_boleto_complementar.h"
 #include "frame/billing_checks.h"
 #include "frame/files/folders.h"
 #include "frame/notify/f_notify.h"
@@ -529,8 +530,7 @@ void TF_Titulo_Receber_Novo_Detalhe::BoletoConvertido(bool substituto) {
   }
   const double atualizado = titulo.FieldByName("VALOR_ATUALIZADO").AsFloat();
   if (possuiRetirada == 1 && atualizado > 0) {
-    // The new receivable and its boleto are made by the complementary and substitute boleto form.
-    MessageDlg("Boleto complementar e substituto do título a receber não disponível.", mtInformation, {mbOK});
+    AbreBoletoComplementar(substituto);
     return;
   }
   const std::string instrucao = Q_ParametrosVenda.Active() && !Q_ParametrosVenda.IsEmpty()
@@ -547,6 +547,31 @@ void TF_Titulo_Receber_Novo_Detalhe::BoletoConvertido(bool substituto) {
   } else if (atualizado == 0) {
     MessageDlg("Operação não permitida porque o título já foi baixado. Por favor verifique!", mtInformation, {mbOK});
   }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreBoletoComplementar(bool substituto) {
+  // The new receivable and its boleto are made by the conversion form.
+  auto* conversao = CreateOwned<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(*this, lista_);
+  // The receivable's open value after the conversion, and the detail shown again.
+  const auto atualiza = [this] {
+    data::Query& titulo = Titulo();
+    if (!EmEdicao(titulo)) titulo.Edit();
+    titulo.FieldByName("VALOR_ABERTO")
+        .SetValue(BuscaValor("KORVA_FIN.TITULO_RECEBER", "KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(Sequencial_Titulo_Receber)",
+                             "Sequencial_Titulo_Receber", "", titulo.FieldByName("CHAVE").Value()));
+    if (OnShow) OnShow(this);
+  };
+  try {
+    if (substituto) conversao->Caption = "Título a Receber Detalhe - Boleto Substituto";
+    conversao->v_origem_processo = substituto ? "S" : "C";
+    conversao->ShowModal();
+  } catch (...) {
+    conversao->Free();
+    if (substituto) atualiza();
+    throw;
+  }
+  conversao->Free();
+  atualiza();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject* /*Sender*/) {

@@ -8,6 +8,12 @@ std::string SqlParametrosPlugBoleto() {
   return edoc::SqlBoletoPlugBoleto("           AND tr.sequencial_titulo_receber = :TITULO_RECEBER\n");
 }
 
+std::string SqlParametrosPlugBoletoCobranca() {
+  return edoc::SqlBoletoPlugBoleto(
+      "           AND tr.sequencial_titulo_receber = :TITULO_RECEBER\n"
+      "           AND ec.tipo = 'CO'\n");
+}
+
 const char* const kSqlObsBanco =
     "SELECT /*PRG #9070*/ DECODE(cc.utiliza_observacao_boleto, 1, cc.observacao_boleto, b.observacao_boleto) "
     "observacao_boleto FROM korva_fin.banco b, korva_fin.conta_corrente cc "

@@ -8,6 +8,8 @@
 namespace korva::finance {
 
 std::string SqlParametrosPlugBoleto();
+// The same, for a receivable of a collection species of type "CO" only.
+std::string SqlParametrosPlugBoletoCobranca();
 extern const char* const kSqlObsBanco;
 extern const char* const kSqlSolicitaPlugBoleto;
 

@@ -45,6 +45,7 @@ void RegisterServerPackages() {
     RegisterPkgItemEntradaRateio();
     RegisterCustoTituloPagar();
     RegisterPkgTituloReceber();
+    RegisterPkgTituloReceberConversao();
     RegisterPkgRecebimentos();
     RegisterPkgPagamentos();
     RegisterAdiantamentoFornecedor();

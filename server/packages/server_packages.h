@@ -105,6 +105,9 @@ void RegisterCustoTituloPagar();
 // korva_fin.valor_titulo_lucro_perda, korva_fin.pkg_financeiro.vencimento_prorrogado and
 // korva_fis.pkg_conta_contabil.possui_filhos.
 void RegisterPkgTituloReceber();
+// korva_fin.pkg_titulo_receber.gera_titulo_complementar and exclui_titulo_complementar: the
+// complementary and substitute conversions of a receivable.
+void RegisterPkgTituloReceberConversao();
 
 // korva_mat.pkg_nota_entrada.set_nota_suprimento and the server generation of an inbound
 // invoice's tax lines, items and freight cost distribution.

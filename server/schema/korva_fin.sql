@@ -1324,6 +1324,10 @@ CREATE TABLE korva_fin.item_conversao_receber (
 CREATE SEQUENCE korva_fin.sq_conversao_titulo_receber START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_fin.sq_item_conversao_receber START WITH 1 INCREMENT BY 1 NOCACHE;
 
+-- A boleto conversion's item: whether it made a complementary ('C') or substitute ('S')
+-- receivable.
+ALTER TABLE korva_fin.item_conversao_receber ADD origem_processo VARCHAR2(1);
+
 -- What a conversion's new receivables carry: the company they came from and the interest rates
 -- of the title, by bank, cheque and cash.
 ALTER TABLE korva_fin.titulo_receber ADD (

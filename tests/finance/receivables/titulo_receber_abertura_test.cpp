@@ -4,6 +4,8 @@
 // saving and leaving while the goods-return wizard owns the transaction.
 #include <gtest/gtest.h>
 
+#include "finance/receivables/f_titulo_receber_novo_detalhe_boleto_complementar.h"
+
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "finance/receivables/telas_abertas.h"
 #include "frame/notify/f_notify.h"
@@ -384,7 +386,8 @@ TEST_F(AberturaTituloTest, SubstituteAndComplementaryBoletosNeedABoletoTheWithdr
     return chave;
   };
   const std::string semBoleto = "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!";
-  const std::string disponivel = "Boleto complementar e substituto do título a receber não disponível.";
+  // Empty: the conversion form opens, captioned for the action.
+  const std::string disponivel;
   struct Caso {
     const char* nome;
     double chave;
@@ -413,8 +416,21 @@ TEST_F(AberturaTituloTest, SubstituteAndComplementaryBoletosNeedABoletoTheWithdr
     SCOPED_TRACE(caso.nome);
     Abre(caso.chave, [&](TF_Titulo_Receber_Novo_Detalhe& f) {
       Aba(f, f.TabBoleto);
-      driver_.ExpectMessage(caso.mensagem, mrOk);
+      std::string aberto;
+      if (caso.mensagem.empty()) {
+        driver_.OnShowModal<finance::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
+            [&aberto](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& c) {
+              aberto = c.Caption + "/" + c.v_origem_processo;
+              c.B_Sair->Click();
+            });
+      } else {
+        driver_.ExpectMessage(caso.mensagem, mrOk);
+      }
       (caso.substituto ? f.btnSubstituirBoleto : f.btnComplementar)->Click();
+      if (caso.mensagem.empty()) {
+        EXPECT_EQ(aberto, caso.substituto ? "Título a Receber Detalhe - Boleto Substituto/S"
+                                          : "Título a Receber Detalhe - Boleto Complementar/C");
+      }
     });
   }
   // A receivable made by a substitute boleto gets none of its own.
