@@ -14,8 +14,20 @@ std::string TF_eDocImpressaoBoleto::HTMLBoletoBanco(double codigoBanco) {
   return html.IsNullOrEmpty() ? "" : html.AsString();
 }
 
-void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
+void TF_eDocImpressaoBoleto::PreparaCobreBemX() {
   CobreBemX = CriaCobreBemX()();
+  // The component's images folder.
+  CaminhoExe = CaminhoImagensCobreBemX(Q_ParametrosFinanceiro);
+  if (CaminhoExe.empty()) {
+    if (ImpressaoBoletoPelaTelaTituloReceber) {
+      throw Exception("É necessário informar o caminho das imagens nos Parâmetros Financeiro!");
+    }
+    MessageDlg("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ", mtError, {mbOK});
+    Abort();
+  }
+}
+
+void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
   ConfiguraContaCobreBemX();
   PreencheDocumentoCobreBemX();
   CobreBemX->ImprimeBoletosSemPreview();
@@ -23,50 +35,13 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
 
 void TF_eDocImpressaoBoleto::ConfiguraContaCobreBemX() {
   data::Query& Q = Q_Impressao_Boleto_Laser;
-  // 1. The component's images folder.
-  if (Q_ParametrosFinanceiro.IsEmpty() || Q_ParametrosFinanceiro.FieldByName("CAMINHO_IMAGENS_COBREBEMX").IsNull()) {
-    if (ImpressaoBoletoPelaTelaTituloReceber) {
-      throw Exception("É necessário informar o caminho das imagens nos Parâmetros Financeiro!");
-    }
-    MessageDlg("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ", mtError, {mbOK});
-    Abort();
-  }
-  CaminhoExe = Q_ParametrosFinanceiro.FieldByName("CAMINHO_IMAGENS_COBREBEMX").AsString();
-  if (CaminhoExe.empty() || (CaminhoExe.back() != '\\' && CaminhoExe.back() != '/')) CaminhoExe += "\\";
-
-  // 2-6. The account.
+  // 2-8. The account, its e-mail and printed defaults (the images folder was found by
+  // PreparaCobreBemX).
   Q_AgenciaBoleto.Close();
   Q_AgenciaBoleto.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(Q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsVariant());
   Q_AgenciaBoleto.ParamByName("SEQ_CONTA_CORRESPONDENTE").SetValue(Q.FieldByName("SEQ_CONTA_CORRESPONDENTE").AsVariant());
   Q_AgenciaBoleto.Open();
-  TCobreBemXConta& conta = CobreBemX->ContaCorrente();
-  conta.CodigoAgencia = Q_AgenciaBoleto.FieldByName("CODIGO_AGENCIA_DEFAULT").AsString();
-  const std::string digitoAgencia = TiraBrancos(Q_AgenciaBoleto.FieldByName("DIGITO_AGENCIA_DEFAULT").AsString());
-  if (!digitoAgencia.empty()) conta.CodigoAgencia += "-" + digitoAgencia;
-  conta.NumeroContaCorrente =
-      Q.FieldByName("CONTA_CORRENTE_DEFAULT").AsString() + "-" + Q.FieldByName("DIGITO_CONTA_CORRENTE_DEFAULT").AsString();
-  conta.CodigoCedente = TiraBrancos(Q.FieldByName("CODIGO_CEDENTE_FORMATADO").AsString());
-  conta.InicioNossoNumero = "1";
-  conta.FimNossoNumero = "4";
-  conta.ProximoNossoNumero = "2";
-
-  // 7. E-mail defaults (the program never asks the component to send e-mail).
-  const TPadroesEmailCobreBemX email = PadroesEmailCobreBemX();
-  conta.SmtpServidor = "localhost";
-  conta.SmtpPorta = 25;
-  conta.SmtpUsuario = email.usuario;
-  conta.SmtpSenha = email.senha;
-  conta.URLImagensCodigoBarras = email.urlImagens;
-  conta.URLLogotipo = email.urlLogotipo;
-  conta.Assunto = "Boleto de Cobrança";
-  conta.EmailFromEndereco = Q.FindField("EMAIL_FINANCEIRO") ? Q.FieldByName("EMAIL_FINANCEIRO").AsString() : "";
-  conta.EmailFromNome = Q.FindField("NOME_EMPRESA") ? Q.FieldByName("NOME_EMPRESA").AsString() : "";
-  conta.FormaEnvio = 0;
-
-  // 8. Printed layout.
-  conta.CaminhoImagensCodigoBarras = CaminhoExe;
-  conta.ArquivoLogotipo = CaminhoExe + "BannerCBX.gif";
-  conta.MargemSuperior = 3;
+  edoc::ConfiguraContaCobreBemX(CobreBemX->ContaCorrente(), Q, Q_AgenciaBoleto, CaminhoExe);
 }
 
 void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX() {
@@ -76,14 +51,7 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX() {
   TCobreBemXConta& conta = CobreBemX->ContaCorrente();
 
   // 1. Layout.
-  conta.DocumentosCobranca.clear();
-  const std::string html = HTMLBoletoBanco(N("CODIGO_BANCO"));
-  if (!html.empty()) {
-    conta.LayoutBoleto = "PadraoReciboPersonalizado";
-    conta.HTMLReciboPersonalizado = html;
-  } else {
-    conta.LayoutBoleto = "CarnetReciboTopo";
-  }
+  LayoutCobreBemX(conta, HTMLBoletoBanco(N("CODIGO_BANCO")));
 
   // 2, 3. The document and its payer.
   TCobreBemXDocumento documento;

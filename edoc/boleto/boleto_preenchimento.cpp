@@ -76,7 +76,10 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   Q_AgenciaBoleto.ParamByName("SEQ_CONTA_CORRESPONDENTE").SetValue(conta_correspondente);
   Q_AgenciaBoleto.Open();
 
-  // 2, 3.
+  // 2, 3. An account of the outside component has its component and images folder before the
+  // title is numbered: a component that cannot be created consumes no bank number.
+  const bool componente = I("UTILIZA_COBREBEMX") == 1;
+  if (componente) PreparaCobreBemX();
   NumeroBoletoTitulo = GeraNossoNumero();
   if (temCorrespondente) {
     banco_NN = Banco_Correspondente.AsDouble();
@@ -90,7 +93,7 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   acabouFaixaNN(Variant(banco_NN), Variant(sequencial_conta));
 
   // 4. The outside component prints this title; the run ends here.
-  if (I("UTILIZA_COBREBEMX") == 1) {
+  if (componente) {
     if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
     ImprimeBoletoCobreBemX();
     Abort();

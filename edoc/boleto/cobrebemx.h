@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/dataset.h"
+
 namespace korva::edoc {
 
 struct TCobreBemXDocumento {
@@ -95,5 +97,19 @@ struct TPadroesEmailCobreBemX {
   std::string urlLogotipo;
 };
 TPadroesEmailCobreBemX PadroesEmailCobreBemX();
+
+// The component's images folder of the company's financial parameters (CAMINHO_IMAGENS_COBREBEMX
+// of `parametrosFinanceiro`) with a trailing backslash; empty when the company has none.
+std::string CaminhoImagensCobreBemX(const data::DataSet& parametrosFinanceiro);
+// The account settings the program gives the component for the current title of `titulo`:
+// agency (with its digit) of `agencia`'s default account, account and digit, the formatted
+// cedente code, the fixed nosso-número range (the real number goes on the document), the e-mail
+// defaults with the company's financial address and name, and the printed defaults over the
+// images folder `caminhoImagens`.
+void ConfiguraContaCobreBemX(TCobreBemXConta& conta, const data::DataSet& titulo, const data::DataSet& agencia,
+                             const std::string& caminhoImagens);
+// The printed layout: the bank's own HTML receipt when it has one, else "CarnetReciboTopo". The
+// account's documents are cleared.
+void LayoutCobreBemX(TCobreBemXConta& conta, const std::string& htmlBanco);
 
 }  // namespace korva::edoc

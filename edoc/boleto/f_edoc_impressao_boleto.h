@@ -169,6 +169,8 @@ class TF_eDocImpressaoBoleto : public TFilter {
   std::string SubstituiObservacao(const std::string& texto, int flag, int opcaoValor);
 
   // --- the outside COM component ---
+  // Creates the component and finds its images folder (the title is numbered only after).
+  void PreparaCobreBemX();
   void ImprimeBoletoCobreBemX();
   void ConfiguraContaCobreBemX();
   void PreencheDocumentoCobreBemX();

@@ -110,6 +110,11 @@ void TImpressaoBoletoLaser::ImprimeTitulo() {
   Q_AgenciaBoleto.Open();
   edoc::AbreDadosEmpresa(Q_Parametros, Q_DadosCedente, Q);
 
+  // An account of the outside component: nothing is numbered when nothing can be printed, so
+  // the component and its images come before the number.
+  const bool componente = Q.FieldByName("UTILIZA_COBREBEMX").AsInteger() == 1;
+  if (componente) PreparaCobreBemX();
+
   // 3. The receivable's nosso número, committed before its boleto prints.
   const double titulo = Q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
   NumeroBoletoTitulo = edoc::GeraNossoNumeroTitulo(titulo);
@@ -125,22 +130,22 @@ void TImpressaoBoletoLaser::ImprimeTitulo() {
   AcabouFaixaNN(Variant(banco_NN), Variant(sequencial_conta));
 
   // 5. Accounts printing through the outside COM component.
-  if (Q.FieldByName("UTILIZA_COBREBEMX").AsInteger() == 1) {
+  if (componente) {
     if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
-    MessageDlg("Impressão de boletos pelo componente CobreBemX não disponível.", mtError, {mbOK});
-    Abort();
+    ImprimeBoletoCobreBemX();
+    return;
   }
   PreencheBoleto();
   gbBoleto.Imprimir();
 }
 
-std::string TImpressaoBoletoLaser::Observacao() {
+std::string TImpressaoBoletoLaser::Observacao(double conta) {
   data::Query& Q = Q_Impressao_Boleto_Laser;
   const std::string correspondente =
       Banco_Correspondente.IsNullOrEmpty() ? "" : FormatFloat("0", Banco_Correspondente.AsDouble());
   Q_Observacao_Banco.Close();
   Q_Observacao_Banco.ParamByName("BANCO").SetAsFloat(correspondente == "320" ? 320 : Codigo_Banco);
-  Q_Observacao_Banco.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetAsFloat(sequencial_conta);
+  Q_Observacao_Banco.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetAsFloat(conta);
   Q_Observacao_Banco.Open();
   if (Q_Observacao_Banco.IsEmpty() || Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull()) return "";
   const double titulo = Q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
@@ -220,7 +225,7 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
 
   // 19. Remark and instruction lines.
   t.Instrucoes.clear();
-  const std::string observacao = Observacao();
+  const std::string observacao = Observacao(sequencial_conta);
   const bool comObservacao = !Q_Observacao_Banco.IsEmpty() && !Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull();
   if (comObservacao) {
     if (correspondente != "320") t.Instrucoes.push_back("  ");

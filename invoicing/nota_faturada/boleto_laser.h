@@ -2,13 +2,17 @@
 // The laser boleto run of the invoiced-notes boleto dialog ("Impressão a &Laser"): the boletos of
 // the selected notes printed on plain paper, one receivable after the other. For each open
 // receivable the server gives it its nosso número (committed before the boleto prints), the
-// range of the bank or account is checked, and the boleto component is filled and printed.
+// range of the bank or account is checked, and the boleto component is filled and printed; an
+// account set to print through the outside component CobreBemX hands the receivable to it.
 //
 // The object holds what the run uses of the dialog: its data sets, its state and the values of
 // its controls, which the dialog sets before it calls B_ImpressaoLaserClick.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "edoc/boleto/cobrebemx.h"
 
 #include "platform/base/datetime.h"
 #include "platform/base/variant.h"
@@ -48,6 +52,9 @@ class TImpressaoBoletoLaser {
   Variant Banco_Correspondente;
   double banco_NN = 0;
   double sequencial_conta = 0;
+  // The outside component of the current receivable's account and its images folder.
+  std::unique_ptr<edoc::ICobreBemX> CobreBemX;
+  std::string CaminhoExe;
 
   // The laser run.
   void B_ImpressaoLaserClick();
@@ -57,7 +64,13 @@ class TImpressaoBoletoLaser {
  private:
   void ImprimeTitulo();
   void PreencheBoleto();
-  std::string Observacao();
+  // The bank's or account's remark for the boleto, its placeholders replaced.
+  std::string Observacao(double conta);
+  // --- accounts printed by the outside component ---
+  // The component created and its images folder found, before the receivable is numbered.
+  void PreparaCobreBemX();
+  // The account and the receivable's document handed to the component, which prints it.
+  void ImprimeBoletoCobreBemX();
 };
 
 }  // namespace korva

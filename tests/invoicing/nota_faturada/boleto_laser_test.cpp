@@ -140,14 +140,5 @@ TEST_F(BoletoLaser, TheRangeMessageRunsItsCountersOnOneLine) {
   EXPECT_EQ(shell_.Calls().size(), 2u);
 }
 
-TEST_F(BoletoLaser, AnAccountOfTheOutsideComponentStopsTheRun) {
-  db_.Execute("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1");
-  driver_.ExpectMessage("Impressão de boletos pelo componente CobreBemX não disponível.", mrOk);
-  EXPECT_THROW(run_.B_ImpressaoLaserClick(), EAbort);
-  EXPECT_TRUE(shell_.Calls().empty());
-  // The first receivable's number stays committed.
-  EXPECT_EQ(db_.Scalar("SELECT COUNT(numero_titulo_banco) FROM korva_fin.titulo_receber").AsInteger(), 1);
-}
-
 }  // namespace
 }  // namespace korva
