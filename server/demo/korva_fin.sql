@@ -134,6 +134,10 @@ INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, possui_co
   VALUES (1, 'PROTESTAR', 1, 1);
 INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, possui_complemento, visivel_titulo_receber)
   VALUES (2, 'NÃO PROTESTAR', 0, 1);
+-- Instruction 5 withdraws a receivable from the bank (the company's withdrawal instruction): its
+-- boleto is then replaced by a substitute or complementary one.
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao, descricao, possui_complemento, visivel_titulo_receber)
+  VALUES (5, 'BAIXAR / RETIRAR DO BANCO', 0, 1);
 INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) SELECT codigo_instrucao, 'KORVA'
   FROM korva_fin.instrucao_cobranca;
 

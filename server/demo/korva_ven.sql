@@ -163,6 +163,8 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 -- Frigo Sul's orders are collected by boleto, and the boletos' typed lines go on the notes.
 UPDATE korva_ven.pedido SET id_especie_cobranca = 2 WHERE codigo_cliente = 12;
 UPDATE korva_ven.parametros SET incluir_linha_digitavel_danfe = 1 WHERE codigo_empresa = 1;
+-- The company withdraws receivables from the bank with collection instruction 5.
+UPDATE korva_ven.parametros SET codigo_instrucao_cancelamento = 5 WHERE codigo_empresa = 1;
 
 -- The sales agent of the demo orders (its finance row is in korva_fin) and the region they were
 -- typed for.
