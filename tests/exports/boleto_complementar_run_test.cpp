@@ -34,8 +34,9 @@ class BoletoComplementarRunTest : public testing::Test {
 
 TEST_F(BoletoComplementarRunTest, TheBatchBoletoStoresTheHomologationKeyAndTheSubstituteIsGeneratedAndUndone) {
   auto lote = Run(
-      "expect view_TituloReceber = 1\n"
-      "grid view_TituloReceber mark 1\n"
+      // The demo's own receivable (company 9) comes first; Frigo Sul's is the second row.
+      "expect view_TituloReceber = 2\n"
+      "grid view_TituloReceber mark 2\n"
       "click B_Boleto\n"
       "message Yes Confirma a geração do boleto do Título selecionado?\n"
       "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
@@ -56,6 +57,7 @@ TEST_F(BoletoComplementarRunTest, TheBatchBoletoStoresTheHomologationKeyAndTheSu
   Sql("INSERT INTO korva_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, data) "
       "VALUES (9000, 5, TRUNC(SYSDATE))");
   auto substituto = Run(
+      "grid view_TituloReceber row 2\n"
       "click B_Altera\n"
       "form TF_Titulo_Receber_Novo_Detalhe\n"
       "page PageControl1 = Boleto\n"
@@ -86,7 +88,7 @@ TEST_F(BoletoComplementarRunTest, TheBatchBoletoStoresTheHomologationKeyAndTheSu
   ASSERT_EQ(substituto.exitCode, 0) << substituto.output;
   // The new receivable carries the open value; the source is settled by the conversion.
   EXPECT_EQ(Sql("SELECT numero_titulo || '/' || valor || '/' || origem || '/' || sequencial_conta_corrente t "
-                "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber <> 9000"),
+                "FROM korva_fin.titulo_receber WHERE sequencial_titulo_anterior = 9000"),
             "T\n9000-2/350/O/10\n");
   EXPECT_EQ(Sql("SELECT NVL2(data_baixa, 'baixado', 'aberto') s FROM korva_fin.titulo_receber "
                 "WHERE sequencial_titulo_receber = 9000"),
