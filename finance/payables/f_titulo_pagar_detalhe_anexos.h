@@ -40,7 +40,7 @@ class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid5 {
   // The full path of the file chosen in this editing; empty when no new file was chosen.
   std::string arquivoAnexado;
 
-  void FormShow(TObject* Sender);
+  void FormShow(TObject* Sender) override;
   void B_AnexoClick(TObject* Sender);
   void edtArquivoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void B_NovoClick(TObject* Sender) override;
