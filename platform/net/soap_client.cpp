@@ -6,9 +6,13 @@
 
 namespace korva::net {
 
-SoapEnvelope::SoapEnvelope(SoapStyle style) : style_(style) {
+const char* SoapEnvelopeNamespace(SoapVersion version) {
+  return version == SoapVersion::Soap12 ? SoapEnvelope::kEnvelopeNamespace12 : SoapEnvelope::kEnvelopeNamespace;
+}
+
+SoapEnvelope::SoapEnvelope(SoapStyle style, SoapVersion version) : style_(style), version_(version) {
   envelope_ = document_.append_child("soap:Envelope");
-  envelope_.append_attribute("xmlns:soap") = kEnvelopeNamespace;
+  envelope_.append_attribute("xmlns:soap") = SoapEnvelopeNamespace(version_);
   envelope_.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
   envelope_.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
   if (style_ == SoapStyle::RpcEncoded) envelope_.append_attribute("xmlns:soapenc") = kEncodingNamespace;
@@ -91,8 +95,13 @@ SoapResponse SoapClient::Call(const std::string& soapAction, std::string request
                         : encoding_ == TextEncoding::Latin1 ? "ISO-8859-1"
                                                             : "windows-1252";
   HttpRequest request{"POST", endpoint_, {}, EncodeRequest(std::move(requestText), encoding_), {}};
-  request.headers.push_back({"Content-Type", std::string("text/xml; charset=") + charset});
-  request.headers.push_back({"SOAPAction", "\"" + soapAction + "\""});
+  if (version_ == SoapVersion::Soap12) {
+    request.headers.push_back(
+        {"Content-Type", std::string("application/soap+xml; charset=") + charset + "; action=\"" + soapAction + "\""});
+  } else {
+    request.headers.push_back({"Content-Type", std::string("text/xml; charset=") + charset});
+    request.headers.push_back({"SOAPAction", "\"" + soapAction + "\""});
+  }
   return ReadSoapResponse(endpoint_, http_.Send(request));
 }
 
@@ -117,6 +126,13 @@ SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply) {
   }
   const pugi::xml_node fault = ChildByLocalName(response.Body(), "Fault");
   if (fault) {
+    if (const pugi::xml_node code = ChildByLocalName(fault, "Code")) {
+      // SOAP 1.2: Code/Value, Reason/Text (the first one), Detail.
+      const pugi::xml_node detail = ChildByLocalName(fault, "Detail");
+      throw ESoapFault(ChildByLocalName(code, "Value").text().get(),
+                       ChildByLocalName(ChildByLocalName(fault, "Reason"), "Text").text().get(),
+                       detail ? OuterXml(detail) : "");
+    }
     const pugi::xml_node detail = ChildByLocalName(fault, "detail");
     throw ESoapFault(ChildByLocalName(fault, "faultcode").text().get(),
                      ChildByLocalName(fault, "faultstring").text().get(), detail ? OuterXml(detail) : "");

@@ -1,8 +1,10 @@
 #pragma once
-// SOAP 1.1 calls over the HTTP client: an envelope built with pugixml (document/literal or
-// RPC/encoded), header blocks such as a service token, the SOAPAction, a hook that may rewrite
-// the request text before it leaves, and the answer parsed into a tree. A SOAP fault in the
-// answer is raised as ESoapFault carrying the fault string.
+// SOAP calls over the HTTP client: an envelope built with pugixml (document/literal or
+// RPC/encoded), header blocks such as a service token, the action, a hook that may rewrite the
+// request text before it leaves, and the answer parsed into a tree. A SOAP fault in the answer
+// is raised as ESoapFault carrying the fault string. SOAP 1.1 unless a service asks for 1.2:
+// 1.1 posts text/xml with a SOAPAction header, 1.2 posts application/soap+xml with the action
+// as a parameter of the content type, each with its own envelope namespace.
 #include <pugixml.hpp>
 
 #include <functional>
@@ -15,14 +17,20 @@
 namespace korva::net {
 
 enum class SoapStyle { DocumentLiteral, RpcEncoded };
+enum class SoapVersion { Soap11, Soap12 };
+
+// The envelope namespace of a SOAP version.
+const char* SoapEnvelopeNamespace(SoapVersion version);
 
 class SoapEnvelope {
  public:
   static constexpr const char* kEnvelopeNamespace = "http://schemas.xmlsoap.org/soap/envelope/";
+  static constexpr const char* kEnvelopeNamespace12 = "http://www.w3.org/2003/05/soap-envelope";
   static constexpr const char* kEncodingNamespace = "http://schemas.xmlsoap.org/soap/encoding/";
 
-  explicit SoapEnvelope(SoapStyle style = SoapStyle::DocumentLiteral);
+  explicit SoapEnvelope(SoapStyle style = SoapStyle::DocumentLiteral, SoapVersion version = SoapVersion::Soap11);
   SoapStyle Style() const { return style_; }
+  SoapVersion Version() const { return version_; }
 
   // soap:Header, created on first use.
   pugi::xml_node Header();
@@ -44,6 +52,7 @@ class SoapEnvelope {
 
  private:
   SoapStyle style_;
+  SoapVersion version_;
   pugi::xml_document document_;
   pugi::xml_node envelope_;
   pugi::xml_node header_;
@@ -78,8 +87,9 @@ struct SoapResponse {
 };
 
 // An answer of the service at `endpoint` as Call reads it: parsed into a tree (a windows-1252
-// text converted first), a fault raised as ESoapFault, and an answer that is not SOAP or carries
-// an error status raised as ENetError.
+// text converted first), a fault of either version raised as ESoapFault (1.2: the code's value
+// and the reason's text), and an answer that is not SOAP or carries an error status raised as
+// ENetError.
 SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply);
 
 class SoapClient {
@@ -96,8 +106,12 @@ class SoapClient {
   void SetRequestHook(RequestHook hook) { hook_ = std::move(hook); }
   // How the request text is encoded on the wire (UTF-8 unless a contract asks for ISO-8859-1).
   void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+  // The SOAP version of the HTTP framing (1.1 unless the service asks for 1.2). The request text
+  // is the caller's: an envelope should be built for the same version.
+  void SetVersion(SoapVersion version) { version_ = version; }
+  SoapVersion Version() const { return version_; }
 
-  // Posts the envelope with that SOAPAction. Raises ESoapFault for a fault answer and ENetError
+  // Posts the envelope with that action. Raises ESoapFault for a fault answer and ENetError
   // for a transport failure, an error status without a fault, or an answer that is not SOAP.
   SoapResponse Call(const std::string& soapAction, const SoapEnvelope& envelope);
   SoapResponse Call(const std::string& soapAction, std::string requestText);
@@ -107,6 +121,7 @@ class SoapClient {
   HttpClient http_;
   RequestHook hook_;
   TextEncoding encoding_ = TextEncoding::Utf8;
+  SoapVersion version_ = SoapVersion::Soap11;
 };
 
 }  // namespace korva::net

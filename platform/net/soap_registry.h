@@ -15,6 +15,8 @@ struct SoapInterfaceInfo {
   std::string Namespace;
   std::string Encoding = "utf-8";
   SoapStyle Style = SoapStyle::DocumentLiteral;
+  // The SOAP version the service speaks; a client bound to the interface uses it.
+  SoapVersion Version = SoapVersion::Soap11;
   std::vector<std::string> Operations;
   // What joins the namespace and the operation in the SOAPAction ("" or "#").
   std::string ActionSeparator;

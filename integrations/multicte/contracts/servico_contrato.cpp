@@ -26,8 +26,8 @@ std::string NamespaceParametro(const Propriedade& p) {
 }  // namespace
 
 InterfaceContrato::InterfaceContrato(std::string nome_, std::string servico_, std::string porta_,
-                                     const std::string& tabela)
-    : nome(std::move(nome_)), servico(std::move(servico_)), porta(std::move(porta_)) {
+                                     const std::string& tabela, net::SoapVersion versao_)
+    : nome(std::move(nome_)), servico(std::move(servico_)), porta(std::move(porta_)), versao(versao_) {
   std::istringstream linhas(tabela);
   for (std::string linha; std::getline(linhas, linha);) {
     linha = Apara(linha);
@@ -81,7 +81,7 @@ std::string ServicoContrato::Requisicao(const std::string& operacao, const std::
     throw Exception("A operação " + op.nome + " recebe " + std::to_string(op.parametros.size()) + " parâmetro(s).");
   pugi::xml_document documento;
   pugi::xml_node envelope = documento.append_child("SOAP-ENV:Envelope");
-  envelope.append_attribute("xmlns:SOAP-ENV") = net::SoapEnvelope::kEnvelopeNamespace;
+  envelope.append_attribute("xmlns:SOAP-ENV") = net::SoapEnvelopeNamespace(contrato_.versao);
   envelope.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
   envelope.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
   pugi::xml_node header = envelope.append_child("SOAP-ENV:Header");
@@ -116,6 +116,7 @@ std::unique_ptr<ObjetoContrato> ServicoContrato::Chama(const std::string& operac
   const OperacaoContrato& op = contrato_.Operacao(operacao);
   const std::string action = contrato_.SoapAction(operacao);
   net::SoapResponse resposta;
+  canal_->cliente.SetVersion(contrato_.versao);
   try {
     resposta = canal_->cliente.Call(action, Requisicao(operacao, argumentos));
   } catch (const net::ESoapFault& falha) {

@@ -28,11 +28,15 @@ struct InterfaceContrato {
   std::string servico;  // "Cargas"
   std::string porta;    // "BasicHttpBinding_ICargas"
   std::vector<OperacaoContrato> operacoes;
+  // The SOAP version the service is reached over: the load service speaks 1.1, the document
+  // services 1.2.
+  net::SoapVersion versao = net::SoapVersion::Soap11;
 
   // Reads an operation table: one line per operation,
   //   <Operation> -> <EnvelopeClass>: <param> <type>; <param> <type>
   // with the property types of the contract tables.
-  InterfaceContrato(std::string nome, std::string servico, std::string porta, const std::string& tabela);
+  InterfaceContrato(std::string nome, std::string servico, std::string porta, const std::string& tabela,
+                    net::SoapVersion versao = net::SoapVersion::Soap11);
   const OperacaoContrato& Operacao(const std::string& nome) const;
   // The service namespace, the interface name, "/" and the operation.
   std::string SoapAction(const std::string& operacao) const;

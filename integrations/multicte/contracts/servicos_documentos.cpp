@@ -8,7 +8,7 @@ const InterfaceContrato& InterfaceINFe() {
   static const InterfaceContrato contrato("INFe", "NFe", "BasicHttpBinding_INFe",
                                           "EnviarArquivoXMLNFe -> RetornoOfstring2: arquivo stream\n"
                                           "IntegrarNotasFiscais -> RetornoOfboolean2: protocolo Protocolos4; "
-                                          "TokensXMLNotasFiscais [TokenNF2/TokenNF]\n");
+                                          "TokensXMLNotasFiscais [TokenNF2/TokenNF]\n", net::SoapVersion::Soap12);
   return contrato;
 }
 
@@ -16,7 +16,7 @@ const InterfaceContrato& InterfaceICTe() {
   static const InterfaceContrato contrato("ICTe", "CTe", "BasicHttpBinding_ICTe",
                                           "BuscarCTesPorCarga -> RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2: "
                                           "protocoloIntegracaoCarga int; tipoDocumentoRetorno enum:TipoDocumentoRetorno; "
-                                          "inicio int; limite int\n");
+                                          "inicio int; limite int\n", net::SoapVersion::Soap12);
   return contrato;
 }
 
@@ -24,7 +24,7 @@ const InterfaceContrato& InterfaceIMDFe() {
   static const InterfaceContrato contrato("IMDFe", "MDFe", "BasicHttpBinding_IMDFe",
                                           "BuscarMDFesPorCarga -> RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2: "
                                           "protocoloIntegracaoCarga int; tipoDocumentoRetorno enum:TipoDocumentoRetorno; "
-                                          "inicio int; limite int\n");
+                                          "inicio int; limite int\n", net::SoapVersion::Soap12);
   return contrato;
 }
 

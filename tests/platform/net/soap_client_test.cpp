@@ -69,6 +69,42 @@ TEST_F(SoapClientTest, FaultComesBackAsAnException) {
   }
 }
 
+// A SOAP 1.2 service: its own envelope namespace, the action inside the content type and no
+// SOAPAction header; its faults (Code/Value, Reason/Text, Detail) come back as ESoapFault too.
+TEST_F(SoapClientTest, Soap12CarriesTheActionInTheContentTypeAndReadsItsFaults) {
+  service.OnAction("http://tempuri.org/IMDFe/BuscarMDFes",
+                   SoapFake::Answer("<BuscarMDFesResponse xmlns=\"http://tempuri.org/\"><BuscarMDFesResult>ok"
+                                    "</BuscarMDFesResult></BuscarMDFesResponse>"));
+  SoapEnvelope envelope(SoapStyle::DocumentLiteral, SoapVersion::Soap12);
+  envelope.AddOperation("BuscarMDFes", "http://tempuri.org/");
+  SoapClient client(service.Url());
+  client.SetVersion(SoapVersion::Soap12);
+  const SoapResponse response = client.Call("http://tempuri.org/IMDFe/BuscarMDFes", envelope);
+  EXPECT_STREQ(DescendantByLocalName(response.Result(), "BuscarMDFesResult").text().get(), "ok");
+  const auto request = server.LastRequest();
+  EXPECT_FALSE(request.HasHeader("SOAPAction"));
+  EXPECT_EQ(request.Header("Content-Type"),
+            "application/soap+xml; charset=utf-8; action=\"http://tempuri.org/IMDFe/BuscarMDFes\"");
+  EXPECT_NE(request.body.find("xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\""), std::string::npos);
+
+  server.On("POST", "/ws/falha", [](const korva::test::RecordedRequest&) {
+    return FakeReply::Bytes(
+        "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body><s:Fault>"
+        "<s:Code><s:Value>s:Receiver</s:Value></s:Code><s:Reason><s:Text xml:lang=\"pt\">Token inválido</s:Text>"
+        "</s:Reason><s:Detail><Erro>42</Erro></s:Detail></s:Fault></s:Body></s:Envelope>",
+        "application/soap+xml; charset=utf-8", 500);
+  });
+  client.SetEndpoint(server.Url("/ws/falha"));
+  try {
+    client.Call("http://tempuri.org/IMDFe/BuscarMDFes", envelope);
+    FAIL() << "no fault raised";
+  } catch (const ESoapFault& fault) {
+    EXPECT_EQ(fault.Message(), "Token inválido");
+    EXPECT_EQ(fault.FaultCode(), "s:Receiver");
+    EXPECT_NE(fault.Detail().find("<Erro>42</Erro>"), std::string::npos);
+  }
+}
+
 TEST_F(SoapClientTest, RpcEnvelopeCarriesEncodingStyleAndTypes) {
   service.OnOperation("averbaNFe", SoapFake::Answer("<ns1:averbaNFeResponse xmlns:ns1=\"urn:ATMWebSvr\">"
                                                     "<return xsi:type=\"xsd:string\" "

@@ -16,19 +16,24 @@ struct MultiCTeFake::Script {
 MultiCTeFake::MultiCTeFake() : script_(std::make_shared<Script>()) {
   std::shared_ptr<Script> script = script_;
   auto responde = [script](const RecordedRequest& request) {
-    const std::string operacao = SoapFake::OperationName(request);
-    std::lock_guard lock(script->mutex);
-    if (auto r = script->respostas.find(operacao); r != script->respostas.end()) return r->second;
-    if (operacao == "BuscarSituacaoCarga") return script->situacao;
-    if (operacao == "AdicionarCarga" && !script->adicionar.empty()) {
-      FakeReply reply = script->adicionar.front();
-      if (script->adicionar.size() > 1) script->adicionar.pop_front();
-      return reply;
-    }
-    return SoapFake::Fault("s:Client", "operação sem resposta: " + operacao);
+    const FakeReply resposta = Resposta(*script, request);
+    return SoapFake::IsSoap12(request) ? SoapFake::As12(resposta) : resposta;
   };
   for (const char* servico : {"/api/Cargas.svc", "/api/NFe.svc", "/api/CTe.svc", "/api/MDFe.svc"})
     server_.On("POST", servico, responde);
+}
+
+FakeReply MultiCTeFake::Resposta(Script& script, const RecordedRequest& request) {
+  const std::string operacao = SoapFake::OperationName(request);
+  std::lock_guard lock(script.mutex);
+  if (auto r = script.respostas.find(operacao); r != script.respostas.end()) return r->second;
+  if (operacao == "BuscarSituacaoCarga") return script.situacao;
+  if (operacao == "AdicionarCarga" && !script.adicionar.empty()) {
+    FakeReply reply = script.adicionar.front();
+    if (script.adicionar.size() > 1) script.adicionar.pop_front();
+    return reply;
+  }
+  return SoapFake::Fault("s:Client", "operação sem resposta: " + operacao);
 }
 
 void MultiCTeFake::Responde(const std::string& operacao, FakeReply resposta) {

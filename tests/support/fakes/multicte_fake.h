@@ -2,7 +2,7 @@
 // A loopback stand-in of the transport-management services ("Cargas.svc", "NFe.svc", "CTe.svc"
 // and "MDFe.svc" under BaseUrl()): answers BuscarSituacaoCarga from a script, AdicionarCarga from
 // a queue (the last answer repeats), any other operation from its scripted answer, and records
-// every request.
+// every request. A service called in SOAP 1.2 answers in SOAP 1.2.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +36,7 @@ class MultiCTeFake {
 
  private:
   struct Script;
+  static FakeReply Resposta(Script& script, const RecordedRequest& request);
   HttpFake server_;
   std::shared_ptr<Script> script_;
 };

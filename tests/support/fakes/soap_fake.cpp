@@ -52,10 +52,13 @@ SoapFake::SoapFake(HttpFake& server, std::string path)
   server_.On("POST", path_, [script](const RecordedRequest& request) {
     const std::string action = SoapAction(request);
     const std::string operation = OperationName(request);
+    const bool soap12 = IsSoap12(request);
     std::lock_guard lock(script->mutex);
     for (auto entry = script->entries.rbegin(); entry != script->entries.rend(); ++entry)
-      if (entry->key == (entry->byAction ? action : operation)) return entry->reply;
-    return Fault("soap:Client", "no scripted answer for action '" + action + "', operation '" + operation + "'");
+      if (entry->key == (entry->byAction ? action : operation)) return soap12 ? As12(entry->reply) : entry->reply;
+    FakeReply fault =
+        Fault("soap:Client", "no scripted answer for action '" + action + "', operation '" + operation + "'");
+    return soap12 ? As12(fault) : fault;
   });
 }
 
@@ -85,7 +88,32 @@ FakeReply SoapFake::Fault(const std::string& faultCode, const std::string& fault
       status);
 }
 
+bool SoapFake::IsSoap12(const RecordedRequest& request) {
+  return request.Header("Content-Type").rfind("application/soap+xml", 0) == 0;
+}
+
+FakeReply SoapFake::As12(FakeReply reply) {
+  auto replace = [&reply](const std::string& from, const std::string& to) {
+    for (size_t at = reply.body.find(from); at != std::string::npos; at = reply.body.find(from, at + to.size()))
+      reply.body.replace(at, from.size(), to);
+  };
+  replace("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05/soap-envelope");
+  replace("<faultcode>", "<soap:Code><soap:Value>");
+  replace("</faultcode>", "</soap:Value></soap:Code>");
+  replace("<faultstring>", "<soap:Reason><soap:Text xml:lang=\"pt\">");
+  replace("</faultstring>", "</soap:Text></soap:Reason>");
+  reply.contentType = "application/soap+xml; charset=utf-8";
+  return reply;
+}
+
 std::string SoapFake::SoapAction(const RecordedRequest& request) {
+  if (IsSoap12(request)) {
+    const std::string type = request.Header("Content-Type");
+    const size_t at = type.find("action=\"");
+    if (at == std::string::npos) return "";
+    const size_t close = type.find('"', at + 8);
+    return close == std::string::npos ? "" : type.substr(at + 8, close - at - 8);
+  }
   std::string action = request.Header("SOAPAction");
   if (action.size() >= 2 && action.front() == '"' && action.back() == '"') action = action.substr(1, action.size() - 2);
   return action;

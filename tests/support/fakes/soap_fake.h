@@ -1,7 +1,9 @@
 #pragma once
 // The SOAP flavour of the loopback HTTP fake: one endpoint path whose POSTs are answered by
 // matching the SOAPAction header, or the local name of the first element in the request's
-// soap:Body. An unmatched call gets a client fault.
+// soap:Body. An unmatched call gets a client fault. A SOAP 1.2 request (application/soap+xml, the
+// action a parameter of its content type) is answered in SOAP 1.2: the scripted answer's
+// envelope and fault are turned into their 1.2 forms.
 //
 //   HttpFake server;
 //   SoapFake service(server, "/ws");
@@ -28,7 +30,13 @@ class SoapFake {
   // A SOAP 1.1 fault answer, HTTP 500 by default.
   static FakeReply Fault(const std::string& faultCode, const std::string& faultString, int status = 500);
 
-  // What a recorded request asked for.
+  // The reply as a SOAP 1.2 service sends it: the 1.2 envelope namespace, a fault as Code/Value
+  // and Reason/Text, and the application/soap+xml content type.
+  static FakeReply As12(FakeReply reply);
+  static bool IsSoap12(const RecordedRequest& request);
+
+  // What a recorded request asked for (the SOAPAction header, or the action parameter of a
+  // SOAP 1.2 content type).
   static std::string SoapAction(const RecordedRequest& request);
   static std::string OperationName(const RecordedRequest& request);
 
