@@ -185,10 +185,20 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
   std::string ChaveCancelamentoRota();
 
   // Master-data registrations at the providers (drivers, vehicles, carriers, places, products).
+  // Trafegus: each record is searched by its document and created when the provider does not
+  // know it; the update operations are offered to callers but run by no action of the screen.
   bool BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+  bool EnviarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarVeiculo(double AIdAPI, const std::string& ARecurso);
   bool BuscarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool EnviarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarMotorista(double AIdAPI, const std::string& ARecurso);
   bool BuscarAjudante(double AIdAPI, const std::string& ARecurso);
+  bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarAjudante(double AIdAPI, const std::string& ARecurso);
   bool BuscarTransportador(double AIdAPI, const std::string& ARecurso);
+  bool EnviarTransportador(double AIdAPI, const std::string& ARecurso);
+  // Ravex: each record is sent once and keeps the id answered.
   bool enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso);
   bool ObterEstado(double AIdAPI, const std::string& ARecurso);
   bool ObterCidade(double AIdAPI, const std::string& ARecurso);
@@ -197,6 +207,8 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
   bool enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso);
   bool localizarTransportadora(double AIdAPI, const std::string& ARecurso);
   bool enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
+  bool alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
+  bool alterarPontoReferencia(double AIdAPI, const std::string& ARecurso);
 
   // The HTTP answer of the last exchange.
   struct Resposta {
@@ -223,7 +235,30 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
   // sets vErro and answers false instead of the silent stop.
   bool AbreRecurso(double AIdAPI, const std::string& ARecurso, const std::string& nomeOperacao, bool semParar = false,
                    const std::string& envio = "");
+  // The two checks of an open resource row: credentials present, and the row being the
+  // resource asked for.
+  bool LoginParametrizado();
+  bool RecursoParametrizado(const std::string& ARecurso);
+  void AbreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
   std::string Recurso() { return Q_ParametrosIntegracao.FieldByName("recurso").AsString(); }
+  // The Ravex registration frame: the body posted (or put) to `url`, a success (status 200,
+  // "success" true) handed to `gravar` with the answer, and any other outcome raised as a
+  // silent stop after the failure fields and the red line.
+  struct RegistroRavex {
+    std::string progresso;
+    std::string recurso;        // the registered resource
+    std::string recursoFalha;   // vRecurso of the failure
+    std::string metodo;
+    std::string sufixoUrl;      // appended to the resource URL
+    std::string corpo;
+    std::string identificadorFalha;
+    std::string linhaFalha;     // followed by the answer and the console hint
+    bool parar = true;          // false: the failure answers false without the silent stop
+  };
+  bool RegistraRavex(double AIdAPI, const RegistroRavex& registro,
+                     const std::function<void(const Resposta&)>& gravar);
+  // A state or city look-up of the order's delivery address.
+  bool ObtemLocalidade(double AIdAPI, const std::string& ARecurso, bool estado);
   // One exchange with the provider: the method, URL and JSON body text (empty: none). Answers
   // of 500 and above, lost connections and time-outs raise.
   Resposta Executa(const std::string& metodo, const std::string& url, const std::string& corpo,

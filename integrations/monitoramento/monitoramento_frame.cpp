@@ -131,10 +131,7 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double /*AIdAPI*/, 
 bool TF_IntegracaoMonitoramentoViagens::AbreRecurso(double AIdAPI, const std::string& ARecurso,
                                                     const std::string& nomeOperacao, bool semParar,
                                                     const std::string& envio) {
-  Q_ParametrosIntegracao.Close();
-  Q_ParametrosIntegracao.ParamByName("nome_recurso").SetAsString(ARecurso);
-  Q_ParametrosIntegracao.ParamByName("id_integracao_api").SetAsFloat(AIdAPI);
-  Q_ParametrosIntegracao.Open();
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
   const auto falha = [&](const std::string& identificador, const std::string& linha) {
     vStatusCode = 999;
     vRecurso = nomeOperacao;
@@ -145,13 +142,29 @@ bool TF_IntegracaoMonitoramentoViagens::AbreRecurso(double AIdAPI, const std::st
     vErro = true;
     return false;
   };
-  if (Q_ParametrosIntegracao.IsEmpty() || Q_ParametrosIntegracao.FieldByName("usuario").IsNull() ||
-      Q_ParametrosIntegracao.FieldByName("senha").IsNull())
+  if (!LoginParametrizado())
     return falha("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
-  if (Q_ParametrosIntegracao.FieldByName("nome_recurso").AsString() != UpperCase(ARecurso))
+  if (!RecursoParametrizado(ARecurso))
     return falha("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
                                          SemDecimais(AIdAPI) + ", verifique no console de Integração.");
   return true;
+}
+
+void TF_IntegracaoMonitoramentoViagens::AbreParametrosIntegracao(double AIdAPI, const std::string& ARecurso) {
+  Q_ParametrosIntegracao.Close();
+  Q_ParametrosIntegracao.ParamByName("nome_recurso").SetAsString(ARecurso);
+  Q_ParametrosIntegracao.ParamByName("id_integracao_api").SetAsFloat(AIdAPI);
+  Q_ParametrosIntegracao.Open();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::LoginParametrizado() {
+  return !Q_ParametrosIntegracao.IsEmpty() && !Q_ParametrosIntegracao.FieldByName("usuario").IsNull() &&
+         !Q_ParametrosIntegracao.FieldByName("senha").IsNull();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::RecursoParametrizado(const std::string& ARecurso) {
+  return !Q_ParametrosIntegracao.IsEmpty() &&
+         Q_ParametrosIntegracao.FieldByName("nome_recurso").AsString() == UpperCase(ARecurso);
 }
 
 // --- authentication ---

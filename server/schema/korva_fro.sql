@@ -82,3 +82,6 @@ CREATE TABLE korva_fro.marca (
   CONSTRAINT pk_fro_marca PRIMARY KEY (codigo_marca)
 );
 ALTER TABLE korva_fro.equipamento ADD codigo_marca NUMBER(10);
+
+-- The Trafegus code of a vehicle, as the provider answered its search or creation.
+ALTER TABLE korva_fro.equipamento ADD id_integracao_trafegus VARCHAR2(50);
