@@ -102,7 +102,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   for (const DadosPaginaBanco* dados : PaginasDeBanco()) {
     paginas_.push_back(std::make_unique<TPaginaBanco>(*this, *PageControl1, *dados));
     TPaginaBanco& pagina = *paginas_.back();
-    boleto_->RegistraBanco(dados->codigoBanco, pagina.EdtCodBar(), pagina.RgTipoLayout(), dados->cnab240);
+    if (pagina.EdtCodBar() != nullptr)
+      boleto_->RegistraBanco(dados->codigoBanco, pagina.EdtCodBar(), pagina.RgTipoLayout(), dados->cnab240);
   }
   PageControl1->OnChange = [this](TObject*) {
     if (TPaginaBanco* pagina = PaginaAtual()) pagina->AoMostrar();
@@ -206,7 +207,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FocaNaPagina(Foco foco) {
   TPaginaBanco* pagina = PaginaAtual();
   if (pagina == nullptr) return;
   TWinControl* controle = foco == Foco::Valor ? pagina->Controle<TWinControl>(pagina->Dados().edtValor)
-                                              : static_cast<TWinControl*>(pagina->ComboForma());
+                                              : pagina->ControleForma();
   if (controle != nullptr && controle->CanFocus()) controle->SetFocus();
 }
 
@@ -233,6 +234,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   B_Novo->Enabled = !devolucao;
   boleto_->Q_Grid.Close();
   for (const auto& pagina : paginas_) pagina->LimpaCodigoBarra();
+  if (TPaginaBanco* pagina = PaginaAtual())
+    if (pagina->Dados().aoMostrarForm) pagina->Dados().aoMostrarForm(*pagina);
   AtualizaModalidadeBB();
   AjustaLayoutModalidade();
   const std::string modalidade = linha.FieldByName("MODALIDADE_PAGAMENTO").AsString();
@@ -282,7 +285,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaContaFavorecido(bool trava) {
                                                    "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
                                                    "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
                                                    "CNPJ_CPF_FAVORECIDO"};
-  for (const auto& pagina : paginas_) pagina->BtnBancoCredito()->Enabled = !trava;
+  for (const auto& pagina : paginas_)
+    if (pagina->BtnBancoCredito() != nullptr) pagina->BtnBancoCredito()->Enabled = !trava;
   for (int i = ComponentCount() - 1; i >= 0; --i) {
     TComponent* componente = Components(i);
     if (auto* edit = dynamic_cast<TDBEdit*>(componente)) {
@@ -300,6 +304,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaContaFavorecido(bool trava) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
   data::Query& linha = Linha();
+  // The boleto split finds Bradesco's barcode edit on the tab of the bank's layout.
+  boleto_->leiaute_pagfor = leiaute_pagfor;
   const int banco = linha.Active() && !linha.IsEmpty() ? Inteiro(linha.FieldByName("CODIGO_BANCO_MODALIDADE")) : 0;
   TPaginaBanco* atual = nullptr;
   for (const auto& pagina : paginas_) {
@@ -348,8 +354,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
   bool favorecidoConta = false;
   bool dadosConta = false;
   for (const auto& pagina : paginas_) {
-    favorecidoConta = favorecidoConta || pagina->PainelFavorecido()->Visible;
-    dadosConta = dadosConta || pagina->PainelDadosFavorecido()->Visible;
+    favorecidoConta = favorecidoConta || pagina->Conta(pagina->Dados().favorecido.preenche);
+    dadosConta = dadosConta || pagina->Conta(pagina->Dados().favorecido.preencheDados);
   }
   const auto copia = [&linha, &titulo](const char* destino, const char* origem) {
     linha.FieldByName(destino).SetValue(titulo.FieldByName(origem).Value());
@@ -372,9 +378,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
   }
   TPaginaBanco* pagina = PaginaAtual();
   if (pagina == nullptr) return;
-  if (!linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO").IsNull() && !pagina->PainelFavorecido()->Visible)
+  const RegraFavorecido& regra = pagina->Dados().favorecido;
+  if (!linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO").IsNull() && regra.limpa != nullptr && !pagina->Conta(regra.limpa))
     linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO").Clear();
-  if (!linha.FieldByName("CNPJ_CPF_FAVORECIDO").IsNull() && !pagina->PainelDadosFavorecido()->Visible) {
+  if (!linha.FieldByName("CNPJ_CPF_FAVORECIDO").IsNull() && regra.limpaDados != nullptr &&
+      !pagina->Conta(regra.limpaDados)) {
     linha.FieldByName("TIPO_PESSOA_FAVORECIDO").Clear();
     linha.FieldByName("CNPJ_CPF_FAVORECIDO").Clear();
   }

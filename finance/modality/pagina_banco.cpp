@@ -25,11 +25,7 @@ bool Em(const std::string& codigo, const std::vector<std::string>& codigos) {
 
 bool Vazio(const data::Field& campo) { return campo.IsNull() || Trim(campo.AsString()).empty(); }
 
-// Writes a column of the row, putting it in edit first when it is only browsed.
-void Escreve(data::DataSet& linha, const char* coluna, const Variant& valor) {
-  if (!EmEdicao(linha)) linha.Edit();
-  linha.FieldByName(coluna).SetValue(valor);
-}
+void Escreve(data::DataSet& linha, const char* coluna, const Variant& valor) { EscreveColuna(linha, coluna, valor); }
 
 [[noreturn]] void FocaEAbandona(TWinControl* controle) {
   if (controle != nullptr && controle->CanFocus()) controle->SetFocus();
@@ -47,6 +43,25 @@ const char* const kSqlPesquisaBanco =
     " WHERE Nome LIKE :wordsearch";
 
 }  // namespace
+
+void EscreveColuna(data::DataSet& linha, const char* coluna, const Variant& valor) {
+  if (!EmEdicao(linha)) linha.Edit();
+  linha.FieldByName(coluna).SetValue(valor);
+}
+
+void LimpaColunas(data::DataSet& linha, std::initializer_list<const char*> colunas) {
+  for (const char* coluna : colunas)
+    if (!linha.FieldByName(coluna).IsNull()) {
+      if (!EmEdicao(linha)) linha.Edit();
+      linha.FieldByName(coluna).Clear();
+    }
+}
+
+bool CodigoEm(const std::string& codigo, std::initializer_list<const char*> codigos) {
+  for (const char* c : codigos)
+    if (codigo == c) return true;
+  return false;
+}
 
 TPaginaBanco::TPaginaBanco(TF_Titulo_Pagar_Detalhe_Modalidade& form, TPageControl& bancos,
                            const DadosPaginaBanco& dados)
@@ -69,22 +84,35 @@ void TPaginaBanco::Constroi() {
   aba_ = form_.Add<TTabSheet>(dados_.aba, &bancos_);
   aba_->Caption = dados_.caption;
   aba_->Font.Style = {fsBold};
-  comboForma_ = form_.Add<TDBComboBox>(dados_.comboForma, aba_);
-  comboForma_->Style = csDropDownList;
-  for (const FormaLancamento& forma : dados_.formas) comboForma_->Items.Add(forma.texto);
-  comboForma_->SetDataSource(fonte);
-  comboForma_->SetDataField("DESCRICAO_MODALIDADE");
+  if (dados_.formaLookup) {
+    lookupForma_ = form_.Add<TDBLookupComboBox>(dados_.comboForma, aba_);
+    lookupForma_->ListSource = &form_.DS_ModalidadePagFor;
+    lookupForma_->KeyField = "MODALIDADE_PAGAMENTO";
+    lookupForma_->ListField = "DESCRICAO_MODALIDADE";
+    lookupForma_->SetDataSource(fonte);
+    lookupForma_->SetDataField("MODALIDADE_PAGAMENTO");
+  } else {
+    comboForma_ = form_.Add<TDBComboBox>(dados_.comboForma, aba_);
+    comboForma_->Style = dados_.formaEditavel ? csDropDown : csDropDownList;
+    for (const FormaLancamento& forma : dados_.formas) comboForma_->Items.Add(forma.texto);
+    comboForma_->SetDataSource(fonte);
+    comboForma_->SetDataField("DESCRICAO_MODALIDADE");
+  }
   TDBEdit* valor = form_.Add<TDBEdit>(dados_.edtValor, aba_);
   valor->SetDataSource(fonte);
   valor->SetDataField("VALOR");
 
-  pnlFavorecido_ = form_.Add<TPanel>(dados_.pnlFavorecido, aba_);
-  TDBEdit* favorecido = form_.Add<TDBEdit>(dados_.edtFavorecido, pnlFavorecido_);
+  TWinControl* paiFavorecido = aba_;
+  if (dados_.pnlFavorecido != nullptr) paiFavorecido = pnlFavorecido_ = form_.Add<TPanel>(dados_.pnlFavorecido, aba_);
+  TDBEdit* favorecido = form_.Add<TDBEdit>(dados_.edtFavorecido, paiFavorecido);
   favorecido->SetDataSource(fonte);
   favorecido->SetDataField("RAZAO_SOCIAL_FAVORECIDO");
   favorecido->CharCase = ecUpperCase;
-  pnlDadosFavorecido_ = form_.Add<TPanel>(dados_.pnlDadosFavorecido, pnlFavorecido_);
-  TDBRadioGroup* pessoa = form_.Add<TDBRadioGroup>(dados_.rgTipoPessoa, pnlDadosFavorecido_);
+  if (dados_.saidaFavorecido) favorecido->OnExit = [this](TObject*) { FavorecidoExit(Linha()); };
+  TWinControl* paiDados = paiFavorecido;
+  if (dados_.pnlDadosFavorecido != nullptr)
+    paiDados = pnlDadosFavorecido_ = form_.Add<TPanel>(dados_.pnlDadosFavorecido, paiFavorecido);
+  TDBRadioGroup* pessoa = form_.Add<TDBRadioGroup>(dados_.rgTipoPessoa, paiDados);
   pessoa->Caption = "CNPJ/CPF";
   pessoa->Items.Add("Física ");
   pessoa->Items.Add("Jurídica");
@@ -92,14 +120,15 @@ void TPaginaBanco::Constroi() {
   pessoa->Values.Add("J");
   pessoa->SetDataSource(fonte);
   pessoa->SetDataField("TIPO_PESSOA_FAVORECIDO");
-  TDBEdit* documento = form_.Add<TDBEdit>(dados_.edtCnpjCpf, pnlDadosFavorecido_);
+  TDBEdit* documento = form_.Add<TDBEdit>(dados_.edtCnpjCpf, paiDados);
   documento->SetDataSource(fonte);
   documento->SetDataField("CNPJ_CPF_FAVORECIDO");
 
   subPaginas_ = form_.Add<TPageControl>(dados_.pageControl, aba_);
-  ConstroiCredito();
-  ConstroiBoleto();
-  ConstroiTributo();
+  if (dados_.tabCredito != nullptr) ConstroiCredito();
+  if (dados_.tabBoleto != nullptr) ConstroiBoleto();
+  if (dados_.tabTributo != nullptr) ConstroiTributo();
+  ConstroiControles();
 }
 
 namespace {
@@ -145,10 +174,14 @@ void TPaginaBanco::ConstroiCredito() {
   CampoDados(form_, fonte, credito, {dados_.edtDigitoAgencia, "Dígito", "DIGITO_AGENCIA_FORNECEDOR"});
   CampoDados(form_, fonte, credito, {dados_.edtConta, "C/C Fornecedor", "CONTA_CORRENTE_FORNECEDOR"});
   CampoDados(form_, fonte, credito, {dados_.edtDigitoConta, "Dígito", "DIGITO_CONTA_FORNECEDOR"});
-  RadioDados(form_, fonte, credito, dados_.rgCamara, "CODIGO_COMPENSACAO", dados_.itensCamara, "Câmara de Compensação");
-  TPanel* servico = form_.Add<TPanel>(dados_.pnlTipoServico, credito);
-  RadioDados(form_, fonte, servico, dados_.rgTipoServico, "FINALIDADE_DOC", dados_.itensTipoServico,
-             "Tipo do Serviço / Tipo do Pagamento");
+  if (dados_.rgCamara != nullptr)
+    RadioDados(form_, fonte, credito, dados_.rgCamara, "CODIGO_COMPENSACAO", dados_.itensCamara, "Câmara de Compensação");
+  if (dados_.rgTipoServico != nullptr) {
+    TWinControl* servico = credito;
+    if (dados_.pnlTipoServico != nullptr) servico = form_.Add<TPanel>(dados_.pnlTipoServico, credito);
+    RadioDados(form_, fonte, servico, dados_.rgTipoServico, "FINALIDADE_DOC", dados_.itensTipoServico,
+               "Tipo do Serviço / Tipo do Pagamento");
+  }
 }
 
 void TPaginaBanco::ConstroiBoleto() {
@@ -180,15 +213,18 @@ void TPaginaBanco::ConstroiBoleto() {
     edtCodBar_->SetText("");
     if (edtCodBar_->CanFocus()) edtCodBar_->SetFocus();
   };
-  RadioDados(form_, fonte, boleto, dados_.rgTipoServicoBoleto, "FINALIDADE_DOC", dados_.itensTipoServicoBoleto,
-             "Tipo do Serviço / Tipo do Pagamento");
-  TDBCheckBox* fgts = form_.Add<TDBCheckBox>(dados_.ckFgts, boleto);
-  fgts->Caption = "Pagamento de FGTS";
-  fgts->SetValueChecked("1");
-  fgts->SetValueUnchecked("0");
-  fgts->SetDataSource(fonte);
-  fgts->SetDataField("PAGAMENTO_FGTS");
-  fgts->OnClick = [this](TObject*) { FgtsChange(); };
+  if (dados_.rgTipoServicoBoleto != nullptr)
+    RadioDados(form_, fonte, boleto, dados_.rgTipoServicoBoleto, "FINALIDADE_DOC", dados_.itensTipoServicoBoleto,
+               "Tipo do Serviço / Tipo do Pagamento");
+  if (dados_.ckFgts != nullptr) {
+    TDBCheckBox* fgts = form_.Add<TDBCheckBox>(dados_.ckFgts, boleto);
+    fgts->Caption = "Pagamento de FGTS";
+    fgts->SetValueChecked("1");
+    fgts->SetValueUnchecked("0");
+    fgts->SetDataSource(fonte);
+    fgts->SetDataField("PAGAMENTO_FGTS");
+    fgts->OnClick = [this](TObject*) { FgtsChange(); };
+  }
   TDBGrid* grade = form_.Add<TDBGrid>(dados_.gridBoleto, boleto);
   grade->SetDataSource(&form_.Boleto().DS_Grid);
   TDBEdit* valor = form_.Add<TDBEdit>(dados_.edtCampoBoleto, boleto);
@@ -205,8 +241,9 @@ void TPaginaBanco::ConstroiTributo() {
   data::DataSource* fonte = form_.Fonte();
   TTabSheet* tributo = form_.Add<TTabSheet>(dados_.tabTributo, subPaginas_);
   tributo->Caption = dados_.captionTributo;
-  RadioDados(form_, fonte, tributo, dados_.rgTipoContribuinte, "TIPO_CONTRIBUINTE", dados_.itensTipoContribuinte,
-             "Tipo de Identificação do Contribuinte");
+  if (dados_.rgTipoContribuinte != nullptr)
+    RadioDados(form_, fonte, tributo, dados_.rgTipoContribuinte, "TIPO_CONTRIBUINTE", dados_.itensTipoContribuinte,
+               "Tipo de Identificação do Contribuinte");
   for (const CampoPagina& campo : dados_.camposTributo) CampoDados(form_, fonte, tributo, campo);
   for (const PainelTributo& painel : dados_.paineisTributo) {
     TPanel* p = form_.Add<TPanel>(painel.nome, tributo);
@@ -217,17 +254,129 @@ void TPaginaBanco::ConstroiTributo() {
   }
 }
 
+void TPaginaBanco::ConstroiControles() {
+  data::DataSource* fonte = form_.Fonte();
+  for (const ControlePagina& c : dados_.controles) {
+    TWinControl* pai = c.pai == nullptr ? static_cast<TWinControl*>(aba_) : Controle<TWinControl>(c.pai);
+    if (pai == nullptr) throw Exception(std::string("Controle pai não encontrado: ") + c.pai);
+    const auto rotulo = [&] {
+      if (c.caption == nullptr || c.tipo == TipoControle::Edit) return;
+      if (auto* controle = Controle<TControl>(c.nome)) controle->Caption = c.caption;
+    };
+    switch (c.tipo) {
+      case TipoControle::Aba:
+        form_.Add<TTabSheet>(c.nome, dynamic_cast<TPageControl*>(pai));
+        break;
+      case TipoControle::Painel:
+        form_.Add<TPanel>(c.nome, pai);
+        break;
+      case TipoControle::Rotulo:
+        form_.Add<TLabel>(c.nome, pai);
+        break;
+      case TipoControle::Edit: {
+        TDBEdit* edit = CampoDados(form_, fonte, pai, {c.nome, c.caption == nullptr ? "" : c.caption, c.coluna, c.maiusculas});
+        if (c.tamanho > 0) edit->MaxLength = c.tamanho;
+        break;
+      }
+      case TipoControle::Radio:
+        RadioDados(form_, fonte, pai, c.nome, c.coluna, c.itens);
+        break;
+      case TipoControle::Check: {
+        TDBCheckBox* check = form_.Add<TDBCheckBox>(c.nome, pai);
+        check->SetValueChecked("1");
+        check->SetValueUnchecked("0");
+        check->SetDataSource(fonte);
+        check->SetDataField(c.coluna);
+        break;
+      }
+      case TipoControle::Lookup: {
+        TDBLookupComboBox* combo = form_.Add<TDBLookupComboBox>(c.nome, pai);
+        const std::string lista = c.lista;
+        const std::string coluna = c.coluna;
+        combo->ListSource = lista == "DS_FinalidadeDocPagto"     ? &form_.DS_FinalidadeDocPagto
+                            : lista == "DS_CompTipoServicoPagto" ? &form_.DS_CompTipoServicoPagto
+                            : lista == "DS_FinalidadeTedPagto"   ? &form_.DS_FinalidadeTedPagto
+                                                                 : &form_.DS_ModalidadePagFor;
+        combo->KeyField = coluna;
+        combo->ListField = coluna == "MODALIDADE_PAGAMENTO" ? "DESCRICAO_MODALIDADE" : "DESCRICAO_" + coluna;
+        combo->SetDataSource(fonte);
+        combo->SetDataField(coluna);
+        break;
+      }
+      case TipoControle::Botao:
+        form_.Add<TSpeedButton>(c.nome, pai);
+        break;
+      case TipoControle::Texto: {
+        TDBText* texto = form_.Add<TDBText>(c.nome, pai);
+        texto->SetDataSource(fonte);
+        texto->SetDataField(c.coluna);
+        break;
+      }
+      case TipoControle::Memo: {
+        TDBMemo* memo = form_.Add<TDBMemo>(c.nome, pai);
+        memo->SetDataSource(fonte);
+        memo->SetDataField(c.coluna);
+        break;
+      }
+    }
+    rotulo();
+  }
+}
+
+TWinControl* TPaginaBanco::ControleForma() const {
+  return comboForma_ != nullptr ? static_cast<TWinControl*>(comboForma_) : lookupForma_;
+}
+
+int TPaginaBanco::PosicaoForma() const {
+  if (comboForma_ == nullptr) return -1;
+  const int posicao = comboForma_->ItemIndex();
+  return posicao < static_cast<int>(dados_.formas.size()) ? posicao : -1;
+}
+
+std::string TPaginaBanco::CodigoForma() const {
+  const int posicao = PosicaoForma();
+  return posicao < 0 ? std::string() : dados_.formas[static_cast<size_t>(posicao)].codigo;
+}
+
+bool TPaginaBanco::Conta(const char* nome) const {
+  if (nome == nullptr) return false;
+  if (auto* aba = Controle<TTabSheet>(nome)) return aba->TabVisible;
+  auto* controle = Controle<TControl>(nome);
+  return controle != nullptr && controle->Visible;
+}
+
 void TPaginaBanco::Liga() {
-  comboForma_->OnChange = [this](TObject*) {
-    data::DataSet& linha = Linha();
-    if (EmEdicao(linha) && linha.FieldByName("DESCRICAO_MODALIDADE").AsString() != comboForma_->Text())
-      linha.FieldByName("DESCRICAO_MODALIDADE").SetValue(Variant(comboForma_->Text()));
-    if (dados_.aoMudarForma) dados_.aoMudarForma(*this);
-    form_.AjustaLayoutModalidade();
-  };
-  edtBancoCredito_->OnExit = [this](TObject*) { BancoCreditoExit(); };
-  btnBancoCredito_->OnClick = [this](TObject*) { PesquisaBanco(edtBancoCredito_); };
-  LigaF3(edtBancoCredito_, btnBancoCredito_);
+  if (comboForma_ != nullptr) {
+    comboForma_->OnChange = [this](TObject*) {
+      data::DataSet& linha = Linha();
+      if (EmEdicao(linha) && linha.FieldByName("DESCRICAO_MODALIDADE").AsString() != comboForma_->Text())
+        linha.FieldByName("DESCRICAO_MODALIDADE").SetValue(Variant(comboForma_->Text()));
+      if (dados_.aoMudarForma) dados_.aoMudarForma(*this);
+      form_.AjustaLayoutModalidade();
+    };
+    if (dados_.formaEditavel) {
+      comboForma_->OnKeyDown = [](TObject*, Word& key, TShiftState) { key = 0; };
+      comboForma_->OnKeyPress = [](TObject*, char& key) { key = 0; };
+    }
+  } else {
+    lookupForma_->OnChange = [this](TObject*) {
+      data::DataSet& linha = Linha();
+      if (EmEdicao(linha) && linha.FieldByName("DESCRICAO_MODALIDADE").AsString() != lookupForma_->Text())
+        linha.FieldByName("DESCRICAO_MODALIDADE").SetValue(Variant(lookupForma_->Text()));
+      if (dados_.aoMudarForma) dados_.aoMudarForma(*this);
+      form_.AjustaLayoutModalidade();
+    };
+  }
+  if (dados_.tabCredito != nullptr) {
+    edtBancoCredito_->OnExit = [this](TObject*) { BancoCreditoExit(); };
+    btnBancoCredito_->OnClick = [this](TObject*) { PesquisaBanco(edtBancoCredito_); };
+    LigaF3(edtBancoCredito_, btnBancoCredito_);
+  }
+  if (dados_.tabBoleto != nullptr) LigaBoleto();
+  if (dados_.liga) dados_.liga(*this);
+}
+
+void TPaginaBanco::LigaBoleto() {
   edtBancoBoleto_->OnExit = [this](TObject*) { BancoBoletoExit(); };
   btnBancoBoleto_->OnClick = [this](TObject*) { PesquisaBanco(edtBancoBoleto_); };
   edtBancoBoleto_->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
@@ -282,35 +431,79 @@ void TPaginaBanco::AoMostrar() {
 }
 
 void TPaginaBanco::LimpaCodigoBarra() {
+  if (edtCodBar_ == nullptr) return;
   edtCodBar_->SetText("");
   rgTipoLayout_->SetItemIndex(0);
 }
 
 // --- families ---
 
-void TPaginaBanco::BancoCreditoExit() {
+void TPaginaBanco::BancoCreditoExit() { BancoCreditoExit(edtBancoCredito_); }
+
+void TPaginaBanco::BancoCreditoExit(TDBEdit* edit) {
   data::DataSet& linha = Linha();
   if (!linha.Active()) return;
   data::Field& codigo = linha.FieldByName("CODIGO_BANCO_FORNECEDOR");
-  if (Vazio(codigo)) {
-    if (dados_.saidaBancoCredito == SaidaBancoCredito::NomeOuVazio) Escreve(linha, "BANCO_CREDITO", Variant());
-    return;
+  const SaidaBancoCredito saida = dados_.saidaBancoCredito;
+  const auto nomeia = [&linha](const Variant& valor) {
+    const Variant nome = BuscaValor("korva_fin.banco", "NOME", "CODIGO_BANCO", "", valor);
+    Escreve(linha, "BANCO_CREDITO", Variant(nome.IsNull() ? std::string() : nome.AsString()));
+  };
+  switch (saida) {
+    case SaidaBancoCredito::Sempre:
+    case SaidaBancoCredito::SoComCodigo:
+      if (saida == SaidaBancoCredito::SoComCodigo && NumeroOuZero(codigo.Value()) == 0) return;
+      try {
+        nomeia(Variant(NumeroOuZero(codigo.Value())));
+      } catch (const Exception&) {
+        // The bank's name stays as it was; the code is still the row's.
+      }
+      return;
+    case SaidaBancoCredito::Obrigatorio: {
+      if (Trim(edit->Text()).empty()) return;
+      const Variant nome = BuscaValor("korva_fin.banco", "NOME", "CODIGO_BANCO", "", codigo.Value());
+      if (nome.IsNullOrEmpty()) {
+        MessageDlg("Banco do Fornecedor não Localizado! Por favor, verifique!", mtError, {mbOK});
+        Escreve(linha, "BANCO_CREDITO", Variant());
+        FocaEAbandona(edit);
+      }
+      Escreve(linha, "BANCO_CREDITO", nome);
+      return;
+    }
+    default:
+      break;
   }
-  const Variant nome = BuscaValor("korva_fin.banco", "NOME", "CODIGO_BANCO", "", codigo.Value());
-  Escreve(linha, "BANCO_CREDITO", Variant(nome.IsNull() ? std::string() : nome.AsString()));
-  if (dados_.saidaBancoCredito == SaidaBancoCredito::BancoDoBrasil && Trim(codigo.AsString()) == "1")
-    Escreve(linha, "CODIGO_COMPENSACAO", Variant());
+  if (Vazio(codigo)) {
+    if (saida != SaidaBancoCredito::BancoDoBrasil) Escreve(linha, "BANCO_CREDITO", Variant());
+  } else {
+    nomeia(codigo.Value());
+    if (saida == SaidaBancoCredito::BancoDoBrasil && Trim(codigo.AsString()) == "1")
+      Escreve(linha, "CODIGO_COMPENSACAO", Variant());
+  }
+  if (saida == SaidaBancoCredito::Encontrado && !Vazio(codigo) && Vazio(linha.FieldByName("BANCO_CREDITO")))
+    Erro("Banco não encontrado. Verifique!", edit);
 }
 
 void TPaginaBanco::BancoBoletoExit() {
   data::DataSet& linha = Linha();
   if (!linha.Active()) return;
   data::Field& codigo = linha.FieldByName("CODIGO_BANCO_FORNECEDOR");
-  try {
+  const auto nomeia = [this, &codigo] {
     const Variant nome = BuscaValor("korva_fin.banco", "Nome", "Codigo_Banco", "", codigo.Value());
     lblBancoBoleto_->Caption = nome.IsNull() ? std::string() : nome.AsString();
-  } catch (const Exception&) {
-    // A bank that cannot be named keeps the label's text; the type is still chosen below.
+  };
+  if (dados_.errosBanco) {
+    nomeia();
+  } else {
+    try {
+      nomeia();
+    } catch (const Exception&) {
+      // A bank that cannot be named keeps the label's text; the type is still chosen below.
+    }
+  }
+  if (dados_.bancoBoletoObrigatorio && !Vazio(codigo) && lblBancoBoleto_->Caption.empty()) {
+    MessageDlg("Banco não encontrado. Verifique!", mtError, {mbOK});
+    if (edtBancoBoleto_->CanFocus()) edtBancoBoleto_->SetFocus();
   }
   const double banco = NumeroOuZero(codigo.Value());
   const bool novoBanco = !Trim(edtBancoBoleto_->Text()).empty() && banco != form_.NovoCodBanco;
@@ -335,13 +528,20 @@ void TPaginaBanco::TipoCodBarExit() {
     MessageBox("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
     FocaEAbandona(edtBancoBoleto_);
   }
-  try {
+  const auto nomeia = [this, &linha, &banco] {
     const Variant descricao = BuscaValor("korva_fin.Tipo_CodBar", "descricao", "Id_Tipo_CodBar",
                                          "Codigo_Banco = " + FormatFloat("0", NumeroOuZero(banco.Value())),
                                          linha.FieldByName("ID_TIPO_CODBAR").Value());
     lblTipoCodBar_->Caption = descricao.IsNull() ? std::string() : descricao.AsString();
-  } catch (const Exception&) {
-    // The label keeps its text; the grid is still rebuilt.
+  };
+  if (dados_.errosBanco) {
+    nomeia();
+  } else {
+    try {
+      nomeia();
+    } catch (const Exception&) {
+      // The label keeps its text; the grid is still rebuilt.
+    }
   }
   form_.Boleto().CarregaCamposBoleto();
 }
@@ -381,16 +581,22 @@ void TPaginaBanco::CodBarExit() {
         Erro("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!", edtCodBar_);
     }
   }
+  if (dados_.depoisDaChecagem) dados_.depoisDaChecagem(*this);
   if (linhaDigitavel) CodBarEnter();
 }
 
 void TPaginaBanco::CodBarEnter() {
+  if (dados_.aparaCodBar) edtCodBar_->SetText(Trim(edtCodBar_->Text()));
   const std::string texto = edtCodBar_->Text();
   if (!texto.empty() && texto != "!") form_.SetarCodBarraBoleto();
 }
 
 void TPaginaBanco::TipoLayoutClick() {
   if (rgTipoLayout_->ItemIndex() >= 0) lblCodBar_->Caption = rgTipoLayout_->Items[rgTipoLayout_->ItemIndex()];
+  if (dados_.tipoLayoutClick) {
+    dados_.tipoLayoutClick(*this);
+    return;
+  }
   form_.Boleto().CarregaCamposBoleto();
 }
 
@@ -437,8 +643,48 @@ void CodigoPagamentoExit(data::DataSet& linha) {
   }
 }
 
+const std::vector<ItemRadio>& ItensTipoServicoTributo() {
+  static const std::vector<ItemRadio> itens = {
+      {"Consulta de Tributos a pagar", "14"},
+      {"Pagamento de Contas, Tributos e Impostos", "22"},
+      {"Pagamento Benefícios", "90"},
+      {"Pagamentos Diversos", "98"},
+  };
+  return itens;
+}
+
+const std::vector<ItemRadio>& ItensTipoContribuinte(bool cnpjDois) {
+  static const std::vector<ItemRadio> cnpjUm = {{"CNPJ", "1"}, {"CPF", "2"},         {"NIT / PIS / PASEP", "3"},
+                                                {"CEI", "4"},  {"NB", "6"},          {"Nº do Título", "7"},
+                                                {"DEBCAD", "8"}, {"REFERÊNCIA", "9"}};
+  static const std::vector<ItemRadio> cnpjDoisItens = {{"CNPJ", "2"}, {"CPF", "1"},         {"NIT / PIS / PASEP", "3"},
+                                                       {"CEI", "4"},  {"NB", "6"},          {"Nº do Título", "7"},
+                                                       {"DEBCAD", "8"}, {"REFERÊNCIA", "9"}};
+  return cnpjDois ? cnpjDoisItens : cnpjUm;
+}
+
+void Habilita(TPaginaBanco& pagina, std::initializer_list<const char*> nomes, bool habilitado) {
+  for (const char* nome : nomes)
+    if (TControl* controle = pagina.Controle<TControl>(nome)) controle->Enabled = habilitado;
+}
+
+void LayoutFgtsBoleto(TPaginaBanco& p) {
+  data::DataSet& linha = p.Linha();
+  const bool fgts = Trim(linha.FieldByName("PAGAMENTO_FGTS").AsString()) == "1";
+  p.Controle<TTabSheet>(p.Dados().tabTributo)->TabVisible = fgts;
+  if (fgts) {
+    for (const PainelTributo& painel : p.Dados().paineisTributo)
+      p.Painel(painel.papel)->Visible = std::string(painel.papel) == "fgts";
+  } else if (EmEdicao(linha) && linha.FieldByName("FINALIDADE_DOC").AsString() != "98") {
+    linha.FieldByName("FINALIDADE_DOC").SetValue(Variant("98"));
+  }
+}
+
+std::string RotuloExercicioEntreAspas(const char* formato) { return std::string("Exercício (\"") + formato + "\")"; }
+
 const std::vector<const DadosPaginaBanco*>& PaginasDeBanco() {
-  static const std::vector<const DadosPaginaBanco*> paginas = {&PaginaBancoDoBrasil()};
+  static const std::vector<const DadosPaginaBanco*> paginas = {&PaginaBancoDoBrasil(), &PaginaBancoReal(),
+                                                               &PaginaUnibanco(), &PaginaCitibank()};
   return paginas;
 }
 

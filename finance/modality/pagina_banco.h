@@ -62,6 +62,36 @@ struct PainelTributo {
 enum class SaidaBancoCredito {
   BancoDoBrasil,  // names the bank; bank 1 empties the clearing chamber
   NomeOuVazio,    // an empty code empties the name
+  Sempre,         // every exit names the bank, an empty code counting as 0; database errors ignored
+  SoComCodigo,    // only a code other than 0 names the bank; database errors ignored
+  Obrigatorio,    // a typed code must name a bank: else its message, the name emptied, abandon
+  Encontrado,     // as NomeOuVazio, and a code whose bank stays unnamed is refused
+};
+
+// A control of a page beyond the families, built from its row: kind, name, parent (the page's
+// tab when none), caption, bound column, items, upper case and length.
+enum class TipoControle { Aba, Painel, Rotulo, Edit, Radio, Check, Lookup, Botao, Texto, Memo };
+struct ControlePagina {
+  TipoControle tipo;
+  const char* nome;
+  const char* pai = nullptr;
+  const char* caption = nullptr;
+  const char* coluna = nullptr;
+  std::vector<ItemRadio> itens = {};
+  bool maiusculas = false;
+  int tamanho = 0;
+  const char* lista = nullptr;  // a lookup's list: one of the form's four lookup data sources
+};
+
+// The favoured-party defaults of a new row: the controls whose visibility lets the supplier's name
+// (preenche) and document (preencheDados) in, and whose hiding, while this bank's page is shown,
+// takes them out again (limpa, limpaDados). A tab counts by its tab, a panel by its own flag;
+// none: the control never counts.
+struct RegraFavorecido {
+  const char* preenche = nullptr;
+  const char* preencheDados = nullptr;
+  const char* limpa = nullptr;
+  const char* limpaDados = nullptr;
 };
 
 // One row of the field layout: the kinds it applies to, the sub-page that becomes the only one
@@ -86,17 +116,24 @@ struct DadosPaginaBanco {
   const char* caption;
   const char* nomeBanco;  // for the messages of a page that is not in the module
 
-  // Top panel: the kind list and the amount.
+  // Top panel: the kind list and the amount. A page with `formaLookup` lists its kinds from the
+  // bank's kinds view (Q_ModalidadePagFor) in a lookup combo bound to MODALIDADE_PAGAMENTO; the
+  // others hold their fixed list in a combo bound to DESCRICAO_MODALIDADE (`formaEditavel`: an
+  // editable combo that swallows every key, so only the list changes it).
   const char* comboForma;
   std::vector<FormaLancamento> formas;
   const char* edtValor;
+  bool formaLookup = false;
+  bool formaEditavel = false;
 
-  // Favoured party.
+  // Favoured party (with no panels the controls sit on the tab itself).
   const char* pnlFavorecido;
   const char* edtFavorecido;
   const char* pnlDadosFavorecido;
   const char* rgTipoPessoa;
   const char* edtCnpjCpf;
+  bool saidaFavorecido = false;  // leaving the name sets a natural person
+  RegraFavorecido favorecido = {};
 
   // Sub-pages.
   const char* pageControl;
@@ -137,6 +174,11 @@ struct DadosPaginaBanco {
   const char* btnApagaCodBar;
   std::vector<std::string> tiposChecados;  // the kinds whose barcode is checked on exit
   bool exigeBanco = false;                 // a barcode needs the supplier bank first
+  bool aparaCodBar = false;                // Enter trims the text before its test
+  // The bank name and barcode type lookups let a database error reach the error handler.
+  bool errosBanco = false;
+  // A typed boleto bank code that names no bank is refused (the default type is still chosen).
+  bool bancoBoletoObrigatorio = false;
   const char* rgTipoServicoBoleto;
   std::vector<ItemRadio> itensTipoServicoBoleto;
   const char* ckFgts;
@@ -153,6 +195,16 @@ struct DadosPaginaBanco {
 
   // Tab show: the radio groups whose caption font goes back to regular.
   std::vector<std::string> radiosFonteNormal;
+
+  // The page's own controls, built after the families' in their order, and its own handlers.
+  std::vector<ControlePagina> controles;
+  std::function<void(TPaginaBanco& pagina)> liga;
+  // The form's show, while this page's tab is the one shown (before the field layout).
+  std::function<void(TPaginaBanco& pagina)> aoMostrarForm;
+  // The layout choice's click in place of the family's (label caption and grid).
+  std::function<void(TPaginaBanco& pagina)> tipoLayoutClick;
+  // After the barcode checks of the exit passed.
+  std::function<void(TPaginaBanco& pagina)> depoisDaChecagem;
 
   // The field layout: the rows by kind, then the steps the bank adds for every kind.
   std::vector<LinhaLayout> layout;
@@ -177,6 +229,13 @@ class TPaginaBanco {
   TPanel* Painel(const std::string& papel) const;
 
   TDBComboBox* ComboForma() const { return comboForma_; }
+  TDBLookupComboBox* LookupForma() const { return lookupForma_; }
+  // The kind selector, whichever form it has.
+  TWinControl* ControleForma() const;
+  // The position of the chosen entry of a fixed kind list (-1 for none).
+  int PosicaoForma() const;
+  // The code of the chosen entry of a fixed kind list ("" for none).
+  std::string CodigoForma() const;
   TPageControl* SubPaginas() const { return subPaginas_; }
   TPanel* PainelFavorecido() const { return pnlFavorecido_; }
   TPanel* PainelDadosFavorecido() const { return pnlDadosFavorecido_; }
@@ -186,6 +245,14 @@ class TPaginaBanco {
   TDBEdit* EdtBancoBoleto() const { return edtBancoBoleto_; }
   TSpeedButton* BtnBancoCredito() const { return btnBancoCredito_; }
   TSpeedButton* BtnBancoBoleto() const { return btnBancoBoleto_; }
+  TLabel* LblBancoBoleto() const { return lblBancoBoleto_; }
+  TLabel* LblTipoCodBar() const { return lblTipoCodBar_; }
+  TLabel* LblCodBar() const { return lblCodBar_; }
+  data::DataSet& Linha() const;
+  // Whether the control of the favoured-party rules counts (see RegraFavorecido).
+  bool Conta(const char* nome) const;
+  // The sub-page becomes the only one shown and the active one.
+  void MostraSoSubPagina(TTabSheet* pagina);
 
   // The field layout of the row's kind (the page's rows, then its own steps).
   void AjustaLayout();
@@ -196,6 +263,8 @@ class TPaginaBanco {
 
   // Families (the handlers of the page's controls).
   void BancoCreditoExit();
+  // The credit family's exit on another edit of the same column (a second credit sub-page).
+  void BancoCreditoExit(TDBEdit* edit);
   void BancoBoletoExit();
   void TipoCodBarExit();
   void PesquisaBanco(TDBEdit* edit);
@@ -211,15 +280,16 @@ class TPaginaBanco {
   void ConstroiCredito();
   void ConstroiBoleto();
   void ConstroiTributo();
+  void ConstroiControles();
   void Liga();
-  data::DataSet& Linha() const;
-  void MostraSoSubPagina(TTabSheet* pagina);
+  void LigaBoleto();
 
   TF_Titulo_Pagar_Detalhe_Modalidade& form_;
   TPageControl& bancos_;
   const DadosPaginaBanco& dados_;
   TTabSheet* aba_ = nullptr;
   TDBComboBox* comboForma_ = nullptr;
+  TDBLookupComboBox* lookupForma_ = nullptr;
   TPageControl* subPaginas_ = nullptr;
   TPanel* pnlFavorecido_ = nullptr;
   TPanel* pnlDadosFavorecido_ = nullptr;
@@ -237,6 +307,26 @@ class TPaginaBanco {
   std::map<std::string, TPanel*> paineis_;
 };
 
+// Writes a column of the row, putting it in edit first when it is only browsed.
+void EscreveColuna(data::DataSet& linha, const char* coluna, const Variant& valor);
+// Empties the columns of the row that hold something.
+void LimpaColunas(data::DataSet& linha, std::initializer_list<const char*> colunas);
+// Whether the code is one of the codes.
+bool CodigoEm(const std::string& codigo, std::initializer_list<const char*> codigos);
+
+// Lists several pages share: the tribute service types ('14', '22', '90', '98') and the taxpayer
+// identification types, CNPJ coded '1' and CPF '2' or, on the pages that code them the other way,
+// CNPJ '2' and CPF '1'.
+const std::vector<ItemRadio>& ItensTipoServicoTributo();
+const std::vector<ItemRadio>& ItensTipoContribuinte(bool cnpjDois);
+// Enables or disables the page's controls by name.
+void Habilita(TPaginaBanco& pagina, std::initializer_list<const char*> nomes, bool habilitado);
+// Kind 11 on a page whose boleto sub-page carries the FGTS check: ticked, the tribute tab shows
+// beside the boleto sub-page with only the FGTS panel; unticked, the service type becomes '98'.
+void LayoutFgtsBoleto(TPaginaBanco& pagina);
+// The caption "Exercício" with its format between double quotes inside parentheses.
+std::string RotuloExercicioEntreAspas(const char* formato);
+
 // Families whose members are on the pages that carry them (no Banco do Brasil member).
 // Leaving a favoured-party name edit with a name sets the person type to "F".
 void FavorecidoExit(data::DataSet& linha);
@@ -248,7 +338,10 @@ void CodigoPagamentoExit(data::DataSet& linha);
 
 // The pages of the module, in the order the form builds them.
 const std::vector<const DadosPaginaBanco*>& PaginasDeBanco();
-// The Banco do Brasil page.
+// The pages, one per bank.
 const DadosPaginaBanco& PaginaBancoDoBrasil();
+const DadosPaginaBanco& PaginaBancoReal();
+const DadosPaginaBanco& PaginaUnibanco();
+const DadosPaginaBanco& PaginaCitibank();
 
 }  // namespace korva::finance

@@ -9,13 +9,6 @@ namespace korva::finance {
 
 namespace {
 
-const std::vector<ItemRadio> kTipoServicoTributo = {
-    {"Consulta de Tributos a pagar", "14"},
-    {"Pagamento de Contas, Tributos e Impostos", "22"},
-    {"Pagamento Benefícios", "90"},
-    {"Pagamentos Diversos", "98"},
-};
-
 bool Em(const std::string& codigo, std::initializer_list<const char*> codigos) {
   for (const char* c : codigos)
     if (codigo == c) return true;
@@ -24,17 +17,7 @@ bool Em(const std::string& codigo, std::initializer_list<const char*> codigos) {
 
 // What every kind adds after its row of the layout.
 void DepoisDoLayout(TPaginaBanco& p, const std::string& codigo) {
-  data::DataSet& linha = p.Form().Linha();
-  if (codigo == "11") {
-    const bool fgts = Trim(linha.FieldByName("PAGAMENTO_FGTS").AsString()) == "1";
-    p.Controle<TTabSheet>("TabTributoBB")->TabVisible = fgts;
-    if (fgts) {
-      for (const char* papel : {"fgts", "exercicio", "parcela", "receita", "outras", "ie", "divida", "servico"})
-        p.Painel(papel)->Visible = std::string(papel) == "fgts";
-    } else if (EmEdicao(linha)) {
-      linha.FieldByName("FINALIDADE_DOC").SetValue(Variant("98"));
-    }
-  }
+  if (codigo == "11") LayoutFgtsBoleto(p);
   p.Controle<TControl>("dbeCodBancoForn")->Enabled = codigo != "10";
   for (const char* nome : {"dbAgFornBB", "dbDigAgFornBB", "dbCcFornBB", "dbDigCcFornBB"})
     p.Controle<TControl>(nome)->Enabled = !Em(codigo, {"02", "10"});
@@ -165,15 +148,14 @@ DadosPaginaBanco Dados() {
   d.btnApagaCodBar = "btnApagaCodBarBB";
   d.tiposChecados = {"30", "31"};
   d.rgTipoServicoBoleto = "rgTipoServicoDupBB";
-  d.itensTipoServicoBoleto = kTipoServicoTributo;
+  d.itensTipoServicoBoleto = ItensTipoServicoTributo();
   d.ckFgts = "ckPagFGTSBB";
   d.gridBoleto = "DBCtrlGrid3";
   d.edtCampoBoleto = "dbeCampoBoletoBB";
   d.lampada = "ComLed3";
   d.rotuloLampada = "lblCodBarBrasil";
   d.rgTipoContribuinte = "rgTipoContribuinteBB";
-  d.itensTipoContribuinte = {{"CNPJ", "1"}, {"CPF", "2"},         {"NIT / PIS / PASEP", "3"}, {"CEI", "4"},
-                             {"NB", "6"},   {"Nº do Título", "7"}, {"DEBCAD", "8"},            {"REFERÊNCIA", "9"}};
+  d.itensTipoContribuinte = ItensTipoContribuinte(false);
   d.camposTributo = {{"dbeCodReceitaBB", "Código Receita (Tributo)", "CODIGO_RECEITA_TRIBUTO", true},
                      {"dbeIdContribuinteBB", "Identificação Contribuinte", "ID_CONTRIBUINTE", true},
                      {"dbeNomeContribuinteBB", "Nome Contribuinte", "NOME_CONTRIBUINTE", true},
@@ -192,8 +174,9 @@ DadosPaginaBanco Dados() {
        "pnlIeTributoBB",
        {{"dbeInscricaoEstadualBB", "Inscrição Estadual / Cód. Município / N° Declaração", "INSCRICAO_ESTADUAL", true}}},
       {"divida", "pnlDividaAtivaTributoBB", {{"dbeDividaAtivaBB", "Código Dívida Ativa / N° Etiqueta", "CODIGO_DIVIDA_ATIVA", true}}},
-      {"servico", "pnlTipoServicoTributoBB", {}, "rgTipoServicoTributoBB", "FINALIDADE_DOC", kTipoServicoTributo},
+      {"servico", "pnlTipoServicoTributoBB", {}, "rgTipoServicoTributoBB", "FINALIDADE_DOC", ItensTipoServicoTributo()},
   };
+  d.favorecido = {"pnlFavorecidoBB", "pnlDadosFavorecidoBB", "pnlFavorecidoBB", "pnlDadosFavorecidoBB"};
   d.radiosFonteNormal = {"rgTipoPessoaBB"};
   d.layout = {
       {{"01", "02", "03", "04", "05", "10"}, "TabCreditoCCBB", +1, +1},

@@ -7,7 +7,7 @@
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 #include "frame/filters/db_combo_box.h"
 #include "platform/base/exceptions.h"
-#include "tests/finance/payables/payables_fixture.h"
+#include "tests/finance/modality/modalidade_fixture.h"
 
 namespace korva::test {
 namespace {
@@ -15,57 +15,6 @@ namespace {
 using finance::TF_Titulo_Pagar;
 using finance::TF_Titulo_Pagar_Detalhe;
 using finance::TF_Titulo_Pagar_Detalhe_Modalidade;
-
-class ModalidadeTest : public PayablesTest {
- protected:
-  ModalidadeTest() {
-    for (const char* sql : {
-             "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
-             "VALUES (1, 'BANCO DO BRASIL', 'PAGFOR', 'CNAB 240')",
-             "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
-             "VALUES (341, 'ITAU', 'PAGFOR', 'CNAB 240')",
-             "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
-             "VALUES (33, 'SANTANDER', 'PAGFOR', 'CNAB 240')",
-             "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (104, 'CAIXA')",
-             "UPDATE korva_fin.conta_corrente_entidade SET ativa = 1 WHERE id_conta_corrente_entidade = 90",
-         })
-      db_.Execute(sql);
-  }
-
-  // The payable opened in its editor and a new modality row in its form, in `passo`.
-  void NovaModalidade(double chave, const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& passo) {
-    TF_Titulo_Pagar& lista = Lista();
-    lista.Show();
-    lista.cb_Vencidos->SetChecked(true);
-    lista.cb_Liquidados->SetChecked(true);
-    lista.B_Pesquisa->Click();
-    ASSERT_TRUE(lista.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(chave)));
-    bool mostrada = false;
-    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([this, &passo, &mostrada](TF_Titulo_Pagar_Detalhe& d) {
-      driver_.OnShowModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&passo, &mostrada](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
-        mostrada = true;
-        passo(m);
-      });
-      d.PageControl1->SelectPage(d.TabModalidade);
-      d.b_AdicionaModalidade->Click();
-      d.Close();
-    });
-    lista.B_Altera->Click();
-    EXPECT_TRUE(mostrada) << "the modality form was not shown";
-  }
-
-  static void Banco(TF_Titulo_Pagar_Detalhe_Modalidade& m, int banco) {
-    m.Linha().FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(Variant(banco));
-    m.DBEdit2Exit(m.DBEdit2);
-  }
-  static std::string Coluna(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* nome) {
-    return m.Linha().FieldByName(nome).AsString();
-  }
-  template <typename T>
-  static T* Controle(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* nome) {
-    return dynamic_cast<T*>(m.FindComponent(nome));
-  }
-};
 
 TEST_F(ModalidadeTest, TheRowsShowTheSupplierAccountAndTheLaunchedAndRejectedTotals) {
   const double chave = InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13");
