@@ -220,6 +220,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TObject* Sender) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   FirstTabField = DBEdit2;
   MainTable = &Linha();
+  if (DS_TituloAtual.GetDataSet() != &Titulo()) DS_TituloAtual.SetDataSet(&Titulo());
   TF_Titulo_Pagar* lista = detalhe_.Lista();
   const bool devolucao = lista != nullptr && lista->utiliza_devolucao != 0;
   data::Query& linha = Linha();
@@ -233,6 +234,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
   B_Novo->Enabled = !devolucao;
   boleto_->Q_Grid.Close();
+  // The old PagFor credit edit names the row's favoured bank for every bank but the PIX kinds.
+  const std::string pix = linha.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+  if (TPaginaBanco* pagfor = Pagina(237, false))
+    if (pix != "45" && pix != "47" && !Trim(pagfor->EdtBancoCredito()->Text()).empty())
+      pagfor->BancoCreditoExit();
   for (const auto& pagina : paginas_) pagina->LimpaCodigoBarra();
   if (TPaginaBanco* pagina = PaginaAtual())
     if (pagina->Dados().aoMostrarForm) pagina->Dados().aoMostrarForm(*pagina);

@@ -47,6 +47,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   std::string SQL_TipoDocUnb;
   std::string SQL_FilialCitiBank;
 
+  // The payable the list has current, for the few controls bound to it.
+  data::DataSource DS_TituloAtual;
+
   data::Query Q_ParametroPerifericos;
   data::Query Q_EmpresaLocal;
   data::Query Q_ModalidadePagFor;

@@ -255,8 +255,9 @@ void TPaginaBanco::ConstroiTributo() {
 }
 
 void TPaginaBanco::ConstroiControles() {
-  data::DataSource* fonte = form_.Fonte();
   for (const ControlePagina& c : dados_.controles) {
+    data::DataSource* fonte =
+        c.lista != nullptr && std::string(c.lista) == "DS_TituloAtual" ? &form_.DS_TituloAtual : form_.Fonte();
     TWinControl* pai = c.pai == nullptr ? static_cast<TWinControl*>(aba_) : Controle<TWinControl>(c.pai);
     if (pai == nullptr) throw Exception(std::string("Controle pai não encontrado: ") + c.pai);
     const auto rotulo = [&] {
@@ -352,7 +353,7 @@ void TPaginaBanco::Liga() {
       if (EmEdicao(linha) && linha.FieldByName("DESCRICAO_MODALIDADE").AsString() != comboForma_->Text())
         linha.FieldByName("DESCRICAO_MODALIDADE").SetValue(Variant(comboForma_->Text()));
       if (dados_.aoMudarForma) dados_.aoMudarForma(*this);
-      form_.AjustaLayoutModalidade();
+      if (dados_.layoutNaMudanca) form_.AjustaLayoutModalidade();
     };
     if (dados_.formaEditavel) {
       comboForma_->OnKeyDown = [](TObject*, Word& key, TShiftState) { key = 0; };
@@ -548,8 +549,10 @@ void TPaginaBanco::TipoCodBarExit() {
 
 void TPaginaBanco::PesquisaBanco(TDBEdit* edit) {
   if (edit->CanFocus()) edit->SetFocus();
-  RecebePesquisa(edit, PesquisaGlobal(kSqlPesquisaBanco, 2, true));
+  RecebePesquisa(edit, EscolheBanco());
 }
+
+Variant TPaginaBanco::EscolheBanco() { return PesquisaGlobal(kSqlPesquisaBanco, 2, true); }
 
 void TPaginaBanco::PesquisaTipoCodBar() {
   if (edtTipoCodBar_->CanFocus()) edtTipoCodBar_->SetFocus();
@@ -683,8 +686,9 @@ void LayoutFgtsBoleto(TPaginaBanco& p) {
 std::string RotuloExercicioEntreAspas(const char* formato) { return std::string("Exercício (\"") + formato + "\")"; }
 
 const std::vector<const DadosPaginaBanco*>& PaginasDeBanco() {
-  static const std::vector<const DadosPaginaBanco*> paginas = {&PaginaBancoDoBrasil(), &PaginaBancoReal(),
-                                                               &PaginaUnibanco(), &PaginaCitibank()};
+  static const std::vector<const DadosPaginaBanco*> paginas = {&PaginaBradescoPagFor(), &PaginaHsbc(),
+                                                               &PaginaBancoDoBrasil(), &PaginaBancoReal(),
+                                                               &PaginaUnibanco(),      &PaginaCitibank()};
   return paginas;
 }
 

@@ -80,7 +80,9 @@ struct ControlePagina {
   std::vector<ItemRadio> itens = {};
   bool maiusculas = false;
   int tamanho = 0;
-  const char* lista = nullptr;  // a lookup's list: one of the form's four lookup data sources
+  // A lookup's list (one of the form's four lookup data sources), or "DS_TituloAtual" for a control
+  // bound to the payable itself rather than the modality row.
+  const char* lista = nullptr;
 };
 
 // The favoured-party defaults of a new row: the controls whose visibility lets the supplier's name
@@ -125,6 +127,7 @@ struct DadosPaginaBanco {
   const char* edtValor;
   bool formaLookup = false;
   bool formaEditavel = false;
+  bool layoutNaMudanca = true;  // the kind's change runs the form's field layout after its own steps
 
   // Favoured party (with no panels the controls sit on the tab itself).
   const char* pnlFavorecido;
@@ -268,6 +271,8 @@ class TPaginaBanco {
   void BancoBoletoExit();
   void TipoCodBarExit();
   void PesquisaBanco(TDBEdit* edit);
+  // The bank search's dialog: the chosen bank code, Null when cancelled.
+  Variant EscolheBanco();
   void PesquisaTipoCodBar();
   void CodBarExit();
   void CodBarEnter();
@@ -343,5 +348,7 @@ const DadosPaginaBanco& PaginaBancoDoBrasil();
 const DadosPaginaBanco& PaginaBancoReal();
 const DadosPaginaBanco& PaginaUnibanco();
 const DadosPaginaBanco& PaginaCitibank();
+const DadosPaginaBanco& PaginaBradescoPagFor();
+const DadosPaginaBanco& PaginaHsbc();
 
 }  // namespace korva::finance

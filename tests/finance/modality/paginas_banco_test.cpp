@@ -17,10 +17,13 @@ constexpr const char* kCodigoBarraErrado = "001921500000005000000000012345670000
 class PaginasBancoTest : public ModalidadeTest {
  protected:
   PaginasBancoTest() {
-    for (const char* banco : {"356, 'BANCO REAL'", "409, 'UNIBANCO'", "745, 'CITIBANK'"})
-      db_.Execute(std::string("INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, "
-                              "leiaute_pagfor) VALUES (") +
-                  banco + ", 'PAGFOR', 'CNAB 240')");
+    for (const char* banco : {"356, 'BANCO REAL', 'CNAB 240'", "409, 'UNIBANCO', 'CNAB 240'",
+                              "745, 'CITIBANK', 'CNAB 240'", "399, 'HSBC', 'CNAB 240'", "237, 'BRADESCO', 'PAGFOR'"})
+      db_.Execute(std::string("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, "
+                              "remessa_pagamento_eletronico) VALUES (") +
+                  banco + ", 'PAGFOR')");
+    db_.Execute("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+                "VALUES (50, 341, 'ITAU PADRAO', 1)");
   }
 
   // A new row of paying bank `banco` in its form, in `passo`; the row is dropped afterwards.
@@ -217,6 +220,135 @@ TEST_F(PaginasBancoTest, CitibankChecksOnlyItsBoletoKindAndNamesTheChequesBranch
     driver_.ExpectMessage("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!",
                           mrOk);
     EXPECT_THROW(codigo->OnExit(codigo), EAbort);
+  });
+}
+
+TEST_F(PaginasBancoTest, OldPagForKindsChooseTheirSubPageAndAmountLock) {
+  NaPagina(237, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "TabBradesco"));
+    auto* valor = Controle<TDBEdit>(m, "DBEdit1");
+    Escolhe(m, "DBComboBox1", "TED CIP");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "07");
+    EXPECT_EQ(Coluna(m, "CAMPO_LIVRE"), "C");
+    EXPECT_TRUE(valor->ReadOnly);
+    EXPECT_EQ(Ativa(m, "PageControl2"), "TabSheet_doc");
+    EXPECT_EQ(Controle<TTabSheet>(m, "TabSheet_doc")->Caption, "TED CIP");
+    EXPECT_TRUE(Visivel(m, "AdrockDBDateTimeEdit4"));
+    Poe(m, "CAMPO_LIVRE", "D");
+    Escolhe(m, "DBComboBox1", "TED STR");
+    EXPECT_EQ(Coluna(m, "CAMPO_LIVRE"), "D");
+    EXPECT_FALSE(valor->ReadOnly);
+    // The same holder pays through the payable's two purposes only.
+    auto* tipo = Controle<TDBRadioGroup>(m, "AdrockRadioGroup2");
+    tipo->SetItemIndex(1);
+    tipo->OnClick(tipo);
+    EXPECT_TRUE(Visivel(m, "AdrockRadioGroup4"));
+    EXPECT_FALSE(Visivel(m, "AdrockRadioGroup3"));
+    EXPECT_EQ(Controle<TRadioGroup>(m, "AdrockRadioGroup4")->Items.Count(), 2);
+    // Leaving the time keeps a chosen type and puts 'C' in an empty one.
+    auto* hora = Controle<TDBEdit>(m, "AdrockDBDateTimeEdit4");
+    hora->OnExit(hora);
+    EXPECT_EQ(Coluna(m, "CAMPO_LIVRE"), "D");
+    m.Linha().FieldByName("CAMPO_LIVRE").Clear();
+    hora->OnExit(hora);
+    EXPECT_EQ(Coluna(m, "CAMPO_LIVRE"), "C");
+    // The DOC's account type has two digits: a one-digit type turns into '01'.
+    Poe(m, "TIPO_CONTA", "2");
+    auto* finalidade = Controle<TDBRadioGroup>(m, "AdrockRadioGroup3");
+    finalidade->OnExit(finalidade);
+    EXPECT_EQ(Coluna(m, "TIPO_CONTA"), "01");
+    Escolhe(m, "DBComboBox1", "Crédito Conta Corrente");
+    EXPECT_EQ(Coluna(m, "TIPO_DOCUMENTO"), "05");
+    EXPECT_EQ(Ativa(m, "PageControl2"), "TabSheet_cc");
+    EXPECT_TRUE(Visivel(m, "AdrockRadioGroup5"));
+    EXPECT_FALSE(Visivel(m, "AdrockDBDateTimeEdit1"));
+    Escolhe(m, "DBComboBox1", "Cheque OP - Ordem Pagamento");
+    EXPECT_EQ(Ativa(m, "PageControl2"), "TabSheet_ChequeOp");
+    EXPECT_TRUE(valor->ReadOnly);
+  });
+}
+
+TEST_F(PaginasBancoTest, OldPagForDdaAndThirdPartyBoletoFollowTheSupplierBank) {
+  NaPagina(237, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    Escolhe(m, "DBComboBox1", "Rastreamento de Titulo (DDA)");
+    EXPECT_EQ(Ativa(m, "PageControl2"), "TabDDA");
+    auto* banco = Controle<TDBEdit>(m, "DBEdit115");
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "237");
+    banco->OnExit(banco);
+    EXPECT_FALSE(Visivel(m, "Panel14"));
+    EXPECT_EQ(Coluna(m, "BANCO_CREDITO"), "BRADESCO");
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "341");
+    banco->OnExit(banco);
+    EXPECT_TRUE(Visivel(m, "Panel14"));
+    EXPECT_EQ(Coluna(m, "BANCO_CREDITO"), "ITAU");
+    // The third party's boleto takes the bank's default barcode type before it shows.
+    Escolhe(m, "DBComboBox1", "Título de Terceiro (Boleto Bancário)");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "31");
+    EXPECT_EQ(Coluna(m, "ID_TIPO_CODBAR"), "50");
+    EXPECT_EQ(Controle<TLabel>(m, "lblTipoCodBar")->Caption, "ITAU PADRAO");
+    EXPECT_EQ(Controle<TLabel>(m, "lbbanco")->Caption, "ITAU");
+    EXPECT_EQ(Ativa(m, "PageControl2"), "TabSheet_terceiro");
+  });
+}
+
+TEST_F(PaginasBancoTest, HsbcKindsLayTheCreditSubPageOut) {
+  NaPagina(399, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "TabHSBC"));
+    // The federal taxes lock the service type on 95 and the account, and ask the INSS code.
+    Escolhe(m, "DBComboBox2", "Arrecadação de Tributos Federais");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "34");
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "95");
+    EXPECT_TRUE(Controle<TDBRadioGroup>(m, "AdrockDBRadioGroup12")->ReadOnly);
+    for (const char* conta : {"DBEdit7", "DBEdit9", "DBEdit8", "DBEdit10"}) {
+      EXPECT_TRUE(Controle<TDBEdit>(m, conta)->ReadOnly) << conta;
+      EXPECT_EQ(Controle<TDBEdit>(m, conta)->Color, clMenu) << conta;
+    }
+    EXPECT_TRUE(Visivel(m, "DBEdit11"));
+    EXPECT_EQ(Controle<TTabSheet>(m, "TabSheet1")->Caption, "Arrecadação de Tributos Federeais");
+    // Leaving the document keeps a chosen service type.
+    auto* documento = Controle<TDBEdit>(m, "DBEdit5");
+    documento->OnExit(documento);
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "95");
+    Poe(m, "CODIGO_PARAMETRO_PAG_INSS", "2100");
+    Poe(m, "ID_PARAMETRO_PAGAMENTO_INSS", "7");
+    // An administrative credit proposes HSBC; the account is locked, the agency open.
+    m.Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+    Escolhe(m, "DBComboBox2", "Crédito Administrativo");
+    EXPECT_TRUE(Nulo(m, "CODIGO_PARAMETRO_PAG_INSS"));
+    EXPECT_TRUE(Nulo(m, "ID_PARAMETRO_PAGAMENTO_INSS"));
+    EXPECT_FALSE(Visivel(m, "DBEdit11"));
+    EXPECT_EQ(Coluna(m, "CODIGO_BANCO_FORNECEDOR"), "399");
+    EXPECT_EQ(Coluna(m, "BANCO_CREDITO"), "HSBC");
+    EXPECT_FALSE(Controle<TDBEdit>(m, "DBEdit7")->ReadOnly);
+    EXPECT_TRUE(Controle<TDBEdit>(m, "DBEdit8")->ReadOnly);
+    // The DOC leaves the supplier bank alone.
+    m.Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+    Escolhe(m, "DBComboBox2", "DOC - Documento de Crédito");
+    EXPECT_TRUE(Nulo(m, "CODIGO_BANCO_FORNECEDOR"));
+    // Without a service type, leaving the document pays a supplier.
+    m.Linha().FieldByName("FINALIDADE_DOC").Clear();
+    documento->OnExit(documento);
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "20");
+    // The blank entry changes nothing, not even the code.
+    Escolhe(m, "DBComboBox2", "");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "03");
+  });
+}
+
+TEST_F(PaginasBancoTest, HsbcBoletosOfOtherBanksDropHsbcAsSupplierBank) {
+  NaPagina(399, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    m.Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+    Escolhe(m, "DBComboBox2", "Liquidação de Títulos em Carteira de Cobrança no HSBC");
+    EXPECT_EQ(Coluna(m, "CODIGO_BANCO_FORNECEDOR"), "399");
+    EXPECT_EQ(Coluna(m, "TIPO_CONTA"), "1");
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "1");
+    EXPECT_EQ(Ativa(m, "PageControl3"), "TabSheet2");
+    EXPECT_FALSE(Visivel(m, "TabSheet1"));
+    Escolhe(m, "DBComboBox2", "Liquidação de Títulos em Carteira em outros Bancos");
+    EXPECT_TRUE(Nulo(m, "CODIGO_BANCO_FORNECEDOR"));
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "341");
+    Escolhe(m, "DBComboBox2", "Liquidação de Títulos em Carteira em outros Bancos");
+    EXPECT_EQ(Coluna(m, "CODIGO_BANCO_FORNECEDOR"), "341");
   });
 }
 
