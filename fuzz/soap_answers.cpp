@@ -25,11 +25,11 @@ namespace {
 // The NF-e token of the hand-over's answer, as the screen keeps it and sends it to attach the
 // note to the load's order: the request carries it as the text of its one Token element.
 void TokenDaNFe(const net::SoapResponse& lida) {
-  const auto retorno = LeResultado(lida, InterfaceINFe().Operacao("EnviarArquivoXMLNFe"));
+  const auto retorno = LeResultado(lida, InterfaceINFe(), InterfaceINFe().Operacao("EnviarArquivoXMLNFe"));
   if (!retorno) return;
   retorno->Inteiro("CodigoMensagem");
   retorno->Texto("Mensagem");
-  auto token = ObjetoContrato::Novo("TokenNF2");
+  auto token = ObjetoContrato::Novo("NFe.TokenNF2");
   const std::string texto = retorno->Texto("Objeto");
   token->Texto("Token", texto);
   token->Enum("TipoNotaFiscalIntegrada", "Faturamento");
@@ -48,9 +48,9 @@ void TokenDaNFe(const net::SoapResponse& lida) {
 }
 
 // A load's documents as the screen writes them into their rows.
-void Documentos(const net::SoapResponse& lida, const OperacaoContrato& operacao, const char* situacao,
-                std::string (*letra)(int, const std::string&)) {
-  const auto retorno = LeResultado(lida, operacao);
+void Documentos(const net::SoapResponse& lida, const InterfaceContrato& contrato, const char* operacao,
+                const char* situacao, std::string (*letra)(int, const std::string&)) {
+  const auto retorno = LeResultado(lida, contrato, contrato.Operacao(operacao));
   if (!retorno) return;
   retorno->Inteiro("CodigoMensagem");
   retorno->Texto("Mensagem");
@@ -61,8 +61,11 @@ void Documentos(const net::SoapResponse& lida, const OperacaoContrato& operacao,
   for (size_t i = 0; static_cast<long long>(i) < total && i < itens.size(); ++i) {
     if (!itens[i].objeto) continue;
     const ObjetoContrato& documento = *itens[i].objeto;
-    const std::vector<ItemContrato>& pedidos = documento.Itens("ProtocolosDePedidos");
-    if (!pedidos.empty()) (void)pedidos.front().texto;
+    // The CT-e's first order protocol (a manifest has none).
+    if (documento.Classe().Busca("ProtocolosDePedidos")) {
+      const std::vector<ItemContrato>& pedidos = documento.Itens("ProtocolosDePedidos");
+      if (!pedidos.empty()) (void)pedidos.front().texto;
+    }
     documento.Inteiro("Numero");
     documento.Inteiro("Serie");
     documento.Texto("Chave");
@@ -87,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::Read([&] { lida = net::ReadSoapResponse("http://multicte.example/Cargas.svc", resposta); })) continue;
 
     fuzz::Read([&] {
-      const auto retorno = LeResultado(lida, InterfaceICargas().Operacao("AdicionarCarga"));
+      const auto retorno = LeResultado(lida, InterfaceICargas(), InterfaceICargas().Operacao("AdicionarCarga"));
       if (!retorno) return;
       retorno->Inteiro("CodigoMensagem");
       if (const ObjetoContrato* protocolos = retorno->Objeto("Objeto")) {
@@ -97,17 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     fuzz::Read([&] { TokenDaNFe(lida); });
     fuzz::Read([&] {
-      const auto retorno = LeResultado(lida, InterfaceINFe().Operacao("IntegrarNotasFiscais"));
+      const auto retorno = LeResultado(lida, InterfaceINFe(), InterfaceINFe().Operacao("IntegrarNotasFiscais"));
       if (retorno) retorno->Inteiro("CodigoMensagem");
     });
     fuzz::Read([&] {
-      Documentos(lida, InterfaceICTe().Operacao("BuscarCTesPorCarga"), "SituacaoCTeSefaz", &integrations::LetraSituacaoCTe);
+      Documentos(lida, InterfaceICTe(), "BuscarCTesPorCarga", "SituacaoCTeSefaz", &integrations::LetraSituacaoCTe);
     });
     fuzz::Read([&] {
-      Documentos(lida, InterfaceIMDFe().Operacao("BuscarMDFesPorCarga"), "StatusMDFe", &integrations::LetraSituacaoMDFe);
+      Documentos(lida, InterfaceIMDFe(), "BuscarMDFesPorCarga", "StatusMDFe", &integrations::LetraSituacaoMDFe);
     });
     std::unique_ptr<ObjetoContrato> situacao;
-    if (fuzz::Read([&] { situacao = LeResultado(lida, InterfaceICargas().Operacao("BuscarSituacaoCarga")); }) &&
+    if (fuzz::Read([&] { situacao = LeResultado(lida, InterfaceICargas(), InterfaceICargas().Operacao("BuscarSituacaoCarga")); }) &&
         situacao) {
       // The envelope outlives the answer it was read from.
       lida = net::SoapResponse();
@@ -115,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (item.objeto) item.objeto->Ordinal("SituacaoCarga");
     }
     fuzz::Read([&] {
-      const auto cancelamento = LeResultado(lida, InterfaceICargas().Operacao("ConsultarDetalhesCancelamentoDaCarga"));
+      const auto cancelamento = LeResultado(lida, InterfaceICargas(), InterfaceICargas().Operacao("ConsultarDetalhesCancelamentoDaCarga"));
       if (cancelamento && cancelamento->Objeto("Objeto")) cancelamento->Objeto("Objeto")->Ordinal("SituacaoCancelamento");
     });
   }

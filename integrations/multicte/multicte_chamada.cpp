@@ -49,7 +49,11 @@ void TF_MultiCTe::AtualizarSituacaoCarga(int protocolo) {
     if (codigo < 0 || codigo > 299) return;
     const std::vector<contratos::ItemContrato>& situacoes = retorno->Itens("Objeto");
     if (situacoes.empty() || !situacoes.front().objeto) return;
-    const std::string nome = situacoes.front().objeto->Texto("SituacaoCarga");
+    // A situation left out reads as the enumeration's first value; a name the enumeration does not
+    // have is an unreadable answer, which stores nothing.
+    const contratos::ObjetoContrato& situacao = *situacoes.front().objeto;
+    if (situacao.Ordinal("SituacaoCarga") < 0) return;
+    const std::string nome = situacao.NomeEnum("SituacaoCarga");
 
     Q_RomaneioMultiCTe.Close();
     Q_RomaneioMultiCTe.ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(FSequencialRomaneio));

@@ -24,13 +24,25 @@ Bytes BytesBase64(const std::string& texto) {
   return Bytes(bytes.begin(), bytes.end());
 }
 
+// A situation the service sent outside the letter table leaves the stored letter as it was (the
+// statement keeps the column when the parameter is null); a situation left out of the answer
+// reads as the enumeration's first value and so has its letter.
+void BindSituacao(data::Param& parametro, const std::string& letra) {
+  if (letra.empty())
+    parametro.Clear();
+  else
+    parametro.SetAsString(letra);
+}
+
 const char* const kSqlCTe =
     "UPDATE KORVA_VEN.ITEM_MULTICTE SET CTE_NUMERO = :CTE_NUMERO, CTE_SERIE = :CTE_SERIE, "
-    "CTE_CHAVE_ACESSO = :CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO = :CTE_DATA_EMISSAO, CTE_SITUACAO = :CTE_SITUACAO, "
+    "CTE_CHAVE_ACESSO = :CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO = :CTE_DATA_EMISSAO, "
+    "CTE_SITUACAO = NVL(:CTE_SITUACAO, CTE_SITUACAO), "
     "CTE_XML = :CTE_XML, CTE_PDF = :CTE_PDF WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO";
 const char* const kSqlMDFe =
     "UPDATE KORVA_VEN.ROMANEIO_MULTICTE SET MDFE_NUMERO = :MDFE_NUMERO, MDFE_SERIE = :MDFE_SERIE, "
-    "MDFE_CHAVE_ACESSO = :MDFE_CHAVE_ACESSO, MDFE_DATA_EMISSAO = :MDFE_DATA_EMISSAO, MDFE_SITUACAO = :MDFE_SITUACAO, "
+    "MDFE_CHAVE_ACESSO = :MDFE_CHAVE_ACESSO, MDFE_DATA_EMISSAO = :MDFE_DATA_EMISSAO, "
+    "MDFE_SITUACAO = NVL(:MDFE_SITUACAO, MDFE_SITUACAO), "
     "MDFE_PDF = :MDFE_PDF WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO";
 
 }  // namespace
@@ -77,12 +89,14 @@ void TF_MultiCTe::BuscaDocumentos(const std::string& operacao, const std::string
                         identificador);
     exibirLog(sucesso, clGreen);
     exibirLog(" ", clBlack);
-    const contratos::ObjetoContrato* pagina = retorno->Objeto("Objeto");
-    if (!pagina) throw Exception("A resposta de " + operacao + " não trouxe a página de documentos.");
-    const long long total = pagina->Inteiro("NumeroTotalDeRegistro");
-    const std::vector<contratos::ItemContrato>& itens = pagina->Itens("Itens");
-    for (size_t i = 0; static_cast<long long>(i) < total && i < itens.size(); ++i)
-      if (itens[i].objeto) grava(*itens[i].objeto, protocolo);
+    // An accepted answer without a page is an empty page: nothing to store, and the call was logged
+    // as the success it is.
+    if (const contratos::ObjetoContrato* pagina = retorno->Objeto("Objeto")) {
+      const long long total = pagina->Inteiro("NumeroTotalDeRegistro");
+      const std::vector<contratos::ItemContrato>& itens = pagina->Itens("Itens");
+      for (size_t i = 0; static_cast<long long>(i) < total && i < itens.size(); ++i)
+        if (itens[i].objeto) grava(*itens[i].objeto, protocolo);
+    }
   } catch (...) {
     B_LocalizaClick(nullptr);
     throw;
@@ -107,7 +121,7 @@ void TF_MultiCTe::BuscaCTesMultiCTE() {
         atualiza.ParamByName("CTE_SERIE").SetAsInteger(static_cast<int>(cte.Inteiro("Serie")));
         atualiza.ParamByName("CTE_CHAVE_ACESSO").SetAsString(cte.Texto("Chave"));
         atualiza.ParamByName("CTE_DATA_EMISSAO").SetAsDate(DataEmissao(cte.Texto("DataEmissao")));
-        atualiza.ParamByName("CTE_SITUACAO").SetAsString(LetraSituacaoCTe(cte.Ordinal("SituacaoCTeSefaz"), ""));
+        BindSituacao(atualiza.ParamByName("CTE_SITUACAO"), LetraSituacaoCTe(cte.Ordinal("SituacaoCTeSefaz"), ""));
         atualiza.ParamByName("CTE_XML").SetAsString(Cp1252ToUtf8(Utf8ToCp1252(cte.Texto("XML"))));
         atualiza.ParamByName("CTE_PDF").SetAsBlob(BytesBase64(cte.Texto("PDF")));
         atualiza.ParamByName("PROTOCOLO_INTEGRACAO").SetAsString(pedidos.front().texto);
@@ -129,7 +143,7 @@ void TF_MultiCTe::BuscaMDFesMultiCTE() {
         atualiza.ParamByName("MDFE_SERIE").SetAsInteger(static_cast<int>(mdfe.Inteiro("Serie")));
         atualiza.ParamByName("MDFE_CHAVE_ACESSO").SetAsString(mdfe.Texto("Chave"));
         atualiza.ParamByName("MDFE_DATA_EMISSAO").SetAsDate(DataEmissao(mdfe.Texto("DataEmissao")));
-        atualiza.ParamByName("MDFE_SITUACAO").SetAsString(LetraSituacaoMDFe(mdfe.Ordinal("StatusMDFe"), ""));
+        BindSituacao(atualiza.ParamByName("MDFE_SITUACAO"), LetraSituacaoMDFe(mdfe.Ordinal("StatusMDFe"), ""));
         atualiza.ParamByName("MDFE_PDF").SetAsBlob(BytesBase64(mdfe.Texto("PDF")));
         atualiza.ParamByName("PROTOCOLO_INTEGRACAO").SetAsInteger(protocolo);
         atualiza.ExecSQL();

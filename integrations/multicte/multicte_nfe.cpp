@@ -32,7 +32,7 @@ std::unique_ptr<contratos::ObjetoContrato> TF_MultiCTe::EnviaXmlNFeMultiCTE(doub
   if (!retorno) throw Exception("Resposta sem EnviarArquivoXMLNFeResult.");
   const long long codigo = retorno->Inteiro("CodigoMensagem");
   const std::string mensagem = retorno->Texto("Mensagem");
-  auto token = contratos::ObjetoContrato::Novo("TokenNF2");
+  auto token = contratos::ObjetoContrato::Novo("NFe.TokenNF2");
   if (codigo == 500) {
     token->Texto("Token", retorno->Texto("Objeto"));
     token->Enum("TipoNotaFiscalIntegrada", "Faturamento");

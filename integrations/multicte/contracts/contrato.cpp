@@ -78,24 +78,47 @@ int Enumeracao::Ordinal(const std::string& valor) const {
   return -1;
 }
 
+namespace {
+
+std::string Chave(const std::string& modulo, const std::string& classe) { return modulo + "." + classe; }
+
+}  // namespace
+
 void RegistroContratos::Registra(const std::string& tabela) {
+  std::string modulo = kModuloCargas;
   std::istringstream linhas(tabela);
   for (std::string linha; std::getline(linhas, linha);) {
     linha = Apara(linha);
     if (linha.empty() || linha[0] == '#') continue;
+    if (linha.rfind("module ", 0) == 0) {
+      modulo = Apara(linha.substr(7));
+      continue;
+    }
     const size_t doisPontos = linha.find(':');
     if (doisPontos == std::string::npos) throw Exception("Linha de contrato inválida: " + linha);
     const std::vector<std::string> cabecalho = Palavras(linha.substr(0, doisPontos));
     const std::string corpo = linha.substr(doisPontos + 1);
     if (cabecalho.size() == 4 && cabecalho[0] == "enum") {
       Enumeracao e{cabecalho[1], cabecalho[2], cabecalho[3], Palavras(corpo)};
-      enums_.emplace(e.nome, std::move(e));
+      auto [registrada, nova] = enums_.emplace(e.nome, e);
+      if (!nova && (registrada->second.xml != e.xml || registrada->second.clr != e.clr ||
+                    registrada->second.valores != e.valores))
+        throw Exception("Enumeração " + e.nome + " declarada de novo com outros valores: " + linha);
+      continue;
+    }
+    if (cabecalho.size() == 2 && cabecalho[0] == "same") {
+      for (const std::string& nome : Palavras(corpo)) {
+        const size_t igual = nome.find('=');
+        const std::string local = nome.substr(0, igual);
+        mesmas_[Chave(modulo, local)] = Chave(cabecalho[1], igual == std::string::npos ? local : nome.substr(igual + 1));
+        nomes_[modulo].push_back(local);
+      }
       continue;
     }
     if (cabecalho.size() < 5 || cabecalho.size() > 6 || cabecalho[0] != "class" ||
         (cabecalho.size() == 6 && cabecalho[5] != "plain"))
       throw Exception("Linha de contrato inválida: " + linha);
-    ClasseContrato c{cabecalho[1], cabecalho[2], cabecalho[3], cabecalho[4], cabecalho.size() == 6, {}};
+    ClasseContrato c{modulo, cabecalho[1], cabecalho[2], cabecalho[3], cabecalho[4], cabecalho.size() == 6, {}};
     std::istringstream props(corpo);
     for (std::string item; std::getline(props, item, ';');) {
       const std::vector<std::string> partes = Palavras(item);
@@ -103,14 +126,51 @@ void RegistroContratos::Registra(const std::string& tabela) {
       if (partes.size() != 2) throw Exception("Propriedade inválida em " + c.classe + ": " + item);
       c.propriedades.push_back(TipoPropriedade(partes[0], partes[1]));
     }
-    classes_.emplace(c.classe, std::move(c));
+    nomes_[modulo].push_back(c.classe);
+    const std::string chave = Chave(modulo, c.classe);
+    classes_.emplace(chave, std::move(c));
   }
 }
 
+const ClasseContrato& RegistroContratos::Classe(const std::string& modulo, const std::string& classe) const {
+  std::string chave = Chave(modulo, classe);
+  // A "same" may lead to another "same"; a handful of steps is more than any table needs.
+  for (int passo = 0; passo < 8; ++passo) {
+    if (auto c = classes_.find(chave); c != classes_.end()) return c->second;
+    auto mesma = mesmas_.find(chave);
+    if (mesma == mesmas_.end()) break;
+    chave = mesma->second;
+  }
+  throw Exception("Contrato " + classe + " não registrado.");
+}
+
 const ClasseContrato& RegistroContratos::Classe(const std::string& classe) const {
-  auto c = classes_.find(classe);
-  if (c == classes_.end()) throw Exception("Contrato " + classe + " não registrado.");
-  return c->second;
+  const size_t ponto = classe.find('.');
+  if (ponto == std::string::npos) return Classe(kModuloCargas, classe);
+  return Classe(classe.substr(0, ponto), classe.substr(ponto + 1));
+}
+
+bool RegistroContratos::TemClasse(const std::string& modulo, const std::string& classe) const {
+  try {
+    Classe(modulo, classe);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+bool RegistroContratos::TemClasse(const std::string& classe) const {
+  try {
+    Classe(classe);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+std::vector<std::string> RegistroContratos::NomesClasses(const std::string& modulo) const {
+  auto nomes = nomes_.find(modulo);
+  return nomes == nomes_.end() ? std::vector<std::string>{} : nomes->second;
 }
 
 const Enumeracao& RegistroContratos::Enum(const std::string& nome) const {
@@ -121,21 +181,45 @@ const Enumeracao& RegistroContratos::Enum(const std::string& nome) const {
 
 std::vector<std::string> RegistroContratos::ReferenciasPendentes() const {
   std::vector<std::string> pendentes;
-  for (const auto& [nome, classe] : classes_)
+  for (const auto& [chave, classe] : classes_)
     for (const Propriedade& p : classe.propriedades) {
-      const bool resolvida = p.tipo == TipoValor::Objeto     ? TemClasse(p.referencia)
+      const bool resolvida = p.tipo == TipoValor::Objeto     ? TemClasse(classe.modulo, p.referencia)
                              : p.tipo == TipoValor::Enumerado ? TemEnum(p.referencia)
                                                               : true;
-      if (!resolvida) pendentes.push_back(nome + "." + p.nome + " -> " + p.referencia);
+      if (!resolvida) pendentes.push_back(chave + "." + p.nome + " -> " + p.referencia);
     }
+  for (const auto& [chave, outra] : mesmas_) {
+    const size_t ponto = chave.find('.');
+    if (!TemClasse(chave.substr(0, ponto), chave.substr(ponto + 1))) pendentes.push_back(chave + " -> " + outra);
+  }
   return pendentes;
 }
 
+std::vector<std::string> RegistroContratos::DefinicoesDivergentes() const {
+  auto forma = [](const ClasseContrato& c) {
+    std::string texto;
+    for (const Propriedade& p : c.propriedades)
+      texto += p.nome + ":" + std::to_string(static_cast<int>(p.tipo)) + (p.lista ? "[]" : "") + ";";
+    return texto;
+  };
+  std::map<std::string, const ClasseContrato*> porIdentidade;
+  std::vector<std::string> divergentes;
+  for (const auto& [chave, classe] : classes_) {
+    const std::string identidade = classe.xml + " " + classe.Namespace();
+    auto [primeira, nova] = porIdentidade.emplace(identidade, &classe);
+    if (!nova && forma(*primeira->second) != forma(classe))
+      divergentes.push_back(identidade + ": " + primeira->second->modulo + "." + primeira->second->classe + " / " +
+                            chave);
+  }
+  return divergentes;
+}
+
 void RegistroContratos::CompletaNomesItens() {
-  for (auto& [nome, classe] : classes_)
+  for (auto& [chave, classe] : classes_)
     for (Propriedade& p : classe.propriedades)
       if (p.lista && p.nomeItem.empty()) {
-        if (p.tipo == TipoValor::Objeto && TemClasse(p.referencia)) p.nomeItem = Classe(p.referencia).xml;
+        if (p.tipo == TipoValor::Objeto && TemClasse(classe.modulo, p.referencia))
+          p.nomeItem = Classe(classe.modulo, p.referencia).xml;
         if (p.tipo == TipoValor::Enumerado && TemEnum(p.referencia)) p.nomeItem = Enum(p.referencia).xml;
       }
 }

@@ -2,12 +2,20 @@
 // The data contracts of the transport-management SOAP services, held as descriptions rather than
 // one class per XML type: every data class (its class name, element twin, XML name, CLR namespace
 // and its properties in declaration order) and every enumeration (values in ordinal order) is
-// read once from a compact text table and kept in one registry shared by the four services,
-// since a contract with the same XML name and namespace is the same in all of them.
+// read once from a compact text table and kept in one registry shared by the four services.
+// Class names belong to a service's module ("Cargas", "NFe", "CTe", "MDFe"): the same name may
+// stand for different wire types in two services (the transport-document service's Empresa2 is
+// the cargo-manifest service's Empresa4), and a contract with the same XML name and namespace is
+// the same in all of them, so a module declares it once and the others name it with "same".
 //
 // Table syntax, one entry per line ('#' starts a comment line):
+//   module <Module>        the module of the lines that follow ("Cargas" until one is named)
 //   class <Class> <ElementClass> <XmlName> <ClrNamespace> [plain]: <Prop> <type>; <Prop> <type>; ...
+//   same <Module>: <Class> <Class>=<ItsClass> ...   classes of this module that are classes of
+//                          that module, under the same name or another one
 //   enum <Name> <XmlName> <ClrNamespace>: <Value> <Value> ...
+// Enumerations are shared by name: a name declared again must carry the same values.
+// A class name is given as "<Module>.<Class>", or bare for the load service's.
 // Property types: string, int, int64, bool, double, decimal, datetime, any, stream,
 // enum:<Enum>, <Class> (an owned object), and arrays [string], [int], [any], [enum:<Enum>],
 // [<Class>], each optionally followed by "/<ItemName>" (default: the item type's XML name).
@@ -29,6 +37,7 @@ struct Propriedade {
 };
 
 struct ClasseContrato {
+  std::string modulo;  // the module whose names its references use
   std::string classe;
   std::string elemento;
   std::string xml;
@@ -54,6 +63,12 @@ struct Enumeracao {
   int Ordinal(const std::string& valor) const;
 };
 
+// The modules of the four services.
+inline constexpr const char* kModuloCargas = "Cargas";
+inline constexpr const char* kModuloNFe = "NFe";
+inline constexpr const char* kModuloCTe = "CTe";
+inline constexpr const char* kModuloMDFe = "MDFe";
+
 // A property (or parameter) of a table type: "int", "[Veiculo4/Veiculo]", "enum:TipoTomador" …
 Propriedade TipoPropriedade(const std::string& nome, std::string tipo);
 
@@ -65,23 +80,36 @@ inline constexpr const char* kNamespaceMensagem = "http://schemas.microsoft.com/
 
 class RegistroContratos {
  public:
-  // Reads a table (syntax above); a malformed line raises with the line.
+  // Reads a table (syntax above); a malformed line, or an enumeration declared again with other
+  // values, raises with the line.
   void Registra(const std::string& tabela);
+  // The class of that name in the module (following "same"); Exception when there is none.
+  const ClasseContrato& Classe(const std::string& modulo, const std::string& classe) const;
+  // "<Module>.<Class>", or a bare name of the load service.
   const ClasseContrato& Classe(const std::string& classe) const;
   const Enumeracao& Enum(const std::string& nome) const;
-  bool TemClasse(const std::string& classe) const { return classes_.count(classe) > 0; }
+  bool TemClasse(const std::string& modulo, const std::string& classe) const;
+  bool TemClasse(const std::string& classe) const;
   bool TemEnum(const std::string& nome) const { return enums_.count(nome) > 0; }
-  // Every object, enumeration and item reference of every class names a registered entry;
-  // the unresolved ones as "Class.Prop -> Name".
+  // Every object, enumeration and item reference of every class, and every "same", names a
+  // registered entry; the unresolved ones as "Module.Class.Prop -> Name".
   std::vector<std::string> ReferenciasPendentes() const;
+  // The wire types (XML name and namespace) declared by two classes whose properties differ in
+  // name, order or kind, as "XmlName namespace: Module.Class / Module.Class".
+  std::vector<std::string> DefinicoesDivergentes() const;
   // Names the array items left without a name after their item type's XML name; run once every
   // table is read, since an item type may come from a later table.
   void CompletaNomesItens();
+  // The declared classes by "<Module>.<Class>", and the names of a module's classes, declared
+  // or taken with "same", in the order they were read.
   const std::map<std::string, ClasseContrato>& Classes() const { return classes_; }
+  std::vector<std::string> NomesClasses(const std::string& modulo) const;
   const std::map<std::string, Enumeracao>& Enums() const { return enums_; }
 
  private:
   std::map<std::string, ClasseContrato> classes_;
+  std::map<std::string, std::string> mesmas_;  // "<Module>.<Class>" -> the same class elsewhere
+  std::map<std::string, std::vector<std::string>> nomes_;  // module -> class names in reading order
   std::map<std::string, Enumeracao> enums_;
 };
 

@@ -1,8 +1,8 @@
 #include "integrations/multicte/contracts/objeto_contrato.h"
 
-#include <fmt/format.h>
-
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 #include "platform/base/exceptions.h"
@@ -88,7 +88,18 @@ void ObjetoContrato::Logico(const std::string& nome, bool valor) {
 }
 
 void ObjetoContrato::Numero(const std::string& nome, double valor) {
-  Atribui(nome, TipoValor::Duplo).texto = fmt::format("{}", valor);
+  Atribui(nome, TipoValor::Duplo).texto = TextoDecimal(valor);
+}
+
+std::string TextoDecimal(double valor) {
+  // The shortest text that reads back as the same number, in fixed notation: xs:decimal has no
+  // exponent, and xs:double readers take the plain form too.
+  if (!std::isfinite(valor)) throw Exception("Valor numérico inválido para o serviço.");
+  char texto[400];
+  const std::to_chars_result fim = std::to_chars(texto, texto + sizeof(texto), valor, std::chars_format::fixed);
+  if (fim.ec != std::errc()) throw Exception("Valor numérico inválido para o serviço.");
+  std::string resultado(texto, fim.ptr);
+  return resultado == "-0" ? "0" : resultado;
 }
 
 void ObjetoContrato::Decimal(const std::string& nome, const std::string& digitos) {
@@ -112,9 +123,13 @@ void ObjetoContrato::Enum(const std::string& nome, const std::string& valor) {
   v.texto = valor;
 }
 
+const ClasseContrato& ObjetoContrato::ClasseReferida(const Propriedade& p) const {
+  return Contratos().Classe(classe_->modulo, p.referencia);
+}
+
 ObjetoContrato& ObjetoContrato::Objeto(const std::string& nome, std::unique_ptr<ObjetoContrato> objeto) {
   const Propriedade& p = classe_->Prop(nome);
-  if (p.lista || p.tipo != TipoValor::Objeto || !objeto || objeto->Classe().classe != p.referencia)
+  if (p.lista || p.tipo != TipoValor::Objeto || !objeto || &objeto->Classe() != &ClasseReferida(p))
     throw Exception("Objeto incompatível para " + classe_->classe + "." + nome + ".");
   Valor& v = valores_[Indice(nome)];
   v.especificado = true;
@@ -123,7 +138,7 @@ ObjetoContrato& ObjetoContrato::Objeto(const std::string& nome, std::unique_ptr<
 }
 
 ObjetoContrato& ObjetoContrato::NovoObjeto(const std::string& nome) {
-  return Objeto(nome, Novo(classe_->Prop(nome).referencia));
+  return Objeto(nome, std::make_unique<ObjetoContrato>(ClasseReferida(classe_->Prop(nome))));
 }
 
 std::vector<ItemContrato>& ObjetoContrato::Lista(const std::string& nome) {
@@ -137,7 +152,7 @@ ObjetoContrato& ObjetoContrato::NovoItem(const std::string& nome) {
   const Propriedade& p = classe_->Prop(nome);
   if (p.tipo != TipoValor::Objeto) throw Exception(classe_->classe + "." + nome + " não é uma lista de objetos.");
   std::vector<ItemContrato>& itens = Lista(nome);
-  itens.push_back({"", Novo(p.referencia)});
+  itens.push_back({"", std::make_unique<ObjetoContrato>(ClasseReferida(p))});
   return *itens.back().objeto;
 }
 
@@ -163,8 +178,14 @@ long long ObjetoContrato::Inteiro(const std::string& nome) const {
 
 int ObjetoContrato::Ordinal(const std::string& nome) const {
   const Valor& v = valores_[Indice(nome)];
-  if (!v.especificado) return -1;
+  if (!v.especificado) return 0;
   return Contratos().Enum(classe_->Prop(nome).referencia).Ordinal(v.texto);
+}
+
+std::string ObjetoContrato::NomeEnum(const std::string& nome) const {
+  const Valor& v = valores_[Indice(nome)];
+  if (v.especificado) return v.texto;
+  return Contratos().Enum(classe_->Prop(nome).referencia).valores.front();
 }
 
 const ObjetoContrato* ObjetoContrato::Objeto(const std::string& nome) const { return valores_[Indice(nome)].objeto.get(); }
@@ -173,7 +194,14 @@ const std::vector<ItemContrato>& ObjetoContrato::Itens(const std::string& nome) 
   return valores_[Indice(nome)].itens;
 }
 
-void ObjetoContrato::Escreve(pugi::xml_node no, pugi::xml_node raiz) const {
+std::string NomeItemQualificado(pugi::xml_node raiz, const ClasseContrato& classe, const Propriedade& p) {
+  const std::string uri = p.tipo == TipoValor::Objeto      ? Contratos().Classe(classe.modulo, p.referencia).Namespace()
+                          : p.tipo == TipoValor::Enumerado ? Contratos().Enum(p.referencia).Namespace()
+                                                           : std::string(kNamespaceArrays);
+  return PrefixoNamespace(raiz, uri) + ":" + p.nomeItem;
+}
+
+void ObjetoContrato::Escreve(pugi::xml_node no, pugi::xml_node raiz, bool itensQualificados) const {
   const std::string prefixo = PrefixoNamespace(raiz, classe_->Namespace()) + ":";
   for (size_t i = 0; i < valores_.size(); ++i) {
     const Valor& v = valores_[i];
@@ -181,16 +209,17 @@ void ObjetoContrato::Escreve(pugi::xml_node no, pugi::xml_node raiz) const {
     const Propriedade& p = classe_->propriedades[i];
     pugi::xml_node elemento = no.append_child((prefixo + p.nome).c_str());
     if (p.lista) {
+      const std::string nomeItem = itensQualificados ? NomeItemQualificado(raiz, *classe_, p) : p.nomeItem;
       for (const ItemContrato& item : v.itens) {
-        pugi::xml_node filho = elemento.append_child(p.nomeItem.c_str());
+        pugi::xml_node filho = elemento.append_child(nomeItem.c_str());
         if (item.objeto)
-          item.objeto->Escreve(filho, raiz);
+          item.objeto->Escreve(filho, raiz, itensQualificados);
         else
           filho.text().set(item.texto.c_str());
       }
     } else if (p.tipo == TipoValor::Objeto) {
       if (v.objeto)
-        v.objeto->Escreve(elemento, raiz);
+        v.objeto->Escreve(elemento, raiz, itensQualificados);
       else
         elemento.append_attribute("xsi:nil") = "true";
     } else if (!v.texto.empty()) {
@@ -211,14 +240,14 @@ std::unique_ptr<ObjetoContrato> ObjetoContrato::Le(const pugi::xml_node& no, con
       for (pugi::xml_node item = filho.first_child(); item; item = item.next_sibling()) {
         if (item.type() != pugi::node_element) continue;
         if (p->tipo == TipoValor::Objeto)
-          v.itens.push_back({"", Le(item, Contratos().Classe(p->referencia))});
+          v.itens.push_back({"", Le(item, Contratos().Classe(classe.modulo, p->referencia))});
         else
           v.itens.push_back({item.text().as_string(), nullptr});
       }
     } else if (p->tipo == TipoValor::Objeto) {
       if (Nulo(filho)) continue;
       v.especificado = true;
-      v.objeto = Le(filho, Contratos().Classe(p->referencia));
+      v.objeto = Le(filho, Contratos().Classe(classe.modulo, p->referencia));
     } else {
       v.especificado = true;
       v.texto = filho.text().as_string();

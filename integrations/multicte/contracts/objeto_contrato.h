@@ -24,6 +24,7 @@ struct ItemContrato {
 
 class ObjetoContrato {
  public:
+  // `classe` as "<Module>.<Class>" ("NFe.TokenNF2"), or bare for the load service's classes.
   explicit ObjetoContrato(const std::string& classe);
   explicit ObjetoContrato(const ClasseContrato& classe);
   static std::unique_ptr<ObjetoContrato> Novo(const std::string& classe) {
@@ -56,16 +57,21 @@ class ObjetoContrato {
   bool Especificado(const std::string& nome) const;
   std::string Texto(const std::string& nome) const;
   long long Inteiro(const std::string& nome) const;  // 0 when unassigned
-  // Ordinal of an enumeration property; -1 when unassigned or not a value.
+  // Ordinal of an enumeration property: 0 (the first value) when unassigned, as a member left
+  // out of an answer reads; -1 for a text that is not one of its values.
   int Ordinal(const std::string& nome) const;
+  // The value's name as it travels; the first value's name when unassigned.
+  std::string NomeEnum(const std::string& nome) const;
   const ObjetoContrato* Objeto(const std::string& nome) const;
   const std::vector<ItemContrato>& Itens(const std::string& nome) const;
 
   // --- XML ---
   // Writes the flagged properties as children of `no`, each qualified by this contract's
-  // namespace (prefixes declared on `raiz`); nested contracts by theirs; array items bare (the
-  // channel gives the load request's items their namespace).
-  void Escreve(pugi::xml_node no, pugi::xml_node raiz) const;
+  // namespace (prefixes declared on `raiz`); nested contracts by theirs. Array items go bare for
+  // the load service (its channel gives the load request's items their namespace) and, with
+  // `itensQualificados`, in the namespace of their array type, as the document services read
+  // them: a record's item in its record's namespace, a string or int in the arrays namespace.
+  void Escreve(pugi::xml_node no, pugi::xml_node raiz, bool itensQualificados = false) const;
   // An object of `classe` read from an element: every child element matched to its property by
   // local name, unknown ones ignored, a nil object element giving no object.
   static std::unique_ptr<ObjetoContrato> Le(const pugi::xml_node& no, const ClasseContrato& classe);
@@ -78,6 +84,7 @@ class ObjetoContrato {
     std::vector<ItemContrato> itens;
   };
   size_t Indice(const std::string& nome) const;
+  const ClasseContrato& ClasseReferida(const Propriedade& p) const;
   Valor& Atribui(const std::string& nome, TipoValor esperado);
 
   const ClasseContrato* classe_;
@@ -86,5 +93,9 @@ class ObjetoContrato {
 
 // The prefix under which a namespace is declared on `raiz` (declaring it there on first use).
 std::string PrefixoNamespace(pugi::xml_node raiz, const std::string& uri);
+// An array property's item element name with the prefix of its array type's namespace.
+std::string NomeItemQualificado(pugi::xml_node raiz, const ClasseContrato& classe, const Propriedade& p);
+// A number as xs:decimal text: plain digits with a "." separator, never an exponent.
+std::string TextoDecimal(double valor);
 
 }  // namespace korva::integrations::contratos

@@ -1,5 +1,7 @@
 #include "integrations/multicte/contracts/servico_contrato.h"
 
+#include "integrations/multicte/contracts/registro_contratos.h"
+
 #include <sstream>
 
 #include "platform/base/exceptions.h"
@@ -17,17 +19,26 @@ std::string Apara(const std::string& texto) {
 }
 
 // The namespace that qualifies a parameter's content: that of its XML type.
-std::string NamespaceParametro(const Propriedade& p) {
-  if (p.tipo == TipoValor::Objeto) return Contratos().Classe(p.referencia).Namespace();
+std::string NamespaceParametro(const InterfaceContrato& contrato, const Propriedade& p) {
+  if (p.tipo == TipoValor::Objeto) return Contratos().Classe(contrato.modulo, p.referencia).Namespace();
   if (p.tipo == TipoValor::Enumerado) return Contratos().Enum(p.referencia).Namespace();
   return kNamespaceArrays;
 }
 
 }  // namespace
 
+InterfaceContrato InterfaceContrato::Documentos(std::string nome, std::string servico, std::string porta,
+                                                std::string modulo, const std::string& tabela) {
+  InterfaceContrato contrato(std::move(nome), std::move(servico), std::move(porta), tabela);
+  contrato.modulo = std::move(modulo);
+  contrato.versao = net::SoapVersion::Soap12;
+  contrato.itensQualificados = true;
+  return contrato;
+}
+
 InterfaceContrato::InterfaceContrato(std::string nome_, std::string servico_, std::string porta_,
-                                     const std::string& tabela, net::SoapVersion versao_)
-    : nome(std::move(nome_)), servico(std::move(servico_)), porta(std::move(porta_)), versao(versao_) {
+                                     const std::string& tabela)
+    : nome(std::move(nome_)), servico(std::move(servico_)), porta(std::move(porta_)) {
   std::istringstream linhas(tabela);
   for (std::string linha; std::getline(linhas, linha);) {
     linha = Apara(linha);
@@ -93,14 +104,22 @@ std::string ServicoContrato::Requisicao(const std::string& operacao, const std::
     const Propriedade& p = op.parametros[i];
     const Argumento& a = argumentos[i];
     pugi::xml_node parametro = corpo.append_child(p.nome.c_str());
+    const bool qualifica = contrato_.itensQualificados;
     if (a.bytes) {
-      parametro.text().set(Base64EmLinhas(a.texto).c_str());
+      // An empty byte array travels as a nil element.
+      if (a.texto.empty())
+        parametro.append_attribute("xsi:nil") = "true";
+      else
+        parametro.text().set(Base64EmLinhas(a.texto).c_str());
     } else if (p.lista) {
-      PrefixoNamespace(parametro, NamespaceParametro(p));
-      for (const ObjetoContrato* objeto : a.objetos) objeto->Escreve(parametro.append_child(p.nomeItem.c_str()), parametro);
+      const std::string prefixo = PrefixoNamespace(parametro, NamespaceParametro(contrato_, p));
+      const std::string nomeItem = qualifica ? prefixo + ":" + p.nomeItem : p.nomeItem;
+      for (const ObjetoContrato* objeto : a.objetos)
+        objeto->Escreve(parametro.append_child(nomeItem.c_str()), parametro, qualifica);
+      for (const std::string& texto : a.textos) parametro.append_child(nomeItem.c_str()).text().set(texto.c_str());
     } else if (p.tipo == TipoValor::Objeto) {
       if (!a.objeto) throw Exception("Parâmetro " + p.nome + " de " + op.nome + " sem objeto.");
-      a.objeto->Escreve(parametro, parametro);
+      a.objeto->Escreve(parametro, parametro, qualifica);
     } else {
       parametro.text().set(a.texto.c_str());
     }
@@ -114,9 +133,11 @@ std::string ServicoContrato::Requisicao(const std::string& operacao, const std::
 std::unique_ptr<ObjetoContrato> ServicoContrato::Chama(const std::string& operacao,
                                                        const std::vector<Argumento>& argumentos) {
   const OperacaoContrato& op = contrato_.Operacao(operacao);
-  const std::string action = contrato_.SoapAction(operacao);
+  // The action and the SOAP version as the contract was registered with the runtime.
+  const net::SoapInterfaceInfo& registrada = InterfaceRegistrada(contrato_);
+  const std::string action = registrada.SoapAction(op.nome);
   net::SoapResponse resposta;
-  canal_->cliente.SetVersion(contrato_.versao);
+  canal_->cliente.SetVersion(registrada.Version);
   try {
     resposta = canal_->cliente.Call(action, Requisicao(operacao, argumentos));
   } catch (const net::ESoapFault& falha) {
@@ -125,13 +146,14 @@ std::unique_ptr<ObjetoContrato> ServicoContrato::Chama(const std::string& operac
     throw;
   }
   if (canal_->aposReceber) canal_->aposReceber(action, resposta.text);
-  return LeResultado(resposta, op);
+  return LeResultado(resposta, contrato_, op);
 }
 
-std::unique_ptr<ObjetoContrato> LeResultado(const net::SoapResponse& resposta, const OperacaoContrato& operacao) {
+std::unique_ptr<ObjetoContrato> LeResultado(const net::SoapResponse& resposta, const InterfaceContrato& contrato,
+                                            const OperacaoContrato& operacao) {
   const pugi::xml_node resultado = net::ChildByLocalName(resposta.Result(), operacao.nome + "Result");
   if (!resultado) return nullptr;
-  return ObjetoContrato::Le(resultado, Contratos().Classe(operacao.retorno));
+  return ObjetoContrato::Le(resultado, Contratos().Classe(contrato.modulo, operacao.retorno));
 }
 
 std::unique_ptr<CanalSoap> PreparaCanal(const InterfaceContrato& contrato, bool UseWSDL, const std::string& Addr,

@@ -28,15 +28,22 @@ struct InterfaceContrato {
   std::string servico;  // "Cargas"
   std::string porta;    // "BasicHttpBinding_ICargas"
   std::vector<OperacaoContrato> operacoes;
+  // The module whose class names the operation table uses.
+  std::string modulo = kModuloCargas;
   // The SOAP version the service is reached over: the load service speaks 1.1, the document
   // services 1.2.
   net::SoapVersion versao = net::SoapVersion::Soap11;
+  // Array items written in their array type's namespace (the document services) or bare (the
+  // load service, whose channel qualifies them).
+  bool itensQualificados = false;
 
   // Reads an operation table: one line per operation,
   //   <Operation> -> <EnvelopeClass>: <param> <type>; <param> <type>
   // with the property types of the contract tables.
-  InterfaceContrato(std::string nome, std::string servico, std::string porta, const std::string& tabela,
-                    net::SoapVersion versao = net::SoapVersion::Soap11);
+  InterfaceContrato(std::string nome, std::string servico, std::string porta, const std::string& tabela);
+  // A document service's interface: its own module, SOAP 1.2, items in their namespaces.
+  static InterfaceContrato Documentos(std::string nome, std::string servico, std::string porta, std::string modulo,
+                                      const std::string& tabela);
   const OperacaoContrato& Operacao(const std::string& nome) const;
   // The service namespace, the interface name, "/" and the operation.
   std::string SoapAction(const std::string& operacao) const;
@@ -64,15 +71,19 @@ struct Argumento {
   const ObjetoContrato* objeto = nullptr;       // data-class parameter
   std::vector<const ObjetoContrato*> objetos;   // array parameter of objects
   bool bytes = false;                           // texto holds a StreamBody's bytes
+  std::vector<std::string> textos;              // array parameter of strings or ints
 
-  static Argumento Texto(std::string valor) { return {std::move(valor), nullptr, {}, false}; }
+  static Argumento Texto(std::string valor) { return {std::move(valor), nullptr, {}, false, {}}; }
   static Argumento Inteiro(long long valor) { return Texto(std::to_string(valor)); }
-  static Argumento Objeto(const ObjetoContrato& valor) { return {"", &valor, {}, false}; }
-  static Argumento Objetos(std::vector<const ObjetoContrato*> valores) { return {"", nullptr, std::move(valores), false}; }
-  static Argumento Bytes(std::string valor) { return {std::move(valor), nullptr, {}, true}; }
+  static Argumento Objeto(const ObjetoContrato& valor) { return {"", &valor, {}, false, {}}; }
+  static Argumento Objetos(std::vector<const ObjetoContrato*> valores) {
+    return {"", nullptr, std::move(valores), false, {}};
+  }
+  static Argumento Bytes(std::string valor) { return {std::move(valor), nullptr, {}, true, {}}; }
+  static Argumento Textos(std::vector<std::string> valores) { return {"", nullptr, {}, false, std::move(valores)}; }
 };
 
-// Base64 of a byte array in lines of 76 characters.
+// Base64 of a byte array in lines of 76 characters separated by CR LF.
 std::string Base64EmLinhas(const std::string& bytes);
 
 // An interface bound to a channel. The answer envelope belongs to the caller; nullptr when the
@@ -96,7 +107,8 @@ class ServicoContrato {
 
 // The answer envelope of an operation read from its answer: the result element's content, as the
 // envelope's class; nullptr when the answer carries no result element.
-std::unique_ptr<ObjetoContrato> LeResultado(const net::SoapResponse& resposta, const OperacaoContrato& operacao);
+std::unique_ptr<ObjetoContrato> LeResultado(const net::SoapResponse& resposta, const InterfaceContrato& contrato,
+                                            const OperacaoContrato& operacao);
 
 // The factory scheme: binds `contrato` to the channel given (or to a new one) at Addr. With
 // UseWSDL the address is read from the service description at Addr (the port's soap:address).

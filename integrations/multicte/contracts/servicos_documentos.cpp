@@ -5,26 +5,20 @@
 namespace korva::integrations::contratos {
 
 const InterfaceContrato& InterfaceINFe() {
-  static const InterfaceContrato contrato("INFe", "NFe", "BasicHttpBinding_INFe",
-                                          "EnviarArquivoXMLNFe -> RetornoOfstring2: arquivo stream\n"
-                                          "IntegrarNotasFiscais -> RetornoOfboolean2: protocolo Protocolos4; "
-                                          "TokensXMLNotasFiscais [TokenNF2/TokenNF]\n", net::SoapVersion::Soap12);
+  static const InterfaceContrato contrato =
+      InterfaceContrato::Documentos("INFe", "NFe", "BasicHttpBinding_INFe", kModuloNFe, kOperacoesINFe);
   return contrato;
 }
 
 const InterfaceContrato& InterfaceICTe() {
-  static const InterfaceContrato contrato("ICTe", "CTe", "BasicHttpBinding_ICTe",
-                                          "BuscarCTesPorCarga -> RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2: "
-                                          "protocoloIntegracaoCarga int; tipoDocumentoRetorno enum:TipoDocumentoRetorno; "
-                                          "inicio int; limite int\n", net::SoapVersion::Soap12);
+  static const InterfaceContrato contrato =
+      InterfaceContrato::Documentos("ICTe", "CTe", "BasicHttpBinding_ICTe", kModuloCTe, kOperacoesICTe);
   return contrato;
 }
 
 const InterfaceContrato& InterfaceIMDFe() {
-  static const InterfaceContrato contrato("IMDFe", "MDFe", "BasicHttpBinding_IMDFe",
-                                          "BuscarMDFesPorCarga -> RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2: "
-                                          "protocoloIntegracaoCarga int; tipoDocumentoRetorno enum:TipoDocumentoRetorno; "
-                                          "inicio int; limite int\n", net::SoapVersion::Soap12);
+  static const InterfaceContrato contrato =
+      InterfaceContrato::Documentos("IMDFe", "MDFe", "BasicHttpBinding_IMDFe", kModuloMDFe, kOperacoesIMDFe);
   return contrato;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The document services of the transport-management provider, as far as the Multi CTe screen
-// calls them: INFe ("NFe": hand over an NF-e file and attach it to a load's order), ICTe ("CTe":
-// the CT-e of a load) and IMDFe ("MDFe": the MDF-e of a load), each with its factory.
+// The document services of the transport-management provider, reached over SOAP 1.2: INFe
+// ("NFe", 34 operations: hand over an NF-e file and attach it to a load's order …), ICTe ("CTe",
+// 42: the CT-e of a load …) and IMDFe ("MDFe", 11: the MDF-e of a load …), each with its
+// operation table, its factory and typed calls for the operations the Multi CTe screen makes;
+// every other operation is called by name through ServicoContrato::Chama.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,10 @@
 #include "integrations/multicte/contracts/servico_contrato.h"
 
 namespace korva::integrations::contratos {
+
+extern const char* const kOperacoesINFe;
+extern const char* const kOperacoesICTe;
+extern const char* const kOperacoesIMDFe;
 
 const InterfaceContrato& InterfaceINFe();
 const InterfaceContrato& InterfaceICTe();

@@ -96,6 +96,10 @@ enum Escolaridade Escolaridade Dominio.ObjetosDeValor.Embarcador.Enumeradores: S
 enum EstadoCivil EstadoCivil Dominio.ObjetosDeValor.Embarcador.Enumeradores: Outros Solteiro Casado Divorciado Desquitado Viuvo
 enum OrgaoEmissorRG OrgaoEmissorRG Dominio.ObjetosDeValor.Enumerador: Nenhum SSP CNH MMA DIC POF IFP POM IPF SES MAE MEX SJS SJ SPTC SECC SEJUSP
 enum TipoMotorista TipoMotorista Dominio.ObjetosDeValor.Embarcador.Enumeradores: Todos Proprio Terceiro
+# The load service's records that the cargo-manifest and transport-document services declare
+# (the same wire types under the same names, the result centre under its own).
+same MDFe: Anexo2 Certificado2 DadosBancarios2 EnderecoDadosComplementares2 Equipamento2 GrupoPessoa2 MesoRegiao2 Modelo2 MotoristaContato2 Pais2 Porto2 Proprietario2 Regiao2 SegmentoVeiculo2 TecnologiaRastreador2 TerminalPorto2 TipoComunicacaoRastreador2 Viagem2 CentroResultado3=CentroResultado2
+same CTe: Container2 FreteValor2 TipoContainer2
 )";
 
 }  // namespace korva::integrations::contratos

@@ -8,9 +8,14 @@ namespace korva::integrations::contratos {
 extern const char* const kTabelaEnvelopes;
 // The load service's classes and enumerations.
 extern const char* const kTabelaCargas;
-// The invoice, transport-document and cargo-manifest services' classes the screen reaches.
-extern const char* const kTabelaDocumentos;
+// The cargo-manifest, transport-document and invoice services' classes and enumerations, each
+// table in its service's module.
+extern const char* const kTabelaMDFe;
+extern const char* const kTabelaCTe;
+extern const char* const kTabelaNFe;
 
-inline std::vector<const char*> TabelasContratos() { return {kTabelaEnvelopes, kTabelaCargas, kTabelaDocumentos}; }
+inline std::vector<const char*> TabelasContratos() {
+  return {kTabelaEnvelopes, kTabelaCargas, kTabelaMDFe, kTabelaCTe, kTabelaNFe};
+}
 
 }  // namespace korva::integrations::contratos

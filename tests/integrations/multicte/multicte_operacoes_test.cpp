@@ -240,6 +240,39 @@ TEST_F(MultiCTeResolveTest, HandsOverEveryNoteThenFetchesTheDocuments) {
   EXPECT_TRUE(Contem(Progresso(), "Busca de MDFes por Carga realizada com sucesso!"));
 }
 
+// A CT-e whose situation the answer leaves out has the enumeration's first value (authorised);
+// a situation the table does not know keeps the letter already stored; an accepted MDF-e answer
+// without its page is an empty page: logged as done, nothing stored, no error shown.
+TEST_F(MultiCTeResolveTest, SituationsLeftOutOrUnknownAndAnAnswerWithoutItsPage) {
+  const std::string cte = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe";
+  auto umCTe = [&](const std::string& situacao) {
+    fake_.Responde("BuscarCTesPorCarga",
+                   MultiCTeFake::Retorno("BuscarCTesPorCarga", 0, "",
+                                         "<b:Itens xmlns:b=\"" + cte + "\"><b:CTe><b:DataEmissao>02/01/2026</b:DataEmissao>"
+                                         "<b:Numero>901</b:Numero><b:ProtocolosDePedidos><c:int xmlns:c=\"x\">71</c:int>"
+                                         "</b:ProtocolosDePedidos>" + situacao + "</b:CTe></b:Itens>"
+                                         "<b:NumeroTotalDeRegistro xmlns:b=\"" + cte + "\">1</b:NumeroTotalDeRegistro>"));
+  };
+  umCTe("");
+  form_->BuscaCTesMultiCTE();
+  EXPECT_EQ(Item(1, "cte_situacao"), "A");
+  umCTe("<b:SituacaoCTeSefaz>SituacaoNova</b:SituacaoCTeSefaz>");
+  Execute("UPDATE korva_ven.item_multicte SET cte_situacao = 'T' WHERE id_item_multicte = 1");
+  form_->BuscaCTesMultiCTE();
+  EXPECT_EQ(Item(1, "cte_situacao"), "T");
+  EXPECT_EQ(Item(1, "cte_numero"), "901");
+
+  fake_.Responde("BuscarMDFesPorCarga",
+                 SoapFake::Answer("<BuscarMDFesPorCargaResponse xmlns=\"http://tempuri.org/\"><BuscarMDFesPorCargaResult "
+                                  "xmlns:a=\"http://schemas.datacontract.org/2004/07/ZOD.WebService\"><a:CodigoMensagem>200"
+                                  "</a:CodigoMensagem><a:Status>true</a:Status></BuscarMDFesPorCargaResult>"
+                                  "</BuscarMDFesPorCargaResponse>"));
+  EXPECT_NO_THROW(form_->BuscaMDFesMultiCTE());
+  EXPECT_EQ(Registro("mdfe_numero"), "77");  // as the registration stored it
+  EXPECT_EQ(LogSituacao("BuscarMDFesPorCarga"), "Integração Concluída");
+  EXPECT_TRUE(Contem(Progresso(), "Busca de MDFes por Carga realizada com sucesso!"));
+}
+
 TEST_F(MultiCTeResolveTest, RefusedHandOverEndsTheStageWithAPendingLog) {
   fake_.Responde("EnviarArquivoXMLNFe", MultiCTeFake::Retorno("EnviarArquivoXMLNFe", 300, "xml inválido", ""));
   form_->btnResolveNFe->Click();
