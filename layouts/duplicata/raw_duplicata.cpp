@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/format.h"
@@ -82,14 +83,18 @@ void SelecionaDuplicatas(TF_Nota_Faturada& form) {
   AbreDuplicatas(form);
 }
 
-void MarcaDuplicataImpressa(const data::DataSet& row) {
+// The receivable of a record, to be marked once the records have gone to the port; rows of notes
+// without receivables have nothing to mark.
+void GuardaDuplicata(const data::DataSet& row, std::vector<Variant>& chaves) {
   const data::Field* chave = row.FindField("sequencial_titulo_receber");
-  // Rows of notes without receivables have nothing to mark.
-  if (chave == nullptr || chave->IsNull()) return;
+  if (chave != nullptr && !chave->IsNull()) chaves.push_back(chave->Value());
+}
+
+void MarcaDuplicataImpressa(const Variant& chave) {
   data::Query atualiza("Data_Base");
   atualiza.SQL.Add("UPDATE korva_fin.titulo_receber SET situacao_duplicata = 'I' ");
   atualiza.SQL.Add(" WHERE sequencial_titulo_receber = :sequencial_titulo_receber AND situacao_duplicata = 'G'");
-  atualiza.ParamByName("sequencial_titulo_receber").SetValue(chave->Value());
+  atualiza.ParamByName("sequencial_titulo_receber").SetValue(chave);
   atualiza.ExecSQL();
 }
 
@@ -99,6 +104,7 @@ void ImprimeDuplicataArquivo(const RawDuplicataLayout& layout, TF_Nota_Faturada&
   const std::string caminho = std::filesystem::absolute(layout.fileName).string();
   print::WriteRawFile(caminho, "");
   std::string conteudo;
+  std::vector<Variant> impressas;
   try {
     if (layout.statement.empty()) {
       SelecionaDuplicatas(form);
@@ -110,7 +116,7 @@ void ImprimeDuplicataArquivo(const RawDuplicataLayout& layout, TF_Nota_Faturada&
     data::Query& duplicatas = form.Q_Impressao_Duplicata;
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
       conteudo += Utf8ToCp1252(Registro(layout, duplicatas));
-      if (layout.marksPrinted) MarcaDuplicataImpressa(duplicatas);
+      if (layout.marksPrinted) GuardaDuplicata(duplicatas, impressas);
     }
     conteudo += std::string(kCondensadoDesliga) + "\r\n";
   } catch (...) {
@@ -119,7 +125,10 @@ void ImprimeDuplicataArquivo(const RawDuplicataLayout& layout, TF_Nota_Faturada&
     throw;
   }
   print::WriteRawFile(caminho, conteudo);
+  // The receivables are marked only once the port took the records: a missing port device leaves
+  // them unprinted, as they are.
   print::SendToPort("PRN", conteudo);
+  for (const Variant& chave : impressas) MarcaDuplicataImpressa(chave);
 }
 
 }  // namespace korva::layouts

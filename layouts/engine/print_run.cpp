@@ -8,8 +8,10 @@ namespace {
 bool AskPrinter(PrinterStep step) {
   switch (step) {
     case PrinterStep::ManualInvoiceScreenDialog:
-    case PrinterStep::ManualInvoiceScreenDialogAndSetup: return ExecutaPrintDialogNotaAvulsa();
+    case PrinterStep::ManualInvoiceScreenDialogAndSetup:
+    case PrinterStep::ManualInvoiceScreenDialogThenSetupIgnored: return ExecutaPrintDialogNotaAvulsa();
     case PrinterStep::PrinterSetup:
+    case PrinterStep::PrinterSetupIgnored:
     case PrinterStep::NoQuestion: return true;
   }
   return false;
@@ -28,10 +30,16 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
   if (setup.page.preview) printer.OpcoesPreview.Preview = *setup.page.preview;
   printer.Abrir();
   // A cancelled printer dialog discards the job: the run ends before any note is marked printed,
-  // or the notes would be recorded as printed with nothing on paper.
-  const bool asksSetup = setup.printerStep == PrinterStep::PrinterSetup ||
-                         setup.printerStep == PrinterStep::ManualInvoiceScreenDialogAndSetup;
-  if (asksSetup && !printer.Setup()) return;
+  // or the notes would be recorded as printed with nothing on paper. The forms that ignore the
+  // answer print whatever it is.
+  const bool requiresSetup = setup.printerStep == PrinterStep::PrinterSetup ||
+                             setup.printerStep == PrinterStep::ManualInvoiceScreenDialogAndSetup;
+  const bool ignoresSetup = setup.printerStep == PrinterStep::PrinterSetupIgnored ||
+                            setup.printerStep == PrinterStep::ManualInvoiceScreenDialogThenSetupIgnored;
+  if (requiresSetup && !printer.Setup()) return;
+  // A refused dialog discards the component's job; the run opens it again on the printer the
+  // component keeps, so the notes it marks are on paper.
+  if (ignoresSetup && !printer.Setup()) printer.Abrir();
   try {
     data::Query notes;
     notes.SQL.SetText(setup.noteQuery);

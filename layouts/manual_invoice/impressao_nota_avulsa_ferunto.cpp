@@ -83,7 +83,7 @@ std::vector<layouts::Placement> TotalsCarrierProducer() {
 
 layouts::SingleFormLayout Make() {
   layouts::SingleFormLayout layout;
-  layout.run.printerStep = layouts::PrinterStep::PrinterSetup;
+  layout.run.printerStep = layouts::PrinterStep::PrinterSetupIgnored;
   layout.run.page = {.lines = 86,
                      .columns = 160,
                      .standardFont = print::FonteTamanho::S20cpp,

@@ -195,7 +195,7 @@ std::vector<Placement> Stub(const Form& f) {
 
 layouts::ContinuedFormLayout Make(const Form& f) {
   layouts::ContinuedFormLayout layout;
-  layout.run.printerStep = layouts::PrinterStep::PrinterSetup;
+  layout.run.printerStep = layouts::PrinterStep::PrinterSetupIgnored;
   layout.run.page = {.lines = 88,
                      .columns = 165,
                      .standardFont = print::FonteTamanho::S20cpp,

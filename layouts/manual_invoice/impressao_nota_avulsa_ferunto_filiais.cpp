@@ -210,7 +210,7 @@ template <const Form& form>
 layouts::SingleFormLayout Make() {
   const Form& f = form;
   layouts::SingleFormLayout layout;
-  layout.run.printerStep = layouts::PrinterStep::PrinterSetup;
+  layout.run.printerStep = layouts::PrinterStep::PrinterSetupIgnored;
   layout.run.page = {.lines = 96,
                      .columns = 150,
                      .standardFont = print::FonteTamanho::S20cpp,

@@ -126,7 +126,7 @@ layouts::ContinuedFormLayout Common(const Columns& c, const std::string& noteQue
 
 layouts::ContinuedFormLayout MakeGrelano() {
   layouts::ContinuedFormLayout layout = Common(kGrelano, layouts::NotasAvulsasComCodigoSql(kPrg, ""));
-  layout.run.printerStep = layouts::PrinterStep::ManualInvoiceScreenDialogAndSetup;
+  layout.run.printerStep = layouts::PrinterStep::ManualInvoiceScreenDialogThenSetupIgnored;
   layout.itemQuery = layouts::ItensNotaAvulsaFrameSql(kPrg);
   layout.everyLineColumns = {{2, kStandard, Value::Field("CODIGO_PRODUTO").Width(7)}};
   layout.itemColumns = {
@@ -243,7 +243,7 @@ layouts::ContinuedFormLayout MakeMorelha() {
       layouts::TaxLines{.query = layouts::LinhasTributacaoSql(""),
                         .line = 51,
                         .headingColumn = 3,
-                        .columns = {3, 12, 25, 50, 67},
+                        .columns = {2, 11, 24, 49, 66},
                         .nextLine = 54},
       layouts::AdditionalObservations{.column = 3, .lastLine = 57},
       std::vector<Placement>{{56, 5, kStandard, Value::Derived(DatasVencimento)}},

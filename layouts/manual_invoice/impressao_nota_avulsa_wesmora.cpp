@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "frame/korva_lookups.h"
 #include "frame/korva_text.h"
@@ -65,7 +66,8 @@ bool ControlaFormularioZero() {
   return !controla.IsNullOrEmpty() && controla.AsDouble() == 0;
 }
 
-// The sheets of the selected notes as text lines, each note written back as printed.
+// The sheets of the selected notes as text lines, with the write-back of each note once the
+// sheets have gone to the printer.
 class Folhas {
  public:
   void Nota(const data::DataSet& note) {
@@ -131,10 +133,16 @@ class Folhas {
     }
     for (formLine_ += 6; formLine_ <= 43; ++formLine_) Linha("");
 
-    MarcaImpressa(note);
+    impressas_.push_back({note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant(), note.FieldByName("NOTA_SAIDA").AsVariant()});
   }
 
   const std::string& Texto() const { return texto_; }
+
+  // Marks the notes written so far as printed; called once the port has taken the sheets, so a
+  // missing port device leaves every note as it was.
+  void MarcaImpressas() const {
+    for (const NotaImpressa& nota : impressas_) MarcaImpressa(nota);
+  }
 
  private:
   void Linha(const std::string& line) { texto_ += Utf8ToCp1252(line) + "\r\n"; }
@@ -165,16 +173,20 @@ class Folhas {
 
   // The note printed: 'I' with controla_formulario at 0; otherwise also series 'U' and its
   // number. The statement goes to the shared connection without a commit of its own.
-  static void MarcaImpressa(const data::DataSet& note) {
+  struct NotaImpressa {
+    Variant sequencial;
+    Variant nota;
+  };
+  static void MarcaImpressa(const NotaImpressa& note) {
     data::Query marca;
     if (ControlaFormularioZero()) {
       marca.SQL.SetText("UPDATE korva_mat.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial");
     } else {
       marca.SQL.SetText("UPDATE korva_mat.NOTA_SAIDA SET SITUACAO = 'I', SERIE = 'U', NOTA_SAIDA = :nota "
                         "WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial");
-      marca.ParamByName("nota").SetValue(note.FieldByName("NOTA_SAIDA").AsVariant());
+      marca.ParamByName("nota").SetValue(note.nota);
     }
-    marca.ParamByName("sequencial").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+    marca.ParamByName("sequencial").SetValue(note.sequencial);
     marca.ExecSQL();
   }
 
@@ -192,6 +204,7 @@ class Folhas {
   }
 
   std::string texto_;
+  std::vector<NotaImpressa> impressas_;
   // The note being written and its block state.
   const data::DataSet* note_ = nullptr;
   std::string numero_;
@@ -221,6 +234,7 @@ void Impressao_Nota_Avulsa_Wesmora(void* /*owner*/, print::TRDprint* /*printer*/
   }
   print::WriteRawFile(caminho, folhas.Texto());
   print::SendToPort("PRN", folhas.Texto());
+  folhas.MarcaImpressas();
 }
 
 }  // namespace korva

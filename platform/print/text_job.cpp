@@ -1,6 +1,8 @@
 #include "platform/print/text_job.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -77,6 +79,39 @@ std::vector<const Placement*> TextPage::Dropped() const {
     if (p.dropped) out.push_back(&p);
   }
   return out;
+}
+
+std::vector<VisibleRun> VisibleRuns(const TextPage& page) {
+  const std::vector<const Placement*> printed = page.Printed();
+  // The owner of each cell of a line is the last placement written over it.
+  std::map<int, std::vector<int>> owners;
+  std::vector<std::vector<std::string>> characters;
+  characters.reserve(printed.size());
+  for (size_t index = 0; index < printed.size(); ++index) {
+    const Placement* p = printed[index];
+    characters.push_back(Characters(p->text));
+    std::vector<int>& row = owners[p->line];
+    const size_t end = static_cast<size_t>(p->column - 1) + characters.back().size();
+    if (row.size() < end) row.resize(end, -1);
+    for (size_t i = 0; i < characters.back().size(); ++i) row[p->column - 1 + i] = static_cast<int>(index);
+  }
+  std::vector<VisibleRun> runs;
+  for (size_t index = 0; index < printed.size(); ++index) {
+    const Placement* p = printed[index];
+    const std::vector<int>& row = owners[p->line];
+    std::optional<VisibleRun> run;
+    for (size_t i = 0; i < characters[index].size(); ++i) {
+      if (row[p->column - 1 + i] == static_cast<int>(index)) {
+        if (!run) run = VisibleRun{p, i, ""};
+        run->text += characters[index][i];
+      } else if (run) {
+        runs.push_back(std::move(*run));
+        run.reset();
+      }
+    }
+    if (run) runs.push_back(std::move(*run));
+  }
+  return runs;
 }
 
 namespace {

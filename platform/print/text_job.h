@@ -98,6 +98,17 @@ struct TextJob {
   double ColumnInches(int column) const { return (column - 1) / StandardPitch().Cpi(); }
 };
 
+// The part of a printed placement that shows on the page: a later text on the same line covers
+// the grid cells it is written on, as the printer keeps the later write; `first` is the 0-based
+// character of the placement where the run starts.
+struct VisibleRun {
+  const Placement* placement;
+  size_t first;
+  std::string text;
+};
+// The visible runs of a page's printed placements, in placement order.
+std::vector<VisibleRun> VisibleRuns(const TextPage& page);
+
 // A character-grid dump of a job for golden files: per page the grid of its lines (each printed
 // text written from its column, one character per cell, a later text over an earlier one),
 // then the list of placements in order with their font sets, dropped ones marked.

@@ -162,5 +162,19 @@ TEST_F(RawDuplicataTest, NervalensePrintsDuplicataReceivablesAndTheInstalmentsOf
   EXPECT_EQ(Scalar("SELECT situacao_duplicata FROM korva_fin.titulo_receber").AsString(), "G");
 }
 
+// A port without its device fails after the records were written to the file, and leaves the
+// receivables unprinted.
+TEST_F(RawDuplicataTest, APortWithoutItsDeviceLeavesTheReceivablesUnmarked) {
+  Receivables();
+  print::SetPrinterPortDevice("PRN", dir_.File("sem-porta/porta.prn"));
+  EXPECT_THROW(Impressao_Duplicata_Brivanti(&F_Nota_Faturada), Exception);
+
+  EXPECT_FALSE(Read(dir_.File("Dup.txt")).empty());
+  EXPECT_EQ(Scalar("SELECT LISTAGG(situacao_duplicata, ',') WITHIN GROUP (ORDER BY numero_titulo) "
+                   "FROM korva_fin.titulo_receber")
+                .AsString(),
+            "G,X");
+}
+
 }  // namespace
 }  // namespace korva::test

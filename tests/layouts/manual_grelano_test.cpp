@@ -223,5 +223,18 @@ TEST_F(MorelhaTest, FourteenthItemContinuesOnTheNextForm) {
   EXPECT_EQ(TextAt(1, 21, 22), "PRODUTO 14");
 }
 
+// Morelha's tax lines: the heading one column in, the rows at the frame's columns.
+TEST_F(MorelhaTest, TaxLineRowsPrintAtTheFramesColumns) {
+  AddNote({.notaSaida = 10, .empresa = 6, .items = {{.valorTotal = 250, .descricao = "PICANHA", .codigoProduto = 101}}});
+  Run();
+
+  EXPECT_EQ(TextAt(0, 51, 3), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  EXPECT_EQ(TextAt(0, 52, 2), "   5101");
+  EXPECT_EQ(TextAt(0, 52, 11), "      250,00");
+  EXPECT_EQ(TextAt(0, 52, 49), "       30,00");
+  EXPECT_EQ(TextAt(0, 52, 66), "12,00");
+  EXPECT_FALSE(TextAt(0, 52, 3).has_value());
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -151,5 +151,16 @@ TEST_F(WesmoraTest, EverySelectedNotePrintsOnItsOwnSheets) {
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE situacao = 'I'").AsInteger(), 2);
 }
 
+// A port without its device fails the run after the sheets were composed: the file keeps them,
+// and no note is recorded as printed.
+TEST_F(WesmoraTest, APortWithoutItsDeviceLeavesTheNotesUnmarked) {
+  AddNote({.notaSaida = 4567, .items = Items(2)});
+  print::SetPrinterPortDevice("PRN", dir_.File("sem-porta/porta.prn"));
+  EXPECT_THROW(Impressao_Nota_Avulsa_Wesmora(nullptr, nullptr), Exception);
+
+  EXPECT_FALSE(Read(dir_.File("Nota.txt")).empty());
+  EXPECT_EQ(Scalar("SELECT situacao FROM korva_mat.nota_saida").AsString(), "G");
+}
+
 }  // namespace
 }  // namespace korva::test

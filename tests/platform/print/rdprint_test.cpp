@@ -84,10 +84,11 @@ TEST_F(RDprintTest, SampleJobMatchesGoldenDumpAndPrinterBytesAndOpensAsPdf) {
   korva::test::TempDir dir;
   SaveTextJobPdf(job, dir.File("job.pdf"));
   const std::string text = test::PdfText(dir.File("job.pdf"));
-  // Overlapping texts are both drawn, as the printer strikes both.
-  for (const char* expected : {"FISCAL", "ABCDEFGHIJ", "xyz", "Linha dois", "Linha três", "ação", "ok1"}) {
+  // Overlapping texts show as the page text does: the later write over the cells of the earlier.
+  for (const char* expected : {"FISCAL", "ABCDxyzHIJ", "Linha dois", "Linha três", "ação", "ok1"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
   }
+  EXPECT_EQ(text.find("ABCDEFGHIJ"), std::string::npos) << text;
   EXPECT_EQ(text.find("fora da coluna"), std::string::npos);
 }
 
