@@ -15,6 +15,8 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_grelanocp.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_hestavo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
@@ -62,6 +64,10 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_CalvoroNorte", &Impressao_Nota_Avulsa_CalvoroNorte},
     {"ex_ImpressaoNotaAvulsaVantorra", &ImpressaoNotaAvulsaVantorra},
     {"ex_impressao_nota_avulsa_Grelano", &Impressao_Nota_Avulsa_Grelano},
+    {"ex_impressao_nota_avulsa_Grelanocp", &Impressao_Nota_Avulsa_Grelanocp},
+    {"ex_impressao_nota_avulsa_Hestavo", &Impressao_Nota_Avulsa_Hestavo},
+    {"ex_ImpressaoNotaAvulsaZelvia", &ImpressaoNotaAvulsaZelvia},
+    {"ex_impressao_nota_avulsa_Pertuna", &Impressao_Nota_Avulsa_Pertuna},
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
     {"ex_impressao_nota_avulsa_Lormeda", &Impressao_Nota_Avulsa_Lormeda},
     {"ex_impressao_nota_avulsa_Wesmora", &Impressao_Nota_Avulsa_Wesmora},

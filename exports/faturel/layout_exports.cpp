@@ -22,6 +22,8 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_grelanocp.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_hestavo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
@@ -184,6 +186,22 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_CalvoroNorte(void* owner, korva::prin
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Grelano(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Grelano(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Grelanocp(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Grelanocp(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Hestavo(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Hestavo(owner, printer); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaAvulsaZelvia(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaAvulsaZelvia(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Pertuna(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Pertuna(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto(void* owner, korva::print::TRDprint* printer) {

@@ -62,6 +62,21 @@ void PrintReceivables(print::TRDprint& printer, const WordsThenReceivables& bloc
   }
 }
 
+void PrintReceivables(print::TRDprint& printer, const ReceivableColumns& block, const data::DataSet& note) {
+  data::Query receivables;
+  OpenReceivables(receivables, block.query, note);
+  for (size_t i = 0; i < block.columns.size() && !receivables.Eof(); ++i, receivables.Next()) {
+    const int column = block.columns[i];
+    PrintText(printer, block.line, column, AlinhaDireita(receivables.FieldByName("numero_titulo").AsString(), block.width),
+              kStandard);
+    PrintText(printer, block.line + block.dateBelow, column,
+              AlinhaDireita(receivables.FieldByName("data_vencimento").AsString(), block.width), kStandard);
+    PrintText(printer, block.line + block.valueBelow, column,
+              AlinhaDireita(FormatFloat("###,###,##0.00", receivables.FieldByName("VALOR").AsFloat()), block.width),
+              kStandard);
+  }
+}
+
 void PrintPieces(print::TRDprint& printer, const PiecesFromLine& block, const data::DataSet& note) {
   int line = block.line;
   const auto print = [&](const std::string& text, int pieces) {
@@ -127,7 +142,7 @@ void PrintNote(const SingleFormLayout& layout, print::TRDprint& printer, const d
     }
   }
   if (bodyLines < layout.spacerBelow) ++line;
-  if (layout.closing.applies(note)) {
+  if (layout.closing.applies != nullptr && layout.closing.applies(note)) {
     ++bodyLines;
     PrintText(printer, line, layout.closing.column, layout.closing.text(note), kStandard);
   }

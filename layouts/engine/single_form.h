@@ -44,6 +44,18 @@ struct WordsThenReceivables {
   int maxRows;
 };
 
+// The note's first receivables in columns side by side, one column each: the number on `line`,
+// the due date and the value (through "###,###,##0.00") on the lines `dateBelow` and `valueBelow`
+// lines under it, each right-aligned to `width`; receivables beyond the columns are not printed.
+struct ReceivableColumns {
+  std::string query;  // parameter SEQUENCIAL_NOTA_SAIDA; columns numero_titulo, data_vencimento, VALOR
+  int line;
+  std::vector<int> columns;
+  int dateBelow;
+  int valueBelow;
+  int width;
+};
+
 // An item description printed in pieces: the first on the item's line, each further one on a
 // line of its own that counts as a body line. Accents removed and lines joined first.
 struct ItemDescription {
@@ -93,7 +105,7 @@ struct SingleFormLayout {
   RunSetup run;
   NumberRule numbering;
   std::vector<Placement> head;
-  std::variant<ReceivableEntries, ReceivableBoxes, WordsThenReceivables> receivables;
+  std::variant<ReceivableEntries, ReceivableBoxes, WordsThenReceivables, ReceivableColumns> receivables;
 
   // Items (parameter SEQ_NOTA): the first prints on the line after `lineBeforeItems`.
   std::string itemQuery;
@@ -103,7 +115,7 @@ struct SingleFormLayout {
 
   std::vector<BodyTexts> bodyTexts;  // one line after the last item, in this order
   int spacerBelow;                   // a body shorter than this leaves one blank line more
-  ClosingSentence closing;
+  ClosingSentence closing;           // none without `applies`
   int bodyLimit;                     // more body lines than this refuse the note
   std::string limitMessage;
 

@@ -24,14 +24,6 @@ using layouts::Value;
 const layouts::FontSet kComp12{Fonte::comp12};
 constexpr const char* kMoney = "###,###,##0.00";
 
-std::vector<std::string> ObservacoesCorpo(const data::DataSet& note) {
-  return {JuntaLinhas(note.FieldByName("OBSERVACOES_CORPO").AsString())};
-}
-
-std::vector<std::string> ObservacoesGrupo(const data::DataSet& note) {
-  return layouts::ObservacoesGrupoIcms(layouts::ObservacoesGrupoIcmsSql(""), note);
-}
-
 std::vector<layouts::Placement> Head() {
   return {
       {6, 98, kStandard, Value::Text("XX")},
@@ -119,8 +111,8 @@ layouts::SingleFormLayout Make() {
   layout.itemDescription = {{.field = "DESCRICAO", .column = 11, .length = 50, .maxChunks = 4}};
 
   layout.bodyTexts = {
-      {.texts = ObservacoesCorpo, .column = 11, .length = 150, .maxChunks = 2},
-      {.texts = ObservacoesGrupo, .column = 11, .length = 143, .maxChunks = 3},
+      {.texts = layouts::ObservacoesCorpoDaNota, .column = 11, .length = 150, .maxChunks = 2},
+      {.texts = layouts::ObservacoesGrupoIcmsDaNota, .column = 11, .length = 143, .maxChunks = 3},
   };
   layout.spacerBelow = 19;
   layout.closing = {.applies = layouts::FreteCif, .column = 11, .text = layouts::FraseCif};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/korva_lookups.h"
+#include "layouts/engine/frame_blocks.h"
 #include "frame/korva_text.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -126,6 +127,14 @@ std::vector<std::string> ObservacoesGrupoIcms(const std::string& sql, const data
   std::vector<std::string> texts;
   for (; !query.Eof(); query.Next()) texts.push_back(JuntaLinhas(query.FieldByName("OBSERVACAO").AsString()));
   return texts;
+}
+
+std::vector<std::string> ObservacoesCorpoDaNota(const data::DataSet& note) {
+  return {JuntaLinhas(note.FieldByName("OBSERVACOES_CORPO").AsString())};
+}
+
+std::vector<std::string> ObservacoesGrupoIcmsDaNota(const data::DataSet& note) {
+  return ObservacoesGrupoIcms(ObservacoesGrupoIcmsSql(""), note);
 }
 
 bool FreteCif(const data::DataSet& note) {

@@ -34,6 +34,10 @@ std::string NotasAvulsasDaEmpresaSql(const std::string& comment, const std::stri
 // The texts of a note's ICMS-group observation statement (parameter sequencial_nota), each with
 // its lines joined.
 std::vector<std::string> ObservacoesGrupoIcms(const std::string& sql, const data::DataSet& note);
+// The single-form bodies' texts: OBSERVACOES_CORPO with its lines joined, and the note's
+// ICMS-group observations of the frame's statement without a program-number comment.
+std::vector<std::string> ObservacoesCorpoDaNota(const data::DataSet& note);
+std::vector<std::string> ObservacoesGrupoIcmsDaNota(const data::DataSet& note);
 // Freight paid by the issuer (TIPO_FRETE '1') of more than 0, and the sentence the forms print
 // for it: "VENDA SOB. CLAUSULA CIF. ... FRETE R$ " and the freight.
 bool FreteCif(const data::DataSet& note);
