@@ -94,6 +94,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirConferencia();
   construirTransporte();
   construirPropriedadeRural();
+  construirPessoa();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;

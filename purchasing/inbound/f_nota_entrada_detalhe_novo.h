@@ -174,8 +174,36 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit19Exit(TObject* Sender);
   void btnCidadeDestinoClick(TObject* Sender);
   void DBEdit22Exit(TObject* Sender);
-  // Exit of the party edits (code and CNPJ).
+  // --- parties of the header (nota_entrada_pessoa.cpp): supplier or customer, company,
+  // requester and currency index ---
+  TSpeedButton* b_fornecedor;     // party search
+  TEdit* edtCodTransparente;      // grey "Código" shown while code and CNPJ are both empty
+  TEdit* edtCNPJTransparente;     // grey "CNPJ"
+  TDBText* DBText2;               // RAZAO_SOCIAL_EMPRESA
+  TSpeedButton* b_solicitante;
+  TDBText* DBText16;              // NOME of the requester
+  TDBText* DBText10;              // DESCRICAO_INDICE
+  // The party edit whose exit started the current lookup.
+  TControl* ctrl = nullptr;
+  void b_fornecedorClick(TObject* Sender);
+  // Exits of the party edits (code and CNPJ): the party looked up by what this edit holds.
   void DBEdit1Exit(TObject* Sender);
+  void DBEdtCNPJPessoaExit(TObject* Sender);
+  void DBEdit1Enter(TObject* Sender);
+  void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtCodTransparenteEnter(TObject* Sender);
+  void edtCNPJTransparenteEnter(TObject* Sender);
+  void ExibeCamposTransparentes();
+  void PreencheFornecedor();
+  void PreencheCliente();
+  // The supplier chosen among those sharing `cnpj`: false on cancel (code, name and state Null).
+  bool EscolheFornecedorCNPJ(const std::string& cnpj, Variant& codigo, Variant& uf, Variant& razao);
+  void b_empresaClick(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void b_solicitanteClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  void b_moedaClick(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
   // Rural property of the party.
   void HabilitaPropriedadeRural(bool ativo);
   void VerificaPropriedadeFornecedor();
@@ -801,6 +829,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string Situacao() const;
 
  private:
+  // Set while a party edit's exit refreshes the placeholders (the edit still holds the focus).
+  bool saindoPessoa_ = false;
+  // The party edit last entered and what it held then.
+  TDBEdit* entradaPessoa_ = nullptr;
+  std::string valorEntradaPessoa_;
   // Set while RecalculaCustoMedioItens re-posts the items inside the caller's transaction: the
   // items' tax lines and the invoice's header are then written without their own commit.
   bool gravaNaTransacaoDoChamador_ = false;
@@ -827,6 +860,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirSefaz();
   void construirTransporte();
   void construirPropriedadeRural();
+  void construirPessoa();
+  void PartidaPessoa(TControl* edit);
   void ValidarNotaServidor();
   int ContaDivergencias(const char* condicao);
   // The workflow lock of the screen: true locks every editing control, false unlocks them.

@@ -1,8 +1,15 @@
-// The inbound-invoice detail: the party edits' exit as far as this screen's transport and
-// rural-property rules go (the property's state, the CT-e carrier following the party, the party
-// codes remembered), and the rural property of the supplier or customer — the panel shown only
-// when the party has properties, its search and its exit.
+// The inbound-invoice detail: the parties of the header — the supplier or customer (its code and
+// its CNPJ, each in an edit of its own, looked up on exit, with grey placeholders while both are
+// empty), its rural property (the panel shown only when the party has properties), the company,
+// the requester and the currency index.
 #include <string>
+
+#include "frame/korva_session_facts.h"
+#include "frame/search/pesquisa_global.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_nota_entrada_novo.h"
 
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
@@ -16,11 +23,69 @@ namespace {
 
 constexpr Word kF3 = 114;
 
-// Whether the supplier has rural properties: the highest of them (Null for none).
-constexpr const char* kSqlPropriedadeFornecedor = R"(SELECT MAX(PR.ID_PROPRIEDADE_RURAL) ID_PROPRIEDADE_RURAL
+// The supplier's country, its entity type and the highest of its rural properties (Null for none).
+constexpr const char* kSqlPropriedadeFornecedor = R"(SELECT MAX(PR.ID_PROPRIEDADE_RURAL) ID_PROPRIEDADE_RURAL,
+       PA.CODIGO_PAIS, E.TIPO_ENTIDADE
   FROM korva_mat.FORNECEDOR F
        LEFT JOIN korva_ven.V_PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = F.ID_ENTIDADE
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)";
+       INNER JOIN korva_ven.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+       LEFT JOIN korva_fis.PAIS PA ON PA.SEQUENCIAL_PAIS = F.SEQUENCIAL_PAIS
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+ GROUP BY PA.CODIGO_PAIS, E.TIPO_ENTIDADE)";
+
+constexpr const char* kSqlFornecedor = R"(/*PRG #1754*/
+SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE
+  FROM korva_mat.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+    OR CGC = :CGC_FORNECEDOR
+ ORDER BY CODIGO_FORNECEDOR)";
+
+constexpr const char* kSqlCliente = R"(SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
+  FROM korva_fin.CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+    OR CGC = :CGC_CLIENTE
+ ORDER BY CODIGO_CLIENTE)";
+
+constexpr const char* kSqlPesquisaCliente = R"(SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código",
+       C.CGC "CGC", C.NOME_FANTAZIA "Fantasia"
+  FROM korva_fin.CLIENTE C
+       INNER JOIN korva_ven.V_ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
+ ORDER BY C.RAZAO_SOCIAL)";
+
+constexpr const char* kSqlPesquisaFornecedor = R"(SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código",
+       F.CGC "CGC", F.NOME_FANTASIA "Fantasia"
+  FROM korva_mat.FORNECEDOR F
+       INNER JOIN korva_ven.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ ORDER BY F.RAZAO_SOCIAL)";
+
+// The suppliers registered under one CNPJ.
+constexpr const char* kSqlFornecedoresCNPJ = R"(SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social",
+       ENDERECO "Endereço", UF "UF"
+  FROM korva_mat.FORNECEDOR
+ WHERE CGC = :CGC)";
+
+constexpr const char* kSqlEmpresa = R"(SELECT E.RAZAO_SOCIAL, E.UF, PA.CODIGO_PAIS
+  FROM korva_fis.EMPRESA E
+       LEFT JOIN korva_fis.PAIS PA ON PA.SEQUENCIAL_PAIS = E.SEQUENCIAL_PAIS
+ WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND korva.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1)";
+
+constexpr const char* kSqlPesquisaEmpresa = R"(SELECT CODIGO_EMPRESA "Código Empresa", RAZAO_SOCIAL "Razão Social"
+  FROM korva_fis.EMPRESA
+ WHERE korva.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1
+ ORDER BY CODIGO_EMPRESA)";
+
+constexpr const char* kSqlPesquisaSolicitante = R"(SELECT F.NOME "Nome", F.CODIGO_FUNCIONARIO "Código"
+  FROM korva_rh.FUNCIONARIO F
+       INNER JOIN korva_ven.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE F.NOME LIKE :WORDSEARCH
+ ORDER BY F.NOME)";
+
+constexpr const char* kSqlPesquisaIndice = R"(SELECT DESCRICAO "Descrição", CODIGO_INDICE "Código"
+  FROM korva_fin.INDICE
+ ORDER BY DESCRICAO)";
+
+constexpr const char* kInativo = " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
 constexpr const char* kSqlPropriedadeCliente = R"(/*PRG #6753*/
 SELECT PR.ID_PROPRIEDADE_RURAL
@@ -43,11 +108,119 @@ constexpr const char* kSqlPesquisaPropriedade = R"(SELECT PR.ID_PROPRIEDADE_RURA
 
 bool EmEdicao(const data::DataSet& nota) { return nota.State() == data::dsEdit || nota.State() == data::dsInsert; }
 
+void Foca(TWinControl* edit) {
+  if (edit->CanFocus()) edit->SetFocus();
+}
+
+void F3(TWinControl* edit, TSpeedButton* botao) {
+  edit->OnKeyDown = [botao](TObject*, Word& key, TShiftState) {
+    if (key == kF3 && botao->Enabled) botao->Click();
+  };
+}
+
+Variant PesquisaGlobal(const std::string& sql, int resultado, bool palavra) {
+  F_PesquisaGlobal->Query.Close();
+  F_PesquisaGlobal->Query.SQL.SetText(sql);
+  F_PesquisaGlobal->ResultField = resultado;
+  F_PesquisaGlobal->WordSearch = palavra;
+  return F_PesquisaGlobal->Open();
+}
+
+bool Vazio(const data::Field& campo) { return campo.IsNull() || Trim(campo.AsString()).empty(); }
+
+// An entity that is not active refuses the party: the error box, then the silent abort.
+void RecusaInativa(const Variant& entidade, const std::string& quem) {
+  if (EntidadeAtiva(entidade.IsNullOrEmpty() ? 0 : entidade.AsDouble()) != 0) return;
+  MessageDlg("Atenção! " + quem + kInativo, mtError, {mbOK});
+  Abort();
+}
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::construirPessoa() {
+  data::DataSource* nota = &lista_.DS_Nota_Entrada;
+  b_fornecedor = Add<TSpeedButton>("b_fornecedor", Panel1);
+  b_fornecedor->OnClick = [this](TObject* s) { b_fornecedorClick(s); };
+  // The placeholders: grey borderless edits Tab never reaches.
+  for (TEdit** edit : {&edtCodTransparente, &edtCNPJTransparente}) {
+    *edit = Add<TEdit>(edit == &edtCodTransparente ? "edtCodTransparente" : "edtCNPJTransparente", Panel1);
+    (*edit)->TabStop = false;
+    (*edit)->Font.Color = clGray;
+    (*edit)->Visible = false;
+    (*edit)->OnExit = [this](TObject*) { ExibeCamposTransparentes(); };
+  }
+  edtCodTransparente->SetText("Código");
+  edtCNPJTransparente->SetText("CNPJ");
+  edtCodTransparente->OnEnter = [this](TObject* s) { edtCodTransparenteEnter(s); };
+  edtCNPJTransparente->OnEnter = [this](TObject* s) { edtCNPJTransparenteEnter(s); };
+  DBEdtCNPJPessoa->OnExit = [this](TObject* s) { DBEdtCNPJPessoaExit(s); };
+  for (TDBEdit* edit : {DBEdit1, DBEdtCNPJPessoa}) {
+    edit->OnEnter = [this](TObject* s) { DBEdit1Enter(s); };
+    edit->OnKeyDown = [this](TObject* s, Word& key, TShiftState shift) { DBEdit1KeyDown(s, key, shift); };
+  }
+  DBText2 = Add<TDBText>("DBText2", pnTopoEsquerdo);
+  DBText2->SetDataSource(nota);
+  DBText2->SetDataField("RAZAO_SOCIAL_EMPRESA");
+  b_empresa->OnClick = [this](TObject* s) { b_empresaClick(s); };
+  DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+  F3(DBEdit5, b_empresa);
+  b_solicitante = Add<TSpeedButton>("b_solicitante", panel_Solicitante);
+  b_solicitante->OnClick = [this](TObject* s) { b_solicitanteClick(s); };
+  DBText16 = Add<TDBText>("DBText16", panel_Solicitante);
+  DBText16->SetDataSource(nota);
+  DBText16->SetDataField("NOME");
+  DBEditSolicitante->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
+  F3(DBEditSolicitante, b_solicitante);
+  Add<TLabel>("LabelMoeda", pnTopoEsquerdo)->Caption = "Moeda";
+  DBText10 = Add<TDBText>("DBText10", pnTopoEsquerdo);
+  DBText10->SetDataSource(nota);
+  DBText10->SetDataField("DESCRICAO_INDICE");
+  b_indice->OnClick = [this](TObject* s) { b_moedaClick(s); };
+  DBEditIndice->OnExit = [this](TObject* s) { DBEdit31Exit(s); };
+  F3(DBEditIndice, b_indice);
+}
+
+// --- supplier or customer ---
+
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject* /*Sender*/) {
+  if (!DBEdit1->CanFocus()) return;
+  DBEdit1->SetFocus();
+  vCGCFornecedorold = "0";
+  data::DataSet& nota = *MainTable;
+  const bool cliente = ModoCliente();
+  Variant escolhido =
+      F_PesquisaGlobal5->Open(cliente ? kSqlPesquisaCliente : kSqlPesquisaFornecedor, 2, 1, 1, pgWordSearch);
+  if (!escolhido.IsNullOrEmpty()) {
+    codigo_fornecedor_pesquisa_lupa = escolhido.AsDouble();
+    const char* tabela = cliente ? "korva_fin.cliente" : "korva_mat.fornecedor";
+    const char* chave = cliente ? "codigo_cliente" : "codigo_fornecedor";
+    escolhido = BuscaValor(tabela, chave, chave, "", escolhido);
+    if (!EmEdicao(nota)) nota.Edit();
+    const std::string digitado = DBEdit1->DisplayText();
+    nota.FieldByName(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR").SetValue(escolhido);
+    nota.FieldByName("ID_ENTIDADE").SetValue(BuscaValor(tabela, "id_entidade", chave, "", escolhido));
+    const bool outraOrigem = !escolhido.IsNullOrEmpty() && escolhido.AsString() != digitado &&
+                             !Trim(digitado).empty() && DBEditNotaOrigem->Visible;
+    if (outraOrigem) {
+      MessageDlg("A Nota Fiscal de origem informada não pertence a esse fornecedor!", mtWarning, {mbYes});
+      nota.FieldByName(DBEdit1->DataField()).SetValue(escolhido);
+      DBEdit1Exit(DBEdit1);
+      nota.FieldByName("NOTA_COMPLEMENTO").Clear();
+      nota.FieldByName("SERIE_COMPLEMENTO").Clear();
+    } else {
+      nota.FieldByName(DBEdit1->DataField()).SetValue(escolhido);
+      DBEdit1Exit(DBEdit1);
+    }
+  }
+  Panel1->Height = grbContratoDespesas->Visible ? 320 : 220;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(TObject* /*Sender*/) { PartidaPessoa(DBEdit1); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit(TObject* /*Sender*/) { PartidaPessoa(DBEdtCNPJPessoa); }
 
 void TF_Nota_Entrada_Detalhe_Novo::construirPropriedadeRural() {
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
-  DBEdtCNPJPessoa->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   b_propriedade->OnClick = [this](TObject* s) { b_propriedadeClick(s); };
   DBEdit32->OnExit = [this](TObject* s) { DBEdit32Exit(s); };
   DBEdit32->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
@@ -55,18 +228,34 @@ void TF_Nota_Entrada_Detalhe_Novo::construirPropriedadeRural() {
   };
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(TObject* /*Sender*/) {
+void TF_Nota_Entrada_Detalhe_Novo::PartidaPessoa(TControl* edit) {
   data::DataSet& nota = *MainTable;
-  // Whatever happens, the supplier code is remembered and the property panel follows the party.
-  const auto finaliza = [this, &nota] {
+  // Whatever happens, the supplier code is remembered and the placeholders follow the edits.
+  // The focus leaves the edit once its exit is over: the placeholders see it gone.
+  const auto finaliza = [this, &nota, edit] {
     vCGCFornecedorold = nota.FieldByName("CODIGO_FORNECEDOR").AsString();
-    VerificaPropriedadeRural();
+    ctrl = edit;
+    saindoPessoa_ = true;
+    ExibeCamposTransparentes();
+    saindoPessoa_ = false;
   };
   if (!EmEdicao(nota)) {
+    codigo_fornecedor_pesquisa_lupa = 0;
     finaliza();
     return;
   }
   try {
+    // 2. An emptied code clears the CNPJ, an emptied CNPJ the code. A party without a CNPJ keeps
+    // its code when the focus only passes through the empty CNPJ.
+    TDBEdit* este = edit == DBEdtCNPJPessoa ? DBEdtCNPJPessoa : DBEdit1;
+    TDBEdit* outro = este == DBEdit1 ? DBEdtCNPJPessoa : DBEdit1;
+    if (Vazio(nota.FieldByName(este->DataField())) && !(este == entradaPessoa_ && valorEntradaPessoa_.empty()))
+      nota.FieldByName(outro->DataField()).Clear();
+    ctrl = este;
+    if (ModoCliente())
+      PreencheCliente();
+    else
+      PreencheFornecedor();
     if (!nota.FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) {
       const auto propriedade =
           ConsultaSQL(kSqlPropriedade, {{"ID_PROPRIEDADE_RURAL", nota.FieldByName("ID_PROPRIEDADE_RURAL").Value()}});
@@ -83,6 +272,150 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(TObject* /*Sender*/) {
     throw;
   }
   finaliza();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Enter(TObject* Sender) {
+  entradaPessoa_ = Sender == DBEdtCNPJPessoa ? DBEdtCNPJPessoa : DBEdit1;
+  valorEntradaPessoa_ = Trim(MainTable->FieldByName(entradaPessoa_->DataField()).AsString());
+  vCGCFornecedorold = MainTable->FieldByName("CODIGO_FORNECEDOR").AsString();
+  ExibeCamposTransparentes();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1KeyDown(TObject* /*Sender*/, Word& Key, TShiftState /*Shift*/) {
+  if (Key == kF3 && b_fornecedor->Enabled) b_fornecedor->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteEnter(TObject* /*Sender*/) {
+  edtCodTransparente->Visible = false;
+  Foca(DBEdit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCNPJTransparenteEnter(TObject* /*Sender*/) {
+  edtCNPJTransparente->Visible = false;
+  Foca(DBEdtCNPJPessoa);
+}
+
+// Controls have no stacking order here: a placeholder in front is a visible one over its edit,
+// which stays where the clerk can type.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeCamposTransparentes() {
+  data::DataSet& nota = *MainTable;
+  const auto focado = [this](TDBEdit* edit) { return edit->Focused() && !(saindoPessoa_ && ctrl == edit); };
+  const bool vazios = nota.Active() && Vazio(nota.FieldByName(DBEdit1->DataField())) &&
+                      Vazio(nota.FieldByName(DBEdtCNPJPessoa->DataField())) && !focado(DBEdit1) &&
+                      !focado(DBEdtCNPJPessoa);
+  edtCodTransparente->Visible = vazios;
+  edtCNPJTransparente->Visible = vazios;
+  if (nota.Active()) VerificaPropriedadeRural();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PreencheFornecedor() {
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) return;
+  const data::Field& codigo = nota.FieldByName("CODIGO_FORNECEDOR");
+  // 1. An unchanged, filled code keeps the supplier.
+  if (vCGCFornecedorold == codigo.AsString() && !Vazio(codigo) && codigo.AsFloat() != 0) return;
+  // 2.
+  for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR",
+                            "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO",
+                            "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
+    nota.FieldByName(campo).Clear();
+  // 3. An empty CNPJ is bound as Null, so it matches no supplier without one.
+  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+  const std::string cnpj = Trim(nota.FieldByName("CGC_FORNECEDOR").AsString());
+  const auto fornecedores =
+      ConsultaSQL(kSqlFornecedor, {{"CODIGO_FORNECEDOR", porCNPJ ? Variant(0) : codigo.Value()},
+                                   {"CGC_FORNECEDOR", porCNPJ && !cnpj.empty() ? Variant(cnpj) : Variant()}});
+  // 4.
+  data::Field& digitado = nota.FieldByName(porCNPJ ? "CGC_FORNECEDOR" : "CODIGO_FORNECEDOR");
+  const Variant textoDigitado = digitado.Value();
+  for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"})
+    nota.FieldByName(campo).Clear();
+  if (fornecedores->IsEmpty()) return;
+  Variant escolhido, razao, uf, cgc;
+  if (fornecedores->RecordCount() == 1) {
+    // 5. A refused supplier leaves what was typed in its edit.
+    try {
+      RecusaInativa(fornecedores->FieldByName("ID_ENTIDADE").Value(), "Esse Fornecedor");
+    } catch (const EAbort&) {
+      digitado.SetValue(textoDigitado);
+      throw;
+    }
+    escolhido = fornecedores->FieldByName("CODIGO_FORNECEDOR").Value();
+    razao = fornecedores->FieldByName("RAZAO_SOCIAL").Value();
+    uf = fornecedores->FieldByName("UF").Value();
+    cgc = fornecedores->FieldByName("CGC").Value();
+  } else {
+    // 6. One CNPJ, several registrations: the user picks one (no active-entity test).
+    cgc = fornecedores->FieldByName("CGC").Value();
+    EscolheFornecedorCNPJ(cgc.AsString(), escolhido, uf, razao);
+  }
+  nota.FieldByName("CODIGO_FORNECEDOR").SetValue(escolhido);
+  nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").SetValue(escolhido);
+  nota.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(razao);
+  nota.FieldByName("NOME_CLIENTE_FORNECEDOR").SetValue(razao);
+  nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(uf);
+  nota.FieldByName("CGC_FORNECEDOR").SetValue(cgc);
+  // 7.
+  const auto dados = ConsultaSQL(kSqlPropriedadeFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
+  HabilitaPropriedadeRural(!dados->IsEmpty() && !dados->FieldByName("ID_PROPRIEDADE_RURAL").IsNull());
+  if (dados->IsEmpty()) return;
+  nota.FieldByName("PLACA_VEICULO").EditMask = dados->FieldByName("CODIGO_PAIS").AsInteger() == 55 ? "LLL 0A00" : "";
+  data::Field& numero = nota.FieldByName("NOTA_ENTRADA");
+  if (dados->FieldByName("TIPO_ENTIDADE").AsString() == "E") {
+    numero.DisplayFormat.clear();
+    numero.EditMask.clear();
+  } else {
+    data::Query& parametro = lista_.Q_NotaEntradaParametro;
+    const std::string mascara =
+        parametro.Active() && !parametro.IsEmpty() ? parametro.FieldByName("MASCARA_NUMERO_DOCUMENTO").AsString() : "";
+    numero.DisplayFormat = mascara;
+    numero.EditMask = mascara;
+  }
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::EscolheFornecedorCNPJ(const std::string& cnpj, Variant& codigo, Variant& uf,
+                                                         Variant& razao) {
+  codigo = F_PesquisaGlobal5->Open(kSqlFornecedoresCNPJ, 1, 2, 3, pgWordSearch, "", {{"CGC", Variant(cnpj)}});
+  if (codigo.IsNullOrEmpty()) {
+    codigo = uf = razao = Variant();
+    return false;
+  }
+  razao = BuscaValor("korva_mat.fornecedor", "razao_social", "codigo_fornecedor", "", codigo);
+  uf = BuscaValor("korva_mat.fornecedor", "uf", "codigo_fornecedor", "", codigo);
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PreencheCliente() {
+  if (!V_Carrega_CPF_CNPJ) return;
+  data::DataSet& nota = *MainTable;
+  // 1.
+  for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
+    nota.FieldByName(campo).Clear();
+  // 2.
+  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+  const std::string cnpj = Trim(nota.FieldByName("CGC_CLIENTE").AsString());
+  const auto clientes =
+      ConsultaSQL(kSqlCliente, {{"CODIGO_CLIENTE", porCNPJ ? Variant(0) : nota.FieldByName("CODIGO_CLIENTE").Value()},
+                                {"CGC_CLIENTE", porCNPJ && !cnpj.empty() ? Variant(cnpj) : Variant()}});
+  if (!clientes->IsEmpty()) {
+    // 3.
+    RecusaInativa(clientes->FieldByName("ID_ENTIDADE").Value(), "Esse Cliente");
+    const Variant codigo = clientes->FieldByName("CODIGO_CLIENTE").Value();
+    nota.FieldByName("CODIGO_CLIENTE").SetValue(codigo);
+    nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").SetValue(codigo);
+    nota.FieldByName("RAZAO_SOCIAL_CLIENTE").SetValue(clientes->FieldByName("RAZAO_SOCIAL").Value());
+    nota.FieldByName("NOME_CLIENTE_FORNECEDOR").SetValue(clientes->FieldByName("RAZAO_SOCIAL").Value());
+    nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(clientes->FieldByName("UF").Value());
+    nota.FieldByName("CGC_CLIENTE").SetValue(clientes->FieldByName("CGC").Value());
+  } else {
+    // 4.
+    for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR",
+                              "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_CLIENTE"})
+      nota.FieldByName(campo).Clear();
+  }
+  VerificaPropriedadeCliente();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ModoCliente() const { return DBEdit1->DataField() == "CODIGO_CLIENTE"; }
@@ -147,6 +480,80 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit(TObject* /*Sender*/) {
   if (linha->IsEmpty()) return;
   nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(linha->FieldByName("UF").Value());
   nota.FieldByName("DESC_PROPRIEDADE_RURAL").SetValue(linha->FieldByName("DESCRICAO").Value());
+}
+
+}  // namespace korva::purchasing
+
+namespace korva::purchasing {
+
+// --- company, requester and currency ---
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(TObject* /*Sender*/) {
+  Foca(DBEdit5);
+  const Variant escolhida = PesquisaGlobal(kSqlPesquisaEmpresa, 1, false);
+  if (escolhida.IsNullOrEmpty()) return;
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) nota.Edit();
+  nota.FieldByName("CODIGO_EMPRESA").SetValue(escolhida);
+  DBEdit5Exit(DBEdit5);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(TObject* /*Sender*/) {
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) return;
+  const auto empresa = ConsultaSQL(kSqlEmpresa, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
+  if (empresa->IsEmpty()) {
+    MessageDlg("Empresa não permitida ou não cadastrada!", mtError, {mbOK});
+    nota.FieldByName("CODIGO_EMPRESA").Clear();
+    Foca(DBEdit5);
+    Abort();
+  }
+  nota.FieldByName("RAZAO_SOCIAL_EMPRESA").SetValue(empresa->FieldByName("RAZAO_SOCIAL").Value());
+  nota.FieldByName("UF_EMPRESA").SetValue(empresa->FieldByName("UF").Value());
+  nota.FieldByName("CODIGO_PAIS").SetValue(empresa->FieldByName("CODIGO_PAIS").Value());
+  // Another company may check the same key otherwise: it is sent to the check again.
+  ExibePainelConsultaSefaz();
+  if (!Vazio(nota.FieldByName("CHAVE_ACESSO_NFE"))) {
+    v_ChaveAcessoNfe.clear();
+    ErroChaveAcessoSefaz = "N";
+    VerificaChaveDigitada();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_solicitanteClick(TObject* /*Sender*/) {
+  const Variant escolhido = PesquisaGlobal(kSqlPesquisaSolicitante, 2, true);
+  if (escolhido.IsNullOrEmpty()) return;
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) nota.Edit();
+  nota.FieldByName("CODIGO_FUNCIONARIO").SetValue(escolhido);
+  DBEdit11Exit(DBEditSolicitante);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(TObject* /*Sender*/) {
+  data::DataSet& nota = *MainTable;
+  const Variant codigo = nota.FieldByName("CODIGO_FUNCIONARIO").Value();
+  const Variant nome = BuscaValor("korva_rh.funcionario", "nome", "codigo_funcionario", "", codigo);
+  if (!EmEdicao(nota)) nota.Edit();
+  nota.FieldByName("NOME").SetValue(nome);
+  if (nome.IsNullOrEmpty()) return;
+  RecusaInativa(BuscaValor("korva_rh.funcionario", "id_entidade", "codigo_funcionario", "", codigo), "Esse Solicitante");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick(TObject* /*Sender*/) {
+  Foca(DBEditIndice);
+  const Variant escolhido = PesquisaGlobal(kSqlPesquisaIndice, 2, false);
+  if (escolhido.IsNullOrEmpty()) return;
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) nota.Edit();
+  nota.FieldByName("CODIGO_INDICE").SetValue(escolhido);
+  DBEdit31Exit(DBEditIndice);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit31Exit(TObject* /*Sender*/) {
+  data::DataSet& nota = *MainTable;
+  if (!EmEdicao(nota)) return;
+  nota.FieldByName("DESCRICAO_INDICE")
+      .SetValue(BuscaValor("korva_fin.indice", "descricao", "codigo_indice", "", nota.FieldByName("CODIGO_INDICE").Value()));
 }
 
 }  // namespace korva::purchasing

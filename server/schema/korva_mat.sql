@@ -1995,3 +1995,6 @@ ALTER TABLE korva_mat.fornecedor ADD (
   numero VARCHAR2(10),
   fone   VARCHAR2(20)
 );
+
+-- The supplier's country (korva_fis.pais), which gives the vehicle-plate mask of its invoices.
+ALTER TABLE korva_mat.fornecedor ADD sequencial_pais NUMBER(10);

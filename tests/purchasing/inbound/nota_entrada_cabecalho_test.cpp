@@ -41,6 +41,8 @@ TEST_F(NotaEntradaCabecalhoTest, NovaNotaRecebeOsPadroesEGravaComACategoria) {
     EXPECT_EQ(nota.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString(), "01");
     EXPECT_EQ(nota.FieldByName("ESPECIE").AsString(), "NF");
     EXPECT_EQ(nota.FieldByName("SERIE").AsString(), "2");
+    // The category leaves the focus in the CNPJ edit: the clerk moves to the code and types it.
+    detalhe.DBEdit1->SetFocus();
     nota.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(10);
     nota.FieldByName("NOTA_ENTRADA").SetAsInteger(55);
     nota.FieldByName("DATA_EMISSAO").SetAsDateTime(EncodeDate(2026, 3, 17));
