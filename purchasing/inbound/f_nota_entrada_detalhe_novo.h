@@ -387,6 +387,24 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string v_ChaveAcessoNfe;
   int sincronizaChaveSefaz = 0;
 
+  // --- document model, series, dates and values of the header (nota_entrada_documento.cpp) ---
+  TDBEdit* DBEdtModeloDocumento;  // CODIGO_MODELO_DOCUMENTO, "Modelo Doc."
+  TSpeedButton* B_ModeloDocumento;
+  TDBEdit* DBEdit6;   // FRETE (disabled)
+  TDBEdit* DBEdit26;  // SUBSTITUICAO_ICMS (disabled)
+  TDBEdit* DBEdit29;  // VALOR_SERVICO
+  TDBEdit* DBEdit10;  // VALOR_TOTAL
+  void B_ModeloDocumentoClick(TObject* Sender);
+  // The model's description and key, its tabs and the access key sent again.
+  void DBEdtModeloDocumentoExit(TObject* Sender);
+  void Q_EspecieSerieBeforeOpen();
+  // The typed series in the format of the invoice's model.
+  void DBEdit3Exit(TObject* Sender);
+  // The dates of an invoice the company prints with return bulletins stay as they are.
+  void DBDateEdit1Enter(TObject* Sender);
+  void dbDataEmissaoEnter(TObject* Sender);
+  void DBDateEdit1Exit(TObject* Sender);
+
   // --- life ---
   void FormCreate(TObject* Sender) override;
   void FormDestroy(TObject* Sender);
@@ -861,6 +879,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirTransporte();
   void construirPropriedadeRural();
   void construirPessoa();
+  void construirDocumento();
+  void TravaDataComBoletim(TDBEdit* edit, const char* campo);
   void PartidaPessoa(TControl* edit);
   void ValidarNotaServidor();
   int ContaDivergencias(const char* condicao);

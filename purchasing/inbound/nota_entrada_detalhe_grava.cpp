@@ -115,6 +115,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(TObject* /*Sender*/) {
   const bool itemComDesconto = !(new_descontos > 0);
   itemForm_->PERCENTUAL_DESCONTO_ITEM->Enabled = itemComDesconto;
   itemForm_->VALOR_DESCONTO_ITEM->Enabled = itemComDesconto;
+  if (nota.FieldByName("TOTAL_PRODUTOS").AsFloat() > 0) Valor_Total(this);
   RecalculaImpostoItens();
 }
 
