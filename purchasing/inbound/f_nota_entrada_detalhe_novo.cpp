@@ -96,6 +96,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirPropriedadeRural();
   construirPessoa();
   construirDocumento();
+  construirComissao();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -205,7 +206,6 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   pnlRecepcao = Add<TPanel>("pnlRecepcao", Panel1);
   DBEdit16 = Campo(*this, pnlRecepcao, "DBEdit16", nota, "ID_RECEPCAO_PRODUTO");
   PnlContaCorrente = Add<TPanel>("PnlContaCorrente", Panel1);
-  Campo(*this, PnlContaCorrente, "DBEditContaCorrenteAgente", nota, "ID_CONTA_CORRENTE_AGENTE");
   Pnl_FechamentoComissaEntidade = Add<TPanel>("Pnl_FechamentoComissaEntidade", Panel1);
   lblFechamentoComissao = Add<TLabel>("lblFechamentoComissao", Pnl_FechamentoComissaEntidade);
 

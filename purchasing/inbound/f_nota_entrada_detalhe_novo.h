@@ -405,6 +405,19 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void dbDataEmissaoEnter(TObject* Sender);
   void DBDateEdit1Exit(TObject* Sender);
 
+  // --- commission and freight closings (nota_entrada_comissao.cpp) ---
+  TDBEdit* DBContaCorrente;  // ID_CONTA_CORRENTE_AGENTE
+  TSpeedButton* SbtContaCorrente;
+  TLabel* Lb_ComissaoEntidade;
+  TDBEdit* DBE_ComissaoEntidade;  // ID_CONTA_CORRENTE_ENTIDADE
+  TSpeedButton* b_comissaoentidade;
+  // A supplier code typed again drops the closings chosen for the former one.
+  void DBEdit1Change(TObject* Sender);
+  void SbtContaCorrenteClick(TObject* Sender);
+  void DBContaCorrenteExit(TObject* Sender);
+  void b_comissaoentidadeClick(TObject* Sender);
+  void DBE_ComissaoEntidadeExit(TObject* Sender);
+
   // --- life ---
   void FormCreate(TObject* Sender) override;
   void FormDestroy(TObject* Sender);
@@ -880,6 +893,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirPropriedadeRural();
   void construirPessoa();
   void construirDocumento();
+  void construirComissao();
+  bool FornecedorInformado();
+  void RecusaFechamento(TDBEdit* edit, const std::string& mensagem);
   void TravaDataComBoletim(TDBEdit* edit, const char* campo);
   void PartidaPessoa(TControl* edit);
   void ValidarNotaServidor();

@@ -401,3 +401,10 @@ ALTER TABLE korva.config_korva ADD (
 -- The cash payment condition that replaces an order's condition when its price table prices in
 -- cash ("CA", "CO").
 ALTER TABLE korva.config_korva ADD condicao_pagamento_vista NUMBER(10);
+
+-- Starts of the closing processes an inbound invoice settles: the sales-commission closing and
+-- the purchase commission and freight closing.
+ALTER TABLE korva.config_korva ADD (
+  inicio_fechamento_comissao     DATE,
+  ini_fechamento_comissao_compra DATE
+);

@@ -2359,3 +2359,16 @@ CREATE SEQUENCE korva_fin.sq_histor_conciliacao_extrato START WITH 1 INCREMENT B
 
 -- The share of a client's credit limit a single order may take.
 ALTER TABLE korva_fin.cliente ADD percentual_limite_pedido NUMBER(7,2);
+
+-- A representative's commission closing: its value and the calculation that closed it.
+ALTER TABLE korva_fin.conta_corrente_agente ADD (
+  valor                         NUMBER(15,2),
+  id_historico_calculo_comissao NUMBER(10)
+);
+
+-- The key purchase closings name a commission species by, and whether the species writes its
+-- own payable (gerar_titulo 1).
+ALTER TABLE korva_fin.especie_comissao ADD (
+  sequencial_especie_comissao NUMBER(10),
+  gerar_titulo                NUMBER(1)
+);

@@ -3197,3 +3197,16 @@ ALTER TABLE korva_ven.pedido ADD (
   percentual_faturamento NUMBER(7,2),
   percentual_recebimento NUMBER(7,2)
 );
+
+-- A purchase commission ("CG") or purchase freight ("FG") closing of an entity: its species, the
+-- payable generated for it, its creation, the calculation that closed it, and its origin ('E'
+-- typed closed).
+ALTER TABLE korva_ven.conta_corrente_entidade ADD (
+  id_entidade                    NUMBER(10),
+  tipo                           VARCHAR2(2),
+  sequencial_especie_comissao    NUMBER(10),
+  sequencial_titulo_pagar        NUMBER(10),
+  data_criacao                   DATE,
+  id_historico_comissao_entidade NUMBER(10),
+  origem                         VARCHAR2(1)
+);
