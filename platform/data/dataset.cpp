@@ -198,10 +198,21 @@ std::vector<std::string> DataSet::FieldNames() const {
 
 // --- row storage ---
 
+// Cells and records come in chunks that start small and double up to a ceiling: most data
+// sets hold a handful of rows (a lookup, one record), and a chunk sized for a large result
+// would be allocated (and, for records, zeroed) on every such Open.
+namespace {
+constexpr size_t kFirstChunkRows = 16;
+size_t ChunkRows(size_t chunksSoFar, size_t ceiling) {
+  return std::min(ceiling, kFirstChunkRows << std::min<size_t>(chunksSoFar, 16));
+}
+}  // namespace
+
 Variant* DataSet::AllocateCells(size_t count) {
   if (cellChunks_.empty() || cellChunks_.back().capacity - cellChunks_.back().used < count) {
     constexpr size_t kChunkCells = 2048;
-    size_t capacity = std::max(count, kChunkCells);
+    const size_t width = std::max<size_t>(count, 1);
+    size_t capacity = std::max(count, std::min(kChunkCells, width * ChunkRows(cellChunks_.size(), kChunkCells)));
     cellChunks_.push_back({static_cast<Variant*>(::operator new(capacity * sizeof(Variant))), 0, capacity});
   }
   CellChunk& chunk = cellChunks_.back();
@@ -212,8 +223,8 @@ Variant* DataSet::AllocateCells(size_t count) {
 
 DataSet::Record* DataSet::NewRecord() {
   constexpr size_t kChunkRecords = 1024;
-  if (recordChunks_.empty() || recordsInLastChunk_ == kChunkRecords) {
-    recordChunks_.push_back(std::make_unique<Record[]>(kChunkRecords));
+  if (recordChunks_.empty() || recordsInLastChunk_ == ChunkRows(recordChunks_.size() - 1, kChunkRecords)) {
+    recordChunks_.push_back(std::make_unique<Record[]>(ChunkRows(recordChunks_.size(), kChunkRecords)));
     recordsInLastChunk_ = 0;
   }
   Record& record = recordChunks_.back()[recordsInLastChunk_++];

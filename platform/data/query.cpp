@@ -61,7 +61,24 @@ Database& Query::GetDatabase() const {
 void Query::SqlChanged() {
   Close();
   UnPrepare();
+  // Each change rebuilds the parameters from the new text, keeping the values of those whose
+  // names remain. With no parameters there is nothing a rebuild could keep or drop, so the
+  // text is read once when they are next needed: SQL written line by line after a Clear is
+  // not parsed again at every line.
+  if (params_.Count() == 0) {
+    paramsStale_ = true;
+    return;
+  }
+  paramsStale_ = false;
   params_.Rebuild(ParseParamNames(SQL.Text()));
+}
+
+Params& Query::CurrentParams() const {
+  if (paramsStale_) {
+    paramsStale_ = false;
+    params_.Rebuild(ParseParamNames(SQL.Text()));
+  }
+  return params_;
 }
 
 void Query::Prepare() {
@@ -87,7 +104,7 @@ void Query::BindParams(sql::Statement& statement) {
   const std::vector<std::string>& names = statement.ParamNames();
   DataSet* master = masterLink_.Active() ? masterLink_.GetDataSet() : nullptr;
   for (size_t i = 0; i < names.size(); ++i) {
-    const Param* param = params_.FindParam(names[i]);
+    const Param* param = CurrentParams().FindParam(names[i]);
     Variant value = Variant::Null();
     if (param && param->Bound()) {
       value = param->GetParamType() == ptOutput || param->GetParamType() == ptResult ? Variant::Null() : param->BindValue();
@@ -144,7 +161,7 @@ void Query::ExecSQL() {
   BindParams(statement);
   statement.Execute();
   rowsAffected_ = statement.RowsAffected();
-  for (const auto& param : params_)
+  for (const auto& param : CurrentParams())
     if (IsOutput(param->GetParamType())) param->StoreResult(statement.ParamValue(param->Name()));
 }
 

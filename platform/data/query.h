@@ -42,10 +42,10 @@ class Query : public DataSet {
   // parameters, keeping the values of those whose names survive.
   SqlLines SQL;
 
-  Params& GetParams() { return params_; }
-  const Params& GetParams() const { return params_; }
-  int ParamCount() const { return params_.Count(); }
-  Param& ParamByName(std::string_view name) { return params_.ParamByName(name); }
+  Params& GetParams() { return CurrentParams(); }
+  const Params& GetParams() const { return CurrentParams(); }
+  int ParamCount() const { return CurrentParams().Count(); }
+  Param& ParamByName(std::string_view name) { return CurrentParams().ParamByName(name); }
 
   void Prepare();
   void UnPrepare();
@@ -94,6 +94,8 @@ class Query : public DataSet {
   friend class UpdateSql;
   friend class Database;
   void SqlChanged();
+  // The parameters of the SQL as it stands, read again from the text when it changed.
+  Params& CurrentParams() const;
   // Forgets the prepared statement (its connection is going away); rows read stay.
   void DropStatement();
   void BindParams(sql::Statement& statement);
@@ -103,7 +105,9 @@ class Query : public DataSet {
 
   Database* database_ = nullptr;
   Database* openedOn_ = nullptr;
-  korva::data::Params params_;
+  // Rebuilt from the text when a change left them stale; see SqlChanged.
+  mutable korva::data::Params params_;
+  mutable bool paramsStale_ = false;
   std::unique_ptr<sql::Statement> statement_;
   int64_t rowsAffected_ = 0;
   UpdateSql* updateObject_ = nullptr;

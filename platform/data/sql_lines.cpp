@@ -63,9 +63,12 @@ std::string SqlLines::Text() const {
 void SqlLines::SetText(std::string_view text) {
   lines_.clear();
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+  const size_t size = text.size();
+  while (start < size) {
+    // A plain scan: find_first_of with a two-character set searches the set for every character.
+    size_t end = start;
+    while (end < size && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end == size) {
       lines_.emplace_back(text.substr(start));
       break;
     }

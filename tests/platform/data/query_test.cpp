@@ -101,6 +101,16 @@ TEST_F(QueryTest, ParametersByNameAndPositionAndReopening) {
   q.SQL.Clear();  // as in the original, clearing drops every parameter with the text
   q.SQL.Add("select 1 x from dual where 1 = :pedido");
   EXPECT_FALSE(q.ParamByName("PEDIDO").Bound());
+  // Written line by line: each line's names are there, and a value set between lines stays.
+  q.SQL.Clear();
+  q.SQL.Add("select count(*) n from korva_ven.pedido_teste where pedido >= :DE");
+  q.ParamByName("DE").SetAsInteger(2);
+  q.SQL.Add("   and pedido <= :ATE");
+  q.SQL.Add("   and pedido <> :DE + 5");
+  q.ParamByName("ATE").SetAsInteger(2);
+  ASSERT_EQ(q.ParamCount(), 2);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
 
   Query positional;
   positional.SQL.SetText("select cliente from korva_ven.pedido_teste where pedido = :1");
