@@ -53,6 +53,74 @@ std::string TextoDoMembro(const nlohmann::ordered_json& valor) {
   return valor.is_string() ? valor.get<std::string>() : valor.dump();
 }
 
+
+// The next value of a sequence, read on `database`.
+double ProximoSequencialEm(data::Database& database, const std::string& ASequencia) {
+  const std::string nome = Trim(ASequencia);
+  data::Query sequencia;
+  sequencia.SetDatabase(&database);
+  sequencia.SQL.SetText("SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL");
+  try {
+    sequencia.Open();
+    return sequencia.FieldByName("SEQUENCIAL").AsFloat();
+  } catch (const Exception&) {
+    throw Exception("Sequence " + nome + " não existe!");
+  }
+}
+
+// Writes the log row of one call on `conexao`, superseding the pending rows of the same key; the
+// key comes from the log sequence read on `sequencias`.
+void GravaLog(data::Database& conexao, data::Database& sequencias, const std::string& nomeRecurso,
+              const std::string& AServico, const std::string& AMetodoLog, int AStatusCode, const std::string& AChave,
+              const std::string& AEnvio, const std::string& ARetorno, const std::optional<std::string>& AFalha) {
+  const ResultadoIntegracao resultado = ResultadoPorStatus(AStatusCode);
+  const std::string identificador = IdentificadorOperacao(AMetodoLog);
+
+  data::Query TIntegracaoRecurso;
+  TIntegracaoRecurso.SetDatabase(&conexao);
+  TIntegracaoRecurso.SQL.SetText(
+      "SELECT * FROM korva_mat.integracao_recurso WHERE UPPER(nome_recurso) = UPPER(:nome_recurso) "
+      "AND UPPER(stored_procedure) LIKE '%' || UPPER(:servico) || '%' ORDER BY id_integracao_recurso");
+  TIntegracaoRecurso.ParamByName("nome_recurso").SetAsString(nomeRecurso);
+  TIntegracaoRecurso.ParamByName("servico").SetAsString(AServico);
+  TIntegracaoRecurso.Open();
+  if (TIntegracaoRecurso.IsEmpty()) return;
+  const Variant idRecurso = TIntegracaoRecurso.FieldByName("id_integracao_recurso").AsVariant();
+  TIntegracaoRecurso.Close();
+
+  const Variant idLog(ProximoSequencialEm(sequencias, kSequenciaLog));
+  const int64_t superadas = conexao.Connection().Execute(
+      "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id_log, resolve_integracao = 0 "
+      "WHERE id_integracao_recurso = :id_recurso AND id_integracao_log < :id_log AND identificador = :identificador "
+      "AND chave = :chave AND resolve_integracao = 1",
+      {{"ID_LOG", idLog}, {"ID_RECURSO", idRecurso}, {"IDENTIFICADOR", Variant(identificador)}, {"CHAVE", Variant(AChave)}});
+
+  const std::string retorno = MascaraCredenciais(ARetorno);
+  conexao.Connection().Execute(
+      "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, "
+      "chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao) VALUES (:id_log, "
+      ":id_recurso, :agora, :identificador, :chave, :situacao, :envio, :retorno, :mensagem, :resolve)",
+      {{"ID_LOG", idLog},
+       {"ID_RECURSO", idRecurso},
+       {"AGORA", Variant::FromDate(Now())},
+       {"IDENTIFICADOR", Variant(identificador)},
+       {"CHAVE", Variant(AChave)},
+       {"SITUACAO", Variant(resultado.situacao)},
+       {"ENVIO", Variant(MascaraCredenciais(AEnvio))},
+       {"RETORNO", Variant(retorno)},
+       {"MENSAGEM", Variant(AFalha ? MascaraCredenciais(*AFalha) : retorno)},
+       {"RESOLVE", Variant(resultado.resolveIntegracao)}});
+
+  // The resource's pointer and last message follow only a call that superseded nothing.
+  if (superadas == 0)
+    conexao.Connection().Execute(
+        "UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro, ultima_mensagem = :mensagem "
+        "WHERE id_integracao_recurso = :id_recurso",
+        {{"PONTEIRO", Variant(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()))},
+         {"MENSAGEM", Variant(resultado.ultimaMensagem)},
+         {"ID_RECURSO", idRecurso}});
+}
+
 }  // namespace
 
 TConexao::TConexao(data::Database& principal)
@@ -120,21 +188,6 @@ nlohmann::ordered_json TConexao::RetornaHeadJson(const std::string& ADocumento, 
     head["id_integracao"] = id;
   return head;
 }
-
-double TConexao::ProximoSequencial(const std::string& ASequencia) {
-  const std::string nome = Trim(ASequencia);
-  data::Query sequencia;
-  sequencia.SetDatabase(&principal_);
-  sequencia.SQL.SetText("SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL");
-  try {
-    sequencia.Open();
-    return sequencia.FieldByName("SEQUENCIAL").AsFloat();
-  } catch (const Exception&) {
-    throw Exception("Sequence " + nome + " não existe!");
-  }
-}
-
-data::Database& TConexao::ConexaoLog() { return principal_.InWriteTransaction() ? principal_ : *Conexao; }
 
 std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
                                   const std::string& AServico, const std::string& Aid_integracao,
@@ -217,53 +270,19 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
 void TConexao::RegistraLog(const std::string& AServico, const std::string& AMetodoLog, int AStatusCode,
                            const std::string& AChave, const std::string& AEnvio, const std::string& ARetorno,
                            const std::string& ANomeApi, const std::optional<std::string>& AFalha) {
-  const ResultadoIntegracao resultado = ResultadoPorStatus(AStatusCode);
-  const std::string identificador = IdentificadorOperacao(AMetodoLog);
-  data::Database& conexao = ConexaoLog();
-
-  data::Query TIntegracaoRecurso;
-  TIntegracaoRecurso.SetDatabase(&conexao);
-  TIntegracaoRecurso.SQL.SetText(
-      "SELECT * FROM korva_mat.integracao_recurso WHERE UPPER(nome_recurso) = UPPER(:nome_recurso) "
-      "AND UPPER(stored_procedure) LIKE '%' || UPPER(:servico) || '%' ORDER BY id_integracao_recurso");
-  TIntegracaoRecurso.ParamByName("nome_recurso").SetAsString(RetornaNomeRecurso(ANomeApi, AServico));
-  TIntegracaoRecurso.ParamByName("servico").SetAsString(AServico);
-  TIntegracaoRecurso.Open();
-  if (TIntegracaoRecurso.IsEmpty()) return;
-  const Variant idRecurso = TIntegracaoRecurso.FieldByName("id_integracao_recurso").AsVariant();
-  TIntegracaoRecurso.Close();
-
-  const Variant idLog(ProximoSequencial(kSequenciaLog));
-  const int64_t superadas = conexao.Connection().Execute(
-      "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id_log, resolve_integracao = 0 "
-      "WHERE id_integracao_recurso = :id_recurso AND id_integracao_log < :id_log AND identificador = :identificador "
-      "AND chave = :chave AND resolve_integracao = 1",
-      {{"ID_LOG", idLog}, {"ID_RECURSO", idRecurso}, {"IDENTIFICADOR", Variant(identificador)}, {"CHAVE", Variant(AChave)}});
-
-  const std::string retorno = MascaraCredenciais(ARetorno);
-  conexao.Connection().Execute(
-      "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, "
-      "chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao) VALUES (:id_log, "
-      ":id_recurso, :agora, :identificador, :chave, :situacao, :envio, :retorno, :mensagem, :resolve)",
-      {{"ID_LOG", idLog},
-       {"ID_RECURSO", idRecurso},
-       {"AGORA", Variant::FromDate(Now())},
-       {"IDENTIFICADOR", Variant(identificador)},
-       {"CHAVE", Variant(AChave)},
-       {"SITUACAO", Variant(resultado.situacao)},
-       {"ENVIO", Variant(MascaraCredenciais(AEnvio))},
-       {"RETORNO", Variant(retorno)},
-       {"MENSAGEM", Variant(AFalha ? MascaraCredenciais(*AFalha) : retorno)},
-       {"RESOLVE", Variant(resultado.resolveIntegracao)}});
-
-  // The resource's pointer and last message follow only a call that superseded nothing.
-  if (superadas == 0)
-    conexao.Connection().Execute(
-        "UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro, ultima_mensagem = :mensagem "
-        "WHERE id_integracao_recurso = :id_recurso",
-        {{"PONTEIRO", Variant(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()))},
-         {"MENSAGEM", Variant(resultado.ultimaMensagem)},
-         {"ID_RECURSO", idRecurso}});
+  const std::string nomeRecurso = RetornaNomeRecurso(ANomeApi, AServico);
+  if (!principal_.InWriteTransaction()) {
+    GravaLog(*Conexao, principal_, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, AFalha);
+    return;
+  }
+  // The shared session's transaction holds the write lock, so no other connection can write the
+  // row now; it is written on that session as soon as the transaction ends, committed by itself,
+  // so that a rollback after the failure it tells of does not take it along.
+  data::Database& principal = principal_;
+  principal_.AfterTransaction([&principal, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno,
+                               AFalha] {
+    GravaLog(principal, principal, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, AFalha);
+  });
 }
 
 }  // namespace korva::integrations

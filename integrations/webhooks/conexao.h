@@ -55,10 +55,6 @@ class TConexao {
                    const std::string& AChave, const std::string& AEnvio, const std::string& ARetorno,
                    const std::string& ANomeApi, const std::optional<std::string>& AFalha);
   std::string RetornaNomeRecurso(const std::string& ANomeApi, const std::string& AServico);
-  double ProximoSequencial(const std::string& ASequencia);
-  // The connection the log rows go to: the module's own, or the shared one while a transaction
-  // of it holds the database's write lock (the own connection could not write before it ends).
-  data::Database& ConexaoLog();
 
   data::Database& principal_;
   std::unique_ptr<data::Database> Conexao;

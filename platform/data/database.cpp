@@ -93,6 +93,11 @@ void Database::Detach() { Close(); }
 void Database::Close() {
   CloseDataSets();
   DropStatements();
+  if (connection_ && !afterTransaction_.empty()) {
+    // Closing undoes an unfinished transaction; what waited for its end runs before the close.
+    if (connection_->InTransaction()) connection_->Rollback();
+    RunAfterTransaction();
+  }
   connection_.reset();
 }
 
@@ -110,8 +115,32 @@ sql::Connection& Database::Connection() const {
 }
 
 void Database::StartTransaction() { Connection().StartTransaction(); }
-void Database::Commit() { Connection().Commit(); }
-void Database::Rollback() { Connection().Rollback(); }
+void Database::Commit() {
+  Connection().Commit();
+  RunAfterTransaction();
+}
+
+void Database::Rollback() {
+  Connection().Rollback();
+  RunAfterTransaction();
+}
+
+void Database::AfterTransaction(std::function<void()> action) {
+  afterTransaction_.push_back(std::move(action));
+  if (!InTransaction()) RunAfterTransaction();
+}
+
+void Database::RunAfterTransaction() {
+  std::vector<std::function<void()>> actions;
+  actions.swap(afterTransaction_);
+  for (const std::function<void()>& action : actions) {
+    try {
+      action();
+    } catch (const std::exception&) {
+      // Dropped, as documented: the transaction ended as its owner decided.
+    }
+  }
+}
 bool Database::InTransaction() const { return connection_ && connection_->InTransaction(); }
 
 bool Database::InWriteTransaction() const {

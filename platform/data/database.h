@@ -64,6 +64,12 @@ class Database {
   // True when the connection holds the database's write lock: a transaction of it has written.
   // Another connection to the same file cannot write until it ends.
   bool InWriteTransaction() const;
+  // Runs `action` on this session once the transaction in progress ends by Commit or Rollback
+  // (or the connection closes), in the order given; at once when no transaction is in progress.
+  // For what must stand whatever the transaction's fate, such as the log row of a failure the
+  // rollback would undo: no other connection can write while this one holds the write lock. An
+  // action that raises is dropped: the transaction's own outcome is what the caller sees.
+  void AfterTransaction(std::function<void()> action);
   // Applies the cached updates of each data set in one transaction, then commits them all;
   // on a failure rolls back, leaves every cache as it was and raises.
   void ApplyUpdates(const std::vector<DataSet*>& dataSets);
@@ -80,6 +86,7 @@ class Database {
   friend class Query;
   void Attach(std::unique_ptr<sql::Connection> connection);
   void DropStatements();
+  void RunAfterTransaction();
   void RegisterQuery(Query* query);
   void UnregisterQuery(Query* query);
 
@@ -87,6 +94,7 @@ class Database {
   StringList params_;
   std::unique_ptr<sql::Connection> connection_;
   std::vector<Query*> queries_;  // queries holding a statement prepared on the connection
+  std::vector<std::function<void()>> afterTransaction_;
 };
 
 // The database a statement on `databaseName` runs in; raises EDatabaseError when there is none

@@ -158,5 +158,47 @@ TEST_F(MultiCTeRunTest, ACTeOfLayout200IsImportedUnattendedThroughTheSecondGener
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE codigo_empresa = 1"), "0");
 }
 
+// The document services answer over SOAP 1.2: the manifest of the load comes with its issuing
+// company, whose address reaches the city and the country, and is stored on the load's row.
+TEST_F(MultiCTeRunTest, TheManifestOfTheLoadIsReadWholeOverSoap12) {
+  const std::string mdfe = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe";
+  const std::string pdf = "JVBERi0xLjQgbWRmZQ==";
+  fake_.Responde("BuscarMDFesPorCarga",
+                 test::MultiCTeFake::Retorno(
+                     "BuscarMDFesPorCarga", 200, "",
+                     "<b:Itens xmlns:b=\"" + mdfe + "\" xmlns:p=\"http://schemas.datacontract.org/2004/07/"
+                     "Dominio.ObjetosDeValor.Embarcador.Pessoas\" xmlns:l=\"http://schemas.datacontract.org/2004/07/"
+                     "Dominio.ObjetosDeValor.Embarcador.Localidade\" xmlns:o=\"http://schemas.datacontract.org/2004/07/"
+                     "Dominio.ObjetosDeValor\"><b:MDFe><b:Chave>41260344555666000177580010000000551000000550</b:Chave>"
+                     "<b:DataEmissao>03/01/2026 09:00:00</b:DataEmissao><b:Numero>55</b:Numero><b:PDF>" + pdf +
+                     "</b:PDF><b:Serie>1</b:Serie><b:StatusMDFe>Encerrado</b:StatusMDFe><b:TransportadoraEmitente>"
+                     "<p:CNPJ>44555666000177</p:CNPJ><p:Endereco><l:Cidade><o:Descricao>Chapecó</o:Descricao>"
+                     "<o:Pais><l:NomePais>Brasil</l:NomePais></o:Pais></l:Cidade></p:Endereco>"
+                     "</b:TransportadoraEmitente></b:MDFe></b:Itens><b:NumeroTotalDeRegistro xmlns:b=\"" + mdfe +
+                     "\">1</b:NumeroTotalDeRegistro>"));
+  auto run = Run("form TF_Faturamento\n"
+                 "select combo_empresas = (01) Korva Demonstração Ltda\n"
+                 "check cbAutorizados on\n"
+                 "grid cxGrid1DBTableView1 mark 1\n"
+                 "click b_MultiCTe\n"
+                 "form TF_MultiCTe\n"
+                 "click btnResolveNFe\n"
+                 "expect RichProgresso ~ Busca de MDFes por Carga realizada com sucesso!\n"
+                 "close\n"
+                 "form TF_Faturamento\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valor("SELECT mdfe_numero || '/' || mdfe_situacao || '/' || mdfe_chave_acesso FROM "
+                  "korva_ven.romaneio_multicte"),
+            "55/A/41260344555666000177580010000000551000000550");
+  for (const char* operacao : {"EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga", "BuscarMDFesPorCarga"}) {
+    const auto pedidos = fake_.Requests(operacao);
+    ASSERT_FALSE(pedidos.empty()) << operacao;
+    EXPECT_EQ(pedidos[0].Header("Content-Type").rfind("application/soap+xml; charset=utf-8; action=", 0), 0u)
+        << operacao;
+  }
+  EXPECT_EQ(fake_.Requests("BuscarSituacaoCarga").front().Header("Content-Type"), "text/xml; charset=utf-8");
+}
+
 }  // namespace
 }  // namespace korva

@@ -159,14 +159,26 @@ TEST_F(ConexaoTest, UnregisteredResourceIsSentWithoutALogRow) {
   EXPECT_EQ(f.Number("SELECT COUNT(*) FROM korva_mat.integracao_log"), 0.0);
 }
 
+// While the shared session holds the write lock the row waits for its transaction to end and
+// is then committed by itself: it stays when the transaction commits and when it rolls back
+// (the invoicing run undoes its work after a failed reclassification, never the log of it).
 TEST_F(ConexaoTest, LogsWhileTheSharedConnectionHoldsAWriteTransaction) {
   data::Database& principal = f.Db().Database();
   principal.StartTransaction();
   f.Db().Execute("UPDATE korva_mat.integracao_api SET dominio = 'x'");
   EXPECT_EQ(Envia(), "OK");
-  EXPECT_EQ(Log("situacao"), "Integração Concluida");
   principal.Commit();
   EXPECT_EQ(f.Number("SELECT COUNT(*) FROM korva_mat.integracao_log"), 1.0);
+  EXPECT_EQ(Log("situacao"), "Integração Concluida");
+
+  principal.StartTransaction();
+  f.Db().Execute("UPDATE korva_mat.integracao_api SET dominio = 'y'");
+  f.Answer(R"({"status":"ERRO","message":"sem saldo"})");
+  EXPECT_NE(Falha(), "");
+  principal.Rollback();
+  EXPECT_EQ(f.Number("SELECT COUNT(*) FROM korva_mat.integracao_api WHERE dominio = 'y'"), 0.0);
+  // The refused call's rows (its answer and its refusal) outlive the rollback.
+  EXPECT_EQ(f.Number("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE id_integracao_log > 1"), 2.0);
 }
 
 TEST_F(ConexaoTest, MissingSequenceFailsTheCall) {

@@ -77,5 +77,31 @@ TEST(SavepointTest, OutsideAnyTransactionAStepIsATransactionOfItsOwn) {
   EXPECT_EQ(Numeros(database), "2;");
 }
 
+// What waits for the transaction's end runs after it, committed or rolled back, and writes by
+// itself: a row written there outlives the rollback; outside a transaction it runs at once.
+TEST(SavepointTest, WorkAfterTheTransactionRunsOnceItEndsWhateverItsOutcome) {
+  test::FixtureDatabase db(kSchema);
+  Database& database = db.Database();
+  database.AfterTransaction([&] { Insere(database, 1); });
+  EXPECT_EQ(Numeros(database), "1;");
+  for (const bool confirma : {false, true}) {
+    database.StartTransaction();
+    Insere(database, confirma ? 20 : 10);
+    database.AfterTransaction([&database, confirma] { Insere(database, confirma ? 21 : 11); });
+    EXPECT_EQ(Numeros(database), confirma ? "1;11;20;" : "1;10;");
+    if (confirma)
+      database.Commit();
+    else
+      database.Rollback();
+  }
+  EXPECT_EQ(Numeros(database), "1;11;20;21;");
+  // One that fails is dropped without changing how the transaction ended.
+  database.StartTransaction();
+  database.AfterTransaction([&] { Insere(database, 1); });
+  database.AfterTransaction([&] { Insere(database, 30); });
+  EXPECT_NO_THROW(database.Commit());
+  EXPECT_EQ(Numeros(database), "1;11;20;21;30;");
+}
+
 }  // namespace
 }  // namespace korva::data
