@@ -56,6 +56,21 @@ class MultiCTeRunTest : public testing::Test {
   test::ProcessResult Run(const std::string& script) {
     return db_.Run(test::FaturelLibrary(), "executa_faturamento", script);
   }
+  // Opens the first authorised load list's Multi CTe screen from the invoicing screen, clicks
+  // "Resolve", checks `esperado` and closes both screens.
+  test::ProcessResult Resolve(const std::string& esperado) {
+    return Run("form TF_Faturamento\n"
+               "select combo_empresas = (01) Korva Demonstração Ltda\n"
+               "check cbAutorizados on\n"
+               "grid cxGrid1DBTableView1 mark 1\n"
+               "click b_MultiCTe\n"
+               "form TF_MultiCTe\n"
+               "click btnResolveNFe\n" +
+               esperado +
+               "close\n"
+               "form TF_Faturamento\n"
+               "close\n");
+  }
   std::string Valor(const std::string& sql) {
     std::string saida = Sql(sql);
     while (!saida.empty() && saida.back() == '\n') saida.pop_back();
@@ -135,18 +150,8 @@ TEST_F(MultiCTeRunTest, ACTeOfLayout200IsImportedUnattendedThroughTheSecondGener
                      "<b:Serie>1</b:Serie><b:SituacaoCTeSefaz>Autorizada</b:SituacaoCTeSefaz><b:XML>" + xml +
                      "</b:XML></b:CTe></b:Itens><b:NumeroTotalDeRegistro xmlns:b=\"" + cte +
                      "\">1</b:NumeroTotalDeRegistro>"));
-  auto run = Run("form TF_Faturamento\n"
-                 "select combo_empresas = (01) Korva Demonstração Ltda\n"
-                 "check cbAutorizados on\n"
-                 "grid cxGrid1DBTableView1 mark 1\n"
-                 "click b_MultiCTe\n"
-                 "form TF_MultiCTe\n"
-                 "click btnResolveNFe\n"
-                 "expect RichProgresso ~ Iniciando importação da Nota Fiscal de Entrada.\n"
-                 "expect RichProgresso ~ Houveram inconsistências na importação da Nota Fiscal de Entrada.\n"
-                 "close\n"
-                 "form TF_Faturamento\n"
-                 "close\n");
+  auto run = Resolve("expect RichProgresso ~ Iniciando importação da Nota Fiscal de Entrada.\n"
+                     "expect RichProgresso ~ Houveram inconsistências na importação da Nota Fiscal de Entrada.\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fis.mde_consultaretorno WHERE chave = "
                   "'41240344555666000177570010000009871000009870'"),
@@ -176,17 +181,7 @@ TEST_F(MultiCTeRunTest, TheManifestOfTheLoadIsReadWholeOverSoap12) {
                      "<o:Pais><l:NomePais>Brasil</l:NomePais></o:Pais></l:Cidade></p:Endereco>"
                      "</b:TransportadoraEmitente></b:MDFe></b:Itens><b:NumeroTotalDeRegistro xmlns:b=\"" + mdfe +
                      "\">1</b:NumeroTotalDeRegistro>"));
-  auto run = Run("form TF_Faturamento\n"
-                 "select combo_empresas = (01) Korva Demonstração Ltda\n"
-                 "check cbAutorizados on\n"
-                 "grid cxGrid1DBTableView1 mark 1\n"
-                 "click b_MultiCTe\n"
-                 "form TF_MultiCTe\n"
-                 "click btnResolveNFe\n"
-                 "expect RichProgresso ~ Busca de MDFes por Carga realizada com sucesso!\n"
-                 "close\n"
-                 "form TF_Faturamento\n"
-                 "close\n");
+  auto run = Resolve("expect RichProgresso ~ Busca de MDFes por Carga realizada com sucesso!\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Valor("SELECT mdfe_numero || '/' || mdfe_situacao || '/' || mdfe_chave_acesso FROM "
                   "korva_ven.romaneio_multicte"),

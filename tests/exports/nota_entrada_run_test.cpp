@@ -142,9 +142,11 @@ TEST_F(NotaEntradaRunTest, ClosingAndReopeningAnInvoiceOfCompositeItemsPostsItsS
       << pedidos[1].body;
   EXPECT_NE(pedidos[1].body.find(R"("quantidade":1,"peso":18.5)"), std::string::npos) << pedidos[1].body;
   EXPECT_NE(pedidos[2].body.find(R"("operacao":"delete")"), std::string::npos);
-  // The refused post was logged with the save it undid: only the two accepted ones remain.
+  // The refused post's rows (its answer and its refusal) outlive the save it undid, before the two
+  // accepted ones.
   EXPECT_EQ(db_.Sql("SELECT identificador, situacao FROM korva_mat.integracao_log ORDER BY id_integracao_log"),
-            "IDENTIFICADOR\tSITUACAO\nINCLUSÃO\tIntegração Concluida\nEXCLUSÃO\tIntegração Concluida\n");
+            "IDENTIFICADOR\tSITUACAO\nINCLUSÃO\tIntegração Concluida\nINCLUSÃO\tIntegração Pendente (Cliente)\n"
+            "INCLUSÃO\tIntegração Concluida\nEXCLUSÃO\tIntegração Concluida\n");
 }
 
 TEST_F(NotaEntradaRunTest, TheConferenceTabComparesTheInvoiceWithItsPhysicalReception) {
