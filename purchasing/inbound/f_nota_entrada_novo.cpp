@@ -60,8 +60,14 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   construirPaginas();
   construirPesquisa();
   construirGrade();
+  construirImportacaoXML();
+  construirMultiCte();
 
   BtneDoc = AddToolbarButton(*this, ToolBar1, "BtneDoc", "e&Doc", "Gerenciador de documentos eletrônicos");
+  BtneDoc->OnClick = [this](TObject* sender) { BtneDocClick(sender); };
+  AddMenuItem(*this, "eDoc1", PopupMenu1, "eDoc")->OnClick = [this](TObject* sender) { BtneDocClick(sender); };
+  // The electronic-document service speaks HTTP 1.0.
+  IdHTTP1.SetHttpVersion(net::HttpVersion::Http10);
   ImportaXML1 = AddMenuItem(*this, "ImportaXML1", PopupMenu1, "Importa XML");
   ImportaXML1->OnClick = [this](TObject* sender) { btnLocalizaClick(sender); };
   B_Novo->OnClick = [this](TObject* sender) { B_NovoClick(sender); };
@@ -183,13 +189,6 @@ void TF_Nota_Entrada_Novo::construirPesquisa() {
   lblPeriodoEmissao->Caption = "Período Emissão";
   cxDataInicial = Data(*this, tsImportacaoXML, "cxDataInicial");
   cxDataFinal = Data(*this, tsImportacaoXML, "cxDataFinal");
-  chkExibirIgnorados = Add<TCheckBox>("chkExibirIgnorados", tsImportacaoXML);
-  chkExibirIgnorados->Caption = "Exibir documentos com importação de XML ignorada";
-  btnIgnorarImportacao = Add<TSpeedButton>("btnIgnorarImportacao", tsImportacaoXML);
-  btnIgnorarImportacao->Caption = "Ignorar Importação";
-  btnDesfazerIgnorarImportacao = Add<TSpeedButton>("btnDesfazerIgnorarImportacao", tsImportacaoXML);
-  btnDesfazerIgnorarImportacao->Caption = "Desfazer Ignorar Importação";
-  memoResultado = Add<TRichEdit>("memoResultado", tsImportacaoXML);
 
   lblPeriodoEmissaoMultiCTE = Add<TLabel>("lblPeriodoEmissaoMultiCTE", tsMultiCte);
   lblPeriodoEmissaoMultiCTE->Caption = "Período Emissão";
@@ -219,6 +218,13 @@ void TF_Nota_Entrada_Novo::construirGrade() {
   Coluna(*this, view_NotasEntrada, "IMPORTADA_D", "Importada");
   Coluna(*this, view_NotasEntrada, "CRIACAO", "Criação");
   view_NotasEntradaULTIMO_EVENTO = Coluna(*this, view_NotasEntrada, "ULTIMO_EVENTO", "MDe");
+  view_NotasEntradaULTIMO_EVENTO->Hint = "Histórico de Manifesto";
+  view_NotasEntradaULTIMO_EVENTO->Properties.ButtonShown = [this](int record) {
+    return view_NotasEntradaULTIMO_EVENTOGetProperties(record);
+  };
+  view_NotasEntradaULTIMO_EVENTO->Properties.OnButtonClick = [this](TObject* sender, int botao) {
+    cxEditRepository1ButtonItem1PropertiesButtonClick(sender, botao);
+  };
   Coluna(*this, view_NotasEntrada, "MULTICTE", "Multi Cte");
   Coluna(*this, view_NotasEntrada, "SITUACAO", "SITUACAO", false);
   Coluna(*this, view_NotasEntrada, "SEQUENCIAL_NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", false);
@@ -351,8 +357,8 @@ void TF_Nota_Entrada_Novo::FormShow(TObject* Sender) {
     tipo_ambiente = Q_ParametrosVendas.FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsInteger();
     tsMultiCte->TabVisible = Q_ParametrosVendas.FieldByName("ATIVAR_INTEGRACAO_MULTI_CTE").AsInteger() == 1;
   }
-  btnIgnorarImportacao->Visible = !chkExibirIgnorados->Checked();
-  btnDesfazerIgnorarImportacao->Visible = chkExibirIgnorados->Checked();
+  btnIgnorarImportacao->Visible = !cbExibiDocumentosImportacaoXmllgnorada->Checked();
+  btnDesfazerIgnorarImportacao->Visible = cbExibiDocumentosImportacaoXmllgnorada->Checked();
 }
 
 void TF_Nota_Entrada_Novo::AplicaNotaSuprimento(int valor) {

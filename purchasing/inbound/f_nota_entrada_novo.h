@@ -10,7 +10,13 @@
 // The screen's parts: construction, creation, showing and destruction (f_nota_entrada_novo.cpp);
 // the search bar and the searches of the three pages (nota_entrada_novo_pesquisa.cpp); the invoice
 // list's data-set events, grid drawing and the actions that open the detail
-// (nota_entrada_novo_lista.cpp).
+// (nota_entrada_novo_lista.cpp); the received-documents page, its selection, drawing and ignored
+// documents (nota_entrada_importacao_xml.cpp), the connection to the electronic-document service
+// and the generation of invoices from the selected documents (nota_entrada_importacao_xml_gera.cpp),
+// the recipient manifest and its history (nota_entrada_manifesto.cpp); the Multi CT-e page, its
+// error log, import and positioning (nota_entrada_multicte*.cpp); the electronic-document manager
+// and the XML export dialog (nota_entrada_novo_acoes.cpp).
+#include <exception>
 #include <string>
 
 #include "frame/bases/entry_grid2.h"
@@ -25,11 +31,13 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
+#include "purchasing/xml_import/xml_document.h"
 
 namespace korva::purchasing {
 
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Dados_XML_Novo;
+class TF_Notas_Destinadas_Mde;
 
 // An invoice's identity for the search of the origin of a complement invoice.
 struct TRetornoNFOrigem {
@@ -98,15 +106,39 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   TLabel* lblPeriodoEmissao;
   TDateEdit* cxDataInicial;
   TDateEdit* cxDataFinal;
-  TCheckBox* chkExibirIgnorados;
+  TCheckBox* cbExibiDocumentosImportacaoXmllgnorada;
   TSpeedButton* btnIgnorarImportacao;
   TSpeedButton* btnDesfazerIgnorarImportacao;
-  TRichEdit* memoResultado;
+  TGridView* view_ImportacaoXml;
+  TGridColumn* view_ImportacaoXmlCheck;
+  TGridColumn* view_ImportacaoXmlMdeDescricao;
+  TSpeedButton* b_importa_nota;
+  TSpeedButton* b_SelecionarTodos;
+  TSpeedButton* b_DesmarcarTodos;
+  TSpeedButton* b_InverterSelecao;
+  TSpeedButton* b_mde;
+  TSpeedButton* cxButton1;   // "Fazer carga do XML manualmente" (disabled in the form)
+  TSpeedButton* b_download;  // "Forçar download do XML no servidor" (disabled, does nothing)
+  TSpeedButton* btnExportaExcel;
+  TSpeedButton* cxButton2;   // "Exportar XML em pasta local"
+  TLabel* lblLegenda;
+  TLabel* lbLegendaPendente;
+  TLabel* lbLegendaManifestado;
+  TLabel* lbLegendaManifestadoConfirmado;
+  TLabel* lbLegendaDesconhecimento;
+  TLabel* lbLegendaXmlBaixado;
+  TRichEdit* redtResultado;
+  TProgressBar* ProgressBar1;
+  TXMLDocument* XMLDocument1;
 
   // --- "Multi CTe" ---
   TLabel* lblPeriodoEmissaoMultiCTE;
   TDateEdit* cxDataInicialMultiCTE;
   TDateEdit* cxDataFinalMultiCTE;
+  TGridView* view_MultiCTE;
+  TSpeedButton* btnImportarMultiCTE;
+  TSpeedButton* btnPosicinarInconcistencia;
+  TPanel* pnlAguarde;  // "Aguarde, criando nota!"
 
   // --- data ---
   data::Query Q_Nota_Entrada;
@@ -119,9 +151,22 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   data::Query qryFluxoEntrada;
   data::Query Q_ParametrosVendas;
   data::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
-  // The received-documents and Multi CT-e lists; their statements come with their pages.
+  // The received-documents and Multi CT-e lists: cached, their update objects never applied, so
+  // the check marks live only here.
   data::Query Q_ImportaXML;
+  data::UpdateSql UpImportaXML;
+  data::DataSource DS_ImportaXML;
   data::Query Q_MultiCTE;
+  data::UpdateSql UpMultiCTE;
+  data::DataSource DS_MultiCTE;
+  // The electronic-document service's settings of the company of the company box.
+  data::Query Q_ParametrosEDoc;
+  // An inbound invoice of the company with a given access key.
+  data::Query Q_ConsultaNota;
+  // The authority's answer to the last manifest event of a key.
+  data::Query Q_ResultadoCiencia;
+  // The Multi CT-e import's category, account and cost object.
+  data::Query Q_ParametroMultiCte;
 
   // --- state read by the detail and the imports ---
   bool vAtivaCadNotaEntrada = true;
@@ -144,6 +189,43 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // under its integration protocol, outside any explicit transaction
   // (nota_entrada_multicte_log.cpp).
   void GravaLogErroMultiCTE(int FProtocoloIntegracao, const std::string& FMessage);
+  // The application's exception handler while a Multi CT-e document is imported: the error
+  // becomes the current row's error text.
+  void NotificarErroMultiCTE(TObject* Sender, const std::exception& E);
+
+  // --- "Importação XML" (nota_entrada_importacao_xml*.cpp, nota_entrada_manifesto.cpp) ---
+  // One line of the result log in the colour and style given.
+  void ExibeResultado(const std::string& texto, TColor cor, TFontStyles estilo = {});
+  // Reads the service settings, logs each missing one and raises when any is missing; otherwise
+  // sets ServerURL, e_delimitador and the client's headers and login.
+  void ConfiguraConexaoEDoc();
+  // The layout version of a document's text ("" when none is found).
+  std::string VersaoXML(const StringList& xml, const std::string& especie);
+  void b_importa_notaClick(TObject* Sender);
+  void view_ImportacaoXmlCheckPropertiesEditValueChanged(TObject* Sender);
+  void b_SelecionarTodosClick(TObject* Sender);
+  void b_DesmarcarTodosClick(TObject* Sender);
+  void b_InverterSelecaoClick(TObject* Sender);
+  void btnIgnorarImportacaoClick(TObject* Sender);
+  void btnDesfazerIgnorarImportacaoClick(TObject* Sender);
+  void cbExibiDocumentosImportacaoXmllgnoradaClick(TObject* Sender);
+  void cxButton1Click(TObject* Sender);
+  void btnExportaExcelClick(TObject* Sender);
+  void view_ImportacaoXmlCustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
+  // True when the record's "MDe" cell gets the manifest-history button.
+  bool view_ImportacaoXmlMdeDescricaoGetProperties(int RecordIndex) const;
+  void b_mdeClick(TObject* Sender);
+  // The manifest-history button of the "MDe" columns of either grid.
+  void cxEditRepository1ButtonItem1PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+
+  // --- "Multi CTe" (nota_entrada_multicte*.cpp) ---
+  void btnImportarMultiCTEClick(TObject* Sender);
+  void btnPosicinarInconcistenciaClick(TObject* Sender);
+  void view_MultiCTEDblClick(TObject* Sender);
+
+  // --- actions (nota_entrada_novo_acoes.cpp) ---
+  void BtneDocClick(TObject* Sender);
+  void cxButton2Click(TObject* Sender);
 
   // --- life ---
   void FormCreate(TObject* Sender) override;
@@ -203,6 +285,24 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   void construirPesquisa();
   void construirGrade();
   void construirConsultas();
+  void construirImportacaoXML();
+  void construirMultiCte();
+
+  // Received documents.
+  int QuantidadeSelecionadaAutorizada() const;
+  int QuantidadeSelecionada() const;
+  void ValidaEspecieSelecionada(const std::string& especie);
+  void MarcarSelecao(int valor);
+  void InverterSelecao();
+  void MarcaIgnorarImportacao(const std::string& pergunta, int valor);
+  void AbreParametrosEDoc(double empresa);
+  void AbreMapeamentoV3(const StringList& xml, const std::string& especie);
+  void ImportaXmlChave(double empresa, const std::string& chave, const std::string& especie);
+  void EnviaManifesto(TF_Notas_Destinadas_Mde& dialogo, const std::string& especie);
+  // Multi CT-e.
+  void ImportaCTeMultiCTe(double empresa, const std::string& chave, const std::string& numero);
+  // The code of the company chosen in the company box (0 for "<Todas>").
+  double EmpresaSelecionada() const;
 
   // Caption and font colour of a situation box from the database's table of screen situations.
   void LegendaSituacao(TCheckBox* box, const std::string& codigo);

@@ -56,7 +56,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll(data::DataSet& DataSet) {
 }
 
 void TF_Nota_Entrada_Novo::Q_ImportaXMLBeforeOpen(data::DataSet& /*DataSet*/) {
-  Q_ImportaXML.ParamByName("IGNORAR_IMPORTACAO").SetAsInteger(chkExibirIgnorados->Checked() ? 1 : 0);
+  Q_ImportaXML.ParamByName("IGNORAR_IMPORTACAO").SetAsInteger(cbExibiDocumentosImportacaoXmllgnorada->Checked() ? 1 : 0);
 }
 
 TColor TF_Nota_Entrada_Novo::CorSituacao(const std::string& situacao) const {

@@ -94,7 +94,7 @@ std::string TF_Nota_Entrada_Novo::CriterioPesquisa(int pagina) {
 
 void TF_Nota_Entrada_Novo::btnLocalizaClick(TObject* Sender) {
   const int pagina = pgPrincipal->ActivePageIndex();
-  if (pagina == pgImportacaoXML && Sender != nullptr) memoResultado->Clear();
+  if (pagina == pgImportacaoXML && Sender != nullptr) redtResultado->Clear();
   data::Query& lista = pagina == pgNotasEntrada ? Q_Nota_Entrada : pagina == pgImportacaoXML ? Q_ImportaXML : Q_MultiCTE;
   const std::string& original = pagina == pgNotasEntrada    ? SQLOriginalNotaEntrada
                                 : pagina == pgImportacaoXML ? SQLOriginalImportaXML
@@ -139,11 +139,6 @@ void TF_Nota_Entrada_Novo::PesquisaPaginaEmpresa(data::Query& lista, TDateEdit* 
     Foca(Combo_Empresa);
     Abort();
   }
-  // The received-documents and Multi CT-e lists have no statement yet: say so rather than fail
-  // on parameters the empty query does not have.
-  if (data::IsEmptyStatement(lista.SQL.Text()))
-    throw Exception(&lista == &Q_ImportaXML ? "Lista de documentos recebidos (MD-e) não disponível."
-                                            : "Lista de documentos do Multi CTe não disponível.");
   HourGlass ampulheta;
   if (comEmpresa) lista.ParamByName("CODIGO_EMPRESA").SetAsFloat(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsFloat());
   lista.ParamByName("DATA_INICIAL").SetAsDate(DataOuHoje(inicial));

@@ -84,3 +84,22 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo
 -- designed yet; no order category prints with it.
 INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao)
   VALUES (korva_fis.sq_layout_nota_fiscal.NEXTVAL, 'FORMULARIO CONTINUO 18X18');
+
+-- The head office's received documents as the consult of received documents left them today:
+-- an authorised NF-e of the meat supplier with its XML downloaded, awaiting the manifest, and an
+-- authorised NF-e of the packaging supplier whose XML is not downloaded yet.
+INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, tipo_consulta,
+                                           serie, nnf, dhemi, valor_total, cnpj_emitente, nome_emitente,
+                                           cienciaoperacao_confirmada, xml_download, ignorar_importacao,
+                                           data_hora_criacao)
+  VALUES (1, 1, '50261266777888000172550010000043211000043216', 'AUTORIZADA', 'NFE', '1', '4321',
+          TRUNC(SYSDATE) + 0.375, 4800, '66777888000172', 'Frigorífico Boi Gordo Ltda', 'N', 'S', 0, SYSDATE);
+INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml)
+  VALUES (1, '50261266777888000172550010000043211000043216',
+          '<?xml version="1.0" encoding="UTF-8"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><NFe><infNFe Id="NFe50261266777888000172550010000043211000043216" versao="4.00"><ide><cUF>50</cUF><natOp>Venda de mercadoria</natOp><mod>55</mod><serie>1</serie><nNF>4321</nNF><tpNF>1</tpNF></ide><emit><CNPJ>66777888000172</CNPJ><xNome>Frigorífico Boi Gordo Ltda</xNome><enderEmit><UF>MS</UF></enderEmit></emit><dest><CNPJ>11222333000181</CNPJ><xNome>Korva Demonstração Ltda</xNome></dest><det nItem="1"><prod><cProd>CX-01</cProd><xProd>Carne bovina resfriada</xProd><CFOP>6101</CFOP><uCom>KG</uCom><qCom>1200.0000</qCom><vUnCom>4.0000</vUnCom><vProd>4800.00</vProd></prod></det><total><ICMSTot><vProd>4800.00</vProd><vNF>4800.00</vNF></ICMSTot></total></infNFe></NFe></nfeProc>');
+INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, tipo_consulta,
+                                           serie, nnf, dhemi, valor_total, cnpj_emitente, nome_emitente,
+                                           cienciaoperacao_confirmada, xml_download, ignorar_importacao,
+                                           data_hora_criacao)
+  VALUES (2, 1, '35261288999000000163550010000007771000007774', 'AUTORIZADA', 'NFE', '1', '777',
+          TRUNC(SYSDATE) + 0.5, 950, '88999000000163', 'Embalagens Noroeste Ltda', 'N', 'N', 0, SYSDATE);

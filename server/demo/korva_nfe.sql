@@ -8,3 +8,10 @@ INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_
   VALUES (1, 'demonstracao', '127.0.0.1', 18450, 'KorvaDemo', 'demonstracao', '|', 'Padrão;Expedição', 50, 2, 0, 0, 1, 1);
 
 INSERT INTO korva_nfe.parametros_emissao (codigo_empresa, versao_xml) VALUES (1, '4.00');
+
+-- The head office's login at the document service's store of received documents (the same
+-- service stand-in), through which it manifests the documents addressed to it.
+UPDATE korva_nfe.parametros
+   SET xml_usuario = 'demonstracao', xml_host = '127.0.0.1', xml_porta = '18450', xml_grupo = 'KorvaDemo',
+       xml_senha = 'demonstracao'
+ WHERE codigo_empresa = 1;

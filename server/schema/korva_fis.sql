@@ -1745,3 +1745,27 @@ INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('09', 'Perigosa (ca
 INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('10', 'Perigosa (conteinerizada)');
 INSERT INTO korva_fis.tipo_carga (codigo, descricao) VALUES ('11', 'Perigosa (carga geral)');
 CREATE VIEW korva_fis.v_tipo_carga AS SELECT codigo, descricao FROM korva_fis.tipo_carga;
+
+-- The received-documents list of the inbound-invoice browser: the electronic-document service's
+-- handle of a document and the clerk's mark that its XML import is to be ignored.
+ALTER TABLE korva_fis.mde_consultaretorno ADD (
+  handle             NUMBER(15),
+  ignorar_importacao NUMBER(1)
+);
+
+-- The XML file of a received document as the consult of received documents downloaded it.
+CREATE TABLE korva_fis.mde_xmlnfe (
+  id_mde_xmlnfe NUMBER(10) NOT NULL,
+  chave         VARCHAR2(44),
+  arquivo_xml   CLOB,
+  CONSTRAINT pk_mde_xmlnfe PRIMARY KEY (id_mde_xmlnfe)
+);
+CREATE INDEX korva_fis.ix_mde_xmlnfe_chave ON korva_fis.mde_xmlnfe (chave);
+
+-- The fiscal books' parameters of a company: the base folder the stored XML files of its
+-- inbound invoices are exported to.
+CREATE TABLE korva_fis.parametro_livros (
+  codigo_empresa NUMBER(6) NOT NULL,
+  caminho_base   VARCHAR2(255),
+  CONSTRAINT pk_parametro_livros PRIMARY KEY (codigo_empresa)
+);

@@ -708,3 +708,11 @@ ALTER TABLE korva_nfe.nota_fiscal ADD (
   supplier_pay_data_boletos        DATE,
   supplier_pay_data_cancelada      DATE
 );
+
+-- A recipient's manifest event as the database package records it: when it was sent, the
+-- justification typed for it and the tax authority's answer.
+ALTER TABLE korva_nfe.historico_manifesto ADD (
+  data_evento        DATE,
+  justificativa      VARCHAR2(4000),
+  webservice_retorno VARCHAR2(4000)
+);

@@ -3210,3 +3210,12 @@ ALTER TABLE korva_ven.conta_corrente_entidade ADD (
   id_historico_comissao_entidade NUMBER(10),
   origem                         VARCHAR2(1)
 );
+
+-- The complementary CT-e of a Multi CT-e load as the integration fetched it.
+ALTER TABLE korva_ven.multicte_complementar ADD (
+  cte_numero       NUMBER(10),
+  cte_serie        NUMBER(5),
+  cte_data_emissao DATE,
+  cte_situacao     VARCHAR2(1),
+  cte_xml          CLOB
+);

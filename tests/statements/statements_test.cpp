@@ -17,10 +17,7 @@ namespace {
 // Components left without a statement because what fills them is not built yet. The list
 // shrinks as those parts land; an entry whose component has a statement now fails until it is
 // taken off.
-const std::set<std::string> kEmptyUntilBuilt = {
-    "TF_Nota_Entrada_Novo.Q_ImportaXML",  // the received-documents (MD-e) list of the inbound browser
-    "TF_Nota_Entrada_Novo.Q_MultiCTE",    // the Multi CT-e document list of the inbound browser
-};
+const std::set<std::string> kEmptyUntilBuilt = {};
 
 // Components whose statement is set each time they run, by code whose statements are checked
 // where they are written (or assembled, in assembled_statements_test.cpp).

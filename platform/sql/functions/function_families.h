@@ -13,5 +13,6 @@ void RegisterRegexFunctions(sqlite3* db);       // REGEXP_LIKE REGEXP_REPLACE RE
 void RegisterSessionFunctions(sqlite3* db);     // ORA_SYSDATE ORA_SYSTIMESTAMP SYS_GUID
 void RegisterAggregateFunctions(sqlite3* db);   // LISTAGG ORA_LISTAGG
 void RegisterArithmeticFunctions(sqlite3* db);  // ORA_ADD ORA_SUB ORA_MUL ORA_DIV ORA_SUM ORA_AVG ORA_SCALE
+void RegisterXmlFunctions(sqlite3* db);         // XMLTYPE EXTRACTVALUE
 
 }  // namespace korva::sql::functions

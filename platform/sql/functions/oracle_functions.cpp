@@ -14,6 +14,7 @@ void RegisterOracleFunctions(sqlite3* db) {
   functions::RegisterSessionFunctions(db);
   functions::RegisterAggregateFunctions(db);
   functions::RegisterArithmeticFunctions(db);
+  functions::RegisterXmlFunctions(db);
 }
 
 }  // namespace korva::sql

@@ -143,14 +143,15 @@ TEST_F(NotaEntradaListaTest, TodasAsEmpresasSoNaListaDeNotas) {
   EXPECT_EQ(form_->Combo_Empresa->KeyValue().AsInteger(), 1);
 }
 
-// The received-documents list has no statement yet: its tab says so instead of failing on the
-// company parameter ("Parameter 'CODIGO_EMPRESA' not found").
-TEST_F(NotaEntradaListaTest, ImportacaoXmlDizQueAListaNaoEstaDisponivel) {
+// The received-documents tab searches its list for the company (it once failed on the company
+// parameter of an empty statement: "Parameter 'CODIGO_EMPRESA' not found").
+TEST_F(NotaEntradaListaTest, ImportacaoXmlPesquisaAListaDaEmpresa) {
   Mostra();
   ExceptionRecorder erros;
   form_->pgPrincipal->SelectPage(form_->tsImportacaoXML);
-  EXPECT_EQ(erros.messages, std::vector<std::string>{"Lista de documentos recebidos (MD-e) não disponível."});
-  EXPECT_FALSE(form_->Q_ImportaXML.Active());
+  EXPECT_TRUE(erros.messages.empty()) << erros.messages.front();
+  EXPECT_TRUE(form_->Q_ImportaXML.Active());
+  EXPECT_EQ(form_->Q_ImportaXML.ParamByName("CODIGO_EMPRESA").AsInteger(), 1);
 }
 
 // Two browsers open at once (the screen and the XML import's own): each detail keeps its own
