@@ -18,11 +18,43 @@
 #include "purchasing/inbound/f_dados_xml_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/de_para_v2_grava.h"
+#include "purchasing/xml_import/de_para_v3_aprendizado.h"
+#include "purchasing/xml_import/de_para_v3_distribuicao.h"
 #include "purchasing/xml_import/de_para_v3_grava.h"
+#include "purchasing/xml_import/de_para_v3_grava_titulos.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/xml_valores.h"
 
 namespace korva::purchasing {
+
+namespace {
+
+// The steps this library writes the import with.
+TEtapasGravacaoV2 EtapasDaBibliotecaV2() {
+  TEtapasGravacaoV2 etapas;
+  etapas.geraDistribuicao = [](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela) {
+    tela.geraDistribuicaoCustoOrdemCompra();
+  };
+  etapas.codigosFornecedor = [](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, double nota) {
+    GravaCodigosFornecedor(tela, nota);
+  };
+  etapas.itens = GravaItensImportacaoV2;
+  etapas.distribuicaoOrdens = [](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, double nota) {
+    GravaDistribuicaoOrdens(tela, nota);
+  };
+  etapas.titulos = [](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, double nota) {
+    GravaTitulosImportacao(tela, nota);
+  };
+  etapas.documentosRelacionados = [](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, double nota) {
+    GravaDocumentosReferenciados(tela, nota);
+  };
+  return etapas;
+}
+
+}  // namespace
+
+TEtapasGravacaoV2 EtapasGravacaoV2 = EtapasDaBibliotecaV2();
 
 namespace {
 
@@ -167,8 +199,8 @@ void GravacaoImportacaoV2::VerificaGrade() {
 void GravacaoImportacaoV2::CopiaDistribuicao() {
   data::MemoryDataSet& distribuicao = tela_.RxMDistribuicaoCusto;
   distribuicao.SetFiltered(false);
-  if (distribuicao.IsEmpty() && !Trim(tela_.Memo_OrdemCompra->Lines.Text()).empty())
-    throw Exception("Distribuição financeira pelas ordens de compra não disponível.");
+  EtapasGravacaoV2.geraDistribuicao(tela_);
+  distribuicao.SetFiltered(false);
   data::MemoryDataSet& copia = tela_.RxMDistribuicaoCustoAux;
   copia.Close();
   copia.Open();
@@ -349,17 +381,18 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
   VerificacoesIniciais();
   if (F_Nota_Entrada_Novo == nullptr)
     throw Exception("Importação não realizada!\r\rTela de notas de entrada não disponível.");
+  const TEtapasGravacaoV2& passos = EtapasGravacaoV2;
   const struct {
     bool presente;
     const char* nome;
   } etapas[] = {
-      {static_cast<bool>(EtapasGravacaoV3.codigosFornecedor), "Gravação dos códigos de produto do fornecedor"},
-      {static_cast<bool>(EtapasGravacaoV3.itens), "Gravação dos itens da nota importada"},
-      {static_cast<bool>(EtapasGravacaoV3.distribuicaoOrdens),
+      {static_cast<bool>(passos.geraDistribuicao), "Geração da distribuição financeira pelas ordens de compra"},
+      {static_cast<bool>(passos.codigosFornecedor), "Gravação dos códigos de produto do fornecedor"},
+      {static_cast<bool>(passos.itens), "Gravação dos itens da nota importada"},
+      {static_cast<bool>(passos.distribuicaoOrdens),
        "Gravação da distribuição financeira e das ordens de compra da importação"},
-      {static_cast<bool>(EtapasGravacaoV3.titulos), "Gravação dos títulos a pagar da importação"},
-      {static_cast<bool>(EtapasGravacaoV3.documentosRelacionados),
-       "Gravação dos documentos referenciados da importação"},
+      {static_cast<bool>(passos.titulos), "Gravação dos títulos a pagar da importação"},
+      {static_cast<bool>(passos.documentosRelacionados), "Gravação dos documentos referenciados da importação"},
   };
   std::string ausentes;
   for (const auto& etapa : etapas)
@@ -379,11 +412,11 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     VerificaRemetente();
     nota = GravaCabecalho();
     tela_.verificaOrdemCompraDireta();
-    EtapasGravacaoV3.codigosFornecedor(tela_, nota);
-    EtapasGravacaoV3.itens(tela_, nota);
-    EtapasGravacaoV3.distribuicaoOrdens(tela_, nota);
-    EtapasGravacaoV3.titulos(tela_, nota);
-    EtapasGravacaoV3.documentosRelacionados(tela_, nota);
+    passos.codigosFornecedor(tela_, nota);
+    passos.itens(tela_, nota);
+    passos.distribuicaoOrdens(tela_, nota);
+    passos.titulos(tela_, nota);
+    passos.documentosRelacionados(tela_, nota);
     data::Query caixas;
     caixas.SQL.SetText(
         "BEGIN\n  KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:P_SEQUENCIAL_NOTA_ENTRADA);\nEND;");

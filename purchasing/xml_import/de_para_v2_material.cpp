@@ -184,7 +184,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaItensMapeados() {
     linhas.FieldByName("ProdutoPara").OnChange = produtoChange;
     Posta(linhas);
     if (material && linhas.FieldByName("AplicacaoDireta").AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
-      throw Exception("Distribuição financeira pelas ordens de compra não disponível.");
+      distribuiCustoItemOrdemCompra(Trim(linhas.FieldByName("ProdutoPara").AsString()));
   }
   linhas.SetRecNo(atual);
 }
@@ -219,8 +219,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column2P
         RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString(Memo_OrdemCompra->Lines[i]);
         RxMemoryOrdemCompra.Post();
       }
-    if (!RxMemoryOrdemCompra.IsEmpty())
-      throw Exception("Distribuição financeira pelas ordens de compra não disponível.");
+    distribuiCustoItemOrdemCompra(codigo);
   }
   MostraDistribuicao(codigo, aplicacaoDireta);
 }

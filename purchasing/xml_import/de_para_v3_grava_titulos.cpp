@@ -99,8 +99,15 @@ void GravaTitulosImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, doub
       "AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
   cobranca.ParamByName("CODIGO_EMPRESA").SetAsFloat(tela.CodigoEmpresa);
   cobranca.Open();
-  const Variant empresaLocal =
-      cobranca.IsEmpty() ? Variant(tela.CodigoEmpresa) : cobranca.FieldByName("CODIGO_EMPRESA_LOCAL").AsVariant();
+  // The user's own collection place for the company, else the company's default for payables,
+  // else the company itself.
+  Variant empresaLocal =
+      cobranca.IsEmpty() ? Variant::Null() : cobranca.FieldByName("CODIGO_EMPRESA_LOCAL").AsVariant();
+  if (cobranca.IsEmpty())
+    empresaLocal = Primeiro(
+        "SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        "CODIGO_EMPRESA", Variant(tela.CodigoEmpresa));
+  if (cobranca.IsEmpty() && empresaLocal.IsNullOrEmpty()) empresaLocal = Variant(tela.CodigoEmpresa);
 
   OrdemVencimento ordem(titulos);
   int k = 0;

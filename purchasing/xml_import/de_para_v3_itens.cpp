@@ -78,7 +78,6 @@ class GravacaoItens {
   void ConverteEAprende();
   void InsereItem(double nota);
   double BasePadrao();
-  void GravaParametrosCte(data::Query& insere);
 
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela_;
   data::MemoryDataSet& grade_;
@@ -213,10 +212,9 @@ constexpr const char* kColunasItem[] = {
     "ID_PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_PISCOFINS", "BASE_CALCULO_ICMS_ST_RETIDO",
     "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO"};
 
-// Q_InsereItemNota: every column from its parameter, the five released flags from
-// IMPOSTO_AUTOMATICO, and the credit type and base and the IPI-in-ICMS-base flag read from the
-// CFOP and the material.
-std::string SqlInsereItem() {
+}  // namespace
+
+std::string SqlInsereItemImportacao(bool destacaIpiDoMaterial) {
   std::string colunas, valores;
   for (const char* coluna : kColunasItem) {
     colunas += std::string(colunas.empty() ? "" : ", ") + coluna;
@@ -232,15 +230,18 @@ std::string SqlInsereItem() {
          "     AND N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
          " (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM KORVA_FIS.BASE_CREDITO_CFOP B, KORVA_MAT.NATUREZA_OPERACAO N\n"
          "   WHERE B.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
-         "     AND N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
-         " (SELECT V.DESTACA_IPI_BASE_CALCULO_ICMS FROM KORVA_MAT.V_MATERIAL V\n"
-         "   WHERE V.CODIGO_MATERIAL = :CODIGO_MATERIAL))";
+         "     AND N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n" +
+         std::string(destacaIpiDoMaterial ? " (SELECT V.DESTACA_IPI_BASE_CALCULO_ICMS FROM KORVA_MAT.V_MATERIAL V\n"
+                                 "   WHERE V.CODIGO_MATERIAL = :CODIGO_MATERIAL))"
+                               : " 0)");
 }
+
+namespace {
 
 void GravacaoItens::InsereItem(double nota) {
   data::Query insere;
   insere.Name = "Q_InsereItemNota";
-  insere.SQL.SetText(SqlInsereItem());
+  insere.SQL.SetText(SqlInsereItemImportacao(true));
   const auto p = [&insere](const char* nome) -> data::Param& { return insere.ParamByName(nome); };
   const auto texto = [this](const char* campo) { return itens_.FieldByName(campo).AsString(); };
   const bool cte = CTe();
@@ -370,17 +371,29 @@ void GravacaoItens::InsereItem(double nota) {
   insere.ExecSQL();
 
   if (creditaIcms || creditaIcmsSt || creditaIpi || creditaPis) tela_.geraCustoMedio = true;
-  if (cte) GravaParametrosCte(insere);
+  if (cte) GravaParametroCteImportacao(tela_, insere);
 }
+
+void GravacaoItens::Executa(double nota) {
+  Agrupa();
+  ConverteEAprende();
+  for (itens_.First(); !itens_.Eof(); itens_.Next()) {
+    itens_.Edit();
+    InsereItem(nota);
+    itens_.Post();
+  }
+}
+
+}  // namespace
 
 // The CT-e line's description learned as a parameter of the category, from the item just
 // written, once per module and only when the description has none yet.
-void GravacaoItens::GravaParametrosCte(data::Query& insere) {
+void GravaParametroCteImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, data::Query& item) {
   if (ParametroCteGravado) return;
-  const std::string descricao = UpperCase(grade_.FieldByName("ProdutoDescricao").AsString());
+  const std::string descricao = UpperCase(tela.RxMemoryData.FieldByName("ProdutoDescricao").AsString());
   Consulta existe("SELECT 1 FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA "
                   "AND MATERIAL_DESCRICAO_DE = :DESCRICAO",
-                  {{"CATEGORIA", tela_.SeqCategoriaEntrada}, {"DESCRICAO", Variant(descricao)}});
+                  {{"CATEGORIA", tela.SeqCategoriaEntrada}, {"DESCRICAO", Variant(descricao)}});
   if (existe.Achou()) return;
   data::Query grava;
   grava.SQL.SetText(R"(BEGIN
@@ -392,9 +405,9 @@ void GravacaoItens::GravaParametrosCte(data::Query& insere) {
      :UNIDADE_MEDIDA, :CST_ICMS, :ALIQUOTA_ICMS, :CST_IPI, :ALIQUOTA_IPI, :CST_PIS_COFINS, :ALIQUOTA_PIS,
      :ALIQUOTA_COFINS);
 END;)");
-  const auto de = [&insere](const char* nome) { return insere.ParamByName(nome).Value(); };
+  const auto de = [&item](const char* nome) { return item.ParamByName(nome).Value(); };
   grava.ParamByName("ID_PARAMETRO_IMPORT_XML_CTE").SetAsFloat(ProximoValorSequencia("korva_mat.SQ_PARAMETRO_IMPORT_XML_CTE"));
-  grava.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(tela_.SeqCategoriaEntrada);
+  grava.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(tela.SeqCategoriaEntrada);
   grava.ParamByName("MATERIAL_DESCRICAO_DE").SetAsString(descricao);
   for (const auto& [destino, origem] : {std::pair<const char*, const char*>{"CODIGO_MATERIAL", "CODIGO_MATERIAL"},
                                         {"UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA"},
@@ -409,18 +422,6 @@ END;)");
   grava.ExecSQL();
   ParametroCteGravado = true;
 }
-
-void GravacaoItens::Executa(double nota) {
-  Agrupa();
-  ConverteEAprende();
-  for (itens_.First(); !itens_.Eof(); itens_.Next()) {
-    itens_.Edit();
-    InsereItem(nota);
-    itens_.Post();
-  }
-}
-
-}  // namespace
 
 void GravaItensImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, double nota) {
   GravacaoItens(tela).Executa(nota);

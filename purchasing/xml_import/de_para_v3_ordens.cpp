@@ -73,7 +73,7 @@ void PreparaComOrdens(data::Query& query, const std::string& sql, const std::vec
 }
 
 void DistribuiLinhaPelasOrdens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const std::string& material,
-                               bool custoDaOrdem) {
+                               bool custoDaOrdem, bool comImpostos) {
   data::Query grupos;
   grupos.Name = "Q_DistribuicaoOrdemCompra";
   PreparaComOrdens(grupos, custoDaOrdem ? kSqlCustoOrdemDireta : kSqlCustoSolicitacoes, OrdensListadas(tela));
@@ -98,17 +98,19 @@ void DistribuiLinhaPelasOrdens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, c
       dist.FieldByName("CodigoObjetoCusto").SetAsString(grupos.FieldByName("CODIGO_OBJETO_CUSTO").AsString());
       dist.FieldByName("ObjetoCusto").SetAsString(grupos.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString());
     }
-    dist.FieldByName("Valor").SetAsFloat(parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") +
-                                         parte("ValorFrete") + parte("ValorIPI") + parte("VALOR_ICMS_ST_RETIDO"));
+    double valorParte = parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete");
+    if (comImpostos) valorParte += parte("ValorIPI") + parte("VALOR_ICMS_ST_RETIDO");
+    dist.FieldByName("Valor").SetAsFloat(valorParte);
     dist.Post();
   }
 }
 
-void GeraDistribuicaoOrdemCompra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+void GeraDistribuicaoOrdemCompra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, bool comImpostos) {
   data::MemoryDataSet& grade = tela.RxMemoryData;
   for (grade.First(); !grade.Eof(); grade.Next())
     if (grade.FieldByName("AplicacaoDireta").AsInteger() == 1)
-      DistribuiLinhaPelasOrdens(tela, Trim(grade.FieldByName("ProdutoPara").AsString()), tela.ordemCompraDireta != 0);
+      DistribuiLinhaPelasOrdens(tela, Trim(grade.FieldByName("ProdutoPara").AsString()), tela.ordemCompraDireta != 0,
+                                comImpostos);
   // Scrolling the grid showed each line's shares; the save goes on with all of them.
   tela.RxMDistribuicaoCusto.SetFiltered(false);
 }

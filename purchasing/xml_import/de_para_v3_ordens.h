@@ -21,13 +21,14 @@ void PreparaComOrdens(data::Query& query, const std::string& sql, const std::vec
 // Shares for the current line of RxMemoryData (material `material`) from the listed orders'
 // items of that material, one per account and cost object: from the orders' own cost split when
 // `custoDaOrdem` (direct orders), else from their purchase requests. Each share is the group's
-// part of the line's value, discount, expenses, freight, IPI and retained ICMS-ST.
+// part of the line's value, discount, expenses and freight, and with `comImpostos` of its IPI and
+// retained ICMS-ST too.
 void DistribuiLinhaPelasOrdens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const std::string& material,
-                               bool custoDaOrdem);
+                               bool custoDaOrdem, bool comImpostos = true);
 
 // The save's distribution from the orders: every directly applied line gets its shares (called
 // when the distribution is empty and orders are listed).
-void GeraDistribuicaoOrdemCompra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela);
+void GeraDistribuicaoOrdemCompra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, bool comImpostos = true);
 
 // The links of the invoice `nota` to each listed order; orders delivered before the configured
 // start of their update on closing are updated at once.

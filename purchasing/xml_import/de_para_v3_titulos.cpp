@@ -105,7 +105,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosCTe(double totalAdiantamen
   }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() { GeraTitulosAutomaticos(false); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraTitulosAutomaticos(bool elementosSeguintes) {
   if (EspecieImportacao != "CTe") return;
   Q_VerificaTransportadora.Close();
   Q_VerificaTransportadora.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(codFornec);
@@ -125,7 +127,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
       !Q_VerificaTransportadora.IsEmpty() && Q_VerificaTransportadora.FieldByName("GERA_TITULO_FRETE_AUTO").AsInteger() == 1;
   if (!automatico) {
     const ElementoXml fat = DocXMLCTe.Caminho("infCte/infCTeNorm/cobr/fat");
-    if (fat.Existe()) adiciona(NumeroXml(fat.Texto("vOrig")), DataDeTexto(DataEmissao), 0, 0);
+    if (!fat.Existe()) return;
+    adiciona(NumeroXml(fat.Texto("vOrig")), DataDeTexto(DataEmissao), 0, 0);
+    if (!elementosSeguintes) return;
+    // Each element after the invoice in the charge group (its duplicates) is a title too, of the
+    // amount its own vOrig gives (none for a duplicate, which has no such child).
+    const std::string espaco = NamespaceDe(fat.No());
+    for (pugi::xml_node seguinte = fat.No().next_sibling(); seguinte; seguinte = seguinte.next_sibling())
+      if (seguinte.type() == pugi::node_element)
+        adiciona(NumeroXml(ElementoXml(seguinte, espaco).Texto("vOrig")), DataDeTexto(DataEmissao), 0, 0);
     return;
   }
   sbInserirTitulo->Enabled = false;

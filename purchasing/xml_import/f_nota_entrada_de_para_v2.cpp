@@ -53,18 +53,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   Memo_OrdemCompra->ReadOnly = true;
   B_OrdemCompra = Add<TButton>("B_OrdemCompra", gbOrdemCompra);
   B_OrdemCompra->Caption = "Ordem Compra";
-  B_OrdemCompra->OnClick = [](TObject*) {
-    throw Exception("Vínculo de ordens de compra na importação de XML não disponível.");
-  };
   B_LimpaOC = Add<TButton>("B_LimpaOC", gbOrdemCompra);
   B_LimpaOC->Caption = "Limpar OC";
-  B_LimpaOC->OnClick = [](TObject*) {
-    throw Exception("Vínculo de ordens de compra na importação de XML não disponível.");
-  };
 
   Q_BuscaNfe.Name = "Q_BuscaNfe";
   Q_BuscaNfe.SQL.SetText(kSqlBuscaNfe);
   LigaEventosV2();
+  LigaEventosOrdensV2();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() {

@@ -78,11 +78,29 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TObject* Sender, Variant& DisplayValue,
                                                               std::string& ErrorText, bool& Error);
 
+  // --- purchase orders, cost distribution and payables (de_para_v2_ordens.cpp) ---
+  void B_OrdemCompraClick(TObject* Sender);
+  void B_LimpaOCClick(TObject* Sender);
+  // The save's distribution of every item of direct application from the listed orders, when
+  // the distribution is empty.
+  void geraDistribuicaoCustoOrdemCompra();
+  // The distribution of the current row's item (material `material`) from the purchase
+  // requisitions of the listed orders, unless the material has rows already.
+  void distribuiCustoItemOrdemCompra(const std::string& material);
+  void RxMDistribuicaoCustoBeforePost(data::DataSet& DataSet);
+  void RxMDistribuicaoCustoCodigoContaContabilChange(data::Field& Sender);
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange(data::Field& Sender);
+  // A CT-e's payables rebuilt from its charge (the invoice and every element after it) or from
+  // the carrier's parcel rules.
+  void geraTitulosAutomaticos();
+  void RxMTitulosfornecedorChange(data::Field& Sender);
+
   // --- the save (de_para_v2_grava.cpp) ---
   void B_GravaClick(TObject* Sender) override;
 
  private:
   void LigaEventosV2();
+  void LigaEventosOrdensV2();
   // A row message: information box nNF + " - " + texto with the caption, then the silent stop.
   [[noreturn]] void MensagemLinha(const std::string& texto, const std::string& titulo);
   // The CFOP list of the current row, as SQL.

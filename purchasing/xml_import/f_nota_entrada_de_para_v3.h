@@ -467,6 +467,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void TitulosCTe(double totalAdiantamento);
   void DocumentosRelacionados();
   void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
+  // The titles of a CT-e rebuilt at the category exit; from the document's charge, the invoice
+  // alone or, with `elementosSeguintes`, the invoice and every element after it.
+  void GeraTitulosAutomaticos(bool elementosSeguintes);
   // Appends a title row of the supplier.
   void AdicionaTitulo(const Variant& valor, const std::string& numero, const Variant& vencimento, int aprovado,
                       int sequencial, const std::string& razaoSocial);

@@ -57,12 +57,20 @@ Tela* PreparaTela(TF_Nota_Entrada_Novo& lista, const std::string& xml, const std
   tela->ExecutaWS(especie);
 
   data::Query empresa;
-  empresa.SQL.SetText("SELECT CODIGO_EMPRESA, UF FROM KORVA_FIS.EMPRESA WHERE KORVA.SO_NUMERO(CGC) = :CNPJ");
+  // The recipient's company, among those the user may work for first: like every other screen,
+  // the import writes only for the user's companies.
+  empresa.SQL.SetText(
+      "SELECT CODIGO_EMPRESA, UF, KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) PERMITIDA FROM KORVA_FIS.EMPRESA "
+      "WHERE KORVA.SO_NUMERO(CGC) = :CNPJ ORDER BY 3 DESC, 1");
   empresa.ParamByName("CNPJ").SetAsString(OnlyDigits(tela->CNPJDestinatario));
   empresa.Open();
   if (empresa.IsEmpty())
     throw Exception("O destinatário do documento (CNPJ " + tela->CNPJDestinatario +
                     ") não é uma empresa cadastrada. Importação não realizada.");
+  if (empresa.FieldByName("PERMITIDA").AsInteger() != 1)
+    throw Exception("O destinatário do documento (CNPJ " + tela->CNPJDestinatario + ") é a empresa " +
+                    empresa.FieldByName("CODIGO_EMPRESA").AsString() +
+                    ", que o usuário não tem permissão de utilizar. Importação não realizada.");
   tela->CodigoEmpresa = empresa.FieldByName("CODIGO_EMPRESA").AsFloat();
   tela->UfEmpresa = empresa.FieldByName("UF").AsString();
   tela->nEspecie = especie;

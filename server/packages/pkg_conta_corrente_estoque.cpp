@@ -7,6 +7,9 @@
 // korva_ven.pkg_conta_corrente_produto.quantidade_convertida(produto, quantidade): a batch
 //   quantity of the product expressed in its material's unit (the product's unit is the
 //   material's own, so the quantity is the material's); Null for a Null quantity.
+// korva_mat.f_fator_conversao_compra(material, unidade): the purchase factor of the material
+//   for `unidade`: 1 for its own unit, the factor of its conversion for that unit, 1 when it has
+//   none (a quantity in an unknown unit is taken as it stands).
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -35,6 +38,19 @@ Variant QuantidadeConvertidaProduto(sql::Connection& /*c*/, const std::vector<Va
   return Variant(Number(quantidade));
 }
 
+Variant FatorConversaoCompra(sql::Connection& c, const std::vector<Variant>& a) {
+  const Variant material = Arg(a, 0);
+  const Variant unidade = Arg(a, 1);
+  const Variant fator = FirstValue(c,
+                                   "SELECT NVL(fator_conversao, fator) FROM korva_mat.conversao_unidade\n"
+                                   " WHERE codigo_material = :m AND unidade_medida_conversao = :u\n"
+                                   "   AND unidade_medida_conversao <> (SELECT codigo_unidade_medida\n"
+                                   "                                      FROM korva_mat.material\n"
+                                   "                                     WHERE codigo_material = :m)",
+                                   {{"M", material}, {"U", unidade}});
+  return Variant(fator.IsNull() ? 1.0 : Number(fator));
+}
+
 }  // namespace
 
 void RegisterPkgContaCorrenteEstoque() {
@@ -43,6 +59,7 @@ void RegisterPkgContaCorrenteEstoque() {
       {"KORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA", sql::ColumnKind::Float, QuantidadeConvertidaEstoque});
   registry.RegisterFunction(
       {"KORVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA", sql::ColumnKind::Float, QuantidadeConvertidaProduto});
+  registry.RegisterFunction({"KORVA_MAT.F_FATOR_CONVERSAO_COMPRA", sql::ColumnKind::Float, FatorConversaoCompra});
 }
 
 }  // namespace korva::server

@@ -840,7 +840,7 @@ CREATE TABLE korva_mat.depara_situacao_tributaria (
   id_depara_st                 NUMBER(10) NOT NULL,
   sequencial_categoria_entrada NUMBER(10),
   codigo_st_de                 VARCHAR2(4),
-  codigo_st_para               NUMBER(5),
+  codigo_st_para               VARCHAR2(4),
   CONSTRAINT pk_depara_situacao_tributaria PRIMARY KEY (id_depara_st)
 );
 CREATE SEQUENCE korva_mat.sq_depara_situacao_tributaria START WITH 1 INCREMENT BY 1 NOCACHE;
@@ -1428,6 +1428,9 @@ ALTER TABLE korva_mat.item_entrada ADD (
 -- The factor from a unit a supplier sells a material in to the material's stock unit, as the
 -- supplier XML import reads and keeps it.
 ALTER TABLE korva_mat.conversao_unidade ADD fator_conversao NUMBER(15,6);
+-- Whether the conversion is the material's default purchase unit (the XML import learns
+-- conversions that are not).
+ALTER TABLE korva_mat.conversao_unidade ADD unidade_default NUMBER(1);
 
 -- Whether the material's IPI goes into its ICMS base on entry, whether it goes straight to
 -- consumption (aplicacao_direta) and its situation ('D' available; a material without one counts

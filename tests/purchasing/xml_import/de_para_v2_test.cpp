@@ -464,6 +464,198 @@ TEST_F(DeParaV2Grava, DrivenWithoutBeingShownASuccessfulSaveTellsNobodyAndHandsT
   EXPECT_EQ(Scalar("SELECT situacao || ':' || codigo_fornecedor FROM korva_mat.nota_entrada").AsString(), "A:500");
 }
 
+// The save with the library's own writing steps: the items, what they teach, the order links,
+// the distribution drawn from the orders and the payables, as the inbound screens read them.
+class DeParaV2GravaTudo : public DeParaV2Grava {
+ protected:
+  DeParaV2GravaTudo() {
+    EtapasV2DaBiblioteca();
+    for (const char* sql : {
+             "UPDATE korva_mat.material_fornecedor SET sequencial_material_fornecedor = 100",
+             "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (1, '55')",
+             "UPDATE korva_mat.fornecedor SET situacao = 'A'",
+             "UPDATE korva_mat.categoria_nota_entrada SET ativa = 1",
+             "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 0)",
+             "UPDATE korva_mat.depara_natureza_operacao SET id_depara_natureza_operacao = 100",
+             "UPDATE korva_mat.depara_situacao_tributaria SET id_depara_st = 100",
+             "UPDATE korva_mat.depara_situacao_tributaria_ipi SET id_depara_st_ipi = 100",
+             "UPDATE korva_mat.depara_st_pis_cofins SET id_depara_st_pis_cofins = 100",
+             "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')",
+             "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (7002, 'Caixa', 'UN')",
+             "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+             "VALUES (3, 3, 'Insumos', 1)",
+             "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 7001)",
+             "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 7002)",
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+             "VALUES ('053', 2, 'E')",
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+             "VALUES (1, 1, 3101, 'Material de consumo')",
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+             "VALUES (2, 1, 3102, 'Manutenção de máquinas')",
+             "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (12, 'Frota', 1)",
+             // Order 2024/15 of the supplier: two items of the salt whose purchase requests charge
+             // 600.00 and 400.00 to two accounts.
+             "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+             "codigo_fornecedor, data_emissao, valor_total, codigo_indice, enviada, aprovado, direta) "
+             "VALUES (2024, 15, '2024/15', 1, 500, TO_DATE('01/03/2024', 'DD/MM/YYYY'), 1000, 1, 1, 'S', 0)",
+             "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
+             "codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) "
+             "VALUES (1, 2024, 15, 7001, 6, 0, 100, 600, 1)",
+             "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
+             "codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) "
+             "VALUES (2, 2024, 15, 7001, 4, 0, 100, 400, 1)",
+             "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo, "
+             "codigo_empenho, codigo_objeto_custo) VALUES (1, 1, 7001, 1, 3101, 12)",
+             "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo, "
+             "codigo_empenho) VALUES (2, 2, 7001, 1, 3102)",
+         })
+      Execute(sql);
+  }
+
+  // Both rows mapped: the salt as learned, the box to material 7002 by the user with a factor of
+  // 10 boxes a unit, the codes it never had and warehouse 3 for both; the payable of the total.
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& Completo() {
+    auto& tela = ComCategoria(true);
+    {
+      LinhasSemVerificacao sem(tela);
+      data::MemoryDataSet& caixa = Linha("Z-99");
+      caixa.Edit();
+      caixa.FieldByName("ProdutoPara").SetAsString("7002");
+      caixa.FieldByName("FatorConversao").SetAsFloat(10);
+      for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"CfopPara", "1102"},
+                                         {"IcmsPara", "000"}, {"IpiPara", "053"}, {"CofinsPara", "50"}})
+        caixa.FieldByName(campo).SetAsString(valor);
+      caixa.Post();
+    }
+    for (const char* codigo : {"A-10", "Z-99"}) {
+      data::MemoryDataSet& linha = Linha(codigo);
+      linha.Edit();
+      linha.FieldByName("CodigoAlmoxarifado").SetAsInteger(3);
+      linha.Post();
+    }
+    tela.RxMTitulos.First();
+    tela.RxMTitulos.Edit();
+    tela.RxMTitulos.FieldByName("Valor").SetAsFloat(109.75);
+    tela.RxMTitulos.Post();
+    return tela;
+  }
+  void Grava(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela) {
+    driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Novo>(
+        [](purchasing::TF_Nota_Entrada_Detalhe_Novo& f) { f.ModalResult = mrCancel; });
+    tela.B_GravaClick(&tela);
+    (void)telaV2_.release();
+  }
+  std::string Item(const std::string& material, const std::string& colunas) {
+    return Scalar("SELECT " + colunas + " FROM korva_mat.item_entrada WHERE codigo_material = " + material).AsString();
+  }
+};
+
+TEST_F(DeParaV2GravaTudo, TheItemsAreWrittenWithTheirOwnValueUnitQuantityAndSituation) {
+  Grava(Completo());
+  // The salt: 100.00 less 10.00 of discount, without its IPI; 2.5 sacks of 12 kg.
+  EXPECT_EQ(Item("7001", "valor_mercadoria || ':' || valor_total || ':' || valor_ipi || ':' || valor_ipi_nfe || ':' || "
+                         "credita_ipi || ':' || aliquota_ipi_nfe || ':' || base_calculo_ipi"),
+            "90:90:4,75:4,75:1:5:95");
+  EXPECT_EQ(Item("7001", "quantidade || ':' || quantidade_conversao || ':' || quantidade_und || ':' || "
+                         "codigo_unidade_medida || ':' || codigo_situacao_tributaria || ':' || situacao_tributaria_icms"),
+            "30:2,5:30:SC:0:0");
+  // The box: one unit at a factor of 10 boxes; the stock's own quantity is the supplier's
+  // quantity by the material's purchase factor (1 in its own unit), not the converted quantity.
+  EXPECT_EQ(Item("7002", "quantidade_conversao || ':' || quantidade_und || ':' || codigo_situacao_tributaria || ':' || "
+                         "situacao_tributaria_ipi || ':' || credita_ipi || ':' || aliquota_ipi_nfe || ':' || "
+                         "base_calculo_ipi"),
+            "1:1:0:053:0:0:0")
+      << "an IPI situation that is not taxed gives no credit";
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.item_entrada").AsInteger(), 2);
+}
+
+TEST_F(DeParaV2GravaTudo, TheImportLearnsAMissingConversionAndSituationCodesAsText) {
+  Grava(Completo());
+  EXPECT_EQ(Scalar("SELECT fator_conversao || ':' || unidade_default FROM korva_mat.conversao_unidade "
+                   "WHERE codigo_material = 7002 AND unidade_medida_conversao = 'UN'")
+                .AsString(),
+            "10:0")
+      << "a unit without conversion row is inserted, not refused";
+  EXPECT_EQ(Scalar("SELECT codigo_st_para FROM korva_mat.depara_situacao_tributaria WHERE codigo_st_de = '102'")
+                .AsString(),
+            "000")
+      << "a learned ICMS situation keeps its three digits";
+  EXPECT_EQ(Scalar("SELECT codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para "
+                   "FROM korva_mat.depara_situacao_tributaria_ipi WHERE codigo_situacao_ipi_para = '053'")
+                .AsString(),
+            "049>053")
+      << "a document item without IPI is learned as 049";
+}
+
+TEST_F(DeParaV2GravaTudo, ALearnedSupplierCodeIsFoundByTheNextImport) {
+  Grava(Completo());
+  EXPECT_EQ(Scalar("SELECT codigo_material_fornecedor FROM korva_mat.material_fornecedor WHERE codigo_material = 7002")
+                .AsString(),
+            "Z-99");
+  auto& segunda = ComCategoria();
+  EXPECT_EQ(Linha("Z-99").FieldByName("ProdutoPara").AsString(), "7002");
+  EXPECT_EQ(Linha("A-10").FieldByName("ProdutoPara").AsString(), "7001");
+  EXPECT_EQ(Linha("Z-99").FieldByName("IcmsPara").AsString(), "000");
+  (void)segunda;
+}
+
+TEST_F(DeParaV2GravaTudo, ACodeLearnedAsDigitsOnlyIsStillFound) {
+  Execute("UPDATE korva_mat.material_fornecedor SET codigo_material_fornecedor = '10'");
+  ComCategoria();
+  EXPECT_EQ(Linha("A-10").FieldByName("ProdutoPara").AsString(), "7001");
+}
+
+TEST_F(DeParaV2GravaTudo, APayableTakesTheCompanysLocalCompanyWhenTheUserHasNone) {
+  Execute("INSERT INTO korva_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar) VALUES (1, 7)");
+  Grava(Completo());
+  EXPECT_EQ(Scalar("SELECT numero_titulo || ':' || valor || ':' || codigo_empresa_local FROM korva_fin.titulo_pagar")
+                .AsString(),
+            "12348-1:109,75:7");
+}
+
+TEST_F(DeParaV2GravaTudo, AnOrderWithoutItemsOfDirectApplicationIsLinkedWithoutADistribution) {
+  auto& tela = Completo();
+  tela.Memo_OrdemCompra->Lines.Add("2024/15");
+  Grava(tela);
+  EXPECT_EQ(Scalar("SELECT ano_ordem_compra || '/' || numero_ordem_compra FROM korva_mat.ordem_compra_entregue")
+                .AsString(),
+            "2024/15");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.objeto_custo_item_entrada").AsInteger(), 0);
+}
+
+TEST_F(DeParaV2GravaTudo, AnItemOfDirectApplicationIsDistributedByTheOrdersRequestsOnSave) {
+  auto& tela = Completo();
+  tela.Memo_OrdemCompra->Lines.Add("2024/15");
+  data::MemoryDataSet& sal = Linha("A-10");
+  sal.Edit();
+  sal.FieldByName("AplicacaoDireta").SetAsInteger(1);
+  for (const char* campo : {"ValorFrete", "DespesasAcessorias"}) sal.FieldByName(campo).SetAsFloat(0);
+  sal.FieldByName("ProdutoValorLiquido").SetAsFloat(90);
+  sal.Post();
+  Grava(tela);
+  // 100.00 less 10.00 shared 60/40; the IPI is not shared.
+  data::Query custos;
+  custos.SQL.SetText(
+      "SELECT codigo_material || ':' || codigo_almoxarifado || ':' || codigo_empenho || ':' || "
+      "NVL(codigo_objeto_custo, '-') || ':' || valor FROM korva_mat.objeto_custo_item_entrada ORDER BY valor DESC");
+  custos.Open();
+  std::vector<std::string> linhas;
+  for (; !custos.Eof(); custos.Next()) linhas.push_back(custos.Fields(0).AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"7001:3:3101:12:54", "7001:3:3102:-:36"}));
+}
+
+TEST_F(DeParaV2GravaTudo, TheImportsInvoiceOpensInTheInboundDetailWithItsItems) {
+  auto& tela = Completo();
+  int itens = -1;
+  driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Novo>([&](purchasing::TF_Nota_Entrada_Detalhe_Novo& f) {
+    itens = f.Q_Item_Entrada.RecordCount();
+    f.ModalResult = mrCancel;
+  });
+  tela.B_GravaClick(&tela);
+  (void)telaV2_.release();
+  EXPECT_EQ(itens, 2);
+}
+
 class MsgRegraNaoLocalizada : public XmlImportFixture {};
 
 TEST_F(MsgRegraNaoLocalizada, ShowsTheFramesOfTheMissingRulesWithTheInvoicesTexts) {

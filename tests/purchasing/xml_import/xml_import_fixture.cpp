@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/base/datetime.h"
+#include "purchasing/xml_import/de_para_v2_grava.h"
 #include "platform/sql/functions/server_clock.h"
 #include "support/test_paths.h"
 
@@ -66,6 +67,7 @@ XmlImportFixture::XmlImportFixture() {
 XmlImportFixture::~XmlImportFixture() {
   tela_.reset();
   purchasing::EtapasGravacaoV3 = etapasDaBiblioteca_;
+  purchasing::EtapasGravacaoV2 = etapasV2DaBiblioteca_;
   sql::SetServerClock(std::nullopt);
   SetClock(std::nullopt);
 }
@@ -83,6 +85,15 @@ void XmlImportFixture::EtapasSemEfeito() {
   etapas.distribuicaoOrdens = nadaNota;
   etapas.titulos = nadaNota;
   etapas.documentosRelacionados = nadaNota;
+  purchasing::TEtapasGravacaoV2& etapasV2 = purchasing::EtapasGravacaoV2;
+  const auto nadaV2 = [](purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&) {};
+  const auto nadaNotaV2 = [](purchasing::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&, double) {};
+  etapasV2.geraDistribuicao = nadaV2;
+  etapasV2.codigosFornecedor = nadaNotaV2;
+  etapasV2.itens = nadaNotaV2;
+  etapasV2.distribuicaoOrdens = nadaNotaV2;
+  etapasV2.titulos = nadaNotaV2;
+  etapasV2.documentosRelacionados = nadaNotaV2;
 }
 
 std::string XmlImportFixture::Arquivo(const std::string& nome) {

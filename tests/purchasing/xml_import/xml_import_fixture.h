@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "purchasing/xml_import/de_para_v2_grava.h"
 #include "purchasing/xml_import/de_para_v3_grava.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "support/fixture_database.h"
@@ -65,6 +66,8 @@ class XmlImportFixture : public ::testing::Test {
   // Every step of the save attached and doing nothing, for tests of the save's own work; the
   // steps the library attached come back when the test ends.
   static void EtapasSemEfeito();
+  // The second generation's steps as the library attaches them, after EtapasSemEfeito.
+  void EtapasV2DaBiblioteca() { purchasing::EtapasGravacaoV2 = etapasV2DaBiblioteca_; }
   void Execute(const std::string& sql) { db_.Execute(sql); }
   Variant Scalar(const std::string& sql) { return db_.Scalar(sql); }
 
@@ -75,6 +78,7 @@ class XmlImportFixture : public ::testing::Test {
 
  private:
   purchasing::TEtapasGravacaoV3 etapasDaBiblioteca_ = purchasing::EtapasGravacaoV3;
+  purchasing::TEtapasGravacaoV2 etapasV2DaBiblioteca_ = purchasing::EtapasGravacaoV2;
 };
 
 }  // namespace korva::test
