@@ -338,3 +338,22 @@ TEST_F(ImportacaoXmlEntradaRunTest, TheDanfeIsAskedOfTheDocumentServiceWithTheCo
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+// A document addressed to a company of the group that the user may not work for is refused before
+// its screen opens: nothing is written for a company the user could not see afterwards.
+TEST_F(ImportacaoXmlEntradaRunTest, ADocumentForACompanyTheUserMayNotUseIsRefused) {
+  db_.Sql("DELETE FROM korva.empresas_permitidas");
+  auto run = db_.Run(test::FaturelLibrary(), "ex_importacao_xml_entrada",
+                     "open " + xml_ +
+                         "\nerror O destinatário do documento (CNPJ 99888777000166) é a empresa 1, que o usuário não "
+                         "tem permissão de utilizar. Importação não realizada.\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), std::string::npos) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
+}
+
+}  // namespace
+}  // namespace korva

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "frame/search/pesquisa_global.h"
+#include "platform/base/text.h"
 #include "frame/search/pesquisa_global5.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
@@ -654,6 +656,79 @@ TEST_F(DeParaV2GravaTudo, TheImportsInvoiceOpensInTheInboundDetailWithItsItems) 
   tela.B_GravaClick(&tela);
   (void)telaV2_.release();
   EXPECT_EQ(itens, 2);
+}
+
+// A CT-e's payables at the category exit: the charge's invoice and each element after it, all
+// due on the issue date; a title's supplier that does not exist is refused naming the document.
+TEST_F(DeParaV2, TheCteTitlesComeFromTheChargesInvoiceAndTheElementsAfterIt) {
+  std::string xml = Arquivo("cte_frete.xml");
+  const std::string fimFatura = "</fat>";
+  xml.insert(xml.find(fimFatura) + fimFatura.size(),
+             "<dup><nDup>1</nDup><dVenc>2024-04-05</dVenc><vDup>500.00</vDup></dup>"
+             "<dup><nDup>2</nDup><dVenc>2024-05-05</dVenc><vDup>500.01</vDup></dup>");
+  auto& tela = CarregaV2(xml, "CTE", true);
+  tela.edt_CategoriaEntrada->SetText("1");
+  tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
+  data::MemoryDataSet& titulos = tela.RxMTitulos;
+  std::vector<std::string> linhas;
+  for (titulos.First(); !titulos.Eof(); titulos.Next())
+    linhas.push_back(titulos.FieldByName("Valor").AsString() + ":" + titulos.FieldByName("DataVencimento").AsString() +
+                     ":" + titulos.FieldByName("Fornecedor").AsString());
+  const std::string emissao = tela.edt_DataEmi->Text();
+  EXPECT_EQ(linhas, (std::vector<std::string>{"1000,01:" + emissao + ":600", ":" + emissao + ":600",
+                                              ":" + emissao + ":600"}));
+
+  tela.nNF = "987";
+  titulos.First();
+  titulos.Edit();
+  EXPECT_EQ(Erro([&] { titulos.FieldByName("Fornecedor").SetAsFloat(4242); }), "987 - Fornecedor não existe!");
+}
+
+TEST_F(DeParaV2, TheOrderButtonsAddTheChosenOrderAndClearTheList) {
+  auto& tela = ComCategoria();
+  Owned<TF_PesquisaGlobal> pesquisa = CreateForm<TF_PesquisaGlobal>();
+  F_PesquisaGlobal = pesquisa.get();
+  Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
+  Execute("INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo) VALUES (1, 1)");
+  Execute("UPDATE korva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 7001");
+  for (const char* sql : {
+           // Open orders of the supplier: 2024/15 is offered; 2024/16 is fully received, 2024/17 of
+           // another company.
+           "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+           "codigo_fornecedor, valor_total, codigo_indice, enviada, aprovado) VALUES (2024, 15, '2024/15', 1, 500, "
+           "100, 1, 1, 'S')",
+           "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+           "codigo_fornecedor, valor_total, codigo_indice, enviada, aprovado) VALUES (2024, 16, '2024/16', 1, 500, "
+           "100, 1, 1, 'S')",
+           "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+           "codigo_fornecedor, valor_total, codigo_indice, enviada, aprovado) VALUES (2024, 17, '2024/17', 2, 500, "
+           "100, 1, 1, 'S')",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+           "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES (1, 2024, 15, 7001, 2, 1, "
+           "50, 100, 1)",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+           "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES (2, 2024, 16, 7001, 2, 2, "
+           "50, 100, 1)",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+           "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES (3, 2024, 17, 7001, 2, 0, "
+           "50, 100, 1)",
+       })
+    Execute(sql);
+  std::vector<std::string> oferecidas;
+  driver_.OnShowModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& f) {
+    for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+      oferecidas.push_back(f.Query.FieldByName("Documento").AsString() + " " +
+                           Trim(f.Query.FieldByName("Vr.Pendente").AsString()));
+    f.Query.First();
+    f.ModalResult = mrOk;
+  });
+  tela.B_OrdemCompra->Click();
+  EXPECT_EQ(oferecidas, (std::vector<std::string>{"2024/15 50,00"}));
+  EXPECT_EQ(Trim(tela.Memo_OrdemCompra->Lines.Text()), "2024/15");
+  EXPECT_EQ(tela.RxMemoryData.RecordCount(), 2) << "the rows are read again";
+  tela.B_LimpaOC->Click();
+  EXPECT_TRUE(Trim(tela.Memo_OrdemCompra->Lines.Text()).empty());
+  F_PesquisaGlobal = nullptr;
 }
 
 class MsgRegraNaoLocalizada : public XmlImportFixture {};
