@@ -38,12 +38,20 @@ Variant Primeiro(const char* sql, const std::string& valor) {
   return query.IsEmpty() ? Variant::Null() : query.Fields(0).AsVariant();
 }
 
-// The layout version of an NF-e (the versao of its infNFe); "" when the text has none.
-std::string VersaoNFe(const std::string& xml) {
+// The layout version of a document (the versao of its infNFe or infCte); "" when it has none.
+std::string Versao(const std::string& xml, const char* elemento) {
   pugi::xml_document documento;
   if (!documento.load_string(xml.c_str())) return "";
-  const pugi::xpath_node infNFe = documento.select_node("//*[local-name()='infNFe']");
-  return infNFe ? infNFe.node().attribute("versao").value() : "";
+  const pugi::xpath_node info = documento.select_node(("//*[local-name()='" + std::string(elemento) + "']").c_str());
+  return info ? info.node().attribute("versao").value() : "";
+}
+
+// The earliest layouts (NF-e 2.00, CT-e 1.04) belong to an import screen of their own, which this
+// library does not have: they are not read with the rules of the later layouts.
+bool PrimeiraGeracao(const std::string& xml, const std::string& especie) {
+  if (especie == "CTE") return Versao(xml, "infCte") == "1.04";
+  const std::string versao = Versao(xml, "infNFe");
+  return versao == "2.00" || versao == "2.0";
 }
 
 // The import screen of the document's generation, created under the browser the import hands
@@ -96,8 +104,9 @@ void AbreImportacaoXmlEntrada() {
 
   // The browser the import hands its invoice to; it owns the import screen. An NF-e of layout
   // 3.10 goes to the second-generation screen, every other document to the third.
+  if (PrimeiraGeracao(xml, especie)) throw Exception("Importação de XML NFe 2.00 e CTe 1.04 não disponível.");
   Owned<TF_Nota_Entrada_Novo> lista = CreateForm<TF_Nota_Entrada_Novo>();
-  if (especie == "NFE" && VersaoNFe(xml) == "3.10") {
+  if (especie == "NFE" && Versao(xml, "infNFe") == "3.10") {
     auto* tela = PreparaTela<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*lista, xml, especie);
     F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = tela;
     tela->ShowModal();

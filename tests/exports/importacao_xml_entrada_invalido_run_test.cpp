@@ -56,5 +56,23 @@ TEST_F(ImportacaoXmlEntradaInvalidoRunTest, AMalformedOrForeignFileIsRefusedWith
   }
 }
 
+// The earliest layouts are not read with the later layouts' rules: the import says so and opens
+// no screen.
+TEST_F(ImportacaoXmlEntradaInvalidoRunTest, AnNFeOfLayout200OrACTeOfLayout104IsNotImported) {
+  const std::string casos[] = {
+      "<?xml version=\"1.0\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><NFe>"
+      "<infNFe Id=\"NFe35110311222333000144550010000012341123456789\" versao=\"2.00\"/></NFe></nfeProc>",
+      "<?xml version=\"1.0\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe>"
+      "<infCte Id=\"CTe41110344555666000177570010000009871000009870\" versao=\"1.04\"/></CTe></cteProc>",
+  };
+  const std::string antes = Notas();
+  for (const std::string& conteudo : casos) {
+    auto run = Importa(conteudo, "Importação de XML NFe 2.00 e CTe 1.04 não disponível.");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("form opened: TF_Nota_Entrada_DE_PARA"), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(Notas(), antes);
+}
+
 }  // namespace
 }  // namespace korva
