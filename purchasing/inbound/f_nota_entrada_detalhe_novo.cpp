@@ -97,6 +97,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirPessoa();
   construirDocumento();
   construirComissao();
+  construirSelecao();
+  construirHistoricoEquip();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -435,7 +437,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOutrasPaginas() {
   b_ExcluiFrete = Botao(*this, TabSheetFrete, "b_ExcluiFrete", "Exclui");
 
   view_HistoricoEquip = Grade(*this, TabSheetEquipamento, "view_HistoricoEquip", &DS_HistoricoEquip);
-  Coluna(*this, view_HistoricoEquip, "ID_BEM", "Bem");
+  Coluna(*this, view_HistoricoEquip, "CODIGO_BEM", "Bem");
+  Coluna(*this, view_HistoricoEquip, "DESCRICAO", "Descrição");
+  Coluna(*this, view_HistoricoEquip, "OBSERVACAO", "Observação");
   view_Invoice = Grade(*this, TabInvoice, "view_Invoice", &DS_NotaEntradaInvoice);
   Coluna(*this, view_Invoice, "ID_INVOICE", "Invoice");
   Coluna(*this, view_Invoice, "VALOR", "Valor");

@@ -12,6 +12,7 @@
 // (nota_entrada_detalhe_estado.cpp); saving, a new invoice, closing and the shared helpers
 // (nota_entrada_detalhe_grava.cpp).
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -39,6 +40,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo;
 class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Ordem_Novo;
+class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
 
 // Set while a supplier XML mapping screen writes the invoice through the detail, and while the
 // Multi CT-e import runs unattended: the detail then raises or records where it would ask.
@@ -404,6 +406,35 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBDateEdit1Enter(TObject* Sender);
   void dbDataEmissaoEnter(TObject* Sender);
   void DBDateEdit1Exit(TObject* Sender);
+
+  // --- nature search and item selection (nota_entrada_detalhe_selecao.cpp) ---
+  TSpeedButton* b_MarcarTodos;     // "Selecionar Todos"
+  TSpeedButton* b_DesmarcarTodos;  // "Desmarcar Todos"
+  // The natures of entry the invoice's states allow; the choice is checked at once.
+  void SpeedButton1Click(TObject* Sender);
+  void b_MarcarTodosClick(TObject* Sender);
+  void b_DesmarcarTodosClick(TObject* Sender);
+  // Every item row ticked (1) or cleared (0), the current row kept.
+  void MarcaDesmarcaItens(int valor);
+  void Q_CompraBeforeOpen();
+
+  // --- equipment history (nota_entrada_detalhe_historico_equip.cpp) ---
+  data::UpdateSql Upd_HistoricoEquip;  // writes Q_HistoricoEquip
+  TSpeedButton* b_AdicionaHistorico;
+  TSpeedButton* b_ModificaHist;
+  TSpeedButton* b_ExcluiHistorico;
+  TPopupMenu* PopupMenu9;
+  TMenuItem* MenuItem6;  // "Adiciona"
+  TMenuItem* MenuItem7;  // "Modifica"
+  TMenuItem* MenuItem8;  // "Exclui"
+  // Saves the invoice, then a new note in the dialog.
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ModificaHistClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+  void Q_HistoricoEquipAfterInsert(data::DataSet& DataSet);
+  // The note's asset must have a cost line on the invoice.
+  void Q_HistoricoEquipBeforePost(data::DataSet& DataSet);
+  TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& HistoricoEquipForm() const { return *historicoEquipForm_; }
 
   // --- commission and freight closings (nota_entrada_comissao.cpp) ---
   TDBEdit* DBContaCorrente;  // ID_CONTA_CORRENTE_AGENTE
@@ -835,7 +866,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_conferir_notaClick(TObject* Sender);
   bool verificaInventarioFinalizado(const std::string& operacao);
   bool apuracaoFechada(double sequencial);
-  // The commit hook of the detail's save: posts the stock reclassification of a close or reopen.
+  // The commit hook of the detail's save: the writes a reopen left to the save, then the stock
+  // reclassification.
+  void EscritasNaGravacao(bool exclusao);
+  // Posts the stock reclassification of a close or reopen.
   void EnviaReclassificacaoWebhook(bool exclusao);
   bool possuiItemEntradaComposto(double sequencial);
 
@@ -862,6 +896,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
  private:
   // Set while a party edit's exit refreshes the placeholders (the edit still holds the focus).
   bool saindoPessoa_ = false;
+  // What a reopen writes besides the invoice row, run by the save inside its transaction.
+  std::function<void()> escritasReabertura_;
   // The party edit last entered and what it held then.
   TDBEdit* entradaPessoa_ = nullptr;
   std::string valorEntradaPessoa_;
@@ -894,6 +930,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirPessoa();
   void construirDocumento();
   void construirComissao();
+  void construirSelecao();
+  void construirHistoricoEquip();
   bool FornecedorInformado();
   void RecusaFechamento(TDBEdit* edit, const std::string& mensagem);
   void TravaDataComBoletim(TDBEdit* edit, const char* campo);
@@ -941,6 +979,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Tributacao_Novo* tributacaoForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* outraTributacaoForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Ordem_Novo* ordemForm_ = nullptr;  // owned by the detail
+  TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* historicoEquipForm_ = nullptr;  // owned by the detail
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.
   std::array<TNotifyEvent, 4> cliquesOrdens_;

@@ -148,9 +148,15 @@ inline constexpr const char* kSqlDistribuicaoCusto = R"(SELECT C.*,
  WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY C.ID_NOTA_ENTRADA_CUSTO)";
 
-inline constexpr const char* kSqlHistoricoEquip = R"(SELECT H.*
+// The notes on the invoice's assets; OBSERVACAO is the note padded or cut to 50 for the grid.
+inline constexpr const char* kSqlHistoricoEquip = R"(/*PRG #1754*/
+SELECT H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM, H.SEQUENCIAL_NOTA_ENTRADA, H.OBSERVACOES,
+       B.DESCRICAO, B.CODIGO_BEM,
+       RPAD(NVL(H.OBSERVACOES, ' '), 50) OBSERVACAO
   FROM korva_mat.HISTORICO_NOTA_EQUIPAMENTO H
- WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)";
+       LEFT JOIN korva_fis.BEM B ON B.ID_BEM = H.ID_BEM
+ WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO)";
 
 inline constexpr const char* kSqlDocumentosRelacionados = R"(SELECT D.*
   FROM korva_mat.NOTA_ENTRADA_DOCUMENTOS D

@@ -112,7 +112,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirDivergencias() {
   ReabrirDivergencias1->OnClick = [this](TObject* sender) { b_reabrirClick(sender); };
   b_conferir_nota->OnClick = [this](TObject* sender) { b_conferir_notaClick(sender); };
   FecharNota1->OnClick = [this](TObject* sender) { b_conferir_notaClick(sender); };
-  OnCommit = [this](bool exclusao) { EnviaReclassificacaoWebhook(exclusao); };
+  OnCommit = [this](bool exclusao) { EscritasNaGravacao(exclusao); };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ValidarNotaServidor() {

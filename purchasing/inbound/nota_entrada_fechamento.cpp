@@ -88,6 +88,15 @@ bool TF_Nota_Entrada_Detalhe_Novo::possuiItemEntradaComposto(double sequencial) 
   return ValorSQL(kSqlItemComposto, {{"SEQUENCIAL", Variant(sequencial)}}).AsInteger() > 0;
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::EscritasNaGravacao(bool exclusao) {
+  if (!exclusao && escritasReabertura_) {
+    const auto escritas = std::move(escritasReabertura_);
+    escritasReabertura_ = nullptr;
+    escritas();
+  }
+  EnviaReclassificacaoWebhook(exclusao);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool exclusao) {
   if (exclusao || !RecursoIntegracaoAtivo("QuorivelWebhooks", "Reclassificacao")) return;
   if ((Tipo_Operacao != "I" && Tipo_Operacao != "D") || EnviaWebHooks != "S") return;
@@ -223,11 +232,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
           ValorSQL(kSqlAlcadaUsuario).AsInteger() == 0)
         Para(recusa);
     }
-    // 15 to 17.
-    ExecutaSQL(kSqlApagaItensTitulo, {{"SEQUENCIAL", chave}});
-    if (CarregaLotesDevolucao(chave)) ExecutaSQL(kSqlReabreLotes);
-    ExecutaSQL(kSqlReabreRecepcao,
-               {{"NOTA_ENTRADA", nota.FieldByName("NOTA_ENTRADA").Value()}, {"SERIE", nota.FieldByName("SERIE").Value()}});
+    // 15 to 17, written by the save inside its transaction: a reopen that fails leaves the
+    // payables' observations, the return lots and the receptions as they were.
+    escritasReabertura_ = [chave, numero = nota.FieldByName("NOTA_ENTRADA").Value(),
+                           serie = nota.FieldByName("SERIE").Value()] {
+      ExecutaSQL(kSqlApagaItensTitulo, {{"SEQUENCIAL", chave}});
+      if (CarregaLotesDevolucao(chave)) ExecutaSQL(kSqlReabreLotes);
+      ExecutaSQL(kSqlReabreRecepcao, {{"NOTA_ENTRADA", numero}, {"SERIE", serie}});
+    };
     // 20.
     VoltaEdicao(nota);
     nota.FieldByName("SITUACAO").SetAsString("A");
@@ -248,6 +260,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject* /*Sender*/) {
     Grava();
     VoltaEdicao(nota);
   } catch (...) {
+    escritasReabertura_ = nullptr;
     VoltaEdicao(nota);
     if (!guardada[0].valor.IsNullOrEmpty())
       for (const auto& coluna : guardada) nota.FieldByName(coluna.campo).SetValue(coluna.valor);

@@ -2001,3 +2001,9 @@ ALTER TABLE korva_mat.fornecedor ADD (
 
 -- The supplier's country (korva_fis.pais), which gives the vehicle-plate mask of its invoices.
 ALTER TABLE korva_mat.fornecedor ADD sequencial_pais NUMBER(10);
+
+-- The notes on the assets that received an inbound invoice's purchases (at most 512 characters)
+-- and the asset an item's cost line went to.
+ALTER TABLE korva_mat.historico_nota_equipamento ADD observacoes VARCHAR2(512);
+CREATE SEQUENCE korva_mat.sq_historico_nota_equipamento START WITH 1 INCREMENT BY 1 NOCACHE;
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD id_bem NUMBER(10);

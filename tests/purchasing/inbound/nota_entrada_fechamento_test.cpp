@@ -6,6 +6,7 @@
 #include "frame/print_forms/preview.h"
 #include "purchasing/inbound/f_consulta_divergencia.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/servicos_nota_entrada.h"
 
 namespace korva::test {
 namespace {
@@ -140,6 +141,42 @@ TEST_F(NotaEntradaFechamentoTest, ReaberturaRecusadaPorApuracaoFechadaOuNotaAuto
     detalhe.MainTable->Cancel();
     detalhe.B_Sair->Click();
   });
+}
+
+// A reopen whose save fails (the stock reclassification refused inside the save's transaction)
+// leaves the invoice closed and its reception closed: the reopen writes nothing on its own.
+TEST_F(NotaEntradaFechamentoTest, ReaberturaQueFalhaNaoReabreARecepcao) {
+  for (const char* sql : {
+           "UPDATE korva_mat.nota_entrada SET situacao = 'F'",
+           "INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'QuorivelWebhooks', "
+           "'http://127.0.0.1:9')",
+           "INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) "
+           "VALUES (1, 1, 'Reclassificacao')",
+           "INSERT INTO korva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
+           "sequencial_nota_entrada, codigo_material) VALUES (1, 1, 1, 7)",
+           "INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie, "
+           "data_fim_processo, usuario_fim_processo) VALUES (1, 1, 1, '1', SYSDATE, 'KORVA')",
+       })
+    Execute(sql);
+  auto& servicos = purchasing::ServicosNotaEntrada();
+  const auto anterior = servicos.postaReclassificacao;
+  int postagens = 0;
+  servicos.postaReclassificacao = [&postagens](const std::string&, const std::string&) {
+    return ++postagens == 1 ? std::string("Estoque do período fechado") : std::string("OK");
+  };
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.b_conferir_nota->Click();
+    EXPECT_EQ(Situacao(), "F");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_ven.recepcao_produto WHERE data_fim_processo IS NOT NULL").AsInteger(), 1);
+    // Posted at last, the reopen writes everything at once.
+    detalhe.b_conferir_nota->Click();
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_ven.recepcao_produto WHERE data_fim_processo IS NOT NULL").AsInteger(), 0);
+    detalhe.B_Sair->Click();
+  });
+  servicos.postaReclassificacao = anterior;
+  ASSERT_EQ(erros_.messages.size(), 1u);
+  EXPECT_EQ(erros_.messages[0], "Erro ao comunicar com o WebHooks Estoque do período fechado");
 }
 
 TEST_F(NotaEntradaFechamentoTest, ComOConsoleADivergenciaTomadaSaiDaNotaEVaiParaCompra) {
