@@ -99,6 +99,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirComissao();
   construirSelecao();
   construirHistoricoEquip();
+  construirContabil();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -200,8 +201,8 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   btnConsultaSefaz = Botao(*this, pnlChaveAcesso, "btnConsultaSefaz", "Consultar");
   btnSincronizaSefaz = Botao(*this, pnlChaveAcesso, "btnSincronizaSefaz", "Sincronizar");
   pnlObjetoCusto = Add<TPanel>("pnlObjetoCusto", Panel1);
-  Campo(*this, pnlObjetoCusto, "DBEditEmpenho", nota, "CODIGO_EMPENHO");
-  Campo(*this, pnlObjetoCusto, "DBEditObjetoCusto", nota, "CODIGO_OBJETO_CUSTO");
+  DBEdit23 = Campo(*this, pnlObjetoCusto, "DBEdit23", nota, "CODIGO_EMPENHO");
+  DBEdit24 = Campo(*this, pnlObjetoCusto, "DBEdit24", nota, "CODIGO_OBJETO_CUSTO");
   pnlPeso = Add<TPanel>("pnlPeso", Panel1);
   Campo(*this, pnlPeso, "DBEditPesoBruto", nota, "PESO_BRUTO");
   Campo(*this, pnlPeso, "DBEditPesoLiquido", nota, "PESO_LIQUIDO");

@@ -418,6 +418,24 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void MarcaDesmarcaItens(int valor);
   void Q_CompraBeforeOpen();
 
+  // --- the invoice's commitment and cost object on the tab "Contábil" (nota_entrada_contabil.cpp) ---
+  TLabel* L_Empenho;    // "Conta Contábil" in the unified chart, else "Empenho"
+  TDBEdit* DBEdit23;    // CODIGO_EMPENHO
+  TSpeedButton* b_empenho;
+  TDBText* DBText4;     // DESCRICAO_EMPENHO
+  TDBEdit* DBEdit24;    // CODIGO_OBJETO_CUSTO
+  TSpeedButton* b_objeto_custo;
+  TDBText* DBText5;     // DESCRICAO_OBJETO_CUSTO
+  // The header account information: the account the commitment names (unified chart).
+  data::Query Q_ContaContabil;
+  void b_empenhoClick(TObject* Sender);
+  void DBEdit23Exit(TObject* Sender);
+  void b_objeto_custoClick(TObject* Sender);
+  void DBEdit24Exit(TObject* Sender);
+  // The account rule of the header: the cost object the commitment's account fixes, allows or
+  // forbids; Q_ContaContabil stays open on the account.
+  void verifica_conta_contabil(double codigo_empenho);
+
   // --- equipment history (nota_entrada_detalhe_historico_equip.cpp) ---
   data::UpdateSql Upd_HistoricoEquip;  // writes Q_HistoricoEquip
   TSpeedButton* b_AdicionaHistorico;
@@ -932,6 +950,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirComissao();
   void construirSelecao();
   void construirHistoricoEquip();
+  void construirContabil();
   bool FornecedorInformado();
   void RecusaFechamento(TDBEdit* edit, const std::string& mensagem);
   void TravaDataComBoletim(TDBEdit* edit, const char* campo);

@@ -326,6 +326,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaPlanoContas() {
   pnDistribuicaoFinanceiraTopo->Visible = false;
   const bool unificado = plano_contas_unificado == 1;
   lblEmpenho->Caption = unificado ? "Conta Contábil" : "Empenho";
+  L_Empenho->Caption = unificado ? "Conta Contábil" : "Empenho";
+  if (unificado && MainTable->State() == data::dsEdit && !MainTable->FieldByName("CODIGO_EMPENHO").IsNull())
+    verifica_conta_contabil(MainTable->FieldByName("CODIGO_EMPENHO").AsFloat());
   view_CustoDESCRICAO_EMPENHO->Caption = unificado ? "Conta Contábil" : "Empenho";
   view_CustoCONTA->Visible = !unificado;
   view_CustoDESCRICAO_CONTA_CONTABIL->Visible = !unificado;

@@ -1769,3 +1769,11 @@ CREATE TABLE korva_fis.parametro_livros (
   caminho_base   VARCHAR2(255),
   CONSTRAINT pk_parametro_livros PRIMARY KEY (codigo_empresa)
 );
+
+-- An accounting account's classification, whether it is active, and the commitment group whose
+-- commitments it stands for.
+ALTER TABLE korva_fis.conta_contabil ADD (
+  classificacao        VARCHAR2(40),
+  ativa                NUMBER(1),
+  codigo_grupo_empenho NUMBER(10)
+);

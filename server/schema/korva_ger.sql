@@ -122,3 +122,8 @@ CREATE TABLE korva_ger.recebimento_fatura_wf (
   observacao                  VARCHAR2(512),
   CONSTRAINT pk_recebimento_fatura_wf PRIMARY KEY (id_recebimento_fatura_wf)
 );
+
+-- A commitment's own accounting account, and the account a company gives a commitment with a
+-- cost object.
+ALTER TABLE korva_ger.empenho ADD codigo_conta_contabil NUMBER(10);
+ALTER TABLE korva_ger.empenho_conta ADD codigo_conta_contabil NUMBER(10);

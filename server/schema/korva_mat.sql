@@ -2007,3 +2007,8 @@ ALTER TABLE korva_mat.fornecedor ADD sequencial_pais NUMBER(10);
 ALTER TABLE korva_mat.historico_nota_equipamento ADD observacoes VARCHAR2(512);
 CREATE SEQUENCE korva_mat.sq_historico_nota_equipamento START WITH 1 INCREMENT BY 1 NOCACHE;
 ALTER TABLE korva_mat.objeto_custo_item_entrada ADD id_bem NUMBER(10);
+
+-- The accounting account of a financial distribution line of an inbound invoice, and the stock
+-- expense account of a material group per company.
+ALTER TABLE korva_mat.nota_entrada_custo ADD codigo_conta_contabil NUMBER(10);
+ALTER TABLE korva_mat.grupo_conta_contabil ADD conta_despesa_estoque NUMBER(10);
