@@ -100,6 +100,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirSelecao();
   construirHistoricoEquip();
   construirContabil();
+  construirCusto();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -425,7 +426,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirFinanceiro() {
   b_ModificaCusto = Botao(*this, GrCusto, "b_ModificaCusto", "Modifica");
   b_ExcluiCusto = Botao(*this, GrCusto, "b_ExcluiCusto", "Exclui");
   PopupCusto = Add<TPopupMenu>("PopupCusto");
-  ExcluiCusto1 = AddMenuItem(*this, "ExcluiCusto1", PopupCusto, "Exclui");
+  MenuItem2 = AddMenuItem(*this, "MenuItem2", PopupCusto, "Adiciona");
+  MenuItem4 = AddMenuItem(*this, "MenuItem4", PopupCusto, "Modifica");
+  MenuItem5 = AddMenuItem(*this, "MenuItem5", PopupCusto, "Exclui");
   view_Custo->PopupMenu = PopupCusto;
 }
 

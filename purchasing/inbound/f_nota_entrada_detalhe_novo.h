@@ -41,6 +41,7 @@ class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Ordem_Novo;
 class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
+class TF_Nota_Entrada_Detalhe_Custo_Novo;
 
 // Set while a supplier XML mapping screen writes the invoice through the detail, and while the
 // Multi CT-e import runs unattended: the detail then raises or records where it would ask.
@@ -295,7 +296,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TSpeedButton* b_ModificaCusto;
   TSpeedButton* b_ExcluiCusto;
   TPopupMenu* PopupCusto;
-  TMenuItem* ExcluiCusto1;
+  TMenuItem* MenuItem5;  // "Exclui"
 
   // Equipment history, export invoices.
   TGridView* view_HistoricoEquip;
@@ -417,6 +418,38 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Every item row ticked (1) or cleared (0), the current row kept.
   void MarcaDesmarcaItens(int valor);
   void Q_CompraBeforeOpen();
+
+  // --- financial distribution (nota_entrada_detalhe_custo.cpp) ---
+  data::UpdateSql Upd_DistribuicaoCusto;  // writes Q_DistribuicaoCusto
+  // The distributed value and what remains of the invoice's total.
+  data::Query Q_Total_Custo;
+  data::DataSource DS_Total_Custo;
+  // The invoice's referenced-invoice kind (REFERENCIADA), which narrows the accounts.
+  data::Query Q_VerificaNotasReferenciadas;
+  TMenuItem* MenuItem2;  // "Adiciona"
+  TMenuItem* MenuItem4;  // "Modifica"
+  TDBText* DBTextValorNota;    // "Valor Nota"
+  TDBText* DBTextDistribuido;  // "Distribuído"
+  TDBText* DBTextADistribuir;  // "A Distribuir"
+  TEdit* Edit2;                // apportionment table, "Tabela"
+  TSpeedButton* SpeedButton2;  // its search
+  TLabel* Label39;             // its description
+  TSpeedButton* SpeedButton3;  // the distribution written from the table
+  void b_AdicionaCustoClick(TObject* Sender);
+  void b_ModificaCustoClick(TObject* Sender);
+  void b_ExcluiCustoClick(TObject* Sender);
+  void Q_DistribuicaoCustoAfterOpen(data::DataSet& DataSet);
+  void Q_DistribuicaoCustoAfterScroll(data::DataSet& DataSet);
+  void Q_DistribuicaoCustoAfterInsert(data::DataSet& DataSet);
+  // The checks of a line before it is written, in their order.
+  void Q_DistribuicaoCustoBeforePost(data::DataSet& DataSet);
+  // The totals and, while something remains, the payables' buttons locked.
+  void Q_Total_CustoAfterOpen(data::DataSet& DataSet);
+  void SpeedButton2Click(TObject* Sender);
+  void Edit2Exit(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  int NotaReferenciada() const;
+  TF_Nota_Entrada_Detalhe_Custo_Novo& CustoForm() const { return *custoForm_; }
 
   // --- the invoice's commitment and cost object on the tab "Contábil" (nota_entrada_contabil.cpp) ---
   TLabel* L_Empenho;    // "Conta Contábil" in the unified chart, else "Empenho"
@@ -951,6 +984,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirSelecao();
   void construirHistoricoEquip();
   void construirContabil();
+  void construirCusto();
+  // The cost system's cut-over date refuses lines of invoices entered before it.
+  bool DataCustoRecusa();
+  // The cut-over date is set and not after the entry.
+  bool DataCustoAplica() const;
+  void AbreTotalCusto();
+  // The user's rights on the distribution (no employee row: both Null).
+  void DireitosDistribuicao(Variant& excluir, Variant& alterar) const;
   bool FornecedorInformado();
   void RecusaFechamento(TDBEdit* edit, const std::string& mensagem);
   void TravaDataComBoletim(TDBEdit* edit, const char* campo);
@@ -999,6 +1040,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* outraTributacaoForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Ordem_Novo* ordemForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* historicoEquipForm_ = nullptr;  // owned by the detail
+  TF_Nota_Entrada_Detalhe_Custo_Novo* custoForm_ = nullptr;  // owned by the detail
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.
   std::array<TNotifyEvent, 4> cliquesOrdens_;

@@ -391,6 +391,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
     // 9.
     const bool frete = flag("FRETE") == 1;
     pnlTabelaRateio->Visible = frete;
+    pnDistribuicaoFinanceiraTopo->Visible = frete;
     lblUFDestino->Visible = frete;
     cbUFDestino->Visible = frete;
     if (frete) {

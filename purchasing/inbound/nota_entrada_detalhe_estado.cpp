@@ -228,6 +228,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
   // 13.
   if (aba == TabSheetCusto) AbreLista(Q_Titulo_Pagar);
   controlaBotoesTitulosPagar();
+  // The distribution's delete button and the payables' lock follow the distribution again.
+  if (aba == TabSheetCusto && Q_DistribuicaoCusto.Active()) Q_DistribuicaoCustoAfterScroll(Q_DistribuicaoCusto);
   // 14. Related documents.
   if (aba == tsDocumentosRelacionados) {
     if (!Q_Parametros.Active()) {

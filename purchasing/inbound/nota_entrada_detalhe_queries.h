@@ -133,7 +133,11 @@ inline constexpr const char* kSqlNotaEntradaAnexos = R"(SELECT A.ID_NOTA_ENTRADA
                                       WHERE TP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
  ORDER BY A.ID_NOTA_ENTRADA_ANEXO)";
 
-inline constexpr const char* kSqlDistribuicaoCusto = R"(SELECT C.*,
+// The invoice's financial distribution; CONTA is the number of the line's account, chosen by
+// number and resolved into CODIGO_CONTA_CONTABIL before the line is written.
+inline constexpr const char* kSqlDistribuicaoCusto = R"(/*PRG #1754*/
+SELECT C.ID_NOTA_ENTRADA_CUSTO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO,
+       C.CODIGO_CONTA_CONTABIL, C.VALOR, C.ORIGEM,
        E.DESCRICAO DESCRICAO_EMPENHO,
        O.DESCRICAO DESCRICAO_OBJETO_CUSTO,
        CC.CONTA,
@@ -141,10 +145,7 @@ inline constexpr const char* kSqlDistribuicaoCusto = R"(SELECT C.*,
   FROM korva_mat.NOTA_ENTRADA_CUSTO C
        LEFT JOIN korva_ger.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO
        LEFT JOIN korva_ger.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO
-       LEFT JOIN korva_fis.CONTA_CONTABIL CC
-              ON CC.CONTA = C.CODIGO_EMPENHO
-             AND CC.CODIGO_EMPRESA = (SELECT N.CODIGO_EMPRESA FROM korva_mat.NOTA_ENTRADA N
-                                       WHERE N.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA)
+       LEFT JOIN korva_fis.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL
  WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY C.ID_NOTA_ENTRADA_CUSTO)";
 

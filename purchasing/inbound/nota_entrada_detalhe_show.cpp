@@ -120,7 +120,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   // 7.
   const bool custoGerado = !Q_DistribuicaoCusto.IsEmpty() && Q_DistribuicaoCusto.FieldByName("ORIGEM").AsString() == "A";
   b_ExcluiCusto->Enabled = !custoGerado;
-  ExcluiCusto1->Enabled = !custoGerado;
+  MenuItem5->Enabled = !custoGerado;
   AbreLista(Q_NotaEntradaInvoice);
 
   // 8. The nature check of an existing invoice runs through the field's exit.

@@ -23,6 +23,16 @@
 // korva_mat.pkg_nota_entrada_custo.gera_custo_nota_frete(sequencial_nota): for an invoice of a
 //   freight category without distribution lines, one generated line (origem 'A') with the
 //   invoice's value, commitment and cost object.
+// korva_mat.pkg_nota_entrada.verificanotareferenciada(sequencial_nota): the invoice's
+//   referenced-invoice kind: 1 when it relates inbound invoices, 2 when it relates outbound notes
+//   (a return of the company's own goods), else 0.
+// korva_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(p_id_tabela_rateio,
+//   p_sequencial_nota_entrada): one typed distribution line (origem 'M') per row of the
+//   apportionment table, its percentage of the invoice's total in cents, the last row taking
+//   what rounding left.
+#include <array>
+#include <vector>
+
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -116,6 +126,42 @@ Variant CalculaValorDifAliquota(sql::Connection& /*connection*/, const std::vect
   return Variant(diferenca > 0 ? diferenca : 0.0);
 }
 
+Variant VerificaNotaReferenciada(sql::Connection& connection, const std::vector<Variant>& args) {
+  auto relacionadas = connection.Prepare(
+      "SELECT SUM(CASE WHEN nota_entrada_relacionada IS NOT NULL THEN 1 ELSE 0 END), "
+      "SUM(CASE WHEN nota_saida_relacionada IS NOT NULL THEN 1 ELSE 0 END) "
+      "FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = :nota");
+  relacionadas->Bind("NOTA", Arg(args, 0));
+  if (!relacionadas->Step()) return Variant(0);
+  if (relacionadas->Value(0).AsInteger() > 0) return Variant(1);
+  return Variant(relacionadas->Value(1).AsInteger() > 0 ? 2 : 0);
+}
+
+void IncluirNotaEntradaCusto(sql::Connection& connection, std::vector<Variant>& args) {
+  const Variant tabela = Arg(args, 0);
+  const Variant nota = Arg(args, 1);
+  auto total = connection.Prepare(
+      "SELECT NVL(valor_total, 0) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = :nota");
+  total->Bind("NOTA", nota);
+  const double valor = total->Step() ? Number(total->Value(0)) : 0;
+  auto linhas = connection.Prepare(
+      "SELECT codigo_empenho, codigo_objeto_custo, NVL(percentual, 0) FROM korva_ger.tabela_rateio_item "
+      "WHERE id_tabela_rateio = :tabela ORDER BY codigo_empenho, codigo_objeto_custo");
+  linhas->Bind("TABELA", tabela);
+  std::vector<std::array<Variant, 3>> itens;
+  while (linhas->Step()) itens.push_back({linhas->Value(0), linhas->Value(1), linhas->Value(2)});
+  double restante = valor;
+  for (size_t i = 0; i < itens.size(); ++i) {
+    const double parte = i + 1 == itens.size() ? Round2(restante) : Round2(valor * Number(itens[i][2]) / 100);
+    restante -= parte;
+    connection.Execute(
+        "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+        "codigo_objeto_custo, valor, origem) VALUES (korva_mat.sq_nota_entrada_custo.NEXTVAL, :nota, :empenho, "
+        ":objeto, :valor, 'M')",
+        {{"NOTA", nota}, {"EMPENHO", itens[i][0]}, {"OBJETO", itens[i][1]}, {"VALOR", Variant(parte)}});
+  }
+}
+
 }  // namespace
 
 void RegisterPkgNotaEntrada() {
@@ -133,6 +179,12 @@ void RegisterPkgNotaEntrada() {
       {"KORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA", sql::ColumnKind::Float, CalculaBaseDifAliquota});
   registry.RegisterFunction(
       {"KORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA", sql::ColumnKind::Float, CalculaValorDifAliquota});
+  registry.RegisterFunction({"KORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA", sql::ColumnKind::Integer,
+                             VerificaNotaReferenciada});
+  registry.RegisterProcedure({"KORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO",
+                              {{"P_ID_TABELA_RATEIO", sql::ParamDirection::In},
+                               {"P_SEQUENCIAL_NOTA_ENTRADA", sql::ParamDirection::In}},
+                              IncluirNotaEntradaCusto});
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE",
                               {{"SEQUENCIAL_NOTA", sql::ParamDirection::In}}, GeraCustoNotaFrete});
 }
