@@ -18,11 +18,11 @@ class ContabilTituloTest : public ReceivablesTest {
   ContabilTituloTest() {
     for (const char* sql : {
              "UPDATE korva_fin.parametros SET obrigatorio_objeto_custo = 1",
-             "INSERT INTO korva_ger.empenho VALUES (30, 'INATIVO', 1, 0, 1)",
-             "INSERT INTO korva_ger.empenho VALUES (40, 'SO CONTABIL', 1, 1, 0)",
-             "INSERT INTO korva_ger.empenho VALUES (50, 'SINTETICA', 1, 1, 1)",
-             "INSERT INTO korva_ger.empenho VALUES (60, 'UM OBJETO', 1, 1, 1)",
-             "INSERT INTO korva_ger.empenho VALUES (70, 'DOIS OBJETOS', 1, 1, 1)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (30, 'INATIVO', 1, 0, 1)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (40, 'SO CONTABIL', 1, 1, 0)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (50, 'SINTETICA', 1, 1, 1)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (60, 'UM OBJETO', 1, 1, 1)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (70, 'DOIS OBJETOS', 1, 1, 1)",
              "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, possui_centro_custo) "
              "VALUES (900, 1, 10, 0)",
              "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, possui_centro_custo) "

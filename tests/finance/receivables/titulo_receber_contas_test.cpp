@@ -22,15 +22,15 @@ class ContasTituloTest : public ReceivablesTest {
              "codigo_empresa, ativa) VALUES (400, 20, '222', 'CONTA B', 1, 'S')",
              "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome, "
              "codigo_empresa, ativa) VALUES (500, 10, '555', 'CONTA OUTRA', 2, 'S')",
-             "INSERT INTO korva_ger.empenho VALUES (11, 'SERVICOS', 1, 1, 1)",
-             "INSERT INTO korva_ger.empenho VALUES (12, 'SEM CONTA', 1, 1, 1)",
-             "INSERT INTO korva_ger.empenho VALUES (13, 'DA MATRIZ', 1, 1, 1)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (11, 'SERVICOS', 1, 1, 1)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (12, 'SEM CONTA', 1, 1, 1)",
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (13, 'DA MATRIZ', 1, 1, 1)",
              "INSERT INTO korva_ger.objeto_custo VALUES (900, 'OBRA', 1)",
-             "INSERT INTO korva_fis.conta_contabil VALUES (1, 1, 10, 'VENDAS', NULL, 1)",
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, possui_centro_custo) VALUES (1, 1, 10, 'VENDAS', NULL, 1)",
              "INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (1, 900)",
-             "INSERT INTO korva_fis.conta_contabil VALUES (2, 1, 11, 'SERVICOS', NULL, 0)",
-             "INSERT INTO korva_fis.conta_contabil VALUES (3, 1, 99, 'SERVICOS FILHA', 2, 0)",
-             "INSERT INTO korva_fis.conta_contabil VALUES (4, 2, 13, 'DA MATRIZ', NULL, 0)",
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, possui_centro_custo) VALUES (2, 1, 11, 'SERVICOS', NULL, 0)",
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, possui_centro_custo) VALUES (3, 1, 99, 'SERVICOS FILHA', 2, 0)",
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, possui_centro_custo) VALUES (4, 2, 13, 'DA MATRIZ', NULL, 0)",
              "INSERT INTO korva_fis.filial VALUES (2, 1)",
          })
       db_.Execute(sql);
