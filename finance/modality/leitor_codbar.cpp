@@ -44,7 +44,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const std::st
       MessageDlg("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!", mtError, {mbOK});
     return;
   }
-  pagina->EdtCodBar()->SetText(leitura);
+  const bool conta = MainTable->FieldByName("MODALIDADE_PAGAMENTO").AsString() == "11";
+  if (conta && pagina->EdtCodBarraContas() != nullptr)
+    pagina->EdtCodBarraContas()->SetText(leitura);
+  else
+    pagina->EdtCodBar()->SetText(leitura);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TObject* /*Sender*/) {
@@ -62,8 +66,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LampadasLeitor(bool conectado) {
   for (const auto& pagina : paginas_) {
     const DadosPaginaBanco& dados = pagina->Dados();
     if (TPanel* lampada = pagina->Controle<TPanel>(dados.lampada)) lampada->Color = conectado ? clLime : clGreen;
-    if (TLabel* rotulo = pagina->Controle<TLabel>(dados.rotuloLampada))
-      rotulo->Caption = conectado ? "Leitor CodBar ativado" : "Leitor CodBar desativado";
+    for (const char* nome : {dados.rotuloLampada, dados.contas.rotuloLampada})
+      if (TLabel* rotulo = pagina->Controle<TLabel>(nome))
+        rotulo->Caption = conectado ? "Leitor CodBar ativado" : "Leitor CodBar desativado";
+    if (TPanel* lampada = pagina->Controle<TPanel>(dados.contas.lampada)) lampada->Color = conectado ? clLime : clGreen;
   }
 }
 

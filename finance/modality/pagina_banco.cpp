@@ -128,6 +128,7 @@ void TPaginaBanco::Constroi() {
   if (dados_.tabCredito != nullptr) ConstroiCredito();
   if (dados_.tabBoleto != nullptr) ConstroiBoleto();
   if (dados_.tabTributo != nullptr) ConstroiTributo();
+  if (dados_.contas.aba != nullptr) ConstroiContas();
   ConstroiControles();
 }
 
@@ -252,6 +253,44 @@ void TPaginaBanco::ConstroiTributo() {
     if (painel.radio != nullptr)
       RadioDados(form_, fonte, p, painel.radio, painel.colunaRadio, painel.itensRadio, "Tipo do Serviço / Tipo do Pagamento");
   }
+}
+
+void TPaginaBanco::ConstroiContas() {
+  data::DataSource* fonte = form_.Fonte();
+  const PaginaContas& c = dados_.contas;
+  TTabSheet* aba = form_.Add<TTabSheet>(c.aba, subPaginas_);
+  aba->Caption = "Contas e Tributos com Código de Barras";
+  MembroContasTributos membro;
+  membro.tipoLayout = form_.Add<TRadioGroup>(c.rgTipoLayout, aba);
+  membro.tipoLayout->Caption = " Tipo Lay-Out ";
+  membro.tipoLayout->Items.Add("Código de Barra");
+  membro.tipoLayout->Items.Add("Linha Digitável");
+  membro.tipoLayout->SetItemIndex(0);
+  membro.codigoBarra = edtCodBarraContas_ =
+      CampoDados(form_, fonte, aba, {c.edtCodBarra, "Código de Barra", "CODIGO_BARRA_BOLETO"});
+  membro.codigoBarra->MaxLength = 44;
+  for (size_t i = 0; i < 4; ++i) {
+    membro.blocos[i] = CampoDados(form_, fonte, aba,
+                                  {c.blocos[i], i == 0 ? "Linha Digitável" : "",
+                                   i == 0 ? "LINHA_DIGITAVEL_BLOCO1" : i == 1 ? "LINHA_DIGITAVEL_BLOCO2"
+                                                                     : i == 2 ? "LINHA_DIGITAVEL_BLOCO3"
+                                                                              : "LINHA_DIGITAVEL_BLOCO4"});
+    membro.blocos[i]->MaxLength = 12;
+  }
+  membro.vencimento = CampoDados(form_, fonte, aba, {c.edtVencimento, "Data Vencimento", "DATA_VENCIMENTO_BOLETO"});
+  CampoDados(form_, fonte, aba, {c.edtPagamento, "Data Pagamento", "DATA_PAGAMENTO_BOLETO"});
+  membro.valor = CampoDados(form_, fonte, aba, {c.edtValor, "Valor", "VALOR"});
+  membro.limpaCodigo = form_.Add<TSpeedButton>(c.btnLimpaCodigo, aba);
+  membro.limpaBlocos = form_.Add<TSpeedButton>(c.btnLimpaBlocos, aba);
+  membro.focoNoBlocoDeixado = c.focoNoBlocoDeixado;
+  membro.gravaValorDocumento = c.gravaValorDocumento;
+  if (c.lampada != nullptr) {
+    form_.Add<TPanel>(c.lampada, aba)->Color = clGreen;
+    form_.Add<TLabel>(c.rotuloLampada, aba)->Caption = "Leitor CodBar";
+  }
+  TF_Titulo_Pagar_Detalhe_Modalidade* form = &form_;
+  contas_ = std::make_unique<TContasTributos>(
+      form_.Linha(), [form] { return form->Titulo().FieldByName("DATA_EMISSAO").AsDateTime(); }, membro);
 }
 
 void TPaginaBanco::ConstroiControles() {
@@ -666,6 +705,27 @@ const std::vector<ItemRadio>& ItensTipoContribuinte(bool cnpjDois) {
   return cnpjDois ? cnpjDoisItens : cnpjUm;
 }
 
+const std::vector<ItemRadio>& ItensFinalidadePix() {
+  static const std::vector<ItemRadio> itens = {{" Crédito em Conta", "01"},
+                                               {"Pagamento de Aluguel/Condomínio", "02"},
+                                               {"Pagamento de Duplicata/Títulos", "03"},
+                                               {"Pagamento de Dividendos", "04"},
+                                               {"Pagamento de Mensalidade Escolar", "05"},
+                                               {"Pagamento de Salários", "06"},
+                                               {"Pagamento a Fornecedores", "07"},
+                                               {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"},
+                                               {"Repasse de Arrecadação/Pagamento de Tributos", "09"},
+                                               {"Transferência Internacional em Real", "10"},
+                                               {"DOC para Poupança", "11"},
+                                               {"DOC para Depósito Judicial", "12"},
+                                               {"Outros", "13"},
+                                               {"Pagamento de bolsa auxílio", "16"},
+                                               {"Remuneração à cooperado", "17"},
+                                               {"Pagamento de honorários", "18"},
+                                               {"Pagamento de prebenda (Remuneração a padres e sacerdotes)", "19"}};
+  return itens;
+}
+
 void Habilita(TPaginaBanco& pagina, std::initializer_list<const char*> nomes, bool habilitado) {
   for (const char* nome : nomes)
     if (TControl* controle = pagina.Controle<TControl>(nome)) controle->Enabled = habilitado;
@@ -688,7 +748,9 @@ std::string RotuloExercicioEntreAspas(const char* formato) { return std::string(
 const std::vector<const DadosPaginaBanco*>& PaginasDeBanco() {
   static const std::vector<const DadosPaginaBanco*> paginas = {&PaginaBradescoPagFor(), &PaginaHsbc(),
                                                                &PaginaBancoDoBrasil(), &PaginaBancoReal(),
-                                                               &PaginaUnibanco(),      &PaginaCitibank()};
+                                                               &PaginaUnibanco(),      &PaginaCitibank(),
+                                                               &PaginaSicoob(),        &PaginaBanrisul(),
+                                                               &PaginaSafra(),         &PaginaSofisa()};
   return paginas;
 }
 

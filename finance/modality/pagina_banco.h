@@ -5,11 +5,14 @@
 // a table of names, captions and per-bank differences that one engine builds and wires. The
 // field layout per payment kind (which sub-page and panels a kind shows) is a table of the page
 // too; the few steps that are truly a bank's own are a function of its page.
+#include <array>
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "finance/modality/contas_tributos.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/lists.h"
@@ -83,6 +86,23 @@ struct ControlePagina {
   // A lookup's list (one of the form's four lookup data sources), or "DS_TituloAtual" for a control
   // bound to the payable itself rather than the modality row.
   const char* lista = nullptr;
+};
+
+// The "Contas e Tributos com Código de Barras" sub-page of a page (kind 11): its names and captions.
+struct PaginaContas {
+  const char* aba = nullptr;
+  const char* rgTipoLayout = nullptr;
+  const char* edtCodBarra = nullptr;
+  std::array<const char*, 4> blocos = {};
+  const char* edtVencimento = nullptr;
+  const char* edtPagamento = nullptr;
+  const char* edtValor = nullptr;
+  const char* btnLimpaCodigo = nullptr;
+  const char* btnLimpaBlocos = nullptr;
+  const char* lampada = nullptr;  // the reader lamp, where the sub-page has one
+  const char* rotuloLampada = nullptr;
+  bool focoNoBlocoDeixado = true;
+  bool gravaValorDocumento = false;
 };
 
 // The favoured-party defaults of a new row: the controls whose visibility lets the supplier's name
@@ -199,6 +219,9 @@ struct DadosPaginaBanco {
   // Tab show: the radio groups whose caption font goes back to regular.
   std::vector<std::string> radiosFonteNormal;
 
+  // The bills and taxes by barcode sub-page, built after the families' sub-pages.
+  PaginaContas contas = {};
+
   // The page's own controls, built after the families' in their order, and its own handlers.
   std::vector<ControlePagina> controles;
   std::function<void(TPaginaBanco& pagina)> liga;
@@ -248,6 +271,9 @@ class TPaginaBanco {
   TDBEdit* EdtBancoBoleto() const { return edtBancoBoleto_; }
   TSpeedButton* BtnBancoCredito() const { return btnBancoCredito_; }
   TSpeedButton* BtnBancoBoleto() const { return btnBancoBoleto_; }
+  // The bills and taxes by barcode sub-page (nullptr when the page has none).
+  TContasTributos* Contas() const { return contas_.get(); }
+  TDBEdit* EdtCodBarraContas() const { return edtCodBarraContas_; }
   TLabel* LblBancoBoleto() const { return lblBancoBoleto_; }
   TLabel* LblTipoCodBar() const { return lblTipoCodBar_; }
   TLabel* LblCodBar() const { return lblCodBar_; }
@@ -285,6 +311,7 @@ class TPaginaBanco {
   void ConstroiCredito();
   void ConstroiBoleto();
   void ConstroiTributo();
+  void ConstroiContas();
   void ConstroiControles();
   void Liga();
   void LigaBoleto();
@@ -310,6 +337,8 @@ class TPaginaBanco {
   TEdit* edtCodBar_ = nullptr;
   TRadioGroup* rgTipoLayout_ = nullptr;
   std::map<std::string, TPanel*> paineis_;
+  TDBEdit* edtCodBarraContas_ = nullptr;
+  std::unique_ptr<TContasTributos> contas_;
 };
 
 // Writes a column of the row, putting it in edit first when it is only browsed.
@@ -324,6 +353,8 @@ bool CodigoEm(const std::string& codigo, std::initializer_list<const char*> codi
 // CNPJ '2' and CPF '1'.
 const std::vector<ItemRadio>& ItensTipoServicoTributo();
 const std::vector<ItemRadio>& ItensTipoContribuinte(bool cnpjDois);
+// The seventeen FEBRABAN transfer purposes of the PIX sub-pages ('01' to '13', '16' to '19').
+const std::vector<ItemRadio>& ItensFinalidadePix();
 // Enables or disables the page's controls by name.
 void Habilita(TPaginaBanco& pagina, std::initializer_list<const char*> nomes, bool habilitado);
 // Kind 11 on a page whose boleto sub-page carries the FGTS check: ticked, the tribute tab shows
@@ -350,5 +381,9 @@ const DadosPaginaBanco& PaginaUnibanco();
 const DadosPaginaBanco& PaginaCitibank();
 const DadosPaginaBanco& PaginaBradescoPagFor();
 const DadosPaginaBanco& PaginaHsbc();
+const DadosPaginaBanco& PaginaSicoob();
+const DadosPaginaBanco& PaginaBanrisul();
+const DadosPaginaBanco& PaginaSafra();
+const DadosPaginaBanco& PaginaSofisa();
 
 }  // namespace korva::finance

@@ -164,7 +164,7 @@ DadosPaginaBanco Dados() {
   d.gridBoleto = "DBCtrlGrid4";
   d.edtCampoBoleto = "dbeCampoBoletoReal";
   d.lampada = "ComLed4";
-  d.rotuloLampada = "lblLeitorCodBarReal";
+  d.rotuloLampada = "lblCodBarraReal";
   d.rgTipoContribuinte = "cxDBRadioGroup1";
   d.itensTipoContribuinte = ItensTipoContribuinte(false);
   d.camposTributo = {{"DBEdit42", "Código Receita (Tributo)", "CODIGO_RECEITA_TRIBUTO", true},

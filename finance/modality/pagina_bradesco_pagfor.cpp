@@ -239,7 +239,7 @@ DadosPaginaBanco Dados() {
   d.gridBoleto = "DBCtrlGrid1";
   d.edtCampoBoleto = "dbeCampoBoletoBrd";
   d.lampada = "ComLed1";
-  d.rotuloLampada = "lblLeitorCodBarBrd";
+  d.rotuloLampada = "lblCodBarBrd";
   using T = TipoControle;
   d.controles = {
       // Credit: the balance-check time, the account and document types.

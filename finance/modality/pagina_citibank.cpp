@@ -109,7 +109,7 @@ DadosPaginaBanco Dados() {
   d.gridBoleto = "DBCtrlGridCtb";
   d.edtCampoBoleto = "dbeCampoBoletouCtb";
   d.lampada = "ComLed6";
-  d.rotuloLampada = "lblLeitorCodBarCtb";
+  d.rotuloLampada = "lblCodBarraCtb";
   using T = TipoControle;
   d.controles = {
       {.tipo = T::Painel, .nome = "pnlFilialCCCtb", .pai = "TabCreditoCCCtb"},

@@ -223,7 +223,7 @@ DadosPaginaBanco Dados() {
   d.gridBoleto = "DBCtrlGrid2";
   d.edtCampoBoleto = "dbeCampoBoletoHSBC";
   d.lampada = "ComLed2";
-  d.rotuloLampada = "lblLeitorCodBarHSBC";
+  d.rotuloLampada = "lblCodBarHSBC";
   using T = TipoControle;
   d.controles = {
       {.tipo = T::Radio, .nome = "AdrockDBRadioGroup6", .pai = "TabSheet1", .caption = "Tipo da Conta",

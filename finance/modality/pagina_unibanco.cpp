@@ -146,7 +146,7 @@ DadosPaginaBanco Dados() {
   d.gridBoleto = "dbCtrlGrdUnb";
   d.edtCampoBoleto = "dbeCampoBoletoUnb";
   d.lampada = "ComLed5";
-  d.rotuloLampada = "lblLeitorCodBarUnb";
+  d.rotuloLampada = "lblCodBarraUnb";
   d.rgTipoContribuinte = "cxDBRadioGroup8";
   d.itensTipoContribuinte = ItensTipoContribuinte(true);
   d.camposTributo = {{"dbeCodReceitaUnb", "Código Receita (Tributo)", "CODIGO_RECEITA_TRIBUTO", true},

@@ -24,6 +24,28 @@ class PaginasBancoTest : public ModalidadeTest {
                   banco + ", 'PAGFOR')");
     db_.Execute("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
                 "VALUES (50, 341, 'ITAU PADRAO', 1)");
+    // The banks whose kinds and purposes are database views, each with the kinds the tests choose.
+    for (const char* banco : {"756, 'SICOOB'", "41, 'BANRISUL'", "637, 'SOFISA'", "422, 'SAFRA'"})
+      db_.Execute(std::string("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, "
+                              "remessa_pagamento_eletronico) VALUES (") +
+                  banco + ", 'CNAB 240', 'PAGFOR')");
+    const char* formas[][3] = {
+        {"756", "01", "CREDITO EM CONTA"}, {"756", "03", "DOC"},     {"756", "41", "TED OUTRA TITULARIDADE"},
+        {"756", "30", "TITULOS SICOOB"},   {"756", "11", "CONTAS"},  {"756", "16", "DARF NORMAL"},
+        {"756", "17", "GPS"},              {"41", "05", "POUPANCA"}, {"41", "41", "TED"},
+        {"41", "45", "PIX"},               {"41", "17", "GPS"},      {"637", "04", "CREDITO 04"},
+        {"637", "47", "PIX QR"},           {"637", "45", "PIX"},     {"637", "30", "TITULOS"},
+        {"422", "CHQ", "CHEQUE"},          {"422", "TED", "TED"},    {"422", "COB", "COBRANCA"},
+        {"422", "CC", "CONTA"}};
+    for (const auto& forma : formas)
+      db_.Execute(std::string("INSERT INTO korva_fin.v_descricao_modalidade_pagto (codigo_banco, modalidade_pagamento, "
+                              "descricao_modalidade) VALUES (") +
+                  forma[0] + ", '" + forma[1] + "', '" + forma[2] + "')");
+    db_.Execute("UPDATE korva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'DELTA@DELTA.COM' "
+                "WHERE codigo_fornecedor = 13");
+  }
+  static void Lista(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* combo, const char* forma) {
+    Controle<TDBLookupComboBox>(m, combo)->SelectText(forma);
   }
 
   // A new row of paying bank `banco` in its form, in `passo`; the row is dropped afterwards.
@@ -349,6 +371,168 @@ TEST_F(PaginasBancoTest, HsbcBoletosOfOtherBanksDropHsbcAsSupplierBank) {
     Poe(m, "CODIGO_BANCO_FORNECEDOR", "341");
     Escolhe(m, "DBComboBox2", "Liquidação de Títulos em Carteira em outros Bancos");
     EXPECT_EQ(Coluna(m, "CODIGO_BANCO_FORNECEDOR"), "341");
+  });
+}
+
+TEST_F(PaginasBancoTest, SicoobCreditKindsFixTheirChamberAndKeepTheBarcodeTypeAmongThemselves) {
+  NaPagina(756, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "TbSSicoob"));
+    Lista(m, "DBLkC_ModalidadeSicoob", "TED OUTRA TITULARIDADE");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "41");
+    EXPECT_EQ(Coluna(m, "DESCRICAO_MODALIDADE"), "TED OUTRA TITULARIDADE");
+    EXPECT_EQ(Ativa(m, "PgCSicoob"), "TbSCreditoCCSicoob");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "018");
+    EXPECT_FALSE(Controle<TControl>(m, "cxDBRadioGroup28")->Enabled);
+    for (const auto& [coluna, valor] : std::vector<std::pair<const char*, const char*>>{
+             {"FINALIDADE_TED", "5"}, {"FINALIDADE_DOC", "20"}, {"COMP_TIPO_SERVICO", "01"},
+             {"INDICATIVO_FORMA_PAGAMENTO", "01"}})
+      EXPECT_EQ(Coluna(m, coluna), valor) << coluna;
+    // Between two credit kinds the barcode type stays; from a boleto kind it goes.
+    Poe(m, "ID_TIPO_CODBAR", "7");
+    Controle<TLabel>(m, "LblTipoCodigoBarraSicoob")->Caption = "TIPO";
+    Lista(m, "DBLkC_ModalidadeSicoob", "DOC");
+    EXPECT_EQ(Coluna(m, "ID_TIPO_CODBAR"), "7");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "700");
+    Lista(m, "DBLkC_ModalidadeSicoob", "TITULOS SICOOB");
+    EXPECT_EQ(Ativa(m, "PgCSicoob"), "TbSDupBancariaSicoob");
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "3");
+    EXPECT_TRUE(Nulo(m, "CODIGO_COMPENSACAO"));
+    Poe(m, "ID_TIPO_CODBAR", "7");
+    Lista(m, "DBLkC_ModalidadeSicoob", "CREDITO EM CONTA");
+    EXPECT_TRUE(Nulo(m, "ID_TIPO_CODBAR"));
+    EXPECT_EQ(Controle<TLabel>(m, "LblTipoCodigoBarraSicoob")->Caption, "");
+    EXPECT_TRUE(Nulo(m, "CODIGO_COMPENSACAO"));
+  });
+}
+
+TEST_F(PaginasBancoTest, SicoobTaxesAndBillsShowTheirOwnFields) {
+  NaPagina(756, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    Lista(m, "DBLkC_ModalidadeSicoob", "GPS");
+    EXPECT_EQ(Ativa(m, "PgCSicoob"), "TbSTributoSicoob");
+    EXPECT_EQ(Controle<TLabel>(m, "LblExercicioSicoob")->Caption, "Exercício (MMAAAA)");
+    EXPECT_EQ(Controle<TDBEdit>(m, "DBEditExercicioSicoob")->MaxLength, 6);
+    for (const char* nome : {"DBEdit189", "Edt_CodigoPagamentoSicoob", "PnlFavorecidoCPF_CNPJSicoob"})
+      EXPECT_FALSE(Visivel(m, nome)) << nome;
+    // No favoured document on a tax: the new row keeps none.
+    EXPECT_TRUE(Nulo(m, "CNPJ_CPF_FAVORECIDO"));
+    Lista(m, "DBLkC_ModalidadeSicoob", "DARF NORMAL");
+    EXPECT_EQ(Controle<TLabel>(m, "LblExercicioSicoob")->Caption, "Exercício (DDMMAAAA)");
+    EXPECT_EQ(Controle<TDBEdit>(m, "DBEditExercicioSicoob")->MaxLength, 8);
+    EXPECT_TRUE(Visivel(m, "DBEdit189"));
+    EXPECT_TRUE(Visivel(m, "Edt_CodigoPagamentoSicoob"));
+    // The bills by barcode, typed as a typed line: the blocks take the digits.
+    Controle<TRadioGroup>(m, "RdGTipoLayoutTributosSicoob")->SetItemIndex(1);
+    Lista(m, "DBLkC_ModalidadeSicoob", "CONTAS");
+    EXPECT_EQ(Ativa(m, "PgCSicoob"), "TbSContasTributosComCodigoBarrasSicoob");
+    EXPECT_TRUE(Controle<TDBEdit>(m, "EdtCodBarraSicoobCtaTriComCodigoBarra")->ReadOnly);
+    EXPECT_FALSE(Controle<TDBEdit>(m, "EdtLinDig1SicoobCtaTriComCodigoBarra")->ReadOnly);
+    // A reading of kind 11 lands in the bills' barcode edit.
+    m.ComDataPacketLeitorPacket("83640000001");
+    EXPECT_EQ(Controle<TDBEdit>(m, "EdtCodBarraSicoobCtaTriComCodigoBarra")->Text(), "83640000001");
+  });
+}
+
+TEST_F(PaginasBancoTest, SicoobRefusesAnUnknownSupplierBank) {
+  NaPagina(756, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    Lista(m, "DBLkC_ModalidadeSicoob", "CREDITO EM CONTA");
+    auto* banco = Controle<TDBEdit>(m, "DBEdit156");
+    banco->SetFocus();
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "999");
+    driver_.ExpectMessage("Banco do Fornecedor não Localizado! Por favor, verifique!", mrOk);
+    EXPECT_THROW(banco->OnExit(banco), EAbort);
+    EXPECT_TRUE(Nulo(m, "BANCO_CREDITO"));
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "341");
+    banco->OnExit(banco);
+    EXPECT_EQ(Coluna(m, "BANCO_CREDITO"), "ITAU");
+  });
+}
+
+TEST_F(PaginasBancoTest, BanrisulPixTransfersUseTheChamberPixAndTheSuppliersKey) {
+  NaPagina(41, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "tabBanrisul"));
+    Lista(m, "cmbBanrisulModalidade", "POUPANCA");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "700");
+    Lista(m, "cmbBanrisulModalidade", "PIX");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "009");
+    EXPECT_FALSE(Controle<TControl>(m, "rgpBanrisulCamaraCompensacao")->Enabled);
+    EXPECT_EQ(Coluna(m, "TIPO_CHAVE"), "02");
+    EXPECT_EQ(Coluna(m, "CHAVE_PIX"), "DELTA@DELTA.COM");
+    // An e-mail key pays no account: the account is out of the row and locked.
+    EXPECT_TRUE(Nulo(m, "CODIGO_BANCO_FORNECEDOR"));
+    EXPECT_TRUE(Controle<TDBEdit>(m, "edtBanrisulContaCorrenteFornecedor")->ReadOnly);
+    EXPECT_FALSE(Controle<TControl>(m, "btnBanrisulBancoFornecedor")->Enabled);
+    // "Dados Bancários" keeps the account in use.
+    auto* tipo = Controle<TDBRadioGroup>(m, "ckb_Banrisul_tipo_chave_pix");
+    tipo->SetItemIndex(4);
+    tipo->OnClick(tipo);
+    EXPECT_FALSE(Controle<TDBEdit>(m, "edtBanrisulContaCorrenteFornecedor")->ReadOnly);
+    EXPECT_TRUE(Controle<TControl>(m, "btnBanrisulBancoFornecedor")->Enabled);
+    // The chamber PIX is refused to another kind, which loses its key.
+    Lista(m, "cmbBanrisulModalidade", "TED");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "018");
+    Poe(m, "CHAVE_PIX", "CHAVE");
+    auto* camara = Controle<TDBRadioGroup>(m, "rgpBanrisulCamaraCompensacao");
+    camara->Enabled = true;
+    driver_.ExpectMessage("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
+                          mrOk);
+    EXPECT_THROW(camara->SetItemIndex(2), EAbort);
+    EXPECT_TRUE(Nulo(m, "CHAVE_PIX"));
+    // A tax hides the payment code but the DARF's.
+    Lista(m, "cmbBanrisulModalidade", "GPS");
+    EXPECT_EQ(Controle<TLabel>(m, "LblExercicioBanrisul")->Caption, "Exercício (MMAAAA)");
+    EXPECT_FALSE(Visivel(m, "edtBanrisulTributoCodPagamento"));
+  });
+}
+
+TEST_F(PaginasBancoTest, SofisaKindsOfCreditBoletoAndPix) {
+  NaPagina(637, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "tabSofisa"));
+    // Kind 04 shows the credit sub-page but its clearing leaves the boleto columns alone.
+    Poe(m, "CODIGO_BARRA_BOLETO", "123");
+    Lista(m, "cmbSofisaModalidade", "CREDITO 04");
+    EXPECT_EQ(Ativa(m, "pgcSofisaTipoDocumentos"), "tabSofisaContaCorrente");
+    EXPECT_EQ(Coluna(m, "CODIGO_BARRA_BOLETO"), "123");
+    Lista(m, "cmbSofisaModalidade", "PIX QR");
+    EXPECT_EQ(Ativa(m, "pgcSofisaTipoDocumentos"), "tabSofisaPIX");
+    EXPECT_FALSE(Controle<TControl>(m, "ckb_Sofisa_tipo_chave_pix")->Enabled);
+    EXPECT_FALSE(Controle<TControl>(m, "edt_Sofisa_chave_pix")->Enabled);
+    EXPECT_TRUE(Controle<TControl>(m, "edt_sofisa_pix_qrcode")->Enabled);
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "01");
+    Lista(m, "cmbSofisaModalidade", "PIX");
+    EXPECT_TRUE(Controle<TControl>(m, "edt_Sofisa_chave_pix")->Enabled);
+    Lista(m, "cmbSofisaModalidade", "TITULOS");
+    EXPECT_EQ(Ativa(m, "pgcSofisaTipoDocumentos"), "tabSofisaTT");
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "3");
+  });
+}
+
+TEST_F(PaginasBancoTest, SafraKindsTitleTheAccountSubPageAndDefaultTheirOccurrence) {
+  NaPagina(422, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "tabSafra"));
+    Lista(m, "cmbSafraModalidade", "CHEQUE");
+    EXPECT_EQ(Controle<TTabSheet>(m, "tabSafraContaCorrente")->Caption, "Cheque Administrativo");
+    EXPECT_FALSE(Visivel(m, "pnlSafraCamaraCompensacao"));
+    Lista(m, "cmbSafraModalidade", "TED");
+    EXPECT_EQ(Controle<TTabSheet>(m, "tabSafraContaCorrente")->Caption, "DOC / TED / Crédito em Conta");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "02");
+    EXPECT_FALSE(Controle<TControl>(m, "rgpSafraCamaraCompensacao")->Enabled);
+    Lista(m, "cmbSafraModalidade", "COBRANCA");
+    EXPECT_EQ(Controle<TTabSheet>(m, "tabSafraTitulo")->Caption, "Liquidação de cobrança");
+    EXPECT_EQ(Coluna(m, "TIPO_DOCUMENTO"), "OUT");
+    EXPECT_EQ(Coluna(m, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+    // The boleto kinds check their barcode, with the supplier bank first.
+    auto* codigo = Controle<TEdit>(m, "edtSafraCodBarraTT");
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "341");
+    Controle<TDBEdit>(m, "edtSafraBancoFornecedorTT")->SetText("341");
+    codigo->SetText(kCodigoBarraErrado);
+    driver_.ExpectMessage("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!",
+                          mrOk);
+    EXPECT_THROW(codigo->OnExit(codigo), EAbort);
+    Lista(m, "cmbSafraModalidade", "CONTA");
+    codigo->OnExit(codigo);
+    // A reading of a Safra row lands in its boleto edit.
+    m.ComDataPacketLeitorPacket("123");
+    EXPECT_EQ(codigo->Text(), "123");
   });
 }
 
