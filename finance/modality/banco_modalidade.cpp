@@ -66,7 +66,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject* /*Sender*/) {
     }
   }
   MostraTabBanco();
-  PaginaIndisponivel(static_cast<int>(NumeroOuZero(banco.Value())));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject* /*Sender*/) {

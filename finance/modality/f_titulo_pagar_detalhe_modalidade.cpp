@@ -17,18 +17,6 @@ namespace korva::finance {
 
 namespace {
 
-// The paying banks that have a tab in the full set of pages, for the message of one that the
-// module does not carry yet.
-struct BancoComPagina {
-  int codigo;
-  const char* nome;
-};
-const BancoComPagina kBancosComPagina[] = {
-    {1, "Banco do Brasil"}, {33, "Santander"}, {41, "Banrisul"}, {237, "Bradesco"}, {341, "Itaú"},
-    {356, "Banco Real"},    {399, "HSBC"},     {409, "Unibanco"}, {422, "Safra"},  {637, "Sofisa"},
-    {745, "CitiBank"},      {756, "SICOOB"},
-};
-
 bool Vazio(const data::Field& campo) { return campo.IsNull() || Trim(campo.AsString()).empty(); }
 
 int Inteiro(const data::Field& campo) {
@@ -197,12 +185,6 @@ TPaginaBanco* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const {
   return Pagina(Inteiro(linha.FieldByName("CODIGO_BANCO_MODALIDADE")), leiaute_pagfor == "CNAB 240");
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaIndisponivel(int banco) {
-  for (const BancoComPagina& b : kBancosComPagina)
-    if (b.codigo == banco && Pagina(banco, leiaute_pagfor == "CNAB 240") == nullptr)
-      MessageDlg(std::string("Página de pagamento do banco ") + b.nome + " não disponível.", mtInformation, {mbOK});
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::FocaNaPagina(Foco foco) {
   TPaginaBanco* pagina = PaginaAtual();
   if (pagina == nullptr) return;
@@ -230,6 +212,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
     c->Enabled = true;
   TravaContaFavorecido(false);
   if (linha.State() == data::dsEdit) leiaute_pagfor = linha.FieldByName("LEIAUTE_PAGFOR").AsString();
+  if (TPaginaBanco* itau = Pagina(341)) itau->Controle<TControl>("pnlPagadorItau")->Visible = false;
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
   B_Novo->Enabled = !devolucao;
@@ -346,6 +329,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaModalidadeBB() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
   data::Query& linha = Linha();
   if (!linha.Active() || linha.IsEmpty()) return;
+  for (const auto& pagina : paginas_)
+    if (pagina->Dados().antesDoLayout) pagina->Dados().antesDoLayout(*pagina);
   if (TPaginaBanco* pagina = PaginaAtual()) pagina->AjustaLayout();
   PadroesFavorecido();
 }
@@ -355,7 +340,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
 // bank's own panels are hidden. A panel counts by its own visibility flag, whichever tab shows.
 void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
   data::Query& linha = Linha();
-  if (linha.State() != data::dsInsert) return;
+  // A page's own defaults beside the favoured party (Itaú's payer and drawer) hold in any state.
+  const auto proprios = [this](bool documento) {
+    for (const auto& pagina : paginas_)
+      if (pagina->Dados().padroesFavorecido) pagina->Dados().padroesFavorecido(*pagina, documento);
+  };
+  if (linha.State() != data::dsInsert) {
+    proprios(false);
+    proprios(true);
+    return;
+  }
   data::DataSet& titulo = Titulo();
   bool favorecidoConta = false;
   bool dadosConta = false;
@@ -368,10 +362,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
   };
   if (Vazio(linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO")) && favorecidoConta)
     copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_SOCIAL_FORNECEDOR");
+  proprios(false);
   if (Vazio(linha.FieldByName("CNPJ_CPF_FAVORECIDO")) && dadosConta) {
     copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FORNECEDOR");
     copia("CNPJ_CPF_FAVORECIDO", "CGC_FORNECEDOR");
   }
+  proprios(true);
   if (NumeroOuZero(titulo.FieldByName("CODIGO_FAVORECIDO").Value()) != 0) {
     copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO_CCE");
     copia("CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO");

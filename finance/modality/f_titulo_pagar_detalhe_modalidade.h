@@ -113,7 +113,6 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void ConstroiCabecalho();
   void PadroesFavorecido();
   void TravaContaFavorecido(bool trava);
-  void PaginaIndisponivel(int banco);
 
   TF_Titulo_Pagar_Detalhe& detalhe_;
   std::unique_ptr<TCodigoBarraBoleto> boleto_;

@@ -34,14 +34,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const std::string& texto) {
   const std::string leitura = Trim(texto);
   if (MainTable == nullptr || !MainTable->Active()) return;
-  const int banco = static_cast<int>(NumeroOuZero(MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
   TPaginaBanco* pagina = PaginaAtual();
   if (pagina == nullptr) {
-    PaginaIndisponivel(banco);
-    if (Pagina(banco, leiaute_pagfor == "CNAB 240") == nullptr && banco != 1 && banco != 33 && banco != 41 &&
-        banco != 237 && banco != 341 && banco != 356 && banco != 399 && banco != 409 && banco != 422 &&
-        banco != 637 && banco != 745 && banco != 756)
-      MessageDlg("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!", mtError, {mbOK});
+    MessageDlg("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!", mtError, {mbOK});
     return;
   }
   const bool conta = MainTable->FieldByName("MODALIDADE_PAGAMENTO").AsString() == "11";

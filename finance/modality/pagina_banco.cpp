@@ -726,6 +726,24 @@ const std::vector<ItemRadio>& ItensFinalidadePix() {
   return itens;
 }
 
+const std::vector<ItemRadio>& ItensParcelaIpva(bool dpvat) {
+  static const std::vector<ItemRadio> parcelas = {
+      {"Pagamento de DPVAT", "0"}, {"Parcela Única com Desconto", "1"}, {"Parcela Única sem Desconto", "2"},
+      {"Parcela Nº 1", "3"},       {"Parcela Nº 2", "4"},               {"Parcela Nº 3", "5"},
+      {"Parcela Nº 4", "6"},       {"Parcela Nº 5", "7"},               {"Parcela Nº 6", "8"}};
+  static const std::vector<ItemRadio> semDpvat(parcelas.begin() + 1, parcelas.end());
+  return dpvat ? parcelas : semDpvat;
+}
+
+std::vector<LinhaLayout> LayoutTributosComHonorario(const char* aba) {
+  return {
+      {{"16"}, aba, +1, -1, true, {"exercicio", "outras", "codpag", "servico", "referencia"}, "Exercício (DDMMAAAA)"},
+      {{"17"}, aba, +1, -1, true, {"exercicio", "outras", "servico"}, "Exercício (MMAAAA)"},
+      {{"18"}, aba, +1, -1, true, {"exercicio", "receita", "outras", "servico"}, "Exercício (DDMMAAAA)"},
+      {{"22"}, aba, +1, -1, true, {"exercicio", "parcela", "ie", "divida", "honorario", "servico"}, "Exercício (MMAAAA)"},
+  };
+}
+
 void Habilita(TPaginaBanco& pagina, std::initializer_list<const char*> nomes, bool habilitado) {
   for (const char* nome : nomes)
     if (TControl* controle = pagina.Controle<TControl>(nome)) controle->Enabled = habilitado;
@@ -750,7 +768,9 @@ const std::vector<const DadosPaginaBanco*>& PaginasDeBanco() {
                                                                &PaginaBancoDoBrasil(), &PaginaBancoReal(),
                                                                &PaginaUnibanco(),      &PaginaCitibank(),
                                                                &PaginaSicoob(),        &PaginaBanrisul(),
-                                                               &PaginaSafra(),         &PaginaSofisa()};
+                                                               &PaginaSafra(),         &PaginaSofisa(),
+                                                               &PaginaItau(),          &PaginaSantander(),
+                                                               &PaginaBradescoCnab240()};
   return paginas;
 }
 

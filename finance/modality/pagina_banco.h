@@ -225,6 +225,11 @@ struct DadosPaginaBanco {
   // The page's own controls, built after the families' in their order, and its own handlers.
   std::vector<ControlePagina> controles;
   std::function<void(TPaginaBanco& pagina)> liga;
+  // Every run of the form's field layout, whichever bank's page shows, before the bank's section.
+  std::function<void(TPaginaBanco& pagina)> antesDoLayout;
+  // The page's defaults beside the favoured party's, on every layout run whichever bank shows:
+  // once before the supplier's document is copied and once after it (`documento`).
+  std::function<void(TPaginaBanco& pagina, bool documento)> padroesFavorecido;
   // The form's show, while this page's tab is the one shown (before the field layout).
   std::function<void(TPaginaBanco& pagina)> aoMostrarForm;
   // The layout choice's click in place of the family's (label caption and grid).
@@ -355,6 +360,11 @@ const std::vector<ItemRadio>& ItensTipoServicoTributo();
 const std::vector<ItemRadio>& ItensTipoContribuinte(bool cnpjDois);
 // The seventeen FEBRABAN transfer purposes of the PIX sub-pages ('01' to '13', '16' to '19').
 const std::vector<ItemRadio>& ItensFinalidadePix();
+// The IPVA instalments ('1' to '8'), after the DPVAT's '0' where the page offers it.
+const std::vector<ItemRadio>& ItensParcelaIpva(bool dpvat = true);
+// The tribute rows of the pages whose tribute sub-page carries the lawyer's fee, the payment code
+// and the reference number (Itaú, Bradesco CNAB 240), for their tribute tab.
+std::vector<LinhaLayout> LayoutTributosComHonorario(const char* aba);
 // Enables or disables the page's controls by name.
 void Habilita(TPaginaBanco& pagina, std::initializer_list<const char*> nomes, bool habilitado);
 // Kind 11 on a page whose boleto sub-page carries the FGTS check: ticked, the tribute tab shows
@@ -385,5 +395,8 @@ const DadosPaginaBanco& PaginaSicoob();
 const DadosPaginaBanco& PaginaBanrisul();
 const DadosPaginaBanco& PaginaSafra();
 const DadosPaginaBanco& PaginaSofisa();
+const DadosPaginaBanco& PaginaItau();
+const DadosPaginaBanco& PaginaSantander();
+const DadosPaginaBanco& PaginaBradescoCnab240();
 
 }  // namespace korva::finance

@@ -212,9 +212,7 @@ DadosPaginaBanco Dados() {
       {.tipo = T::Painel, .nome = "pnlParcelaIpvaReal", .pai = "TabIpvaReal"},
       {.tipo = T::Radio, .nome = "cxDBRadioGroup4", .pai = "pnlParcelaIpvaReal", .caption = "Parcela",
        .coluna = "NUMERO_PARCELA_NOTIFICACAO",
-       .itens = {{"Parcela Única com Desconto", "1"}, {"Parcela Única sem Desconto", "2"}, {"Parcela Nº 1", "3"},
-                 {"Parcela Nº 2", "4"}, {"Parcela Nº 3", "5"}, {"Parcela Nº 4", "6"}, {"Parcela Nº 5", "7"},
-                 {"Parcela Nº 6", "8"}}},
+       .itens = ItensParcelaIpva(false)},
   };
   d.radiosFonteNormal = {"rgTipoPessoaReal", "rgCamaraCompensacaoReal", "rgTipoServicoReal"};
   d.layout = {

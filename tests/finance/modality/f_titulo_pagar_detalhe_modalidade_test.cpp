@@ -57,9 +57,10 @@ TEST_F(ModalidadeTest, ThePayingBankFillsTheSupplierBankAndRefusesABankThatDoesN
     m.Linha().FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(Variant(104));
     EXPECT_THROW(m.DBEdit2Exit(m.DBEdit2), EAbort);
     EXPECT_FALSE(Controle<TTabSheet>(m, "TabBrasil")->TabVisible);
-    // A bank whose page the module does not carry says so.
-    driver_.ExpectMessage("Página de pagamento do banco Santander não disponível.", mrOk);
+    // Another paying bank shows its own page alone.
     Banco(m, 33);
+    EXPECT_TRUE(Controle<TTabSheet>(m, "TabSantander")->TabVisible);
+    EXPECT_FALSE(Controle<TTabSheet>(m, "TabBrasil")->TabVisible);
     m.Linha().Cancel();
     m.Close();
   });

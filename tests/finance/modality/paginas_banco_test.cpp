@@ -536,5 +536,178 @@ TEST_F(PaginasBancoTest, SafraKindsTitleTheAccountSubPageAndDefaultTheirOccurren
   });
 }
 
+TEST_F(PaginasBancoTest, ItauPixKindsTakeTheSuppliersKeyOrDropIt) {
+  NaPagina(341, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "TabItau"));
+    Escolhe(m, "dbFormaLancamentoItau", "PIX TRANSFERÊNCIA");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "45");
+    EXPECT_EQ(Coluna(m, "TIPO_CHAVE"), "02");
+    EXPECT_EQ(Coluna(m, "CHAVE_PIX"), "DELTA@DELTA.COM");
+    EXPECT_TRUE(Nulo(m, "CODIGO_BANCO_FORNECEDOR"));
+    EXPECT_TRUE(Nulo(m, "CONTA_CORRENTE_FORNECEDOR"));
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "20");
+    EXPECT_TRUE(Visivel(m, "tbPIX"));
+    EXPECT_FALSE(Visivel(m, "TabCreditoCCItau"));
+    EXPECT_TRUE(Controle<TControl>(m, "memoChave")->Enabled);
+    EXPECT_FALSE(Controle<TControl>(m, "memoQRCode")->Enabled);
+    // A row that has its own key keeps it.
+    Poe(m, "CHAVE_PIX", "OUTRA@CHAVE.COM");
+    Escolhe(m, "dbFormaLancamentoItau", "PIX TRANSFERÊNCIA");
+    EXPECT_EQ(Coluna(m, "CHAVE_PIX"), "OUTRA@CHAVE.COM");
+    Escolhe(m, "dbFormaLancamentoItau", "PIX QR-CODE");
+    EXPECT_TRUE(Nulo(m, "CHAVE_PIX"));
+    EXPECT_TRUE(Nulo(m, "TIPO_CHAVE"));
+    EXPECT_TRUE(Controle<TControl>(m, "memoQRCode")->Enabled);
+    // Back to a credit: the PIX tab hides, the credit tab shows.
+    Escolhe(m, "dbFormaLancamentoItau", "TED - OUTRO TITULAR");
+    EXPECT_FALSE(Visivel(m, "tbPIX"));
+    EXPECT_EQ(Ativa(m, "pgFormaLancItau"), "TabCreditoCCItau");
+    auto* servico = Controle<TRadioGroup>(m, "rgTipoServicoItau");
+    EXPECT_TRUE(servico->ItemEnabled(0));
+    EXPECT_FALSE(servico->ItemEnabled(3));
+  });
+}
+
+TEST_F(PaginasBancoTest, ItauTaxesKeepThePaymentCodeOnlyForTheDarfAndFillThePayer) {
+  db_.Execute("UPDATE korva_fis.empresa SET cgc = '11222333000181', tipo_pessoa = 'J' WHERE codigo_empresa = 1");
+  NaPagina(341, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    // The payer is the payable's own company, the drawer the favoured party.
+    EXPECT_EQ(Coluna(m, "RAZAO_SOCIAL_PAGADOR"), "MATRIZ");
+    EXPECT_EQ(Coluna(m, "CNPJ_CPF_PAGADOR"), "11222333000181");
+    Escolhe(m, "dbFormaLancamentoItau", "DARF NORMAL");
+    EXPECT_EQ(Coluna(m, "TIPO_CONTRIBUINTE"), "2");
+    EXPECT_EQ(Ativa(m, "pgFormaLancItau"), "TabTributoItau");
+    for (const char* painel : {"pnlCodigoPagamento", "pnlReferenciaItau", "pnlValorOutrasEntidadesItau"})
+      EXPECT_TRUE(Visivel(m, painel)) << painel;
+    EXPECT_FALSE(Visivel(m, "pnlHonorarioItau"));
+    EXPECT_EQ(Controle<TLabel>(m, "lbl_dbeExercicioItau")->Caption, "Exercício (DDMMAAAA)");
+    Poe(m, "CODIGO_PARAMETRO_PAG_INSS", "2100");
+    Escolhe(m, "dbFormaLancamentoItau", "DARF NORMAL");
+    EXPECT_EQ(Coluna(m, "CODIGO_PARAMETRO_PAG_INSS"), "2100");
+    Escolhe(m, "dbFormaLancamentoItau", "GARE - SP ICMS");
+    EXPECT_TRUE(Nulo(m, "CODIGO_PARAMETRO_PAG_INSS"));
+    EXPECT_TRUE(Visivel(m, "pnlHonorarioItau"));
+    EXPECT_FALSE(Visivel(m, "pnlCodigoPagamento"));
+    // The tribute codes CNPJ as '2', the IPVA as '1'.
+    EXPECT_EQ(Controle<TDBRadioGroup>(m, "rgTipoContribuinteItau")->Values[0], "2");
+    EXPECT_EQ(Controle<TDBRadioGroup>(m, "rgTipoContribuinteIpvaItau")->Values[0], "1");
+    // The boletos show the payer and drawer; a TED's barcode is not checked.
+    Escolhe(m, "dbFormaLancamentoItau", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+    EXPECT_TRUE(Visivel(m, "pnlPagadorItau"));
+    Escolhe(m, "dbFormaLancamentoItau", "TED - OUTRO TITULAR");
+    auto* codigo = Controle<TEdit>(m, "edtCodBarItau");
+    codigo->SetText(kCodigoBarraErrado);
+    codigo->OnExit(codigo);
+  });
+}
+
+TEST_F(PaginasBancoTest, ItauRefusesATypedLineOfFortyEightDigits) {
+  NaPagina(341, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    Escolhe(m, "dbFormaLancamentoItau", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+    Controle<TRadioGroup>(m, "rgTipoLayoutItau")->SetItemIndex(1);
+    auto* codigo = Controle<TEdit>(m, "edtCodBarItau");
+    m.ComDataPacketLeitorPacket(std::string(48, '1'));
+    ASSERT_EQ(codigo->Text(), std::string(48, '1'));
+    driver_.ExpectMessage("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!", mrOk);
+    EXPECT_THROW(codigo->OnExit(codigo), EAbort);
+  });
+}
+
+TEST_F(PaginasBancoTest, SantanderCreditPaysOnlySantanderAccountsAndOtherKindsGetTheSuppliersBank) {
+  NaPagina(33, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "TabSantander"));
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "237");
+    driver_.ExpectMessage("Atenção !\n\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para "
+                          "efetuar o pagamento!!",
+                          mrOk);
+    Escolhe(m, "dbFormaLancamentoSantander", "Crédito em Conta Corrente");
+    EXPECT_EQ(Coluna(m, "CODIGO_BANCO_FORNECEDOR"), "33");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "000");
+    EXPECT_EQ(Controle<TTabSheet>(m, "TabCreditoCCSantander")->Caption, "Crédito em Conta Corrente");
+    EXPECT_TRUE(Visivel(m, "pnlObservacao"));
+    EXPECT_FALSE(Visivel(m, "pnlCamaraCompensacaoSantander"));
+    EXPECT_FALSE(Controle<TControl>(m, "dbeCodBancoFornSantander")->Enabled);
+    // Chosen again with the bank already 33: no box.
+    Escolhe(m, "dbFormaLancamentoSantander", "Crédito em Conta Corrente");
+    // Leaving the kind puts back the supplier's bank (its entity's first active account).
+    Escolhe(m, "dbFormaLancamentoSantander", "Liquidação de Títulos outros Bancos");
+    EXPECT_EQ(Coluna(m, "CODIGO_BANCO_FORNECEDOR"), "1");
+    EXPECT_EQ(Coluna(m, "BANCO_CREDITO"), "BANCO DO BRASIL");
+    EXPECT_EQ(Ativa(m, "pgFormaLancSantander"), "TabDupBancariaSantander");
+    // An OCT is a credit that sends no observation.
+    Escolhe(m, "dbFormaLancamentoSantander", "Ordem de Crédito por Teleprocessamento - OCT");
+    EXPECT_EQ(Ativa(m, "pgFormaLancSantander"), "TabCreditoCCSantander");
+    EXPECT_FALSE(Visivel(m, "pnlObservacao"));
+    Escolhe(m, "dbFormaLancamentoSantander", "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+    EXPECT_EQ(Coluna(m, "CODIGO_COMPENSACAO"), "700");
+    EXPECT_TRUE(Visivel(m, "pnlCamaraCompensacaoSantander"));
+    Escolhe(m, "dbFormaLancamentoSantander", "Tributo - GPS (Guia da Previdência Social)");
+    EXPECT_EQ(Controle<TTabSheet>(m, "TabTributoSantander")->Caption,
+              "Tributos e Impostos SEM código de barras - Tributo - GPS (Guia da Previdência Social)");
+    EXPECT_EQ(Controle<TLabel>(m, "lbl_dbeExercicioSantander")->Caption, "Exercício (\"MMAAAA\")");
+    EXPECT_FALSE(Controle<TControl>(m, "dbeReferenciaTributoSantander")->Enabled);
+  });
+}
+
+TEST_F(PaginasBancoTest, SantanderWarnsOfAnObservationTheKindCannotSendAndStoresTheBoletosBarcode) {
+  const double chave = InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13, observacao_pagfor = 'PAGAR ATE 10H'");
+  NovaModalidade(chave, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    Banco(m, 33);
+    EXPECT_EQ(Controle<TDBEdit>(m, "edtObservacaoPagFor")->Text(), "PAGAR ATE 10H");
+    Escolhe(m, "dbFormaLancamentoSantander", "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+    driver_.ExpectMessage("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
+                          "permite o envio.\nPor Favor verificar.",
+                          mrOk);
+    Escolhe(m, "dbFormaLancamentoSantander", "Tributo - DARF Normal");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "16");
+    // A typed line checked on a boleto kind goes into the row as its barcode.
+    driver_.ExpectMessage("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
+                          "permite o envio.\nPor Favor verificar.",
+                          mrOk);
+    Escolhe(m, "dbFormaLancamentoSantander", "Liquidação de Títulos outros Bancos");
+    Controle<TRadioGroup>(m, "rgTipoLayoutSantander")->SetItemIndex(1);
+    auto* codigo = Controle<TEdit>(m, "edtCodBarSantander");
+    codigo->SetText("00190000090123456700400000011171115000000050000");
+    codigo->OnExit(codigo);
+    EXPECT_EQ(Coluna(m, "CODIGO_BARRA_BOLETO"), "00191150000000500000000001234567000000001117");
+    m.Linha().Cancel();
+    m.Close();
+  });
+}
+
+TEST_F(PaginasBancoTest, BradescoCnab240KindsAndItsUnknownBank) {
+  db_.Execute("UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+  NaPagina(237, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    EXPECT_TRUE(Visivel(m, "TabBradescoCNAB240"));
+    EXPECT_FALSE(Visivel(m, "TabBradesco"));
+    Escolhe(m, "DBCBFormaLancamentoBradesco", "Cadastro de favorecidos \t");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "99");
+    EXPECT_EQ(Coluna(m, "FINALIDADE_DOC"), "01");
+    Escolhe(m, "DBCBFormaLancamentoBradesco", "Tributo - IPVA\t");
+    EXPECT_EQ(Coluna(m, "MODALIDADE_PAGAMENTO"), "25");
+    EXPECT_EQ(Ativa(m, "pgFormaLancBradesco"), "TabIpvaBradeco");
+    Escolhe(m, "DBCBFormaLancamentoBradesco", "Pix Transferência");
+    EXPECT_EQ(Coluna(m, "CHAVE_PIX"), "DELTA@DELTA.COM");
+    EXPECT_EQ(Ativa(m, "pgFormaLancBradesco"), "TabPix");
+    EXPECT_FALSE(Visivel(m, "TabCreditoCCBradesco"));
+    Escolhe(m, "DBCBFormaLancamentoBradesco", "Pix QR-CODE");
+    EXPECT_TRUE(Nulo(m, "CHAVE_PIX"));
+    Escolhe(m, "DBCBFormaLancamentoBradesco", "DOC/TED\t");
+    EXPECT_FALSE(Visivel(m, "TabPix"));
+    EXPECT_EQ(Ativa(m, "pgFormaLancBradesco"), "TabCreditoCCBradesco");
+    // A bank the register does not hold is reported.
+    auto* banco = Controle<TDBEdit>(m, "dbeCodBancoFornBradesco");
+    banco->SetFocus();
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "999");
+    driver_.ExpectMessage("Banco não encontrado. Verifique!", mrOk);
+    EXPECT_THROW(banco->OnExit(banco), EAbort);
+    EXPECT_EQ(Coluna(m, "BANCO_CREDITO"), "");
+    // The boleto page's own label follows its layout choice.
+    Escolhe(m, "DBCBFormaLancamentoBradesco", "Pagamento de Títulos de Outros Bancos");
+    Controle<TRadioGroup>(m, "rgTipoLayoutBradesco")->SetItemIndex(1);
+    EXPECT_EQ(Controle<TLabel>(m, "Label230")->Caption, "Linha Digitável");
+  });
+}
+
 }  // namespace
 }  // namespace korva::test
