@@ -234,3 +234,27 @@ INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, ti
 INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('DEB', 'DÉBITO', 'D');
 INSERT INTO korva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (1, 'COBRANÇA REGISTRADA');
 INSERT INTO korva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (2, 'PAGAMENTO A FORNECEDORES');
+
+-- Sicoob's payment kinds and transfer purposes, as the bank's views give them once the bank is
+-- registered for electronic payments.
+INSERT INTO korva_fin.v_descricao_modalidade_pagto (modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao)
+SELECT k.modalidade, k.descricao, 756, k.tipo, 0
+  FROM (SELECT '01' modalidade, 'Crédito em Conta Corrente' descricao, 'CREDITO' tipo FROM DUAL
+        UNION ALL SELECT '03', 'DOC', 'CREDITO' FROM DUAL
+        UNION ALL SELECT '41', 'TED - Outra Titularidade', 'CREDITO' FROM DUAL
+        UNION ALL SELECT '43', 'TED - Mesma Titularidade', 'CREDITO' FROM DUAL
+        UNION ALL SELECT '30', 'Liquidação de Títulos do Próprio Banco', 'BOLETO' FROM DUAL
+        UNION ALL SELECT '31', 'Pagamento de Títulos de Outros Bancos', 'BOLETO' FROM DUAL
+        UNION ALL SELECT '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CONTAS' FROM DUAL
+        UNION ALL SELECT '16', 'Tributo - DARF Normal', 'TRIBUTO' FROM DUAL
+        UNION ALL SELECT '17', 'Tributo - GPS (Guia da Previdência Social)', 'TRIBUTO' FROM DUAL
+        UNION ALL SELECT '18', 'Tributo - DARF Simples', 'TRIBUTO' FROM DUAL) k;
+INSERT INTO korva_fin.v_finalidade_doc_pagto (finalidade_doc, descricao_finalidade_doc, codigo_banco)
+SELECT f.finalidade, f.descricao, 756
+  FROM (SELECT '3' finalidade, 'Liquidação de Títulos' descricao FROM DUAL
+        UNION ALL SELECT '20', 'Pagamento a Fornecedores' FROM DUAL
+        UNION ALL SELECT '22', 'Pagamento de Contas, Tributos e Impostos' FROM DUAL) f;
+INSERT INTO korva_fin.v_finalidade_ted_pagto (finalidade_ted, descricao_finalidade_ted, codigo_banco)
+  VALUES ('5', 'Pagamento a Fornecedores', 756);
+INSERT INTO korva_fin.v_comp_tipo_servico_pagto (comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco)
+  VALUES ('01', 'Crédito em Conta Corrente', 756);

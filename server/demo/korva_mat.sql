@@ -127,3 +127,5 @@ INSERT INTO korva_mat.codigo_atividade (codigo_atividade, descricao)
 
 -- The meat packer's account as the payment modalities read it.
 UPDATE korva_mat.fornecedor SET conta_corrente_fornecedor = conta_corrente WHERE codigo_fornecedor = 61;
+-- Its PIX key, which the PIX transfers of the payment modalities propose.
+UPDATE korva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'FINANCEIRO@BOIGORDO.COM.BR' WHERE codigo_fornecedor = 61;

@@ -1,6 +1,8 @@
 // The payment modality form played through the shipped libfaturel.so on the demo company: a
 // payable of the meat packer gets a Banco do Brasil modality that pays a boleto by its typed line
-// (checked and split into the row), and the row the form saves is the row the payable shows.
+// (checked and split into the row), a Sicoob TED whose kind and purposes come from the bank's
+// views, and an Itaú PIX transfer to the meat packer's registered key; the row the form saves is
+// the row the payable shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +91,58 @@ TEST_F(TituloPagarModalidadeRunTest, APayingBankThatDoesNotPayElectronicallyIsRe
                         "click B_Sair\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db_.Sql("SELECT COUNT(*) FROM korva_fin.titulo_pagar_modalidade"), "COUNT(*)\n0\n");
+}
+
+TEST_F(TituloPagarModalidadeRunTest, ASicoobTedTakesItsKindsDefaultsFromTheBanksViews) {
+  // Sicoob as the banks master registers it for electronic payments; its views are the demo's.
+  db_.Sql("INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+          "VALUES (756, 'Sicoob', 'PAGFOR', 'CNAB 240')");
+  auto run = Run("756", "expect DBText2 = Sicoob\n"
+                        "select DBLkC_ModalidadeSicoob = TED - Outra Titularidade\n"
+                        "expect DBEdit156 = 1\n"
+                        "expect DBTextBancoCreditoSicoob = Banco do Brasil\n"
+                        "expect DBLookupComboBox1 = Pagamento a Fornecedores\n"
+                        "expect DBLookupComboBox3 = Pagamento a Fornecedores\n"
+                        "expect DBLookupComboBox2 = Crédito em Conta Corrente\n"
+                        "type DBEditValorSicoob = 500,00\n"
+                        "click B_Grava\n"
+                        "form TF_Titulo_Pagar_Detalhe\n"
+                        "expect DBGrid3 = 1\n"
+                        "click B_Grava\n"
+                        "form TF_Titulo_Pagar\n"
+                        "click B_Sair\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT modalidade_pagamento, descricao_modalidade, codigo_compensacao, finalidade_doc, "
+                    "finalidade_ted, comp_tipo_servico, indicativo_forma_pagamento, codigo_banco_fornecedor, "
+                    "razao_social_favorecido, tipo_pessoa_favorecido, valor "
+                    "FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 900"),
+            "MODALIDADE_PAGAMENTO\tDESCRICAO_MODALIDADE\tCODIGO_COMPENSACAO\tFINALIDADE_DOC\tFINALIDADE_TED\t"
+            "COMP_TIPO_SERVICO\tINDICATIVO_FORMA_PAGAMENTO\tCODIGO_BANCO_FORNECEDOR\tRAZAO_SOCIAL_FAVORECIDO\t"
+            "TIPO_PESSOA_FAVORECIDO\tVALOR\n"
+            "41\tTED - Outra Titularidade\t018\t20\t5\t01\t01\t1\tFrigorífico Boi Gordo Ltda\tF\t500\n")
+      << run.output;
+}
+
+TEST_F(TituloPagarModalidadeRunTest, AnItauPixTransferPaysTheSuppliersRegisteredKey) {
+  // Itaú as the banks master registers it for electronic payments.
+  db_.Sql("INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+          "VALUES (341, 'Itaú Unibanco', 'PAGFOR', 'CNAB 240')");
+  auto run = Run("341", "expect DBText2 = Itaú Unibanco\n"
+                        "select dbFormaLancamentoItau = PIX TRANSFERÊNCIA\n"
+                        "type DBEdit40 = 500,00\n"
+                        "click B_Grava\n"
+                        "form TF_Titulo_Pagar_Detalhe\n"
+                        "expect DBGrid3 = 1\n"
+                        "click B_Grava\n"
+                        "form TF_Titulo_Pagar\n"
+                        "click B_Sair\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Sql("SELECT modalidade_pagamento, tipo_chave, chave_pix, finalidade_doc, codigo_banco_fornecedor, "
+                    "razao_social_pagador FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 900"),
+            "MODALIDADE_PAGAMENTO\tTIPO_CHAVE\tCHAVE_PIX\tFINALIDADE_DOC\tCODIGO_BANCO_FORNECEDOR\t"
+            "RAZAO_SOCIAL_PAGADOR\n"
+            "45\t02\tFINANCEIRO@BOIGORDO.COM.BR\t20\t\tKorva Demonstração Ltda\n")
+      << run.output;
 }
 
 }  // namespace
