@@ -39,14 +39,18 @@ std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::st
 
 }  // namespace
 
+Variant TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorConhecido() const {
+  const data::Query& linha = Linha();
+  return ValorSQL(kSqlBancoFornecedor, {{"titulo", linha.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()},
+                                        {"titulo_modalidade", linha.FieldByName("ID_TITULO_PAGAR_MODALIDADE").Value()}});
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject* /*Sender*/) {
   data::Query& linha = Linha();
   data::Field& banco = linha.FieldByName("CODIGO_BANCO_MODALIDADE");
   if (!banco.IsNull() && NumeroOuZero(banco.Value()) != 0) {
     if (EmEdicao(linha)) {
-      const Variant fornecedor =
-          ValorSQL(kSqlBancoFornecedor, {{"titulo", linha.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()},
-                                         {"titulo_modalidade", linha.FieldByName("ID_TITULO_PAGAR_MODALIDADE").Value()}});
+      const Variant fornecedor = BancoFornecedorConhecido();
       if (!fornecedor.IsNullOrEmpty()) {
         data::Field& codigo = linha.FieldByName("CODIGO_BANCO_FORNECEDOR");
         const bool escreve = linha.State() == data::dsInsert ? codigo.IsNull() && !codigo.ReadOnly : !codigo.ReadOnly;

@@ -97,6 +97,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void AbreConsultasBanco();
   void AbreLeitorCodBar();
 
+  // The supplier bank known for the row: the stored row's, else the supplier's, else the first
+  // active account of the supplier's entity (Null when none).
+  Variant BancoFornecedorConhecido() const;
+
   // The paying bank (Panel1) and the supplier update.
   void DBEdit2Exit(TObject* Sender);
   void SpeedButton6Click(TObject* Sender);

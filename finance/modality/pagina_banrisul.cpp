@@ -69,13 +69,10 @@ void MostraCamposBanrisul(TPaginaBanco& p, const std::string& codigo) {
     MostraSubPagina(p, "tabBanrisulContasTributosComCodigoBarras");
     ModoEntradaPelaEscolha(p);
   } else if (CodigoEm(codigo, {"16", "17", "18"})) {
-    MostraSubPagina(p, "tabBanrisulTributo");
-    const std::initializer_list<const char*> referencia = {
+    MostraTributo(p, "tabBanrisulTributo", {
         "lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento",
-        "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"};
-    for (const char* nome : referencia) p.Controle<TControl>(nome)->Visible = codigo == "16";
-    p.Controle<TControl>("PnlBanrisulFavorecido")->Visible = false;
-    RotuloExercicio(p, "LblExercicioBanrisul", "edtExercicioBanrisul", codigo != "17");
+        "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"}, "PnlBanrisulFavorecido", "LblExercicioBanrisul", "edtExercicioBanrisul",
+                  codigo != "17");
   }
 }
 
@@ -124,23 +121,9 @@ void LimpaCamposBanrisul(TPaginaBanco& p, const std::string& codigo) {
       }
     p.Controle<TDBRadioGroup>("ckb_Banrisul_tipo_chave_pix")->OnClick(nullptr);
   } else if (CodigoEm(codigo, {"20", "30", "31"})) {
-    LimpaColunas(linha, kColunasTransferencia);
-    LimpaColunas(linha, kColunasFgts);
-    LimpaColunas(linha, kColunasTributo);
-    LimpaColunas(linha, kColunasCodigoBarra);
-    EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
-    anterior = codigo;
+    LimpaParaBoleto(p, codigo);
   } else if (CodigoEm(codigo, {"16", "17", "18"})) {
-    LimpaColunas(linha, kColunasTransferencia);
-    LimpaColunas(linha, kColunasCodigoBarra);
-    LimpaColunas(linha, {"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
-    LimpaBoletoDaPagina(p, true);
-    if (codigo != "16") {
-      LimpaColunas(linha, {"NUMERO_REFERENCIA_TRIBUTO"});
-      LimpaColunas(linha, kColunasCodigoPagamento);
-    }
-    EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
-    anterior = codigo;
+    LimpaParaTributo(p, codigo);
   }
 }
 

@@ -67,6 +67,38 @@ void LigaCodigoPagamento(TPaginaBanco& p, const char* edit, const char* botao) {
   };
 }
 
+void LimpaParaBoleto(TPaginaBanco& p, const std::string& codigo) {
+  data::DataSet& linha = p.Linha();
+  LimpaColunas(linha, kColunasTransferencia);
+  LimpaColunas(linha, kColunasFgts);
+  LimpaColunas(linha, kColunasTributo);
+  LimpaColunas(linha, kColunasCodigoBarra);
+  EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
+  p.Form().V_ModalidadePagamento = codigo;
+}
+
+void LimpaParaTributo(TPaginaBanco& p, const std::string& codigo) {
+  data::DataSet& linha = p.Linha();
+  LimpaColunas(linha, kColunasTransferencia);
+  LimpaColunas(linha, kColunasCodigoBarra);
+  LimpaColunas(linha, {"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
+  LimpaBoletoDaPagina(p, true);
+  if (codigo != "16") {
+    LimpaColunas(linha, {"NUMERO_REFERENCIA_TRIBUTO"});
+    LimpaColunas(linha, kColunasCodigoPagamento);
+  }
+  EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
+  p.Form().V_ModalidadePagamento = codigo;
+}
+
+void MostraTributo(TPaginaBanco& p, const char* aba, std::initializer_list<const char*> referencia,
+                   const char* favorecido, const char* rotulo, const char* edit, bool comDia) {
+  MostraSubPagina(p, aba);
+  for (const char* nome : referencia) p.Controle<TControl>(nome)->Visible = p.Linha().FieldByName("MODALIDADE_PAGAMENTO").AsString() == "16";
+  p.Controle<TControl>(favorecido)->Visible = false;
+  RotuloExercicio(p, rotulo, edit, comDia);
+}
+
 void ModoEntradaPelaEscolha(TPaginaBanco& p) {
   const bool linhaDigitavel = p.Controle<TRadioGroup>(p.Dados().contas.rgTipoLayout)->ItemIndex() == 1;
   p.Contas()->ModoEntradaCodBarra(linhaDigitavel ? 'L' : 'B');

@@ -33,6 +33,16 @@ void PadroesNovaLinha(data::DataSet& linha);
 void LimpaBoletoDaPagina(TPaginaBanco& p, bool rotulos);
 // The "Código Pagamento" edit and its search: F3 acts while the button is enabled and visible.
 void LigaCodigoPagamento(TPaginaBanco& p, const char* edit, const char* botao);
+// The clearing of a new boleto row (kinds 30, 31 and Banrisul's 20): the transfer, FGTS, tribute
+// and bills columns emptied, the service type '3', the kind remembered.
+void LimpaParaBoleto(TPaginaBanco& p, const std::string& codigo);
+// The clearing of a new tribute row: the transfer and barcode columns, the boleto sub-page, and but
+// for the DARF Normal (16) the reference and the payment code; the service type '3'.
+void LimpaParaTributo(TPaginaBanco& p, const std::string& codigo);
+// The tribute sub-page's layout: the sub-page, the reference and payment-code controls only for the
+// DARF Normal, no favoured document, and the period's caption and length.
+void MostraTributo(TPaginaBanco& p, const char* aba, std::initializer_list<const char*> referencia,
+                   const char* favorecido, const char* rotulo, const char* edit, bool comDia);
 // The sub-page's entry mode by its layout choice.
 void ModoEntradaPelaEscolha(TPaginaBanco& p);
 // The Banrisul clearing chamber's click (Safra's chamber runs it too): the PIX panel follows the

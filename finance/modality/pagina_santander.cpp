@@ -8,7 +8,6 @@
 #include "finance/receivables/titulo_receber_detalhe_pesquisa.h"
 #include "frame/filters/db_combo_box.h"
 #include "frame/korva_lookups.h"
-#include "frame/korva_queries.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
@@ -17,20 +16,6 @@ namespace korva::finance {
 
 namespace {
 
-// The supplier's bank known for the row: the stored row's, else the supplier's, else the first
-// active account of the supplier's entity.
-const char* const kSqlBancoFornecedor = R"(SELECT /*PRG #6018 */
-       NVL((SELECT TO_NUMBER(m.CODIGO_BANCO_FORNECEDOR) FROM korva_fin.TITULO_PAGAR_MODALIDADE m
-             WHERE m.ID_TITULO_PAGAR_MODALIDADE = :id_titulo_pagar_modalidade AND ROWNUM = 1),
-           NVL(f.CODIGO_BANCO,
-               (SELECT c.CODIGO_BANCO FROM korva_fin.CONTA_CORRENTE_ENTIDADE c
-                 WHERE c.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(c2.ID_CONTA_CORRENTE_ENTIDADE)
-                                                         FROM korva_fin.CONTA_CORRENTE_ENTIDADE c2
-                                                        WHERE c2.ID_ENTIDADE = f.ID_ENTIDADE AND c2.ATIVA = 1)))) CODIGO_BANCO
-  FROM korva_fin.TITULO_PAGAR t
-  JOIN korva_mat.FORNECEDOR f ON f.CODIGO_FORNECEDOR = t.CODIGO_FORNECEDOR
- WHERE t.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar)";
-
 // The kind's text: the list's, else the stored one.
 std::string TextoForma(TPaginaBanco& p) {
   const std::string texto = p.ComboForma()->Text();
@@ -38,17 +23,12 @@ std::string TextoForma(TPaginaBanco& p) {
 }
 
 void RestauraBancoFornecedor(TPaginaBanco& p) {
-  data::DataSet& linha = p.Linha();
-  data::Query q;
-  q.SQL.SetText(kSqlBancoFornecedor);
-  q.ParamByName("id_titulo_pagar_modalidade").SetValue(linha.FieldByName("ID_TITULO_PAGAR_MODALIDADE").Value());
-  q.ParamByName("sequencial_titulo_pagar").SetValue(linha.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-  q.Open();
-  if (q.IsEmpty()) return;
-  const Variant banco(FormatFloat("0", NumeroOuZero(q.FieldByName("CODIGO_BANCO").Value())));
-  EscreveColuna(linha, "CODIGO_BANCO_FORNECEDOR", banco);
+  const Variant conhecido = p.Form().BancoFornecedorConhecido();
+  if (conhecido.IsNull()) return;
+  const Variant banco(FormatFloat("0", NumeroOuZero(conhecido)));
+  EscreveColuna(p.Linha(), "CODIGO_BANCO_FORNECEDOR", banco);
   const Variant nome = BuscaValor("korva_fin.BANCO", "NOME", "CODIGO_BANCO", "", banco);
-  EscreveColuna(linha, "BANCO_CREDITO", Variant(nome.IsNullOrEmpty() ? std::string() : nome.AsString()));
+  EscreveColuna(p.Linha(), "BANCO_CREDITO", Variant(nome.IsNullOrEmpty() ? std::string() : nome.AsString()));
 }
 
 void AtualizaModalidade(TPaginaBanco& p) {

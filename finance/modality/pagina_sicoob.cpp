@@ -40,13 +40,10 @@ void MostraCamposSicoob(TPaginaBanco& p, const std::string& codigo) {
     MostraSubPagina(p, "TbSContasTributosComCodigoBarrasSicoob");
     ModoEntradaPelaEscolha(p);
   } else if (CodigoEm(codigo, {"16", "17", "18"})) {
-    MostraSubPagina(p, "TbSTributoSicoob");
-    const std::initializer_list<const char*> referencia = {"Label310", "DBEdit189", "Label320",
+    MostraTributo(p, "TbSTributoSicoob", {"Label310", "DBEdit189", "Label320",
                                                            "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob",
-                                                           "DBText25"};
-    for (const char* nome : referencia) p.Controle<TControl>(nome)->Visible = codigo == "16";
-    p.Controle<TControl>("PnlFavorecidoCPF_CNPJSicoob")->Visible = false;
-    RotuloExercicio(p, "LblExercicioSicoob", "DBEditExercicioSicoob", codigo != "17");
+                                                           "DBText25"}, "PnlFavorecidoCPF_CNPJSicoob", "LblExercicioSicoob", "DBEditExercicioSicoob",
+                  codigo != "17");
   }
 }
 
@@ -71,23 +68,9 @@ void LimpaCamposSicoob(TPaginaBanco& p, const std::string& codigo) {
     CamaraDoCredito(p, codigo, true);
     anterior = codigo;
   } else if (CodigoEm(codigo, {"30", "31"})) {
-    LimpaColunas(linha, kColunasTransferencia);
-    LimpaColunas(linha, kColunasFgts);
-    LimpaColunas(linha, kColunasTributo);
-    LimpaColunas(linha, kColunasCodigoBarra);
-    EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
-    anterior = codigo;
+    LimpaParaBoleto(p, codigo);
   } else if (CodigoEm(codigo, {"16", "17", "18"})) {
-    LimpaColunas(linha, kColunasTransferencia);
-    LimpaColunas(linha, kColunasCodigoBarra);
-    LimpaColunas(linha, {"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
-    LimpaBoletoDaPagina(p, true);
-    if (codigo != "16") {
-      LimpaColunas(linha, {"NUMERO_REFERENCIA_TRIBUTO"});
-      LimpaColunas(linha, kColunasCodigoPagamento);
-    }
-    EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
-    anterior = codigo;
+    LimpaParaTributo(p, codigo);
   }
 }
 

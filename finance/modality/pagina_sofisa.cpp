@@ -42,13 +42,10 @@ void MostraCamposSofisa(TPaginaBanco& p, const std::string& codigo) {
     MostraSubPagina(p, "tabSofisaContasTributosComCodigoBarras");
     ModoEntradaPelaEscolha(p);
   } else if (Tributo(codigo)) {
-    MostraSubPagina(p, "tabSofisaTributo");
-    const std::initializer_list<const char*> referencia = {
+    MostraTributo(p, "tabSofisaTributo", {
         "lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento",
-        "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"};
-    for (const char* nome : referencia) p.Controle<TControl>(nome)->Visible = codigo == "16";
-    p.Controle<TControl>("pnlSofisaFavorecido")->Visible = false;
-    RotuloExercicio(p, "LblExercicioSofisa", "edtExercicioSofisa", CodigoEm(codigo, {"16", "18"}));
+        "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"}, "pnlSofisaFavorecido", "LblExercicioSofisa", "edtExercicioSofisa",
+                  CodigoEm(codigo, {"16", "18"}));
   } else if (CodigoEm(codigo, {"45", "47"})) {
     MostraSubPagina(p, "tabSofisaPIX");
     Habilita(p, {"ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix"}, codigo == "45");
@@ -85,23 +82,9 @@ void LimpaCamposSofisa(TPaginaBanco& p, const std::string& codigo) {
     }
     anterior = codigo;
   } else if (CodigoEm(codigo, {"30", "31"})) {
-    LimpaColunas(linha, kColunasTransferencia);
-    LimpaColunas(linha, kColunasFgts);
-    LimpaColunas(linha, kColunasTributo);
-    LimpaColunas(linha, kColunasCodigoBarra);
-    EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
-    anterior = codigo;
+    LimpaParaBoleto(p, codigo);
   } else if (Tributo(codigo)) {
-    LimpaColunas(linha, kColunasTransferencia);
-    LimpaColunas(linha, kColunasCodigoBarra);
-    LimpaColunas(linha, {"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
-    LimpaBoletoDaPagina(p, true);
-    if (codigo != "16") {
-      LimpaColunas(linha, {"NUMERO_REFERENCIA_TRIBUTO"});
-      LimpaColunas(linha, kColunasCodigoPagamento);
-    }
-    EscreveColuna(linha, "FINALIDADE_DOC", Variant("3"));
-    anterior = codigo;
+    LimpaParaTributo(p, codigo);
   } else if (CodigoEm(codigo, {"45", "47"})) {
     LimpaColunas(linha, {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
                          "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_CHAVE",
