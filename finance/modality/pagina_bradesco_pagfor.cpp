@@ -116,6 +116,8 @@ void AtualizaModalidade(TPaginaBanco& p) {
 
 void Liga(TPaginaBanco& p) {
   data::DataSet& linha = p.Linha();
+  // This page's reader label starts as the reader it shows: off.
+  p.Controle<TLabel>(p.Dados().rotuloLampada)->Caption = "Leitor CodBar desativado";
   auto* doc = p.Controle<TDBEdit>("DBEdit26");
   auto* pesquisaDoc = p.Controle<TSpeedButton>("SpeedButton3");
   // The DOC sub-page shows the credit sub-page's column: a chosen bank is named there.
