@@ -129,6 +129,8 @@ TEST_F(TituloPagarModalidadeRunTest, AnItauPixTransferPaysTheSuppliersRegistered
           "VALUES (341, 'Itaú Unibanco', 'PAGFOR', 'CNAB 240')");
   auto run = Run("341", "expect DBText2 = Itaú Unibanco\n"
                         "select dbFormaLancamentoItau = PIX TRANSFERÊNCIA\n"
+                        "expect cxTipoChave = E-mail\n"
+                        "expect cxDBRG_itau_pix = Fornecedores\n"
                         "type DBEdit40 = 500,00\n"
                         "click B_Grava\n"
                         "form TF_Titulo_Pagar_Detalhe\n"
