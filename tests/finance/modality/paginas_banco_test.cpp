@@ -44,6 +44,34 @@ class PaginasBancoTest : public ModalidadeTest {
     db_.Execute("UPDATE korva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'DELTA@DELTA.COM' "
                 "WHERE codigo_fornecedor = 13");
   }
+  // A payable with one stored modality row (`colunas` = `valores` besides its keys), opened for
+  // change in its form, in `passo`.
+  void ModalidadeGravada(const std::string& colunas, const std::string& valores,
+                         const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& passo) {
+    const double chave = InsereTitulo("D", Hoje(10), "codigo_fornecedor = 13");
+    db_.Execute("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, " +
+                colunas + ") VALUES (1, " + std::to_string(static_cast<long long>(chave)) + ", " + valores + ")");
+    TF_Titulo_Pagar& lista = ModalidadeTest::Lista();
+    lista.Show();
+    lista.cb_Vencidos->SetChecked(true);
+    lista.cb_Liquidados->SetChecked(true);
+    lista.B_Pesquisa->Click();
+    ASSERT_TRUE(lista.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(chave)));
+    bool mostrada = false;
+    driver_.OnShowModal<TF_Titulo_Pagar_Detalhe>([this, &passo, &mostrada](TF_Titulo_Pagar_Detalhe& d) {
+      driver_.OnShowModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&passo, &mostrada](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        mostrada = true;
+        passo(m);
+        m.Linha().Cancel();
+        m.Close();
+      });
+      d.PageControl1->SelectPage(d.TabModalidade);
+      d.b_ModificaModalidade->Click();
+      d.Close();
+    });
+    lista.B_Altera->Click();
+    EXPECT_TRUE(mostrada) << "the modality form was not shown";
+  }
   static void Lista(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* combo, const char* forma) {
     Controle<TDBLookupComboBox>(m, combo)->SelectText(forma);
   }
@@ -707,6 +735,31 @@ TEST_F(PaginasBancoTest, BradescoCnab240KindsAndItsUnknownBank) {
     Controle<TRadioGroup>(m, "rgTipoLayoutBradesco")->SetItemIndex(1);
     EXPECT_EQ(Controle<TLabel>(m, "Label230")->Caption, "Linha Digitável");
   });
+}
+
+TEST_F(PaginasBancoTest, AStoredRowShowsTheSubPageOfItsKindOnThePagesThatLayThemselvesOut) {
+  ModalidadeGravada("codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade",
+                    "399, '34', 'Arrecadação de Tributos Federais'", [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+                      EXPECT_TRUE(Visivel(m, "TabHSBC"));
+                      EXPECT_EQ(Ativa(m, "PageControl3"), "TabSheet1");
+                      EXPECT_EQ(Controle<TTabSheet>(m, "TabSheet1")->Caption, "Arrecadação de Tributos Federeais");
+                      EXPECT_TRUE(Visivel(m, "DBEdit11"));
+                      EXPECT_TRUE(Controle<TDBEdit>(m, "DBEdit8")->ReadOnly);
+                      EXPECT_TRUE(Controle<TDBRadioGroup>(m, "AdrockDBRadioGroup12")->ReadOnly);
+                    });
+}
+
+TEST_F(PaginasBancoTest, AStoredOldPagForTedCipShowsItsSubPageWithTheAmountLocked) {
+  ModalidadeGravada("codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, campo_livre",
+                    "237, '07', 'TED CIP', 'D'", [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+                      EXPECT_TRUE(Visivel(m, "TabBradesco"));
+                      EXPECT_EQ(Ativa(m, "PageControl2"), "TabSheet_doc");
+                      EXPECT_EQ(Controle<TTabSheet>(m, "TabSheet_doc")->Caption, "TED CIP");
+                      EXPECT_TRUE(Controle<TDBEdit>(m, "DBEdit1")->ReadOnly);
+                      // The same holder's DOC/TED shows the payable's two purposes.
+                      EXPECT_TRUE(Visivel(m, "AdrockRadioGroup4"));
+                      EXPECT_EQ(Coluna(m, "CAMPO_LIVRE"), "D");
+                    });
 }
 
 }  // namespace
