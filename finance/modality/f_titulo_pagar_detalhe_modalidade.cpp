@@ -275,7 +275,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaContaFavorecido(bool trava) {
                                                    "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
                                                    "CNPJ_CPF_FAVORECIDO"};
   for (const auto& pagina : paginas_)
-    if (pagina->BtnBancoCredito() != nullptr) pagina->BtnBancoCredito()->Enabled = !trava;
+    if (pagina->BtnBancoCredito() != nullptr && pagina->Dados().travaPesquisaBanco)
+      pagina->BtnBancoCredito()->Enabled = !trava;
   for (int i = ComponentCount() - 1; i >= 0; --i) {
     TComponent* componente = Components(i);
     if (auto* edit = dynamic_cast<TDBEdit*>(componente)) {

@@ -156,6 +156,8 @@ struct DadosPaginaBanco {
   const char* rgTipoPessoa;
   const char* edtCnpjCpf;
   bool saidaFavorecido = false;  // leaving the name sets a natural person
+  // A payable with a favoured party locks the credit sub-page's bank search (not on every page).
+  bool travaPesquisaBanco = true;
   RegraFavorecido favorecido = {};
 
   // Sub-pages.

@@ -161,6 +161,7 @@ DadosPaginaBanco Dados() {
   d.rgTipoPessoa = "rgpBanrisulTipoFavorecido";
   d.edtCnpjCpf = "edtBanrisulCPF_CNPJ";
   d.saidaFavorecido = true;
+  d.travaPesquisaBanco = false;
   d.favorecido = {nullptr, nullptr, "PnlBanrisulFavorecido", "PnlBanrisulFavorecido"};
   d.pageControl = "pgcBanrisulTipoDocumentos";
   d.tabCredito = "tabBanrisulContaCorrente";

@@ -111,6 +111,7 @@ DadosPaginaBanco Dados() {
   d.rgTipoPessoa = "rgpSafraTipoFavorecido";
   d.edtCnpjCpf = "edtSafraCPF_CNPJ";
   d.saidaFavorecido = true;
+  d.travaPesquisaBanco = false;
   d.favorecido = {nullptr, nullptr, "PnlSafraFavorecido", "PnlSafraFavorecido"};
   d.pageControl = "pgcSafraTipoDocumentos";
   d.tabCredito = "tabSafraContaCorrente";

@@ -120,6 +120,7 @@ DadosPaginaBanco Dados() {
   d.rgTipoPessoa = "rgpSofisaTipoFavorecido";
   d.edtCnpjCpf = "edtSofisaCPF_CNPJ";
   d.saidaFavorecido = true;
+  d.travaPesquisaBanco = false;
   d.favorecido = {nullptr, nullptr, "pnlSofisaFavorecido", "pnlSofisaFavorecido"};
   d.pageControl = "pgcSofisaTipoDocumentos";
   d.tabCredito = "tabSofisaContaCorrente";
