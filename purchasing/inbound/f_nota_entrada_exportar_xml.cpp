@@ -13,6 +13,7 @@
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
+#include "purchasing/inbound/selecao_marcada.h"
 
 namespace korva::purchasing {
 
@@ -247,32 +248,9 @@ int TF_Nota_Entrada_ExportarXml::QuantidadeSelecionada() const {
   return quantidade;
 }
 
-void TF_Nota_Entrada_ExportarXml::MarcarSelecao(int valor) {
-  if (!Q_Nota_Entrada.Active()) return;
-  const data::Bookmark atual = Q_Nota_Entrada.GetBookmark();
-  Q_Nota_Entrada.DisableControls();
-  for (Q_Nota_Entrada.First(); !Q_Nota_Entrada.Eof(); Q_Nota_Entrada.Next()) {
-    Q_Nota_Entrada.Edit();
-    Q_Nota_Entrada.FieldByName("CHECK").SetAsInteger(valor);
-    Q_Nota_Entrada.Post();
-  }
-  Q_Nota_Entrada.GotoBookmark(atual);
-  Q_Nota_Entrada.EnableControls();
-}
+void TF_Nota_Entrada_ExportarXml::MarcarSelecao(int valor) { MarcaTodos(Q_Nota_Entrada, "CHECK", valor); }
 
-void TF_Nota_Entrada_ExportarXml::InverterSelecao() {
-  if (!Q_Nota_Entrada.Active()) return;
-  const data::Bookmark atual = Q_Nota_Entrada.GetBookmark();
-  Q_Nota_Entrada.DisableControls();
-  for (Q_Nota_Entrada.First(); !Q_Nota_Entrada.Eof(); Q_Nota_Entrada.Next()) {
-    const bool marcado = Q_Nota_Entrada.FieldByName("CHECK").AsInteger() == 1;
-    Q_Nota_Entrada.Edit();
-    Q_Nota_Entrada.FieldByName("CHECK").SetAsInteger(marcado ? 0 : 1);
-    Q_Nota_Entrada.Post();
-  }
-  Q_Nota_Entrada.GotoBookmark(atual);
-  Q_Nota_Entrada.EnableControls();
-}
+void TF_Nota_Entrada_ExportarXml::InverterSelecao() { InverteMarcas(Q_Nota_Entrada, "CHECK"); }
 
 void TF_Nota_Entrada_ExportarXml::b_SelecionarTodosClick(TObject* /*Sender*/) { MarcarSelecao(1); }
 void TF_Nota_Entrada_ExportarXml::b_DesmarcarTodosClick(TObject* /*Sender*/) { MarcarSelecao(0); }

@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/selecao_marcada.h"
 #include "purchasing/inbound/nota_entrada_importacao_queries.h"
 
 namespace korva::purchasing {
@@ -185,32 +186,9 @@ void TF_Nota_Entrada_Novo::view_ImportacaoXmlCheckPropertiesEditValueChanged(TOb
   ValidaEspecieSelecionada(Q_ImportaXML.FieldByName("ESPECIE").AsString());
 }
 
-void TF_Nota_Entrada_Novo::MarcarSelecao(int valor) {
-  if (!Q_ImportaXML.Active()) return;
-  const data::Bookmark atual = Q_ImportaXML.GetBookmark();
-  Q_ImportaXML.DisableControls();
-  for (Q_ImportaXML.First(); !Q_ImportaXML.Eof(); Q_ImportaXML.Next()) {
-    Q_ImportaXML.Edit();
-    Q_ImportaXML.FieldByName("CHECK").SetAsInteger(valor);
-    Q_ImportaXML.Post();
-  }
-  Q_ImportaXML.GotoBookmark(atual);
-  Q_ImportaXML.EnableControls();
-}
+void TF_Nota_Entrada_Novo::MarcarSelecao(int valor) { MarcaTodos(Q_ImportaXML, "CHECK", valor); }
 
-void TF_Nota_Entrada_Novo::InverterSelecao() {
-  if (!Q_ImportaXML.Active()) return;
-  const data::Bookmark atual = Q_ImportaXML.GetBookmark();
-  Q_ImportaXML.DisableControls();
-  for (Q_ImportaXML.First(); !Q_ImportaXML.Eof(); Q_ImportaXML.Next()) {
-    const bool marcado = Q_ImportaXML.FieldByName("CHECK").AsInteger() == 1;
-    Q_ImportaXML.Edit();
-    Q_ImportaXML.FieldByName("CHECK").SetAsInteger(marcado ? 0 : 1);
-    Q_ImportaXML.Post();
-  }
-  Q_ImportaXML.GotoBookmark(atual);
-  Q_ImportaXML.EnableControls();
-}
+void TF_Nota_Entrada_Novo::InverterSelecao() { InverteMarcas(Q_ImportaXML, "CHECK"); }
 
 void TF_Nota_Entrada_Novo::b_SelecionarTodosClick(TObject* /*Sender*/) { MarcarSelecao(1); }
 void TF_Nota_Entrada_Novo::b_DesmarcarTodosClick(TObject* /*Sender*/) { MarcarSelecao(0); }

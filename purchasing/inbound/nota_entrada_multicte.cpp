@@ -49,10 +49,19 @@ class ImportacaoSemTelaMultiCTe {
   Application::ExceptionHandler anterior_;
 };
 
-void CarregaXml(TXMLDocument& documento, const std::string& xml) {
-  documento.SetActive(false);
-  documento.XML.Clear();
-  documento.XML.Add(xml);
+// The mapping screen of either generation with the company, its state, the key and the CT-e kind
+// set, the screens' flags on and the XML bound.
+template <class Tela>
+void PreparaTela(Tela& tela, double empresa, const std::string& uf, const std::string& chave, const std::string& xml) {
+  tela.CodigoEmpresa = empresa;
+  tela.UfEmpresa = uf;
+  tela.nChaveAcesso = chave;
+  tela.nEspecie = "CTE";
+  ImportacaoSemTelaMultiCTe::Ativa();
+  tela.XMLDocument1->SetActive(false);
+  tela.XMLDocument1->XML.Clear();
+  tela.XMLDocument1->XML.Add(xml);
+  tela.ExecutaWS("CTE");
 }
 
 }  // namespace
@@ -187,13 +196,7 @@ void TF_Nota_Entrada_Novo::ImportaCTeMultiCTe(double empresa, const std::string&
     struct Libera {
       ~Libera() { F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr; }
     } libera;
-    tela->CodigoEmpresa = empresa;
-    tela->UfEmpresa = uf;
-    tela->nChaveAcesso = chave;
-    tela->nEspecie = "CTE";
-    ImportacaoSemTelaMultiCTe::Ativa();
-    CarregaXml(*tela->XMLDocument1, xml);
-    tela->ExecutaWS("CTE");
+    PreparaTela(*tela, empresa, uf, chave, xml);
     tela->HabilitaDesabilitaImpostoEntradaAutomatico();
     tela->CarregaDadosNotaFiscal();
     tela->edt_DataEmi->SetDate(emissao);
@@ -212,13 +215,7 @@ void TF_Nota_Entrada_Novo::ImportaCTeMultiCTe(double empresa, const std::string&
   struct Libera {
     ~Libera() { F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr; }
   } libera;
-  tela->CodigoEmpresa = empresa;
-  tela->UfEmpresa = uf;
-  tela->nChaveAcesso = chave;
-  tela->nEspecie = "CTE";
-  ImportacaoSemTelaMultiCTe::Ativa();
-  CarregaXml(*tela->XMLDocument1, xml);
-  tela->ExecutaWS("CTE");
+  PreparaTela(*tela, empresa, uf, chave, xml);
   tela->FormShow(tela.get());
   tela->edt_DataEmi->SetDate(emissao);
   tela->edt_Data->SetDate(emissao);
