@@ -118,8 +118,10 @@ void TF_Nota_Entrada_Detalhe_Novo::construirComissao() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change(TObject* /*Sender*/) {
+  // The party fields change as the browser's list reopens, before the detail edits any row.
+  if (MainTable == nullptr || !DBEdit1->Focused()) return;
   data::DataSet& nota = *MainTable;
-  if (!DBEdit1->Focused() || !nota.Active() || !EmEdicao(nota)) return;
+  if (!nota.Active() || !EmEdicao(nota)) return;
   if (valida_comissao && !nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").IsNull())
     nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").Clear();
   if ((valida_comissao_compra || valida_fechamento_frete_compra) &&
