@@ -483,6 +483,7 @@ class DeParaV2GravaTudo : public DeParaV2Grava {
              "UPDATE korva_mat.depara_situacao_tributaria_ipi SET id_depara_st_ipi = 100",
              "UPDATE korva_mat.depara_st_pis_cofins SET id_depara_st_pis_cofins = 100",
              "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')",
+             "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilo')",
              "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (7002, 'Caixa', 'UN')",
              "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
              "VALUES (3, 3, 'Insumos', 1)",
@@ -569,6 +570,48 @@ TEST_F(DeParaV2GravaTudo, TheItemsAreWrittenWithTheirOwnValueUnitQuantityAndSitu
             "1:1:0:053:0:0:0")
       << "an IPI situation that is not taxed gives no credit";
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.item_entrada").AsInteger(), 2);
+}
+
+// Two unticked rows of one product become one item: quantities, values, expenses and ICMS
+// reductions add up, the freight is the last row's; a row without quantity stops the save.
+TEST_F(DeParaV2GravaTudo, RowsOfOneProductMergeIntoOneItem) {
+  auto& tela = Completo();
+  data::MemoryDataSet& caixa = Linha("Z-99");
+  caixa.Edit();
+  caixa.FieldByName("ProdutoPara").SetAsString("7001");
+  caixa.FieldByName("FatorConversao").SetAsFloat(10);
+  caixa.FieldByName("CodigoAlmoxarifado").SetAsInteger(3);
+  caixa.FieldByName("ValorFrete").SetAsFloat(7);
+  caixa.FieldByName("ReducaoIcms").SetAsFloat(5);
+  caixa.Post();
+  data::MemoryDataSet& sal = Linha("A-10");
+  sal.Edit();
+  sal.FieldByName("ReducaoIcms").SetAsFloat(10);
+  sal.Post();
+  // The item as the merge wrote it, before the average-cost refresh posts it through the item form.
+  const auto itens = purchasing::EtapasGravacaoV2.itens;
+  std::string escrito;
+  purchasing::EtapasGravacaoV2.itens = [&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& t, double nota) {
+    itens(t, nota);
+    escrito = Item("7001", "quantidade_conversao || ':' || valor_mercadoria || ':' || valor_frete || ':' || "
+                           "despesas_acessorias || ':' || reducao_icms || ':' || aliquota_reducao_icms_st");
+  };
+  Grava(tela);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.item_entrada").AsInteger(), 1);
+  EXPECT_EQ(escrito, "3,5:100:7:5:15:15");
+}
+
+TEST_F(DeParaV2GravaTudo, AProductWithoutQuantityStopsTheSaveAndWritesNothing) {
+  auto& tela = Completo();
+  data::MemoryDataSet& caixa = Linha("Z-99");
+  caixa.Edit();
+  caixa.FieldByName("QuantidadeConvertida").SetAsFloat(0);
+  caixa.Post();
+  EXPECT_EQ(Erro([&] { tela.B_GravaClick(&tela); }),
+            "Importação não realizada!\r\r - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é "
+            "necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0);
+  EXPECT_FALSE(data::DatabaseByName("Data_Base").InTransaction());
 }
 
 TEST_F(DeParaV2GravaTudo, TheImportLearnsAMissingConversionAndSituationCodesAsText) {
