@@ -283,9 +283,8 @@ void GravacaoItensV2::InsereItem(double nota) {
   };
 
   // IPI: credit unless the situation is known and not taxed.
-  Consulta ipi("SELECT CODIGO_TIPO_TRIBUTACAO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO",
-               {{"CODIGO", Variant(TresDigitos(T("IpiPara")))}});
-  const bool creditaIpi = !ipi.Achou() || ipi.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1;
+  const CreditosItemImportacao creditos = CreditosDasSituacoes(T("IpiPara"), T("IcmsPara"), T("CofinsPara"));
+  const bool creditaIpi = creditos.ipi;
   const double aliquotaIpi = creditaIpi ? I("AliquotaIPI") : 0;
   const double baseIpi = !creditaIpi ? 0 : cte ? totalNota : base("BaseCalculoIPI");
   if (aliquotaIpi > 0) PoeI("ValorIPI", baseIpi * aliquotaIpi / 100);
@@ -295,11 +294,8 @@ void GravacaoItensV2::InsereItem(double nota) {
   p("VALOR_IPI_NFE").SetAsFloat(I("ValorIPI"));
 
   // ICMS and ICMS-ST.
-  Consulta icms("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM KORVA_FIS.SITUACAO_TRIBUTARIA "
-                "WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
-                {{"CODIGO", Variant(TresDigitos(T("IcmsPara")))}});
-  const bool creditaIcms = !icms.Achou() || icms.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1;
-  const bool creditaIcmsSt = icms.Achou() && icms.Inteiro("SUBSTITUICAO_TRIBUTARIA") == 1;
+  const bool creditaIcms = creditos.icms;
+  const bool creditaIcmsSt = creditos.icmsSt;
   p("ICMS").SetAsFloat(creditaIcms ? I("AliquotaIcms") : 0);
   p("ALIQUOTA_ICMS_NFE").SetAsFloat(creditaIcms ? I("AliquotaIcms") : 0);
   p("VALOR_ICMS_NFE").SetAsFloat(creditaIcms ? I("ValorIcms") : 0);
@@ -311,11 +307,7 @@ void GravacaoItensV2::InsereItem(double nota) {
   p("VALOR_ICMS_ST").SetAsFloat(I("ValorIcmsST"));
 
   // PIS and COFINS: credit unless the situation is known and not taxed, or taxed at rate zero.
-  Consulta pis("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
-               "WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
-               {{"CODIGO", Variant(T("CofinsPara"))}});
-  const bool creditaPis =
-      !pis.Achou() || (pis.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1 && pis.Inteiro("TRIBUTADO_ALIQUOTA_ZERO") != 1);
+  const bool creditaPis = creditos.pisCofins;
   const double aliquotaPis = creditaPis ? I("AliquotaPis") : 0;
   const double aliquotaCofins = creditaPis ? I("AliquotaCofins") : 0;
   const double basePis = cte ? I("BaseCalculoPIS") : base("BaseCalculoPIS");

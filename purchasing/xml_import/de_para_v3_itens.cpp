@@ -236,6 +236,25 @@ std::string SqlInsereItemImportacao(bool destacaIpiDoMaterial) {
                                : " 0)");
 }
 
+CreditosItemImportacao CreditosDasSituacoes(const std::string& ipiPara, const std::string& icmsPara,
+                                            const std::string& cofinsPara) {
+  CreditosItemImportacao creditos;
+  Consulta ipi("SELECT CODIGO_TIPO_TRIBUTACAO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO",
+               {{"CODIGO", Variant(TresDigitos(ipiPara))}});
+  creditos.ipi = !ipi.Achou() || ipi.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1;
+  Consulta icms("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM KORVA_FIS.SITUACAO_TRIBUTARIA "
+                "WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
+                {{"CODIGO", Variant(TresDigitos(icmsPara))}});
+  creditos.icms = !icms.Achou() || icms.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1;
+  creditos.icmsSt = icms.Achou() && icms.Inteiro("SUBSTITUICAO_TRIBUTARIA") == 1;
+  Consulta pis("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
+               "WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
+               {{"CODIGO", Variant(cofinsPara)}});
+  creditos.pisCofins =
+      !pis.Achou() || (pis.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1 && pis.Inteiro("TRIBUTADO_ALIQUOTA_ZERO") != 1);
+  return creditos;
+}
+
 namespace {
 
 void GravacaoItens::InsereItem(double nota) {
@@ -304,9 +323,8 @@ void GravacaoItens::InsereItem(double nota) {
   };
 
   // IPI: credit unless the situation is known and not taxed.
-  Consulta ipi("SELECT CODIGO_TIPO_TRIBUTACAO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO",
-               {{"CODIGO", Variant(TresDigitos(texto("IpiPara")))}});
-  const bool creditaIpi = !ipi.Achou() || ipi.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1;
+  const CreditosItemImportacao creditos = CreditosDasSituacoes(texto("IpiPara"), texto("IcmsPara"), texto("CofinsPara"));
+  const bool creditaIpi = creditos.ipi;
   const double aliquotaIpi = creditaIpi ? I("AliquotaIPI") : 0;
   const double baseIpi = !creditaIpi ? 0 : cte ? totalNota : base("BaseCalculoIPI");
   p("SITUACAO_TRIBUTARIA_IPI").SetAsString(texto("IpiPara"));
@@ -318,11 +336,8 @@ void GravacaoItens::InsereItem(double nota) {
   p("VALOR_IPI_NFE").SetAsFloat(aliquotaIpi > 0 ? baseIpi * aliquotaIpi / 100 : I("ValorIPI"));
 
   // ICMS and ICMS-ST.
-  Consulta icms("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO "
-                "FROM KORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
-                {{"CODIGO", Variant(TresDigitos(texto("IcmsPara")))}});
-  const bool creditaIcms = !icms.Achou() || icms.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1;
-  const bool creditaIcmsSt = icms.Achou() && icms.Inteiro("SUBSTITUICAO_TRIBUTARIA") == 1;
+  const bool creditaIcms = creditos.icms;
+  const bool creditaIcmsSt = creditos.icmsSt;
   p("ICMS").SetAsFloat(creditaIcms ? I("AliquotaIcms") : 0);
   p("ALIQUOTA_ICMS_NFE").SetAsFloat(creditaIcms ? I("AliquotaIcms") : 0);
   p("VALOR_ICMS_NFE").SetAsFloat(creditaIcms ? I("ValorIcms") : 0);
@@ -336,11 +351,7 @@ void GravacaoItens::InsereItem(double nota) {
   p("CREDITA_ICMS_ST").SetAsInteger(creditaIcmsSt ? 1 : 0);
 
   // PIS and COFINS: credit unless the situation is known and not taxed, or taxed at rate zero.
-  Consulta pis("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
-               "WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
-               {{"CODIGO", Variant(texto("CofinsPara"))}});
-  const bool creditaPis =
-      !pis.Achou() || (pis.Inteiro("CODIGO_TIPO_TRIBUTACAO") == 1 && pis.Inteiro("TRIBUTADO_ALIQUOTA_ZERO") != 1);
+  const bool creditaPis = creditos.pisCofins;
   const double basePis = cte ? I("BaseCalculoPIS") : base("BaseCalculoPIS");
   const double baseCofins = cte ? I("BaseCalculoCofins") : base("BaseCalculoCofins");
   if (creditaPis && I("AliquotaPis") > 0) PoeI("ValorPIS", basePis * I("AliquotaPis") / 100);

@@ -21,6 +21,19 @@ void GravaItensImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, double
 // flag read from the material (`destacaIpiDoMaterial`) or 0.
 std::string SqlInsereItemImportacao(bool destacaIpiDoMaterial);
 
+// Which taxes an imported item is credited, by its own situations: IPI and ICMS unless the
+// situation is registered and not taxed (codes compared as three digits), ICMS-ST when the ICMS
+// situation is a substitution, PIS/COFINS unless the situation is registered and not taxed or
+// taxed at rate zero.
+struct CreditosItemImportacao {
+  bool ipi = false;
+  bool icms = false;
+  bool icmsSt = false;
+  bool pisCofins = false;
+};
+CreditosItemImportacao CreditosDasSituacoes(const std::string& ipiPara, const std::string& icmsPara,
+                                            const std::string& cofinsPara);
+
 // After a CT-e item: the description of the grid's current row learned as a parameter of the
 // category from the item `item` just inserted (its parameters), once per module and only when
 // the description has none yet.
