@@ -113,6 +113,18 @@ void GridMark(TForm& form, const std::string& name, int row) {
   Refuse(name + " has no check column");
 }
 
+// The row (1 for the first) of a grid view whose cell of the column shows exactly `text`.
+int RowWhere(TForm& form, const std::string& name, const std::string& columnName, const std::string& text) {
+  auto& view = Control<TGridView>(form, name, "a grid view");
+  auto* column = dynamic_cast<TGridColumn*>(form.FindDeep(columnName));
+  if (column == nullptr || column->View() != &view) Refuse(columnName + " is not a column of " + name);
+  int index = 0;
+  while (view.Columns(index) != column) ++index;
+  for (int row = 0; row < view.RowCount(); ++row)
+    if (view.RowKind(row) == TGridRowKind::Data && view.CellText(row, index) == text) return row + 1;
+  Refuse(name + " has no row whose " + columnName + " shows \"" + text + "\"");
+}
+
 void GridCell(TForm& form, const std::string& name, int row, const std::string& columnName, const std::string& text) {
   auto& view = Control<TGridView>(form, name, "a grid view");
   RequireUsable(view);
@@ -203,8 +215,11 @@ void PerformFormStep(const FormStep& step, TForm& form) {
     case A::Type: return Type(form, step.name, step.value);
     case A::Select: return Select(form, step.name, step.value);
     case A::Check: return Check(form, step.name, step.value == "on");
-    case A::GridRow: return GridRow(form, step.name, step.row);
-    case A::GridMark: return GridMark(form, step.name, step.row);
+    case A::GridRow:
+    case A::GridMark: {
+      const int row = step.column.empty() ? step.row : RowWhere(form, step.name, step.column, step.value);
+      return step.action == A::GridRow ? GridRow(form, step.name, row) : GridMark(form, step.name, row);
+    }
     case A::GridCell: return GridCell(form, step.name, step.row, step.column, step.value);
     case A::GridButton: return GridButton(form, step.name, step.row, step.column);
     case A::Page: return Page(form, step.name, step.value);

@@ -125,6 +125,15 @@ std::optional<FormStep> ReadFormStep(const std::string& command, const std::stri
     }
     if (what != "row" && what != "mark") return std::nullopt;
     step.action = what == "row" ? A::GridRow : A::GridMark;
+    if (number.rfind("where ", 0) == 0) {
+      // grid NAME row|mark where COLUMN = text: the first row whose cell of that column shows
+      // the text, whatever the rows' order
+      auto sides = SplitAt(number.substr(6), " = ");
+      if (!sides || sides->first.empty() || sides->first.find(' ') != std::string::npos) return std::nullopt;
+      step.column = sides->first;
+      step.value = sides->second;
+      return step;
+    }
     step.row = RowNumber(number);
     if (step.row <= 0) return std::nullopt;
     return step;

@@ -37,7 +37,8 @@ struct FormStep {
   std::string name;   // the form class for Form, else the control's name
   std::string value;  // typed text, item, caption, key, expected text, "on"/"off"
   int row = 0;        // grid rows, 1 for the first
-  std::string column; // GridCell, GridButton: the grid column's name
+  std::string column; // GridCell, GridButton: the grid column's name; GridRow, GridMark: the
+                      // column whose text picks the row (row 0), with `value` the text it shows
 };
 
 // Performs one form step on `form` (the step's control looked up among the form's components).

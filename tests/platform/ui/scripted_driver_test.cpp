@@ -231,6 +231,7 @@ TEST(ScriptedDriverForms, StepsPlayOnTheFrontFormInOrderWithItsDialogs) {
       "check Ativo on\n"
       "page Paginas = Segunda\n"
       "grid Grade mark 1\n"
+      "grid Grade mark where Numero = 11\n"
       "grid Grade row 2\n"
       "key E_Nome F9\n"
       "click B_Pergunta\n"
@@ -250,13 +251,14 @@ TEST(ScriptedDriverForms, StepsPlayOnTheFrontFormInOrderWithItsDialogs) {
   EXPECT_EQ(form->Paginas->ActivePage(), form->Segunda);
   EXPECT_EQ(form->Grade->FocusedRowIndex(), 1);
   EXPECT_EQ(form->Grade->Value(0, 0), Variant(1));
+  EXPECT_EQ(form->Grade->Value(1, 0), Variant(1));  // the row whose number shows 11
   EXPECT_EQ(form->Atualizacoes, 1);
   EXPECT_EQ(form->Resposta, "42");
   EXPECT_FALSE(form->Visible);
   EXPECT_EQ(streamed, driver.Transcript());
   for (const char* line : {"form opened: TF_Pergunta \"Pergunta\"", "form closed: TF_Pergunta \"Pergunta\"",
                            "message box \"Abrir a pergunta?\" caption \"Confirmação\" [question; Yes*/No] -> Yes",
-                           "> line 14: click B_Ok", "form closed: TF_Roteiro \"Roteiro\""})
+                           "> line 15: click B_Ok", "form closed: TF_Roteiro \"Roteiro\""})
     EXPECT_NE(std::find(streamed.begin(), streamed.end(), line), streamed.end()) << line;
 }
 
@@ -272,6 +274,8 @@ TEST(ScriptedDriverForms, FailuresNameTheStep) {
       {"expect E_Nome = Ana\n", "line 1: expect E_Nome = Ana: E_Nome shows \"\""},
       {"select Periodo = Amanhã\n", "\"Amanhã\" is not an item"},
       {"grid Grade row 3\n", "Grade has 2 row(s), not a row 3"},
+      {"grid Grade mark where Numero = 12\n", "Grade has no row whose Numero shows \"12\""},
+      {"grid Grade row where Nada = 1\n", "Nada is not a column of Grade"},
       {"page Paginas = Terceira\n", "Paginas has no tab \"Terceira\""},
       {"click B_Pergunta\nclose\n", "Unexpected message box \"Abrir a pergunta?\""},
       {"message OK Nunca mostrada\n", "line 1: message OK Nunca mostrada\nbut nothing asked for it"},
@@ -311,7 +315,7 @@ TEST(ScriptedDriverForms, AnExpectedErrorIsMatchedAndTheScriptGoesOn) {
 }
 
 TEST(ScriptedDriverForms, UnreadableLinesKeepNothingOfTheScript) {
-  for (const char* line : {"click", "click B_Ok B_Cancela", "type E_Nome Maria", "check Ativo talvez", "grid Grade row zero",
+  for (const char* line : {"click", "click B_Ok B_Cancela", "type E_Nome Maria", "check Ativo talvez", "grid Grade row zero", "grid Grade mark where Numero",
                            "grid Grade line 1", "key E_Nome F99", "close agora", "expect E_Nome", "error"}) {
     ScriptedDriver driver;
     EXPECT_THROW(driver.LoadScript(std::string("message OK Olá\n") + line + "\n"), EScriptError) << line;
