@@ -100,8 +100,8 @@ SELECT CC.CODIGO_CONTA_CONTABIL,
   FROM korva_fis.CONTA_CONTABIL CC
  WHERE CC.CONTA = :CODIGO_EMPENHO
    AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
-     OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM korva_FIS.FILIAL FI
-                               WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA)))";
+     OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM korva_FIS.FILIAL FI
+                               WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))";
 
 inline constexpr const char* kSqlObjetoCustoDaConta = R"(SELECT COUNT(*) QUANTIDADE
   FROM korva_GER.OBJETO_CUSTO O
@@ -111,7 +111,7 @@ inline constexpr const char* kSqlObjetoCustoDaConta = R"(SELECT COUNT(*) QUANTID
    AND CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL)";
 
 // A financial commitment is valid when it is active and its leaf account belongs to the company
-// or a branch of it.
+// or to its head office.
 inline constexpr const char* kSqlEmpenhoFinanceiro = R"(SELECT COUNT(*) QUANTIDADE
   FROM korva_GER.EMPENHO E
        INNER JOIN korva_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO
@@ -119,8 +119,8 @@ inline constexpr const char* kSqlEmpenhoFinanceiro = R"(SELECT COUNT(*) QUANTIDA
    AND NVL(E.ATIVO, 0) = 1
    AND NVL(E.TIPO_EMPENHO_FINANCEIRO, 0) = 1
    AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
-     OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM korva_FIS.FILIAL FI
-                               WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+     OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM korva_FIS.FILIAL FI
+                               WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
    AND korva_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)";
 
 inline constexpr const char* kSqlNotaOrigemDevolucao = R"(SELECT COUNT(*) QUANTIDADE

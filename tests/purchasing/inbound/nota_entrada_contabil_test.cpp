@@ -127,6 +127,24 @@ TEST_F(NotaEntradaContabilTest, EmpenhoDesativadoOuNaoFinanceiroPeloPlanoDeConta
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
 }
 
+// The save's check takes the accounts of the company's head office as the company's own.
+TEST_F(NotaEntradaContabilTest, GravacaoAceitaAContaDaMatriz) {
+  Nota({.sequencial = 1});
+  Execute("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total) "
+          "VALUES (1, 1, 100)");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+    data::DataSet& nota = *d.MainTable;
+    nota.Edit();
+    Empenho(d, 4103);
+    nota.FieldByName("CODIGO_OBJETO_CUSTO").SetAsInteger(8);
+    d.B_Grava->Click();
+    d.B_Sair->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
+  EXPECT_EQ(Scalar("SELECT codigo_empenho || '/' || codigo_objeto_custo FROM korva_mat.nota_entrada").AsString(),
+            "4103/8");
+}
+
 TEST_F(NotaEntradaContabilTest, NotaFechadaNuncaLiberaOObjetoDeCusto) {
   Nota({.sequencial = 1, .situacao = "F"});
   Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
