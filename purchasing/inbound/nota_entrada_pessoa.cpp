@@ -275,6 +275,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PartidaPessoa(TControl* edit) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Enter(TObject* Sender) {
+  if (MainTable == nullptr || !MainTable->Active()) return;
   entradaPessoa_ = Sender == DBEdtCNPJPessoa ? DBEdtCNPJPessoa : DBEdit1;
   valorEntradaPessoa_ = Trim(MainTable->FieldByName(entradaPessoa_->DataField()).AsString());
   vCGCFornecedorold = MainTable->FieldByName("CODIGO_FORNECEDOR").AsString();
@@ -298,6 +299,7 @@ void TF_Nota_Entrada_Detalhe_Novo::edtCNPJTransparenteEnter(TObject* /*Sender*/)
 // Controls have no stacking order here: a placeholder in front is a visible one over its edit,
 // which stays where the clerk can type.
 void TF_Nota_Entrada_Detalhe_Novo::ExibeCamposTransparentes() {
+  if (MainTable == nullptr) return;
   data::DataSet& nota = *MainTable;
   const auto focado = [this](TDBEdit* edit) { return edit->Focused() && !(saindoPessoa_ && ctrl == edit); };
   const bool vazios = nota.Active() && Vazio(nota.FieldByName(DBEdit1->DataField())) &&
