@@ -4,6 +4,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_detalhe_queries.h"
+#include "purchasing/xml_import/f_nota_entrada_detalhe_item_regras_imposto.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
 
@@ -33,19 +34,16 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   Edit1->ReadOnly = true;
   DBEdit18 = campo("DBEdit18", "CODIGO_NATUREZA_OPERACAO");
   DBEdit18->OnExit = [this](TObject* sender) { DBEdit18Exit(sender); };
-  QUANTIDADE = campo("QUANTIDADE", "QUANTIDADE");
-  VALOR_UNITARIO_ITEM = campo("VALOR_UNITARIO_ITEM", "VALOR_UNITARIO_ITEM");
-  VALOR_MERCADORIA = campo("VALOR_MERCADORIA", "VALOR_MERCADORIA");
   FirstTabField = CODIGO_MATERIAL;
   pnlDesconto = Add<TPanel>("pnlDesconto");
-  PERCENTUAL_DESCONTO_ITEM = Add<TDBEdit>("PERCENTUAL_DESCONTO_ITEM", pnlDesconto);
-  PERCENTUAL_DESCONTO_ITEM->SetDataSource(&detalhe.DS_Item_Entrada);
-  PERCENTUAL_DESCONTO_ITEM->SetDataField("PERCENTUAL_DESCONTO_ITEM");
-  VALOR_DESCONTO_ITEM = Add<TDBEdit>("VALOR_DESCONTO_ITEM", pnlDesconto);
-  VALOR_DESCONTO_ITEM->SetDataSource(&detalhe.DS_Item_Entrada);
-  VALOR_DESCONTO_ITEM->SetDataField("VALOR_DESCONTO_ITEM");
   construirCustoMedio();
   construirVerificacoes();
+  construirValores();
+  construirLiberados();
+  construirDifal();
+  construirCamposImposto();
+  // The entry-tax rules viewer of the rules button, shared with the import screens.
+  if (F_Nota_Entrada_Detalhe_Item_RegrasImposto == nullptr) CriaRegrasImposto();
   F_Nota_Entrada_Detalhe_Item_Novo = this;
 }
 
@@ -70,25 +68,6 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double item, dou
     nota.FieldByName("DESCONTOS").SetAsFloat(total);
   }
   return livre;
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject* /*Sender*/) {
-  data::Query& item = detalhe_.Q_Item_Entrada;
-  const data::Field& cfop = item.FieldByName("CODIGO_NATUREZA_OPERACAO");
-  if (cfop.IsNull()) return;
-  data::Query natureza;
-  natureza.SQL.SetText("SELECT OPERACAO FROM korva_mat.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP");
-  natureza.ParamByName("CFOP").SetValue(cfop.Value());
-  natureza.Open();
-  std::string erro;
-  if (natureza.IsEmpty())
-    erro = "É necessário informar um CFOP válido! Por favor verifique!";
-  else if (natureza.Fields(0).AsString() != "E")
-    erro = "O CFOP informado não é de Entrada! Por favor, verifique! ";
-  if (erro.empty()) return;
-  MessageDlg(erro, mtError, {mbOK});
-  if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
-  Abort();
 }
 
 }  // namespace korva::purchasing

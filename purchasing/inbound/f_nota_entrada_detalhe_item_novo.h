@@ -5,6 +5,7 @@
 // CFOP, quantity, prices and discount; the item's discount edits follow the invoice's discount,
 // and the invoice takes a discount only while its items have none. Saving posts the detail's row,
 // whose events write it and refresh the invoice.
+#include <map>
 #include <string>
 
 #include "frame/bases/detail_grid2.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/db_controls.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/pages.h"
+#include "platform/ui/standard_controls.h"
 
 namespace korva::purchasing {
 
@@ -32,12 +34,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TSpeedButton* b_almoxarifado;     // warehouse lookup
   TEdit* Edit1;                     // the supplier's code of the material
   TDBEdit* DBEdit18;                // CODIGO_NATUREZA_OPERACAO (CFOP)
-  TDBEdit* QUANTIDADE;
-  TDBEdit* VALOR_UNITARIO_ITEM;
-  TDBEdit* VALOR_MERCADORIA;
   TPanel* pnlDesconto;
-  TDBEdit* PERCENTUAL_DESCONTO_ITEM;
-  TDBEdit* VALOR_DESCONTO_ITEM;
 
   // Sums the discounts of the invoice's items other than `item` (all when it is 0) plus
   // `descontoItem`: the detail's discount field is enabled (white) only while that sum is 0, else
@@ -45,9 +42,201 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // the invoice's discount field stays enabled.
   bool configurarCampoDesconto(double item, double descontoItem, const std::string& grava);
 
-  // The item's CFOP exit: a CFOP typed must exist and be of entry operations ('E'); otherwise
-  // the message, the focus back on the field and a silent abort.
+  // --- quantities, values and discounts (nota_entrada_item_valores.cpp) ---
+  TDBEdit* DBEdit3;   // VALOR_UNITARIO_ITEM, "Valor Unitário"
+  TDBEdit* DBEdit14;  // VALOR_MERCADORIA, "Valor Total"
+  TDBEdit* DBEdit15;  // VALOR_IPI, "Valor IPI"
+  TDBEdit* DBEdit12;  // PERCENTUAL_DESCONTO_ITEM, "%"
+  TDBEdit* DBEdit17;  // VALOR_DESCONTO_ITEM, "Desconto"
+  TDBEdit* DBEdit46;  // VALOR_FRETE, "Frete"
+  TDBLookupComboBox* DBLookupComboBox1;  // CODIGO_UNIDADE_MEDIDA, the purchase unit
+  TDBCheckBox* cbNaoConsideraDesconto;   // NAO_CONSIDERA_DESCONTO
+  // The material's purchase units (list of the unit combo).
+  data::Query Q_Unidade;
+  data::DataSource DS_Unidade;
+  // The value fields' snapshots: the value on entering the field and on leaving it.
+  double valor_total_Old = 0, valor_total_New = 0, valor_frete_Old = 0, valor_frete_New = 0;
+  double quantidade_Old = 0, quantidade_new = 0, valor_unitario_Old = 0, valor_unitario_new = 0;
+  double valor_ipi_Old = 0, valor_ipi_New = 0, desconto_Old = 0, desconto_New = 0;
+  double valorDescontoOld = 0, valorDescontoNew = 0, qtde_caixas_Old = 0, qtde_caixas_New = 0;
+  double qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0, Qtde_Conv = 0;
+  bool vCalculaQtdeEstoque = true;  // the stock quantity follows the purchase quantity
+  // Merchandise value := quantity × unit value (rounded to cents by the database) less the item
+  // discount, the rate winning over the value; a discount above the gross value is refused.
+  void Valor_Total_Item(TObject* Sender);
+  // The unit value from a typed merchandise value, when none was given.
+  void Valor_Unitario_Item(TObject* Sender);
+  // VALOR_TOTAL := merchandise + IPI + ICMS ST.
+  void Valor_Total(TObject* Sender);
+  // `VR` rounded to `casasDecimais` by the database (halves away from zero).
+  double Redonda(int casasDecimais, double VR);
+  // `Vr` rounded to `Casas` decimals here (halves to the even neighbour).
+  static double RedondaValores(int Casas, double Vr);
+  // With a return bulletin on the invoice, quantity, unit value and merchandise value are locked.
+  void verificaBoletimNotaEntrada();
+  void cbNaoConsideraDescontoClick(TObject* Sender);
+  void DBEdit13Enter(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void DBEdit3Enter(TObject* Sender);
+  void DBEdit3Exit(TObject* Sender);
+  void DBEdit14Enter(TObject* Sender);
+  void DBEdit14Exit(TObject* Sender);
+  void DBEdit15Enter(TObject* Sender);
+  void DBEdit15Exit(TObject* Sender);
+  void DBEdit12Enter(TObject* Sender);
+  void DBEdit12Exit(TObject* Sender);
+  void DBEdit17Enter(TObject* Sender);
+  void DBEdit17Exit(TObject* Sender);
+  void DBEdit46Enter(TObject* Sender);
+  void DBEdit46Exit(TObject* Sender);
+  void DBEdit19Enter(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
+  // Clears the released boxes (the first `quantas` of base, ICMS, IPI, COFINS, PIS, ISS, relief):
+  // a ticked box is unticked, an unticked one has its handler run.
+  void ReiniciaLiberados(int quantas);
+  // All taxes again after a value changed (`mudou`): the bases follow the change and each value
+  // is rewritten unless its box is ticked.
+  void RecalculaImpostos(bool mudou);
+
+  // --- released values (nota_entrada_item_liberados.cpp) ---
+  TTabSheet* tsISS;
+  TDBCheckBox* chkLiberadaBaseICMS;          // TRIBUTACAO_ALTERADA_MANUAL
+  TDBCheckBox* chkLiberadoICMS;              // LIBERADO_VALOR_ICMS_NFE1
+  TDBCheckBox* chkLiberadoIPI;               // LIBERADO_VALOR_IPI_NFE1
+  TDBCheckBox* chkLiberadoPIS;               // LIBERADO_VALOR_PIS_NFE1
+  TDBCheckBox* chkLiberadoCOFINS;            // LIBERADO_VALOR_COFINS_NFE1
+  TDBCheckBox* chkLiberadoISS;               // LIBERADO_VALOR_ISS1
+  TDBCheckBox* chkLiberadaValorDesoneracao;  // LIBERA_VALOR_DESONERACAO1
+  TDBEdit* Edt_ValorIcmsDestacadoNfe;        // VALOR_ICMS_DESTACADO_NFE, "ICMS Destacado Nota"
+  TDBEdit* Edt_AliquotaDesoneracao;          // ALIQUOTA_DESONERACAO
+  TDBEdit* Edt_ValorDesoneracao;             // VALOR_DESONERACAO
+  TDBEdit* DBEdit47;                         // BASE_CALCULO_IPI
+  TDBEdit* DBEdit52;                         // BASE_CALCULO_PIS
+  TDBEdit* Edt_BaseCalculoCofins;            // BASE_CALCULO_COFINS
+  TDBEdit* DBEdit58;                         // BASE_CALCULO_ISS
+  TDBEdit* DBEdit59;                         // ALIQUOTA_ISS
+  TDBEdit* VALOR_ISS;
+  double valor_icms_old = 0, valor_icms_new = 0;
+  // The shared handler of the released boxes: writes the box into its flag, puts the value
+  // field in the state the tax situation allows and, when the user unticks a box, computes
+  // that value again.
+  void chkLiberadoICMSClick(TObject* Sender);
+  // A typed ICMS value: a taxed item's stated ICMS follows it and PIS/COFINS are recomputed.
+  void RecalculaAposValorICMS();
+  // The stated-ICMS field is writable only for an untaxed situation on an open invoice.
+  void AjustaICMSDestacado(int tipoTributacao);
+
+  // --- DIFAL and automatic entry taxes (nota_entrada_item_difal.cpp) ---
+  TDBEdit* Edt_AliquotaEstadoOrigem;       // ALIQUOTA_ESTADO_ORIGEM
+  TDBEdit* DBEditBASEDIFERENCIAL;          // BASE_DIFERENCIAL_ALIQUOTA
+  TDBCheckBox* CKLIBERABASEDIF;            // LIBERA_BASE_DIF_ALIQUOTA
+  TDBEdit* DBEdit45;                       // DIFERENCIAL_ALIQUOTA, always disabled
+  TDBEdit* DBEditValorDifal;               // VALOR_DIFERENCIAL_ALIQUOTA, always disabled
+  TSpeedButton* btnVisualizaRegrasImpostos;  // "Visualizar Regras de Impostos"
+  TGroupBox* gbEstoque;                    // "Estoque": the cost and the credit boxes
+  TDBCheckBox* cbIcms;                     // CREDITA_ICMS, "ICMS (-)"
+  TDBCheckBox* cbIpi;                      // CREDITA_IPI, "IPI (-)"
+  TDBCheckBox* cbPis;                      // CREDITA_PIS, "PIS (-)"
+  TDBCheckBox* cbCofins;                   // CREDITA_COFINS, "COFINS (-)"
+  TDBCheckBox* CBICMSST;                   // CREDITA_ICMS_ST, "ICMS ST (+)"
+  TDBCheckBox* cbxDifAliquota;             // CREDITA_DIFERENCIAL_ALIQUOTA, "DIF (+)"
+  TDateTime vDataImpostoEntradaAutomatico = 0;
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+  // Automatic entry taxes apply to the item: on, not a return category, on or after the start
+  // date; then the rules button shows and the rule-driven fields are locked.
+  void AtivaImpostoEntradaAutomatico();
+  // The missing rules of each tax after the item was filled from the entry-tax rules.
+  struct RegrasAusentes {
+    bool icms = false, ipi = false, pisCofins = false;
+  };
+  RegrasAusentes AplicaRegrasImpostoEntrada(int categoria, const std::string& ufOrigem, const std::string& ufDestino,
+                                            int naturezaEstabelecimento, int enquadramento, int classificacaoFiscal,
+                                            int entidade, TDateTime dataEntrada);
+  void LimpaCamposImpostoEntrada();
+  void BloqueiaCamposImpostoEntrada();
+  void CorCamposImpostoEntrada(TColor cor);
+  // DIFAL rate difference from the internal and origin rates, then the "DIF (+)" box.
+  void RecalculaDiferencialAliquota();
+  // "DIF (+)" ticked when the company marks the DIFAL automatically and there is a difference.
+  void MarcaCreditoDifal();
+  bool MarcaAutoDifal(double codigoEmpresa);
+  void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+  void DBEdit37Enter(TObject* Sender);
+  void DBEdit37Exit(TObject* Sender);
+  void DBEditBASEDIFERENCIALExit(TObject* Sender);
+  void CKLIBERABASEDIFClick(TObject* Sender);
+  void DBEdit45Exit(TObject* Sender);
+  void cbxDifAliquotaClick(TObject* Sender);
+  // The credit boxes write their flag while the item is edited and recompute the cost.
+  void CreditoClick(TDBCheckBox* caixa);
+
+  // --- tax fields: CFOP, situations, rates, bases, credits (nota_entrada_item_campos_imposto.cpp,
+  //     nota_entrada_item_situacoes.cpp) ---
+  TSpeedButton* b_cfop;
+  TDBEdit* DESCRICAO_NATUREZA_OPERACAO;
+  TSpeedButton* b_STributaria;
+  TDBEdit* DESCRICAO_SITUACAO_TRIBUTARIA;
+  TSpeedButton* SpeedButton11;  // IPI situation search
+  TDBEdit* DESCRICAO_SITUACAO_IPI;
+  TSpeedButton* b_sit_pis_cofins;
+  TDBEdit* descricao_situacao_pis_cofins;
+  TSpeedButton* b_base_credito;
+  TSpeedButton* b_tipo_credito;
+  TDBEdit* CREDITO_PRESUMIDO_PIS_COFINS;
+  TTabSheet* tbDifal;  // "DIFAL": the destination state's share and the poverty fund
+  TDBCheckBox* dbCheckImprimeObsLivros;  // IMPRIME_OBS_LIVROS, "Imprime na OBS. dos Livros"
+  TDBEdit* DBEditCSTOBS;                 // IMPRIME_OBS_CST_ICMS_NOTA, "CST Nota"
+  TSpeedButton* b_cst_obsicms;
+  TDBEdit* DESC_CST_OBS_ICMS;
+  TDBEdit* DBEditObsAliq;     // IMPRIME_OBS_ALIQUOTA_ICMS
+  TDBEdit* DBEditObsAliqRed;  // IMPRIME_OBS_ALIQUOTA_REDUCAO
+  TDBEdit* DBEditObsBase;     // IMPRIME_OBS_BASE_CALCULO_ICMS
+  TDBEdit* DBEditObsValor;    // IMPRIME_OBS_VALOR_ICMS
+  // The smallest credit base and type a CFOP allows.
+  data::Query Q_BaseCreditoCFOP;
+  double Cfop_Old = 0, CFOP_new = 0;
+  double aliq_Old = 0, aliq_red_Old = 0, aliq_red_New = 0, base_Old = 0, base_New = 0;
+  bool vHabilitaCheck = false;  // the transfer situation 090 opened the rate and base fields
+  void DBEdit18Enter(TObject* Sender);
+  // The item's CFOP: an entry CFOP of the invoice's state scope, with the credit base and type it
+  // allows; the DIFAL tab follows its first digit.
   void DBEdit18Exit(TObject* Sender);
+  void b_cfopClick(TObject* Sender);
+  // The DIFAL tab is shown for CFOPs from another state or abroad (first digit 2 or 3).
+  void HabilitaAbaDifal();
+  void b_STributariaClick(TObject* Sender);
+  void DBEdit38Enter(TObject* Sender);
+  void DBEdit38Exit(TObject* Sender);
+  void SpeedButton11Click(TObject* Sender);
+  void DBEdit51Enter(TObject* Sender);
+  void DBEdit51Exit(TObject* Sender);
+  void b_sit_pis_cofinsClick(TObject* Sender);
+  void DBEdit49Exit(TObject* Sender);
+  void DBEdit50Exit(TObject* Sender);
+  void b_base_creditoClick(TObject* Sender);
+  void b_tipo_creditoClick(TObject* Sender);
+  // A numeric tax field: its value on entry, and on exit the released box of its tax cleared
+  // when it changed, the taxes computed again and its follow-up steps.
+  void CampoImpostoEnter(TDBEdit* campo);
+  void CampoImpostoExit(TDBEdit* campo);
+  void edtIcmsDiferidoExit(TObject* Sender);
+  // The ICMS ST values: a retained-ST format 1 or 2 copies the retained value into the ST value.
+  void DbEdtValorICMSSTExit(TObject* Sender);
+  void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  // The released box of one tax cleared: a ticked box is unticked, an unticked one has its
+  // handler run.
+  void ReiniciaLiberado(TDBCheckBox* caixa);
+  void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  void HabilitaObsLivros(bool habilita);
+  void DBEditCSTOBSExit(TObject* Sender);
+  void b_cst_obsicmsClick(TObject* Sender);
+  // The PIS (3) or COFINS (4) credit rate of an item, as a fraction: the CFOP's observation rate,
+  // times the classification's presumed credit when it has one.
+  double BuscaAliquotaPisCofins(data::DataSet& QueryItem, int Imposto);
+  double AliquotaObservacaoImposto(int Imposto, double cfop, double empresa);
 
   // --- average unit cost (nota_entrada_item_custo_medio.cpp) ---
   TDBEdit* DBEdit10;  // VALOR_UNITARIO, "Custo Médio Unitário", always disabled
@@ -166,6 +355,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   int V_Codigo_TipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
   int V_CodigoTipoTributacao = -1;
   std::string V_CodigoSituacaoTributaria;
+  double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
   std::string sit_trib_Old, sit_trib_New, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new, sitTribIPIOld,
       sitTribIPINew;
   std::string codBemNew;
@@ -215,6 +405,15 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
 
  private:
   void construirCustoMedio();
+  void construirValores();
+  void construirLiberados();
+  void construirDifal();
+  void construirCamposImposto();
+  // The value each numeric tax field held when it was entered.
+  std::map<const TDBEdit*, double> valoresAntigos_;
+  // The released boxes' handler also runs from code (the reset after a value changed, the show
+  // steps); only a user's click recomputes the value the box frees.
+  bool liberadoPorCodigo_ = false;
 
   void construirVerificacoes();
 

@@ -113,8 +113,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(TObject* /*Sender*/) {
   if (nota.State() != data::dsEdit && nota.State() != data::dsInsert) return;
   new_descontos = nota.FieldByName("DESCONTOS").AsFloat();
   const bool itemComDesconto = !(new_descontos > 0);
-  itemForm_->PERCENTUAL_DESCONTO_ITEM->Enabled = itemComDesconto;
-  itemForm_->VALOR_DESCONTO_ITEM->Enabled = itemComDesconto;
+  itemForm_->DBEdit12->Enabled = itemComDesconto;
+  itemForm_->DBEdit17->Enabled = itemComDesconto;
   if (nota.FieldByName("TOTAL_PRODUTOS").AsFloat() > 0) Valor_Total(this);
   RecalculaImpostoItens();
 }

@@ -133,8 +133,11 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
 
   // 6. and 7. One PIS/COFINS situation for both; the credit rates are the item's rates.
   item.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(item.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
-  item.FieldByName("ALIQUOTA_PIS").SetValue(item.FieldByName("ALIQUOTA_PERCENTUAL_PIS").Value());
-  item.FieldByName("ALIQUOTA_COFINS").SetValue(item.FieldByName("ALIQUOTA_PERCENTUAL_COFINS").Value());
+  // The credit rates: none without the credit, else the CFOP's rate for the tax (PIS 3, COFINS 4).
+  item.FieldByName("ALIQUOTA_PIS")
+      .SetAsFloat(item.FieldByName("CREDITA_PIS").AsInteger() != 1 ? 0 : 100 * form.BuscaAliquotaPisCofins(item, 3));
+  item.FieldByName("ALIQUOTA_COFINS")
+      .SetAsFloat(item.FieldByName("CREDITA_COFINS").AsInteger() != 1 ? 0 : 100 * form.BuscaAliquotaPisCofins(item, 4));
   if (item.FieldByName("VALOR_ICMS_DESTACADO_NFE").AsFloat() == 0)
     item.FieldByName("BASE_CALCULO_COFINS").SetValue(item.FieldByName("BASE_CALCULO_PIS").Value());
 }

@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
-#include "frame/inbound_difal.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "purchasing/inbound/validacoes_imposto_entrada.h"
 
 namespace korva::purchasing {
 
@@ -247,30 +247,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifAliquotaItem() {
   if (detalhe_.solicita_boletim_ocorrencia == 1) {
     forma = item.FieldByName("FORMA_CALCULO_DIFAL").AsString();
   } else {
-    ChaveRegraDifalEntrada chave;
-    chave.cst = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-    chave.ufOrigem = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
-    chave.ufDestino = nota.FieldByName("UF_EMPRESA").AsString();
-    chave.dataEntrada = Valor(nota, "DATA_ENTRADA");
-    chave.codigoNaturezaOperacao = Valor(item, "CODIGO_NATUREZA_OPERACAO");
-    chave.idClassificacaoFiscal = Valor(item, "ID_CLASSIFICACAO_FISCAL");
-    chave.enquadramento = Valor(nota, "ENQUADRAMENTO");
-    chave.naturezaEstabelecimento = Valor(nota, "NATUREZA_ESTABELECIMENTO");
-    chave.sequencialCategoriaEntrada = Valor(nota, "SEQUENCIAL_CATEGORIA_ENTRADA");
-    chave.codigoMaterial = Valor(item, "CODIGO_MATERIAL");
-    chave.codigoFornecedor = Valor(nota, "CODIGO_FORNECEDOR");
-    forma = BuscaRegraImpostoEntradaAuto(chave);
+    forma = BuscaFormaCalculoDifal(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
+                                   nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString(),
+                                   nota.FieldByName("UF_EMPRESA").AsString(), Valor(nota, "CODIGO_FORNECEDOR"),
+                                   Valor(item, "CODIGO_MATERIAL"), Valor(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                   Valor(nota, "NATUREZA_ESTABELECIMENTO"), Valor(nota, "ENQUADRAMENTO"),
+                                   Valor(item, "ID_CLASSIFICACAO_FISCAL"), Valor(item, "CODIGO_NATUREZA_OPERACAO"),
+                                   Valor(nota, "DATA_ENTRADA"));
     item.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(forma);
   }
   if (!(Valor(item, "VALOR_MERCADORIA") > 0)) return;
-  const double mercadoria = Valor(item, "BASE_CALCULO_ICMS");
-  const double diferencial = Valor(item, "DIFERENCIAL_ALIQUOTA");
-  const double origem = Valor(item, "ALIQUOTA_ESTADO_ORIGEM");
-  const double interna = Valor(item, "ALIQUOTA_ICMS_INTERNO");
-  const double base = CalculaBaseDifAliquota(forma, mercadoria, diferencial, origem, interna,
-                                             Marca(item, "LIBERA_BASE_DIF_ALIQUOTA") == 1 ? 1 : 0,
-                                             Valor(item, "BASE_DIFERENCIAL_ALIQUOTA"));
-  const double valor = CalculaValorDifAliquota(forma, mercadoria, base, diferencial, interna, origem);
+  double valor = 0;
+  double base = 0;
+  CalculaDifAliquota(forma, valor, base, Valor(item, "BASE_CALCULO_ICMS"), Valor(item, "DIFERENCIAL_ALIQUOTA"),
+                     Valor(item, "ALIQUOTA_ESTADO_ORIGEM"), Valor(item, "ALIQUOTA_ICMS_INTERNO"),
+                     Marca(item, "LIBERA_BASE_DIF_ALIQUOTA") == 1 ? 1 : 0, Valor(item, "BASE_DIFERENCIAL_ALIQUOTA"));
   item.FieldByName("VALOR_DIFERENCIAL_ALIQUOTA").SetAsFloat(valor);
   item.FieldByName("BASE_DIFERENCIAL_ALIQUOTA").SetAsFloat(base);
 }

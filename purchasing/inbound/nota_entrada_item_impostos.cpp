@@ -43,43 +43,6 @@ bool Cst090(const std::string& cst) { return cst == "090" || cst == "90"; }
 
 }  // namespace
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Enter(TObject* /*Sender*/) {
-  sit_trib_Old = detalhe_.Q_Item_Entrada.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject* /*Sender*/) {
-  data::Query& item = detalhe_.Q_Item_Entrada;
-  if (!Editando(item) || item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull()) return;
-  sit_trib_New = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-  if (!Q_Categoria.Active()) AbreCategoria();
-  const bool especial = (Q_Categoria.FieldByName("NOTA_TRANSFERENCIA_ICMS").AsInteger() == 1 ||
-                         Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger() == 1) &&
-                        Cst090(sit_trib_New);
-  if (especial) {
-    if (!vImpostoEntradaAutomatico) Habilita(ICMS, true);
-  } else if (!ValidaCSTICMSEntrada(sit_trib_New, false, ICMS, Q_Categoria.FieldByName("NOTA_TRANSFERENCIA_ICMS").AsInteger(),
-                                   VALOR_ICMS_NFE, nullptr,
-                                   detalhe_.Lista().Q_Nota_Entrada.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsString(),
-                                   Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger())) {
-    PageControl4->SetActivePage(tsICMS);
-    if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
-    return;
-  }
-  const Variant tipo = BuscaValor("korva_fis.situacao_tributaria", "codigo_tipo_tributacao", "codigo_situacao_tributaria",
-                                  "", Variant(sit_trib_New));
-  V_CodigoTipoTributacao = tipo.IsNullOrEmpty() ? 0 : tipo.AsInteger();
-  if (sit_trib_Old != sit_trib_New) Escreve(item, "VALOR_ICMS_DESTACADO_NFE", Variant(0));
-  // The tax type the situation gives is stored by this run, and the next one computes with it; a
-  // released ICMS value stays as typed.
-  const data::Field* liberado = item.FindField("LIBERADO_VALOR_ICMS_NFE1");
-  if (liberado == nullptr) liberado = item.FindField("LIBERADO_VALOR_ICMS_NFE");
-  const bool calculaValor = liberado == nullptr || liberado->AsInteger() != 1;
-  verifica_situacao(sit_trib_New, item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, calculaValor, false, false,
-                    false, false, false, false, false, false);
-  Valor_Unitario(this);
-}
-
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
   const auto categoria = ConsultaSQL(R"(SELECT NVL(C.IMPORTACAO, 0) IMPORTACAO, NVL(C.NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO
   FROM korva_mat.NOTA_ENTRADA N, korva_mat.CATEGORIA_NOTA_ENTRADA C
@@ -148,7 +111,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SincronizaCreditosCusto(int tipoIcms, in
     Escreve(item, "CREDITA_IPI", Variant(tipoIpi == 1 ? 1 : 0));
     Escreve(item, "CREDITA_PIS", Variant(pisCofins ? 1 : 0));
     Escreve(item, "CREDITA_COFINS", Variant(pisCofins ? 1 : 0));
-    // The credits take part in the average unit cost.
+    // The credits take part in the average unit cost (the boxes' click handlers, once for all).
     if (Editando(item)) Valor_Unitario(this);
   }
   sit_trib_Old = sit_trib_New;
@@ -197,10 +160,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     tipoNatureza = ValorSQL("SELECT TIPO_NATUREZA FROM korva_mat.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :1",
                             {{"1", item.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()}})
                        .AsString();
+  // 5. The rates of the rate difference apply to interstate entries only.
+  const bool interestadual = tipoNatureza == "FE";
   if (!vImpostoEntradaAutomatico) {
-    // 5. The internal rate of the rate difference applies to interstate entries only.
-    ALIQUOTA_ICMS_INTERNO->Enabled = tipoNatureza == "FE";
-    ALIQUOTA_ICMS_INTERNO->Color = tipoNatureza == "FE" ? clWindow : clInactiveBorder;
+    DBEdit45->Enabled = false;
+    for (TDBEdit* edit : {ALIQUOTA_ICMS_INTERNO, Edt_AliquotaEstadoOrigem}) {
+      edit->Enabled = interestadual;
+      edit->Color = interestadual ? clWindow : clInactiveBorder;
+    }
+  }
+  DBEditBASEDIFERENCIAL->Enabled = interestadual;
+  CKLIBERABASEDIF->Enabled = interestadual;
+  if (!vImpostoEntradaAutomatico) {
     // 6.
     if (tipo != 1) {
       Habilita(REDUCAO_ICMS, false);
@@ -343,15 +314,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
   if (atualiza_valor_desoneracao && Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger() == 1 &&
       Editando(item)) {
     const double aliquotaDesoneracao = item.FieldByName("ALIQUOTA_DESONERACAO").AsFloat();
+    V_Valor_ICMS = 0;
+    V_Valor_Desonerado = 0;
     if (aliquotaDesoneracao > 0) {
-      const double base = item.FieldByName("BASE_CALCULO_ICMS").AsFloat();
-      const double aliquota = item.FieldByName("ICMS").AsFloat();
-      // Two decimals, halves to the even neighbour.
-      const auto round2 = [](double valor) { return static_cast<double>(Round(valor * 100)) / 100; };
-      const double devido = round2((base - base * aliquotaDesoneracao / 100) * aliquota / 100);
-      const double desonerado = round2(base * aliquota / 100 - (base - base * aliquotaDesoneracao / 100) * aliquota / 100);
-      Escreve(item, "VALOR_ICMS_NFE", Variant(devido));
-      Escreve(item, "VALOR_DESONERACAO", Variant(desonerado));
+      CalculaValorDesonerado(item.FieldByName("BASE_CALCULO_ICMS").AsFloat(), item.FieldByName("ICMS").AsFloat(),
+                             aliquotaDesoneracao, V_Valor_ICMS, V_Valor_Desonerado);
+      Escreve(item, "VALOR_ICMS_NFE", Variant(V_Valor_ICMS));
+      Escreve(item, "VALOR_DESONERACAO", Variant(V_Valor_Desonerado));
     } else if (item.FieldByName("VALOR_DESONERACAO").AsFloat() > 0) {
       Escreve(item, "VALOR_DESONERACAO", Variant(0));
     }

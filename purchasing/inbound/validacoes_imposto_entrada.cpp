@@ -1,5 +1,6 @@
 #include "purchasing/inbound/validacoes_imposto_entrada.h"
 
+#include "frame/inbound_difal.h"
 #include "frame/korva_queries.h"
 #include "platform/base/format.h"
 #include "platform/data/dataset.h"
@@ -222,6 +223,50 @@ bool ValidaCSTPisCofinsEntrada(const std::string& cst, bool mensagens, TDBEdit* 
 bool AjustaCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado) {
   if (liberado != nullptr) AparenciaLiberado(valor, liberado->Checked());
   return true;
+}
+
+bool AjustaCampoLiberadoBaseAliquota(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado) {
+  if (liberado == nullptr) return true;
+  const bool calculavel = Valor(base) > 0 && Valor(aliquota) > 0;
+  HabilitaCaixa(liberado, calculavel);
+  AparenciaLiberado(valor, calculavel && liberado->Checked());
+  return true;
+}
+
+void CalculaValorDesonerado(double valor, double aliquota, double reducao, double& devido, double& desonerado) {
+  const auto round2 = [](double x) { return static_cast<double>(Round(x * 100)) / 100; };
+  const double devidoExato = (valor - valor * reducao / 100) * aliquota / 100;
+  devido = round2(devidoExato);
+  desonerado = round2(valor * aliquota / 100 - devidoExato);
+}
+
+std::string BuscaFormaCalculoDifal(const std::string& cst, const std::string& ufOrigem, const std::string& ufDestino,
+                                   double codigoFornecedor, double codigoMaterial, double categoria,
+                                   double naturezaEstabelecimento, double enquadramento, double classificacaoFiscal,
+                                   double cfop, double dataEntrada) {
+  ChaveRegraDifalEntrada chave;
+  chave.cst = cst;
+  chave.ufOrigem = ufOrigem;
+  chave.ufDestino = ufDestino;
+  chave.codigoFornecedor = codigoFornecedor;
+  chave.codigoMaterial = codigoMaterial;
+  chave.sequencialCategoriaEntrada = categoria;
+  chave.naturezaEstabelecimento = naturezaEstabelecimento;
+  chave.enquadramento = enquadramento;
+  chave.idClassificacaoFiscal = classificacaoFiscal;
+  chave.codigoNaturezaOperacao = cfop;
+  chave.dataEntrada = dataEntrada;
+  return BuscaRegraImpostoEntradaAuto(chave);
+}
+
+void CalculaDifAliquota(const std::string& forma, double& valorDifal, double& baseDifal, double valorMercadoria,
+                        double diferencial, double aliquotaOrigem, double aliquotaInterna, int liberaBase,
+                        double baseDigitada) {
+  valorDifal = 0;
+  baseDifal = 0;
+  baseDifal = CalculaBaseDifAliquota(forma, valorMercadoria, diferencial, aliquotaOrigem, aliquotaInterna, liberaBase,
+                                     baseDigitada);
+  valorDifal = CalculaValorDifAliquota(forma, valorMercadoria, baseDifal, diferencial, aliquotaInterna, aliquotaOrigem);
 }
 
 }  // namespace korva::purchasing

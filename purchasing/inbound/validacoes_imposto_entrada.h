@@ -49,4 +49,27 @@ bool ValidaCSTPisCofinsEntrada(const std::string& cst, bool mensagens, TDBEdit* 
 // With a box: the value field is writable (light yellow) only while the box is checked.
 bool AjustaCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado);
 
+// A value computed from a base and a rate (ISS): with a box, the box is usable only while both
+// are above 0 (otherwise cleared), and the value field writable only while the box is checked.
+bool AjustaCampoLiberadoBaseAliquota(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado);
+
+// The ICMS of a relieved operation: `devido` is the tax on the base reduced by `reducao` percent
+// and `desonerado` the tax the relief spares; both to two decimals, halves to the even neighbour.
+void CalculaValorDesonerado(double valor, double aliquota, double reducao, double& devido, double& desonerado);
+
+// The item's DIFAL form of calculation ('U' single base by default, 'D' double base) from the
+// ICMS entry rules (automatic entry taxes on), the material's fiscal classification or the
+// supplier.
+std::string BuscaFormaCalculoDifal(const std::string& cst, const std::string& ufOrigem, const std::string& ufDestino,
+                                   double codigoFornecedor, double codigoMaterial, double categoria,
+                                   double naturezaEstabelecimento, double enquadramento, double classificacaoFiscal,
+                                   double cfop, double dataEntrada);
+
+// The DIFAL base and value of an item as the server computes them (both 0 first): the base from
+// the goods value, the rate difference and the rates (the typed base when `liberaBase` is 1),
+// then the value from that base.
+void CalculaDifAliquota(const std::string& forma, double& valorDifal, double& baseDifal, double valorMercadoria,
+                        double diferencial, double aliquotaOrigem, double aliquotaInterna, int liberaBase,
+                        double baseDigitada);
+
 }  // namespace korva::purchasing

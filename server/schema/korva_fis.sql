@@ -1777,3 +1777,15 @@ ALTER TABLE korva_fis.conta_contabil ADD (
   ativa                NUMBER(1),
   codigo_grupo_empenho NUMBER(10)
 );
+
+-- A fiscal classification's presumed PIS/COFINS credit (percent of the observation rate).
+ALTER TABLE korva_fis.classificacao_fiscal ADD credito_presumido_pis_cofins NUMBER(9,4);
+
+-- How many of the assets an inbound item brings in go to each cost object.
+CREATE TABLE korva_fis.localizacao_bem (
+  id_localizacao_bem      NUMBER(10) NOT NULL,
+  sequencial_item_entrada NUMBER(10) NOT NULL,
+  codigo_objeto_custo     NUMBER(10),
+  quantidade              NUMBER(15,4),
+  CONSTRAINT pk_localizacao_bem PRIMARY KEY (id_localizacao_bem)
+);

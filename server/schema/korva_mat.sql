@@ -2012,3 +2012,22 @@ ALTER TABLE korva_mat.objeto_custo_item_entrada ADD id_bem NUMBER(10);
 -- expense account of a material group per company.
 ALTER TABLE korva_mat.nota_entrada_custo ADD codigo_conta_contabil NUMBER(10);
 ALTER TABLE korva_mat.grupo_conta_contabil ADD conta_despesa_estoque NUMBER(10);
+
+-- Whether an inbound item's ICMS relief value was typed (released) instead of computed.
+ALTER TABLE korva_mat.item_entrada ADD libera_valor_desoneracao NUMBER(1);
+
+-- Whether a company ticks an inbound item's "DIF (+)" cost box by itself when the item carries a
+-- rate difference; the rate of an observation of a tax for a CFOP (the PIS/COFINS credit rate).
+ALTER TABLE korva_mat.parametro_materiais ADD marcar_auto_nota_entrada_difal NUMBER(1);
+ALTER TABLE korva_mat.observacao_imposto ADD aliquota NUMBER(9,4);
+
+-- The additions of an inbound item's import declaration (number, manufacturer, discount).
+CREATE TABLE korva_mat.item_entrada_adicao (
+  id_item_entrada_adicao  NUMBER(10) NOT NULL,
+  sequencial_item_entrada NUMBER(10) NOT NULL,
+  numero_adicao           VARCHAR2(3),
+  codigo_fabricante       NUMBER(10),
+  desconto                NUMBER(15,2),
+  CONSTRAINT pk_item_entrada_adicao PRIMARY KEY (id_item_entrada_adicao)
+);
+CREATE SEQUENCE korva_mat.sq_item_entrada_adicao START WITH 1 INCREMENT BY 1 NOCACHE;

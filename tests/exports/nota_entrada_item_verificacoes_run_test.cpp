@@ -35,8 +35,8 @@ class NotaEntradaItemVerificacoesRunTest : public test::NotaEntradaRunFixture {
                                       "type CODIGO_ALMOXARIFADO = 3\n"
                                       "type DBEdit18 = 1102\n"
                                       "type DBEdit20 = 40\n"
-                                      "type VALOR_UNITARIO_ITEM = 250\n"
-                                      "type VALOR_MERCADORIA = 250\n" +
+                                      "type DBEdit3 = 250\n"
+                                      "type DBEdit14 = 250\n" +
                                       script);
   }
 };
@@ -48,10 +48,9 @@ TEST_F(NotaEntradaItemVerificacoesRunTest, EachRefusalNamesWhatIsMissingUntilThe
       "message-containing OK Quantidade de estoque deve ser maior que ZERO!\n"
       "type DBTxtQdtEstoque = 1\n"
       "type DBEdit49 = 2\n"
-      "type DBEdit50 = 1\n"
-      "click B_Grava\n"
       "message-containing OK Base de Crédito não permitido para o CFOP 1102!\n"
       "type DBEdit49 = 1\n"
+      "type DBEdit50 = 1\n"
       "click B_Grava\n"
       "message OK Código Situação Tributária de IPI não cadastrado. Por Favor verifique!\n"
       "page PageControl4 = IPI\n"
@@ -76,7 +75,12 @@ TEST_F(NotaEntradaItemVerificacoesRunTest, ATaxedSituationTypedKeepsTheRateTyped
           "VALUES (0, 'Tributada integralmente', 1)");
   auto run = Run(
       "type DBEdit20 = 0\n"
+      // A taxed situation after an exempt one asks for the supplier's ICMS in the books' remark.
+      "expect dbCheckImprimeObsLivros = on\n"
+      "check dbCheckImprimeObsLivros off\n"
       "type ICMS = 12\n"
+      // The ICMS value is typed once its box releases it.
+      "check chkLiberadoICMS on\n"
       "type VALOR_ICMS_NFE = 30\n"
       "type DBEdit13 = 1\n"
       "type DBTxtQdtEstoque = 1\n"

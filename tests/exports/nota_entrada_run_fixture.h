@@ -77,7 +77,9 @@ class NotaEntradaRunFixture : public testing::Test {
   // IPI situation 03 and PIS/COFINS situation 70.
   void RegistrosItemNacional() {
     Sql({
-        "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (1102, 'Compra', 'E')",
+        // From another state: the supplier is in PR, the company in SP.
+        "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+        "VALUES (1102, 'Compra', 'E', 'FE')",
         "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
         "VALUES (1, 3, 'Almoxarifado Central', 1)",
         "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (3, 7, '1')",

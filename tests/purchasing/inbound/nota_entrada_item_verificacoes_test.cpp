@@ -27,9 +27,9 @@ class ItemVerificacoesBase : public NotaEntradaFixture {
   ItemVerificacoesBase() {
     for (const char* sql : {
              "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza, "
-             "operacao_st_dief, operacao_st_dief_sem) VALUES (1102, 'Compra', 'E', 'DE', 11, 12)",
+             "operacao_st_dief, operacao_st_dief_sem) VALUES (1102, 'Compra', 'E', 'FE', 11, 12)",
              "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza, "
-             "operacao_st_dief, operacao_st_dief_sem) VALUES (1403, 'Compra com ST', 'E', 'DE', 21, 22)",
+             "operacao_st_dief, operacao_st_dief_sem) VALUES (1403, 'Compra com ST', 'E', 'FE', 21, 22)",
              "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (5102, 'Venda', 'S')",
              "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, "
              "substituicao_tributaria, codigo_tipo_reducao) VALUES (0, 'Tributada', 1, 0, 0)",

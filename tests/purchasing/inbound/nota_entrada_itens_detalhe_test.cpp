@@ -15,8 +15,9 @@ using purchasing::TF_Nota_Entrada_Detalhe_Novo;
 class NotaEntradaItensTest : public NotaEntradaFixture {
  protected:
   NotaEntradaItensTest() {
-    Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) "
-            "VALUES (1102, 'Compra', 'E')");
+    // An entry from another state: the supplier is in PR, the company in SP.
+    Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+            "VALUES (1102, 'Compra', 'E', 'FE')");
     for (int cst : {20, 90})
       Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES (" +
               std::to_string(cst) + ", 'CST')");
