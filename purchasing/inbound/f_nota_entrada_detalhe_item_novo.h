@@ -233,6 +233,19 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void HabilitaObsLivros(bool habilita);
   void DBEditCSTOBSExit(TObject* Sender);
   void b_cst_obsicmsClick(TObject* Sender);
+  // IVA mode: the "Rubro" (the ICMS situation), base, rate and value of the IVA, "Inciso" and
+  // "Casilla".
+  TDBEdit* DBEditRubro;
+  TSpeedButton* B_Rubro;
+  TDBEdit* DBEditBaseIVA;
+  TDBEdit* DBEditAliquotaIVA;
+  TDBEdit* DBEditImpostoIVA;
+  TDBEdit* DBEditInciso;
+  TDBEdit* DBEditCaixa;
+  void DBEditRubroEnter(TObject* Sender);
+  void DBEditRubroExit(TObject* Sender);
+  void B_RubroClick(TObject* Sender);
+  void CampoIvaExit(TDBEdit* campo);
   // The PIS (3) or COFINS (4) credit rate of an item, as a fraction: the CFOP's observation rate,
   // times the classification's presumed credit when it has one.
   double BuscaAliquotaPisCofins(data::DataSet& QueryItem, int Imposto);
@@ -263,8 +276,6 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // unit cost less the unit CIAP credit, unless a base is set and neither the unit value, the
   // purchase quantity, the CIAP value nor the average unit cost changed.
   void Base_Depreciacao_Bem();
-  // The cost recomputed, then the frame's save and close.
-  void B_GravaClick(TObject* Sender) override;
 
   // --- what the item's posting checks read and set (nota_entrada_item_verificacoes.cpp,
   //     nota_entrada_item_impostos.cpp, nota_entrada_item_patrimonio.cpp) ---
@@ -360,9 +371,23 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
       sitTribIPINew;
   std::string codBemNew;
 
-  // The show steps the item's checks depend on: the category read again, the asset and import
-  // tabs by the category, the batch flag cleared and the CIAP parcel check armed.
+  // --- life cycle (nota_entrada_item_ciclo.cpp) ---
+  TTabSheet* tsIVA;  // "IVA": the tax page of a company abroad
+  double ValorUnitarioAntigo = 0;  // the average unit cost when the form was shown
+  double Qtde_Old = 0;
+  std::string UNIDADE_MEDIDA_OLD;
+  // Each show: the panels the invoice's state and origin allow, IVA mode, the value snapshots,
+  // the released boxes and tax fields as the item's situations leave them, automatic entry taxes
+  // and the rate difference.
   void FormShow(TObject* Sender) override;
+  // The first field of the tax page that became active takes the focus.
+  void PageControl4Change(TObject* Sender);
+  // Saving computes the item's total and average unit cost first.
+  void B_GravaClick(TObject* Sender) override;
+  // A read-only item (its save disabled) leaves without questions, its changes cancelled.
+  void B_SairClick(TObject* Sender) override;
+  // The form's height by the lower tabs shown, kept on screen.
+  void AjustaForm();
   // Leaving: the CIAP parcels must add up; unsaved changes are saved, kept (Cancel) or discarded,
   // and discarding the changes of an item whose cost is split per item needs the split to pass.
   void FormClose(TObject* Sender, TCloseAction& Action) override;

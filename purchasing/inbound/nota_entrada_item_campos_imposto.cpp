@@ -148,6 +148,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirCamposImposto() {
   DBEditObsBase = campo("DBEditObsBase", tsICMS, "IMPRIME_OBS_BASE_CALCULO_ICMS");
   DBEditObsValor = campo("DBEditObsValor", tsICMS, "IMPRIME_OBS_VALOR_ICMS");
 
+  DBEditRubro = campo("DBEditRubro", tsIVA, "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEditRubro->OnEnter = [this](TObject* s) { DBEditRubroEnter(s); };
+  DBEditRubro->OnExit = [this](TObject* s) { DBEditRubroExit(s); };
+  B_Rubro = pesquisa("B_Rubro", tsIVA, DBEditRubro, &TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick);
+  DBEditBaseIVA = campo("DBEditBaseIVA", tsIVA, "BASE_CALCULO_ICMS");
+  DBEditAliquotaIVA = campo("DBEditAliquotaIVA", tsIVA, "ICMS");
+  DBEditImpostoIVA = campo("DBEditImpostoIVA", tsIVA, "VALOR_ICMS_NFE");
+  for (TDBEdit* iva : {DBEditBaseIVA, DBEditAliquotaIVA, DBEditImpostoIVA}) {
+    iva->OnEnter = [this, iva](TObject*) { CampoImpostoEnter(iva); };
+    iva->OnExit = [this, iva](TObject*) { CampoIvaExit(iva); };
+  }
+  DBEditInciso = campo("DBEditInciso", tsIVA, "IVA_INCISO");
+  DBEditCaixa = campo("DBEditCaixa", tsIVA, "IVA_CAIXA");
+
   Q_BaseCreditoCFOP.Name = "Q_BaseCreditoCFOP";
   Q_BaseCreditoCFOP.SQL.SetText(kSqlBaseCreditoCFOP);
 }
@@ -327,6 +341,58 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject* /*Sender*/) 
   if (!EmEdicao(*MainTable)) MainTable->Edit();
   MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").SetValue(escolhido);
   DBEditCSTOBSExit(DBEditCSTOBS);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroEnter(TObject* /*Sender*/) {
+  if (MainTable != nullptr) sit_trib_Old = MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject* /*Sender*/) {
+  if (MainTable == nullptr || !EmEdicao(*MainTable)) return;
+  data::DataSet& item = *MainTable;
+  if (DBEditRubro->Text().empty()) {
+    item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").Clear();
+    Abort();
+  }
+  item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
+      .SetValue(BuscaValor("korva_fis.situacao_tributaria", "descricao", "codigo_situacao_tributaria", "",
+                           item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value()));
+  sit_trib_New = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
+  const bool mudou = sit_trib_New != sit_trib_Old;
+  if (detalhe_.Lista().Q_Nota_Entrada.FieldByName("SITUACAO").AsString().substr(0, 1) != "F") {
+    dbCheckImprimeObsLivros->Enabled = !DBEditAliquotaIVA->Enabled;
+  } else {
+    dbCheckImprimeObsLivros->Enabled = false;
+  }
+  const bool recalcula = mudou || DBEditInciso->CanFocus();
+  verifica_situacao(sit_trib_New, item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, recalcula, recalcula, false, false,
+                    false, false, false, false, false, false);
+  Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick(TObject* /*Sender*/) {
+  if (DBEditRubro->CanFocus()) DBEditRubro->SetFocus();
+  const Variant escolhido = F_PesquisaGlobal2->Open(kSqlPesquisaSituacaoIcms, 2, 1, 1, pgWordSearch);
+  if (escolhido.IsNullOrEmpty() || MainTable == nullptr) return;
+  if (!EmEdicao(*MainTable)) MainTable->Edit();
+  MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(escolhido);
+  DBEditRubroExit(DBEditRubro);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CampoIvaExit(TDBEdit* campo) {
+  if (MainTable == nullptr || !EmEdicao(*MainTable)) return;
+  data::DataSet& item = *MainTable;
+  if (campo == DBEditAliquotaIVA) Valor_Unitario(campo);
+  const bool mudou = Numero(item, campo->DataField()) != valoresAntigos_[campo];
+  // A typed IVA value stays as typed; a base or rate typed computes it again.
+  if (campo != DBEditImpostoIVA)
+    verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
+                      item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                      item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false,
+                      mudou && campo == DBEditAliquotaIVA, mudou, false, false, false, false, false, false, false,
+                      false);
+  if (mudou && campo != DBEditAliquotaIVA) item.FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsInteger(1);
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaObservacaoImposto(int Imposto, double cfop, double empresa) {

@@ -109,11 +109,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirCustoMedio() {
   Q_NF_Item.SQL.SetText(kSqlNFItem);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
-  Valor_Unitario(this);
-  TF_DetailGrid2::B_GravaClick(Sender);
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject* /*Sender*/) {
   if (MainTable == nullptr || !MainTable->Active()) return;
   if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) return;

@@ -38,6 +38,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirLiberados() {
   data::DataSource* item = &detalhe_.DS_Item_Entrada;
   tsISS = Add<TTabSheet>("tsISS", PageControl4);
   tsISS->Caption = "ISS";
+  tsIVA = Add<TTabSheet>("tsIVA", PageControl4);
+  tsIVA->Caption = "IVA";
+  tsIVA->TabVisible = false;
+  PageControl4->OnChange = [this](TObject* s) { PageControl4Change(s); };
   const auto campo = [&](const char* name, TWinControl* parent, const char* field) {
     TDBEdit* edit = Add<TDBEdit>(name, parent);
     edit->SetDataSource(item);

@@ -194,26 +194,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirVerificacoes() {
   Q_CiapBem.SQL.SetText(kSqlCiapBem);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
-  executaVerificaSituacao = false;
-  Q_FormatoICMSSTRetido.Close();
-  Q_FormatoICMSSTRetido.Open();
-  data::Query& item = detalhe_.Q_Item_Entrada;
-  aliq_New = item.FieldByName("ICMS").AsFloat();
-  sit_trib_Old = sit_trib_New = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-  sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString();
-  sitTribIPIOld = sitTribIPINew = item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString();
-  executaVerificaSituacao = true;
-  AbreCategoria();
-  ClickAdiciona = false;
-  AbreTotalLote();
-  tsPatrimonio->TabVisible = controle_patrimonial == 1;
-  tsImportacao->TabVisible = Q_Categoria.FieldByName("IMPORTACAO").AsInteger() == 1;
-  rgTipoIntermediador->OnClick(rgTipoIntermediador);
-  validaBaseCiap = true;
-  TF_DetailGrid2::FormShow(Sender);
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
   if (!validaSomaParcelaCIAPBem()) {
     Action = caNone;

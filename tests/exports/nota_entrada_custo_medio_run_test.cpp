@@ -24,8 +24,8 @@ class NotaEntradaCustoMedioRunTest : public test::NotaEntradaRunFixture {
         "VALUES (1102, 'Compra', 'E')",
         "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
         "VALUES (0, 'Tributada', 1)",
-        "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao) "
-        "VALUES ('000', 1)",
+        "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+        "VALUES ('000', 1, 'E')",
         // 2000,00 of goods with a discount of 100,00 and expenses of 50,00.
         "UPDATE korva_mat.nota_entrada SET total_produtos = 2000, descontos = 100, despesas_acessorias = 50, "
         "valor_total = 1950",

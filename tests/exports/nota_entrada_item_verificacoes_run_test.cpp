@@ -43,10 +43,12 @@ class NotaEntradaItemVerificacoesRunTest : public test::NotaEntradaRunFixture {
 
 TEST_F(NotaEntradaItemVerificacoesRunTest, EachRefusalNamesWhatIsMissingUntilTheItemIsSaved) {
   auto run = Run(
-      "type DBEdit13 = 1\n"
+      "type DBEdit13 = 0\n"
       "click B_Grava\n"
       "message-containing OK Quantidade de estoque deve ser maior que ZERO!\n"
-      "type DBTxtQdtEstoque = 1\n"
+      // The stock quantity follows the purchase quantity.
+      "type DBEdit13 = 1\n"
+      "expect DBTxtQdtEstoque = 1,0000\n"
       "type DBEdit49 = 2\n"
       "message-containing OK Base de Crédito não permitido para o CFOP 1102!\n"
       "type DBEdit49 = 1\n"
@@ -83,7 +85,6 @@ TEST_F(NotaEntradaItemVerificacoesRunTest, ATaxedSituationTypedKeepsTheRateTyped
       "check chkLiberadoICMS on\n"
       "type VALOR_ICMS_NFE = 30\n"
       "type DBEdit13 = 1\n"
-      "type DBTxtQdtEstoque = 1\n"
       "type DBEdit49 = 1\n"
       "type DBEdit50 = 1\n"
       "page PageControl4 = IPI\n"
@@ -105,7 +106,6 @@ TEST_F(NotaEntradaItemVerificacoesRunTest, AnImportInvoicesItemIsSentToItsImport
   db_.Sql("UPDATE korva_mat.categoria_nota_entrada SET importacao = 1");
   auto run = Run(
       "type DBEdit13 = 1\n"
-      "type DBTxtQdtEstoque = 1\n"
       "type DBEdit49 = 1\n"
       "type DBEdit50 = 1\n"
       "page PageControl4 = IPI\n"

@@ -30,8 +30,10 @@ class NotaEntradaRunFixture : public testing::Test {
         "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 2)",
         "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, "
         "especie_padrao, serie_padrao) VALUES (1, '01', 'Nota Fiscal', 0, 'NF', '1')",
+        // Category 1 buys goods into stock.
         "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
-        "utiliza_permissao_usuario, id_modelo_documento_efd, devolucao) VALUES (1, 'Compra de insumos', 1, 0, 1, 0)",
+        "utiliza_permissao_usuario, id_modelo_documento_efd, devolucao, estoque) "
+        "VALUES (1, 'Compra de insumos', 1, 0, 1, 0, 1)",
     });
     db_.Sql("INSERT INTO korva_ven.entidade (id_entidade, razao_social, ativa) VALUES (100, '" + fornecedor + "', 1)");
     db_.Sql("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "

@@ -376,7 +376,6 @@ TEST_F(NotaEntradaRunTest, AnItemIsRefusedInAWarehouseOfAnotherCompanyAndSavedIn
       "type CODIGO_ALMOXARIFADO = 4\n"
       "type DBEdit18 = 1102\n"
       "type DBEdit13 = 1\n"
-      "type DBTxtQdtEstoque = 1\n"
       "type DBEdit49 = 1\n"
       "type DBEdit50 = 1\n"
       "type DBEdit20 = 40\n"

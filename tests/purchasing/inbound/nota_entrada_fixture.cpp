@@ -37,8 +37,12 @@ NotaEntradaFixture::NotaEntradaFixture() {
           "VALUES (1, '01', 'Nota Fiscal', 0)");
   Execute("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, uf) VALUES (20, 'CLIENTE LTDA', "
           "'22.222.222/0001-22', 'MG')");
+  // Category 1 buys goods into stock.
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
-          "utiliza_permissao_usuario, id_modelo_documento_efd) VALUES (1, 'Compra', 1, 0, 1)");
+          "utiliza_permissao_usuario, id_modelo_documento_efd, estoque) VALUES (1, 'Compra', 1, 0, 1, 1)");
+  // The IPI situation a new item from abroad takes.
+  Execute("INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, "
+          "operacao) VALUES ('003', 'Outras entradas', 2, 'E')");
   Execute("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
           "utiliza_permissao_usuario, id_modelo_documento_efd) VALUES (2, 'Reservada', 1, 1, 1)");
 }

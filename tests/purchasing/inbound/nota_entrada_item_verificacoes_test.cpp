@@ -194,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                [](data::Query& l) {
                  l.FieldByName("IMPRIME_OBS_LIVROS").SetAsFloat(1);
                  l.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").SetAsString("000");
+                 // The show locks the remark's fields at 0; the supplier's figures are left empty.
+                 for (const char* campo : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
+                                           "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
+                   l.FieldByName(campo).Clear();
                },
                "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao "
                "ICMS da nota do fornecedor!"},

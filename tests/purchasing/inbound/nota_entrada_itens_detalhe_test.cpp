@@ -195,7 +195,8 @@ TEST_F(NotaEntradaItensTest, ModificaNaoTrocaOMaterial) {
       EXPECT_EQ(linha.FieldByName("VALOR_UNITARIO_ITEM").DisplayFormat, ",0.0000000");
       EXPECT_TRUE(linha.FieldByName("CODIGO_MATERIAL").ReadOnly);
       EXPECT_FALSE(item.b_fornecedor->Enabled);
-      EXPECT_TRUE(item.CODIGO_ALMOXARIFADO->Enabled);
+      // The show opens the warehouse of a new item only.
+      EXPECT_FALSE(item.CODIGO_ALMOXARIFADO->Enabled);
       linha.FieldByName("VALOR_MERCADORIA").SetAsFloat(60);
       linha.FieldByName("VALOR_TOTAL").SetAsFloat(60);
       item.B_Grava->Click();
