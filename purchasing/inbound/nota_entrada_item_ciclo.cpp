@@ -161,8 +161,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   AbreTotalLote();
   // 22. Boxes or pieces only where the category counts them.
   DBEdit19->Visible = detalhe_.utilizaQuantidadeCaixa == 1;
-  // 26. The taxation box for a domestic invoice or a company abroad.
-  pnlTributacao->Visible = nota.FieldByName("CODIGO_PAIS").AsInteger() == 55 || iva;
+  // 26. The taxation box for a domestic invoice or a company abroad (a header typed since the list
+  // was read has no partner country yet: it is the company's own).
+  const data::Field& paisNota = nota.FieldByName("CODIGO_PAIS");
+  pnlTributacao->Visible = paisNota.IsNull() || paisNota.AsInteger() == 55 || iva;
   // 27. and 29.
   tsPatrimonio->TabVisible = controle_patrimonial == 1;
   tsImportacao->TabVisible = Q_Categoria.FieldByName("IMPORTACAO").AsInteger() == 1;

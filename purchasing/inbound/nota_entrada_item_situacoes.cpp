@@ -89,6 +89,18 @@ void Foca(TDBEdit* edit) {
   if (edit->CanFocus()) edit->SetFocus();
 }
 
+// The partner's state as the invoice list reads it; a header typed since the list was read has
+// it from its supplier (else its customer).
+std::string UfParceiro(const data::DataSet& nota) {
+  const std::string uf = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
+  if (!uf.empty()) return uf;
+  const data::Field& fornecedor = nota.FieldByName("CODIGO_FORNECEDOR");
+  if (!fornecedor.IsNull())
+    return BuscaValor("korva_mat.fornecedor", "uf", "codigo_fornecedor", "", fornecedor.Value()).AsString();
+  return BuscaValor("korva_fin.cliente", "uf", "codigo_cliente", "", nota.FieldByName("CODIGO_CLIENTE").Value())
+      .AsString();
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TObject* /*Sender*/) {
@@ -147,7 +159,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject* /*Sender*/) {
     if (nota.FieldByName("EH_FRETE").AsInteger() == 0) {
       const std::string tipo = natureza->FieldByName("TIPO_NATUREZA").AsString();
       const std::string ufEmpresa = nota.FieldByName("UF_EMPRESA").AsString();
-      const std::string ufParceiro = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
+      const std::string ufParceiro = UfParceiro(nota);
       if (!iva) {
         if (ufEmpresa == ufParceiro && tipo != "DE")
           Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", DBEdit18);
@@ -167,7 +179,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(TObject* /*Sender*/) {
   Variant tipo;
   if (nota.FieldByName("EH_FRETE").AsInteger() != 1) {
     const std::string ufEmpresa = nota.FieldByName("UF_EMPRESA").AsString();
-    const std::string ufParceiro = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
+    const std::string ufParceiro = UfParceiro(nota);
     tipo = Variant(ufEmpresa == ufParceiro ? "DE" : ufParceiro == "EX" ? "EI" : "FE");
   }
   Foca(DBEdit18);

@@ -41,6 +41,16 @@ INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operaca
   VALUES (1556, 'COMPRA DE MATERIAL PARA USO OU CONSUMO', 'E', 'OU');
 INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza)
   VALUES (5949, 'OUTRA SAIDA NAO ESPECIFICADA', 'S', 'OU');
+-- The entry CFOPs by their state scope (1 inside the state, 2 from another), with the PIS/COFINS
+-- credit base and type each allows: goods for industrialisation (2), other credits (13).
+UPDATE korva_mat.natureza_operacao SET tipo_natureza = DECODE(SUBSTR(codigo_natureza_operacao, 1, 1), '2', 'FE', 'DE')
+ WHERE operacao = 'E';
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (1101, 2);
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (2101, 2);
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (1556, 13);
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1101, 1);
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (2101, 1);
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1556, 1);
 INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('MS', 'Mato Grosso do Sul', 'CO');
 
 -- The suppliers: a meat packer in Mato Grosso do Sul (the raw material) and a packaging maker in
