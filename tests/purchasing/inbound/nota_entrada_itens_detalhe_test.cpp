@@ -238,6 +238,40 @@ TEST_F(NotaEntradaItensTest, ExcluiOsSelecionadosNaHoraEBaixaODescontoDaNota) {
   EXPECT_EQ(Scalar("SELECT descontos FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 1").AsInteger(), 4);
 }
 
+// An item deleted takes its import additions, assets, asset locations and CIAP parcels along;
+// the other item's rows stay.
+TEST_F(NotaEntradaItensTest, ExcluirUmItemLevaSuasAdicoesBensLocalizacoesEParcelas) {
+  Nota({.sequencial = 1});
+  Item(5, 1);
+  Item(6, 1);
+  for (int item : {5, 6}) {
+    const std::string chave = std::to_string(item);
+    Execute("INSERT INTO korva_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, "
+            "numero_adicao) VALUES (" + chave + ", " + chave + ", '001')");
+    Execute("INSERT INTO korva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada, id_bem) VALUES (" +
+            chave + ", " + chave + ", 1)");
+    Execute("INSERT INTO korva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade) VALUES (" +
+            chave + ", " + chave + ", 1)");
+    Execute("INSERT INTO korva_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, "
+            "numero_parcela, valor) VALUES (" + chave + ", " + chave + ", 1, 10)");
+  }
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    Marca(detalhe, 0);
+    driver_.ExpectMessage("Deseja excluir todos os registros selecionados?", mrYes);
+    detalhe.b_ExcluiItem->Click();
+    driver_.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mrYes);
+    detalhe.B_Grava->Click();
+  });
+  EXPECT_TRUE(erros_.messages.empty());
+  for (const char* tabela : {"korva_mat.item_entrada_adicao", "korva_mat.item_entrada_bem", "korva_fis.localizacao_bem",
+                             "korva_mat.item_entrada_bem_ciap"})
+    EXPECT_EQ(Scalar(std::string("SELECT LISTAGG(sequencial_item_entrada, ',') WITHIN GROUP (ORDER BY 1) FROM ") +
+                     tabela)
+                  .AsString(),
+              "6")
+        << tabela;
+}
+
 TEST_F(NotaEntradaItensTest, RecusaDeUmaExclusaoParaOLacoEMantemAsAnteriores) {
   Nota({.sequencial = 1});
   Item(5, 1);
