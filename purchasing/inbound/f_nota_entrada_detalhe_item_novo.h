@@ -5,6 +5,7 @@
 // CFOP, quantity, prices and discount; the item's discount edits follow the invoice's discount,
 // and the invoice takes a discount only while its items have none. Saving posts the detail's row,
 // whose events write it and refresh the invoice.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -272,10 +273,20 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double DescontosDosItens(data::DataSet& item);
   // The edited item's DIFAL form, base and value, as the server computes them.
   void CalculaDifAliquotaItem();
+  // The same for `item` of invoice `nota`.
+  void CalculaDifAliquotaItem(data::DataSet& item, data::DataSet& nota);
+  // The average unit cost the first-generation XML import writes on an item of the invoice it
+  // created (`item` in edit, `nota` its invoice row): as Valor_Unitario, with each item's share of
+  // the invoice taken on its goods value before the item discount, cut to two decimals.
+  void Valor_Unitario_DePara(data::DataSet& item, data::DataSet& nota);
+  double CustoItemNotaDePara(data::DataSet& item, data::DataSet& nota);
+  // x cut to two decimals (toward zero), the last digit kept against the binary representation.
+  static double TruncaCentavos(double x);
   // With asset control: the asset's depreciation base VALOR_BASE_DEPRECIACAO_BEM := the average
   // unit cost less the unit CIAP credit, unless a base is set and neither the unit value, the
   // purchase quantity, the CIAP value nor the average unit cost changed.
   void Base_Depreciacao_Bem();
+  void Base_Depreciacao_Bem(data::DataSet& item);
 
   // --- what the item's posting checks read and set (nota_entrada_item_verificacoes.cpp,
   //     nota_entrada_item_impostos.cpp, nota_entrada_item_patrimonio.cpp) ---
@@ -434,6 +445,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void construirLiberados();
   void construirDifal();
   void construirCamposImposto();
+  // The cost of the material over the complement chain of invoice `nota` divided by the quantity
+  // nearest the chain's origin, written into `item`'s VALOR_UNITARIO; `custo` costs one row.
+  void CustoCadeia(data::DataSet& item, data::DataSet& nota,
+                   const std::function<double(data::DataSet& linha, bool editada)>& custo);
   // The value each numeric tax field held when it was entered.
   std::map<const TDBEdit*, double> valoresAntigos_;
   // The released boxes' handler also runs from code (the reset after a value changed, the show

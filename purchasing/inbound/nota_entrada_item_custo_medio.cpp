@@ -4,6 +4,7 @@
 // another one adds the costs of the same material over the whole chain of complements and
 // divides them by the quantity of the item nearest the chain's origin. With asset control the
 // asset's depreciation base follows the cost.
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -112,9 +113,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirCustoMedio() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject* /*Sender*/) {
   if (MainTable == nullptr || !MainTable->Active()) return;
   if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) return;
-  data::DataSet& item = *MainTable;
-  data::DataSet& nota = *detalhe_.MainTable;
+  CustoCadeia(*MainTable, *detalhe_.MainTable, [this](data::DataSet& linha, bool) { return CustoItemNota(linha); });
+  // 6.
+  if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
+}
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_DePara(data::DataSet& item, data::DataSet& nota) {
+  if (item.State() != data::dsEdit && item.State() != data::dsInsert) return;
+  CustoCadeia(item, nota, [this, &nota](data::DataSet& linha, bool editada) {
+    return editada ? CustoItemNotaDePara(linha, nota) : CustoItemNotaDePara(linha, linha);
+  });
+  if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem(item);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CustoCadeia(
+    data::DataSet& item, data::DataSet& nota, const std::function<double(data::DataSet& linha, bool editada)>& custoDe) {
   // 1. The edited invoice and its partner: its customer on a return, its supplier otherwise.
   EloCadeia elo;
   elo.nota = Valor(nota, "SEQUENCIAL_NOTA_ENTRADA");
@@ -146,7 +159,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject* /*Sender*/) {
       Q_NF_Item.ParamByName("CODIGO_MATERIAL").SetValue(item.FieldByName("CODIGO_MATERIAL").Value());
       Q_NF_Item.Open();
       if (!Q_NF_Item.IsEmpty()) {
-        custo = R2(CustoItemNota(Q_NF_Item) + custo);
+        custo = R2(custoDe(Q_NF_Item, false) + custo);
         quantidade = Valor(Q_NF_Item, "QUANTIDADE_UND");
       }
       Q_NF_Item.Close();
@@ -156,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject* /*Sender*/) {
       item.FieldByName("DESCONTOS_NOTA").SetValue(nota.FieldByName("DESCONTOS").Value());
       item.FieldByName("DESPESAS_ACESSORIAS_NOTA").SetValue(nota.FieldByName("DESPESAS_ACESSORIAS").Value());
       item.FieldByName("FRETE_NOTA").SetValue(nota.FieldByName("FRETE").Value());
-      custo = R2(CustoItemNota(item) + custo);
+      custo = R2(custoDe(item, true) + custo);
       quantidade = Valor(item, "QUANTIDADE_UND");
     }
   } while (Segue(Q_NF_Origem, elo));
@@ -167,13 +180,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject* /*Sender*/) {
   Custo_medio_unit_old = Valor(item, "VALOR_UNITARIO");
   item.FieldByName("VALOR_UNITARIO").SetAsFloat(custo / quantidade);
   Custo_medio_unit_new = item.FieldByName("VALOR_UNITARIO").AsFloat();
-  // 6.
-  if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
+void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() { Base_Depreciacao_Bem(*MainTable); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem(data::DataSet& item) {
   if (controle_patrimonial != 1) return;
-  data::DataSet& item = *MainTable;
   const auto mudou = [&item](const char* coluna) {
     const data::Field& campo = item.FieldByName(coluna);
     const Variant antes = campo.OldValue();
@@ -226,6 +238,44 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::CustoItemNota(data::DataSet& item) {
             desconto + despesas + frete + st + stRetido + difal);
 }
 
+double TF_Nota_Entrada_Detalhe_Item_Novo::TruncaCentavos(double x) {
+  const double inteiro = std::trunc(x);
+  return inteiro + std::trunc((x - inteiro) * 100 + 0.0001) / 100;
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::CustoItemNotaDePara(data::DataSet& item, data::DataSet& nota) {
+  // The goods before the item discount, and the item's share of the invoice cut to two decimals.
+  const double bruto = Valor(item, "VALOR_MERCADORIA") + Valor(item, "VALOR_DESCONTO_ITEM");
+  const double produtosNota = Valor(item, "TOTAL_PRODUTOS_NOTA");
+  const double participacao = produtosNota == 0 ? 0 : TruncaCentavos(bruto * 100 / produtosNota);
+  const double desconto = R2(Valor(item, "DESCONTOS_NOTA") * participacao / 100);
+  const double despesas = R2(Valor(item, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
+  const double frete = R2(Valor(item, "VALOR_FRETE"));
+  const double creditoIpi =
+      Marca(item, "CREDITA_IPI") == 1 ? R2(Valor(item, "IPI") * Valor(item, "VALOR_MERCADORIA") / 100) : 0;
+  double creditoIcms = 0;
+  if (Marca(item, "CREDITA_ICMS") == 1) {
+    const double liquido = R2(bruto) - desconto;
+    const double aliquota = R2(Valor(item, "ICMS"));
+    const double base = R2(liquido - liquido * R2(Valor(item, "REDUCAO_ICMS")) / 100);
+    creditoIcms = base != 0 ? R2(aliquota * base / 100) : R2(liquido * aliquota / 100);
+  }
+  const double creditoPis = Marca(item, "CREDITA_PIS") == 1 ? R2(Valor(item, "VALOR_PIS_NFE")) : 0;
+  const double creditoCofins = Marca(item, "CREDITA_COFINS") == 1 ? R2(Valor(item, "VALOR_COFINS_NFE")) : 0;
+  double st = 0;
+  double stRetido = 0;
+  if (Marca(item, "CREDITA_ICMS_ST") == 1) {
+    st = R2(Valor(item, "VALOR_ICMS_ST"));
+    if (Valor(item, "VALOR_ICMS_ST_RETIDO") > 0 && Valor(item, "VALOR_ICMS_ST") == 0)
+      stRetido = R2(Valor(item, "VALOR_ICMS_ST_RETIDO"));
+  }
+  // The DIFAL of the row costed, on its own invoice.
+  if (item.State() == data::dsEdit || item.State() == data::dsInsert) CalculaDifAliquotaItem(item, nota);
+  const double difal = R2(Valor(item, "VALOR_DIFERENCIAL_ALIQUOTA"));
+  return R2(R2(bruto) + R2(Valor(item, "VALOR_IPI")) - creditoIpi - creditoIcms - creditoPis - creditoCofins -
+            desconto + despesas + frete + st + stRetido + difal);
+}
+
 double TF_Nota_Entrada_Detalhe_Item_Novo::DescontosDosItens(data::DataSet& item) {
   data::Query outros;
   outros.SQL.SetText(kSqlDescontoOutrosItens);
@@ -236,8 +286,10 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::DescontosDosItens(data::DataSet& item)
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifAliquotaItem() {
-  data::DataSet& item = *MainTable;
-  data::DataSet& nota = *detalhe_.MainTable;
+  CalculaDifAliquotaItem(*MainTable, *detalhe_.MainTable);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifAliquotaItem(data::DataSet& item, data::DataSet& nota) {
   std::string forma;
   if (detalhe_.solicita_boletim_ocorrencia == 1) {
     forma = item.FieldByName("FORMA_CALCULO_DIFAL").AsString();

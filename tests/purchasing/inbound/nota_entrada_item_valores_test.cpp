@@ -340,5 +340,36 @@ TEST_F(NotaEntradaItemValoresTest, AliquotaDeCreditoDoPisCofinsPelaObservacaoDoC
   }
 }
 
+TEST(CustoMedioDePara, TruncaCentavosCortaParaDuasCasas) {
+  struct Caso {
+    double valor, cortado;
+  };
+  for (const Caso& c : std::vector<Caso>{{33.3333, 33.33}, {0.29, 0.29}, {12.999, 12.99}, {-1.555, -1.55}, {7, 7}})
+    EXPECT_DOUBLE_EQ(TF_Nota_Entrada_Detalhe_Item_Novo::TruncaCentavos(c.valor), c.cortado) << c.valor;
+}
+
+// The first-generation import's cost takes the item's share on its goods before the item
+// discount, cut to two decimals, and charges the invoice's discount share; the form's own cost
+// leaves the share of a discount the items carry out.
+TEST_F(NotaEntradaItemValoresTest, CustoMedioDaImportacaoDePrimeiraGeracaoComADivisaoCortada) {
+  Execute("UPDATE korva_mat.nota_entrada SET total_produtos = 3000, descontos = 100, despesas_acessorias = 60 "
+          "WHERE sequencial_nota_entrada = 1");
+  Execute("UPDATE korva_mat.item_entrada SET valor_mercadoria = 950, valor_desconto_item = 50, quantidade_und = 10, "
+          "situacao_tributaria_ipi = NULL, situacao_tributaria_pis = NULL, credita_ipi = 0, credita_pis = 0, "
+          "credita_cofins = 0, icms = 12, reducao_icms = 0");
+  NoItem([this](TF_Nota_Entrada_Detalhe_Item_Novo& item, data::Query& linha) {
+    // Credited ICMS at 12 % (the exempt situation zeroed the rate on show).
+    linha.FieldByName("CREDITA_ICMS").SetAsInteger(1);
+    linha.FieldByName("ICMS").SetAsFloat(12);
+    // Share 33,33 % of 1000: discount 33,33, expenses 20,00; ICMS 12 % of 966,67 = 116,00;
+    // 1000 − 116 − 33,33 + 20 = 870,67 over 10.
+    item.Valor_Unitario_DePara(linha, form_->Q_Nota_Entrada);
+    EXPECT_NEAR(Campo(linha, "VALOR_UNITARIO"), 87.067, 1e-9);
+    // Share 31,67 % of 950: expenses 19,00; ICMS 12 % of 950 = 114,00; 950 − 114 + 19 = 855 over 10.
+    item.Valor_Unitario(&item);
+    EXPECT_NEAR(Campo(linha, "VALOR_UNITARIO"), 85.5, 1e-9);
+  });
+}
+
 }  // namespace
 }  // namespace korva::test
