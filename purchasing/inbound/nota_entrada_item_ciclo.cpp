@@ -77,6 +77,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
       HabilitaControles(*pnlDesconto, true);
       HabilitaControles(*PageControl1, true);
     }
+    // What the panels show but nobody types.
+    for (TDBEdit* edit : {DESCRICAO_NATUREZA_OPERACAO, DBEdit10}) edit->ReadOnly = true;
+    Edit1->ReadOnly = true;
   }
   // 5. A company abroad works in IVA mode: no Brazilian tax pages or credit boxes.
   for (TDBCheckBox* caixa : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) caixa->Visible = !iva;
