@@ -65,9 +65,12 @@ void TF_Nota_Entrada_Detalhe_Novo::construirEventosItens() {
   Q_Item_Entrada.BeforePost = [this](data::DataSet& d) { Q_Item_EntradaBeforePost(d); };
   Q_Item_Entrada.AfterPost = [this](data::DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.BeforeDelete = [this](data::DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
-  // Only the selection box of a row is edited in the grid; it posts at once.
+  // Leaving a row closes the purchase-order rows open under the items.
+  Q_Item_Entrada.BeforeScroll = [this](data::DataSet&) { view_Itens->FullCollapse(); };
+  // Only the selection box of a row is edited in the grid; it posts at once, unchecked.
   view_Itens->Editable = true;
   view_ItensSELECIONADO->Editing = true;
+  view_ItensSELECIONADO->Properties.OnEditValueChanged = [this](TObject*) { vSelecao = true; };
   PopupItem = Add<TPopupMenu>("PopupItem");
   Adiciona3 = AddMenuItem(*this, "Adiciona3", PopupItem, "Adiciona", "Ins");
   Modifica3 = AddMenuItem(*this, "Modifica3", PopupItem, "Modifica", "Enter");

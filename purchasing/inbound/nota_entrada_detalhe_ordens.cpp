@@ -8,6 +8,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_oc_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_ordem_novo.h"
@@ -104,9 +105,12 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOrdens() {
   Q_ItensOrdemCompra.SQL.SetText(kSqlItensOrdemCompra);
   DS_ItensOrdemCompra.SetDataSet(&Q_ItensOrdemCompra);
   Q_ItensOrdemCompra.AfterScroll = [this](data::DataSet& d) { Q_ItensOrdemCompraAfterScroll(d); };
-  // Moving in the item list shows the history button for the item's material.
-  Q_Item_Entrada.AfterScroll = [this](data::DataSet&) {
-    if (!vSelecao) ControlaHistoricoOC();
+  // Moving in the item list shows the item's supplier code in the item form and the history
+  // button for the item's material.
+  Q_Item_Entrada.AfterScroll = [this](data::DataSet& item) {
+    if (vSelecao) return;
+    itemForm_->Edit1->SetText(item.FieldByName("CODIGO_MATERIAL_FORNECEDOR").AsString());
+    ControlaHistoricoOC();
   };
 
   construirOrdensAnimaisAbastecimento();

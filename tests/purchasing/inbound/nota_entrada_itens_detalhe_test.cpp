@@ -272,6 +272,20 @@ TEST_F(NotaEntradaItensTest, ExcluirUmItemLevaSuasAdicoesBensLocalizacoesEParcel
         << tabela;
 }
 
+// Moving in the list shows the current item's code at the invoice's supplier in the item form.
+TEST_F(NotaEntradaItensTest, ItemCorrenteMostraOCodigoDoMaterialNoFornecedor) {
+  Nota({.sequencial = 1});
+  Item(5, 1);
+  Execute("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+          "codigo_material_fornecedor, codigo_material) VALUES (1, 10, 'SAL-25', 7)");
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    detalhe.Q_Item_Entrada.First();
+    detalhe.view_Itens->ClickRow(0);
+    EXPECT_EQ(detalhe.ItemForm()->Edit1->Text(), "SAL-25");
+    detalhe.B_Sair->Click();
+  });
+}
+
 TEST_F(NotaEntradaItensTest, RecusaDeUmaExclusaoParaOLacoEMantemAsAnteriores) {
   Nota({.sequencial = 1});
   Item(5, 1);
