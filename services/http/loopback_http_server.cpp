@@ -189,7 +189,10 @@ struct LoopbackHttpServer::State {
     }
     out.status = reply.status;
     for (const auto& [name, value] : reply.headers) out.headers.emplace(name, value);
-    out.set_content(reply.body, reply.contentType.c_str());
+    // A 1xx, 204 or 304 answer has no body in HTTP: clients never read one, and bytes sent after
+    // it would be taken for the start of the next answer on the kept-alive connection.
+    const bool bodiless = (reply.status >= 100 && reply.status < 200) || reply.status == 204 || reply.status == 304;
+    if (!bodiless) out.set_content(reply.body, reply.contentType.c_str());
   }
 };
 

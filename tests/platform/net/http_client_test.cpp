@@ -110,6 +110,23 @@ TEST(HttpClient, ReplyStatusHeadersAndBodyBytes) {
   EXPECT_EQ(missing.Text(), "não existe");
 }
 
+// A fake told to answer 204 with a body sends none, as HTTP has it: the bytes would otherwise
+// be read as the start of the next answer on the same connection.
+TEST(HttpClient, ANoContentAnswerLeavesTheConnectionFitForTheNext) {
+  HttpFake server;
+  server.On("PUT", "/motorista/1", FakeReply::Json(R"({"codigo":"M90"})", 204));
+  server.On("PUT", "/veiculo/1", FakeReply::Json(R"({"codigo":"V90"})", 201));
+  HttpClient client;
+  for (int round = 0; round < 20; ++round) {
+    const HttpResponse none = client.Send({"PUT", server.Url("/motorista/1"), {}, "{}", {}});
+    EXPECT_EQ(none.status, 204);
+    EXPECT_EQ(none.body, "");
+    const HttpResponse next = client.Send({"PUT", server.Url("/veiculo/1"), {}, "{}", {}});
+    EXPECT_EQ(next.status, 201);
+    EXPECT_EQ(next.Text(), R"({"codigo":"V90"})");
+  }
+}
+
 TEST(HttpClient, BodyTextDecodesAsTheCallerSays) {
   HttpFake server;
   server.On("GET", "/1252", FakeReply::Bytes("Emiss\xE3o \x80 10,00 \x96 \x93ok\x94", "text/plain"));
