@@ -14,9 +14,11 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_abrunel.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelanocp.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_hestavo.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_jorvesta.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
@@ -68,6 +70,8 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Hestavo", &Impressao_Nota_Avulsa_Hestavo},
     {"ex_ImpressaoNotaAvulsaZelvia", &ImpressaoNotaAvulsaZelvia},
     {"ex_impressao_nota_avulsa_Pertuna", &Impressao_Nota_Avulsa_Pertuna},
+    {"ex_impressao_nota_avulsa_Jorvesta", &Impressao_Nota_Avulsa_Jorvesta},
+    {"ex_impressao_nota_avulsa_Abrunel", &Impressao_Nota_Avulsa_Abrunel},
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
     {"ex_impressao_nota_avulsa_Lormeda", &Impressao_Nota_Avulsa_Lormeda},
     {"ex_impressao_nota_avulsa_Wesmora", &Impressao_Nota_Avulsa_Wesmora},

@@ -21,9 +21,11 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_abrunel.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelanocp.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_hestavo.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_jorvesta.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
@@ -202,6 +204,14 @@ KORVA_EXPORT void ex_ImpressaoNotaAvulsaZelvia(void* owner, korva::print::TRDpri
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Pertuna(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Pertuna(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Jorvesta(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Jorvesta(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Abrunel(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Abrunel(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto(void* owner, korva::print::TRDprint* printer) {

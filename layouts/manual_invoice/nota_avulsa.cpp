@@ -4,8 +4,9 @@
 #include <stdexcept>
 
 #include "frame/korva_lookups.h"
-#include "layouts/engine/frame_blocks.h"
 #include "frame/korva_text.h"
+#include "frame/utils/string_utils.h"
+#include "layouts/engine/frame_blocks.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -107,6 +108,34 @@ std::string NotasAvulsasComCodigoSql(const std::string& comment, const std::stri
   return sql;
 }
 
+std::string NotasAvulsasVendaOrgaoPublicoSql() {
+  return TrocaTrecho(NotasAvulsasComCodigoSql("", ""), "CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,",
+                     "CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA, CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO,");
+}
+
+std::string ItensNotaAvulsaPorTipoSql(const std::string& tipo) {
+  const std::string sql = R"(SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO,
+       NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,
+       DECODE(MOD(TO_NUMBER(NS.CODIGO_NATUREZA_OPERACAO) * 10, 10), 0,
+              TO_CHAR(TO_NUMBER(NS.CODIGO_NATUREZA_OPERACAO), '9999'),
+              TO_CHAR(TO_NUMBER(NS.CODIGO_NATUREZA_OPERACAO), '9999.9')) CODIGO_NATUREZA_OPERACAO,
+       NS.PESO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL, NS.INSS,
+       NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA, )";
+  if (tipo == "S")
+    return sql + R"(0 Codigo_Classificacao, '' Classificacao_Fiscal
+  FROM korva_mat.ITEM_NOTA_SERVICO NS
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
+   AND NS.TIPO = 'S'
+ ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO)";
+  return sql + R"(CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal
+  FROM korva_mat.ITEM_NOTA_SERVICO NS, korva_ven.PRODUTO P, korva_fis.CLASSIFICACAO_FISCAL CF
+ WHERE NS.Codigo_Produto = P.Codigo_Produto(+)
+   AND P.Id_Classificacao_Fiscal = CF.Id_Classificacao_Fiscal(+)
+   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
+   AND NS.TIPO = 'P'
+ ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO)";
+}
+
 std::string NotasAvulsasDaEmpresaSql(const std::string& comment, const std::string& extraColumns) {
   std::string sql = NotasAvulsasComCodigoSql(comment, ", E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF" + extraColumns);
   const auto replace = [&sql](const std::string& from, const std::string& to) {
@@ -135,6 +164,12 @@ std::vector<std::string> ObservacoesCorpoDaNota(const data::DataSet& note) {
 
 std::vector<std::string> ObservacoesGrupoIcmsDaNota(const data::DataSet& note) {
   return ObservacoesGrupoIcms(ObservacoesGrupoIcmsSql(""), note);
+}
+
+std::string CnpjTransportadora(const NoteContext& context) {
+  std::string cnpj = context.note.FieldByName("CGC_TRANSPORTADORA").AsString();
+  if (cnpj.empty() || cnpj == ".") return cnpj;
+  return FormataCNPJ(cnpj);
 }
 
 bool FreteCif(const data::DataSet& note) {

@@ -20,6 +20,14 @@ extern const char* const kItensNotaAvulsaSql;
 // it (impressao_vencimento_fat 'O').
 extern const char* const kTitulosNotaAvulsaSql;
 
+// The manual notes' statement with the customer's entity code (NotasAvulsasComCodigoSql) and the
+// order category's VENDA_ORGAO_PUBLICO after DESCRICAO_CATEGORIA.
+std::string NotasAvulsasVendaOrgaoPublicoSql();
+// The note's items of one TIPO ('P' goods, with their product's classification; 'S' services,
+// without), parameter SEQ_NOTA, in typing order: each a row of TIPO 'I' with the item's operation
+// code as text ("5101", "5101.5").
+std::string ItensNotaAvulsaPorTipoSql(const std::string& tipo);
+
 // `sql` with its one `from` replaced by `to`; a statement without `from` is a programming error.
 std::string TrocaTrecho(std::string sql, const std::string& from, const std::string& to);
 
@@ -38,6 +46,8 @@ std::vector<std::string> ObservacoesGrupoIcms(const std::string& sql, const data
 // ICMS-group observations of the frame's statement without a program-number comment.
 std::vector<std::string> ObservacoesCorpoDaNota(const data::DataSet& note);
 std::vector<std::string> ObservacoesGrupoIcmsDaNota(const data::DataSet& note);
+// CGC_TRANSPORTADORA: nothing when empty, "." as it is, any other text as a CNPJ (FormataCNPJ).
+std::string CnpjTransportadora(const NoteContext& context);
 // Freight paid by the issuer (TIPO_FRETE '1') of more than 0, and the sentence the forms print
 // for it: "VENDA SOB. CLAUSULA CIF. ... FRETE R$ " and the freight.
 bool FreteCif(const data::DataSet& note);

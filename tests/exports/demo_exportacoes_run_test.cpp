@@ -179,6 +179,8 @@ TEST_F(DemoExportacoesRunTest, EveryFaturelPrintWritesItsPagesOnTheDemoCompany) 
       {"ex_impressao_nota_avulsa_Hestavo", Confirmacoes(1), true},
       {"ex_ImpressaoNotaAvulsaZelvia", Confirmacoes(1), true},
       {"ex_impressao_nota_avulsa_Pertuna", Confirmacoes(1), true},
+      {"ex_impressao_nota_avulsa_Jorvesta", Confirmacoes(1), true},
+      {"ex_impressao_nota_avulsa_Abrunel", Confirmacoes(2), true},
       {"ex_impressao_nota_avulsa_Yarbento", Confirmacoes(2), true},
       {"ex_impressao_nota_avulsa_Morvaldi", "", true},
       {"ex_impressao_nota_avulsa_Wesmora", "", true},
