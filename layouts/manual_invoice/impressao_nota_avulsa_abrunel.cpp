@@ -81,16 +81,19 @@ std::vector<Placement> TotalsAndTransport() {
   };
 }
 
+// The head of the ICMS-group observations' statement, and the same statement's head giving each
+// observation as a row of the product statement (TIPO empty, the text as OBSERVACOES_CORPO).
+constexpr const char* kCabecaObservacoes = "SELECT V.OBSERVACAO FROM (";
+constexpr const char* kCabecaLinhaObservacao =
+    "SELECT NULL SEQUENCIAL_ITEM_NOTA_SERVICO, NULL TIPO, NULL CODIGO_PRODUTO, NULL DESCRICAO, 0 QUANTIDADE, "
+    "NULL CODIGO_NATUREZA_OPERACAO, 0 PESO, 0 VALOR_UNITARIO, 0 VALOR_TOTAL, 0 INSS, 0 IRRF, 0 IPI, 0 IPI_VALOR, "
+    "0 ICMS, NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, NULL Codigo_Classificacao, "
+    "NULL Classificacao_Fiscal, V.OBSERVACAO OBSERVACOES_CORPO FROM (";
+
 // The products, then one row per ICMS-group observation of the note (TIPO empty).
 std::string ProdutosSql() {
-  std::string observacoes = layouts::ObservacoesGrupoIcmsSql("");
-  observacoes = layouts::TrocaTrecho(observacoes, "SELECT V.OBSERVACAO FROM (",
-                                     "SELECT NULL SEQUENCIAL_ITEM_NOTA_SERVICO, NULL TIPO, NULL CODIGO_PRODUTO, "
-                                     "NULL DESCRICAO, 0 QUANTIDADE, NULL CODIGO_NATUREZA_OPERACAO, 0 PESO, "
-                                     "0 VALOR_UNITARIO, 0 VALOR_TOTAL, 0 INSS, 0 IRRF, 0 IPI, 0 IPI_VALOR, 0 ICMS, "
-                                     "NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, "
-                                     "NULL Codigo_Classificacao, NULL Classificacao_Fiscal, "
-                                     "V.OBSERVACAO OBSERVACOES_CORPO FROM (");
+  std::string observacoes = layouts::TrocaTrecho(layouts::ObservacoesGrupoIcmsSql(""), kCabecaObservacoes,
+                                                 kCabecaLinhaObservacao);
   observacoes = layouts::TrocaTrecho(observacoes, ":sequencial_nota", ":SEQ_NOTA");
   std::string produtos = layouts::ItensNotaAvulsaPorTipoSql("P");
   produtos = layouts::TrocaTrecho(produtos, "P.Classificacao_Fiscal\n", "P.Classificacao_Fiscal, NULL OBSERVACOES_CORPO\n");
