@@ -9,6 +9,7 @@
 #include "layouts/duplicata/impressao_duplicata_olmatra.h"
 #include "layouts/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_cestrin.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
@@ -22,9 +23,11 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_olmatra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_wesmora.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_xelmira.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
@@ -72,6 +75,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Pertuna", &Impressao_Nota_Avulsa_Pertuna},
     {"ex_impressao_nota_avulsa_Jorvesta", &Impressao_Nota_Avulsa_Jorvesta},
     {"ex_impressao_nota_avulsa_Abrunel", &Impressao_Nota_Avulsa_Abrunel},
+    {"ex_impressao_nota_avulsa_Cestrin", &Impressao_Nota_Avulsa_Cestrin},
+    {"ex_impressao_nota_avulsa_Xelmira", &Impressao_Nota_Avulsa_Xelmira},
+    {"ex_impressao_nota_avulsa_Olmatra", &Impressao_Nota_Avulsa_Olmatra},
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
     {"ex_impressao_nota_avulsa_Lormeda", &Impressao_Nota_Avulsa_Lormeda},
     {"ex_impressao_nota_avulsa_Wesmora", &Impressao_Nota_Avulsa_Wesmora},

@@ -16,6 +16,7 @@
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/duplicata/impressao_duplicata_olmatra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_cestrin.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
@@ -29,9 +30,11 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_olmatra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_wesmora.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_xelmira.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
@@ -212,6 +215,18 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Jorvesta(void* owner, korva::print::T
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Abrunel(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Abrunel(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Cestrin(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Cestrin(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Xelmira(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Xelmira(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Olmatra(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Olmatra(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto(void* owner, korva::print::TRDprint* printer) {

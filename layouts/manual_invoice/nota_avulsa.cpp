@@ -113,6 +113,18 @@ std::string NotasAvulsasVendaOrgaoPublicoSql() {
                      "CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA, CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO,");
 }
 
+std::string NotasAvulsasOlmatraSql(const std::string& comment, bool propertyNameInAddress) {
+  std::string sql = kNotasAvulsasSql;
+  if (!comment.empty()) sql = TrocaTrecho(sql, "SELECT ", "SELECT " + comment + " ");
+  sql = TrocaTrecho(sql, "PROPRIEDADE_RURAL.ENDERECO || ' ' || PROPRIEDADE_RURAL.NUMERO,",
+                    propertyNameInAddress ? "PROPRIEDADE_RURAL.NOME||'-'||PROPRIEDADE_RURAL.ENDERECO,"
+                                          : "PROPRIEDADE_RURAL.ENDERECO,");
+  sql = TrocaTrecho(sql, "PROPRIEDADE_RURAL.INSCRICAO_PRODUTOR,", "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL,");
+  sql = TrocaTrecho(sql, "korva_pec.PROPRIEDADE_RURAL", "korva_agr.PROPRIEDADE_RURAL");
+  return TrocaTrecho(sql, "AND CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE",
+                     "AND CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE (+)");
+}
+
 std::string ItensNotaAvulsaPorTipoSql(const std::string& tipo) {
   const std::string sql = R"(SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO,
        NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,
@@ -229,12 +241,17 @@ std::string InscricaoEstadualFormatada(const NoteContext& context) {
   return query.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
 }
 
+std::string UltimosSeis(double numero) {
+  const std::string text = FormatFloat("0", numero);
+  return Length(text) > 6 ? Copy(text, Length(text) - 5, 6) : text;
+}
+
 std::string HoraServidor(const NoteContext&) { return TimeToStr(DataServidor()); }
 
 namespace {
 
 void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, double numero, bool commit = true,
-                     const std::string* uf = nullptr) {
+                     const std::string* uf = nullptr, bool sequencia = true) {
   data::Query block;
   block.SQL.SetText(R"(BEGIN
   UPDATE korva_mat.NOTA_SAIDA
@@ -245,13 +262,13 @@ void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, doub
     UPDATE korva_fin.TITULO_RECEBER T
        SET T.NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(T.NUMERO_TITULO, korva.POS(T.NUMERO_TITULO, '-'), LENGTH(T.NUMERO_TITULO))
      WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER;
-  END LOOP;
+  END LOOP;)" + std::string(sequencia ? R"(
   UPDATE korva_mat.NOTA_SAIDA_SEQUENCIA
      SET SEQUENCIA_NOTA = :nota
-   WHERE CODIGO_EMPRESA = :empresa;)" + std::string(commit ? "\n  COMMIT;" : "") + R"(
+   WHERE CODIGO_EMPRESA = :empresa;)" : "") + std::string(commit ? "\n  COMMIT;" : "") + R"(
 END;)");
   block.ParamByName("nota").SetAsLargeInt(static_cast<int64_t>(numero));
-  block.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").AsVariant());
+  if (sequencia) block.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").AsVariant());
   block.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
   if (uf != nullptr) block.ParamByName("UF").SetAsString(*uf);
   block.ExecSQL();
@@ -265,6 +282,19 @@ void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero) {
 
 void MarcaNotaAvulsaNaTransacao(const data::DataSet& note, double numero, const std::string& uf) {
   ExecutaMarcacao(", UF = :UF, NOTA_SAIDA = :nota", note, numero, false, &uf);
+}
+
+void MarcaNotaAvulsaImpressaSemSequencia(const data::DataSet& note, double numero) {
+  ExecutaMarcacao(", NOTA_SAIDA = :nota", note, numero, true, nullptr, false);
+}
+
+void MarcaSituacaoImpressa(const data::DataSet& note, const std::string& comment) {
+  data::Query block;
+  block.SQL.SetText(" BEGIN  \n UPDATE " + (comment.empty() ? std::string() : comment + " ") +
+                    "KORVA_MAT.NOTA_SAIDA  \n        SET SITUACAO = 'I' \n"
+                    "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; \n COMMIT;       \n END;          ");
+  block.ParamByName("sequencial_nota_saida").SetValue(note.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant());
+  block.ExecSQL();
 }
 
 void MarcaNotaAvulsaImpressaSemNumero(const data::DataSet& note, double numero) { ExecutaMarcacao("", note, numero); }

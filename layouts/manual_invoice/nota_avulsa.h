@@ -23,6 +23,11 @@ extern const char* const kTitulosNotaAvulsaSql;
 // The manual notes' statement with the customer's entity code (NotasAvulsasComCodigoSql) and the
 // order category's VENDA_ORGAO_PUBLICO after DESCRICAO_CATEGORIA.
 std::string NotasAvulsasVendaOrgaoPublicoSql();
+// The manual notes' statement of the Olmatra group's forms: `comment` right after SELECT, the
+// customer's name without its entity code, the rural property of korva_agr with its address
+// (after its name and a hyphen when `propertyNameInAddress`) and its state inscription, and the
+// entity the optional side of the customer's join.
+std::string NotasAvulsasOlmatraSql(const std::string& comment, bool propertyNameInAddress);
 // The note's items of one TIPO ('P' goods, with their product's classification; 'S' services,
 // without), parameter SEQ_NOTA, in typing order: each a row of TIPO 'I' with the item's operation
 // code as text ("5101", "5101.5").
@@ -75,6 +80,9 @@ std::string InscricaoEstadualFormatada(const NoteContext& context);
 // The database server's time as time text ("hh:nn:ss").
 std::string HoraServidor(const NoteContext& context);
 
+// A number as plain digits, only its last six when longer ("1234567" prints "234567").
+std::string UltimosSeis(double numero);
+
 // Marks a printed note in one block that commits by itself: the note 'I' under `numero`, each
 // receivable linked to it renumbered as the number followed by its old suffix from the '-'
 // ("123-2" of note 4567 becomes "4567-2"), the company's last form number set to `numero`.
@@ -82,6 +90,10 @@ void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero);
 // The block of the forms that number and mark inside a transaction (NumeraEMarcaEmTransacao): the
 // same writes, the note's state set to `uf` as well, and no COMMIT of its own.
 void MarcaNotaAvulsaNaTransacao(const data::DataSet& note, double numero, const std::string& uf);
+// The same block without the company's last form number.
+void MarcaNotaAvulsaImpressaSemSequencia(const data::DataSet& note, double numero);
+// The note's SITUACAO set to 'I' alone, in a block that commits by itself (`comment` after UPDATE).
+void MarcaSituacaoImpressa(const data::DataSet& note, const std::string& comment);
 // The same for a form that prints the stored number: the note's row gets only SITUACAO 'I'.
 void MarcaNotaAvulsaImpressaSemNumero(const data::DataSet& note, double numero);
 

@@ -16,7 +16,7 @@ int CeilDiv(int value, int by) { return (value + by - 1) / by; }
 
 std::string Piece(const PieceRule& rule, const std::string& text) {
   std::string piece = rule.trocaAcentos ? TrocaAcentos(text) : text;
-  return rule.fillTo > 0 ? AlinhaEsquerda(piece, rule.fillTo) : piece;
+  return rule.fillTo > 0 ? piece + Espacos(rule.fillTo - static_cast<int>(Length(piece))) : piece;
 }
 
 std::string Limpa(const data::DataSet& row) { return JuntaLinhas(RetiraAcentos(row.FieldByName("DESCRICAO").AsString())); }

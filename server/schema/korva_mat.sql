@@ -1444,7 +1444,7 @@ CREATE VIEW korva_mat.v_material AS
   SELECT m.codigo_material, m.nome, m.codigo_unidade_medida, m.codigo_unidade_medida unidade_medida_principal,
          m.id_classificacao_fiscal, m.codigo_almoxarifado, m.tipo_material, m.codigo_grupo,
          NVL(m.aplicacao_direta, 0) aplicacao_direta, NVL(m.situacao, 'D') situacao,
-         m.destaca_ipi_base_calculo_icms
+         m.destaca_ipi_base_calculo_icms, m.utiliza_lote_validade
     FROM korva_mat.material m;
 CREATE VIEW korva_mat.v_conversao_unidade AS
   SELECT * FROM korva_mat.conversao_unidade;
