@@ -1,5 +1,7 @@
 #include "layouts/engine/page_check.h"
 
+#include "frame/korva_text.h"
+#include "frame/utils/accents.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/print/rdprint.h"
@@ -30,6 +32,18 @@ void VerificaPagina::operator()() {
     carry = false;
     ++line;
     if (rule_.serviceLastLine != 0) ++serviceLine;
+  }
+}
+
+void VerificaPagina::ItemDescription(const std::string& description, int column, int length, int maxPieces) {
+  const std::string text = JuntaLinhas(RetiraAcentos(description));
+  PrintText(printer_, line, column, Copy(text, 1, length), kStandard);
+  for (int piece = 1; piece < maxPieces && piece * length < Length(text); ++piece) {
+    ++line;
+    ++itemLines;
+    ++noteLines;
+    (*this)();
+    PrintText(printer_, line, column, Copy(text, piece * length + 1, length), kStandard);
   }
 }
 

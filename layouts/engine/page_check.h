@@ -35,6 +35,11 @@ class VerificaPagina {
   void CountPages() { pagesRemaining = (noteLines + rule_.capacity - 1) / rule_.capacity; }
   void operator()();
 
+  // An item's description (accents removed, lines joined): its first `length` characters at
+  // `column` of the item's line, then up to `maxPieces` - 1 further pieces of `length`, each on
+  // the next line, which counts for the page and the note and is checked first.
+  void ItemDescription(const std::string& description, int column, int length, int maxPieces);
+
   // An observation under an item: the line moves on; a text of at most 55 characters takes one
   // line, a longer one two (characters 1-55 and 56-155), each a counted line checked first.
   void ItemObservation(const std::string& text, int column, FontSet font);

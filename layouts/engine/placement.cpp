@@ -1,5 +1,6 @@
 #include "layouts/engine/placement.h"
 
+#include "frame/utils/accents.h"
 #include "frame/utils/string_utils.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -48,6 +49,12 @@ Value Value::WhenNotZero() const {
   return copy;
 }
 
+Value Value::WithoutAccents() const {
+  Value copy = *this;
+  copy.withoutAccents_ = true;
+  return copy;
+}
+
 std::optional<std::string> Value::Render(const NoteContext& context, const data::DataSet& row) const {
   std::string text;
   switch (kind_) {
@@ -63,6 +70,7 @@ std::optional<std::string> Value::Render(const NoteContext& context, const data:
     case Kind::Derived: text = compute_(context); break;
   }
   if (cut_ > 0) text = Copy(text, 1, cut_);
+  if (withoutAccents_) text = RetiraAcentos(text);
   if (width_ > 0) text = PreencheEsquerda(text, width_);
   return text;
 }

@@ -54,6 +54,8 @@ class Value {
   Value WhenNotNull() const;
   // Nothing is printed while the column is 0 (or Null).
   Value WhenNotZero() const;
+  // Accents removed (RetiraAcentos), after the cut.
+  Value WithoutAccents() const;
 
   // The text for the row, nullopt when nothing is printed.
   std::optional<std::string> Render(const NoteContext& context, const data::DataSet& row) const;
@@ -71,6 +73,7 @@ class Value {
   int width_ = 0;
   bool whenNotNull_ = false;
   bool whenNotZero_ = false;
+  bool withoutAccents_ = false;
 };
 
 struct Placement {

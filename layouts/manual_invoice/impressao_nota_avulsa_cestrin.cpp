@@ -258,15 +258,7 @@ void PrintNote(print::TRDprint& printer, const data::DataSet& note, double& nume
     if (observacao.empty()) {
       layouts::PrintLine(printer, page.line, ItemLine(), itemContext, itens);
       page.carried += itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
-      const std::string descricao = JuntaLinhas(RetiraAcentos(itens.FieldByName("NOME_PRODUTO").AsString()));
-      PrintText(printer, page.line, 10, Copy(descricao, 1, 50), kStandard);
-      for (int start = 51; start <= 151 && start <= Length(descricao); start += 50) {
-        ++page.line;
-        ++page.itemLines;
-        ++page.noteLines;
-        page();
-        PrintText(printer, page.line, 10, Copy(descricao, start, 50), kStandard);
-      }
+      page.ItemDescription(itens.FieldByName("NOME_PRODUTO").AsString(), 10, 50, 4);
       ++page.line;
     } else {
       page.ItemObservation(observacao, 7, kComp17);

@@ -35,7 +35,6 @@ const layouts::FontSet kComp17{layouts::Fonte::comp17};
 constexpr const char* kMoney = "###,###,##0.00";
 constexpr const char* kPrg = "/*PRG #6418*/";
 
-std::string Natureza25(const NoteContext& context) { return Copy(layouts::NaturezaCodigoDescricao(context), 1, 25); }
 
 std::vector<Placement> Head(bool continued) {
   std::vector<Placement> head = {{2, 63, kStandard, Value::Text("XX")}};
@@ -43,7 +42,7 @@ std::vector<Placement> Head(bool continued) {
   head.insert(head.end(),
               {
                   {7, 1, kStandard,
-                   continued ? Value::Derived(Natureza25) : Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(25)},
+                   continued ? Value::Derived(layouts::NaturezaCodigoDescricao25) : Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(25)},
                   {7, 33, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
                   {10, 2, kStandard, Value::Field("NOME_CLIENTE")},
                   {10, 63, kStandard, Value::Derived(layouts::DocumentoCliente)},
@@ -214,15 +213,7 @@ void PrintNote(print::TRDprint& printer, const data::DataSet& note) {
     page.carried += itens.FieldByName("VALOR_TOTAL").AsFloat();
     ++page.itemLines;
     layouts::PrintLine(printer, page.line, ItemLine(), itemContext, itens);
-    const std::string descricao = JuntaLinhas(RetiraAcentos(itens.FieldByName("DESCRICAO").AsString()));
-    PrintText(printer, page.line, 7, Copy(descricao, 1, 36), kStandard);
-    for (int start = 37; start <= 145 && start <= Length(descricao); start += 36) {
-      ++page.line;
-      ++page.itemLines;
-      ++page.noteLines;
-      page();
-      PrintText(printer, page.line, 7, Copy(descricao, start, 36), kStandard);
-    }
+    page.ItemDescription(itens.FieldByName("DESCRICAO").AsString(), 7, 36, 5);
     page.ItemObservation(itens.FieldByName("OBSERVACAO").AsString(), 7, kComp17);
   }
 

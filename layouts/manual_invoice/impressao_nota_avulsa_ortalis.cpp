@@ -29,40 +29,27 @@ using layouts::Value;
 const layouts::FontSet kComp17{layouts::Fonte::comp17};
 constexpr const char* kMoney = "###,###,##0.00";
 
-std::string SemAcentos(const NoteContext& context, const char* field) {
-  return RetiraAcentos(context.note.FieldByName(field).AsString());
-}
-std::string Natureza(const NoteContext& c) { return RetiraAcentos(Copy(c.note.FieldByName("DESCRICAO_NATUREZA_OPERACAO").AsString(), 1, 25)); }
-std::string Natureza25(const NoteContext& c) { return Copy(layouts::NaturezaCodigoDescricao(c), 1, 25); }
-std::string Cliente(const NoteContext& c) { return SemAcentos(c, "NOME_CLIENTE"); }
-std::string Endereco(const NoteContext& c) { return SemAcentos(c, "ENDERECO_CLIENTE"); }
-std::string Bairro(const NoteContext& c) { return SemAcentos(c, "BAIRRO_CLIENTE"); }
-std::string Cidade(const NoteContext& c) { return SemAcentos(c, "CIDADE_CLIENTE"); }
-std::string Transportadora(const NoteContext& c) { return SemAcentos(c, "RAZAO_SOCIAL_TRANSPORTADORA"); }
-std::string EnderecoTransp(const NoteContext& c) { return SemAcentos(c, "ENDERECO_TRANSPORTADORA"); }
-std::string CidadeTransp(const NoteContext& c) { return SemAcentos(c, "CIDADE_TRANSPORTADORA"); }
-std::string Hora(const NoteContext&) { return TimeToStr(Now()); }
 
 std::vector<Placement> Head(bool later) {
   std::vector<Placement> head = {{1, 63, kStandard, Value::Text("XX")}};
   if (later) head.push_back({1, 86, kStandard, Value::NoteNumber()});
   head.insert(head.end(), {
-                              {6, 1, kStandard, Value::Derived(later ? Natureza25 : Natureza)},
+                              {6, 1, kStandard, later ? Value::Derived(layouts::NaturezaCodigoDescricao25) : Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(25).WithoutAccents()},
                               {6, 33, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
-                              {9, 2, kStandard, Value::Derived(Cliente)},
+                              {9, 2, kStandard, Value::Field("NOME_CLIENTE").WithoutAccents()},
                               {9, 63, kStandard, Value::Derived(layouts::DocumentoCliente)},
                               {9, 85, kStandard, Value::Field("DATA_EMISSAO")},
-                              {11, 2, kStandard, Value::Derived(Endereco)},
-                              {11, 48, kStandard, Value::Derived(Bairro)},
+                              {11, 2, kStandard, Value::Field("ENDERECO_CLIENTE").WithoutAccents()},
+                              {11, 48, kStandard, Value::Field("BAIRRO_CLIENTE").WithoutAccents()},
                               {11, 73, kStandard, Value::Field("CEP_CLIENTE")},
                               {11, 85, kStandard, Value::Field("DATA_SAIDA")},
-                              {13, 2, kStandard, Value::Derived(Cidade)},
+                              {13, 2, kStandard, Value::Field("CIDADE_CLIENTE").WithoutAccents()},
                               {13, 45, kStandard, Value::Field("FONE_CLIENTE")},
                               {13, 59, kStandard, Value::Field("UF_CLIENTE")},
                           });
   if (!later) {
     head.push_back({13, 63, kStandard, Value::Derived(layouts::InscricaoEstadualFormatada)});
-    head.push_back({13, 85, kStandard, Value::Derived(Hora)});
+    head.push_back({13, 85, kStandard, Value::Derived(layouts::HoraEstacao)});
   }
   return head;
 }
@@ -79,12 +66,12 @@ std::vector<Placement> TotalsAndTransport() {
       {43, 50, kStandard, Value::Field("DESPESAS_ACESSORIAS").Mask(kMoney)},
       {43, 70, kStandard, Value::Field("VALOR_TOTAL_IPI").Mask(kMoney)},
       {43, 82, kStandard, Value::Field("TOTAL_PRODUTOS").Mask(kMoney)},
-      {46, 4, kStandard, Value::Derived(Transportadora)},
+      {46, 4, kStandard, Value::Field("RAZAO_SOCIAL_TRANSPORTADORA").WithoutAccents()},
       {46, 58, kStandard, Value::Field("TIPO_FRETE")},
       {46, 60, kStandard, Value::Field("PLACA_VEICULO")},
       {46, 75, kStandard, Value::Field("CGC_TRANSPORTADORA")},
-      {48, 4, kStandard, Value::Derived(EnderecoTransp)},
-      {48, 48, kStandard, Value::Derived(CidadeTransp)},
+      {48, 4, kStandard, Value::Field("ENDERECO_TRANSPORTADORA").WithoutAccents()},
+      {48, 48, kStandard, Value::Field("CIDADE_TRANSPORTADORA").WithoutAccents()},
       {48, 71, kStandard, Value::Field("UF_TRANSPORTADORA")},
       {48, 75, kStandard, Value::Field("INSCRICAO_ESTADUAL_TRANSP")},
       {50, 10, kStandard, Value::Field("QUANTIDADE_VOLUMES")},
@@ -227,16 +214,8 @@ void PrintNote(print::TRDprint& printer, const data::DataSet& note) {
     if (tipo == "P") {
       ++page.itemLines;
       layouts::PrintLine(printer, page.line, GoodsLine(), itemContext, itens);
-      const std::string descricao = JuntaLinhas(RetiraAcentos(itens.FieldByName("DESCRICAO").AsString()));
-      PrintText(printer, page.line, 7, Copy(descricao, 1, 36), kStandard);
       goods += valor;
-      for (int start = 37; start <= 145 && start <= Length(descricao); start += 36) {
-        ++page.line;
-        ++page.itemLines;
-        ++page.noteLines;
-        page();
-        PrintText(printer, page.line, 7, Copy(descricao, start, 36), kStandard);
-      }
+      page.ItemDescription(itens.FieldByName("DESCRICAO").AsString(), 7, 36, 5);
     } else if (tipo == "S") {
       Servico(printer, itens, page.serviceLine);
       services += valor;

@@ -30,18 +30,6 @@ const layouts::FontSet kComp17{layouts::Fonte::comp17};
 constexpr const char* kMoney = "###,###,##0.00";
 constexpr int kDeslocamento = 1;  // every nominal line prints one line up
 
-std::string SemAcentos(const NoteContext& context, const char* field) {
-  return RetiraAcentos(context.note.FieldByName(field).AsString());
-}
-std::string Natureza(const NoteContext& c) { return RetiraAcentos(Copy(c.note.FieldByName("DESCRICAO_NATUREZA_OPERACAO").AsString(), 1, 25)); }
-std::string Cliente(const NoteContext& c) { return SemAcentos(c, "NOME_CLIENTE"); }
-std::string Endereco(const NoteContext& c) { return SemAcentos(c, "ENDERECO_CLIENTE"); }
-std::string Bairro(const NoteContext& c) { return SemAcentos(c, "BAIRRO_CLIENTE"); }
-std::string Cidade(const NoteContext& c) { return SemAcentos(c, "CIDADE_CLIENTE"); }
-std::string Transportadora(const NoteContext& c) { return SemAcentos(c, "RAZAO_SOCIAL_TRANSPORTADORA"); }
-std::string EnderecoTransp(const NoteContext& c) { return SemAcentos(c, "ENDERECO_TRANSPORTADORA"); }
-std::string CidadeTransp(const NoteContext& c) { return SemAcentos(c, "CIDADE_TRANSPORTADORA"); }
-std::string Hora(const NoteContext&) { return TimeToStr(Now()); }
 
 // Placements at nominal lines.
 std::vector<Placement> Nominal(std::vector<Placement> placements) {
@@ -51,32 +39,32 @@ std::vector<Placement> Nominal(std::vector<Placement> placements) {
 
 std::vector<Placement> Head() {
   return Nominal({
-      {9, 2, kStandard, Value::Derived(Natureza)},
+      {9, 2, kStandard, Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(25).WithoutAccents()},
       {9, 30, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
-      {12, 2, kStandard, Value::Derived(Cliente)},
+      {12, 2, kStandard, Value::Field("NOME_CLIENTE").WithoutAccents()},
       {12, 62, kStandard, Value::Derived(layouts::DocumentoCliente)},
       {12, 85, kStandard, Value::Field("DATA_EMISSAO")},
-      {14, 2, kStandard, Value::Derived(Endereco)},
-      {14, 53, kStandard, Value::Derived(Bairro)},
+      {14, 2, kStandard, Value::Field("ENDERECO_CLIENTE").WithoutAccents()},
+      {14, 53, kStandard, Value::Field("BAIRRO_CLIENTE").WithoutAccents()},
       {14, 71, kStandard, Value::Field("CEP_CLIENTE")},
       {14, 85, kStandard, Value::Field("DATA_SAIDA")},
-      {16, 2, kStandard, Value::Derived(Cidade)},
+      {16, 2, kStandard, Value::Field("CIDADE_CLIENTE").WithoutAccents()},
       {16, 39, kStandard, Value::Field("FONE_CLIENTE")},
       {16, 58, kStandard, Value::Field("UF_CLIENTE")},
       {16, 63, kStandard, Value::Derived(layouts::InscricaoEstadualFormatada)},
-      {16, 86, kStandard, Value::Derived(Hora)},
+      {16, 86, kStandard, Value::Derived(layouts::HoraEstacao)},
   });
 }
 
 std::vector<Placement> Transport() {
   return Nominal({
       {44, 75, kStandard, Value::Field("VALOR_TOTAL").Mask(kMoney)},
-      {47, 2, kStandard, Value::Derived(Transportadora)},
+      {47, 2, kStandard, Value::Field("RAZAO_SOCIAL_TRANSPORTADORA").WithoutAccents()},
       {47, 56, kStandard, Value::Field("TIPO_FRETE")},
       {47, 59, kStandard, Value::Field("PLACA_VEICULO")},
       {47, 77, kStandard, Value::Field("CGC_TRANSPORTADORA")},
-      {49, 2, kStandard, Value::Derived(EnderecoTransp)},
-      {49, 50, kStandard, Value::Derived(CidadeTransp)},
+      {49, 2, kStandard, Value::Field("ENDERECO_TRANSPORTADORA").WithoutAccents()},
+      {49, 50, kStandard, Value::Field("CIDADE_TRANSPORTADORA").WithoutAccents()},
       {49, 73, kStandard, Value::Field("UF_TRANSPORTADORA")},
       {49, 77, kStandard, Value::Field("INSCRICAO_ESTADUAL_TRANSP")},
       {51, 6, kStandard, Value::Field("QUANTIDADE_VOLUMES")},
@@ -147,15 +135,7 @@ void PrintNote(print::TRDprint& printer, const data::DataSet& note) {
     page.carried += itens.FieldByName("VALOR_TOTAL").AsFloat();
     ++page.itemLines;
     layouts::PrintLine(printer, page.line, ItemLine(), itemContext, itens);
-    const std::string descricao = JuntaLinhas(RetiraAcentos(itens.FieldByName("DESCRICAO").AsString()));
-    PrintText(printer, page.line, 14, Copy(descricao, 1, 40), kStandard);
-    for (int start = 41; start <= 161 && start <= Length(descricao); start += 40) {
-      ++page.line;
-      ++page.itemLines;
-      ++page.noteLines;
-      page();
-      PrintText(printer, page.line, 14, Copy(descricao, start, 40), kStandard);
-    }
+    page.ItemDescription(itens.FieldByName("DESCRICAO").AsString(), 14, 40, 5);
     page.ItemObservation(RetiraAcentos(itens.FieldByName("OBSERVACAO").AsString()), 5, kComp17);
   }
 

@@ -67,11 +67,7 @@ SELECT NULL, 'D',
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO)";
 }
 
-std::string NaturezaCortada(const NoteContext& context, int length) {
-  return Copy(layouts::NaturezaCodigoDescricao(context), 1, length);
-}
-std::string Natureza30(const NoteContext& context) { return NaturezaCortada(context, 30); }
-std::string Natureza25(const NoteContext& context) { return NaturezaCortada(context, 25); }
+std::string Natureza30(const NoteContext& context) { return Copy(layouts::NaturezaCodigoDescricao(context), 1, 30); }
 
 std::string InscricaoFormatada(const NoteContext& context) { return layouts::InscricaoEstadualFormatada(context); }
 
@@ -79,7 +75,7 @@ std::vector<Placement> Head(bool continued) {
   return {
       {4, 63, kStandard, Value::Text("XX")},
       {3, 86, kStandard, Value::NoteNumber()},
-      {11, 1, kStandard, Value::Derived(continued ? Natureza25 : Natureza30)},
+      {11, 1, kStandard, Value::Derived(continued ? layouts::NaturezaCodigoDescricao25 : Natureza30)},
       {11, 33, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
       {14, 2, kStandard, Value::Field("NOME_CLIENTE")},
       {14, 63, kStandard, Value::Derived(layouts::DocumentoCliente)},

@@ -7,6 +7,7 @@
 #include "frame/korva_text.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/engine/frame_blocks.h"
+#include "platform/base/datetime.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -245,6 +246,12 @@ std::string UltimosSeis(double numero) {
   const std::string text = FormatFloat("0", numero);
   return Length(text) > 6 ? Copy(text, Length(text) - 5, 6) : text;
 }
+
+std::string NaturezaCodigoDescricao25(const NoteContext& context) {
+  return Copy(NaturezaCodigoDescricao(context), 1, 25);
+}
+
+std::string HoraEstacao(const NoteContext&) { return TimeToStr(Now()); }
 
 std::string HoraServidor(const NoteContext&) { return TimeToStr(DataServidor()); }
 

@@ -62,6 +62,8 @@ std::string NumeroImpressoTexto(const NoteContext& context);
 
 // CODIGO_NATUREZA_OPERACAO, "-", DESCRICAO_NATUREZA_OPERACAO.
 std::string NaturezaCodigoDescricao(const NoteContext& context);
+// The same cut to 25 characters (the continued pages' operation).
+std::string NaturezaCodigoDescricao25(const NoteContext& context);
 // CGC_CLIENTE with the separators of a company (TIPO_PESSOA 'J': 99.999.999/9999-99) or of a
 // person (999.999.999-99), by character position; an empty document leaves the separators.
 std::string DocumentoCliente(const NoteContext& context);
@@ -77,6 +79,8 @@ std::string ClienteDoCanhoto(const NoteContext& context);
 std::string ValorTotalDoCanhoto(const NoteContext& context);
 // INSCRICAO_ESTADUAL_CLIENTE through korva.formata_rg_inscricao (with TIPO_PESSOA and UF_CLIENTE).
 std::string InscricaoEstadualFormatada(const NoteContext& context);
+// The workstation's current time as time text.
+std::string HoraEstacao(const NoteContext& context);
 // The database server's time as time text ("hh:nn:ss").
 std::string HoraServidor(const NoteContext& context);
 
