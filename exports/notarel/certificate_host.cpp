@@ -82,7 +82,8 @@ void Prepara(TF_CertificadoInspecao& form, const std::string& exportName) {
   form.Q_Empresa.SQL.SetText("SELECT CIDADE, RAZAO_SOCIAL NOME_EMPRESA FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = " +
                              kEmpresa);
   form.Q_Verifica_Imprime_Dados.SQL.SetText(
-      "SELECT NVL(MAX(IMPRIME_DADOS_CERTIFICADO), 0) IMPRIME_DADOS_CERTIFICADO, 0 SOMA_FRETE_NOTA "
+      "SELECT NVL(MAX(IMPRIME_DADOS_CERTIFICADO), 0) IMPRIME_DADOS_CERTIFICADO, "
+      "NVL(MAX(SOMA_FRETE_NOTA), 0) SOMA_FRETE_NOTA "
       "FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = " + kEmpresa);
   form.Q_SIF.SQL.SetText(
       std::string("SELECT DISTINCT LE.CODIGO_SIF SIF FROM KORVA_VEN.ITEM_PEDIDO IP, KORVA_VEN.ITEM_PEDIDO_LOTE IPL, "
@@ -92,13 +93,23 @@ void Prepara(TF_CertificadoInspecao& form, const std::string& exportName) {
   form.Q_Relatorio.Open();
   form.Q_Empresa.Open();
   // The order grid: the listed orders, all of them selected.
-  form.Q_Pedidos.SQL.SetText(std::string("SELECT SEQUENCIAL_PEDIDO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN ") +
+  form.Q_Pedidos.SQL.SetText(std::string("SELECT SEQUENCIAL_PEDIDO, OBSERVACAO_CERTIFICADO FROM KORVA_VEN.PEDIDO "
+                                         "WHERE SEQUENCIAL_PEDIDO IN ") +
                              kSelecionados + " ORDER BY SEQUENCIAL_PEDIDO");
   form.Q_Pedidos.Open();
   for (form.Q_Pedidos.First(); !form.Q_Pedidos.Eof(); form.Q_Pedidos.Next())
     form.DBGrid2.SelectedRows.push_back(form.Q_Pedidos.GetBookmark());
   form.Q_Pedidos.First();
+  // The memo shows the current order's production and validity dates.
+  form.DBMemo1.Text = form.Q_Pedidos.FieldByName("OBSERVACAO_CERTIFICADO").AsString();
   form.Q_Verifica_Imprime_Dados.Open();
+  // The document's totals, which the closing blocks print as they stand unless METODO_C has them
+  // follow the layout's running totals.
+  for (; !form.Q_Relatorio.Eof(); form.Q_Relatorio.Next()) {
+    form.Total_Formulario_Qtde += form.Q_Relatorio.FieldByName("QUANTIDADE").AsFloat();
+    form.Total_Formulario_Peso += form.Q_Relatorio.FieldByName("PESO").AsFloat();
+  }
+  form.Q_Relatorio.First();
   // The reference consignee and destination the DIVERSOS decision compares with: the first row's.
   form.Consignatario_Ini = form.Q_Relatorio.FieldByName("CONSIGNATARIO").AsString();
   form.Destino_Ini = form.Q_Relatorio.FieldByName("DESTINO").AsString();
@@ -111,6 +122,8 @@ void Prepara(TF_CertificadoInspecao& form, const std::string& exportName) {
   form.edSerie.Text = padroes.FieldByName("SERIE").AsString();
   form.edGrau1.Text = padroes.FieldByName("GRAUS").AsString();
   form.edVias.Value = padroes.FieldByName("VIAS").AsFloat();
+  form.edGrau2.Text = "GRAUS";
+  form.CheckBox1.Checked = true;  // "Imprime Data de Validade" starts ticked
 
   // The host's continuous form: 66 lines of 160 columns at 17 cpi, wide enough for every layout's
   // closing block (a layout that needs another page writes its own geometry).
@@ -120,9 +133,10 @@ void Prepara(TF_CertificadoInspecao& form, const std::string& exportName) {
     printer->FonteTamanhoPadrao = korva::print::FonteTamanho::S17cpp;
   }
   form.AdrockRadioGroup1.ItemIndex = exportName.find("ertificado") != std::string::npos ? 1 : 0;
-  form.Quantidade_Selecionados = selecionados;
+  form.Quantidade_Selecao = selecionados;
   form.Numero_Certificado =
       Scalar("SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 FROM KORVA_PCP.LOTE_ENTRADA").AsInteger();
+  form.edCertificado.Value = form.Numero_Certificado;
   form.layout_comestivel =
       Scalar(std::string("SELECT COUNT(*) FROM KORVA_MAT.NOTA_SAIDA N, KORVA_VEN.ITEM_SAIDA_PRODUTO I, "
                          "KORVA_VEN.PRODUTO P WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "

@@ -22,7 +22,7 @@ void TF_CertificadoInspecao::VerificaDiversos() {
   Destino_Fim = Q_Relatorio.FieldByName("DESTINO").AsString();
   if (ChecouDiversos) return;
   ImprimeDiversos =
-      Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim && Quantidade_Selecionados >= 2;
+      Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim && Quantidade_Selecao >= 2;
   ChecouDiversos = true;
 }
 

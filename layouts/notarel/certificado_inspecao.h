@@ -80,6 +80,7 @@ class TF_CertificadoInspecao {
   TCertEdit edSerie, edGrau1, edGrau2, edit_notas, edit_consignatario, edit_destino, edit_remetente,
       edit_embarcador, EdtSIF;
   TCertNumberEdit edVias;
+  TCertNumberEdit edCertificado;  // the certificate number the user types
   TCertDateEdit edit_data_emissao;
   TCertTimeEdit AdrockDateTimeEdit3;
 
@@ -100,12 +101,12 @@ class TF_CertificadoInspecao {
   std::string Consignatario_Primeiro, Destino_Primeiro;
   double Total_Quantidade = 0;
   double Total_Peso = 0;
-  double Total_Quantidade_Impressao = 0;
-  double Total_Peso_Impressao = 0;
+  double Total_Formulario_Qtde = 0;
+  double Total_Formulario_Peso = 0;
 
   int Col = 0;
   int Numero_Certificado = 0;
-  int Quantidade_Selecionados = 0;
+  int Quantidade_Selecao = 0;
   int layout_comestivel = 0;
 
   // Decides once per print whether consignee and destination print as "DIVERSOS", and keeps
@@ -120,6 +121,8 @@ class TF_CertificadoInspecao {
   // which Q_Relatorio stands. They start no page and move neither the report nor the layout's line.
   void ImprimeTotaisGuiaTransitoRavolto();
   void ImprimeTotaisGuiaTransitoLumarte();
+  // The closing block of the Lumarte sanitary certificate, dated by edit_data_emissao or the note.
+  void ImprimeTotaisCertificadoSanitarioLumarte();
   // The Ravolto and Lumarte block when the company prints its data and adds no freight to the note.
   void ImprimeTotaisGuiaTransitoSemFrete();
   void ImprimeTotaisGuiaTransitoHelvaro();

@@ -1689,6 +1689,10 @@ ALTER TABLE korva_ven.parametros ADD (
   imprime_dados_certificado NUMBER(1)
 );
 ALTER TABLE korva_ven.produto ADD descricao_certificado VARCHAR2(120);
+-- Whether the freight is summed into the note's total: a company that prints its data on
+-- certificates and sums no freight closes the Ravolto and Lumarte guides with the block without
+-- freight.
+ALTER TABLE korva_ven.parametros ADD soma_frete_nota NUMBER(1);
 
 -- The S.I.F. number a product's transit-guide rows carry (the Brivanti guide's report).
 ALTER TABLE korva_ven.produto ADD sif VARCHAR2(20);

@@ -77,7 +77,7 @@ TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots
       {"ex_impressao_certificado_sanitario_kastrelo", "C", {"PICANHA", "L-99", "12,000"}},
       {"ex_impressao_guia_transito_kastrelo", "G", {"PICANHA", "CAMPINAS,", "123"}},
       {"ex_impressao_guia_transito_Quendara", "G", {"PICANHA", "RODOVIARIO - ABC1234", "CAMPINAS", "L-99"}},
-      {"ex_ImpressaoGuiaTransitoRavolto", "G", {"PICANHA", ",1234", "RODOVIARIO - ABC1234"}},
+      {"ex_ImpressaoGuiaTransitoRavolto", "G", {"PICANHA", "S.I.F 1234", "RODOVIARIO - ABC1234"}},
       {"ex_impressao_guia_transito_Ravolto_Selmira", "G", {"PICANHA", ",1234", "MERCADO CENTRAL"}},
       {"ex_impressao_guia_transito_Lumarte", "G", {"PICANHA", "MERCADO CENTRAL", "CAMPINAS - SP"}},
       {"ex_impressao_guia_transito_Helvaro", "G", {"PICANHA", "L-99 / S.I.F 1234", "02"}},
@@ -98,6 +98,63 @@ TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots
     EXPECT_NE(Sql("SELECT tipo_documento || '/' || numero_documento FROM korva_pcp.lote_entrada")
                   .find(std::string(c.letter) + "/" + std::to_string(numero)),
               std::string::npos);
+  }
+}
+
+// Outside METODO_C the closing blocks print the document's totals the host sums from the report,
+// below the product row that shows the same weight.
+TEST_F(CertificadoGuiaRunTest, ClosingBlocksPrintTheDocumentsTotals) {
+  for (const char* entry : {"ex_ImpressaoGuiaTransitoRavolto", "ex_impressao_guia_transito_Lumarte",
+                            "ex_impressao_guia_transito_Helvaro"}) {
+    SCOPED_TRACE(entry);
+    const std::string saida = dir_.File(std::string("totais-") + entry);
+    auto run = test::RunProcess(
+        {test::HostProgram(), "run", database_, test::NotarelLibrary(), entry, "--notas", "10", "--out", saida});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", saida + "/RDprint1.pdf", "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    const size_t row = text.output.find("1.250,500");
+    ASSERT_NE(row, std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("1.250,500", row + 1), std::string::npos) << text.output;
+    EXPECT_EQ(text.output.find("0,000"), std::string::npos) << text.output;
+  }
+}
+
+// The host's form as the user first sees it: the validity dates ticked, the memo showing the order's
+// certificate observation, and the company's freight parameter choosing the Lumarte guide's block.
+TEST_F(CertificadoGuiaRunTest, HostFormCarriesTheOrdersMemoTheValidityTickAndTheFreightParameter) {
+  Sql("UPDATE korva_ven.pedido SET observacao_certificado = 'PRODUCAO 01/03/2024' WHERE sequencial_pedido = 10");
+  Sql("UPDATE korva_pcp.lote_entrada SET data_validade = TO_DATE('30/06/2024', 'DD/MM/YYYY')");
+  struct Case {
+    const char* entry;
+    const char* setup;
+    std::string shown;  // empty: `absent` only
+    std::string absent;
+  };
+  const std::vector<Case> cases = {
+      {"ex_impressao_guia_transito_Quendara", "SELECT 1 FROM DUAL", "VALIDADE: 30/06/2024", ""},
+      {"ex_impressao_certificado_sanitario_kastrelo", "SELECT 1 FROM DUAL", "PRODUCAO 01/03/2024", ""},
+      {"ex_impressao_guia_transito_Lumarte",
+       "UPDATE korva_ven.parametros SET imprime_dados_certificado = 1, soma_frete_nota = 0", "LUMARTE - S.I.F 1234", ""},
+      {"ex_impressao_guia_transito_Lumarte", "UPDATE korva_ven.parametros SET soma_frete_nota = 1", "",
+       "LUMARTE - S.I.F"},
+  };
+  int numero = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " / " + c.setup);
+    Sql(c.setup);
+    const std::string saida = dir_.File("form-" + std::to_string(++numero));
+    auto run = test::RunProcess(
+        {test::HostProgram(), "run", database_, test::NotarelLibrary(), c.entry, "--notas", "10", "--out", saida});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", saida + "/RDprint1.pdf", "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    if (!c.shown.empty()) {
+      EXPECT_NE(text.output.find(c.shown), std::string::npos) << text.output;
+    }
+    if (!c.absent.empty()) {
+      EXPECT_EQ(text.output.find(c.absent), std::string::npos) << text.output;
+    }
   }
 }
 

@@ -148,7 +148,7 @@ TEST_F(BlockShapeTest, JolvenaGuideRunsItsSourcesTogetherAndAlwaysPrintsTheGrade
   AddRows(1);
   form.edObsGeral.Text = "FRIO";
   form.Memo1.Text = "LACRADO";
-  form.Quantidade_Selecionados = 2;
+  form.Quantidade_Selecao = 2;
   form.Consignatario_Ini = "OUTRO";
   form.Destino_Ini = "OUTRA";
   Run(&ImpressaoGuiaTransitoJolvena);

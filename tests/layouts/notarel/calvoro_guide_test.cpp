@@ -140,7 +140,7 @@ TEST_F(CalvoroGuideTest, CompositionLinesSplitAProductAndNotesAndDestinationsSpa
   // With more than one order selected and differing customers, consignee and destination print
   // "DIVERSOS", the destination two columns further.
   output->jobs.clear();
-  form.Quantidade_Selecionados = 2;
+  form.Quantidade_Selecao = 2;
   form.ChecouDiversos = false;
   Run();
   EXPECT_EQ(TextAt(0, 31, 84), "DIVERSOS");

@@ -34,7 +34,7 @@ TEST(VerificaDiversosTest, FirstCallDecidesAndLaterCallsOnlyRefresh) {
   form.Q_Relatorio.Open();
   form.Consignatario_Ini = "C0";
   form.Destino_Ini = "D0";
-  form.Quantidade_Selecionados = 2;
+  form.Quantidade_Selecao = 2;
   form.VerificaDiversos();
   EXPECT_TRUE(form.ImprimeDiversos);
   EXPECT_TRUE(form.ChecouDiversos);
@@ -50,7 +50,7 @@ TEST(VerificaDiversosTest, FirstCallDecidesAndLaterCallsOnlyRefresh) {
   // A single selected order never prints DIVERSOS.
   form.ChecouDiversos = false;
   form.Consignatario_Ini = "C0";
-  form.Quantidade_Selecionados = 1;
+  form.Quantidade_Selecao = 1;
   form.VerificaDiversos();
   EXPECT_FALSE(form.ImprimeDiversos);
 }
@@ -64,7 +64,7 @@ TEST(VerificaDiversosTest, BillingMethodCTakesTheFirstRowValuesAsReference) {
   form.Q_Relatorio.Open();
   form.Consignatario_Primeiro = "C1";
   form.Destino_Primeiro = "D9";
-  form.Quantidade_Selecionados = 2;
+  form.Quantidade_Selecao = 2;
   form.VerificaDiversos();
   EXPECT_EQ(form.Consignatario_Ini, "C1");
   EXPECT_EQ(form.Destino_Ini, "D9");

@@ -60,7 +60,7 @@ CertificateTest::CertificateTest() : db(kReportTable) {
   form.RDprint1.FonteTamanhoPadrao = print::FonteTamanho::S17cpp;
   form.AdrockRadioGroup1.ItemIndex = 0;
   form.Numero_Certificado = 4711;
-  form.Quantidade_Selecionados = 1;
+  form.Quantidade_Selecao = 1;
   form.edSerie.Text = "A";
   form.edGrau1.Text = "0";
   form.edGrau2.Text = "GRAUS";

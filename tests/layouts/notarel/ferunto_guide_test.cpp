@@ -139,7 +139,7 @@ TEST_F(FeruntoGuideTest, YearMovesLeftOnTheLastEdibleClosingBlockWhenCompanyData
 TEST_F(FeruntoGuideTest, ClosingBlockTakesOverridesDiversosAndTheTransferSplit) {
   AddRows(2);
   form.edit_consignatario.Text = "   ";  // blanks: wins over DIVERSOS, yet the reference is the report's
-  form.Quantidade_Selecionados = 2;  // with consignee and destination apart from the host's reference
+  form.Quantidade_Selecao = 2;  // with consignee and destination apart from the host's reference
   form.edit_notas.Text = "555";
   form.edGrau1.Text = "-18";
   form.edit_data_emissao.Date = EncodeDate(2023, 12, 5);
@@ -162,7 +162,7 @@ TEST_F(FeruntoGuideTest, ClosingBlockTakesOverridesDiversosAndTheTransferSplit) 
 
   output->jobs.clear();
   form.edit_consignatario.Text = "";
-  form.Quantidade_Selecionados = 1;
+  form.Quantidade_Selecao = 1;
   form.ChecouDiversos = false;
   form.ImprimeDiversos = false;
   form.CheckBox2.Checked = true;

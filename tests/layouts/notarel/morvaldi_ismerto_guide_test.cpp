@@ -44,7 +44,7 @@ class HostRowsGuideTest : public CertificateTest {
 TEST_F(HostRowsGuideTest, MorvaldiPrintsVolumesAndTheJoinedMemoAndRestoresTheForm) {
   AddRows(3, "EMBARQUE IMEDIATO");
   form.Memo1.Text = "  MANTER A -18  ";
-  form.Quantidade_Selecionados = 2;  // differing customers: DIVERSOS wins over a typed consignee
+  form.Quantidade_Selecao = 2;  // differing customers: DIVERSOS wins over a typed consignee
   form.edit_consignatario.Text = "CONSIGNATARIO DIGITADO";
   db.Execute("UPDATE relatorio_certificado SET numero_lacre = NULL");
   RunMorvaldi();

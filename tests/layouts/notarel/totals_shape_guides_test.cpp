@@ -42,9 +42,11 @@ TEST_F(TotalsShapeTest, RavoltoSeparatorAndMemoLinesFollowTheItems) {
   EXPECT_EQ(TextAt(0, 23, 25), "101/102");
   EXPECT_EQ(TextAt(0, 23, 71), AlinhaDireita("0,000", 15));
   EXPECT_EQ(TextAt(0, 25, 98), "MERCADO CENTRAL");
-  EXPECT_EQ(TextAt(0, 26, 39), "FERUNTO - S.I.F 1234");
-  EXPECT_EQ(TextAt(0, 26, 52), ",1234");
-  EXPECT_EQ(TextAt(0, 26, 57), ",5678");
+  // Outside METODO_C no origin prints; the S.I.F. list follows its caption.
+  EXPECT_EQ(TextAt(0, 26, 39), std::nullopt);
+  EXPECT_EQ(TextAt(0, 26, 45), "S.I.F.");
+  EXPECT_EQ(TextAt(0, 26, 50), " 1234");
+  EXPECT_EQ(TextAt(0, 26, 55), " 5678");
   EXPECT_EQ(TextAt(0, 26, 97), "TRANSPORTES SUL");
   EXPECT_EQ(TextAt(0, 29, 75), "02");
   EXPECT_EQ(TextAt(0, 33, 45), AlinhaDireita("CAMPINAS", 24));
@@ -103,10 +105,10 @@ TEST_F(TotalsShapeTest, BillingMethodCPrintsTheFormsTotalsTheSifListAndTheOrders
   EXPECT_EQ(TextAt(0, 23, 92), AlinhaDireita("10,00", 9));
   // The layout's reference consignee reaches the printer through VerificaDiversos.
   EXPECT_EQ(TextAt(0, 27, 98), "MERCADO CENTRAL");
-  EXPECT_EQ(TextAt(0, 28, 39), std::nullopt);
-  EXPECT_EQ(TextAt(0, 28, 52), "S.I.F.");
-  EXPECT_EQ(TextAt(0, 28, 58), " 1234");
-  EXPECT_EQ(TextAt(0, 28, 63), " 5678");
+  // The origin falls back to the brand and S.I.F.; the S.I.F. list follows it, comma-led.
+  EXPECT_EQ(TextAt(0, 28, 39), "FERUNTO - S.I.F 1234");
+  EXPECT_EQ(TextAt(0, 28, 52), ",1234");
+  EXPECT_EQ(TextAt(0, 28, 57), ",5678");
   EXPECT_EQ(TextAt(0, 31, 80), "02");
   EXPECT_EQ(TextAt(0, 32, 15), Observation(82));
   EXPECT_EQ(TextAt(0, 33, 15), Observation(100).substr(82));
