@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "layouts/boleto/imprime_boletos_nota_saida.h"
+#include "layouts/certificates/impressao_certificado_avulso.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_morvaldi.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
@@ -125,6 +126,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_imprime_boletos_nota_saida_credinosp", BoletoLayout{&Imprime_Boletos_Nota_Saida_Credinosp}},
     {"ex_imprime_boletos_nota_saida_real", BoletoLayout{&Imprime_Boletos_Nota_Saida_Real}},
     {"ex_impressao_boleto_Lumarte", BoletoLayout{&Impressao_Boleto_Lumarte}},
+    {"ex_impressao_certificado_sanitario_Dalmoro", &ImpressaoCertificadoAvulsoDalMoro},
+    {"ex_impressao_certificado_sanitario_Quendara", &ImpressaoCertificadoAvulsoQuendara},
+    {"ex_impressao_certificado_sanitario_Lumarte", &Impressao_Certificado_Avulso_Lumarte},
 };
 
 template <typename Proc>

@@ -11,6 +11,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "layouts/boleto/imprime_boletos_nota_saida.h"
+#include "layouts/certificates/impressao_certificado_avulso.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_morvaldi.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
@@ -420,4 +421,17 @@ KORVA_EXPORT void ex_imprime_boletos_nota_saida_real(void* boletos, korva::print
 
 KORVA_EXPORT void ex_impressao_boleto_Lumarte(void* boletos, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Boleto_Lumarte(boletos, printer); });
+}
+
+// Sanitary certificates of manual invoices: the address of the certificate form's variable.
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Dalmoro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoAvulsoDalMoro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Quendara(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoAvulsoQuendara(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Lumarte(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Lumarte(form); });
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The sanitary certificates of manual invoices, one per customer form, each printed through the
+// certificate form whose variable it is given (its report open, its print job open).
+#include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
+
+namespace korva {
+
+using invoicing::TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+void ImpressaoCertificadoAvulsoDalMoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoCertificadoAvulsoQuendara(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void Impressao_Certificado_Avulso_Lumarte(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+
+}  // namespace korva
