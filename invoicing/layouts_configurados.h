@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

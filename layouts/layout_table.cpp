@@ -8,7 +8,7 @@
 #include "layouts/duplicata/impressao_duplicata_morvaldi.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/duplicata/impressao_duplicata_olmatra.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_cestrin.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"

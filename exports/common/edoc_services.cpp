@@ -11,7 +11,7 @@
 #include "integrations/card_payment/cielo_checkout.h"
 #include "integrations/webhooks/reclassificacao.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
 

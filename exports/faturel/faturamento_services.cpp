@@ -1,7 +1,7 @@
 // The invoicing run's routines reached by configured name, attached as the library loads: the
 // customers' invoicing-file commands resolve among the library's own routines of that kind.
 #include "invoicing/faturamento/f_faturamento.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "frame/forms/global_form.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "platform/data/data_source.h"
 #include "platform/data/memory_dataset.h"
 #include "platform/data/query.h"

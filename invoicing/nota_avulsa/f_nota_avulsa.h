@@ -15,7 +15,7 @@
 #include <string>
 
 #include "frame/bases/entry_grid2.h"
-#include "layouts/services/manual_invoice_screen.h"
+#include "frame/print_entry/manual_invoice_screen.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/stored_proc.h"

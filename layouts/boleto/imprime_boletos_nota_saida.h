@@ -2,7 +2,7 @@
 // Boletos of outbound notes on pre-printed forms: the forms of Bradesco, Banco do Brasil,
 // Credinosp and Real, and Lumarte's own form. Each takes the caller's boleto query (owner) and
 // its print component.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

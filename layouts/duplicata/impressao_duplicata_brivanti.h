@@ -1,7 +1,7 @@
 #pragma once
 // Brivanti's and Lumarte's duplicatas: raw text records of 36 lines on their pre-printed forms,
 // the screen's prepared duplicata statement, each printed receivable marked printed.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

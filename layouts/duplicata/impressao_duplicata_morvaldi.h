@@ -3,7 +3,7 @@
 // of the duplicata print component with the special conditions asked once per call, a rural
 // property's address in place of the buyer's and the receivable's remarks; a receivable whose
 // printer dialog is confirmed is marked printed.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

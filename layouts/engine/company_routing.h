@@ -5,7 +5,7 @@
 // entirely on the form of its highest company.
 #include <vector>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva::layouts {
 

@@ -1,6 +1,6 @@
 #include "layouts/engine/print_run.h"
 
-#include "layouts/services/manual_invoice_screen.h"
+#include "frame/print_entry/manual_invoice_screen.h"
 
 namespace korva::layouts {
 namespace {

@@ -11,7 +11,7 @@
 #include "layouts/engine/text_chunks.h"
 #include "layouts/manual_invoice/nota_avulsa.h"
 #include "layouts/services/layout_settings.h"
-#include "layouts/services/manual_invoice_screen.h"
+#include "frame/print_entry/manual_invoice_screen.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"

@@ -2,7 +2,7 @@
 // Abrunel's outbound invoice: one print job per note on a 96-line, 175-column form at eight lines
 // per inch, under the number the note already carries; a note of more than 20 item rows goes on
 // over further forms with carry lines, a page label and a stub on every form.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

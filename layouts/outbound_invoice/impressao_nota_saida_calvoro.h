@@ -1,7 +1,7 @@
 #pragma once
 // Calvoro's outbound invoices on its two pre-printed form models: Calvoro (RDprint4, 96 columns,
 // the screen's printer dialog) and CalvoroNorte (RDprint, 166 columns, the pack's setup dialog).
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

@@ -3,7 +3,7 @@
 // run on a 66-line, 80-column form at 17 characters per inch, under the stored or the typed
 // number; a note of more than 18 item rows goes on over further sheets with carry lines, and
 // every printed note is marked printed.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

@@ -3,7 +3,7 @@
 // type, printed under the number the note already has, long notes carried over to further
 // sheets. The notes of company 6 print on that company's own model of the form (through the
 // print dialog, with IPI columns and due dates).
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

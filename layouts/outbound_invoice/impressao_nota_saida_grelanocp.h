@@ -3,7 +3,7 @@
 // per inch, on the printer port of the note's invoicing type, under the number the note already
 // carries; a note of more than 13 item rows goes on over further forms (12 rows each) with carry
 // lines, and every printed note is recorded under its company's series.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

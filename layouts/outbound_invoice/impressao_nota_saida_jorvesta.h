@@ -3,7 +3,7 @@
 // note opened in the preview window, the note's own number, the printer port of its invoicing
 // type, receivables three to a line, items continued over further forms after 11 rows, the
 // reduced-base ICMS lines and a seller line; a note not yet printed is recorded as printed.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

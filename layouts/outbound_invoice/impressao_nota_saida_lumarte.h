@@ -3,7 +3,7 @@
 // dialog, on the form's print component as it stands; each note numbered as it is printed, its
 // items one a line, an optional promotional-discount block, the fiscal freight or ICMS summary
 // block, and every note recorded with its number.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

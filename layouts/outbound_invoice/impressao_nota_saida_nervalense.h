@@ -2,7 +2,7 @@
 // Nervalense's outbound-invoice form: the one-form-per-note engine on the screen's print dialog,
 // the observations wrapped after the body remark, the ICMS or freight-service lines at the foot
 // and the note written back after every form.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

@@ -4,7 +4,7 @@
 // numbered and written back before it prints, its instalments follow the receivables' currency
 // index, its items (with product remarks) go on over further forms with carry lines, and a
 // packaging declaration closes every note, which is then marked printed.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

@@ -2,7 +2,7 @@
 // Vantorra's outbound invoice: 66 lines of 160 columns at 20 characters per inch, one job per
 // note on a single page, numbered as it is printed and recorded only when really printed; a note
 // whose body needs more than 13 rows is refused.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

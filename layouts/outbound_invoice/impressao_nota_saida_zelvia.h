@@ -2,7 +2,7 @@
 // Zelvia's and Pertuna's outbound-invoice forms: the one-job-per-note flow of Hestavo's form at
 // their own positions; Pertuna prints the load list's driver in place of the carrier and has no
 // ICMS summary nor classification block.
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 
 namespace korva {
 

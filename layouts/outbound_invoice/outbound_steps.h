@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "platform/data/dataset.h"
 
 namespace korva {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "layouts/boleto/imprime_boletos_nota_saida.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "outbound_fixture.h"
 
 namespace korva::test {

@@ -6,7 +6,7 @@
 
 #include "layouts/duplicata/impressao_duplicata_morvaldi.h"
 #include "layouts/duplicata/impressao_duplicata_olmatra.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "outbound_fixture.h"
 
 namespace korva::test {

@@ -10,7 +10,7 @@
 
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "outbound_fixture.h"
 #include "platform/print/raw_printer.h"
 #include "support/temp_dir.h"

@@ -10,7 +10,7 @@
 
 #include "layouts/engine/placement.h"
 #include "layouts/engine/text_chunks.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "manual_invoice_fixture.h"
 

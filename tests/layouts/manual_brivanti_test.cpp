@@ -3,7 +3,7 @@
 // the customer's address.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "manual_invoice_fixture.h"
 

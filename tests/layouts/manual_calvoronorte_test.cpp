@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/golden_file.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
 #include "manual_invoice_fixture.h"
 #include "platform/base/format.h"

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto.h"
 #include "layouts/services/layout_settings.h"
 #include "manual_invoice_fixture.h"

@@ -3,7 +3,7 @@
 // routing of a selection whose highest company is 6.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "manual_invoice_fixture.h"
 #include "platform/print/rdprint.h"

@@ -3,7 +3,7 @@
 // description, the additional observations and the classifications.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelanocp.h"
 #include "manual_invoice_fixture.h"
 

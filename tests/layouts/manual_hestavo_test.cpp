@@ -3,7 +3,7 @@
 // company 3 selection to the Lormeda form.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_hestavo.h"
 #include "manual_invoice_fixture.h"
 #include "platform/base/exceptions.h"

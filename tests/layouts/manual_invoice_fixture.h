@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "layouts/services/manual_invoice_screen.h"
+#include "frame/print_entry/manual_invoice_screen.h"
 #include "platform/print/rdprint.h"
 #include "support/fixture_database.h"
 #include "support/scripted_driver_helpers.h"

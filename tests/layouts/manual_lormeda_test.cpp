@@ -3,7 +3,7 @@
 // the products, refused past 20 lines; the service totals beside the box.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
 #include "manual_invoice_fixture.h"
 #include "platform/base/exceptions.h"

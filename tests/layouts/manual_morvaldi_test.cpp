@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "layouts/engine/note_number.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_morvaldi_novo.h"
 #include "layouts/manual_invoice/nota_avulsa.h"

@@ -7,7 +7,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_continuo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ferunto_filiais.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "manual_invoice_fixture.h"
 
 namespace korva::test {

@@ -3,7 +3,7 @@
 // both carry lines at every page break, the producer line and the stub.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_tovarelos_ulvessa.h"
 #include "manual_invoice_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "frame/text_print_setup.h"
 #include "support/golden_file.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_vantorra.h"
 #include "manual_invoice_fixture.h"
 #include "platform/base/exceptions.h"

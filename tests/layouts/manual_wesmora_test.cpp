@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_wesmora.h"
 #include "manual_invoice_fixture.h"
 #include "platform/print/raw_printer.h"

@@ -3,7 +3,7 @@
 // every form, and the write-back of a note not printed before, previewed or not.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "outbound_fixture.h"
 

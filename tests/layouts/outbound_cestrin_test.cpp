@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_cestrin.h"
 #include "outbound_fixture.h"
 #include "platform/base/exceptions.h"

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "support/golden_file.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_ferunto_continuo.h"
 #include "outbound_fixture.h"
 #include "platform/base/format.h"

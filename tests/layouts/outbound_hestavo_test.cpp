@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_hestavo.h"
 #include "outbound_fixture.h"
 #include "platform/print/text_job.h"

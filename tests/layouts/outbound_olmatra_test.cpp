@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_olmatra.h"
 #include "layouts/services/layout_settings.h"
 #include "outbound_fixture.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "outbound_fixture.h"
 

@@ -4,7 +4,7 @@
 // named in configuration (imprime_nota_saida, imprime_duplicata, a bank's
 // PROCEDURE_IMPRIME_BOLETO) and resolved by that name when the screen prints.
 //
-// Resolution looks the name up in the library's table of layout entries (layout_table.cpp), the
+// Resolution looks the name up in the library's table of layout entries (layouts/layout_table.cpp), the
 // same names exports/faturel/layout_exports.cpp exports to the host, and checks the signature:
 // only a layout of the signature the caller asks for is ever returned, so a configured name can
 // never reach another kind of routine.
