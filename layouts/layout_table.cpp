@@ -2,13 +2,13 @@
 // and signature, in exports/faturel/layout_exports.cpp.
 #include <variant>
 
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/boleto/imprime_boletos_nota_saida.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
 #include "layouts/duplicata/impressao_duplicata_brivanti.h"
 #include "layouts/duplicata/impressao_duplicata_morvaldi.h"
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/duplicata/impressao_duplicata_olmatra.h"
-#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_cestrin.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
@@ -48,6 +48,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
 #include "platform/base/text.h"
 
 namespace korva {
@@ -91,6 +92,13 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Ferunto_Eslorio", &Impressao_Nota_Avulsa_Ferunto_Eslorio},
     {"ex_impressao_nota_avulsa_Ferunto_Gavolta", &Impressao_Nota_Avulsa_Ferunto_Gavolta},
     {"ex_impressao_nota_avulsa_Ferunto_Fembara", &Impressao_Nota_Avulsa_Ferunto_Fembara},
+    {"ex_impressao_nota_devolucao_Ferunto", &Impressao_Nota_Devolucao_Ferunto},
+    {"ex_impressao_nota_devolucao_Ferunto_Gavolta", &Impressao_Nota_Devolucao_Ferunto_Gavolta},
+    {"ex_impressao_nota_devolucao_Ferunto_Fembrai", &Impressao_Nota_Devolucao_Ferunto_Fembara},
+    {"ex_ImpressaoNotaDevolucaoVantorra", &ImpressaoNotaDevolucaoVantorra},
+    {"ex_impressao_nota_devolucao_Hestavo", &Impressao_Nota_Devolucao_Hestavo},
+    {"ex_ImpressaoNotaDevolucaoZelvia", &ImpressaoNotaDevolucaoZelvia},
+    {"ex_impressao_nota_devolucao_Ferunto_continuo", &Impressao_Nota_Devolucao_Ferunto_Continuo},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},
     {"ex_impressao_nota_saida_avulsa_servico_Tovarelos", &ImpressaoNotaSaidaAvulsaServicoTovarelos},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},

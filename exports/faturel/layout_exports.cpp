@@ -38,6 +38,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_xelmira.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_cestrin.h"
@@ -252,6 +253,34 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Gavolta(void* owner, korva::p
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Ferunto_Fembara(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Ferunto_Fembara(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Ferunto(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto_Gavolta(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Ferunto_Gavolta(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto_Fembrai(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Ferunto_Fembara(owner, printer); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaDevolucaoVantorra(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaDevolucaoVantorra(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Hestavo(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Hestavo(owner, printer); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaDevolucaoZelvia(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaDevolucaoZelvia(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto_continuo(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Ferunto_Continuo(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {

@@ -20,7 +20,8 @@ bool AskPrinter(PrinterStep step) {
 }  // namespace
 
 void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
-                  const std::function<void(data::Query& note)>& printNote) {
+                  const std::function<void(data::Query& note)>& printNote,
+                  const std::function<void(data::Query& notes)>& prepare) {
   if (!AskPrinter(setup.printerStep)) return;
   printer.TamanhoQteLinhas = setup.page.lines;
   printer.TamanhoQteColunas = setup.page.columns;
@@ -43,6 +44,7 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
   try {
     data::Query notes;
     notes.SQL.SetText(setup.noteQuery);
+    if (prepare) prepare(notes);
     notes.Open();
     while (!notes.Eof()) {
       printNote(notes);

@@ -52,7 +52,9 @@ struct RunSetup {
 // as the exception it is, after the job is closed: the pages placed so far go out with it, since
 // the notes committed before the failure were marked printed with them; an open job left behind
 // would otherwise take in the next run's pages.
+// `prepare`, when given, binds the note query's parameters before it opens.
 void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
-                  const std::function<void(data::Query& note)>& printNote);
+                  const std::function<void(data::Query& note)>& printNote,
+                  const std::function<void(data::Query& notes)>& prepare = {});
 
 }  // namespace korva::layouts

@@ -32,6 +32,7 @@ void RegisterServerPackages() {
     RegisterPermissaoEmpresa();
     RegisterNotaAvulsaPackages();
     RegisterItemNotaServicoFunctions();
+    RegisterNotaEntradaImpostos();
     RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
     RegisterPkgNotaEntradaFechamento();

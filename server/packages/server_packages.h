@@ -86,6 +86,8 @@ void RegisterNotaAvulsaPackages();
 // and korva_mat.pkg_nota_saida.saldo_produto_ns_exp_lote: the fuel, IPI-base and lot-balance answers
 // the manual-invoice item form reads.
 void RegisterItemNotaServicoFunctions();
+// The inbound invoice's tax functions the return invoices print (nota_entrada_impostos.cpp).
+void RegisterNotaEntradaImpostos();
 // korva_mat.gerar_numero_nfe, the validation and receivables of a manual invoice
 // (korva_mat.pkg_nota_saida) and the spreading of its freight and discounts over its lines
 // (korva_mat.pkg_item_nota_servico).

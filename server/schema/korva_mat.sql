@@ -325,6 +325,9 @@ CREATE TABLE korva_mat.nota_entrada (
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
+-- The accounting posting of an inbound invoice.
+ALTER TABLE korva_mat.nota_entrada ADD sequencial_lancamento NUMBER(10);
+
 -- What inbound invoices paid of a payable (due-date rows of the invoice).
 CREATE TABLE korva_mat.vencimentos_nota (
   sequencial_nota_entrada NUMBER(10),

@@ -446,6 +446,17 @@ CREATE TABLE korva_ven.devolucao_cliente (
   CONSTRAINT pk_devolucao_cliente PRIMARY KEY (id_devolucao_cliente)
 );
 
+-- A return's print state ('I' printed, 'C' cancelled, anything else not yet printed), the kind
+-- of its note and the number its return invoice was printed under.
+ALTER TABLE korva_ven.devolucao_cliente ADD (
+  situacao            VARCHAR2(1),
+  tipo_nota           VARCHAR2(1),
+  numero_nota_entrada NUMBER(10)
+);
+
+-- A product's packaging, as the return invoices list it.
+ALTER TABLE korva_ven.produto ADD embalagem VARCHAR2(20);
+
 -- Return bulletins of orders: operacao 'I' whole, 'P' partial; situacao 'I' invoiced.
 CREATE TABLE korva_ven.boletim_ocorrencia_dev (
   id_boletim_ocorrencia_dev NUMBER(10) NOT NULL,
@@ -2738,6 +2749,24 @@ CREATE TABLE korva_ven.devolucao_cliente_item (
   id_devolucao_cliente_item NUMBER(10) NOT NULL,
   id_devolucao_cliente      NUMBER(10) NOT NULL,
   CONSTRAINT pk_devolucao_cliente_item PRIMARY KEY (id_devolucao_cliente_item)
+);
+
+-- The outbound notes a customer return refers to (one row each, with its own key), and what was
+-- returned of each note: the product, quantity, unit value, weight and the stock accounts.
+ALTER TABLE korva_ven.devolucao_cliente_nota ADD (
+  id_devolucao_cliente_nota NUMBER(10),
+  sequencial_nota_saida     NUMBER(10)
+);
+
+ALTER TABLE korva_ven.devolucao_cliente_item ADD (
+  id_devolucao_cliente_nota      NUMBER(10),
+  sequencial_produto             NUMBER(10),
+  quantidade                     NUMBER(15,3),
+  valor_unitario                 NUMBER(15,4),
+  peso                           NUMBER(15,3),
+  codigo_almoxarifado            NUMBER(6),
+  sequencial_conta_corrente      NUMBER(10),
+  sequencial_conta_corrente_canc NUMBER(10)
 );
 
 -- Layouts of the shipping and receiving files customers ask for (formato: T text with ",", P

@@ -1,0 +1,79 @@
+#pragma once
+// What every return-invoice layout shares. A customer return (korva_ven.DEVOLUCAO_CLIENTE) is
+// documented by its inbound invoice; a return layout prints the invoice of every return the
+// caller listed in korva.clausula_in (CHAVE 0) on the customer's pre-printed form, one page each,
+// and records on each return not yet printed or cancelled that it was printed and under which
+// number (the company's note sequence set to that number, in the same committed block).
+//
+// A layout is a NotaDevolucaoLayout table (page, head and foot placements, item columns, limits)
+// read by ImprimeNotasDevolucao; the few steps a layout does differently are small functions.
+#include <string>
+#include <vector>
+
+#include "layouts/engine/placement.h"
+#include "layouts/engine/print_run.h"
+#include "platform/data/query.h"
+
+namespace korva::layouts {
+
+// The columns the header query leaves out for some forms.
+struct HeaderColumns {
+  bool substitution = true;  // BASE_ICMS_SUBSTITUICAO, IMPOSTO_ICMS_SUBSTITUICAO
+  bool printTime = true;     // HORA_ENTRADA (the server's time of the print) and TIPO_NOTA
+};
+
+// The referenced outbound notes under a heading: the heading on `heading`, one note a line up
+// to `last`; nothing when `heading` is 0 or the return refers to no note.
+struct ReferencedNotes {
+  int heading = 0;
+  int last = 0;
+  int column = 0;
+};
+
+struct NotaDevolucaoLayout {
+  PageSetup page;
+  HeaderColumns header;
+  // A mark the installation's statements carry ("/*PRG#7920*/"), or empty.
+  std::string statementMark;
+  // Placements of the header, totals, carrier and volumes, read from the return's row; the
+  // printed number is Value::NoteNumber() (mask "000000", expanded font).
+  std::vector<Placement> fixed;
+  int lineBeforeItems;
+  int itemLimit;
+  std::vector<LineColumn> productColumns;
+  int discountColumn;
+  int discountValueColumn;
+  int itemObservationColumn;
+  int invoiceObservationColumn;
+  int invoiceObservationLength;
+  ReferencedNotes notes;
+  // Printed after the fixed placements with the return's items (read again from the first row).
+  void (*afterItems)(print::TRDprint& printer, const NoteContext& context, data::Query& items) = nullptr;
+};
+
+// Prints the selected returns with `layout` on `printer` (owner unused by the frame). A return
+// with more counted rows than the layout's limit shows "A nota possui mais itens que o
+// permitido!" and ends the run silently before that return is written.
+void ImprimeNotasDevolucao(const NotaDevolucaoLayout& layout, print::TRDprint* printer);
+
+// The company of the outbound note the current return refers to (the first note's; 0 without
+// one). The current return is the first of the selection (the lowest ID_DEVOLUCAO_CLIENTE
+// listed): the host that lists the returns lists the one its screen stands on first.
+// `statement` is the company statement with the parameter ID_DEVOLUCAO_CLIENTE.
+int EmpresaDaDevolucaoCorrente(const std::string& statement);
+
+// The company statement of the reference layouts.
+extern const char* const kEmpresaDevolucaoSql;
+
+// Blanks in front of the text up to `width`; a longer text stays whole.
+std::string EspacosEsquerda(const std::string& text, int width);
+
+// Prints an observation at `column` from `line`: accents removed, line feeds dropped, one piece a
+// line at each carriage return; `line` ends on the line of the last piece.
+void ImprimeObservacao(print::TRDprint& printer, const std::string& text, int column, int& line);
+
+// The customer's tax id as the return forms print it: a company (TIPO_PESSOA 'J')
+// NN.NNN.NNN/NNNN-NN, anyone else NNN.NNN.NNN-NN; characters past the end are simply absent.
+std::string DocumentoClienteDevolucao(const NoteContext& context);
+
+}  // namespace korva::layouts

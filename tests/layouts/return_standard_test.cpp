@@ -1,0 +1,300 @@
+// The standard return forms printed from a real database: one customer return of an inbound
+// invoice that refers to outbound notes, its items on the notes' products, the notes' discounts,
+// the invoice's tax lines, and the page text the print layer delivers.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "platform/print/rdprint.h"
+#include "platform/sql/functions/server_clock.h"
+#include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
+
+namespace korva::test {
+namespace {
+
+using Layout = void (*)(void*, print::TRDprint*);
+
+class ReturnInvoiceTest : public ::testing::Test {
+ protected:
+  ReturnInvoiceTest() {
+    print::SetTextJobOutput(output);
+    sql::SetServerClock(EncodeDateTime(2024, 3, 15, 14, 35, 20));
+    db.Execute("INSERT INTO korva.config_korva (controla_formulario) VALUES (0)");
+    db.Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('SP', 'SAO PAULO', 'SE')");
+    db.Execute(
+        "INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, uf, cpf_cnpj) VALUES (1, 501, "
+        "'AGROPECUARIA BOA VISTA LTDA', 'SP', '12.345.678/0001-95')");
+    db.Execute(
+        "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, tipo_pessoa, cgc, endereco, numero, "
+        "bairro, cidade, cep, uf, inscricao_estadual, fone) VALUES (1, 1, 'AGROPECUARIA BOA VISTA LTDA', 'J', "
+        "'12345678000195', 'RUA DAS FLORES', '120', 'CENTRO', 'CAMPINAS', '13010-000', 'SP', '244123456110', "
+        "'(19) 3232-1010')");
+    db.Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) "
+               "VALUES (1202, 'DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS', 'E')");
+    db.Execute(
+        "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, "
+        "codigo_unidade_medida, classificacao_fiscal, sequencial_grupo_icms) VALUES (10, 100, 'CARNE BOVINA "
+        "RESFRIADA', 'KG', '02013000', 1)");
+    db.Execute(
+        "INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, "
+        "codigo_situacao_tributaria, aliquota) VALUES (1, 'SE', 1, '000', 12)");
+    db.Execute("INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 900)");
+  }
+  ~ReturnInvoiceTest() override {
+    print::SetTextJobOutput(nullptr);
+    sql::SetServerClock(std::nullopt);
+  }
+
+  // A return (its id) of inbound invoice `nota` of `empresa`, referring to `notes` outbound notes
+  // of `empresaSaida`, with `items` returned on the first; the return is selected.
+  int AddReturn(int nota, int items, const std::string& situacao = "", const std::string& observacoes = "",
+                int notes = 1, int empresaSaida = 1) {
+    const int id = ++returns_;
+    const int sequencialEntrada = 700 + id;
+    db.Execute(fmt::format(
+        "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_cliente, "
+        "data_emissao, data_entrada, total_produtos, valor_total, frete, despesas_acessorias, tipo_frete, "
+        "peso_bruto, peso_liquido, especie_volumes, observacoes) VALUES ({}, 1, {}, 1, "
+        "TO_DATE('14/03/2024','DD/MM/YYYY'), TO_DATE('15/03/2024','DD/MM/YYYY'), 1000, 1150, 150, 0, 'C', 152.5, "
+        "150.25, 'CAIXAS', {})",
+        sequencialEntrada, nota, observacoes.empty() ? "NULL" : "'" + observacoes + "'"));
+    db.Execute(fmt::format(
+        "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+        "codigo_natureza_operacao) VALUES ({0}, {0}, 1202)",
+        sequencialEntrada));
+    db.Execute(fmt::format(
+        "INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+        "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado) VALUES ({0}, {0}, 1, "
+        "1, 1000, 12, 120)",
+        sequencialEntrada));
+    db.Execute(fmt::format(
+        "INSERT INTO korva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao) VALUES "
+        "({}, {}, {})",
+        id, sequencialEntrada, situacao.empty() ? "NULL" : "'" + situacao + "'"));
+    for (int n = 1; n <= notes; ++n) {
+      const int saida = id * 100 + n;
+      db.Execute(fmt::format(
+          "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, "
+          "sequencial_categoria_pedido, data_emissao) VALUES ({0}, {1}, {2}, 1, 1, TO_DATE('01/03/2024','DD/MM/YYYY'))",
+          saida, 5000 + saida, empresaSaida));
+      db.Execute(fmt::format(
+          "INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "desconto) VALUES ({0}, {0}, 10, 0)",
+          saida));
+      db.Execute(fmt::format(
+          "INSERT INTO korva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, "
+          "sequencial_nota_entrada, sequencial_nota_saida) VALUES ({}, {}, {}, {})",
+          saida, id, sequencialEntrada, saida));
+    }
+    for (int i = 0; i < items; ++i)
+      db.Execute(fmt::format(
+          "INSERT INTO korva_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, "
+          "id_devolucao_cliente_nota, sequencial_produto, quantidade, valor_unitario, peso) VALUES ({}, {}, {}, 10, 2, "
+          "10.5, 20)",
+          ++items_, id, id * 100 + 1));
+    db.Execute(fmt::format("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, {})", id));
+    return id;
+  }
+
+  void Run(Layout layout) { layout(nullptr, &printer); }
+
+  const print::TextJob& Job() const {
+    if (output->jobs.size() != 1) throw std::runtime_error(fmt::format("{} jobs delivered", output->jobs.size()));
+    return output->jobs.front().job;
+  }
+  std::optional<std::string> TextAt(int page, int line, int column) const {
+    const print::TextJob& job = Job();
+    if (page >= static_cast<int>(job.pages.size())) return std::nullopt;
+    for (const print::Placement& placement : job.pages[page].placements)
+      if (placement.line == line && placement.column == column) return placement.text;
+    return std::nullopt;
+  }
+  std::vector<int> LinesAtColumn(int page, int column) const {
+    std::vector<int> lines;
+    for (const print::Placement& placement : Job().pages[page].placements)
+      if (placement.column == column) lines.push_back(placement.line);
+    return lines;
+  }
+  Variant Scalar(const std::string& sql) { return db.Scalar(sql); }
+
+  FixtureDatabase db;
+  TestDriver driver;
+  std::shared_ptr<print::RecordingTextJobOutput> output = std::make_shared<print::RecordingTextJobOutput>();
+  print::TRDprint printer{"RDprint"};
+  int returns_ = 0;
+  int items_ = 0;
+};
+
+TEST_F(ReturnInvoiceTest, ReferencePagePrintsTheReturnAndRecordsItsNumber) {
+  AddReturn(1234, 1);
+  Run(Impressao_Nota_Devolucao_Ferunto);
+
+  const print::TextJob& job = Job();
+  ASSERT_EQ(job.pages.size(), 1u);
+  EXPECT_EQ(job.pages[0].lines, 86);
+  EXPECT_EQ(job.pages[0].columns, 160);
+  EXPECT_EQ(TextAt(0, 6, 116), "XX");
+  EXPECT_EQ(TextAt(0, 4, 117), "001234");
+  EXPECT_EQ(TextAt(0, 12, 1), "DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRI");
+  EXPECT_EQ(TextAt(0, 16, 1), "501 - AGROPECUARIA BOA VISTA LTDA");
+  EXPECT_EQ(TextAt(0, 16, 96), "12.345.678/0001-95");
+  EXPECT_EQ(TextAt(0, 19, 1), "RUA DAS FLORES 120");
+  EXPECT_EQ(TextAt(0, 21, 140), "14:35:20");
+  // The item line: code, description, quantity, weight and values right-aligned.
+  EXPECT_EQ(TextAt(0, 33, 1), "    100");
+  EXPECT_EQ(TextAt(0, 33, 11), "CARNE BOVINA RESFRIADA");
+  EXPECT_EQ(TextAt(0, 33, 60), "    002");
+  EXPECT_EQ(TextAt(0, 33, 113), "     10,50");
+  EXPECT_EQ(TextAt(0, 33, 135), "    210,00");  // kilos times the unit value
+  EXPECT_EQ(TextAt(0, 33, 148), "12,0");
+  EXPECT_EQ(TextAt(0, 56, 19), "1.000,00");
+  EXPECT_EQ(TextAt(0, 56, 50), "120,00");
+  EXPECT_EQ(TextAt(0, 59, 19), "150,00");
+  EXPECT_EQ(TextAt(0, 59, 54), "0,00");
+  EXPECT_EQ(TextAt(0, 59, 85), "0,00");
+  EXPECT_EQ(TextAt(0, 63, 2), "O PROPRIO");
+  EXPECT_EQ(TextAt(0, 63, 95), "1");
+  EXPECT_EQ(TextAt(0, 68, 120), "  152,500");
+  EXPECT_EQ(TextAt(0, 72, 2), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(TextAt(0, 73, 2), "NOTA FISCAL Nro. 5101 EMITIDA EM: 01/03/2024");
+
+  EXPECT_EQ(Scalar("SELECT situacao || '/' || numero_nota_entrada FROM korva_ven.devolucao_cliente").AsString(),
+            "I/1234");
+  EXPECT_EQ(Scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1").AsInteger(),
+            1234);
+}
+
+// Printed or cancelled returns print again with their number and are not written.
+TEST_F(ReturnInvoiceTest, PrintedAndCancelledReturnsPrintWithoutWriteBack) {
+  for (const char* situacao : {"I", "C"}) {
+    SCOPED_TRACE(situacao);
+    db.Execute("DELETE FROM korva.clausula_in");
+    output->jobs.clear();
+    AddReturn(2000 + returns_, 1, situacao);
+    Run(Impressao_Nota_Devolucao_Ferunto);
+    EXPECT_EQ(TextAt(0, 4, 117), fmt::format("{:06}", 2000 + returns_ - 1));
+    EXPECT_EQ(Scalar(fmt::format("SELECT situacao FROM korva_ven.devolucao_cliente WHERE id_devolucao_cliente = {}",
+                                 returns_))
+                  .AsString(),
+              situacao);
+  }
+  EXPECT_EQ(Scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia").AsInteger(), 900);
+}
+
+TEST_F(ReturnInvoiceTest, ThreeReturnsPrintThreePages) {
+  AddReturn(11, 1);
+  AddReturn(12, 1);
+  AddReturn(13, 1);
+  Run(Impressao_Nota_Devolucao_Ferunto);
+  EXPECT_EQ(Job().pages.size(), 3u);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_ven.devolucao_cliente WHERE situacao = 'I'").AsInteger(), 3);
+}
+
+// Items and invoice-observation pieces count against the form's limit; one row more refuses the
+// return before it is written.
+TEST_F(ReturnInvoiceTest, ItemLimitCountsItemsAndObservationPieces) {
+  struct Case {
+    Layout layout;
+    int items;
+    int observationLength;
+    bool prints;
+  };
+  const std::vector<Case> cases = {
+      {Impressao_Nota_Devolucao_Ferunto, 18, 200, true},   // 18 + 2 pieces of 141 and 59
+      {Impressao_Nota_Devolucao_Ferunto, 19, 200, false},  // 21 counted rows
+      {ImpressaoNotaDevolucaoVantorra, 13, 0, true},
+      {ImpressaoNotaDevolucaoVantorra, 14, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} items, observation {}", c.items, c.observationLength));
+    db.Execute("DELETE FROM korva.clausula_in");
+    output->jobs.clear();
+    const int id = AddReturn(300 + returns_, c.items, "", std::string(c.observationLength, 'A'));
+    if (c.prints) {
+      Run(c.layout);
+      EXPECT_EQ(output->jobs.size(), 1u);
+    } else {
+      driver.ExpectMessage("A nota possui mais itens que o permitido!", mrOk);
+      EXPECT_THROW(Run(c.layout), EAbort);
+    }
+    EXPECT_EQ(Scalar(fmt::format("SELECT NVL(situacao, '-') FROM korva_ven.devolucao_cliente "
+                                 "WHERE id_devolucao_cliente = {}",
+                                 id))
+                  .AsString(),
+              c.prints ? "I" : "-");
+  }
+}
+
+TEST_F(ReturnInvoiceTest, InvoiceObservationPrintsInPiecesAfterAnEmptyLine) {
+  AddReturn(1, 18, "", std::string(141, 'A') + std::string(59, 'B'));
+  Run(Impressao_Nota_Devolucao_Ferunto);
+  EXPECT_EQ(TextAt(0, 50, 1), "    100");
+  EXPECT_EQ(TextAt(0, 51, 11), std::nullopt);
+  EXPECT_EQ(TextAt(0, 52, 11), std::string(141, 'A'));
+  EXPECT_EQ(TextAt(0, 53, 11), std::string(59, 'B'));
+}
+
+// A company-4 or company-5 return hands the whole run to its branch form and ends silently.
+TEST_F(ReturnInvoiceTest, ReferenceLayoutRoutesBranchCompanies) {
+  AddReturn(77, 1, "", "", 1, 4);
+  EXPECT_THROW(Run(Impressao_Nota_Devolucao_Ferunto), EAbort);
+  EXPECT_EQ(Job().pages[0].lines, 96);
+  EXPECT_EQ(TextAt(0, 3, 120), "000077");   // Gavolta's number
+  EXPECT_EQ(TextAt(0, 66, 118), "000077");  // and its second number
+  EXPECT_EQ(TextAt(0, 72, 9), "    100");   // over the stub's product list
+}
+
+TEST_F(ReturnInvoiceTest, RouterPrintsFembaraWithoutAnOutboundNote) {
+  AddReturn(88, 0, "", "", 0);
+  Run(Impressao_Nota_Devolucao_Ferunto_Continuo);
+  EXPECT_EQ(TextAt(0, 2, 120), "000088");
+  EXPECT_EQ(TextAt(0, 39, 75), "0,00");  // no substitution columns: the fixed zero
+  EXPECT_EQ(TextAt(0, 51, 5), std::nullopt);
+}
+
+// Each member places the referenced notes between its heading and its last line.
+TEST_F(ReturnInvoiceTest, ReferencedNotesStopAtTheFormsLastLine) {
+  struct Case {
+    Layout layout;
+    int notes;
+    int heading;
+    int column;
+    int listed;
+  };
+  const std::vector<Case> cases = {
+      {Impressao_Nota_Devolucao_Ferunto, 8, 72, 2, 6},
+      {Impressao_Nota_Devolucao_Ferunto_Fembara, 11, 51, 5, 9},
+      {ImpressaoNotaDevolucaoZelvia, 12, 74, 12, 11},
+      {ImpressaoNotaDevolucaoVantorra, 3, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notes);
+    db.Execute("DELETE FROM korva.clausula_in");
+    output->jobs.clear();
+    AddReturn(400 + returns_, 1, "", "", c.notes);
+    Run(c.layout);
+    int printed = 0;
+    for (const print::Placement& placement : Job().pages[0].placements)
+      if (placement.text.rfind("NOTA FISCAL Nro. ", 0) == 0) {
+        ++printed;
+        EXPECT_EQ(placement.column, c.column);
+        EXPECT_GT(placement.line, c.heading);
+      }
+    EXPECT_EQ(printed, c.listed);
+    if (c.heading != 0) {
+      EXPECT_EQ(TextAt(0, c.heading, c.column), "ENTRADA DEVOLUCAO REFERENTE A:");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korva::test
