@@ -56,7 +56,7 @@ Variant PropriedadeRural() {
 std::string Marked(const std::string& statement, const std::string& mark) {
   if (mark.empty()) return statement;
   // The mark follows the statement's first word.
-  const size_t blank = statement.find(' ');
+  const size_t blank = statement.find(' ', statement.find_first_not_of(' '));
   return statement.substr(0, blank) + " " + mark + statement.substr(blank);
 }
 
@@ -226,10 +226,11 @@ void PrintItems(const NotaDevolucaoLayout& layout, print::TRDprint& printer, con
   }
 }
 
-void PrintReferencedNotes(const ReferencedNotes& block, print::TRDprint& printer, const data::DataSet& note) {
+void PrintReferencedNotes(const NotaDevolucaoLayout& layout, print::TRDprint& printer, const data::DataSet& note) {
+  const ReferencedNotes& block = layout.notes;
   if (block.heading == 0) return;
   data::Query notas;
-  notas.SQL.SetText(kNotasReferenciadasSql);
+  notas.SQL.SetText(Marked(kNotasReferenciadasSql, layout.statementMark));
   notas.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
   notas.Open();
   if (notas.Eof()) return;
@@ -263,7 +264,7 @@ void PrintReturn(const NotaDevolucaoLayout& layout, print::TRDprint& printer, co
     items.First();
     layout.afterItems(printer, context, items);
   }
-  PrintReferencedNotes(layout.notes, printer, note);
+  PrintReferencedNotes(layout, printer, note);
   const std::string situacao = note.FieldByName("SITUACAO_DEVOLUCAO").AsString();
   if (situacao != "I" && situacao != "C") MarcaImpressa(layout.statementMark, note, numero);
 }

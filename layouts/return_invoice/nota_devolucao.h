@@ -57,8 +57,10 @@ struct NotaDevolucaoLayout {
 void ImprimeNotasDevolucao(const NotaDevolucaoLayout& layout, print::TRDprint* printer);
 
 // The company of the outbound note the current return refers to (the first note's; 0 without
-// one). The current return is the first of the selection (the lowest ID_DEVOLUCAO_CLIENTE
-// listed): the host that lists the returns lists the one its screen stands on first.
+// one). The current return is the first of the selection, the lowest ID_DEVOLUCAO_CLIENTE listed
+// (the layouts are called by the host, whose returns screen is not the library's). Its first
+// outbound note's rural property, when it has one, gives the address the forms print in place of
+// the customer's.
 // `statement` is the company statement with the parameter ID_DEVOLUCAO_CLIENTE.
 int EmpresaDaDevolucaoCorrente(const std::string& statement);
 
