@@ -3,7 +3,7 @@
 // observations under the products and the marking only without the preview.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_abrunel.h"
 #include "manual_invoice_fixture.h"
 #include "platform/print/rdprint.h"

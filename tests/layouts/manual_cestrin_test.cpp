@@ -3,7 +3,7 @@
 // the note set printed ('I', with series 'U' under the run's number).
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_cestrin.h"
 #include "manual_invoice_fixture.h"
 

@@ -4,7 +4,7 @@
 // marking only of a job printed without the preview.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_jorvesta.h"
 #include "manual_invoice_fixture.h"
 #include "platform/print/rdprint.h"

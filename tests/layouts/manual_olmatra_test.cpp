@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "frame/text_print_setup.h"
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_olmatra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_ortalis.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_pavinel.h"

@@ -3,7 +3,7 @@
 // the first item kind, the observation area and the stubs of continued and last pages.
 #include <gtest/gtest.h>
 
-#include "layouts/layout_entry.h"
+#include "frame/print_entry/layout_entry.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_xelmira.h"
 #include "manual_invoice_fixture.h"
 
