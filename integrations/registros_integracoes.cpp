@@ -1,6 +1,7 @@
 #include "integrations/registros_integracoes.h"
 
 #include "integrations/freight_payment/ws_pamcard.h"
+#include "integrations/monitoramento/ws_integracao_ravex.h"
 #include "integrations/postal_code/ws_cep.h"
 #include "integrations/webhooks/reclassificacao.h"
 #include "integrations/xml_store/ws_mde.h"
@@ -13,6 +14,7 @@ void RegistraContratosSoap() {
   RegistraIZOR();
   RegistraIZORCep();
   RegistraWSTransacional();
+  ravex::RegistraSiviraFullWebService();
 }
 
 void LigaServicosNotaEntrada() {

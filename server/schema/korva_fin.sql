@@ -2372,3 +2372,6 @@ ALTER TABLE korva_fin.especie_comissao ADD (
   sequencial_especie_comissao NUMBER(10),
   gerar_titulo                NUMBER(1)
 );
+
+-- A representative's e-mail, which the route-monitoring trip names as the seller's.
+ALTER TABLE korva_fin.representante ADD e_mail VARCHAR2(200);

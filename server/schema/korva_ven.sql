@@ -3252,3 +3252,26 @@ ALTER TABLE korva_ven.multicte_complementar ADD (
   cte_situacao     VARCHAR2(1),
   cte_xml          CLOB
 );
+
+-- Route monitoring over SOAP (layout_integracao 'R'): the service's address, login and password,
+-- the reason code a cancellation sends, and the trip's kind and temperature range.
+ALTER TABLE korva_ven.parametros ADD (
+  web_service_url     VARCHAR2(500),
+  web_service_usuario VARCHAR2(100),
+  web_service_senha   VARCHAR2(100),
+  codigo_cancelamento VARCHAR2(20),
+  tipo_monitoramento  VARCHAR2(20),
+  temperatura_minima  NUMBER(5),
+  temperatura_maxima  NUMBER(5)
+);
+
+-- A load list's route-monitoring trip: the last request and answer as SOAP envelopes, who sent
+-- the accepted trip and when, and who cancelled it and when.
+ALTER TABLE korva_ven.romaneio ADD (
+  xml_envio_monitoramento     CLOB,
+  xml_retorno_monitoramento   CLOB,
+  data_envio_monitoramento    DATE,
+  usuario_envio_monitoramento VARCHAR2(30),
+  data_cancelamento_moni      DATE,
+  usuario_cancelamento_moni   VARCHAR2(30)
+);
