@@ -462,3 +462,11 @@ INSERT INTO korva_ven.liberacao_preco_produto (id_liberacao_preco_produto, seque
   VALUES (korva_ven.sq_liberacao_preco_produto.NEXTVAL, 1);
 INSERT INTO korva_ven.liberacao_preco_produto (id_liberacao_preco_produto, sequencial_produto)
   VALUES (korva_ven.sq_liberacao_preco_produto.NEXTVAL, 2);
+
+-- The head office's load lists go to the region of their orders, which the route-monitoring
+-- trip names as its destination; the company's trips travel refrigerated between -18 and 4
+-- degrees and a cancellation at the service gives reason 1 (the monitoring itself stays off).
+UPDATE korva_ven.romaneio SET sequencial_regiao_venda = 3 WHERE codigo_empresa = 1;
+UPDATE korva_ven.parametros SET tipo_monitoramento = 'REFRIGERADO', temperatura_minima = -18, temperatura_maxima = 4,
+                                codigo_cancelamento = '1'
+ WHERE codigo_empresa = 1;
