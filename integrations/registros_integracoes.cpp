@@ -3,6 +3,7 @@
 #include "integrations/freight_payment/ws_pamcard.h"
 #include "integrations/monitoramento/ws_integracao_ravex.h"
 #include "integrations/postal_code/ws_cep.h"
+#include "integrations/safetrace/safe_trace_registros.h"
 #include "integrations/webhooks/reclassificacao.h"
 #include "integrations/xml_store/ws_mde.h"
 #include "platform/data/database.h"
@@ -15,6 +16,7 @@ void RegistraContratosSoap() {
   RegistraIZORCep();
   RegistraWSTransacional();
   ravex::RegistraSiviraFullWebService();
+  safetrace::RegistraLeitorCarnesWS();
 }
 
 void LigaServicosNotaEntrada() {

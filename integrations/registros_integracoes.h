@@ -1,7 +1,8 @@
 #pragma once
 // What the outside-service units register with the SOAP runtime as a library loads: the
 // XML-store contract IZOR, the postal-code contract IZORCep, the freight-payment contract
-// WSTransacional and the route-monitoring contract SiviraFullWebServiceSoap, with their types.
+// WSTransacional, the route-monitoring contract SiviraFullWebServiceSoap and the traceability
+// service's LeitorCarnesWS, with their types.
 namespace korva::integrations {
 
 void RegistraContratosSoap();

@@ -408,3 +408,11 @@ ALTER TABLE korva.config_korva ADD (
   inicio_fechamento_comissao     DATE,
   ini_fechamento_comissao_compra DATE
 );
+
+-- The plants of the group, each a company with the database link that reaches its database.
+CREATE TABLE korva.unidade (
+  id_unidade     NUMBER(10) NOT NULL,
+  codigo_empresa NUMBER(6),
+  dblink         VARCHAR2(60),
+  CONSTRAINT pk_unidade PRIMARY KEY (id_unidade)
+);

@@ -2375,3 +2375,9 @@ ALTER TABLE korva_fin.especie_comissao ADD (
 
 -- A representative's e-mail, which the route-monitoring trip names as the seller's.
 ALTER TABLE korva_fin.representante ADD e_mail VARCHAR2(200);
+
+-- The coordinates of a city (the traceability record places a farm by its postal code's city).
+ALTER TABLE korva_fin.cidade ADD (
+  latitude  VARCHAR2(30),
+  longitude VARCHAR2(30)
+);

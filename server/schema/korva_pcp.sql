@@ -130,3 +130,29 @@ ALTER TABLE korva_pcp.lote_entrada ADD tara_total NUMBER(15,3);
 -- The S.I.F. of a production-table item, which the boxes of its entry lots carry.
 ALTER TABLE korva_pcp.item_tabela_pcp ADD sif VARCHAR2(20);
 ALTER TABLE korva_pcp.lote_entrada ADD id_item_tabela_pcp NUMBER(10);
+
+-- Traceability of boned meat: a lot's slaughter date and the reception item it came in with;
+-- a production batch's family (the cut, named on the traceability record); a production
+-- order's slaughter date and S.I.F.; the quartering of a lot into the sides of a slaughtered
+-- animal.
+ALTER TABLE korva_pcp.lote_entrada ADD (
+  data_abate               DATE,
+  id_item_recepcao_produto NUMBER(10)
+);
+CREATE TABLE korva_pcp.familia (
+  id_familia NUMBER(10) NOT NULL,
+  descricao  VARCHAR2(100),
+  CONSTRAINT pk_familia PRIMARY KEY (id_familia)
+);
+ALTER TABLE korva_pcp.tabela_pcp ADD id_familia NUMBER(10);
+ALTER TABLE korva_pcp.ordem_producao ADD (
+  data_abate DATE,
+  sif        VARCHAR2(20)
+);
+CREATE TABLE korva_pcp.quarteio (
+  id_quarteio       NUMBER(10) NOT NULL,
+  id_lote_entrada   NUMBER(10),
+  id_registro_abate NUMBER(10),
+  banda             NUMBER(1),
+  CONSTRAINT pk_quarteio PRIMARY KEY (id_quarteio)
+);

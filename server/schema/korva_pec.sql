@@ -404,3 +404,67 @@ CREATE TABLE korva_pec.item_manifesto_carga (
 );
 CREATE SEQUENCE korva_pec.sq_item_manifesto_carga START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE INDEX korva_pec.ix_item_manifesto_carga ON korva_pec.item_manifesto_carga (id_manifesto_carga);
+
+-- Traceability of slaughtered cattle: each animal's slaughter record (its lot, sequence, sex,
+-- teeth, carcass quality, the slaughtering company and the purchase order it was bought by), its
+-- hot carcass weighing per side and the carcass qualities; the farm's CNPJ, NIRF and CAR; the cattle receptions of a purchase order with the
+-- producer's invoice, their transit permits (GTA) and the species received.
+CREATE TABLE korva_pec.qualidade_carcaca (
+  id_qualidade_carcaca NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(60),
+  CONSTRAINT pk_qualidade_carcaca PRIMARY KEY (id_qualidade_carcaca)
+);
+CREATE TABLE korva_pec.registro_abate (
+  id_registro_abate    NUMBER(10) NOT NULL,
+  id_lote_abate        NUMBER(10),
+  sequencia_abate      NUMBER(10),
+  sexo                 VARCHAR2(1),
+  qtde_dentes          NUMBER(2),
+  id_qualidade_carcaca NUMBER(10),
+  codigo_empresa       NUMBER(6),
+  id_ordem_compra_gado NUMBER(10),
+  CONSTRAINT pk_registro_abate PRIMARY KEY (id_registro_abate)
+);
+CREATE TABLE korva_pec.carcaca_pesagem (
+  id_registro_abate NUMBER(10) NOT NULL,
+  peso1             NUMBER(15,3),
+  peso2             NUMBER(15,3)
+);
+ALTER TABLE korva_pec.propriedade_rural ADD (
+  cnpj       VARCHAR2(18),
+  nirf       VARCHAR2(20),
+  numero_car VARCHAR2(60)
+);
+ALTER TABLE korva_pec.pesagem_desossa ADD (
+  id_lote_entrada   NUMBER(10),
+  id_registro_abate NUMBER(10),
+  data_pesagem      DATE
+);
+CREATE TABLE korva_pec.recebimento_gado (
+  id_recebimento_gado     NUMBER(10) NOT NULL,
+  id_ordem_compra_gado    NUMBER(10),
+  id_nota_fiscal_produtor NUMBER(10),
+  CONSTRAINT pk_recebimento_gado PRIMARY KEY (id_recebimento_gado)
+);
+CREATE TABLE korva_pec.gta (
+  id_gta              NUMBER(10) NOT NULL,
+  id_recebimento_gado NUMBER(10),
+  numero_gta          VARCHAR2(20),
+  CONSTRAINT pk_gta PRIMARY KEY (id_gta)
+);
+CREATE TABLE korva_pec.grupo_especie (
+  id_grupo_especie NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(60),
+  CONSTRAINT pk_grupo_especie PRIMARY KEY (id_grupo_especie)
+);
+CREATE TABLE korva_pec.especie_gado (
+  id_especie_gado  NUMBER(10) NOT NULL,
+  id_grupo_especie NUMBER(10),
+  CONSTRAINT pk_especie_gado PRIMARY KEY (id_especie_gado)
+);
+CREATE TABLE korva_pec.item_recebimento_gado (
+  id_item_recebimento_gado NUMBER(10) NOT NULL,
+  id_recebimento_gado      NUMBER(10),
+  id_especie_gado          NUMBER(10),
+  CONSTRAINT pk_item_recebimento_gado PRIMARY KEY (id_item_recebimento_gado)
+);

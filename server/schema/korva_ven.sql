@@ -3275,3 +3275,49 @@ ALTER TABLE korva_ven.romaneio ADD (
   data_cancelamento_moni      DATE,
   usuario_cancelamento_moni   VARCHAR2(30)
 );
+
+-- The meat-traceability export: the company's service address, login and password, the
+-- recipient of failure notices and their standard text; the remittance stored per load list and
+-- per order ('E' sent, 'P' pending after a failure).
+ALTER TABLE korva_ven.parametros ADD (
+  url_safe_trace          VARCHAR2(500),
+  usuario_safe_trace      VARCHAR2(100),
+  senha_safe_trace        VARCHAR2(100),
+  destinatario_safe_trace VARCHAR2(200),
+  id_auto_texto_safe_trace NUMBER(10)
+);
+CREATE TABLE korva_ven.safetrace (
+  id_safetrace        NUMBER(10) NOT NULL,
+  sequencial_romaneio NUMBER(10),
+  xml_remessa         CLOB,
+  data_geracao        DATE,
+  usuario_geracao     VARCHAR2(30),
+  situacao            VARCHAR2(1),
+  enviado_manual      NUMBER(1),
+  data_envio          DATE,
+  usuario_envio       VARCHAR2(30),
+  CONSTRAINT pk_safetrace PRIMARY KEY (id_safetrace)
+);
+CREATE SEQUENCE korva_ven.sq_safetrace START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.safetrace_pedido (
+  id_safetrace_pedido NUMBER(10) NOT NULL,
+  sequencial_pedido   NUMBER(10),
+  xml_remessa         CLOB,
+  data_geracao        DATE,
+  usuario_geracao     VARCHAR2(30),
+  situacao            VARCHAR2(1),
+  enviado_manual      NUMBER(1),
+  CONSTRAINT pk_safetrace_pedido PRIMARY KEY (id_safetrace_pedido)
+);
+CREATE SEQUENCE korva_ven.sq_safetrace_pedido START WITH 1 INCREMENT BY 1 NOCACHE;
+-- A product's bar code (the traceability record's product code when it has no EAN-13).
+ALTER TABLE korva_ven.produto ADD codigo_barras VARCHAR2(60);
+-- The slaughter date and S.I.F. of a received product item, and the company that sent it.
+ALTER TABLE korva_ven.item_recepcao_produto ADD (
+  data_abate DATE,
+  sif        VARCHAR2(20)
+);
+ALTER TABLE korva_ven.consistencia_item_recepcao ADD (
+  codigo_empresa_origem    NUMBER(6),
+  id_item_recepcao_produto NUMBER(10)
+);
