@@ -252,7 +252,8 @@ TEST_F(CadastrosTrafegusTest, AnUnregisteredResourceStopsTheSendAtItsOperation) 
 }
 
 TEST_F(CadastrosTrafegusTest, UpdatesActOnlyOnA200Answer) {
-  fake_.On("PUT", "/motorista/ANTIGO", FakeReply::Json(R"({"codigo":"M90"})", 204));
+  // A 204 carries no body.
+  fake_.On("PUT", "/motorista/ANTIGO", FakeReply::Text("", 204));
   fake_.On("PUT", "/veiculo/ABC1D23", FakeReply::Json(R"({"codigo":"V90"})", 201));
   EXPECT_TRUE(tela_->AtualizarMotorista(7, "AtualizarMotorista"));
   EXPECT_TRUE(tela_->AtualizarVeiculo(7, "AtualizarVeiculo"));
