@@ -9,6 +9,11 @@ namespace korva::test {
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& standardInput,
                          const std::string& workingDirectory) {
+  // The argument list is built before the fork: between fork and exec the child of a threaded
+  // process may not allocate (another thread may have held the allocator's lock at the fork).
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   int out[2], in[2];
   if (pipe(out) != 0 || pipe(in) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = fork();
@@ -20,9 +25,6 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     close(in[1]);
     close(out[0]);
     if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
     execv(args[0], args.data());
     _exit(127);
   }
