@@ -5,8 +5,9 @@
 //   times the conversion factor the material has for `unidade` (korva_mat.conversao_unidade,
 //   fator_conversao, else fator); 0 when the material has no such conversion.
 // korva_ven.pkg_conta_corrente_produto.quantidade_convertida(produto, quantidade): a batch
-//   quantity of the product expressed in its material's unit (the product's unit is the
-//   material's own, so the quantity is the material's); Null for a Null quantity.
+//   quantity of the product expressed in its material's unit: unchanged for a product in the
+//   material's own unit, times the product's box quantity (quantidade_caixa) for a product in
+//   another unit (a box of the material); Null for a Null quantity.
 // korva_mat.f_fator_conversao_compra(material, unidade): the purchase factor of the material
 //   for `unidade`: 1 for its own unit, the factor of its conversion for that unit, 1 when it has
 //   none (a quantity in an unknown unit is taken as it stands).
@@ -32,10 +33,15 @@ Variant QuantidadeConvertidaEstoque(sql::Connection& c, const std::vector<Varian
   return Variant(quantidade * Number(fator));
 }
 
-Variant QuantidadeConvertidaProduto(sql::Connection& /*c*/, const std::vector<Variant>& a) {
+Variant QuantidadeConvertidaProduto(sql::Connection& c, const std::vector<Variant>& a) {
   const Variant quantidade = Arg(a, 1);
   if (quantidade.IsNull()) return Variant();
-  return Variant(Number(quantidade));
+  const Variant caixa = FirstValue(c,
+                                   "SELECT p.quantidade_caixa FROM korva_ven.produto p, korva_mat.material m\n"
+                                   " WHERE p.sequencial_produto = :p AND m.codigo_material = p.codigo_material\n"
+                                   "   AND p.codigo_unidade_medida <> m.codigo_unidade_medida",
+                                   {{"P", Arg(a, 0)}});
+  return Variant(Number(quantidade) * (Number(caixa) > 0 ? Number(caixa) : 1));
 }
 
 Variant FatorConversaoCompra(sql::Connection& c, const std::vector<Variant>& a) {

@@ -71,6 +71,7 @@ void RegisterServerPackages() {
     RegisterPkgBoletimPedidoRefaturado();
     RegisterPkgContaCorrenteEstoque();
     RegisterPkgItemEntradaBem();
+    RegisterPkgLoteValidade();
     RegisterPkgSupplierPay();
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();

@@ -204,6 +204,11 @@ void RegisterPkgContaCorrenteEstoque();
 // of an inbound item (see pkg_item_entrada_bem.cpp).
 void RegisterPkgItemEntradaBem();
 
+// korva_mat.pkg_lote_validade.gera_lote_validade, korva_mat.pkg_item_entrada_bem_ciap.
+// gerar_parcela_item_entrada and korva_mat.f_unidade_compra: an inbound item's initial batches,
+// its CIAP parcels and its purchase unit (see pkg_lote_validade.cpp).
+void RegisterPkgLoteValidade();
+
 // korva_fin.pkg_cheque_pre.excluir (see pkg_recebimentos.cpp).
 
 // korva_fin.pkg_cheque_pre.excluir and pkg_tipo_baixa.permissao_conta_corrente (see

@@ -416,3 +416,6 @@ CREATE TABLE korva.unidade (
   dblink         VARCHAR2(60),
   CONSTRAINT pk_unidade PRIMARY KEY (id_unidade)
 );
+
+-- The inbound item's product search also lists the supplier's own code of the material (1).
+ALTER TABLE korva.config_korva ADD utiliza_material_fornecedor NUMBER(1);

@@ -1789,3 +1789,6 @@ CREATE TABLE korva_fis.localizacao_bem (
   quantidade              NUMBER(15,4),
   CONSTRAINT pk_localizacao_bem PRIMARY KEY (id_localizacao_bem)
 );
+
+-- The keys of an inbound item's asset locations by cost object.
+CREATE SEQUENCE korva_fis.sq_localizacao_bem START WITH 1 INCREMENT BY 1 NOCACHE;

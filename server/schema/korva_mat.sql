@@ -1012,10 +1012,10 @@ ALTER TABLE korva_mat.nota_entrada ADD codigo_pais NUMBER(5);
 
 -- Batches with expiry of the inbound items, and whether their labels were printed.
 CREATE TABLE korva_mat.lote_validade (
-  sequencial_lote_validade NUMBER(10) NOT NULL,
+  id_lote_validade         NUMBER(10) NOT NULL,
   sequencial_item_entrada  NUMBER(10),
   etiqueta_impressa        NUMBER(1),
-  CONSTRAINT pk_lote_validade PRIMARY KEY (sequencial_lote_validade)
+  CONSTRAINT pk_lote_validade PRIMARY KEY (id_lote_validade)
 );
 
 -- Stock adjustments made at the physical reception of an inbound invoice's material.
@@ -2034,3 +2034,76 @@ CREATE TABLE korva_mat.item_entrada_adicao (
   CONSTRAINT pk_item_entrada_adicao PRIMARY KEY (id_item_entrada_adicao)
 );
 CREATE SEQUENCE korva_mat.sq_item_entrada_adicao START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The batches of an inbound item: validity, the factory's batch number, the certificate and two
+-- reference values (purity and germination of seeds), and the purchase or customer-return item a
+-- batch came from; a transferred batch names the batch it moves.
+ALTER TABLE korva_mat.lote_validade ADD (
+  data_validade             DATE,
+  numero_lote_fabrica       VARCHAR2(30),
+  documento                 VARCHAR2(60),
+  referencia                VARCHAR2(30),
+  referencia2               VARCHAR2(30),
+  id_item_compra            NUMBER(10),
+  id_devolucao_cliente_item NUMBER(10)
+);
+ALTER TABLE korva_mat.lote_validade_transferencia ADD id_lote_validade NUMBER(10);
+CREATE SEQUENCE korva_mat.sq_lote_validade START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The ICMS relief of an inbound item: its NF-e reason, the ledger's adjustment code and whether
+-- the benefit rests on a state resolution; the NCM reduced to its digits; the IVA "Inciso" and
+-- "Casilla" of a company abroad.
+ALTER TABLE korva_mat.item_entrada ADD (
+  motivo_desoneracao_icms     NUMBER(2),
+  cod_ajuste_icms_desonerado  VARCHAR2(10),
+  possui_resolucao_icms_sefaz NUMBER(1),
+  ncm                         VARCHAR2(10),
+  iva_inciso                  VARCHAR2(10),
+  iva_caixa                   VARCHAR2(10)
+);
+
+-- A material's IVA parameters (companies abroad): CFOP, "Rubro", "Inciso", "Casilla" and rate.
+ALTER TABLE korva_mat.material ADD (
+  iva_codigo_cfop NUMBER(5),
+  iva_rubro       VARCHAR2(3),
+  iva_inciso      VARCHAR2(10),
+  iva_caixa       VARCHAR2(10),
+  iva_aliquota    NUMBER(7,4)
+);
+
+-- A company's automatic discount on the cost of inbound items, and its rate.
+ALTER TABLE korva_mat.parametro_materiais ADD (
+  desconto_automatico_custo NUMBER(1),
+  percentual_desconto_custo NUMBER(7,4)
+);
+
+-- The ledger's (EFD) adjustment codes per state and entry category; finalidade 'ID' is the code
+-- of relieved ICMS.
+CREATE TABLE korva_mat.categoria_ajustes_efd (
+  uf                           VARCHAR2(2),
+  finalidade                   VARCHAR2(2),
+  sequencial_categoria_entrada NUMBER(10),
+  codigo_ajuste                VARCHAR2(10),
+  id_historico_icms            NUMBER(10)
+);
+
+-- The size grid of a purchase item and the one an inbound item copies from it.
+CREATE TABLE korva_mat.item_compra_grade (
+  id_item_compra_grade NUMBER(10) NOT NULL,
+  id_item_compra       NUMBER(10),
+  t1 NUMBER(15,4), t2 NUMBER(15,4), t3 NUMBER(15,4), t4 NUMBER(15,4), t5 NUMBER(15,4),
+  t6 NUMBER(15,4), t7 NUMBER(15,4), t8 NUMBER(15,4), t9 NUMBER(15,4), t10 NUMBER(15,4),
+  destino              VARCHAR2(60),
+  tipo                 VARCHAR2(10),
+  CONSTRAINT pk_item_compra_grade PRIMARY KEY (id_item_compra_grade)
+);
+CREATE TABLE korva_mat.item_entrada_grade (
+  id_item_entrada_grade   NUMBER(10) NOT NULL,
+  sequencial_item_entrada NUMBER(10),
+  t1 NUMBER(15,4), t2 NUMBER(15,4), t3 NUMBER(15,4), t4 NUMBER(15,4), t5 NUMBER(15,4),
+  t6 NUMBER(15,4), t7 NUMBER(15,4), t8 NUMBER(15,4), t9 NUMBER(15,4), t10 NUMBER(15,4),
+  destino                 VARCHAR2(60),
+  tipo                    VARCHAR2(10),
+  CONSTRAINT pk_item_entrada_grade PRIMARY KEY (id_item_entrada_grade)
+);
+CREATE SEQUENCE korva_mat.sq_item_entrada_grade START WITH 1 INCREMENT BY 1 NOCACHE;

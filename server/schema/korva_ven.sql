@@ -3321,3 +3321,11 @@ ALTER TABLE korva_ven.consistencia_item_recepcao ADD (
   codigo_empresa_origem    NUMBER(6),
   id_item_recepcao_produto NUMBER(10)
 );
+
+-- The products an order ships in containers (an export's products).
+CREATE TABLE korva_ven.container_produto (
+  id_container_produto NUMBER(10) NOT NULL,
+  sequencial_pedido    NUMBER(10),
+  sequencial_produto   NUMBER(10),
+  CONSTRAINT pk_container_produto PRIMARY KEY (id_container_produto)
+);

@@ -548,7 +548,7 @@ TEST_F(ItemVerificacoesBase, ItemComLoteConfereAQuantidadeDosLotes) {
   Execute("UPDATE korva_mat.material SET utiliza_lote_validade = 'S'");
   ItemGravado();
   Execute("UPDATE korva_mat.item_entrada SET quantidade_und = 5");
-  Execute("INSERT INTO korva_mat.lote_validade (sequencial_lote_validade, sequencial_item_entrada, quantidade) "
+  Execute("INSERT INTO korva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade) "
           "VALUES (1, 5, 3)");
   driver_.ExpectMessage("Quantidade da Nota divergente da Quantidade do Lote!", mrOk);
   Grava(nada, true);

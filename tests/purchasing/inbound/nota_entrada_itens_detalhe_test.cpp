@@ -291,7 +291,7 @@ TEST_F(NotaEntradaItensTest, RecusaDeUmaExclusaoParaOLacoEMantemAsAnteriores) {
   Item(5, 1);
   Item(6, 1);
   Item(7, 1);
-  Execute("INSERT INTO korva_mat.lote_validade (sequencial_lote_validade, sequencial_item_entrada, etiqueta_impressa) "
+  Execute("INSERT INTO korva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, etiqueta_impressa) "
           "VALUES (1, 6, 1)");
   Execute("INSERT INTO korva_mat.conta_corrente_estoque_ajuste (id_ajuste, codigo_material, sequencial_nota_entrada) "
           "VALUES (1, 7, 2)");  // another invoice's adjustment: no question
