@@ -137,6 +137,16 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_certificado_sanitario_Dalmoro", &ImpressaoCertificadoAvulsoDalMoro},
     {"ex_impressao_certificado_sanitario_Quendara", &ImpressaoCertificadoAvulsoQuendara},
     {"ex_impressao_certificado_sanitario_Lumarte", &Impressao_Certificado_Avulso_Lumarte},
+    {"ex_impressao_certificado_sanitario_Calvoro", &Impressao_Certificado_Avulso_Calvoro},
+    {"ex_impressao_certificado_sanitario_CalvoroNorte", &Impressao_Certificado_Avulso_CalvoroNorte},
+    {"ex_impressao_certificado_sanitario_Brivanti", &Impressao_Certificado_Avulso_Brivanti},
+    {"ex_impressao_certificado_sanitario_Grelano", &Impressao_Certificado_Avulso_Grelano},
+    {"ex_impressao_certificado_sanitario_Jorvesta", &Impressao_Certificado_Avulso_Jorvesta},
+    {"ex_impressao_certificado_sanitario_Ferunto", &Impressao_Certificado_Avulso_Ferunto},
+    {"ex_impressao_certificado_sanitario_Ferunto_Dravena", &Impressao_Certificado_Avulso_Ferunto_Dravena},
+    {"ex_impressao_certificado_sanitario_Ferunto_Eslorio", &Impressao_Certificado_Avulso_Ferunto_Eslorio},
+    {"ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", &ImpressaoCertificadoAvulsoFeruntoHelvaro},
+    {"ex_impressao_certificado_sanitario_Kelbano", &Impressao_Certificado_Avulso_Kelbano},
 };
 
 template <typename Proc>

@@ -464,3 +464,43 @@ KORVA_EXPORT void ex_impressao_certificado_sanitario_Quendara(korva::TF_Rel_Nota
 KORVA_EXPORT void ex_impressao_certificado_sanitario_Lumarte(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Lumarte(form); });
 }
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Calvoro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Calvoro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_CalvoroNorte(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_CalvoroNorte(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Brivanti(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Brivanti(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Grelano(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Grelano(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Jorvesta(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Jorvesta(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Ferunto(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Ferunto(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Ferunto_Dravena(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Ferunto_Dravena(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Ferunto_Eslorio(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Ferunto_Eslorio(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoCertificadoSanitarioFeruntoHelvaro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoAvulsoFeruntoHelvaro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Kelbano(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Kelbano(form); });
+}

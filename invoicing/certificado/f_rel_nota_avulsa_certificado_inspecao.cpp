@@ -267,8 +267,24 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TObject* Sender) 
   }
   const std::string guia = Trim(VarToStr(ValorConfig("imprime_guia_transito")));
   const std::string certificado = Trim(VarToStr(ValorConfig("imprime_certificado_inspecao")));
-  // 2.
-  if (guia == kGuiaHelvaro) {
+  const std::string& nome = tipo == 0 ? guia : certificado;
+  PreparaImpressao(tipo, nome, Sender == B_Visualiza);
+  // 6. A layout that fails leaves the job to the error handler; a name that names no layout
+  // closes the empty job.
+  try {
+    TProcImpressaoCertificado layout = LayoutCertificado(nome);
+    layout(&F_Rel_Nota_Avulsa_Certificado_Inspecao);
+  } catch (const ErroCarregandoDll&) {
+    MessageDlg(tipo == 1 ? "Não foi possível executar a impressão do(s) certificado(s) sanitário!"
+                         : "Não foi possível executar a impressão da(s) guia(s) de transito!",
+               mtError, {mbOK});
+  }
+  RDprint1.Fechar();
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::PreparaImpressao(int tipo, const std::string& nome, bool preview) {
+  // 2. The Helvaro guide's installation reads every document from the Ravolto statement.
+  if (Trim(VarToStr(ValorConfig("imprime_guia_transito"))) == kGuiaHelvaro) {
     Q_Relatorio.Close();
     Q_Relatorio.SQL.SetText(Q_RelatorioRavolto);
   }
@@ -279,21 +295,9 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TObject* Sender) 
     Abort();
   }
   // 4 and 5.
-  RDprint1.OpcoesPreview.Preview = Sender == B_Visualiza;
-  const std::string& nome = tipo == 0 ? guia : certificado;
+  RDprint1.OpcoesPreview.Preview = preview;
   AjustaGeometria(tipo, nome);
-  // 6. A layout that fails leaves the job to the error handler; a name that names no layout
-  // closes the empty job.
   RDprint1.Abrir();
-  try {
-    TProcImpressaoCertificado layout = LayoutCertificado(nome);
-    layout(&F_Rel_Nota_Avulsa_Certificado_Inspecao);
-  } catch (const ErroCarregandoDll&) {
-    MessageDlg(tipo == 1 ? "Não foi possível executar a impressão do(s) certificado(s) sanitário!"
-                         : "Não foi possível executar a impressão da(s) guia(s) de transito!",
-               mtError, {mbOK});
-  }
-  RDprint1.Fechar();
 }
 
 int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel() {

@@ -75,6 +75,10 @@ class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public TF_Print_Form {
   void ImprimeTotaisGuiaTransitoIsmerto();
   int VerificaProdutoComestivelNaoComestivel();
 
+  // Before a layout prints: the report of the list's current note (refused when it has no
+  // products), the preview or the printer, the page of the layout's name and the open job.
+  void PreparaImpressao(int tipo, const std::string& nome, bool preview);
+
   // The guide (0) or certificate (1) page geometry of a configured layout name.
   void AjustaGeometria(int tipo, const std::string& nome);
 

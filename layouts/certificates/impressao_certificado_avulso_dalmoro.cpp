@@ -2,7 +2,7 @@
 // brand, origin, transport, copies and the city) under a shorter item block.
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
-#include "layouts/certificates/certificado_avulso_frame.h"
+#include "layouts/certificates/certificado_avulso.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
@@ -11,8 +11,8 @@
 namespace korva {
 namespace {
 
-using layouts::CertificadoAvulso;
-using layouts::CertificadoAvulsoForm;
+using layouts::CertificadoPaginas;
+using layouts::CertificadoPaginasForm;
 
 // The plant's inspection text, printed as the brand of a note that has none.
 constexpr const char* kInspecaoPadrao = "DAL MORO ALIMENTOS";
@@ -41,8 +41,7 @@ std::string Transporte(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, bool imprimeD
   return texto;
 }
 
-void ImprimeTotaisPagina(CertificadoAvulso& c, bool comestivel, int s) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao& f = c.Form();
+void ImprimeTotaisPagina(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, CertificadoPaginas& c, bool comestivel, int s) {
   data::Query& r = f.Q_Relatorio;
   if (!comestivel) ++c.Line();
   const int l = c.Line();
@@ -83,7 +82,7 @@ void ImpressaoCertificadoAvulsoDalMoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao**
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f = **form;
   const bool comestivel = f.VerificaProdutoComestivelNaoComestivel() == 1;
   const int s = comestivel ? -4 : 0;
-  CertificadoAvulsoForm layout{
+  CertificadoPaginasForm layout{
       .firstLine = comestivel ? 15 : 12,
       .itemsPerPage = comestivel ? 10 : 12,
       .description = 4,
@@ -91,12 +90,15 @@ void ImpressaoCertificadoAvulsoDalMoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao**
       .quantity = 96 + s,
       .packing = 113 + s,
       .continuaColumn = 124,
-      .remarks = CertificadoAvulsoForm::Remarks::Joined,
+      .remarks = CertificadoPaginasForm::Remarks::Joined,
+      .remarksColumn = 4,
       .remarksWidth = 132,
-      .remarksBreak = CertificadoAvulsoForm::RemarksBreak::ContinuaOnClosingLine,
-      .closingBlock = [comestivel, s](CertificadoAvulso& c) { ImprimeTotaisPagina(c, comestivel, s); },
+      .joinedBreakContinua = true,
+      .closingBlock = [&f, comestivel, s](CertificadoPaginas& c,
+                                          layouts::Fechamento) { ImprimeTotaisPagina(f, c, comestivel, s); },
+      .afterItem = [&f](CertificadoPaginas& c) { layouts::GuardaReferenciasAvulsas(f, c); },
   };
-  CertificadoAvulso(f, std::move(layout)).Print();
+  layouts::PaginasAvulsas(f, std::move(layout)).Print(layouts::ObservacaoAvulsa(f));
 }
 
 }  // namespace korva
