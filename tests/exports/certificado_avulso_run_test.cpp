@@ -85,6 +85,10 @@ TEST_F(CertificadoAvulsoRunTest, EveryCertificatePrintsTheTypedNotesProducts) {
     for (const char* produto : {"Picanha bovina resfriada", "Alcatra bovina resfriada"})
       EXPECT_NE(page.find(produto), std::string::npos) << produto << "\n" << page;
     for (const std::string& text : c.texts) EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
+    // The Ferunto family leaves out degrees typed as "0" (the company's default).
+    if (std::string(c.entry).find("Ferunto") != std::string::npos) {
+      EXPECT_EQ(page.find("GRAUS"), std::string::npos) << page;
+    }
   }
 }
 
