@@ -48,6 +48,7 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_vantorra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_cestrine.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
 #include "platform/base/text.h"
 
@@ -99,6 +100,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_devolucao_Hestavo", &Impressao_Nota_Devolucao_Hestavo},
     {"ex_ImpressaoNotaDevolucaoZelvia", &ImpressaoNotaDevolucaoZelvia},
     {"ex_impressao_nota_devolucao_Ferunto_continuo", &Impressao_Nota_Devolucao_Ferunto_Continuo},
+    {"ex_impressao_nota_devolucao_Cestrine", &Impressao_Nota_Devolucao_Cestrine},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},
     {"ex_impressao_nota_saida_avulsa_servico_Tovarelos", &ImpressaoNotaSaidaAvulsaServicoTovarelos},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},

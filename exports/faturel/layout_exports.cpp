@@ -38,6 +38,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_xelmira.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_yarbento.h"
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_cestrine.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
@@ -281,6 +282,10 @@ KORVA_EXPORT void ex_ImpressaoNotaDevolucaoZelvia(void* owner, korva::print::TRD
 
 KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto_continuo(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Ferunto_Continuo(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Cestrine(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Cestrine(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {

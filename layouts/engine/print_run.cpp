@@ -1,6 +1,7 @@
 #include "layouts/engine/print_run.h"
 
 #include "frame/print_entry/manual_invoice_screen.h"
+#include "platform/ui/dialogs.h"
 
 namespace korva::layouts {
 namespace {
@@ -10,6 +11,10 @@ bool AskPrinter(PrinterStep step) {
     case PrinterStep::ManualInvoiceScreenDialog:
     case PrinterStep::ManualInvoiceScreenDialogAndSetup:
     case PrinterStep::ManualInvoiceScreenDialogThenSetupIgnored: return ExecutaPrintDialogNotaAvulsa();
+    case PrinterStep::ReturnsScreenDialog: {
+      TPrintDialog printDialog1(nullptr);
+      return printDialog1.Execute();
+    }
     case PrinterStep::PrinterSetup:
     case PrinterStep::PrinterSetupIgnored:
     case PrinterStep::NoQuestion: return true;

@@ -27,6 +27,10 @@ enum class PrinterStep {
   PrinterSetup,
   // The print component's own printer dialog once the job is open, its answer not consulted.
   PrinterSetupIgnored,
+  // The returns screen's print dialog (PrintDialog1 of F_Devolucao_Nota_Saida). That screen is
+  // the host's, not the library's: the run shows the dialog on its behalf, and a cancel ends the
+  // run with nothing opened, printed or written.
+  ReturnsScreenDialog,
   // No question: the job opens on the print component as the caller left it.
   NoQuestion,
 };

@@ -29,7 +29,7 @@ void TransporteItens::Imprime(print::TRDprint& printer, int line, const LinhaTra
 }
 
 bool TransporteItens::AntesDaLinha(print::TRDprint& printer, int& line) {
-  if (!pendente_ || total_ <= 0) return false;
+  if (!pendente_ || (transporta_ == Transporta::Positivo ? total_ <= 0 : total_ == 0)) return false;
   Imprime(printer, line, deTransporte_);
   pendente_ = false;
   transportou_ = true;

@@ -53,11 +53,15 @@ struct LinhaTransporte {
 // first row (never on a page no row follows onto).
 class TransporteItens {
  public:
-  TransporteItens(LinhaTransporte aTransportar, LinhaTransporte deTransporte)
-      : aTransportar_(std::move(aTransportar)), deTransporte_(std::move(deTransporte)) {}
+  // The totals a due carry-in line is printed for: above 0, or any but 0.
+  enum class Transporta { Positivo, DiferenteDeZero };
 
-  // Before a row on `line`: a due carry-in line, when the total is above 0, takes that line and
-  // the row moves one line down. True when it was printed.
+  TransporteItens(LinhaTransporte aTransportar, LinhaTransporte deTransporte,
+                  Transporta transporta = Transporta::Positivo)
+      : aTransportar_(std::move(aTransportar)), deTransporte_(std::move(deTransporte)), transporta_(transporta) {}
+
+  // Before a row on `line`: a due carry-in line, when the total is one it is printed for, takes
+  // that line and the row moves one line down. True when it was printed.
   bool AntesDaLinha(print::TRDprint& printer, int& line);
   void Soma(double valor) { total_ += valor; }
   // The page is full: the carry-out line on the line after `line` (which moves there); the
@@ -73,6 +77,7 @@ class TransporteItens {
 
   LinhaTransporte aTransportar_;
   LinhaTransporte deTransporte_;
+  Transporta transporta_;
   double total_ = 0;
   bool pendente_ = false;
   bool transportou_ = false;

@@ -45,7 +45,9 @@ Variant DevolucaoCorrente() {
   return corrente.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant();
 }
 
-Variant PropriedadeRural() {
+}  // namespace
+
+Variant PropriedadeRuralDevolucao() {
   data::Query propriedade;
   propriedade.SQL.SetText(kPropriedadeDaDevolucaoSql);
   propriedade.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(DevolucaoCorrente());
@@ -53,15 +55,20 @@ Variant PropriedadeRural() {
   return propriedade.Eof() ? Variant() : propriedade.FieldByName("ID_PROPRIEDADE_RURAL").AsVariant();
 }
 
-std::string Marked(const std::string& statement, const std::string& mark) {
+std::string ComMarca(const std::string& statement, const std::string& mark) {
   if (mark.empty()) return statement;
   // The mark follows the statement's first word.
   const size_t blank = statement.find(' ', statement.find_first_not_of(' '));
   return statement.substr(0, blank) + " " + mark + statement.substr(blank);
 }
 
-// The customer's address, or the rural property's given as parameters.
-std::string AddressColumns(bool property) {
+void AbrePropriedadeRural(data::Query& propriedade, const Variant& id, const std::string& mark) {
+  propriedade.SQL.SetText(ComMarca(kPropriedadeSql, mark));
+  propriedade.ParamByName("propriedade").SetValue(id);
+  propriedade.Open();
+}
+
+std::string EnderecoClienteSql(bool property) {
   if (property)
     return R"(       :P_ENDERECO ENDERECO_CLIENTE, :P_BAIRRO BAIRRO_CLIENTE, :P_INSCRICAO INSCRICAO_ESTADUAL_CLIENTE,
        :P_CIDADE CIDADE_CLIENTE, :P_CEP CEP_CLIENTE, :P_UF UF_CLIENTE,
@@ -73,9 +80,13 @@ std::string AddressColumns(bool property) {
 )";
 }
 
+namespace {
+
 std::string HeaderSql(const HeaderColumns& columns, bool property) {
   std::string sql = R"(SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,
-       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,
+)";
+  sql += columns.returnObservation ? "       DEVOLUCAO_CLIENTE.OBSERVACAO,\n" : "       NOTA_ENTRADA.OBSERVACOES,\n";
+  sql += R"(       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,
        NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,
        NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO,
 )";
@@ -94,7 +105,7 @@ std::string HeaderSql(const HeaderColumns& columns, bool property) {
   sql += R"(       CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,
        ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,
 )";
-  sql += AddressColumns(property);
+  sql += EnderecoClienteSql(property);
   sql += R"(       DECODE(CONFIG_KORVA.CALCULO_FATURAMENTO, 'METODO_C',
               DECODE(ENTIDADE.UF, 'EX', '', REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', '')),
               DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CGC)) CGC_CLIENTE,
@@ -109,7 +120,9 @@ std::string HeaderSql(const HeaderColumns& columns, bool property) {
        TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA, TRANSPORTADORA.CGC CGC_TRANSPORTADORA,
        TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA,
        TRANSPORTADORA.FAX FAX_TRANSPORTADORA, TRANSPORTADORA.PLACA_VEICULO,
-       korva_mat.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,
+)";
+  if (columns.carrierEntityType) sql += "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n";
+  sql += R"(       korva_mat.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,
        NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,
        korva_mat.F_ALIQUOTA_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) ALIQUOTA_ICMS,
        korva_mat.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,
@@ -123,8 +136,13 @@ std::string HeaderSql(const HeaderColumns& columns, bool property) {
   FROM korva.CONFIG_KORVA CONFIG_KORVA, korva_ven.TRANSPORTADORA TRANSPORTADORA,
        korva_mat.NATUREZA_OPERACAO NATUREZA_OPERACAO, korva_fin.TIPO_CLIENTE TIPO_CLIENTE, korva_ven.ENTIDADE ENTIDADE,
        korva_fin.CLIENTE CLIENTE, korva_mat.NOTA_ENTRADA NOTA_ENTRADA, korva_ven.DEVOLUCAO_CLIENTE DEVOLUCAO_CLIENTE
- WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA
-   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = korva_mat.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)
+)";
+  if (columns.carrierEntityType) sql += "       , korva_ven.ENTIDADE ENTIDADE_TRANSPORTADORA\n";
+  sql += R"( WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA
+)";
+  if (columns.carrierEntityType)
+    sql += "   AND ENTIDADE_TRANSPORTADORA.ID_ENTIDADE(+) = TRANSPORTADORA.ID_ENTIDADE\n";
+  sql += R"(   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = korva_mat.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)
    AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE
    AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE
    AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE
@@ -226,11 +244,13 @@ void PrintItems(const NotaDevolucaoLayout& layout, print::TRDprint& printer, con
   }
 }
 
-void PrintReferencedNotes(const NotaDevolucaoLayout& layout, print::TRDprint& printer, const data::DataSet& note) {
-  const ReferencedNotes& block = layout.notes;
+}  // namespace
+
+void ImprimeNotasReferenciadas(print::TRDprint& printer, const ReferencedNotes& block, const std::string& mark,
+                               const data::DataSet& note) {
   if (block.heading == 0) return;
   data::Query notas;
-  notas.SQL.SetText(Marked(kNotasReferenciadasSql, layout.statementMark));
+  notas.SQL.SetText(ComMarca(kNotasReferenciadasSql, mark));
   notas.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
   notas.Open();
   if (notas.Eof()) return;
@@ -242,20 +262,37 @@ void PrintReferencedNotes(const NotaDevolucaoLayout& layout, print::TRDprint& pr
               kStandard);
 }
 
-void MarcaImpressa(const std::string& mark, const data::DataSet& note, double numero) {
+void MarcaDevolucaoImpressa(const std::string& mark, const data::DataSet& note, double numero) {
   data::Query block;
-  block.SQL.SetText(Marked(kMarcaImpressaSql, mark));
+  block.SQL.SetText(ComMarca(kMarcaImpressaSql, mark));
   block.ParamByName("nota").SetAsLargeInt(static_cast<int64_t>(numero));
   block.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").AsVariant());
   block.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
   block.ExecSQL();
 }
 
+std::string CabecalhoDevolucaoSql(const HeaderColumns& columns, bool property, const std::string& mark) {
+  return ComMarca(HeaderSql(columns, property), mark);
+}
+
+void InformaPropriedade(data::Query& header, const data::DataSet& propriedade) {
+  header.ParamByName("P_ENDERECO").SetValue(propriedade.FieldByName("endereco").AsVariant());
+  header.ParamByName("P_BAIRRO").SetValue(propriedade.FieldByName("bairro").AsVariant());
+  header.ParamByName("P_INSCRICAO").SetValue(propriedade.FieldByName("inscricao_produtor").AsVariant());
+  header.ParamByName("P_CIDADE").SetValue(propriedade.FieldByName("cidade").AsVariant());
+  header.ParamByName("P_CEP").SetValue(propriedade.FieldByName("cep").AsVariant());
+  header.ParamByName("P_UF").SetValue(propriedade.FieldByName("uf").AsVariant());
+}
+
+std::string ItensDevolucaoSql(const std::string& mark) { return ComMarca(kItensSql, mark); }
+
+namespace {
+
 void PrintReturn(const NotaDevolucaoLayout& layout, print::TRDprint& printer, const data::DataSet& note) {
   const double numero = note.FieldByName("NOTA_ENTRADA").AsFloat();
   const NoteContext context{note, nullptr, PrintedNumber{FormatFloat("000000", numero), FontSet{Fonte::expandido}}};
   data::Query items;
-  items.SQL.SetText(Marked(kItensSql, layout.statementMark));
+  items.SQL.SetText(ItensDevolucaoSql(layout.statementMark));
   items.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
   items.Open();
   PrintItems(layout, printer, context, items);
@@ -264,12 +301,29 @@ void PrintReturn(const NotaDevolucaoLayout& layout, print::TRDprint& printer, co
     items.First();
     layout.afterItems(printer, context, items);
   }
-  PrintReferencedNotes(layout, printer, note);
+  ImprimeNotasReferenciadas(printer, layout.notes, layout.statementMark, note);
   const std::string situacao = note.FieldByName("SITUACAO_DEVOLUCAO").AsString();
-  if (situacao != "I" && situacao != "C") MarcaImpressa(layout.statementMark, note, numero);
+  if (situacao != "I" && situacao != "C") MarcaDevolucaoImpressa(layout.statementMark, note, numero);
 }
 
 }  // namespace
+
+std::string NumeroDevolucaoTexto(double numero) {
+  const std::string texto = IntToStr(static_cast<int64_t>(numero));
+  return Length(texto) > 6 ? RightStr(texto, 6) : texto;
+}
+
+std::string VolumesDevolucao(const std::string& mark, const data::DataSet& note) {
+  data::Query volumes;
+  volumes.SQL.SetText(ComMarca(R"( SELECT SUM(ns.quantidade_volumes) volumes
+   FROM korva_mat.nota_saida ns, korva_ven.devolucao_cliente_nota dcn
+  WHERE ns.sequencial_nota_saida = dcn.sequencial_nota_saida
+    AND dcn.id_devolucao_cliente = :id_devolucao_cliente)",
+                               mark));
+  volumes.ParamByName("id_devolucao_cliente").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
+  volumes.Open();
+  return volumes.FieldByName("volumes").AsString();
+}
 
 std::string EspacosEsquerda(const std::string& text, int width) { return PreencheEsquerda(text, width); }
 
@@ -309,25 +363,16 @@ int EmpresaDaDevolucaoCorrente(const std::string& statement) {
 
 void ImprimeNotasDevolucao(const NotaDevolucaoLayout& layout, print::TRDprint* printer) {
   if (printer == nullptr) throw Exception("Componente de impressão não informado.");
-  const Variant idPropriedade = PropriedadeRural();
   data::Query propriedade;
-  propriedade.SQL.SetText(Marked(kPropriedadeSql, layout.statementMark));
-  propriedade.ParamByName("propriedade").SetValue(idPropriedade);
-  propriedade.Open();
+  AbrePropriedadeRural(propriedade, PropriedadeRuralDevolucao(), layout.statementMark);
   const bool temPropriedade = !propriedade.Eof();
 
-  RunSetup run{PrinterStep::PrinterSetupIgnored, layout.page, Marked(HeaderSql(layout.header, temPropriedade),
-                                                                      layout.statementMark)};
+  RunSetup run{PrinterStep::PrinterSetupIgnored, layout.page,
+               CabecalhoDevolucaoSql(layout.header, temPropriedade, layout.statementMark)};
   // The header statement takes the property's address as parameters when there is one.
   ImprimeNotas(run, *printer, [&](data::Query& note) { PrintReturn(layout, *printer, note); },
                [&](data::Query& header) {
-                 if (!temPropriedade) return;
-                 header.ParamByName("P_ENDERECO").SetValue(propriedade.FieldByName("endereco").AsVariant());
-                 header.ParamByName("P_BAIRRO").SetValue(propriedade.FieldByName("bairro").AsVariant());
-                 header.ParamByName("P_INSCRICAO").SetValue(propriedade.FieldByName("inscricao_produtor").AsVariant());
-                 header.ParamByName("P_CIDADE").SetValue(propriedade.FieldByName("cidade").AsVariant());
-                 header.ParamByName("P_CEP").SetValue(propriedade.FieldByName("cep").AsVariant());
-                 header.ParamByName("P_UF").SetValue(propriedade.FieldByName("uf").AsVariant());
+                 if (temPropriedade) InformaPropriedade(header, propriedade);
                });
 }
 

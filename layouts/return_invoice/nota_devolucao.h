@@ -20,6 +20,11 @@ namespace korva::layouts {
 struct HeaderColumns {
   bool substitution = true;  // BASE_ICMS_SUBSTITUICAO, IMPOSTO_ICMS_SUBSTITUICAO
   bool printTime = true;     // HORA_ENTRADA (the server's time of the print) and TIPO_NOTA
+  // The return's own observation (DEVOLUCAO_CLIENTE.OBSERVACAO) in place of the inbound
+  // invoice's OBSERVACOES.
+  bool returnObservation = false;
+  // The carrier's entity type as TIPO_PESSOA_TRANSP ('J' a company, 'F' a person).
+  bool carrierEntityType = false;
 };
 
 // The referenced outbound notes under a heading: the heading on `heading`, one note a line up
@@ -66,6 +71,46 @@ int EmpresaDaDevolucaoCorrente(const std::string& statement);
 
 // The company statement of the reference layouts.
 extern const char* const kEmpresaDevolucaoSql;
+
+// The frame's statements and steps, for the forms that print the returns their own way.
+
+// The statement with the installation's mark after its first word (unchanged without a mark).
+std::string ComMarca(const std::string& statement, const std::string& mark);
+
+// The rural property the current return's first outbound note went to (Null without one).
+Variant PropriedadeRuralDevolucao();
+
+// Opens the rural property query (korva_coop.propriedade_rural, parameter propriedade) for `id`:
+// endereco, bairro, cidade, cep, uf and inscricao_produtor, each "0" where the property has none.
+void AbrePropriedadeRural(data::Query& propriedade, const Variant& id, const std::string& mark);
+
+// The header statement: one row per selected return. With `property` the customer's address
+// columns are the parameters P_ENDERECO ... P_UF, which InformaPropriedade binds.
+std::string CabecalhoDevolucaoSql(const HeaderColumns& columns, bool property, const std::string& mark);
+void InformaPropriedade(data::Query& header, const data::DataSet& propriedade);
+// The header's customer address columns (ENDERECO_CLIENTE, BAIRRO_CLIENTE, CIDADE_CLIENTE,
+// INSCRICAO_ESTADUAL_CLIENTE, CEP_CLIENTE, UF_CLIENTE, each line ending in a comma): the
+// customer's (the last three empty for a customer abroad), or the property's parameters.
+std::string EnderecoClienteSql(bool property);
+
+// The return's items (parameter ID_DEVOLUCAO_CLIENTE): product rows, then the outbound notes'
+// discounts, ordered by product code and item.
+std::string ItensDevolucaoSql(const std::string& mark);
+
+// The referenced outbound notes under their heading (ReferencedNotes).
+void ImprimeNotasReferenciadas(print::TRDprint& printer, const ReferencedNotes& block, const std::string& mark,
+                               const data::DataSet& note);
+
+// The committed write-back: the return printed ('I') under `numero`, and the company's note
+// sequence set to that number.
+void MarcaDevolucaoImpressa(const std::string& mark, const data::DataSet& note, double numero);
+
+// The printed number of the forms that write it in plain digits: the last six of a longer one.
+std::string NumeroDevolucaoTexto(double numero);
+
+// The volumes of the return's outbound notes (their QUANTIDADE_VOLUMES summed) as the data set
+// renders the sum: empty when the return refers to no note.
+std::string VolumesDevolucao(const std::string& mark, const data::DataSet& note);
 
 // Blanks in front of the text up to `width`; a longer text stays whole.
 std::string EspacosEsquerda(const std::string& text, int width);

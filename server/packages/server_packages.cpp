@@ -33,6 +33,7 @@ void RegisterServerPackages() {
     RegisterNotaAvulsaPackages();
     RegisterItemNotaServicoFunctions();
     RegisterNotaEntradaImpostos();
+    RegisterPkgDevolucaoClienteItem();
     RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
     RegisterPkgNotaEntradaFechamento();

@@ -88,6 +88,8 @@ void RegisterNotaAvulsaPackages();
 void RegisterItemNotaServicoFunctions();
 // The inbound invoice's tax functions the return invoices print (nota_entrada_impostos.cpp).
 void RegisterNotaEntradaImpostos();
+// korva_ven.pkg_devolucao_cliente_item.numero_lote, a returned item's lots (pkg_devolucao_cliente_item.cpp).
+void RegisterPkgDevolucaoClienteItem();
 // korva_mat.gerar_numero_nfe, the validation and receivables of a manual invoice
 // (korva_mat.pkg_nota_saida) and the spreading of its freight and discounts over its lines
 // (korva_mat.pkg_item_nota_servico).

@@ -1556,6 +1556,12 @@ CREATE TABLE korva_mat.observacao_imposto (
 -- account (korva_fis.conta_contabil) a freight document's cost takes when it follows the
 -- invoice it refers to.
 ALTER TABLE korva_mat.material ADD codigo_familia NUMBER(10);
+-- Material families (a material's codigo_familia; its group is a group of the family).
+CREATE TABLE korva_mat.familia (
+  codigo_familia NUMBER(10) NOT NULL,
+  nome           VARCHAR2(100),
+  CONSTRAINT pk_mat_familia PRIMARY KEY (codigo_familia)
+);
 CREATE TABLE korva_mat.grupo_conta_contabil (
   codigo_empresa NUMBER(6) NOT NULL,
   codigo_familia NUMBER(10) NOT NULL,

@@ -2769,6 +2769,20 @@ ALTER TABLE korva_ven.devolucao_cliente_item ADD (
   sequencial_conta_corrente_canc NUMBER(10)
 );
 
+-- A return's own observation, the unit its items were returned in, and the lots of a returned
+-- item: each lot row names the stock movement (korva_ven.conta_corrente_produto) that took the
+-- lot back in, which the return invoice's number is stamped on as its document.
+ALTER TABLE korva_ven.devolucao_cliente ADD observacao VARCHAR2(4000);
+ALTER TABLE korva_ven.devolucao_cliente_item ADD codigo_unidade_medida VARCHAR2(6);
+CREATE TABLE korva_ven.devolucao_cliente_item_lote (
+  id_devolucao_cliente_item_lote NUMBER(10) NOT NULL,
+  id_devolucao_cliente_item      NUMBER(10) NOT NULL,
+  numero_lote                    VARCHAR2(30),
+  quantidade                     NUMBER(15,3),
+  sequencial_conta_corrente      NUMBER(10),
+  CONSTRAINT pk_devolucao_cliente_item_lote PRIMARY KEY (id_devolucao_cliente_item_lote)
+);
+
 -- Layouts of the shipping and receiving files customers ask for (formato: T text with ",", P
 -- text with ";", F fixed columns, J JSON, E CSV, I text with "|"), their ordered columns (each a
 -- field of the shipping data with its mask), the fields a layout may use (the view's CAMPO is the
