@@ -50,6 +50,8 @@
 #include "layouts/outbound_invoice/impressao_nota_saida_zelvia.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_cestrine.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_morvaldi.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_olmatra.h"
 #include "platform/base/text.h"
 
 namespace korva {
@@ -101,6 +103,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_ImpressaoNotaDevolucaoZelvia", &ImpressaoNotaDevolucaoZelvia},
     {"ex_impressao_nota_devolucao_Ferunto_continuo", &Impressao_Nota_Devolucao_Ferunto_Continuo},
     {"ex_impressao_nota_devolucao_Cestrine", &Impressao_Nota_Devolucao_Cestrine},
+    {"ex_impressao_nota_devolucao_Olmatra", &Impressao_Nota_Devolucao_Olmatra},
+    {"ex_impressao_nota_devolucao_Morvaldi", &Impressao_Nota_Devolucao_Morvaldi},
+    {"ex_ImpressaoNotaDevolucaoMorvaldiNovo", &ImpressaoNotaDevolucaoMorvaldiNovo},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},
     {"ex_impressao_nota_saida_avulsa_servico_Tovarelos", &ImpressaoNotaSaidaAvulsaServicoTovarelos},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},

@@ -40,6 +40,8 @@
 #include "layouts/manual_invoice/impressao_nota_saida_avulsa_servico_tovarelos.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_cestrine.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_morvaldi.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_olmatra.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_cestrin.h"
@@ -286,6 +288,18 @@ KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto_continuo(void* owner, korv
 
 KORVA_EXPORT void ex_impressao_nota_devolucao_Cestrine(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Cestrine(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Olmatra(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Olmatra(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Morvaldi(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Morvaldi(owner, printer); });
+}
+
+KORVA_EXPORT void ex_ImpressaoNotaDevolucaoMorvaldiNovo(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::ImpressaoNotaDevolucaoMorvaldiNovo(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {

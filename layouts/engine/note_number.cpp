@@ -13,14 +13,14 @@ namespace {
 
 std::string DecimalText(double numero) { return IntToStr(static_cast<int64_t>(numero)); }
 
+}  // namespace
+
 bool NumeraPelaSequencia() {
   const Variant controla = ValorConfig("controla_formulario");
   return !controla.IsNullOrEmpty() && controla.AsDouble() == 0;
 }
 
-}  // namespace
-
-double ProximoNumeroNota(double codigoEmpresa) {
+double ProximoNumeroNota(double codigoEmpresa, const std::string& comment) {
   data::Query lock;
   lock.SQL.Add("Begin ");
   lock.SQL.Add("lock table korva_mat.nota_saida_sequencia in exclusive mode; ");
@@ -28,7 +28,8 @@ double ProximoNumeroNota(double codigoEmpresa) {
   lock.ExecSQL();
 
   data::Query next;
-  next.SQL.Add("Select Max(sequencia_nota) + 1 proxima_nota ");
+  next.SQL.Add(comment.empty() ? "Select Max(sequencia_nota) + 1 proxima_nota "
+                               : "Select " + comment + " Max(sequencia_nota) + 1 proxima_nota ");
   next.SQL.Add("  from korva_mat.nota_saida_sequencia ");
   next.SQL.Add(" where codigo_empresa = :empresa ");
   next.ParamByName("empresa").SetAsFloat(codigoEmpresa);
@@ -51,11 +52,12 @@ double ObtemNumeroNota(const NumberRule& rule, const data::DataSet& note) {
 }
 
 double NumeraEMarcaEmTransacao(const data::DataSet& note, bool skipZeroed,
-                               const std::function<void(double numero)>& markBlock) {
+                               const std::function<void(double numero)>& markBlock,
+                               const std::string& comment) {
   data::Database& database = data::Query().GetDatabase();
   if (!database.InTransaction()) database.StartTransaction();
   try {
-    double numero = ProximoNumeroNota(note.FieldByName("CODIGO_EMPRESA").AsFloat());
+    double numero = ProximoNumeroNota(note.FieldByName("CODIGO_EMPRESA").AsFloat(), comment);
     if (skipZeroed) numero = PulaNumeroZerado(numero);
     markBlock(numero);
     if (database.InTransaction()) database.Commit();

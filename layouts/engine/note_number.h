@@ -1,6 +1,7 @@
 #pragma once
 // The number a note is printed under and how the form shows it.
 #include <functional>
+#include <string>
 
 #include "layouts/engine/placement.h"
 
@@ -21,9 +22,13 @@ struct NumberRule {
   FontSet longFont;
 };
 
+// Configuration column controla_formulario at 0: the forms number the notes themselves.
+bool NumeraPelaSequencia();
+
 // The company's next number: the table lock, then the highest SEQUENCIA_NOTA of the company plus
-// one; 0 when the company has no row.
-double ProximoNumeroNota(double codigoEmpresa);
+// one; 0 when the company has no row. `comment` (a program-number comment) follows the query's
+// first word.
+double ProximoNumeroNota(double codigoEmpresa, const std::string& comment = "");
 
 // 1000000 -> 1000001, 2000000 -> 2000001; any other number unchanged.
 double PulaNumeroZerado(double numero);
@@ -37,7 +42,8 @@ double ObtemNumeroNota(const NumberRule& rule, const data::DataSet& note);
 // with that number (a block without a COMMIT of its own), then the commit. Any failure rolls the
 // transaction back and passes on: no number is taken and nothing is marked.
 double NumeraEMarcaEmTransacao(const data::DataSet& note, bool skipZeroed,
-                               const std::function<void(double numero)>& markBlock);
+                               const std::function<void(double numero)>& markBlock,
+                               const std::string& comment = "");
 
 PrintedNumber NumeroImpresso(const NumberRule& rule, double numero);
 

@@ -6,9 +6,9 @@
 namespace korva::test {
 namespace {
 
-using CestrineTest = ReturnContinuedTest;
+using ReturnCestrineTest = ReturnContinuedTest;
 
-TEST_F(CestrineTest, PagePrintsTheReturnAndMarksItPrinted) {
+TEST_F(ReturnCestrineTest, PagePrintsTheReturnAndMarksItPrinted) {
   AddReturn({.nota = 1234, .observacao = "DEVOLVIDO\r\nPOR AVARIA"});
   Run(Impressao_Nota_Devolucao_Cestrine);
 
@@ -57,7 +57,7 @@ TEST_F(CestrineTest, PagePrintsTheReturnAndMarksItPrinted) {
 }
 
 // Eighteen rows fill a form; the nineteenth goes to a second one, under the carried total.
-TEST_F(CestrineTest, ItemsBeyondTheFormContinueWithTheCarriedTotal) {
+TEST_F(ReturnCestrineTest, ItemsBeyondTheFormContinueWithTheCarriedTotal) {
   AddReturn({.itens = 18});
   Run(Impressao_Nota_Devolucao_Cestrine);
   ASSERT_EQ(Pages(), 1u);
@@ -88,7 +88,7 @@ TEST_F(CestrineTest, ItemsBeyondTheFormContinueWithTheCarriedTotal) {
 
 // An ICMS observation takes a line under each item and counts against the form; the estimate
 // (rows / 18) then allows no second break, and the last form runs on below its item area.
-TEST_F(CestrineTest, ItemObservationsTakeTheirLinesBeyondTheEstimate) {
+TEST_F(ReturnCestrineTest, ItemObservationsTakeTheirLinesBeyondTheEstimate) {
   db.Execute("UPDATE korva_ven.item_grupo_icms SET observacao = 'ICMS DIFERIDO\r\nCONFORME RICMS'");
   AddReturn({.itens = 19});
   Run(Impressao_Nota_Devolucao_Cestrine);
@@ -99,7 +99,7 @@ TEST_F(CestrineTest, ItemObservationsTakeTheirLinesBeyondTheEstimate) {
   EXPECT_EQ(LinesAtColumn(1, 15).back(), 41);
 }
 
-TEST_F(CestrineTest, CancelledInvoicesAreNotMarkedAndPrintedReturnsAreMarkedAgain) {
+TEST_F(ReturnCestrineTest, CancelledInvoicesAreNotMarkedAndPrintedReturnsAreMarkedAgain) {
   const struct {
     const char* situacao;
     const char* situacaoEntrada;
@@ -118,7 +118,7 @@ TEST_F(CestrineTest, CancelledInvoicesAreNotMarkedAndPrintedReturnsAreMarkedAgai
   }
 }
 
-TEST_F(CestrineTest, ReturnsPrintInTheOrderOfTheirInvoicesWithTheLastSixDigits) {
+TEST_F(ReturnCestrineTest, ReturnsPrintInTheOrderOfTheirInvoicesWithTheLastSixDigits) {
   AddReturn({.nota = 3000002});
   AddReturn({.nota = 55});
   AddReturn({.nota = 1200});
@@ -132,7 +132,7 @@ TEST_F(CestrineTest, ReturnsPrintInTheOrderOfTheirInvoicesWithTheLastSixDigits) 
 
 // The rural property the first outbound note went to replaces the customer's address; a person
 // gets the CPF mask.
-TEST_F(CestrineTest, RuralPropertyAddressAndPersonsTaxId) {
+TEST_F(ReturnCestrineTest, RuralPropertyAddressAndPersonsTaxId) {
   db.Execute("INSERT INTO korva_coop.propriedade_rural (id_propriedade_rural, endereco, cidade, cep, uf, "
              "inscricao_produtor) VALUES (8, 'ESTRADA MUNICIPAL KM 4', 'LIMEIRA', '13480000', 'SP', 'P-123')");
   db.Execute("UPDATE korva_fin.cliente SET tipo_pessoa = 'F', cgc = '12345678901'");
