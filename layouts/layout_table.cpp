@@ -52,6 +52,7 @@
 #include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_morvaldi.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_olmatra.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_yarbento.h"
 #include "platform/base/text.h"
 
 namespace korva {
@@ -106,6 +107,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_devolucao_Olmatra", &Impressao_Nota_Devolucao_Olmatra},
     {"ex_impressao_nota_devolucao_Morvaldi", &Impressao_Nota_Devolucao_Morvaldi},
     {"ex_ImpressaoNotaDevolucaoMorvaldiNovo", &ImpressaoNotaDevolucaoMorvaldiNovo},
+    {"ex_impressao_nota_devolucao_Yarbento", &Impressao_Nota_Devolucao_Yarbento},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},
     {"ex_impressao_nota_saida_avulsa_servico_Tovarelos", &ImpressaoNotaSaidaAvulsaServicoTovarelos},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},

@@ -42,6 +42,7 @@
 #include "layouts/return_invoice/impressao_nota_devolucao_ferunto.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_morvaldi.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_olmatra.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_yarbento.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_cestrin.h"
@@ -300,6 +301,10 @@ KORVA_EXPORT void ex_impressao_nota_devolucao_Morvaldi(void* owner, korva::print
 
 KORVA_EXPORT void ex_ImpressaoNotaDevolucaoMorvaldiNovo(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::ImpressaoNotaDevolucaoMorvaldiNovo(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Yarbento(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Yarbento(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {
