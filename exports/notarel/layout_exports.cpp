@@ -2,6 +2,7 @@
 // under the export guard. The host passes the address of its certificate form variable.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "layouts/certificates/impressao_certificado_sanitario.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
 #include "layouts/notarel/impressao_guia_transito_brivanti.h"
@@ -105,4 +106,48 @@ KORVA_EXPORT void ex_impressao_guia_transito_kastrelo(korva::TF_CertificadoInspe
 
 KORVA_EXPORT void ex_impressao_guia_transito_Ravolto_Selmira(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::ImpressaoGuiaTransitoRavoltoSelmira(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Dalmoro(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoSanitarioDalMoro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Calvoro(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Calvoro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_CalvoroNorte(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_CalvoroNorte(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Brivanti(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Brivanti(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Ferunto(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Ferunto(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Ferunto_Dravena(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Ferunto_Dravena(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Ferunto_Eslorio(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Ferunto_Eslorio(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoCertificadoSanitarioFeruntoHelvaro(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoSanitarioFeruntoHelvaro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Grelano(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Grelano(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_grelano_vintara(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Grelano_Vintara(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Jorvesta(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Jorvesta(form); });
 }

@@ -1,12 +1,12 @@
 #pragma once
 // What the manual-invoice certificates share over the page frame: the frame over the certificate
 // form's report and print component, the remarks of its memo, the write-back of the small forms,
-// the Calvoro design's page (B 11, N 12, three pieces of 126 under 73 '*') and the sender and
-// shipper rule of the Calvoro plants.
+// the Calvoro design's page (B 11, N 12, three pieces of 126 under 73 '*').
 #include <string>
 
 #include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
 #include "layouts/certificates/certificado_paginas.h"
+#include "layouts/certificates/remetente_calvoro.h"
 
 namespace korva::layouts {
 
@@ -32,14 +32,5 @@ std::string HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form);
 // current note's number): "Não há produtos para imprimir!" and the silent abort when the note has
 // none.
 double FlagComestivelAvulsa(const std::string& sql);
-
-struct RemetenteEmbarcador {
-  std::string remetente, embarcador;
-};
-
-// Calvoro's sender and shipper: the first row's REMETENTE and EMBARCADOR, unless REMETENTE names
-// the plant that certifies for the head office (installation setting): then the legal name of
-// company 3 and the plant's shipper setting.
-RemetenteEmbarcador RemetenteEmbarcadorCalvoro(data::Query& report);
 
 }  // namespace korva::layouts

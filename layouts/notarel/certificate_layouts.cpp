@@ -1,5 +1,6 @@
 #include "layouts/notarel/certificate_layouts.h"
 
+#include "layouts/certificates/impressao_certificado_sanitario.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
 #include "layouts/notarel/impressao_guia_transito_brivanti.h"
@@ -49,6 +50,17 @@ const CertificateLayout kLayouts[] = {
     {"ex_impressao_guia_transito_Jolvena", &ImpressaoGuiaTransitoJolvena, kRDprint1},
     {"ex_impressao_certificado_sanitario_kastrelo", &ImpressaoCertificadoSanitarioKastrelo, kRDprint1},
     {"ex_impressao_guia_transito_kastrelo", &ImpressaoGuiaTransitoKastrelo, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Dalmoro", &ImpressaoCertificadoSanitarioDalMoro, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Calvoro", &Impressao_Certificado_Sanitario_Calvoro, kRDprint2},
+    {"ex_impressao_certificado_sanitario_CalvoroNorte", &Impressao_Certificado_Sanitario_CalvoroNorte, kRDprint2},
+    {"ex_impressao_certificado_sanitario_Brivanti", &Impressao_Certificado_Sanitario_Brivanti, kRDprint2},
+    {"ex_impressao_certificado_sanitario_Ferunto", &Impressao_Certificado_Sanitario_Ferunto, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Ferunto_Dravena", &Impressao_Certificado_Sanitario_Ferunto_Dravena, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Ferunto_Eslorio", &Impressao_Certificado_Sanitario_Ferunto_Eslorio, kRDprint1},
+    {"ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", &ImpressaoCertificadoSanitarioFeruntoHelvaro, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Grelano", &Impressao_Certificado_Sanitario_Grelano, kRDprint1},
+    {"ex_impressao_certificado_sanitario_grelano_vintara", &Impressao_Certificado_Sanitario_Grelano_Vintara, kRDprint2},
+    {"ex_impressao_certificado_sanitario_Jorvesta", &Impressao_Certificado_Sanitario_Jorvesta, kRDprint1},
 };
 
 }  // namespace

@@ -92,8 +92,14 @@ void AbreRelatorioGuiaCalvoro(data::Query& query) {
  ORDER BY TMP.CODIGO_PRODUTO)");
 }
 
-void AbreRelatorioGuiaBrivanti(data::Query& query) {
-  Abre(query, std::string("SELECT TMP.*,") + kDiversos + R"(
+namespace {
+
+// Brivanti's rows; the certificate's also count the lines of each note (QTDE_ITEM_NOTA) and carry
+// the order's certificate observation.
+std::string RelatorioBrivanti(bool certificado) {
+  const std::string observacao = certificado ? ",\n               PED.OBSERVACAO_CERTIFICADO OBSERVACAO_CERTIFICADO" : "";
+  return std::string("SELECT TMP.*,") + (certificado ? " COUNT(1) OVER(PARTITION BY NOTAS) QTDE_ITEM_NOTA," : "") +
+         kDiversos + R"(
   FROM (SELECT )" + kColunas + R"(
                NOTA.NOTA_SAIDA NOTAS,
                )" + kQuantidade + "               " + kPeso + R"( PESO,
@@ -102,9 +108,15 @@ void AbreRelatorioGuiaBrivanti(data::Query& query) {
                NOTA.DATA_EMISSAO DATA_EMISSAO,
                PROD.SIF SIF,
                PROD.CODIGO_PRODUTO CODIGO_PRODUTO,
-               PED.SEQUENCIAL_PEDIDO SEQUENCIAL_PEDIDO)" +
-                  kOrigem + R"(NOTA.NOTA_SAIDA, PROD.SIF) TMP
- ORDER BY NOTAS, CODIGO_PRODUTO)");
+               PED.SEQUENCIAL_PEDIDO SEQUENCIAL_PEDIDO)" + observacao +
+         kOrigem + "NOTA.NOTA_SAIDA, PROD.SIF" + (certificado ? ", PED.OBSERVACAO_CERTIFICADO" : "") + R"() TMP
+ ORDER BY NOTAS, CODIGO_PRODUTO)";
 }
+
+}  // namespace
+
+void AbreRelatorioGuiaBrivanti(data::Query& query) { Abre(query, RelatorioBrivanti(false)); }
+
+void AbreRelatorioCertificadoBrivanti(data::Query& query) { Abre(query, RelatorioBrivanti(true)); }
 
 }  // namespace korva::layouts

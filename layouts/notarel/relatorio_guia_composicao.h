@@ -16,4 +16,8 @@ void AbreRelatorioGuiaCalvoro(data::Query& query);
 // product code, with the product's S.I.F.
 void AbreRelatorioGuiaBrivanti(data::Query& query);
 
+// Brivanti's certificate: the same rows with the number of lines of each note (QTDE_ITEM_NOTA)
+// and the order's certificate observation.
+void AbreRelatorioCertificadoBrivanti(data::Query& query);
+
 }  // namespace korva::layouts

@@ -195,3 +195,60 @@ TEST_F(CertificadoGuiaRunTest, AnOrderWithoutInvoicedProductsIsRefusedWithTheLay
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+// The sanitary certificates of the selected orders: each prints on its own component, the Dal Moro
+// and Ferunto-family forms stamp the order's lots with the certificate's letter and number, and
+// the others leave the lots as they are.
+TEST_F(CertificadoGuiaRunTest, TheOrdersCertificatesPrintOnTheirComponentsAndStampWhereTheyShould) {
+  Sql("UPDATE korva_ven.pedido SET observacao_certificado = 'PRODUCAO 01/03/2024' WHERE sequencial_pedido = 10");
+  struct Case {
+    const char* entry;
+    const char* printer;
+    bool stamps;
+    std::vector<std::string> texts;  // texts the printed page shows
+  };
+  const std::vector<Case> cases = {
+      {"ex_impressao_certificado_sanitario_Calvoro", "RDprint2", false,
+       {"PICANHA", "1.250,500", "RODOVIARIO - ABC1234", "MERCADO CENTRAL", "L-99"}},
+      {"ex_impressao_certificado_sanitario_CalvoroNorte", "RDprint2", false,
+       {"PICANHA", "CAMINHAO BAU PLACA: ABC1234", "SAO PAULO - SP"}},
+      {"ex_impressao_certificado_sanitario_Brivanti", "RDprint2", false,
+       {"PICANHA", "Obs:PRODUCAO 01/03/2024XXXX", "CAMINHAO BAU PLACA: ABC1234"}},
+      {"ex_impressao_certificado_sanitario_Grelano", "RDprint1", false,
+       {"PICANHA", "1234 - FRIGORIFICO KORVA", "PRODUCAO 01/03/2024", "Temp.: -18 GRAUS", "CAMPINAS - SP"}},
+      {"ex_impressao_certificado_sanitario_grelano_vintara", "RDprint2", false,
+       {"PICANHA", "1234 - FRIGORIFICO KORVA", "PRODUCAO 01/03/2024", "2024"}},
+      {"ex_impressao_certificado_sanitario_Jorvesta", "RDprint1", false,
+       {"PICANHA", "- SIF 1234", "ABC1234", "FRIGORIFICO KORVA"}},
+      {"ex_impressao_certificado_sanitario_Dalmoro", "RDprint1", true,
+       {"PICANHA", "RODOVIARIO - ABC1234", "CAMPINAS,", "OBS: PRODUCAO 01/03/2024****"}},
+      {"ex_impressao_certificado_sanitario_Ferunto", "RDprint1", true,
+       {"PICANHA", "ROD: ABC1234/DEF5678", "SIF - 1234", "PRODUCAO 01/03/2024", "Março", "2024", "xxxxxxxx"}},
+      {"ex_impressao_certificado_sanitario_Ferunto_Dravena", "RDprint1", true, {"PICANHA", "ROD: ABC1234"}},
+      {"ex_impressao_certificado_sanitario_Ferunto_Eslorio", "RDprint1", true, {"PICANHA", "XXXXXX"}},
+      {"ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", "RDprint1", true, {"PICANHA", "ROD: ABC1234/DEF5678"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Sql("UPDATE korva_pcp.lote_entrada SET tipo_documento = NULL, numero_documento = NULL");
+    const std::string saida = dir_.File(std::string("certificado-") + c.entry);
+    auto run = test::RunProcess(
+        {test::HostProgram(), "run", database_, test::NotarelLibrary(), c.entry, "--notas", "10", "--out", saida});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string pdf = saida + "/" + c.printer + ".pdf";
+    ASSERT_NE(run.output.find("print job: " + pdf + " (1 page(s))"), std::string::npos) << run.output;
+    auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", pdf, "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    for (const std::string& expected : c.texts)
+      EXPECT_NE(text.output.find(expected), std::string::npos) << expected << "\n" << text.output;
+    const std::string lotes =
+        Sql("SELECT NVL(tipo_documento, '-') || '/' || NVL(numero_documento, 0) FROM korva_pcp.lote_entrada");
+    EXPECT_EQ(lotes.find("C/1") != std::string::npos, c.stamps) << lotes;
+  }
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,81 @@
+// The sanitary certificates of the selected orders on the demo company, through the shipped
+// libnotarel.so with korva-host run: the day's load list is invoiced on the invoicing screen, and
+// each certificate prints the invoiced orders' products, read from the notes that screen wrote.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "services/edoc/document_service.h"
+#include "support/host_database.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+std::string Roteiro(const std::string& caminho) {
+  std::ifstream arquivo(test::SourceDir() + "/scripts/roteiros/" + caminho);
+  std::stringstream texto;
+  texto << arquivo.rdbuf();
+  return texto.str();
+}
+
+class CertificadoPedidosDemoRunTest : public testing::Test {
+ protected:
+  CertificadoPedidosDemoRunTest() : db_(true) {
+    db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico_.Port()) +
+            " WHERE codigo_empresa = 1");
+    auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento", Roteiro("faturamento.txt"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+  }
+
+  services::DocumentService servico_;
+  test::TempDir dir_;
+  test::HostDatabase db_;
+};
+
+TEST_F(CertificadoPedidosDemoRunTest, EveryCertificatePrintsTheInvoicedOrdersProducts) {
+  const std::string produtos = db_.Sql(
+      "SELECT DISTINCT UPPER(P.DESCRICAO_FATURAMENTO) FROM KORVA_MAT.NOTA_SAIDA N, KORVA_VEN.ITEM_SAIDA_PRODUTO I, "
+      "KORVA_VEN.PRODUTO P WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "
+      "AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND N.SEQUENCIAL_PEDIDO = 1");
+  const std::string produto = produtos.substr(produtos.find('\n') + 1, produtos.find('\n', produtos.find('\n') + 1) -
+                                                                           produtos.find('\n') - 1);
+  ASSERT_FALSE(produto.empty()) << produtos;
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"ex_impressao_certificado_sanitario_Dalmoro", "RDprint1"},
+      {"ex_impressao_certificado_sanitario_Calvoro", "RDprint2"},
+      {"ex_impressao_certificado_sanitario_CalvoroNorte", "RDprint2"},
+      {"ex_impressao_certificado_sanitario_Brivanti", "RDprint2"},
+      {"ex_impressao_certificado_sanitario_Ferunto", "RDprint1"},
+      {"ex_impressao_certificado_sanitario_Ferunto_Dravena", "RDprint1"},
+      {"ex_impressao_certificado_sanitario_Ferunto_Eslorio", "RDprint1"},
+      {"ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", "RDprint1"},
+      {"ex_impressao_certificado_sanitario_Grelano", "RDprint1"},
+      {"ex_impressao_certificado_sanitario_grelano_vintara", "RDprint2"},
+      {"ex_impressao_certificado_sanitario_Jorvesta", "RDprint1"},
+  };
+  for (const auto& [entry, printer] : cases) {
+    SCOPED_TRACE(entry);
+    const std::string saida = dir_.File(std::string("saida-") + entry);
+    auto run = test::RunProcess({test::HostProgram(), "run", db_.Path(), test::NotarelLibrary(), entry, "--notas",
+                                 "1,2,3", "--out", saida});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string pdf = saida + "/" + printer + ".pdf";
+    ASSERT_NE(run.output.find("print job: " + pdf), std::string::npos) << run.output;
+    auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", pdf, "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    // The host's report names the products as registered, the layouts' own reports as invoiced.
+    std::string pagina = text.output;
+    for (char& c : pagina) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_NE(pagina.find(produto.substr(0, 20)), std::string::npos) << produto << "\n" << text.output;
+  }
+}
+
+}  // namespace
+}  // namespace korva
