@@ -44,6 +44,11 @@ KORVA_EXPORT void ex_impressao_guia_transito_Brivantibis(korva::TF_CertificadoIn
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Brivanti(form); });
 }
 
+// The same guide under the name another installation configures.
+KORVA_EXPORT void ex_impressao_guia_transito_Zorovederidi(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Brivanti(form); });
+}
+
 KORVA_EXPORT void ex_impressao_guia_transito_Morvaldi(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Morvaldi(form); });
 }

@@ -36,6 +36,7 @@ const CertificateLayout kLayouts[] = {
     {"ex_impressao_guia_transito_Calvoro", &Impressao_Guia_Transito_Calvoro, kRDprint2},
     {"ex_impressao_guia_transito_CalvoroNorte", &Impressao_Guia_Transito_CalvoroNorte, kRDprint2},
     {"ex_impressao_guia_transito_Brivantibis", &Impressao_Guia_Transito_Brivanti, kRDprint2},
+    {"ex_impressao_guia_transito_Zorovederidi", &Impressao_Guia_Transito_Brivanti, kRDprint2},
     {"ex_impressao_guia_transito_Morvaldi", &Impressao_Guia_Transito_Morvaldi, kRDprint2},
     {"ex_impressao_guia_transito_Ismerto", &Impressao_Guia_Transito_Ismerto, kRDprint2},
     {"ex_impressao_guia_transito_Grelano", &Impressao_Guia_Transito_Grelano, kRDprint2},

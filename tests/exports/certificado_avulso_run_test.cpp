@@ -65,7 +65,7 @@ TEST_F(CertificadoAvulsoRunTest, EveryCertificatePrintsTheTypedNotesProducts) {
     std::vector<std::string> texts;  // what the page shows besides the two products
   };
   const std::vector<Case> cases = {
-      {"ex_impressao_certificado_sanitario_Dalmoro", {"Mercado Bom Preço Ltda"}},
+      {"ex_impressao_certificado_sanitario_Dalmoro", {"Mercado Bom Preço Ltda", "DAL MORO ALIMENTOS", "Birigui - SP"}},
       {"ex_impressao_certificado_sanitario_Quendara", {}},
       {"ex_impressao_certificado_sanitario_Lumarte", {}},
       {"ex_impressao_certificado_sanitario_Calvoro", {"10,00", "20,00", "Mercado Bom Preço Ltda"}},

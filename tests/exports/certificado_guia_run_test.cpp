@@ -162,6 +162,7 @@ TEST_F(CertificadoGuiaRunTest, GuidesOnTheSecondComponentPrintThereAndStampNoLot
   const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
       {"ex_impressao_guia_transito_Calvoro", {"PICANHA", "CARIMBO OFICIAL", "CAMINHAO BAU PLACA: ABC1234", "L-99 / S.I.F 1234"}},
       {"ex_impressao_guia_transito_Brivantibis", {"PICANHA", "CARIMBO OFICIAL", "CAMINHAO BAU PLACA: ABC1234"}},
+      {"ex_impressao_guia_transito_Zorovederidi", {"PICANHA", "CARIMBO OFICIAL", "CAMINHAO BAU PLACA: ABC1234"}},
       {"ex_impressao_guia_transito_Morvaldi", {"PICANHA", "MORVALDI", "RODOVIARIO - ABC1234", "L-99 / S.I.F 1234"}},
       {"ex_impressao_guia_transito_Ismerto", {"PICANHA", "ISMERTO - S.I.F.:", "Temp.: -18", "L-99 / S.I.F 1234"}},
       // CalvoroNorte writes the observation's lines over its "OBS:" label, so the page shows none.
