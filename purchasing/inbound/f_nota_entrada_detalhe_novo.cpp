@@ -101,6 +101,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirHistoricoEquip();
   construirContabil();
   construirCusto();
+  construirBoletins();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -168,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   DBEditNumeroComplemento = Campo(*this, Panel1, "DBEditNumeroComplemento", nota, "NUMERO_COMPLEMENTO");
   DBEditEspecie = Campo(*this, Panel1, "DBEditEspecie", nota, "ESPECIE");
   DBEditSerie = Campo(*this, Panel1, "DBEditSerie", nota, "SERIE");
-  DBEditNotaOrigem = Campo(*this, Panel1, "DBEditNotaOrigem", nota, "NOTA_COMPLEMENTO");
+  dbNFOrigem = Campo(*this, Panel1, "dbNFOrigem", nota, "NOTA_COMPLEMENTO");
   DBEditSerieOrigem = Campo(*this, Panel1, "DBEditSerieOrigem", nota, "SERIE_COMPLEMENTO");
   DBDateEdit1 = Campo(*this, Panel1, "DBDateEdit1", nota, "DATA_ENTRADA");
   dbDataEmissao = Campo(*this, Panel1, "dbDataEmissao", nota, "DATA_EMISSAO");

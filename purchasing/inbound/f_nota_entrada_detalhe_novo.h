@@ -85,7 +85,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TDBEdit* DBEditNumeroComplemento;  // NUMERO_COMPLEMENTO
   TDBEdit* DBEditEspecie;
   TDBEdit* DBEditSerie;
-  TDBEdit* DBEditNotaOrigem;   // NOTA_COMPLEMENTO
+  TDBEdit* dbNFOrigem;   // NOTA_COMPLEMENTO
   TDBEdit* DBEditSerieOrigem;  // SERIE_COMPLEMENTO
   TDBEdit* DBDateEdit1;        // DATA_ENTRADA
   TDBEdit* dbDataEmissao;      // DATA_EMISSAO
@@ -924,6 +924,32 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void EnviaReclassificacaoWebhook(bool exclusao);
   bool possuiItemEntradaComposto(double sequencial);
 
+  // --- return bulletins and origin invoice (nota_entrada_detalhe_boletins.cpp) ---
+  // The bulletins linked to the invoice with the outbound note of their order (or their own
+  // returned note); read-only.
+  data::Query Q_BO;
+  data::DataSource DS_BO;
+  TGridView* view_BO;
+  TPopupMenu* PopupBO;
+  TMenuItem* AdicionaBO1;  // "Adiciona" (Insert)
+  TMenuItem* ExcluiBO1;    // "Exclui" (Ctrl+Del)
+  TSpeedButton* b_NF_Origem;  // origin-invoice search of a complement
+  // Links a bulletin of the invoice's customer (or of its branches) to the invoice.
+  void SpeedButton8Click(TObject* Sender);
+  // Unlinks the current bulletin.
+  void SpeedButton9Click(TObject* Sender);
+  // Applies bulletin BO's product value to the invoice: added (the first also gives the customer
+  // and the emission date) or taken off.
+  void PreencherDados(bool Adiciona, const Variant& BO);
+  // Refuses, after its warning, a bulletin already on a live inbound invoice.
+  void PesquisaBO(const Variant& BO);
+  // True when a bulletin linked to the invoice belongs to an order paid by card.
+  bool possuiBoletimPedidoCartao(double sequencial);
+  // The products value of a bulletin category is made of its bulletins only.
+  void DBEdit7Enter(TObject* Sender);
+  void b_NF_OrigemClick(TObject* Sender);
+  void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
   // --- helpers other parts of the detail share ---
   void exibePlacaVeiculo(bool visible);
   void ReabreModalidadeFrete();
@@ -985,6 +1011,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirHistoricoEquip();
   void construirContabil();
   void construirCusto();
+  void construirBoletins();
+  // "Regra Financeira" open again, and fixed on "Reembolso" while a bulletin's order is paid by card.
+  void AplicaRegraFinanceiraCartao();
   // The cost system's cut-over date refuses lines of invoices entered before it.
   bool DataCustoRecusa();
   // The cut-over date is set and not after the entry.

@@ -251,7 +251,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaNumeracao(data::DataSet& categoria, boo
   }
   // 18. The origin-invoice fields of a complement.
   const bool complemento = categoria.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 1;
-  DBEditNotaOrigem->Visible = complemento;
+  dbNFOrigem->Visible = complemento;
+  b_NF_Origem->Visible = complemento;
   DBEditSerieOrigem->Visible = complemento;
   if (!complemento) {
     nota.FieldByName("NOTA_COMPLEMENTO").Clear();
@@ -449,7 +450,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   // 13.
   if (Sender == DBEdit28) {
     for (TWinControl* controle : std::initializer_list<TWinControl*>{DBEdtCNPJPessoa, DBEditNotaEntrada, DBEditDocumento,
-                                                                      DBEditNumeroComplemento, DBEditNotaOrigem,
+                                                                      DBEditNumeroComplemento, dbNFOrigem,
                                                                       DBEditSerieOrigem})
       if (controle->Visible && controle->Enabled && controle->CanFocus()) {
         controle->SetFocus();

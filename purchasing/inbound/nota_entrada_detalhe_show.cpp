@@ -168,6 +168,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   // 22.
   AplicaPaineisComissao();
   // 23.
+  AbreLista(Q_BO);
   AbreLista(qryOrdCompAnimais);
   AbreLista(Q_OrdemAbastecimento);
   valida_ordem_compra_animais = true;
@@ -195,6 +196,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   const std::string situacao = Situacao();
   ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R" && situacao != "O");
   exibePageControlInferior();
+  // The financial rule of a return whose bulletin's order was paid by card is fixed.
+  if (GRB_RegraFinanceira->Visible && possuiBoletimPedidoCartao(SequencialNota())) cxDB_RegraFinanceira->Enabled = false;
   // 29.
   v_codigo_modelo_documento_old = nota.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString();
   v_sequencial_categoria_entrada_old = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
@@ -288,7 +291,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaCamposCategoriaIndice() {
   if (inserindo) {
     for (TWinControl* control : std::initializer_list<TWinControl*>{DBEdit28, DBEdtCNPJPessoa, DBEditNotaEntrada,
                                                                      DBEditDocumento, DBEditNumeroComplemento,
-                                                                     DBEditNotaOrigem, DBEditSerieOrigem})
+                                                                     dbNFOrigem, DBEditSerieOrigem})
       if (TentaFocar(control)) break;
   } else if (!TentaFocar(DBEditNotaEntrada)) {
     PageControl1->SetActivePage(TabSheetItens);

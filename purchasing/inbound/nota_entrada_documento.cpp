@@ -35,12 +35,6 @@ constexpr const char* kSqlSerieFormatada = R"(SELECT LTRIM(TO_CHAR(TO_NUMBER(:SE
   FROM korva_fis.MODELO_DOCUMENTO_EFD
  WHERE CODIGO = :CODIGO)";
 
-// Return bulletins linked to the invoice.
-constexpr const char* kSqlPossuiBoletim = R"(SELECT COUNT(*)
-  FROM korva_ven.BOLETIM_OCORRENCIA_DEV B
- WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND NVL(B.OPERACAO, ' ') <> 'R')";
-
 bool EmEdicao(const data::DataSet& nota) { return nota.State() == data::dsEdit || nota.State() == data::dsInsert; }
 
 bool ModeloTransporte(const std::string& modelo) { return modelo == "57" || modelo == "63" || modelo == "67"; }
@@ -173,9 +167,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit(TObject* /*Sender*/) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TravaDataComBoletim(TDBEdit* edit, const char* campo) {
-  const bool travada = solicitarBoletimOcorrencia == 1 &&
-                       MainTable->FieldByName("IMPRIME_NOTA").AsInteger() == 1 &&
-                       ValorSQL(kSqlPossuiBoletim, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNota())}}).AsInteger() > 0;
+  const bool travada = solicitarBoletimOcorrencia == 1 && MainTable->FieldByName("IMPRIME_NOTA").AsInteger() == 1 &&
+                       Q_BO.Active() && !Q_BO.IsEmpty();
   if (travada)
     MessageDlg(std::string("Não é possível alterar a \"") + campo +
                    "\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ",

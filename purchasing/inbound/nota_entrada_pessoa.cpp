@@ -200,7 +200,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject* /*Sender*/) {
     nota.FieldByName(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR").SetValue(escolhido);
     nota.FieldByName("ID_ENTIDADE").SetValue(BuscaValor(tabela, "id_entidade", chave, "", escolhido));
     const bool outraOrigem = !escolhido.IsNullOrEmpty() && escolhido.AsString() != digitado &&
-                             !Trim(digitado).empty() && DBEditNotaOrigem->Visible;
+                             !Trim(digitado).empty() && dbNFOrigem->Visible;
     if (outraOrigem) {
       MessageDlg("A Nota Fiscal de origem informada não pertence a esse fornecedor!", mtWarning, {mbYes});
       nota.FieldByName(DBEdit1->DataField()).SetValue(escolhido);

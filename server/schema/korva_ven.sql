@@ -3343,3 +3343,10 @@ CREATE TABLE korva_ven.container_produto (
   sequencial_produto   NUMBER(10),
   CONSTRAINT pk_container_produto PRIMARY KEY (id_container_produto)
 );
+
+-- How a return bulletin returns goods: options 'C' and 'N' return one outbound note of their own
+-- (sequencial_nota_saida) instead of the notes of the bulletin's order.
+ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
+  opcao_devolucao       VARCHAR2(1),
+  sequencial_nota_saida NUMBER(10)
+);

@@ -174,7 +174,7 @@ TEST_F(NotaEntradaPessoaTest, PesquisaDoFornecedorEscreveOCodigoEAvisaDaNotaDeOr
   Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
     data::DataSet& nota = *d.MainTable;
     nota.Edit();
-    d.DBEditNotaOrigem->Visible = true;
+    d.dbNFOrigem->Visible = true;
     driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
       ASSERT_TRUE(f.Query.Locate("Código", Variant(30)));
       f.B_OK->Click();
