@@ -1792,3 +1792,19 @@ CREATE TABLE korva_fis.localizacao_bem (
 
 -- The keys of an inbound item's asset locations by cost object.
 CREATE SEQUENCE korva_fis.sq_localizacao_bem START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The expenses of a trip (fuel, tolls, repairs on the road) recorded per supplier, with the
+-- vehicle, the account and the cost object they are charged to; id_objeto_custo_item_entrada is
+-- the inbound item's distribution line that took the expense (Null while free).
+CREATE TABLE korva_fis.cte_viagem_despesa (
+  id_cte_viagem_despesa        NUMBER(10) NOT NULL,
+  id_cte_viagem                NUMBER(10),
+  id_objeto_custo_item_entrada NUMBER(10),
+  quantidade                   NUMBER(15,3),
+  despesa_valor                NUMBER(15,2),
+  id_bem                       NUMBER(10),
+  codigo_conta_contabil        NUMBER(10),
+  codigo_objeto_custo          NUMBER(10),
+  codigo_fornecedor            NUMBER(10),
+  CONSTRAINT pk_cte_viagem_despesa PRIMARY KEY (id_cte_viagem_despesa)
+);

@@ -2113,3 +2113,6 @@ CREATE TABLE korva_mat.item_entrada_grade (
   CONSTRAINT pk_item_entrada_grade PRIMARY KEY (id_item_entrada_grade)
 );
 CREATE SEQUENCE korva_mat.sq_item_entrada_grade START WITH 1 INCREMENT BY 1 NOCACHE;
+
+-- The fuel quantity of a distribution line taken from a trip expense.
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD quantidade_combustivel NUMBER(15,3);
