@@ -1808,3 +1808,42 @@ CREATE TABLE korva_fis.cte_viagem_despesa (
   codigo_fornecedor            NUMBER(10),
   CONSTRAINT pk_cte_viagem_despesa PRIMARY KEY (id_cte_viagem_despesa)
 );
+
+-- EFD-Reinf processes of a company (1 administrative, 2 judicial) with their suspensions of the
+-- tax, the kinds of process and the suspension indicators.
+CREATE TABLE korva_fis.reinf_processo (
+  id_reinf_processo    NUMBER(10) NOT NULL,
+  numero_processo      VARCHAR2(21),
+  codigo_tipo_processo NUMBER(1),
+  inicio_validade      DATE,
+  fim_validade         DATE,
+  codigo_empresa       NUMBER(6),
+  CONSTRAINT pk_reinf_processo PRIMARY KEY (id_reinf_processo)
+);
+CREATE TABLE korva_fis.reinf_processo_suspensao (
+  id_reinf_processo_suspensao NUMBER(10) NOT NULL,
+  id_reinf_processo           NUMBER(10) NOT NULL,
+  codigo_suspensao            NUMBER(14),
+  codigo_indicativo_suspensao VARCHAR2(2),
+  data_decisao                DATE,
+  CONSTRAINT pk_reinf_processo_suspensao PRIMARY KEY (id_reinf_processo_suspensao)
+);
+CREATE VIEW korva_fis.v_reinf_tipo_processo AS
+  SELECT 1 codigo, 'Administrativo' descricao FROM korva.dual
+  UNION ALL SELECT 2, 'Judicial' FROM korva.dual;
+CREATE VIEW korva_fis.v_reinf_indicativo_suspensao AS
+  SELECT '01' codigo, 'Liminar em Mandado de Segurança' descricao FROM korva.dual
+  UNION ALL SELECT '02', 'Depósito Judicial do Montante Integral' FROM korva.dual
+  UNION ALL SELECT '03', 'Depósito Administrativo do Montante Integral' FROM korva.dual
+  UNION ALL SELECT '04', 'Antecipação de Tutela' FROM korva.dual
+  UNION ALL SELECT '05', 'Liminar em Medida Cautelar' FROM korva.dual
+  UNION ALL SELECT '08', 'Sentença em Mandado de Segurança Favorável ao Contribuinte' FROM korva.dual
+  UNION ALL SELECT '09', 'Sentença em Ação Ordinária Favorável ao Contribuinte e Confirmada pelo TRF' FROM korva.dual
+  UNION ALL SELECT '10', 'Acórdão do TRF Favorável ao Contribuinte' FROM korva.dual
+  UNION ALL SELECT '11', 'Acórdão do STJ em Recurso Especial Favorável ao Contribuinte' FROM korva.dual
+  UNION ALL SELECT '12', 'Acórdão do STF em Recurso Extraordinário Favorável ao Contribuinte' FROM korva.dual
+  UNION ALL SELECT '13', 'Sentença 1ª instância não transitada em julgado com efeito suspensivo' FROM korva.dual
+  UNION ALL SELECT '90', 'Decisão Definitiva a favor do contribuinte' FROM korva.dual
+  UNION ALL SELECT '92', 'Sem suspensão da exigibilidade' FROM korva.dual;
+-- A branch row of an affiliated company (coligada 1) keeps its own registers.
+ALTER TABLE korva_fis.filial ADD coligada NUMBER(1);

@@ -2116,3 +2116,16 @@ CREATE SEQUENCE korva_mat.sq_item_entrada_grade START WITH 1 INCREMENT BY 1 NOCA
 
 -- The fuel quantity of a distribution line taken from a trip expense.
 ALTER TABLE korva_mat.objeto_custo_item_entrada ADD quantidade_combustivel NUMBER(15,3);
+
+-- The processes by which part of an inbound item's social-security withholding was not retained:
+-- kind 'P' principal, 'A' additional, the process suspension and the value not retained.
+CREATE TABLE korva_mat.item_entrada_processo (
+  id_item_entrada_processo    NUMBER(10) NOT NULL,
+  sequencial_item_entrada     NUMBER(10) NOT NULL,
+  tipo                        VARCHAR2(1),
+  id_reinf_processo_suspensao NUMBER(10),
+  valor                       NUMBER(15,2),
+  CONSTRAINT pk_item_entrada_processo PRIMARY KEY (id_item_entrada_processo)
+);
+CREATE SEQUENCE korva_mat.sq_item_entrada_processo START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_mat.ix_item_entrada_processo_item ON korva_mat.item_entrada_processo (sequencial_item_entrada);
