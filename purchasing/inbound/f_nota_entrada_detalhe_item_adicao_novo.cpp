@@ -23,6 +23,12 @@ constexpr const char* kSqlFabricante = R"(SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL
 
 }  // namespace
 
+// Outside an item form the editor stands on no additions.
+KORVA_REGISTER_FORM_MADE(TF_NotaEntradaDetalheItemAdicao_Novo, [](TComponent& owner) {
+  static data::DataSource semAdicoes;
+  return new TF_NotaEntradaDetalheItemAdicao_Novo(&owner, semAdicoes);
+});
+
 TF_NotaEntradaDetalheItemAdicao_Novo::TF_NotaEntradaDetalheItemAdicao_Novo(TComponent* owner,
                                                                            data::DataSource& adicoes)
     : TF_DetailGrid5(owner), adicoes_(adicoes) {

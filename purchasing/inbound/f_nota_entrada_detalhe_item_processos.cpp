@@ -79,6 +79,10 @@ bool EmEdicao(const data::DataSet& dados) { return dados.State() == data::dsEdit
 
 }  // namespace
 
+KORVA_REGISTER_FORM_MADE(TF_Nota_Entrada_Detalhe_Item_Processos, [](TComponent& owner) {
+  return new TF_Nota_Entrada_Detalhe_Item_Processos(&owner, 0, "P", 0);
+});
+
 TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(TComponent* AOwner,
                                                                                double pSequencialItemEntrada,
                                                                                const std::string& pTipo,

@@ -1012,6 +1012,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void construirContabil();
   void construirCusto();
   void construirBoletins();
+  // The item list opened again for the invoice with the selection marks kept (vSelecao).
+  void AbreItensComSelecao();
   // "Regra Financeira" open again, and fixed on "Reembolso" while a bulletin's order is paid by card.
   void AplicaRegraFinanceiraCartao();
   // The cost system's cut-over date refuses lines of invoices entered before it.

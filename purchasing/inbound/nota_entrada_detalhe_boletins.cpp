@@ -189,6 +189,17 @@ void TF_Nota_Entrada_Detalhe_Novo::construirBoletins() {
   dbNFOrigem->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { dbNFOrigemKeyDown(sender, key, shift); };
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreItensComSelecao() {
+  vSelecao = true;
+  try {
+    AbreLista(Q_Item_Entrada);
+  } catch (...) {
+    vSelecao = false;
+    throw;
+  }
+  vSelecao = false;
+}
+
 bool TF_Nota_Entrada_Detalhe_Novo::possuiBoletimPedidoCartao(double sequencial) {
   return ValorSQL(kSqlBOPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial)}}).AsInteger() > 0;
 }
@@ -282,14 +293,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject* /*Sender*/) {
   AtualizaValorNota();
   Valor_Total(this);
   PesoNota();
-  vSelecao = true;
-  try {
-    AbreLista(Q_Item_Entrada);
-  } catch (...) {
-    vSelecao = false;
-    throw;
-  }
-  vSelecao = false;
+  AbreItensComSelecao();
   // 6.
   AplicaRegraFinanceiraCartao();
 }

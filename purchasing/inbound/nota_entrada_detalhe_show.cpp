@@ -79,14 +79,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   AbreLista(Q_NotaEntradaAnexos);
   AbreLista(Q_Ordem_Compra_Entregue);
   AbreLista(Q_Titulo_Pagar);
-  vSelecao = true;
-  try {
-    AbreLista(Q_Item_Entrada);
-  } catch (...) {
-    vSelecao = false;
-    throw;
-  }
-  vSelecao = false;
+  AbreItensComSelecao();
   AbreLista(Q_Frete_Nota);
   Q_Grid_Tributacao.Close();
   Q_Grid_Tributacao.ParamByName("FRETE").SetValue(nota.FieldByName("EH_FRETE").Value());

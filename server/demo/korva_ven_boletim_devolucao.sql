@@ -1,7 +1,8 @@
--- Customer returns the head office takes back by return bulletin: the category that asks for
--- bulletins (the customer is the party, the company does not print its own return note), and two
--- bulletins of Mercado Bom Preço from its order 1701 of last week (invoiced as note 1701): 4 kg of
--- picanha at R$ 69,90 and 2 kg of alcatra at R$ 42,50, both still free for an inbound invoice.
+-- Customer returns taken back by return bulletin: the category that asks for bulletins (the
+-- customer is the party, the company does not print its own return note), and two bulletins the
+-- returns branch (company 9) recorded for Mercado Bom Preço's order 9101 of last week (its note
+-- 1): 4 kg of picanha at R$ 69,90 and 2 kg of alcatra at R$ 42,50, both still free for an
+-- inbound invoice.
 INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, atualiza_estoque_entrada,
                                               devolucao, sequencial_especie_titulo, id_modelo_documento_efd,
                                               utiliza_permissao_usuario, obrigatorio_titulo_pagar, permitir_digitacao_manual,
@@ -9,20 +10,10 @@ INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
                                               solicitar_boletim_ocorrencia, imprime_nota_devolucao)
   VALUES (3, 'DEVOLUÇÃO DE CLIENTES', 1, 1, 1, 1, 2, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0);
 
-INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, reentrega,
-                              sequencial_categoria_pedido, codigo_cliente, codigo_representante, id_especie_cobranca,
-                              data_emissao, data_chegada, sequencial_tabela_preco, sequencial_condicao_pagamento,
-                              codigo_natureza_operacao, expedido, usuario_digitacao, mercado)
-  VALUES (1701, 1, 1701, 'F', 0, 1, 11, 3, 1, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, 1, 1, 5101, 1, 'KORVA', 'I');
-INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente,
-                                  sequencial_categoria_pedido, id_especie_cobranca, situacao, origem, especie, serie,
-                                  data_saida, data_emissao, total_produtos, valor_total, codigo_indice)
-  VALUES (1701, 1701, 1, 1701, 11, 1, 1, 'I', 'A', 'NFe', '1', TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, 1000, 1000, 1);
-
 INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, situacao, data,
                                               codigo_empresa, codigo_cliente, nota_entrada, gera_recepcao_fisica,
                                               opcao_devolucao, usuario, data_criacao)
-  VALUES (1701, 1701, 'P', 'A', TRUNC(SYSDATE) - 1, 1, 11, 0, 0, 'P', 'KORVA', TRUNC(SYSDATE) - 1);
+  VALUES (1701, 9101, 'P', 'A', TRUNC(SYSDATE) - 1, 9, 11, 0, 0, 'P', 'KORVA', TRUNC(SYSDATE) - 1);
 INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,
                                                    sequencial_produto, quantidade, peso, valor_unitario, valor_total,
                                                    codigo_unidade_medida)
@@ -30,7 +21,7 @@ INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_ite
 INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, situacao, data,
                                               codigo_empresa, codigo_cliente, nota_entrada, gera_recepcao_fisica,
                                               opcao_devolucao, usuario, data_criacao)
-  VALUES (1702, 1701, 'P', 'A', TRUNC(SYSDATE) - 1, 1, 11, 0, 0, 'P', 'KORVA', TRUNC(SYSDATE) - 1);
+  VALUES (1702, 9101, 'P', 'A', TRUNC(SYSDATE) - 1, 9, 11, 0, 0, 'P', 'KORVA', TRUNC(SYSDATE) - 1);
 INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,
                                                    sequencial_produto, quantidade, peso, valor_unitario, valor_total,
                                                    codigo_unidade_medida)

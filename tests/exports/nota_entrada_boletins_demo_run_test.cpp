@@ -1,6 +1,6 @@
 // Return bulletins on the inbound-invoice detail, played through the shipped libfaturel.so on the
-// demo company: a return invoice of Mercado Bom Preço in the bulletin category takes both of the
-// customer's free bulletins (279,60 of picanha and 85,00 of alcatra), then gives one back; the
+// demo's returns branch: a return invoice of Mercado Bom Preço in the bulletin category takes both
+// of the customer's free bulletins (279,60 of picanha and 85,00 of alcatra), then gives one back; the
 // bulletin table holds the links the detail lists when the invoice is opened again.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ class NotaEntradaBoletinsDemoRunTest : public testing::Test {
   test::ProcessResult Run(const std::string& script) {
     return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
                    "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
-                   "form TF_Nota_Entrada_Novo\nselect Combo_Empresa = (01) Korva Demonstração Ltda\n" + script);
+                   "form TF_Nota_Entrada_Novo\nselect Combo_Empresa = (09) Korva Demonstração Ltda - Devoluções\n" + script);
   }
 
   std::string Valor(const std::string& sql) {
@@ -79,7 +79,7 @@ TEST_F(NotaEntradaBoletinsDemoRunTest, AReturnInvoiceTakesTheCustomersBulletinsA
                       "click B_Altera\n"
                       "form TF_Nota_Entrada_Detalhe_Novo\n"
                       "expect view_BO ~ 1702\n"
-                      "expect view_BO ~ 1701\n"
+                      "expect view_BO ~ Parcial\n"
                       "click B_Sair\n"
                       "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
                       "form TF_Nota_Entrada_Novo\n"

@@ -31,7 +31,7 @@ class ContasTituloTest : public ReceivablesTest {
              "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, possui_centro_custo) VALUES (2, 1, 11, 'SERVICOS', NULL, 0)",
              "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, possui_centro_custo) VALUES (3, 1, 99, 'SERVICOS FILHA', 2, 0)",
              "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, possui_centro_custo) VALUES (4, 2, 13, 'DA MATRIZ', NULL, 0)",
-             "INSERT INTO korva_fis.filial VALUES (2, 1)",
+             "INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1)",
          })
       db_.Execute(sql);
   }

@@ -164,6 +164,8 @@ TEST_F(NotaEntradaDocumentoTest, DatasFicamComBoletimNumaNotaPropria) {
     EXPECT_TRUE(d.dbDataEmissao->ReadOnly);
     // Without bulletins the dates are editable.
     Execute("DELETE FROM korva_ven.boletim_ocorrencia_dev");
+    d.Q_BO.Close();
+    d.Q_BO.Open();
     d.DBDateEdit1Enter(d.DBDateEdit1);
     EXPECT_FALSE(d.DBDateEdit1->ReadOnly);
     d.B_Sair->Click();
