@@ -15,12 +15,10 @@ namespace korva::finance {
 
 TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 
-namespace {
-
 // The invoice's own attachments, those of its payables (directly, when the invoice has no due-date
 // rows and the payable pays no cattle settlement; through the due-date rows; through a cattle
 // settlement that includes the invoice).
-const char* const kSqlNotaEntradaAnexos = R"(SELECT /*PRG #4044*/ 'N' TIPO, 'Nota Entrada' ORIGEM, a.descricao DESCRICAO,
+const char* const kSqlAnexosNotaEntrada = R"(SELECT /*PRG #4044*/ 'N' TIPO, 'Nota Entrada' ORIGEM, a.descricao DESCRICAO,
        a.nome_arquivo NOME_ARQUIVO, a.id_nota_entrada_anexo ID_NOTA_ENTRADA_ANEXOS,
        a.sequencial_nota_entrada SEQUENCIAL_NOTA_ENTRADA, a.id_nota_entrada_anexo ID_ANEXO
   FROM korva_mat.nota_entrada_anexos a
@@ -48,13 +46,10 @@ SELECT 'T', 'Título' || ' - ' || t.numero_titulo, x.descricao, x.nome_arquivo, 
   JOIN korva_fin.titulo_pagar_anexos x ON x.sequencial_titulo_pagar = t.sequencial_titulo_pagar
  WHERE an.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)";
 
-// The last part of a name that may carry folders of either kind of separator.
 std::string UltimaParte(const std::string& nome) {
   const size_t barra = nome.find_last_of("/\\");
   return barra == std::string::npos ? nome : nome.substr(barra + 1);
 }
-
-}  // namespace
 
 TGridColumn* ColunaAnexo(TForm& form, TGridView* grade, const char* nome, const char* campo, const char* titulo) {
   TGridColumn* column = form.Add<TGridColumn>(nome, grade);
@@ -161,7 +156,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
   SetName("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada");
   Caption = "Titulo Pagar Detalhe Anexos Nota Entrada";
   Q_NotaEntradaAnexos.Name = "Q_NotaEntradaAnexos";
-  Q_NotaEntradaAnexos.SQL.SetText(kSqlNotaEntradaAnexos);
+  Q_NotaEntradaAnexos.SQL.SetText(kSqlAnexosNotaEntrada);
   DS_NotaEntradaAnexos.SetDataSet(&Q_NotaEntradaAnexos);
   cxGridAnexosDBTV = Add<TGridView>("cxGridAnexosDBTV");
   cxGridAnexosDBTV->Align = alClient;

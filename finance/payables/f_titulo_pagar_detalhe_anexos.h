@@ -67,6 +67,14 @@ class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada : public TF_Single_Form {
   void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
 };
 
+// The attachments of an inbound invoice (:SEQUENCIAL_NOTA_ENTRADA): its own (TIPO 'N') and those
+// of its payables (TIPO 'T'), each with TIPO, ORIGEM, DESCRICAO, NOME_ARQUIVO,
+// ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA and ID_ANEXO.
+extern const char* const kSqlAnexosNotaEntrada;
+
+// The last part of a name that may carry folders of either kind of separator.
+std::string UltimaParte(const std::string& nome);
+
 // A read-only column of an attachment grid, named and bound to `campo`.
 TGridColumn* ColunaAnexo(TForm& form, TGridView* grade, const char* nome, const char* campo, const char* titulo);
 

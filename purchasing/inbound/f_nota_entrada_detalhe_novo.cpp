@@ -102,6 +102,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirContabil();
   construirCusto();
   construirBoletins();
+  construirRateioFrete();
+  construirInvoices();
+  construirAnexos();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -118,9 +121,6 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
   ListaEditavel(Q_Grid_Tributacao, ds_grid_tributacao, "Q_Grid_Tributacao", kSqlGridTributacao);
   ListaEditavel(Q_Outra_Tributacao, DS_Outra_Tributacao, "Q_Outra_Tributacao", kSqlOutraTributacao);
   ListaEditavel(Q_Titulo_Pagar, DS_Titulo_Pagar, "Q_Titulo_Pagar", kSqlTituloPagar);
-  ListaEditavel(Q_Frete_Nota, DS_Frete_Nota, "Q_Frete_Nota", kSqlFreteNota);
-  ListaEditavel(Q_NotaEntradaInvoice, DS_NotaEntradaInvoice, "Q_NotaEntradaInvoice", kSqlNotaEntradaInvoice);
-  ListaEditavel(Q_NotaEntradaAnexos, DS_NotaEntradaAnexos, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos);
   ListaEditavel(Q_DistribuicaoCusto, DS_DistribuicaoCusto, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
   ListaEditavel(Q_HistoricoEquip, DS_HistoricoEquip, "Q_HistoricoEquip", kSqlHistoricoEquip);
   ListaEditavel(q_DocumentosRelacionados, DS_DocumentosRelacionados, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
@@ -435,19 +435,10 @@ void TF_Nota_Entrada_Detalhe_Novo::construirFinanceiro() {
 
 void TF_Nota_Entrada_Detalhe_Novo::construirOutrasPaginas() {
   data::DataSource* nota = &lista_.DS_Nota_Entrada;
-  view_Frete = Grade(*this, TabSheetFrete, "view_Frete", &DS_Frete_Nota);
-  Coluna(*this, view_Frete, "NOTA_ENTRADA", "Nota");
-  Coluna(*this, view_Frete, "VALOR_FRETE", "Valor Frete");
-  b_AdicionaFrete = Botao(*this, TabSheetFrete, "b_AdicionaFrete", "Adiciona");
-  b_ExcluiFrete = Botao(*this, TabSheetFrete, "b_ExcluiFrete", "Exclui");
-
   view_HistoricoEquip = Grade(*this, TabSheetEquipamento, "view_HistoricoEquip", &DS_HistoricoEquip);
   Coluna(*this, view_HistoricoEquip, "CODIGO_BEM", "Bem");
   Coluna(*this, view_HistoricoEquip, "DESCRICAO", "Descrição");
   Coluna(*this, view_HistoricoEquip, "OBSERVACAO", "Observação");
-  view_Invoice = Grade(*this, TabInvoice, "view_Invoice", &DS_NotaEntradaInvoice);
-  Coluna(*this, view_Invoice, "ID_INVOICE", "Invoice");
-  Coluna(*this, view_Invoice, "VALOR", "Valor");
 
   dbcomboTipo = Add<TDBLookupComboBox>("dbcomboTipo", tsDocumentosRelacionados);
   dbcomboTipo->SetDataSource(nota);
@@ -467,12 +458,6 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOutrasPaginas() {
   view_DocumentosVALOR_RATEIO = Coluna(*this, view_Documentos, "VALOR_RATEIO", "Rateio");
   b_AdicionaDocumento = Botao(*this, tsDocumentosRelacionados, "b_AdicionaDocumento", "Adiciona");
   b_ExcluiDocumento = Botao(*this, tsDocumentosRelacionados, "b_ExcluiDocumento", "Exclui");
-
-  view_Anexos = Grade(*this, tabAnexos, "view_Anexos", &DS_NotaEntradaAnexos);
-  Coluna(*this, view_Anexos, "NOME_ARQUIVO", "Arquivo");
-  b_AdicionaAnexo = Botao(*this, tabAnexos, "b_AdicionaAnexo", "Adiciona");
-  b_ModificaAnexo = Botao(*this, tabAnexos, "b_ModificaAnexo", "Modifica");
-  b_ExcluiAnexo = Botao(*this, tabAnexos, "b_ExcluiAnexo", "Exclui");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {

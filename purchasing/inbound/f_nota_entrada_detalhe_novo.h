@@ -42,6 +42,8 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Ordem_Novo;
 class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
 class TF_Nota_Entrada_Detalhe_Custo_Novo;
+class TF_Nota_Entrada_Frete_Novo;
+class TF_Nota_Entrada_Detalhe_Anexos_Novo;
 
 // Set while a supplier XML mapping screen writes the invoice through the detail, and while the
 // Multi CT-e import runs unattended: the detail then raises or records where it would ask.
@@ -271,10 +273,28 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TSpeedButton* b_modifica_tributacao;
   TSpeedButton* b_del_tributacao;
 
-  // Freight notes.
-  TGridView* view_Frete;
-  TSpeedButton* b_AdicionaFrete;
-  TSpeedButton* b_ExcluiFrete;
+  // --- freight notes apportionment and freight letter (nota_entrada_detalhe_rateio_frete.cpp) ---
+  TGridView* view_FreteNota;
+  TSpeedButton* B_Adiciona_Nota;
+  TSpeedButton* B_Exclui_Nota;
+  TPopupMenu* PopupMenu4;
+  TMenuItem* Adiciona4;
+  TMenuItem* Exclui4;
+  data::UpdateSql Upd_Frete_Nota;
+  data::Query Q_CartaFrete;  // the freight letter of the invoice's CT-e
+  data::DataSource DS_CartaFrete;
+  void B_Adiciona_NotaClick(TObject* Sender);
+  void B_Exclui_NotaClick(TObject* Sender);
+  void Adiciona4Click(TObject* Sender);
+  void Exclui4Click(TObject* Sender);
+  void Q_Frete_NotaAfterOpen(data::DataSet& DataSet);
+  void Q_Frete_NotaAfterInsert(data::DataSet& DataSet);
+  // A goods invoice entered on another date than the freight invoice is linked only when the
+  // user confirms.
+  void Q_Frete_NotaBeforePost(data::DataSet& DataSet);
+  void Q_CartaFreteAfterOpen(data::DataSet& DataSet);
+  // The "Carta Frete" group with the invoice's freight letter, hidden without one.
+  void AbreCartaFrete();
 
   // Payables and financial distribution.
   TGridView* view_Titulo_Pagar;
@@ -298,9 +318,32 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TPopupMenu* PopupCusto;
   TMenuItem* MenuItem5;  // "Exclui"
 
-  // Equipment history, export invoices.
+  // Equipment history.
   TGridView* view_HistoricoEquip;
-  TGridView* view_Invoice;
+
+  // --- export invoices of an expense invoice (nota_entrada_detalhe_importacao.cpp) ---
+  TGridView* view_NotaEntradaInvoice;  // edited in place
+  TGridColumn* view_NotaEntradaInvoiceNUMERO_INVOICE;
+  TGridColumn* view_NotaEntradaInvoiceVALOR;
+  TSpeedButton* SpeedButton4;  // add
+  TSpeedButton* SpeedButton6;  // delete
+  TPopupMenu* PopupInvoice;
+  TMenuItem* AdicionaInvoice1;
+  TMenuItem* ExcluiInvoice1;
+  data::UpdateSql Upd_NotaEntradaInvoice;
+  data::Query Q_Invoice;  // one export invoice with its sales order
+  // The last footer sum of the list; Null until the footer was first shown.
+  Variant valor_total_invoice;
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  // The footer's text: the sum, which must not pass the invoice's total.
+  void cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText(std::string& AText);
+  void Q_NotaEntradaInvoiceAfterOpen(data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterInsert(data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceBeforePost(data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterPost(data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterDelete(data::DataSet& DataSet);
 
   // Related documents.
   TDBLookupComboBox* dbcomboTipo;   // TIPO_DOCUMENTOS_RELACIONADOS
@@ -310,11 +353,28 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TSpeedButton* b_AdicionaDocumento;
   TSpeedButton* b_ExcluiDocumento;
 
-  // Attachments.
+  // --- attachments of the invoice and of its payables (nota_entrada_detalhe_anexos.cpp) ---
   TGridView* view_Anexos;
-  TSpeedButton* b_AdicionaAnexo;
-  TSpeedButton* b_ModificaAnexo;
-  TSpeedButton* b_ExcluiAnexo;
+  TGridColumn* cxGridAnexosDBTVNOME_ARQUIVO;  // a link: a click opens the file
+  TSpeedButton* B_AdicionaAnexos;
+  TSpeedButton* B_ModificaAnexos;
+  TSpeedButton* B_ExcluiAnexos;
+  TPopupMenu* PopupAnexos;
+  TMenuItem* AdicionaAnexo1;
+  TMenuItem* ModificaAnexo1;
+  TMenuItem* ExcluiAnexo1;
+  data::UpdateSql UPD_NotaEntradaAnexos;
+  void B_AdicionaAnexosClick(TObject* Sender);
+  void B_ModificaAnexosClick(TObject* Sender);
+  void B_ExcluiAnexosClick(TObject* Sender);
+  void view_AnexosDblClick(TObject* Sender);
+  // Writes the file into the temporary folder and opens it with the desktop.
+  void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
+  void Q_NotaEntradaAnexosAfterScroll(data::DataSet& DataSet);
+  void Q_NotaEntradaAnexosAfterInsert(data::DataSet& DataSet);
+  void Q_NotaEntradaAnexosBeforePost(data::DataSet& DataSet);
+  // Inside the dialog's save, after the row was applied: the chosen file's bytes into ARQUIVO.
+  void Q_NotaEntradaAnexosAfterPost(data::DataSet& DataSet);
 
   // Clears the shown result of the access-key check.
   TTimer* TimerSefaz;
@@ -1072,6 +1132,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Ordem_Novo* ordemForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* historicoEquipForm_ = nullptr;  // owned by the detail
   TF_Nota_Entrada_Detalhe_Custo_Novo* custoForm_ = nullptr;  // owned by the detail
+  TF_Nota_Entrada_Frete_Novo* freteForm_ = nullptr;  // owned by the detail
+  TGridColumn* colunaEmpresa_ = nullptr;  // the first cell of a new export-invoice row
+  TF_Nota_Entrada_Detalhe_Anexos_Novo* anexosForm_ = nullptr;  // owned by the detail
+  void construirRateioFrete();
+  void construirInvoices();
+  void construirAnexos();
   // The click actions of the purchase-order and animal-order buttons while an imported invoice
   // keeps them off.
   std::array<TNotifyEvent, 4> cliquesOrdens_;

@@ -35,7 +35,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
                                                                Panel13, GrOutrosImpostos, TabSheetFrete,
                                                                pnDistribuicaoFinanceiraTopo, GrCusto})
     HabilitaControles(*area, status);
-  Habilita({view_Itens, view_Tributacao, view_OutrosImpostos, view_Frete, view_Custo, view_Titulo_Pagar, cbCampoItem,
+  Habilita({view_Itens, view_Tributacao, view_OutrosImpostos, view_FreteNota, view_Custo, view_Titulo_Pagar, cbCampoItem,
             b_del_tributacao, Edit1},
            status);
   // 3.
@@ -46,7 +46,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   // 4.
   for (TWinControl* area : std::initializer_list<TWinControl*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice})
     HabilitaControles(*area, status);
-  Habilita({b_AdicionaAnexo, b_ModificaAnexo, b_ExcluiAnexo}, status);
+  Habilita({B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos}, status);
   // 5.
   const Variant digitacao = BuscaValor("korva_mat.Categoria_Nota_Entrada", "PERMITIR_DIGITACAO_MANUAL",
                                        "SEQUENCIAL_CATEGORIA_ENTRADA", "",
@@ -244,8 +244,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
   // 15. Attachments: only those added on the invoice itself can be changed.
   if (aba == tabAnexos && !Fechada(situacao)) {
     const bool proprio = !Q_NotaEntradaAnexos.IsEmpty() && Q_NotaEntradaAnexos.FieldByName("TIPO").AsString() == "N";
-    b_ModificaAnexo->Enabled = proprio;
-    b_ExcluiAnexo->Enabled = proprio;
+    B_ModificaAnexos->Enabled = proprio;
+    B_ExcluiAnexos->Enabled = proprio;
   }
   // 16.
   verificaWorkflow();

@@ -142,30 +142,6 @@ SELECT V.*,
  WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY DATA_VENCIMENTO)";
 
-// The invoices whose freight this invoice carries.
-inline constexpr const char* kSqlFreteNota = R"(SELECT FN.*,
-       N.NOTA_ENTRADA,
-       N.SERIE,
-       N.DATA_EMISSAO
-  FROM korva_mat.FRETE_NOTA_ENTRADA FN
-       LEFT JOIN korva_mat.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = FN.SEQUENCIAL_NOTA_ENTRADA
- WHERE FN.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA)";
-
-inline constexpr const char* kSqlNotaEntradaInvoice =
-    "SELECT I.* FROM korva_mat.NOTA_ENTRADA_INVOICE I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
-
-// Attachments of the invoice and of its payables (the files themselves stay in the table).
-inline constexpr const char* kSqlNotaEntradaAnexos = R"(SELECT A.ID_NOTA_ENTRADA_ANEXO,
-       A.SEQUENCIAL_NOTA_ENTRADA,
-       A.SEQUENCIAL_TITULO_PAGAR,
-       A.TIPO,
-       A.NOME_ARQUIVO
-  FROM korva_mat.NOTA_ENTRADA_ANEXOS A
- WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-    OR A.SEQUENCIAL_TITULO_PAGAR IN (SELECT TP.SEQUENCIAL_TITULO_PAGAR FROM korva_fin.TITULO_PAGAR TP
-                                      WHERE TP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
- ORDER BY A.ID_NOTA_ENTRADA_ANEXO)";
-
 // The invoice's financial distribution; CONTA is the number of the line's account, chosen by
 // number and resolved into CODIGO_CONTA_CONTABIL before the line is written.
 inline constexpr const char* kSqlDistribuicaoCusto = R"(/*PRG #1754*/

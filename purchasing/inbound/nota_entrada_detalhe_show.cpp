@@ -183,7 +183,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     numero.EditMask.clear();
   }
   // 26. Freight letter: only an invoice that names one shows the group.
-  gbCartaFrete->Visible = !nota.FieldByName("SEQUENCIAL_CARTA_FRETE").IsNull();
+  AbreCartaFrete();
   // 27.
   habilitaDesabilitaCampos();
   const std::string situacao = Situacao();

@@ -1098,6 +1098,8 @@ CREATE TABLE korva_fis.cte_carta_frete (
   codigo_veiculo4            NUMBER(10),
   CONSTRAINT pk_cte_carta_frete PRIMARY KEY (sequencial_carta_frete)
 );
+-- The value a freight letter pays the subcontracted carrier.
+ALTER TABLE korva_fis.cte_carta_frete ADD valor_subcontratacao NUMBER(15,2);
 CREATE TABLE korva_fis.cte_carta_frete_emissao (
   id_cte_carta_frete_emissao NUMBER(10) NOT NULL,
   id_cte_carta_frete         NUMBER(10) NOT NULL,

@@ -546,6 +546,9 @@ CREATE TABLE korva_mat.frete_nota_entrada (
   sequencial_nota_entrada NUMBER(10) NOT NULL,
   valor_frete             NUMBER(15,2)
 );
+-- The key of a freight link, from its own sequence.
+ALTER TABLE korva_mat.frete_nota_entrada ADD sequencial_frete_nota_entrada NUMBER(10);
+CREATE SEQUENCE korva_mat.sq_frete_nota_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- Export invoices linked to an inbound invoice.
 CREATE TABLE korva_mat.nota_entrada_invoice (
@@ -555,6 +558,7 @@ CREATE TABLE korva_mat.nota_entrada_invoice (
   valor                   NUMBER(15,2),
   CONSTRAINT pk_nota_entrada_invoice PRIMARY KEY (id_nota_entrada_invoice)
 );
+CREATE SEQUENCE korva_mat.sq_nota_entrada_invoice START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- Attachments of an inbound invoice (tipo 'N' added on the invoice itself).
 CREATE TABLE korva_mat.nota_entrada_anexos (
@@ -567,6 +571,7 @@ CREATE TABLE korva_mat.nota_entrada_anexos (
   arquivo                 BLOB,
   CONSTRAINT pk_nota_entrada_anexos PRIMARY KEY (id_nota_entrada_anexo)
 );
+CREATE SEQUENCE korva_mat.sq_nota_entrada_anexos START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- Financial distribution lines of an inbound invoice (origem 'A' generated).
 CREATE TABLE korva_mat.nota_entrada_custo (
@@ -601,6 +606,22 @@ CREATE TABLE korva_mat.nota_entrada_documentos (
   chave_acesso              VARCHAR2(44),
   valor_rateio              NUMBER(15,2),
   CONSTRAINT pk_nota_entrada_documentos PRIMARY KEY (id_nota_entrada_documento)
+);
+-- What the detail's related-documents tab writes besides the related keys: the load list of a
+-- related outbound note, the cattle reception of a producer note, a CT-e, and a producer note
+-- typed by hand (np_ columns, kept only on rows of type 'P').
+ALTER TABLE korva_mat.nota_entrada_documentos ADD (
+  sequencial_romaneio            NUMBER(10),
+  id_recebimento_gado            NUMBER(10),
+  id_cte                         NUMBER(10),
+  np_modelo_documento_fiscal     NUMBER(3),
+  np_especie                     VARCHAR2(10),
+  np_chave_acesso                VARCHAR2(44),
+  np_numero_nota_fiscal_produtor VARCHAR2(9),
+  np_serie                       VARCHAR2(5),
+  np_id_propriedade_rural        NUMBER(10),
+  np_id_entidade                 NUMBER(10),
+  np_data_emissao                DATE
 );
 
 -- Manual-invoice lines: their discount (a value, or a percentage of the line), ISS rate, IPI

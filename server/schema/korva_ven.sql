@@ -407,6 +407,8 @@ CREATE TABLE korva_ven.invoice (
 );
 
 ALTER TABLE korva_ven.container ADD id_invoice NUMBER(10);
+-- The sales order an export invoice belongs to.
+ALTER TABLE korva_ven.invoice ADD id_ordem_venda NUMBER(10);
 
 -- Entities in the simplified tax regime (simples_nacional 1).
 ALTER TABLE korva_ven.entidade ADD simples_nacional NUMBER(1);
@@ -2274,6 +2276,8 @@ CREATE TABLE korva_ven.ordem_venda (
   descricao      VARCHAR2(100),
   CONSTRAINT pk_ordem_venda PRIMARY KEY (id_ordem_venda)
 );
+-- The company of a sales order.
+ALTER TABLE korva_ven.ordem_venda ADD codigo_empresa NUMBER(6);
 CREATE TABLE korva_ven.ordem_venda_item (
   id_ordem_venda     NUMBER(10) NOT NULL,
   sequencial_produto NUMBER(10) NOT NULL
