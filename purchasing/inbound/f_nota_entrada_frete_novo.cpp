@@ -14,7 +14,7 @@ namespace korva::purchasing {
 namespace {
 
 constexpr const char* kSqlPesquisaFornecedor = R"(SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código",
-       F.CGC "CGC", F.FANTASIA "Fantasia"
+       F.CGC "CGC", F.NOME_FANTASIA "Fantasia"
   FROM korva_mat.FORNECEDOR F)";
 
 constexpr const char* kSqlPesquisaNota = R"(SELECT N.NOTA_ENTRADA "Nota Entrada", N.SERIE "Série", N.ESPECIE "Espécie",
