@@ -53,6 +53,10 @@
 #include "layouts/return_invoice/impressao_nota_devolucao_morvaldi.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_olmatra.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_yarbento.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_grelano.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_ferunto_filiais.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_calvoronorte.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_jorvesta.h"
 #include "platform/base/text.h"
 
 namespace korva {
@@ -108,6 +112,14 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_devolucao_Morvaldi", &Impressao_Nota_Devolucao_Morvaldi},
     {"ex_ImpressaoNotaDevolucaoMorvaldiNovo", &ImpressaoNotaDevolucaoMorvaldiNovo},
     {"ex_impressao_nota_devolucao_Yarbento", &Impressao_Nota_Devolucao_Yarbento},
+    {"ex_impressao_nota_devolucao_Grelano", &Impressao_Nota_Devolucao_Grelano},
+    {"ex_impressao_nota_devolucao_Grelanocp", &Impressao_Nota_Devolucao_Grelanocp},
+    {"ex_impressao_nota_devolucao_Ferunto_Dravena", &Impressao_Nota_Devolucao_Ferunto_Dravena},
+    {"ex_impressao_nota_devolucao_Ferunto_Eslorio", &Impressao_Nota_Devolucao_Ferunto_Eslorio},
+    {"ex_impressao_nota_devolucao_CalvoroNorte", &Impressao_Nota_Devolucao_CalvoroNorte},
+    {"ex_impressao_nota_devolucao_Lumarte", &Impressao_Nota_Devolucao_Lumarte},
+    {"ex_impressao_nota_devolucao_Jorvesta", &Impressao_Nota_Devolucao_Jorvesta},
+    {"ex_impressao_nota_devolucao_Abrunel", &Impressao_Nota_Devolucao_Abrunel},
     {"ex_impressao_nota_avulsa_Yarbento", &Impressao_Nota_Avulsa_Yarbento},
     {"ex_impressao_nota_saida_avulsa_servico_Tovarelos", &ImpressaoNotaSaidaAvulsaServicoTovarelos},
     {"ex_impressao_nota_saida_Calvoro", &Impressao_Nota_Saida_Calvoro},

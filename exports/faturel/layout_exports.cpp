@@ -43,6 +43,10 @@
 #include "layouts/return_invoice/impressao_nota_devolucao_morvaldi.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_olmatra.h"
 #include "layouts/return_invoice/impressao_nota_devolucao_yarbento.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_grelano.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_ferunto_filiais.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_calvoronorte.h"
+#include "layouts/return_invoice/impressao_nota_devolucao_jorvesta.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_abrunel.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_calvoro.h"
 #include "layouts/outbound_invoice/impressao_nota_saida_cestrin.h"
@@ -305,6 +309,38 @@ KORVA_EXPORT void ex_ImpressaoNotaDevolucaoMorvaldiNovo(void* owner, korva::prin
 
 KORVA_EXPORT void ex_impressao_nota_devolucao_Yarbento(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Yarbento(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Grelano(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Grelano(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Grelanocp(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Grelanocp(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto_Dravena(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Ferunto_Dravena(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Ferunto_Eslorio(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Ferunto_Eslorio(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_CalvoroNorte(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_CalvoroNorte(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Lumarte(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Lumarte(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Jorvesta(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Jorvesta(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_devolucao_Abrunel(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Devolucao_Abrunel(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Brivanti(void* owner, korva::print::TRDprint* printer) {

@@ -11,7 +11,8 @@ bool AskPrinter(PrinterStep step) {
     case PrinterStep::ManualInvoiceScreenDialog:
     case PrinterStep::ManualInvoiceScreenDialogAndSetup:
     case PrinterStep::ManualInvoiceScreenDialogThenSetupIgnored: return ExecutaPrintDialogNotaAvulsa();
-    case PrinterStep::ReturnsScreenDialog: {
+    case PrinterStep::ReturnsScreenDialog:
+    case PrinterStep::ReturnsScreenDialogThenSetupIgnored: {
       TPrintDialog printDialog1(nullptr);
       return printDialog1.Execute();
     }
@@ -41,7 +42,8 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
   const bool requiresSetup = setup.printerStep == PrinterStep::PrinterSetup ||
                              setup.printerStep == PrinterStep::ManualInvoiceScreenDialogAndSetup;
   const bool ignoresSetup = setup.printerStep == PrinterStep::PrinterSetupIgnored ||
-                            setup.printerStep == PrinterStep::ManualInvoiceScreenDialogThenSetupIgnored;
+                            setup.printerStep == PrinterStep::ManualInvoiceScreenDialogThenSetupIgnored ||
+                            setup.printerStep == PrinterStep::ReturnsScreenDialogThenSetupIgnored;
   if (requiresSetup && !printer.Setup()) return;
   // A refused dialog discards the component's job; the run opens it again on the printer the
   // component keeps, so the notes it marks are on paper.

@@ -31,6 +31,9 @@ enum class PrinterStep {
   // the host's, not the library's: the run shows the dialog on its behalf, and a cancel ends the
   // run with nothing opened, printed or written.
   ReturnsScreenDialog,
+  // The returns screen's print dialog (a cancel ends the run with nothing opened), then the print
+  // component's printer dialog once the job is open, its answer not consulted.
+  ReturnsScreenDialogThenSetupIgnored,
   // No question: the job opens on the print component as the caller left it.
   NoQuestion,
 };

@@ -13,7 +13,8 @@ void ImprimeFolhasDevolucao(print::TRDprint& printer, const FolhasDevolucao& fol
   estado.folhasRestantes = estado.folhasEstimadas;
   estado.folha = 0;
   const auto quebra = [&] {
-    if (estado.linhasFolha < folhas.linhasPorFolha - (transporte.Transportou() ? 1 : 0)) return;
+    const int reserva = folhas.transporteContaLinha && transporte.Transportou() ? 1 : 0;
+    if (estado.linhasFolha < folhas.linhasPorFolha - reserva) return;
     if (folhas.limite == FolhasDevolucao::Limite::EnquantoRestamFolhas) {
       if (estado.folhasRestantes <= 1) return;
       transporte.FechaFolha(printer, estado.linha);
@@ -26,7 +27,7 @@ void ImprimeFolhasDevolucao(print::TRDprint& printer, const FolhasDevolucao& fol
     continuaFolha(estado);
     printer.Novapagina();
     cabecalho();
-    estado.linha = folhas.linhaTopo;
+    estado.linha = folhas.linhaTopoContinuacao != 0 ? folhas.linhaTopoContinuacao : folhas.linhaTopo;
     estado.linhasFolha = 0;
     --estado.folhasRestantes;
   };

@@ -20,7 +20,8 @@ struct FolhasDevolucao {
   LinhaTransporte aTransportar;
   LinhaTransporte deTransporte;
   TransporteItens::Transporta transporta;
-  // The counted lines that fill a form; one less once a carry-in line was printed in the return.
+  // The counted lines that fill a form; one less once a carry-in line was printed in the return,
+  // unless the carry-in line takes no counted line (`transporteContaLinha` false).
   int linhasPorFolha;
   // The full-form test runs before each row (the last row then turns no form of its own) rather
   // than after it.
@@ -33,6 +34,9 @@ struct FolhasDevolucao {
   //   take one form more than estimated; once none remains, the carry-out line follows every
   //   further row on the same form).
   enum class Limite { EnquantoRestamFolhas, TransportaSempre } limite;
+  bool transporteContaLinha = true;
+  // The current line at the top of a continuation form, when it is not `linhaTopo` (0).
+  int linhaTopoContinuacao = 0;
 };
 
 // Where a return's rows stand while they are printed.

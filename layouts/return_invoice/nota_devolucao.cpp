@@ -1,6 +1,7 @@
 #include "layouts/return_invoice/nota_devolucao.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "frame/korva_lookups.h"
 #include "frame/korva_text.h"
@@ -93,11 +94,13 @@ std::string HeaderSql(const HeaderColumns& columns, bool property) {
   if (columns.printTime) sql += "       TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,\n";
   sql += R"(       NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.DESCONTOS DESCONTO,
        NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,
-       (SELECT SUM(DCI.QUANTIDADE)
+)";
+  sql += columns.volumesAsZero ? "       0 QUANTIDADE_VOLUMES,\n" : R"(       (SELECT SUM(DCI.QUANTIDADE)
           FROM korva_ven.DEVOLUCAO_CLIENTE_ITEM DCI, korva_ven.DEVOLUCAO_CLIENTE_NOTA DCN
          WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE
            AND DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA) QUANTIDADE_VOLUMES,
-       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO, DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,
+)";
+  sql += R"(       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO, DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,
        NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,
        CLIENTE.CODIGO_CLIENTE,
 )";
@@ -113,7 +116,9 @@ std::string HeaderSql(const HeaderColumns& columns, bool property) {
        CLIENTE.ENDERECO_COBRANCA, CLIENTE.NUMERO_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FAX_COBRANCA,
        CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO,
        CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,
-       NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA,
+)";
+  if (columns.suframaValidity) sql += "       CLIENTE.DATA_VALIDADE_SUFRAMA,\n";
+  sql += R"(       NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA,
        DECODE(NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL) RAZAO_SOCIAL_TRANSPORTADORA,
        TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,
        TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,
@@ -153,7 +158,7 @@ std::string HeaderSql(const HeaderColumns& columns, bool property) {
 
 // The return's items on the outbound notes' items of the same product and the product's ICMS
 // group row for the note's customer's region and order category, then the notes' discounts.
-const char* const kItensSql = R"(SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,
+const char* const kItensProdutosSql = R"(SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,
        DCI_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,
        DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,
        DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE, DEVOLUCAO_CLIENTE_ITEM.PESO,
@@ -162,8 +167,9 @@ const char* const kItensSql = R"(SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIE
               DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
        PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,
        PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,
-       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA,
-       0 VALOR_DESCONTO
+       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,
+)";
+const char* const kItensProdutosFromSql = R"(       NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO
   FROM korva_ven.DEVOLUCAO_CLIENTE_ITEM DEVOLUCAO_CLIENTE_ITEM, korva_ven.DEVOLUCAO_CLIENTE_NOTA DCI_NOTA,
        korva_ven.PRODUTO PRODUTO, korva_ven.ITEM_SAIDA_PRODUTO ITEM_SAIDA_PRODUTO, korva_mat.NOTA_SAIDA NOTA_SAIDA,
        korva_fin.CLIENTE CLIENTE, korva_ven.ENTIDADE ENTIDADE, korva_mat.ESTADO ESTADO,
@@ -184,18 +190,21 @@ UNION ALL
 SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL,
        DECODE(NSD.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||
          TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%',
-       NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, NSD.VALOR
+       NULL, NULL, NULL, NULL, NULL, 0, 0,
+)";
+const char* const kItensDescontosFromSql = R"(       NULL, NSD.VALOR
   FROM korva_mat.NOTA_SAIDA_DESCONTO NSD, korva_ven.DEVOLUCAO_CLIENTE_NOTA DCN
  WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
    AND NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA
-   AND NVL(NSD.TIPO, ' ') <> 'ES'
- ORDER BY 11, 1)";
+   AND NVL(NSD.TIPO, ' ') <> 'ES')";
 
 const char* const kNotasReferenciadasSql = R"(SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO
   FROM korva_mat.NOTA_SAIDA NS, korva_ven.DEVOLUCAO_CLIENTE_NOTA DCN
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA
    AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
  ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA)";
+
+}  // namespace
 
 const char* const kMarcaImpressaSql = R"( BEGIN  
   UPDATE KORVA_VEN.DEVOLUCAO_CLIENTE  
@@ -207,6 +216,8 @@ const char* const kMarcaImpressaSql = R"( BEGIN
   WHERE CODIGO_EMPRESA = :empresa; 
  COMMIT;       
  END;          )";
+
+namespace {
 
 void PrintItems(const NotaDevolucaoLayout& layout, print::TRDprint& printer, const NoteContext& context,
                 data::Query& items) {
@@ -246,25 +257,38 @@ void PrintItems(const NotaDevolucaoLayout& layout, print::TRDprint& printer, con
 
 }  // namespace
 
-void ImprimeNotasReferenciadas(print::TRDprint& printer, const ReferencedNotes& block, const std::string& mark,
-                               const data::DataSet& note) {
-  if (block.heading == 0) return;
+int ImprimeNotasReferenciadas(print::TRDprint& printer, const ReferencedNotes& block, const std::string& mark,
+                              const data::DataSet& note) {
+  if (block.heading == 0) return 0;
   data::Query notas;
   notas.SQL.SetText(ComMarca(kNotasReferenciadasSql, mark));
   notas.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
   notas.Open();
-  if (notas.Eof()) return;
+  if (notas.Eof()) return 0;
   PrintText(printer, block.heading, block.column, "ENTRADA DEVOLUCAO REFERENTE A:", kStandard);
-  for (int line = block.heading + 1; line <= block.last && !notas.Eof(); ++line, notas.Next())
+  int line = block.heading;
+  for (; line < block.last && !notas.Eof(); notas.Next()) {
+    ++line;
     PrintText(printer, line, block.column,
               "NOTA FISCAL Nro. " + notas.FieldByName("NOTA_SAIDA").AsString() + " EMITIDA EM: " +
                   notas.FieldByName("DATA_EMISSAO").AsString(),
               kStandard);
+  }
+  return line;
 }
 
 void MarcaDevolucaoImpressa(const std::string& mark, const data::DataSet& note, double numero) {
+  ExecutaMarcaDevolucao(ComMarca(kMarcaImpressaSql, mark), note, numero);
+}
+
+bool DevolucaoAMarcar(const data::DataSet& note) {
+  const std::string situacao = note.FieldByName("SITUACAO_DEVOLUCAO").AsString();
+  return situacao != "I" && situacao != "C";
+}
+
+void ExecutaMarcaDevolucao(const std::string& text, const data::DataSet& note, double numero) {
   data::Query block;
-  block.SQL.SetText(ComMarca(kMarcaImpressaSql, mark));
+  block.SQL.SetText(text);
   block.ParamByName("nota").SetAsLargeInt(static_cast<int64_t>(numero));
   block.ParamByName("empresa").SetValue(note.FieldByName("CODIGO_EMPRESA").AsVariant());
   block.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
@@ -284,7 +308,17 @@ void InformaPropriedade(data::Query& header, const data::DataSet& propriedade) {
   header.ParamByName("P_UF").SetValue(propriedade.FieldByName("uf").AsVariant());
 }
 
-std::string ItensDevolucaoSql(const std::string& mark) { return ComMarca(kItensSql, mark); }
+std::string ItensProdutosDescontosSql(bool ipi) {
+  std::string sql = kItensProdutosSql;
+  if (ipi) sql += "       ITEM_SAIDA_PRODUTO.VALOR_IPI, PRODUTO.ALIQUOTA_IPI,\n";
+  sql += kItensProdutosFromSql;
+  if (ipi) sql += "       0 VALOR_IPI, 0 ALIQUOTA_IPI,\n";
+  return sql + kItensDescontosFromSql;
+}
+
+std::string ItensDevolucaoSql(const std::string& mark) {
+  return ComMarca(ItensProdutosDescontosSql(false) + "\n ORDER BY 11, 1", mark);
+}
 
 namespace {
 
@@ -327,7 +361,8 @@ std::string VolumesDevolucao(const std::string& mark, const data::DataSet& note)
 
 std::string EspacosEsquerda(const std::string& text, int width) { return PreencheEsquerda(text, width); }
 
-void ImprimeObservacao(print::TRDprint& printer, const std::string& text, int column, int& line) {
+void ImprimeObservacao(print::TRDprint& printer, const std::string& text, int column, int& line,
+                       const std::function<void()>& beforeNextPiece) {
   const std::string clean = RetiraAcentos(text);
   if (clean.find('\r') == std::string::npos) {
     PrintText(printer, line, column, clean, kStandard);
@@ -342,6 +377,7 @@ void ImprimeObservacao(print::TRDprint& printer, const std::string& text, int co
     if (cr == std::string::npos) break;
     ++line;
     start = cr + 1;
+    if (beforeNextPiece) beforeNextPiece();
   }
 }
 
@@ -359,6 +395,18 @@ int EmpresaDaDevolucaoCorrente(const std::string& statement) {
   empresa.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(DevolucaoCorrente());
   empresa.Open();
   return empresa.Eof() ? 0 : static_cast<int>(empresa.FieldByName("codigo_empresa").AsInteger());
+}
+
+void ImprimeDevolucoes(const DevolucaoRun& run, print::TRDprint* printer,
+                       const std::function<void(data::Query& note)>& printReturn) {
+  if (printer == nullptr) throw Exception("Componente de impressão não informado.");
+  data::Query propriedade;
+  AbrePropriedadeRural(propriedade, PropriedadeRuralDevolucao(), run.markPropertyQuery ? run.statementMark : "");
+  const bool temPropriedade = !propriedade.Eof();
+  const RunSetup setup{run.printerStep, run.page, CabecalhoDevolucaoSql(run.header, temPropriedade, run.statementMark)};
+  ImprimeNotas(setup, *printer, printReturn, [&](data::Query& header) {
+    if (temPropriedade) InformaPropriedade(header, propriedade);
+  });
 }
 
 void ImprimeNotasDevolucao(const NotaDevolucaoLayout& layout, print::TRDprint* printer) {

@@ -7,6 +7,7 @@
 //
 // A layout is a NotaDevolucaoLayout table (page, head and foot placements, item columns, limits)
 // read by ImprimeNotasDevolucao; the few steps a layout does differently are small functions.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct HeaderColumns {
   bool returnObservation = false;
   // The carrier's entity type as TIPO_PESSOA_TRANSP ('J' a company, 'F' a person).
   bool carrierEntityType = false;
+  bool volumesAsZero = false;    // QUANTIDADE_VOLUMES the constant 0, not the returned quantity
+  bool suframaValidity = false;  // the customer's DATA_VALIDADE_SUFRAMA
 };
 
 // The referenced outbound notes under a heading: the heading on `heading`, one note a line up
@@ -96,14 +99,40 @@ std::string EnderecoClienteSql(bool property);
 // The return's items (parameter ID_DEVOLUCAO_CLIENTE): product rows, then the outbound notes'
 // discounts, ordered by product code and item.
 std::string ItensDevolucaoSql(const std::string& mark);
+// The same rows joined by UNION ALL and not ordered, for forms that add rows or order them their
+// own way. With `ipi`, the outbound item's VALOR_IPI and the product's ALIQUOTA_IPI follow
+// ALIQUOTA_ICMS (0 on the discount rows).
+std::string ItensProdutosDescontosSql(bool ipi);
 
-// The referenced outbound notes under their heading (ReferencedNotes).
-void ImprimeNotasReferenciadas(print::TRDprint& printer, const ReferencedNotes& block, const std::string& mark,
-                               const data::DataSet& note);
+// The referenced outbound notes under their heading (ReferencedNotes). Answers the line of the
+// last note printed, 0 when none was.
+int ImprimeNotasReferenciadas(print::TRDprint& printer, const ReferencedNotes& block, const std::string& mark,
+                              const data::DataSet& note);
 
 // The committed write-back: the return printed ('I') under `numero`, and the company's note
 // sequence set to that number.
 void MarcaDevolucaoImpressa(const std::string& mark, const data::DataSet& note, double numero);
+// The write-back block as written (kMarcaImpressaSql, or a copy marked the installation's way).
+void ExecutaMarcaDevolucao(const std::string& block, const data::DataSet& note, double numero);
+extern const char* const kMarcaImpressaSql;
+// A return the write-back is for: neither printed ('I') nor cancelled ('C') yet.
+bool DevolucaoAMarcar(const data::DataSet& note);
+
+// The run of a return form that prints each return its own way: how it asks for the printer,
+// its page, its header statement's columns and the installation's mark.
+struct DevolucaoRun {
+  PrinterStep printerStep = PrinterStep::PrinterSetupIgnored;
+  PageSetup page;
+  HeaderColumns header;
+  std::string statementMark;
+  bool markPropertyQuery = true;  // the rural property's statement carries the mark as well
+};
+
+// The current return's rural property (whose address replaces the customer's in the header
+// statement), the printer step, page and job, then `printReturn` with each row of the header
+// statement, a form feed between two returns.
+void ImprimeDevolucoes(const DevolucaoRun& run, print::TRDprint* printer,
+                       const std::function<void(data::Query& note)>& printReturn);
 
 // The printed number of the forms that write it in plain digits: the last six of a longer one.
 std::string NumeroDevolucaoTexto(double numero);
@@ -117,7 +146,10 @@ std::string EspacosEsquerda(const std::string& text, int width);
 
 // Prints an observation at `column` from `line`: accents removed, line feeds dropped, one piece a
 // line at each carriage return; `line` ends on the line of the last piece.
-void ImprimeObservacao(print::TRDprint& printer, const std::string& text, int column, int& line);
+// `beforeNextPiece`, when given, runs before each piece after the first, once the line has moved
+// on (a form that may continue on the next sheet checks there).
+void ImprimeObservacao(print::TRDprint& printer, const std::string& text, int column, int& line,
+                       const std::function<void()>& beforeNextPiece = {});
 
 // The customer's tax id as the return forms print it: a company (TIPO_PESSOA 'J')
 // NN.NNN.NNN/NNNN-NN, anyone else NNN.NNN.NNN-NN; characters past the end are simply absent.

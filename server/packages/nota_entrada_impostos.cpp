@@ -4,8 +4,9 @@
 // substitution):
 //
 // korva_mat.F_NATUREZA_OPERACAO and korva_mat.NATUREZA_DEVOLUCAO: the nature of operation of the
-//   invoice's first item (its return's nature, the code the nature table is joined by); null
-//   without items.
+//   invoice's first item (its return's nature, the code the nature table is joined by); for an
+//   invoice without items yet, the reverse nature of the first outbound item its customer return
+//   refers to; null without either.
 // korva_mat.F_ALIQUOTA_ICMS: the highest ICMS rate of its own ICMS lines; 0 without any.
 // korva_mat.F_BASE_ICMS, korva_mat.F_VALOR_ICMS: the base and the tax of its own ICMS lines.
 // korva_mat.F_VALOR_IPI: the tax of its IPI lines.
@@ -19,9 +20,20 @@ namespace korva::server {
 namespace {
 
 Variant Natureza(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant item = FirstValue(connection,
+                                  "SELECT codigo_natureza_operacao FROM korva_mat.item_entrada "
+                                  " WHERE sequencial_nota_entrada = :nota ORDER BY sequencial_item_entrada",
+                                  {{"NOTA", Arg(args, 0)}});
+  if (!item.IsNull()) return item;
   return FirstValue(connection,
-                    "SELECT codigo_natureza_operacao FROM korva_mat.item_entrada "
-                    " WHERE sequencial_nota_entrada = :nota ORDER BY sequencial_item_entrada",
+                    "SELECT NA.codigo_natureza_reversa "
+                    "  FROM korva_ven.devolucao_cliente DC, korva_ven.devolucao_cliente_nota DCN, "
+                    "       korva_ven.item_saida_produto ISP, korva_mat.natureza_operacao NA "
+                    " WHERE DC.sequencial_nota_entrada = :nota "
+                    "   AND DCN.id_devolucao_cliente = DC.id_devolucao_cliente "
+                    "   AND ISP.sequencial_nota_saida = DCN.sequencial_nota_saida "
+                    "   AND NA.codigo_natureza_operacao = ISP.codigo_natureza_operacao "
+                    " ORDER BY DCN.id_devolucao_cliente_nota, ISP.id_item_saida_produto",
                     {{"NOTA", Arg(args, 0)}});
 }
 

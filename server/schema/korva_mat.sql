@@ -328,6 +328,9 @@ CREATE TABLE korva_mat.nota_entrada (
 -- The accounting posting of an inbound invoice.
 ALTER TABLE korva_mat.nota_entrada ADD sequencial_lancamento NUMBER(10);
 
+-- The nature of operation that reverses a nature (a sale's return), as the return invoices print it.
+ALTER TABLE korva_mat.natureza_operacao ADD codigo_natureza_reversa NUMBER(6,1);
+
 -- What inbound invoices paid of a payable (due-date rows of the invoice).
 CREATE TABLE korva_mat.vencimentos_nota (
   sequencial_nota_entrada NUMBER(10),

@@ -459,6 +459,10 @@ ALTER TABLE korva_ven.devolucao_cliente ADD (
 -- A product's packaging, as the return invoices list it.
 ALTER TABLE korva_ven.produto ADD embalagem VARCHAR2(20);
 
+-- The billing description of an order item, printed by some return invoices in place of the
+-- product's where it is given.
+ALTER TABLE korva_ven.item_pedido ADD descricao_faturamento VARCHAR2(120);
+
 -- Return bulletins of orders: operacao 'I' whole, 'P' partial; situacao 'I' invoiced.
 CREATE TABLE korva_ven.boletim_ocorrencia_dev (
   id_boletim_ocorrencia_dev NUMBER(10) NOT NULL,
