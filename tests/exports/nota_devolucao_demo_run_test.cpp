@@ -131,6 +131,43 @@ TEST_F(NotaDevolucaoDemoRunTest, GrelanocpPrintsTheReturnOnceAndReprintsItUnchan
   EXPECT_EQ(run.output.find("print job: "), std::string::npos) << run.output;
 }
 
+// Every return form of the standard, Grelano, Ferunto branch, CalvoroNorte, Lumarte, Jorvesta and
+// Abrunel designs prints the demo return through the shipped library and records it printed under
+// the invoice's number; the dialogs each one asks are answered.
+TEST_F(NotaDevolucaoDemoRunTest, EveryReturnFormPrintsTheDemoReturnAndRecordsIt) {
+  const struct {
+    const char* exportName;
+    const char* script;
+  } forms[] = {
+      {"ex_impressao_nota_devolucao_Ferunto", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Ferunto_Gavolta", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Ferunto_Fembrai", "print OK\n"},
+      {"ex_ImpressaoNotaDevolucaoVantorra", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Hestavo", "print OK\n"},
+      {"ex_ImpressaoNotaDevolucaoZelvia", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Ferunto_continuo", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Grelano", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Grelanocp", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Ferunto_Dravena", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Ferunto_Eslorio", "print OK\n"},
+      {"ex_impressao_nota_devolucao_CalvoroNorte", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Lumarte", "print OK\n"},
+      {"ex_impressao_nota_devolucao_Jorvesta", "print OK\nprint OK\n"},
+      {"ex_impressao_nota_devolucao_Abrunel", "print OK\n"},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.exportName);
+    db_.Sql("UPDATE korva_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL");
+    const auto run = Print(form.exportName, form.script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("(1 page(s))"), std::string::npos) << run.output;
+    EXPECT_EQ(Pages(form.exportName).size(), 1u);  // the page grid beside the job
+    EXPECT_EQ(Valor("SELECT situacao || '/' || numero_nota_entrada FROM korva_ven.devolucao_cliente "
+                    "WHERE id_devolucao_cliente = 9201"),
+              "I/37");
+  }
+}
+
 // Jorvesta's sheet after the returns' print dialog and the printer's: the order items' products
 // under the return's reverse nature of operation, the stub with the customer and the total.
 TEST_F(NotaDevolucaoDemoRunTest, JorvestaPrintsTheReturnedProductsUnderTheReverseNature) {
