@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/forms/global_form5.h"
+#include "platform/base/variant.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/lists.h"
 
@@ -30,6 +31,10 @@ class TF_Dados_XML_Novo : public TF_Single_Form5 {
   std::string CaminhoChaveAcessoBackup;  // the backup folder
   std::string sXML;                      // the text of the XML last loaded
   std::string NomeArquivoImportado;      // the file last imported, by its name in CaminhoChaveAcesso
+  // The company the first-generation XML import writes for, and the document's recipient
+  // (CNPJ or CPF) that import gives back once it has read the document.
+  Variant codEmpresa;
+  std::string CNPJDestinatario;
 
   void FormCreate(TObject* Sender) override;
   // A CT-e imported from a folder leaves it: its text is written under the same name into the

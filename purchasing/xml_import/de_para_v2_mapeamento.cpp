@@ -10,6 +10,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/xml_import/contexto_regra_imposto.h"
+#include "purchasing/xml_import/de_para_mapeamento_aprendido.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
@@ -17,47 +18,7 @@
 
 namespace korva::purchasing {
 
-namespace {
-
-constexpr const char* kSqlMaterialFornecedor = R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, M.ID_CLASSIFICACAO_FISCAL
-  FROM KORVA_MAT.MATERIAL_FORNECEDOR MF, KORVA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
-   AND MF.CODIGO_MATERIAL_FORNECEDOR IN (:CODIGO_MATERIAL_FORNECEDOR, KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR))
-   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)
- ORDER BY DECODE(MF.CODIGO_MATERIAL_FORNECEDOR, :CODIGO_MATERIAL_FORNECEDOR, 0, 1))";
-
-constexpr const char* kSqlNatOperacao = R"(SELECT D.CODIGO_NATUREZA_OPERACAO_PARA
-  FROM KORVA_MAT.DEPARA_NATUREZA_OPERACAO D
- WHERE D.CODIGO_NATUREZA_OPERACAO_DE = :DE
-   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)";
-
-constexpr const char* kSqlSTIcmsPara = R"(SELECT D.CODIGO_ST_PARA
-  FROM KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA D
- WHERE D.CODIGO_ST_DE = :DE
-   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)";
-
-constexpr const char* kSqlIPIPara = R"(SELECT D.CODIGO_SITUACAO_IPI_PARA
-  FROM KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI D
- WHERE D.CODIGO_SITUACAO_IPI_DE = :DE
-   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)";
-
-constexpr const char* kSqlPISCofinsPara = R"(SELECT D.CODIGO_ST_PIS_COFINS_PARA
-  FROM KORVA_MAT.DEPARA_ST_PIS_COFINS D
- WHERE D.CODIGO_ST_PIS_COFINS_DE = :DE
-   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)";
-
-constexpr const char* kSqlParametroCte = R"(SELECT P.*, M.ID_CLASSIFICACAO_FISCAL
-  FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE P, KORVA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL
-   AND P.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
-   AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:DESCRICAO))";
-
-// A CST as shown in a DE column: without any "-1".
-std::string SemMenosUm(const std::string& cst) { return StringReplace(cst, "-1", "", rfReplaceAll); }
-
-// The first column of the first row a learned-mapping table gives for a DE code in the
-// category; "" when it has none.
-std::string Mapeado(const char* sql, const std::string& de, int categoria) {
+std::string MapeamentoAprendido(const char* sql, const std::string& de, int categoria) {
   data::Query query;
   query.SQL.SetText(sql);
   query.ParamByName("DE").SetAsString(de);
@@ -66,12 +27,11 @@ std::string Mapeado(const char* sql, const std::string& de, int categoria) {
   return query.IsEmpty() ? std::string() : query.Fields(0).AsString();
 }
 
-// Writes a decimal of the document into a row field, only when the document carries it.
+std::string SemMenosUm(const std::string& cst) { return StringReplace(cst, "-1", "", rfReplaceAll); }
+
 void CopiaSeHouver(data::DataSet& linha, const char* campo, const std::string& texto) {
   if (!texto.empty()) linha.FieldByName(campo).SetValue(NumeroXml(texto));
 }
-
-}  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
   if (TextoParaNumero(edt_CategoriaEntrada->Text(), 0) <= 0) return;
@@ -180,7 +140,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFeV2(const ElementoXml& det
   }
 
   data::Query material;
-  material.SQL.SetText(kSqlMaterialFornecedor);
+  material.SQL.SetText(kSqlMaterialFornecedorAprendido);
   material.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(codigo);
   material.ParamByName("CGC").SetAsString(CNPJEmitente);
   material.Open();
@@ -193,10 +153,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFeV2(const ElementoXml& det
       linha.FieldByName(campo).Clear();
   }
 
-  const std::string cfopPara = Mapeado(kSqlNatOperacao, cfop, categoria);
+  const std::string cfopPara = MapeamentoAprendido(kSqlCfopAprendido, cfop, categoria);
   retornaIcmsNFe(imposto.Filho("ICMS"));
   linha.FieldByName("IcmsDe").SetAsString(SemMenosUm(CstICMS));
-  const std::string icmsPara = Mapeado(kSqlSTIcmsPara, CstICMS, categoria);
+  const std::string icmsPara = MapeamentoAprendido(kSqlIcmsAprendido, CstICMS, categoria);
   if (vImpostoEntradaAutomatico) {
     regraIcmsV2(true);
     btnVisualizaRegrasImpostos->Visible = true;
@@ -208,7 +168,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFeV2(const ElementoXml& det
 
   retornaIpi(imposto.Filho("IPI"));
   linha.FieldByName("IpiDe").SetAsString(SemMenosUm(CstIPI));
-  const std::string ipiPara = Mapeado(kSqlIPIPara, TresDigitos(StringReplace(CstIPI, ".", "", rfReplaceAll)), categoria);
+  const std::string ipiPara = MapeamentoAprendido(kSqlIpiAprendido, TresDigitos(StringReplace(CstIPI, ".", "", rfReplaceAll)), categoria);
   if (vImpostoEntradaAutomatico) {
     regraIpiV2();
     btnVisualizaRegrasImpostos->Visible = true;
@@ -232,7 +192,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFeV2(const ElementoXml& det
     CopiaSeHouver(linha, "AliquotaPis", AliquotaPIS);
     CopiaSeHouver(linha, "BaseCalculoPIS", BasePIS);
     CopiaSeHouver(linha, "ValorPIS", ValorPIS);
-    linha.FieldByName("CofinsPara").SetAsString(Mapeado(kSqlPISCofinsPara, CstCOFINS, categoria));
+    linha.FieldByName("CofinsPara").SetAsString(MapeamentoAprendido(kSqlPisCofinsAprendido, CstCOFINS, categoria));
     btnVisualizaRegrasImpostos->Visible = false;
   }
 
@@ -273,7 +233,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhasCTeV2() {
     linha.FieldByName("ProdutoValorLiquido").SetValue(linha.FieldByName("ProdutoValor").AsVariant());
 
     data::Query parametro;
-    parametro.SQL.SetText(kSqlParametroCte);
+    parametro.SQL.SetText(kSqlParametroCteAprendido);
     parametro.ParamByName("CATEGORIA").SetAsInteger(categoria);
     parametro.ParamByName("DESCRICAO").SetAsString(componentes[i].nome);
     parametro.Open();
@@ -307,7 +267,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhasCTeV2() {
       IdClassificacaoFiscal = parametro.FieldByName("ID_CLASSIFICACAO_FISCAL").AsInteger();
       linha.FieldByName("ProdutoPara").SetAsString(parametro.FieldByName("CODIGO_MATERIAL").AsString());
       linha.FieldByName("DescricaoProdutoPara").SetAsString(parametro.FieldByName("MATERIAL_DESCRICAO_DE").AsString());
-      const std::string cfopPara = Mapeado(kSqlNatOperacao, cfop, categoria);
+      const std::string cfopPara = MapeamentoAprendido(kSqlCfopAprendido, cfop, categoria);
       comunsCfopIcms();
       const auto doParametro = [&] {
         linha.FieldByName("IcmsPara").SetAsString(parametro.FieldByName("CST_ICMS").AsString());
@@ -319,7 +279,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhasCTeV2() {
         linha.FieldByName("AliquotaIcms").SetValue(parametro.FieldByName("ALIQUOTA_ICMS").AsVariant());
       };
       doParametro();
-      const std::string icmsPara = Mapeado(kSqlSTIcmsPara, CstICMS, categoria);
+      const std::string icmsPara = MapeamentoAprendido(kSqlIcmsAprendido, CstICMS, categoria);
       if (vImpostoEntradaAutomatico) {
         regrasAutomaticas();
       } else {
@@ -332,9 +292,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhasCTeV2() {
       IdClassificacaoFiscal = 0;
       for (const char* campo : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"})
         linha.FieldByName(campo).Clear();
-      const std::string cfopPara = Mapeado(kSqlNatOperacao, cfop, categoria);
+      const std::string cfopPara = MapeamentoAprendido(kSqlCfopAprendido, cfop, categoria);
       comunsCfopIcms();
-      const std::string icmsPara = Mapeado(kSqlSTIcmsPara, CstICMS, categoria);
+      const std::string icmsPara = MapeamentoAprendido(kSqlIcmsAprendido, CstICMS, categoria);
       if (vImpostoEntradaAutomatico) {
         regrasAutomaticas();
         for (const char* campo : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"})
@@ -344,7 +304,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhasCTeV2() {
         CstIPI = "053";
         AliquotaIPI = BaseIPI = ValorIPI = "0";
         linha.FieldByName("IpiDe").SetAsString("053");
-        const std::string ipiPara = Mapeado(kSqlIPIPara, "053", categoria);
+        const std::string ipiPara = MapeamentoAprendido(kSqlIpiAprendido, "053", categoria);
         linha.FieldByName("CfopPara").SetAsString(cfopPara);
         linha.FieldByName("IcmsPara").SetAsString(icmsPara);
         if (!ipiPara.empty()) linha.FieldByName("IpiPara").SetAsString(ipiPara);

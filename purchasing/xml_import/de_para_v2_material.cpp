@@ -130,6 +130,14 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMaterialLinha(bool tabela
   if (!Trim(linha.FieldByName("UnidadeMaterial").AsString()).empty())
     AtualizaFatorConversao(codigo, linha.FieldByName("UnidadeMaterial").AsString());
 
+  LocalizaAlmoxarifado(codigo, tabela, material.FieldByName("CODIGO_ALMOXARIFADO").AsVariant());
+  AtualizaFatorConversao(codigo, linha.FieldByName("UnidadeMedida").AsString());
+  return true;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LocalizaAlmoxarifado(const std::string& codigo, bool tabela,
+                                                                    const Variant& almoxarifadoMaterial) {
+  data::MemoryDataSet& linha = RxMemoryData;
   verificaOrdemCompraDireta();
   const char* almoxarifados = tabela ? "KORVA_MAT.ALMOXARIFADO" : "KORVA_MAT.V_ALMOXARIFADO";
   const bool comOrdens = !Trim(Memo_OrdemCompra->Lines.Text()).empty();
@@ -156,14 +164,12 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMaterialLinha(bool tabela
       if (!estoque.FieldByName("CODIGO_ALMOXARIFADO").IsNull())
         almoxarifado = estoque.FieldByName("CODIGO_ALMOXARIFADO").AsVariant();
       else
-        almoxarifado = material.FieldByName("CODIGO_ALMOXARIFADO").AsVariant();
+        almoxarifado = almoxarifadoMaterial;
     }
   }
   EmEdicao(linha);
   linha.FieldByName("CodigoAlmoxarifado").SetValue(almoxarifado);
   linha.FieldByName("AplicacaoDireta").SetValue(aplicacao);
-  AtualizaFatorConversao(codigo, linha.FieldByName("UnidadeMedida").AsString());
-  return true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rxmDataProdutoChange() {

@@ -95,6 +95,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosOrdensV2() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject* /*Sender*/) {
+  const Variant documento = PesquisaOrdemCompra(2);
+  if (documento.IsNull()) return;
+  Memo_OrdemCompra->Lines.Add(documento.AsString());
+  atualizaItensMapeados();
+}
+
+Variant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PesquisaOrdemCompra(int coluna) {
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
   pesquisa.Width = 750;
   pesquisa.Query.Close();
@@ -102,12 +109,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject* /*Sen
   pesquisa.Query.ParamByName("CNPJ").SetAsString(CNPJEmitente);
   pesquisa.Query.ParamByName("DATA_ENTRADA").SetAsDateTime(DateOf(edt_Data->Date()));
   pesquisa.Query.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-  pesquisa.ResultField = 2;
+  pesquisa.ResultField = coluna;
   pesquisa.WordSearch = false;
-  const Variant documento = pesquisa.Open();
-  if (documento.IsNull()) return;
-  Memo_OrdemCompra->Lines.Add(documento.AsString());
-  atualizaItensMapeados();
+  return pesquisa.Open();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TObject* /*Sender*/) { Memo_OrdemCompra->Lines.Clear(); }

@@ -8,8 +8,7 @@
 
 namespace korva::purchasing {
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
-  if (!geraCustoMedio) return;
+data::Query& PoeListaNaNotaImportada(double nota, double empresa) {
   TF_Nota_Entrada_Novo* lista = F_Nota_Entrada_Novo;
   if (lista == nullptr || lista->Detalhe() == nullptr)
     throw Exception("Tela de notas de entrada não disponível para o recálculo do custo médio unitário.");
@@ -19,12 +18,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(d
   notas.ParamByName("ELIMINAR_FILTRO_DATA").SetAsInteger(1);
   for (const char* situacao : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
     notas.ParamByName(situacao).SetAsString("S");
-  notas.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-  notas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SQ_NotaEntrada);
+  notas.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+  notas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
   notas.Open();
-  if (notas.IsEmpty() || notas.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != SQ_NotaEntrada)
+  if (notas.IsEmpty() || notas.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != nota)
     throw Exception("Nota de entrada importada não encontrada na lista de notas de entrada.");
-  lista->Detalhe()->RecalculaCustoMedioItens();
+  return notas;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
+  if (!geraCustoMedio) return;
+  PoeListaNaNotaImportada(SQ_NotaEntrada, CodigoEmpresa);
+  F_Nota_Entrada_Novo->Detalhe()->RecalculaCustoMedioItens();
 }
 
 }  // namespace korva::purchasing

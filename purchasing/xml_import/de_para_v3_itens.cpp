@@ -399,8 +399,8 @@ void GravacaoItens::Executa(double nota) {
 
 // The CT-e line's description learned as a parameter of the category, from the item just
 // written, once per module and only when the description has none yet.
-void GravaParametroCteImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, data::Query& item) {
-  if (ParametroCteGravado) return;
+void GravaParametroCteImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, data::Query& item, bool& gravado) {
+  if (gravado) return;
   const std::string descricao = UpperCase(tela.RxMemoryData.FieldByName("ProdutoDescricao").AsString());
   Consulta existe("SELECT 1 FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA "
                   "AND MATERIAL_DESCRICAO_DE = :DESCRICAO",
@@ -431,7 +431,7 @@ END;)");
                                         {"ALIQUOTA_COFINS", "ALIQUOTA_COFINS"}})
     grava.ParamByName(destino).SetValue(de(origem));
   grava.ExecSQL();
-  ParametroCteGravado = true;
+  gravado = true;
 }
 
 void GravaItensImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, double nota) {

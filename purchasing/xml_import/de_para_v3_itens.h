@@ -36,7 +36,9 @@ CreditosItemImportacao CreditosDasSituacoes(const std::string& ipiPara, const st
 
 // After a CT-e item: the description of the grid's current row learned as a parameter of the
 // category from the item `item` just inserted (its parameters), once per module and only when
-// the description has none yet.
-void GravaParametroCteImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, data::Query& item);
+// the description has none yet. `gravado` is the once-per-module flag of the screen's generation
+// (set when the row is written).
+void GravaParametroCteImportacao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, data::Query& item,
+                                 bool& gravado = ParametroCteGravado);
 
 }  // namespace korva::purchasing

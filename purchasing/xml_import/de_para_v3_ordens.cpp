@@ -73,7 +73,7 @@ void PreparaComOrdens(data::Query& query, const std::string& sql, const std::vec
 }
 
 void DistribuiLinhaPelasOrdens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const std::string& material,
-                               bool custoDaOrdem, bool comImpostos) {
+                               bool custoDaOrdem, bool comImpostos, data::DataSet* origem) {
   data::Query grupos;
   grupos.Name = "Q_DistribuicaoOrdemCompra";
   PreparaComOrdens(grupos, custoDaOrdem ? kSqlCustoOrdemDireta : kSqlCustoSolicitacoes, OrdensListadas(tela));
@@ -81,7 +81,7 @@ void DistribuiLinhaPelasOrdens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, c
   grupos.Open();
   double total = 0;
   for (grupos.First(); !grupos.Eof(); grupos.Next()) total += grupos.FieldByName("VALOR").AsFloat();
-  data::MemoryDataSet& linha = tela.RxMemoryData;
+  data::DataSet& linha = origem != nullptr ? *origem : tela.RxMemoryData;
   data::MemoryDataSet& dist = tela.RxMDistribuicaoCusto;
   const auto valor = [&linha](const char* campo) { return linha.FieldByName(campo).AsFloat(); };
   for (grupos.First(); !grupos.Eof(); grupos.Next()) {

@@ -22,9 +22,10 @@ void PreparaComOrdens(data::Query& query, const std::string& sql, const std::vec
 // items of that material, one per account and cost object: from the orders' own cost split when
 // `custoDaOrdem` (direct orders), else from their purchase requests. Each share is the group's
 // part of the line's value, discount, expenses and freight, and with `comImpostos` of its IPI and
-// retained ICMS-ST too.
+// retained ICMS-ST too. `origem`, when given, is the row whose amounts and warehouse are split
+// instead of the grid's current line (an item already grouped by the save).
 void DistribuiLinhaPelasOrdens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const std::string& material,
-                               bool custoDaOrdem, bool comImpostos = true);
+                               bool custoDaOrdem, bool comImpostos = true, data::DataSet* origem = nullptr);
 
 // The save's distribution from the orders: every directly applied line gets its shares (called
 // when the distribution is empty and orders are listed).

@@ -81,6 +81,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   // --- purchase orders, cost distribution and payables (de_para_v2_ordens.cpp) ---
   void B_OrdemCompraClick(TObject* Sender);
   void B_LimpaOCClick(TObject* Sender);
+  // The supplier group's open orders in the order search; the chosen row's column `coluna`
+  // (1 the order as year/number, 2 its document number), Null when cancelled.
+  Variant PesquisaOrdemCompra(int coluna);
   // The save's distribution of every item of direct application from the listed orders, when
   // the distribution is empty.
   void geraDistribuicaoCustoOrdemCompra();
@@ -97,6 +100,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
 
   // --- the save (de_para_v2_grava.cpp) ---
   void B_GravaClick(TObject* Sender) override;
+
+ protected:
+  // The current row's warehouse and direct application for `codigo`, from the listed orders
+  // (direct or through their requisitions) or from the material, whose own warehouse
+  // `almoxarifadoMaterial` is the last fallback; `tabela` reads the company's warehouses from
+  // korva_mat.almoxarifado instead of the view.
+  void LocalizaAlmoxarifado(const std::string& codigo, bool tabela, const Variant& almoxarifadoMaterial);
 
  private:
   void LigaEventosV2();

@@ -491,6 +491,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void aplicaRegraPisCofins();
 };
 
+// The inbound-invoice browser's invoice data set reopened on the imported invoice `nota` of
+// `empresa`, for the recomputations that read the invoice's totals from it; raises when the
+// browser and its detail do not exist or the invoice is not listed.
+data::Query& PoeListaNaNotaImportada(double nota, double empresa);
+
 // The screen in use, filled by every caller with the screen it creates.
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 // "NFe" or "CTe", set by CarregaDadosNotaFiscal.

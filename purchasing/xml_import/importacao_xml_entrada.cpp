@@ -8,6 +8,8 @@
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/f_dados_xml_novo.h"
+#include "purchasing/xml_import/f_nota_entrada_de_para.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
@@ -46,12 +48,56 @@ std::string Versao(const std::string& xml, const char* elemento) {
   return info ? info.node().attribute("versao").value() : "";
 }
 
-// The earliest layouts (NF-e 2.00, CT-e 1.04) belong to an import screen of their own, which this
-// library does not have: they are not read with the rules of the later layouts.
+// The earliest layouts (NF-e 2.00, CT-e 1.04) belong to the first-generation import screen.
 bool PrimeiraGeracao(const std::string& xml, const std::string& especie) {
   if (especie == "CTE") return Versao(xml, "infCte") == "1.04";
   const std::string versao = Versao(xml, "infNFe");
   return versao == "2.00" || versao == "2.0";
+}
+
+// The company of the document's recipient, among those the user may work for first: like every
+// other screen, the import writes only for the user's companies.
+struct EmpresaDestino {
+  double codigo = 0;
+  std::string uf;
+};
+EmpresaDestino EmpresaDestinataria(const std::string& cnpjDestinatario) {
+  data::Query empresa;
+  empresa.SQL.SetText(
+      "SELECT CODIGO_EMPRESA, UF, KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) PERMITIDA FROM KORVA_FIS.EMPRESA "
+      "WHERE KORVA.SO_NUMERO(CGC) = :CNPJ ORDER BY 3 DESC, 1");
+  empresa.ParamByName("CNPJ").SetAsString(OnlyDigits(cnpjDestinatario));
+  empresa.Open();
+  if (empresa.IsEmpty())
+    throw Exception("O destinatário do documento (CNPJ " + cnpjDestinatario +
+                    ") não é uma empresa cadastrada. Importação não realizada.");
+  if (empresa.FieldByName("PERMITIDA").AsInteger() != 1)
+    throw Exception("O destinatário do documento (CNPJ " + cnpjDestinatario + ") é a empresa " +
+                    empresa.FieldByName("CODIGO_EMPRESA").AsString() +
+                    ", que o usuário não tem permissão de utilizar. Importação não realizada.");
+  return {empresa.FieldByName("CODIGO_EMPRESA").AsFloat(), empresa.FieldByName("UF").AsString()};
+}
+
+// The first-generation screen, created under the received-XML import screen of the browser the
+// way that screen opens it: the document kind chosen there, the XML bound, the recipient read back
+// and checked, the company and the access key given.
+TF_Nota_Entrada_DE_PARA_Produtos* PreparaTelaPrimeiraGeracao(const std::string& xml, const std::string& especie) {
+  TF_Dados_XML_Novo* dados = F_Dados_XML_Novo;
+  if (dados == nullptr) throw Exception("Tela de importação de XML recebido não disponível para a importação.");
+  dados->RGPTIPO->SetItemIndex(especie == "CTE" ? 1 : 0);
+  dados->sXML = xml;
+  auto* tela = CreateOwned<TF_Nota_Entrada_DE_PARA_Produtos>(*dados);
+  F_Nota_Entrada_DE_PARA_Produtos = tela;
+  tela->XMLDocument1->SetActive(false);
+  tela->XMLDocument1->XML.Clear();
+  tela->XMLDocument1->XML.Add(xml);
+  tela->ExecutaWS();
+  const ElementoXml info = especie == "CTE" ? tela->DocXMLCTe.Filho("infCte") : tela->DocXML.Filho("infNFe");
+  const std::string chave = OnlyDigits(info.Atributo("Id"));
+  tela->ChaveNFe = chave;
+  dados->edt_ChaveAcesso->SetText(chave);
+  dados->codEmpresa = Variant(EmpresaDestinataria(dados->CNPJDestinatario).codigo);
+  return tela;
 }
 
 // The import screen of the document's generation, created under the browser the import hands
@@ -64,23 +110,9 @@ Tela* PreparaTela(TF_Nota_Entrada_Novo& lista, const std::string& xml, const std
   tela->XMLDocument1->XML.Add(xml);
   tela->ExecutaWS(especie);
 
-  data::Query empresa;
-  // The recipient's company, among those the user may work for first: like every other screen,
-  // the import writes only for the user's companies.
-  empresa.SQL.SetText(
-      "SELECT CODIGO_EMPRESA, UF, KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) PERMITIDA FROM KORVA_FIS.EMPRESA "
-      "WHERE KORVA.SO_NUMERO(CGC) = :CNPJ ORDER BY 3 DESC, 1");
-  empresa.ParamByName("CNPJ").SetAsString(OnlyDigits(tela->CNPJDestinatario));
-  empresa.Open();
-  if (empresa.IsEmpty())
-    throw Exception("O destinatário do documento (CNPJ " + tela->CNPJDestinatario +
-                    ") não é uma empresa cadastrada. Importação não realizada.");
-  if (empresa.FieldByName("PERMITIDA").AsInteger() != 1)
-    throw Exception("O destinatário do documento (CNPJ " + tela->CNPJDestinatario + ") é a empresa " +
-                    empresa.FieldByName("CODIGO_EMPRESA").AsString() +
-                    ", que o usuário não tem permissão de utilizar. Importação não realizada.");
-  tela->CodigoEmpresa = empresa.FieldByName("CODIGO_EMPRESA").AsFloat();
-  tela->UfEmpresa = empresa.FieldByName("UF").AsString();
+  const EmpresaDestino empresa = EmpresaDestinataria(tela->CNPJDestinatario);
+  tela->CodigoEmpresa = empresa.codigo;
+  tela->UfEmpresa = empresa.uf;
   tela->nEspecie = especie;
   if (especie == "NFE") tela->nChaveAcesso = OnlyDigits(tela->DocXML.Caminho("infNFe").Atributo("Id"));
   const Variant fornecedor = Primeiro(
@@ -102,10 +134,14 @@ void AbreImportacaoXmlEntrada() {
   const std::string xml = LeArquivo(dialogo->FileName);
   const std::string especie = Especie(xml);
 
-  // The browser the import hands its invoice to; it owns the import screen. An NF-e of layout
-  // 3.10 goes to the second-generation screen, every other document to the third.
-  if (PrimeiraGeracao(xml, especie)) throw Exception("Importação de XML NFe 2.00 e CTe 1.04 não disponível.");
+  // The browser the import hands its invoice to; it owns the import screen. The earliest layouts
+  // go to the first-generation screen, under the browser's received-XML import screen; an NF-e of
+  // layout 3.10 to the second-generation screen, every other document to the third.
   Owned<TF_Nota_Entrada_Novo> lista = CreateForm<TF_Nota_Entrada_Novo>();
+  if (PrimeiraGeracao(xml, especie)) {
+    PreparaTelaPrimeiraGeracao(xml, especie)->ShowModal();
+    return;
+  }
   if (especie == "NFE" && Versao(xml, "infNFe") == "3.10") {
     auto* tela = PreparaTela<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*lista, xml, especie);
     F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = tela;

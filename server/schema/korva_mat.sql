@@ -1100,6 +1100,8 @@ CREATE TABLE korva_mat.estoque (
 
 -- The CFOPs of remittances for lot formation (export through a trading company).
 ALTER TABLE korva_mat.natureza_operacao ADD remessa_formacao_lote NUMBER(1);
+-- The IPI situation an entry nature proposes by default for the items booked under it.
+ALTER TABLE korva_mat.natureza_operacao ADD cst_padrao_ipi VARCHAR2(3);
 
 -- The fixed assets a manual-invoice item moves, one row per asset.
 CREATE TABLE korva_mat.item_nota_servico_bem (

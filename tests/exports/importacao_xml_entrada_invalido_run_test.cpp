@@ -56,18 +56,22 @@ TEST_F(ImportacaoXmlEntradaInvalidoRunTest, AMalformedOrForeignFileIsRefusedWith
   }
 }
 
-// The earliest layouts are not read with the later layouts' rules: the import says so and opens
-// no screen.
-TEST_F(ImportacaoXmlEntradaInvalidoRunTest, AnNFeOfLayout200OrACTeOfLayout104IsNotImported) {
+// The earliest layouts go to their own import screen, which refuses, like the later ones, a
+// document addressed to no company of the group: nothing is shown and nothing written.
+TEST_F(ImportacaoXmlEntradaInvalidoRunTest, AnNFeOfLayout200OrACTeOfLayout104ForNoCompanyIsNotImported) {
   const std::string casos[] = {
       "<?xml version=\"1.0\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><NFe>"
-      "<infNFe Id=\"NFe35110311222333000144550010000012341123456789\" versao=\"2.00\"/></NFe></nfeProc>",
+      "<infNFe Id=\"NFe35110311222333000144550010000012341123456789\" versao=\"2.00\">"
+      "<emit><CNPJ>11222333000144</CNPJ></emit><dest><CNPJ>11111111000111</CNPJ></dest></infNFe></NFe></nfeProc>",
       "<?xml version=\"1.0\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe>"
-      "<infCte Id=\"CTe41110344555666000177570010000009871000009870\" versao=\"1.04\"/></CTe></cteProc>",
+      "<infCte Id=\"CTe41110344555666000177570010000009871000009870\" versao=\"1.04\">"
+      "<emit><CNPJ>44555666000177</CNPJ></emit><dest><CNPJ>11111111000111</CNPJ></dest></infCte></CTe></cteProc>",
   };
   const std::string antes = Notas();
   for (const std::string& conteudo : casos) {
-    auto run = Importa(conteudo, "Importação de XML NFe 2.00 e CTe 1.04 não disponível.");
+    auto run = Importa(conteudo,
+                       "O destinatário do documento (CNPJ 11111111000111) não é uma empresa cadastrada. Importação "
+                       "não realizada.");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("form opened: TF_Nota_Entrada_DE_PARA"), std::string::npos) << run.output;
   }
