@@ -43,6 +43,7 @@ const std::set<std::string> kFilledAtRunTime = {
     "TF_DigitacaoPedidoDetalheReservaPallet.Q_Selecao",
     "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Q_Entidade",  // the supplier's entity, by code or CNPJ
     "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Q_Entidade",
+    "TF_Nota_Entrada_DE_PARA_Produtos.Q_Entidade",
     "TF_Nota_Faturada.Q_Titulo_Observacao",                 // the duplicata layout's remarks of a title
     "TF_Nota_Faturada_Detalhe_Impressao.Q_Impressao_Boleto_Laser",  // the laser boleto selection
     "TF_eDocImpressaoBoleto.Q_Duplicata",  // the duplicata print's notes, of the IN-list
