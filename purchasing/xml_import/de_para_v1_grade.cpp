@@ -154,7 +154,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(data::Field&
       "SELECT N.CST_PADRAO_IPI FROM KORVA_MAT.NATUREZA_OPERACAO N WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO");
   padrao.ParamByName("CODIGO").SetAsString(Trim(Sender.AsString()));
   padrao.Open();
-  if (!padrao.IsEmpty() && !padrao.Fields(0).IsNull()) RxMemoryData.FieldByName("IpiPara").SetAsString(padrao.Fields(0).AsString());
+  if (!padrao.IsEmpty() && !padrao.Fields(0).IsNull())
+    RxMemoryData.FieldByName("IpiPara").SetAsString(padrao.Fields(0).AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate(data::Field& Sender) {

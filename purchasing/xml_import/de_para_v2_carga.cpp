@@ -152,41 +152,46 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeTitulos() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosRelacionados() {
   Reabre(RxMemoryDocRelacionados);
   const ElementoXml infDoc = DocXMLCTe.Caminho("infCte/infCTeNorm/infDoc");
+  for (const pugi::xml_node& no : DesdePrimeiro(infDoc.Filho("infNF")))
+    AdicionaNotaPapel(ElementoXml(no, NamespaceDe(no)));
+  for (const pugi::xml_node& no : DesdePrimeiro(infDoc.Filho("infNFe")))
+    AdicionaNotaEletronica(ElementoXml(no, NamespaceDe(no)).Texto("chave"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AdicionaNotaPapel(const ElementoXml& nota) {
   data::MemoryDataSet& documentos = RxMemoryDocRelacionados;
-  for (const pugi::xml_node& no : DesdePrimeiro(infDoc.Filho("infNF"))) {
-    const ElementoXml nota(no, NamespaceDe(no));
-    const std::string modelo = nota.Texto("mod");
-    documentos.Append();
-    documentos.FieldByName("chaveacesso").SetAsString("");
-    documentos.FieldByName("DataEmissao").SetAsString(DataXml(nota.Texto("dEmi")));
-    documentos.FieldByName("serie").SetAsString(nota.Texto("serie"));
-    documentos.FieldByName("Nota").SetValue(NumeroXml(nota.Texto("nDoc")));
-    documentos.FieldByName("Mod").SetAsString(modelo);
-    documentos.FieldByName("Valor").SetAsString(nota.Texto("vNF"));
-    documentos.FieldByName("especie").SetAsString(modelo == "01" || modelo == "1"   ? "NF"
-                                                  : modelo == "04" || modelo == "4" ? "NFP"
-                                                                                    : "");
-    documentos.Post();
+  const std::string modelo = nota.Texto("mod");
+  documentos.Append();
+  documentos.FieldByName("chaveacesso").SetAsString("");
+  documentos.FieldByName("DataEmissao").SetAsString(DataXml(nota.Texto("dEmi")));
+  documentos.FieldByName("serie").SetAsString(nota.Texto("serie"));
+  documentos.FieldByName("Nota").SetValue(NumeroXml(nota.Texto("nDoc")));
+  documentos.FieldByName("Mod").SetAsString(modelo);
+  documentos.FieldByName("Valor").SetAsString(nota.Texto("vNF"));
+  documentos.FieldByName("especie").SetAsString(modelo == "01" || modelo == "1"   ? "NF"
+                                                : modelo == "04" || modelo == "4" ? "NFP"
+                                                                                  : "");
+  documentos.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AdicionaNotaEletronica(const std::string& chave) {
+  data::MemoryDataSet& documentos = RxMemoryDocRelacionados;
+  Q_BuscaNfe.Close();
+  Q_BuscaNfe.ParamByName("CHAVE_ACESSO").SetAsString(chave);
+  Q_BuscaNfe.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+  Q_BuscaNfe.Open();
+  documentos.Append();
+  documentos.FieldByName("chaveacesso").SetAsString(chave);
+  if (!Q_BuscaNfe.IsEmpty()) {
+    const data::Field& emissao = Q_BuscaNfe.FieldByName("DATA_EMISSAO");
+    documentos.FieldByName("DataEmissao")
+        .SetAsString(emissao.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
+    documentos.FieldByName("serie").SetAsString(Q_BuscaNfe.FieldByName("SERIE").AsString());
+    documentos.FieldByName("Nota").SetValue(Q_BuscaNfe.FieldByName("NUMERO_DOCUMENTO").AsVariant());
   }
-  for (const pugi::xml_node& no : DesdePrimeiro(infDoc.Filho("infNFe"))) {
-    const std::string chave = ElementoXml(no, NamespaceDe(no)).Texto("chave");
-    Q_BuscaNfe.Close();
-    Q_BuscaNfe.ParamByName("CHAVE_ACESSO").SetAsString(chave);
-    Q_BuscaNfe.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-    Q_BuscaNfe.Open();
-    documentos.Append();
-    documentos.FieldByName("chaveacesso").SetAsString(chave);
-    if (!Q_BuscaNfe.IsEmpty()) {
-      const data::Field& emissao = Q_BuscaNfe.FieldByName("DATA_EMISSAO");
-      documentos.FieldByName("DataEmissao")
-          .SetAsString(emissao.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
-      documentos.FieldByName("serie").SetAsString(Q_BuscaNfe.FieldByName("SERIE").AsString());
-      documentos.FieldByName("Nota").SetValue(Q_BuscaNfe.FieldByName("NUMERO_DOCUMENTO").AsVariant());
-    }
-    documentos.FieldByName("especie").SetAsString("NFe");
-    documentos.FieldByName("Mod").SetAsString("NFe");
-    documentos.Post();
-  }
+  documentos.FieldByName("especie").SetAsString("NFe");
+  documentos.FieldByName("Mod").SetAsString("NFe");
+  documentos.Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::b_PesquisaClick(TObject* Sender) {

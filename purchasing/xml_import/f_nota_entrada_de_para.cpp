@@ -346,45 +346,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LeTitulosV1() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::LeDocumentosRelacionadosV1() {
   Reabre(RxMemoryDocRelacionados);
-  data::MemoryDataSet& documentos = RxMemoryDocRelacionados;
   const ElementoXml infCte = DocXMLCTe.Filho("infCte");
   const ElementoXml remetente = infCte.Filho("rem");
   // The paper notes of the sender, or of the normal CT-e's part when the sender lists none.
   std::vector<ElementoXml> notas = remetente.Filhos("infNF");
   if (notas.empty()) notas = infCte.Filho("infCTeNorm").Filhos("infNF");
-  for (const ElementoXml& nota : notas) {
-    const std::string modelo = nota.Texto("mod");
-    documentos.Append();
-    documentos.FieldByName("chaveacesso").SetAsString("");
-    documentos.FieldByName("DataEmissao").SetAsString(DataXml(nota.Texto("dEmi")));
-    documentos.FieldByName("serie").SetAsString(nota.Texto("serie"));
-    documentos.FieldByName("Nota").SetValue(NumeroXml(nota.Texto("nDoc")));
-    documentos.FieldByName("Mod").SetAsString(modelo);
-    documentos.FieldByName("Valor").SetAsString(nota.Texto("vNF"));
-    documentos.FieldByName("especie").SetAsString(modelo == "01" || modelo == "1"   ? "NF"
-                                                  : modelo == "04" || modelo == "4" ? "NFP"
-                                                                                    : "");
-    documentos.Post();
-  }
-  for (const ElementoXml& eletronica : remetente.Filhos("infNFe")) {
-    const std::string chave = eletronica.Texto("chave");
-    Q_BuscaNfe.Close();
-    Q_BuscaNfe.ParamByName("CHAVE_ACESSO").SetAsString(chave);
-    Q_BuscaNfe.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-    Q_BuscaNfe.Open();
-    documentos.Append();
-    documentos.FieldByName("chaveacesso").SetAsString(chave);
-    if (!Q_BuscaNfe.IsEmpty()) {
-      const data::Field& emissao = Q_BuscaNfe.FieldByName("DATA_EMISSAO");
-      documentos.FieldByName("DataEmissao")
-          .SetAsString(emissao.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
-      documentos.FieldByName("serie").SetAsString(Q_BuscaNfe.FieldByName("SERIE").AsString());
-      documentos.FieldByName("Nota").SetValue(Q_BuscaNfe.FieldByName("NUMERO_DOCUMENTO").AsVariant());
-    }
-    documentos.FieldByName("especie").SetAsString("NFe");
-    documentos.FieldByName("Mod").SetAsString("NFe");
-    documentos.Post();
-  }
+  for (const ElementoXml& nota : notas) AdicionaNotaPapel(nota);
+  for (const ElementoXml& eletronica : remetente.Filhos("infNFe")) AdicionaNotaEletronica(eletronica.Texto("chave"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick(TObject* Sender) {

@@ -102,6 +102,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   void B_GravaClick(TObject* Sender) override;
 
  protected:
+  // A related paper note (an infNF element) and an electronic note by its key, the latter with
+  // its date, series and number when the company has it, appended to RxMemoryDocRelacionados.
+  void AdicionaNotaPapel(const ElementoXml& nota);
+  void AdicionaNotaEletronica(const std::string& chave);
   // The current row's warehouse and direct application for `codigo`, from the listed orders
   // (direct or through their requisitions) or from the material, whose own warehouse
   // `almoxarifadoMaterial` is the last fallback; `tabela` reads the company's warehouses from
