@@ -5,7 +5,9 @@
 // related documents. After the commit the XML text is stored on the invoice and, when an item took
 // a tax credit, the items' average unit cost is recomputed. A failure inside the transaction
 // leaves nothing written and is raised again as it came.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "frame/korva_lookups.h"
 #include "frame/korva_session_facts.h"

@@ -2,6 +2,7 @@
 // CT-e charge component, the own side proposed from what earlier imports of the category learned
 // and from the category's CT-e parameters; the first generation knows no entry-tax rules.
 #include <string>
+#include <vector>
 
 #include "frame/utils/number_utils.h"
 #include "platform/base/text.h"

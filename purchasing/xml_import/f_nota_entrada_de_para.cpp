@@ -155,6 +155,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosV1() {
   linhas.FieldByName("CofinsPara").OnChange = nullptr;
   linhas.AfterScroll = nullptr;
   RxMTitulos.FieldByName("Fornecedor").OnChange = [this](data::Field& f) { RxMTitulosFornecedorChange(f); };
+  // The save keeps the cost shares it draws from the purchase orders in the distribution data
+  // set, which no user edits here: the checks of typed shares do not apply to them.
+  RxMDistribuicaoCusto.BeforePost = nullptr;
+  RxMDistribuicaoCusto.FieldByName("CodigoContaContabil").OnChange = nullptr;
+  RxMDistribuicaoCusto.FieldByName("CodigoObjetoCusto").OnChange = nullptr;
 
   TGridView* grid = cxGridDBBandedTableView1;
   grid->ColumnByFieldName("ProdutoPara")->Properties.OnButtonClick = [this](TObject* s, int i) {

@@ -479,5 +479,49 @@ TEST_F(DeParaV1, ACTeSaveLearnsTheSupplierRowsWithoutCodeAndOneParameterOnly) {
   EXPECT_TRUE(purchasing::ParametroCteGravadoV1);
 }
 
+TEST_F(DeParaV1, ADirectApplicationItemSharesItsCostAsItsPurchaseOrderChargesIt) {
+  Navegador();
+  for (const char* sql : {
+           "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+           "VALUES (5, 5, 'Manutenção', 1)",
+           "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (5, 7001, '1')",
+           // Order 2024/15 of the supplier: its purchase requests charge 600.00 (for direct use in
+           // warehouse 5, cost object 12) and 400.00 to two accounts.
+           "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+           "codigo_fornecedor, valor_total, enviada, aprovado, direta) VALUES (2024, 15, 'OC-15', 1, 500, 1000, 1, "
+           "'S', 0)",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+           "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES (1, 2024, 15, 7001, 6, 0, "
+           "100, 600, 1)",
+           "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+           "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES (2, 2024, 15, 7001, 4, 0, "
+           "100, 400, 1)",
+           "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo, "
+           "codigo_almoxarifado, codigo_empenho, codigo_objeto_custo) VALUES (1, 1, 7001, 2, 5, 3101, 12)",
+           "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo, "
+           "codigo_almoxarifado, codigo_empenho) VALUES (2, 2, 7001, 1, 5, 3102)",
+       })
+    Execute(sql);
+  auto& tela = Carrega(kNFe, false);
+  tela.Memo_OrdemCompra->Lines.Add("2024/15");
+  tela.edt_Data->SetText("15/03/2024");
+  tela.edt_CategoriaEntrada->SetText("1");
+  tela.edt_CategoriaEntradaExit(tela.edt_CategoriaEntrada);
+  EXPECT_EQ(Linha(1).FieldByName("AplicacaoDireta").AsInteger(), 1) << "the order's request is of direct use";
+  EXPECT_DOUBLE_EQ(Linha(1).FieldByName("CodigoAlmoxarifado").AsFloat(), 5);
+  Completa();
+  driver_.ExpectMessage("Dados Importados com sucesso.", mrOk);
+  driver_.ExpectMessage("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
+                        "entrada deverá ser informado a distribuição de custos do item.",
+                        mrOk);
+  tela.B_GravaClick(tela.B_Grava);
+  // The salt's 160.00 split 60 / 40 as the order's requests charge it.
+  EXPECT_EQ(Valores("SELECT codigo_material, codigo_almoxarifado, codigo_empenho, NVL(TO_CHAR(codigo_objeto_custo), "
+                    "'-'), valor FROM korva_mat.objeto_custo_item_entrada ORDER BY valor DESC"),
+            "7001|5|3101|12|96\n7001|5|3102|-|64\n");
+  EXPECT_EQ(Valores("SELECT ano_ordem_compra, numero_ordem_compra FROM korva_mat.ordem_compra_entregue"),
+            "2024|15\n");
+}
+
 }  // namespace
 }  // namespace korva::test
