@@ -240,7 +240,7 @@ TEST_F(NotaEntradaBoletinsTest, PedidoPagoComCartaoFixaAReembolso) {
 TEST_F(NotaEntradaBoletinsTest, ValorProdutosDeCategoriaDeBoletimSemBoletinsComecaEmZero) {
   NotaDevolucao(1);
   Execute("UPDATE korva_mat.nota_entrada SET total_produtos = 80 WHERE sequencial_nota_entrada = 1");
-  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+  Altera(1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
     d.DBEdit7->SetFocus();
     EXPECT_FALSE(d.DBEdit7->ReadOnly);
     EXPECT_DOUBLE_EQ(Valor(d, "TOTAL_PRODUTOS"), 0);
