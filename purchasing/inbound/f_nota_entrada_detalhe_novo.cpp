@@ -105,6 +105,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TF
   construirRateioFrete();
   construirInvoices();
   construirAnexos();
+  construirRelacionados();
   TimerSefaz = Add<TTimer>("TimerSefaz");
   TimerSefaz->Interval = kIntervaloSefaz;
   TimerSefaz->Enabled = false;
@@ -123,7 +124,6 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
   ListaEditavel(Q_Titulo_Pagar, DS_Titulo_Pagar, "Q_Titulo_Pagar", kSqlTituloPagar);
   ListaEditavel(Q_DistribuicaoCusto, DS_DistribuicaoCusto, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
   ListaEditavel(Q_HistoricoEquip, DS_HistoricoEquip, "Q_HistoricoEquip", kSqlHistoricoEquip);
-  ListaEditavel(q_DocumentosRelacionados, DS_DocumentosRelacionados, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
   Q_TipoDocRelacionados.Name = "Q_TipoDocRelacionados";
   Q_TipoDocRelacionados.SQL.SetText(kSqlTipoDocRelacionados);
   DS_TipoDocRelacionados.SetDataSet(&Q_TipoDocRelacionados);
@@ -452,12 +452,6 @@ void TF_Nota_Entrada_Detalhe_Novo::construirOutrasPaginas() {
   checkRateioManual->SetDataField("RATEIO_MANUAL");
   checkRateioManual->SetValueChecked("1");
   checkRateioManual->SetValueUnchecked("0");
-  view_Documentos = Grade(*this, tsDocumentosRelacionados, "view_Documentos", &DS_DocumentosRelacionados);
-  Coluna(*this, view_Documentos, "NUMERO_DOCUMENTO", "Documento");
-  Coluna(*this, view_Documentos, "SERIE_DOCUMENTO", "Série");
-  view_DocumentosVALOR_RATEIO = Coluna(*this, view_Documentos, "VALOR_RATEIO", "Rateio");
-  b_AdicionaDocumento = Botao(*this, tsDocumentosRelacionados, "b_AdicionaDocumento", "Adiciona");
-  b_ExcluiDocumento = Botao(*this, tsDocumentosRelacionados, "b_ExcluiDocumento", "Exclui");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {

@@ -44,6 +44,7 @@ class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
 class TF_Nota_Entrada_Detalhe_Custo_Novo;
 class TF_Nota_Entrada_Frete_Novo;
 class TF_Nota_Entrada_Detalhe_Anexos_Novo;
+class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
 
 // Set while a supplier XML mapping screen writes the invoice through the detail, and while the
 // Multi CT-e import runs unattended: the detail then raises or records where it would ask.
@@ -345,13 +346,43 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void Q_NotaEntradaInvoiceAfterPost(data::DataSet& DataSet);
   void Q_NotaEntradaInvoiceAfterDelete(data::DataSet& DataSet);
 
-  // Related documents.
+  // --- related documents (nota_entrada_detalhe_relacionados.cpp) ---
   TDBLookupComboBox* dbcomboTipo;   // TIPO_DOCUMENTOS_RELACIONADOS
   TDBCheckBox* checkRateioManual;   // RATEIO_MANUAL
-  TGridView* view_Documentos;
-  TGridColumn* view_DocumentosVALOR_RATEIO;
-  TSpeedButton* b_AdicionaDocumento;
-  TSpeedButton* b_ExcluiDocumento;
+  TGridView* view_DocRelacionados;
+  TGridColumn* view_DocRelacionadosVALOR_RATEIO;
+  TGridColumn* view_DocRelacionadosDATA_ENTRADA;
+  TGridColumn* view_DocRelacionadosDATA_EMISSAO;
+  TGridColumn* view_DocRelacionadosVALOR_FRETE;
+  TSpeedButton* b_addDocumentosRelacionados;
+  TSpeedButton* B_modificaRef;
+  TSpeedButton* b_delDocumentosRelacionados;
+  TPopupMenu* PopupMenu13;
+  data::UpdateSql UPD_DocumentosRelacionados;
+  enum TTipo_Nota { tn_Entrada, tn_Saida };
+  void b_addDocumentosRelacionadosClick(TObject* Sender);
+  void B_modificaRefClick(TObject* Sender);
+  void b_delDocumentosRelacionadosClick(TObject* Sender);
+  // The kind decides whether manual apportionment applies and whether freight values show.
+  void dbcomboTipoCloseUp(TObject* Sender);
+  void checkRateioManualClick(TObject* Sender);
+  void q_DocumentosRelacionadosAfterOpen(data::DataSet& DataSet);
+  void q_DocumentosRelacionadosAfterInsert(data::DataSet& DataSet);
+  // Every rule a related document must satisfy before it is written.
+  void q_DocumentosRelacionadosBeforePost(data::DataSet& DataSet);
+  // The key of the document the current row's number names; -1 after its message.
+  double sequencial_nota(TTipo_Nota tipo_nota);
+  // False, after its message, when the invoice already relates the document.
+  bool verificaNotaRelacionada(const Variant& nota_relacionada);
+  bool verificaRomaneioRelacionado(const Variant& nota_relacionada, const Variant& romaneio);
+  // The stored total less what the rows already apportion (never below 0).
+  double retornaValorPendenteRel();
+  // Stops when the apportioned values pass the invoice's total.
+  void validaValorRateioDocRel();
+  // After the list was reopened: the kind and mode are fixed while rows exist.
+  void AplicaTipoDocumentos();
+  // On entering the tab: the emission date shows for CT-e, the entry date otherwise.
+  void ColunasDocumentosRelacionados();
 
   // --- attachments of the invoice and of its payables (nota_entrada_detalhe_anexos.cpp) ---
   TGridView* view_Anexos;
@@ -1135,6 +1166,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Frete_Novo* freteForm_ = nullptr;  // owned by the detail
   TGridColumn* colunaEmpresa_ = nullptr;  // the first cell of a new export-invoice row
   TF_Nota_Entrada_Detalhe_Anexos_Novo* anexosForm_ = nullptr;  // owned by the detail
+  // The related-document dialog while an add or modify runs.
+  TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* referenciadosForm_ = nullptr;
+  void construirRelacionados();
+  // Adds or modifies the current related document in a dialog made for that action.
+  void EditaDocumentoRelacionado(bool novo);
+  // The load list's notes become rows of the invoice (the posted row itself carries only the list).
+  void InsereNotasRomaneio(data::DataSet& linha);
+  // Checks of a producer note typed by hand.
+  void ValidaNotaProdutor(data::DataSet& linha);
   void construirRateioFrete();
   void construirInvoices();
   void construirAnexos();

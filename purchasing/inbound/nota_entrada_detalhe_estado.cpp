@@ -54,7 +54,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   if (situacao != "F") HabilitaControles(*tsDocumentosRelacionados, VarToStr(digitacao) == "1");
   // 6.
   pnTopoEsquerdo->Enabled = status;
-  Habilita({b_AdicionaDocumento, b_ExcluiDocumento}, status);
+  Habilita({b_addDocumentosRelacionados, B_modificaRef, b_delDocumentosRelacionados}, status);
   // 7. A closed invoice's lists can still be viewed.
   if (!status) {
     b_ModificaItem->Enabled = true;
@@ -240,6 +240,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject* /*Sender*/) {
       dbcomboTipo->Enabled = false;
       checkRateioManual->Enabled = false;
     }
+    ColunasDocumentosRelacionados();
   }
   // 15. Attachments: only those added on the invoice itself can be changed.
   if (aba == tabAnexos && !Fechada(situacao)) {

@@ -108,7 +108,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
 
   // 6. Related documents.
   AplicaDocumentosRelacionados();
-  view_DocumentosVALOR_RATEIO->Visible = nota.FieldByName("RATEIO_MANUAL").AsInteger() != 0;
+  view_DocRelacionadosVALOR_RATEIO->Visible = nota.FieldByName("RATEIO_MANUAL").AsInteger() != 0;
 
   // 7.
   const bool custoGerado = !Q_DistribuicaoCusto.IsEmpty() && Q_DistribuicaoCusto.FieldByName("ORIGEM").AsString() == "A";
@@ -239,6 +239,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaDocumentosRelacionados() {
     checkRateioManual->Visible = notaEntrada;
     checkRateioManual->Enabled = notaEntrada;
   }
+  view_DocRelacionadosVALOR_FRETE->Visible = MainTable->FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString() == "NS" &&
+                                             MainTable->FieldByName("EH_FRETE").AsInteger() == 1 &&
+                                             Q_Parametros.Active() &&
+                                             Q_Parametros.FieldByName("FECHAMENTO_FRETE_FATURAMENTO").AsInteger() == 1;
   const std::string situacao = Situacao();
   if (situacao == "F" || situacao == "C") HabilitaControles(*tsDocumentosRelacionados, false);
 }

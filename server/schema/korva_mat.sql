@@ -1694,6 +1694,8 @@ ALTER TABLE korva_mat.material ADD codigo_tipo_item_efd VARCHAR2(2);
 -- Whether a purchase order is a direct order, and the application of an order item ('A' direct
 -- application, 'E' stock), read when an import maps its items to the orders.
 ALTER TABLE korva_mat.ordem_compra ADD direta NUMBER(1);
+-- The freight of a purchase order, which the invoices relating its delivery invoices show.
+ALTER TABLE korva_mat.ordem_compra ADD frete NUMBER(15,2);
 ALTER TABLE korva_mat.item_compra ADD tipo_aplicacao VARCHAR2(1);
 
 -- What an inbound invoice takes from the purchase orders it delivers: the order's id on the

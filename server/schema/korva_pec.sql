@@ -184,6 +184,11 @@ CREATE TABLE korva_pec.nota_fiscal_produtor (
   chave_acesso                VARCHAR2(44),
   CONSTRAINT pk_nota_fiscal_produtor PRIMARY KEY (id_nota_fiscal_produtor)
 );
+-- The producer (entity) of a producer note and the cattle purchase order it belongs to.
+ALTER TABLE korva_pec.nota_fiscal_produtor ADD (
+  id_entidade          NUMBER(10),
+  id_ordem_compra_gado NUMBER(10)
+);
 
 -- Slaughter destinations (markets) an order item of a bone-in carcass is sold for.
 CREATE TABLE korva_pec.destino_abate (
@@ -445,6 +450,11 @@ CREATE TABLE korva_pec.recebimento_gado (
   id_ordem_compra_gado    NUMBER(10),
   id_nota_fiscal_produtor NUMBER(10),
   CONSTRAINT pk_recebimento_gado PRIMARY KEY (id_recebimento_gado)
+);
+-- The freight a cattle reception paid, and its emission.
+ALTER TABLE korva_pec.recebimento_gado ADD (
+  valor_frete  NUMBER(15,2),
+  data_emissao DATE
 );
 CREATE TABLE korva_pec.gta (
   id_gta              NUMBER(10) NOT NULL,
