@@ -441,7 +441,9 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(data::Data
   // 1.
   DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota());
   // 2.
-  if (pagina != nullptr && pagina == dialogo->TabCTe && Trim(DataSet.FieldByName("ID_CTE").AsString()).empty())
+  // A CT-e the lookup did not find leaves the row without type, which would never be listed.
+  if (pagina != nullptr && pagina == dialogo->TabCTe &&
+      (Trim(DataSet.FieldByName("ID_CTE").AsString()).empty() || DataSet.FieldByName("TIPO").AsString() != "C"))
     Recusa("Operação não permitida! CTe não informado!");
   if (pagina != nullptr && pagina == dialogo->ts_nota_entrada) {
     // 3.

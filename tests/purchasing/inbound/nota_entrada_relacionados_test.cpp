@@ -164,5 +164,239 @@ TEST_F(NotaEntradaRelacionadosTest, NotaDeEntradaPeloFornecedorENumero) {
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages[0]);
 }
 
+TEST_F(NotaEntradaRelacionadosTest, RomaneioTrazSuasNotasEONumeroUmaNota) {
+  Execute("UPDATE korva_mat.nota_entrada SET tipo_documentos_relacionados = 'NS' WHERE sequencial_nota_entrada = 1");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Aba(d);
+    EXPECT_FALSE(d.checkRateioManual->Visible);
+    // A load list neither carried by the party nor holding notes to it is refused at once.
+    Adiciona(d, [this](Dialogo& f) {
+      EXPECT_TRUE(f.ts_nota_saida->TabVisible);
+      EXPECT_FALSE(f.ts_nota_entrada->TabVisible);
+      f.TypeText(f.edt_romaneio_ns, "72");
+      driver_.ExpectMessage("O Romaneio informado não foi transportado pela transportadora informada na nota \nou "
+                            "não possue nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
+                            mrOk);
+      f.SetActiveControl(f.pc_Notas);
+      EXPECT_TRUE(f.MainTable->FieldByName("SEQUENCIAL_ROMANEIO").IsNull());
+      // Load list 70: its notes and its transshipment child's, the child's under the master.
+      f.TypeText(f.edt_romaneio_ns, "70");
+      f.SetActiveControl(f.pc_Notas);
+    });
+    EXPECT_EQ(Linhas(), "S:-/701/70/-;S:-/702/70/-;S:-/711/70/-;");
+    EXPECT_EQ(d.q_DocumentosRelacionados.RecordCount(), 3);
+    // Nothing left to relate on the same list.
+    Adiciona(d, [this](Dialogo& f) {
+      f.TypeText(f.edt_romaneio_ns, "70");
+      f.SetActiveControl(f.pc_Notas);
+      driver_.ExpectMessage("Não existem notas disponíveis para o romaneio informado!", mrOk);
+    });
+    EXPECT_EQ(Linhas(), "S:-/701/70/-;S:-/702/70/-;S:-/711/70/-;");
+    // Nothing typed.
+    Adiciona(d, [this](Dialogo&) {
+      driver_.ExpectMessage("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!", mrOk);
+    });
+    d.B_Sair->Click();
+  });
+}
+
+TEST_F(NotaEntradaRelacionadosTest, UmaNotaDeSaidaSoEmUmDocumentoDeFrete) {
+  // Invoice 6, of the freight category too, already relates note 701.
+  Nota({.sequencial = 6, .categoria = 3});
+  Execute("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documento, sequencial_nota_entrada, tipo, "
+          "nota_saida_relacionada) VALUES (90, 6, 'S', 701)");
+  Execute("UPDATE korva_mat.nota_entrada SET tipo_documentos_relacionados = 'NS' WHERE sequencial_nota_entrada = 1");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Aba(d);
+    d.vNF_Frete = 1;
+    Adiciona(d, [this](Dialogo& f) {
+      f.SetActiveControl(f.pc_Notas);
+      data::DataSet& linha = *f.MainTable;
+      linha.FieldByName("NUMERO_DOCUMENTO").SetAsString("701");
+      driver_.ExpectMessage("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está "
+                            "sendo referenciada no documento NFE-6-1 do dia 18/03/2026!",
+                            mrOk);
+    });
+    EXPECT_EQ(Linhas(), "");
+    // Outside a freight category the same note is accepted.
+    d.vNF_Frete = 0;
+    Adiciona(d, [](Dialogo& f) {
+      f.SetActiveControl(f.pc_Notas);
+      f.MainTable->FieldByName("NUMERO_DOCUMENTO").SetAsString("701");
+    });
+    EXPECT_EQ(Linhas(), "S:-/701/-/-;");
+    d.B_Sair->Click();
+  });
+}
+
+TEST_F(NotaEntradaRelacionadosTest, RateioManualAteOTotalDaNota) {
+  Execute("UPDATE korva_mat.nota_entrada SET rateio_manual = 1 WHERE sequencial_nota_entrada = 1");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Aba(d);
+    EXPECT_TRUE(d.view_DocRelacionadosVALOR_RATEIO->Visible);
+    // The pending value is proposed: the whole total first.
+    Adiciona(d, [](Dialogo& f) {
+      EXPECT_TRUE(f.edt_valor_rateio->Visible);
+      EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_RATEIO").AsFloat(), 100);
+      Digita(f, f.edt_fornecedor_cliente_ne, "11.111.111/0001-11");
+      Digita(f, f.edt_numero_nota_ne, "50");
+      f.MainTable->FieldByName("VALOR_RATEIO").SetAsFloat(60);
+    });
+    EXPECT_EQ(Linhas(), "E:2/-/-/60;");
+    // 40 remain; a cent more is refused, zero too; exactly the rest is accepted.
+    const struct {
+      double valor;
+      const char* mensagem;
+    } casos[] = {{40.01, "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 100,01 ultrapassou o "
+                         "valor da nota Fiscal R$ 100! Por Favor Verifique!"},
+                 {0, "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
+                     "obrigatório preencher o Valor de Rateio!"},
+                 {40, nullptr}};
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(caso.valor);
+      Adiciona(d, [&, this](Dialogo& f) {
+        EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_RATEIO").AsFloat(), 40);
+        Digita(f, f.edt_fornecedor_cliente_ne, "11.111.111/0001-11");
+        Digita(f, f.edt_numero_nota_ne, "51");
+        f.MainTable->FieldByName("VALOR_RATEIO").SetAsFloat(caso.valor);
+        if (caso.mensagem != nullptr) driver_.ExpectMessage(caso.mensagem, mrOk);
+      });
+    }
+    EXPECT_EQ(Linhas(), "E:2/-/-/60;E:3/-/-/40;");
+    d.B_Sair->Click();
+  });
+}
+
+TEST_F(NotaEntradaRelacionadosTest, LinhaDeImportacaoNaoEncontradaSoSeExclui) {
+  Execute("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documento, sequencial_nota_entrada, tipo, "
+          "modelo, serie, numero_documento, data_emissao) VALUES (91, 1, 'I', 'NFP', '2', 333, '10/03/2026')");
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Aba(d);
+    ASSERT_EQ(d.q_DocumentosRelacionados.RecordCount(), 1);
+    EXPECT_EQ(d.q_DocumentosRelacionados.FieldByName("TIPO").AsString(), "Inconsistência");
+    EXPECT_EQ(d.q_DocumentosRelacionados.FieldByName("DESCRICAO_FORNECEDOR").AsString(), "NFP não encontrada");
+    driver_.ExpectMessage("Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no "
+                          "sistema após a importação!Por favor, exclua e lance-o novamente!",
+                          mrOk);
+    d.B_modificaRef->Click();
+    driver_.ExpectMessage("Confirma exclusão do registro?", mrYes);
+    d.b_delDocumentosRelacionados->Click();
+    EXPECT_EQ(Linhas(), "");
+    d.B_Sair->Click();
+  });
+}
+
+TEST_F(NotaEntradaRelacionadosTest, CTeDaParteQueNenhumaOutraNotaRelaciona) {
+  // CT-e 80 and 81 have the supplier's entity as issuer; invoice 6 already relates 81.
+  Nota({.sequencial = 6});
+  for (const char* sql : {
+           "UPDATE korva_mat.nota_entrada SET tipo_documentos_relacionados = 'CT' WHERE sequencial_nota_entrada = 1",
+           "INSERT INTO korva_fis.cte (id_cte, codigo_empresa, especie, serie, numero_documento, situacao, data_emissao, "
+           "valor_prestacao_servico_total, emitente_id_entidade, chave_acesso) VALUES (80, 1, 'CTe', '1', 8080, 'A', "
+           "SYSDATE - 1, 350, 100, '41260311111111000111570010000080801000080800')",
+           "INSERT INTO korva_fis.cte (id_cte, codigo_empresa, especie, serie, numero_documento, situacao, "
+           "emitente_id_entidade) VALUES (81, 1, 'CTe', '1', 8181, 'A', 100)",
+           "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documento, sequencial_nota_entrada, tipo, "
+           "id_cte) VALUES (92, 6, 'C', 81)",
+       })
+    Execute(sql);
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Aba(d);
+    EXPECT_TRUE(d.view_DocRelacionadosDATA_EMISSAO->Visible);
+    EXPECT_FALSE(d.view_DocRelacionadosDATA_ENTRADA->Visible);
+    // The CT-e another invoice relates fills nothing and is not saved.
+    Adiciona(d, [this](Dialogo& f) {
+      EXPECT_TRUE(f.TabCTe->TabVisible);
+      Digita(f, f.edtNumeroCTe, "81");
+      EXPECT_TRUE(f.MainTable->FieldByName("ESPECIE").IsNull());
+      driver_.ExpectMessage("Operação não permitida! CTe não informado!", mrOk);
+    });
+    EXPECT_EQ(Linhas(), "");
+    Adiciona(d, [](Dialogo& f) {
+      Digita(f, f.edtNumeroCTe, "80");
+      EXPECT_EQ(f.MainTable->FieldByName("NUMERO_DOCUMENTO").AsString(), "8080");
+    });
+    EXPECT_EQ(Linhas(), "C:-/-/-/-;");
+    ASSERT_EQ(d.q_DocumentosRelacionados.RecordCount(), 1);
+    EXPECT_EQ(d.q_DocumentosRelacionados.FieldByName("TIPO").AsString(), "CT-e");
+    EXPECT_EQ(d.q_DocumentosRelacionados.FieldByName("CLIENTE_FORNECEDOR").AsString(), "FORNECEDOR O'BRIEN");
+    EXPECT_DOUBLE_EQ(d.q_DocumentosRelacionados.FieldByName("VALOR_TOTAL").AsFloat(), 350);
+    d.B_Sair->Click();
+  });
+}
+
+TEST_F(NotaEntradaRelacionadosTest, NotaDeProdutorDigitada) {
+  // Producer 300 (entity 300, type code 5) owns property 40 (CNPJ 12.345.678/0001-95); property 41
+  // belongs to entity 301.
+  for (const char* sql : {
+           "UPDATE korva_mat.nota_entrada SET tipo_documentos_relacionados = 'NP' WHERE sequencial_nota_entrada = 1",
+           "INSERT INTO korva_ven.tipo_entidade (id_tipo_entidade, codigo, descricao) VALUES (1, 5, 'Pecuarista')",
+           "INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj) VALUES (300, 300, "
+           "'JOAO PECUARISTA', '123.456.789-09')",
+           "INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social) VALUES (301, 301, 'OUTRO')",
+           "INSERT INTO korva_ven.relacionamento_entidade (id_relacionamento_entidade, id_tipo_entidade, id_entidade) "
+           "VALUES (1, 1, 300)",
+           "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cnpj_propriedade) "
+           "VALUES (40, 'Fazenda Boa Vista', 300, '12345678000195')",
+           "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) VALUES (41, "
+           "'Sitio Alheio', 301)",
+       })
+    Execute(sql);
+  Altera(1, [this](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Aba(d);
+    Adiciona(d, [this](Dialogo& f) {
+      EXPECT_TRUE(f.TabNP->TabVisible);
+      data::DataSet& linha = *f.MainTable;
+      EXPECT_EQ(linha.FieldByName("NP_MODELO_DOCUMENTO_FISCAL").AsInteger(), 4);
+      EXPECT_EQ(linha.FieldByName("ESPECIE").AsString(), "NFP");
+      EXPECT_FALSE(f.edtChaveNP->Enabled);
+      Digita(f, f.DBEdit2, "300");
+      EXPECT_EQ(linha.FieldByName("CLIENTE_FORNECEDOR").AsString(), "JOAO PECUARISTA");
+      EXPECT_EQ(linha.FieldByName("NP_ID_PROPRIEDADE_RURAL").AsInteger(), 40);
+      Digita(f, f.edtNumeroNP, "1234");
+      // Another producer's property is refused, then the series is asked for.
+      linha.FieldByName("NP_ID_PROPRIEDADE_RURAL").SetAsInteger(41);
+      driver_.ExpectMessage("Propriedade Rural inválida para o Pecuarista informado ! ", mrOk);
+      try {
+        f.B_Grava->Click();
+      } catch (const EAbort&) {
+      }
+      linha.FieldByName("NP_ID_PROPRIEDADE_RURAL").SetAsInteger(40);
+      driver_.ExpectMessage("A Série deve ser informada ! ", mrOk);
+      try {
+        f.B_Grava->Click();
+      } catch (const EAbort&) {
+      }
+      Digita(f, f.edtSerieNP, "2");
+      // An electronic note whose key names another CNPJ.
+      linha.FieldByName("NP_MODELO_DOCUMENTO_FISCAL").SetAsInteger(5);
+      f.cbModeloCloseUp(f.cbModelo);
+      EXPECT_EQ(linha.FieldByName("ESPECIE").AsString(), "NFe");
+      EXPECT_TRUE(f.edtChaveNP->Enabled);
+      linha.FieldByName("CHAVE_ACESSO").SetAsString("41260399999999000199550020000012341000012340");
+      driver_.ExpectMessage("O CNPJ 99999999000199 informado na chave de acesso diverge do CNPJ cadastrado na "
+                            "Propriedade rural ou Entidade 12345678000195 !",
+                            mrOk);
+      try {
+        f.B_Grava->Click();
+      } catch (const EAbort&) {
+      }
+      // Back to the producer's model: the key is cleared.
+      linha.FieldByName("NP_MODELO_DOCUMENTO_FISCAL").SetAsInteger(4);
+      f.cbModeloCloseUp(f.cbModelo);
+      EXPECT_TRUE(linha.FieldByName("CHAVE_ACESSO").IsNull());
+    });
+    EXPECT_EQ(Scalar("SELECT tipo || '/' || np_numero_nota_fiscal_produtor || '/' || np_serie || '/' || np_especie "
+                     "|| '/' || np_id_propriedade_rural || '/' || np_id_entidade || '/' || np_modelo_documento_fiscal "
+                     "FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 1")
+                  .AsString(),
+              "P/1234/2/NFP/40/300/4");
+    ASSERT_EQ(d.q_DocumentosRelacionados.RecordCount(), 1);
+    EXPECT_EQ(d.q_DocumentosRelacionados.FieldByName("TIPO").AsString(), "Nota Fiscal Produtor");
+    EXPECT_EQ(d.q_DocumentosRelacionados.FieldByName("DESC_PROPRIEDADE_RURAL").AsString(), "Fazenda Boa Vista");
+    d.B_Sair->Click();
+  });
+}
+
 }  // namespace
 }  // namespace korva::test
