@@ -25,8 +25,6 @@ bool ParametroCteGravadoV1 = false;
 
 namespace {
 
-constexpr const char* kFormatoValor = "###,###,###,##0.00";
-
 // The items of the orders listed in korva.clausula_in set 0 (year/number).
 constexpr const char* kSqlItensCompra = R"(SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra",
        I.CODIGO_MATERIAL, M.NOME "Descrição", I.QUANTIDADE, I.CODIGO_UNIDADE_MEDIDA, I.VALOR_UNITARIO, I.VALOR_TOTAL
