@@ -49,6 +49,9 @@ void ProcessMessages();
 // The screen's cursor (crHourGlass while working); kept so screens and tests can read it.
 struct TScreen {
   TCursor Cursor = crDefault;
+  // The desktop's size, which forms that keep themselves on screen stay within.
+  int Width = 1366;
+  int Height = 768;
 };
 TScreen& Screen();
 

@@ -216,6 +216,12 @@ void TForm::Show() {
   FocusFirstControl();
 }
 
+void TForm::MoveTo(int left, int top) {
+  Left = left;
+  Top = top;
+  WMMove();
+}
+
 void TForm::Hide() {
   if (!Visible) return;
   Visible = false;

@@ -140,6 +140,12 @@ class TForm : public TWinControl, public TranslationTarget {
   void BeginModal();
   TModalResult EndModal();
 
+  // --- position ---
+  // The user drags the form to (left, top): the position changes, then WMMove runs.
+  void MoveTo(int left, int top);
+  // The window-move message, after the position changed; nothing by default.
+  virtual void WMMove() {}
+
   // --- translation ---
   bool SetTranslatedText(const std::string& component, const std::string& property,
                          const std::string& text) override;

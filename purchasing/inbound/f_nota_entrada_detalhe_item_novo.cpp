@@ -31,7 +31,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   CODIGO_ALMOXARIFADO = campo("CODIGO_ALMOXARIFADO", "CODIGO_ALMOXARIFADO");
   b_almoxarifado = Add<TSpeedButton>("b_almoxarifado", pnlItem);
   Edit1 = Add<TEdit>("Edit1", pnlItem);
-  Edit1->ReadOnly = true;
   DBEdit18 = campo("DBEdit18", "CODIGO_NATUREZA_OPERACAO");
   DBEdit18->OnExit = [this](TObject* sender) { DBEdit18Exit(sender); };
   FirstTabField = CODIGO_MATERIAL;
@@ -42,6 +41,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   construirLiberados();
   construirDifal();
   construirCamposImposto();
+  construirProduto();
+  construirLotes();
+  construirBens();
+  construirCiap();
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   // The entry-tax rules viewer of the rules button, shared with the import screens.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto == nullptr) CriaRegrasImposto();
   F_Nota_Entrada_Detalhe_Item_Novo = this;

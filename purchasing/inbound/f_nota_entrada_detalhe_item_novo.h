@@ -12,7 +12,12 @@
 #include "frame/bases/detail_grid2.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/data/update_sql.h"
 #include "platform/ui/db_controls.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/standard_controls.h"
@@ -288,6 +293,213 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void Base_Depreciacao_Bem();
   void Base_Depreciacao_Bem(data::DataSet& item);
 
+  // --- ICMS relief (nota_entrada_item_desoneracao.cpp) ---
+  // The relieved ICMS by the installation's calculation method (METODO_M, E, H, O and P; any
+  // other leaves the relief alone), with its NF-e reason and the ledger's adjustment code.
+  void CalculaDesoneracaoICMS();
+  bool PossuiBeneficioICMS(const std::string& cst, double codigoEmpresa);
+  // The adjustment code of relieved ICMS of the state and entry category (empty when none).
+  void BuscaCodigoAjusteDesonerado(const std::string& uf, std::string& codigo, double categoria);
+  // The company's demand that a relief rest on a registered benefit (0 when not found).
+  int ExigeBeneficioFiscalICMS(double codigoEmpresa);
+  // Whether the relief rate, the relief value and its released box may be typed.
+  void AjustaCamposDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* caixa, int regimeEspecial);
+
+  // --- product entry (nota_entrada_item_produto.cpp) ---
+  TPanel* pnlCodigoProduto;    // the product code and its search
+  TPanel* pnlNotaSaida;        // the remittance note the item returns
+  TPanel* pnlFabricante;       // "Código Fabricante": the supplier's code of the material
+  TPanel* pnlAplicacaoDireta;  // "Aplicação Direta"
+  // Leaving the product code: what the material brings to the item (name, units, NCM, warehouse,
+  // cost discount, batches, IVA parameters) and, with automatic entry taxes, its entry-tax rules.
+  void DBEdit1Exit(TObject* Sender);
+  void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_fornecedorClick(TObject* Sender);
+  // The product search paints blocked materials in red.
+  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+  // The product by the supplier's own code.
+  void Edit1Exit(TObject* Sender);
+  // The material's SITUACAO ("B" blocked, "D" unblocked), empty when there is no such material.
+  std::string SituacaoMaterial(double codigo);
+  // A product cannot be of direct application; a material no delivered order covers takes the
+  // material's direct-application default.
+  void VerificaAplicacaoDireta();
+  bool ExisteOrdemCompraMaterial(double material, double nota);
+  // Copies the size grid of the material's items on the invoice's delivered orders into the item.
+  void Verifica_Insercao_Automatica();
+  // The remittance-note box after the product box when the category records returns of
+  // remittances, then the supplier-code box and the direct-application box.
+  void PosicionaPaineisProduto();
+
+  // --- batches and validity (nota_entrada_item_lotes.cpp) ---
+  TTabSheet* tsLoteValidade;  // "Lote Validade"
+  TDBGrid* DBGrid2;
+  TButton* b_AdicionaLote;
+  TButton* b_ModificaLote;
+  TButton* b_ExcluiLote;
+  TPopupMenu* PopupMenuLote;
+  TMenuItem* Adiciona2;
+  TMenuItem* Exclui2;
+  TDBEdit* DBEditTotalLote;     // "Total do Lote"
+  TDBEdit* DBEditUnidadeLote;   // the item's unit beside the total
+  // The item's batches and those transferred to it (cached updates written at each post).
+  data::Query Q_LoteValidade;
+  data::UpdateSql Upd_LoteValidade;
+  data::DataSource DS_LoteValidade;
+  data::DataSource DS_TotalLote;
+  // The pairs of the material's products of which the second is in the material's unit by the
+  // unit; it chooses the products Adiciona offers.
+  double contaProdutosMaterial();
+  void b_AdicionaLoteClick(TObject* Sender);
+  void b_ModificaLoteClick(TObject* Sender);
+  void b_ExcluiLoteClick(TObject* Sender);
+  void DBGrid2ColExit(TObject* Sender);
+  // Only the validity date may be typed (batches made elsewhere).
+  void BloqueiaColunasLote();
+  // Reopens the item's batches.
+  void AbreLoteValidade();
+  // The batch tab as the item and the invoice allow it, with its batches and total, and the
+  // columns a batch update writes.
+  void MostraAbaLote();
+  // The lower page control: a new item is saved first; entering the batch tab of an item without
+  // batches has the server generate them.
+  void PageControl1Change(TObject* Sender);
+  // Leaving the form: the batches must hold the item's stock quantity; empty batches go. False
+  // keeps the form open.
+  bool FechaLotes();
+
+  // --- fixed assets of the item (nota_entrada_item_bens.cpp) ---
+  TPageControl* pcPatrimonio;
+  TTabSheet* tsGeralBem;          // "Geral"
+  TTabSheet* tsDepreciacao;       // "Depreciação"
+  TTabSheet* tsAgregado;          // "Agregado"
+  TTabSheet* tsLocalizacao;       // "Localização"
+  TTabSheet* tsSeriePlaca;        // "Série e Placa (Registro)"
+  TTabSheet* tsCiap;              // "CIAP"
+  TPageControl* pcLocalizacao;
+  TTabSheet* tsLocalBem;          // "Local"
+  TTabSheet* tsObjetoCusto;       // "Objeto Custo"
+  TLabel* lblCodigoBemInicial;
+  TDBEdit* DBEdit34;              // CODIGO_BEM_INICIAL
+  TLabel* lblCodigoBem;
+  TDBEdit* DBEditDescricaoBem;    // DESCRICAO_BEM
+  TDBMemo* DBMemoComplementoBem;  // COMPLEMENTO_BEM
+  TPanel* pnlCategoriaBem;        // category, brand and model
+  TDBEdit* DBEdit22;              // ID_CATEGORIA_BEM
+  TSpeedButton* SpeedButton3;
+  TDBEdit* DBEditDescCategoria;
+  TDBEdit* DBEdit25;              // CODIGO_MARCA_BEM
+  TSpeedButton* B_Marca;
+  TDBEdit* DBEditDescMarca;
+  TDBEdit* DBEdit24;              // CODIGO_MODELO_BEM
+  TSpeedButton* SpeedButton4;
+  TDBEdit* DBEditDescModelo;
+  TPanel* pnlDepreciacao;
+  TDBEdit* DBEdit31;              // TAXA_DEPRECIACAO_BEM, annual rate
+  TDBEdit* DBEditVidaUtil;        // VIDA_UTIL_BEM
+  TDBEdit* DBEditBaseDepreciacao; // VALOR_BASE_DEPRECIACAO_BEM
+  TLabel* lblAcumulada;           // "Acumulada"
+  TDBEdit* DBEditAcumulada;       // VALOR_DEPRECIACAO_ACUMULADA
+  TDBEdit* DBEdit23;              // CODIGO_OBJETO_CUSTO_BEM
+  TSpeedButton* SpeedButton7;
+  TDBEdit* DBEditDescObjetoCusto;
+  TDBEdit* DBEdit28;              // ID_LOCAL_BEM
+  TSpeedButton* SpeedButton5;
+  TDBEdit* DBEditDescLocal;
+  TDBEdit* DBEdit33;              // RESPONSAVEL_BEM
+  TSpeedButton* SpeedButton6;
+  TDBMemo* DBMemoObservacaoLocal; // OBSERVACAO_LOCAL_BEM
+  TDBEdit* DBEdit35;              // CODIGO_AGREGADO
+  TSpeedButton* SpeedButton9;
+  TDBEdit* DBEditDescAgregado;
+  TGridView* cxGrid1DBTableView1;  // the location rows by cost object
+  TGridColumn* cxGrid1DBTableView1CODIGO_OBJETO_CUSTO;
+  TGridColumn* cxGrid1DBTableView1QUANTIDADE;
+  TButton* b_AdicionaHistorico;
+  TButton* b_ExcluiHistorico;
+  TPopupMenu* PopupLocalizacao;
+  TMenuItem* MenuItem1;           // "Adiciona"
+  TMenuItem* MenuItem2;           // "Exclui"
+  TDBGrid* DBGridSeriePlaca;
+  // The asset's location rows by cost object, the item's assets and its units.
+  data::Query Q_Localizacao_Bem;
+  data::UpdateSql Upd_Localizacao_Bem;
+  data::DataSource DS_Localizacao_Bem;
+  data::Query Q_Bens;
+  data::Query Q_SeriePlaca;
+  data::UpdateSql UPD_SeriePlaca;
+  data::DataSource DS_SeriePlaca;
+  std::string codBemOld;
+  Variant qtde_objeto;            // the last footer sum of the location quantities
+  data::DataSet::Event eventoBefore, eventoAfter;
+  // The asset tab's panels by the category's operation ('A', 'T', 'R').
+  void PreparaAbaPatrimonio();
+  // Saves the item row without its own posting events (refused while the unit CIAP credit is not
+  // below the unit value); the row is left in edit.
+  void gravaItemSemEventos();
+  void AbreSeriePlaca();
+  void AbreLocalizacaoBem();
+  // The sum of the location quantities, as the grid's footer shows it; above the purchase quantity
+  // it warns.
+  void TotalLocalizacaoBem();
+  // The location grid is in view (its tab, page and sub-page are the active ones).
+  bool ObjetoCustoNaTela() const;
+  // Leaving the form: the location sum must match the purchase quantity (or the user goes on),
+  // then each location row's cost object goes to its share of the item's assets. False keeps the
+  // form open.
+  bool FechaLocalizacaoBem();
+  // The next asset code: 1 without assets, else the highest code of all companies plus 1.
+  std::string ProximoCodigoBem();
+  // The "Agregado" tab of an acquisition exists for a single unit bought.
+  void MostraAbaAgregado();
+  void TabSheet1Enter(TObject* Sender);
+  void pcPatrimonioChange(TObject* Sender);
+  void DBEdit34Enter(TObject* Sender);
+  void DBEdit34Exit(TObject* Sender);
+  void SpeedButton8Click(TObject* Sender);   // the existing asset's search (b_CodigoBem)
+  void DBEdit29Exit(TObject* Sender);        // the existing asset's exit (CODIGO_BEM)
+  void SpeedButton3Click(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void B_MarcaClick(TObject* Sender);
+  void DBEdit25Exit(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void DBEdit24Exit(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void DBEdit23Exit(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  void DBEdit28Exit(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void SpeedButton9Click(TObject* Sender);
+  void DBEdit35Exit(TObject* Sender);
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+
+  // --- CIAP credit of the asset (nota_entrada_item_ciap.cpp) ---
+  TPanel* pnlCiap;
+  TLabel* lblValorCredito;        // "Valor ICMS Unitário"
+  TLabel* lblNumeroParcela;       // "Número Parcela(s)"
+  TComboBox* cbNumeroParcela;     // NUMERO_PARCELA_CIAP_BEM: "", "1" … "48"
+  TLabel* lblValorOriginalCiap;   // "Valor Original CIAP"
+  TDBEdit* DBValorOriginalCiap;   // VALOR_ORIGINAL_CIAP_BEM
+  TLabel* lblValorParcela;        // "Valor Parcela"
+  TCurrencyEdit* edtValorParcela;
+  TButton* bGerarParcelas;        // "Gerar Parcelas"
+  TGridView* cxGridCiap;          // the parcels
+  TGridColumn* cxGridCiapVALOR;
+  data::UpdateSql upd_CiapBem;
+  data::DataSource DS_CiapBem;
+  void cbGerarCIAPClick(TObject* Sender);
+  void DBValorCreditoEnter(TObject* Sender);
+  void DBValorCreditoExit(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaExit(TObject* Sender);
+  void bGerarParcelasClick(TObject* Sender);
+  void AbreCiapBem();
+  // The parcel-number list shows the item's NUMERO_PARCELA_CIAP_BEM.
+  void MostraNumeroParcela();
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;  // the unit credit before and after an edit
+
   // --- what the item's posting checks read and set (nota_entrada_item_verificacoes.cpp,
   //     nota_entrada_item_impostos.cpp, nota_entrada_item_patrimonio.cpp) ---
   TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO, "Quantidade Compra"
@@ -399,6 +611,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void B_SairClick(TObject* Sender) override;
   // The form's height by the lower tabs shown, kept on screen.
   void AjustaForm();
+  // A window move keeps the form on the screen.
+  void WMMove() override;
+  // A new item after saving this one.
+  void B_NovoClick(TObject* Sender) override;
+  bool Novo = false;  // set only while B_NovoClick runs
   // Leaving: the CIAP parcels must add up; unsaved changes are saved, kept (Cancel) or discarded,
   // and discarding the changes of an item whose cost is split per item needs the split to pass.
   void FormClose(TObject* Sender, TCloseAction& Action) override;
@@ -451,11 +668,17 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
                    const std::function<double(data::DataSet& linha, bool editada)>& custo);
   // The value each numeric tax field held when it was entered.
   std::map<const TDBEdit*, double> valoresAntigos_;
+  // The batch grid's column the user is in (the column a column exit left).
+  int colunaLote_ = 0;
   // The released boxes' handler also runs from code (the reset after a value changed, the show
   // steps); only a user's click recomputes the value the box frees.
   bool liberadoPorCodigo_ = false;
 
   void construirVerificacoes();
+  void construirProduto();
+  void construirLotes();
+  void construirBens();
+  void construirCiap();
 
   TF_Nota_Entrada_Detalhe_Novo& detalhe_;
 };

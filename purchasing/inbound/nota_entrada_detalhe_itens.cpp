@@ -258,6 +258,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(data::DataSet& item) 
   bloco.SQL.SetText(gravaNaTransacaoDoChamador_ ? kSqlGeraTributacaoItemSemCommit : kSqlGeraTributacaoItem);
   bloco.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(chave);
   bloco.ExecSQL();
+  // The units the item's assets have now.
+  itemForm_->AbreSeriePlaca();
   AtualizaValorNota();
 }
 

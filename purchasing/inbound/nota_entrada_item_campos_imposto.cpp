@@ -264,6 +264,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CampoImpostoExit(TDBEdit* campo) {
       BASE_CALCULO_ICMS->Color = clWindow;
       chkLiberadoICMS->Enabled = true;
     }
+    AjustaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
+                            Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger());
+  } else if ((campo == REDUCAO_ICMS || campo == Edt_AliquotaDesoneracao) && mudou) {
+    CalculaDesoneracaoICMS();
   } else if (campo == BASE_CALCULO_ICMS) {
     CalculaDifAliquotaItem();
   } else if (campo == IPI || campo == ALIQUOTA_PERCENTUAL_PIS || campo == ALIQUOTA_PERCENTUAL_COFINS) {

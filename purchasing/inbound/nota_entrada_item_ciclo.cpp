@@ -7,6 +7,7 @@
 #include "frame/forms/habilita_controles.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/text.h"
+#include "platform/ui/dispatch.h"
 #include "platform/ui/form.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
@@ -76,10 +77,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
       HabilitaControles(*pnlItem, true);
       HabilitaControles(*pnlDesconto, true);
       HabilitaControles(*PageControl1, true);
+      MenuItem1->Enabled = MenuItem2->Enabled = true;
     }
     // What the panels show but nobody types.
     for (TDBEdit* edit : {DESCRICAO_NATUREZA_OPERACAO, DBEdit10}) edit->ReadOnly = true;
-    Edit1->ReadOnly = true;
   }
   // 5. A company abroad works in IVA mode: no Brazilian tax pages or credit boxes.
   for (TDBCheckBox* caixa : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) caixa->Visible = !iva;
@@ -159,17 +160,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Q_Unidade.Open();
   Qtde_Old = Redonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
   UNIDADE_MEDIDA_OLD = item.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
-  // Earlier show steps the posting checks rely on.
-  ClickAdiciona = false;
-  AbreTotalLote();
+  AbreLocalizacaoBem();
+  qtde_objeto = Variant();
+  // 21. and 23.
+  MostraAbaLote();
   // 22. Boxes or pieces only where the category counts them.
   DBEdit19->Visible = detalhe_.utilizaQuantidadeCaixa == 1;
   // 26. The taxation box for a domestic invoice or a company abroad (a header typed since the list
   // was read has no partner country yet: it is the company's own).
   const data::Field& paisNota = nota.FieldByName("CODIGO_PAIS");
   pnlTributacao->Visible = paisNota.IsNull() || paisNota.AsInteger() == 55 || iva;
+  // 25.
+  PosicionaPaineisProduto();
+  VerificaAplicacaoDireta();
   // 27. and 29.
-  tsPatrimonio->TabVisible = controle_patrimonial == 1;
+  PreparaAbaPatrimonio();
   tsImportacao->TabVisible = Q_Categoria.FieldByName("IMPORTACAO").AsInteger() == 1;
   // 30. A closed invoice or one awaiting analysis is shown read-only.
   const bool somenteLeitura = situacao == "F" || situacao == "O";
@@ -179,6 +184,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   }
   B_Novo->Enabled = !somenteLeitura;
   B_Grava->Enabled = !somenteLeitura;
+  MenuItem1->Enabled = MenuItem2->Enabled = !somenteLeitura;
+  // 31. The number of CIAP parcels as stored (the CIAP box's set-up may have proposed another).
+  if (editando) {
+    const Variant parcelas =
+        BuscaValor("korva_mat.item_entrada", "numero_parcela_ciap_bem", "sequencial_item_entrada", "",
+                   item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value());
+    data::Field& campo = item.FieldByName("NUMERO_PARCELA_CIAP_BEM");
+    if (parcelas.IsNullOrEmpty() ? !campo.IsNull() : campo.IsNull() || campo.AsFloat() != parcelas.AsDouble())
+      campo.SetValue(parcelas);
+  }
+  MostraNumeroParcela();
+  if (!inserindo) AbreSeriePlaca();
   // 32.
   AjustaForm();
   validaBaseCiap = true;
@@ -212,6 +229,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   HabilitaAbaDifal();
   AtivaImpostoEntradaAutomatico();
   RecalculaAposValorICMS();
+  AjustaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
+                          Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger());
   DBEditValorDifal->Enabled = false;
   DBEditValorDifal->Color = clInactiveBorder;
   RecalculaDiferencialAliquota();
@@ -246,10 +265,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm() {
-  const bool alta = tsPatrimonio->TabVisible || tsImportacao->TabVisible;
+  bool alta = tsPatrimonio->TabVisible || tsImportacao->TabVisible || tsLoteValidade->TabVisible;
+  for (int i = 0; i < PageControl1->PageCount(); ++i)
+    if (PageControl1->Pages(i)->Caption == "Distribuição Financeira" && PageControl1->Pages(i)->TabVisible) alta = true;
   Height = alta ? 742 : 515;
+  // On screen, clear of the task bar.
   if (Left < 0) Left = 0;
   if (Top < 0) Top = 0;
+  if (Left + Width > Screen().Width) Left = Screen().Width - Width;
+  if (Top + Height > Screen().Height - 30) Top = Screen().Height - Height - 30;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::WMMove() {
+  if (Left < 0) Left = 0;
+  if (Top < 0) Top = 0;
+  if (Left + Width > Screen().Width) Left = Screen().Width - Width;
+  if (Top + Height > Screen().Height) Top = Screen().Height - Height;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TObject* Sender) {
+  Novo = true;
+  cbGerarCIAP->Tag = 0;
+  try {
+    TF_DetailGrid2::B_NovoClick(Sender);
+  } catch (...) {
+    Novo = false;
+    throw;
+  }
+  Novo = false;
 }
 
 }  // namespace korva::purchasing

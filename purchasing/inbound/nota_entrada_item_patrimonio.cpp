@@ -36,10 +36,6 @@ constexpr const char* kSqlAtualizaBem = R"(UPDATE korva_fis.BEM
        VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP_BEM
  WHERE ID_BEM = :ID_BEM)";
 
-// The next asset code: 1 without assets, else the highest code of all companies plus 1.
-constexpr const char* kSqlProximoCodigoBem =
-    "SELECT DECODE(COUNT(CODIGO_BEM),0,1,MAX(TO_NUMBER(CODIGO_BEM))+1) PROXIMO FROM korva_fis.BEM";
-
 constexpr const char* kSqlCodigoBemTomado = R"(SELECT COUNT(*) FROM korva_fis.BEM
  WHERE CODIGO_BEM = :CODIGO_BEM
    AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :ITEM)";
@@ -90,7 +86,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   // An item without initial code takes the code its field proposes when entered.
   codBemNew = item.FieldByName("CODIGO_BEM_INICIAL").IsNull() ? "" : FloatToStr(item.FieldByName("CODIGO_BEM_INICIAL").AsFloat());
   if (codBemNew.empty()) {
-    codBemNew = ValorSQL(kSqlProximoCodigoBem).AsString();
+    codBemNew = ProximoCodigoBem();
     if (editando) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(StrToFloat(codBemNew));
   }
   const Variant chave = item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value();
@@ -102,7 +98,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   // 5. The initial code was taken meanwhile: the next free code, with the assets created at once.
   const Variant tomado = ValorSQL(kSqlCodigoBemTomado, {{"CODIGO_BEM", Variant(codBemNew)}, {"ITEM", chave}});
   if (!tomado.IsNullOrEmpty() && tomado.AsInteger() > 0) {
-    codBemNew = ValorSQL(kSqlProximoCodigoBem).AsString();
+    codBemNew = ProximoCodigoBem();
     const auto texto = [&](const char* campo) {
       const data::Field& f = item.FieldByName(campo);
       return f.IsNull() ? Variant() : Variant(f.AsString());

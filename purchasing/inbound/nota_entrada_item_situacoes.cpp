@@ -236,6 +236,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject* /*Sender*/) {
       return;
     }
   }
+  // 5.
+  AjustaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao, regimeEspecial);
   // 6.
   item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
       .SetValue(BuscaValor("korva_fis.situacao_tributaria", "descricao", "codigo_situacao_tributaria", "",
@@ -280,6 +282,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject* /*Sender*/) {
     verifica_situacao(sit_trib_New, item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
                       item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, true,
                       false, !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false, false);
+  // 11.
+  if (mudou) CalculaDesoneracaoICMS();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick(TObject* /*Sender*/) {

@@ -201,6 +201,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject* Sender) {
   const bool mudou = quantidade_new != quantidade_Old;
   if (mudou) ReiniciaLiberados(6);
   RecalculaImpostos(mudou);
+  MostraAbaAgregado();
   quantidade_Old = quantidade_new;
 }
 

@@ -32,11 +32,14 @@ constexpr const char* kSqlTotalLote = R"(SELECT SUM(QUANTIDADE) QUANTIDADE
 constexpr const char* kSqlBem = R"(SELECT B.ID_BEM, B.DESCRICAO, B.COMPLEMENTO, B.ID_CATEGORIA, B.ID_MARCA_BEM, B.ID_MODELO_BEM,
        B.NUMERO_SERIE, B.VALOR_BASE_DEPRECIACAO, B.VIDA_UTIL, B.TAXA_DEPRECIACAO, B.VALOR_DEPRECIACAO_ACUMULADA,
        B.CODIGO_OBJETO_CUSTO, B.ID_LOCAL, B.RESPONSAVEL, C.DESCRICAO DESC_CATEGORIA, M.CODIGO_MARCA_BEM,
-       M.DESCRICAO DESC_MARCA_BEM, MO.CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM
+       M.DESCRICAO DESC_MARCA_BEM, MO.CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM,
+       OC.DESCRICAO DESC_OBJETO_CUSTO, LO.DESCRICAO DESC_LOCAL
   FROM korva_fis.BEM B
        LEFT JOIN korva_fis.CATEGORIA C ON C.ID_CATEGORIA = B.ID_CATEGORIA
        LEFT JOIN korva_fis.MARCA_BEM M ON M.ID_MARCA_BEM = B.ID_MARCA_BEM
        LEFT JOIN korva_fis.MODELO_BEM MO ON MO.ID_MODELO_BEM = B.ID_MODELO_BEM
+       LEFT JOIN korva_ger.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = B.CODIGO_OBJETO_CUSTO
+       LEFT JOIN korva_fis.LOCAL LO ON LO.ID_LOCAL = B.ID_LOCAL
  WHERE B.CODIGO_BEM = :CODIGO_BEM)";
 
 // The item's parcels, each with the year and month it falls in (the first in the entry month).
@@ -199,6 +202,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
     Action = caNone;
     return;
   }
+  // The asset units' cost objects, then the batches, before the item itself.
+  if (!FechaLocalizacaoBem() || !FechaLotes()) {
+    Action = caNone;
+    return;
+  }
+  // Once the form closes the CIAP box is set up again by the next show, not cleared as a click.
+  struct ZeraCaixaCiap {
+    TDBCheckBox* caixa;
+    const TCloseAction& acao;
+    ~ZeraCaixaCiap() {
+      if (acao != caNone) caixa->Tag = 0;
+    }
+  } zeraCaixaCiap{cbGerarCIAP, Action};
   if (MainTable == nullptr || NO_Update) {
     TF_DetailGrid2::FormClose(Sender, Action);
     return;

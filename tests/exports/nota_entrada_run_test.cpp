@@ -364,8 +364,9 @@ TEST_F(NotaEntradaRunTest, AnItemIsRefusedInAWarehouseOfAnotherCompanyAndSavedIn
   NotaEntrada7();
   // Divergent and of the company's country.
   db_.Sql("UPDATE korva_mat.nota_entrada SET situacao = 'D', codigo_pais = 55");
-  // The fiscal registers a domestic item is checked against.
+  // The fiscal registers a domestic item is checked against, and its material.
   RegistrosItemNacional();
+  db_.Sql("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (7, 'Parafuso')");
   auto run = Run(
       "click btnLocaliza\n"
       "click B_Altera\n"

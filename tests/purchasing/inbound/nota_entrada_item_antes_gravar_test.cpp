@@ -35,6 +35,8 @@ class NotaEntradaItemAntesGravarTest : public NotaEntradaFixture {
             "tributado_aliquota_zero, operacao) VALUES ('03', 'Não tributada', 2, 0, 'E')");
     Execute("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
             "codigo_situacao_pis_cofins, codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('70', 'E', 70, 2, 0)");
+    // The material the items are typed with (leaving its code reads it).
+    Execute("INSERT INTO korva_mat.material (codigo_material, nome, codigo_almoxarifado) VALUES (7, 'Sal grosso', 1)");
     Nota({.sequencial = 1});
     Execute("UPDATE korva_mat.nota_entrada SET codigo_pais = 55");
   }
@@ -64,6 +66,8 @@ class NotaEntradaItemAntesGravarTest : public NotaEntradaFixture {
         linha.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(50);
         linha.FieldByName("VALOR_MERCADORIA").SetAsFloat(50);
         linha.FieldByName("VALOR_TOTAL").SetAsFloat(50);
+        // The clerk leaves the product code (its exit fills what the material brings), then types.
+        item.SetActiveControl(item.Edit1);
         ajusta(linha);
         item.B_Grava->Click();
         estadoAposGravar_ = linha.State();

@@ -102,7 +102,11 @@ class ItemVerificacoesBase : public NotaEntradaFixture {
       if (antes) antes(detalhe);
       driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
         data::Query& linha = *item.MainTable;
-        if (!modifica) Valido(linha);
+        if (!modifica) {
+          Valido(linha);
+          // The clerk leaves the product code (its exit fills what the material brings), then types.
+          item.SetActiveControl(item.Edit1);
+        }
         ajusta(linha);
         item.B_Grava->Click();
         estado_ = linha.State();
@@ -551,8 +555,11 @@ TEST_F(ItemVerificacoesBase, ItemComLoteConfereAQuantidadeDosLotes) {
   Execute("INSERT INTO korva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade) "
           "VALUES (1, 5, 3)");
   driver_.ExpectMessage("Quantidade da Nota divergente da Quantidade do Lote!", mrOk);
-  Grava(nada, true);
-  EXPECT_EQ(estado_, data::dsEdit);
+  // Nor can the form be left while the batches differ: the stock quantity put back lets it go.
+  Grava(nada, true, nullptr, [this](data::Query& l) {
+    EXPECT_EQ(estado_, data::dsEdit);
+    l.FieldByName("QUANTIDADE_UND").SetAsFloat(3);
+  });
   Execute("INSERT INTO korva_mat.lote_validade_transferencia (sequencial_lote_validade_transf, sequencial_item_entrada, "
           "quantidade) VALUES (1, 5, 2)");
   form_.reset();

@@ -30,6 +30,8 @@ class NotaEntradaItensTest : public NotaEntradaFixture {
             "VALUES ('03', 2, 'E')");
     Execute("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
             "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('70', 'E', 70, 2)");
+    // The material the items are typed with (leaving its code reads it).
+    Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (7, 'Parafuso')");
   }
   template <class Passos>
   void Altera(int nota, Passos passos) {
@@ -326,7 +328,6 @@ TEST_F(NotaEntradaItensTest, RecusaDeUmaExclusaoParaOLacoEMantemAsAnteriores) {
 
 TEST_F(NotaEntradaItensTest, PesquisaPorCodigoOuInicioDaDescricao) {
   Nota({.sequencial = 1});
-  Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (7, 'Parafuso')");
   Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (8, 'Porca sextavada')");
   Item(5, 1);
   Item(6, 1);
