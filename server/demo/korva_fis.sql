@@ -104,3 +104,7 @@ INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa
                                            data_hora_criacao)
   VALUES (2, 1, '35261288999000000163550010000007771000007774', 'AUTORIZADA', 'NFE', '1', '777',
           TRUNC(SYSDATE) + 0.5, 950, '88999000000163', 'Embalagens Noroeste Ltda', 'N', 'N', 0, SYSDATE);
+
+-- The asset categories of the plant's fixed assets: machines depreciate 10 % a year.
+INSERT INTO korva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao, vida_util)
+  VALUES (1, 'MÁQUINAS E EQUIPAMENTOS', 1, 10, 10);

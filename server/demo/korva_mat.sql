@@ -139,3 +139,20 @@ INSERT INTO korva_mat.codigo_atividade (codigo_atividade, descricao)
 UPDATE korva_mat.fornecedor SET conta_corrente_fornecedor = conta_corrente WHERE codigo_fornecedor = 61;
 -- Its PIX key, which the PIX transfers of the payment modalities propose.
 UPDATE korva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'FINANCEIRO@BOIGORDO.COM.BR' WHERE codigo_fornecedor = 61;
+
+-- Fixed assets bought for the plant (asset control by acquisition) and what the company buys for
+-- them: a platform scale registered as an asset, and a seasoning controlled by batch and validity.
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, atualiza_estoque_entrada,
+                                              devolucao, sequencial_especie_titulo, id_modelo_documento_efd,
+                                              utiliza_permissao_usuario, obrigatorio_titulo_pagar, permitir_digitacao_manual,
+                                              credita_icms, credita_ipi, estoque, importacao, servicos, frete, livro_fiscal,
+                                              controle_patrimonial, operacao_controle_patrimonial)
+  VALUES (3, 'AQUISIÇÃO DE IMOBILIZADO', 1, 1, 0, 1, 2, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 'A');
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, peso_liquido, peso_bruto,
+                                codigo_almoxarifado, tipo_material, situacao)
+  VALUES (204, 'BALANÇA DE PLATAFORMA', 'UN', 80, 85, 1, 'M', 'D');
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, peso_liquido, peso_bruto,
+                                codigo_almoxarifado, tipo_material, situacao, utiliza_lote_validade)
+  VALUES (205, 'TEMPERO PRONTO', 'KG', 1, 1, 1, 'C', 'D', 'S');
+INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso) VALUES (1, 204, '1', 0, 0);
+INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso) VALUES (1, 205, '1', 0, 0);

@@ -470,3 +470,8 @@ UPDATE korva_ven.romaneio SET sequencial_regiao_venda = 3 WHERE codigo_empresa =
 UPDATE korva_ven.parametros SET tipo_monitoramento = 'REFRIGERADO', temperatura_minima = -18, temperatura_maxima = 4,
                                 codigo_cancelamento = '1'
  WHERE codigo_empresa = 1;
+
+-- The seasoning the plant buys by batch, sold by the kilo.
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_material,
+                               tipo_unidade, codigo_unidade_medida, codigo_unidade_peso, peso_liquido, quantidade_caixa)
+  VALUES (4, '2051', 'Tempero pronto', 'TEMPERO PRONTO', 205, 'P', 'KG', 'KG', 1, 1);

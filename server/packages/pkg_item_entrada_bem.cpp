@@ -10,7 +10,9 @@
 // incluir_bem(27 parameters, in the item form's order): creates :QUANTIDADE assets of the given
 //   data coded from :CODIGO_BEM_INICIAL, of the invoice's company, with their unit rows.
 // A new item written with an initial asset code runs gera_item_entrada_bem for its stock
-// quantity (the trigger installed by InstallItemEntradaBem), so its assets come into being with it.
+// quantity (the triggers installed by InstallItemEntradaBem), so its assets come into being with
+// it; so does an item saved again with another initial code, another stock quantity, or still
+// without units.
 #include <sqlite3.h>
 
 #include <iterator>
@@ -156,6 +158,13 @@ void InstallItemEntradaBem(sql::Connection& connection) {
   const std::string ddl =
       "CREATE TRIGGER IF NOT EXISTS \"korva_mat.tg_item_entrada_bem\" AFTER INSERT ON \"korva_mat.item_entrada\" "
       "WHEN NEW.codigo_bem_inicial IS NOT NULL BEGIN "
+      "SELECT ORA_CALL('KORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM_GATILHO', NEW.sequencial_item_entrada, "
+      "NEW.quantidade_und); END;"
+      "CREATE TRIGGER IF NOT EXISTS \"korva_mat.tg_item_entrada_bem_alteracao\" AFTER UPDATE ON \"korva_mat.item_entrada\" "
+      "WHEN NEW.codigo_bem_inicial IS NOT NULL AND (OLD.codigo_bem_inicial IS NULL "
+      "OR NEW.codigo_bem_inicial <> OLD.codigo_bem_inicial OR NEW.quantidade_und <> OLD.quantidade_und "
+      "OR NOT EXISTS (SELECT 1 FROM \"korva_mat.item_entrada_bem\" u "
+      "WHERE u.sequencial_item_entrada = NEW.sequencial_item_entrada)) BEGIN "
       "SELECT ORA_CALL('KORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM_GATILHO', NEW.sequencial_item_entrada, "
       "NEW.quantidade_und); END;";
   char* error = nullptr;
