@@ -670,6 +670,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   std::map<const TDBEdit*, double> valoresAntigos_;
   // The batch grid's column the user is in (the column a column exit left).
   int colunaLote_ = 0;
+  // A batch is being checked: the column its check selects is not a column the user left.
+  bool postandoLote_ = false;
   // The released boxes' handler also runs from code (the reset after a value changed, the show
   // steps); only a user's click recomputes the value the box frees.
   bool liberadoPorCodigo_ = false;

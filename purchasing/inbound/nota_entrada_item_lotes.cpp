@@ -136,6 +136,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirLotes() {
     if (lotes.Tag == 0) Abort();
   };
   Q_LoteValidade.BeforePost = [this](data::DataSet& lote) {
+    struct Postando {
+      bool& flag;
+      explicit Postando(bool& f) : flag(f) { flag = true; }
+      ~Postando() { flag = false; }
+    } postando(postandoLote_);
     if (!ClickAdiciona) {
       if (lote.FieldByName("QUANTIDADE").IsNull() || lote.FieldByName("QUANTIDADE").AsFloat() == 0)
         Recusa(DBGrid2, "Quantidade do Lote não pode ser zero! ", 4);
@@ -296,7 +301,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_ExcluiLoteClick(TObject* /*Sender*/) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBGrid2ColExit(TObject* /*Sender*/) {
   // 1.
-  if (!Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty()) {
+  if (!Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty() || postandoLote_) {
     colunaLote_ = DBGrid2->SelectedIndex();
     return;
   }
