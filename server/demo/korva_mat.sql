@@ -147,7 +147,7 @@ INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
                                               utiliza_permissao_usuario, obrigatorio_titulo_pagar, permitir_digitacao_manual,
                                               credita_icms, credita_ipi, estoque, importacao, servicos, frete, livro_fiscal,
                                               controle_patrimonial, operacao_controle_patrimonial)
-  VALUES (3, 'AQUISIÇÃO DE IMOBILIZADO', 1, 1, 0, 1, 2, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 'A');
+  VALUES (4, 'AQUISIÇÃO DE IMOBILIZADO', 1, 1, 0, 1, 2, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 'A');
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, peso_liquido, peso_bruto,
                                 codigo_almoxarifado, tipo_material, situacao)
   VALUES (204, 'BALANÇA DE PLATAFORMA', 'UN', 80, 85, 1, 'M', 'D');

@@ -53,7 +53,7 @@ const char* const kItemDaNota =
 TEST(NotaEntradaItemBensLotesRunTest, AnAcquiredScaleBecomesTwoAssetsWithTheirCiapParcelsOnTheDemoDatabase) {
   test::HostDatabase db(true);
   auto run = db.Run(test::FaturelLibrary(), "ex_nota_entrada",
-                    NotaComItem("3", "1601", "2000", "204", "1000", "2") +
+                    NotaComItem("4", "1601", "2000", "204", "1000", "2") +
                         // The asset tab saves the new item first.
                         "page PageControl1 = Patrimônio\n"
                         "page pcPatrimonio = Geral\n"
