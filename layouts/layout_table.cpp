@@ -19,6 +19,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_abrunel.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelanocp.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_lumarte.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_hestavo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_jorvesta.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
@@ -88,6 +89,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_nota_avulsa_Cestrin", &Impressao_Nota_Avulsa_Cestrin},
     {"ex_impressao_nota_avulsa_Xelmira", &Impressao_Nota_Avulsa_Xelmira},
     {"ex_impressao_nota_avulsa_Olmatra", &Impressao_Nota_Avulsa_Olmatra},
+    {"ex_impressao_nota_avulsa_Lumarte", &Impressao_Nota_Avulsa_Lumarte},
     {"ex_impressao_nota_avulsa_Brivanti", &Impressao_Nota_Avulsa_Brivanti},
     {"ex_impressao_nota_avulsa_Lormeda", &Impressao_Nota_Avulsa_Lormeda},
     {"ex_impressao_nota_avulsa_Wesmora", &Impressao_Nota_Avulsa_Wesmora},

@@ -26,6 +26,7 @@
 #include "layouts/manual_invoice/impressao_nota_avulsa_abrunel.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelano.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_grelanocp.h"
+#include "layouts/manual_invoice/impressao_nota_avulsa_lumarte.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_hestavo.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_jorvesta.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_lormeda.h"
@@ -205,6 +206,10 @@ KORVA_EXPORT void ex_impressao_nota_avulsa_Grelano(void* owner, korva::print::TR
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Grelanocp(void* owner, korva::print::TRDprint* printer) {
   korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Grelanocp(owner, printer); });
+}
+
+KORVA_EXPORT void ex_impressao_nota_avulsa_Lumarte(void* owner, korva::print::TRDprint* printer) {
+  korva::GuardExport([&] { korva::Impressao_Nota_Avulsa_Lumarte(owner, printer); });
 }
 
 KORVA_EXPORT void ex_impressao_nota_avulsa_Hestavo(void* owner, korva::print::TRDprint* printer) {

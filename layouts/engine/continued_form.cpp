@@ -216,4 +216,9 @@ void ImprimeFormularioContinuo(const ContinuedFormLayout& layout, print::TRDprin
   ImprimeNotas(layout.run, printer, [&](data::Query& note) { NoteRun(layout, printer, note).Print(); });
 }
 
+void ImprimeNotaFormularioContinuo(const ContinuedFormLayout& layout, print::TRDprint& printer,
+                                   const data::DataSet& note) {
+  NoteRun(layout, printer, note).Print();
+}
+
 }  // namespace korva::layouts

@@ -82,7 +82,7 @@ struct CountedBody {
 
 // The blocks after the items, in print order.
 using FootBlock = std::variant<std::vector<Placement>, TextChunks, IcmsGroupObservations, TaxLines,
-                               AdditionalObservations, FiscalClassifications>;
+                               AdditionalObservations, FiscalClassifications, LinesBelow>;
 
 struct ContinuedFormLayout {
   RunSetup run;
@@ -128,5 +128,10 @@ struct ContinuedFormLayout {
 
 // Prints the notes of the layout's note query (the print run, then each note as above).
 void ImprimeFormularioContinuo(const ContinuedFormLayout& layout, print::TRDprint& printer);
+
+// One note of a run from its number to its write-back, for forms whose blocks change with the
+// note (the run itself, its page setup and the form feed between notes are the caller's).
+void ImprimeNotaFormularioContinuo(const ContinuedFormLayout& layout, print::TRDprint& printer,
+                                   const data::DataSet& note);
 
 }  // namespace korva::layouts

@@ -168,4 +168,8 @@ void PrintBlock(print::TRDprint& printer, const AmountInWords& block, const data
   }
 }
 
+void PrintBlock(print::TRDprint& printer, const LinesBelow& block, const data::DataSet& /*note*/, int& line) {
+  for (const LinesBelow::Text& text : block.texts) PrintText(printer, ++line, text.column, text.text, kStandard);
+}
+
 }  // namespace korva::layouts

@@ -95,6 +95,15 @@ struct ClosingSentence {
   std::string (*text)(const data::DataSet& note);
 };
 
+// Texts that follow the current line, each on the line below the one before (the current line
+// moves onto it): the closing requests of a form whose last block ends on a varying line.
+struct LinesBelow {
+  struct Text {
+    int column;
+    std::string text;
+  };
+  std::vector<Text> texts;
+};
 
 // The frame's queries with a program-number comment right after SELECT ("" for none).
 std::string ObservacoesGrupoIcmsSql(const std::string& comment, const std::string& extraCondition = "");
@@ -109,5 +118,6 @@ void PrintBlock(print::TRDprint& printer, const AdditionalObservations& block, c
 void PrintBlock(print::TRDprint& printer, const FiscalClassifications& block, const data::DataSet& note, int& line);
 void PrintBlock(print::TRDprint& printer, const ReceivableBoxes& block, const data::DataSet& note, int& line);
 void PrintBlock(print::TRDprint& printer, const AmountInWords& block, const data::DataSet& note, int& line);
+void PrintBlock(print::TRDprint& printer, const LinesBelow& block, const data::DataSet& note, int& line);
 
 }  // namespace korva::layouts

@@ -47,7 +47,7 @@ double ObtemNumeroNota(const NumberRule& rule, const data::DataSet& note) {
   const double armazenado = note.FieldByName("NOTA_SAIDA").AsFloat();
   if (!rule.fromSequence || !NumeraPelaSequencia() || note.FieldByName("SITUACAO").AsString() == "I")
     return armazenado;
-  const double proximo = ProximoNumeroNota(note.FieldByName("CODIGO_EMPRESA").AsFloat());
+  const double proximo = ProximoNumeroNota(note.FieldByName("CODIGO_EMPRESA").AsFloat(), rule.comment);
   return rule.skipZeroed ? PulaNumeroZerado(proximo) : proximo;
 }
 

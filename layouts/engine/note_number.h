@@ -20,6 +20,8 @@ struct NumberRule {
   bool lastSixWhenLonger;
   FontSet shortFont;
   FontSet longFont;
+  // A program-number comment the next-number query carries after its first word ("" for none).
+  std::string comment{};
 };
 
 // Configuration column controla_formulario at 0: the forms number the notes themselves.

@@ -29,11 +29,13 @@ void ImprimeNotas(const RunSetup& setup, print::TRDprint& printer,
                   const std::function<void(data::Query& note)>& printNote,
                   const std::function<void(data::Query& notes)>& prepare) {
   if (!AskPrinter(setup.printerStep)) return;
-  printer.TamanhoQteLinhas = setup.page.lines;
-  printer.TamanhoQteColunas = setup.page.columns;
-  printer.FonteTamanhoPadrao = setup.page.standardFont;
-  if (setup.page.linesPerInch) printer.TamanhoQteLPP = *setup.page.linesPerInch;
-  if (setup.page.usaGerenciadorImpr) printer.UsaGerenciadorImpr = *setup.page.usaGerenciadorImpr;
+  if (!setup.keepsComponentPage) {
+    printer.TamanhoQteLinhas = setup.page.lines;
+    printer.TamanhoQteColunas = setup.page.columns;
+    printer.FonteTamanhoPadrao = setup.page.standardFont;
+  }
+  if (!setup.keepsComponentPage && setup.page.linesPerInch) printer.TamanhoQteLPP = *setup.page.linesPerInch;
+  if (!setup.keepsComponentPage && setup.page.usaGerenciadorImpr) printer.UsaGerenciadorImpr = *setup.page.usaGerenciadorImpr;
   if (setup.page.preview) printer.OpcoesPreview.Preview = *setup.page.preview;
   printer.Abrir();
   // A cancelled printer dialog discards the job: the run ends before any note is marked printed,

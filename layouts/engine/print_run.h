@@ -53,6 +53,9 @@ struct RunSetup {
   PrinterStep printerStep;
   PageSetup page;
   std::string noteQuery;  // one row per note to print, in print order
+  // The page size and standard font above are left as the print component has them (only the
+  // preview of the page setup is applied): forms that rely on the component's own settings.
+  bool keepsComponentPage = false;
 };
 
 // Runs the job. A failure inside a note (a database or print error, a layout's own stop) leaves

@@ -258,10 +258,10 @@ std::string HoraServidor(const NoteContext&) { return TimeToStr(DataServidor());
 namespace {
 
 void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, double numero, bool commit = true,
-                     const std::string* uf = nullptr, bool sequencia = true) {
+                     const std::string* uf = nullptr, bool sequencia = true, const std::string& comment = "") {
   data::Query block;
-  block.SQL.SetText(R"(BEGIN
-  UPDATE korva_mat.NOTA_SAIDA
+  const std::string tabela = comment.empty() ? "korva_mat.NOTA_SAIDA" : comment + " KORVA_MAT.NOTA_SAIDA";
+  block.SQL.SetText("BEGIN\n  UPDATE " + tabela + R"(
      SET SITUACAO = 'I')" + setNota + R"(
    WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
   FOR R IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER
@@ -285,6 +285,10 @@ END;)");
 
 void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero) {
   ExecutaMarcacao(", NOTA_SAIDA = :nota", note, numero);
+}
+
+void MarcaNotaAvulsaImpressaComentada(const data::DataSet& note, double numero, const std::string& comment) {
+  ExecutaMarcacao(", NOTA_SAIDA = :nota", note, numero, true, nullptr, true, comment);
 }
 
 void MarcaNotaAvulsaNaTransacao(const data::DataSet& note, double numero, const std::string& uf) {

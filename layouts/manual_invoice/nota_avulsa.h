@@ -91,6 +91,8 @@ std::string UltimosSeis(double numero);
 // receivable linked to it renumbered as the number followed by its old suffix from the '-'
 // ("123-2" of note 4567 becomes "4567-2"), the company's last form number set to `numero`.
 void MarcaNotaAvulsaImpressa(const data::DataSet& note, double numero);
+// The same block with a program-number comment after its first UPDATE.
+void MarcaNotaAvulsaImpressaComentada(const data::DataSet& note, double numero, const std::string& comment);
 // The block of the forms that number and mark inside a transaction (NumeraEMarcaEmTransacao): the
 // same writes, the note's state set to `uf` as well, and no COMMIT of its own.
 void MarcaNotaAvulsaNaTransacao(const data::DataSet& note, double numero, const std::string& uf);
