@@ -184,6 +184,7 @@ TEST_F(DemoExportacoesRunTest, EveryFaturelPrintWritesItsPagesOnTheDemoCompany) 
       {"ex_impressao_nota_avulsa_Cestrin", "", true},
       {"ex_impressao_nota_avulsa_Xelmira", Confirmacoes(1), true},
       {"ex_impressao_nota_avulsa_Olmatra", Confirmacoes(1), true},
+      {"ex_impressao_nota_avulsa_Lumarte", Confirmacoes(1), true},
       {"ex_impressao_nota_avulsa_Yarbento", Confirmacoes(2), true},
       {"ex_impressao_nota_avulsa_Morvaldi", "", true},
       {"ex_impressao_nota_avulsa_Wesmora", "", true},

@@ -87,5 +87,36 @@ TEST_F(NotaAvulsaLayoutsDemoRunTest, EachFormPrintsTheClosedNoteAndMarksItPrinte
   }
 }
 
+// The Lumarte form prints on the manual-invoice screen's own page (72 lines of 170 columns), so
+// its rightmost fields reach the paper: the number in the head and the stub, the item row and the
+// closing request under the tax lines; the note is numbered from the company's sequence.
+TEST_F(NotaAvulsaLayoutsDemoRunTest, TheLumarteFormPrintsOnTheScreensPageAndNumbersTheNote) {
+  const std::string layout = "ex_impressao_nota_avulsa_Lumarte";
+  db_.Sql("UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE origem = 'M'");
+  const std::string proxima = Valor(
+      "SELECT MAX(s.sequencia_nota) + 1 FROM korva_mat.nota_saida_sequencia s, korva_mat.nota_saida n "
+      "WHERE s.codigo_empresa = n.codigo_empresa AND n.origem = 'M'");
+  ASSERT_FALSE(proxima.empty());
+  auto run = Print(layout, "print OK\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("print job: "), std::string::npos) << run.output;
+
+  std::string numero = proxima;
+  while (numero.size() < 6) numero = "0" + numero;
+  std::ifstream grid(dir_.File(layout) + "/RDprint.txt");
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(grid, row);) rows.push_back(row.substr(row.find('|') + 1));
+  // Grid rows: the page heading, then the lines from 1.
+  const auto at = [&rows](int line, int column) { return rows.at(line).substr(column - 1); };
+  ASSERT_GT(rows.size(), 69u);
+  EXPECT_EQ(at(7, 148).substr(0, numero.size()), numero);
+  EXPECT_EQ(at(68, 107).substr(0, numero.size()), numero);
+  EXPECT_NE(at(28, 5).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(at(62, 10).rfind("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.", 0), 0u)
+      << at(62, 1);
+  EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.nota_saida WHERE origem = 'M'"), "I");
+  EXPECT_EQ(Valor("SELECT nota_saida FROM korva_mat.nota_saida WHERE origem = 'M'"), proxima);
+}
+
 }  // namespace
 }  // namespace korva
