@@ -1849,3 +1849,26 @@ CREATE VIEW korva_fis.v_reinf_indicativo_suspensao AS
   UNION ALL SELECT '92', 'Sem suspensão da exigibilidade' FROM korva.dual;
 -- A branch row of an affiliated company (coligada 1) keeps its own registers.
 ALTER TABLE korva_fis.filial ADD coligada NUMBER(1);
+
+-- Tax types of the social-security withholding of inbound items (reinf_retencao_previdenciaria 1):
+-- the principal rate, the rate of suppliers contributing on gross revenue (CPRB), the additional
+-- rates for special retirement after 15, 20 and 25 years, and whether an item may take other rates
+-- (permitir_aliquotas_diversas other than 0).
+ALTER TABLE korva_fis.tipo_imposto ADD (
+  reinf_retencao_previdenciaria NUMBER(1),
+  reinf_aliquota_principal      NUMBER(9,4),
+  reinf_aliquota_cprb           NUMBER(9,4),
+  reinf_aliquota_15_anos        NUMBER(9,4),
+  reinf_aliquota_20_anos        NUMBER(9,4),
+  reinf_aliquota_25_anos        NUMBER(9,4),
+  permitir_aliquotas_diversas   NUMBER(1)
+);
+
+-- The EFD-Reinf classification of the services subject to the social-security withholding.
+CREATE TABLE korva_fis.reinf_classificacao_servicos (
+  codigo    NUMBER(10) NOT NULL,
+  descricao VARCHAR2(200),
+  CONSTRAINT pk_reinf_classificacao_servicos PRIMARY KEY (codigo)
+);
+CREATE VIEW korva_fis.v_reinf_classificacao_servicos AS
+  SELECT codigo, descricao FROM korva_fis.reinf_classificacao_servicos;

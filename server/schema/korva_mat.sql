@@ -2145,6 +2145,29 @@ CREATE SEQUENCE korva_mat.sq_item_entrada_grade START WITH 1 INCREMENT BY 1 NOCA
 -- The fuel quantity of a distribution line taken from a trip expense.
 ALTER TABLE korva_mat.objeto_custo_item_entrada ADD quantidade_combustivel NUMBER(15,3);
 
+-- An inbound item's social-security withholding (the EFD-Reinf retention the buyer keeps from the
+-- provider): whether it has one, its tax and service types, the principal retention's base, rate,
+-- value (typed when released) and subcontracted part, and the additional retention for special
+-- retirement after 15, 20 and 25 years with its own released value. The totals are not stored.
+ALTER TABLE korva_mat.item_entrada ADD (
+  prev_possui_contribuicao    NUMBER(1),
+  codigo_tipo_imposto         NUMBER(3),
+  codigo_tipo_servico         NUMBER(10),
+  prev_base_calculo           NUMBER(15,2),
+  prev_aliquota               NUMBER(9,4),
+  prev_retencao_principal     NUMBER(15,2),
+  libera_retencao_principal   NUMBER(1),
+  prev_retencao_subcontratado NUMBER(15,2),
+  prev_base_15_anos           NUMBER(15,2),
+  prev_base_20_anos           NUMBER(15,2),
+  prev_base_25_anos           NUMBER(15,2),
+  prev_aliquota_15_anos       NUMBER(9,4),
+  prev_aliquota_20_anos       NUMBER(9,4),
+  prev_aliquota_25_anos       NUMBER(9,4),
+  prev_retencao_adicional     NUMBER(15,2),
+  libera_retencao_adicional   NUMBER(1)
+);
+
 -- The processes by which part of an inbound item's social-security withholding was not retained:
 -- kind 'P' principal, 'A' additional, the process suspension and the value not retained.
 CREATE TABLE korva_mat.item_entrada_processo (
@@ -2157,3 +2180,20 @@ CREATE TABLE korva_mat.item_entrada_processo (
 );
 CREATE SEQUENCE korva_mat.sq_item_entrada_processo START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE INDEX korva_mat.ix_item_entrada_processo_item ON korva_mat.item_entrada_processo (sequencial_item_entrada);
+
+-- How an inbound item's interstate ICMS difference splits between the state where the operation
+-- begins and the destination state, and the destination state's poverty-fund share.
+ALTER TABLE korva_mat.item_entrada ADD (
+  difal_base_icms_destino        NUMBER(15,2),
+  difal_aliquota_icms_destino    NUMBER(9,4),
+  difal_percentual_partilha      NUMBER(9,4),
+  difal_aliquota_reducao_destino NUMBER(9,4),
+  difal_aliquota_interestadual   NUMBER(9,4),
+  difal_valor_icms_inicio        NUMBER(15,2),
+  difal_valor_icms_destino       NUMBER(15,2),
+  difal_percentual_pobreza       NUMBER(9,4)
+);
+
+-- Suppliers that contribute to social security on their gross revenue (1): their withholding
+-- takes the tax type's CPRB rate.
+ALTER TABLE korva_mat.fornecedor ADD previdencia_sobre_receita_bru NUMBER(1);
