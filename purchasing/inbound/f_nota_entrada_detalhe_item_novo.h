@@ -656,12 +656,34 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // PIS/COFINS bases.
   void DeduzICMSBasePisCofins(double frete, double descontoRateado, double despesasRateadas, double mercadoria);
 
+  // --- DIFAL tab: the destination state's share and the poverty fund (nota_entrada_item_difal_aba.cpp) ---
+  TDBEdit* edtDifalBaseIcmsDestino;         // DIFAL_BASE_ICMS_DESTINO, computed
+  TDBEdit* edtDifalAliquotaIcmsDestino;     // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TDBEdit* edtDifalPercentualPartilha;      // DIFAL_PERCENTUAL_PARTILHA
+  TDBEdit* edtDifalAliquotaReducaoDestino;  // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  TDBEdit* edtDifalAliquotaInterestadual;   // DIFAL_ALIQUOTA_INTERESTADUAL
+  TDBEdit* edtDifalValorIcmsInicio;         // DIFAL_VALOR_ICMS_INICIO, computed
+  TDBEdit* edtDifalValorIcmsDestino;        // DIFAL_VALOR_ICMS_DESTINO, computed
+  TDBEdit* edtDifalPercentualPobreza;       // DIFAL_PERCENTUAL_POBREZA
+  TDBEdit* edtDifaValorCombatePobreza;      // DIFAL_VALOR_COMBATE_POBREZA, computed and editable
+  TButton* btnCalculoDifal;                 // "Calcular"
+  // The destination base, both states' values and the poverty-fund value from the typed rates,
+  // share, reduction and poverty percentage; the DIFAL form found is stored however it ends.
+  void CalculaDifalPartilha();
+  void btnCalculoDifalClick(TObject* Sender);
+  void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  void tbDifalShow(TObject* Sender);
+
  private:
   void construirCustoMedio();
   void construirValores();
   void construirLiberados();
   void construirDifal();
   void construirCamposImposto();
+  void construirDifalAba();
+  void PartilhaDifal(const std::string& forma);
+  // A supplier's injunction takes the stated ICMS and the poverty fund out of the PIS/COFINS bases.
+  void AtualizaPisCofinsPelaLiminar();
   // The cost of the material over the complement chain of invoice `nota` divided by the quantity
   // nearest the chain's origin, written into `item`'s VALOR_UNITARIO; `custo` costs one row.
   void CustoCadeia(data::DataSet& item, data::DataSet& nota,

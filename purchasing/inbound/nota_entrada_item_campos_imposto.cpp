@@ -127,10 +127,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirCamposImposto() {
 
   tbDifal = Add<TTabSheet>("tbDifal", PageControl4);
   tbDifal->Caption = "DIFAL";
-  for (const char* coluna : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
-                             "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_VALOR_ICMS_INICIO",
-                             "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_PERCENTUAL_POBREZA", "DIFAL_VALOR_COMBATE_POBREZA"})
-    descricao(coluna, tbDifal, coluna);
 
   dbCheckImprimeObsLivros = Add<TDBCheckBox>("dbCheckImprimeObsLivros", tsICMS);
   dbCheckImprimeObsLivros->Caption = "Imprime na OBS. dos Livros";

@@ -239,6 +239,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject* /*Sender*/) {
   TTabSheet* aba = PageControl4->ActivePage();
+  if (aba == tbDifal) return tbDifalShow(aba);
   TDBEdit* primeiro = aba == tsICMS        ? DBEdit20
                       : aba == tsICMSST    ? ALIQUOTA_ICMS_ST
                       : aba == tsIPI       ? DBEdit38
