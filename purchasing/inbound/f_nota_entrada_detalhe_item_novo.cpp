@@ -47,6 +47,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   construirCiap();
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   construirDifalAba();
+  construirRetencoes();
   // The entry-tax rules viewer of the rules button, shared with the import screens.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto == nullptr) CriaRegrasImposto();
   F_Nota_Entrada_Detalhe_Item_Novo = this;

@@ -13,6 +13,7 @@
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
+#include "platform/data/stored_proc.h"
 #include "platform/ui/db_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
@@ -674,6 +675,73 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void edtDifaValorCombatePobrezaExit(TObject* Sender);
   void tbDifalShow(TObject* Sender);
 
+  // --- withholdings: social-security retention, tax and service types (nota_entrada_item_retencoes.cpp) ---
+  TTabSheet* tbPrevidencia;  // "Previdência"
+  TPanel* pnlPrevClient;
+  TDBCheckBox* chkPossuiContribuicao;  // PREV_POSSUI_CONTRIBUICAO
+  TDBEdit* edtTipoImposto;             // CODIGO_TIPO_IMPOSTO
+  TSpeedButton* btnTipoImposto;
+  TDBEdit* txtTipoImposto;             // DESCRICAO_TIPO_IMPOSTO
+  TDBEdit* edtTipoServico;             // CODIGO_TIPO_SERVICO
+  TSpeedButton* btnTipoServico;
+  TDBEdit* txtTipoServico;             // DESCRICAO_TIPO_SERVICO
+  TPageControl* pgctrlPrevidRetencoes;
+  TTabSheet* tbPrincipal;              // "Retenção Principal"
+  TTabSheet* tbAdicional;              // "Retenção Adicional"
+  TDBEdit* edtPrevBaseCalculo;         // PREV_BASE_CALCULO
+  TDBEdit* edtPrincipalAliq;           // PREV_ALIQUOTA
+  TDBEdit* edtPrincipalRetApurada;     // PREV_RETENCAO_PRINCIPAL
+  TDBCheckBox* chkLiberaRetencaoPrincipal;
+  TDBEdit* edtPrincipalSub;            // PREV_RETENCAO_SUBCONTRATADO
+  TDBEdit* edtPrincipalRetido;         // PREV_VALOR_PROCESSO_PRINCIPAL
+  TLabel* lblPrevProcessoPrincipal;    // "Detalhes"
+  TDBEdit* edtPrincipalTotal;          // PREV_TOTAL_PRINCIPAL
+  TDBEdit* edt15Anos;
+  TDBEdit* edt20anos;
+  TDBEdit* edt25Anos;
+  TDBEdit* edtAliq15Anos;
+  TDBEdit* edtAliq20Anos;
+  TDBEdit* edtAliq25Anos;
+  TDBEdit* edtAdicionalApurada;        // PREV_RETENCAO_ADICIONAL
+  TDBCheckBox* chkLiberaRetencaoAdicional;
+  TDBEdit* edtValorProcessoAdicional;  // PREV_VALOR_PROCESSO_ADICIONAL
+  TLabel* lblPrevProcessoAdicional;    // "Detalhes"
+  TDBEdit* edtAdicionalTotal;          // PREV_TOTAL_ADICIONAL
+  TPanel* pnlTotalPrev;
+  TDBEdit* edtTotalGeralPrevidencia;   // PREV_TOTAL_GERAL
+  // korva_mat.pkg_item_entrada.calcular_impostos_previdencia: both retentions from the bases and rates.
+  data::StoredProc strprcdCalculaPrevidencia;
+  // The item data set's BeforePost while an operation saves the item without it.
+  std::function<void(data::DataSet&)> eventoBefore;
+  void chkPossuiContribuicaoClick(TObject* Sender);
+  void tbPrevidenciaShow(TObject* Sender);
+  void btnTipoImpostoClick(TObject* Sender);
+  void edtTipoImpostoExit(TObject* Sender);
+  void edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void btnTipoServicoClick(TObject* Sender);
+  void edtTipoServicoExit(TObject* Sender);
+  void edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtPrevBaseCalculoExit(TObject* Sender);
+  void edtPrincipalAliqExit(TObject* Sender);
+  void edtPrincipalRetApuradaExit(TObject* Sender);
+  void edtAdicionalApuradaExit(TObject* Sender);
+  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  void lblPrevProcessoPrincipalClick(TObject* Sender);
+  void lblPrevProcessoAdicionalClick(TObject* Sender);
+  // The retentions as the server computes them (a released one keeps its typed value), then the totals.
+  void CalculaRetencaoPrevidencia();
+  // Principal, additional and grand totals, unrounded.
+  void CalculaTotaisPrevidencia();
+  // The show's steps of the tab: totals, the principal page, the retention box and its release boxes.
+  void MostraPrevidencia();
+  // With the retention, the item needs its tax and service types (false after the warning).
+  bool ValidaTiposPrevidencia();
+  // Saves the item without its own BeforePost (the detail's item checks, then the form's save),
+  // so that rows of its own may refer to it; the item is back in edit with its BeforePost
+  // whatever happens. `colocaEmEdicao` first puts a browsed item in edit.
+  void GravaItemSemAntesGravar(bool colocaEmEdicao);
+
  private:
   void construirCustoMedio();
   void construirValores();
@@ -684,6 +752,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void PartilhaDifal(const std::string& forma);
   // A supplier's injunction takes the stated ICMS and the poverty fund out of the PIS/COFINS bases.
   void AtualizaPisCofinsPelaLiminar();
+  void construirRetencoes();
+  void HabilitaPrevidencia(bool habilita);
+  void AjustaAliquotasPrevidencia(const Variant& permitir);
+  void LiberaRetencao(TDBCheckBox* caixa, TDBEdit* valor);
+  static std::string TipoProcessoPrevidencia(int tipo);
+  void AbreProcessosPrevidencia(int tipo, const char* campo, double codigoEmpresa, double sequencialItemEntrada);
   // The cost of the material over the complement chain of invoice `nota` divided by the quantity
   // nearest the chain's origin, written into `item`'s VALOR_UNITARIO; `custo` costs one row.
   void CustoCadeia(data::DataSet& item, data::DataSet& nota,

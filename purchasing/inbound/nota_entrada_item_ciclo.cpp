@@ -196,6 +196,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   }
   MostraNumeroParcela();
   if (!inserindo) AbreSeriePlaca();
+  lblPrevProcessoPrincipal->Enabled = !somenteLeitura;
+  lblPrevProcessoAdicional->Enabled = !somenteLeitura;
   // 32.
   AjustaForm();
   validaBaseCiap = true;
@@ -231,6 +233,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   RecalculaAposValorICMS();
   AjustaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
                           Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL").AsInteger());
+  MostraPrevidencia();
   DBEditValorDifal->Enabled = false;
   DBEditValorDifal->Color = clInactiveBorder;
   RecalculaDiferencialAliquota();
@@ -240,6 +243,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject* /*Sender*/) {
   TTabSheet* aba = PageControl4->ActivePage();
   if (aba == tbDifal) return tbDifalShow(aba);
+  if (aba == tbPrevidencia) return tbPrevidenciaShow(aba);
   TDBEdit* primeiro = aba == tsICMS        ? DBEdit20
                       : aba == tsICMSST    ? ALIQUOTA_ICMS_ST
                       : aba == tsIPI       ? DBEdit38
@@ -252,6 +256,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject* /*Sender*/) 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
   Valor_Total(Sender);
   Valor_Unitario(this);
+  if (!ValidaTiposPrevidencia()) return;
   TF_DetailGrid2::B_GravaClick(Sender);
 }
 

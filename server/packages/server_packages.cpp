@@ -73,6 +73,7 @@ void RegisterServerPackages() {
     RegisterPkgContaCorrenteEstoque();
     RegisterPkgItemEntradaBem();
     RegisterPkgLoteValidade();
+    RegisterPkgItemEntradaPrevidencia();
     RegisterPkgSupplierPay();
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();

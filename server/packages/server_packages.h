@@ -205,6 +205,8 @@ void RegisterPkgContaCorrenteEstoque();
 // korva_mat.pkg_item_entrada.gera_item_entrada_bem, excluir_bem and incluir_bem: the fixed assets
 // of an inbound item (see pkg_item_entrada_bem.cpp).
 void RegisterPkgItemEntradaBem();
+// korva_mat.pkg_item_entrada.calcular_impostos_previdencia (pkg_item_entrada_previdencia.cpp).
+void RegisterPkgItemEntradaPrevidencia();
 
 // korva_mat.pkg_lote_validade.gera_lote_validade, korva_mat.pkg_item_entrada_bem_ciap.
 // gerar_parcela_item_entrada and korva_mat.f_unidade_compra: an inbound item's initial batches,

@@ -1,0 +1,10 @@
+#include "purchasing/inbound/dialogos_item_entrada.h"
+
+namespace korva::purchasing {
+
+DialogosItemEntrada& DialogosDoItemEntrada() {
+  static DialogosItemEntrada dialogos;
+  return dialogos;
+}
+
+}  // namespace korva::purchasing
