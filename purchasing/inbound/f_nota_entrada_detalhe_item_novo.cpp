@@ -48,6 +48,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   construirDifalAba();
   construirRetencoes();
+  construirImportacao();
   // The entry-tax rules viewer of the rules button, shared with the import screens.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto == nullptr) CriaRegrasImposto();
   F_Nota_Entrada_Detalhe_Item_Novo = this;

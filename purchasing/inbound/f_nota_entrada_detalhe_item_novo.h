@@ -7,6 +7,7 @@
 // whose events write it and refresh the invoice.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "frame/bases/detail_grid2.h"
@@ -742,6 +743,59 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // whatever happens. `colocaEmEdicao` first puts a browsed item in edit.
   void GravaItemSemAntesGravar(bool colocaEmEdicao);
 
+  // --- import data: declaration, exporter, intermediary and additions (nota_entrada_item_importacao.cpp) ---
+  TDBEdit* NUMERO_ACDRAW;
+  TSpeedButton* B_UF_Desembaracao;
+  TDBEdit* UF_DESEMBARACO_DESCRICAO;
+  TSpeedButton* B_exportador;
+  TDBEdit* DBTxtEsportador;          // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit* VALOR_IMPOSTO_IMPORTACAO;
+  TDBRadioGroup* rgViaTransporteIntermediador;  // TPVIA_TRANSPORTE_INTERMEDIARIO 1 "Marítima" … 13
+  TLabel* lblValorAdicionalRenovacao;
+  TDBEdit* DBEValorAdicionalRenovacao;          // IMPORT_VALOR_ADICIONAL_RENOV
+  TDBEdit* DBTxtIntermediador;                  // NOME_INTERMEDIADOR
+  TTabSheet* tsAdicao;                          // "Adição"
+  TGridView* cxGrid2DBTableView1;
+  TSpeedButton* SpeedButton12;  // "Adiciona"
+  TSpeedButton* SpeedButton13;  // "Modifica"
+  TSpeedButton* SpeedButton14;  // "Exclui   "
+  TPopupMenu* PopupMenu6;
+  TMenuItem* Adiciona4;
+  TMenuItem* Modifica4;
+  TMenuItem* Exclui4;
+  // The additions of the item's import declaration, written through Upd_Adiciao.
+  data::Query Q_Adicao;
+  data::UpdateSql Upd_Adiciao;
+  data::DataSource DS_Adicao;
+  // The addition dialog, created with the form when the inbound-invoice screens provide it.
+  std::unique_ptr<DetailGridFrame> F_NotaEntradaDetalheItemAdicao_Novo;
+  void B_UF_DesembaracaoClick(TObject* Sender);
+  void DBEdit66Exit(TObject* Sender);
+  void DBEdit66KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void B_exportadorClick(TObject* Sender);
+  void DBEdtExportadorExit(TObject* Sender);
+  void DBEdtExportadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_IntermediadorClick(TObject* Sender);
+  void DBIntermediadorExit(TObject* Sender);
+  void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void rgTipoIntermediadorClick(TObject* Sender);
+  void rgViaTransporteIntermediadorClick(TObject* Sender);
+  void SpeedButton12Click(TObject* Sender);
+  void SpeedButton13Click(TObject* Sender);
+  void SpeedButton14Click(TObject* Sender);
+  void Adiciona4Click(TObject* Sender);
+  void Modifica4Click(TObject* Sender);
+  void Exclui4Click(TObject* Sender);
+  void cxGrid2DBTableView1DblClick(TObject* Sender);
+  void Q_AdicaoAfterOpen(data::DataSet& DataSet);
+  void Q_AdicaoAfterInsert(data::DataSet& DataSet);
+  void Q_AdicaoBeforePost(data::DataSet& DataSet);
+  // The show's steps of the tab: the item's additions, the intermediary fields for imports on
+  // account and order or by order, the renewal freight for the maritime route.
+  void AbreAdicoes();
+  void MostraIntermediador();
+  void MostraAdicionalRenovacao();
+
  private:
   void construirCustoMedio();
   void construirValores();
@@ -758,6 +812,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void LiberaRetencao(TDBCheckBox* caixa, TDBEdit* valor);
   static std::string TipoProcessoPrevidencia(int tipo);
   void AbreProcessosPrevidencia(int tipo, const char* campo, double codigoEmpresa, double sequencialItemEntrada);
+  void construirImportacao();
+  // The addition dialog, or the message that it is not available.
+  DetailGridFrame& DialogoAdicao();
   // The cost of the material over the complement chain of invoice `nota` divided by the quantity
   // nearest the chain's origin, written into `item`'s VALOR_UNITARIO; `custo` costs one row.
   void CustoCadeia(data::DataSet& item, data::DataSet& nota,

@@ -158,6 +158,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Q_Unidade.Close();
   Q_Unidade.ParamByName("MATERIAL").SetValue(item.FieldByName("CODIGO_MATERIAL").Value());
   Q_Unidade.Open();
+  AbreAdicoes();
   Qtde_Old = Redonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
   UNIDADE_MEDIDA_OLD = item.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
   AbreLocalizacaoBem();
@@ -205,7 +206,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   const bool descontoItem = !detalhe_.DBEdit8->Enabled || Numero(nota, "DESCONTOS") == 0;
   for (TDBEdit* edit : {DBEdit12, DBEdit17})
     if (!semQuantidades && !somenteLeitura) edit->Enabled = descontoItem;
-  rgTipoIntermediador->OnClick(rgTipoIntermediador);
+  MostraAdicionalRenovacao();
+  MostraIntermediador();
   // 35. The stock quantity is derived (shown as a label) unless it is typed by hand.
   const bool digitada = detalhe_.vInformarQtdeAuxMovEstoque == 1 && semPedidosBoletim;
   DBTxtQdtEstoque->ReadOnly = !digitada;

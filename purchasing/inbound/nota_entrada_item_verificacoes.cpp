@@ -174,12 +174,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirVerificacoes() {
   rgTipoIntermediador->Values.SetText("1\n2\n3");
   rgTipoIntermediador->SetDataSource(item);
   rgTipoIntermediador->SetDataField("IMPORT_TIPO_INTERMEDIADOR");
-  // The intermediary is asked only for imports on account and order or by order.
-  rgTipoIntermediador->OnClick = [this](TObject*) {
-    const bool terceiro = rgTipoIntermediador->ItemIndex() == 1 || rgTipoIntermediador->ItemIndex() == 2;
-    for (TControl* controle : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador})
-      controle->Visible = terceiro;
-  };
   lblIntermediador = Add<TLabel>("lblIntermediador", tsIntermediador);
   lblIntermediador->Caption = "Intermediador";
   DBIntermediador = campo("DBIntermediador", tsIntermediador, "IMPORT_ID_ENTIDADE_INTER");
