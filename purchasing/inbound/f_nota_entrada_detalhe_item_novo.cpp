@@ -1,6 +1,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 
 #include "platform/ui/form_classes.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_objeto_custo_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_detalhe_queries.h"
@@ -49,6 +50,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   construirDifalAba();
   construirRetencoes();
   construirImportacao();
+  construirObjetoCusto();
   // The entry-tax rules viewer of the rules button, shared with the import screens.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto == nullptr) CriaRegrasImposto();
   F_Nota_Entrada_Detalhe_Item_Novo = this;

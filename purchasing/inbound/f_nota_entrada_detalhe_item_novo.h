@@ -27,6 +27,7 @@
 namespace korva::purchasing {
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   KORVA_COMPONENT(TF_Nota_Entrada_Detalhe_Item_Novo, TF_DetailGrid2)
@@ -796,6 +797,74 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void MostraIntermediador();
   void MostraAdicionalRenovacao();
 
+  // --- cost objects, financial distribution and warehouse (nota_entrada_item_objeto_custo.cpp) ---
+  TTabSheet* TabSheet2;  // "Distribuição Financeira"
+  TGridView* cxGridDistribuicaoDBTableView1;
+  TGridColumn* cxGridDistribuicaoEmpenho;  // "Conta Contábil" in the unified chart, else "Empenho"
+  TGridColumn* cxGridDistribuicaoQtdeComb;
+  TGridColumn* cxGridDistribuicaoKmAtual;
+  TGridColumn* cxGridDistribuicaoOS;
+  TGridColumn* cxGridDistribuicaoQtdeOS;
+  TSpeedButton* b_add_obj_custo_empenho;
+  TSpeedButton* b_modify_obj_custo_empenho;
+  TSpeedButton* b_exc_obj_custo_empenho;
+  TSpeedButton* btnDespesa;  // "Incluir despesas de viagem"
+  TMenuItem* Despesa1;
+  TPanel* Panel5;            // "Tabela": distribution by an apportionment table (unified chart)
+  TEdit* Edit2;
+  TSpeedButton* SpeedButton1;
+  TLabel* Label29;
+  TSpeedButton* SpeedButton2;
+  TDBEdit* NOME_ALMOXARIFADO;
+  TSpeedButton* btnNotaRemessa;
+  // The lines of the item's material, warehouse and invoice, written through their update object.
+  data::Query Q_Objeto_Custo_Empenho;
+  data::UpdateSql UPD_Objeto_Custo_Empenho;
+  data::DataSource DS_Objeto_Custo_Empenho;
+  data::Query Q_Total_Custo;
+  data::DataSource DS_Total_Custo;
+  data::Query Q_Viagem_Despesa;
+  data::Query Q_ValidaNotaAlmoxarifado;
+  data::Query Q_VerificaOrdemServicoIndustrial;
+  int plano_contas_unificado = 0;
+  double ValorAntigo = 0;
+  bool Novo = false;  // while the form's New button runs
+  std::unique_ptr<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+  // The item's material belongs to the fuel group and family of the invoice's company.
+  bool MaterialFamiliaCombustivel();
+  // The item's warehouse against the invoice's reception; true, or an error and abort.
+  bool ValidaNotaAlmoxarifado();
+  void TabSheet2Show(TObject* Sender);
+  void Q_Objeto_Custo_EmpenhoBeforeOpen(data::DataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterOpen(data::DataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterInsert(data::DataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforePost(data::DataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforeDelete(data::DataSet& DataSet);
+  void Q_Total_CustoBeforeOpen(data::DataSet& DataSet);
+  void Q_Total_CustoAfterOpen(data::DataSet& DataSet);
+  void b_add_obj_custo_empenhoClick(TObject* Sender);
+  void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  void btnDespesaClick(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void Edit2Exit(TObject* Sender);
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_almoxarifadoClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void cbTipoAplicacaoClick(TObject* Sender);
+  void btnNotaRemessaClick(TObject* Sender);
+  void edtNotaRemessaExit(TObject* Sender);
+  void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // Reopens the lines and their totals; the totals alone.
+  void AbreDistribuicao();
+  void AbreTotalCusto();
+  // The invoice's industrial service orders (0: all of them) into Q_VerificaOrdemServicoIndustrial.
+  void AbreOrdensServicoIndustrial(double ordem);
+  // The show's steps of the tab.
+  void MostraDistribuicao();
+
  private:
   void construirCustoMedio();
   void construirValores();
@@ -813,6 +882,13 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   static std::string TipoProcessoPrevidencia(int tipo);
   void AbreProcessosPrevidencia(int tipo, const char* campo, double codigoEmpresa, double sequencialItemEntrada);
   void construirImportacao();
+  void construirObjetoCusto();
+  data::Query& Nota() const;
+  int CategoriaItem(const char* coluna) const;
+  void AbreViagemDespesa();
+  // The product code and its search only while the item has no distribution line.
+  void HabilitaProdutoPelaDistribuicao();
+  void HabilitaDetalhes(bool habilita);
   // The addition dialog, or the message that it is not available.
   DetailGridFrame& DialogoAdicao();
   // The cost of the material over the complement chain of invoice `nota` divided by the quantity

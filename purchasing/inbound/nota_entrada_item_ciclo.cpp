@@ -159,6 +159,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Q_Unidade.ParamByName("MATERIAL").SetValue(item.FieldByName("CODIGO_MATERIAL").Value());
   Q_Unidade.Open();
   AbreAdicoes();
+  MostraDistribuicao();
   Qtde_Old = Redonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
   UNIDADE_MEDIDA_OLD = item.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
   AbreLocalizacaoBem();
@@ -258,6 +259,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject* /*Sender*/) 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
   Valor_Total(Sender);
   Valor_Unitario(this);
+  AbreTotalCusto();
   if (!ValidaTiposPrevidencia()) return;
   TF_DetailGrid2::B_GravaClick(Sender);
 }

@@ -85,3 +85,20 @@ ALTER TABLE korva_fro.equipamento ADD codigo_marca NUMBER(10);
 
 -- The Trafegus code of a vehicle, as the provider answered its search or creation.
 ALTER TABLE korva_fro.equipamento ADD id_integracao_trafegus VARCHAR2(50);
+
+-- The fuel group and family of a company's materials, fleet equipment as assets, and the fleet's
+-- service orders (open while data_encerramento is empty).
+CREATE TABLE korva_fro.parametro_empresa (
+  codigo_empresa             NUMBER(6) NOT NULL,
+  codigo_grupo_combustivel   NUMBER(10),
+  codigo_familia_combustivel NUMBER(10),
+  CONSTRAINT pk_fro_parametro_empresa PRIMARY KEY (codigo_empresa)
+);
+ALTER TABLE korva_fro.equipamento ADD id_bem NUMBER(10);
+CREATE TABLE korva_fro.ordem_servico (
+  numero_ordem_servico NUMBER(10) NOT NULL,
+  codigo_equipamento   NUMBER(10),
+  data_abertura        DATE,
+  data_encerramento    DATE,
+  CONSTRAINT pk_fro_ordem_servico PRIMARY KEY (numero_ordem_servico)
+);

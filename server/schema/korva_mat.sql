@@ -2197,3 +2197,17 @@ ALTER TABLE korva_mat.item_entrada ADD (
 -- Suppliers that contribute to social security on their gross revenue (1): their withholding
 -- takes the tax type's CPRB rate.
 ALTER TABLE korva_mat.fornecedor ADD previdencia_sobre_receita_bru NUMBER(1);
+
+-- What a line of an inbound item's financial distribution carries besides its destination: fuel
+-- delivered to fleet equipment (quantity and odometer), and the industrial-maintenance or fleet
+-- service order the purchase serves.
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD (
+  quantidade_combustivel       NUMBER(15,4),
+  km_atual                     NUMBER(15),
+  num_os_manutencao_industrial NUMBER(10),
+  num_os_frotas                NUMBER(10)
+);
+-- The kind of service order an entry category demands on its direct-application items ('M'
+-- industrial maintenance, 'F' fleet), and the industrial service order a purchase request names.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD tipo_os_aplicacao_direta VARCHAR2(1);
+ALTER TABLE korva_mat.solicitacao_compra ADD sequencial_ordem_servico NUMBER(10);
