@@ -864,6 +864,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void AbreOrdensServicoIndustrial(double ordem);
   // The show's steps of the tab.
   void MostraDistribuicao();
+  TF_Nota_Entrada_Detalhe_Novo& Detalhe() const { return detalhe_; }
 
  private:
   void construirCustoMedio();

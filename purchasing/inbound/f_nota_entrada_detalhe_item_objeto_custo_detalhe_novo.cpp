@@ -80,6 +80,12 @@ void Recusa(TWinControl* edit, const std::string& mensagem, TMsgDlgType tipo = m
 
 }  // namespace
 
+KORVA_REGISTER_FORM_BUILT(TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo, TF_Nota_Entrada_Detalhe_Item_Novo,
+                          [](TComponent& owner, TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+                            return new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(&owner, item,
+                                                                                              item.Detalhe());
+                          });
+
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(
     TComponent* owner, TF_Nota_Entrada_Detalhe_Item_Novo& item, TF_Nota_Entrada_Detalhe_Novo& detalhe)
     : TF_DetailGrid2(owner), item_(item), detalhe_(detalhe) {

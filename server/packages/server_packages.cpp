@@ -74,6 +74,7 @@ void RegisterServerPackages() {
     RegisterPkgItemEntradaBem();
     RegisterPkgLoteValidade();
     RegisterPkgItemEntradaPrevidencia();
+    RegisterPkgTabelaRateioItemEntrada();
     RegisterPkgSupplierPay();
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();

@@ -207,6 +207,8 @@ void RegisterPkgContaCorrenteEstoque();
 void RegisterPkgItemEntradaBem();
 // korva_mat.pkg_item_entrada.calcular_impostos_previdencia (pkg_item_entrada_previdencia.cpp).
 void RegisterPkgItemEntradaPrevidencia();
+// korva_ger.pkg_tabela_rateio_item.incluir_distribuicao_entrada (pkg_tabela_rateio_item_entrada.cpp).
+void RegisterPkgTabelaRateioItemEntrada();
 
 // korva_mat.pkg_lote_validade.gera_lote_validade, korva_mat.pkg_item_entrada_bem_ciap.
 // gerar_parcela_item_entrada and korva_mat.f_unidade_compra: an inbound item's initial batches,
