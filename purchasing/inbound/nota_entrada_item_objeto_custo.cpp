@@ -277,6 +277,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject* /*
   // 4. to 6.
   ValidaNotaAlmoxarifado();
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->NovoRegistro(Q_Objeto_Custo_Empenho);
+  // What is left to distribute as the tab shows it.
+  AbreTotalCusto();
   HabilitaProdutoPelaDistribuicao();
 }
 
@@ -285,6 +287,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_modify_obj_custo_empenhoClick(TObject*
   GravaItemSemAntesGravar(true);
   if (b_modify_obj_custo_empenho->Enabled)
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->AlteraRegistro(Q_Objeto_Custo_Empenho);
+  AbreTotalCusto();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick(TObject* /*Sender*/) {

@@ -156,3 +156,9 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, pe
   VALUES (205, 'TEMPERO PRONTO', 'KG', 1, 1, 1, 'C', 'D', 'S');
 INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso) VALUES (1, 204, '1', 0, 0);
 INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quantidade, peso) VALUES (1, 205, '1', 0, 0);
+
+-- The packaging materials' group: a directly applied packaging item is charged to the packaging
+-- commitment (4102).
+INSERT INTO korva_mat.grupo (codigo_grupo, nome, codigo_empenho, permite_todas_contas_consumo)
+  VALUES (20, 'EMBALAGENS', 4102, 0);
+UPDATE korva_mat.material SET codigo_grupo = 20 WHERE codigo_material = 202;
