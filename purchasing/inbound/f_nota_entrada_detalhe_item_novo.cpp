@@ -1,6 +1,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 
 #include "platform/ui/form_classes.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_adicao_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_objeto_custo_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"

@@ -28,6 +28,7 @@ namespace korva::purchasing {
 
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+class TF_NotaEntradaDetalheItemAdicao_Novo;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   KORVA_COMPONENT(TF_Nota_Entrada_Detalhe_Item_Novo, TF_DetailGrid2)
@@ -768,8 +769,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   data::Query Q_Adicao;
   data::UpdateSql Upd_Adiciao;
   data::DataSource DS_Adicao;
-  // The addition dialog, created with the form when the inbound-invoice screens provide it.
-  std::unique_ptr<DetailGridFrame> F_NotaEntradaDetalheItemAdicao_Novo;
+  // The addition dialog, created with the form.
+  Owned<TF_NotaEntradaDetalheItemAdicao_Novo> F_NotaEntradaDetalheItemAdicao_Novo;
   void B_UF_DesembaracaoClick(TObject* Sender);
   void DBEdit66Exit(TObject* Sender);
   void DBEdit66KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -829,7 +830,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   int plano_contas_unificado = 0;
   double ValorAntigo = 0;
   bool Novo = false;  // while the form's New button runs
-  std::unique_ptr<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+  Owned<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
   // The item's material belongs to the fuel group and family of the invoice's company.
   bool MaterialFamiliaCombustivel();
   // The item's warehouse against the invoice's reception; true, or an error and abort.
@@ -890,8 +891,6 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The product code and its search only while the item has no distribution line.
   void HabilitaProdutoPelaDistribuicao();
   void HabilitaDetalhes(bool habilita);
-  // The addition dialog, or the message that it is not available.
-  DetailGridFrame& DialogoAdicao();
   // The cost of the material over the complement chain of invoice `nota` divided by the quantity
   // nearest the chain's origin, written into `item`'s VALOR_UNITARIO; `custo` costs one row.
   void CustoCadeia(data::DataSet& item, data::DataSet& nota,

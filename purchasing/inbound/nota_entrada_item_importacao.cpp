@@ -2,15 +2,13 @@
 // the exporter (a supplier, stored by its entity), the customs values, the intermediary of an
 // import on account and order or by order with its transport route, and the additions of the
 // declaration, each edited in the addition dialog and written row by row.
-#include <memory>
 #include <string>
 
-#include "frame/bases/detail_grid.h"
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global2.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/dialogs.h"
-#include "purchasing/inbound/dialogos_item_entrada.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_adicao_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
@@ -175,7 +173,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirImportacao() {
   cxGrid2DBTableView1->PopupMenu = PopupMenu6;
 
   // The addition dialog lives as long as the form.
-  if (const auto& criaAdicao = DialogosDoItemEntrada().criaAdicao) F_NotaEntradaDetalheItemAdicao_Novo = criaAdicao(DS_Adicao);
+  F_NotaEntradaDetalheItemAdicao_Novo = CreateForm<TF_NotaEntradaDetalheItemAdicao_Novo>(DS_Adicao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick(TObject* /*Sender*/) {
@@ -286,31 +284,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::rgViaTransporteIntermediadorClick(TObjec
     MainTable->FieldByName("IMPORT_VALOR_ADICIONAL_RENOV").SetAsFloat(0);
 }
 
-DetailGridFrame& TF_Nota_Entrada_Detalhe_Item_Novo::DialogoAdicao() {
-  if (F_NotaEntradaDetalheItemAdicao_Novo == nullptr)
-    throw Exception("Cadastro de adições da declaração de importação não disponível.");
-  return *F_NotaEntradaDetalheItemAdicao_Novo;
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton12Click(TObject* /*Sender*/) {
-  DetailGridFrame& dialogo = DialogoAdicao();
   // The addition refers to a stored item.
   if (MainTable != nullptr && EmEdicao(*MainTable)) {
     Grava();
     if (!EmEdicao(*MainTable)) MainTable->Edit();
   }
-  if (SpeedButton12->Enabled) dialogo.NovoRegistro(Q_Adicao);
+  if (SpeedButton12->Enabled) F_NotaEntradaDetalheItemAdicao_Novo->NovoRegistro(Q_Adicao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton13Click(TObject* /*Sender*/) {
   if (!SpeedButton13->Enabled) return;
-  DialogoAdicao().AlteraRegistro(Q_Adicao);
+  F_NotaEntradaDetalheItemAdicao_Novo->AlteraRegistro(Q_Adicao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton14Click(TObject* /*Sender*/) {
-  if (!SpeedButton14->Enabled) return;
-  DialogoAdicao();
-  ExcluiRegistro(Q_Adicao);
+  if (!SpeedButton14->Enabled || Q_Adicao.IsEmpty()) return;
+  F_NotaEntradaDetalheItemAdicao_Novo->ExcluiRegistro(Q_Adicao, true, 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Adiciona4Click(TObject* Sender) { SpeedButton12Click(Sender); }
@@ -342,8 +332,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoBeforePost(data::DataSet& DataSe
     mensagem = "Código do Fabricante inválido ou não informado!";
   if (mensagem == nullptr) return;
   MessageDlg(mensagem, mtWarning, {mbOK});
-  if (F_NotaEntradaDetalheItemAdicao_Novo != nullptr && F_NotaEntradaDetalheItemAdicao_Novo->CanFocus())
-    F_NotaEntradaDetalheItemAdicao_Novo->SetFocus();
+  if (F_NotaEntradaDetalheItemAdicao_Novo->CanFocus()) F_NotaEntradaDetalheItemAdicao_Novo->SetFocus();
   throw EAbort();
 }
 

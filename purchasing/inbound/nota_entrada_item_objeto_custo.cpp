@@ -14,7 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
-#include "purchasing/inbound/dialogos_item_entrada.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_despesa_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_objeto_custo_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
@@ -165,7 +165,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::construirObjetoCusto() {
   edtNotaRemessa->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edtNotaRemessaKeyDown(s, k, sh); };
 
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
-      std::make_unique<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(nullptr, *this, detalhe_);
+      CreateForm<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(*this, detalhe_);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDetalhes(bool habilita) {
@@ -422,12 +422,20 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject* /*Sender*/) {
-  const auto& despesas = DialogosDoItemEntrada().despesasViagem;
-  if (!despesas) throw Exception("Despesas de viagem do item não disponíveis.");
   GravaItemSemAntesGravar(false);
   // The lines and their trip expenses are read again whatever the dialog did.
   try {
-    despesas(this, Numero(Nota(), "CODIGO_EMPRESA"), Numero(Nota(), "CODIGO_FORNECEDOR"));
+    auto dialogo = CreateForm<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>();
+    const data::Query& item = detalhe_.Q_Item_Entrada;
+    dialogo->SequencialNotaEntrada = Numero(item, "SEQUENCIAL_NOTA_ENTRADA");
+    dialogo->CodigoMaterial = Numero(item, "CODIGO_MATERIAL");
+    dialogo->CodigoAlmoxarifado = Numero(item, "CODIGO_ALMOXARIFADO");
+    data::Query& despesas = dialogo->Q_ViagemDespesa;
+    despesas.Close();
+    despesas.ParamByName("CODIGO_EMPRESA").SetAsFloat(Numero(Nota(), "CODIGO_EMPRESA"));
+    despesas.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Numero(Nota(), "CODIGO_FORNECEDOR"));
+    despesas.Open();
+    dialogo->ShowModal();
   } catch (...) {
     AbreDistribuicao();
     throw;

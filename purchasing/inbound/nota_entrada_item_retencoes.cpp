@@ -12,8 +12,8 @@
 #include "platform/data/stored_proc.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
-#include "purchasing/inbound/dialogos_item_entrada.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_processos.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 
@@ -404,13 +404,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemSemAntesGravar(bool colocaEmEdi
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreProcessosPrevidencia(int tipo, const char* campo, double codigoEmpresa,
                                                                  double sequencialItemEntrada) {
-  const auto& processos = DialogosDoItemEntrada().processos;
-  if (!processos)
-    throw Exception("Valores não retidos por Processos Administrativos/Judiciais: tela de processos não disponível.");
   // 1. The processes refer to a stored item.
   GravaItemSemAntesGravar(false);
   // 2. and 3.
-  const double total = processos(nullptr, codigoEmpresa, TipoProcessoPrevidencia(tipo), sequencialItemEntrada);
+  auto dialogo = CreateForm<TF_Nota_Entrada_Detalhe_Item_Processos>(sequencialItemEntrada,
+                                                                    TipoProcessoPrevidencia(tipo), codigoEmpresa);
+  dialogo->ShowModal();
+  const double total = dialogo->valorTotalDosProcessos();
   MainTable->FieldByName(campo).SetAsFloat(total);
   CalculaRetencaoPrevidencia();
 }

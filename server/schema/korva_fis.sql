@@ -1872,11 +1872,3 @@ CREATE TABLE korva_fis.reinf_classificacao_servicos (
 );
 CREATE VIEW korva_fis.v_reinf_classificacao_servicos AS
   SELECT codigo, descricao FROM korva_fis.reinf_classificacao_servicos;
-
--- The trip expenses of CT-e trips and the inbound item's distribution line each went to.
-CREATE TABLE korva_fis.cte_viagem_despesa (
-  id_cte_viagem_despesa        NUMBER(10) NOT NULL,
-  id_cte_viagem                NUMBER(10),
-  id_objeto_custo_item_entrada NUMBER(10),
-  CONSTRAINT pk_cte_viagem_despesa PRIMARY KEY (id_cte_viagem_despesa)
-);

@@ -2198,11 +2198,10 @@ ALTER TABLE korva_mat.item_entrada ADD (
 -- takes the tax type's CPRB rate.
 ALTER TABLE korva_mat.fornecedor ADD previdencia_sobre_receita_bru NUMBER(1);
 
--- What a line of an inbound item's financial distribution carries besides its destination: fuel
--- delivered to fleet equipment (quantity and odometer), and the industrial-maintenance or fleet
--- service order the purchase serves.
+-- What a line of an inbound item's financial distribution carries besides its destination and
+-- fuel quantity: the vehicle's odometer, and the industrial-maintenance or fleet service order the
+-- purchase serves.
 ALTER TABLE korva_mat.objeto_custo_item_entrada ADD (
-  quantidade_combustivel       NUMBER(15,4),
   km_atual                     NUMBER(15),
   num_os_manutencao_industrial NUMBER(10),
   num_os_frotas                NUMBER(10)

@@ -4,30 +4,16 @@
 // the declaration are checked and written row by row once the item is stored.
 #include "nota_entrada_item_abas_fixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/bases/detail_grid5.h"
 #include "platform/base/exceptions.h"
-#include "purchasing/inbound/dialogos_item_entrada.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_adicao_novo.h"
 
 namespace korva::test {
 namespace {
 
 using purchasing::TF_Nota_Entrada_Detalhe_Item_Novo;
-
-// An addition editor bound to the item form's additions, as the inbound-invoice screens provide one.
-class EditorAdicao : public TF_DetailGrid5 {
- public:
-  explicit EditorAdicao(data::DataSource& adicoes) : TF_DetailGrid5(nullptr) {
-    DBEdit1 = Add<TDBEdit>("DBEdit1");
-    DBEdit1->SetDataSource(&adicoes);
-    DBEdit1->SetDataField("NUMERO_ADICAO");
-    FirstTabField = DBEdit1;
-  }
-  TDBEdit* DBEdit1;
-};
 
 class NotaEntradaItemImportacaoTest : public NotaEntradaItemAbasTest {
  protected:
@@ -49,7 +35,6 @@ class NotaEntradaItemImportacaoTest : public NotaEntradaItemAbasTest {
             "id_entidade_exportador = 200, uf_desembaraco = 'PR', local_desembaraco = 'Paranaguá', "
             "data_desembaraco = DATE '2026-03-12', base_calculo_importacao = 1000, despesas_aduaneiras = 0, iof = 0");
   }
-  ~NotaEntradaItemImportacaoTest() override { purchasing::DialogosDoItemEntrada().criaAdicao = nullptr; }
 
   static void Digita(TDBEdit* edit, const std::string& texto) {
     edit->UserSetText(texto);
@@ -122,24 +107,12 @@ TEST_F(NotaEntradaItemImportacaoTest, OItemComClienteEstrangeiroNaoGravaComDesem
 }
 
 TEST_F(NotaEntradaItemImportacaoTest, AdicoesSaoConferidasEGravadasComOItemJaGravado) {
-  // Without the addition editor the buttons say so.
-  NoItem([&](TF_Nota_Entrada_Detalhe_Item_Novo& item, data::Query&) {
-    Importacao(item, item.tsAdicao);
-    item.SpeedButton12->Click();
-  });
-  ASSERT_EQ(erros_.messages.size(), 1u);
-  EXPECT_EQ(erros_.messages[0], "Cadastro de adições da declaração de importação não disponível.");
-  erros_.messages.clear();
-
-  purchasing::DialogosDoItemEntrada().criaAdicao = [](data::DataSource& adicoes) {
-    return std::unique_ptr<DetailGridFrame>(new EditorAdicao(adicoes));
-  };
-  form_.reset();  // the detail and its item form are made again, with the editor
   NoItem([&](TF_Nota_Entrada_Detalhe_Item_Novo& item, data::Query& linha) {
     Importacao(item, item.tsDeclaracaoImportacao);
     Digita(item.NUMERO_DI, "24/0001234-5");
     Importacao(item, item.tsAdicao);
-    driver_.OnShowModal<EditorAdicao>([&](EditorAdicao& editor) {
+    driver_.OnShowModal<purchasing::TF_NotaEntradaDetalheItemAdicao_Novo>(
+        [&](purchasing::TF_NotaEntradaDetalheItemAdicao_Novo& editor) {
       data::Query& adicao = *editor.MainTable;
       EXPECT_GT(adicao.FieldByName("ID_ITEM_ENTRADA_ADICAO").AsInteger(), 0);
       EXPECT_EQ(adicao.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger(), 1);
@@ -149,8 +122,8 @@ TEST_F(NotaEntradaItemImportacaoTest, AdicoesSaoConferidasEGravadasComOItemJaGra
       editor.DBEdit1->UserSetText("001");
       driver_.ExpectMessage("Código do Fabricante inválido ou não informado!", mrOk);
       editor.B_Grava->Click();
-      adicao.FieldByName("CODIGO_FABRICANTE").SetAsFloat(200);
-      adicao.FieldByName("DESCONTO").SetAsFloat(12.5);
+      Digita(editor.DBEdtCodFabricante, "40");
+      Digita(editor.DBEdit3, "12,5");
       editor.B_Grava->Click();
     });
     item.SpeedButton12->Click();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
-#include "purchasing/inbound/dialogos_item_entrada.h"
+#include "purchasing/inbound/f_nota_entrada_detalhe_item_processos.h"
 
 namespace korva::test {
 namespace {
@@ -30,7 +30,6 @@ class NotaEntradaItemRetencoesTest : public NotaEntradaItemAbasTest {
             "VALUES (32, 99)");
     Execute("INSERT INTO korva_fis.reinf_classificacao_servicos (codigo, descricao) VALUES (100000001, 'Limpeza')");
   }
-  ~NotaEntradaItemRetencoesTest() override { purchasing::DialogosDoItemEntrada().processos = nullptr; }
 
   static void Digita(TDBEdit* edit, const std::string& texto) {
     edit->UserSetText(texto);
@@ -179,24 +178,30 @@ TEST_F(NotaEntradaItemRetencoesTest, ComRetencaoOItemSoEGravadoComTipoDeImpostoE
 }
 
 TEST_F(NotaEntradaItemRetencoesTest, DetalhesGravaOItemAbreOsProcessosELevaOTotalParaARetencao) {
+  for (const char* sql : {
+           "INSERT INTO korva_fis.reinf_processo (id_reinf_processo, numero_processo, codigo_tipo_processo, "
+           "inicio_validade, codigo_empresa) VALUES (1, '00012342020826010000', 1, DATE '2025-01-01', 1)",
+           "INSERT INTO korva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo, "
+           "codigo_suspensao, codigo_indicativo_suspensao, data_decisao) VALUES (10, 1, 1, '01', DATE '2025-02-10')",
+           "INSERT INTO korva_mat.item_entrada_processo VALUES (101, 1, 'A', 10, 100)",
+           "INSERT INTO korva_mat.item_entrada_processo VALUES (102, 1, 'A', 10, 50.5)",
+           "INSERT INTO korva_mat.item_entrada_processo VALUES (103, 1, 'P', 10, 7)",
+       })
+    Execute(sql);
   NoItem([&](TF_Nota_Entrada_Detalhe_Item_Novo& item, data::Query& linha) {
     Possui(item);
-    // Without the processes screen the link says so.
-    item.lblPrevProcessoPrincipal->Click();
-    ASSERT_EQ(erros_.messages.size(), 1u);
-    EXPECT_NE(erros_.messages[0].find("não disponível"), std::string::npos) << erros_.messages[0];
+    Digita(item.edtTipoImposto, "30");
     std::string tipo;
     double guardado = -1;
-    purchasing::DialogosDoItemEntrada().processos = [&](TComponent*, double empresa, const std::string& t,
-                                                        double sequencial) {
-      tipo = t;
-      EXPECT_DOUBLE_EQ(empresa, 1);
-      EXPECT_DOUBLE_EQ(sequencial, 1);
-      guardado = Scalar("SELECT prev_base_calculo FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 1")
-                     .AsDouble();
-      return 150.5;
-    };
-    Digita(item.edtTipoImposto, "30");
+    driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Item_Processos>(
+        [&](purchasing::TF_Nota_Entrada_Detalhe_Item_Processos& processos) {
+          tipo = processos.FTipo;
+          EXPECT_DOUBLE_EQ(processos.FCodigoEmpresa, 1);
+          EXPECT_DOUBLE_EQ(processos.FSequencialItemEntrada, 1);
+          guardado = Scalar("SELECT prev_base_calculo FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 1")
+                         .AsDouble();
+          processos.B_Sair->Click();
+        });
     item.pgctrlPrevidRetencoes->SelectPage(item.tbAdicional);
     item.lblPrevProcessoAdicional->Click();
     EXPECT_EQ(tipo, "A");
@@ -206,6 +211,7 @@ TEST_F(NotaEntradaItemRetencoesTest, DetalhesGravaOItemAbreOsProcessosELevaOTota
     EXPECT_DOUBLE_EQ(Valor(linha, "PREV_TOTAL_ADICIONAL"), -150.5);
     EXPECT_TRUE(linha.BeforePost != nullptr);
   });
+  EXPECT_TRUE(erros_.messages.empty());
 }
 
 }  // namespace
