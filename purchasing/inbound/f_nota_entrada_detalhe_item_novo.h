@@ -714,8 +714,6 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TDBEdit* edtTotalGeralPrevidencia;   // PREV_TOTAL_GERAL
   // korva_mat.pkg_item_entrada.calcular_impostos_previdencia: both retentions from the bases and rates.
   data::StoredProc strprcdCalculaPrevidencia;
-  // The item data set's BeforePost while an operation saves the item without it.
-  std::function<void(data::DataSet&)> eventoBefore;
   void chkPossuiContribuicaoClick(TObject* Sender);
   void tbPrevidenciaShow(TObject* Sender);
   void btnTipoImpostoClick(TObject* Sender);
@@ -829,7 +827,6 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   data::Query Q_VerificaOrdemServicoIndustrial;
   int plano_contas_unificado = 0;
   double ValorAntigo = 0;
-  bool Novo = false;  // while the form's New button runs
   Owned<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
   // The item's material belongs to the fuel group and family of the invoice's company.
   bool MaterialFamiliaCombustivel();

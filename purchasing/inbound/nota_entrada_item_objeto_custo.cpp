@@ -525,8 +525,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject* /*Sender*/
     Recusa("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
            mtError);
   }
-  // 2. and 3.
+  // 2. The direct-application check (a product refuses the option; a material may lock it).
   if (!Visible) return;
+  VerificaAplicacaoDireta();
+  // 3.
   const bool direta = item.FieldByName("APLICACAO_DIRETA").AsString() == "1";
   if (CategoriaItem("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || direta) {
     TabSheet2->TabVisible = true;

@@ -2,7 +2,7 @@
 // active supplier kept by its entity, the intermediary an entity asked only for imports on account
 // and order or by order, the renewal freight belongs to the maritime route, and the additions of
 // the declaration are checked and written row by row once the item is stored.
-#include "nota_entrada_item_abas_fixture.h"
+#include "nota_entrada_item_impostos_fixture.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // takes its group's commitment; a category asking for an asset refuses a line without one; the
 // direct application cannot be cleared while lines exist; deleting a line frees its trip expense;
 // the remittance note must be the supplier's.
-#include "nota_entrada_item_abas_fixture.h"
+#include "nota_entrada_item_impostos_fixture.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // the tax type brings its rates (the CPRB rate for a supplier on gross revenue), the server
 // computes both retentions unless they are released, the totals take the subcontracted part and
 // the processes out, and the item cannot be saved with the retention but without its types.
-#include "nota_entrada_item_abas_fixture.h"
+#include "nota_entrada_item_impostos_fixture.h"
 
 #include <string>
 #include <vector>
