@@ -91,6 +91,8 @@ struct Recusa {
   const char* prepara;  // SQL run before the item is added, or empty
   std::function<void(data::Query&)> ajusta;
   const char* mensagem;
+  // How often it shows: the warehouse's exit refuses as the product code is left, the save again.
+  int vezes = 1;
 };
 
 TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
@@ -114,7 +116,7 @@ TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGr
       {"almoxarifado desativado",
        "UPDATE korva_mat.estoque SET ativo = '0'",
        [](data::Query&) {},
-       "Operação não permitida! Almoxarifado 1 desativado para o Material 7! Verifique o cadastro de Materiais!"},
+       "Operação não permitida! Almoxarifado 1 desativado para o Material 7! Verifique o cadastro de Materiais!", 2},
       {"nota remessa obrigatória",
        "UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1",
        [](data::Query&) {},
@@ -135,7 +137,7 @@ TEST_F(NotaEntradaItemAntesGravarTest, CadaVerificacaoRecusaComSuaMensagemENaoGr
     Execute("UPDATE korva_mat.nota_entrada SET descontos = 0");
     form_.reset();
     if (*caso.prepara != 0) Execute(caso.prepara);
-    driver_.ExpectMessage(caso.mensagem, mrOk);
+    for (int i = 0; i < caso.vezes; ++i) driver_.ExpectMessage(caso.mensagem, mrOk);
     EXPECT_EQ(Adiciona(caso.ajusta), 0);
     EXPECT_EQ(estadoAposGravar_, data::dsInsert);
   }

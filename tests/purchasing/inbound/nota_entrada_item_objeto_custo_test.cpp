@@ -73,10 +73,13 @@ TEST_F(NotaEntradaItemObjetoCustoTest, UmaLinhaPropoeOSaldoEDepoisNadaMaisHaPara
     EXPECT_FALSE(item.CODIGO_MATERIAL->Enabled);
     driver_.ExpectMessage("Não há mais Saldo a ser Distribuído!!!", mrOk);
     item.b_add_obj_custo_empenho->Click();
-    // With lines the direct application stays.
+    // A directly applied item's box is locked by its material; whatever unticks it, the lines keep it.
+    EXPECT_FALSE(item.cbTipoAplicacao->Enabled);
+    if (item.MainTable->State() == data::dsBrowse) item.MainTable->Edit();
+    item.MainTable->FieldByName("APLICACAO_DIRETA").SetAsString("0");
     driver_.ExpectMessage(
         "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !", mrOk);
-    item.cbTipoAplicacao->Click();
+    EXPECT_THROW(item.cbTipoAplicacaoClick(item.cbTipoAplicacao), EAbort);
     EXPECT_EQ(item.MainTable->FieldByName("APLICACAO_DIRETA").AsString(), "1");
   });
   EXPECT_EQ(Linhas().AsString(), "1/1000");

@@ -90,7 +90,15 @@ TEST_F(NotaEntradaItemProdutoTest, AlmoxarifadoPadraoDaEmpresaDaNota) {
         linha.FieldByName("CODIGO_MATERIAL").Clear();
         return;
       }
-      Produto(item, linha, 7);
+      if (c.esperado == 5) {
+        // The fallback is a warehouse of another company: the warehouse's own exit refuses it.
+        driver_.ExpectMessage(
+            "ATENÇÃO: O almoxarifado 5 não pertence a empresa 1, ou não pertence ao material 7! Por favor, verifique! ",
+            mrOk);
+        EXPECT_THROW(Produto(item, linha, 7), EAbort);
+      } else {
+        Produto(item, linha, 7);
+      }
       EXPECT_EQ(linha.FieldByName("CODIGO_ALMOXARIFADO").AsInteger(), c.esperado);
     });
   }
