@@ -160,28 +160,39 @@ const std::vector<Fill>& Asteriscos() {
   return fill;
 }
 
-// The head of a form of the return; a continued form writes the postcode with its hyphen and the
-// time of the invoice's entry in place of the time of the print.
-void Cabecalho(print::TRDprint& printer, const NoteContext& context, bool continuacao) {
-  const data::DataSet& note = context.note;
-  const auto campo = [&](const char* name) { return note.FieldByName(name).AsString(); };
-  PrintText(printer, 2, 109, "X", kStandard);
-  PrintText(printer, 3, 124, context.number.text, kStandard);
-  PrintText(printer, 7, 2, Copy(campo("DESCRICAO_NATUREZA_OPERACAO"), 1, 25), kStandard);
-  PrintText(printer, 7, 47, campo("CODIGO_NATUREZA_OPERACAO"), kStandard);
-  PrintText(printer, 10, 2, campo("RAZAO_SOCIAL_CLIENTE"), kStandard);
-  PrintText(printer, 10, 90, DocumentoClienteDevolucao(context), kStandard);
-  PrintText(printer, 10, 125, campo("DATA_EMISSAO"), kStandard);
-  PrintText(printer, 12, 2, campo("ENDERECO_CLIENTE"), kStandard);
-  PrintText(printer, 12, 65, campo("BAIRRO_CLIENTE"), kStandard);
-  const std::string cep = campo("CEP_CLIENTE");
-  PrintText(printer, 12, 104, continuacao ? Copy(cep, 1, 5) + "-" + Copy(cep, 6, 3) : cep, kStandard);
-  const std::string entrada = campo("DATA_ENTRADA");
-  PrintText(printer, 12, 125, Copy(entrada, 1, 10), kStandard);
-  PrintText(printer, 14, 2, campo("CIDADE_CLIENTE"), kStandard);
-  PrintText(printer, 14, 84, campo("UF_CLIENTE"), kStandard);
-  PrintText(printer, 14, 90, campo("INSCRICAO_ESTADUAL_CLIENTE"), kStandard);
-  PrintText(printer, 14, 126, continuacao ? Copy(entrada, 12, 8) : FormatDateTime("hh:nn:ss", Now()), kStandard);
+std::string Campo(const NoteContext& context, const char* name) { return context.note.FieldByName(name).AsString(); }
+std::string CepComHifen(const NoteContext& context) {
+  const std::string cep = Campo(context, "CEP_CLIENTE");
+  return Copy(cep, 1, 5) + "-" + Copy(cep, 6, 3);
+}
+std::string HoraImpressao(const NoteContext&) { return FormatDateTime("hh:nn:ss", Now()); }
+std::string HoraEntrada(const NoteContext& context) { return Copy(Campo(context, "DATA_ENTRADA"), 12, 8); }
+
+// The head of every form of the return; a continued form writes the postcode with its hyphen and
+// the time of the invoice's entry in place of the time of the print.
+const std::vector<Placement>& Cabecalho(bool continuacao) {
+  static const auto cabecalho = [](Value cep, Value hora) {
+    return std::vector<Placement>{
+        {2, 109, kStandard, Value::Text("X")},
+        {3, 124, kStandard, Value::NoteNumber()},
+        {7, 2, kStandard, Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(25)},
+        {7, 47, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
+        {10, 2, kStandard, Value::Field("RAZAO_SOCIAL_CLIENTE")},
+        {10, 90, kStandard, Value::Derived(DocumentoClienteDevolucao)},
+        {10, 125, kStandard, Value::Field("DATA_EMISSAO")},
+        {12, 2, kStandard, Value::Field("ENDERECO_CLIENTE")},
+        {12, 65, kStandard, Value::Field("BAIRRO_CLIENTE")},
+        {12, 104, kStandard, cep},
+        {12, 125, kStandard, Value::Field("DATA_ENTRADA").Cut(10)},
+        {14, 2, kStandard, Value::Field("CIDADE_CLIENTE")},
+        {14, 84, kStandard, Value::Field("UF_CLIENTE")},
+        {14, 90, kStandard, Value::Field("INSCRICAO_ESTADUAL_CLIENTE")},
+        {14, 126, kStandard, hora},
+    };
+  };
+  static const std::vector<Placement> primeira = cabecalho(Value::Field("CEP_CLIENTE"), Value::Derived(HoraImpressao));
+  static const std::vector<Placement> seguinte = cabecalho(Value::Derived(CepComHifen), Value::Derived(HoraEntrada));
+  return continuacao ? seguinte : primeira;
 }
 
 void MarcaImpressa(const data::DataSet& note) {
@@ -203,7 +214,7 @@ void ImprimeDevolucao(print::TRDprint& printer, const data::DataSet& note) {
   EstadoFolhas estado;
   estado.folhasEstimadas = (items.RecordCount() + 17) / 18;
 
-  Cabecalho(printer, context, false);
+  PrintPlacements(printer, Cabecalho(false), context, note);
   ImprimeFolhasDevolucao(
       printer, kFolhas, items, estado,
       [&](const data::DataSet& item, EstadoFolhas& e) {
@@ -222,7 +233,7 @@ void ImprimeDevolucao(print::TRDprint& printer, const data::DataSet& note) {
         PrintFill(printer, Asteriscos());
         PrintText(printer, 63, 124, context.number.text, kStandard);
       },
-      [&] { Cabecalho(printer, context, true); });
+      [&] { PrintPlacements(printer, Cabecalho(true), context, note); });
 
   PrintTextChunks(printer, TextChunks{"OBSERVACAO", 36, 30, kStandard, 80, 3}, note);
   PrintPlacements(printer, Fechamento(), context, note);

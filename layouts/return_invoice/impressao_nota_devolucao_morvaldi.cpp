@@ -178,26 +178,42 @@ const FolhasDevolucao kFolhas{
     .limite = FolhasDevolucao::Limite::TransportaSempre,
 };
 
-void Cabecalho(print::TRDprint& printer, const data::DataSet& note, const std::string& numero, bool continuacao) {
-  const auto campo = [&](const char* name) { return note.FieldByName(name).AsString(); };
-  PrintText(printer, 3, 112, "X", kStandard);
-  PrintText(printer, 3, 130, numero, kStandard);
-  PrintText(printer, 8, 24, Copy(campo("DESCRICAO_NATUREZA_OPERACAO"), 1, 25), kStandard);
-  PrintText(printer, 8, 50, campo("CODIGO_NATUREZA_OPERACAO"), kStandard);
-  PrintText(printer, 11, 24, campo("CODIGO_CLIENTE") + "- " + campo("RAZAO_SOCIAL_CLIENTE"), kStandard);
-  PrintText(printer, 11, 101, campo("CGC_CLIENTE"), kStandard);
-  PrintText(printer, 11, 126, campo("DATA_EMISSAO"), kStandard);
-  PrintText(printer, 13, 24, campo("ENDERECO_CLIENTE"), kStandard);
-  PrintText(printer, 13, 81, campo("BAIRRO_CLIENTE"), kStandard);
-  const std::string cep = campo("CEP_CLIENTE");
-  PrintText(printer, 13, 109, continuacao ? Copy(cep, 1, 5) + "-" + Copy(cep, 6, 3) : cep, kStandard);
-  const std::string entrada = campo("DATA_ENTRADA");
-  PrintText(printer, 13, 126, Copy(entrada, 1, 10), kStandard);
-  PrintText(printer, 15, 24, campo("CIDADE_CLIENTE"), kStandard);
-  PrintText(printer, 15, 75, campo("FONE_CLIENTE"), kStandard);
-  PrintText(printer, 15, 92, campo("UF_CLIENTE"), kStandard);
-  PrintText(printer, 15, 102, campo("INSCRICAO_ESTADUAL_CLIENTE"), kStandard);
-  PrintText(printer, 15, 126, Copy(entrada, 11, 20), kStandard);
+std::string Campo(const NoteContext& context, const char* name) { return context.note.FieldByName(name).AsString(); }
+std::string Cliente(const NoteContext& context) {
+  return Campo(context, "CODIGO_CLIENTE") + "- " + Campo(context, "RAZAO_SOCIAL_CLIENTE");
+}
+std::string CepComHifen(const NoteContext& context) {
+  const std::string cep = Campo(context, "CEP_CLIENTE");
+  return Copy(cep, 1, 5) + "-" + Copy(cep, 6, 3);
+}
+// The time of the entry, with the blank in front of it.
+std::string HoraEntrada(const NoteContext& context) { return Copy(Campo(context, "DATA_ENTRADA"), 11, 20); }
+
+// The head of every sheet; a continued sheet writes the postcode with its hyphen.
+const std::vector<Placement>& Cabecalho(bool continuacao) {
+  static const auto cabecalho = [](Value cep) {
+    return std::vector<Placement>{
+        {3, 112, kStandard, Value::Text("X")},
+        {3, 130, kStandard, Value::NoteNumber()},
+        {8, 24, kStandard, Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(25)},
+        {8, 50, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
+        {11, 24, kStandard, Value::Derived(Cliente)},
+        {11, 101, kStandard, Value::Field("CGC_CLIENTE")},
+        {11, 126, kStandard, Value::Field("DATA_EMISSAO")},
+        {13, 24, kStandard, Value::Field("ENDERECO_CLIENTE")},
+        {13, 81, kStandard, Value::Field("BAIRRO_CLIENTE")},
+        {13, 109, kStandard, cep},
+        {13, 126, kStandard, Value::Field("DATA_ENTRADA").Cut(10)},
+        {15, 24, kStandard, Value::Field("CIDADE_CLIENTE")},
+        {15, 75, kStandard, Value::Field("FONE_CLIENTE")},
+        {15, 92, kStandard, Value::Field("UF_CLIENTE")},
+        {15, 102, kStandard, Value::Field("INSCRICAO_ESTADUAL_CLIENTE")},
+        {15, 126, kStandard, Value::Derived(HoraEntrada)},
+    };
+  };
+  static const std::vector<Placement> primeira = cabecalho(Value::Field("CEP_CLIENTE"));
+  static const std::vector<Placement> seguinte = cabecalho(Value::Derived(CepComHifen));
+  return continuacao ? seguinte : primeira;
 }
 
 // A return not printed before takes the company's next number, recorded at once with the return
@@ -214,6 +230,7 @@ double Numero(const data::DataSet& note) {
 
 void ImprimeDevolucao(print::TRDprint& printer, const ColunasItem& colunas, const data::DataSet& note) {
   const std::string numero = NumeroDevolucaoTexto(Numero(note));
+  const NoteContext context{note, nullptr, PrintedNumber{numero, kStandard}};
   data::Query items;
   items.SQL.SetText(ItensSql(colunas.ipi));
   items.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
@@ -223,7 +240,7 @@ void ImprimeDevolucao(print::TRDprint& printer, const ColunasItem& colunas, cons
   EstadoFolhas estado;
   estado.folhasEstimadas = (linhas + 19) / 20;
 
-  Cabecalho(printer, note, numero, false);
+  PrintPlacements(printer, Cabecalho(false), context, note);
   ImprimeFolhasDevolucao(
       printer, kFolhas, items, estado,
       [&](const data::DataSet& item, EstadoFolhas& e) {
@@ -243,9 +260,8 @@ void ImprimeDevolucao(print::TRDprint& printer, const ColunasItem& colunas, cons
         PrintText(printer, 53, 78, PostoFiscal(), kStandard);
         PrintText(printer, 64, 124, numero, kStandard);
       },
-      [&] { Cabecalho(printer, note, numero, true); });
+      [&] { PrintPlacements(printer, Cabecalho(true), context, note); });
 
-  const NoteContext context{note, nullptr, PrintedNumber{numero, kStandard}};
   PrintTextChunks(printer, TextChunks{"OBSERVACAO", 36, 33, kStandard, 80, 3}, note);
   PrintPlacements(printer, Fechamento(), context, note);
   PrintText(printer, 53, 78, PostoFiscal(), kStandard);

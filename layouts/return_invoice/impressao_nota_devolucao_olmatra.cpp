@@ -226,24 +226,29 @@ void AbreReferencia(data::Query& referencia, const data::DataSet& note) {
 }
 
 void Cabecalho(print::TRDprint& printer, const NoteContext& context, const Execucao& execucao) {
-  const data::DataSet& note = context.note;
-  const auto campo = [&](const char* name) { return note.FieldByName(name).AsString(); };
-  const auto endereco = [&](const char* propriedade, const char* cliente) {
-    return execucao.temPropriedade ? execucao.propriedade.FieldByName(propriedade).AsString() : campo(cliente);
+  static const std::vector<Placement> cabecalho = {
+      {2, 75, kStandard, Value::Text("XX")},
+      {7, 2, kStandard, Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(25)},
+      {7, 34, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
+      {10, 2, kStandard, Value::Field("RAZAO_SOCIAL_CLIENTE")},
+      {10, 64, kStandard, Value::Derived(DocumentoClienteDevolucao)},
+      {10, 87, kStandard, Value::Field("DATA_EMISSAO")},
+      {12, 87, kStandard, Value::Field("DATA_ENTRADA").Cut(10)},
   };
-  PrintText(printer, 2, 75, "XX", kStandard);
-  PrintText(printer, 7, 2, Copy(campo("DESCRICAO_NATUREZA_OPERACAO"), 1, 25), kStandard);
-  PrintText(printer, 7, 34, campo("CODIGO_NATUREZA_OPERACAO"), kStandard);
-  PrintText(printer, 10, 2, campo("RAZAO_SOCIAL_CLIENTE"), kStandard);
-  PrintText(printer, 10, 64, DocumentoClienteDevolucao(context), kStandard);
-  PrintText(printer, 10, 87, campo("DATA_EMISSAO"), kStandard);
-  PrintText(printer, 12, 2, endereco("endereco", "ENDERECO_CLIENTE"), kStandard);
-  PrintText(printer, 12, 48, endereco("bairro", "BAIRRO_CLIENTE"), kStandard);
-  PrintText(printer, 12, 73, endereco("cep", "CEP_CLIENTE"), kStandard);
-  PrintText(printer, 12, 87, Copy(campo("DATA_ENTRADA"), 1, 10), kStandard);
-  PrintText(printer, 14, 2, endereco("cidade", "CIDADE_CLIENTE"), kStandard);
-  PrintText(printer, 14, 60, endereco("uf", "UF_CLIENTE"), kStandard);
-  PrintText(printer, 14, 64, endereco("inscricao_produtor", "INSCRICAO_ESTADUAL_CLIENTE"), kStandard);
+  // Where the address boxes are, with the property's column and the customer's.
+  static const struct {
+    int line, column;
+    const char* propriedade;
+    const char* cliente;
+  } enderecos[] = {{12, 2, "endereco", "ENDERECO_CLIENTE"}, {12, 48, "bairro", "BAIRRO_CLIENTE"},
+                   {12, 73, "cep", "CEP_CLIENTE"},         {14, 2, "cidade", "CIDADE_CLIENTE"},
+                   {14, 60, "uf", "UF_CLIENTE"},           {14, 64, "inscricao_produtor", "INSCRICAO_ESTADUAL_CLIENTE"}};
+  PrintPlacements(printer, cabecalho, context, context.note);
+  for (const auto& e : enderecos)
+    PrintText(printer, e.line, e.column,
+              execucao.temPropriedade ? execucao.propriedade.FieldByName(e.propriedade).AsString()
+                                      : context.note.FieldByName(e.cliente).AsString(),
+              kStandard);
 }
 
 // The number of the return: a new one from the company's sequence, recorded at once with the

@@ -41,24 +41,30 @@ std::string Formata(const char* mask, const data::DataSet& row, const char* fiel
   return FormatFloat(mask, row.FieldByName(field).AsFloat());
 }
 
-void Cabecalho(print::TRDprint& printer, const NoteContext& context, bool continuacao) {
-  const data::DataSet& note = context.note;
-  const auto campo = [&](const char* name) { return note.FieldByName(name).AsString(); };
-  PrintText(printer, 3, 119, "XX", kStandard);
-  PrintText(printer, 3, 144, context.number.text, kExpandido);
-  PrintText(printer, 8, 1, Copy(campo("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), kComp17);
-  PrintText(printer, 8, 56, campo("CODIGO_NATUREZA_OPERACAO"), kStandard);
-  PrintText(printer, 11, 1, campo("RAZAO_SOCIAL_CLIENTE"), kStandard);
-  PrintText(printer, 11, 104, DocumentoClienteDevolucao(context), kStandard);
-  PrintText(printer, 11, continuacao ? 148 : 146, campo("DATA_EMISSAO"), kStandard);
-  PrintText(printer, 13, 1, campo("ENDERECO_CLIENTE"), kStandard);
-  PrintText(printer, 13, 80, campo("BAIRRO_CLIENTE"), kStandard);
-  PrintText(printer, 13, 124, campo("CEP_CLIENTE"), kStandard);
-  PrintText(printer, 13, 146, campo("DATA_ENTRADA"), kStandard);
-  PrintText(printer, 15, 1, campo("CIDADE_CLIENTE"), kStandard);
-  PrintText(printer, 15, 66, campo("FONE_CLIENTE"), kStandard);
-  PrintText(printer, 15, 97, campo("UF_CLIENTE"), kStandard);
-  PrintText(printer, 15, 106, campo("INSCRICAO_ESTADUAL_CLIENTE"), kStandard);
+// The head of every sheet; a continued sheet writes the issue date two columns further right.
+const std::vector<Placement>& Cabecalho(bool continuacao) {
+  static const auto cabecalho = [](int colunaEmissao) {
+    return std::vector<Placement>{
+        {3, 119, kStandard, Value::Text("XX")},
+        {3, 144, kExpandido, Value::NoteNumber()},
+        {8, 1, kComp17, Value::Field("DESCRICAO_NATUREZA_OPERACAO").Cut(40)},
+        {8, 56, kStandard, Value::Field("CODIGO_NATUREZA_OPERACAO")},
+        {11, 1, kStandard, Value::Field("RAZAO_SOCIAL_CLIENTE")},
+        {11, 104, kStandard, Value::Derived(DocumentoClienteDevolucao)},
+        {11, colunaEmissao, kStandard, Value::Field("DATA_EMISSAO")},
+        {13, 1, kStandard, Value::Field("ENDERECO_CLIENTE")},
+        {13, 80, kStandard, Value::Field("BAIRRO_CLIENTE")},
+        {13, 124, kStandard, Value::Field("CEP_CLIENTE")},
+        {13, 146, kStandard, Value::Field("DATA_ENTRADA")},
+        {15, 1, kStandard, Value::Field("CIDADE_CLIENTE")},
+        {15, 66, kStandard, Value::Field("FONE_CLIENTE")},
+        {15, 97, kStandard, Value::Field("UF_CLIENTE")},
+        {15, 106, kStandard, Value::Field("INSCRICAO_ESTADUAL_CLIENTE")},
+    };
+  };
+  static const std::vector<Placement> primeira = cabecalho(146);
+  static const std::vector<Placement> seguinte = cabecalho(148);
+  return continuacao ? seguinte : primeira;
 }
 
 // A product row (with CODIGO_PRODUTO): an item sold by the kilogram shows its quantity after the
@@ -149,7 +155,7 @@ std::string DocumentoTransportadora(const data::DataSet& note) {
 void ImprimeDevolucao(print::TRDprint& printer, const data::DataSet& note) {
   const double numero = note.FieldByName("NOTA_ENTRADA").AsFloat();
   const NoteContext context{note, nullptr, PrintedNumber{FormatFloat("000000", numero), kExpandido}};
-  Cabecalho(printer, context, false);
+  PrintPlacements(printer, Cabecalho(false), context, note);
   data::Query items;
   items.SQL.SetText(ItensDevolucaoSql(kMarca));
   items.ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(note.FieldByName("ID_DEVOLUCAO_CLIENTE").AsVariant());
@@ -170,7 +176,7 @@ void ImprimeDevolucao(print::TRDprint& printer, const data::DataSet& note) {
         PrintText(printer, 59, 2, Folha(e.folha, e.folhasEstimadas) + " - Continua...", kStandard);
         Canhoto(printer, context);
       },
-      [&] { Cabecalho(printer, context, true); });
+      [&] { PrintPlacements(printer, Cabecalho(true), context, note); });
 
   PrintTextChunks(printer, TextChunks{"OBSERVACAO", 37, 1, kStandard, 152, 3}, note);
   PrintPlacements(printer, Fechamento(), context, note);
