@@ -1,7 +1,8 @@
 // The return forms that continue over further sheets, printed through the shipped libfaturel.so
 // with korva-host run on the demo company: Mercado Bom Preço sends back 3 kg of the alcatra of
 // company 6's note 1 on inbound invoice 4501, listed as a host lists it. Each form's page, and
-// what it records of the return, read by the next form printed.
+// what it records of the return, read by the next form printed; and the demo's own return of the
+// returns branch on each of them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -44,10 +45,10 @@ class NotaDevolucaoFolhasRunTest : public testing::Test {
     for (const char* sql : kDevolucao) db_.Sql(sql);
   }
 
-  test::ProcessResult Print(const std::string& layout, const std::string& script) {
+  test::ProcessResult Print(const std::string& layout, const std::string& script, const std::string& notas = "9301") {
     const std::string path = dir_.File(layout + ".txt");
     std::ofstream(path) << script;
-    return test::RunProcess({test::HostProgram(), "run", db_.Path(), test::FaturelLibrary(), layout, "--notas", "9301",
+    return test::RunProcess({test::HostProgram(), "run", db_.Path(), test::FaturelLibrary(), layout, "--notas", notas,
                              "--script", path, "--out", dir_.File(layout)},
                             "", dir_.Path());
   }
@@ -161,6 +162,34 @@ TEST_F(NotaDevolucaoFolhasRunTest, OlmatraPrintsTheReturnedProductAndItsReferenc
   EXPECT_EQ(Placed(olmatra, 61, 5), "004501");
   EXPECT_EQ(Devolucao(), "I/-");
   EXPECT_EQ(Sequencia(), "120");
+}
+
+// The demo's own return (9201, the returns branch's) on each of these forms, with what each
+// records: the mark alone, the number drawn from the branch's sequence, or the invoice's number.
+TEST_F(NotaDevolucaoFolhasRunTest, EachFormPrintsTheDemosReturnAndRecordsIt) {
+  const struct {
+    const char* exportName;
+    const char* script;
+    const char* depois;
+  } forms[] = {
+      {"ex_impressao_nota_devolucao_Cestrine", "", "I/-"},
+      {"ex_impressao_nota_devolucao_Olmatra", "print OK\n", "I/-"},
+      {"ex_impressao_nota_devolucao_Morvaldi", "", "I/2"},
+      {"ex_ImpressaoNotaDevolucaoMorvaldiNovo", "", "I/2"},
+      {"ex_impressao_nota_devolucao_Yarbento", "print OK\n", "I/37"},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.exportName);
+    db_.Sql("UPDATE korva_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL "
+            "WHERE id_devolucao_cliente = 9201");
+    db_.Sql("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 1 WHERE codigo_empresa = 9");
+    const auto run = Print(form.exportName, form.script, "9201");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("(1 page(s))"), std::string::npos) << run.output;
+    EXPECT_EQ(Valor("SELECT situacao || '/' || NVL(TO_CHAR(numero_nota_entrada), '-') FROM "
+                    "korva_ven.devolucao_cliente WHERE id_devolucao_cliente = 9201"),
+              form.depois);
+  }
 }
 
 }  // namespace
