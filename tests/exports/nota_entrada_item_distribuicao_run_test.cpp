@@ -48,6 +48,8 @@ TEST(NotaEntradaItemDistribuicaoRunTest, ADirectlyAppliedItemIsDistributedToItsG
                     "type DBEdit38 = 03\n"
                     "check cbTipoAplicacao on\n"
                     "page PageControl1 = Distribuição Financeira\n"
+                    // Changing the lower page posts the item, which warns that nothing is distributed yet.
+                    "message-containing OK O total do rateio custo ( 0,00 ) não confere\n"
                     "click b_add_obj_custo_empenho\n"
                     "form TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
                     "expect DBEdit3 = 200,00\n"
