@@ -29,19 +29,6 @@ void GuardaReferenciasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, Cer
   form.VerificaDiversos();
 }
 
-CertificadoPaginasForm FormaCalvoro(int description) {
-  return {.firstLine = 11,
-          .itemsPerPage = 12,
-          .description = description,
-          .continua = CertificadoPaginasForm::Continua::LastItemLine,
-          .continuaColumn = 124,
-          .remarks = CertificadoPaginasForm::Remarks::ThreePieces,
-          .remarksColumn = description,
-          .remarksWidth = 126,
-          .separatorWidth = 73,
-          .separatorColumn = description};
-}
-
 std::string HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form) {
   return TimeToStr(form.AdrockDateTimeEdit3->Time());
 }

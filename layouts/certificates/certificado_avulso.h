@@ -1,7 +1,7 @@
 #pragma once
 // What the manual-invoice certificates share over the page frame: the frame over the certificate
 // form's report and print component, the remarks of its memo, the write-back of the small forms,
-// the Calvoro design's page (B 11, N 12, three pieces of 126 under 73 '*').
+// the seal time and the manual invoice's edible flag.
 #include <string>
 
 #include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
@@ -20,10 +20,6 @@ CertificadoObservacao ObservacaoAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& 
 // The small forms store the first row's consignee and destination and the page totals into the
 // form after every item, for its closing blocks; then the form's DIVERSOS check.
 void GuardaReferenciasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, CertificadoPaginas& c);
-
-// The Calvoro design: B 11, N 12, "CONTINUA..." at column 124 of the last item line, a separator of
-// 73 '*' and pieces of 126 at the description column; the layout adds columns and closing block.
-CertificadoPaginasForm FormaCalvoro(int description);
 
 // The seal time of the form as text (the platform's time-to-text, also for 0).
 std::string HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form);

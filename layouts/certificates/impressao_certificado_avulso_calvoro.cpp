@@ -5,6 +5,7 @@
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/certificates/certificado_avulso.h"
+#include "layouts/certificates/formas_certificado.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
 #include "layouts/services/layout_settings.h"
 #include "platform/base/datetime.h"
@@ -62,13 +63,7 @@ void ImprimeBlocoCalvoro(F& f, const BlocoCalvoro& b) {
   Normal(f, 34, 126, FormatDateTime("YY", hoje));
 }
 
-CertificadoPaginasForm FormaCalvoroItens() {
-  CertificadoPaginasForm forma = layouts::FormaCalvoro(9);
-  forma.weight = 76;
-  forma.quantity = 97;
-  forma.packing = 110;
-  return forma;
-}
+CertificadoPaginasForm FormaCalvoroItens() { return layouts::FormaCalvoro(9, 0); }
 
 // The distributing company every CalvoroNorte certificate names as sender (installation setting).
 std::string RemetenteCalvoroNorte() { return layouts::ConfiguracaoLayout("calvoronorte_certificate_sender"); }

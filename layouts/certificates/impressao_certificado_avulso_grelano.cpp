@@ -4,6 +4,7 @@
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/certificates/certificado_avulso.h"
+#include "layouts/certificates/formas_certificado.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
@@ -42,7 +43,7 @@ void BlocoGrelano(F& f, CertificadoPaginas& c, Fechamento fechamento) {
 
 void Impressao_Certificado_Avulso_Grelano(F** form) {
   F& f = **form;
-  CertificadoPaginasForm forma = layouts::FormaCalvoro(6);
+  CertificadoPaginasForm forma = layouts::FormaCalvoro(6, 0);
   forma.firstLine = 14;
   forma.itemsPerPage = 10;
   forma.weight = 70;

@@ -3,6 +3,7 @@
 // characters, and a closing block at lines 24 to 34 naming the plant (installation setting).
 #include "frame/utils/number_utils.h"
 #include "layouts/certificates/certificado_avulso.h"
+#include "layouts/certificates/formas_certificado.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
 #include "layouts/services/layout_settings.h"
 #include "platform/base/datetime.h"
@@ -50,34 +51,12 @@ void Impressao_Certificado_Avulso_Jorvesta(F** form) {
   f.RDprint1.TamanhoQteLinhas = 44;
   f.RDprint1.TamanhoQteColunas = 94;
   f.RDprint1.FonteTamanhoPadrao = print::FonteTamanho::S10cpp;
-  CertificadoPaginasForm forma{
-      .firstLine = 12,
-      .itemsPerPage = 10,
-      .description = 4,
-      .weight = 55,
-      .quantity = 66,
-      .packing = 78,
-      .weightWidth = 10,
-      .quantityWidth = 7,
-      .descriptionLength = 50,
-      .plainNumbers = true,
-      .continua = CertificadoPaginasForm::Continua::LineBelowLastItem,
-      .continuaColumn = 4,
-      .continuaPlain = true,
-      .remarks = CertificadoPaginasForm::Remarks::ThreePieces,
-      .remarksColumn = 4,
-      .remarksWidth = 86,
-      .separatorWidth = 90,
-      .separatorColumn = 3,
-      .separatorPlain = true,
-      .piecesPlain = true,
-      .closingBlock = [&f](CertificadoPaginas&, Fechamento) { BlocoJorvesta(f); },
-      .afterItem =
-          [&f](CertificadoPaginas& c) {
-            f.Consignatario_Ini = c.FirstConsignee();
-            f.Destino_Ini = c.FirstDestination();
-            f.VerificaDiversos();
-          },
+  CertificadoPaginasForm forma = layouts::FormaJorvesta(0);
+  forma.closingBlock = [&f](CertificadoPaginas&, Fechamento) { BlocoJorvesta(f); };
+  forma.afterItem = [&f](CertificadoPaginas& c) {
+    f.Consignatario_Ini = c.FirstConsignee();
+    f.Destino_Ini = c.FirstDestination();
+    f.VerificaDiversos();
   };
   layouts::PaginasAvulsas(f, std::move(forma)).Print(layouts::ObservacaoAvulsa(f));
 }

@@ -8,6 +8,7 @@
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/certificates/certificado_pedidos.h"
+#include "layouts/certificates/formas_certificado.h"
 #include "layouts/certificates/impressao_certificado_sanitario.h"
 #include "layouts/certificates/remetente_calvoro.h"
 #include "layouts/notarel/relatorio_guia_composicao.h"
@@ -58,22 +59,7 @@ void ImprimeBloco(F& f, const BlocoCalvoro& b) {
   p.ImpF(34, 126, FormatDateTime("YY", b.data), normal);
 }
 
-CertificadoPaginasForm FormaCalvoro() {
-  return {.firstLine = kPrimeiraLinha,
-          .itemsPerPage = kLinhasItens,
-          .description = 9,
-          .weight = 76,
-          .quantity = 97,
-          .packing = 110,
-          .continua = CertificadoPaginasForm::Continua::LastItemLine,
-          .continuaColumn = 124,
-          .remarks = CertificadoPaginasForm::Remarks::ThreePieces,
-          .remarksColumn = 9,
-          .remarksWidth = 126,
-          .separatorWidth = 73,
-          .separatorColumn = 9,
-          .thirdPieceAfter = 252};
-}
+CertificadoPaginasForm FormaCalvoro() { return layouts::FormaCalvoro(9, 252); }
 
 layouts::CertificadoObservacao ObservacaoCalvoro(F& f) {
   return layouts::ObservacaoPedidos(f, f.Memo1.Text, !f.Memo1.Lines().empty());

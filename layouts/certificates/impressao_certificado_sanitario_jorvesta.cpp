@@ -5,6 +5,7 @@
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/certificates/certificado_pedidos.h"
+#include "layouts/certificates/formas_certificado.h"
 #include "layouts/certificates/impressao_certificado_sanitario.h"
 #include "layouts/services/layout_settings.h"
 #include "platform/base/datetime.h"
@@ -81,31 +82,9 @@ void Impressao_Certificado_Sanitario_Jorvesta(F** form) {
       Trim(f.Memo1.Text + " " + f.Q_Pedidos.FieldByName("OBSERVACAO_CERTIFICADO").AsString());
   const Escolhidos e{layouts::Digitado(f.edit_remetente, r.FieldByName("REMETENTE").AsString()),
                      layouts::Digitado(f.edit_consignatario, r.FieldByName("CONSIGNATARIO").AsString()), data};
-  CertificadoPaginasForm forma{
-      .firstLine = 12,
-      .itemsPerPage = 10,
-      .description = 4,
-      .weight = 55,
-      .quantity = 66,
-      .packing = 78,
-      .weightWidth = 10,
-      .quantityWidth = 7,
-      .descriptionLength = 50,
-      .plainNumbers = true,
-      .continua = CertificadoPaginasForm::Continua::LineBelowLastItem,
-      .continuaColumn = 4,
-      .continuaPlain = true,
-      .remarks = CertificadoPaginasForm::Remarks::ThreePieces,
-      .remarksColumn = 4,
-      .remarksWidth = 86,
-      .separatorWidth = 90,
-      .separatorColumn = 3,
-      .separatorPlain = true,
-      .thirdPieceAfter = 172,
-      .piecesPlain = true,
-      .closingBlock = [&f, e](CertificadoPaginas& c, Fechamento) { Bloco(f, c, e); },
-      .afterItem = [&f](CertificadoPaginas&) { f.VerificaDiversos(); },
-  };
+  CertificadoPaginasForm forma = layouts::FormaJorvesta(172);
+  forma.closingBlock = [&f, e](CertificadoPaginas& c, Fechamento) { Bloco(f, c, e); };
+  forma.afterItem = [&f](CertificadoPaginas&) { f.VerificaDiversos(); };
   layouts::PaginasPedidos(f, f.RDprint1, std::move(forma))
       .Print(layouts::ObservacaoPedidos(f, observacao, !observacao.empty()));
 }
