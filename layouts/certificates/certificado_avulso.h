@@ -6,7 +6,6 @@
 
 #include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
 #include "layouts/certificates/certificado_paginas.h"
-#include "layouts/certificates/remetente_calvoro.h"
 
 namespace korva::layouts {
 

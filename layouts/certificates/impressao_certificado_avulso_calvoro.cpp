@@ -7,6 +7,7 @@
 #include "layouts/certificates/certificado_avulso.h"
 #include "layouts/certificates/formas_certificado.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
+#include "layouts/certificates/remetente_calvoro.h"
 #include "layouts/services/layout_settings.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
