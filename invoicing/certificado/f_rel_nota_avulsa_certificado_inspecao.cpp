@@ -79,7 +79,7 @@ SELECT DISTINCT NVL(P.COMESTIVEL, 0) COMESTIVEL
 
 constexpr const char* kGuiaKastrelo = "ex_impressao_guia_transito_kastrelo";
 constexpr const char* kGuiaHelvaro = "ex_impressao_guia_transito_Helvaro";
-constexpr const char* kGuiaJolvena = "ex_impressao_guia_transito_jolvena";
+constexpr const char* kGuiaJolvena = "ex_impressao_guia_transito_avulso_Jolvena";
 
 // A page geometry; 0 keeps what the component has.
 struct Geometria {
@@ -122,7 +122,7 @@ constexpr GeometriaNomeada kCertificados[] = {
     {"ex_impressao_certificado_sanitario_ostrival", {51, 0, 0, 0}},
     {"ex_impressao_certificado_sanitario_grelano_vintara", {51, 0, 0, 0}},
     {"ex_ImpressaoCertificadoSanitarioDalmoro", {48, 133, 6, 17}},
-    {"ex_impressao_certificado_sanitario_jolvena", {44, 136, 6, 17}},
+    {"ex_impressao_certificado_sanitario_avulso_Jolvena", {44, 136, 6, 17}},
 };
 constexpr Geometria kOutroCertificado{44, 0, 0, 0};
 
@@ -248,7 +248,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::AjustaGeometria(int tipo, const st
     RDprint1.TamanhoQteColunas = 136;
     if (nome == kGuiaJolvena) {
       layout_comestivel = VerificaProdutoComestivelNaoComestivel();
-      Aplica(RDprint1, layout_comestivel == 1 ? Geometria{63, 140, 8, 17} : Geometria{44, 136, 6, 17});
+      Aplica(RDprint1, layout_comestivel != 0 ? Geometria{63, 140, 8, 17} : Geometria{44, 136, 6, 17});
       return;
     }
     if (nome == kGuiaKastrelo) layout_comestivel = VerificaProdutoComestivelNaoComestivel();

@@ -1,6 +1,7 @@
 // The certificate and transit-guide print form of a manual invoice: its defaults, the document
 // type, the report rows, the page geometry of each configured layout, the call of the layout,
 // the consignee decision and a closing block on the page.
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -96,6 +97,15 @@ TEST_F(CertificadoInspecaoTest, ANameWithoutLayoutClosesTheEmptyJobWithTheMessag
        "Não foi possível executar a impressão do(s) certificado(s) sanitário!", 44, 142, print::TamanhoLPP::Seis, 0},
       {1, "", "ex_impressao_certificado_sanitario_Ferunto",
        "Não foi possível executar a impressão do(s) certificado(s) sanitário!", 57, 155, print::TamanhoLPP::Oito, 0},
+      // The Istrano, Jolvena and Kastrelo pages under their export names, letter case included.
+      {1, "", "ex_impressao_certificado_sanitario_istrano",
+       "Não foi possível executar a impressão do(s) certificado(s) sanitário!", 64, 133, print::TamanhoLPP::Oito, 0},
+      {1, "", "ex_impressao_certificado_sanitario_avulso_Jolvena",
+       "Não foi possível executar a impressão do(s) certificado(s) sanitário!", 44, 136, print::TamanhoLPP::Seis, 0},
+      {1, "", "ex_impressao_certificado_sanitario_kastrelo",
+       "Não foi possível executar a impressão do(s) certificado(s) sanitário!", 48, 136, print::TamanhoLPP::Seis, 0},
+      {0, "ex_impressao_guia_transito_avulso_Jolvena", "",
+       "Não foi possível executar a impressão da(s) guia(s) de transito!", 63, 140, print::TamanhoLPP::Oito, 1},
   };
   for (const auto& caso : casos) {
     Configura(caso.guia, caso.certificado);
@@ -109,7 +119,7 @@ TEST_F(CertificadoInspecaoTest, ANameWithoutLayoutClosesTheEmptyJobWithTheMessag
     EXPECT_EQ(form->layout_comestivel, caso.comestivel) << caso.guia << caso.certificado;
     EXPECT_TRUE(form->RDprint1.OpcoesPreview.Preview);
   }
-  EXPECT_EQ(saida_->jobs.size(), 4u);
+  EXPECT_EQ(saida_->jobs.size(), std::size(casos));
   EXPECT_FALSE(print::TRDprint::JobOpen());
   // An inedible product switches the kastrelo guide off the edible layout.
   Execute("UPDATE korva_ven.produto SET comestivel = 0");
