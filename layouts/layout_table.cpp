@@ -170,6 +170,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_certificado_sanitario_Ferunto_Eslorio", &Impressao_Certificado_Avulso_Ferunto_Eslorio},
     {"ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", &ImpressaoCertificadoAvulsoFeruntoHelvaro},
     {"ex_impressao_certificado_sanitario_Kelbano", &Impressao_Certificado_Avulso_Kelbano},
+    {"ex_impressao_certificado_sanitario_istrano", &ImpressaoCertificadoAvulsoIstrano},
+    {"ex_impressao_certificado_sanitario_avulso_Jolvena", &ImpressaoCertificadoAvulsoJolvena},
+    {"ex_impressao_certificado_sanitario_kastrelo", &ImpressaoCertificadoAvulsoKastrelo},
 };
 
 template <typename Proc>

@@ -569,3 +569,16 @@ KORVA_EXPORT void ex_ImpressaoCertificadoSanitarioFeruntoHelvaro(korva::TF_Rel_N
 KORVA_EXPORT void ex_impressao_certificado_sanitario_Kelbano(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Certificado_Avulso_Kelbano(form); });
 }
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_istrano(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoAvulsoIstrano(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_avulso_Jolvena(
+    korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoAvulsoJolvena(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_kastrelo(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoAvulsoKastrelo(form); });
+}

@@ -6,6 +6,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::layouts {
@@ -21,8 +22,13 @@ CertificadoObservacao ObservacaoAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& 
           .removeChar = &TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar};
 }
 
-void GuardaReferenciasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, CertificadoPaginas& c) {
-  form.Consignatario_Ini = c.FirstConsignee();
+std::string PrimeiroConsignatario(CertificadoPaginas& c, int maximo) {
+  return maximo > 0 ? Copy(c.FirstConsignee(), 1, maximo) : c.FirstConsignee();
+}
+
+void GuardaReferenciasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, CertificadoPaginas& c,
+                              int consignatarioMaximo) {
+  form.Consignatario_Ini = PrimeiroConsignatario(c, consignatarioMaximo);
   form.Destino_Ini = c.FirstDestination();
   form.Total_Quantidade = c.PageQuantity();
   form.Total_Peso = c.PageWeight();
@@ -31,6 +37,30 @@ void GuardaReferenciasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, Cer
 
 std::string HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form) {
   return TimeToStr(form.AdrockDateTimeEdit3->Time());
+}
+
+bool ImprimeDadosCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form) {
+  return form.Q_Verifica_Imprime_Dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsInteger() == 1;
+}
+
+std::string TransporteAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, bool imprimeDados) {
+  const std::string meio = form.edMeioTransporte->Text();
+  const std::string placa = form.edPlaca->Text();
+  if (imprimeDados) {
+    std::string texto = "RODOVIARIO";
+    if (!Trim(meio).empty()) texto += " - " + meio;
+    if (!Trim(placa).empty()) texto += " - " + placa;
+    return texto;
+  }
+  std::string texto = Trim(meio).empty() ? "" : meio;
+  if (!Trim(placa).empty()) texto = (texto.empty() ? std::string("RODOVIARIO") : texto) + " - " + placa;
+  return texto;
+}
+
+std::string OrigemAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, bool imprimeDados) {
+  data::Query& r = form.Q_Relatorio;
+  if (imprimeDados) return r.FieldByName("MARCA").AsString() + " - S.I.F " + r.FieldByName("SIF").AsString();
+  return r.FieldByName("ESTABELECIMENTO_ORIGEM").AsString() + "- S.I.F " + form.EdtSif->Text();
 }
 
 double FlagComestivelAvulsa(const std::string& sql) {

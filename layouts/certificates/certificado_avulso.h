@@ -17,11 +17,28 @@ CertificadoPaginas PaginasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form,
 CertificadoObservacao ObservacaoAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form);
 
 // The small forms store the first row's consignee and destination and the page totals into the
-// form after every item, for its closing blocks; then the form's DIVERSOS check.
-void GuardaReferenciasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, CertificadoPaginas& c);
+// form after every item, for its closing blocks; then the form's DIVERSOS check. A form whose
+// consignee field is short keeps that many characters of it (0: the whole name).
+void GuardaReferenciasAvulsas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, CertificadoPaginas& c,
+                              int consignatarioMaximo = 0);
+
+// The first row's consignee as a form whose field holds `maximo` characters keeps it (0: whole).
+std::string PrimeiroConsignatario(CertificadoPaginas& c, int maximo);
 
 // The seal time of the form as text (the platform's time-to-text, also for 0).
 std::string HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form);
+
+// Whether the company prints its own data on the certificate (IMPRIME_DADOS_CERTIFICADO 1).
+bool ImprimeDadosCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form);
+
+// The transport text: with the company's data "RODOVIARIO", then " - " and the typed means and
+// " - " and the plate where typed; without it the typed means, then " - " and the plate after it
+// (or after "RODOVIARIO" when no means was typed). Typed texts are tested trimmed, taken as typed.
+std::string TransporteAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, bool imprimeDados);
+
+// The origin of the current report row: with the company's data the brand, " - S.I.F " and the
+// company's S.I.F.; without it the origin establishment, "- S.I.F " and the S.I.F. typed on the form.
+std::string OrigemAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, bool imprimeDados);
 
 // The edible flag of the manual invoice's products by the given statement (its :NOTA_SAIDA the
 // current note's number): "Não há produtos para imprimir!" and the silent abort when the note has

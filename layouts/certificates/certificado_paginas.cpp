@@ -91,7 +91,9 @@ void CertificadoPaginas::JoinedRemarks(const CertificadoObservacao& observacao) 
   while (!remarks.empty()) {
     if (PageFull()) {
       layout_.closingBlock(*this, Fechamento::PecaSeguinte);
-      if (layout_.joinedBreakContinua) Comp17(line_, layout_.continuaColumn, "CONTINUA...");
+      if (layout_.joinedBreakContinua)
+        Comp17(layout_.joinedContinuaLine > 0 ? layout_.joinedContinuaLine : line_, layout_.continuaColumn,
+               "CONTINUA...");
       NewPage();
     }
     std::string row = Copy(remarks, 1, width);

@@ -46,8 +46,10 @@ struct CertificadoPaginasForm {
   Remarks remarks = Remarks::Joined;
   int remarksColumn = 0;
   int remarksWidth = 0;  // joined: the row width; pieces: the piece width P
-  // Joined: whether a page break inside the remarks marks the closing block's line "CONTINUA...".
+  // Joined: whether a page break inside the remarks marks the page "CONTINUA...", and on which
+  // line (0: the line the closing block leaves current).
   bool joinedBreakContinua = false;
+  int joinedContinuaLine = 0;
   // Pieces: the separator (0: none), its column and whether it prints without a font set (else in
   // `normal`); the third piece's length threshold (2P + 1 or 2P); the pieces without a font set.
   int separatorWidth = 0, separatorColumn = 0;

@@ -20,5 +20,8 @@ void Impressao_Certificado_Avulso_Ferunto_Dravena(TF_Rel_Nota_Avulsa_Certificado
 void Impressao_Certificado_Avulso_Ferunto_Eslorio(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void ImpressaoCertificadoAvulsoFeruntoHelvaro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void Impressao_Certificado_Avulso_Kelbano(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoCertificadoAvulsoIstrano(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoCertificadoAvulsoJolvena(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoCertificadoAvulsoKastrelo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 
 }  // namespace korva

@@ -25,27 +25,11 @@ void Normal(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, int line, int column, co
   f.RDprint1.ImpF(line, column, text, print::FontSet(print::Fonte::normal));
 }
 
-// "RODOVIARIO" with the typed means and plate when the company prints its data; else the typed
-// means, the plate after it (or after "RODOVIARIO").
-std::string Transporte(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, bool imprimeDados) {
-  const std::string meio = f.edMeioTransporte->Text();
-  const std::string placa = f.edPlaca->Text();
-  if (imprimeDados) {
-    std::string texto = "RODOVIARIO";
-    if (!Trim(meio).empty()) texto += " - " + meio;
-    if (!Trim(placa).empty()) texto += " - " + placa;
-    return texto;
-  }
-  std::string texto = Trim(meio).empty() ? "" : meio;
-  if (!Trim(placa).empty()) texto = (texto.empty() ? std::string("RODOVIARIO") : texto) + " - " + placa;
-  return texto;
-}
-
 void ImprimeTotaisPagina(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, CertificadoPaginas& c, bool comestivel, int s) {
   data::Query& r = f.Q_Relatorio;
   if (!comestivel) ++c.Line();
   const int l = c.Line();
-  const bool imprimeDados = f.Q_Verifica_Imprime_Dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsInteger() == 1;
+  const bool imprimeDados = layouts::ImprimeDadosCertificado(f);
   Comp17(f, l, 22, r.FieldByName("NOTAS").AsString());
   Comp17(f, l, 55, f.edSerie->Text());
   Comp17(f, l, 76 + s, AlinhaDireita(FormatFloat(",0.000", f.Total_Peso), 15));
@@ -55,10 +39,8 @@ void ImprimeTotaisPagina(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, Certificado
     Comp17(f, l + 2, 33, r.FieldByName("PONTO_EMBARQUE").AsString());
     const std::string marca = r.FieldByName("MARCA").AsString();
     Comp17(f, l + 3, 33, Trim(marca).empty() ? std::string(kInspecaoPadrao) : marca);
-    Comp17(f, l + 4, 33,
-           imprimeDados ? marca + " - S.I.F " + r.FieldByName("SIF").AsString()
-                        : r.FieldByName("ESTABELECIMENTO_ORIGEM").AsString() + "- S.I.F " + f.EdtSif->Text());
-    Comp17(f, l + 5, 33, Transporte(f, imprimeDados));
+    Comp17(f, l + 4, 33, layouts::OrigemAvulsa(f, imprimeDados));
+    Comp17(f, l + 5, 33, layouts::TransporteAvulso(f, imprimeDados));
   }
   if (f.AdrockDateTimeEdit3->Time() != 0) Comp17(f, l + 6, 33, TimeToStr(f.AdrockDateTimeEdit3->Time()));
   Comp17(f, l + 6, 89, f.edNumeroLacre->Text());
