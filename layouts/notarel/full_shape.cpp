@@ -15,14 +15,10 @@ class FullShapeRun {
       : layout_(layout), form_(form), printer_(form.*layout.printer), report_(form.Q_Relatorio) {}
 
   void Run() {
-    if (layout_.geometry) {
-      printer_.TamanhoQteLPP = layout_.geometry->linesPerInch;
-      printer_.TamanhoQteLinhas = layout_.geometry->lines;
-      printer_.TamanhoQteColunas = layout_.geometry->columns;
-      printer_.FonteTamanhoPadrao = layout_.geometry->pitch;
-    }
+    if (!layout_.geometryAfterCheck) WriteGeometry();
     const bool comestivel = VerificaComestivelPedido(Integer("SEQUENCIAL_PEDIDO"), layout_.programTag);
     variant_ = comestivel ? &layout_.edible : &layout_.inedible;
+    if (layout_.geometryAfterCheck) WriteGeometry();
     report_.First();
     if (layout_.lotStamp == LotStamp::FirstRow) StampCurrentRow();
     TakeReferences();
@@ -32,10 +28,19 @@ class FullShapeRun {
   }
 
  private:
+  void WriteGeometry() {
+    if (!layout_.geometry) return;
+    printer_.TamanhoQteLPP = layout_.geometry->linesPerInch;
+    printer_.TamanhoQteLinhas = layout_.geometry->lines;
+    printer_.TamanhoQteColunas = layout_.geometry->columns;
+    printer_.FonteTamanhoPadrao = layout_.geometry->pitch;
+  }
+
   std::string Text(const char* field) const { return report_.FieldByName(field).AsString(); }
   int Integer(const char* field) const { return report_.FieldByName(field).AsInteger(); }
   int N() const { return variant_->blockLines; }
-  int P() const { return layout_.firstItemLine; }
+  int P() const { return variant_->firstItemLine.value_or(layout_.firstItemLine); }
+  const ItemColumns& Items() const { return variant_->items ? *variant_->items : layout_.items; }
 
   void Print(int line, int column, const std::string& text) {
     if (text.empty()) return;
@@ -48,14 +53,21 @@ class FullShapeRun {
   }
 
   void StampCurrentRow() {
+    const bool cursorOnly = !layout_.cursorTag.empty();
     CarimbaLotesPedidoProduto(Integer("SEQUENCIAL_PEDIDO"), Integer("SEQUENCIAL_PRODUTO"), LetraDocumento(form_),
-                              form_.Numero_Certificado, layout_.programTag);
+                              form_.Numero_Certificado, cursorOnly ? layout_.cursorTag : layout_.programTag,
+                              layout_.programTag);
   }
 
   void TakeReferences() {
     consignee_ = Override(form_.edit_consignatario, Text("CONSIGNATARIO"));
-    sender_ = Override(form_.edit_remetente, Text("REMETENTE"));
+    sender_ = layout_.fixedSender ? layout_.fixedSender : Override(form_.edit_remetente, Text("REMETENTE"));
     shipper_ = Override(form_.edit_embarcador, Text("EMBARCADOR"));
+    if (!variant_->companyShippers.empty()) {
+      const int empresa = Integer("CODIGO_EMPRESA");
+      for (const CompanyShipper& company : variant_->companyShippers)
+        if (company.company == empresa) shipper_ = company.name;
+    }
     if (form_.edit_data_emissao.Date > 0)
       emission_ = form_.edit_data_emissao.Date;
     else if (layout_.emissionFallback == EmissionFallback::FirstRowDataEmissao)
@@ -65,7 +77,8 @@ class FullShapeRun {
   }
 
   std::string AssembleObservation() const {
-    return Trim(Trim(form_.Memo1.Text) + " " + Text("OBSERVACAO_CERTIFICADO"));
+    const std::string memo = layout_.memoUntrimmed ? form_.Memo1.Text : Trim(form_.Memo1.Text);
+    return Trim(memo + " " + Text("OBSERVACAO_CERTIFICADO"));
   }
 
   // Up to eight lines at the foot of the item area are kept for the observation; a longer one
@@ -90,10 +103,11 @@ class FullShapeRun {
   void PrintItem() {
     const double peso = report_.FieldByName("PESO").AsFloat();
     const double quantidade = report_.FieldByName("QUANTIDADE").AsFloat();
-    Print(l_, layout_.items.description, Text("DESCRICAO"));
-    Print(l_, layout_.items.weight, AlinhaDireita(FormatFloat(",0.000", peso), layout_.weightWidth));
-    Print(l_, layout_.items.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), layout_.quantityWidth));
-    Print(l_, layout_.items.packing, Text("NATUREZA_VOLUME"));
+    const ItemColumns& items = Items();
+    Print(l_, items.description, Text("DESCRICAO"));
+    Print(l_, items.weight, AlinhaDireita(FormatFloat(",0.000", peso), layout_.weightWidth));
+    Print(l_, items.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), layout_.quantityWidth));
+    Print(l_, items.packing, Text("NATUREZA_VOLUME"));
     pageQuantidade_ += quantidade;
     pagePeso_ += peso;
     report_.Next();
@@ -166,7 +180,7 @@ class FullShapeRun {
     if (form_.CheckBox2.Checked) return form_.edtEstabelecimentoOrigem.Text;
     const std::string origem = Text("ESTABELECIMENTO_ORIGEM");
     if (!origem.empty()) return origem;
-    if (!Trim(form_.EdtSIF.Text).empty()) return "SIF - " + form_.EdtSIF.Text;
+    if (layout_.originEdtSif && !Trim(form_.EdtSIF.Text).empty()) return "SIF - " + form_.EdtSIF.Text;
     return "SIF - " + Text("SIF");
   }
 
@@ -199,9 +213,10 @@ class FullShapeRun {
     Print(at.sealNumber, Text("NUMERO_LACRE"));
     if (form_.edVias.Value > 0) Print(at.copies, FormatFloat("00", form_.edVias.Value));
     Print(at.city, AlinhaDireita(form_.Q_Empresa.FieldByName("CIDADE").AsString(), layout_.cityWidth));
-    Print(at.day, FormatDateTime("DD", emission_));
-    Print(at.month, MesPorExtenso(DecodificaDataHora(emission_).Mes));
-    Print(at.year, FormatDateTime("YYYY", emission_));
+    const TDateTime date = (variant_->todayUnlessDados & moment) != 0 && !dados ? Date() : emission_;
+    Print(at.day, FormatDateTime("DD", date));
+    Print(at.month, MesPorExtenso(DecodificaDataHora(date).Mes));
+    Print(at.year, FormatDateTime("YYYY", date));
   }
 
   const FullShapeLayout& layout_;

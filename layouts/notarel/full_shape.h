@@ -50,18 +50,32 @@ struct ClosingVariation {
   BlockPosition at;
 };
 
-// What the edible flag switches: the item area's length and the closing block's places.
-struct FullShapeVariant {
-  int blockLines;
-  ClosingBlockPositions closing;
-  std::vector<ClosingVariation> variations{};
-};
-
 struct ItemColumns {
   int description;
   int weight;
   int quantity;
   int packing;
+};
+
+// A company of the group that ships under its registered name: the reference shipper of a print
+// whose first row is of that company, whatever edit_embarcador holds.
+struct CompanyShipper {
+  int company;  // CODIGO_EMPRESA of the first report row
+  const char* name;
+};
+
+// What the edible flag switches: the item area's length and the closing block's places.
+struct FullShapeVariant {
+  int blockLines;
+  ClosingBlockPositions closing;
+  std::vector<ClosingVariation> variations{};
+  // The closing blocks, by moment, whose day, month and year are today's unless
+  // IMPRIME_DADOS_CERTIFICADO is 1 (the others always print the emission date).
+  unsigned todayUnlessDados = 0;
+  std::vector<CompanyShipper> companyShippers{};
+  // Where this variant's item area starts and its item columns stand, when not the layout's.
+  std::optional<int> firstItemLine{};
+  std::optional<ItemColumns> items{};
 };
 
 // Page geometry a layout writes onto its print component before it prints.
@@ -100,6 +114,18 @@ struct FullShapeLayout {
   EmissionFallback emissionFallback;
   FullShapeVariant edible;
   FullShapeVariant inedible;
+  // A tag behind the SELECT of the lot stamp's cursor alone, the check and the stamp's UPDATE
+  // keeping programTag ("" for none).
+  std::string cursorTag = "";
+  // Memo1 joins the observation untrimmed: line breaks at its end stay inside the text.
+  bool memoUntrimmed = false;
+  // The page geometry is written once the edible check has passed rather than on entry.
+  bool geometryAfterCheck = false;
+  // The sender while CheckBox2 is not ticked: this fixed text (the customer's registered name)
+  // instead of the reference sender, which the layout then does not take.
+  const char* fixedSender = nullptr;
+  // The origin tries "SIF - " with EdtSIF before the row's S.I.F.
+  bool originEdtSif = true;
 };
 
 // Prints the document of the selected orders through the layout: edible check of the order the

@@ -22,9 +22,9 @@ bool ComestivelDaConsulta(data::Query& query) {
 }
 
 void CarimbaLotes(const std::vector<std::string>& selecao, const std::string& tipoDocumento, int numeroDocumento,
-                  const std::string& programTag, data::Query& query) {
+                  const std::string& selectTag, const std::string& updateTag, data::Query& query) {
   query.SQL.Add("BEGIN");
-  query.SQL.Add("FOR REG IN (" + Tagged("SELECT", programTag) + " LE.ID_LOTE_ENTRADA");
+  query.SQL.Add("FOR REG IN (" + Tagged("SELECT", selectTag) + " LE.ID_LOTE_ENTRADA");
   query.SQL.Add("              FROM KORVA_FIS.EMPRESA E,");
   query.SQL.Add("                   KORVA_VEN.PEDIDO P,");
   query.SQL.Add("                   KORVA_VEN.ITEM_PEDIDO IP,");
@@ -37,7 +37,7 @@ void CarimbaLotes(const std::vector<std::string>& selecao, const std::string& ti
   query.SQL.Add("               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF");
   for (const std::string& line : selecao) query.SQL.Add(line);
   query.SQL.Add(" LOOP");
-  query.SQL.Add("   " + Tagged("UPDATE", programTag) + " KORVA_PCP.LOTE_ENTRADA");
+  query.SQL.Add("   " + Tagged("UPDATE", updateTag) + " KORVA_PCP.LOTE_ENTRADA");
   query.SQL.Add("      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,");
   query.SQL.Add("          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO");
   query.SQL.Add("    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;");
@@ -79,11 +79,12 @@ std::string LetraDocumento(const TF_CertificadoInspecao& form) {
 }
 
 void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, const std::string& tipoDocumento,
-                               int numeroDocumento, const std::string& programTag) {
+                               int numeroDocumento, const std::string& programTag,
+                               const std::optional<std::string>& updateTag) {
   data::Query query("Data_Base");
   CarimbaLotes({"               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                 "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"},
-               tipoDocumento, numeroDocumento, programTag, query);
+               tipoDocumento, numeroDocumento, programTag, updateTag.value_or(programTag), query);
   query.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencialPedido);
   query.ParamByName("SEQUENCIAL_PRODUTO").SetAsInteger(sequencialProduto);
   query.ExecSQL();
@@ -92,7 +93,7 @@ void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, cons
 void CarimbaLotesPedidosSelecionados(const std::string& tipoDocumento, int numeroDocumento) {
   data::Query query("Data_Base");
   CarimbaLotes({"               AND IP.SEQUENCIAL_PEDIDO IN (select numero from korva.clausula_in where chave = 0))"},
-               tipoDocumento, numeroDocumento, "", query);
+               tipoDocumento, numeroDocumento, "", "", query);
   query.ExecSQL();
 }
 

@@ -3,6 +3,7 @@
 // check of the selected orders, the document letter and the stamp of the entry lots that the
 // document covers. Some layouts tag their statements with a program tag (a comment such as
 // "/*PRG# 8273*/" behind SELECT or UPDATE); an empty tag leaves the statements untagged.
+#include <optional>
 #include <string>
 
 #include "layouts/notarel/certificado_inspecao.h"
@@ -20,9 +21,11 @@ bool VerificaComestivelPedidosSelecionados(const std::string& programTag);
 std::string LetraDocumento(const TF_CertificadoInspecao& form);
 
 // Marks the entry lots of the order's items of the product, those carrying the S.I.F. of the
-// order's company, with the document letter and number. Commits nothing.
+// order's company, with the document letter and number. Commits nothing. The tag goes behind the
+// cursor's SELECT and the UPDATE, unless the update is given a tag of its own ("" for none).
 void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, const std::string& tipoDocumento,
-                               int numeroDocumento, const std::string& programTag = "");
+                               int numeroDocumento, const std::string& programTag = "",
+                               const std::optional<std::string>& updateTag = std::nullopt);
 
 // The same for the items of every order selected in IN-list 0.
 void CarimbaLotesPedidosSelecionados(const std::string& tipoDocumento, int numeroDocumento);
