@@ -5,6 +5,8 @@
 #include "layouts/certificates/impressao_certificado_sanitario.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_certificado_sanitario_kelbano.h"
+#include "layouts/notarel/impressao_certificado_sanitario_pertuna.h"
 #include "layouts/notarel/impressao_guia_transito_brivanti.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
 #include "layouts/notarel/impressao_guia_transito_ismerto.h"
@@ -155,4 +157,12 @@ KORVA_EXPORT void ex_impressao_certificado_sanitario_grelano_vintara(korva::TF_C
 
 KORVA_EXPORT void ex_impressao_certificado_sanitario_Jorvesta(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Jorvesta(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Kelbano(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Kelbano(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Pertuna(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Pertuna(form); });
 }

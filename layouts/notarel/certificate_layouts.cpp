@@ -3,6 +3,8 @@
 #include "layouts/certificates/impressao_certificado_sanitario.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
+#include "layouts/notarel/impressao_certificado_sanitario_kelbano.h"
+#include "layouts/notarel/impressao_certificado_sanitario_pertuna.h"
 #include "layouts/notarel/impressao_guia_transito_brivanti.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro_norte.h"
@@ -62,6 +64,8 @@ const CertificateLayout kLayouts[] = {
     {"ex_impressao_certificado_sanitario_Grelano", &Impressao_Certificado_Sanitario_Grelano, kRDprint1},
     {"ex_impressao_certificado_sanitario_grelano_vintara", &Impressao_Certificado_Sanitario_Grelano_Vintara, kRDprint2},
     {"ex_impressao_certificado_sanitario_Jorvesta", &Impressao_Certificado_Sanitario_Jorvesta, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Kelbano", &Impressao_Certificado_Sanitario_Kelbano, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Pertuna", &Impressao_Certificado_Sanitario_Pertuna, kRDprint1},
 };
 
 }  // namespace

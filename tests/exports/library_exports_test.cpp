@@ -49,7 +49,8 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
         "ex_impressao_certificado_sanitario_Brivanti", "ex_impressao_certificado_sanitario_Ferunto",
         "ex_impressao_certificado_sanitario_Ferunto_Dravena", "ex_impressao_certificado_sanitario_Ferunto_Eslorio",
         "ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", "ex_impressao_certificado_sanitario_Grelano",
-        "ex_impressao_certificado_sanitario_grelano_vintara", "ex_impressao_certificado_sanitario_Jorvesta"}},
+        "ex_impressao_certificado_sanitario_grelano_vintara", "ex_impressao_certificado_sanitario_Jorvesta",
+        "ex_impressao_certificado_sanitario_Kelbano", "ex_impressao_certificado_sanitario_Pertuna"}},
   };
   for (const auto& c : cases) {
     DynamicLibrary library(c.library);
