@@ -231,6 +231,10 @@ TEST_F(CertificadoGuiaRunTest, TheOrdersCertificatesPrintOnTheirComponentsAndSta
       {"ex_impressao_certificado_sanitario_Ferunto_Dravena", "RDprint1", true, {"PICANHA", "ROD: ABC1234"}},
       {"ex_impressao_certificado_sanitario_Ferunto_Eslorio", "RDprint1", true, {"PICANHA", "XXXXXX"}},
       {"ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", "RDprint1", true, {"PICANHA", "ROD: ABC1234/DEF5678"}},
+      {"ex_impressao_certificado_sanitario_Kelbano", "RDprint1", true,
+       {"PICANHA", "1.250,500", "ROD: ABC1234/DEF5678", "SIF - 1234", "PRODUCAO 01/03/2024", "xxxxxxxx"}},
+      {"ex_impressao_certificado_sanitario_Pertuna", "RDprint1", true,
+       {"PICANHA", "FRIGORIFICO PERTUNA LTDA", "ROD: ABC1234", "SIF - 1234", "PRODUCAO 01/03/2024", "Março"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
