@@ -10,6 +10,7 @@
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/duplicata/impressao_duplicata_olmatra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
+#include "layouts/manual_invoice_guides/impressao_guia_transito_avulso.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_cestrin.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
@@ -173,6 +174,7 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_certificado_sanitario_istrano", &ImpressaoCertificadoAvulsoIstrano},
     {"ex_impressao_certificado_sanitario_avulso_Jolvena", &ImpressaoCertificadoAvulsoJolvena},
     {"ex_impressao_certificado_sanitario_kastrelo", &ImpressaoCertificadoAvulsoKastrelo},
+    {"ex_ImpressaoGuiaTransitoDalMoro", &ImpressaoGuiaTransitoAvulsoDalMoro},
 };
 
 template <typename Proc>

@@ -1,15 +1,18 @@
-// korva-host's host for the sanitary certificates of manual invoices: whether an export is one;
-// the certificate form as the manual-invoice list opens it for the note the host listed in
-// IN-list 0 (the list shown, its cursor on that note; the form shown with its defaults, the
-// certificate chosen, the note's report read, the layout's page set and the print job open); and
-// the close of the job and the form once the layout has returned.
+// korva-host's host for the sanitary certificates and transit guides of manual invoices: whether
+// an export is one; the certificate form as the manual-invoice list opens it for the note the host
+// listed in IN-list 0 (the list shown, its cursor on that note; the form shown with its defaults,
+// the certificate, or the guide when the configuration names the export as the guide, chosen, the
+// note's report read, the layout's page set and the print job open); and the close of the job and
+// the form once the layout has returned.
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "frame/library_entry.h"
+#include "frame/korva_lookups.h"
 #include "frame/print_entry/layout_entry.h"
 #include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/ui/component.h"
 
@@ -56,8 +59,11 @@ KORVA_EXPORT void** korva_script_certificate_form(const char* exportName) noexce
     auto& form = CertificadoHost();
     form = korva::CreateForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>();
     form->Show();
-    form->rgTipoDocumento->SetItemIndex(1);
-    form->PreparaImpressao(1, exportName, true);
+    // The transit guide when the configuration names the export as the company's guide; else the
+    // certificate.
+    const int tipo = korva::Trim(korva::VarToStr(korva::ValorConfig("imprime_guia_transito"))) == exportName ? 0 : 1;
+    form->rgTipoDocumento->SetItemIndex(tipo);
+    form->PreparaImpressao(tipo, exportName, true);
     variable = reinterpret_cast<void**>(&korva::invoicing::F_Rel_Nota_Avulsa_Certificado_Inspecao);
   });
   return variable;

@@ -17,6 +17,7 @@
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "layouts/duplicata/impressao_duplicata_olmatra.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_brivanti.h"
+#include "layouts/manual_invoice_guides/impressao_guia_transito_avulso.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_cestrin.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoro.h"
 #include "layouts/manual_invoice/impressao_nota_avulsa_calvoronorte.h"
@@ -581,4 +582,9 @@ KORVA_EXPORT void ex_impressao_certificado_sanitario_avulso_Jolvena(
 
 KORVA_EXPORT void ex_impressao_certificado_sanitario_kastrelo(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
   korva::GuardExport([&] { korva::ImpressaoCertificadoAvulsoKastrelo(form); });
+}
+
+// Transit guides of manual invoices: the address of the certificate form's variable.
+KORVA_EXPORT void ex_ImpressaoGuiaTransitoDalMoro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoDalMoro(form); });
 }

@@ -75,17 +75,24 @@ void CertificadoPaginas::NewPage() {
 void CertificadoPaginas::PageBreak(Fechamento fechamento) {
   layout_.closingBlock(*this, fechamento);
   int line = lastItemLine_;
+  int column = layout_.continuaColumn;
+  const int remarksColumn = fechamento == Fechamento::Separador      ? layout_.continuaSeparatorColumn
+                            : fechamento == Fechamento::PrimeiraPeca ? layout_.continuaFirstPieceColumn
+                            : fechamento == Fechamento::PecaSeguinte ? layout_.continuaNextPieceColumn
+                                                                     : 0;
+  if (remarksColumn != 0) column = remarksColumn;
   if (layout_.continua == CertificadoPaginasForm::Continua::LineBelowLastItem) line = lastItemLine_ + 1;
   if (layout_.continua == CertificadoPaginasForm::Continua::AfterClosingBlock) line = line_;
   if (layout_.continuaPlain)
-    printer_.Imp(line, layout_.continuaColumn, "CONTINUA...");
+    printer_.Imp(line, column, "CONTINUA...");
   else
-    Comp17(line, layout_.continuaColumn, "CONTINUA...");
+    Comp17(line, column, "CONTINUA...");
   NewPage();
 }
 
 void CertificadoPaginas::JoinedRemarks(const CertificadoObservacao& observacao) {
   const int width = layout_.remarksWidth;
+  if (layout_.joinedBreakBeforeRemarks && observacao.separator && PageFull()) PageBreak(Fechamento::Separador);
   std::string remarks = JuntaLinhas(Trim(observacao.text));
   if (!Trim(remarks).empty()) remarks = "OBS: " + remarks;
   while (!remarks.empty()) {
@@ -98,13 +105,13 @@ void CertificadoPaginas::JoinedRemarks(const CertificadoObservacao& observacao) 
     }
     std::string row = Copy(remarks, 1, width);
     const int missing = width - Length(row);
-    if (missing > 0) row += Replicar('*', missing);
+    if (missing > 0) row += Replicar(layout_.joinedFill, missing);
     Comp17(line_, layout_.remarksColumn, row);
     remarks = Copy(remarks, width + 1);
     ++line_;
   }
   for (; line_ - layout_.firstLine < layout_.itemsPerPage; ++line_)
-    Comp17(line_, layout_.remarksColumn, Replicar('*', width));
+    Comp17(line_, layout_.remarksColumn, Replicar(layout_.joinedFill, width));
 }
 
 void CertificadoPaginas::Piece(const CertificadoObservacao& observacao, const std::string& text,

@@ -37,6 +37,9 @@ struct CertificadoPaginasForm {
   Continua continua = Continua::LastItemLine;
   int continuaColumn = 0;
   bool continuaPlain = false;
+  // The mark's own column at a page the remarks break (0: continuaColumn): before the separator (or
+  // the joined rows), before the first piece, before a later piece.
+  int continuaSeparatorColumn = 0, continuaFirstPieceColumn = 0, continuaNextPieceColumn = 0;
 
   enum class Remarks {
     Joined,       // "OBS: " + the text in one line, cut into padded rows, then rows of '*'
@@ -50,6 +53,11 @@ struct CertificadoPaginasForm {
   // line (0: the line the closing block leaves current).
   bool joinedBreakContinua = false;
   int joinedContinuaLine = 0;
+  // Joined: a memo with a line (blank lines too) never starts on a page the items filled: that page
+  // is closed and marked as a page the items filled before the rows.
+  bool joinedBreakBeforeRemarks = false;
+  // Joined: the character that pads the last row and fills the free lines.
+  char joinedFill = '*';
   // Pieces: the separator (0: none), its column and whether it prints without a font set (else in
   // `normal`); the third piece's length threshold (2P + 1 or 2P); the pieces without a font set.
   int separatorWidth = 0, separatorColumn = 0;

@@ -1,0 +1,124 @@
+// The transit guides of a manual invoice printed through the shipped libfaturel.so with korva-host
+// run on the demo company: the clerk types the manual invoice and sends it to the document
+// service; the company's configuration names the guide; from the manual-invoice list the clerk
+// opens the electronic-document manager on the authorised note, its certificates button opens the
+// certificate form, where the clerk chooses "Guia Trânsito", types the observation and previews.
+// The page shows the products the note's items were typed with and the form's data. The guide's
+// export, called by the host on the same form, prints the same page.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "services/edoc/document_service.h"
+#include "support/host_database.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+std::string Roteiro(const std::string& caminho) {
+  std::ifstream arquivo(test::SourceDir() + "/scripts/roteiros/" + caminho);
+  std::stringstream texto;
+  texto << arquivo.rdbuf();
+  return texto.str();
+}
+
+// From the list to the authorised note's certificate form, the guide chosen and previewed.
+constexpr const char* kRoteiroGuia = R"(form TF_Nota_Avulsa
+check CkbEmitidas on
+click B_Localiza
+grid DBGrid1 row 1
+click b_eDoc
+form TF_eDoc
+click BtnCertificados
+form TF_Rel_Nota_Avulsa_Certificado_Inspecao
+select rgTipoDocumento = Guia Trânsito
+type Memo1 = MANTER CONGELADO
+type edNumeroLacre = L-99
+click B_Visualiza
+close
+form TF_eDoc
+close
+form TF_Nota_Avulsa
+close
+)";
+
+class GuiaTransitoAvulsaRunTest : public testing::Test {
+ protected:
+  GuiaTransitoAvulsaRunTest() : db_(true) {
+    db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico_.Port()) +
+            " WHERE codigo_empresa = 1");
+    for (const char* roteiro : {"jornada2/nota_avulsa.txt", "jornada2/envio.txt"}) {
+      auto run = db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", Roteiro(roteiro));
+      EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+    const std::string saida = db_.Sql("SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE origem = 'M'");
+    const std::string valores = saida.substr(saida.find('\n') + 1);
+    nota_ = valores.substr(0, valores.find('\n'));
+  }
+
+  void Configura(const std::string& guia) {
+    db_.Sql("UPDATE korva.config_korva SET imprime_guia_transito = '" + guia + "'");
+  }
+
+  // The text of a PDF the run wrote.
+  static std::string Texto(const std::string& pdf) {
+    auto text = test::RunProcess({"/usr/bin/pdftotext", "-layout", pdf, "-"});
+    EXPECT_EQ(text.exitCode, 0) << text.output;
+    return text.output;
+  }
+
+  // The guide as the clerk prints it from the certificate form.
+  std::string DaTela(const std::string& guia) {
+    Configura(guia);
+    const std::string saida = dir_.File("tela-" + guia);
+    auto run = db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", kRoteiroGuia, {"--out", saida});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("print job: " + saida + "/RDprint1.pdf"), std::string::npos) << run.output;
+    return Texto(saida + "/RDprint1.pdf");
+  }
+
+  // The guide's export called by the host with the certificate form prepared for the note.
+  std::string DaExportacao(const std::string& guia) {
+    Configura(guia);
+    const std::string saida = dir_.File("exportacao-" + guia);
+    auto run = test::RunProcess({test::HostProgram(), "run", db_.Path(), test::FaturelLibrary(), guia, "--notas",
+                                 nota_, "--out", saida},
+                                "", dir_.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("print job: " + saida + "/RDprint1.pdf"), std::string::npos) << run.output;
+    return Texto(saida + "/RDprint1.pdf");
+  }
+
+  services::DocumentService servico_;
+  test::TempDir dir_;
+  test::HostDatabase db_;
+  std::string nota_;
+};
+
+TEST_F(GuiaTransitoAvulsaRunTest, EachGuidePrintsTheTypedNotesProductsFromTheCertificateForm) {
+  struct Case {
+    const char* entry;
+    std::vector<std::string> texts;  // what the page shows besides the two products
+  };
+  const std::vector<Case> cases = {
+      {"ex_ImpressaoGuiaTransitoDalMoro", {"OBS: MANTER CONGELADO****", "Mercado Bom Preço Ltda", "SIF 2870", "L-99"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const std::string page = DaTela(c.entry);
+    for (const char* produto : {"Picanha bovina resfriada", "Alcatra bovina resfriada"})
+      EXPECT_NE(page.find(produto), std::string::npos) << produto << "\n" << page;
+    for (const std::string& text : c.texts) EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
+    const std::string exportacao = DaExportacao(c.entry);
+    EXPECT_NE(exportacao.find("Picanha bovina resfriada"), std::string::npos) << exportacao;
+  }
+}
+
+}  // namespace
+}  // namespace korva
