@@ -1,11 +1,14 @@
 // korva-host's host for the certificate and transit-guide layouts: whether an export is one, the
 // certificate form the host prepares for the orders it listed in IN-list 0 of its session (report
 // rows, company, sales parameters, print defaults, document number and kind), with the print job
-// of the layout's component open, and the close of that job once the layout has returned.
+// of the layout's component open, and the close of that job once the layout has returned. The
+// free-standing documents take the host's free-standing certificate form instead
+// (certificate_avulso_host.cpp).
 #include <memory>
 
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
+#include "exports/notarel/certificate_avulso_host.h"
 #include "layouts/notarel/certificate_layouts.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
@@ -148,12 +151,19 @@ void Prepara(TF_CertificadoInspecao& form, const std::string& exportName) {
 }  // namespace
 
 KORVA_EXPORT int korva_script_certificate_layout(const char* exportName) noexcept {
-  return exportName != nullptr && korva::layouts::FindCertificateLayout(exportName) != nullptr ? 1 : 0;
+  return exportName != nullptr && (korva::layouts::FindCertificateLayout(exportName) != nullptr ||
+                                   korva::layouts::FindCertificateAvulsoLayout(exportName) != nullptr)
+             ? 1
+             : 0;
 }
 
 KORVA_EXPORT void** korva_script_certificate_form(const char* exportName) noexcept {
   void** variable = nullptr;
   korva::GuardExport([&] {
+    if (korva::layouts::FindCertificateAvulsoLayout(exportName) != nullptr) {
+      variable = korva::exports::PreparaCertificadoAvulso();
+      return;
+    }
     const korva::layouts::CertificateLayout* layout = korva::layouts::FindCertificateLayout(exportName);
     if (layout == nullptr) throw korva::Exception(std::string("Layout de impressão não encontrado: ") + exportName);
     HostCertificate& host = Host();
@@ -169,6 +179,7 @@ KORVA_EXPORT void** korva_script_certificate_form(const char* exportName) noexce
 
 KORVA_EXPORT void korva_script_certificate_end() noexcept {
   korva::GuardExport([&] {
+    korva::exports::EncerraCertificadoAvulso();
     HostCertificate& host = Host();
     if (host.printer != nullptr) host.printer->Fechar();
     host.printer = nullptr;

@@ -1,8 +1,10 @@
 // Notarel's certificate and transit-guide layouts towards the host: one forwarder per layout,
-// under the export guard. The host passes the address of its certificate form variable.
+// under the export guard. The host passes the address of its certificate form variable (of its
+// free-standing certificate form for the avulso documents).
 #include "exports/export_guard.h"
 #include "exports/module_entry.h"
 #include "layouts/certificates/impressao_certificado_sanitario.h"
+#include "layouts/notarel/impressao_certificado_avulso_brivanti.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kelbano.h"
@@ -165,4 +167,12 @@ KORVA_EXPORT void ex_impressao_certificado_sanitario_Kelbano(korva::TF_Certifica
 
 KORVA_EXPORT void ex_impressao_certificado_sanitario_Pertuna(korva::TF_CertificadoInspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Pertuna(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_avulso_Brivanti(korva::TF_CertificadoInspecaoAvulsa** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Brivanti(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_avulso_Brivanti(korva::TF_CertificadoInspecaoAvulsa** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Avulso_Brivanti(form); });
 }

@@ -26,7 +26,9 @@ void TF_CertificadoInspecao::VerificaDiversos() {
   ChecouDiversos = true;
 }
 
-std::string TF_CertificadoInspecao::RemoveChar(const std::string& text) const {
+std::string TF_CertificadoInspecao::RemoveChar(const std::string& text) const { return TrocaQuebrasPorBrancos(text); }
+
+std::string TrocaQuebrasPorBrancos(const std::string& text) {
   const int n = Length(Trim(text));
   std::string result;
   for (int i = 1; i <= Length(text); ++i) {

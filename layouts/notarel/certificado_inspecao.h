@@ -55,6 +55,10 @@ struct TCertMemo {
   std::vector<std::string> Lines() const;
 };
 
+// Each CR and LF among the first n characters of the text (n the length of the trimmed text)
+// becomes one blank: the RemoveChar both certificate forms offer their layouts.
+std::string TrocaQuebrasPorBrancos(const std::string& text);
+
 class TF_CertificadoInspecao {
  public:
   TF_CertificadoInspecao();

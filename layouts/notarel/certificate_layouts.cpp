@@ -1,6 +1,7 @@
 #include "layouts/notarel/certificate_layouts.h"
 
 #include "layouts/certificates/impressao_certificado_sanitario.h"
+#include "layouts/notarel/impressao_certificado_avulso_brivanti.h"
 #include "layouts/notarel/impressao_certificado_sanitario_jolvena.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kelbano.h"
@@ -68,7 +69,18 @@ const CertificateLayout kLayouts[] = {
     {"ex_impressao_certificado_sanitario_Pertuna", &Impressao_Certificado_Sanitario_Pertuna, kRDprint1},
 };
 
+const CertificateAvulsoLayout kAvulsoLayouts[] = {
+    {"ex_impressao_guia_transito_avulso_Brivanti", &Impressao_Guia_Transito_Avulso_Brivanti},
+    {"ex_impressao_certificado_sanitario_avulso_Brivanti", &Impressao_Certificado_Sanitario_Avulso_Brivanti},
+};
+
 }  // namespace
+
+const CertificateAvulsoLayout* FindCertificateAvulsoLayout(const std::string& exportName) {
+  for (const CertificateAvulsoLayout& layout : kAvulsoLayouts)
+    if (exportName == layout.exportName) return &layout;
+  return nullptr;
+}
 
 const CertificateLayout* FindCertificateLayout(const std::string& exportName) {
   for (const CertificateLayout& layout : kLayouts)
@@ -79,6 +91,7 @@ const CertificateLayout* FindCertificateLayout(const std::string& exportName) {
 std::vector<std::string> CertificateLayoutNames() {
   std::vector<std::string> names;
   for (const CertificateLayout& layout : kLayouts) names.emplace_back(layout.exportName);
+  for (const CertificateAvulsoLayout& layout : kAvulsoLayouts) names.emplace_back(layout.exportName);
   return names;
 }
 

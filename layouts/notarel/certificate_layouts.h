@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layouts/notarel/certificado_inspecao.h"
+#include "layouts/notarel/certificado_inspecao_avulsa.h"
 
 namespace korva::layouts {
 
@@ -20,6 +21,17 @@ struct CertificateLayout {
 
 // The layout exported under the name, or nullptr.
 const CertificateLayout* FindCertificateLayout(const std::string& exportName);
+
+// The free-standing documents, printed from the host's TF_CertificadoInspecaoAvulsa through its
+// RDprint1.
+using TProcImpressaoCertificadoAvulso = void (*)(TF_CertificadoInspecaoAvulsa** form);
+
+struct CertificateAvulsoLayout {
+  const char* exportName;
+  TProcImpressaoCertificadoAvulso procedure;
+};
+
+const CertificateAvulsoLayout* FindCertificateAvulsoLayout(const std::string& exportName);
 
 std::vector<std::string> CertificateLayoutNames();
 

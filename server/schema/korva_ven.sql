@@ -3358,3 +3358,13 @@ ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD (
   opcao_devolucao       VARCHAR2(1),
   sequencial_nota_saida NUMBER(10)
 );
+
+-- The product rows typed on the free-standing certificate form, one per product; private to the
+-- session that types and prints them.
+CREATE GLOBAL TEMPORARY TABLE korva_ven.temp_certificado_avulsa (
+  sequencial_produto NUMBER(10) NOT NULL,
+  peso               NUMBER(15,3),
+  volume             NUMBER(15,3),
+  natureza           VARCHAR2(30),
+  CONSTRAINT pk_temp_certificado_avulsa PRIMARY KEY (sequencial_produto)
+) ON COMMIT PRESERVE ROWS;

@@ -51,7 +51,8 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
         "ex_impressao_certificado_sanitario_Ferunto_Dravena", "ex_impressao_certificado_sanitario_Ferunto_Eslorio",
         "ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", "ex_impressao_certificado_sanitario_Grelano",
         "ex_impressao_certificado_sanitario_grelano_vintara", "ex_impressao_certificado_sanitario_Jorvesta",
-        "ex_impressao_certificado_sanitario_Kelbano", "ex_impressao_certificado_sanitario_Pertuna"}},
+        "ex_impressao_certificado_sanitario_Kelbano", "ex_impressao_certificado_sanitario_Pertuna",
+        "ex_impressao_guia_transito_avulso_Brivanti", "ex_impressao_certificado_sanitario_avulso_Brivanti"}},
   };
   for (const auto& c : cases) {
     DynamicLibrary library(c.library);
