@@ -175,6 +175,9 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_certificado_sanitario_avulso_Jolvena", &ImpressaoCertificadoAvulsoJolvena},
     {"ex_impressao_certificado_sanitario_kastrelo", &ImpressaoCertificadoAvulsoKastrelo},
     {"ex_ImpressaoGuiaTransitoDalMoro", &ImpressaoGuiaTransitoAvulsoDalMoro},
+    {"ex_impressao_guia_transito_istrano", &ImpressaoGuiaTransitoAvulsoIstrano},
+    {"ex_impressao_guia_transito_avulso_Jolvena", &ImpressaoGuiaTransitoAvulsoJolvena},
+    {"ex_impressao_guia_transito_kastrelo", &ImpressaoGuiaTransitoAvulsoKastrelo},
 };
 
 template <typename Proc>

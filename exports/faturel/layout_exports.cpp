@@ -588,3 +588,15 @@ KORVA_EXPORT void ex_impressao_certificado_sanitario_kastrelo(korva::TF_Rel_Nota
 KORVA_EXPORT void ex_ImpressaoGuiaTransitoDalMoro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
   korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoDalMoro(form); });
 }
+
+KORVA_EXPORT void ex_impressao_guia_transito_istrano(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoIstrano(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_avulso_Jolvena(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoJolvena(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_kastrelo(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoKastrelo(form); });
+}

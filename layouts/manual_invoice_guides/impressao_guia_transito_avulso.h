@@ -12,5 +12,8 @@ void Impressao_Guia_Transito_Avulso_Ismerto(TF_Rel_Nota_Avulsa_Certificado_Inspe
 void impressaoGuiaTransitoAvulsoRavolto(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void impressaoGuiaTransitoAvulsoRavoltoSelmira(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void ImpressaoGuiaTransitoAvulsoQuendara(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoGuiaTransitoAvulsoIstrano(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoGuiaTransitoAvulsoJolvena(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoGuiaTransitoAvulsoKastrelo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 
 }  // namespace korva

@@ -117,5 +117,52 @@ TEST_F(CertificadoIstranoRunTest, TheConfiguredCertificatePrintsTheNoteFromTheMa
   }
 }
 
+// The guides of the same customers from the same form: the configured guide, the note's edible
+// products choosing the Jolvena guide's edible page (63 lines of 140) as the form sets it.
+TEST_F(CertificadoIstranoRunTest, TheConfiguredGuidePrintsTheNoteFromTheManagersCertificateForm) {
+  struct Case {
+    const char* entry;
+    const char* page;
+    int firstItemLine, description;
+    int totalsLine, weightColumn;
+    int consigneeLine, consigneeColumn;
+    int sealLine, sealColumn;
+    int dateLine, cityColumn;
+  };
+  const std::vector<Case> cases = {
+      {"ex_impressao_guia_transito_istrano", "64 lines x 133 columns, 8 lpi", 14, 5, 31, 76, 35, 90, 39, 90, 44, 39},
+      {"ex_impressao_guia_transito_avulso_Jolvena", "63 lines x 140 columns, 8 lpi", 16, 8, 29, 70, 33, 103, 39, 100,
+       49, 50},
+      {"ex_impressao_guia_transito_kastrelo", "44 lines x 136 columns, 6 lpi", 12, 13, 24, 75, 26, 104, 29, 101, 33,
+       38},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    db_.Sql(std::string("UPDATE korva.config_korva SET imprime_guia_transito = '") + c.entry + "'");
+    const std::string saida = dir_.File(std::string("guia-") + c.entry);
+    std::string roteiro = kCertificado;
+    roteiro.replace(roteiro.find("Certificado Sanitário"), std::string("Certificado Sanitário").size(), "Guia Trânsito");
+    auto run = db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", roteiro, {"--out", saida});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream arquivo(saida + "/RDprint1.txt");
+    std::stringstream texto;
+    texto << arquivo.rdbuf();
+    const std::string grid = texto.str();
+    ASSERT_NE(grid.find(std::string("=== page 1 of 1: ") + c.page), std::string::npos) << grid << run.output;
+    const auto at = [&grid](int line, int column, const std::string& text) {
+      EXPECT_EQ(GridLine(grid, line).find(text), static_cast<size_t>(column - 1)) << text << "\n" << grid;
+    };
+    at(c.firstItemLine, c.description, "Alcatra bovina resfriada");
+    at(c.firstItemLine + 1, c.description, "Picanha bovina resfriada");
+    at(c.firstItemLine + 2, c.description, "OBS: MANTER RESFRIADO*****");
+    at(c.firstItemLine + 3, c.description, "*****");
+    at(c.totalsLine, c.weightColumn + 9, "30,000");
+    at(c.consigneeLine, c.consigneeColumn, "Mercado Bom Preço Ltda");
+    at(c.sealLine, c.sealColumn, "L-4521");
+    EXPECT_NE(GridLine(grid, c.dateLine).find("Birigui,"), std::string::npos) << grid;
+    EXPECT_EQ(grid.find("CONTINUA..."), std::string::npos) << grid;
+  }
+}
+
 }  // namespace
 }  // namespace korva

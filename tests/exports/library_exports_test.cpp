@@ -34,6 +34,8 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
                                  "ex_impressao_certificado_sanitario_istrano",
                                  "ex_impressao_certificado_sanitario_avulso_Jolvena",
                                  "ex_impressao_certificado_sanitario_kastrelo",
+                                 "ex_impressao_guia_transito_istrano", "ex_impressao_guia_transito_avulso_Jolvena",
+                                 "ex_impressao_guia_transito_kastrelo",
                                  "ex_ImpressaoGuiaTransitoDalMoro"}},
       {test::NotarelLibrary(),
        {"DBSync", "LibExit", "Ex_F_NotasFiscais", "ex_gerenciador_edoc_pdv", "ex_impressao_guia_transito_Ferunto",
