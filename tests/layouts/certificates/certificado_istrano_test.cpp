@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "frame/utils/string_utils.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
+#include "layouts/manual_invoice_guides/impressao_guia_transito_avulso.h"
+#include "layouts/services/layout_settings.h"
 #include "platform/base/exceptions.h"
+#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
@@ -233,6 +237,21 @@ TEST_F(CertificadoIstranoTest, SealTimeDiversosAndTheIstranoBrandOfANoteThatHasO
   EXPECT_EQ(TextAt(0, 39, 34), "14:30:00");
   EXPECT_EQ(TextAt(0, 35, 90), "DIVERSOS");
   EXPECT_EQ(TextAt(0, 38, 90), "DIVERSOS");
+}
+
+// The installation's inspection mark stands for a blank brand on the Istrano certificate and guide.
+TEST_F(CertificadoIstranoTest, TheInstallationsInspectionMarkStandsForABlankBrand) {
+  TempDir dir;
+  const std::string ini = dir.File("layouts.ini");
+  std::ofstream(ini) << "[Layouts]\nistrano_inspection_mark=SIF 4455\n";
+  layouts::UsaArquivoConfiguracaoLayout(ini);
+  Items(1);
+  db.Execute("UPDATE relatorio_avulso SET marca = '   '");
+  Run(&ImpressaoCertificadoAvulsoIstrano);
+  EXPECT_EQ(TextAt(0, 35, 34), "SIF 4455");
+  Run(&ImpressaoGuiaTransitoAvulsoIstrano);
+  EXPECT_EQ(TextAt(0, 35, 34), "SIF 4455");
+  layouts::UsaArquivoConfiguracaoLayout("");
 }
 
 TEST_F(CertificadoIstranoTest, KastreloKeepsThirtyFourCharactersOfTheConsignee) {
