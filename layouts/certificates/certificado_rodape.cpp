@@ -51,6 +51,8 @@ void CertificadoRodape::Print(const std::string& remarks) {
     ++count;
     if (layout_.beforeItem) layout_.beforeItem(*this);
     if (Full()) PageBreak(FechamentoRodape::Itens);
+    if (layout_.productCode != 0)
+      Comp17(line_, layout_.productCode, report_.FieldByName("CODIGO_PRODUTO_SIF").AsString());
     Comp17(line_, layout_.description, report_.FieldByName("DESCRICAO").AsString());
     Comp17(line_, layout_.weight, AlinhaDireita(FormatFloat(",0.000", report_.FieldByName("PESO").AsFloat()), 15));
     Comp17(line_, layout_.quantity,
@@ -75,7 +77,8 @@ void CertificadoRodape::Print(const std::string& remarks) {
   while (!(remarks_.empty() && Full())) {
     if (Full() && !remarks_.empty()) PageBreak(FechamentoRodape::Observacao);
     if (line_ - b0 < n && line_ <= lastCrossed_) {
-      Comp17(line_, layout_.remarksColumn, Replicar('x', kLargura));
+      Comp17(line_, layout_.crossingColumn != 0 ? layout_.crossingColumn : layout_.remarksColumn,
+             Replicar('x', kLargura));
       ++line_;
     }
     if (line_ > lastCrossed_ && line_ - b0 < n) {

@@ -4,7 +4,8 @@
 // crossed out with 120 'x') and the closing block at fixed lines below it, printed at every page
 // end with the page's own totals; no "CONTINUA...". The first page holds at most N - k items and
 // then the k remark lines; later pages hold N items; the last page crosses its free lines and
-// prints the remarks again at the foot. Manual-invoice and order-based certificates both run it.
+// prints the remarks again at the foot. Manual-invoice and order-based certificates both run it,
+// and so do the family's transit guides of manual invoices.
 #include <functional>
 #include <string>
 
@@ -23,7 +24,10 @@ struct CertificadoRodapeForm {
   int firstLine = 0;     // B
   int itemsPerPage = 0;  // N, the remark lines included
   int description = 0, weight = 0, quantity = 0, packing = 0;
-  int remarksColumn = 0;  // the remark and crossing lines
+  // The item's product code (CODIGO_PRODUTO_SIF) before its description; 0: the item line has none.
+  int productCode = 0;
+  int remarksColumn = 0;  // the remark lines
+  int crossingColumn = 0;  // the crossing lines; 0: the remarks column
   std::function<void(CertificadoRodape&, FechamentoRodape)> closingBlock = nullptr;
   // Before an item's page check (the lot stamp of the order-based certificates).
   std::function<void(CertificadoRodape&)> beforeItem = nullptr;
