@@ -75,4 +75,21 @@ double FlagComestivelAvulsa(const std::string& sql) {
   return comestivel.FieldByName("COMESTIVEL").AsFloat();
 }
 
+void ImprimeRodapeAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, CertificadoRodapeForm page,
+                         BlocoRodapeAvulso bloco) {
+  data::Query& r = form.Q_Relatorio;
+  r.First();
+  const std::string consignatario = r.FieldByName("CONSIGNATARIO").AsString();
+  const std::string embarcador = r.FieldByName("EMBARCADOR").AsString();
+  const auto observacao = [&form] { return Trim(form.Memo1->Text()); };
+  page.closingBlock = [bloco = std::move(bloco), consignatario, embarcador](CertificadoRodape& c,
+                                                                            FechamentoRodape fechamento) {
+    bloco(c, fechamento, consignatario, embarcador);
+  };
+  page.afterItem = [&form] { form.VerificaDiversos(); };
+  page.finalRemarks = observacao;
+  page.removeChar = &TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar;
+  CertificadoRodape(r, form.RDprint1, std::move(page)).Print(observacao());
+}
+
 }  // namespace korva::layouts

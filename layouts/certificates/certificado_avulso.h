@@ -1,11 +1,13 @@
 #pragma once
 // What the manual-invoice certificates share over the page frame: the frame over the certificate
 // form's report and print component, the remarks of its memo, the write-back of the small forms,
-// the seal time and the manual invoice's edible flag.
+// the seal time and the manual invoice's edible flag, and the Ferunto family's foot-remarks page.
+#include <functional>
 #include <string>
 
 #include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
 #include "layouts/certificates/certificado_paginas.h"
+#include "layouts/certificates/certificado_rodape.h"
 
 namespace korva::layouts {
 
@@ -44,5 +46,15 @@ std::string OrigemAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, bool imp
 // current note's number): "Não há produtos para imprimir!" and the silent abort when the note has
 // none.
 double FlagComestivelAvulsa(const std::string& sql);
+
+// The Ferunto family's foot-remarks page over the certificate form: the report from its first row,
+// the memo's text (trimmed) as the remarks at the start and again at the end, the form's line-break
+// filter on every piece and its DIVERSOS check after every item. `page` gives the block and the
+// columns; its block, remarks and item hooks are set here. The closing block is given the first
+// row's consignee and shipper, which every block of the family prints.
+using BlocoRodapeAvulso = std::function<void(CertificadoRodape&, FechamentoRodape, const std::string& consignatario,
+                                             const std::string& embarcador)>;
+void ImprimeRodapeAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, CertificadoRodapeForm page,
+                         BlocoRodapeAvulso bloco);
 
 }  // namespace korva::layouts

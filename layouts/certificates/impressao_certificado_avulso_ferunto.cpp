@@ -97,25 +97,16 @@ void Bloco(F& f, CertificadoRodape& c, const PaginaFerunto& p, const std::string
 void Imprime(F& f, const std::string& comentario, const PaginaFerunto& comestivel, const PaginaFerunto& outro) {
   const double flag = layouts::FlagComestivelAvulsa("SELECT " + comentario + kComestivel);
   const PaginaFerunto& p = flag == 1 ? comestivel : outro;
-  data::Query& r = f.Q_Relatorio;
-  r.First();
-  const std::string consignatario = r.FieldByName("CONSIGNATARIO").AsString();
-  const std::string embarcador = r.FieldByName("EMBARCADOR").AsString();
-  CertificadoRodape rodape(
-      r, f.RDprint1,
-      {.firstLine = p.firstLine,
-       .itemsPerPage = p.itemsPerPage,
-       .description = p.description,
-       .weight = p.weight,
-       .quantity = p.quantity,
-       .packing = p.packing,
-       .remarksColumn = p.remarks,
-       .closingBlock = [&f, &p, consignatario, embarcador](CertificadoRodape& c,
-                                                          FechamentoRodape) { Bloco(f, c, p, consignatario, embarcador); },
-       .afterItem = [&f] { f.VerificaDiversos(); },
-       .finalRemarks = [&f] { return Trim(f.Memo1->Text()); },
-       .removeChar = &F::RemoveChar});
-  rodape.Print(Trim(f.Memo1->Text()));
+  layouts::ImprimeRodapeAvulso(f,
+                               {.firstLine = p.firstLine,
+                                .itemsPerPage = p.itemsPerPage,
+                                .description = p.description,
+                                .weight = p.weight,
+                                .quantity = p.quantity,
+                                .packing = p.packing,
+                                .remarksColumn = p.remarks},
+                               [&f, &p](CertificadoRodape& c, FechamentoRodape, const std::string& consignatario,
+                                        const std::string& embarcador) { Bloco(f, c, p, consignatario, embarcador); });
 }
 
 }  // namespace
