@@ -178,6 +178,10 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_guia_transito_istrano", &ImpressaoGuiaTransitoAvulsoIstrano},
     {"ex_impressao_guia_transito_avulso_Jolvena", &ImpressaoGuiaTransitoAvulsoJolvena},
     {"ex_impressao_guia_transito_kastrelo", &ImpressaoGuiaTransitoAvulsoKastrelo},
+    {"ex_impressao_guia_transito_Ferunto", &Impressao_Guia_Transito_Avulso_Ferunto},
+    {"ex_impressao_guia_transito_Ferunto_Dravena", &Impressao_Guia_Transito_Avulso_Ferunto_Dravena},
+    {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", &ImpressaoGuiaTransitoAvulsoFeruntoHelvaro},
+    {"ex_impressao_guia_transito_Helvaro", &Impressao_Guia_Transito_Avulso_Helvaro},
 };
 
 template <typename Proc>

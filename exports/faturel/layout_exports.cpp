@@ -600,3 +600,19 @@ KORVA_EXPORT void ex_impressao_guia_transito_avulso_Jolvena(korva::TF_Rel_Nota_A
 KORVA_EXPORT void ex_impressao_guia_transito_kastrelo(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
   korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoKastrelo(form); });
 }
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ferunto(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Ferunto(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ferunto_Dravena(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Ferunto_Dravena(form); });
+}
+
+KORVA_EXPORT void ex_ImpressaoGuiaTransitoFeruntoHelvaro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoFeruntoHelvaro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Helvaro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Helvaro(form); });
+}

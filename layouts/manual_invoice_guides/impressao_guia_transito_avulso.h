@@ -15,5 +15,9 @@ void ImpressaoGuiaTransitoAvulsoQuendara(TF_Rel_Nota_Avulsa_Certificado_Inspecao
 void ImpressaoGuiaTransitoAvulsoIstrano(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void ImpressaoGuiaTransitoAvulsoJolvena(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void ImpressaoGuiaTransitoAvulsoKastrelo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void Impressao_Guia_Transito_Avulso_Ferunto(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void Impressao_Guia_Transito_Avulso_Ferunto_Dravena(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void ImpressaoGuiaTransitoAvulsoFeruntoHelvaro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void Impressao_Guia_Transito_Avulso_Helvaro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 
 }  // namespace korva

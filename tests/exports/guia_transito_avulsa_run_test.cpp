@@ -108,6 +108,15 @@ TEST_F(GuiaTransitoAvulsaRunTest, EachGuidePrintsTheTypedNotesProductsFromTheCer
   };
   const std::vector<Case> cases = {
       {"ex_ImpressaoGuiaTransitoDalMoro", {"OBS: MANTER CONGELADO****", "Mercado Bom Preço Ltda", "SIF 2870", "L-99"}},
+      // The Ferunto family: the remark on the block's last line under crossing lines, the page's
+      // quantity total, the brand of the layout settings (the customer's name without one), the
+      // plate after "ROD: " without a means of transport.
+      {"ex_impressao_guia_transito_Ferunto",
+       {"MANTER CONGELADO", "xxxxxxxxxx", "30,00", "FERUNTO", "ROD: ", "Mercado Bom Preço Ltda", "L-99"}},
+      {"ex_impressao_guia_transito_Ferunto_Dravena", {"MANTER CONGELADO", "xxxxxxxxxx", "30,00", "FERUNTO", "L-99"}},
+      {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", {"MANTER CONGELADO", "xxxxxxxxxx", "30,00", "FERUNTO", "L-99"}},
+      // The Helvaro guide reads the product codes from the form's Ravolto statement.
+      {"ex_impressao_guia_transito_Helvaro", {"1001/", "1002/", "MANTER CONGELADO", "xxxxxxxxxx", "30,00", "L-99"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
