@@ -9,6 +9,8 @@
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kelbano.h"
 #include "layouts/notarel/impressao_certificado_sanitario_pertuna.h"
+#include "layouts/notarel/impressao_certificado_sanitario_lumarte.h"
+#include "layouts/notarel/impressao_certificado_sanitario_quendara.h"
 #include "layouts/notarel/impressao_guia_transito_brivanti.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
 #include "layouts/notarel/impressao_guia_transito_ismerto.h"
@@ -175,4 +177,12 @@ KORVA_EXPORT void ex_impressao_guia_transito_avulso_Brivanti(korva::TF_Certifica
 
 KORVA_EXPORT void ex_impressao_certificado_sanitario_avulso_Brivanti(korva::TF_CertificadoInspecaoAvulsa** form) {
   korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Avulso_Brivanti(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Quendara(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoCertificadoSanitarioQuendara(form); });
+}
+
+KORVA_EXPORT void ex_impressao_certificado_sanitario_Lumarte(korva::TF_CertificadoInspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Certificado_Sanitario_Lumarte(form); });
 }

@@ -1,5 +1,7 @@
 #include "layouts/notarel/block_shape.h"
 
+#include <algorithm>
+
 #include "frame/korva_lookups.h"
 #include "frame/korva_text.h"
 #include "frame/utils/number_utils.h"
@@ -21,10 +23,10 @@ class BlockShapeRun {
     report_.First();
     const std::string letra = LetraDocumento(form_);
     TakeReferences();
-    if (!report_.IsEmpty()) CarimbaLotesPedidosSelecionados(letra, form_.Numero_Certificado);
+    if (!report_.IsEmpty()) CarimbaLotesPedidosSelecionados(letra, form_.Numero_Certificado, layout_.stampTag);
     l_ = P();
     while (!report_.Eof()) {
-      if (l_ - P() >= layout_.itemBreakLines) PageBreak();
+      if (l_ - P() >= layout_.itemBreakLines) PageBreak(lastPrinted_);
       PrintItem();
     }
     PrintObservation();
@@ -67,12 +69,13 @@ class BlockShapeRun {
     const double quantidade = report_.FieldByName("QUANTIDADE").AsFloat();
     Print(l_, layout_.description, Text("DESCRICAO"));
     Print(l_, layout_.weight, AlinhaDireita(FormatFloat(",0.000", peso), 15));
-    Print(l_, layout_.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), 9));
+    Print(l_, layout_.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), layout_.quantityWidth));
     Print(l_, layout_.packing, Text("NATUREZA_VOLUME"));
     if (layout_.validityLine) PrintValidity();
     pageQuantidade_ += quantidade;
     pagePeso_ += peso;
     report_.Next();
+    lastPrinted_ = l_;
     ++l_;
     form_.Consignatario_Primeiro = consignee_;
     form_.Destino_Primeiro = destination_;
@@ -90,11 +93,19 @@ class BlockShapeRun {
     Print(l_, layout_.observation.column, validade + (stars > 0 ? Replicar('*', stars) : ""));
   }
 
-  // The closing block of the full page, "CONTINUA..." and a new page with zero totals.
-  void PageBreak() {
+  // The closing block of the full page, "CONTINUA..." and a new page with zero totals. `lastLine`
+  // is where a layout that marks the line printed last puts its mark; an item whose validity went
+  // under the block leaves the current line below it, and the mark stays on the line under the
+  // block, clear of the closing block.
+  void PageBreak(int lastLine) {
     PrintClosingBlock();
-    if (layout_.continua)
-      Print(layout_.continua->line != 0 ? layout_.continua->line : l_, layout_.continua->column, "CONTINUA...");
+    if (layout_.continua) {
+      const int reached = std::min(l_, P() + N());
+      const int line = layout_.continua->line == 0                  ? reached
+                       : layout_.continua->line == kLastPrintedLine ? std::min(lastLine, P() + N())
+                                                                    : layout_.continua->line;
+      Print(line, layout_.continua->column, "CONTINUA...");
+    }
     l_ = P();
     printer_.Novapagina();
     pagePeso_ = 0;
@@ -115,7 +126,7 @@ class BlockShapeRun {
     std::string text = AssembleObservation();
     const int w = layout_.observation.width;
     while (!text.empty()) {
-      if (l_ - P() == N()) PageBreak();
+      if (l_ - P() >= N()) PageBreak(l_);
       std::string chunk = Copy(text, 1, w);
       text = Copy(text, w + 1);
       chunk += Replicar('*', w - Length(chunk));
@@ -138,11 +149,6 @@ class BlockShapeRun {
     const std::string origem = Text("ESTABELECIMENTO_ORIGEM");
     if (!origem.empty()) return origem;
     return Text("MARCA") + " - S.I.F " + Text("SIF");
-  }
-
-  static bool MetodoC() {
-    const Variant metodo = ValorConfig("calculo_faturamento");
-    return !VarIsNull(metodo) && metodo.AsString() == "METODO_C";
   }
 
   std::string ElementText(BlockText element) const {
@@ -170,7 +176,9 @@ class BlockShapeRun {
       case BlockText::Origin:
         return Origin();
       case BlockText::OriginBilling:
-        return form_.CheckBox2.Checked || !MetodoC() ? Origin() : "";
+        return form_.CheckBox2.Checked || !CalculoMetodoC() ? Origin() : "";
+      case BlockText::OriginMetodoC:
+        return form_.CheckBox2.Checked || CalculoMetodoC() ? Origin() : "";
       case BlockText::ShipperRow:
         return Split(form_.edtEmbarcador, Text("EMBARCADOR"));
       case BlockText::ShipperReference:
@@ -221,6 +229,7 @@ class BlockShapeRun {
   print::TRDprint& printer_;
   data::Query& report_;
   int l_ = 0;
+  int lastPrinted_ = 0;
   double pagePeso_ = 0;
   double pageQuantidade_ = 0;
   std::string consignee_, sender_, shipper_, destination_;

@@ -32,6 +32,7 @@ enum class BlockText {
   Consignee,         // edit_consignatario when not empty, else "DIVERSOS" when decided, else the reference
   Origin,            // edtEstabelecimentoOrigem with the split, else ESTABELECIMENTO_ORIGEM, else MARCA - S.I.F SIF
   OriginBilling,     // as Origin, but nothing without the split when the billing method is "METODO_C"
+  OriginMetodoC,     // as Origin, but nothing without the split unless the billing method is "METODO_C"
   ShipperRow,        // edtEmbarcador with the transfer split, else EMBARCADOR of the row
   ShipperReference,  // edtEmbarcador with the transfer split, else the reference shipper
   ShipperPlain,      // the reference shipper, always
@@ -76,15 +77,22 @@ struct ObservationSettings {
 };
 
 struct BlockPlace {
-  int line;  // 0: the line the items reached
+  // 0: the line the items reached; kLastPrintedLine: in the item loop the line printed last (an
+  // item's or its validity's), behind the observation the line under the block. Neither is ever
+  // below the line under the block.
+  int line;
   int column;
 };
+
+constexpr int kLastPrintedLine = -1;
 
 struct BlockShapeLayout {
   print::TRDprint TF_CertificadoInspecao::*printer;
   // Edible check over the selected orders before anything is printed; its tag.
   bool edibleCheck;
   const char* edibleCheckTag;
+  // Program tag behind the SELECT of the lot stamp's cursor ("" for none).
+  const char* stampTag = "";
   int firstItemLine;
   int blockLines;
   // A new page is opened before an item once this many lines of the block are used (an item
@@ -94,6 +102,7 @@ struct BlockShapeLayout {
   // line under it, padded with "*" like an observation line.
   bool validityLine;
   int description, weight, quantity, packing;  // item columns
+  int quantityWidth = 9;                       // the item quantity is right-aligned to it
   std::optional<BlockPlace> continua;          // where "CONTINUA..." marks a closed page
   ConsigneeRule consigneeRule;
   int referenceConsigneeLength;  // cut of the reference consignee (0: none)

@@ -6,6 +6,8 @@
 #include "layouts/notarel/impressao_certificado_sanitario_kastrelo.h"
 #include "layouts/notarel/impressao_certificado_sanitario_kelbano.h"
 #include "layouts/notarel/impressao_certificado_sanitario_pertuna.h"
+#include "layouts/notarel/impressao_certificado_sanitario_lumarte.h"
+#include "layouts/notarel/impressao_certificado_sanitario_quendara.h"
 #include "layouts/notarel/impressao_guia_transito_brivanti.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro.h"
 #include "layouts/notarel/impressao_guia_transito_calvoro_norte.h"
@@ -67,6 +69,8 @@ const CertificateLayout kLayouts[] = {
     {"ex_impressao_certificado_sanitario_Jorvesta", &Impressao_Certificado_Sanitario_Jorvesta, kRDprint1},
     {"ex_impressao_certificado_sanitario_Kelbano", &Impressao_Certificado_Sanitario_Kelbano, kRDprint1},
     {"ex_impressao_certificado_sanitario_Pertuna", &Impressao_Certificado_Sanitario_Pertuna, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Quendara", &ImpressaoCertificadoSanitarioQuendara, kRDprint1},
+    {"ex_impressao_certificado_sanitario_Lumarte", &Impressao_Certificado_Sanitario_Lumarte, kRDprint1},
 };
 
 const CertificateAvulsoLayout kAvulsoLayouts[] = {

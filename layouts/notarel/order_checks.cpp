@@ -1,5 +1,6 @@
 #include "layouts/notarel/order_checks.h"
 
+#include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
@@ -90,11 +91,17 @@ void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, cons
   query.ExecSQL();
 }
 
-void CarimbaLotesPedidosSelecionados(const std::string& tipoDocumento, int numeroDocumento) {
+void CarimbaLotesPedidosSelecionados(const std::string& tipoDocumento, int numeroDocumento,
+                                     const std::string& cursorTag) {
   data::Query query("Data_Base");
   CarimbaLotes({"               AND IP.SEQUENCIAL_PEDIDO IN (select numero from korva.clausula_in where chave = 0))"},
-               tipoDocumento, numeroDocumento, "", "", query);
+               tipoDocumento, numeroDocumento, cursorTag, "", query);
   query.ExecSQL();
+}
+
+bool CalculoMetodoC() {
+  const Variant metodo = ValorConfig("calculo_faturamento");
+  return !VarIsNull(metodo) && metodo.AsString() == "METODO_C";
 }
 
 }  // namespace korva::layouts

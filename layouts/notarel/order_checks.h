@@ -27,7 +27,12 @@ void CarimbaLotesPedidoProduto(int sequencialPedido, int sequencialProduto, cons
                                int numeroDocumento, const std::string& programTag = "",
                                const std::optional<std::string>& updateTag = std::nullopt);
 
-// The same for the items of every order selected in IN-list 0.
-void CarimbaLotesPedidosSelecionados(const std::string& tipoDocumento, int numeroDocumento);
+// The same for the items of every order selected in IN-list 0; a cursor tag goes behind the
+// cursor's SELECT only.
+void CarimbaLotesPedidosSelecionados(const std::string& tipoDocumento, int numeroDocumento,
+                                     const std::string& cursorTag = "");
+
+// True when the configuration column "calculo_faturamento" holds "METODO_C".
+bool CalculoMetodoC();
 
 }  // namespace korva::layouts

@@ -15,6 +15,7 @@ class TotalsShapeRun {
       : layout_(layout), form_(form), report_(form.Q_Relatorio) {}
 
   void Run() {
+    offset_ = layout_.columnOffsetMetodoC && CalculoMetodoC() ? *layout_.columnOffsetMetodoC : layout_.columnOffset;
     report_.First();
     const std::string letra = LetraDocumento(form_);
     std::string memoGuardado;
@@ -23,14 +24,21 @@ class TotalsShapeRun {
       const std::string observacao = Trim(Text("OBSERVACAO_CERTIFICADO"));
       if (!observacao.empty()) form_.Memo1.Text = Trim(Trim(form_.Memo1.Text) + " " + observacao);
     }
-    if (!report_.IsEmpty()) CarimbaLotesPedidosSelecionados(letra, form_.Numero_Certificado);
+    if (!report_.IsEmpty()) CarimbaLotesPedidosSelecionados(letra, form_.Numero_Certificado, layout_.stampTag);
     TakeReferences();
     l_ = P();
     while (!report_.Eof()) {
       if (layout_.pageBreaks && l_ - P() == N()) PageBreak();
       PrintItem();
     }
-    PrintMemoLines();
+    if (layout_.markColumn != 0 && itens_ >= N()) {
+      Print(lastItemLine_, layout_.markColumn, kFinalizado, print::Fonte::comp17);
+      finalizadoLine_ = lastItemLine_;
+    }
+    if (layout_.observation == TotalsObservation::MemoPieces)
+      PrintMemoPieces();
+    else
+      PrintMemoLines();
     PrintClosingBlock();
     if (layout_.appendCertificateObservation) form_.Memo1.Text = JuntaLinhas(memoGuardado);
   }
@@ -38,7 +46,7 @@ class TotalsShapeRun {
  private:
   int P() const { return layout_.firstItemLine; }
   int N() const { return layout_.blockLines; }
-  int K() const { return layout_.columnOffset; }
+  int K() const { return offset_; }
   std::string Text(const char* field) const { return report_.FieldByName(field).AsString(); }
 
   void Print(int line, int column, const std::string& text, print::Fonte font) {
@@ -70,11 +78,14 @@ class TotalsShapeRun {
     const double quantidade = report_.FieldByName("QUANTIDADE").AsFloat();
     Print(l_, layout_.description, Text("DESCRICAO"), print::Fonte::comp17);
     Print(l_, layout_.weight, AlinhaDireita(FormatFloat(",0.000", peso), 15), print::Fonte::comp17);
-    Print(l_, layout_.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), 9), print::Fonte::comp17);
+    Print(l_, layout_.quantity, AlinhaDireita(FormatFloat(",0.00", quantidade), layout_.quantityWidth),
+          print::Fonte::comp17);
     Print(l_, layout_.packing, Text("NATUREZA_VOLUME"), print::Fonte::comp17);
     pageQuantidade_ += quantidade;
     pagePeso_ += peso;
     report_.Next();
+    lastItemLine_ = l_;
+    ++itens_;
     ++l_;
     form_.Consignatario_Primeiro = consignee_;
     form_.Destino_Primeiro = destination_;
@@ -96,8 +107,14 @@ class TotalsShapeRun {
       (form_.*layout_.totals)();
   }
 
+  // The closing block of the full page, its "CONTINUA..." mark and a new page with zero totals.
+  // A line the items already marked "FINALIZADO   " keeps that mark alone: the items did end
+  // there, and a second text on the same place would print over it.
   void PageBreak() {
     PrintClosingBlock();
+    if (layout_.markColumn != 0 && lastItemLine_ != finalizadoLine_)
+      Print(lastItemLine_, layout_.markColumn, "CONTINUA...", print::Fonte::comp17);
+    finalizadoLine_ = -1;
     l_ = P();
     form_.RDprint1.Novapagina();
     pagePeso_ = 0;
@@ -124,10 +141,37 @@ class TotalsShapeRun {
     }
   }
 
+  // The separator, then up to three pieces of 126 characters of the memo's text: the pieces are
+  // cut from the text as it stands, a piece only when the trimmed text reaches it; each is trimmed
+  // with its line breaks made blanks. Text past the third piece is not printed.
+  void PrintMemoPieces() {
+    const std::string memo = form_.Memo1.Text;
+    if (!form_.Memo1.Lines().empty() || l_ - P() < N()) {
+      if (BlockFull()) PageBreak();
+      if (l_ != P()) {
+        Print(l_, layout_.separatorColumn, Replicar('*', layout_.separatorLength), print::Fonte::normal);
+        ++l_;
+      }
+    }
+    const int n = Length(Trim(memo));
+    for (int start = 1; start <= 253; start += 126) {
+      if (n < start) break;
+      if (BlockFull()) PageBreak();
+      Print(l_, 15, form_.RemoveChar(Trim(Copy(memo, start, 126))), print::Fonte::comp17);
+      ++l_;
+    }
+  }
+
+  static constexpr const char* kFinalizado = "FINALIZADO   ";
+
   const TotalsShapeLayout& layout_;
   TF_CertificadoInspecao& form_;
   data::Query& report_;
   int l_ = 0;
+  int offset_ = 0;
+  int itens_ = 0;
+  int lastItemLine_ = 0;
+  int finalizadoLine_ = -1;
   double pagePeso_ = 0;
   double pageQuantidade_ = 0;
   std::string consignee_, destination_, sender_, shipper_;

@@ -56,7 +56,8 @@ TEST(LibraryExports, EachLibraryExportsItsEntryPoints) {
         "ex_ImpressaoCertificadoSanitarioFeruntoHelvaro", "ex_impressao_certificado_sanitario_Grelano",
         "ex_impressao_certificado_sanitario_grelano_vintara", "ex_impressao_certificado_sanitario_Jorvesta",
         "ex_impressao_certificado_sanitario_Kelbano", "ex_impressao_certificado_sanitario_Pertuna",
-        "ex_impressao_guia_transito_avulso_Brivanti", "ex_impressao_certificado_sanitario_avulso_Brivanti"}},
+        "ex_impressao_guia_transito_avulso_Brivanti", "ex_impressao_certificado_sanitario_avulso_Brivanti",
+        "ex_impressao_certificado_sanitario_Quendara", "ex_impressao_certificado_sanitario_Lumarte"}},
   };
   for (const auto& c : cases) {
     DynamicLibrary library(c.library);
