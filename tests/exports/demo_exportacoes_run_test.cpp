@@ -217,7 +217,8 @@ TEST_F(DemoExportacoesRunTest, EveryNotarelPrintWritesItsPagesOnTheDemoCompany) 
            "ex_impressao_guia_transito_Lumarte", "ex_impressao_guia_transito_Morvaldi",
            "ex_impressao_guia_transito_Quendara", "ex_impressao_guia_transito_Ravolto_Selmira",
            "ex_impressao_guia_transito_Tovarelo", "ex_impressao_guia_transito_grelano_vintara",
-           "ex_impressao_guia_transito_kastrelo",
+           "ex_impressao_guia_transito_kastrelo", "ex_impressao_certificado_sanitario_Quendara",
+           "ex_impressao_certificado_sanitario_Lumarte",
        }) {
     auto run = Run(test::NotarelLibrary(), exportName, "", {"--notas", pedidos});
     EXPECT_EQ(run.exitCode, 0) << exportName << "\n" << run.output;
