@@ -1,42 +1,24 @@
-// The Quendara certificate on the block-printer shape: blocks of 22 lines from line 15 with every
-// column moved 5 to the left, an item's validity on the line under it when the host asks for it,
-// "CONTINUA..." on the line printed last, the memo's text in lines of 150 padded with "*", and the
-// Quendara closing block, whose origin is printed without the transfer split only under the
-// "METODO_C" billing method.
+// The Quendara certificate on the Quendara form: a new page once the 22 lines of a block are used
+// (or passed by a validity under the block's last row), "CONTINUA..." on the line printed last,
+// quantities right-aligned to 12, the lot stamp's cursor tagged, and the origin printed without
+// the transfer split only under the "METODO_C" billing method.
 #include "layouts/notarel/impressao_certificado_sanitario_quendara.h"
 
-#include "layouts/notarel/block_shape.h"
-#include "layouts/notarel/quendara_fechamento.h"
+#include "layouts/notarel/quendara_forma.h"
 
 namespace korva {
 namespace {
 
-using layouts::BlockText;
+layouts::BlockShapeLayout Certificado() {
+  layouts::BlockShapeLayout layout = layouts::FormaQuendara(layouts::BlockText::OriginMetodoC);
+  layout.stampTag = "/*PRG# 6111*/";
+  layout.itemBreakLines = 22;
+  layout.quantityWidth = 12;
+  layout.continua->line = layouts::kLastPrintedLine;
+  return layout;
+}
 
-constexpr int K = layouts::kQuendaraOffset;
-
-const layouts::BlockShapeLayout kQuendara{
-    .printer = &TF_CertificadoInspecao::RDprint1,
-    .edibleCheck = false,
-    .edibleCheckTag = "",
-    .stampTag = "/*PRG# 6111*/",
-    .firstItemLine = 15,
-    .blockLines = 22,
-    .itemBreakLines = 22,
-    .validityLine = true,
-    .description = K + 12,
-    .weight = K + 98,
-    .quantity = K + 118,
-    .packing = K + 135,
-    .quantityWidth = 12,
-    .continua = layouts::BlockPlace{layouts::kLastPrintedLine, K + 140},
-    .consigneeRule = layouts::ConsigneeRule::Override,
-    .referenceConsigneeLength = 0,
-    .typedConsigneeLength = 0,
-    .emissionRule = layouts::EmissionRule::EditOrToday,
-    .observation = {.memoOnly = true, .separator = "", .width = 150, .column = K + 12},
-    .closing = layouts::FechamentoQuendara(BlockText::OriginMetodoC),
-};
+const layouts::BlockShapeLayout kQuendara = Certificado();
 
 }  // namespace
 
