@@ -182,6 +182,8 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_guia_transito_Ferunto_Dravena", &Impressao_Guia_Transito_Avulso_Ferunto_Dravena},
     {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", &ImpressaoGuiaTransitoAvulsoFeruntoHelvaro},
     {"ex_impressao_guia_transito_Helvaro", &Impressao_Guia_Transito_Avulso_Helvaro},
+    {"ex_impressao_guia_transito_Calvoro", &Impressao_Guia_Transito_Avulso_Calvoro},
+    {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Avulso_Tovarelo},
 };
 
 template <typename Proc>

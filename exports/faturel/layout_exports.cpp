@@ -616,3 +616,11 @@ KORVA_EXPORT void ex_ImpressaoGuiaTransitoFeruntoHelvaro(korva::TF_Rel_Nota_Avul
 KORVA_EXPORT void ex_impressao_guia_transito_Helvaro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Helvaro(form); });
 }
+
+KORVA_EXPORT void ex_impressao_guia_transito_Calvoro(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Calvoro(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Tovarelo(form); });
+}

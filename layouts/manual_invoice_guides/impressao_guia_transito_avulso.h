@@ -8,6 +8,8 @@ namespace korva {
 using invoicing::TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 
 void ImpressaoGuiaTransitoAvulsoDalMoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void Impressao_Guia_Transito_Avulso_Calvoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
+void Impressao_Guia_Transito_Avulso_Tovarelo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void Impressao_Guia_Transito_Avulso_Ismerto(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void impressaoGuiaTransitoAvulsoRavolto(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
 void impressaoGuiaTransitoAvulsoRavoltoSelmira(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form);
