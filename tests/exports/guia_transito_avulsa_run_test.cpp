@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/edoc/document_service.h"
@@ -117,6 +118,11 @@ TEST_F(GuiaTransitoAvulsaRunTest, EachGuidePrintsTheTypedNotesProductsFromTheCer
       {"ex_ImpressaoGuiaTransitoFeruntoHelvaro", {"MANTER CONGELADO", "xxxxxxxxxx", "30,00", "FERUNTO", "L-99"}},
       // The Helvaro guide reads the product codes from the form's Ravolto statement.
       {"ex_impressao_guia_transito_Helvaro", {"1001/", "1002/", "MANTER CONGELADO", "xxxxxxxxxx", "30,00", "L-99"}},
+      {"ex_impressao_guia_transito_Calvoro",
+       {std::string(126, '*'), "Obs:MANTER CONGELADOXXXX", "CARIMBO OFICIAL", "Mercado Bom Preço Ltda", "30,000",
+        "L-99 / S.I.F"}},
+      {"ex_impressao_guia_transito_Tovarelo",
+       {"MANTER CONGELADO", std::string(131, 'x'), "ROD: ", "Mercado Bom Preço Ltda", "30,000", "L-99"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -126,6 +132,21 @@ TEST_F(GuiaTransitoAvulsaRunTest, EachGuidePrintsTheTypedNotesProductsFromTheCer
     for (const std::string& text : c.texts) EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
     const std::string exportacao = DaExportacao(c.entry);
     EXPECT_NE(exportacao.find("Picanha bovina resfriada"), std::string::npos) << exportacao;
+  }
+}
+
+// The Calvoro guide lists the note's products in the order of their codes (picanha 1001 before
+// alcatra 1002), the others in the report's order of their names.
+TEST_F(GuiaTransitoAvulsaRunTest, TheCalvoroGuideListsTheProductsByTheirCodes) {
+  for (const auto& [entry, porCodigo] : {std::pair{"ex_impressao_guia_transito_Calvoro", true},
+                                         std::pair{"ex_impressao_guia_transito_Tovarelo", false}}) {
+    SCOPED_TRACE(entry);
+    const std::string page = DaTela(entry);
+    const size_t picanha = page.find("Picanha bovina resfriada");
+    const size_t alcatra = page.find("Alcatra bovina resfriada");
+    ASSERT_NE(picanha, std::string::npos) << page;
+    ASSERT_NE(alcatra, std::string::npos) << page;
+    EXPECT_EQ(picanha < alcatra, porCodigo) << page;
   }
 }
 
