@@ -9,6 +9,7 @@
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/certificates/remetente_calvoro.h"
+#include "layouts/manual_invoice_guides/item_guia.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -23,6 +24,12 @@ constexpr int kPrimeiraLinha = 12;
 constexpr int kLinhasBloco = 15;
 constexpr int kLargura = 126;  // remark lines and the '*' line
 constexpr int kColunaObservacao = 5;
+constexpr layouts::ColunasItemGuia kColunasItem{.descricao = 5,
+                                                .peso = 76,
+                                                .larguraPeso = 15,
+                                                .quantidade = 96,
+                                                .larguraQuantidade = 9,
+                                                .naturezaVolume = 115};
 
 // What the closing block prints besides the report's current row and the form's edits.
 struct Pagina {
@@ -118,14 +125,7 @@ class GuiaCalvoro {
   }
 
   void ImprimeItem() {
-    const double peso = r_.FieldByName("PESO").AsFloat();
-    const double quantidade = r_.FieldByName("QUANTIDADE").AsFloat();
-    Comp17(linha_, 5, r_.FieldByName("DESCRICAO").AsString());
-    Comp17(linha_, 76, AlinhaDireita(FormatFloat(",0.000", peso), 15));
-    Comp17(linha_, 96, AlinhaDireita(FormatFloat(",0.00", quantidade), 9));
-    Comp17(linha_, 115, r_.FieldByName("NATUREZA_VOLUME").AsString());
-    peso_ += peso;
-    quantidade_ += quantidade;
+    layouts::ImprimeItemGuia(f_, linha_, kColunasItem, totais_);
     ++linha_;
   }
 
@@ -141,12 +141,11 @@ class GuiaCalvoro {
     ImprimeBloco();
     linha_ = kPrimeiraLinha;
     f_.RDprint1.Novapagina();
-    peso_ = 0;
-    quantidade_ = 0;
+    totais_ = {};
   }
 
   void ImprimeBloco() {
-    const Pagina pagina{f_, peso_, quantidade_, referencias_.remetente, consignatario_, referencias_.embarcador};
+    const Pagina pagina{f_, totais_.peso, totais_.quantidade, referencias_.remetente, consignatario_, referencias_.embarcador};
     for (const CampoBloco& campo : kBloco)
       f_.RDprint1.ImpF(campo.linha, campo.coluna, campo.texto(pagina), print::FontSet(campo.fonte));
   }
@@ -154,8 +153,7 @@ class GuiaCalvoro {
   F& f_;
   data::Query& r_;
   int linha_ = kPrimeiraLinha;
-  double peso_ = 0;
-  double quantidade_ = 0;
+  layouts::TotaisPaginaGuia totais_;
   std::string observacao_;
   int linhasObservacao_ = 0;
   std::string consignatario_;

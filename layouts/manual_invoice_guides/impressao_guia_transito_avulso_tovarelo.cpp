@@ -9,6 +9,7 @@
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
 #include "layouts/manual_invoice_guides/guia_transito_avulso.h"
+#include "layouts/manual_invoice_guides/item_guia.h"
 #include "layouts/services/layout_settings.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
@@ -24,6 +25,12 @@ constexpr int kLinhasArea = 14;
 constexpr int kUltimaLinha = kPrimeiraLinha + kLinhasArea - 1;  // 30
 constexpr int kLargura = 131;                                   // remark and 'x' lines
 constexpr int kLinhasReservaveis = 8;
+constexpr layouts::ColunasItemGuia kColunasItem{.descricao = 1,
+                                                .peso = 68,
+                                                .larguraPeso = 15,
+                                                .quantidade = 86,
+                                                .larguraQuantidade = 10,
+                                                .naturezaVolume = 108};
 
 // The establishment Tovarelo's form names under the shipping point (installation setting).
 std::string Estabelecimento() { return layouts::ConfiguracaoLayout("tovarelo_guide_establishment_name"); }
@@ -132,14 +139,7 @@ class GuiaTovarelo {
   }
 
   void ImprimeItem() {
-    const double peso = r_.FieldByName("PESO").AsFloat();
-    const double quantidade = r_.FieldByName("QUANTIDADE").AsFloat();
-    Comp17(linha_, 1, r_.FieldByName("DESCRICAO").AsString());
-    Comp17(linha_, 68, AlinhaDireita(FormatFloat(",0.000", peso), 15));
-    Comp17(linha_, 86, AlinhaDireita(FormatFloat(",0.00", quantidade), 10));
-    Comp17(linha_, 108, r_.FieldByName("NATUREZA_VOLUME").AsString());
-    quantidade_ += quantidade;
-    peso_ += peso;
+    layouts::ImprimeItemGuia(f_, linha_, kColunasItem, totais_);
     r_.Next();
     ++linha_;
     f_.VerificaDiversos();
@@ -172,12 +172,11 @@ class GuiaTovarelo {
     ImprimeBloco();
     linha_ = kPrimeiraLinha;
     f_.RDprint1.Novapagina();
-    peso_ = 0;
-    quantidade_ = 0;
+    totais_ = {};
   }
 
   void ImprimeBloco() {
-    const Pagina pagina{f_, peso_, quantidade_, consignatario_, embarcador_};
+    const Pagina pagina{f_, totais_.peso, totais_.quantidade, consignatario_, embarcador_};
     for (const CampoBloco& campo : kBloco) Comp17(campo.linha, campo.coluna, campo.texto(pagina));
   }
 
@@ -185,8 +184,7 @@ class GuiaTovarelo {
   data::Query& r_;
   int linha_ = kPrimeiraLinha;
   int itens_ = 0;  // rows printed since the start, across pages
-  double peso_ = 0;
-  double quantidade_ = 0;
+  layouts::TotaisPaginaGuia totais_;
   std::string observacao_;
   int linhasObservacao_ = 0;
   int inicioObservacao_ = kUltimaLinha;  // the last item-area line before the remark
