@@ -70,8 +70,13 @@ void ImprimeGuiaTransitoAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, co
   PaginasAvulsas(form, std::move(pagina)).Print(ObservacaoAvulsa(form));
 }
 
-void ImprimeBlocoGuiaAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const BlocoGuiaAvulso& b,
+void ImprimeBlocoGuiaAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const BlocoGuiaAvulso& bloco,
                             const std::string& primeiroConsignatario) {
+  ImprimeBlocoGuiaAvulso(form, bloco, primeiroConsignatario, form.Total_Peso, form.Total_Quantidade);
+}
+
+void ImprimeBlocoGuiaAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const BlocoGuiaAvulso& b,
+                            const std::string& primeiroConsignatario, double peso, double quantidade) {
   data::Query& r = form.Q_Relatorio;
   print::TRDprint& rd = form.RDprint1;
   const auto comp17 = [&rd](const PosicaoGuia& p, const std::string& texto) {
@@ -85,8 +90,8 @@ void ImprimeBlocoGuiaAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const
 
   comp17(b.notas, campo("NOTAS"));
   comp17(b.serie, form.edSerie->Text());
-  comp17(b.peso, AlinhaDireita(FormatFloat(",0.000", form.Total_Peso), 15));
-  comp17(b.quantidade, AlinhaDireita(FormatFloat(",0.00", form.Total_Quantidade), 10));
+  comp17(b.peso, AlinhaDireita(FormatFloat(",0.000", peso), 15));
+  comp17(b.quantidade, AlinhaDireita(FormatFloat(b.mascaraQuantidade, quantidade), b.larguraQuantidade));
   comp17(b.graus, form.edGrau1->Text() + " " + form.edGrau2->Text());
   comp17(b.pontoEmbarque, campo("PONTO_EMBARQUE"));
   comp17(b.remetente, campo("REMETENTE"));

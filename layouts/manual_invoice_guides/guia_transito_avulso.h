@@ -104,9 +104,17 @@ struct BlocoGuiaAvulso {
   PosicaoGuia cidade{}, dia{}, mes{}, ano{};
   // Printed as the brand when the note's brand is blank; none: the brand as read, a blank included.
   const char* marcaPadrao = nullptr;
+  // The quantity total's mask and width (the sanitary certificates printed on the same customers'
+  // forms write ",0.000" in 9).
+  const char* mascaraQuantidade = ",0.00";
+  int larguraQuantidade = 10;
 };
 
+// The block with the totals the guide wrote back into the form.
 void ImprimeBlocoGuiaAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const BlocoGuiaAvulso& bloco,
                             const std::string& primeiroConsignatario);
+// The block with the given totals (a certificate's totals of its own page).
+void ImprimeBlocoGuiaAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const BlocoGuiaAvulso& bloco,
+                            const std::string& primeiroConsignatario, double peso, double quantidade);
 
 }  // namespace korva::layouts
