@@ -6,13 +6,14 @@
 #include <string>
 
 #include "layouts/certificates/certificado_avulso.h"
-#include "layouts/certificates/certificado_avulso_bloco.h"
+#include "layouts/certificates/inspecao_istrano.h"
 #include "layouts/certificates/impressao_certificado_avulso.h"
+#include "layouts/manual_invoice_guides/guia_transito_avulso.h"
 
 namespace korva {
 namespace {
 
-using layouts::BlocoAvulso;
+using layouts::BlocoGuiaAvulso;
 using layouts::CertificadoPaginas;
 using layouts::CertificadoPaginasForm;
 
@@ -23,7 +24,8 @@ struct FormaIstrano {
   int remarksWidth, remarksColumn;
   int remarksContinuaLine;  // "CONTINUA..." of a page the remarks filled
   int consignatarioMaximo;  // 0: the whole name
-  BlocoAvulso bloco;
+  bool marcaInspecao;       // a blank brand prints the Istrano inspection mark
+  BlocoGuiaAvulso bloco;    // the guides' block of the same customers, with the page's totals
 };
 
 const FormaIstrano kIstrano{
@@ -38,23 +40,28 @@ const FormaIstrano kIstrano{
     .remarksColumn = 5,
     .remarksContinuaLine = 33,
     .consignatarioMaximo = 0,
-    .bloco = {.totalsLine = 31,
-              .notes = 22,
-              .series = 53,
-              .weight = 76,
-              .quantity = 97,
-              .degrees = 110,
-              .shipping = {34, 34, 90},
-              .brand = {35, 34, 90},
-              .origin = {36, 34, 90},
-              .transport = {38, 34, 90},
-              .seal = {39, 34, 90},
-              .copies = {40, 61, 0},
-              .dateLine = 44,
-              .day = 76,
-              .month = 100,
-              .year = 120,
-              .inspectionMarkWhenBlank = true},
+    .marcaInspecao = true,
+    .bloco = {.notas = {31, 22},
+              .serie = {31, 53},
+              .peso = {31, 76},
+              .quantidade = {31, 97},
+              .graus = {31, 110},
+              .pontoEmbarque = {34, 34},
+              .remetente = {34, 90},
+              .marca = {35, 34},
+              .consignatario = {35, 90},
+              .origem = {36, 34},
+              .embarcador = {36, 90},
+              .transporte = {38, 34},
+              .destino = {38, 90},
+              .horaLacre = {39, 34},
+              .numeroLacre = {39, 90},
+              .vias = {40, 61},
+              .dia = {44, 76},
+              .mes = {44, 100},
+              .ano = {44, 120},
+              .mascaraQuantidade = ",0.000",
+              .larguraQuantidade = 9},
 };
 
 const FormaIstrano kJolvena{
@@ -69,22 +76,28 @@ const FormaIstrano kJolvena{
     .remarksColumn = 5,
     .remarksContinuaLine = 25,
     .consignatarioMaximo = 0,
-    .bloco = {.totalsLine = 24,
-              .notes = 20,
-              .series = 54,
-              .weight = 78,
-              .quantity = 95,
-              .degrees = 111,
-              .shipping = {26, 25, 93},
-              .brand = {27, 24, 94},
-              .origin = {28, 28, 93},
-              .transport = {29, 25, 92},
-              .seal = {30, 29, 93},
-              .copies = {31, 61, 0},
-              .dateLine = 33,
-              .day = 95,
-              .month = 105,
-              .year = 134},
+    .marcaInspecao = false,
+    .bloco = {.notas = {24, 20},
+              .serie = {24, 54},
+              .peso = {24, 78},
+              .quantidade = {24, 95},
+              .graus = {24, 111},
+              .pontoEmbarque = {26, 25},
+              .remetente = {26, 93},
+              .marca = {27, 24},
+              .consignatario = {27, 94},
+              .origem = {28, 28},
+              .embarcador = {28, 93},
+              .transporte = {29, 25},
+              .destino = {29, 92},
+              .horaLacre = {30, 29},
+              .numeroLacre = {30, 93},
+              .vias = {31, 61},
+              .dia = {33, 95},
+              .mes = {33, 105},
+              .ano = {33, 134},
+              .mascaraQuantidade = ",0.000",
+              .larguraQuantidade = 9},
 };
 
 const FormaIstrano kKastrelo{
@@ -99,22 +112,28 @@ const FormaIstrano kKastrelo{
     .remarksColumn = 7,
     .remarksContinuaLine = 25,
     .consignatarioMaximo = 34,
-    .bloco = {.totalsLine = 24,
-              .notes = 25,
-              .series = 55,
-              .weight = 75,
-              .quantity = 95,
-              .degrees = 120,
-              .shipping = {26, 25, 87},
-              .brand = {27, 23, 89},
-              .origin = {28, 32, 88},
-              .transport = {29, 25, 84},
-              .seal = {30, 32, 87},
-              .copies = {31, 64, 0},
-              .dateLine = 34,
-              .day = 87,
-              .month = 95,
-              .year = 132},
+    .marcaInspecao = false,
+    .bloco = {.notas = {24, 25},
+              .serie = {24, 55},
+              .peso = {24, 75},
+              .quantidade = {24, 95},
+              .graus = {24, 120},
+              .pontoEmbarque = {26, 25},
+              .remetente = {26, 87},
+              .marca = {27, 23},
+              .consignatario = {27, 89},
+              .origem = {28, 32},
+              .embarcador = {28, 88},
+              .transporte = {29, 25},
+              .destino = {29, 84},
+              .horaLacre = {30, 32},
+              .numeroLacre = {30, 87},
+              .vias = {31, 64},
+              .dia = {34, 87},
+              .mes = {34, 95},
+              .ano = {34, 132},
+              .mascaraQuantidade = ",0.000",
+              .larguraQuantidade = 9},
 };
 
 // The products of the list's current note; the edible flag it reads does not change these forms.
@@ -131,6 +150,10 @@ std::string ChecagemProdutos(const char* programa) {
 
 void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const FormaIstrano& m) {
   layouts::FlagComestivelAvulsa(ChecagemProdutos(m.programa));
+  // The mark is the same on every row of the note: read once, before the first page.
+  const std::string marca = m.marcaInspecao ? layouts::InspecaoPadraoIstrano(f.Q_Relatorio) : std::string();
+  BlocoGuiaAvulso bloco = m.bloco;
+  if (m.marcaInspecao) bloco.marcaPadrao = marca.c_str();
   CertificadoPaginasForm layout{
       .firstLine = m.firstLine,
       .itemsPerPage = m.itemsPerPage,
@@ -146,11 +169,9 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const FormaIstrano& m) 
       .joinedBreakContinua = true,
       .joinedContinuaLine = m.remarksContinuaLine,
       .closingBlock =
-          [&f, &m](CertificadoPaginas& c, layouts::Fechamento) {
-            layouts::ImprimeBlocoAvulso(f, m.bloco,
-                                        {.weight = c.PageWeight(),
-                                         .quantity = c.PageQuantity(),
-                                         .consignee = layouts::PrimeiroConsignatario(c, m.consignatarioMaximo)});
+          [&f, &m, &bloco](CertificadoPaginas& c, layouts::Fechamento) {
+            layouts::ImprimeBlocoGuiaAvulso(f, bloco, layouts::PrimeiroConsignatario(c, m.consignatarioMaximo),
+                                            c.PageWeight(), c.PageQuantity());
           },
       .afterItem = [&f, &m](CertificadoPaginas& c) { layouts::GuardaReferenciasAvulsas(f, c, m.consignatarioMaximo); },
   };
