@@ -184,6 +184,10 @@ const LayoutEntry kLayouts[] = {
     {"ex_impressao_guia_transito_Helvaro", &Impressao_Guia_Transito_Avulso_Helvaro},
     {"ex_impressao_guia_transito_Calvoro", &Impressao_Guia_Transito_Avulso_Calvoro},
     {"ex_impressao_guia_transito_Tovarelo", &Impressao_Guia_Transito_Avulso_Tovarelo},
+    {"ex_impressao_guia_transito_Ismerto", &Impressao_Guia_Transito_Avulso_Ismerto},
+    {"ex_impressaoGuiaTransitoRavolto", &impressaoGuiaTransitoAvulsoRavolto},
+    {"ex_impressao_guia_transito_Ravolto_Selmira", &impressaoGuiaTransitoAvulsoRavoltoSelmira},
+    {"ex_impressao_guia_transito_Quendara", &ImpressaoGuiaTransitoAvulsoQuendara},
 };
 
 template <typename Proc>

@@ -624,3 +624,19 @@ KORVA_EXPORT void ex_impressao_guia_transito_Calvoro(korva::TF_Rel_Nota_Avulsa_C
 KORVA_EXPORT void ex_impressao_guia_transito_Tovarelo(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
   korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Tovarelo(form); });
 }
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ismerto(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::Impressao_Guia_Transito_Avulso_Ismerto(form); });
+}
+
+KORVA_EXPORT void ex_impressaoGuiaTransitoRavolto(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::impressaoGuiaTransitoAvulsoRavolto(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Ravolto_Selmira(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::impressaoGuiaTransitoAvulsoRavoltoSelmira(form); });
+}
+
+KORVA_EXPORT void ex_impressao_guia_transito_Quendara(korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+  korva::GuardExport([&] { korva::ImpressaoGuiaTransitoAvulsoQuendara(form); });
+}

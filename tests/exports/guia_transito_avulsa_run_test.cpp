@@ -29,7 +29,8 @@ std::string Roteiro(const std::string& caminho) {
   return texto.str();
 }
 
-// From the list to the authorised note's certificate form, the guide chosen and previewed.
+// From the list to the authorised note's certificate form, the guide chosen and previewed; what the
+// preview answers follows the click.
 constexpr const char* kRoteiroGuia = R"(form TF_Nota_Avulsa
 check CkbEmitidas on
 click B_Localiza
@@ -42,12 +43,18 @@ select rgTipoDocumento = Guia Trânsito
 type Memo1 = MANTER CONGELADO
 type edNumeroLacre = L-99
 click B_Visualiza
+%s
 close
 form TF_eDoc
 close
 form TF_Nota_Avulsa
 close
 )";
+
+std::string Roteiro(const char* roteiro, const std::string& resposta) {
+  std::string texto = roteiro;
+  return texto.replace(texto.find("%s"), 2, resposta);
+}
 
 class GuiaTransitoAvulsaRunTest : public testing::Test {
  protected:
@@ -78,7 +85,7 @@ class GuiaTransitoAvulsaRunTest : public testing::Test {
   std::string DaTela(const std::string& guia) {
     Configura(guia);
     const std::string saida = dir_.File("tela-" + guia);
-    auto run = db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", kRoteiroGuia, {"--out", saida});
+    auto run = db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", Roteiro(kRoteiroGuia, ""), {"--out", saida});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("print job: " + saida + "/RDprint1.pdf"), std::string::npos) << run.output;
     return Texto(saida + "/RDprint1.pdf");
@@ -123,6 +130,10 @@ TEST_F(GuiaTransitoAvulsaRunTest, EachGuidePrintsTheTypedNotesProductsFromTheCer
         "L-99 / S.I.F"}},
       {"ex_impressao_guia_transito_Tovarelo",
        {"MANTER CONGELADO", std::string(131, 'x'), "ROD: ", "Mercado Bom Preço Ltda", "30,000", "L-99"}},
+      {"ex_impressao_guia_transito_Ismerto", {"MANTER CONGELADO", "ISMERTO - S.I.F.:", "L-99"}},
+      {"ex_impressaoGuiaTransitoRavolto", {"MANTER CONGELADO", "RAVOLTO", "L-99"}},
+      {"ex_impressao_guia_transito_Ravolto_Selmira", {"MANTER CONGELADO", "RAVOLTO SELMIRA", "Mercado Bom Preço Ltda"}},
+      {"ex_impressao_guia_transito_Quendara", {"OBS: MANTER CONGELADO****", "Mercado Bom Preço Ltda", "L-99"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -148,6 +159,18 @@ TEST_F(GuiaTransitoAvulsaRunTest, TheCalvoroGuideListsTheProductsByTheirCodes) {
     ASSERT_NE(alcatra, std::string::npos) << page;
     EXPECT_EQ(picanha < alcatra, porCodigo) << page;
   }
+}
+
+// Items typed without a registered product still fill the form's report, but the DalMoro guide's
+// own check finds no product: the clerk is told and nothing prints.
+TEST_F(GuiaTransitoAvulsaRunTest, TheDalMoroGuideRefusesANoteWithoutRegisteredProducts) {
+  db_.Sql("UPDATE korva_mat.item_nota_servico SET codigo_produto = NULL");
+  Configura("ex_ImpressaoGuiaTransitoDalMoro");
+  const std::string saida = dir_.File("recusa");
+  auto run = db_.Run(test::FaturelLibrary(), "ex_nota_avulsa",
+                     Roteiro(kRoteiroGuia, "message OK Não há produtos para imprimir!"), {"--out", saida});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("print job: " + saida + "/RDprint1.pdf"), std::string::npos) << run.output;
 }
 
 }  // namespace

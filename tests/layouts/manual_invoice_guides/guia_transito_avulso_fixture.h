@@ -1,6 +1,6 @@
 #pragma once
 // The manual-invoice certificate form over its own report table, as the certificate fixture has
-// it, with the manual-invoice list of the note the guides' product check reads (note number 70,
+// it (with the note's issue date on every row, which one form's block prints), with the manual-invoice list of the note the guides' product check reads (note number 70,
 // whose one item is a product of the register) and the page the form sets for a guide's name.
 #include <string>
 
@@ -17,6 +17,8 @@ class GuiaTransitoAvulsoFixture : public CertificadoAvulsoFixture {
                "VALUES (1, '101', 'PICANHA', 1)");
     db.Execute("INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
                "codigo_produto, descricao) VALUES (1, 700, 101, 'PICANHA')");
+    form->Q_Relatorio.SQL.SetText(
+        "SELECT R.*, TO_DATE('10/03/2026', 'DD/MM/YYYY') DATA_EMISSAO FROM relatorio_avulso R ORDER BY ordem");
     lista = CreateForm<invoicing::TF_Nota_Avulsa>();
     invoicing::F_Nota_Avulsa = lista.get();
     // The list's current note, without the list's own filters.
