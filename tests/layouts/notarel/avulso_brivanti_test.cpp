@@ -229,6 +229,19 @@ TEST_F(AvulsoBrivantiTest, FifteenRowsInTheGuideWithoutObservationKeepTheBlockOn
   EXPECT_EQ(TextAt(0, 27, 76), AlinhaDireita("1.507,500", 15));
 }
 
+// A memo of blank lines has lines though its text is empty: the full page is closed and the next
+// one carries only the "X" fill and the block.
+TEST_F(AvulsoBrivantiTest, FifteenRowsInTheGuideWithABlankMemoCloseThePage) {
+  Digita(15);
+  form.Memo1.Text = "  \r\n";
+  Run(kGuia);
+  ASSERT_EQ(Pages(), 2);
+  EXPECT_EQ(TextAt(0, 27, 76), AlinhaDireita("1.507,500", 15));
+  EXPECT_EQ(LinesWith(1, 5, kX126), Range(12, 25));
+  EXPECT_EQ(LinesAt(1, 5), Range(12, 25));
+  EXPECT_EQ(TextAt(1, 27, 76), AlinhaDireita("0,000", 15));
+}
+
 TEST_F(AvulsoBrivantiTest, TwelveRowsInTheCertificateAlwaysContinueOnANewPage) {
   Digita(12);
   form.Memo1.Text = "RESFRIADO";
