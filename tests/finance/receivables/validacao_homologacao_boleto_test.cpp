@@ -4,6 +4,8 @@
 // nothing, and boleto generation's question refuses a title whose configuration diverges.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "finance/receivables/f_rel_divergencia_homologacao.h"
 #include "finance/receivables/validacao_homologacao_boleto.h"
@@ -92,13 +94,20 @@ TEST_F(HomologacaoBoletoTest, InHomologationTheConfigurationIsStoredScrambledWit
   EXPECT_EQ(Valor("SELECT sequencial_conta_corrente || '/' || id_especie_cobranca || '/' || tipo || '/' || "
                   "sequencial_titulo_receber || '/' || usuario FROM korva_fin.historico_homologacao"),
             "10/2/B/1/MARIA");
-  // The key is renewed at every boleto, and the same configuration scrambles differently.
-  driver_.ExpectMessage(kEmHomologacao, mrOk);
-  ValidaHomologacaoBoletoLaser(*boleto_);
-  const std::string segunda = Valor("SELECT chave_boleto FROM korva_fin.homologacao_boleto");
+  // The key is renewed at every boleto, and the same configuration scrambles differently. A
+  // scramble starts from one of 256 random values, so two keys match by chance once in 256: a
+  // few renewals must bring a different key, each reading back to the same configuration.
+  std::string segunda = chave;
+  int boletos = 1;
+  while (segunda == chave && boletos < 5) {
+    driver_.ExpectMessage(kEmHomologacao, mrOk);
+    ValidaHomologacaoBoletoLaser(*boleto_);
+    ++boletos;
+    segunda = Valor("SELECT chave_boleto FROM korva_fin.homologacao_boleto");
+    EXPECT_EQ(CodificaTexto("D", segunda, ""), texto);
+  }
   EXPECT_NE(segunda, chave);
-  EXPECT_EQ(CodificaTexto("D", segunda, ""), texto);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fin.historico_homologacao"), "2");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fin.historico_homologacao"), std::to_string(boletos));
   EXPECT_EQ(HomologacaoAtual().Id_homologacao_boleto, 0);  // cleared after the check
 }
 
