@@ -111,6 +111,7 @@ Field& DataSet::AddField(const std::string& fieldName, FieldType dataType, int s
   field->index_ = FieldCount();
   if (kind == fkCalculated) ++calcFieldCount_;
   fields_.push_back(std::move(field));
+  IndexFields();
   return *fields_.back();
 }
 
@@ -128,6 +129,7 @@ void DataSet::DropFields(bool keepDeclared) {
     if (fields_[i]->Calculated()) ++calcFieldCount_;
     else ++dataFieldCount_;
   }
+  IndexFields();
 }
 
 void DataSet::BindFields(const std::vector<ColumnField>& columns) {
@@ -169,6 +171,67 @@ void DataSet::BindFields(const std::vector<ColumnField>& columns) {
     if (field && field->persistent_ && field->Calculated()) fields_.push_back(std::move(field));
   calcFieldCount_ = FieldCount() - dataFieldCount_;
   for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->index_ = static_cast<int>(i);
+  IndexFields();
+}
+
+// A hash of the name's length and of a few of its letters in upper case: names of one data set
+// nearly always differ in them, and it costs no pass over the name.
+size_t DataSet::NameHash(std::string_view name) {
+  const size_t n = name.size();
+  if (n == 0) return 0;
+  size_t hash = n * 0x9E3779B1u;
+  hash ^= static_cast<unsigned char>(UpperAscii(name[0])) * 0x85EBCA77u;
+  hash ^= static_cast<unsigned char>(UpperAscii(name[n - 1])) * 0xC2B2AE3Du;
+  hash ^= static_cast<unsigned char>(UpperAscii(name[n / 2])) * 0x27D4EB2Fu;
+  return hash ^ (hash >> 15);
+}
+
+void DataSet::IndexFields() {
+  lastFound_ = 0;
+  uniqueFieldNames_ = true;
+  size_t slots = 8;
+  while (slots < fields_.size() * 2) slots *= 2;
+  fieldSlots_.assign(slots, 0);
+  // More fields than a slot can number are looked up by scanning.
+  if (fields_.size() >= 0xFFFF) {
+    fieldSlots_.clear();
+    uniqueFieldNames_ = false;
+    return;
+  }
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const std::string& name = fields_[i]->FieldName();
+    size_t slot = NameHash(name) & (slots - 1);
+    bool duplicate = false;
+    while (fieldSlots_[slot] != 0) {
+      if (SameName(fields_[fieldSlots_[slot] - 1]->FieldName(), name)) {
+        duplicate = true;  // the earlier field of the name keeps it
+        break;
+      }
+      slot = (slot + 1) & (slots - 1);
+    }
+    if (duplicate) uniqueFieldNames_ = false;
+    else fieldSlots_[slot] = static_cast<uint16_t>(i + 1);
+  }
+}
+
+bool DataSet::ConvertLoadedCell(Field& field, Variant* cell) {
+  if (field.dataType_ == ftFloat && cell->Type() == VarType::Int64) {
+    // A whole NUMBER stored as an integer: the usual conversion, done in place.
+    double number = static_cast<double>(cell->RawInt());
+    cell->~Variant();
+    new (cell) Variant(number);
+    return true;
+  }
+  try {
+    *cell = field.Convert(*cell);
+  } catch (const EConvertError&) {
+    // A value the column's type cannot hold: a declared field is wrong and says so; any other
+    // field is typed again from all its values once the rows are in.
+    if (field.persistent_) throw;
+    field.dataType_ = ftUnknown;
+    return false;
+  }
+  return true;
 }
 
 void DataSet::BindDeclaredFields() { DropFields(true); }
@@ -178,15 +241,25 @@ Field& DataSet::Fields(int index) const {
   return *fields_[static_cast<size_t>(index)];
 }
 
-Field* DataSet::FindField(std::string_view fieldName) const {
-  for (const auto& field : fields_)
-    if (SameName(field->FieldName(), fieldName)) return field.get();
+Field* DataSet::FindFieldIndexed(std::string_view fieldName) const {
+  if (fieldSlots_.empty()) {
+    for (const auto& field : fields_)
+      if (SameName(field->FieldName(), fieldName)) return field.get();
+    return nullptr;
+  }
+  const size_t mask = fieldSlots_.size() - 1;
+  for (size_t slot = NameHash(fieldName) & mask; fieldSlots_[slot] != 0; slot = (slot + 1) & mask) {
+    Field* field = fields_[fieldSlots_[slot] - 1].get();
+    if (SameName(field->FieldName(), fieldName)) {
+      lastFound_ = static_cast<size_t>(fieldSlots_[slot] - 1);
+      return field;
+    }
+  }
   return nullptr;
 }
 
-Field& DataSet::FieldByName(std::string_view fieldName) const {
-  for (const auto& field : fields_)
-    if (SameName(field->FieldName(), fieldName)) return *field;
+Field& DataSet::FieldByNameIndexed(std::string_view fieldName) const {
+  if (Field* field = FindFieldIndexed(fieldName)) return *field;
   DatabaseError("Field '" + std::string(fieldName) + "' not found");
 }
 

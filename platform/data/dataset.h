@@ -21,6 +21,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/variant.h"
 #include "platform/data/field.h"
+#include "platform/data/names.h"
 
 namespace korva::data {
 
@@ -80,8 +81,14 @@ class DataSet {
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   Field& Fields(int index) const;
   // Case-insensitive; raises EDatabaseError "<Name>: Field 'X' not found" when absent.
-  Field& FieldByName(std::string_view fieldName) const;
-  Field* FindField(std::string_view fieldName) const;
+  Field& FieldByName(std::string_view fieldName) const {
+    if (Field* field = NextFieldIfNamed(fieldName)) return *field;
+    return FieldByNameIndexed(fieldName);
+  }
+  Field* FindField(std::string_view fieldName) const {
+    if (Field* field = NextFieldIfNamed(fieldName)) return field;
+    return FindFieldIndexed(fieldName);
+  }
   std::vector<std::string> FieldNames() const;
 
   // --- navigation ---
@@ -224,6 +231,13 @@ class DataSet {
   // each data field i (converted to the field's type) and whose calculated cells are Null.
   template <typename ValueOf>
   void LoadRow(ValueOf&& valueOf);
+  // The same for a result read a row at a time, after BindFields (whose data fields come first,
+  // in column order): readData(cells, n) constructs the n data cells of the new row at once,
+  // each converted to its field's type afterwards. Returns true when a field had to be typed
+  // again from all its values (ftUnknown), so the reader knows the wanted types changed.
+  template <typename ReadData>
+  bool LoadRowData(ReadData&& readData);
+  int DataFieldCount() const { return dataFieldCount_; }
   // Fields bound as ftUnknown (expressions nobody could type, or columns holding values their
   // type cannot) take the type of their first value that is not null: numbers read as float,
   // then dates, blobs, texts; a column of mixed kinds reads as text.
@@ -280,11 +294,36 @@ class DataSet {
   void CheckRequiredFields();
   void EndEdit();
   void DropFields(bool keepDeclared);
+  // Loops read a row's fields in the same order row after row: the field after the one found
+  // last is tried first (inline, a length and a word compared), only while no name is there
+  // twice (the first field of a name wins). Else the name index.
+  Field* NextFieldIfNamed(std::string_view fieldName) const {
+    if (!uniqueFieldNames_) return nullptr;
+    const size_t next = lastFound_ + 1 < fields_.size() ? lastFound_ + 1 : 0;
+    if (next >= fields_.size()) return nullptr;
+    Field* field = fields_[next].get();
+    if (!SameName(field->fieldName_, fieldName)) return nullptr;
+    lastFound_ = next;
+    return field;
+  }
+  Field* FindFieldIndexed(std::string_view fieldName) const;
+  Field& FieldByNameIndexed(std::string_view fieldName) const;
+  // Rebuilds the name index after the fields changed.
+  void IndexFields();
+  static size_t NameHash(std::string_view name);
+  // Converts a loaded data cell to its field's type; false when the field became ftUnknown.
+  bool ConvertLoadedCell(Field& field, Variant* cell);
   void AddDataSource(DataSource* source);
   void RemoveDataSource(DataSource* source);
 
   DataSetState state_ = dsInactive;
   std::vector<std::unique_ptr<Field>> fields_;
+  // Open addressing over the field names (case-insensitive), a power of two of slots, each the
+  // field index + 1 (0 is free); the first field of a name is the one found. Screens look
+  // fields up by name in their row loops.
+  std::vector<uint16_t> fieldSlots_;
+  mutable size_t lastFound_ = 0;
+  bool uniqueFieldNames_ = true;
   int dataFieldCount_ = 0;
   int calcFieldCount_ = 0;
 
@@ -365,26 +404,32 @@ void DataSet::LoadRow(ValueOf&& valueOf) {
       }
       Variant* cell = new (cells + built) Variant(valueOf(built));
       if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
-      if (field.dataType_ == ftFloat && cell->Type() == VarType::Int64) {
-        // A whole NUMBER stored as an integer: the usual conversion, done in place.
-        double number = static_cast<double>(cell->RawInt());
-        cell->~Variant();
-        new (cell) Variant(number);
-        continue;
-      }
-      try {
-        *cell = field.Convert(*cell);
-      } catch (const EConvertError&) {
-        // A value the column's type cannot hold: a declared field is wrong and says so; any
-        // other field is typed again from all its values once the rows are in.
-        if (field.persistent_) throw;
-        field.dataType_ = ftUnknown;
-      }
+      ConvertLoadedCell(field, cell);
     }
   } catch (...) {
     for (; built < count; ++built) new (cells + built) Variant(Variant::Null());
     throw;
   }
+}
+
+template <typename ReadData>
+bool DataSet::LoadRowData(ReadData&& readData) {
+  const size_t count = fields_.size();
+  const size_t data = static_cast<size_t>(dataFieldCount_);
+  Record* record = NewRecord();
+  Variant* cells = AllocateCells(count);
+  record->values = cells;
+  records_.push_back(record);
+  for (size_t i = data; i < count; ++i) new (cells + i) Variant(Variant::Null());
+  readData(cells, data);  // constructs every data cell, even when it raises
+  bool retyped = false;
+  for (size_t i = 0; i < data; ++i) {
+    Variant* cell = cells + i;
+    Field& field = *fields_[i];
+    if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
+    retyped = !ConvertLoadedCell(field, cell) || retyped;
+  }
+  return retyped;
 }
 
 }  // namespace korva::data

@@ -106,6 +106,14 @@ double Field::AsFloat() const {
 int64_t Field::AsLargeInt() const {
   const Variant& value = Value();
   if (value.Type() == VarType::Int64) return value.RawInt();
+  if (value.Type() == VarType::Double) {
+    // A whole number (codes, keys, counts read from NUMBER columns) is itself rounded.
+    const double number = value.RawDouble();
+    if (number >= -9.0e15 && number <= 9.0e15) {
+      const auto whole = static_cast<int64_t>(number);
+      if (static_cast<double>(whole) == number) return whole;
+    }
+  }
   if (value.IsString()) return value.RawString().empty() ? 0 : StrToInt64(value.RawString());
   return value.AsInt64();
 }

@@ -122,8 +122,15 @@ Param& Params::operator[](int index) {
 const Param& Params::operator[](int index) const { return const_cast<Params&>(*this)[index]; }
 
 Param* Params::FindParam(std::string_view name) {
-  for (auto& item : items_)
-    if (SameName(item->Name(), name)) return item.get();
+  // With each name there once, where the search starts does not change what it finds.
+  const size_t count = items_.size();
+  for (size_t n = 0, i = unique_ ? lastFound_ + 1 : 0; n < count; ++n, ++i) {
+    if (i >= count) i = 0;
+    if (SameName(items_[i]->Name(), name)) {
+      lastFound_ = i;
+      return items_[i].get();
+    }
+  }
   return nullptr;
 }
 
@@ -138,6 +145,8 @@ Param& Params::ParamByName(std::string_view name) {
 const Param& Params::ParamByName(std::string_view name) const { return const_cast<Params&>(*this).ParamByName(name); }
 
 Param& Params::CreateParam(FieldType dataType, const std::string& name, ParamType paramType) {
+  for (const auto& item : items_)
+    if (SameName(item->Name(), name)) unique_ = false;
   items_.push_back(std::make_unique<Param>(name, dataType, paramType));
   return *items_.back();
 }
@@ -156,6 +165,8 @@ void Params::Rebuild(const std::vector<std::string>& names) {
     rebuilt.push_back(kept ? std::move(kept) : std::make_unique<Param>(name));
   }
   items_ = std::move(rebuilt);
+  lastFound_ = 0;
+  unique_ = true;  // the names of a text, each once
 }
 
 std::vector<std::string> ParseParamNames(std::string_view sql) {

@@ -78,16 +78,26 @@ class Params {
   Param* FindParam(std::string_view name);
   const Param* FindParam(std::string_view name) const;
   Param& CreateParam(FieldType dataType, const std::string& name, ParamType paramType);
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    lastFound_ = 0;
+    unique_ = true;
+  }
   // Replaces the list by `names` (in order), keeping the type and value of each name that
   // was already there.
   void Rebuild(const std::vector<std::string>& names);
+  // False once CreateParam added a name already there (FindParam then finds the first).
+  bool UniqueNames() const { return unique_; }
 
   std::vector<std::unique_ptr<Param>>::const_iterator begin() const { return items_.begin(); }
   std::vector<std::unique_ptr<Param>>::const_iterator end() const { return items_.end(); }
 
  private:
   std::vector<std::unique_ptr<Param>> items_;
+  // Where the last name was found: callers mostly assign a statement's parameters in the order
+  // of its text, so the search starts after it.
+  size_t lastFound_ = 0;
+  bool unique_ = true;  // no name twice (CreateParam may add one again: the first then wins)
 };
 
 // The parameter names of an SQL text in order of first appearance, each once, as written

@@ -103,8 +103,12 @@ void Query::DropStatement() {
 void Query::BindParams(sql::Statement& statement) {
   const std::vector<std::string>& names = statement.ParamNames();
   DataSet* master = masterLink_.Active() ? masterLink_.GetDataSet() : nullptr;
+  Params& params = CurrentParams();
   for (size_t i = 0; i < names.size(); ++i) {
-    const Param* param = CurrentParams().FindParam(names[i]);
+    // Both lists come from the same text, nearly always in the same order.
+    const Param* param = params.UniqueNames() && i < static_cast<size_t>(params.Count()) && SameName(params[static_cast<int>(i)].Name(), names[i])
+                             ? &params[static_cast<int>(i)]
+                             : params.FindParam(names[i]);
     Variant value = Variant::Null();
     if (param && param->Bound()) {
       value = param->GetParamType() == ptOutput || param->GetParamType() == ptResult ? Variant::Null() : param->BindValue();
@@ -134,10 +138,19 @@ void Query::InternalOpen() {
     if (!info.table.empty()) column.origin = info.table + "." + info.tableColumn;
   }
   BindFields(columns);
+  // The data fields come first, one per column: each row is read whole into its cells, the
+  // whole numbers of float fields read as such.
+  const size_t dataFields = static_cast<size_t>(DataFieldCount());
+  std::unique_ptr<bool[]> asDouble(new bool[dataFields + 1]);
+  const auto wantedTypes = [&] {
+    for (size_t i = 0; i < dataFields; ++i) asDouble[i] = Fields(static_cast<int>(i)).DataType() == ftFloat;
+  };
+  wantedTypes();
   int64_t rows = 0;
   try {
     while (statement.Step()) {
-      LoadRow([&statement](size_t column) { return statement.Value(column); });
+      if (LoadRowData([&](Variant* cells, size_t count) { statement.ReadRow(cells, count, asDouble.get()); }))
+        wantedTypes();
       ++rows;
     }
   } catch (...) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <thread>
 
 #include "platform/sql/column_types.h"
@@ -138,26 +139,35 @@ class StatementImpl : public Statement {
     return hasRow_;
   }
 
-  size_t ColumnCount() const override { return columns_.size(); }
-  const ColumnInfo& Column(size_t index) const override { return columns_.at(index); }
+  size_t ColumnCount() const override { return Columns().size(); }
+  const ColumnInfo& Column(size_t index) const override { return Columns().at(index); }
 
   Variant Value(size_t index) const override {
     if (!hasRow_) throw EDatabaseError("no current row\nStatement: " + MaskSecrets(original_));
     sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(index));
-    if (columns_[index].kind == ColumnKind::Date) {
-      switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER:
-        case SQLITE_FLOAT: return Variant::FromDate(sqlite3_value_double(value));
-        case SQLITE_TEXT: {
-          double day;
-          Variant text = ValueToVariant(value);
-          if (ParseNlsDate(text.RawString(), day)) return Variant::FromDate(day);
-          return text;
-        }
-        default: break;
-      }
-    }
+    if (dateColumns_[index]) return DateValue(value);
     return ValueToVariant(value);
+  }
+
+  void ReadRow(Variant* cells, size_t count, const bool* asDouble) const override {
+    size_t built = 0;
+    try {
+      if (!hasRow_) throw EDatabaseError("no current row\nStatement: " + MaskSecrets(original_));
+      if (count > dateColumns_.size()) throw EDatabaseError("row read past the last column\nStatement: " + MaskSecrets(original_));
+      for (; built < count; ++built) {
+        sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(built));
+        if (dateColumns_[built]) {
+          new (cells + built) Variant(DateValue(value));
+        } else if (asDouble[built] && sqlite3_value_type(value) == SQLITE_INTEGER) {
+          new (cells + built) Variant(static_cast<double>(sqlite3_value_int64(value)));
+        } else {
+          new (cells + built) Variant(ValueToVariant(value));
+        }
+      }
+    } catch (...) {
+      for (; built < count; ++built) new (cells + built) Variant(Variant::Null());
+      throw;
+    }
   }
 
   int64_t RowsAffected() const override { return rowsAffected_; }
@@ -201,22 +211,43 @@ class StatementImpl : public Statement {
     ThrowSqliteError(connection_.Handle(), original_);
   }
 
+  // A value of a date column: numbers are day numbers, a text is read as the session writes
+  // dates (kept as text when it is none).
+  static Variant DateValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+      case SQLITE_INTEGER:
+      case SQLITE_FLOAT: return Variant::FromDate(sqlite3_value_double(value));
+      case SQLITE_TEXT: {
+        double day;
+        Variant text = ValueToVariant(value);
+        if (ParseNlsDate(text.RawString(), day)) return Variant::FromDate(day);
+        return text;
+      }
+      default: return ValueToVariant(value);
+    }
+  }
+
+  // The translation's description of the result when it has one for every column (shared by
+  // every statement of the text, not copied), else the one read from SQLite here.
+  const std::vector<ColumnInfo>& Columns() const { return described_ ? *described_ : columns_; }
+
   void DescribeColumns() {
     int count = sqlite3_column_count(statement_);
     if (translation_->kind != TranslationKind::Query) return;
     if (static_cast<int>(translation_->columns.size()) == count) {
-      columns_ = translation_->columns;
-      return;
+      described_ = &translation_->columns;
+    } else {
+      for (int i = 0; i < count; ++i) {
+        ColumnInfo info;
+        const char* declared = sqlite3_column_decltype(statement_, i);
+        DescribeDeclaredType(declared ? declared : "", info);
+        info.name = Upper(sqlite3_column_name(statement_, i));
+        if (const char* table = sqlite3_column_table_name(statement_, i)) info.table = table;
+        if (const char* origin = sqlite3_column_origin_name(statement_, i)) info.tableColumn = Upper(origin);
+        columns_.push_back(std::move(info));
+      }
     }
-    for (int i = 0; i < count; ++i) {
-      ColumnInfo info;
-      const char* declared = sqlite3_column_decltype(statement_, i);
-      DescribeDeclaredType(declared ? declared : "", info);
-      info.name = Upper(sqlite3_column_name(statement_, i));
-      if (const char* table = sqlite3_column_table_name(statement_, i)) info.table = table;
-      if (const char* origin = sqlite3_column_origin_name(statement_, i)) info.tableColumn = Upper(origin);
-      columns_.push_back(std::move(info));
-    }
+    for (const ColumnInfo& column : Columns()) dateColumns_.push_back(column.kind == ColumnKind::Date);
   }
 
   ConnectionImpl& connection_;
@@ -229,6 +260,8 @@ class StatementImpl : public Statement {
   std::map<std::string, ParamDirection> directions_;
   std::map<std::string, Variant> outValues_;
   std::vector<ColumnInfo> columns_;
+  const std::vector<ColumnInfo>* described_ = nullptr;  // kept alive by translation_
+  std::vector<unsigned char> dateColumns_;  // per column: a date column
   SequenceContext sequences_;
   bool running_ = false, finished_ = false, hasRow_ = false;
   int64_t rowsAffected_ = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -35,7 +38,8 @@ TEST_F(FieldValues, FloatTextUsesTheDecimalCommaAndIntegersRoundLikeRound) {
   struct Case {
     double value;
     int rounded;
-  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4999, 2}, {7.51, 8}};
+  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4999, 2}, {7.51, 8}, {0.0, 0}, {-0.0, 0}, {3.0, 3},
+               {-7.0, -7}, {2147483647.0, 2147483647}, {-0.5, 0}, {0.5, 0}, {1.5, 2}};
   for (const Case& c : cases) {
     F("NUMERO").SetAsFloat(c.value);
     EXPECT_EQ(F("NUMERO").AsInteger(), c.rounded) << c.value;
@@ -43,6 +47,18 @@ TEST_F(FieldValues, FloatTextUsesTheDecimalCommaAndIntegersRoundLikeRound) {
   F("NUMERO").SetAsString("12,75");
   EXPECT_DOUBLE_EQ(F("NUMERO").AsFloat(), 12.75);
   EXPECT_THROW(F("NUMERO").SetAsString("abc"), EConvertError);
+}
+
+TEST_F(FieldValues, LargeIntOfWholeAndHalfNumbers) {
+  struct Case {
+    double value;
+    int64_t rounded;
+  } cases[] = {{9.0e15, 9000000000000000}, {-9.0e15, -9000000000000000}, {9.5e15, 9500000000000000},
+               {4503599627370495.5, 4503599627370496}, {123456789012.0, 123456789012}};
+  for (const Case& c : cases) {
+    F("NUMERO").SetAsFloat(c.value);
+    EXPECT_EQ(F("NUMERO").AsLargeInt(), c.rounded) << c.value;
+  }
 }
 
 TEST_F(FieldValues, DisplayFormatsShapeDisplayTextButNotAsString) {
@@ -139,6 +155,32 @@ TEST_F(FieldValues, OldValueIsTheStoredValueWhileEditing) {
   F("TEXTO").SetAsString("segundo");
   EXPECT_EQ(F("TEXTO").OldValue().AsString(), "primeiro");
   EXPECT_EQ(F("TEXTO").NewValue().AsString(), "segundo");
+}
+
+// Fields are found by name whatever the letter case, among names that share their length and
+// their first, middle and last letters, after fields were added one by one or cleared.
+TEST(FieldLookup, ByNameAmongManyLookAlikes) {
+  MemoryDataSet table;
+  const std::vector<std::string> names = {"ABCDA", "AXCYA", "AQCZA", "A", "B", "CODIGO_A", "CODIGO_B", "codigo_c",
+                                          "VALOR", "VALOR_TOTAL", "VALOR_TOTAL_ITEM", "ID", "I", "IDX", "QUANTIDADE",
+                                          "QUANTIDADF", "DESCRICAO", "EMISSAO", "E", "ZZ"};
+  for (const std::string& name : names) table.AddField(name, ftString, 10);
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::string lower = names[i], upper = names[i];
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(table.FieldByName(lower).Index(), static_cast<int>(i)) << names[i];
+    EXPECT_EQ(table.FindField(upper), &table.Fields(static_cast<int>(i))) << names[i];
+  }
+  for (const char* absent : {"", "ABCDB", "AXCYB", "CODIGO_D", "VALOR_", "QUANTIDADG", "IDXX"})
+    EXPECT_EQ(table.FindField(absent), nullptr) << absent;
+  EXPECT_THROW(table.FieldByName("NADA"), EDatabaseError);
+
+  table.ClearFields();
+  EXPECT_EQ(table.FindField("ABCDA"), nullptr);
+  table.AddField("NOVO", ftFloat);
+  EXPECT_EQ(table.FieldByName("novo").Index(), 0);
+  EXPECT_EQ(table.FindField("ID"), nullptr);
 }
 
 TEST(FieldProperties, DefaultsFollowTheType) {

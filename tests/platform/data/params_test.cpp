@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/sql_lines.h"
@@ -80,6 +83,34 @@ TEST(ParamsTest, BindValuesKeepTheirType) {
   n.Clear();
   EXPECT_TRUE(n.Bound());
   EXPECT_TRUE(n.BindValue().IsNull());
+}
+
+// Statements with many parameters are assigned one after another; whatever the order of the
+// assignments, each name finds its own parameter, and a name created twice finds the first.
+TEST(ParamsTest, EachNameFindsItsParameterInAnyOrder) {
+  Params params;
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) names.push_back("P" + std::to_string(i));
+  params.Rebuild(names);
+  for (int i : {0, 1, 2, 39, 38, 17, 17, 5, 0, 39, 20}) {
+    params.ParamByName("p" + std::to_string(i)).SetAsInteger(i);
+    EXPECT_EQ(params.ParamByName("P" + std::to_string(i)).AsInteger(), i);
+    EXPECT_EQ(params.FindParam("P" + std::to_string(i)), &params[i]);
+  }
+  EXPECT_EQ(params.FindParam("P40"), nullptr);
+
+  Params twice;
+  twice.CreateParam(ftFloat, "A", ptInput);
+  twice.CreateParam(ftFloat, "B", ptInput);
+  twice.CreateParam(ftString, "A", ptOutput);
+  EXPECT_FALSE(twice.UniqueNames());
+  for (const char* name : {"B", "A", "A", "B", "A"}) {
+    if (std::string(name) == "A") {
+      EXPECT_EQ(twice.FindParam(name), &twice[0]);
+    } else {
+      EXPECT_EQ(twice.FindParam(name), &twice[1]);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/data/query.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
 
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -183,6 +186,25 @@ TEST_F(QueryTest, ExpressionsTakeTheTypeOfTheirValues) {
   EXPECT_EQ(q.FieldByName("MISTO").AsString(), "1,5");
   q.Next();
   EXPECT_EQ(q.FieldByName("MISTO").AsString(), "texto");
+}
+
+// A NUMBER column holding a text the number type cannot take: the rows before and after it
+// are read as they are, and the column reads as text once all are in.
+TEST_F(QueryTest, ATextInANumberColumnTypesTheWholeColumnAsText) {
+  db.Execute("CREATE TABLE korva_ven.misto_teste (ORDEM NUMBER(3), N NUMBER(10))");
+  ASSERT_EQ(sqlite3_exec(db.Database().Handle(),
+                         "INSERT INTO \"korva_ven.misto_teste\" VALUES (1, 10), (2, 'x'), (3, 30), (4, NULL), (5, 2.5)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Query q;
+  q.SQL.SetText("select ordem, n from korva_ven.misto_teste order by ordem");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("ORDEM").DataType(), ftFloat);
+  EXPECT_EQ(q.FieldByName("N").DataType(), ftString);
+  std::string texto;
+  for (; !q.Eof(); q.Next()) texto += q.FieldByName("N").AsString() + "|";
+  EXPECT_EQ(texto, "10|x|30||2,5|");
+  EXPECT_EQ(q.FieldByName("ORDEM").AsInteger(), 5);
 }
 
 TEST_F(QueryTest, ErrorsNameTheProblem) {
