@@ -352,6 +352,7 @@ void GravacaoImportacaoV1::Agrupa() {
 // factor, and the row teaches its CFOP and tax-situation mappings to the category.
 void GravacaoImportacaoV1::ConversoesEMapeamentos() {
   data::Query existe, atualiza, insere;
+  AprendizadoImpostos aprendizado;  // the tax mappings of every row, for the whole save
   existe.SQL.SetText(
       "SELECT 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
       "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
@@ -377,7 +378,7 @@ void GravacaoImportacaoV1::ConversoesEMapeamentos() {
       escreve.ParamByName("FATOR_CONVERSAO").SetValue(grade_.FieldByName("FatorConversao").AsVariant());
       escreve.ExecSQL();
     }
-    GravaDeParaImpostos(tela_);
+    aprendizado.Grava(tela_);
   }
 }
 

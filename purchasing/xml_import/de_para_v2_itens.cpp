@@ -166,6 +166,7 @@ void GravacaoItensV2::AgrupaProduto() {
 // and, unticked, its CFOP and tax-situation mappings.
 void GravacaoItensV2::AprendeConversoesEMapeamentos() {
   data::Query existe, atualiza, insere;
+  AprendizadoImpostos aprendizado;  // the tax mappings of every row, for the whole save
   existe.SQL.SetText(
       "SELECT 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
       "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
@@ -190,7 +191,7 @@ void GravacaoItensV2::AprendeConversoesEMapeamentos() {
       grava.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(unidade);
       grava.ExecSQL();
     }
-    if (!Marcado(grade_.FieldByName("AgruparMaterial"))) GravaDeParaImpostos(tela_);
+    if (!Marcado(grade_.FieldByName("AgruparMaterial"))) aprendizado.Grava(tela_);
   }
 }
 

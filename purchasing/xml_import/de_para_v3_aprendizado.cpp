@@ -1,6 +1,8 @@
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
@@ -49,35 +51,70 @@ constexpr TabelaDePara kPisCofins{"KORVA_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_S
                                   "KORVA_MAT.SQ_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
                                   "CODIGO_ST_PIS_COFINS_PARA"};
 
-// Runs one writing statement with the category and the two codes bound, in a query of its own.
-void Executa(const std::string& sql, const Variant& categoria, const std::string& de, const std::string& para) {
-  data::Query query;
-  query.SQL.SetText(sql);
+// Runs one writing statement with the category and the two codes bound.
+void Executa(data::Query& query, const Variant& categoria, const std::string& de, const std::string& para) {
   query.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(categoria);
   query.ParamByName("CODIGO_DE").SetAsString(de);
   query.ParamByName("CODIGO_PARA").SetAsString(para);
   query.ExecSQL();
 }
 
-// The mapping (category, de) → para: updated when it exists, inserted otherwise.
-void Aprende(const TabelaDePara& t, const Variant& categoria, const std::string& de, const std::string& para) {
-  const std::string chave = std::string(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA AND ") +
-                            t.colunaDe + " = :CODIGO_DE";
-  data::Query existe;
-  existe.SQL.SetText(std::string("SELECT 1 FROM ") + t.tabela + chave);
-  existe.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(categoria);
-  existe.ParamByName("CODIGO_DE").SetAsString(de);
-  existe.Open();
-  if (!existe.IsEmpty())
-    Executa(std::string("UPDATE ") + t.tabela + " SET " + t.colunaPara + " = :CODIGO_PARA" + chave, categoria, de, para);
-  else
-    Executa(std::string("INSERT INTO ") + t.tabela + " (" + t.identificador + ", SEQUENCIAL_CATEGORIA_ENTRADA, " +
-                t.colunaDe + ", " + t.colunaPara + ") VALUES (" + t.sequencia +
-                ".NEXTVAL, :SEQUENCIAL_CATEGORIA_ENTRADA, :CODIGO_DE, :CODIGO_PARA)",
-            categoria, de, para);
+}  // namespace
+
+// The statements of one mapping table, and the mappings this save has written into it.
+struct AprendizadoImpostos::Tabela {
+  explicit Tabela(const TabelaDePara& t) {
+    const std::string chave = std::string(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA AND ") +
+                              t.colunaDe + " = :CODIGO_DE";
+    existe.SQL.SetText(std::string("SELECT 1 FROM ") + t.tabela + chave);
+    altera.SQL.SetText(std::string("UPDATE ") + t.tabela + " SET " + t.colunaPara + " = :CODIGO_PARA" + chave);
+    insere.SQL.SetText(std::string("INSERT INTO ") + t.tabela + " (" + t.identificador + ", SEQUENCIAL_CATEGORIA_ENTRADA, " +
+                       t.colunaDe + ", " + t.colunaPara + ") VALUES (" + t.sequencia +
+                       ".NEXTVAL, :SEQUENCIAL_CATEGORIA_ENTRADA, :CODIGO_DE, :CODIGO_PARA)");
+  }
+
+  // The mapping (category, de) → para: updated when it exists, inserted otherwise.
+  void Aprende(int categoria, const std::string& de, const std::string& para) {
+    const Variant codigoCategoria(categoria);
+    const auto chave = std::make_pair(categoria, de);
+    // An empty code binds Null, which finds no row: each such row is inserted, as before.
+    const auto gravado = de.empty() ? gravados.end() : gravados.find(chave);
+    if (gravado != gravados.end()) {
+      // Written by this save: the row is there, holding the code written last.
+      if (gravado->second == para) return;
+      Executa(altera, codigoCategoria, de, para);
+      gravado->second = para;
+      return;
+    }
+    existe.Close();
+    existe.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(codigoCategoria);
+    existe.ParamByName("CODIGO_DE").SetAsString(de);
+    existe.Open();
+    Executa(existe.IsEmpty() ? insere : altera, codigoCategoria, de, para);
+    existe.Close();
+    if (!de.empty()) gravados.emplace(chave, para);
+  }
+
+  data::Query existe, altera, insere;
+  std::map<std::pair<int, std::string>, std::string> gravados;
+};
+
+AprendizadoImpostos::AprendizadoImpostos() {
+  for (const TabelaDePara* t : {&kCfop, &kIcms, &kIpi, &kPisCofins}) tabelas_.push_back(std::make_unique<Tabela>(*t));
 }
 
-}  // namespace
+AprendizadoImpostos::~AprendizadoImpostos() = default;
+
+void AprendizadoImpostos::Grava(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+  data::MemoryDataSet& linha = tela.RxMemoryData;
+  const auto texto = [&linha](const char* campo) { return linha.FieldByName(campo).AsString(); };
+  const int categoria = StrToIntDef(Trim(tela.edt_CategoriaEntrada->Text()), 0);
+  tabelas_[0]->Aprende(categoria, texto("CfopDe"), texto("CfopPara"));
+  tabelas_[1]->Aprende(categoria, texto("IcmsDe").empty() ? "000" : texto("IcmsDe"), texto("IcmsPara"));
+  tabelas_[2]->Aprende(categoria, texto("IpiDe").empty() ? "049" : TresDigitos(texto("IpiDe")),
+                       TresDigitos(texto("IpiPara")));
+  if (!texto("CofinsDe").empty()) tabelas_[3]->Aprende(categoria, texto("CofinsDe"), texto("CofinsPara"));
+}
 
 std::string TresDigitos(const std::string& codigo) {
   const int falta = 3 - Length(codigo);
@@ -119,16 +156,6 @@ void GravaCodigosFornecedor(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, doub
       insere.ExecSQL();
     }
   }
-}
-
-void GravaDeParaImpostos(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
-  data::MemoryDataSet& linha = tela.RxMemoryData;
-  const auto texto = [&linha](const char* campo) { return linha.FieldByName(campo).AsString(); };
-  const Variant categoria(StrToIntDef(Trim(tela.edt_CategoriaEntrada->Text()), 0));
-  Aprende(kCfop, categoria, texto("CfopDe"), texto("CfopPara"));
-  Aprende(kIcms, categoria, texto("IcmsDe").empty() ? "000" : texto("IcmsDe"), texto("IcmsPara"));
-  Aprende(kIpi, categoria, texto("IpiDe").empty() ? "049" : TresDigitos(texto("IpiDe")), TresDigitos(texto("IpiPara")));
-  if (!texto("CofinsDe").empty()) Aprende(kPisCofins, categoria, texto("CofinsDe"), texto("CofinsPara"));
 }
 
 }  // namespace korva::purchasing

@@ -26,9 +26,20 @@ constexpr const char* kSqlMaterial = R"(SELECT M.NOME, M.UNIDADE_MEDIDA_PRINCIPA
 // Three decimals, halves to the even neighbour.
 double TresCasas(double valor) { return static_cast<double>(Round(valor * 1000)) / 1000; }
 
+
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosGrade() {
+  Q_MaterialLinha.SQL.SetText(kSqlMaterial);
+  Q_FatorConversao.SQL.SetText(
+      "SELECT FATOR_CONVERSAO FROM KORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
+      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+  Q_AplicacaoDiretaMaterial.SQL.SetText(
+      "SELECT APLICACAO_DIRETA FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+  Q_UnidadeConversao.SQL.SetText(
+      "SELECT 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
+      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+  construirConsultasOrdens();
   RxMemoryData.FieldByName("ProdutoPara").OnValidate = [this](data::Field& campo) { ProdutoParaValidate(campo); };
   RxMemoryData.FieldByName("ProdutoPara").OnChange = [this](data::Field&) { rxmDataProdutoChange(); };
   RxMemoryData.FieldByName("FatorConversao").OnChange = [this](data::Field& campo) { FatorConversaoChange(campo); };
@@ -39,10 +50,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosGrade() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaValidate(data::Field& campo) {
   if (!Confere || Trim(campo.AsString()).empty()) return;
-  data::Query material;
-  material.SQL.SetText("SELECT APLICACAO_DIRETA FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+  data::Query& material = Q_AplicacaoDiretaMaterial;
   material.ParamByName("CODIGO_MATERIAL").SetAsString(Trim(campo.AsString()));
-  material.Open();
+  AbreConsulta(material);
   const int direta = material.IsEmpty() ? 0 : material.FieldByName("APLICACAO_DIRETA").AsInteger();
   RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(direta);
   MostraDistribuicao(Trim(campo.AsString()), direta == 1);
@@ -61,33 +71,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaMaterialLinha() {
   const std::string codigo = Trim(RxMemoryData.FieldByName("ProdutoPara").AsString());
-  data::Query material;
-  material.SQL.SetText(kSqlMaterial);
+  data::Query& material = Q_MaterialLinha;
   material.ParamByName("CODIGO_MATERIAL").SetAsString(codigo);
   material.ParamByName("UNIDADE_MEDIDA").SetAsString(UpperCase(RxMemoryData.FieldByName("UnidadeMedida").AsString()));
-  material.Open();
+  AbreConsulta(material);
   if (material.IsEmpty()) {
     RxMemoryData.FieldByName("ProdutoPara").Clear();
     RxMemoryData.FieldByName("DescricaoProdutoPara").Clear();
     return false;
   }
-  RxMemoryData.FieldByName("DescricaoProdutoPara").SetAsString(material.FieldByName("NOME").AsString());
-  RxMemoryData.FieldByName("UnidadeEstoque").SetAsString(material.FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString());
-  RxMemoryData.FieldByName("UnidadeMaterial").SetAsString(material.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+  // Read before any field is written: the fields' events may look other materials up.
+  const std::string nome = material.FieldByName("NOME").AsString();
+  const std::string unidadeEstoque = material.FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString();
+  const std::string unidadeMaterial = material.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
+  RxMemoryData.FieldByName("DescricaoProdutoPara").SetAsString(nome);
+  RxMemoryData.FieldByName("UnidadeEstoque").SetAsString(unidadeEstoque);
+  RxMemoryData.FieldByName("UnidadeMaterial").SetAsString(unidadeMaterial);
   AtualizaFatorConversao(codigo, RxMemoryData.FieldByName("UnidadeMaterial").AsString());
   return true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std::string& CodigoMaterial,
                                                                       const std::string& UnidadeDANFE) {
-  data::Query fator;
-  fator.SQL.SetText(
-      "SELECT FATOR_CONVERSAO FROM KORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
-      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+  data::Query& fator = Q_FatorConversao;
   fator.ParamByName("CODIGO_MATERIAL").SetAsString(CodigoMaterial);
   fator.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(UpperCase(UnidadeDANFE));
-  fator.Open();
-  if (!fator.IsEmpty()) RxMemoryData.FieldByName("FatorConversao").SetValue(fator.FieldByName("FATOR_CONVERSAO").AsVariant());
+  AbreConsulta(fator);
+  if (fator.IsEmpty()) return;
+  const Variant valor = fator.FieldByName("FATOR_CONVERSAO").AsVariant();
+  RxMemoryData.FieldByName("FatorConversao").SetValue(valor);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FatorConversaoChange(data::Field& campo) {
@@ -99,13 +111,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FatorConversaoChange(data::Field&
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UnidadeMaterialValidate(data::Field& campo) {
   if (!Confere || Trim(campo.AsString()).empty()) return;
-  data::Query conversao;
-  conversao.SQL.SetText(
-      "SELECT 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
-      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+  data::Query& conversao = Q_UnidadeConversao;
   conversao.ParamByName("CODIGO_MATERIAL").SetAsString(Trim(RxMemoryData.FieldByName("ProdutoPara").AsString()));
   conversao.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(campo.AsString());
-  conversao.Open();
+  AbreConsulta(conversao);
   if (conversao.IsEmpty()) throw Exception("Unidade de Medida não cadastrada para este material!");
 }
 

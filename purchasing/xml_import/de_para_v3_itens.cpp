@@ -1,6 +1,9 @@
 #include "purchasing/xml_import/de_para_v3_itens.h"
 
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,10 +57,28 @@ struct Consulta {
   int Inteiro(const char* campo) { return query.FieldByName(campo).AsInteger(); }
 };
 
+// A lookup of the save prepared once for the whole note and opened again for each item.
+class ConsultaPreparada {
+ public:
+  explicit ConsultaPreparada(const char* sql) { query_.SQL.SetText(sql); }
+  bool Achou(std::initializer_list<std::pair<const char*, Variant>> parametros) {
+    query_.Close();
+    for (const auto& [nome, valor] : parametros) query_.ParamByName(nome).SetValue(valor);
+    query_.Open();
+    return !query_.IsEmpty();
+  }
+
+ private:
+  data::Query query_;
+};
+
 class GravacaoItens {
  public:
   explicit GravacaoItens(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela)
-      : tela_(tela), grade_(tela.RxMemoryData), itens_(tela.RxMemoryDataAux) {}
+      : tela_(tela), grade_(tela.RxMemoryData), itens_(tela.RxMemoryDataAux) {
+    insere_.Name = "Q_InsereItemNota";
+    insere_.SQL.SetText(SqlInsereItemImportacao(true));
+  }
 
   void Executa(double nota);
 
@@ -78,10 +99,23 @@ class GravacaoItens {
   void ConverteEAprende();
   void InsereItem(double nota);
   double BasePadrao();
+  const CreditosItemImportacao& Creditos(const std::string& ipi, const std::string& icms, const std::string& cofins);
+  bool UnidadeExiste(const std::string& unidade);
 
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela_;
   data::MemoryDataSet& grade_;
   data::MemoryDataSet& itens_;
+  // The item's statements, prepared once for the note; every parameter of the insert is given
+  // again for each item.
+  data::Query insere_;
+  ConsultaPreparada estoque_{"SELECT 1 FROM KORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO "
+                             "AND CODIGO_MATERIAL = :CODIGO_MATERIAL"};
+  ConsultaPreparada unidade_{"SELECT 1 FROM KORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO"};
+  // What the note's items found of the tax situations and units, registers the save never
+  // writes: read once per note however many items share them.
+  std::map<std::tuple<std::string, std::string, std::string>, CreditosItemImportacao> creditos_;
+  std::set<std::string> unidades_;
+  AprendizadoImpostos aprendizado_;
 };
 
 void GravacaoItens::Agrupa() {
@@ -185,8 +219,24 @@ void GravacaoItens::ConverteEAprende() {
       atualiza.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(unidade);
       atualiza.ExecSQL();
     }
-    if (!Marcado(grade_.FieldByName("AgruparMaterial"))) GravaDeParaImpostos(tela_);
+    if (!Marcado(grade_.FieldByName("AgruparMaterial"))) aprendizado_.Grava(tela_);
   }
+}
+
+const CreditosItemImportacao& GravacaoItens::Creditos(const std::string& ipi, const std::string& icms,
+                                                      const std::string& cofins) {
+  auto chave = std::make_tuple(ipi, icms, cofins);
+  auto achado = creditos_.find(chave);
+  if (achado == creditos_.end()) achado = creditos_.emplace(std::move(chave), CreditosDasSituacoes(ipi, icms, cofins)).first;
+  return achado->second;
+}
+
+bool GravacaoItens::UnidadeExiste(const std::string& unidade) {
+  const std::string codigo = UpperCase(unidade);
+  if (unidades_.count(codigo)) return true;
+  if (!unidade_.Achou({{"CODIGO", Variant(codigo)}})) return false;
+  unidades_.insert(codigo);
+  return true;
 }
 
 double GravacaoItens::BasePadrao() {
@@ -258,9 +308,7 @@ CreditosItemImportacao CreditosDasSituacoes(const std::string& ipiPara, const st
 namespace {
 
 void GravacaoItens::InsereItem(double nota) {
-  data::Query insere;
-  insere.Name = "Q_InsereItemNota";
-  insere.SQL.SetText(SqlInsereItemImportacao(true));
+  data::Query& insere = insere_;
   const auto p = [&insere](const char* nome) -> data::Param& { return insere.ParamByName(nome); };
   const auto texto = [this](const char* campo) { return itens_.FieldByName(campo).AsString(); };
   const bool cte = CTe();
@@ -272,10 +320,8 @@ void GravacaoItens::InsereItem(double nota) {
   p("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
   p("CODIGO_MATERIAL").SetAsString(texto("ProdutoPara"));
   p("CODIGO_ALMOXARIFADO").SetAsFloat(almoxarifado);
-  const bool permitido = Consulta("SELECT 1 FROM KORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO "
-                                  "AND CODIGO_MATERIAL = :CODIGO_MATERIAL",
-                                  {{"CODIGO_ALMOXARIFADO", Variant(almoxarifado)}, {"CODIGO_MATERIAL", Variant(material)}})
-                             .Achou();
+  const bool permitido =
+      estoque_.Achou({{"CODIGO_ALMOXARIFADO", Variant(almoxarifado)}, {"CODIGO_MATERIAL", Variant(material)}});
   if (!permitido) {
     const std::string mensagem = "ATENÇÃO: O almoxarifado " + FloatToStr(almoxarifado) +
                                  " não está permitido para o material/produto " + FloatToStr(material) +
@@ -286,9 +332,7 @@ void GravacaoItens::InsereItem(double nota) {
   }
   const std::string unidade = texto("UnidadeMaterial");
   p("CODIGO_UNIDADE_MEDIDA").SetAsString(unidade);
-  if (!Consulta("SELECT 1 FROM KORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO",
-                {{"CODIGO", Variant(UpperCase(unidade))}})
-           .Achou())
+  if (!UnidadeExiste(unidade))
     throw Exception("Unidade de Medida informada não existe! Por Favor verifique!");
 
   const double convertida = I("QuantidadeConvertida");
@@ -323,7 +367,7 @@ void GravacaoItens::InsereItem(double nota) {
   };
 
   // IPI: credit unless the situation is known and not taxed.
-  const CreditosItemImportacao creditos = CreditosDasSituacoes(texto("IpiPara"), texto("IcmsPara"), texto("CofinsPara"));
+  const CreditosItemImportacao creditos = Creditos(texto("IpiPara"), texto("IcmsPara"), texto("CofinsPara"));
   const bool creditaIpi = creditos.ipi;
   const double aliquotaIpi = creditaIpi ? I("AliquotaIPI") : 0;
   const double baseIpi = !creditaIpi ? 0 : cte ? totalNota : base("BaseCalculoIPI");

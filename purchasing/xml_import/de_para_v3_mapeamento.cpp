@@ -2,6 +2,7 @@
 // per NF-e item, or one freight line for a CT-e) and proposes each line's own side: the own
 // product from the supplier's learned codes, and the own CFOP and tax situations from the
 // category's learned mappings, or from the entry-tax rules when automatic entry taxes apply.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,11 +157,58 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   const double categoria = TextoParaNumero(Trim(edt_CategoriaEntrada->Text()), 0);
   if (!(categoria > 0)) return;
   old_Categoria = categoria;
+  struct Mapeando {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela;
+    explicit Mapeando(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t) : tela(t) {
+      tela.parametrosAbertos_.clear();
+      tela.mapeandoDocumento_ = true;
+    }
+    ~Mapeando() {
+      tela.mapeandoDocumento_ = false;
+      tela.parametrosAbertos_.clear();
+    }
+  } mapeando(*this);
   if (EspecieImportacao == "NFe") {
     for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) linhaNFe(det);
   } else {
     linhaFreteCTe();
   }
+}
+
+namespace {
+
+// The same value in the same representation (a parameter given as text or as number is not
+// taken for another).
+bool MesmoValor(const Variant& a, const Variant& b) {
+  if (a.Type() != b.Type()) return false;
+  switch (a.Type()) {
+    case VarType::Empty:
+    case VarType::Null: return true;
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Date: return a.RawDouble() == b.RawDouble();
+    case VarType::String: return a.RawString() == b.RawString();
+    case VarType::Blob: return a.RawBytes() == b.RawBytes();
+    default: return a.RawInt() == b.RawInt();
+  }
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbreConsulta(data::Query& consulta) {
+  std::vector<Variant> valores;
+  for (const auto& parametro : consulta.GetParams()) valores.push_back(parametro->Value());
+  if (mapeandoDocumento_ && consulta.Active()) {
+    const auto aberta = parametrosAbertos_.find(&consulta);
+    if (aberta != parametrosAbertos_.end() && aberta->second.size() == valores.size() &&
+        std::equal(valores.begin(), valores.end(), aberta->second.begin(), MesmoValor)) {
+      consulta.First();
+      return;
+    }
+  }
+  consulta.Close();
+  consulta.Open();
+  if (mapeandoDocumento_) parametrosAbertos_[&consulta] = std::move(valores);
 }
 
 namespace {
@@ -405,17 +453,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaNFe(const ElementoXml& det) 
       linha.FieldByName(campo).Clear();
   }
 
-  Q_NatOperacao.Close();
   Q_NatOperacao.ParamByName("CODIGO_NATUREZA_OPERACAO_DE").SetAsString(linha.FieldByName("CfopDe").AsString());
   Q_NatOperacao.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(contexto.Categoria());
-  Q_NatOperacao.Open();
+  AbreConsulta(Q_NatOperacao);
 
   retornaIcmsNFe(imposto.Filho("ICMS"));
   linha.FieldByName("IcmsDe").SetAsString(SemMenosUm(CstICMS));
-  Q_STIcmsPara.Close();
   Q_STIcmsPara.ParamByName("CODIGO_ST_DE").SetAsString(CstICMS);
   Q_STIcmsPara.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(contexto.Categoria());
-  Q_STIcmsPara.Open();
+  AbreConsulta(Q_STIcmsPara);
 
   if (automatico) {
     aplicaRegraIcms();
@@ -427,10 +473,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaNFe(const ElementoXml& det) 
 
   retornaIpi(imposto.Filho("IPI"));
   linha.FieldByName("IpiDe").SetAsString(SemMenosUm(CstIPI));
-  Q_IPIPara.Close();
   Q_IPIPara.ParamByName("CODIGO_SITUACAO_IPI_DE").SetAsString(ChaveIpi(CstIPI));
   Q_IPIPara.ParamByName("CODIGO_CATEGORIA_ENTRADA").SetAsInteger(contexto.Categoria());
-  Q_IPIPara.Open();
+  AbreConsulta(Q_IPIPara);
 
   if (automatico) {
     aplicaRegraIpi();
@@ -471,11 +516,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaNFe(const ElementoXml& det) 
   CopiaSeHouver(linha, "AliquotaPis", AliquotaPIS);
   CopiaSeHouver(linha, "BaseCalculoPIS", BasePIS);
   CopiaSeHouver(linha, "ValorPIS", ValorPIS);
-  Q_PISCofinsPara.Close();
   Q_PISCofinsPara.ParamByName("CODIGO_ST_PIS_COFINS_DE").SetAsString(CstCOFINS);
   Q_PISCofinsPara.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
   Q_PISCofinsPara.ParamByName("CODIGO_CATEGORIA_ENTRADA").SetAsInteger(contexto.Categoria());
-  Q_PISCofinsPara.Open();
+  AbreConsulta(Q_PISCofinsPara);
   if (Q_PISCofinsPara.IsEmpty()) {
     linha.FieldByName("CofinsPara").Clear();
   } else {
@@ -547,16 +591,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaFreteCTe() {
   // The document's CFOP and ICMS with their learned mappings.
   const auto leCfopIcms = [&] {
     linha.FieldByName("CfopDe").SetAsString(infCte.Texto("ide/CFOP"));
-    Q_NatOperacao.Close();
-    Q_NatOperacao.ParamByName("CODIGO_NATUREZA_OPERACAO_DE").SetAsString(linha.FieldByName("CfopDe").AsString());
+      Q_NatOperacao.ParamByName("CODIGO_NATUREZA_OPERACAO_DE").SetAsString(linha.FieldByName("CfopDe").AsString());
     Q_NatOperacao.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(contexto.Categoria());
-    Q_NatOperacao.Open();
+    AbreConsulta(Q_NatOperacao);
     retornaIcmsCTe(infCte.Filho("imp"));
     linha.FieldByName("IcmsDe").SetAsString(SemMenosUm(CstICMS));
-    Q_STIcmsPara.Close();
-    Q_STIcmsPara.ParamByName("CODIGO_ST_DE").SetAsString(CstICMS);
+      Q_STIcmsPara.ParamByName("CODIGO_ST_DE").SetAsString(CstICMS);
     Q_STIcmsPara.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(contexto.Categoria());
-    Q_STIcmsPara.Open();
+    AbreConsulta(Q_STIcmsPara);
   };
   const auto aplicaRegras = [&] {
     aplicaRegraIcms();
@@ -592,10 +634,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaFreteCTe() {
     for (const char* campo : {"ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) linha.FieldByName(campo).Clear();
     leCfopIcms();
     linha.FieldByName("IpiDe").SetAsString(CstIPI);
-    Q_IPIPara.Close();
-    Q_IPIPara.ParamByName("CODIGO_SITUACAO_IPI_DE").SetAsString(ChaveIpi(CstIPI));
+      Q_IPIPara.ParamByName("CODIGO_SITUACAO_IPI_DE").SetAsString(ChaveIpi(CstIPI));
     Q_IPIPara.ParamByName("CODIGO_CATEGORIA_ENTRADA").SetAsInteger(contexto.Categoria());
-    Q_IPIPara.Open();
+    AbreConsulta(Q_IPIPara);
     if (automatico) {
       aplicaRegras();
       for (const char* campo : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"})

@@ -187,26 +187,37 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMemoOrdemCompra() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
+  const std::vector<std::string> ordens = OrdensListadas(*this);
+  // No order listed: the list is IN (NULL), which no order matches.
+  if (ordens.empty()) {
+    ordemCompraDireta = 0;
+    return;
+  }
   data::Query direta;
-  PreparaComOrdens(direta, kSqlOrdemDireta, OrdensListadas(*this));
+  PreparaComOrdens(direta, kSqlOrdemDireta, ordens);
   direta.Open();
   ordemCompraDireta = !direta.IsEmpty() && direta.FieldByName("DIRETA").AsInteger() == 1 ? 1 : 0;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoAplicacaoDireta(const std::string& material) {
-  data::Query proprio;
-  proprio.SQL.SetText(
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirConsultasOrdens() {
+  Q_MaterialProprio.SQL.SetText(
       "SELECT CODIGO_ALMOXARIFADO, APLICACAO_DIRETA FROM KORVA_MAT.V_MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+  Q_AlmoxarifadoMaterial.SQL.SetText(kSqlAlmoxarifadoMaterial);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoAplicacaoDireta(const std::string& material) {
+  data::Query& proprio = Q_MaterialProprio;
   proprio.ParamByName("CODIGO_MATERIAL").SetAsString(material);
-  proprio.Open();
+  AbreConsulta(proprio);
   const Variant almoxarifadoMaterial = proprio.FieldByName("CODIGO_ALMOXARIFADO").AsVariant();
   const int aplicacaoMaterial = proprio.FieldByName("APLICACAO_DIRETA").AsInteger();
   const std::vector<std::string> ordens = OrdensListadas(*this);
-  data::Query busca;
+  // Without orders the lookup is the form's own, kept prepared; with them its text lists them.
+  data::Query porOrdens;
+  data::Query& busca = ordens.empty() ? Q_AlmoxarifadoMaterial : porOrdens;
   Variant almoxarifado = Variant(0);
   int aplicacao = 0;
   if (ordens.empty()) {
-    busca.SQL.SetText(kSqlAlmoxarifadoMaterial);
     busca.ParamByName("ALMOXARIFADO_MATERIAL").SetValue(almoxarifadoMaterial);
     busca.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
     aplicacao = aplicacaoMaterial;
@@ -215,7 +226,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoAplicacaoDireta(const
     if (ordemCompraDireta == 1) busca.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
   }
   busca.ParamByName("CODIGO_MATERIAL").SetAsString(material);
-  busca.Open();
+  if (ordens.empty()) AbreConsulta(busca);
+  else busca.Open();
   if (!busca.IsEmpty()) {
     almoxarifado = busca.FieldByName("CODIGO_ALMOXARIFADO").AsVariant();
     if (!ordens.empty()) aplicacao = busca.FieldByName("APLICACAO_DIRETA").AsInteger();

@@ -127,23 +127,37 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(data:
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(data::Field& Sender) {
   if (!Confere || Vazio(Sender)) return;
-  data::Query situacao;
-  situacao.SQL.SetText(kSqlPisCofins);
-  situacao.ParamByName("CODIGO").SetAsString(Trim(Sender.AsString()));
-  situacao.Open();
-  if (situacao.IsEmpty()) throw Exception("PIS/Cofins inválido.");
+  const SituacaoPisCofins& situacao = SituacaoPisCofinsEntrada(Trim(Sender.AsString()));
+  if (!situacao.existe) throw Exception("PIS/Cofins inválido.");
   // Without rates of its own a taxed situation keeps the document's rates; another one has none.
-  const bool tributado = situacao.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1;
-  const auto aplica = [&](const char* coluna, const char* aliquota, const char* base) {
-    Variant taxa = situacao.FieldByName(coluna).AsVariant();
+  const bool tributado = situacao.tributado;
+  const auto aplica = [&](const Variant& aliquotaSituacao, const char* aliquota, const char* base) {
+    Variant taxa = aliquotaSituacao;
     if (taxa.IsNull() && !tributado) taxa = Variant(0.0);
     if (taxa.IsNull()) return;
     RxMemoryData.FieldByName(aliquota).SetValue(taxa);
     if (RxMemoryData.FieldByName(base).AsFloat() == 0 && taxa.AsDouble() > 0)
       RxMemoryData.FieldByName(base).SetAsFloat(RxMemoryData.FieldByName("ProdutoValorLiquido").AsFloat());
   };
-  aplica("ALIQUOTA_PIS", "AliquotaPis", "BaseCalculoPIS");
-  aplica("ALIQUOTA_COFINS", "AliquotaCofins", "BaseCalculoCofins");
+  aplica(situacao.aliquotaPis, "AliquotaPis", "BaseCalculoPIS");
+  aplica(situacao.aliquotaCofins, "AliquotaCofins", "BaseCalculoCofins");
+}
+
+const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SituacaoPisCofins&
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SituacaoPisCofinsEntrada(const std::string& codigo) {
+  if (auto achada = situacoesPisCofins_.find(codigo); achada != situacoesPisCofins_.end()) return achada->second;
+  data::Query consulta;
+  consulta.SQL.SetText(kSqlPisCofins);
+  consulta.ParamByName("CODIGO").SetAsString(codigo);
+  consulta.Open();
+  SituacaoPisCofins situacao;
+  if (!consulta.IsEmpty()) {
+    situacao.existe = true;
+    situacao.tributado = consulta.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1;
+    situacao.aliquotaPis = consulta.FieldByName("ALIQUOTA_PIS").AsVariant();
+    situacao.aliquotaCofins = consulta.FieldByName("ALIQUOTA_COFINS").AsVariant();
+  }
+  return situacoesPisCofins_[codigo] = situacao;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(data::Field& Sender) {

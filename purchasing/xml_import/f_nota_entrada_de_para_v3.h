@@ -319,6 +319,20 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   data::Query Q_PISCofinsPara;
   data::Query Q_BuscaParametroImport;
   data::Query Q_UltimoLancamento;
+  // The lookups with which the grid completes a line's own side, kept prepared for every line.
+  data::Query Q_MaterialLinha;
+  data::Query Q_FatorConversao;
+  data::Query Q_AplicacaoDiretaMaterial;
+  data::Query Q_UnidadeConversao;
+  data::Query Q_MaterialProprio;
+  data::Query Q_AlmoxarifadoMaterial;
+  // Opens a lookup with its parameters as they stand. While the mapping lookup builds the
+  // document's lines, a lookup opened last with the same parameter values keeps its rows: what
+  // these lookups read (learned mappings, conversion factors, materials) is written only by the
+  // save, never while the lines are built.
+  void AbreConsulta(data::Query& consulta);
+  bool mapeandoDocumento_ = false;
+  std::map<const data::Query*, std::vector<Variant>> parametrosAbertos_;
 
   // --- life cycle and handlers ---
   void FormCreate(TObject* Sender) override;
@@ -431,6 +445,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The lists, buttons and events of the category panels and of the "Nota Remessa" column.
   void construirVinculos();
   void LigaEventosGrade();
+  // The texts of the warehouse lookups of a line whose material has no listed order.
+  void construirConsultasOrdens();
   void LigaPesquisasGrade();
   void LigaValidacoesGrade();
   // The entry CFOPs the current row may take (lookup kind 1 and the CFOP check).
@@ -439,6 +455,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // change during an import, so each answer is asked once per screen.
   bool RegistroExiste(const std::string& sql, const Variant& codigo);
   std::map<std::string, bool> registrosVerificados_;
+  // A PIS/COFINS situation of entry as the CofinsPara check reads it, asked once per screen too.
+  struct SituacaoPisCofins {
+    bool existe = false;
+    bool tributado = false;
+    Variant aliquotaPis, aliquotaCofins;
+  };
+  const SituacaoPisCofins& SituacaoPisCofinsEntrada(const std::string& codigo);
+  std::map<std::string, SituacaoPisCofins> situacoesPisCofins_;
   void LigaEventosDistribuicao();
   void ProdutoParaValidate(data::Field& campo);
   void FatorConversaoChange(data::Field& campo);

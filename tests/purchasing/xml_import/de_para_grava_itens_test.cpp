@@ -270,6 +270,34 @@ TEST_F(XmlImportItens, TheImportTeachesSupplierCodesTaxMappingsAndConversionFact
             "5102>1101 5949>1102");
 }
 
+// Rows of one save that teach the same mapping again: the table keeps one row per code, holding
+// the code the last row gave it, also when a row in between gave another one.
+TEST_F(XmlImportItens, RowsRepeatingAMappingLeaveTheLastCodeTheyGaveIt) {
+  Execute("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra')");
+  Prepara({{{"CfopPara", "1102"}},
+           {{"CfopPara", "1101"}, {"IpiPara", "53"}},
+           {{"CfopPara", "1101"}},
+           {{"CfopDe", "5405"}, {"CfopPara", "1102"}}});
+  Grava();
+  const auto lista = [this](const std::string& sql) {
+    data::Query query;
+    query.SQL.SetText(sql);
+    query.Open();
+    std::string texto;
+    for (; !query.Eof(); query.Next())
+      texto += (texto.empty() ? "" : " ") + query.Fields(0).AsString() + ">" + query.Fields(1).AsString();
+    return texto;
+  };
+  EXPECT_EQ(lista("SELECT codigo_natureza_operacao_de, codigo_natureza_operacao_para FROM "
+                  "korva_mat.depara_natureza_operacao ORDER BY 1"),
+            "5102>1101 5405>1102");
+  EXPECT_EQ(lista("SELECT codigo_situacao_ipi_de, codigo_situacao_ipi_para FROM "
+                  "korva_mat.depara_situacao_tributaria_ipi ORDER BY 1"),
+            "050>050");
+  EXPECT_EQ(lista("SELECT codigo_st_de, codigo_st_para FROM korva_mat.depara_situacao_tributaria ORDER BY 1"), "00>0");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.depara_st_pis_cofins").AsInteger(), 1);
+}
+
 }  // namespace
 }  // namespace korva::test
 

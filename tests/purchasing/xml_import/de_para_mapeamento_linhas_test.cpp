@@ -204,6 +204,26 @@ TEST_F(MapeamentoCategoria, RunsOnlyOnceAndOnlyForAPositiveCategory) {
   EXPECT_EQ(Texto(1, "CfopPara"), "2102");  // proposals of category 1 stay
 }
 
+// Lines of one document that share their codes share the lookups' answers; a later mapping
+// reads the learned mappings as they stand then.
+TEST_F(MapeamentoCategoria, EachMappingReadsTheLearnedMappingsAsTheyStandThen) {
+  auto& tela = Mapeia("nfe_mapeamento.xml", "NFE", "1");
+  ASSERT_EQ(tela.RxMemoryData.RecordCount(), 5);
+  EXPECT_EQ(Texto(1, "CfopPara"), "2102");
+  EXPECT_EQ(Texto(1, "IcmsPara"), "10");
+  EXPECT_EQ(Texto(2, "CofinsPara"), "70");
+  Execute("UPDATE korva_mat.depara_natureza_operacao SET codigo_natureza_operacao_para = 2353 "
+          "WHERE codigo_natureza_operacao_de = '6102'");
+  Execute("UPDATE korva_mat.depara_situacao_tributaria SET codigo_st_para = 41 WHERE codigo_st_de = '000'");
+  tela.RxMemoryData.EmptyDataSet();
+  tela.buscaDeParaCategoria();
+  ASSERT_EQ(tela.RxMemoryData.RecordCount(), 5);
+  EXPECT_EQ(Texto(1, "CfopPara"), "2353");
+  EXPECT_EQ(Texto(1, "IcmsPara"), "41");
+  EXPECT_EQ(Texto(2, "CofinsPara"), "70");
+  EXPECT_TRUE(Valor(4, "CfopPara").IsNull());
+}
+
 TEST_F(MapeamentoCategoria, DocumentWithoutItemsGivesNoLines) {
   auto& tela = NovaTela();
   tela.CodigoEmpresa = 1;
