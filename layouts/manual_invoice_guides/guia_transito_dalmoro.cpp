@@ -3,6 +3,7 @@
 // lines 26 to 36 (a note without brand shows the plant's inspection mark).
 #include "layouts/manual_invoice_guides/guia_transito_avulso.h"
 #include "layouts/manual_invoice_guides/impressao_guia_transito_avulso.h"
+#include "layouts/services/layout_settings.h"
 
 namespace korva {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 using layouts::BlocoGuiaAvulso;
 using layouts::GuiaTransitoAvulso;
 
-// The customer's plant inspection number, printed as the brand of a note that has none.
+// The customer's plant inspection number, printed as the brand of a note that has none: an
+// installation setting, the customer's own number until one is set.
 constexpr const char* kMarcaInspecaoDalMoro = "SIF 2870";
 
 const BlocoGuiaAvulso kBlocoDalMoro{
@@ -33,7 +35,6 @@ const BlocoGuiaAvulso kBlocoDalMoro{
     .dia = {36, 94},
     .mes = {36, 107},
     .ano = {36, 130},
-    .marcaPadrao = kMarcaInspecaoDalMoro,
 };
 
 // Printed at 4, 76, 96 and 113; "CONTINUA..." at 124; the observation at 4.
@@ -50,14 +51,19 @@ const GuiaTransitoAvulso kGuiaDalMoro{
     .observacao = GuiaTransitoAvulso::Observacao::Linhas,
     .observationWidth = 133,
     .observationColumn = 5,
-    .closingBlock = [](TF_Rel_Nota_Avulsa_Certificado_Inspecao& form,
-                       const std::string& consignatario) { layouts::ImprimeBlocoGuiaAvulso(form, kBlocoDalMoro, consignatario); },
 };
 
 }  // namespace
 
 void ImpressaoGuiaTransitoAvulsoDalMoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
-  layouts::ImprimeGuiaTransitoAvulso(**form, kGuiaDalMoro);
+  const std::string marca = layouts::ConfiguracaoLayout("dalmoro_guide_inspection_mark", kMarcaInspecaoDalMoro);
+  BlocoGuiaAvulso bloco = kBlocoDalMoro;
+  bloco.marcaPadrao = marca.c_str();
+  GuiaTransitoAvulso guia = kGuiaDalMoro;
+  guia.closingBlock = [&bloco](TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const std::string& consignatario) {
+    layouts::ImprimeBlocoGuiaAvulso(f, bloco, consignatario);
+  };
+  layouts::ImprimeGuiaTransitoAvulso(**form, guia);
 }
 
 }  // namespace korva

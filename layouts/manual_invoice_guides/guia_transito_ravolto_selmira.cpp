@@ -8,6 +8,7 @@
 #include "layouts/certificates/certificado_avulso.h"
 #include "layouts/manual_invoice_guides/guia_transito_avulso.h"
 #include "layouts/manual_invoice_guides/impressao_guia_transito_avulso.h"
+#include "layouts/services/layout_settings.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -18,7 +19,8 @@ namespace {
 
 using layouts::GuiaTransitoAvulso;
 
-// The customer's name as its form carries it on line 27.
+// The customer's name as its form carries it on line 27: an installation setting, this name until
+// one is set.
 constexpr const char* kMarcaClienteRavoltoSelmira = "RAVOLTO SELMIRA";
 
 // A field of the company chosen on the manual-invoice screen.
@@ -49,7 +51,7 @@ void ImprimeTotaisGuia(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f) {
   comp17(28, 84, Copy(campo("EMBARCADOR"), 1, 35));
   comp17(28, 22, campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text());
   if (dados) comp17(28, 32, Empresa("CIDADE"));
-  comp17(27, 20, kMarcaClienteRavoltoSelmira);
+  comp17(27, 20, layouts::ConfiguracaoLayout("ravolto_selmira_guide_customer_mark", kMarcaClienteRavoltoSelmira));
   comp17(27, 85, f.ImprimeDiversos ? std::string("DIVERSOS") : f.Consignatario_Ini);
   if (dados) comp17(28, 22, Copy(Empresa("NOME_EMPRESA"), 1, 35));
   comp17(29, 21, dados ? "Rodoviário - " + f.edPlaca->Text() : f.edMeioTransporte->Text());

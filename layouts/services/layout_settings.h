@@ -8,6 +8,10 @@ namespace korva::layouts {
 
 std::string ConfiguracaoLayout(const std::string& nome);
 
+// The setting, or `padrao` when the installation leaves it blank (the value the customer's form
+// carries until an installation says otherwise).
+std::string ConfiguracaoLayout(const std::string& nome, const std::string& padrao);
+
 // Reads the settings from `path` from now on ("" goes back to the file beside the host).
 void UsaArquivoConfiguracaoLayout(const std::string& path);
 

@@ -3,12 +3,15 @@
 // totals written back into the form, and the header/totals block on lines 26 to 36.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "frame/utils/string_utils.h"
 #include "guia_transito_avulso_fixture.h"
 #include "layouts/manual_invoice_guides/impressao_guia_transito_avulso.h"
+#include "layouts/services/layout_settings.h"
+#include "support/temp_dir.h"
 #include "platform/base/exceptions.h"
 
 namespace korva::test {
@@ -191,6 +194,18 @@ TEST_F(GuiaDalMoroTest, ANoteWithoutBrandShowsThePlantsInspectionMarkAndATypedTi
   Imprime();
   EXPECT_EQ(TextAt(0, 29, 33), "SIF 2870");
   EXPECT_EQ(TextAt(0, 32, 33), "10:30:00");
+}
+
+TEST_F(GuiaDalMoroTest, TheInstallationsInspectionMarkStandsForABlankBrand) {
+  TempDir dir;
+  const std::string ini = dir.File("layouts.ini");
+  std::ofstream(ini) << "[Layouts]\ndalmoro_guide_inspection_mark=SIF 4455\n";
+  layouts::UsaArquivoConfiguracaoLayout(ini);
+  Items(1);
+  db.Execute("UPDATE relatorio_avulso SET marca = ' '");
+  Imprime();
+  layouts::UsaArquivoConfiguracaoLayout("");
+  EXPECT_EQ(TextAt(0, 29, 33), "SIF 4455");
 }
 
 TEST_F(GuiaDalMoroTest, ConsigneesAndDestinationsThatDifferPrintDiversos) {
