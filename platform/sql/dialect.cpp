@@ -287,6 +287,7 @@ void DialectState::Store(const std::string& text, std::shared_ptr<const Translat
 void DialectState::ClearCache() {
   std::lock_guard<std::mutex> lock(mutex_);
   cache_.clear();
+  generation_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {

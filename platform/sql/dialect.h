@@ -3,6 +3,7 @@
 // functions, the layer's own helper functions, case-sensitive LIKE, the sequence and
 // temporary-table catalogs, the dictionary views, the private temporary tables) and the session
 // state kept for it (user, CURRVAL values, the translation cache).
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ class DialectState {
   std::shared_ptr<const Translation> Cached(const std::string& text);
   void Store(const std::string& text, std::shared_ptr<const Translation> translation);
   void ClearCache();
+  // Counts the clearings of the cache: a translation kept elsewhere is stale once it changes.
+  uint64_t CacheGeneration() const { return generation_.load(std::memory_order_acquire); }
 
   // A connection object the stand-ins receive (it never keeps statements open).
   Connection& Inner();
@@ -64,6 +67,7 @@ class DialectState {
   sqlite3* db_;
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
+  std::atomic<uint64_t> generation_{0};
   std::unique_ptr<Connection> inner_;
   std::map<std::string, std::string> modules_;
 };

@@ -1,11 +1,18 @@
 #pragma once
 // The tree of an anonymous PL/SQL block.
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sql/ast.h"
 #include "platform/sql/connection.h"
+
+namespace korva::sql {
+struct Translation;
+}
 
 namespace korva::sql::plsql {
 
@@ -70,12 +77,40 @@ struct Statement {
   std::shared_ptr<Block> block;
 };
 
+// The translations of the SQL inside one block, by the node that holds it. The block's text and
+// declarations fix each of them, so every run of the block shares them until the schema they
+// were translated against changes (the connection's translation cache `generation`).
+class TranslationMemo {
+ public:
+  std::shared_ptr<const Translation> Find(const void* node, uint64_t generation) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (generation != generation_) {
+      translations_.clear();
+      generation_ = generation;
+      return nullptr;
+    }
+    auto found = translations_.find(node);
+    return found == translations_.end() ? nullptr : found->second;
+  }
+  void Store(const void* node, uint64_t generation, std::shared_ptr<const Translation> translation) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (generation == generation_) translations_.emplace(node, std::move(translation));
+  }
+
+ private:
+  std::mutex mutex_;
+  uint64_t generation_ = 0;
+  std::unordered_map<const void*, std::shared_ptr<const Translation>> translations_;
+};
+
 struct Block {
   std::vector<Declaration> declarations;
   StatementList body;
   std::vector<Handler> handlers;
   std::vector<std::string> hostParams;  // :NAME binds in order of appearance (outermost block only)
   std::string text;                      // the whole block, for messages
+  // Shared by every run of the outermost block (nested blocks use their outermost block's).
+  std::shared_ptr<TranslationMemo> translations = std::make_shared<TranslationMemo>();
 };
 
 }  // namespace korva::sql::plsql

@@ -149,8 +149,8 @@ bool BlockMayWrite(const Block& block, const std::string& text) {
 class Interpreter : public VariableResolver {
  public:
   Interpreter(ConnectionImpl& connection, BlockScope& scope, const std::string& text,
-              const std::map<std::string, Variant>& params)
-      : connection_(connection), scope_(scope), text_(text), params_(params) {}
+              const std::map<std::string, Variant>& params, TranslationMemo& translations)
+      : connection_(connection), scope_(scope), text_(text), params_(params), translations_(translations) {}
 
   void Run(const Block& block) { RunBlock(block); }
   const std::map<std::string, Variant>& Params() const { return params_; }
@@ -306,10 +306,10 @@ class Interpreter : public VariableResolver {
   // ---- running SQL ----
 
   std::shared_ptr<const Translation> TranslationOf(const void* node, const std::function<Translation()>& make) {
-    auto found = translations_.find(node);
-    if (found != translations_.end()) return found->second;
-    auto translation = std::make_shared<Translation>(make());
-    translations_[node] = translation;
+    const uint64_t generation = connection_.State().CacheGeneration();
+    if (auto found = translations_.Find(node, generation)) return found;
+    auto translation = std::make_shared<const Translation>(make());
+    translations_.Store(node, generation, translation);
     return translation;
   }
 
@@ -921,7 +921,7 @@ class Interpreter : public VariableResolver {
   const std::string& text_;
   std::map<std::string, Variant> params_;
   std::vector<Frame> frames_;
-  std::unordered_map<const void*, std::shared_ptr<const Translation>> translations_;
+  TranslationMemo& translations_;
   int64_t rowCount_ = 0;
   std::string errorMessage_;
   int64_t errorCode_ = 0;
@@ -933,14 +933,14 @@ class Interpreter : public VariableResolver {
 void CheckBlock(ConnectionImpl& connection, const Block& block, const std::string& text) {
   // Never begun: a check runs no COMMIT or ROLLBACK, nor anything they would end.
   BlockScope scope(connection, text, false);
-  Interpreter interpreter(connection, scope, text, {});
+  Interpreter interpreter(connection, scope, text, {}, *block.translations);
   interpreter.CheckTop(block);
 }
 
 BlockResult RunBlock(ConnectionImpl& connection, const Block& block, const std::string& text,
                      const std::map<std::string, Variant>& params) {
   BlockScope scope(connection, text, BlockMayWrite(block, text));
-  Interpreter interpreter(connection, scope, text, params);
+  Interpreter interpreter(connection, scope, text, params, *block.translations);
   scope.Begin();
   try {
     interpreter.RunTop(block);

@@ -218,5 +218,22 @@ TEST_F(BlockTest, ControlFlowAndHandlers) {
   }
 }
 
+// A block prepared once and run again shares the translations of its statements between runs,
+// yet a run after the schema changed translates them again: the unqualified name finds the one
+// schema that has the table now.
+TEST_F(BlockTest, ABlockRunAgainAfterTheSchemaChangedFindsTheTableWhereItIsNow) {
+  ExecAll({"CREATE TABLE korva_ven.marca (codigo NUMBER(10))", "INSERT INTO korva_ven.marca VALUES (7)"});
+  auto statement = db_->Prepare("BEGIN SELECT COUNT(*) INTO :r FROM marca; END;");
+  statement->SetDirection("R", ParamDirection::InOut);
+  statement->Bind("R", Variant::Null());
+  statement->Execute();
+  EXPECT_EQ(ResultText(statement->ParamValue("R")), "1");
+  ExecAll({"DROP TABLE korva_ven.marca", "CREATE TABLE korva_fin.marca (codigo NUMBER(10))",
+           "INSERT INTO korva_fin.marca VALUES (8)", "INSERT INTO korva_fin.marca VALUES (9)"});
+  statement->Bind("R", Variant::Null());
+  statement->Execute();
+  EXPECT_EQ(ResultText(statement->ParamValue("R")), "2");
+}
+
 }  // namespace
 }  // namespace korva::sql::test
