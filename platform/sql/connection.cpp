@@ -293,7 +293,16 @@ void ThrowSqliteError(sqlite3* db, const std::string& original) {
 // ---- pool ----
 
 StatementPool::~StatementPool() {
-  for (Entry& entry : recent_) sqlite3_finalize(entry.second);
+  for (sqlite3_stmt* statement : TakeFree()) sqlite3_finalize(statement);
+}
+
+std::vector<sqlite3_stmt*> StatementPool::TakeFree() {
+  std::vector<sqlite3_stmt*> statements;
+  statements.reserve(recent_.size());
+  for (Entry& entry : recent_) statements.push_back(entry.second);
+  recent_.clear();
+  free_.clear();
+  return statements;
 }
 
 sqlite3_stmt* StatementPool::Acquire(const std::string& sql) {
@@ -330,20 +339,20 @@ void StatementPool::Release(const std::string& sql, sqlite3_stmt* statement) {
 
 // ---- connection ----
 
-ConnectionImpl::ConnectionImpl(sqlite3* db, bool ownsHandle, bool poolStatements)
-    : db_(db), owns_(ownsHandle), state_(&InstallDialect(db)) {
-  if (poolStatements) pool_ = std::make_shared<StatementPool>(db);
-}
+ConnectionImpl::ConnectionImpl(sqlite3* db, bool ownsHandle, bool inner)
+    : db_(db), owns_(ownsHandle), inner_(inner), state_(&InstallDialect(db)), pool_(std::make_shared<StatementPool>(db)) {}
 
 ConnectionImpl::~ConnectionImpl() {
+  // The handle may have been closed already (a host closing its handle before the library's
+  // connection goes), its dialect state gone with it: the inner statements are found through
+  // the handle's registration, never through state_.
+  if (!inner_) ReleaseInnerStatements(db_, state_);
   pool_.reset();
   if (owns_) sqlite3_close_v2(db_);
 }
 
 sqlite3_stmt* ConnectionImpl::AcquireStatement(const std::string& sql, const std::string& original) {
-  if (pool_) {
-    if (sqlite3_stmt* statement = pool_->Acquire(sql)) return statement;
-  }
+  if (sqlite3_stmt* statement = pool_->Acquire(sql)) return statement;
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                          nullptr) != SQLITE_OK) {
@@ -354,8 +363,7 @@ sqlite3_stmt* ConnectionImpl::AcquireStatement(const std::string& sql, const std
 }
 
 void ConnectionImpl::ReleaseStatement(const std::string& sql, sqlite3_stmt* statement) {
-  if (pool_) pool_->Release(sql, statement);
-  else sqlite3_finalize(statement);
+  pool_->Release(sql, statement);
 }
 
 void ConnectionImpl::Exec(const std::string& sql, const std::string& original) {
@@ -443,7 +451,7 @@ void ConnectionImpl::SetBusyTimeout(int milliseconds) {
   sqlite3_busy_handler(db_, WaitWhileBusy, busyWait_.get());
 }
 
-std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db) { return std::make_unique<ConnectionImpl>(db, false, false); }
+std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db) { return std::make_unique<ConnectionImpl>(db, false, true); }
 
 std::unique_ptr<Connection> Connection::Open(const std::string& path) {
   sqlite3* db = nullptr;
@@ -456,7 +464,7 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path) {
   // Readers never wait for a writer, nor a writer for readers.
   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   try {
-    auto connection = std::make_unique<ConnectionImpl>(db, true, true);
+    auto connection = std::make_unique<ConnectionImpl>(db, true, false);
     connection->SetBusyTimeout(kDefaultBusyTimeoutMs);
     return connection;
   } catch (...) {
@@ -466,7 +474,7 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path) {
 }
 
 std::unique_ptr<Connection> Connection::Adopt(sqlite3* handle) {
-  return std::make_unique<ConnectionImpl>(handle, false, true);
+  return std::make_unique<ConnectionImpl>(handle, false, false);
 }
 
 }  // namespace korva::sql

@@ -22,6 +22,8 @@ class StatementPool {
   ~StatementPool();
   sqlite3_stmt* Acquire(const std::string& sql);
   void Release(const std::string& sql, sqlite3_stmt* statement);
+  // Gives up every free statement (those in use come back when released); the caller finalizes.
+  std::vector<sqlite3_stmt*> TakeFree();
 
  private:
   using Entry = std::pair<std::string, sqlite3_stmt*>;
@@ -37,7 +39,8 @@ struct BusyWait;
 
 class ConnectionImpl : public Connection {
  public:
-  ConnectionImpl(sqlite3* db, bool ownsHandle, bool poolStatements);
+  // `inner`: the connection the server stand-ins run on (see MakeInnerConnection).
+  ConnectionImpl(sqlite3* db, bool ownsHandle, bool inner);
   ~ConnectionImpl() override;
 
   sqlite3* Handle() const override { return db_; }
@@ -59,19 +62,26 @@ class ConnectionImpl : public Connection {
   void ReleaseStatement(const std::string& sql, sqlite3_stmt* statement);
   // Runs SQLite text without parameters or results.
   void Exec(const std::string& sql, const std::string& original);
+  // Gives up the statements kept for reuse that no statement object holds; the caller finalizes.
+  std::vector<sqlite3_stmt*> TakeFreeStatements() { return pool_->TakeFree(); }
 
  private:
   std::unique_ptr<Statement> PrepareOnce(const std::string& oracleSql);
 
   sqlite3* db_;
   bool owns_;
+  bool inner_;
   DialectState* state_;
   std::shared_ptr<StatementPool> pool_;
   std::unique_ptr<BusyWait> busyWait_;  // the handler's state, set by SetBusyTimeout
 };
 
-// A connection for the stand-ins, on a handle that already has the dialect; it never keeps
-// statements open, so the handle can close while it lives.
+// A connection for the stand-ins, on a handle that already has the dialect. It keeps its
+// statements prepared like any connection; since it lives as long as the handle's dialect state,
+// which SQLite frees only once the handle has no statement left, every other connection on the
+// handle finalizes the inner one's free statements when it goes (else closing the handle would
+// leave it open, its write-ahead log never merged into the database file, until the process
+// ends).
 std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db);
 
 // Raises the error SQLite reports for a failed call, in Oracle's form where there is one.

@@ -303,6 +303,23 @@ Connection& DialectState::Inner() {
   return *inner_;
 }
 
+std::vector<sqlite3_stmt*> DialectState::TakeInnerStatements() {
+  if (!inner_) return {};
+  return static_cast<ConnectionImpl&>(*inner_).TakeFreeStatements();
+}
+
+void ReleaseInnerStatements(sqlite3* db, const DialectState* state) {
+  std::vector<sqlite3_stmt*> statements;
+  {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    auto found = States().find(db);
+    if (found == States().end() || found->second != state) return;
+    statements = found->second->TakeInnerStatements();
+  }
+  // Outside the lock: the handle's closing, when this is its last statement, takes it again.
+  for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+}
+
 std::string DialectState::TableFunctionModule(const std::string& functionName) {
   auto found = modules_.find(functionName);
   if (found != modules_.end()) return found->second;
@@ -334,6 +351,7 @@ void ReleaseDialect(sqlite3* db) {
     state = found->second;
   }
   state->DropTableFunctionModules();
+  for (sqlite3_stmt* statement : state->TakeInnerStatements()) sqlite3_finalize(statement);
   std::vector<RegisteredFunction> functions = TakeRegisteredFunctions(db);
   if (functions.empty()) {
     // Another copy owns the dialect on this handle: forget only this copy's state.

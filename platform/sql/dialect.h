@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,8 +57,10 @@ class DialectState {
   // Counts the clearings of the cache: a translation kept elsewhere is stale once it changes.
   uint64_t CacheGeneration() const { return generation_.load(std::memory_order_acquire); }
 
-  // A connection object the stand-ins receive (it never keeps statements open).
+  // A connection object the stand-ins receive.
   Connection& Inner();
+  // Gives up the inner connection's statements kept for reuse; the caller finalizes them.
+  std::vector<sqlite3_stmt*> TakeInnerStatements();
   // Registers the virtual-table module of a table function once per connection; returns its name.
   std::string TableFunctionModule(const std::string& functionName);
   // Takes the table-function modules this state registered off its handle.
@@ -82,6 +85,10 @@ bool HasDialect(sqlite3* db);
 // plain SQL and calls no code of this copy. When another copy installed the dialect, only this
 // copy's state and modules go. Functions in use by a statement still running cannot be taken off.
 void ReleaseDialect(sqlite3* db);
+// Finalizes the statements the inner connection of `state` keeps for reuse, when `state` is still
+// the dialect state of `db` (the handle may have closed and freed it), so that the handle can
+// close. Finalizing the last statement of a handle closed meanwhile frees the state.
+void ReleaseInnerStatements(sqlite3* db, const DialectState* state);
 // Rebuilds ALL_USERS after the session's user changed.
 void RefreshUserViews(sqlite3* db, const DialectState& state);
 // Creates this connection's copies of the global temporary tables recorded in the catalog.
