@@ -68,6 +68,14 @@ class Variant {
   double AsCurrency() const;
   Bytes AsBytes() const;
 
+  // Makes the value the text of `size` bytes at `data`, reusing the room of a text it holds
+  // already: data sets read each row of a result into the cells of the rows read before.
+  void AssignString(const char* data, size_t size) {
+    if (auto* text = std::get_if<std::string>(&data_)) text->assign(data, size);
+    else data_.emplace<std::string>(data, size);
+    type_ = VarType::String;
+  }
+
   // Raw access without conversion; only for the matching type.
   int64_t RawInt() const { return std::get<int64_t>(data_); }
   double RawDouble() const { return std::get<double>(data_); }

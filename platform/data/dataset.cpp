@@ -46,6 +46,7 @@ DataSet::~DataSet() {
   std::vector<DataSource*> sources = dataSources_;
   for (DataSource* source : sources) source->DataSetGone();
   DropRows();
+  ReleaseRowRoom();
 }
 
 void DataSet::DatabaseError(const std::string& message) const {
@@ -282,70 +283,89 @@ size_t ChunkRows(size_t chunksSoFar, size_t ceiling) {
 }  // namespace
 
 Variant* DataSet::AllocateCells(size_t count) {
-  if (cellChunks_.empty() || cellChunks_.back().capacity - cellChunks_.back().used < count) {
+  while (cellChunk_ < cellChunks_.size() && cellChunks_[cellChunk_].capacity - cellChunks_[cellChunk_].used < count)
+    ++cellChunk_;
+  if (cellChunk_ == cellChunks_.size()) {
     constexpr size_t kChunkCells = 2048;
     const size_t width = std::max<size_t>(count, 1);
     size_t capacity = std::max(count, std::min(kChunkCells, width * ChunkRows(cellChunks_.size(), kChunkCells)));
-    cellChunks_.push_back({static_cast<Variant*>(::operator new(capacity * sizeof(Variant))), 0, capacity});
+    cellChunks_.push_back({static_cast<Variant*>(::operator new(capacity * sizeof(Variant))), 0, 0, capacity});
   }
-  CellChunk& chunk = cellChunks_.back();
+  CellChunk& chunk = cellChunks_[cellChunk_];
   Variant* cells = chunk.cells + chunk.used;
   chunk.used += count;
+  for (; chunk.live < chunk.used; ++chunk.live) new (chunk.cells + chunk.live) Variant(Variant::Null());
   return cells;
 }
 
 DataSet::Record* DataSet::NewRecord() {
   constexpr size_t kChunkRecords = 1024;
-  if (recordChunks_.empty() || recordsInLastChunk_ == ChunkRows(recordChunks_.size() - 1, kChunkRecords)) {
-    recordChunks_.push_back(std::make_unique<Record[]>(ChunkRows(recordChunks_.size(), kChunkRecords)));
-    recordsInLastChunk_ = 0;
+  if (recordChunks_.empty() || recordsInChunk_ == ChunkRows(recordChunk_, kChunkRecords)) {
+    if (!recordChunks_.empty()) ++recordChunk_;
+    if (recordChunk_ == recordChunks_.size())
+      recordChunks_.push_back(std::make_unique<Record[]>(ChunkRows(recordChunk_, kChunkRecords)));
+    recordsInChunk_ = 0;
   }
-  Record& record = recordChunks_.back()[recordsInLastChunk_++];
+  Record& record = recordChunks_[recordChunk_][recordsInChunk_++];
+  record = Record{};
   record.id = nextId_++;
   return &record;
 }
+
+// A closed data set keeps the room of up to this many cells (about 40 MB) for its next Open.
+constexpr size_t kKeptCells = size_t{1} << 20;
 
 void DataSet::DropRows() {
   originals_.clear();
   records_.clear();
   deleted_.clear();
   view_.clear();
-  recordChunks_.clear();
-  recordsInLastChunk_ = 0;
-  // Every row holds FieldCount() cells, each converted to its field's type; only text, memo
-  // and blob values own memory, so only those columns need their destructors run. Skipping
-  // the others keeps Close from walking every cell of a large result again.
-  std::vector<size_t> owning;
+  viewIndexValid_ = false;
+  cursor_ = -1;
+  recordChunk_ = 0;
+  recordsInChunk_ = 0;
+  cellChunk_ = 0;
+  size_t live = 0;
+  for (const CellChunk& chunk : cellChunks_) live += chunk.live;
+  if (live > kKeptCells) {
+    ReleaseRowRoom();
+    return;
+  }
+  // The texts of fields declared with a length keep their room; memos, blobs and texts of no
+  // known length may be large, and go. Every row holds FieldCount() cells, so a column's
+  // cells are found without visiting the others.
+  std::vector<size_t> freed;
   for (const auto& field : fields_) {
     FieldType type = field->dataType_;
-    if (type == ftString || type == ftMemo || type == ftBlob || type == ftUnknown) owning.push_back(static_cast<size_t>(field->index_));
+    bool boundedText = type == ftString && field->size_ > 0 && field->size_ <= 4000;
+    if (!boundedText && (type == ftString || type == ftMemo || type == ftBlob || type == ftUnknown))
+      freed.push_back(static_cast<size_t>(field->index_));
   }
   const size_t width = fields_.size();
   for (CellChunk& chunk : cellChunks_) {
-    const size_t rows = width > 0 && !owning.empty() ? chunk.used / width : 0;
-    // The rows of a large result are long out of the cache by now: ask for the cells a few
-    // rows ahead, and for the text they point to a little nearer, so the destructors below
-    // do not wait on memory one row at a time.
-    constexpr size_t kCellsAhead = 16, kTextAhead = 8;
-    for (size_t row = 0; row < rows; ++row) {
-      if (row + kCellsAhead < rows) {
-        const Variant* ahead = chunk.cells + (row + kCellsAhead) * width;
-        __builtin_prefetch(ahead + owning.front());
-        __builtin_prefetch(ahead + owning.back() + 1);
-      }
-      if (row + kTextAhead < rows) {
-        for (size_t column : owning) {
-          const Variant& ahead = chunk.cells[(row + kTextAhead) * width + column];
-          if (ahead.IsString()) __builtin_prefetch(ahead.RawString().data());
-        }
-      }
-      for (size_t column : owning) chunk.cells[row * width + column].~Variant();
+    const size_t rows = width > 0 && !freed.empty() ? chunk.used / width : 0;
+    for (size_t row = 0; row < rows; ++row)
+      for (size_t column : freed) chunk.cells[row * width + column] = Variant::Null();
+    chunk.used = 0;
+  }
+}
+
+void DataSet::ReleaseRowRoom() {
+  for (CellChunk& chunk : cellChunks_) {
+    // The cells are long out of the cache by now: ask for them a few rows' worth ahead, so the
+    // destructors do not wait on memory one cell at a time.
+    constexpr size_t kCellsAhead = 64;
+    for (size_t i = 0; i < chunk.live; ++i) {
+      if (i + kCellsAhead < chunk.live) __builtin_prefetch(chunk.cells + i + kCellsAhead);
+      chunk.cells[i].~Variant();
     }
     ::operator delete(chunk.cells);
   }
   cellChunks_.clear();
-  viewIndexValid_ = false;
-  cursor_ = -1;
+  cellChunk_ = 0;
+  recordChunks_.clear();
+  recordChunk_ = 0;
+  recordsInChunk_ = 0;
 }
 
 void DataSet::ResolveUnknownFieldTypes() {
@@ -651,7 +671,7 @@ void DataSet::Post() {
   if (inserting_) {
     Record* record = NewRecord();
     record->values = AllocateCells(count);
-    std::uninitialized_move(buffer_.begin(), buffer_.end(), record->values);
+    std::move(buffer_.begin(), buffer_.end(), record->values);
     record->status = KeepsChangeLog() ? usInserted : usUnmodified;
     posted = record;
     size_t at = static_cast<size_t>(insertAt_);

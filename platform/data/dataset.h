@@ -232,8 +232,8 @@ class DataSet {
   template <typename ValueOf>
   void LoadRow(ValueOf&& valueOf);
   // The same for a result read a row at a time, after BindFields (whose data fields come first,
-  // in column order): readData(cells, n) constructs the n data cells of the new row at once,
-  // each converted to its field's type afterwards. Returns true when a field had to be typed
+  // in column order): readData(cells, n) assigns the n data cells of the new row at once (they
+  // hold values of earlier rows), each converted to its field's type afterwards. Returns true when a field had to be typed
   // again from all its values (ftUnknown), so the reader knows the wanted types changed.
   template <typename ReadData>
   bool LoadRowData(ReadData&& readData);
@@ -274,7 +274,11 @@ class DataSet {
   }
   Variant* AllocateCells(size_t count);
   Record* NewRecord();
+  // Forgets every row. The room of the rows stays for the next rows (see CellChunk) unless it
+  // is more than a closed data set should hold.
   void DropRows();
+  // Gives the room of the rows back (after DropRows).
+  void ReleaseRowRoom();
   static bool HoldsType(FieldType type, const Variant& value);
   const Record* CurrentRecord() const;
   void SetState(DataSetState state);
@@ -327,16 +331,23 @@ class DataSet {
   int dataFieldCount_ = 0;
   int calcFieldCount_ = 0;
 
-  // Rows and their cells live in chunks until Close: a row's address never changes. Every
-  // cell handed out by AllocateCells is constructed at once by its caller.
+  // Rows and their cells live in chunks: a row's address never changes while it lives. The
+  // chunks outlive the rows: a data set opened again (a refresh, a detail following its
+  // master) reads its new rows into the cells of the old ones, their texts into the room the
+  // old texts had, instead of allocating (and the system zeroing) all of it again and freeing
+  // every text at Close. Cells [0, live) of a chunk are constructed Variants; the rows use
+  // [0, used).
   struct CellChunk {
     Variant* cells;
     size_t used;
+    size_t live;
     size_t capacity;
   };
   std::vector<CellChunk> cellChunks_;
+  size_t cellChunk_ = 0;  // the chunk AllocateCells hands cells out of
   std::vector<std::unique_ptr<Record[]>> recordChunks_;
-  size_t recordsInLastChunk_ = 0;
+  size_t recordChunk_ = 0;         // the chunk NewRecord takes records from
+  size_t recordsInChunk_ = 0;      // records of it in use
   std::vector<Record*> records_;  // every live row, in natural order
   std::unordered_map<uint64_t, std::unique_ptr<Variant[]>> originals_;  // row id -> Record::original
   std::vector<Record*> deleted_;  // deleted rows the change log keeps
@@ -394,21 +405,16 @@ void DataSet::LoadRow(ValueOf&& valueOf) {
   Variant* cells = AllocateCells(count);
   record->values = cells;
   records_.push_back(record);
-  size_t built = 0;
-  try {
-    for (; built < count; ++built) {
-      Field& field = *fields_[built];
-      if (field.Calculated()) {
-        new (cells + built) Variant(Variant::Null());
-        continue;
-      }
-      Variant* cell = new (cells + built) Variant(valueOf(built));
-      if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
-      ConvertLoadedCell(field, cell);
+  for (size_t i = 0; i < count; ++i) {
+    Field& field = *fields_[i];
+    Variant* cell = cells + i;
+    if (field.Calculated()) {
+      *cell = Variant::Null();
+      continue;
     }
-  } catch (...) {
-    for (; built < count; ++built) new (cells + built) Variant(Variant::Null());
-    throw;
+    *cell = valueOf(i);
+    if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
+    ConvertLoadedCell(field, cell);
   }
 }
 
@@ -420,8 +426,8 @@ bool DataSet::LoadRowData(ReadData&& readData) {
   Variant* cells = AllocateCells(count);
   record->values = cells;
   records_.push_back(record);
-  for (size_t i = data; i < count; ++i) new (cells + i) Variant(Variant::Null());
-  readData(cells, data);  // constructs every data cell, even when it raises
+  for (size_t i = data; i < count; ++i) cells[i] = Variant::Null();
+  readData(cells, data);
   bool retyped = false;
   for (size_t i = 0; i < data; ++i) {
     Variant* cell = cells + i;

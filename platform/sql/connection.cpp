@@ -150,23 +150,30 @@ class StatementImpl : public Statement {
   }
 
   void ReadRow(Variant* cells, size_t count, const bool* asDouble) const override {
-    size_t built = 0;
-    try {
-      if (!hasRow_) throw EDatabaseError("no current row\nStatement: " + MaskSecrets(original_));
-      if (count > dateColumns_.size()) throw EDatabaseError("row read past the last column\nStatement: " + MaskSecrets(original_));
-      for (; built < count; ++built) {
-        sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(built));
-        if (dateColumns_[built]) {
-          new (cells + built) Variant(DateValue(value));
-        } else if (asDouble[built] && sqlite3_value_type(value) == SQLITE_INTEGER) {
-          new (cells + built) Variant(static_cast<double>(sqlite3_value_int64(value)));
-        } else {
-          new (cells + built) Variant(ValueToVariant(value));
-        }
+    if (!hasRow_) throw EDatabaseError("no current row\nStatement: " + MaskSecrets(original_));
+    if (count > dateColumns_.size()) throw EDatabaseError("row read past the last column\nStatement: " + MaskSecrets(original_));
+    for (size_t i = 0; i < count; ++i) {
+      sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(i));
+      Variant& cell = cells[i];
+      if (dateColumns_[i]) {
+        cell = DateValue(value);
+        continue;
       }
-    } catch (...) {
-      for (; built < count; ++built) new (cells + built) Variant(Variant::Null());
-      throw;
+      switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: {
+          const auto number = static_cast<long long>(sqlite3_value_int64(value));
+          cell = asDouble[i] ? Variant(static_cast<double>(number)) : Variant(number);
+          break;
+        }
+        case SQLITE_FLOAT: cell = Variant(sqlite3_value_double(value)); break;
+        case SQLITE_TEXT: {
+          // In this order: the text's length is only known once SQLite has it as text.
+          const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+          cell.AssignString(text, static_cast<size_t>(sqlite3_value_bytes(value)));
+          break;
+        }
+        default: cell = ValueToVariant(value); break;
+      }
     }
   }
 

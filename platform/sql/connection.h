@@ -56,10 +56,10 @@ class Statement {
   virtual const ColumnInfo& Column(size_t index) const = 0;
   // The current row's value: Null, Int64, Double, String, Date (for date columns) or Blob.
   virtual Variant Value(size_t index) const = 0;
-  // The first `count` values of the current row, as Value gives them, constructed into the
-  // uninitialised cells[0..count); a column whose flag in `asDouble` is set gives its whole
-  // numbers as Double (how a NUMBER field keeps them). One call per row for readers that keep
-  // every cell; when it raises, every cell has been constructed (Null past the failure).
+  // The first `count` values of the current row, as Value gives them, assigned to cells[0..count)
+  // (a text into the room the cell's text had); a column whose flag in `asDouble` is set gives
+  // its whole numbers as Double (how a NUMBER field keeps them). One call per row for readers
+  // that keep every cell.
   virtual void ReadRow(Variant* cells, size_t count, const bool* asDouble) const = 0;
   // Rows written by the last Execute of a DML statement (SQL%ROWCOUNT for blocks).
   virtual int64_t RowsAffected() const = 0;

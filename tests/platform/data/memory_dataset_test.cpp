@@ -48,6 +48,27 @@ TEST_F(MemoryTable, NextPastTheLastRowSetsEofAndKeepsTheLastRow) {
   EXPECT_EQ(visited, 3);
 }
 
+// Rows appended after the table was closed and defined again take the room of the old rows:
+// they read as appended, whatever the old rows held there.
+TEST_F(MemoryTable, RowsAppendedAfterReopeningReadAsAppended) {
+  Fill(20);
+  table.Close();
+  table.ClearFields();
+  table.AddField("NOME", ftString, 30);
+  table.AddField("ID", ftInteger);
+  table.CreateDataSet();
+  EXPECT_TRUE(table.IsEmpty());
+  table.AppendRecord({"primeiro", 7});
+  table.AppendRecord({Variant::Null(), 8});
+  table.First();
+  EXPECT_EQ(table.FieldByName("NOME").AsString(), "primeiro");
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 7);
+  table.Next();
+  EXPECT_TRUE(table.FieldByName("NOME").IsNull());
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 8);
+  EXPECT_EQ(table.RecordCount(), 2);
+}
+
 TEST_F(MemoryTable, EmptyDataSetReadsNullsAsBlankAndZero) {
   EXPECT_TRUE(table.IsEmpty());
   EXPECT_TRUE(table.Bof());

@@ -207,6 +207,51 @@ TEST_F(QueryTest, ATextInANumberColumnTypesTheWholeColumnAsText) {
   EXPECT_EQ(q.FieldByName("ORDEM").AsInteger(), 5);
 }
 
+// A query opened again reads its new rows into the room its old rows had: each Open shows
+// exactly the rows of its own result, whatever the old cells held (longer or shorter texts,
+// Nulls, another type when the columns changed) and however many rows there were before.
+TEST_F(QueryTest, OpeningAgainShowsOnlyTheNewRows) {
+  auto rows = [](Query& q) {
+    std::string text;
+    for (q.First(); !q.Eof(); q.Next()) {
+      for (int i = 0; i < q.FieldCount(); ++i) text += (q.Fields(i).IsNull() ? "~" : q.Fields(i).AsString()) + "|";
+      text += "\n";
+    }
+    return text;
+  };
+  Query q;
+  q.SQL.SetText("select pedido, cliente, total, obs from korva_ven.pedido_teste order by pedido");
+  q.Open();
+  EXPECT_EQ(rows(q), "1|Ana|10,5|primeira|\n2|Bruno|20|~|\n3|Carla|~|~|\n");
+  q.Close();
+
+  const std::string longName(300, 'x');
+  db.Execute("UPDATE korva_ven.pedido_teste SET cliente = NULL, obs = 'outra' WHERE pedido = 1");
+  db.Execute("UPDATE korva_ven.pedido_teste SET cliente = '" + longName + "', total = NULL WHERE pedido = 2");
+  db.Execute("UPDATE korva_ven.pedido_teste SET cliente = 'C', total = 7, obs = '" + longName + "' WHERE pedido = 3");
+  std::string expected = "1|~|10,5|outra|\n2|" + longName + "|~|~|\n3|C|7|" + longName + "|\n";
+  for (int n = 4; n <= 40; ++n) {
+    db.Execute("INSERT INTO korva_ven.pedido_teste (pedido, cliente, total) VALUES (" + std::to_string(n) + ", 'cliente " +
+               std::to_string(n) + "', " + std::to_string(n) + ".25)");
+    expected += std::to_string(n) + "|cliente " + std::to_string(n) + "|" + std::to_string(n) + ",25|~|\n";
+  }
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 40);
+  EXPECT_EQ(rows(q), expected);
+  q.Close();
+
+  // Other columns: numbers where texts were and texts where numbers were, fewer rows.
+  q.SQL.SetText("select cliente, pedido, obs, total from korva_ven.pedido_teste where pedido <= 3 order by pedido desc");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("PEDIDO").DataType(), ftFloat);
+  EXPECT_EQ(rows(q), "C|3|" + longName + "|7|\n" + longName + "|2|~|~|\n~|1|outra|10,5|\n");
+  q.Close();
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 3);
+  q.Last();
+  EXPECT_EQ(q.FieldByName("OBS").AsString(), "outra");
+}
+
 TEST_F(QueryTest, ErrorsNameTheProblem) {
   Query q("Outro_Banco");
   q.SQL.SetText("select 1 from dual");
