@@ -50,27 +50,25 @@ std::string SqlQuote(const std::string& text) {
 
 // Advances a sequence in the database and returns the new value. A sequence of a linked
 // database is named "KEY@LINK" and lives in that database's sequence table.
-int64_t AdvanceSequence(sqlite3* db, const std::string& name) {
-  sqlite3_stmt* statement = nullptr;
+int64_t AdvanceSequence(DialectState& state, const std::string& name) {
   const size_t at = name.find('@');
   const std::string schema = at == std::string::npos ? "main" : name.substr(at + 1);
   const std::string key = at == std::string::npos ? name : name.substr(0, at);
-  const std::string sql = "UPDATE \"" + schema +
-                          "\".korva_sequences SET last_value = CASE WHEN last_value IS NULL THEN start_value "
-                          "ELSE last_value + increment END WHERE name = ?1 RETURNING last_value";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-    throw EDatabaseError(sqlite3_errmsg(db));
+  const KeptStatement advance(state, "UPDATE \"" + schema +
+                                         "\".korva_sequences SET last_value = CASE WHEN last_value IS NULL THEN "
+                                         "start_value ELSE last_value + increment END WHERE name = ?1 RETURNING last_value");
+  sqlite3* db = state.Db();
+  sqlite3_stmt* statement = advance.Get();
+  if (statement == nullptr) throw EDatabaseError(sqlite3_errmsg(db));
   sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
   int rc = sqlite3_step(statement);
   if (rc != SQLITE_ROW) {
     std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
     if (message.empty()) throw OraError(2289, "sequence does not exist: " + name);
     throw EDatabaseError(message);
   }
   int64_t value = sqlite3_column_int64(statement, 0);
   sqlite3_step(statement);
-  sqlite3_finalize(statement);
   return value;
 }
 
@@ -86,7 +84,7 @@ void OraNextval(sqlite3_context* context, int argc, sqlite3_value** argv) {
       row->usedSlots |= bit;
       value = row->value;
     } else {
-      value = AdvanceSequence(state->Db(), name);
+      value = AdvanceSequence(*state, name);
       if (row) {
         row->started = true;
         row->value = value;
@@ -290,6 +288,40 @@ void DialectState::ClearCache() {
   generation_.fetch_add(1, std::memory_order_acq_rel);
 }
 
+sqlite3_stmt* DialectState::TakeStatement(const std::string& sql) {
+  {
+    std::lock_guard<std::mutex> lock(keptMutex_);
+    auto found = kept_.find(sql);
+    if (found != kept_.end()) {
+      sqlite3_stmt* statement = found->second;
+      kept_.erase(found);
+      return statement;
+    }
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  return statement;
+}
+
+void DialectState::GiveBackStatement(const std::string& sql, sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  std::lock_guard<std::mutex> lock(keptMutex_);
+  kept_.emplace(sql, statement);
+}
+
+std::vector<sqlite3_stmt*> DialectState::TakeKeptStatements() {
+  std::lock_guard<std::mutex> lock(keptMutex_);
+  std::vector<sqlite3_stmt*> statements;
+  for (const auto& [sql, statement] : kept_) statements.push_back(statement);
+  kept_.clear();
+  return statements;
+}
+
 int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {
   SequenceContext* previous = activeSequences;
   if (sequences != nullptr) activeSequences = sequences;
@@ -315,6 +347,7 @@ void ReleaseInnerStatements(sqlite3* db, const DialectState* state) {
     auto found = States().find(db);
     if (found == States().end() || found->second != state) return;
     statements = found->second->TakeInnerStatements();
+    for (sqlite3_stmt* statement : found->second->TakeKeptStatements()) statements.push_back(statement);
   }
   // Outside the lock: the handle's closing, when this is its last statement, takes it again.
   for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
@@ -352,6 +385,7 @@ void ReleaseDialect(sqlite3* db) {
   }
   state->DropTableFunctionModules();
   for (sqlite3_stmt* statement : state->TakeInnerStatements()) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : state->TakeKeptStatements()) sqlite3_finalize(statement);
   std::vector<RegisteredFunction> functions = TakeRegisteredFunctions(db);
   if (functions.empty()) {
     // Another copy owns the dialect on this handle: forget only this copy's state.

@@ -57,6 +57,16 @@ class DialectState {
   // Counts the clearings of the cache: a translation kept elsewhere is stale once it changes.
   uint64_t CacheGeneration() const { return generation_.load(std::memory_order_acquire); }
 
+  // The layer's own statements (a sequence's advance, catalog reads), prepared once per handle:
+  // Take gives a kept statement of that text, or prepares one (nullptr when it does not
+  // prepare); GiveBack resets it and keeps it for the next Take. A statement is taken while it
+  // runs, so one run inside another's step (a trigger's NEXTVAL) prepares a second copy.
+  sqlite3_stmt* TakeStatement(const std::string& sql);
+  void GiveBackStatement(const std::string& sql, sqlite3_stmt* statement);
+  // Gives up the kept statements; the caller finalizes them (before the handle closes: a handle
+  // with a statement left would not close, and before this copy of the layer lets it go).
+  std::vector<sqlite3_stmt*> TakeKeptStatements();
+
   // A connection object the stand-ins receive.
   Connection& Inner();
   // Gives up the inner connection's statements kept for reuse; the caller finalizes them.
@@ -71,8 +81,29 @@ class DialectState {
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
   std::atomic<uint64_t> generation_{0};
+  std::mutex keptMutex_;
+  std::unordered_multimap<std::string, sqlite3_stmt*> kept_;
   std::unique_ptr<Connection> inner_;
   std::map<std::string, std::string> modules_;
+};
+
+// A statement of the layer's own taken from a state for one use and given back at the end.
+class KeptStatement {
+ public:
+  KeptStatement(DialectState& state, std::string sql)
+      : state_(state), sql_(std::move(sql)), statement_(state.TakeStatement(sql_)) {}
+  ~KeptStatement() {
+    if (statement_) state_.GiveBackStatement(sql_, statement_);
+  }
+  KeptStatement(const KeptStatement&) = delete;
+  KeptStatement& operator=(const KeptStatement&) = delete;
+  // nullptr when the text did not prepare (sqlite3_errmsg tells why).
+  sqlite3_stmt* Get() const { return statement_; }
+
+ private:
+  DialectState& state_;
+  std::string sql_;
+  sqlite3_stmt* statement_;
 };
 
 // Installs the dialect on a handle (idempotent) and returns its state.
@@ -85,7 +116,8 @@ bool HasDialect(sqlite3* db);
 // plain SQL and calls no code of this copy. When another copy installed the dialect, only this
 // copy's state and modules go. Functions in use by a statement still running cannot be taken off.
 void ReleaseDialect(sqlite3* db);
-// Finalizes the statements the inner connection of `state` keeps for reuse, when `state` is still
+// Finalizes the statements `state` keeps for reuse (its inner connection's and the layer's own
+// kept statements), when `state` is still
 // the dialect state of `db` (the handle may have closed and freed it), so that the handle can
 // close. Finalizing the last statement of a handle closed meanwhile frees the state.
 void ReleaseInnerStatements(sqlite3* db, const DialectState* state);

@@ -232,10 +232,10 @@ class Translator {
 std::vector<ColumnInfo> Translator::TableColumns(const std::string& sqliteName, const std::string& dblink,
                                                  const std::string& fullName) {
   std::vector<ColumnInfo> columns;
-  sqlite3_stmt* statement = nullptr;
-  std::string sql = dblink.empty() ? "SELECT name, type FROM pragma_table_info(?1)"
-                                   : "SELECT name, type FROM pragma_table_info(?1, ?2)";
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return columns;
+  const KeptStatement columnsOf(state_, dblink.empty() ? "SELECT name, type FROM pragma_table_info(?1)"
+                                                       : "SELECT name, type FROM pragma_table_info(?1, ?2)");
+  sqlite3_stmt* statement = columnsOf.Get();
+  if (statement == nullptr) return columns;
   sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
   if (!dblink.empty()) sqlite3_bind_text(statement, 2, dblink.c_str(), -1, SQLITE_TRANSIENT);
   while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -247,7 +247,6 @@ std::vector<ColumnInfo> Translator::TableColumns(const std::string& sqliteName, 
     info.tableColumn = info.name;
     columns.push_back(std::move(info));
   }
-  sqlite3_finalize(statement);
   return columns;
 }
 
@@ -263,15 +262,11 @@ std::string Translator::TableLink(const std::string& dblink, const std::string& 
 
 // The session's private temporary tables stay the session's own at a database link.
 bool Translator::IsTemporaryTable(const std::string& sqliteName) {
-  sqlite3_stmt* statement = nullptr;
-  bool found = false;
-  if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE", -1, &statement,
-                         nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
-    found = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
-  }
-  return found;
+  const KeptStatement temporary(state_, "SELECT 1 FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE");
+  sqlite3_stmt* statement = temporary.Get();
+  if (statement == nullptr) return false;
+  sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
+  return sqlite3_step(statement) == SQLITE_ROW;
 }
 
 std::string Translator::ResolveTableName(const Name& name, const std::string& dblink) {
@@ -282,17 +277,16 @@ std::string Translator::ResolveTableName(const Name& name, const std::string& db
     sqliteName += part.quoted ? part.name : Lower(part.name);
   }
   if (name.size() == 1 && dblink.empty()) {
-    sqlite3_stmt* statement = nullptr;
-    const char* sql =
+    const KeptStatement named(
+        state_,
         "SELECT name FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE UNION ALL "
         "SELECT name FROM main.sqlite_schema WHERE name = ?1 COLLATE NOCASE UNION ALL "
-        "SELECT name FROM main.sqlite_schema WHERE name LIKE '%.' || ?1 AND type IN ('table', 'view')";
+        "SELECT name FROM main.sqlite_schema WHERE name LIKE '%.' || ?1 AND type IN ('table', 'view')");
     std::vector<std::string> found;
-    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK) {
+    if (sqlite3_stmt* statement = named.Get()) {
       sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
       while (sqlite3_step(statement) == SQLITE_ROW)
         found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-      sqlite3_finalize(statement);
     }
     if (found.size() == 1) return found.front();
     if (!found.empty() && Lower(found.front()) == Lower(sqliteName)) return found.front();
@@ -308,15 +302,14 @@ std::string Translator::ResolveSequence(const Name& name, const std::string& dbl
   if (!link.empty() && !HasDatabaseLink(db_, link))
     Fail("ORA-02019: connection description for remote database not found: " + link, 2019);
   const std::string table = (link.empty() ? std::string("main") : QuoteIdent(link)) + ".korva_sequences";
-  sqlite3_stmt* statement = nullptr;
-  const std::string sql = "SELECT name FROM " + table + " WHERE name = ?1 UNION ALL SELECT name FROM " + table +
-                          " WHERE name LIKE '%.' || ?1";
+  const KeptStatement sequences(
+      state_, "SELECT name FROM " + table + " WHERE name = ?1 UNION ALL SELECT name FROM " + table +
+                  " WHERE name LIKE '%.' || ?1");
   std::vector<std::string> found;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+  if (sqlite3_stmt* statement = sequences.Get()) {
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
       found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
   }
   if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key + (link.empty() ? "" : "@" + link), 2289);
   return link.empty() ? found.front() : found.front() + "@" + link;

@@ -36,17 +36,6 @@ std::string NomeLocal(const pugi::xml_node& node) {
   return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
-std::string NamespaceDe(const pugi::xml_node& node) {
-  const std::string name = node.name();
-  const size_t colon = name.find(':');
-  const std::string attribute = colon == std::string::npos ? "xmlns" : "xmlns:" + name.substr(0, colon);
-  for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent()) {
-    const pugi::xml_attribute declaration = n.attribute(attribute.c_str());
-    if (declaration) return declaration.value();
-  }
-  return "";
-}
-
 namespace {
 
 // The name of an element without its prefix, without copying it.
@@ -56,33 +45,55 @@ std::string_view LocalSemCopia(const pugi::xml_node& node) {
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
+// The namespace URI in force at an element for its name's prefix ("" when none is declared),
+// found without copying names: the nearest xmlns (or xmlns:prefix) declaration at it or above.
+const char* UriDe(const pugi::xml_node& node) {
+  const std::string_view name = node.name();
+  const size_t colon = name.find(':');
+  const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+  for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent())
+    for (const pugi::xml_attribute& attribute : n.attributes()) {
+      const std::string_view declared = attribute.name();
+      if (colon == std::string_view::npos ? declared == "xmlns"
+                                          : declared.size() == 6 + prefix.size() && declared.substr(0, 6) == "xmlns:" &&
+                                                declared.substr(6) == prefix)
+        return attribute.value();
+    }
+  return "";
+}
+
 }  // namespace
 
-bool ElementoXml::Corresponde(const pugi::xml_node& node, const std::string& nome) const {
-  return node.type() == pugi::node_element && LocalSemCopia(node) == nome && NamespaceDe(node) == namespace_;
+std::string NamespaceDe(const pugi::xml_node& node) { return UriDe(node); }
+
+// The local name first: the namespace is looked up only for the elements of that name.
+bool ElementoXml::Corresponde(const pugi::xml_node& node, std::string_view nome) const {
+  return node.type() == pugi::node_element && LocalSemCopia(node) == nome &&
+         std::string_view(UriDe(node)) == (namespace_ ? std::string_view(*namespace_) : std::string_view());
 }
 
-ElementoXml ElementoXml::Filho(const std::string& nome) const {
+ElementoXml ElementoXml::Filho(std::string_view nome) const {
   for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling())
     if (Corresponde(child, nome)) return ElementoXml(child, namespace_);
-  return ElementoXml({}, namespace_);
+  return ElementoXml(pugi::xml_node(), namespace_);
 }
 
-std::vector<ElementoXml> ElementoXml::Filhos(const std::string& nome) const {
+std::vector<ElementoXml> ElementoXml::Filhos(std::string_view nome) const {
   std::vector<ElementoXml> filhos;
   for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling())
-    if (Corresponde(child, nome)) filhos.emplace_back(child, namespace_);
+    if (Corresponde(child, nome)) filhos.push_back(ElementoXml(child, namespace_));
   return filhos;
 }
 
-ElementoXml ElementoXml::Caminho(const std::string& caminho) const {
+ElementoXml ElementoXml::Caminho(std::string_view caminho) const {
   ElementoXml atual = *this;
   size_t inicio = 0;
   while (inicio <= caminho.size()) {
     const size_t barra = caminho.find('/', inicio);
-    const std::string passo = caminho.substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio);
+    const std::string_view passo =
+        caminho.substr(inicio, barra == std::string_view::npos ? std::string_view::npos : barra - inicio);
     if (!passo.empty()) atual = atual.Filho(passo);
-    if (barra == std::string::npos) break;
+    if (barra == std::string_view::npos) break;
     inicio = barra + 1;
   }
   return atual;

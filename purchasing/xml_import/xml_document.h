@@ -5,7 +5,9 @@
 // CT-e namespace), whatever prefix the document gives that namespace.
 #include <pugixml.hpp>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/exceptions.h"
@@ -49,27 +51,31 @@ class TXMLDocument : public TComponent {
 class ElementoXml {
  public:
   ElementoXml() = default;
-  ElementoXml(pugi::xml_node node, std::string namespaceUri) : node_(node), namespace_(std::move(namespaceUri)) {}
+  ElementoXml(pugi::xml_node node, std::string namespaceUri)
+      : node_(node), namespace_(std::make_shared<const std::string>(std::move(namespaceUri))) {}
 
   bool Existe() const { return !node_.empty(); }
   // The element's node (empty when absent).
   pugi::xml_node No() const { return node_; }
   // The first child element of that local name in the namespace.
-  ElementoXml Filho(const std::string& nome) const;
+  ElementoXml Filho(std::string_view nome) const;
   // Every child element of that local name, in document order.
-  std::vector<ElementoXml> Filhos(const std::string& nome) const;
+  std::vector<ElementoXml> Filhos(std::string_view nome) const;
   // Child by child along "a/b/c".
-  ElementoXml Caminho(const std::string& caminho) const;
+  ElementoXml Caminho(std::string_view caminho) const;
   // The element's text, and the text of the element at a path below it.
   std::string Texto() const;
-  std::string Texto(const std::string& caminho) const { return Caminho(caminho).Texto(); }
+  std::string Texto(std::string_view caminho) const { return Caminho(caminho).Texto(); }
   // An attribute of the element (empty when absent).
   std::string Atributo(const std::string& nome) const;
 
  private:
-  bool Corresponde(const pugi::xml_node& node, const std::string& nome) const;
+  ElementoXml(pugi::xml_node node, std::shared_ptr<const std::string> namespaceUri)
+      : node_(node), namespace_(std::move(namespaceUri)) {}
+  bool Corresponde(const pugi::xml_node& node, std::string_view nome) const;
   pugi::xml_node node_;
-  std::string namespace_;
+  // Shared by the elements read from one another, so that reading copies no text; null for none.
+  std::shared_ptr<const std::string> namespace_;
 };
 
 // The namespace URI of an element, from the xmlns declarations in force at it.
