@@ -117,9 +117,8 @@ bool HasDialect(sqlite3* db);
 // copy's state and modules go. Functions in use by a statement still running cannot be taken off.
 void ReleaseDialect(sqlite3* db);
 // Finalizes the statements `state` keeps for reuse (its inner connection's and the layer's own
-// kept statements), when `state` is still
-// the dialect state of `db` (the handle may have closed and freed it), so that the handle can
-// close. Finalizing the last statement of a handle closed meanwhile frees the state.
+// kept statements), when `state` is still the dialect state of `db` (the handle may have closed
+// and freed it), so that the handle can close. Finalizing the last statement of a handle closed meanwhile frees the state.
 void ReleaseInnerStatements(sqlite3* db, const DialectState* state);
 // Rebuilds ALL_USERS after the session's user changed.
 void RefreshUserViews(sqlite3* db, const DialectState& state);

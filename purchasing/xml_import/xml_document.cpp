@@ -38,11 +38,11 @@ std::string NomeLocal(const pugi::xml_node& node) {
 
 namespace {
 
-// The name of an element without its prefix, without copying it.
-std::string_view LocalSemCopia(const pugi::xml_node& node) {
-  const std::string_view name = node.name();
-  const size_t colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+// The element's own declaration of its default namespace, or nullptr.
+const char* DeclaracaoPadrao(const pugi::xml_node& node) {
+  for (const pugi::xml_attribute& attribute : node.attributes())
+    if (std::string_view(attribute.name()) == "xmlns") return attribute.value();
+  return nullptr;
 }
 
 // The namespace URI in force at an element for its name's prefix ("" when none is declared),
@@ -66,22 +66,43 @@ const char* UriDe(const pugi::xml_node& node) {
 
 std::string NamespaceDe(const pugi::xml_node& node) { return UriDe(node); }
 
-// The local name first: the namespace is looked up only for the elements of that name.
+ElementoXml::ElementoXml(pugi::xml_node node, std::string namespaceUri)
+    : node_(node), namespace_(std::make_shared<const std::string>(std::move(namespaceUri))) {
+  for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent())
+    if (const char* declarado = DeclaracaoPadrao(n)) {
+      padrao_ = declarado;
+      break;
+    }
+}
+
+ElementoXml::ElementoXml(const ElementoXml& pai, pugi::xml_node node)
+    : node_(node), namespace_(pai.namespace_), padrao_(pai.padrao_) {
+  if (const char* declarado = node ? DeclaracaoPadrao(node) : nullptr) padrao_ = declarado;
+}
+
+// The local name first: the namespace is looked up only for the elements of that name, and an
+// element without a prefix is in its own declared default namespace or in its parent's.
 bool ElementoXml::Corresponde(const pugi::xml_node& node, std::string_view nome) const {
-  return node.type() == pugi::node_element && LocalSemCopia(node) == nome &&
-         std::string_view(UriDe(node)) == (namespace_ ? std::string_view(*namespace_) : std::string_view());
+  if (node.type() != pugi::node_element) return false;
+  const std::string_view nomeCompleto = node.name();
+  const size_t colon = nomeCompleto.find(':');
+  const std::string_view local = colon == std::string_view::npos ? nomeCompleto : nomeCompleto.substr(colon + 1);
+  if (local != nome) return false;
+  const char* declarado = colon == std::string_view::npos ? DeclaracaoPadrao(node) : nullptr;
+  const std::string_view uri = colon != std::string_view::npos ? UriDe(node) : declarado ? declarado : padrao_;
+  return uri == (namespace_ ? std::string_view(*namespace_) : std::string_view());
 }
 
 ElementoXml ElementoXml::Filho(std::string_view nome) const {
   for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling())
-    if (Corresponde(child, nome)) return ElementoXml(child, namespace_);
-  return ElementoXml(pugi::xml_node(), namespace_);
+    if (Corresponde(child, nome)) return ElementoXml(*this, child);
+  return ElementoXml(*this, pugi::xml_node());
 }
 
 std::vector<ElementoXml> ElementoXml::Filhos(std::string_view nome) const {
   std::vector<ElementoXml> filhos;
   for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling())
-    if (Corresponde(child, nome)) filhos.push_back(ElementoXml(child, namespace_));
+    if (Corresponde(child, nome)) filhos.push_back(ElementoXml(*this, child));
   return filhos;
 }
 

@@ -51,8 +51,7 @@ class TXMLDocument : public TComponent {
 class ElementoXml {
  public:
   ElementoXml() = default;
-  ElementoXml(pugi::xml_node node, std::string namespaceUri)
-      : node_(node), namespace_(std::make_shared<const std::string>(std::move(namespaceUri))) {}
+  ElementoXml(pugi::xml_node node, std::string namespaceUri);
 
   bool Existe() const { return !node_.empty(); }
   // The element's node (empty when absent).
@@ -70,12 +69,15 @@ class ElementoXml {
   std::string Atributo(const std::string& nome) const;
 
  private:
-  ElementoXml(pugi::xml_node node, std::shared_ptr<const std::string> namespaceUri)
-      : node_(node), namespace_(std::move(namespaceUri)) {}
+  // A child of `pai` (empty when absent).
+  ElementoXml(const ElementoXml& pai, pugi::xml_node node);
   bool Corresponde(const pugi::xml_node& node, std::string_view nome) const;
   pugi::xml_node node_;
   // Shared by the elements read from one another, so that reading copies no text; null for none.
   std::shared_ptr<const std::string> namespace_;
+  // The default namespace in force at the element (its children's without a prefix or a
+  // declaration of their own), kept so that a child's is found without going up the document.
+  const char* padrao_ = "";
 };
 
 // The namespace URI of an element, from the xmlns declarations in force at it.

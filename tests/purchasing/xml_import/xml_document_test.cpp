@@ -50,6 +50,33 @@ TEST(XmlImportDocumento, ElementsAreReadInTheLayoutNamespaceWhateverThePrefix) {
   EXPECT_FALSE(inf.Caminho("cobr/dup").Existe());
 }
 
+// Which elements a path finds as the declarations change along it: a default namespace declared
+// below holds for that element's children only, a prefixed element may declare the default of
+// its children, and a prefix may be bound to another namespace further down.
+TEST(XmlImportDocumento, EachElementIsReadInTheNamespaceInForceAtIt) {
+  auto xml = Documento(
+      "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" xmlns:n=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+      "<a xmlns=\"urn:outro\"><b>fora</b></a>"
+      "<a><b>dentro</b></a>"
+      "<n:c><d>dentro</d><n:e xmlns:n=\"urn:outro\"><n:f>fora</n:f></n:e><n:e><n:f>dentro</n:f></n:e></n:c>"
+      "<n:c xmlns=\"urn:outro\"><d>fora</d></n:c>"
+      "<g><h xmlns=\"http://www.portalfiscal.inf.br/nfe\">dentro</h></g>"
+      "</NFe></nfeProc>");
+  const ElementoXml nfe = VinculaDocumento(*xml, "nfeProc", "NFe", kNamespaceNFe);
+  const struct {
+    const char* caminho;
+    const char* texto;
+  } casos[] = {
+      {"a/b", "dentro"}, {"c/d", "dentro"}, {"c/e/f", "dentro"}, {"g/h", "dentro"},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(nfe.Texto(caso.caminho), caso.texto) << caso.caminho;
+  EXPECT_EQ(nfe.Filhos("a").size(), 1u);
+  EXPECT_EQ(nfe.Filhos("c").size(), 2u);
+  EXPECT_EQ(nfe.Filhos("c")[1].Filhos("d").size(), 0u);
+  // An element read in another namespace finds its children by the declarations above it.
+  EXPECT_EQ(ElementoXml(nfe.No().first_child(), "urn:outro").Texto("b"), "fora");
+}
+
 TEST(XmlImportValores, DatesNumbersAndRounding) {
   EXPECT_EQ(DataXml("2024-03-05T09:30:00-03:00"), "05/03/2024");
   EXPECT_EQ(DataXml("2024-04-04"), "04/04/2024");
