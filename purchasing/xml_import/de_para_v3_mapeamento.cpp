@@ -9,6 +9,8 @@
 #include "frame/utils/number_utils.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
+#include "platform/sql/read_snapshot.h"
 #include "purchasing/xml_import/contexto_regra_imposto.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
@@ -169,7 +171,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     }
   } mapeando(*this);
   if (EspecieImportacao == "NFe") {
-    for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) linhaNFe(det);
+    // Each line's lookups (its product, mappings, material, warehouse, units) read one snapshot:
+    // nothing between them writes or waits for the user, and each would otherwise take and give
+    // back the database's read lock on its own.
+    sqlite3* banco = Q_MaterialFornecedor.GetDatabase().Handle();
+    for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) {
+      const sql::ReadSnapshot leitura(banco);
+      linhaNFe(det);
+    }
   } else {
     linhaFreteCTe();
   }

@@ -1,0 +1,32 @@
+#include "platform/sql/read_snapshot.h"
+
+#include <sqlite3.h>
+
+#include "platform/sql/dialect.h"
+
+namespace korva::sql {
+
+namespace {
+
+// Reading the schema table starts the read transaction; the statement is left on its first row,
+// so the transaction lasts until it is reset.
+constexpr const char* kSnapshotSql = "SELECT 1 FROM main.sqlite_schema";
+
+}  // namespace
+
+ReadSnapshot::ReadSnapshot(sqlite3* db) : db_(db) {
+  if (db_ == nullptr || sqlite3_get_autocommit(db_) == 0 || !HasDialect(db_)) return;
+  sqlite3_stmt* statement = InstallDialect(db_).TakeStatement(kSnapshotSql);
+  if (statement == nullptr) return;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    statement_ = statement;
+    return;
+  }
+  InstallDialect(db_).GiveBackStatement(kSnapshotSql, statement);
+}
+
+ReadSnapshot::~ReadSnapshot() {
+  if (statement_) InstallDialect(db_).GiveBackStatement(kSnapshotSql, statement_);
+}
+
+}  // namespace korva::sql
