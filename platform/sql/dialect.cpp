@@ -18,6 +18,7 @@
 #include "platform/sql/functions/oracle_functions.h"
 #include "platform/sql/server_objects.h"
 #include "platform/sql/registered_functions.h"
+#include "platform/sql/schema_names.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/sqlite_values.h"
 #include "platform/sql/table_function_module.h"
@@ -266,7 +267,7 @@ void CreateDictionaryViews(sqlite3* db, const DialectState& state) {
 
 }  // namespace
 
-DialectState::DialectState(sqlite3* db) : db_(db) {}
+DialectState::DialectState(sqlite3* db) : db_(db), schemaNames_(std::make_unique<SchemaNames>()) {}
 DialectState::~DialectState() = default;
 
 std::shared_ptr<const Translation> DialectState::Cached(const std::string& text) {
@@ -321,6 +322,8 @@ std::vector<sqlite3_stmt*> DialectState::TakeKeptStatements() {
   kept_.clear();
   return statements;
 }
+
+SchemaNames& DialectState::MainSchemaNames() { return *schemaNames_; }
 
 int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {
   SequenceContext* previous = activeSequences;

@@ -19,6 +19,7 @@ struct sqlite3_stmt;
 namespace korva::sql {
 
 class Connection;
+class SchemaNames;
 struct Translation;
 
 // NEXTVAL gives one value per row however often a statement names the sequence: each reference
@@ -67,6 +68,9 @@ class DialectState {
   // with a statement left would not close, and before this copy of the layer lets it go).
   std::vector<sqlite3_stmt*> TakeKeptStatements();
 
+  // The main schema's object names, for resolving unqualified table names.
+  SchemaNames& MainSchemaNames();
+
   // A connection object the stand-ins receive.
   Connection& Inner();
   // Gives up the inner connection's statements kept for reuse; the caller finalizes them.
@@ -83,6 +87,7 @@ class DialectState {
   std::atomic<uint64_t> generation_{0};
   std::mutex keptMutex_;
   std::unordered_multimap<std::string, sqlite3_stmt*> kept_;
+  std::unique_ptr<SchemaNames> schemaNames_;
   std::unique_ptr<Connection> inner_;
   std::map<std::string, std::string> modules_;
 };

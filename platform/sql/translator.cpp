@@ -14,6 +14,7 @@
 #include "platform/sql/column_types.h"
 #include "platform/sql/dialect.h"
 #include "platform/sql/nls.h"
+#include "platform/sql/schema_names.h"
 #include "platform/sql/server_objects.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/translation.h"
@@ -277,17 +278,17 @@ std::string Translator::ResolveTableName(const Name& name, const std::string& db
     sqliteName += part.quoted ? part.name : Lower(part.name);
   }
   if (name.size() == 1 && dblink.empty()) {
-    const KeptStatement named(
-        state_,
-        "SELECT name FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE UNION ALL "
-        "SELECT name FROM main.sqlite_schema WHERE name = ?1 COLLATE NOCASE UNION ALL "
-        "SELECT name FROM main.sqlite_schema WHERE name LIKE '%.' || ?1 AND type IN ('table', 'view')");
+    // The session's temporary objects first, then the main schema's (read once per schema
+    // version): an object of that name, then a table or view of that name in some schema.
     std::vector<std::string> found;
-    if (sqlite3_stmt* statement = named.Get()) {
+    const KeptStatement temporary(state_, "SELECT name FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE");
+    if (sqlite3_stmt* statement = temporary.Get()) {
       sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
       while (sqlite3_step(statement) == SQLITE_ROW)
         found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     }
+    for (std::string& mainName : state_.MainSchemaNames().Matching(state_, sqliteName))
+      found.push_back(std::move(mainName));
     if (found.size() == 1) return found.front();
     if (!found.empty() && Lower(found.front()) == Lower(sqliteName)) return found.front();
   }
