@@ -376,6 +376,12 @@ void DialectState::DropTableFunctionModules() {
   modules_.clear();
 }
 
+DialectState* InstalledState(sqlite3* db) {
+  std::lock_guard<std::mutex> lock(registryMutex);
+  auto found = States().find(db);
+  return found == States().end() ? nullptr : found->second;
+}
+
 bool HasDialect(sqlite3* db) { return HasDialectOfAnotherCopy(db); }
 
 void ReleaseDialect(sqlite3* db) {

@@ -113,6 +113,8 @@ class KeptStatement {
 
 // Installs the dialect on a handle (idempotent) and returns its state.
 DialectState& InstallDialect(sqlite3* db);
+// This copy's state on the handle, nullptr when this copy did not install the dialect there.
+DialectState* InstalledState(sqlite3* db);
 // Whether any copy of this layer installed the dialect on the handle.
 bool HasDialect(sqlite3* db);
 // Gives back a handle this copy of the layer installed the dialect on but does not own (a module

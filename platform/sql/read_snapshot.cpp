@@ -14,19 +14,19 @@ constexpr const char* kSnapshotSql = "SELECT 1 FROM main.sqlite_schema";
 
 }  // namespace
 
-ReadSnapshot::ReadSnapshot(sqlite3* db) : db_(db) {
-  if (db_ == nullptr || sqlite3_get_autocommit(db_) == 0 || !HasDialect(db_)) return;
-  sqlite3_stmt* statement = InstallDialect(db_).TakeStatement(kSnapshotSql);
+ReadSnapshot::ReadSnapshot(sqlite3* db) : state_(db ? InstalledState(db) : nullptr) {
+  if (state_ == nullptr || sqlite3_get_autocommit(db) == 0) return;
+  sqlite3_stmt* statement = state_->TakeStatement(kSnapshotSql);
   if (statement == nullptr) return;
   if (sqlite3_step(statement) == SQLITE_ROW) {
     statement_ = statement;
     return;
   }
-  InstallDialect(db_).GiveBackStatement(kSnapshotSql, statement);
+  state_->GiveBackStatement(kSnapshotSql, statement);
 }
 
 ReadSnapshot::~ReadSnapshot() {
-  if (statement_) InstallDialect(db_).GiveBackStatement(kSnapshotSql, statement_);
+  if (statement_) state_->GiveBackStatement(kSnapshotSql, statement_);
 }
 
 }  // namespace korva::sql

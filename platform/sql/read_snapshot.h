@@ -12,9 +12,12 @@ struct sqlite3_stmt;
 
 namespace korva::sql {
 
+class DialectState;
+
 class ReadSnapshot {
  public:
-  // Inside a transaction, or on a database with nothing in it, it does nothing.
+  // Inside a transaction, on a handle this copy of the layer did not install the dialect on, or
+  // on a database with nothing in it, it does nothing.
   explicit ReadSnapshot(sqlite3* db);
   ~ReadSnapshot();
   ReadSnapshot(const ReadSnapshot&) = delete;
@@ -24,7 +27,7 @@ class ReadSnapshot {
   bool Held() const { return statement_ != nullptr; }
 
  private:
-  sqlite3* db_;
+  DialectState* state_;
   sqlite3_stmt* statement_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/utils/string_utils.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 
@@ -20,6 +21,19 @@ Variant DataDeTexto(const std::string& ddmmyyyy) {
 Variant NumeroXml(const std::string& texto) {
   const std::string limpo = Trim(texto);
   if (limpo.empty()) return Variant::Null();
+  // Under the decimal comma, a text without a comma reads as its points turned into commas
+  // would, without building that copy; anything else (and every error) goes the long way.
+  static const FormatSettings pontoDecimal = [] {
+    FormatSettings settings;
+    settings.DecimalSeparator = '.';
+    return settings;
+  }();
+  if (ModuleFormatSettings().DecimalSeparator == ',' && limpo.find(',') == std::string::npos) {
+    try {
+      return Variant(StrToFloat(limpo, pontoDecimal));
+    } catch (const EConvertError&) {
+    }
+  }
   return Variant(StrToFloat(TrocaCaractere(limpo, '.', ',')));
 }
 
