@@ -1,6 +1,7 @@
-// The statements a server function runs stay prepared on the handle between calls: they must see
-// every write and every table change made between two calls, and must never keep the handle
-// from closing (a session's last writes would stay in the write-ahead log, outside the file).
+// The statements a server function runs, and the one that advances a sequence, stay prepared on
+// the handle between calls: they must see every write and every table change made between two
+// calls, and must never keep the handle from closing (a session's last writes would stay in the
+// write-ahead log, outside the file).
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/exceptions.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/server_objects.h"
 #include "sql_fixture.h"
@@ -59,6 +61,21 @@ TEST_F(ServerFunctionStatementsTest, AKeptStatementReadsTheTemporaryTableAsItSta
   EXPECT_EQ(One("SELECT korva.pkg_interna.soma() FROM dual"), "1");
   Exec("DELETE FROM korva.tmp_interna");
   EXPECT_EQ(One("SELECT korva.pkg_interna.soma() FROM dual"), "0");
+}
+
+// Two sessions drawing from one sequence each get the value after the other's last; a sequence
+// dropped and created again starts from its new start.
+TEST_F(ServerFunctionStatementsTest, ASequenceAdvancesFromWhatEverySessionDrewAndFromItsNewStart) {
+  Exec("CREATE SEQUENCE korva_ven.sq_interna START WITH 10 INCREMENT BY 5");
+  auto other = Connection::Open(dir_.File("test.db"));
+  EXPECT_EQ(One("SELECT korva_ven.sq_interna.NEXTVAL FROM dual"), "10");
+  EXPECT_EQ(RowsOf(*other, "SELECT korva_ven.sq_interna.NEXTVAL FROM dual"), std::vector<std::string>{"15"});
+  EXPECT_EQ(One("SELECT korva_ven.sq_interna.NEXTVAL FROM dual"), "20");
+  ExecAll({"DROP SEQUENCE korva_ven.sq_interna", "CREATE SEQUENCE korva_ven.sq_interna START WITH 1"});
+  EXPECT_EQ(RowsOf(*other, "SELECT korva_ven.sq_interna.NEXTVAL FROM dual"), std::vector<std::string>{"1"});
+  EXPECT_EQ(One("SELECT korva_ven.sq_interna.NEXTVAL FROM dual"), "2");
+  Exec("DROP SEQUENCE korva_ven.sq_interna");
+  EXPECT_THROW(Rows("SELECT korva_ven.sq_interna.NEXTVAL FROM dual"), EDatabaseError);
 }
 
 // Closing a session that called server functions closes its database: the write-ahead log is
