@@ -7,11 +7,16 @@ namespace korva::server {
 std::vector<LinhaNota> LinhasNota(sql::Connection& connection, const std::string& sql,
                                   const std::vector<std::pair<std::string, Variant>>& params) {
   auto statement = connection.Prepare(sql);
-  for (const auto& [name, value] : params) statement->Bind(name, value);
+  return LinhasNota(*statement, params);
+}
+
+std::vector<LinhaNota> LinhasNota(sql::Statement& statement, const std::vector<std::pair<std::string, Variant>>& params) {
+  statement.Reset();
+  for (const auto& [name, value] : params) statement.Bind(name, value);
   std::vector<LinhaNota> linhas;
-  while (statement->Step()) {
+  while (statement.Step()) {
     LinhaNota linha;
-    for (size_t i = 0; i < statement->ColumnCount(); ++i) linha[statement->Column(i).name] = statement->Value(i);
+    for (size_t i = 0; i < statement.ColumnCount(); ++i) linha[statement.Column(i).name] = statement.Value(i);
     linhas.push_back(std::move(linha));
   }
   return linhas;

@@ -22,6 +22,8 @@ using LinhaNota = std::map<std::string, Variant>;
 // The rows of a query with `params` bound by name, each as column name (upper case) → value.
 std::vector<LinhaNota> LinhasNota(sql::Connection& connection, const std::string& sql,
                                   const std::vector<std::pair<std::string, Variant>>& params);
+// The same on a statement prepared once for many runs (it runs again from the start).
+std::vector<LinhaNota> LinhasNota(sql::Statement& statement, const std::vector<std::pair<std::string, Variant>>& params);
 
 // The digits of a text (a CNPJ, CPF or postal code as typed).
 std::string SoDigitos(const std::string& text);

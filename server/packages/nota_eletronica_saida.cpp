@@ -1,6 +1,9 @@
 #include "server/packages/nota_eletronica_saida.h"
 
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/packages/nota_eletronica_participantes.h"
@@ -46,20 +49,80 @@ struct RegraIcms {
   double aliquota = 0;
 };
 
-RegraIcms Regra(sql::Connection& connection, const Variant& grupo, const Variant& regiao, const Variant& categoria) {
-  const std::vector<Linha> regras =
-      LinhasNota(connection,
-                 "SELECT codigo_situacao_tributaria, aliquota FROM korva_ven.item_grupo_icms "
-                 "WHERE id_grupo_icms = :grupo AND destino = :regiao AND sequencial_categoria_pedido = :categoria",
-                 {{"GRUPO", grupo}, {"REGIAO", regiao}, {"CATEGORIA", categoria}});
-  RegraIcms regra;
-  if (regras.empty()) return regra;
-  std::string cst = regras.front().at("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-  if (cst.size() == 2) cst = "0" + cst;  // national origin
-  if (!cst.empty()) regra.cst = cst;
-  regra.aliquota = Number(regras.front().at("ALIQUOTA"));
-  return regra;
+// The ICMS rules of the note's product groups: one note's region and category, read once per group
+// (nothing the note writes changes them).
+class RegrasIcms {
+ public:
+  RegrasIcms(sql::Connection& connection, Variant regiao, Variant categoria)
+      : consulta_(connection.Prepare(
+            "SELECT codigo_situacao_tributaria, aliquota FROM korva_ven.item_grupo_icms "
+            "WHERE id_grupo_icms = :grupo AND destino = :regiao AND sequencial_categoria_pedido = :categoria")),
+        regiao_(std::move(regiao)),
+        categoria_(std::move(categoria)) {}
+
+  const RegraIcms& DoGrupo(const Variant& grupo) {
+    const std::string chave = grupo.IsNull() ? std::string() : "=" + grupo.AsString();
+    auto found = regras_.find(chave);
+    if (found != regras_.end()) return found->second;
+    return regras_.emplace(chave, Le(grupo)).first->second;
+  }
+
+ private:
+  RegraIcms Le(const Variant& grupo) {
+    const std::vector<Linha> regras =
+        LinhasNota(*consulta_, {{"GRUPO", grupo}, {"REGIAO", regiao_}, {"CATEGORIA", categoria_}});
+    RegraIcms regra;
+    if (regras.empty()) return regra;
+    std::string cst = regras.front().at("CODIGO_SITUACAO_TRIBUTARIA").AsString();
+    if (cst.size() == 2) cst = "0" + cst;  // national origin
+    if (!cst.empty()) regra.cst = cst;
+    regra.aliquota = Number(regras.front().at("ALIQUOTA"));
+    return regra;
+  }
+
+  std::unique_ptr<sql::Statement> consulta_;
+  Variant regiao_, categoria_;
+  std::map<std::string, RegraIcms> regras_;
+};
+
+// Runs a statement prepared once for many runs with `params` bound by name.
+void Executa(sql::Statement& statement, const std::vector<std::pair<std::string, Variant>>& params) {
+  for (const auto& [name, value] : params) statement.Bind(name, value);
+  statement.Execute();
 }
+
+constexpr const char* kInsereItemNota =
+    "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, "
+    "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
+    "valor_unitario_tributavel, compoe_total, origem_mercadoria, cst_icms, modalidade_icms, base_icms, "
+    "aliquota_icms, valor_icms, cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, "
+    "aliquota_cofins, valor_cofins, codigo_material) "
+    "VALUES (:id, :nota, :numero, :codigo, :descricao, :ncm, :cfop, :unidade, :quantidade, :unitario, :total, "
+    ":unidade_trib, :quantidade, :unitario, 1, :origem, :cst, 3, :base, :aliquota, :icms, '06', 0, 0, 0, '06', 0, 0, 0, "
+    ":material)";
+
+constexpr const char* kLotesExportados =
+    "SELECT SUBSTR(e.numero_re, 1, 12) numero_re, nf.chave_acesso, "
+    "e.quantidade_exportada FROM korva_ven.item_pedido_exportacao e, "
+    "korva_mat.nota_saida ns, korva_nfe.nota_fiscal nf "
+    "WHERE e.sequencial_item_pedido = :item "
+    "AND ns.sequencial_nota_saida = e.sequencial_nota_saida "
+    "AND nf.id_nota_fiscal = ns.id_nota_fiscal "
+    "ORDER BY e.id_item_pedido_exportacao";
+
+constexpr const char* kInsereExportacao =
+    "INSERT INTO korva_nfe.item_nota_exportacao (id_item_nota_exportacao, id_item_nota, indireta, "
+    "numero_registro, chave_nfe, quantidade) "
+    "SELECT NVL(MAX(id_item_nota_exportacao), 0) + 1, :item_nota, 1, :re, :chave, :quantidade "
+    "FROM korva_nfe.item_nota_exportacao";
+
+constexpr const char* kInsereItemSaida =
+    "INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+    "sequencial_item_pedido, quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, "
+    "codigo_situacao_tributaria, ncm, aliquota_icms, valor_icms, codigo_unidade_medida, modalidade_icms, "
+    "base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins) "
+    "VALUES (korva_ven.sq_item_saida_produto.NEXTVAL, :nota, :produto, :item, :quantidade, :quantidade, :unitario, "
+    ":total, :cfop, :cst, :ncm, :aliquota, :icms, :unidade, '3', :base, :aliquota, :icms, '006', '006')";
 
 bool Tributada(const std::string& cst) { return cst.size() == 3 && (cst.substr(1) == "00" || cst.substr(1) == "20"); }
 
@@ -94,82 +157,61 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
   int numero = 0;
   const Variant primeiroItem =
       FirstValue(connection, "SELECT NVL(MAX(id_item_nota), 0) FROM korva_nfe.item_nota", {});
+  // The item statements are prepared once for the note's items.
+  RegrasIcms regras(connection, regiao, c.at("SEQUENCIAL_CATEGORIA_PEDIDO"));
+  auto insereItemNota = connection.Prepare(kInsereItemNota);
+  auto lotesExportados = connection.Prepare(kLotesExportados);
+  std::unique_ptr<sql::Statement> insereExportacao;
+  auto insereItemSaida = connection.Prepare(kInsereItemSaida);
   for (const Linha& item : LinhasNota(connection, kItens, {{"PEDIDO", c.at("SEQUENCIAL_PEDIDO")}})) {
-    const RegraIcms regra = Regra(connection, item.at("ID_GRUPO_ICMS"), regiao, c.at("SEQUENCIAL_CATEGORIA_PEDIDO"));
+    const RegraIcms regra = regras.DoGrupo(item.at("ID_GRUPO_ICMS"));
     const double qtd = Number(item.at("QUANTIDADE"));
     const double total = Round2(qtd * Number(item.at("VALOR_UNITARIO")));
     const double base = Tributada(regra.cst) ? total : 0;
     const double valorIcms = Round2(base * regra.aliquota / 100);
     ++numero;
-    connection.Execute(
-        "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, "
-        "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
-        "valor_unitario_tributavel, compoe_total, origem_mercadoria, cst_icms, modalidade_icms, base_icms, "
-        "aliquota_icms, valor_icms, cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, "
-        "aliquota_cofins, valor_cofins, codigo_material) "
-        "VALUES (:id, :nota, :numero, :codigo, :descricao, :ncm, :cfop, :unidade, :quantidade, :unitario, :total, "
-        ":unidade_trib, :quantidade, :unitario, 1, :origem, :cst, 3, :base, :aliquota, :icms, '06', 0, 0, 0, '06', 0, 0, 0, "
-        ":material)",
-        {{"ID", Variant(Number(primeiroItem) + numero)},
-         {"NOTA", idNota},
-         {"NUMERO", Variant(numero)},
-         {"CODIGO", item.at("CODIGO_PRODUTO")},
-         {"DESCRICAO", item.at("DESCRICAO")},
-         {"NCM", item.at("NCM")},
-         {"CFOP", cfop},
-         {"UNIDADE", item.at("UNIDADE")},
-         {"QUANTIDADE", Variant(qtd)},
-         {"UNITARIO", item.at("VALOR_UNITARIO")},
-         {"TOTAL", Variant(total)},
-         {"UNIDADE_TRIB", item.at("UNIDADE_TRIBUTAVEL")},
-         {"ORIGEM", Variant(regra.cst.substr(0, 1))},
-         {"CST", Variant(regra.cst)},
-         {"BASE", Variant(base)},
-         {"ALIQUOTA", Variant(regra.aliquota)},
-         {"ICMS", Variant(valorIcms)},
-         {"MATERIAL", item.at("CODIGO_MATERIAL")}});
+    Executa(*insereItemNota, {{"ID", Variant(Number(primeiroItem) + numero)},
+                              {"NOTA", idNota},
+                              {"NUMERO", Variant(numero)},
+                              {"CODIGO", item.at("CODIGO_PRODUTO")},
+                              {"DESCRICAO", item.at("DESCRICAO")},
+                              {"NCM", item.at("NCM")},
+                              {"CFOP", cfop},
+                              {"UNIDADE", item.at("UNIDADE")},
+                              {"QUANTIDADE", Variant(qtd)},
+                              {"UNITARIO", item.at("VALOR_UNITARIO")},
+                              {"TOTAL", Variant(total)},
+                              {"UNIDADE_TRIB", item.at("UNIDADE_TRIBUTAVEL")},
+                              {"ORIGEM", Variant(regra.cst.substr(0, 1))},
+                              {"CST", Variant(regra.cst)},
+                              {"BASE", Variant(base)},
+                              {"ALIQUOTA", Variant(regra.aliquota)},
+                              {"ICMS", Variant(valorIcms)},
+                              {"MATERIAL", item.at("CODIGO_MATERIAL")}});
     // The lot notes the order item exports from (its lot-forming links): the item's export details,
     // each with its registration, the lot note's access key and the quantity exported.
-    for (const Linha& lote : LinhasNota(connection,
-                                        "SELECT SUBSTR(e.numero_re, 1, 12) numero_re, nf.chave_acesso, "
-                                        "e.quantidade_exportada FROM korva_ven.item_pedido_exportacao e, "
-                                        "korva_mat.nota_saida ns, korva_nfe.nota_fiscal nf "
-                                        "WHERE e.sequencial_item_pedido = :item "
-                                        "AND ns.sequencial_nota_saida = e.sequencial_nota_saida "
-                                        "AND nf.id_nota_fiscal = ns.id_nota_fiscal "
-                                        "ORDER BY e.id_item_pedido_exportacao",
-                                        {{"ITEM", item.at("SEQUENCIAL_ITEM_PEDIDO")}}))
-      connection.Execute(
-          "INSERT INTO korva_nfe.item_nota_exportacao (id_item_nota_exportacao, id_item_nota, indireta, "
-          "numero_registro, chave_nfe, quantidade) "
-          "SELECT NVL(MAX(id_item_nota_exportacao), 0) + 1, :item_nota, 1, :re, :chave, :quantidade "
-          "FROM korva_nfe.item_nota_exportacao",
-          {{"ITEM_NOTA", Variant(Number(primeiroItem) + numero)},
-           {"RE", lote.at("NUMERO_RE")},
-           {"CHAVE", lote.at("CHAVE_ACESSO")},
-           {"QUANTIDADE", lote.at("QUANTIDADE_EXPORTADA")}});
+    for (const Linha& lote : LinhasNota(*lotesExportados, {{"ITEM", item.at("SEQUENCIAL_ITEM_PEDIDO")}})) {
+      if (!insereExportacao) insereExportacao = connection.Prepare(kInsereExportacao);
+      Executa(*insereExportacao, {{"ITEM_NOTA", Variant(Number(primeiroItem) + numero)},
+                                  {"RE", lote.at("NUMERO_RE")},
+                                  {"CHAVE", lote.at("CHAVE_ACESSO")},
+                                  {"QUANTIDADE", lote.at("QUANTIDADE_EXPORTADA")}});
+    }
     // The outbound note's own item, which the invoiced-notes screen and the print layouts read;
     // its weight is the invoiced quantity, which the item's total is valued by.
-    connection.Execute(
-        "INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
-        "sequencial_item_pedido, quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, "
-        "codigo_situacao_tributaria, ncm, aliquota_icms, valor_icms, codigo_unidade_medida, modalidade_icms, "
-        "base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins) "
-        "VALUES (korva_ven.sq_item_saida_produto.NEXTVAL, :nota, :produto, :item, :quantidade, :quantidade, :unitario, "
-        ":total, :cfop, :cst, :ncm, :aliquota, :icms, :unidade, '3', :base, :aliquota, :icms, '006', '006')",
-        {{"NOTA", notaSaida},
-         {"PRODUTO", item.at("SEQUENCIAL_PRODUTO")},
-         {"ITEM", item.at("SEQUENCIAL_ITEM_PEDIDO")},
-         {"QUANTIDADE", Variant(qtd)},
-         {"UNITARIO", item.at("VALOR_UNITARIO")},
-         {"TOTAL", Variant(total)},
-         {"CFOP", cfop},
-         {"CST", Variant(regra.cst)},
-         {"NCM", item.at("NCM")},
-         {"ALIQUOTA", Variant(regra.aliquota)},
-         {"ICMS", Variant(valorIcms)},
-         {"BASE", Variant(base)},
-         {"UNIDADE", item.at("UNIDADE")}});
+    Executa(*insereItemSaida, {{"NOTA", notaSaida},
+                               {"PRODUTO", item.at("SEQUENCIAL_PRODUTO")},
+                               {"ITEM", item.at("SEQUENCIAL_ITEM_PEDIDO")},
+                               {"QUANTIDADE", Variant(qtd)},
+                               {"UNITARIO", item.at("VALOR_UNITARIO")},
+                               {"TOTAL", Variant(total)},
+                               {"CFOP", cfop},
+                               {"CST", Variant(regra.cst)},
+                               {"NCM", item.at("NCM")},
+                               {"ALIQUOTA", Variant(regra.aliquota)},
+                               {"ICMS", Variant(valorIcms)},
+                               {"BASE", Variant(base)},
+                               {"UNIDADE", item.at("UNIDADE")}});
     produtos += total;
     baseIcms += base;
     icms += valorIcms;
