@@ -45,29 +45,35 @@ class StatementImpl : public Statement {
  public:
   StatementImpl(ConnectionImpl& connection, std::shared_ptr<const Translation> translation, std::string original)
       : connection_(connection), translation_(std::move(translation)), original_(std::move(original)) {
+    // The translation's own list unless it names values of the layer's own ('$…'), left out here.
+    params_ = &translation_->paramNames;
     for (const auto& name : translation_->paramNames)
-      if (name.empty() || name[0] != '$') params_.push_back(name);
-    binds_.assign(params_.size(), Variant::Null());
-    bound_.assign(params_.size(), false);
+      if (!name.empty() && name[0] == '$') params_ = &ownParams_;
+    if (params_ == &ownParams_)
+      for (const auto& name : translation_->paramNames)
+        if (name.empty() || name[0] != '$') ownParams_.push_back(name);
+    binds_.assign(params_->size(), Variant::Null());
+    bound_.assign(params_->size(), false);
     if (translation_->kind == TranslationKind::Query || translation_->kind == TranslationKind::Dml) {
-      statement_ = connection_.AcquireStatement(translation_->sqlite, original_);
+      hash_ = StatementPool::HashOf(translation_->sqlite);
+      statement_ = connection_.AcquireStatement(translation_->sqlite, hash_, original_);
       DescribeColumns();
     }
   }
 
   ~StatementImpl() override {
-    if (statement_) connection_.ReleaseStatement(translation_->sqlite, statement_);
+    if (statement_) connection_.ReleaseStatement(translation_->sqlite, hash_, statement_);
   }
 
-  const std::vector<std::string>& ParamNames() const override { return params_; }
+  const std::vector<std::string>& ParamNames() const override { return *params_; }
 
   void Bind(const std::string& name, const Variant& value) override { Bind(IndexOf(name), value); }
 
   void Bind(size_t index, const Variant& value) override {
-    if (index >= params_.size())
+    if (index >= params_->size())
       throw OraError(1036, "illegal variable name/number: " + std::to_string(index + 1) + "\nStatement: " +
                                MaskSecrets(original_));
-    Variant converted = ConvertBind(params_[index], value, translation_->paramHints[index]);
+    Variant converted = ConvertBind((*params_)[index], value, translation_->paramHints[index]);
     binds_[index] = converted;
     bound_[index] = true;
     if (statement_) {
@@ -117,7 +123,7 @@ class StatementImpl : public Statement {
       case TranslationKind::Block: {
         CheckBound();
         std::map<std::string, Variant> values;
-        for (size_t i = 0; i < params_.size(); ++i) values[params_[i]] = binds_[i];
+        for (size_t i = 0; i < params_->size(); ++i) values[(*params_)[i]] = binds_[i];
         plsql::BlockResult result = plsql::RunBlock(connection_, *translation_->block, original_, values);
         outValues_ = result.params;
         rowsAffected_ = result.rowCount;
@@ -192,20 +198,29 @@ class StatementImpl : public Statement {
  private:
   static std::string Strip(const std::string& name) { return !name.empty() && name[0] == ':' ? name.substr(1) : name; }
 
+  // The parameter a name (any case, with or without its colon) names; the names are upper case.
   size_t IndexOf(const std::string& name) const {
-    std::string wanted = Upper(Strip(name));
-    for (size_t i = 0; i < params_.size(); ++i)
-      if (params_[i] == wanted) return i;
-    throw OraError(1036, "illegal variable name/number: " + wanted + "\nStatement: " + MaskSecrets(original_));
+    const size_t from = !name.empty() && name[0] == ':' ? 1 : 0;
+    const size_t length = name.size() - from;
+    for (size_t i = 0; i < params_->size(); ++i) {
+      const std::string& param = (*params_)[i];
+      if (param.size() != length) continue;
+      size_t c = 0;
+      while (c < length &&
+             param[c] == static_cast<char>(std::toupper(static_cast<unsigned char>(name[from + c]))))
+        ++c;
+      if (c == length) return i;
+    }
+    throw OraError(1036, "illegal variable name/number: " + Upper(Strip(name)) + "\nStatement: " + MaskSecrets(original_));
   }
 
   void CheckBound() const {
-    for (size_t i = 0; i < params_.size(); ++i) {
+    for (size_t i = 0; i < params_->size(); ++i) {
       if (bound_[i]) continue;
-      auto direction = directions_.find(params_[i]);
+      auto direction = directions_.find((*params_)[i]);
       // A block's OUT and IN OUT parameters may start unbound (as NULL).
       if (direction != directions_.end() && (direction->second == ParamDirection::Out || IsBlock())) continue;
-      throw OraError(1008, "not all variables bound: :" + params_[i] + "\nStatement: " + MaskSecrets(original_));
+      throw OraError(1008, "not all variables bound: :" + (*params_)[i] + "\nStatement: " + MaskSecrets(original_));
     }
   }
 
@@ -261,7 +276,9 @@ class StatementImpl : public Statement {
   std::shared_ptr<const Translation> translation_;
   std::string original_;
   sqlite3_stmt* statement_ = nullptr;
-  std::vector<std::string> params_;
+  size_t hash_ = 0;  // of the SQLite text, for the pool
+  const std::vector<std::string>* params_;  // the translation's, or ownParams_
+  std::vector<std::string> ownParams_;
   std::vector<Variant> binds_;
   std::vector<bool> bound_;
   std::map<std::string, ParamDirection> directions_;
@@ -306,40 +323,41 @@ StatementPool::~StatementPool() {
 std::vector<sqlite3_stmt*> StatementPool::TakeFree() {
   std::vector<sqlite3_stmt*> statements;
   statements.reserve(recent_.size());
-  for (Entry& entry : recent_) statements.push_back(entry.second);
+  for (Entry& entry : recent_) statements.push_back(entry.statement);
   recent_.clear();
   free_.clear();
   return statements;
 }
 
-sqlite3_stmt* StatementPool::Acquire(const std::string& sql) {
-  auto found = free_.find(sql);
+sqlite3_stmt* StatementPool::Acquire(const std::string& sql, size_t hash) {
+  auto found = free_.find(Key{hash, sql});
   if (found == free_.end()) return nullptr;
-  sqlite3_stmt* statement = found->second->second;
-  recent_.erase(found->second);
+  sqlite3_stmt* statement = found->second->statement;
+  const auto entry = found->second;
   free_.erase(found);
+  recent_.erase(entry);
   return statement;
 }
 
-void StatementPool::Release(const std::string& sql, sqlite3_stmt* statement) {
+void StatementPool::Release(const std::string& sql, size_t hash, sqlite3_stmt* statement) {
   constexpr size_t kMaxFree = 512, kMaxFreeOfOneText = 4;
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (free_.count(sql) >= kMaxFreeOfOneText) {
+  if (free_.count(Key{hash, sql}) >= kMaxFreeOfOneText) {
     sqlite3_finalize(statement);
     return;
   }
-  recent_.emplace_front(sql, statement);
-  free_.emplace(sql, recent_.begin());
+  recent_.push_front(Entry{sql, hash, statement});
+  free_.emplace(Key{hash, recent_.front().sql}, recent_.begin());
   if (recent_.size() > kMaxFree) {
-    const Entry& oldest = recent_.back();
-    auto range = free_.equal_range(oldest.first);
+    const auto oldest = std::prev(recent_.end());
+    auto range = free_.equal_range(Key{oldest->hash, oldest->sql});
     for (auto it = range.first; it != range.second; ++it)
-      if (it->second == std::prev(recent_.end())) {
+      if (it->second == oldest) {
         free_.erase(it);
         break;
       }
-    sqlite3_finalize(oldest.second);
+    sqlite3_finalize(oldest->statement);
     recent_.pop_back();
   }
 }
@@ -359,7 +377,11 @@ ConnectionImpl::~ConnectionImpl() {
 }
 
 sqlite3_stmt* ConnectionImpl::AcquireStatement(const std::string& sql, const std::string& original) {
-  if (sqlite3_stmt* statement = pool_->Acquire(sql)) return statement;
+  return AcquireStatement(sql, StatementPool::HashOf(sql), original);
+}
+
+sqlite3_stmt* ConnectionImpl::AcquireStatement(const std::string& sql, size_t hash, const std::string& original) {
+  if (sqlite3_stmt* statement = pool_->Acquire(sql, hash)) return statement;
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                          nullptr) != SQLITE_OK) {
@@ -370,7 +392,11 @@ sqlite3_stmt* ConnectionImpl::AcquireStatement(const std::string& sql, const std
 }
 
 void ConnectionImpl::ReleaseStatement(const std::string& sql, sqlite3_stmt* statement) {
-  pool_->Release(sql, statement);
+  pool_->Release(sql, StatementPool::HashOf(sql), statement);
+}
+
+void ConnectionImpl::ReleaseStatement(const std::string& sql, size_t hash, sqlite3_stmt* statement) {
+  pool_->Release(sql, hash, statement);
 }
 
 void ConnectionImpl::Exec(const std::string& sql, const std::string& original) {

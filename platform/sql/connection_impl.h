@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,24 +16,41 @@
 
 namespace korva::sql {
 
-// Prepared SQLite statements kept for reuse by text, finalized when the connection goes.
+// Prepared SQLite statements kept for reuse by text, finalized when the connection goes. A text
+// is looked up by its hash, which the caller may give when it knows it already.
 class StatementPool {
  public:
   explicit StatementPool(sqlite3* db) : db_(db) {}
   ~StatementPool();
-  sqlite3_stmt* Acquire(const std::string& sql);
-  void Release(const std::string& sql, sqlite3_stmt* statement);
+  static size_t HashOf(const std::string& sql) { return std::hash<std::string>{}(sql); }
+  sqlite3_stmt* Acquire(const std::string& sql, size_t hash);
+  void Release(const std::string& sql, size_t hash, sqlite3_stmt* statement);
   // Gives up every free statement (those in use come back when released); the caller finalizes.
   std::vector<sqlite3_stmt*> TakeFree();
 
  private:
-  using Entry = std::pair<std::string, sqlite3_stmt*>;
+  struct Entry {
+    std::string sql;
+    size_t hash;
+    sqlite3_stmt* statement;
+  };
+  // A text as the index knows it: its hash and a view of the text its entry holds.
+  struct Key {
+    size_t hash;
+    std::string_view sql;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return key.hash; }
+  };
+  struct KeyEqual {
+    bool operator()(const Key& a, const Key& b) const { return a.hash == b.hash && a.sql == b.sql; }
+  };
   sqlite3* db_;
   // Free statements, the most recently released first: when the pool is full the one released
   // longest ago goes, so that the statements a screen runs row after row stay prepared however
   // many other statements the session has run before.
   std::list<Entry> recent_;
-  std::unordered_multimap<std::string, std::list<Entry>::iterator> free_;
+  std::unordered_multimap<Key, std::list<Entry>::iterator, KeyHash, KeyEqual> free_;
 };
 
 struct BusyWait;
@@ -60,6 +78,9 @@ class ConnectionImpl : public Connection {
   // A prepared SQLite statement for the text (from the pool when there is one).
   sqlite3_stmt* AcquireStatement(const std::string& sql, const std::string& original);
   void ReleaseStatement(const std::string& sql, sqlite3_stmt* statement);
+  // The same with the text's hash (StatementPool::HashOf) known.
+  sqlite3_stmt* AcquireStatement(const std::string& sql, size_t hash, const std::string& original);
+  void ReleaseStatement(const std::string& sql, size_t hash, sqlite3_stmt* statement);
   // Runs SQLite text without parameters or results.
   void Exec(const std::string& sql, const std::string& original);
   // Gives up the statements kept for reuse that no statement object holds; the caller finalizes.
