@@ -75,6 +75,18 @@ class Variant {
     else data_.emplace<std::string>(data, size);
     type_ = VarType::String;
   }
+  // The same for a number kept as a double (Double, Currency already rounded, Date) and for a
+  // whole number (Int64), without building a value to move in.
+  void AssignDouble(double value, VarType type = VarType::Double) {
+    if (auto* number = std::get_if<double>(&data_)) *number = value;
+    else data_.emplace<double>(value);
+    type_ = type;
+  }
+  void AssignInt64(int64_t value) {
+    if (auto* number = std::get_if<int64_t>(&data_)) *number = value;
+    else data_.emplace<int64_t>(value);
+    type_ = VarType::Int64;
+  }
 
   // Raw access without conversion; only for the matching type.
   int64_t RawInt() const { return std::get<int64_t>(data_); }

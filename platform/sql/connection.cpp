@@ -161,17 +161,20 @@ class StatementImpl : public Statement {
     for (size_t i = 0; i < count; ++i) {
       sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(i));
       Variant& cell = cells[i];
+      const int type = sqlite3_value_type(value);
       if (dateColumns_[i]) {
-        cell = DateValue(value);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) cell.AssignDouble(sqlite3_value_double(value), VarType::Date);
+        else cell = DateValue(value);
         continue;
       }
-      switch (sqlite3_value_type(value)) {
+      switch (type) {
         case SQLITE_INTEGER: {
-          const auto number = static_cast<long long>(sqlite3_value_int64(value));
-          cell = asDouble[i] ? Variant(static_cast<double>(number)) : Variant(number);
+          const int64_t number = sqlite3_value_int64(value);
+          if (asDouble[i]) cell.AssignDouble(static_cast<double>(number));
+          else cell.AssignInt64(number);
           break;
         }
-        case SQLITE_FLOAT: cell = Variant(sqlite3_value_double(value)); break;
+        case SQLITE_FLOAT: cell.AssignDouble(sqlite3_value_double(value)); break;
         case SQLITE_TEXT: {
           // In this order: the text's length is only known once SQLite has it as text.
           const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
