@@ -499,6 +499,10 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path) {
   }
   // Readers never wait for a writer, nor a writer for readers.
   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  // The session's temporary tables and the journal of a savepoint stay in memory: a PL/SQL block
+  // in a transaction runs in a savepoint, which keeps a copy of every page the block changes, and
+  // past 64 KiB that copy would go to a temporary file, written page by page.
+  sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   try {
     auto connection = std::make_unique<ConnectionImpl>(db, true, false);
     connection->SetBusyTimeout(kDefaultBusyTimeoutMs);
