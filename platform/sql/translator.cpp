@@ -239,12 +239,13 @@ std::vector<ColumnInfo> Translator::TableColumns(const std::string& sqliteName, 
   if (statement == nullptr) return columns;
   sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
   if (!dblink.empty()) sqlite3_bind_text(statement, 2, dblink.c_str(), -1, SQLITE_TRANSIENT);
+  const std::string table = Lower(fullName);
   while (sqlite3_step(statement) == SQLITE_ROW) {
     ColumnInfo info;
     info.name = Upper(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     const char* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
     DescribeDeclaredType(type ? type : "", info);
-    info.table = Lower(fullName);
+    info.table = table;
     info.tableColumn = info.name;
     columns.push_back(std::move(info));
   }
