@@ -6,8 +6,10 @@ namespace korva::edoc::sql_tx2 {
 namespace {
 
 // An amount as the XML carries it: decimal point, `decimals` places, no thousands separator.
+// The model's "." is the point itself whatever the session's decimal character, so no REPLACE
+// of the session's comma is needed on each of the items' many amounts.
 std::string Numero(const std::string& expressao, int decimals) {
-  return "REPLACE(TO_CHAR(" + expressao + ", 'FM9999999999990D" + std::string(decimals, '0') + "'), ',', '.')";
+  return "TO_CHAR(" + expressao + ", 'FM9999999999990." + std::string(decimals, '0') + "')";
 }
 
 constexpr const char* kChave = " /* Chave - Não gera tag - Sempre deixar na ultima coluna */";
