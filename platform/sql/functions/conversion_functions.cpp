@@ -24,11 +24,21 @@ void ToChar(sqlite3_context* ctx, Args& args) {
   if (args.IsNull(0)) return ResultNull(ctx);
   if (args.Count() == 1) return ResultText(ctx, args.Text(0));
   if (args.IsNull(1)) return ResultNull(ctx);
-  const std::string format = args.Text(1);
+  // The format is nearly always a text literal: read in place, not copied at every row.
+  std::string formatCopy;
+  std::string_view format;
+  if (args.Type(1) == SQLITE_TEXT) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args.Raw(1)));
+    format = std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(args.Raw(1))));
+  } else {
+    formatCopy = args.Text(1);
+    format = formatCopy;
+  }
   const std::string nls = NlsArgument(args, 2);
   const bool dateLanguageGiven = !nls.empty() && UpperText(nls).find("NLS_DATE_LANGUAGE") != std::string::npos;
-  if (!dateLanguageGiven && IsNumberFormat(format))
-    return ResultText(ctx, FormatOracleNumber(args.Num(0), format, ParseNumericCharacters(nls)));
+  if (!dateLanguageGiven)
+    if (const NumberModel* model = FindNumberModel(format))
+      return ResultText(ctx, FormatOracleNumber(args.Num(0), *model, ParseNumericCharacters(nls)));
   ResultText(ctx, FormatOracleDate(args.Date(0), format, ParseDateLanguage(nls)));
 }
 

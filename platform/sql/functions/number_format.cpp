@@ -10,7 +10,6 @@
 #include "platform/sql/functions/latin_text.h"
 
 namespace korva::sql::functions {
-namespace {
 
 enum class SignStyle { Default, LeadingS, TrailingS, TrailingMinus, Angle };
 
@@ -32,6 +31,8 @@ struct NumberModel {
     return count;
   }
 };
+
+namespace {
 
 std::optional<NumberModel> ReadModel(std::string_view format) {
   std::string text = UpperText(format);
@@ -151,39 +152,54 @@ NumericCharacters ParseNumericCharacters(std::string_view nlsParameters) {
 
 bool IsNumberFormat(std::string_view format) { return Model(format).has_value(); }
 
-std::string FormatOracleNumber(const Number& value, std::string_view format, const NumericCharacters& nls) {
-  const NumberModel& model = RequireModel(format);
-  if (model.text) return NumberText(value, nls.decimal);
+namespace {
 
-  int decimals = static_cast<int>(model.fractionPart.size());
-  Decimal rounded = Decimal::FromNumber(value).Rounded(decimals);
-  std::string integerDigits = rounded.IntegerDigits();
-  int positions = model.IntegerPositions();
-  if (static_cast<int>(integerDigits.size()) > positions) return Hashes(model);
-  bool negative = rounded.negative;
+// TO_CHAR of a number under a model that is not TM, written in one buffer: statements format
+// every row's amounts with it, so it builds no intermediate texts.
+std::string FormatUnderModel(const Number& value, const NumberModel& model, const NumericCharacters& nls) {
+  const int decimals = static_cast<int>(model.fractionPart.size());
+  const Decimal rounded = Decimal::FromNumber(value).Rounded(decimals);
+  const int digitCount = static_cast<int>(rounded.digits.size());
+  // The rounded value's digit at `place` (0 is the first digit left of the point, -1 the one
+  // right of it, 1 the one before the first, ...): digits beyond the significant ones are zeros.
+  auto digitAt = [&](int place) {
+    const int index = rounded.exponent - 1 - place;
+    return index >= 0 && index < digitCount ? rounded.digits[static_cast<size_t>(index)] : '0';
+  };
+  const int integerDigits = std::max(rounded.exponent, 0);
+  if (integerDigits > model.IntegerPositions()) return Hashes(model);
+  const bool negative = rounded.negative;
 
   // Integer part, right to left: digits, then zeros from the leftmost '0' on, else blanks.
-  size_t zeroFrom = model.integerPart.find('0');
-  bool forceOneZero = integerDigits.empty() && decimals == 0;  // a plain zero still shows "0"
-  std::string integerText;  // built right to left, turned round at the end
-  integerText.reserve(model.integerPart.size());
-  int digitIndex = static_cast<int>(integerDigits.size()) - 1;
-  for (int i = static_cast<int>(model.integerPart.size()) - 1; i >= 0; --i) {
-    char element = model.integerPart[static_cast<size_t>(i)];
+  const std::string& pattern = model.integerPart;
+  const int width = static_cast<int>(pattern.size());
+  const size_t zeroFrom = pattern.find('0');
+  bool forceOneZero = integerDigits == 0 && decimals == 0;  // a plain zero still shows "0"
+  char integerStack[64];
+  std::string integerHeap;
+  char* integerText = integerStack;
+  if (width > static_cast<int>(sizeof integerStack)) {
+    integerHeap.resize(static_cast<size_t>(width));
+    integerText = integerHeap.data();
+  }
+  int digitsLeft = integerDigits;  // digits still to print, the next one at place integerDigits - digitsLeft
+  for (int i = width - 1; i >= 0; --i) {
+    const char element = pattern[static_cast<size_t>(i)];
     if (element == 'G') {
       bool digitLeft = false;
       for (int k = i - 1; k >= 0 && !digitLeft; --k) {
-        if (model.integerPart[static_cast<size_t>(k)] == 'G') continue;
+        if (pattern[static_cast<size_t>(k)] == 'G') continue;
         // A position to the left is printed when digits remain or zeros are forced there.
-        digitLeft = digitIndex >= 0 || (zeroFrom != std::string::npos && static_cast<size_t>(k) >= zeroFrom);
+        digitLeft = digitsLeft > 0 || (zeroFrom != std::string::npos && static_cast<size_t>(k) >= zeroFrom);
         break;
       }
-      integerText.push_back(digitLeft ? (model.nlsGroup ? nls.group : ',') : ' ');
+      integerText[i] = digitLeft ? (model.nlsGroup ? nls.group : ',') : ' ';
       continue;
     }
     char out;
-    if (digitIndex >= 0) {
-      out = integerDigits[static_cast<size_t>(digitIndex--)];
+    if (digitsLeft > 0) {
+      out = digitAt(integerDigits - digitsLeft);
+      --digitsLeft;
     } else if (zeroFrom != std::string::npos && static_cast<size_t>(i) >= zeroFrom) {
       out = '0';
     } else if (forceOneZero) {
@@ -192,26 +208,20 @@ std::string FormatOracleNumber(const Number& value, std::string_view format, con
     } else {
       out = ' ';
     }
-    integerText.push_back(out);
+    integerText[i] = out;
   }
-  std::reverse(integerText.begin(), integerText.end());
+  int blanks = 0;
+  while (blanks < width && integerText[blanks] == ' ') ++blanks;
 
   // Fraction part: the rounded digits, padded with zeros; FM drops trailing zeros of 9s.
-  std::string fractionText = rounded.FractionDigits();
-  fractionText.resize(static_cast<size_t>(decimals), '0');
-  if (model.fill) {
-    size_t keep = fractionText.size();
-    while (keep > 0 && model.fractionPart[keep - 1] == '9' && fractionText[keep - 1] == '0') --keep;
-    fractionText.resize(keep);
-  }
+  int fractionKept = decimals;
+  if (model.fill)
+    while (fractionKept > 0 && model.fractionPart[static_cast<size_t>(fractionKept - 1)] == '9' &&
+           digitAt(-fractionKept) == '0')
+      --fractionKept;
 
   // The sign and currency float just left of the first printed character.
-  size_t firstPrinted = integerText.find_first_not_of(' ');
-  std::string blanks = integerText.substr(0, firstPrinted == std::string::npos ? integerText.size() : firstPrinted);
-  std::string body = integerText.substr(blanks.size());
-  if (model.hasDecimal) body += (model.nlsDecimal ? std::string(1, nls.decimal) : std::string(".")) + fractionText;
-  std::string currency = model.dollar ? "$" : model.local ? nls.currency : "";
-  // Sign marks before and after the number (the currency symbol goes after a leading mark).
+  std::string_view currency = model.dollar ? std::string_view("$") : model.local ? std::string_view(nls.currency) : "";
   std::string_view before, after;
   switch (model.sign) {
     case SignStyle::Default:
@@ -231,14 +241,39 @@ std::string FormatOracleNumber(const Number& value, std::string_view format, con
       after = negative ? ">" : " ";
       break;
   }
-  std::string result = blanks;
-  result.append(before).append(currency).append(body).append(after);
+  std::string result;
+  result.reserve(static_cast<size_t>(width + fractionKept) + 2 + currency.size() + before.size() + after.size());
+  result.append(integerText, static_cast<size_t>(blanks));
+  result.append(before).append(currency);
+  result.append(integerText + blanks, static_cast<size_t>(width - blanks));
+  if (model.hasDecimal) {
+    result.push_back(model.nlsDecimal ? nls.decimal : '.');
+    for (int m = 1; m <= fractionKept; ++m) result.push_back(digitAt(-m));
+  }
+  result.append(after);
   if (model.fill) {
-    size_t first = result.find_first_not_of(' ');
-    size_t lastChar = result.find_last_not_of(' ');
-    result = first == std::string::npos ? "" : result.substr(first, lastChar - first + 1);
+    const size_t first = result.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    result.erase(result.find_last_not_of(' ') + 1);
+    result.erase(0, first);
   }
   return result;
+}
+
+}  // namespace
+
+std::string FormatOracleNumber(const Number& value, std::string_view format, const NumericCharacters& nls) {
+  return FormatOracleNumber(value, RequireModel(format), nls);
+}
+
+const NumberModel* FindNumberModel(std::string_view format) {
+  const std::optional<NumberModel>& model = Model(format);
+  return model ? &*model : nullptr;
+}
+
+std::string FormatOracleNumber(const Number& value, const NumberModel& model, const NumericCharacters& nls) {
+  if (model.text) return NumberText(value, nls.decimal);
+  return FormatUnderModel(value, model, nls);
 }
 
 Number ParseOracleNumber(std::string_view input, std::string_view format, const NumericCharacters& nls) {

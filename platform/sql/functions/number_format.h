@@ -23,9 +23,16 @@ NumericCharacters ParseNumericCharacters(std::string_view nlsParameters);
 // False when the text is not a number format model (it may then be a date model).
 bool IsNumberFormat(std::string_view format);
 
+// A format text read as a number model.
+struct NumberModel;
+// The number model of a format text, nullptr when it is not one (it may then be a date model).
+// Each text is read once per thread; the model stays valid until a text not read before is.
+const NumberModel* FindNumberModel(std::string_view format);
+
 // TO_CHAR(number, format). A number too wide for the model comes out as '#'s, as on Oracle;
 // a malformed model raises ORA-01481.
 std::string FormatOracleNumber(const Number& value, std::string_view format, const NumericCharacters& nls);
+std::string FormatOracleNumber(const Number& value, const NumberModel& model, const NumericCharacters& nls);
 
 // TO_NUMBER(text, format). Raises ORA-01722 when the text does not fit the model.
 Number ParseOracleNumber(std::string_view text, std::string_view format, const NumericCharacters& nls);

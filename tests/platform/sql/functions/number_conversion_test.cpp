@@ -53,6 +53,22 @@ TEST_F(NumberConversionTest, ToCharFollowsTheNumberModel) {
   });
 }
 
+// The electronic notes write their amounts with a "." model: the point stays a point under the
+// session's decimal comma, rounding may carry into a new integer digit (or past the model).
+TEST_F(NumberConversionTest, ToCharWithAPointModelKeepsThePointAndRoundsHalfAwayFromZero) {
+  ExpectCases({
+      {"TO_CHAR(1234.5, 'FM9999999999990.00')", "1234.50"},
+      {"TO_CHAR(-0.5, 'FM9999999999990.00')", "-0.50"},
+      {"TO_CHAR(12, 'FM9999999999990.0000000000')", "12.0000000000"},
+      {"TO_CHAR(0.000051, 'FM0.0000')", "0.0001"},
+      {"TO_CHAR(-0.00004, 'FM0.0000')", "0.0000"},
+      {"TO_CHAR(9.995, 'FM90.00')", "10.00"},
+      {"TO_CHAR(9.995, 'FM0.00')", "#####"},
+      {"TO_CHAR(123456789012.345, 'FM9999999999990.00')", "123456789012.35"},
+      {"TO_CHAR(0.25, '990.0')", "   0.3"},
+  });
+}
+
 TEST_F(NumberConversionTest, ToNumberReadsTheSessionDecimalCommaAndModels) {
   ExpectCases({
       {"TO_NUMBER('1,5')", "1.5"},
