@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/base/string_list.h"
 #include "platform/base/text.h"
 
 namespace korva {
+namespace {
+
+// What Trim takes away at either end.
+bool Branco(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
 
 std::string SubstituiTexto(std::string_view text, std::string_view oldText, std::string_view newText) {
   if (oldText.empty()) return std::string(text);
@@ -21,13 +26,28 @@ std::string SubstituiTexto(std::string_view text, std::string_view oldText, std:
 }
 
 std::string JuntaLinhas(std::string_view text) {
-  // A text of one line is that line trimmed (most of the values written are).
-  if (text.find_first_of("\r\n") == std::string_view::npos) return Trim(text);
-  StringList lines;
-  lines.SetText(text);
+  // The lines as StringList::SetText splits them (CR LF, LF or CR; a final break makes no empty
+  // line), read in place. A text of one line is that line trimmed (most of the values are).
   std::string joined;
-  for (const std::string& line : lines) joined += Trim(line) + " ";
-  return Trim(joined);
+  joined.reserve(text.size() + 1);
+  const size_t size = text.size();
+  size_t start = 0;
+  while (start < size) {
+    size_t end = start;
+    while (end < size && text[end] != '\r' && text[end] != '\n') ++end;
+    size_t first = start, last = end;
+    while (first < last && Branco(text[first])) ++first;
+    while (last > first && Branco(text[last - 1])) --last;
+    joined.append(text.data() + first, last - first).push_back(' ');
+    if (end == size) break;
+    start = end + 1;
+    if (text[end] == '\r' && start < size && text[start] == '\n') ++start;
+  }
+  while (!joined.empty() && Branco(joined.back())) joined.pop_back();
+  size_t first = 0;
+  while (first < joined.size() && Branco(joined[first])) ++first;
+  joined.erase(0, first);
+  return joined;
 }
 
 std::string JustificaTexto(std::string_view text, int width) {

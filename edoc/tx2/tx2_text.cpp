@@ -1,5 +1,6 @@
 #include "edoc/tx2/tx2_text.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,28 +20,34 @@ namespace {
 
 bool Controle(char c) { return (static_cast<unsigned char>(c) < ' ' && c != '\t') || c == '\x7f'; }
 
-// The value of a text of one line appended to `linha`: its control characters as blanks, trimmed
-// (as the lines of a longer text are joined, without splitting it).
+bool TemQuebra(std::string_view texto) {
+  return std::memchr(texto.data(), '\n', texto.size()) || std::memchr(texto.data(), '\r', texto.size());
+}
+
+// The value of a text of one line appended to `linha`: trimmed of blanks and DEL, its control
+// characters as blanks (as the lines of a longer text are joined, without splitting it).
 void AcrescentaValorUmaLinha(std::string& linha, std::string_view texto) {
   size_t inicio = 0, fim = texto.size();
   auto branco = [&](size_t i) { return static_cast<unsigned char>(texto[i]) <= ' ' || texto[i] == '\x7f'; };
   while (inicio < fim && branco(inicio)) ++inicio;
   while (fim > inicio && branco(fim - 1)) --fim;
-  for (size_t i = inicio; i < fim; ++i) linha.push_back(Controle(texto[i]) ? ' ' : texto[i]);
+  const size_t antes = linha.size();
+  linha.append(texto.data() + inicio, fim - inicio);
+  for (size_t i = antes; i < linha.size(); ++i)
+    if (Controle(linha[i])) linha[i] = ' ';
+}
+
+void AcrescentaValor(std::string& linha, std::string_view texto) {
+  if (TemQuebra(texto)) AcrescentaValorUmaLinha(linha, JuntaLinhas(texto));
+  else AcrescentaValorUmaLinha(linha, texto);
 }
 
 }  // namespace
 
 std::string ValorTX2(const std::string& texto) {
-  if (texto.find_first_of("\r\n") == std::string::npos) {
-    std::string valor;
-    AcrescentaValorUmaLinha(valor, texto);
-    return valor;
-  }
-  std::string valor = JuntaLinhas(texto);
-  for (char& c : valor)
-    if (Controle(c)) c = ' ';
-  return Trim(valor);
+  std::string valor;
+  AcrescentaValor(valor, texto);
+  return valor;
 }
 
 void AdicionarCamposTX2(StringList& lista, const data::DataSet& query) {
@@ -49,11 +56,11 @@ void AdicionarCamposTX2(StringList& lista, const data::DataSet& query) {
     const data::Field& campo = query.Fields(i);
     if (campo.IsNull()) continue;
     const std::string texto = campo.AsString();
+    const std::string& nome = campo.FieldName();
     std::string linha;
-    linha.reserve(campo.FieldName().size() + 1 + texto.size());
-    linha.append(campo.FieldName()).push_back('=');
-    if (texto.find_first_of("\r\n") == std::string::npos) AcrescentaValorUmaLinha(linha, texto);
-    else linha += ValorTX2(texto);
+    linha.reserve(nome.size() + 1 + texto.size());
+    linha.append(nome).push_back('=');
+    AcrescentaValor(linha, texto);
     lista.Add(std::move(linha));
   }
 }

@@ -43,7 +43,12 @@ void StringList::InsertItem(int index, std::string value, std::any object) {
   objects_.insert(objects_.begin() + index, std::move(object));
 }
 
-int StringList::Add(std::string value) { return AddObject(std::move(value), std::any()); }
+int StringList::Add(std::string value) {
+  if (sorted_) return AddObject(std::move(value), std::any());
+  items_.push_back(std::move(value));
+  objects_.emplace_back();
+  return Count() - 1;
+}
 
 int StringList::AddObject(std::string value, std::any object) {
   int index = Count();
@@ -147,7 +152,10 @@ int StringList::IndexOfObject(const std::function<bool(const std::any&)>& matche
 }
 
 std::string StringList::Text() const {
+  size_t size = 0;
+  for (const auto& line : items_) size += line.size() + 2;
   std::string out;
+  out.reserve(size);
   for (const auto& line : items_) {
     out += line;
     out += "\r\n";
