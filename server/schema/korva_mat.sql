@@ -1521,6 +1521,11 @@ CREATE INDEX korva_mat.ix_material_fornecedor_material ON korva_mat.material_for
 CREATE INDEX korva_mat.ix_conversao_unidade_material ON korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao);
 CREATE INDEX korva_mat.ix_estoque_material ON korva_mat.estoque (codigo_material, codigo_almoxarifado);
 CREATE INDEX korva_mat.ix_item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
+-- A stock location by its code (each mapped line looks its warehouse up by code and company;
+-- without the key SQLite builds a throw-away index of the locations at every lookup) and a
+-- supplier by its CNPJ (each line's learned product is found through the issuer's CNPJ).
+CREATE INDEX korva_mat.ix_almoxarifado_codigo ON korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa);
+CREATE INDEX korva_mat.ix_fornecedor_cgc ON korva_mat.fornecedor (cgc);
 
 -- The freight type ('C', 'F' or the NF-e freight modality) an entry category fixes on its
 -- transport documents.
