@@ -9,7 +9,7 @@ void DescribeDeclaredType(const std::string& declared, ColumnInfo& info) {
   std::string type;
   for (char c : declared)
     if (!std::isspace(static_cast<unsigned char>(c)) || (!type.empty() && type.back() != ' '))
-      type += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      type += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   while (!type.empty() && type.back() == ' ') type.pop_back();
   info.declaredType = type;
   std::string base = type.substr(0, type.find('('));

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/sql/column_catalog.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
 #include "platform/sql/functions/oracle_functions.h"
@@ -267,7 +268,8 @@ void CreateDictionaryViews(sqlite3* db, const DialectState& state) {
 
 }  // namespace
 
-DialectState::DialectState(sqlite3* db) : db_(db), schemaNames_(std::make_unique<SchemaNames>()) {}
+DialectState::DialectState(sqlite3* db)
+    : db_(db), schemaNames_(std::make_unique<SchemaNames>()), columns_(std::make_unique<ColumnCatalog>()) {}
 DialectState::~DialectState() = default;
 
 std::shared_ptr<const Translation> DialectState::Cached(const std::string& text) {
@@ -324,6 +326,7 @@ std::vector<sqlite3_stmt*> DialectState::TakeKeptStatements() {
 }
 
 SchemaNames& DialectState::MainSchemaNames() { return *schemaNames_; }
+ColumnCatalog& DialectState::Columns() { return *columns_; }
 
 int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {
   SequenceContext* previous = activeSequences;

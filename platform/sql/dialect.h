@@ -20,6 +20,7 @@ namespace korva::sql {
 
 class Connection;
 class SchemaNames;
+class ColumnCatalog;
 struct Translation;
 
 // NEXTVAL gives one value per row however often a statement names the sequence: each reference
@@ -70,6 +71,8 @@ class DialectState {
 
   // The main schema's object names, for resolving unqualified table names.
   SchemaNames& MainSchemaNames();
+  // The tables' columns as translations read them, kept while the handle's schemas stand.
+  ColumnCatalog& Columns();
 
   // A connection object the stand-ins receive.
   Connection& Inner();
@@ -88,6 +91,7 @@ class DialectState {
   std::mutex keptMutex_;
   std::unordered_multimap<std::string, sqlite3_stmt*> kept_;
   std::unique_ptr<SchemaNames> schemaNames_;
+  std::unique_ptr<ColumnCatalog> columns_;
   std::unique_ptr<Connection> inner_;
   std::map<std::string, std::string> modules_;
 };

@@ -11,6 +11,7 @@
 
 #include "platform/base/datetime.h"
 #include "platform/base/decimal_value.h"
+#include "platform/sql/column_catalog.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/dialect.h"
 #include "platform/sql/nls.h"
@@ -25,13 +26,16 @@ using namespace ast;
 
 namespace {
 
+// Names fold as SQL folds them: ASCII letters only, whatever the process's locale.
 std::string Lower(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (auto& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return text;
 }
 
 std::string Upper(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (auto& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
@@ -232,24 +236,7 @@ class Translator {
 
 std::vector<ColumnInfo> Translator::TableColumns(const std::string& sqliteName, const std::string& dblink,
                                                  const std::string& fullName) {
-  std::vector<ColumnInfo> columns;
-  const KeptStatement columnsOf(state_, dblink.empty() ? "SELECT name, type FROM pragma_table_info(?1)"
-                                                       : "SELECT name, type FROM pragma_table_info(?1, ?2)");
-  sqlite3_stmt* statement = columnsOf.Get();
-  if (statement == nullptr) return columns;
-  sqlite3_bind_text(statement, 1, sqliteName.c_str(), -1, SQLITE_TRANSIENT);
-  if (!dblink.empty()) sqlite3_bind_text(statement, 2, dblink.c_str(), -1, SQLITE_TRANSIENT);
-  const std::string table = Lower(fullName);
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    ColumnInfo info;
-    info.name = Upper(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    const char* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-    DescribeDeclaredType(type ? type : "", info);
-    info.table = table;
-    info.tableColumn = info.name;
-    columns.push_back(std::move(info));
-  }
-  return columns;
+  return *state_.Columns().Of(state_, sqliteName, dblink, Lower(fullName));
 }
 
 // The SQLite name of a table: "schema.object"; an unqualified name that is no table of its own
