@@ -1,5 +1,6 @@
 #include "platform/sql/functions/decimal_number.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -24,12 +25,16 @@ Decimal Decimal::FromNumber(const Number& value) {
     // -d.ddddddddddddddde±xx, as printf's "%.14e" writes it.
     char buffer[40];
     const char* end = std::to_chars(buffer, buffer + sizeof buffer, value.real, std::chars_format::scientific, 14).ptr;
-    std::string_view text(buffer, static_cast<size_t>(end - buffer));
-    result.negative = text.front() == '-';
-    if (result.negative) text.remove_prefix(1);
-    size_t e = text.find('e');
-    result.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
-    result.exponent = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    const char* at = buffer;
+    result.negative = *at == '-';
+    if (result.negative) ++at;
+    const char* e = std::find(at, end, 'e');
+    result.digits.assign(1, at[0]).append(at + 2, e);
+    const char* exponentText = e + 1;
+    if (*exponentText == '+') ++exponentText;
+    int exponent10 = 0;
+    std::from_chars(exponentText, end, exponent10);
+    result.exponent = exponent10 + 1;
   }
   result.Normalize();
   return result;

@@ -241,8 +241,7 @@ std::string FormatUnderModel(const Number& value, const NumberModel& model, cons
       after = negative ? ">" : " ";
       break;
   }
-  std::string result;
-  result.reserve(static_cast<size_t>(width + fractionKept) + 2 + currency.size() + before.size() + after.size());
+  std::string result;  // most results fit in the text's own room
   result.append(integerText, static_cast<size_t>(blanks));
   result.append(before).append(currency);
   result.append(integerText + blanks, static_cast<size_t>(width - blanks));
