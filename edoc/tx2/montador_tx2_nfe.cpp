@@ -233,15 +233,20 @@ void TMontadorTX2NFe::montarItensTX2NFe(TNFe& nota, const TDadosNota& dados) {
                              {"MODELO_DOC", Variant(dados.modelo)},
                              {"AMBIENTE", Variant(std::string("P"))},
                              {"EMPRESA", dados.empresa}});
-  for (Q_TagsNFeItem.First(); !Q_TagsNFeItem.Eof(); Q_TagsNFeItem.Next()) montarItemTX2NFe(nota.NFe, grupos);
+  int numeroItem = 0;
+  for (Q_TagsNFeItem.First(); !Q_TagsNFeItem.Eof(); Q_TagsNFeItem.Next())
+    montarItemTX2NFe(nota.NFe, grupos, ++numeroItem);
   Q_TagsNFeItem.Close();
 }
 
-// The current item row: its field lines and its import, export and fuel-origin groups.
-void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& grupos) {
+// The current item row: its number, its field lines and its import, export and fuel-origin
+// groups.
+void TMontadorTX2NFe::montarItemTX2NFe(StringList& lista, const TGruposItens& grupos, int numeroItem) {
   const Variant idItem = Q_TagsNFeItem.Fields(Q_TagsNFeItem.FieldCount() - 1).AsVariant();
   const int64_t item = idItem.IsNullOrEmpty() ? 0 : idItem.AsInt64();
   lista.Add(kIncluirItem);
+  // Named as the database names the query's unquoted aliases, in upper case.
+  lista.Add("NITEM_H02=" + std::to_string(numeroItem));
   AdicionarCamposTX2(lista, Q_TagsNFeItem);
 
   if (grupos.di.count(item)) {

@@ -85,7 +85,8 @@ class TMontadorTX2NFe {
     std::set<int64_t> di, exportacao, drawback, origemCombustivel;
   };
   TGruposItens lerGruposItens(int idNota);
-  void montarItemTX2NFe(StringList& lista, const TGruposItens& grupos);
+  // `numeroItem` is the item's place in the item query's order (nItem_H02), from 1.
+  void montarItemTX2NFe(StringList& lista, const TGruposItens& grupos, int numeroItem);
   void montarPagamentosTX2NFe(TNFe& nota, const TDadosNota& dados);
   void recusarMeioPagamento(const TNFe& nota, TDateTime inicio, const std::string& ambiente);
   void montarEmail(TNFe& nota, bool nfse);

@@ -193,10 +193,11 @@ std::string RamoNota(bool versao3) {
 
 std::string ItensNota() {
   // CEST goes with the technical note that created it; the CST of a normal-regime issuer is the
-  // two digits after the origin, a simple-taxation issuer sends the CSOSN.
+  // two digits after the origin, a simple-taxation issuer sends the CSOSN. The item's number
+  // (nItem_H02) is its place in this order: the writer counts it, which spares the database a
+  // window over every column of every item.
   return
-      "SELECT ROW_NUMBER() OVER (ORDER BY i.numero_item, i.id_item_nota) nItem_H02,\n"
-      "       i.codigo_produto cProd_I02,\n"
+      "SELECT i.codigo_produto cProd_I02,\n"
       "       NVL(i.codigo_barras, 'SEM GTIN') cEAN_I03,\n"
       "       i.descricao xProd_I04,\n"
       "       i.ncm NCM_I05,\n"

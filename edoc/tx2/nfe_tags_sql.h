@@ -34,7 +34,8 @@ extern const char* const kTagsNFeExportacao;
 extern const char* const kObsCont;
 extern const char* const kTagsNFeAutorizaXML;
 
-// Items of the note. Parameters: id_nota_fiscal, MODELO_DOC, AMBIENTE, EMPRESA.
+// Items of the note, in the order they are numbered (nItem_H02, written by the writer before
+// the item's columns). Parameters: id_nota_fiscal, MODELO_DOC, AMBIENTE, EMPRESA.
 const std::string& TagsNFeItem();
 extern const char* const kTagsNFeItemDI;
 extern const char* const kTagsNFeItemDIAdicoes;

@@ -182,6 +182,31 @@ TEST_F(MontadorTX2NFeTest, ItemExportAndFuelGroups) {
                                  "SALVARPARTE=LA18", "SALVARITEM"}));
 }
 
+// The number of each item is its place in item-number order, ties by the item's id, items
+// without a number last; each number heads its own item's lines.
+TEST_F(MontadorTX2NFeTest, ItemsAreNumberedInItemNumberOrderWhateverTheirIds) {
+  auto copia = [&](int id, const char* numero, const char* produto) {
+    db.Execute(std::string("INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, "
+                           "codigo_produto, descricao, cfop, unidade_medida, quantidade, valor_unitario) "
+                           "SELECT ") +
+               std::to_string(id) + ", 1, " + numero + ", '" + produto +
+               "', descricao, cfop, unidade_medida, quantidade, valor_unitario FROM korva_nfe.item_nota "
+               "WHERE id_item_nota = 12");
+  };
+  db.Execute("UPDATE korva_nfe.item_nota SET numero_item = 2 WHERE id_item_nota = 11");
+  db.Execute("UPDATE korva_nfe.item_nota SET numero_item = 1 WHERE id_item_nota = 12");
+  copia(10, "NULL", "SEM-NUMERO");
+  copia(13, "2", "EMPATE-13");
+  copia(9, "2", "EMPATE-9");
+  const Linhas linhas = Montar();
+  Linhas numerados;
+  for (size_t i = 0; i + 2 < linhas.size(); ++i)
+    if (linhas[i] == "INCLUIRITEM") numerados.push_back(linhas[i + 1] + " " + linhas[i + 2]);
+  EXPECT_EQ(numerados, (Linhas{"NITEM_H02=1 CPROD_I02=SUP-010", "NITEM_H02=2 CPROD_I02=EMPATE-9",
+                               "NITEM_H02=3 CPROD_I02=MOT-220", "NITEM_H02=4 CPROD_I02=EMPATE-13",
+                               "NITEM_H02=5 CPROD_I02=SEM-NUMERO"}));
+}
+
 TEST_F(MontadorTX2NFeTest, EmailLines) {
   db.Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
              "VALUES (4, 200, 'FA', 'cte@transportes.com.br')");
