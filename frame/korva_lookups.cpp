@@ -117,16 +117,26 @@ std::string MensagemPkg(const std::string& mensagem) {
   return Trim(translated).empty() ? mensagem : translated;
 }
 
-double ProximoValorSequencia(const std::string& sequence) {
-  const std::string name = Trim(sequence);
-  const std::string failure = "Sequence " + name + " não existe!";
-  if (!IsQualifiedName(name)) throw Exception(failure);
+double ProximoValorSequencia(const std::string& sequence) { return SequenciaPreparada(sequence).Proximo(); }
+
+SequenciaPreparada::SequenciaPreparada(std::string sequence) : name_(Trim(sequence)) {}
+SequenciaPreparada::~SequenciaPreparada() = default;
+
+double SequenciaPreparada::Proximo() {
+  const auto failure = [this] { return Exception("Sequence " + name_ + " não existe!"); };
+  if (!IsQualifiedName(name_)) throw failure();
   try {
-    data::Query query(kDatabase);
-    OpenText(query, "SELECT " + name + ".NEXTVAL SEQUENCIAL FROM DUAL");
-    return query.FieldByName("SEQUENCIAL").AsFloat();
+    if (!query_) {
+      query_ = std::make_unique<data::Query>(kDatabase);
+      query_->SQL.SetText("SELECT " + name_ + ".NEXTVAL SEQUENCIAL FROM DUAL");
+    }
+    query_->Open();
+    const double value = query_->FieldByName("SEQUENCIAL").AsFloat();
+    query_->Close();
+    return value;
   } catch (const std::exception&) {
-    throw Exception(failure);
+    query_.reset();
+    throw failure();
   }
 }
 

@@ -10,6 +10,10 @@
 #include "platform/base/variant.h"
 #include "platform/data/params.h"
 
+namespace korva::data {
+class Query;
+}
+
 namespace korva {
 
 // The first column of the first row of "SELECT <columns> FROM <tables> WHERE <keyColumn> = :1"
@@ -45,5 +49,20 @@ std::string MensagemPkg(const std::string& mensagem);
 
 // The next value of a sequence (schema.sq_name). Any failure gives "Sequence <name> não existe!".
 double ProximoValorSequencia(const std::string& sequence);
+
+// The next values of one sequence, one per call, for a batch that takes many (a value per item
+// of a note): the statement stays prepared between calls. Fails as ProximoValorSequencia does.
+class SequenciaPreparada {
+ public:
+  explicit SequenciaPreparada(std::string sequence);
+  ~SequenciaPreparada();
+  SequenciaPreparada(const SequenciaPreparada&) = delete;
+  SequenciaPreparada& operator=(const SequenciaPreparada&) = delete;
+  double Proximo();
+
+ private:
+  std::string name_;
+  std::unique_ptr<data::Query> query_;
+};
 
 }  // namespace korva

@@ -111,6 +111,7 @@ class GravacaoItens {
   ConsultaPreparada estoque_{"SELECT 1 FROM KORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO "
                              "AND CODIGO_MATERIAL = :CODIGO_MATERIAL"};
   ConsultaPreparada unidade_{"SELECT 1 FROM KORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO"};
+  SequenciaPreparada sequencia_{"korva_mat.SQ_ITEM_ENTRADA"};
   // What the note's items found of the tax situations and units, registers the save never
   // writes: read once per note however many items share them.
   std::map<std::tuple<std::string, std::string, std::string>, CreditosItemImportacao> creditos_;
@@ -316,7 +317,7 @@ void GravacaoItens::InsereItem(double nota) {
 
   const double material = StrToFloatDef(texto("ProdutoPara"), 0);
   const double almoxarifado = I("CodigoAlmoxarifado");
-  p("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ProximoValorSequencia("korva_mat.SQ_ITEM_ENTRADA"));
+  p("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(sequencia_.Proximo());
   p("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
   p("CODIGO_MATERIAL").SetAsString(texto("ProdutoPara"));
   p("CODIGO_ALMOXARIFADO").SetAsFloat(almoxarifado);

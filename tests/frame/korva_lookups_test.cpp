@@ -81,6 +81,24 @@ TEST_F(LookupsTest, ProximoValorSequenciaTrimsAndNamesAnUnknownSequence) {
   }
 }
 
+// A sequence kept prepared for a batch advances from wherever other users left it, and a
+// failing one fails again at the next call.
+TEST_F(LookupsTest, APreparedSequenceTakesTheValueAfterTheLastOneGivenAnywhere) {
+  SequenciaPreparada sequencia(" korva.sq_preferencia_usuario");
+  EXPECT_EQ(sequencia.Proximo(), 1);
+  EXPECT_EQ(ProximoValorSequencia("korva.sq_preferencia_usuario"), 2);
+  EXPECT_EQ(sequencia.Proximo(), 3);
+  SequenciaPreparada nenhuma("korva_ven.sq_nada");
+  for (int vez = 0; vez < 2; ++vez) {
+    try {
+      nenhuma.Proximo();
+      ADD_FAILURE() << vez;
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), "Sequence korva_ven.sq_nada não existe!");
+    }
+  }
+}
+
 TEST_F(LookupsTest, SessionFacts) {
   sql::SetServerClock(EncodeDateTime(2026, 3, 10, 12, 0, 0));
   EXPECT_EQ(DataServidor(), EncodeDateTime(2026, 3, 10, 12, 0, 0));
