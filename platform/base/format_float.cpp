@@ -1,5 +1,7 @@
 // FormatFloat, FormatCurr and FloatToStr after the original run-time library.
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -255,6 +257,11 @@ std::string FormatCurr(const std::string& format, double value) {
 // Fifteen significant digits, trailing zeros removed; scientific notation when the value needs
 // more than fifteen integer digits or is below 0.00001 ("1E-6", "1,5E20").
 std::string FloatToStr(double value, const FormatSettings& settings) {
+  // A whole number below 10^15 is its digits (most values shown are): no rounding to do.
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value)).ptr);
+  }
   if (!std::isfinite(value)) return NonFinite(value);
   DecimalDigits digits = detail::ToDecimalDigits(value, 15);
   if (digits.IsZero()) return "0";

@@ -242,8 +242,10 @@ std::string FormatUnderModel(const Number& value, const NumberModel& model, cons
       break;
   }
   std::string result;  // most results fit in the text's own room
-  result.append(integerText, static_cast<size_t>(blanks));
-  result.append(before).append(currency);
+  // FM trims the blanks in front anyway: they are not written at all.
+  if (!model.fill) result.append(integerText, static_cast<size_t>(blanks));
+  if (!model.fill || before != " ") result.append(before);
+  result.append(currency);
   result.append(integerText + blanks, static_cast<size_t>(width - blanks));
   if (model.hasDecimal) {
     result.push_back(model.nlsDecimal ? nls.decimal : '.');
