@@ -7,14 +7,16 @@
 // fields in their loops) and reads it with the As* conversions a screen uses; the raw side
 // reads by column index into the same C++ types, one owned copy of each text on both sides.
 //
-// Where the Query's time goes (about 1.9x to 2.05x the raw read on the shared development
-// machine, 1.78x in instructions; the three extra benchmarks below measure the parts):
-// - the statement of the SQL layer, stepping and handing every cell over as a Variant: the
-//   same SQLite calls (and connection mutex) per cell as the raw read, plus the wrapping;
-// - Open keeping every cell in memory (a 48-byte Variant per cell, text copied once) and
-//   Close freeing it: bound by memory traffic over ~38 MB, not by instructions;
-// - the reads: FieldByName (a scan of a few names, compared a word at a time), AsString
-//   copying the text, AsInteger of a float field rounding as Round does.
+// Where the Query's time goes (about 1.15x to 1.35x the raw read when the shared development
+// machine is quiet, far more when it is busy; the three extra benchmarks below measure the
+// parts):
+// - the statement of the SQL layer, stepping and handing every cell over: the same SQLite
+//   calls (and connection mutex) per cell as the raw read, plus the wrapping;
+// - Open keeping every cell in memory (a 16-byte Variant per cell, a text over 14 bytes copied
+//   once to the heap, about 20 MB for the 100,000 rows): memory traffic the raw read does not
+//   have, which weighs most when other work on the machine shares the memory;
+// - the reads: FieldByName (a guess from the field found last, then an index), AsString
+//   copying the text as the raw read does.
 // The SQL text is translated once and cached by the connection, so translation is not in it.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

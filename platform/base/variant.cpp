@@ -1,19 +1,118 @@
 #include "platform/base/variant.h"
 
+#include <cstring>
+#include <stdexcept>
+
 #include "platform/base/decimal_value.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 
 namespace korva {
 
-Variant Variant::Null() { return Variant(VarType::Null, std::monostate{}); }
-Variant Variant::FromDate(TDateTime value) { return Variant(VarType::Date, value); }
-Variant Variant::FromCurrency(double value) {
-  return Variant(VarType::Currency, SimpleRoundTo(value, -4));
+Variant::Variant(const char* value) { AssignString(value, std::char_traits<char>::length(value)); }
+
+Variant::Variant(Bytes value) : type_(VarType::Blob) { SetWord(new Bytes(std::move(value))); }
+
+Variant& Variant::operator=(const Variant& other) {
+  if (this == &other) return *this;
+  if (other.type_ == VarType::String) {
+    const std::string_view text = other.RawString();
+    AssignString(text.data(), text.size());
+    return *this;
+  }
+  Release();
+  CopyFrom(other);
+  return *this;
 }
-Variant Variant::FromSmallInt(int16_t value) { return Variant(VarType::SmallInt, static_cast<int64_t>(value)); }
-Variant Variant::FromWord(uint16_t value) { return Variant(VarType::Word, static_cast<int64_t>(value)); }
-Variant Variant::FromByte(uint8_t value) { return Variant(VarType::Byte, static_cast<int64_t>(value)); }
+
+void Variant::Release() noexcept {
+  if (type_ == VarType::String && small_ == kHeapText) ::operator delete(Text());
+  else if (type_ == VarType::Blob) delete Blob();
+}
+
+void Variant::CopyFrom(const Variant& other) {
+  if (other.type_ == VarType::String && other.small_ == kHeapText) {
+    type_ = VarType::Empty;  // until the text is in place, should the allocation fail
+    const HeapText* text = other.Text();
+    AssignString(text->Chars(), text->size);
+    return;
+  }
+  if (other.type_ == VarType::Blob) {
+    const Bytes* bytes = other.Blob();
+    SetWord(bytes ? new Bytes(*bytes) : nullptr);
+    small_ = 0;
+    type_ = VarType::Blob;
+    return;
+  }
+  std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Variant));
+}
+
+void Variant::TakeFrom(Variant& other) noexcept {
+  std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Variant));
+  // What the move leaves behind is an empty value of the same type.
+  if (other.type_ == VarType::String) other.small_ = 0;
+  else if (other.type_ == VarType::Blob) other.SetWord<Bytes*>(nullptr);
+}
+
+// A text that does not fit the room the value has: in place when short, else on the heap
+// (a text on the heap too small for it goes).
+void Variant::AssignNewString(const char* data, size_t size) {
+  if (size <= kInlineText) {
+    char copy[kInlineText];
+    std::memcpy(copy, data, size);  // the text may be this value's own
+    Release();
+    std::memcpy(storage_, copy, size);
+    small_ = static_cast<uint8_t>(size);
+    type_ = VarType::String;
+    return;
+  }
+  if (size > UINT32_MAX) throw std::length_error("texto maior que 4 GB");
+  auto* text = static_cast<HeapText*>(::operator new(sizeof(HeapText) + size));
+  text->size = static_cast<uint32_t>(size);
+  text->capacity = static_cast<uint32_t>(size);
+  std::memcpy(text->Chars(), data, size);
+  Release();
+  SetWord(text);
+  small_ = kHeapText;
+  type_ = VarType::String;
+}
+
+const Bytes& Variant::RawBytes() const {
+  static const Bytes empty;
+  const Bytes* bytes = Blob();
+  return bytes ? *bytes : empty;
+}
+
+Variant Variant::Null() {
+  Variant value;
+  value.type_ = VarType::Null;
+  return value;
+}
+Variant Variant::FromDate(TDateTime value) {
+  Variant date(value);
+  date.type_ = VarType::Date;
+  return date;
+}
+Variant Variant::FromCurrency(double value) {
+  Variant currency(SimpleRoundTo(value, -4));
+  currency.type_ = VarType::Currency;
+  return currency;
+}
+Variant Variant::FromSmallInt(int16_t value) {
+  Variant number(static_cast<long long>(value));
+  number.type_ = VarType::SmallInt;
+  return number;
+}
+Variant Variant::FromWord(uint16_t value) {
+  Variant number(static_cast<long long>(value));
+  number.type_ = VarType::Word;
+  return number;
+}
+Variant Variant::FromByte(uint8_t value) {
+  Variant number(static_cast<long long>(value));
+  number.type_ = VarType::Byte;
+  return number;
+}
 
 bool Variant::IsOrdinal() const {
   switch (type_) {
@@ -44,7 +143,7 @@ std::string Variant::AsString() const {
     case VarType::Date:
       return DateTimeToStr(RawDouble());
     case VarType::String:
-      return RawString();
+      return std::string(RawString());
     case VarType::Blob:
       return std::string(RawBytes().begin(), RawBytes().end());
     default:
@@ -62,7 +161,7 @@ double Variant::AsDouble() const {
     case VarType::Date:
       return RawDouble();
     case VarType::String:
-      return RawString().empty() ? 0.0 : StrToFloat(RawString());
+      return RawString().empty() ? 0.0 : StrToFloat(std::string(RawString()));
     case VarType::Blob:
       throw EConvertError("Não é possível converter um valor binário em número");
     default:
@@ -80,7 +179,7 @@ int64_t Variant::AsInt64() const {
     case VarType::Date:
       return Round(RawDouble());
     case VarType::String:
-      return RawString().empty() ? 0 : Round(StrToFloat(RawString()));
+      return RawString().empty() ? 0 : Round(StrToFloat(std::string(RawString())));
     case VarType::Blob:
       throw EConvertError("Não é possível converter um valor binário em número");
     default:
@@ -92,16 +191,16 @@ int Variant::AsInteger() const { return static_cast<int>(AsInt64()); }
 
 bool Variant::AsBoolean() const {
   if (type_ == VarType::String) {
-    const std::string& s = RawString();
+    const std::string_view s = RawString();
     if (s == "True" || s == "true" || s == "TRUE") return true;
     if (s == "False" || s == "false" || s == "FALSE" || s.empty()) return false;
-    return StrToFloat(s) != 0.0;
+    return StrToFloat(std::string(s)) != 0.0;
   }
   return AsDouble() != 0.0;
 }
 
 TDateTime Variant::AsDateTime() const {
-  if (type_ == VarType::String) return RawString().empty() ? 0.0 : StrToDateTime(RawString());
+  if (type_ == VarType::String) return RawString().empty() ? 0.0 : StrToDateTime(std::string(RawString()));
   return AsDouble();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A typed value as the original's Variant holds it: what fields, parameters and SQL results carry.
 #include <cstdint>
+#include <cstring>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/datetime.h"
@@ -30,14 +31,26 @@ using Bytes = std::vector<unsigned char>;
 class Variant {
  public:
   Variant() = default;  // Empty
-  Variant(bool value) : data_(static_cast<int64_t>(value)), type_(VarType::Boolean) {}
-  Variant(int value) : data_(static_cast<int64_t>(value)), type_(VarType::Integer) {}
-  Variant(long value) : data_(static_cast<int64_t>(value)), type_(VarType::Int64) {}
-  Variant(long long value) : data_(static_cast<int64_t>(value)), type_(VarType::Int64) {}
-  Variant(double value) : data_(value), type_(VarType::Double) {}
-  Variant(const char* value) : data_(std::string(value)), type_(VarType::String) {}
-  Variant(std::string value) : data_(std::move(value)), type_(VarType::String) {}
-  Variant(Bytes value) : data_(std::move(value)), type_(VarType::Blob) {}
+  Variant(bool value) : type_(VarType::Boolean) { SetWord<int64_t>(value); }
+  Variant(int value) : type_(VarType::Integer) { SetWord<int64_t>(value); }
+  Variant(long value) : type_(VarType::Int64) { SetWord<int64_t>(value); }
+  Variant(long long value) : type_(VarType::Int64) { SetWord<int64_t>(value); }
+  Variant(double value) : type_(VarType::Double) { SetWord(value); }
+  Variant(const char* value);
+  Variant(const std::string& value) { AssignString(value.data(), value.size()); }
+  Variant(Bytes value);
+
+  Variant(const Variant& other) { CopyFrom(other); }
+  Variant(Variant&& other) noexcept { TakeFrom(other); }
+  Variant& operator=(const Variant& other);
+  Variant& operator=(Variant&& other) noexcept {
+    if (this != &other) {
+      Release();
+      TakeFrom(other);
+    }
+    return *this;
+  }
+  ~Variant() { Release(); }
 
   static Variant Null();
   static Variant FromDate(TDateTime value);
@@ -71,28 +84,37 @@ class Variant {
   // Makes the value the text of `size` bytes at `data`, reusing the room of a text it holds
   // already: data sets read each row of a result into the cells of the rows read before.
   void AssignString(const char* data, size_t size) {
-    if (auto* text = std::get_if<std::string>(&data_)) text->assign(data, size);
-    else data_.emplace<std::string>(data, size);
-    type_ = VarType::String;
+    if (type_ == VarType::String && small_ == kHeapText && size <= Text()->capacity) {
+      HeapText* text = Text();
+      std::memmove(text->Chars(), data, size);
+      text->size = static_cast<uint32_t>(size);
+      return;
+    }
+    AssignNewString(data, size);
   }
   // The same for a number kept as a double (Double, Currency already rounded, Date) and for a
   // whole number (Int64), without building a value to move in.
   void AssignDouble(double value, VarType type = VarType::Double) {
-    if (auto* number = std::get_if<double>(&data_)) *number = value;
-    else data_.emplace<double>(value);
+    if (!IsPlain()) Release();
+    SetWord(value);
     type_ = type;
   }
   void AssignInt64(int64_t value) {
-    if (auto* number = std::get_if<int64_t>(&data_)) *number = value;
-    else data_.emplace<int64_t>(value);
+    if (!IsPlain()) Release();
+    SetWord(value);
     type_ = VarType::Int64;
   }
 
-  // Raw access without conversion; only for the matching type.
-  int64_t RawInt() const { return std::get<int64_t>(data_); }
-  double RawDouble() const { return std::get<double>(data_); }
-  const std::string& RawString() const { return std::get<std::string>(data_); }
-  const Bytes& RawBytes() const { return std::get<Bytes>(data_); }
+  // Raw access without conversion; only for the matching type. A text is seen in place: the
+  // view lasts while the value is neither changed nor destroyed.
+  int64_t RawInt() const { return Word<int64_t>(); }
+  double RawDouble() const { return Word<double>(); }
+  std::string_view RawString() const {
+    if (small_ != kHeapText) return {storage_, small_};
+    const HeapText* text = Text();
+    return {text->Chars(), text->size};
+  }
+  const Bytes& RawBytes() const;
 
   // Null and Empty equal each other only; numbers compare as the decimals they stand for (a
   // double as its 15 significant digits: 0.1 + 0.2 equals 0.3, as on the database), dates as
@@ -103,13 +125,45 @@ class Variant {
   static int Compare(const Variant& a, const Variant& b);
 
  private:
-  Variant(VarType type, std::variant<std::monostate, int64_t, double, std::string, Bytes> data)
-      : data_(std::move(data)), type_(type) {}
-  // The type tag sits in the tail padding of the storage (40 bytes a value instead of 48):
-  // data sets keep one Variant per cell in memory.
-  [[no_unique_address]] std::variant<std::monostate, int64_t, double, std::string, Bytes> data_;
+  // A text longer than fits in the value: its length and room on the heap, its bytes after them.
+  struct HeapText {
+    uint32_t size;
+    uint32_t capacity;
+    char* Chars() { return reinterpret_cast<char*>(this + 1); }
+    const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
+  };
+  // Data sets keep one value per cell in memory, so a value is 16 bytes: a whole number, a
+  // double, a text of up to 14 bytes in place (its length in small_), a longer text on the heap
+  // (small_ is kHeapText) or a blob on the heap; the type in the last byte.
+  static constexpr size_t kInlineText = 14;
+  static constexpr uint8_t kHeapText = 0xFF;
+
+  // Holds no heap memory: neither a long text nor a blob.
+  bool IsPlain() const { return type_ != VarType::Blob && !(type_ == VarType::String && small_ == kHeapText); }
+  void Release() noexcept;
+  void AssignNewString(const char* data, size_t size);
+  void CopyFrom(const Variant& other);
+  void TakeFrom(Variant& other) noexcept;
+
+  // The first 8 bytes hold the number or the heap pointer; a text in place takes 14.
+  template <typename T>
+  T Word() const {
+    T value;
+    std::memcpy(&value, storage_, sizeof value);
+    return value;
+  }
+  template <typename T>
+  void SetWord(T value) {
+    std::memcpy(storage_, &value, sizeof value);
+  }
+  HeapText* Text() const { return Word<HeapText*>(); }
+  Bytes* Blob() const { return Word<Bytes*>(); }  // null for the empty blob a move leaves behind
+
+  alignas(8) char storage_[kInlineText] = {};
+  uint8_t small_ = 0;  // a text's length when in place, kHeapText when on the heap
   VarType type_ = VarType::Empty;
 };
+static_assert(sizeof(Variant) == 16);
 
 std::string VarToStr(const Variant& value);
 bool VarIsNull(const Variant& value);  // Null or Empty, as the original's VarIsNull on field values

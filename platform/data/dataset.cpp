@@ -312,7 +312,7 @@ DataSet::Record* DataSet::NewRecord() {
   return &record;
 }
 
-// A closed data set keeps the room of up to this many cells (about 40 MB) for its next Open.
+// A closed data set keeps the room of up to this many cells (16 MB, with their texts of up to 14 bytes) for its next Open.
 constexpr size_t kKeptCells = size_t{1} << 20;
 
 void DataSet::DropRows() {

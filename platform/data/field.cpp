@@ -66,7 +66,7 @@ Variant Field::Convert(const Variant& value) const {
     case ftMemo: return value.IsString() ? value : Variant(value.AsString());
     case ftInteger:
     case ftLargeint:
-      if (value.IsString()) return Variant(static_cast<long long>(StrToInt64(value.RawString())));
+      if (value.IsString()) return Variant(static_cast<long long>(StrToInt64(std::string(value.RawString()))));
       return value.IsOrdinal() ? Variant(static_cast<long long>(value.RawInt())) : Variant(static_cast<long long>(value.AsInt64()));
     case ftFloat: return Variant(value.AsDouble());
     case ftCurrency: return Variant::FromCurrency(value.AsDouble());
@@ -91,7 +91,7 @@ std::string Field::AsString() const {
     case ftDateTime: return DateTimeToStr(value.AsDateTime());
     case ftInteger:
     case ftLargeint: return IntToStr(value.AsInt64());
-    default: return value.IsString() ? value.RawString() : value.AsString();
+    default: return value.IsString() ? std::string(value.RawString()) : value.AsString();
   }
 }
 
@@ -114,7 +114,7 @@ int64_t Field::AsLargeInt() const {
       if (static_cast<double>(whole) == number) return whole;
     }
   }
-  if (value.IsString()) return value.RawString().empty() ? 0 : StrToInt64(value.RawString());
+  if (value.IsString()) return value.RawString().empty() ? 0 : StrToInt64(std::string(value.RawString()));
   return value.AsInt64();
 }
 
@@ -203,7 +203,7 @@ void Field::SaveToStream(std::ostream& stream) const {
   if (value.IsBlob()) {
     stream.write(reinterpret_cast<const char*>(value.RawBytes().data()), static_cast<std::streamsize>(value.RawBytes().size()));
   } else {
-    std::string text = value.IsString() ? value.RawString() : AsString();
+    std::string text = value.IsString() ? std::string(value.RawString()) : AsString();
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
 }

@@ -27,15 +27,16 @@ int OraCodeOf(const std::string& message) {
 // A text bound where a NUMBER or DATE is expected converts under the session's NLS settings.
 Variant ConvertBind(const std::string& name, const Variant& value, ColumnKind hint) {
   if (!value.IsString() || value.RawString().empty()) return value;
+  const std::string text(value.RawString());
   double converted;
   if (IsNumberKind(hint)) {
-    if (!ParseNlsNumber(value.RawString(), converted))
-      throw OraError(1722, "invalid number: '" + value.RawString() + "' bound to :" + name);
+    if (!ParseNlsNumber(text, converted))
+      throw OraError(1722, "invalid number: '" + text + "' bound to :" + name);
     return Variant(converted);
   }
   if (hint == ColumnKind::Date) {
-    if (!ParseNlsDate(value.RawString(), converted))
-      throw OraError(1861, "literal does not match format string: '" + value.RawString() + "' bound to :" + name);
+    if (!ParseNlsDate(text, converted))
+      throw OraError(1861, "literal does not match format string: '" + text + "' bound to :" + name);
     return Variant::FromDate(converted);
   }
   return value;
@@ -245,7 +246,7 @@ class StatementImpl : public Statement {
       case SQLITE_TEXT: {
         double day;
         Variant text = ValueToVariant(value);
-        if (ParseNlsDate(text.RawString(), day)) return Variant::FromDate(day);
+        if (ParseNlsDate(std::string(text.RawString()), day)) return Variant::FromDate(day);
         return text;
       }
       default: return ValueToVariant(value);

@@ -59,7 +59,7 @@ std::string ResultText(const Variant& value) {
     case VarType::Int64:
     case VarType::Word:
     case VarType::Byte: return std::to_string(value.RawInt());
-    case VarType::String: return value.RawString();
+    case VarType::String: return std::string(value.RawString());
     case VarType::Blob: return "(BLOB " + std::to_string(value.RawBytes().size()) + " bytes)";
   }
   return "";

@@ -18,7 +18,7 @@ void BindVariant(sqlite3_stmt* statement, int index, const Variant& value) {
     case VarType::Currency: sqlite3_bind_double(statement, index, CanonicalNumber(value.RawDouble())); break;
     case VarType::Date: sqlite3_bind_double(statement, index, value.RawDouble()); break;
     case VarType::String: {
-      const std::string& text = value.RawString();
+      const std::string_view text = value.RawString();
       if (text.empty()) sqlite3_bind_null(statement, index);
       else sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       break;
@@ -49,7 +49,7 @@ void ResultVariant(sqlite3_context* context, const Variant& value) {
     case VarType::Currency: sqlite3_result_double(context, CanonicalNumber(value.RawDouble())); break;
     case VarType::Date: sqlite3_result_double(context, value.RawDouble()); break;
     case VarType::String: {
-      const std::string& text = value.RawString();
+      const std::string_view text = value.RawString();
       if (text.empty()) sqlite3_result_null(context);
       else sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       break;

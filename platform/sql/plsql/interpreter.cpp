@@ -217,7 +217,7 @@ class Interpreter : public VariableResolver {
       case ColumnKind::Integer:
       case ColumnKind::Float:
         if (value.IsString()) {
-          if (!ParseNlsNumber(value.RawString(), number))
+          if (!ParseNlsNumber(std::string(value.RawString()), number))
             throw OraError(6502, "PL/SQL: numeric or value error: character to number conversion error");
           return Variant(number);
         }
@@ -225,7 +225,7 @@ class Interpreter : public VariableResolver {
         return StoredValue(value);
       case ColumnKind::Date:
         if (value.IsString()) {
-          if (!ParseNlsDate(value.RawString(), number))
+          if (!ParseNlsDate(std::string(value.RawString()), number))
             throw OraError(1861, "literal does not match format string");
           return Variant::FromDate(number);
         }

@@ -58,5 +58,79 @@ TEST(Variant, TypesAndComparison) {
   EXPECT_EQ(Variant::Compare(Variant::FromDate(EncodeDate(2026, 1, 2)), Variant::FromDate(EncodeDate(2026, 1, 1))), 1);
 }
 
+// Every kind of value a data set cell may hold, texts on both sides of the length kept in
+// place, through every way a value is copied, moved or overwritten: the copy holds what the
+// source held and owns it (the sanitizer build checks nothing leaks or is freed twice).
+TEST(Variant, CopiesMovesAndOverwritesKeepEachValue) {
+  const std::string fourteen(14, 'x'), fifteen(15, 'y'), longText(300, 'z');
+  const std::vector<Variant> values = {Variant(),
+                                       Variant::Null(),
+                                       Variant(true),
+                                       Variant(-7),
+                                       Variant(int64_t{1} << 40),
+                                       Variant(2.5),
+                                       Variant::FromCurrency(1.23456),
+                                       Variant::FromDate(EncodeDate(2026, 3, 7)),
+                                       Variant(""),
+                                       Variant("ação"),
+                                       Variant(fourteen),
+                                       Variant(fifteen),
+                                       Variant(longText),
+                                       Variant(Bytes{}),
+                                       Variant(Bytes{0, 1, 2, 255})};
+  const auto same = [](const Variant& a, const Variant& b) {
+    if (a.Type() != b.Type()) return false;
+    if (a.IsString()) return a.RawString() == b.RawString();
+    if (a.IsBlob()) return a.RawBytes() == b.RawBytes();
+    return a.IsNullOrEmpty() || a == b;
+  };
+  for (const Variant& source : values) {
+    SCOPED_TRACE(std::string(VarTypeName(source.Type())) + " " + source.AsString());
+    Variant copied(source);
+    EXPECT_TRUE(same(copied, source));
+    Variant moved(std::move(copied));
+    EXPECT_TRUE(same(moved, source));
+    for (const Variant& before : values) {
+      Variant target(before);
+      target = source;
+      EXPECT_TRUE(same(target, source));
+      Variant movedInto(before);
+      Variant temporary(source);
+      movedInto = std::move(temporary);
+      EXPECT_TRUE(same(movedInto, source));
+      Variant text(before);
+      text.AssignString(fifteen.data(), fifteen.size());
+      EXPECT_EQ(text.RawString(), fifteen);
+      text.AssignString("curto", 5);
+      EXPECT_EQ(text.RawString(), "curto");
+      Variant number(before);
+      number.AssignDouble(1.5, VarType::Currency);
+      EXPECT_EQ(number.Type(), VarType::Currency);
+      EXPECT_DOUBLE_EQ(number.RawDouble(), 1.5);
+      number.AssignInt64(-3);
+      EXPECT_EQ(number.RawInt(), -3);
+    }
+    Variant self(source);
+    const Variant& alias = self;
+    self = alias;
+    EXPECT_TRUE(same(self, source));
+  }
+}
+
+// A text overwritten with a part of itself, in place or on the heap, growing or shrinking.
+TEST(Variant, ATextTakesAPartOfItself) {
+  Variant text(std::string("0123456789abcdefghij"));
+  std::string_view view = text.RawString();
+  text.AssignString(view.data() + 2, 16);
+  EXPECT_EQ(text.RawString(), "23456789abcdefgh");
+  view = text.RawString();
+  text.AssignString(view.data() + 8, 6);
+  EXPECT_EQ(text.RawString(), "abcdef");
+  Variant small("0123456789");
+  view = small.RawString();
+  small.AssignString(view.data() + 3, 4);
+  EXPECT_EQ(small.RawString(), "3456");
+}
+
 }  // namespace
 }  // namespace korva
