@@ -1,7 +1,8 @@
 // Reading a 100,000-row result through a Query (open, then every field of every row by name)
 // against the same read through the SQLite C API (step, then every column by index into the
 // same C++ types). Prints "ratio dataset_read <query time / raw time>" from the fastest of
-// five repetitions of each.
+// fifteen reads of each, the two sides taking turns so that both meet the same moments of a
+// busy machine (as bench_tx2 does); the benchmarks below show the same reads and their parts.
 //
 // The Query side looks every field up by name on every row (FieldByName, as screens read
 // fields in their loops) and reads it with the As* conversions a screen uses; the raw side
@@ -22,9 +23,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <map>
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -70,22 +73,28 @@ BenchDatabase& Bench() {
   return bench;
 }
 
+// Opens the query, reads every field of every row by name and closes it.
+RowSum QueryRead(data::Query& q) {
+  RowSum sum;
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    sum.ids += q.FieldByName("ID").AsInteger();
+    sum.textBytes += q.FieldByName("CODIGO").AsString().size();
+    sum.textBytes += q.FieldByName("DESCRICAO").AsString().size();
+    sum.amounts += q.FieldByName("QUANTIDADE").AsFloat();
+    sum.amounts += q.FieldByName("VALOR").AsFloat();
+    sum.amounts += q.FieldByName("EMISSAO").AsDateTime();
+  }
+  q.Close();
+  return sum;
+}
+
 void BM_QueryRead(benchmark::State& state) {
   Bench();
   data::Query q;
   q.SQL.SetText(kSelect);
   for (auto _ : state) {
-    RowSum sum;
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-      sum.ids += q.FieldByName("ID").AsInteger();
-      sum.textBytes += q.FieldByName("CODIGO").AsString().size();
-      sum.textBytes += q.FieldByName("DESCRICAO").AsString().size();
-      sum.amounts += q.FieldByName("QUANTIDADE").AsFloat();
-      sum.amounts += q.FieldByName("VALOR").AsFloat();
-      sum.amounts += q.FieldByName("EMISSAO").AsDateTime();
-    }
-    q.Close();
+    const RowSum sum = QueryRead(q);
     if (!sum.AllRows()) state.SkipWithError("wrong rows");
     benchmark::DoNotOptimize(sum);
   }
@@ -150,21 +159,26 @@ void BM_QueryFieldReads(benchmark::State& state) {
 }
 BENCHMARK(BM_QueryFieldReads)->Unit(benchmark::kMillisecond);
 
-// Keeps the fastest repetition of each benchmark (the least disturbed by other work on the
-// machine) to print the ratio after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      double time = run.GetAdjustedRealTime();
-      auto [it, added] = fastest.emplace(run.run_name.function_name, time);
-      if (!added && time < it->second) it->second = time;
-    }
-    ConsoleReporter::ReportRuns(runs);
+// Milliseconds of the fastest read of each side, the sides taking turns.
+std::pair<double, double> FastestReads() {
+  BenchDatabase& bench = Bench();
+  data::Query q;
+  q.SQL.SetText(kSelect);
+  const auto time = [](auto&& read) {
+    const auto start = std::chrono::steady_clock::now();
+    const RowSum sum = read();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!sum.AllRows()) throw std::runtime_error("wrong rows");
+    return ms;
+  };
+  constexpr int kTurns = 15;
+  double query = 1e12, raw = 1e12;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    query = std::min(query, time([&] { return QueryRead(q); }));
+    raw = std::min(raw, time([&] { return korva::bench::RawRead(bench.database.Handle(), bench.rawSelect); }));
   }
-  std::map<std::string, double> fastest;
-};
+  return {query, raw};
+}
 
 }  // namespace
 
@@ -175,10 +189,10 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   Bench();  // fill the database before timing anything
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  double query = reporter.fastest["BM_QueryRead"], raw = reporter.fastest["BM_RawRead"];
-  if (query > 0 && raw > 0) fmt::print("ratio dataset_read {:.2f}\n", query / raw);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  const auto [query, raw] = FastestReads();
+  fmt::print("query read {:.2f} ms, raw read {:.2f} ms (fastest of each)\n", query, raw);
+  fmt::print("ratio dataset_read {:.2f}\n", query / raw);
   return 0;
 }
