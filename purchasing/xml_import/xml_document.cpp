@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <string_view>
 
 namespace korva::purchasing {
@@ -75,49 +76,60 @@ ElementoXml::ElementoXml(pugi::xml_node node, std::string namespaceUri)
     }
 }
 
-ElementoXml::ElementoXml(const ElementoXml& pai, pugi::xml_node node)
-    : node_(node), namespace_(pai.namespace_), padrao_(pai.padrao_) {
-  if (const char* declarado = node ? DeclaracaoPadrao(node) : nullptr) padrao_ = declarado;
-}
+ElementoXml::ElementoXml(const ElementoXml& origem, pugi::xml_node node, const char* padrao)
+    : node_(node), namespace_(origem.namespace_), padrao_(padrao) {}
 
 // The local name first: the namespace is looked up only for the elements of that name, and an
-// element without a prefix is in its own declared default namespace or in its parent's.
-bool ElementoXml::Corresponde(const pugi::xml_node& node, std::string_view nome) const {
+// element without a prefix is in its own declared default namespace or in its parent's
+// (`padrao`). On a match, `padrao` becomes the default namespace in force at the child.
+bool ElementoXml::Corresponde(const pugi::xml_node& node, std::string_view nome, const char*& padrao) const {
   if (node.type() != pugi::node_element) return false;
-  const std::string_view nomeCompleto = node.name();
-  const size_t colon = nomeCompleto.find(':');
-  const std::string_view local = colon == std::string_view::npos ? nomeCompleto : nomeCompleto.substr(colon + 1);
-  if (local != nome) return false;
-  const char* declarado = colon == std::string_view::npos ? DeclaracaoPadrao(node) : nullptr;
-  const std::string_view uri = colon != std::string_view::npos ? UriDe(node) : declarado ? declarado : padrao_;
-  return uri == (namespace_ ? std::string_view(*namespace_) : std::string_view());
+  const char* nomeCompleto = node.name();
+  const char* colon = std::strchr(nomeCompleto, ':');
+  const char* local = colon ? colon + 1 : nomeCompleto;
+  if (std::strncmp(local, nome.data(), nome.size()) != 0 || local[nome.size()] != '\0') return false;
+  const char* declarado = DeclaracaoPadrao(node);
+  const std::string_view uri = colon ? UriDe(node) : declarado ? declarado : padrao;
+  if (uri != (namespace_ ? std::string_view(*namespace_) : std::string_view())) return false;
+  if (declarado) padrao = declarado;
+  return true;
+}
+
+pugi::xml_node ElementoXml::FilhoNo(pugi::xml_node pai, std::string_view nome, const char*& padrao) const {
+  for (pugi::xml_node child = pai.first_child(); child; child = child.next_sibling())
+    if (Corresponde(child, nome, padrao)) return child;
+  return pugi::xml_node();
 }
 
 ElementoXml ElementoXml::Filho(std::string_view nome) const {
-  for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling())
-    if (Corresponde(child, nome)) return ElementoXml(*this, child);
-  return ElementoXml(*this, pugi::xml_node());
+  const char* padrao = padrao_;
+  const pugi::xml_node child = FilhoNo(node_, nome, padrao);
+  return ElementoXml(*this, child, padrao);
 }
 
 std::vector<ElementoXml> ElementoXml::Filhos(std::string_view nome) const {
   std::vector<ElementoXml> filhos;
-  for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling())
-    if (Corresponde(child, nome)) filhos.push_back(ElementoXml(*this, child));
+  for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling()) {
+    const char* padrao = padrao_;
+    if (Corresponde(child, nome, padrao)) filhos.push_back(ElementoXml(*this, child, padrao));
+  }
   return filhos;
 }
 
+// Node by node: only the element at the end of the path is made.
 ElementoXml ElementoXml::Caminho(std::string_view caminho) const {
-  ElementoXml atual = *this;
+  pugi::xml_node atual = node_;
+  const char* padrao = padrao_;
   size_t inicio = 0;
   while (inicio <= caminho.size()) {
     const size_t barra = caminho.find('/', inicio);
     const std::string_view passo =
         caminho.substr(inicio, barra == std::string_view::npos ? std::string_view::npos : barra - inicio);
-    if (!passo.empty()) atual = atual.Filho(passo);
+    if (!passo.empty()) atual = FilhoNo(atual, passo, padrao);
     if (barra == std::string_view::npos) break;
     inicio = barra + 1;
   }
-  return atual;
+  return ElementoXml(*this, atual, padrao);
 }
 
 std::string ElementoXml::Texto() const { return node_.empty() ? "" : node_.text().get(); }

@@ -69,9 +69,12 @@ class ElementoXml {
   std::string Atributo(const std::string& nome) const;
 
  private:
-  // A child of `pai` (empty when absent).
-  ElementoXml(const ElementoXml& pai, pugi::xml_node node);
-  bool Corresponde(const pugi::xml_node& node, std::string_view nome) const;
+  // An element found from `origem` with the default namespace in force at it.
+  ElementoXml(const ElementoXml& origem, pugi::xml_node node, const char* padrao);
+  bool Corresponde(const pugi::xml_node& node, std::string_view nome, const char*& padrao) const;
+  // The first child of `pai` of that local name in the namespace; `padrao` goes from the
+  // default namespace in force at `pai` to the one at the child (unchanged when absent).
+  pugi::xml_node FilhoNo(pugi::xml_node pai, std::string_view nome, const char*& padrao) const;
   pugi::xml_node node_;
   // Shared by the elements read from one another, so that reading copies no text; null for none.
   std::shared_ptr<const std::string> namespace_;
