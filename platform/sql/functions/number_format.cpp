@@ -174,7 +174,8 @@ std::string FormatUnderModel(const Number& value, const NumberModel& model, cons
   const std::string& pattern = model.integerPart;
   const int width = static_cast<int>(pattern.size());
   const size_t zeroFrom = pattern.find('0');
-  bool forceOneZero = integerDigits == 0 && decimals == 0;  // a plain zero still shows "0"
+  // A plain zero still shows one "0", unless the model's own zeros show it already.
+  bool forceOneZero = integerDigits == 0 && decimals == 0 && zeroFrom == std::string::npos;
   char integerStack[64];
   std::string integerHeap;
   char* integerText = integerStack;

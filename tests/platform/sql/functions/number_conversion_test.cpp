@@ -36,6 +36,10 @@ TEST_F(NumberConversionTest, ToCharFollowsTheNumberModel) {
       {"TO_CHAR(10, 'FM99D99')", "10,"},
       {"TO_CHAR(0, '999')", "   0"},
       {"TO_CHAR(0, 'FM999')", "0"},
+      {"TO_CHAR(0, '990')", "   0"},  // the model's zero is the one zero shown
+      {"TO_CHAR(0, 'FM990')", "0"},
+      {"TO_CHAR(0, 'FM0')", "0"},
+      {"TO_CHAR(0, '0000')", " 0000"},
       {"TO_CHAR(12345, '999')", "####"},
       {"TO_CHAR(2.675, 'FM0D00')", "2,68"},
       {"TO_CHAR(1.005, 'FM0D00')", "1,01"},
