@@ -47,13 +47,6 @@ void Variant::CopyFrom(const Variant& other) {
   std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Variant));
 }
 
-void Variant::TakeFrom(Variant& other) noexcept {
-  std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Variant));
-  // What the move leaves behind is an empty value of the same type.
-  if (other.type_ == VarType::String) other.small_ = 0;
-  else if (other.type_ == VarType::Blob) other.SetWord<Bytes*>(nullptr);
-}
-
 // A text that does not fit the room the value has: in place when short, else on the heap
 // (a text on the heap too small for it goes).
 void Variant::AssignNewString(const char* data, size_t size) {

@@ -40,7 +40,10 @@ class Variant {
   Variant(const std::string& value) { AssignString(value.data(), value.size()); }
   Variant(Bytes value);
 
-  Variant(const Variant& other) { CopyFrom(other); }
+  Variant(const Variant& other) {
+    if (other.IsPlain()) std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Variant));
+    else CopyFrom(other);
+  }
   Variant(Variant&& other) noexcept { TakeFrom(other); }
   Variant& operator=(const Variant& other);
   Variant& operator=(Variant&& other) noexcept {
@@ -50,7 +53,9 @@ class Variant {
     }
     return *this;
   }
-  ~Variant() { Release(); }
+  ~Variant() {
+    if (!IsPlain()) Release();
+  }
 
   static Variant Null();
   static Variant FromDate(TDateTime value);
@@ -143,7 +148,12 @@ class Variant {
   void Release() noexcept;
   void AssignNewString(const char* data, size_t size);
   void CopyFrom(const Variant& other);
-  void TakeFrom(Variant& other) noexcept;
+  void TakeFrom(Variant& other) noexcept {
+    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Variant));
+    // What the move leaves behind is an empty value of the same type.
+    if (other.type_ == VarType::String) other.small_ = 0;
+    else if (other.type_ == VarType::Blob) other.SetWord<Bytes*>(nullptr);
+  }
 
   // The first 8 bytes hold the number or the heap pointer; a text in place takes 14.
   template <typename T>

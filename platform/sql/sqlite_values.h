@@ -19,9 +19,13 @@ inline Variant ValueToVariant(sqlite3_value* value) {
   switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(value)));
     case SQLITE_FLOAT: return Variant(sqlite3_value_double(value));
-    case SQLITE_TEXT:
-      return Variant(std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                                 static_cast<size_t>(sqlite3_value_bytes(value))));
+    case SQLITE_TEXT: {
+      // In this order: the text's length is only known once SQLite has it as text.
+      Variant text;
+      const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      text.AssignString(data, static_cast<size_t>(sqlite3_value_bytes(value)));
+      return text;
+    }
     case SQLITE_BLOB: {
       const auto* data = static_cast<const unsigned char*>(sqlite3_value_blob(value));
       return Variant(Bytes(data, data + sqlite3_value_bytes(value)));
