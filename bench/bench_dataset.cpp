@@ -73,11 +73,10 @@ BenchDatabase& Bench() {
   return bench;
 }
 
-// Opens the query, reads every field of every row by name and closes it.
-RowSum QueryRead(data::Query& q) {
+// Reads every field of every row by name, from the first row on.
+RowSum ReadFields(data::Query& q) {
   RowSum sum;
-  q.Open();
-  for (; !q.Eof(); q.Next()) {
+  for (q.First(); !q.Eof(); q.Next()) {
     sum.ids += q.FieldByName("ID").AsInteger();
     sum.textBytes += q.FieldByName("CODIGO").AsString().size();
     sum.textBytes += q.FieldByName("DESCRICAO").AsString().size();
@@ -85,6 +84,13 @@ RowSum QueryRead(data::Query& q) {
     sum.amounts += q.FieldByName("VALOR").AsFloat();
     sum.amounts += q.FieldByName("EMISSAO").AsDateTime();
   }
+  return sum;
+}
+
+// Opens the query, reads it and closes it.
+RowSum QueryRead(data::Query& q) {
+  q.Open();
+  const RowSum sum = ReadFields(q);
   q.Close();
   return sum;
 }
@@ -145,15 +151,7 @@ void BM_QueryFieldReads(benchmark::State& state) {
   q.SQL.SetText(kSelect);
   q.Open();
   for (auto _ : state) {
-    RowSum sum;
-    for (q.First(); !q.Eof(); q.Next()) {
-      sum.ids += q.FieldByName("ID").AsInteger();
-      sum.textBytes += q.FieldByName("CODIGO").AsString().size();
-      sum.textBytes += q.FieldByName("DESCRICAO").AsString().size();
-      sum.amounts += q.FieldByName("QUANTIDADE").AsFloat();
-      sum.amounts += q.FieldByName("VALOR").AsFloat();
-      sum.amounts += q.FieldByName("EMISSAO").AsDateTime();
-    }
+    const RowSum sum = ReadFields(q);
     benchmark::DoNotOptimize(sum);
   }
 }
