@@ -21,6 +21,7 @@ Variant& Variant::operator=(const Variant& other) {
     return *this;
   }
   Release();
+  type_ = VarType::Empty;  // owns nothing until the copy is made, should its allocation fail
   CopyFrom(other);
   return *this;
 }
@@ -32,7 +33,6 @@ void Variant::Release() noexcept {
 
 void Variant::CopyFrom(const Variant& other) {
   if (other.type_ == VarType::String && other.small_ == kHeapText) {
-    type_ = VarType::Empty;  // until the text is in place, should the allocation fail
     const HeapText* text = other.Text();
     AssignString(text->Chars(), text->size);
     return;
