@@ -224,6 +224,29 @@ TEST_F(MapeamentoCategoria, EachMappingReadsTheLearnedMappingsAsTheyStandThen) {
   EXPECT_TRUE(Valor(4, "CfopPara").IsNull());
 }
 
+// The supplier's code is looked up as the document writes it, then as its digits alone: the code
+// as written wins over an older row learned by its digits, and of two rows learned with the same
+// code the older one is proposed.
+TEST_F(MapeamentoCategoria, SupplierCodeAsWrittenComesBeforeItsDigits) {
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (7003, 'Tempero')");
+  for (const char* linha : {"(20, 500, '40', 7100)", "(21, 500, 'D-40', 7002)", "(22, 500, '50', 7001)",
+                            "(23, 500, 'C-30', 7003)", "(24, 500, 'C-30', 7002)", "(25, 600, 'E-50', 7002)"})
+    Execute(std::string("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+                        "codigo_material_fornecedor, codigo_material) VALUES ") +
+            linha);
+  Mapeia("nfe_mapeamento.xml", "NFE", "1");
+  const struct {
+    int item;
+    const char* produto;
+  } casos[] = {{1, "7001"}, {3, "7003"}, {4, "7002"}, {5, "7001"}};
+  for (const auto& caso : casos) {
+    EXPECT_EQ(Texto(caso.item, "ProdutoPara"), caso.produto) << "item " << caso.item;
+    EXPECT_EQ(Texto(caso.item, "DescricaoProdutoPara"),
+              Scalar("SELECT nome FROM korva_mat.material WHERE codigo_material = " + std::string(caso.produto)).AsString())
+        << "item " << caso.item;
+  }
+}
+
 TEST_F(MapeamentoCategoria, DocumentWithoutItemsGivesNoLines) {
   auto& tela = NovaTela();
   tela.CodigoEmpresa = 1;
