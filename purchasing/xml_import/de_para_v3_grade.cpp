@@ -84,6 +84,8 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaMaterialLinha() {
   const std::string nome = material.FieldByName("NOME").AsString();
   const std::string unidadeEstoque = material.FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString();
   const std::string unidadeMaterial = material.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
+  almoxarifadoMaterial_ = material.FieldByName("CODIGO_ALMOXARIFADO").AsVariant();
+  aplicacaoMaterial_ = material.FieldByName("APLICACAO_DIRETA").AsInteger();
   RxMemoryData.FieldByName("DescricaoProdutoPara").SetAsString(nome);
   RxMemoryData.FieldByName("UnidadeEstoque").SetAsString(unidadeEstoque);
   RxMemoryData.FieldByName("UnidadeMaterial").SetAsString(unidadeMaterial);

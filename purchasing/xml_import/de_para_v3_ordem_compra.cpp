@@ -200,17 +200,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirConsultasOrdens() {
-  Q_MaterialProprio.SQL.SetText(
-      "SELECT CODIGO_ALMOXARIFADO, APLICACAO_DIRETA FROM KORVA_MAT.V_MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
   Q_AlmoxarifadoMaterial.SQL.SetText(kSqlAlmoxarifadoMaterial);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoAplicacaoDireta(const std::string& material) {
-  data::Query& proprio = Q_MaterialProprio;
-  proprio.ParamByName("CODIGO_MATERIAL").SetAsString(material);
-  AbreConsulta(proprio);
-  const Variant almoxarifadoMaterial = proprio.FieldByName("CODIGO_ALMOXARIFADO").AsVariant();
-  const int aplicacaoMaterial = proprio.FieldByName("APLICACAO_DIRETA").AsInteger();
+  // The material's own warehouse and application, as completaMaterialLinha read them with it.
+  const Variant almoxarifadoMaterial = almoxarifadoMaterial_;
+  const int aplicacaoMaterial = aplicacaoMaterial_;
   const std::vector<std::string> ordens = OrdensListadas(*this);
   // Without orders the lookup is the form's own, kept prepared; with them its text lists them.
   data::Query porOrdens;

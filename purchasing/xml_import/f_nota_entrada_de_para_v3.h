@@ -324,7 +324,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   data::Query Q_FatorConversao;
   data::Query Q_AplicacaoDiretaMaterial;
   data::Query Q_UnidadeConversao;
-  data::Query Q_MaterialProprio;
   data::Query Q_AlmoxarifadoMaterial;
   // Opens a lookup with its parameters as they stand. While the mapping lookup builds the
   // document's lines, a lookup opened last with the same parameter values keeps its rows: what
@@ -415,11 +414,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // requests, for the current grid line; a material that already has shares keeps them.
   void geraDistribuicaoOrdemCompra(double produto);
   // The current (edited) grid line's warehouse and direct application for `material`, from the
-  // listed orders, or from the material itself.
+  // listed orders, or from the material itself; `material` is the one completaMaterialLinha has
+  // just read (its own warehouse and application come from that read).
   void AlmoxarifadoAplicacaoDireta(const std::string& material);
   // The current grid line's material re-read: name, units and conversion factor; false (and the
-  // material removed from the line) when it does not exist or is blocked.
+  // material removed from the line) when it does not exist or is blocked. Keeps the material's
+  // own warehouse and direct application for AlmoxarifadoAplicacaoDireta.
   bool completaMaterialLinha();
+  Variant almoxarifadoMaterial_;
+  int aplicacaoMaterial_ = 0;
 
   // Expense contract, return bulletins, cattle purchase orders and the remittance note of a line
   // (de_para_v3_vinculos.cpp).

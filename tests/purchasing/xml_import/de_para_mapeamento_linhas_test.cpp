@@ -247,6 +247,25 @@ TEST_F(MapeamentoCategoria, SupplierCodeAsWrittenComesBeforeItsDigits) {
   }
 }
 
+// Each line takes the warehouse and direct application of its own product.
+TEST_F(MapeamentoCategoria, EachLineTakesItsOwnProductsWarehouseAndApplication) {
+  for (const char* sql : {
+           "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+           "VALUES (3, 3, 'Insumos', 1)",
+           "INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, nome, codigo_empresa) "
+           "VALUES (4, 4, 'Embalagens', 1)",
+           "UPDATE korva_mat.material SET codigo_almoxarifado = 3, aplicacao_direta = 0 WHERE codigo_material = 7001",
+           "UPDATE korva_mat.material SET codigo_almoxarifado = 4, aplicacao_direta = 1 WHERE codigo_material = 7002",
+       })
+    Execute(sql);
+  Mapeia("nfe_mapeamento.xml", "NFE", "1");
+  EXPECT_EQ(Numero(1, "CodigoAlmoxarifado"), 3);
+  EXPECT_EQ(Numero(1, "AplicacaoDireta"), 0);
+  EXPECT_EQ(Numero(2, "CodigoAlmoxarifado"), 4);
+  EXPECT_EQ(Numero(2, "AplicacaoDireta"), 1);
+  EXPECT_TRUE(Valor(3, "CodigoAlmoxarifado").IsNull()) << "a line without a product has no warehouse";
+}
+
 TEST_F(MapeamentoCategoria, DocumentWithoutItemsGivesNoLines) {
   auto& tela = NovaTela();
   tela.CodigoEmpresa = 1;
