@@ -3,7 +3,7 @@
 // run outside a transaction otherwise opens and ends a read transaction of its own, which in WAL
 // mode takes and gives back a file lock; while a ReadSnapshot lives, the session's statements
 // read the snapshot it opened and take no lock of their own. For a burst of lookups that no user
-// waits in the middle of (one line of a document being mapped): they read the database as it
+// waits in the middle of (the lines of a document being mapped): they read the database as it
 // stood at one instant, which is what they would read had they run a little faster. Do not hold
 // it across writes (a write from an old snapshot fails when another session wrote since) nor
 // across anything that waits for the user.

@@ -195,10 +195,9 @@ void GravacaoItens::AgrupaLinhas() {
 }
 
 void GravacaoItens::ConverteEAprende() {
-  data::Query conversao, atualiza;
-  conversao.SQL.SetText(
-      "SELECT FATOR_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
-      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+  // The grid's factor is written over the material's conversion for the document's unit; a unit
+  // the material does not convert (no row written) stops the save.
+  data::Query atualiza;
   atualiza.Name = "Q_AtualizaConversao";
   atualiza.SQL.SetText(
       "UPDATE KORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :FATOR_CONVERSAO WHERE CODIGO_MATERIAL = "
@@ -206,19 +205,14 @@ void GravacaoItens::ConverteEAprende() {
   for (grade_.First(); !grade_.Eof(); grade_.Next()) {
     const std::string unidade = UpperCase(grade_.FieldByName("UnidadeMedida").AsString());
     if (!unidade.empty()) {
-      const std::string material = grade_.FieldByName("ProdutoPara").AsString();
-      conversao.Close();
-      conversao.ParamByName("CODIGO_MATERIAL").SetAsString(material);
-      conversao.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(unidade);
-      conversao.Open();
-      if (conversao.IsEmpty())
+      atualiza.ParamByName("FATOR_CONVERSAO").SetValue(grade_.FieldByName("FatorConversao").AsVariant());
+      atualiza.ParamByName("CODIGO_MATERIAL").SetAsString(grade_.FieldByName("ProdutoPara").AsString());
+      atualiza.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(unidade);
+      atualiza.ExecSQL();
+      if (atualiza.RowsAffected() == 0)
         throw Exception(
             "Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade " + unidade +
             " ou informar manualmente um tipo de unidade já cadastrado.");
-      atualiza.ParamByName("FATOR_CONVERSAO").SetValue(grade_.FieldByName("FatorConversao").AsVariant());
-      atualiza.ParamByName("CODIGO_MATERIAL").SetAsString(material);
-      atualiza.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(unidade);
-      atualiza.ExecSQL();
     }
     if (!Marcado(grade_.FieldByName("AgruparMaterial"))) aprendizado_.Grava(tela_);
   }

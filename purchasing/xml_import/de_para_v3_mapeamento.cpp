@@ -179,14 +179,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     }
   } mapeando(*this);
   if (EspecieImportacao == "NFe") {
-    // Each line's lookups (its product, mappings, material, warehouse, units) read one snapshot:
-    // nothing between them writes or waits for the user, and each would otherwise take and give
-    // back the database's read lock on its own.
-    sqlite3* banco = Q_MaterialFornecedor.GetDatabase().Handle();
-    for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) {
-      const sql::ReadSnapshot leitura(banco);
-      linhaNFe(det);
-    }
+    // The lines' lookups (products, mappings, materials, warehouses, units) read one snapshot:
+    // building the lines writes nothing and waits for no user, and each lookup would otherwise
+    // take and give back the database's read lock on its own.
+    const sql::ReadSnapshot leitura(Q_MaterialFornecedor.GetDatabase().Handle());
+    for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) linhaNFe(det);
   } else {
     linhaFreteCTe();
   }

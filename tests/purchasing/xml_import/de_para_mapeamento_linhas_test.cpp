@@ -3,6 +3,8 @@
 // rules (automatic mode).
 #include "xml_import_fixture.h"
 
+#include <sqlite3.h>
+
 #include <regex>
 
 #include "platform/base/datetime.h"
@@ -295,6 +297,25 @@ class MapeamentoAutomatico : public MapeamentoCategoria {
             std::to_string(id) + ", 1, 'SP', 'MT', " + classificacao + ", 2102, 20, 7, 10, 2)");
   }
 };
+
+// The category exit that builds the lines writes nothing to the database (the lines are read on
+// one snapshot of it, which a write would have to leave), with the automatic entry taxes and
+// without them.
+TEST_F(MapeamentoAutomatico, BuildingTheLinesWritesNothing) {
+  RegraIcms(11, "NULL");
+  for (const bool automatico : {true, false}) {
+    if (!automatico) Execute("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = NULL");
+    auto& tela = Carrega("nfe_mapeamento.xml", "NFE");
+    tela.edt_Data->SetText("15/03/2024");
+    tela.HabilitaDesabilitaImpostoEntradaAutomatico();
+    ASSERT_EQ(tela.vImpostoEntradaAutomatico, automatico);
+    sqlite3* banco = db_.Database().Handle();
+    const int escritas = sqlite3_total_changes(banco);
+    SaiDaCategoria("1");
+    EXPECT_EQ(tela.RxMemoryData.RecordCount(), 5);
+    EXPECT_EQ(sqlite3_total_changes(banco), escritas) << (automatico ? "automatic" : "manual");
+  }
+}
 
 TEST_F(MapeamentoAutomatico, RulesReplaceMappingsAndDocumentTaxes) {
   RegraIcms(11, "NULL");
