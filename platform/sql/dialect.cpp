@@ -51,27 +51,42 @@ std::string SqlQuote(const std::string& text) {
 }
 
 // Advances a sequence in the database and returns the new value. A sequence of a linked
-// database is named "KEY@LINK" and lives in that database's sequence table.
+// database is named "KEY@LINK" and lives in that database's sequence table. The value is read
+// back by a statement of its own rather than through RETURNING, which builds and drops a
+// temporary table at every advance. The read gives this update's value: a sequence advances
+// only while a statement of this session runs (NEXTVAL is a function of it), and until that
+// statement ends the session reads the database as its own update left it, whatever another
+// session writes meanwhile.
 int64_t AdvanceSequence(DialectState& state, const std::string& name) {
   const size_t at = name.find('@');
   const std::string schema = at == std::string::npos ? "main" : name.substr(at + 1);
   const std::string key = at == std::string::npos ? name : name.substr(0, at);
-  const KeptStatement advance(state, "UPDATE \"" + schema +
-                                         "\".korva_sequences SET last_value = CASE WHEN last_value IS NULL THEN "
-                                         "start_value ELSE last_value + increment END WHERE name = ?1 RETURNING last_value");
+  const std::string table = "\"" + schema + "\".korva_sequences";
+  const KeptStatement advance(state, "UPDATE " + table +
+                                         " SET last_value = CASE WHEN last_value IS NULL THEN start_value "
+                                         "ELSE last_value + increment END WHERE name = ?1");
+  const KeptStatement read(state, "SELECT last_value FROM " + table + " WHERE name = ?1");
   sqlite3* db = state.Db();
   sqlite3_stmt* statement = advance.Get();
-  if (statement == nullptr) throw EDatabaseError(sqlite3_errmsg(db));
-  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_stmt* value = read.Get();
+  if (statement == nullptr || value == nullptr) throw EDatabaseError(sqlite3_errmsg(db));
+  sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   int rc = sqlite3_step(statement);
+  const bool advanced = rc == SQLITE_DONE && sqlite3_changes(db) > 0;
+  std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+  sqlite3_reset(statement);
+  if (!message.empty()) throw EDatabaseError(message);
+  if (!advanced) throw OraError(2289, "sequence does not exist: " + name);
+  sqlite3_bind_text(value, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  rc = sqlite3_step(value);
   if (rc != SQLITE_ROW) {
-    std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-    if (message.empty()) throw OraError(2289, "sequence does not exist: " + name);
+    message = rc == SQLITE_DONE ? "sequence does not exist: " + name : sqlite3_errmsg(db);
+    sqlite3_reset(value);
     throw EDatabaseError(message);
   }
-  int64_t value = sqlite3_column_int64(statement, 0);
-  sqlite3_step(statement);
-  return value;
+  const int64_t next = sqlite3_column_int64(value, 0);
+  sqlite3_reset(value);
+  return next;
 }
 
 void OraNextval(sqlite3_context* context, int argc, sqlite3_value** argv) {
