@@ -31,14 +31,13 @@ double TresCasas(double valor) { return static_cast<double>(Round(valor * 1000))
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosGrade() {
   Q_MaterialLinha.SQL.SetText(kSqlMaterial);
+  // A material's conversion of one unit: its factor, and whether the unit converts at all (the
+  // unit check and the factor of the same unit read one answer).
   Q_FatorConversao.SQL.SetText(
       "SELECT FATOR_CONVERSAO FROM KORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
       "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
   Q_AplicacaoDiretaMaterial.SQL.SetText(
       "SELECT APLICACAO_DIRETA FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
-  Q_UnidadeConversao.SQL.SetText(
-      "SELECT 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
-      "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
   construirConsultasOrdens();
   RxMemoryData.FieldByName("ProdutoPara").OnValidate = [this](data::Field& campo) { ProdutoParaValidate(campo); };
   RxMemoryData.FieldByName("ProdutoPara").OnChange = [this](data::Field&) { rxmDataProdutoChange(); };
@@ -113,7 +112,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FatorConversaoChange(data::Field&
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UnidadeMaterialValidate(data::Field& campo) {
   if (!Confere || Trim(campo.AsString()).empty()) return;
-  data::Query& conversao = Q_UnidadeConversao;
+  data::Query& conversao = Q_FatorConversao;
   conversao.ParamByName("CODIGO_MATERIAL").SetAsString(Trim(RxMemoryData.FieldByName("ProdutoPara").AsString()));
   conversao.ParamByName("UNIDADE_MEDIDA_CONVERSAO").SetAsString(campo.AsString());
   AbreConsulta(conversao);

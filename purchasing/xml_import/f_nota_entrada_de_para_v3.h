@@ -323,7 +323,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   data::Query Q_MaterialLinha;
   data::Query Q_FatorConversao;
   data::Query Q_AplicacaoDiretaMaterial;
-  data::Query Q_UnidadeConversao;
   data::Query Q_AlmoxarifadoMaterial;
   // Opens a lookup with its parameters as they stand. While the mapping lookup builds the
   // document's lines, a lookup opened last with the same parameter values keeps its rows: what
