@@ -716,6 +716,9 @@ CREATE TABLE korva_fis.base_credito_cfop (
   codigo_natureza_operacao NUMBER(6,1) NOT NULL,
   codigo_base_credito      NUMBER(5) NOT NULL
 );
+-- Read by the CFOP for every inbound item written (its lowest credit type and base).
+CREATE INDEX korva_fis.ix_tipo_credito_cfop_natureza ON korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito);
+CREATE INDEX korva_fis.ix_base_credito_cfop_natureza ON korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito);
 
 -- The bank history a company's receipts are deposited under.
 ALTER TABLE korva_fis.empresa ADD codigo_historico_recebimento NUMBER(5);
