@@ -177,7 +177,18 @@ std::string LowerCase(std::string_view text) { return MapChars(text, ToLower); }
 std::string AnsiUpperCase(std::string_view text) { return UpperCase(text); }
 std::string AnsiLowerCase(std::string_view text) { return LowerCase(text); }
 
-bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
+// Texts of ASCII alone (field and column names nearly always) compare byte by byte with a-z
+// read as A-Z, as their upper-case forms would; from the first other byte on, the upper-case
+// forms decide.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if ((x | y) >= 0x80) return CompareText(a, b) == 0;
+    if (x != y && ToUpper(x) != ToUpper(y)) return false;
+  }
+  return true;
+}
 bool AnsiSameText(std::string_view a, std::string_view b) { return SameText(a, b); }
 
 int CompareText(std::string_view a, std::string_view b) { return Sign(UpperCase(a).compare(UpperCase(b))); }

@@ -1,6 +1,8 @@
 // Text helpers counting characters from 1 on UTF-8 text, case rules with accents, code pages.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/base/text.h"
 
 namespace korva {
@@ -86,6 +88,16 @@ TEST(Text, CaseOfAccentedLetters) {
   EXPECT_EQ(UpperCase("a\xFF"), "A\xFF");  // stray bytes pass through
   EXPECT_TRUE(SameText("AÇÃO", "ação"));
   EXPECT_FALSE(SameText("acao", "ação"));
+  // ASCII before, after and between accented letters; equal sizes that differ only past them.
+  for (const auto& [a, b, igual] : {std::tuple<const char*, const char*, bool>{"ProdutoPara", "PRODUTOPARA", true},
+                                     {"Nota_1", "nota_1", true},
+                                     {"Nota_1", "Nota_2", false},
+                                     {"a[", "A{", false},
+                                     {"coração x", "CORAÇÃO X", true},
+                                     {"coração x", "CORAÇÃO Y", false},
+                                     {"xé", "yÉ", false},
+                                     {"", "", true}})
+    EXPECT_EQ(SameText(a, b), igual) << a << " / " << b;
   EXPECT_LT(CompareText("a", "B"), 0);
   EXPECT_EQ(CompareText("Nota", "NOTA"), 0);
   EXPECT_GT(CompareStr("a", "B"), 0);
