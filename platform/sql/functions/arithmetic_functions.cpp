@@ -143,6 +143,17 @@ void Divide(sqlite3_context* ctx, Args& args) {
 // CAST to that type gives), as Oracle stores it: rounded to the column's decimals, halves away
 // from zero; an integer when no decimals are kept.
 void Scale(sqlite3_context* ctx, Args& args) {
+  // A whole float kept with decimals, or with none within 64 bits, is stored as it is (the
+  // rounding below would keep it): the common case of a bound value, decided without reading
+  // it as a decimal.
+  if (args.Type(0) == SQLITE_FLOAT && args.Type(1) == SQLITE_INTEGER) {
+    const double whole = sqlite3_value_double(args.Raw(0));
+    const int64_t decimals = sqlite3_value_int64(args.Raw(1));
+    if (decimals >= 0 && std::isfinite(whole) && whole == std::trunc(whole)) {
+      if (decimals > 0) return sqlite3_result_double(ctx, whole);
+      if (std::fabs(whole) < 9.2e18) return sqlite3_result_int64(ctx, static_cast<int64_t>(whole));
+    }
+  }
   Number value;
   if (!ReadNumber(args.Raw(0), value) || args.IsNull(1)) return ResultNull(ctx);
   const int64_t scale = args.Int(1);

@@ -116,6 +116,26 @@ TEST_F(MoneyTest, HalfCentsRoundAwayFromZeroAndTruncCuts) {
   for (const Case& c : cases) EXPECT_EQ(One(std::string("SELECT ") + c.expression + " FROM dual"), c.value) << c.expression;
 }
 
+// Whole numbers written to NUMBER columns as they are bound (floats), with decimals kept or not.
+TEST_F(MoneyTest, WholeFloatsKeepTheirValueInANumberColumn) {
+  const struct {
+    const char* expression;
+    const char* value;
+    const char* type;
+  } cases[] = {
+      {"CAST(:V AS NUMBER(15,2))", "40", "real"},   {"CAST(:V AS NUMBER(10))", "40", "integer"},
+      {"CAST(-:V AS NUMBER(15,4))", "-40", "real"}, {"CAST(:V * 0 AS NUMBER(15,2))", "0", "real"},
+      {"CAST(:V * 1E17 AS NUMBER(25,2))", "4e+18", "real"},
+      {"CAST(:V * 1E17 AS NUMBER(25))", "4000000000000000000", "integer"},
+      {"CAST(:V * 1E18 AS NUMBER(25))", "4e+19", "real"},
+      {"CAST(:V AS NUMBER(10,-1))", "40", "integer"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("SELECT ") + c.expression + ", TYPEOF(" + c.expression + ") FROM dual";
+    EXPECT_EQ(One(sql, {{"V", Variant(40.0)}}), std::string(c.value) + "|" + c.type) << c.expression;
+  }
+}
+
 TEST_F(MoneyTest, SumsOfCentsEqualTheStoredTotal) {
   // 100 titles of 0.07 make 7.00; the invoice's three instalments add up to its total.
   for (int i = 0; i < 100; ++i) Exec("INSERT INTO korva_fin.titulo (nota, parcela, valor) VALUES (1, :p, 0.07)", {{"P", i}});
