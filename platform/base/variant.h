@@ -28,6 +28,10 @@ enum class VarType : uint8_t {
 
 using Bytes = std::vector<unsigned char>;
 
+// A set of value types, a bit per VarType.
+using VarTypeSet = uint16_t;
+constexpr VarTypeSet VarTypeBit(VarType type) { return static_cast<VarTypeSet>(1u << static_cast<unsigned>(type)); }
+
 class Variant {
  public:
   Variant() = default;  // Empty
@@ -74,6 +78,7 @@ class Variant {
   bool IsString() const { return type_ == VarType::String; }
   bool IsDate() const { return type_ == VarType::Date; }
   bool IsBlob() const { return type_ == VarType::Blob; }
+  bool IsIn(VarTypeSet types) const { return (types >> static_cast<unsigned>(type_)) & 1u; }
 
   // Conversions with the module's settings. Null and Empty read as '' / 0 / false; a text that
   // does not convert raises EConvertError.
@@ -89,10 +94,18 @@ class Variant {
   // Makes the value the text of `size` bytes at `data`, reusing the room of a text it holds
   // already: data sets read each row of a result into the cells of the rows read before.
   void AssignString(const char* data, size_t size) {
-    if (type_ == VarType::String && small_ == kHeapText && size <= Text()->capacity) {
-      HeapText* text = Text();
-      std::memmove(text->Chars(), data, size);
-      text->size = static_cast<uint32_t>(size);
+    if (type_ == VarType::String && small_ == kHeapText) {
+      if (size <= Text()->capacity) {
+        HeapText* text = Text();
+        std::memmove(text->Chars(), data, size);
+        text->size = static_cast<uint32_t>(size);
+        return;
+      }
+    } else if (size <= kInlineText && type_ != VarType::Blob) {
+      // Nothing to give back: the text goes in place (memmove, as it may be this value's own).
+      std::memmove(storage_, data, size);
+      small_ = static_cast<uint8_t>(size);
+      type_ = VarType::String;
       return;
     }
     AssignNewString(data, size);

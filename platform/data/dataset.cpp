@@ -282,7 +282,7 @@ size_t ChunkRows(size_t chunksSoFar, size_t ceiling) {
 }
 }  // namespace
 
-Variant* DataSet::AllocateCells(size_t count) {
+Variant* DataSet::MoreCells(size_t count) {
   while (cellChunk_ < cellChunks_.size() && cellChunks_[cellChunk_].capacity - cellChunks_[cellChunk_].used < count)
     ++cellChunk_;
   if (cellChunk_ == cellChunks_.size()) {
@@ -383,7 +383,7 @@ void DataSet::ResolveUnknownFieldTypes() {
     auto convertAll = [&] {
       for (Record* record : records_) {
         Variant& value = record->values[i];
-        if (!value.IsNullOrEmpty() && !HoldsType(field->dataType_, value)) value = field->Convert(value);
+        if (!HoldsType(field->dataType_, value)) value = field->Convert(value);
       }
     };
     try {

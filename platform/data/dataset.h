@@ -233,10 +233,14 @@ class DataSet {
   void LoadRow(ValueOf&& valueOf);
   // The same for a result read a row at a time, after BindFields (whose data fields come first,
   // in column order): readData(cells, n) assigns the n data cells of the new row at once (they
-  // hold values of earlier rows), each converted to its field's type afterwards. Returns true when a field had to be typed
-  // again from all its values (ftUnknown), so the reader knows the wanted types changed.
+  // hold values of earlier rows) and answers whether each already holds a type its field keeps
+  // (TypesHeldBy); if not, each is converted to its field's type afterwards. Returns true when a
+  // field had to be typed again from all its values (ftUnknown), so the reader knows the wanted
+  // types changed.
   template <typename ReadData>
   bool LoadRowData(ReadData&& readData);
+  // The types of the values a field of the type keeps as they come from the database.
+  static VarTypeSet TypesHeldBy(FieldType type);
   int DataFieldCount() const { return dataFieldCount_; }
   // Fields bound as ftUnknown (expressions nobody could type, or columns holding values their
   // type cannot) take the type of their first value that is not null: numbers read as float,
@@ -272,7 +276,20 @@ class DataSet {
     if (state_ == dsInactive || cursor_ < 0) return nullptr;
     return view_[static_cast<size_t>(cursor_)]->values;
   }
-  Variant* AllocateCells(size_t count);
+  // The cells of a new row: from the current chunk while it has room for them, live (as the cells
+  // a closed data set kept are), else from MoreCells.
+  Variant* AllocateCells(size_t count) {
+    if (cellChunk_ < cellChunks_.size()) {
+      CellChunk& chunk = cellChunks_[cellChunk_];
+      if (chunk.capacity - chunk.used >= count && chunk.live - chunk.used >= count) {
+        Variant* cells = chunk.cells + chunk.used;
+        chunk.used += count;
+        return cells;
+      }
+    }
+    return MoreCells(count);
+  }
+  Variant* MoreCells(size_t count);
   Record* NewRecord();
   // Forgets every row. The room of the rows stays for the next rows (see CellChunk) unless it
   // is more than a closed data set should hold.
@@ -379,24 +396,29 @@ class DataSet {
   std::vector<DataSource*> dataSources_;
 };
 
-// True when a value read from the database already has the representation of the field's type.
-inline bool DataSet::HoldsType(FieldType type, const Variant& value) {
+// The types of the values a field of the type keeps as they come from the database: its own
+// representation, Null and Empty.
+inline VarTypeSet DataSet::TypesHeldBy(FieldType type) {
+  const auto with = [](VarType held) { return static_cast<VarTypeSet>(VarTypeBit(VarType::Empty) | VarTypeBit(VarType::Null) | VarTypeBit(held)); };
   switch (type) {
     case ftString:
-    case ftMemo: return value.IsString();
+    case ftMemo: return with(VarType::String);
     case ftInteger:
-    case ftLargeint: return value.Type() == VarType::Int64;
-    case ftFloat: return value.Type() == VarType::Double;
-    case ftCurrency: return value.Type() == VarType::Currency;
-    case ftBoolean: return value.Type() == VarType::Boolean;
+    case ftLargeint: return with(VarType::Int64);
+    case ftFloat: return with(VarType::Double);
+    case ftCurrency: return with(VarType::Currency);
+    case ftBoolean: return with(VarType::Boolean);
     case ftDate:
     case ftTime:
-    case ftDateTime: return value.IsDate();
-    case ftBlob: return value.IsBlob();
+    case ftDateTime: return with(VarType::Date);
+    case ftBlob: return with(VarType::Blob);
     case ftUnknown: break;
   }
-  return true;  // an untyped field takes values as they come
+  return static_cast<VarTypeSet>(~VarTypeSet{0});  // an untyped field takes values as they come
 }
+
+// True when a value read from the database already has the representation of the field's type.
+inline bool DataSet::HoldsType(FieldType type, const Variant& value) { return value.IsIn(TypesHeldBy(type)); }
 
 template <typename ValueOf>
 void DataSet::LoadRow(ValueOf&& valueOf) {
@@ -413,7 +435,7 @@ void DataSet::LoadRow(ValueOf&& valueOf) {
       continue;
     }
     *cell = valueOf(i);
-    if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
+    if (HoldsType(field.dataType_, *cell)) continue;
     ConvertLoadedCell(field, cell);
   }
 }
@@ -427,15 +449,46 @@ bool DataSet::LoadRowData(ReadData&& readData) {
   record->values = cells;
   records_.push_back(record);
   for (size_t i = data; i < count; ++i) cells[i] = Variant::Null();
-  readData(cells, data);
+  if (readData(cells, data)) return false;
   bool retyped = false;
   for (size_t i = 0; i < data; ++i) {
     Variant* cell = cells + i;
     Field& field = *fields_[i];
-    if (cell->IsNullOrEmpty() || HoldsType(field.dataType_, *cell)) continue;
+    if (HoldsType(field.dataType_, *cell)) continue;
     retyped = !ConvertLoadedCell(field, cell) || retyped;
   }
   return retyped;
+}
+
+// --- the reads of a field (declared in field.h) ---
+
+inline const Variant& Field::Value() const {
+  const Variant* values = owner_->CurrentValues();
+  if (!values || index_ < 0) return NullValue();
+  return values[index_];
+}
+
+inline std::string Field::AsString() const {
+  const Variant& value = Value();
+  if (value.IsString() && (dataType_ == ftString || dataType_ == ftMemo)) return std::string(value.RawString());
+  return ConvertedString(value);
+}
+
+inline double Field::AsFloat() const {
+  const Variant& value = Value();
+  return value.Type() == VarType::Double ? value.RawDouble() : value.AsDouble();
+}
+
+inline int64_t Field::AsLargeInt() const {
+  const Variant& value = Value();
+  return value.Type() == VarType::Int64 ? value.RawInt() : ConvertedLargeInt(value);
+}
+
+inline int Field::AsInteger() const { return static_cast<int>(AsLargeInt()); }
+
+inline TDateTime Field::AsDateTime() const {
+  const Variant& value = Value();
+  return value.IsDate() ? value.RawDouble() : value.AsDateTime();
 }
 
 }  // namespace korva::data

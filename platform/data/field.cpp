@@ -12,11 +12,6 @@ namespace korva::data {
 
 namespace {
 
-const Variant& NullValue() {
-  static const Variant null = Variant::Null();
-  return null;
-}
-
 bool IsNumericType(FieldType type) {
   return type == ftInteger || type == ftLargeint || type == ftFloat || type == ftCurrency;
 }
@@ -48,10 +43,9 @@ Field::Field(DataSet& owner, std::string fieldName, FieldType dataType, int size
   if (IsNumericType(dataType)) Alignment = taRightJustify;
 }
 
-const Variant& Field::Value() const {
-  const Variant* values = owner_->CurrentValues();
-  if (!values || index_ < 0) return NullValue();
-  return values[index_];
+const Variant& Field::NullValue() {
+  static const Variant null = Variant::Null();
+  return null;
 }
 
 void Field::SetValue(const Variant& value) { owner_->SetFieldValue(*this, Convert(value)); }
@@ -80,8 +74,7 @@ Variant Field::Convert(const Variant& value) const {
   return value;
 }
 
-std::string Field::AsString() const {
-  const Variant& value = Value();
+std::string Field::ConvertedString(const Variant& value) const {
   if (value.IsNullOrEmpty()) return "";
   switch (dataType_) {
     case ftFloat:
@@ -98,14 +91,7 @@ std::string Field::AsString() const {
 // The reads below take the stored representation directly when it is already the one asked
 // for (as it is for every value loaded into a field of that type), and convert otherwise.
 
-double Field::AsFloat() const {
-  const Variant& value = Value();
-  return value.Type() == VarType::Double ? value.RawDouble() : value.AsDouble();
-}
-
-int64_t Field::AsLargeInt() const {
-  const Variant& value = Value();
-  if (value.Type() == VarType::Int64) return value.RawInt();
+int64_t Field::ConvertedLargeInt(const Variant& value) {
   if (value.Type() == VarType::Double) {
     // A whole number (codes, keys, counts read from NUMBER columns) is itself rounded.
     const double number = value.RawDouble();
@@ -118,12 +104,7 @@ int64_t Field::AsLargeInt() const {
   return value.AsInt64();
 }
 
-int Field::AsInteger() const { return static_cast<int>(AsLargeInt()); }
 double Field::AsCurrency() const { return Value().AsCurrency(); }
-TDateTime Field::AsDateTime() const {
-  const Variant& value = Value();
-  return value.IsDate() ? value.RawDouble() : value.AsDateTime();
-}
 bool Field::AsBoolean() const { return Value().AsBoolean(); }
 
 Bytes Field::AsBytes() const {

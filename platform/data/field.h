@@ -62,7 +62,8 @@ class Field {
   bool Persistent() const { return persistent_; }
 
   // --- the value of the current record ---
-  // Null when the data set is inactive or empty.
+  // Null when the data set is inactive or empty. Value and the As* reads of a value already in
+  // the field's representation are inline (dataset.h), as screens call them for every cell.
   const Variant& Value() const;
   // Converts to the field's type; raises outside edit/insert (or calc fields outside
   // OnCalcFields), on a read-only field, or when OnValidate raises (the old value stays).
@@ -150,6 +151,15 @@ class Field {
   int size_;
   int index_ = -1;
   bool persistent_ = false;
+
+  static const Variant& NullValue();
+  // The reads of a value not in the field's representation.
+  std::string ConvertedString(const Variant& value) const;
+  static int64_t ConvertedLargeInt(const Variant& value);
 };
 
 }  // namespace korva::data
+
+// The inline reads need the data set.
+#include "platform/data/dataset.h"
+

@@ -138,18 +138,19 @@ void Query::InternalOpen() {
     if (!info.table.empty()) column.origin = info.table + "." + info.tableColumn;
   }
   BindFields(columns);
-  // The data fields come first, one per column: each row is read whole into its cells, the
-  // whole numbers of float fields read as such.
+  // The data fields come first, one per column: each row is read whole into its cells, each
+  // cell in its field's representation where the value allows (the whole numbers of float
+  // fields read as such).
   const size_t dataFields = static_cast<size_t>(DataFieldCount());
-  std::unique_ptr<bool[]> asDouble(new bool[dataFields + 1]);
+  std::unique_ptr<VarTypeSet[]> wanted(new VarTypeSet[dataFields + 1]);
   const auto wantedTypes = [&] {
-    for (size_t i = 0; i < dataFields; ++i) asDouble[i] = Fields(static_cast<int>(i)).DataType() == ftFloat;
+    for (size_t i = 0; i < dataFields; ++i) wanted[i] = TypesHeldBy(Fields(static_cast<int>(i)).DataType());
   };
   wantedTypes();
   int64_t rows = 0;
   try {
     while (statement.Step()) {
-      if (LoadRowData([&](Variant* cells, size_t count) { statement.ReadRow(cells, count, asDouble.get()); }))
+      if (LoadRowData([&](Variant* cells, size_t count) { return statement.ReadRow(cells, count, wanted.get()); }))
         wantedTypes();
       ++rows;
     }

@@ -156,9 +156,10 @@ class StatementImpl : public Statement {
     return ValueToVariant(value);
   }
 
-  void ReadRow(Variant* cells, size_t count, const bool* asDouble) const override {
+  bool ReadRow(Variant* cells, size_t count, const VarTypeSet* wanted) const override {
     if (!hasRow_) throw EDatabaseError("no current row\nStatement: " + MaskSecrets(original_));
     if (count > dateColumns_.size()) throw EDatabaseError("row read past the last column\nStatement: " + MaskSecrets(original_));
+    bool held = true;
     for (size_t i = 0; i < count; ++i) {
       sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(i));
       Variant& cell = cells[i];
@@ -166,12 +167,14 @@ class StatementImpl : public Statement {
       if (dateColumns_[i]) {
         if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) cell.AssignDouble(sqlite3_value_double(value), VarType::Date);
         else cell = DateValue(value);
+        held &= cell.IsIn(wanted[i]);
         continue;
       }
       switch (type) {
         case SQLITE_INTEGER: {
           const int64_t number = sqlite3_value_int64(value);
-          if (asDouble[i]) cell.AssignDouble(static_cast<double>(number));
+          constexpr VarTypeSet kNumbers = VarTypeBit(VarType::Int64) | VarTypeBit(VarType::Double);
+          if ((wanted[i] & kNumbers) == VarTypeBit(VarType::Double)) cell.AssignDouble(static_cast<double>(number));
           else cell.AssignInt64(number);
           break;
         }
@@ -184,7 +187,9 @@ class StatementImpl : public Statement {
         }
         default: cell = ValueToVariant(value); break;
       }
+      held &= cell.IsIn(wanted[i]);
     }
+    return held;
   }
 
   int64_t RowsAffected() const override { return rowsAffected_; }

@@ -57,10 +57,11 @@ class Statement {
   // The current row's value: Null, Int64, Double, String, Date (for date columns) or Blob.
   virtual Variant Value(size_t index) const = 0;
   // The first `count` values of the current row, as Value gives them, assigned to cells[0..count)
-  // (a text into the room the cell's text had); a column whose flag in `asDouble` is set gives
-  // its whole numbers as Double (how a NUMBER field keeps them). One call per row for readers
-  // that keep every cell.
-  virtual void ReadRow(Variant* cells, size_t count, const bool* asDouble) const = 0;
+  // (a text into the room the cell's text had); `wanted[i]` is the set of types cell i is
+  // wanted in: a whole number goes in as a Double where that set holds Double and not Int64 (how
+  // a NUMBER field keeps them). True when every cell's type is in its set; otherwise the caller
+  // converts the cells that are not. One call per row for readers that keep every cell.
+  virtual bool ReadRow(Variant* cells, size_t count, const VarTypeSet* wanted) const = 0;
   // Rows written by the last Execute of a DML statement (SQL%ROWCOUNT for blocks).
   virtual int64_t RowsAffected() const = 0;
   // Ready to run again with the same or new binds.

@@ -98,6 +98,10 @@ TEST(Variant, CopiesMovesAndOverwritesKeepEachValue) {
       Variant temporary(source);
       movedInto = std::move(temporary);
       EXPECT_TRUE(same(movedInto, source));
+      Variant shortText(before);
+      shortText.AssignString(fourteen.data(), fourteen.size());
+      EXPECT_TRUE(shortText.IsString());
+      EXPECT_EQ(shortText.RawString(), fourteen);
       Variant text(before);
       text.AssignString(fifteen.data(), fifteen.size());
       EXPECT_EQ(text.RawString(), fifteen);
