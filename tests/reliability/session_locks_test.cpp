@@ -4,6 +4,7 @@
 // readers never wait for a writer; a block inside a caller's transaction undoes only its own work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -72,6 +73,42 @@ TEST_F(SessionLocksTest, BlocksThatReadThenWriteAtOnceAllCommitWithoutLosingAnUp
   EXPECT_EQ(falhas, 0);
   auto connection = Open();
   EXPECT_EQ(Valor(*connection, "SELECT valor FROM contador"), kSessoes * kBlocos);
+}
+
+// Sessions drawing from one sequence at once, alone and inside their own inserts: every number
+// is given once, whatever the other sessions draw between a session's advance and its read.
+TEST_F(SessionLocksTest, SessionsDrawingFromASequenceAtOnceEachGetNumbersOfTheirOwn) {
+  Open()->Execute("CREATE SEQUENCE sq_registro START WITH 1 INCREMENT BY 1 NOCACHE");
+  constexpr int kSessoes = 4, kNumeros = 100;
+  std::atomic<int> falhas{0};
+  std::vector<std::vector<long long>> sorteados(kSessoes);
+  std::vector<std::thread> sessoes;
+  for (int s = 0; s < kSessoes; ++s)
+    sessoes.emplace_back([&, s] {
+      auto connection = Open();
+      connection->SetBusyTimeout(kEsperaLonga);
+      for (int i = 0; i < kNumeros; ++i) {
+        try {
+          if (i % 2 == 0) {
+            sorteados[s].push_back(Valor(*connection, "SELECT sq_registro.NEXTVAL FROM dual"));
+          } else {
+            const std::string texto = std::to_string(s) + "-" + std::to_string(i);
+            connection->Execute("INSERT INTO registro (id, texto) VALUES (sq_registro.NEXTVAL, :t)", {{"t", Variant(texto)}});
+            sorteados[s].push_back(Valor(*connection, "SELECT id FROM registro WHERE texto = '" + texto + "'"));
+          }
+        } catch (const EDatabaseError&) {
+          ++falhas;
+        }
+      }
+    });
+  for (auto& sessao : sessoes) sessao.join();
+  EXPECT_EQ(falhas, 0);
+  std::vector<long long> todos;
+  for (const auto& numeros : sorteados) todos.insert(todos.end(), numeros.begin(), numeros.end());
+  std::sort(todos.begin(), todos.end());
+  std::vector<long long> esperados(kSessoes * kNumeros);
+  for (size_t i = 0; i < esperados.size(); ++i) esperados[i] = static_cast<long long>(i) + 1;
+  EXPECT_EQ(todos, esperados);
 }
 
 TEST_F(SessionLocksTest, TransactionsThatReadThenWriteAtOnceAllCommit) {
