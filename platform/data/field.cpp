@@ -88,8 +88,8 @@ std::string Field::ConvertedString(const Variant& value) const {
   }
 }
 
-// The reads below take the stored representation directly when it is already the one asked
-// for (as it is for every value loaded into a field of that type), and convert otherwise.
+// The inline reads (dataset.h) take the stored representation directly when it is already the
+// one asked for (as it is for every value loaded into a field of that type); these convert otherwise.
 
 int64_t Field::ConvertedLargeInt(const Variant& value) {
   if (value.Type() == VarType::Double) {

@@ -162,4 +162,3 @@ class Field {
 
 // The inline reads need the data set.
 #include "platform/data/dataset.h"
-
