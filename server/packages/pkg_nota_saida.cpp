@@ -9,7 +9,8 @@
 //   (see GeraTitulosReceber), and the document it is to the trip's CT-e that carries the order
 //   (see DocumentoCTeViagem); the orders go to situation 'F' and the load list's departure date is
 //   set. It does not commit.
-//   A load list that does not exist raises ORA-20001.
+//   A load list that does not exist raises ORA-20001, and so does an order that is no longer
+//   approved when it is taken (another session invoiced or changed it since it was read).
 // faturamento_antecipado(p_sequencial_romaneio, p_sequencial_nota_saida): ties a note issued in
 //   advance to the load list instead of generating notes: the note takes the load list and, as
 //   the order it invoiced, the load list's first approved order of the note's customer; the
@@ -146,6 +147,14 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     while (statement->Step()) pedidos.push_back(statement->Value(0));
   }
   for (const Variant& pedido : pedidos) {
+    // The order is taken before its note is written, and only while it is still approved: an
+    // order another session invoiced (or changed) since it was read here is never invoiced again.
+    if (connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido "
+                           "AND situacao = 'A'",
+                           {{"PEDIDO", pedido}}) == 0)
+      throw EDatabaseError("ORA-20001: O pedido " + pedido.AsString() + " do romaneio " + romaneio.AsString() +
+                               " não está mais aprovado: foi faturado ou alterado por outro usuário.",
+                           20001);
     const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
     const Variant idNota = ProximoIdNotaFiscal(connection);
     connection.Execute(
@@ -166,7 +175,6 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     PreencheNotaEletronica(connection, nota);
     GeraTitulosReceber(connection, nota, pedido, data);
     DocumentoCTeViagem(connection, romaneio, pedido, idNota);
-    connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido", {{"PEDIDO", pedido}});
   }
   connection.Execute("UPDATE korva_ven.romaneio SET data_saida = :data WHERE sequencial_romaneio = :r",
                      {{"DATA", data}, {"R", romaneio}});
@@ -184,9 +192,11 @@ void FaturamentoAntecipado(sql::Connection& connection, std::vector<Variant>& ar
                                     "SELECT MIN(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = :r "
                                     "AND codigo_cliente = :c AND situacao = 'A'",
                                     {{"R", romaneio}, {"C", cliente}});
-  connection.Execute("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = :p, sequencial_romaneio = :r "
-                     "WHERE sequencial_nota_saida = :n",
-                     {{"P", pedido}, {"R", romaneio}, {"N", nota}});
+  // Tied only while still untied: another session may have tied it since it was read.
+  if (connection.Execute("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = :p, sequencial_romaneio = :r "
+                         "WHERE sequencial_nota_saida = :n AND sequencial_pedido_faturado IS NULL",
+                         {{"P", pedido}, {"R", romaneio}, {"N", nota}}) == 0)
+    throw EDatabaseError("ORA-20001: Nota fiscal antecipada " + nota.AsString() + " não encontrada ou já faturada.", 20001);
   connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = :r AND codigo_cliente = :c "
                      "AND situacao = 'A'",
                      {{"R", romaneio}, {"C", cliente}});
