@@ -26,6 +26,8 @@ class ClerkFixture : public ::testing::Test {
   // The script of a clerk who opens the invoiced load list (row 1 of the invoiced ones) in the
   // document manager and presses `botao`; `depois` are the steps played next on the manager.
   static std::string RoteiroGerenciador(const std::string& botao, const std::string& depois = "");
+  // The same on the invoiced load list `romaneio`.
+  static std::string RoteiroGerenciadorDoRomaneio(int romaneio, const std::string& botao, const std::string& depois = "");
 
   // Starts a clerk on the invoicing screen with the script; `extra` are more korva-host run options.
   std::unique_ptr<ChildProcess> Clerk(const std::string& roteiro, const std::vector<std::string>& extra = {});
@@ -45,6 +47,9 @@ class ClerkFixture : public ::testing::Test {
   std::string database_;
 
  private:
+  // `linha`: the grid step's row (a number, or "where COLUMN = text").
+  static std::string RoteiroGerenciadorNaLinha(const std::string& linha, const std::string& botao,
+                                               const std::string& depois);
   int scripts_ = 0;
 };
 
