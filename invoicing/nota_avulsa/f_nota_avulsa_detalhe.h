@@ -265,6 +265,8 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_GravaClick(TObject* Sender) override;
+  // The base's save, then what the clerk must know of the number the note got.
+  void Grava() override;
   void B_NovoClick(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);
   void DBEdit17Enter(TObject* Sender);

@@ -221,7 +221,9 @@ void TF_Nota_Avulsa_Detalhe::SugereNumeroNota() {
   }
   FiltroNumeroNota filtro{especie, serie, especie, serie};
   filtro.especieIgnoraCaixa = false;
-  nota.FieldByName("NOTA_SAIDA").SetAsFloat(PulaMilhao(ProximoNumeroNota(nota.FieldByName("CODIGO_EMPRESA").Value(), filtro)));
+  const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
+  lista_.PropoeNumero(PulaMilhao(ProximoNumeroNota(empresa, filtro)),
+                      [empresa, filtro] { return PulaMilhao(ProximoNumeroNota(empresa, filtro)); });
 }
 
 // A failed save: nothing of it stays in the database and the user goes on typing.
@@ -250,7 +252,13 @@ void TF_Nota_Avulsa_Detalhe::B_GravaClick(TObject* /*Sender*/) {
     throw Exception(erro.what());
   }
   MainTable->CommitUpdates();
+  lista_.AvisaNumeroGravado();
   Close();
+}
+
+void TF_Nota_Avulsa_Detalhe::Grava() {
+  TF_DetailGrid2::Grava();
+  lista_.AvisaNumeroGravado();
 }
 
 void TF_Nota_Avulsa_Detalhe::B_NovoClick(TObject* Sender) {

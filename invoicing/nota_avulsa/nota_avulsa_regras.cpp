@@ -75,6 +75,8 @@ END;)";
 }  // namespace
 
 void TF_Nota_Avulsa::Q_Nota_SaidaAfterInsert(data::DataSet& DataSet) {
+  numeroProposto_.reset();
+  avisoNumeracao_.clear();
   const auto campo = [&](const char* nome) -> data::Field& { return DataSet.FieldByName(nome); };
   campo("ORIGEM").SetAsString("M");
   campo("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(ProximoValorSequencia("korva_mat.SQ_NOTA_SAIDA"));
@@ -288,8 +290,9 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(data::DataSet& DataSet) {
     Erro("Categoria informada não permite fazer nota avulsa.");
 
   // The lock serialises the numbering of the new note with other clerks': it belongs to the
-  // save's transaction.
+  // save's transaction, which takes the note's number under it.
   if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo) nota.WhenWritten([] { Executa(kSqlLock, {}); });
+  if (inserindo) nota.WhenWritten([this, &nota] { ConfirmaNumeroNota(nota); });
 
   if (!CategoriaPermitida(nota)) Erro("Categoria não encontrada ou não permitida para a Empresa da Nota!");
 

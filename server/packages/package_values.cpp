@@ -31,6 +31,22 @@ Variant ProximoIdNotaFiscal(sql::Connection& connection) {
   }
 }
 
+Variant ProximoNumeroNFe(sql::Connection& connection, const Variant& empresa, const Variant& serie,
+                         const Variant& modelo) {
+  return FirstValue(connection,
+                    "SELECT NVL(MAX(numero), 0) + 1 FROM ("
+                    "SELECT MAX(numero_documento) numero FROM korva_nfe.nota_fiscal "
+                    " WHERE codigo_empresa = :empresa AND NVL(serie, 1) = NVL(:serie, 1) "
+                    "   AND NVL(codigo_modelo_documento, '55') = NVL(:modelo, '55') "
+                    "UNION ALL "
+                    "SELECT MAX(n.nota_saida) FROM korva_mat.nota_saida n "
+                    " WHERE n.codigo_empresa = :empresa AND n.origem = 'M' AND NVL(:modelo, '55') = '55' "
+                    "   AND NVL(n.serie, '1') = TO_CHAR(NVL(:serie, 1)) "
+                    "   AND NOT EXISTS (SELECT 1 FROM korva_nfe.nota_fiscal f WHERE f.id_nota_fiscal = n.id_nota_fiscal "
+                    "                      AND f.numero_documento IS NOT NULL))",
+                    {{"EMPRESA", empresa}, {"SERIE", serie}, {"MODELO", modelo}});
+}
+
 Variant JoinedValues(sql::Connection& connection, const std::string& sql,
                      const std::vector<std::pair<std::string, Variant>>& params) {
   auto statement = connection.Prepare(sql);

@@ -2,8 +2,9 @@
 //
 // faturamento(p_sequencial_romaneio [, p_data_faturamento]): invoices the approved orders
 //   (situation 'A') of one load list that still have an item to invoice: per order one outbound
-//   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key, departure date
-//   = the invoicing date, or today when none is given) with its electronic note
+//   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key until its NF-e is
+//   numbered (pkg_nota_fiscal_transmissao.cpp), departure date = the invoicing date, or today when
+//   none is given) with its electronic note
 //   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
 //   recipient, items, taxes and totals: nota_eletronica_saida.h) and its receivables
 //   (see GeraTitulosReceber), and the document it is to the trip's CT-e that carries the order

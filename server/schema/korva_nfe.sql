@@ -44,6 +44,7 @@ CREATE TABLE korva_nfe.nota_fiscal (
   codigo_modelo_documento        VARCHAR2(2),
   numero_documento               NUMBER(9),
   serie                          NUMBER(3),
+  tipo_ambiente                  NUMBER(1),
   chave_acesso                   VARCHAR2(44),
   forma_emissao                  NUMBER(1) DEFAULT 1,
   justificativa_contingencia     VARCHAR2(256),
@@ -162,6 +163,13 @@ CREATE TABLE korva_nfe.nota_fiscal (
   resp_tecnico_fone              VARCHAR2(14),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
+
+-- An NF-e number is given once per company, model, series and environment (tipo_ambiente: 1
+-- production, 2 homologation, the environment of the company's document service as the number was
+-- given, which the database fills in): whatever path writes a number, a second note of the same
+-- number is refused.
+CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero
+  ON korva_nfe.nota_fiscal (codigo_empresa, codigo_modelo_documento, serie, numero_documento, tipo_ambiente);
 
 -- The keys of the electronic notes the invoicing packages create.
 CREATE SEQUENCE korva_nfe.sq_nota_fiscal START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -57,7 +57,7 @@ std::unique_ptr<ChildProcess> ClerkFixture::Clerk(const std::string& roteiro, co
   const int numero = ++scripts_;
   const std::string caminho = dir_.File("roteiro-" + std::to_string(numero) + ".txt");
   std::ofstream(caminho) << roteiro;
-  std::vector<std::string> argv = {HostProgram(), "run",    database_, FaturelLibrary(), "executa_faturamento",
+  std::vector<std::string> argv = {HostProgram(), "run",    database_, FaturelLibrary(), tela_,
                                    "--modal",     "--script", caminho, "--out",          dir_.File("saida-" + std::to_string(numero))};
   argv.insert(argv.end(), extra.begin(), extra.end());
   return std::make_unique<ChildProcess>(argv);

@@ -29,7 +29,7 @@ class ClerkFixture : public ::testing::Test {
   // The same on the invoiced load list `romaneio`.
   static std::string RoteiroGerenciadorDoRomaneio(int romaneio, const std::string& botao, const std::string& depois = "");
 
-  // Starts a clerk on the invoicing screen with the script; `extra` are more korva-host run options.
+  // Starts a clerk on the screen (tela_) with the script; `extra` are more korva-host run options.
   std::unique_ptr<ChildProcess> Clerk(const std::string& roteiro, const std::vector<std::string>& extra = {});
   // Starts a clerk with a stop point and waits until it stopped there (failing the test when it
   // does not).
@@ -45,6 +45,8 @@ class ClerkFixture : public ::testing::Test {
 
   TempDir dir_;
   std::string database_;
+  // The screen the clerks play (the invoicing screen unless a test names another).
+  std::string tela_ = "executa_faturamento";
 
  private:
   // `linha`: the grid step's row (a number, or "where COLUMN = text").

@@ -38,24 +38,25 @@ ClerksEnginesTest::Retido ClerksEnginesTest::ClerkRetido(const std::string& rote
 
 std::vector<std::unique_ptr<ChildProcess>> ClerksEnginesTest::OutrosClerks(const std::vector<std::string>& roteiros,
                                                                           const std::string& parada, Retido& retido) {
-  std::vector<std::unique_ptr<ChildProcess>> clerks;
-  for (const std::string& roteiro : roteiros) {
-    if (Postgres()) {
-      clerks.push_back(Clerk(roteiro, Espera()));
-    } else {
-      std::vector<std::string> opcoes = Espera();
-      opcoes.insert(opcoes.end(), {"--stop-at-sql", parada});
-      clerks.push_back(Clerk(roteiro, opcoes));
-    }
-  }
-  if (Postgres()) {
-    EXPECT_TRUE(retido.guarda->WaitForLockWaiters(static_cast<int>(clerks.size()) + 1)) << "the clerks never met";
+  if (!Postgres()) {
+    auto clerks = ClerksParados(roteiros, parada);
+    for (auto& clerk : clerks) clerk->Continue();
     return clerks;
   }
-  for (auto& clerk : clerks) {
+  std::vector<std::unique_ptr<ChildProcess>> clerks;
+  for (const std::string& roteiro : roteiros) clerks.push_back(Clerk(roteiro, Espera()));
+  EXPECT_TRUE(retido.guarda->WaitForLockWaiters(static_cast<int>(clerks.size()) + 1)) << "the clerks never met";
+  return clerks;
+}
+
+std::vector<std::unique_ptr<ChildProcess>> ClerksEnginesTest::ClerksParados(const std::vector<std::string>& roteiros,
+                                                                           const std::string& parada) {
+  std::vector<std::unique_ptr<ChildProcess>> clerks;
+  std::vector<std::string> opcoes = Espera();
+  opcoes.insert(opcoes.end(), {"--stop-at-sql", parada});
+  for (const std::string& roteiro : roteiros) clerks.push_back(Clerk(roteiro, opcoes));
+  for (auto& clerk : clerks)
     EXPECT_TRUE(clerk->WaitStopped()) << "never reached: " << parada << "\n" << clerk->Output();
-    clerk->Continue();
-  }
   return clerks;
 }
 

@@ -37,6 +37,10 @@ class ClerksEnginesTest : public ClerkFixture, public testing::WithParamInterfac
   // read its screen) and let go on, on PostgreSQL each is seen waiting for a lock.
   std::vector<std::unique_ptr<ChildProcess>> OutrosClerks(const std::vector<std::string>& roteiros,
                                                           const std::string& parada, Retido& retido);
+  // SQLite: starts the clerks, each on its script, and returns once each has stopped itself before
+  // the statement containing `parada`.
+  std::vector<std::unique_ptr<ChildProcess>> ClerksParados(const std::vector<std::string>& roteiros,
+                                                           const std::string& parada);
   // The deadlocks the server detected in this database (0 on SQLite).
   int Deadlocks();
   // Extra korva-host run options of every clerk: a wait for the lock longer than the test.
