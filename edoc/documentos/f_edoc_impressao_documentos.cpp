@@ -331,14 +331,13 @@ void TF_eDocImpressaoDocumentos::GeraDocumentoOpenOffice(TObject* Sender, double
   try {
     RemoveConsultas(modelo);
     CriaConsultas(modelo);
-    // The model's file name comes from the database: a plain name inside the temporary folder only.
-    const std::string arquivo = os::SafeJoin(DiretorioTemp, Texto(ppQ_Reports, "NOME_ARQUIVO"));
+    const std::string arquivo = ArquivoMescla(DiretorioTemp, Texto(ppQ_Reports, "NOME_ARQUIVO"));
     GravaArquivoModelo(arquivo, ppQ_Reports.FieldByName("MODELO"));
     MesclaDocumentos(arquivo, "OPENOFFICE", Sender, modelo);
   } catch (const EAbort&) {
     throw;
-  } catch (const Exception&) {
-    Mensagem(kModeloOpenOfficeInacessivel, MB_ICONWARNING);
+  } catch (const Exception& erro) {
+    Mensagem(ModeloInacessivel(erro), MB_ICONWARNING);
   }
 }
 

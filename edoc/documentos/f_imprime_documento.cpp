@@ -490,15 +490,14 @@ void TF_ImprimeDocumento::GeraDocumentoOpenOffice(TObject* Sender, double modelo
     RemoveConsultas(modelo);
     CriaConsultas("D", modelo);
     AtribuiParametros("D", modelo);
-    // The model's file name comes from the database: a plain name inside the temporary folder only.
-    const std::string arquivo = os::SafeJoin(DiretorioTemp, Texto(Q_Reports, "NOME_ARQUIVO"));
+    const std::string arquivo = ArquivoMescla(DiretorioTemp, Texto(Q_Reports, "NOME_ARQUIVO"));
     GravaArquivoModelo(arquivo, Q_Reports.FieldByName("MODELO"));
     MesclaDocumentos(arquivo, "OPENOFFICE", Sender, modelo);
   } catch (const EAbort&) {
     throw;
-  } catch (const Exception&) {
+  } catch (const Exception& erro) {
     gerados_.clear();
-    Mensagem(kModeloOpenOfficeInacessivel, kAviso);
+    Mensagem(ModeloInacessivel(erro), kAviso);
   }
 }
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "services/edoc/document_service.h"
+#include "support/child_process.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
 #include "support/process.h"
@@ -124,6 +126,57 @@ TEST_F(EdocRomaneioImpressaoRunTest, TheCommitmentTermIsPrintedForTheLoadListOfT
                            "close\n");
   ASSERT_EQ(semModelo.exitCode, 0) << semModelo.output;
   EXPECT_EQ(Pdfs("termo_compromisso"), 1u);
+}
+
+// Two clerks print the commitment term of one load list at the same moment, each in a session
+// of their own on the same machine and user, and a third prints it once they are done: every
+// merge of the one model works in a folder of its own, so each of the three is merged and shown.
+TEST_F(EdocRomaneioImpressaoRunTest, TheSameTermIsMergedByTwoClerksAtOnceAndByAThirdAfterwards) {
+  services::DocumentService service;
+  db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service.Port()) +
+          " WHERE codigo_empresa = 1");
+  ASSERT_EQ(Faturamento("").exitCode, 0);
+  const std::string termo =
+      "form TF_Faturamento\n"
+      "check cbFaturados on\n"
+      "click B_Localiza\n"
+      "grid cxGrid1DBTableView1 mark 1\n"
+      "click b_eDoc\n"
+      "form TF_eDoc\n"
+      "click b_SelecionarTodos\n"
+      "click btnTermoCompromisso\n"
+      "message OK Processo Concluído!\n"
+      "close\n"
+      "form TF_Faturamento\n"
+      "close\n";
+  const std::filesystem::path pasta = std::filesystem::path(db_.Path()).parent_path();
+  const std::string roteiro = (pasta / "termo.txt").string();
+  std::ofstream(roteiro) << termo;
+  const auto escrivao = [&](const std::string& saida) {
+    return std::vector<std::string>{test::HostProgram(), "run",    db_.Path(), test::FaturelLibrary(),
+                                    "executa_faturamento", "--modal", "--script", roteiro,
+                                    "--out",              (pasta / saida).string()};
+  };
+  const auto termos = [&](const std::string& saida) {
+    std::vector<std::string> textos;
+    for (const auto& arquivo : std::filesystem::directory_iterator(pasta / saida))
+      if (arquivo.path().filename().string().starts_with("termo_compromisso"))
+        textos.push_back(test::RunProcess({"/usr/bin/pdftotext", "-layout", arquivo.path().string(), "-"}).output);
+    return textos;
+  };
+  {
+    test::ChildProcess primeiro(escrivao("primeiro"));
+    test::ChildProcess segundo(escrivao("segundo"));
+    EXPECT_EQ(primeiro.Wait(), 0) << primeiro.Output();
+    EXPECT_EQ(segundo.Wait(), 0) << segundo.Output();
+  }
+  auto terceiro = test::RunProcess(escrivao("terceiro"));
+  EXPECT_EQ(terceiro.exitCode, 0) << terceiro.output;
+  for (const char* saida : {"primeiro", "segundo", "terceiro"}) {
+    const std::vector<std::string> textos = termos(saida);
+    ASSERT_EQ(textos.size(), 1u) << saida;
+    EXPECT_NE(textos[0].find("Romaneio: 1"), std::string::npos) << saida << "\n" << textos[0];
+  }
 }
 
 TEST_F(EdocRomaneioImpressaoRunTest, TheCarrierIsToldByEmailOfTheLoadListsSentNotes) {

@@ -215,11 +215,55 @@ TEST_F(ImprimeDocumentoTest, AFileNameLeavingTheTemporaryFolderIsRefused) {
   db_.Execute("UPDATE korva.modelo_documento SET nome_arquivo = '../" + nome + "' WHERE id_modelo_documento = 10");
   const std::filesystem::path fora = std::filesystem::path(form_->DiretorioTemp).parent_path().parent_path() / nome;
   os::ScopedShellRecorder shell;
-  driver_.ExpectMessage(edoc::kModeloOpenOfficeInacessivel, mrOk);
+  // The cause under the form's message.
+  driver_.ExpectMessage(std::string(edoc::kModeloOpenOfficeInacessivel) + "\nNome de arquivo inválido: \"../" + nome +
+                            "\"",
+                        mrOk);
   driver_.ExpectMessage("Processo Concluído!", mrOk);
   form_->VisualizaDocumentoSemTela(10, {{"CLIENTES", Variant("1")}}, form_->B_Visualiza);
   EXPECT_FALSE(std::filesystem::exists(fora)) << fora;
   EXPECT_TRUE(shell.Calls().empty());
+}
+
+// A model merged once is merged again: by the next form after the first one ended with its
+// copies open (its LibreOffice gone, its lock files left behind), and by a second form while
+// the first one's LibreOffice still has its copies open, as two clerks' sessions do at once. A
+// model LibreOffice cannot read tells its cause under the form's message.
+TEST_F(ImprimeDocumentoTest, AModelMergedOnceIsMergedAgainAfterwardsAndAtTheSameTime) {
+  os::ScopedShellRecorder shell;
+  const auto previa = [&](TF_ImprimeDocumento& form, const std::string& clientes) {
+    edoc::F_ImprimeDocumento = &form;
+    driver_.ExpectMessage("Processo Concluído!", mrOk);
+    form.VisualizaDocumentoSemTela(10, {{"CLIENTES", Variant(clientes)}}, form.B_Visualiza);
+  };
+  previa(*form_, "1");
+  form_.reset();  // ends its LibreOffice with the copy open
+  Owned<TF_ImprimeDocumento> segundo = CreateForm<TF_ImprimeDocumento>();
+  previa(*segundo, "2");
+  ASSERT_EQ(segundo->Editor.DocOpenOffice.size(), 1u);  // kept open by the preview
+  Owned<TF_ImprimeDocumento> terceiro = CreateForm<TF_ImprimeDocumento>();
+  previa(*terceiro, "1\n2");
+  EXPECT_EQ(OfficeChildren(), 2u);
+  const auto chamadas = shell.Calls();
+  ASSERT_EQ(chamadas.size(), 4u);
+  const std::vector<std::string> esperados = {"Açougue São João", "Mercado Bom Preço", "Açougue São João",
+                                              "Mercado Bom Preço"};
+  for (size_t i = 0; i < chamadas.size(); ++i) {
+    const std::string texto = TextoPdf(chamadas[i].path);
+    EXPECT_NE(texto.find("Contratante: " + esperados[i]), std::string::npos) << i << "\n" << texto;
+  }
+  // Each merge wrote the model in a folder of its own.
+  EXPECT_NE(std::filesystem::path(chamadas[1].path).parent_path(), std::filesystem::path(chamadas[2].path).parent_path());
+
+  // A damaged file: LibreOffice's refusal is told under the form's message.
+  Modelo(13, "Danificado", "D", "danificado.docx", ModeloContrato("docx").substr(0, 200), 1);
+  driver_.ExpectMessageContaining(std::string(edoc::kModeloOpenOfficeInacessivel) + "\n", mrOk);
+  driver_.ExpectMessage("Processo Concluído!", mrOk);
+  terceiro->VisualizaDocumentoSemTela(13, {}, terceiro->B_Visualiza);
+  segundo.reset();
+  terceiro.reset();
+  EXPECT_EQ(OfficeChildren(), 0u);
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
 }
 
 TEST_F(ImprimeDocumentoTest, AMissingModelIsRefused) {
