@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -363,6 +364,32 @@ TEST_F(ImprimeDocumentoTest, AReportModelIsTheReportItsTemplateMakesWithTheUsers
   EXPECT_TRUE(form_->Consulta("Cliente") == nullptr);
   EXPECT_TRUE(semImpressao.Calls().empty());
   EXPECT_EQ(vistos.size(), 3u);
+}
+
+// The demo's contract, a report model of one parameter: the CT-e typed in its control, or, left
+// blank as the CT-e documents leave it, the CT-e of IN-list 17.
+TEST(ImprimeDocumentoDemoTest, TheDemoContractPrintsTheCTeOfItsParameter) {
+  FixtureDatabase db({}, "Data_Base", true);
+  TestDriver driver;
+  ExceptionRecorder erros;
+  Owned<TF_ImprimeDocumento> form = CreateForm<TF_ImprimeDocumento>();
+  edoc::F_ImprimeDocumento = form.get();
+  std::vector<std::vector<std::string>> vistos;
+  driver.OnShowModal<TF_Preview>([&](TF_Preview& preview) {
+    preview.ppViewer1->Produce();
+    vistos.push_back(preview.ppViewer1->Rendered().pages.at(0).Texts());
+    preview.Close();
+  });
+  form->VisualizaDocumentoSemTela(3, {{"ID_CTE", Variant(101)}}, form->B_Visualiza);
+  db.Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (17, 101)");
+  form->VisualizaDocumentoSemTela(3, {{"ID_CTE", Variant("")}}, form->B_Visualiza);
+  ASSERT_EQ(vistos.size(), 2u);
+  for (const auto& textos : vistos) {
+    for (const char* texto : {"CONTRATO DE PRESTAÇÃO DE SERVIÇO DE TRANSPORTE", "Transportes Rápidos Ltda",
+                              "Birigui/SP", "Curitiba/PR", "R$ 13.500,00"})
+      EXPECT_NE(std::find(textos.begin(), textos.end(), texto), textos.end()) << texto;
+  }
+  EXPECT_TRUE(erros.messages.empty()) << erros.messages.front();
 }
 
 // Every word-processor format a model is kept in, merged in one LibreOffice: three rows give
