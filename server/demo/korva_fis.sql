@@ -91,6 +91,7 @@ UPDATE korva_fis.classificacao_fiscal SET codigo_situacao_ipi = '53', aliquota_i
                                           aliquota_pis = 0, aliquota_cofins = 0;
 
 -- The PIS/COFINS credit bases and kinds of the purchases, and which of them each entry CFOP takes.
+INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'AQUISIÇÃO DE BENS PARA REVENDA');
 INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (2, 'AQUISIÇÃO DE BENS UTILIZADOS COMO INSUMO');
 INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (13, 'OUTRAS OPERAÇÕES COM DIREITO A CRÉDITO');
 INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'ALÍQUOTA BÁSICA');
