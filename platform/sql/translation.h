@@ -48,6 +48,9 @@ struct Translation {
   std::vector<bool> paramSelected;
   // A DML statement whose target is a session's temporary table (no other session sees it).
   bool writesTemporary = false;
+  // A query that locks the rows it reads (FOR UPDATE), or a LOCK TABLE: other sessions wait for
+  // its locks as they wait for a write's.
+  bool locksRows = false;
   std::shared_ptr<const plsql::Block> block;
 };
 

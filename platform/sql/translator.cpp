@@ -1279,6 +1279,7 @@ Translation Translator::Run(const ast::Statement& statement) {
       QueryResult query = EmitSelect(*statement.select, nullptr);
       out_.kind = TranslationKind::Query;
       out_.native = query.sql;
+      out_.locksRows = statement.select->forUpdate;
       // On PostgreSQL FOR UPDATE takes the rows' locks (SQLite's writer holds the whole database).
       if (locks) {
         std::string of;
@@ -1296,6 +1297,7 @@ Translation Translator::Run(const ast::Statement& statement) {
     case StatementKind::LockTable:
       // On PostgreSQL the table's lock is taken for the transaction; SQLite's writer holds the
       // whole database anyway.
+      out_.locksRows = true;
       if (Pg()) {
         std::string target;
         TargetTable(statement.table, target);

@@ -15,9 +15,6 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 // What every session of the layer sets first: UTF-8, timestamps written as ISO (as the values'
 // reading expects), warnings only, and the layer's schema on the search path for its operators.
-// The advisory lock that stands for the database's write lock.
-constexpr long long kWriteLockKey = 0x4b6f727661;  // "Korva"
-
 constexpr const char* kSessionSettings =
     "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; SET IntervalStyle = 'postgres'; "
     "SET client_min_messages = 'warning'; SET extra_float_digits = 1; SET search_path = korva_ora, public";
@@ -137,9 +134,25 @@ void PgConnection::SetSessionUser(const std::string& userName) {
                  {session.userName, std::to_string(session.userId)}, "SET");
 }
 
-void PgConnection::StartTransaction() {
-  handle_->Control("BEGIN", "START TRANSACTION");
-  ++handle_->Session().transactionsBegun;
+void PgConnection::StartTransaction() { BeginTransaction(true); }
+
+void PgConnection::BeginTransaction(bool writes) {
+  PgSession& session = handle_->Session();
+  if (!writes) {
+    handle_->Control("BEGIN", "START TRANSACTION");
+    ++session.transactionsBegun;
+    return;
+  }
+  try {
+    handle_->Control(std::string("BEGIN; ") + kPgWriteLockSql, "START TRANSACTION");
+  } catch (const EDatabaseError&) {
+    // The lock still held when the wait ran out: nothing is left begun.
+    if (handle_->InTransaction()) handle_->Control("ROLLBACK", "ROLLBACK");
+    throw;
+  }
+  ++session.transactionsBegun;
+  session.writeLockedIn = session.transactionsBegun;
+  session.writeLockFromBegin = true;
 }
 
 std::string PgConnection::HeldSavepoint() const {
@@ -164,10 +177,15 @@ void PgConnection::Commit() {
 void PgConnection::Rollback() {
   if (!InTransaction()) return;
   const std::string savepoint = HeldSavepoint();
-  // Undone to a savepoint, the lock may have been taken after it: taken again when needed (the
-  // server counts a lock a session takes twice).
-  handle_->Session().writeLockedIn = 0;
+  ForgetLockTakenSinceBegin();
   handle_->Control(savepoint.empty() ? std::string("ROLLBACK") : "ROLLBACK TO SAVEPOINT " + savepoint, "ROLLBACK");
+}
+
+// Undone to a savepoint, a lock taken after the transaction's start may have been taken after it
+// too, and is gone with it: taken again when needed (the server counts a lock taken twice).
+void PgConnection::ForgetLockTakenSinceBegin() {
+  PgSession& session = handle_->Session();
+  if (!session.writeLockFromBegin) session.writeLockedIn = 0;
 }
 
 void PgConnection::Savepoint(const std::string& name) { handle_->Control("SAVEPOINT " + name, "SAVEPOINT " + name); }
@@ -175,7 +193,7 @@ void PgConnection::ReleaseSavepoint(const std::string& name) {
   handle_->Control("RELEASE SAVEPOINT " + name, "RELEASE " + name);
 }
 void PgConnection::RollbackToSavepoint(const std::string& name) {
-  handle_->Session().writeLockedIn = 0;
+  ForgetLockTakenSinceBegin();
   handle_->Control("ROLLBACK TO SAVEPOINT " + name, "ROLLBACK TO " + name);
 }
 
@@ -204,16 +222,19 @@ void PgConnection::SetBusyTimeout(int milliseconds) {
   if (owns_) handle_->Control("SET lock_timeout = " + std::to_string(milliseconds), "SET");
 }
 
-void PgConnection::BeginBlockTransaction(bool writes) {
-  StartTransaction();
-  if (writes) TakeWriteLock();
+void PgConnection::BeginBlockTransaction(bool writes) { BeginTransaction(writes); }
+
+bool PgConnection::HoldsWriteLock() const {
+  const PgSession& session = handle_->Session();
+  return InTransaction() && session.writeLockedIn == session.transactionsBegun;
 }
 
 void PgConnection::TakeWriteLock() {
+  if (!InTransaction() || HoldsWriteLock()) return;
   PgSession& session = handle_->Session();
-  if (!InTransaction() || session.writeLockedIn == session.transactionsBegun) return;
-  handle_->Exec("SELECT pg_catalog.pg_advisory_xact_lock(" + std::to_string(kWriteLockKey) + ")", "LOCK");
+  handle_->Exec(kPgWriteLockSql, "LOCK");
   session.writeLockedIn = session.transactionsBegun;
+  session.writeLockFromBegin = false;
 }
 
 void PgConnection::EndBlockTransaction(bool commit) {

@@ -277,11 +277,19 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
 }
 
 PgResult PgHandle::Execute(const PgPrepared& prepared, const std::vector<std::optional<std::string>>& params,
-                           const std::string& original) {
+                           const std::string& original, bool writeLock) {
   std::vector<Command> commands(1);
   commands[0].kind = Command::Kind::Prepared;
   commands[0].text = prepared.name;
   for (const auto& param : params) commands[0].values.push_back(param ? param->c_str() : nullptr);
+  // The commands of one round trip outside a transaction run in one implicit transaction, which
+  // the lock lasts.
+  const bool locks = writeLock && !InTransaction();
+  if (locks) {
+    Command lock;
+    lock.text = kPgWriteLockSql;
+    commands.insert(commands.begin(), std::move(lock));
+  }
   std::vector<PgResult> results = RunCommands(commands, original);
   return std::move(results.back());
 }

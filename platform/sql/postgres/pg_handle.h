@@ -22,6 +22,10 @@
 
 namespace korva::sql {
 
+// The database's write lock (PgConnection::TakeWriteLock): an advisory lock of the transaction,
+// waited for as long as lock_timeout.
+inline constexpr const char* kPgWriteLockSql = "SELECT pg_catalog.pg_advisory_xact_lock(357603702369)";  // "Korva"
+
 // A statement prepared on the server: its name there, the types the server gave its parameters
 // and its result's columns (names and types).
 struct PgPrepared {
@@ -57,9 +61,11 @@ class PgHandle final : public PgQueries {
   // a float (a bound 2.5 must not meet an integer). Errors are raised for `original`.
   std::shared_ptr<const PgPrepared> Prepare(const std::string& sql, const std::vector<ColumnKind>& hints,
                                             const std::string& original, const std::vector<bool>& selected = {});
-  // Runs a prepared statement with its parameters' texts (nullopt: NULL).
+  // Runs a prepared statement with its parameters' texts (nullopt: NULL). `writeLock`: outside a
+  // transaction, the statement takes the database's write lock first, in the same round trip
+  // and the same implicit transaction.
   PgResult Execute(const PgPrepared& prepared, const std::vector<std::optional<std::string>>& params,
-                   const std::string& original);
+                   const std::string& original, bool writeLock = false);
   // Runs SQL without parameters (one command or several separated by ';'), behind a savepoint
   // inside a transaction.
   void Exec(const std::string& sql, const std::string& original);

@@ -52,8 +52,10 @@ class PgSession : public SessionState {
   };
   std::vector<NestedScope> nestedScopes;
   uint64_t transactionsBegun = 0;
-  // The transaction (by transactionsBegun) that holds the database's write lock, 0 for none.
+  // The transaction (by transactionsBegun) that holds the database's write lock, 0 for none, and
+  // whether it took the lock when it began (a savepoint rolled back to never gives it back).
   uint64_t writeLockedIn = 0;
+  bool writeLockFromBegin = false;
 
  private:
   // The catalog as read, dropped when the translation cache is (the layer ran DDL).
