@@ -9,6 +9,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/sql/functions/server_clock.h"
 #include "platform/sql/postgres/pg_errors.h"
+#include "platform/sql/postgres/pg_statement_watch.h"
 #include "platform/sql/postgres/pg_values.h"
 #include "platform/sql/sql_error.h"
 
@@ -62,6 +63,7 @@ std::map<PGconn*, std::shared_ptr<PgHandle>>& Handles() {
 struct PgHandle::Command {
   enum class Kind { Text, Prepared, Prepare, Describe } kind = Kind::Text;
   std::string text;  // the SQL, or the prepared statement's name
+  const std::string* preparedSql = nullptr;  // of a prepared run
   std::vector<std::string> params;
   std::vector<const char*> values;  // of a prepared run: nullptr for NULL
   std::string name;                 // Prepare
@@ -104,6 +106,9 @@ std::vector<PgResult> PgHandle::RunCommands(std::vector<Command>& commands, cons
 
 std::vector<PgResult> PgHandle::TryCommands(std::vector<Command>& commands, PgFailure& failure) {
   const size_t settings = AddPendingSettings(commands);
+  for (const Command& command : commands)
+    if (command.kind == Command::Kind::Text) WatchStatement(command.text.c_str());
+    else if (command.kind == Command::Kind::Prepared) WatchStatement(command.preparedSql->c_str());
   const bool guarded = InTransaction();
   std::vector<PgResult> own;
   if (!guarded && commands.size() == 1 && commands[0].kind == Command::Kind::Prepared) {
@@ -207,6 +212,7 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
                     : hint == ColumnKind::Date                               ? pg_type::kTimestamp
                                                                              : 0);
   auto prepared = std::make_shared<PgPrepared>();
+  prepared->sql = sql;
   for (size_t attempt = 0;; ++attempt) {
     prepared->name = prefix_ + std::to_string(++counter_);
     std::vector<Command> commands(2);
@@ -281,6 +287,7 @@ PgResult PgHandle::Execute(const PgPrepared& prepared, const std::vector<std::op
   std::vector<Command> commands(1);
   commands[0].kind = Command::Kind::Prepared;
   commands[0].text = prepared.name;
+  commands[0].preparedSql = &prepared.sql;
   for (const auto& param : params) commands[0].values.push_back(param ? param->c_str() : nullptr);
   // The commands of one round trip outside a transaction run in one implicit transaction, which
   // the lock lasts.
@@ -295,6 +302,7 @@ PgResult PgHandle::Execute(const PgPrepared& prepared, const std::vector<std::op
 }
 
 void PgHandle::Exec(const std::string& sql, const std::string& original) {
+  WatchStatement(sql.c_str());
   const bool guarded = InTransaction();
   const std::string text = guarded ? std::string("SAVEPOINT ") + kStatementSavepoint + "; " + sql + "; RELEASE SAVEPOINT " +
                                          kStatementSavepoint
@@ -310,6 +318,7 @@ void PgHandle::Exec(const std::string& sql, const std::string& original) {
 }
 
 void PgHandle::Control(const std::string& sql, const std::string& original) {
+  WatchStatement(sql.c_str());
   PgResult result(PQexec(conn_, sql.c_str()));
   if (Failed(result.get())) ThrowPgError(ErrorState(result.get()), ErrorMessage(conn_, result.get()), original);
 }

@@ -30,6 +30,7 @@ inline constexpr const char* kPgWriteLockSql = "SELECT pg_catalog.pg_advisory_xa
 // and its result's columns (names and types).
 struct PgPrepared {
   std::string name;
+  std::string sql;
   std::vector<unsigned> paramTypes;
   // The parameters the server could not type by itself (a selected :p), prepared as texts: a
   // date or a number bound to one is prepared again with its type (PgRetypedHints).
