@@ -209,8 +209,12 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   // statement means nothing to them. A lock met by a statement a function of the dialect runs
   // (a sequence's advance) comes back as that function's error, with SQLite's text.
   std::string message = sqlite3_errmsg(db);
-  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY || message == sqlite3_errstr(SQLITE_BUSY))
-    return DatabaseBusyError();
+  const int primary = sqlite3_extended_errcode(db) & 0xff;
+  if (primary == SQLITE_BUSY || message == sqlite3_errstr(SQLITE_BUSY)) return DatabaseBusyError();
+  // The disk the file is on is full, or fails: told as such, without SQLite's text or the statement
+  // (also when a function of the dialect met it: a sequence's advance).
+  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL)) return DiskFullError();
+  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) return DiskIoError();
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
@@ -499,7 +503,10 @@ void ConnectionImpl::ExecuteNative(const std::string& script) {
   if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
   const std::string message = error != nullptr ? error : sqlite3_errmsg(db_);
   sqlite3_free(error);
-  if ((sqlite3_extended_errcode(db_) & 0xff) == SQLITE_BUSY) throw DatabaseBusyError();
+  // The lock, the disk: as for any statement; anything else with SQLite's own text.
+  EDatabaseError mapped = SqliteError(db_, script);
+  const int code = mapped.ErrorCode();
+  if (code == kDatabaseBusyCode || code == kDiskFullCode || code == kDiskIoErrorCode) throw mapped;
   throw EDatabaseError(message);
 }
 

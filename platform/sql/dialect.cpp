@@ -38,10 +38,8 @@ DialectState* StateOf(sqlite3_context* context) { return static_cast<DialectStat
 void Exec(sqlite3* db, const std::string& sql) {
   char* message = nullptr;
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    std::string text = message ? message : "unknown error";
     sqlite3_free(message);
-    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY) throw DatabaseBusyError();
-    throw SqlError(sql, text);
+    ThrowSqliteError(db, sql);
   }
 }
 
@@ -129,10 +127,7 @@ void KeepDrawnNumbers(DialectState& state, const std::set<std::string>& sequence
     sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(statement, 2, drawn->second.value);
     sqlite3_bind_int64(statement, 3, drawn->second.sequenceRow);
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) continue;
-    if ((sqlite3_extended_errcode(state.Db()) & 0xff) == SQLITE_BUSY) throw DatabaseBusyError();
-    throw EDatabaseError(sqlite3_errmsg(state.Db()));
+    if (sqlite3_step(statement) != SQLITE_DONE) ThrowSqliteError(state.Db(), "UPDATE korva_sequences");
   }
 }
 
