@@ -13,6 +13,7 @@
 // (edoc/lifecycle/). The flows of the CT-e, MDF-e and NFS-e pages are attached by their
 // subsystems (edoc_fluxos.h).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -575,6 +576,9 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   void PageControl1Change(TObject* Sender);
 
  private:
+  // Whether the company's country shows each log line in a message box too (exibirLog), read with
+  // the first line of an operation.
+  std::optional<bool> paisSemControle_;
   void construirControleContingencia();
   void construirPreferenciaImpressao();
   void construirVerificaCertificado();

@@ -130,6 +130,14 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   // After a save is committed: tells the clerk the number the note got when the one proposed had
   // been taken by another clerk's note meanwhile.
   void AvisaNumeroGravado();
+  // The stored note still is as this clerk read it (a note being inserted is not stored yet): its
+  // situation, number, NF-e key and cancellation, what other clerks' closes, reopenings, sends and
+  // cancellations change. Raises
+  // "O registro foi alterado por outro usuário. Feche e abra novamente." when it is not.
+  void VerificaNotaInalterada(data::DataSet& nota);
+  // While set (the header's close and reopening), every save of a stored note makes that check
+  // inside its transaction, before the row is written.
+  bool verificaNotaNaGravacao = false;
 
   // --- actions ---
   void B_NovoClick(TObject* Sender);

@@ -50,6 +50,7 @@ class ClerksAtOnceTest : public ClerksEnginesTest {
 };
 
 using SendsAtOnceTest = ClerksAtOnceTest;
+using ServerLostSendTest = ClerksAtOnceTest;
 
 TEST_P(ClerksAtOnceTest, TheSameLoadListIsInvoicedOnceAndTheOtherClerksAreTold) {
   Retido primeiro = ClerkRetido(RoteiroFaturamento(1), kGeracaoDasNotas, kRomaneio1);
@@ -121,8 +122,50 @@ TEST_P(SendsAtOnceTest, DifferentLoadListsSentAtOnceAreAllAuthorised) {
   EXPECT_EQ(Deadlocks(), 0);
 }
 
+// The server goes away while the send's batch is on its way (the clerk's session is ended and the
+// database takes no new ones): the clerk still reads which notes are in processing and that
+// "Resolve" settles them, and nothing that follows a send is queued.
+TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedStillTellsItsNotesAreInProcessing) {
+  FaturaEAbreOGerenciador(1);
+  const std::string banco = PostgresSession(database_).Value("SELECT current_database()");
+  PostgresSession administrador(*PostgresServer());
+  const auto derruba = [&] {
+    try {
+      administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS false");
+      administrador.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + banco + "'");
+    } catch (const std::exception& erro) {
+      ADD_FAILURE() << erro.what();
+    }
+  };
+  service_.PerderProximosLotes(1, derruba);
+  // The server stays away until the clerk has closed its screens, each telling what it could not
+  // do.
+  auto clerk = Clerk("form TF_Faturamento\n"
+                     "check cbAptosFaturar on\n"
+                     "check cbFaturados on\n"
+                     "click B_Localiza\n"
+                     "grid cxGrid1DBTableView1 mark 1\n"
+                     "click b_eDoc\n"
+                     "form TF_eDoc\n"
+                     "click btnEnvia\n"
+                     "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n"
+                     "expect RichProgresso ~ As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para "
+                     "concluí-las.\n"
+                     "close\n"
+                     "message-containing OK Não foi possível gravar a preferência de impressão.\n"
+                     "error Não foi possível conectar ao banco de dados\n"
+                     "form TF_Faturamento\n"
+                     "close\n",
+                     Espera());
+  ExpectFinished(*clerk);
+  administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS true");
+  EXPECT_EQ(Notas("P"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ClerksAtOnceTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
-INSTANTIATE_TEST_SUITE_P(Motores, SendsAtOnceTest, testing::Values(Motor::SQLite), NomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, SendsAtOnceTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, ServerLostSendTest, testing::Values(Motor::PostgreSQL), NomeMotor);
 
 }  // namespace
 }  // namespace korva::test
