@@ -95,7 +95,8 @@ std::optional<TF_Faturamento::BoletoNaoGerado> TF_Faturamento::AtualizaLinhasDig
   } catch (const edoc::EBoletoNaoGerado& erro) {
     naoGerado = BoletoNaoGerado{erro.titulos, erro.motivo};
   } catch (const EAbort&) {
-    // The boleto component printed its title and ended the boleto run.
+    // The boleto run ended by itself: the boleto component printed its title, or told the clerk
+    // it has no images folder.
   }
   data::Query bloco;
   bloco.SQL.SetText(kSqlAtualizaLinhaDigitavel);
