@@ -1017,6 +1017,7 @@ ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   const std::string link = TableLink(ref.dblink, sqliteName);
   sqlName = TableSql(sqliteName, link);
   out_.writesTemporary = IsTemporaryTable(sqliteName);
+  if (out_.writesTemporary) out_.temporaryTable = sqliteName;
   // On PostgreSQL the target takes the layer's name as its alias when it has none of its own.
   if (Pg()) sqlName += " AS " + (ref.hasAlias ? QuoteIdent(ref.alias.name) : QuoteIdent(sqliteName));
   table.fullName = AsciiUpper(sqliteName);
