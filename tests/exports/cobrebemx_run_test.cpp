@@ -216,37 +216,58 @@ TEST_P(CobreBemXRunTest, TheInvoicedNotesBoletoDialogPrintsANotesReceivableThrou
             "N\n1\n");
 }
 
-TEST_P(CobreBemXRunTest, TheBatchKeepsWhyTheComponentRefusedABoletoAndTellsTheClerk) {
-  Sql("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
-      "codigo_cliente, numero_titulo, sequencial_especie_titulo, codigo_empenho, id_especie_cobranca, codigo_banco, "
-      "sequencial_conta_corrente, origem, manual, data_emissao, data_vencimento_original, data_vencimento, valor, "
-      "codigo_indice, usuario_criacao, data_criacao, situacao_aprovacao) VALUES (9000, 1, 1, 12, '9000-1', 1, 3101, 4, "
-      "756, 12, 'D', 1, TRUNC(SYSDATE), DATE '2031-04-15', DATE '2031-04-15', 350, 1, USER, SYSDATE, 'A')");
+TEST_P(CobreBemXRunTest, TheBatchPrintsEachBoletoAndKeepsWhyTheComponentRefusedOneAndTellsTheClerk) {
+  for (const char* titulo : {"9000", "9001"})
+    Sql(std::string("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+                    "codigo_empresa_local, codigo_cliente, numero_titulo, sequencial_especie_titulo, codigo_empenho, "
+                    "id_especie_cobranca, codigo_banco, sequencial_conta_corrente, origem, manual, data_emissao, "
+                    "data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, data_criacao, "
+                    "situacao_aprovacao) VALUES (") +
+        titulo + ", 1, 1, 12, '" + titulo + "-1', 1, 3101, 4, 756, 12, 'D', 1, TRUNC(SYSDATE), DATE '2031-04-15', "
+        "DATE '2031-04-15', 350, 1, USER, SYSDATE, 'A')");
+  // Both through the component: the first asks the boleto form, the second takes its answers.
+  auto run = Run("ex_titulo_receber",
+                 "form TF_Titulo_Receber_Novo\n"
+                 "grid view_TituloReceber mark where colNumero = 9000-1\n"
+                 "grid view_TituloReceber mark where colNumero = 9001-1\n"
+                 "click B_Boleto\n"
+                 "message Yes Confirma a geração dos boletos dos Títulos selecionados?\n"
+                 "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
+                 "type mmJustificativa = Boletos da venda de março\n"
+                 "click B_Imprime\n"
+                 "form TF_Titulo_Receber_Novo\n"
+                 "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> impressos = Impressos(run.output);
+  ASSERT_EQ(impressos.size(), 2u) << run.output;
+  EXPECT_NE(test::BoletoText(impressos[0]).find("Documento 9000-1"), std::string::npos);
+  EXPECT_NE(test::BoletoText(impressos[1]).find("Documento 9001-1"), std::string::npos);
+
   // The account lost its agency.
   Sql("UPDATE korva_fin.agencia SET codigo_agencia = NULL WHERE sequencial_agencia = 8");
   const std::string aviso =
       "1 boleto não foi gerado. O motivo está nas inconsistências do título: clique no botão da coluna \"Gerado\" da "
       "lista.";
-  auto run = Run("ex_titulo_receber",
-                 "form TF_Titulo_Receber_Novo\n"
-                 "grid view_TituloReceber mark where colNumero = 9000-1\n"
-                 "click B_Boleto\n"
-                 "message Yes Confirma a geração do boleto do Título selecionado?\n"
-                 "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
-                 "type mmJustificativa = Boleto da venda de março\n"
-                 "click B_Imprime\n"
-                 // The form closes on the component's refusal, with no dialog; the clerk is told at
-                 // the batch's end and finds why on the receivable's row.
-                 "message OK " + aviso + "\n"
-                 "form TF_Titulo_Receber_Novo\n"
-                 // The demo's own receivable of the returns branch is the first row.
-                 "expect view_TituloReceber = 2\n"
-                 "grid view_TituloReceber button 2 colGerado\n"
-                 "form TF_Titulo_Receber_Inconsistencias\n"
-                 "expect cxGridInconsistenciasDBBandedTableView1 = 1\n"
-                 "click B_Sair\n"
-                 "form TF_Titulo_Receber_Novo\n"
-                 "close\n");
+  run = Run("ex_titulo_receber",
+            "form TF_Titulo_Receber_Novo\n"
+            "grid view_TituloReceber mark where colNumero = 9000-1\n"
+            "click B_Boleto\n"
+            "message Yes Confirma a geração do boleto do Título selecionado?\n"
+            "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
+            "type mmJustificativa = Boleto da venda de março\n"
+            "click B_Imprime\n"
+            // The form closes on the component's refusal, with no dialog; the clerk is told at the
+            // batch's end and finds why on the receivable's row.
+            "message OK " + aviso + "\n"
+            "form TF_Titulo_Receber_Novo\n"
+            // The demo's own receivable of the returns branch is the first row.
+            "expect view_TituloReceber = 3\n"
+            "grid view_TituloReceber button 2 colGerado\n"
+            "form TF_Titulo_Receber_Inconsistencias\n"
+            "expect cxGridInconsistenciasDBBandedTableView1 = 1\n"
+            "click B_Sair\n"
+            "form TF_Titulo_Receber_Novo\n"
+            "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Impressos(run.output).empty()) << run.output;
   EXPECT_EQ(Sql("SELECT mensagem FROM korva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = 9000"),
