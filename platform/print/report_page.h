@@ -23,6 +23,7 @@ struct PageItem {
   double lineWidthPt = 0.5;
   bool filled = false;
   double fillGray = 0.85;
+  bool stroked = true;
   // Image (JPEG or PNG bytes), Barcode
   std::shared_ptr<const std::string> image;
   bool keepAspectRatio = true;
