@@ -162,6 +162,7 @@ TEST_P(CobreBemXRunTest, TheInvoicedNotesBoletoDialogPrintsANotesReceivableThrou
                  "click b_distribuir\n"
                  "form TF_Gera_Nota_Saida\n"
                  "click b_gerar_nota\n"
+                 "message Yes Já existe Nota para o cliente nesta data! Deseja continuar?\n"
                  "form TF_Gera_Nota_Saida_Produto\n"
                  "type DBEdit1 = 1001\n"
                  "click B_Grava\n"
