@@ -545,6 +545,9 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
     for (size_t i = 2; i < args.size() && kind == ColumnKind::Unknown; i += 2) kind = args[i].info.kind;
     if (kind == ColumnKind::Unknown && !args.empty() && args.size() % 2 == 0) kind = args.back().info.kind;
     for (size_t i = 1; i + 1 < expr.args.size(); i += 2) Hint(*expr.args[i], argKind(0));
+    // On PostgreSQL a value bound as a later result is of the first result's type, as Oracle
+    // converts it (DECODE(x, 1, SYSDATE, :d) binds :d as a date wherever else :d stands).
+    if (Pg() && kind != ColumnKind::Unknown) Hint(expr, kind);
   } else if (fn == "COUNT" || fn == "LENGTH" || fn == "INSTR" || fn == "ROW_NUMBER" || fn == "RANK" ||
              fn == "DENSE_RANK" || fn == "ASCII" || fn == "SIGN") {
     kind = ColumnKind::Integer;
