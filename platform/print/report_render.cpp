@@ -302,8 +302,10 @@ class Renderer {
   double LayoutLines(ReportElement& element, const std::string& text, bool stretch, LaidOutBand& laid) {
     const std::vector<std::string> lines = measure_.Wrap(element.Font, text, element.Width);
     const double lineHeight = TextMeasure::LineHeightMm(element.Font);
-    const size_t shown = stretch ? lines.size()
-                                 : std::min(lines.size(), static_cast<size_t>(element.Height / lineHeight + 1e-6));
+    // A box lower than a line still shows its first line.
+    const size_t shown =
+        stretch ? lines.size()
+                : std::min(lines.size(), std::max<size_t>(1, static_cast<size_t>(element.Height / lineHeight + 1e-6)));
     for (size_t i = 0; i < shown; ++i) {
       if (lines[i].empty()) continue;
       PageItem item;

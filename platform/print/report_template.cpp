@@ -89,8 +89,9 @@ class TemplateReader {
     const std::string orientation = c.Identifier("PrinterSetup.Orientation", "poPortrait");
     if (SameText(orientation, "poLandscape")) page.orientation = Orientation::Landscape;
     else if (!SameText(orientation, "poPortrait")) c.Fail("a orientação " + orientation + " do " + c.Who() + " é desconhecida");
-    // The designer keeps the sheet as it stands; the model keeps it upright.
-    if (width > height) std::swap(width, height);
+    // The designer keeps a landscape sheet as it stands, the model keeps it upright; a portrait
+    // sheet may be wider than tall (a continuous form).
+    if (page.orientation == Orientation::Landscape && width > height) std::swap(width, height);
     if (width <= 0) c.Fail("o papel do " + c.Who() + " não tem tamanho");
     page.widthMm = width;
     page.heightMm = height;
@@ -380,6 +381,10 @@ class TemplateReader {
     if (!flows_)
       c.Fail("o " + c.Who() + " está na " + band_->Who().replace(0, 10, "banda") +
              ", onde a impressão não desenha sub-relatórios");
+    // A child report prints where it stands; a section report (its own pages and page bands) is
+    // not drawn.
+    if (const std::string behavior = c.Identifier("PrintBehavior", "pbChild"); SameText(behavior, "pbSection"))
+      c.Fail("o " + c.Who() + " imprime como seção (" + behavior + "), que a impressão não desenha");
     ReportElement& element = band.AddSubReport(c.Name(), c.Mm("mmLeft"), c.Mm("mmTop"), c.Mm("mmWidth"));
     element.ClassName = c.ClassName();
     element.Visible = visible && c.Boolean("Visible", true);

@@ -21,9 +21,9 @@
 // component its DataPipeline names, among those the printing form hands over. What the reader
 // cannot print faithfully stops it before anything is laid out, with a message naming the
 // template, the component and its class: a class it does not draw, a pipeline not handed over,
-// an event that runs code, a group breaking on a component, more than one column. A field
-// missing from its data set is found when the report renders (report_page.h), before the first
-// page.
+// an event that runs code, a group breaking on a component, more than one column, a sub-report
+// printed as a section of its own, a sub-report in a band of fixed place. A field missing from
+// its data set is found when the report renders (report_page.h), before the first page.
 #include <string>
 #include <string_view>
 #include <vector>

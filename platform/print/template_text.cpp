@@ -219,8 +219,8 @@ class Parser {
       while (!AtEnd() && std::isxdigit(static_cast<unsigned char>(s_[p_]))) ++p_;
       if (p_ == digitos || p_ - digitos > 16) Fail("número hexadecimal inválido");
       const uint64_t bits = std::strtoull(std::string(s_.substr(digitos, p_ - digitos)).c_str(), nullptr, 16);
-      value.integer = static_cast<int64_t>(bits);
-      if (s_[inicio] == '-') value.integer = -value.integer;
+      // A TColor or a set of flags: the bits as written, two's complement when negated.
+      value.integer = static_cast<int64_t>(s_[inicio] == '-' ? 0 - bits : bits);
       value.text = std::string(s_.substr(inicio, p_ - inicio));
       return value;
     }

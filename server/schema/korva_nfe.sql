@@ -167,9 +167,9 @@ CREATE TABLE korva_nfe.nota_fiscal (
 -- An NF-e number is given once per company, model, series and environment (tipo_ambiente: 1
 -- production, 2 homologation, the environment of the company's document service as the number was
 -- given, which the database fills in): whatever path writes a number, a second note of the same
--- number is refused.
+-- number is refused. The next number of a series is drawn from there too.
 CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero
-  ON korva_nfe.nota_fiscal (codigo_empresa, codigo_modelo_documento, serie, numero_documento, tipo_ambiente);
+  ON korva_nfe.nota_fiscal (codigo_empresa, serie, codigo_modelo_documento, numero_documento, tipo_ambiente);
 
 -- The keys of the electronic notes the invoicing packages create.
 CREATE SEQUENCE korva_nfe.sq_nota_fiscal START WITH 1 INCREMENT BY 1 NOCACHE;
@@ -240,6 +240,9 @@ CREATE TABLE korva_nfe.item_nota (
 );
 
 CREATE INDEX korva_nfe.ix_item_nota_nota ON korva_nfe.item_nota (id_nota_fiscal);
+-- The electronic notes of a sales or purchase note (a company's numbers by series and model are
+-- korva_nfe.ux_nota_fiscal_numero).
+CREATE INDEX korva_nfe.ix_nota_fiscal_nota ON korva_nfe.nota_fiscal (sequencial_nota);
 
 -- Import declaration (DI) of an imported item and its additions.
 CREATE TABLE korva_nfe.item_nota_di (

@@ -168,6 +168,25 @@ TEST_F(CTeImpressaoDocumentosTest, TheContractAndTwoDeclarationsFillThreeSlotsBe
   EXPECT_EQ(previews_, 2);
 }
 
+// A second run of one CT-e's documents, in a form of its own after the first one closed with its
+// documents open, merges every model again.
+TEST_F(CTeImpressaoDocumentosTest, ASecondRunOfOneCTeMergesItsDocumentsAgain) {
+  CTeSubcontratado(1);
+  os::ScopedShellRecorder shell;
+  for (int vez = 0; vez < 2; ++vez) {
+    driver_.ExpectMessage(kConcluido, mrOk);
+    Documentos({1}, [&](TF_eDocImpressaoDocumentos& dialogo) {
+      dialogo.chkCartaFrete->SetChecked(false);
+      dialogo.B_Visualiza->Click();
+    });
+  }
+  const std::vector<std::string> documentos = {"Contrato do CT-e 101 com Transportes Terceiro Ltda",
+                                               "Declaração A do CT-e 101", "Declaração B do CT-e 101"};
+  std::vector<std::string> esperados = documentos;
+  esperados.insert(esperados.end(), documentos.begin(), documentos.end());
+  EXPECT_EQ(Textos(shell), esperados);
+}
+
 TEST_F(CTeImpressaoDocumentosTest, EachCTeMergesItsOwnDataAndAnUncheckedKindIsSkipped) {
   CTeSubcontratado(1);
   CTe(2, 102, "A");  // not subcontracted: declarations only

@@ -536,6 +536,25 @@ TEST_F(ReportTemplateTest, EachComponentKindIsDrawnAtItsPlace) {
          EXPECT_DOUBLE_EQ(centro->font.size, 12);
          EXPECT_DOUBLE_EQ(centro->x, 10);
        }},
+      {"a portrait continuous form wider than tall keeps its width",
+       Modelo("  object ppTitleBand1: TppTitleBand\n"
+              "    mmHeight = 10000\n"
+              "    object ppLabel1: TppLabel\n"
+              "      Caption = 'Largo'\n"
+              "      mmHeight = 4000\n"
+              "      mmLeft = 200000\n"
+              "      mmTop = 2000\n"
+              "      mmWidth = 20000\n"
+              "    end\n"
+              "  end\n",
+              "  PrinterSetup.mmPaperHeight = 140000\n"
+              "  PrinterSetup.mmPaperWidth = 240000\n"),
+       {{"Largo", 200, 2}},
+       {},
+       [](const RenderedReport& r) {
+         EXPECT_DOUBLE_EQ(r.page.PageWidthMm(), 240);
+         EXPECT_DOUBLE_EQ(r.page.PageHeightMm(), 140);
+       }},
       {"a line at the foot of its box, a double one, an ellipse filled grey, and pictures kept in the template",
        Modelo("  object ppTitleBand1: TppTitleBand\n"
               "    mmHeight = 60000\n"
@@ -788,6 +807,14 @@ TEST_F(ReportTemplateTest, WhatTheReaderCannotDrawIsRefusedNamingTheTemplateTheC
        "  end\n",
        prefixo + "o componente ppSubReport1 (TppSubReport) está na banda ppTitleBand1 (TppTitleBand), onde a "
                  "impressão não desenha sub-relatórios."},
+      {"a sub-report printed as a section",
+       "  object ppDetailBand1: TppDetailBand\n"
+       "    object ppSubReport1: TppSubReport\n"
+       "      PrintBehavior = pbSection\n"
+       "    end\n"
+       "  end\n",
+       prefixo + "o componente ppSubReport1 (TppSubReport) imprime como seção (pbSection), que a impressão não "
+                 "desenha."},
       {"more than one column", "  Columns = 2\n",
        prefixo + "o componente ppReport1 (TppReport) imprime em 2 colunas, que a impressão não desenha."},
       {"a template that is no report", "", ""},
