@@ -52,10 +52,8 @@ Variant ProximoNumeroNFe(sql::Connection& connection, const Variant& empresa, co
                         "AND NVL(:modelo, '55') = '55' "
                         "UNION ALL "
                         "SELECT MAX(n.nota_saida) FROM korva_mat.nota_saida n "
-                    " WHERE n.codigo_empresa = :empresa AND n.origem = 'M' AND NVL(:modelo, '55') = '55' "
-                    "   AND NVL(n.serie, '1') = TO_CHAR(NVL(:serie, 1)) "
-                    "   AND NOT EXISTS (SELECT 1 FROM korva_nfe.nota_fiscal f WHERE f.id_nota_fiscal = n.id_nota_fiscal "
-                    "                      AND f.numero_documento IS NOT NULL))",
+                        " WHERE n.id_nota_fiscal IS NULL AND n.codigo_empresa = :empresa AND n.origem = 'M' "
+                        "   AND NVL(:modelo, '55') = '55' AND NVL(n.serie, '1') = TO_CHAR(NVL(:serie, 1)))",
                     {{"EMPRESA", empresa}, {"SERIE", serie}, {"MODELO", modelo}});
 }
 
