@@ -122,6 +122,15 @@ void PgHandle::EndTransaction(bool commit) {
   else rows_.ForgetWritten();
 }
 
+bool PgHandle::RunsProcedures() {
+  if (!runsProcedures_)
+    runsProcedures_ = CatalogRows("SELECT pg_catalog.to_regprocedure('korva_ora.call_procedure(text, \"any\")') IS NOT NULL",
+                                  {})
+                          .at(0)
+                          .at(0) == "t";
+  return *runsProcedures_;
+}
+
 void PgHandle::NoteTemporaryWrite(const std::string& layerName) {
   if (InTransaction()) rows_.NoteWritten(layerName);
   else ReadBack({layerName});
