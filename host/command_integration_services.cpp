@@ -10,6 +10,9 @@
 #include "host/commands.h"
 #include "host/serving.h"
 #include "services/checkout/checkout_service.h"
+#include "services/izor/cep_service.h"
+#include "services/izor/xml_store_service.h"
+#include "services/webhooks/webhooks_service.h"
 
 namespace korva::host {
 namespace {
@@ -32,6 +35,12 @@ int Serve(const char* name, const std::vector<std::string>& args) {
 
 const HostCommand checkout("checkout-service", kUsage,
                            [](const std::vector<std::string>& args) { return Serve<services::CheckoutService>("checkout-service", args); });
+const HostCommand cep("cep-service", kUsage,
+                      [](const std::vector<std::string>& args) { return Serve<services::CepService>("cep-service", args); });
+const HostCommand mde("mde-service", kUsage,
+                      [](const std::vector<std::string>& args) { return Serve<services::XmlStoreService>("mde-service", args); });
+const HostCommand webhooks("webhooks-service", kUsage,
+                           [](const std::vector<std::string>& args) { return Serve<services::WebhooksService>("webhooks-service", args); });
 
 }  // namespace
 }  // namespace korva::host
