@@ -12,6 +12,7 @@
 #include "services/checkout/checkout_service.h"
 #include "services/izor/cep_service.h"
 #include "services/izor/xml_store_service.h"
+#include "services/monitoramento/monitoramento_service.h"
 #include "services/multicte/multicte_service.h"
 #include "services/webhooks/webhooks_service.h"
 
@@ -40,6 +41,9 @@ const HostCommand cep("cep-service", kUsage,
                       [](const std::vector<std::string>& args) { return Serve<services::CepService>("cep-service", args); });
 const HostCommand mde("mde-service", kUsage,
                       [](const std::vector<std::string>& args) { return Serve<services::XmlStoreService>("mde-service", args); });
+const HostCommand monitoramento("monitoramento-service", kUsage, [](const std::vector<std::string>& args) {
+  return Serve<services::MonitoramentoService>("monitoramento-service", args);
+});
 const HostCommand multicte("multicte-service", kUsage, [](const std::vector<std::string>& args) {
   return Serve<services::MultiCTeService>("multicte-service", args);
 });

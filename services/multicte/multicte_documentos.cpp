@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/base/document_numbers.h"
 #include "platform/net/base64.h"
 #include "services/edoc/documento_impresso.h"
 #include "services/multicte/multicte_estado.h"
@@ -67,14 +68,8 @@ std::string ChaveDocumento(const std::string& uf, const std::string& cnpj, const
   char base[64];
   std::snprintf(base, sizeof base, "%2.2s%s%14.14s%2.2s001%09lld1%08lld", uf.c_str(), Agora("%y%m").c_str(),
                 cnpj.c_str(), modelo.c_str(), numero % 1000000000LL, codigo % 100000000LL);
-  std::string chave = base;
-  int soma = 0, peso = 2;
-  for (auto it = chave.rbegin(); it != chave.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return chave + std::to_string(resto < 2 ? 0 : 11 - resto);
+  const std::string chave = base;
+  return chave + std::to_string(Modulus11CheckDigit(chave, 9));
 }
 
 Json EmiteCTe(Estado& estado, const Json& carga, const Json& pedido) {
