@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kNamespace = "urn:WS_CEP-IZORCep";
 constexpr const char* kNamespaceTipos = "urn:WS_CEP";
 
-// The region of the demo, as the service holds it.
+}  // namespace
+
 const std::vector<EnderecoCep>& EnderecosDaRegiao() {
   static const std::vector<EnderecoCep> enderecos = {
       {"3506508", "16200000", "", "SP", "BIRIGUI", ""},
@@ -38,6 +39,8 @@ const std::vector<EnderecoCep>& EnderecosDaRegiao() {
   };
   return enderecos;
 }
+
+namespace {
 
 izor::Estrutura Estrutura(const EnderecoCep& e) {
   return {{"cod_munic", "xsd:string", e.cod_munic}, {"cep", "xsd:string", e.cep},

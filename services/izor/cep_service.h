@@ -36,6 +36,10 @@ struct EnderecoCep {
   std::string bairro;
 };
 
+// The addresses of the demo's region the service holds (the taxpayer registrations of the document
+// service's stand-in give one of them as a company's address).
+const std::vector<EnderecoCep>& EnderecosDaRegiao();
+
 class CepService {
  public:
   static constexpr const char* kCaminho = "/WS/ConsultaCepWS.dll/soap/IZORCep";
