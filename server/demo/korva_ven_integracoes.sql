@@ -88,12 +88,12 @@ INSERT INTO korva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_repre
   SELECT 6, r.codigo_representante, 0 FROM korva_fin.representante r;
 
 -- Mercado Bom Preço keeps a stock of picanha at the company (its product current account, from an
--- entry lot of the cold store); yesterday's order 1007 takes 30 kg of alcatra out of it, which the
--- expedition read in two boxes: invoicing its load list reclassifies picanha into alcatra.
+-- entry lot of the cold store); yesterday's order 1007, approved and closed like 1006 and on no load
+-- list yet, draws its 30 kg of alcatra on it, in two boxes reserved in the cold store: the invoicing
+-- of its load list posts the reclassification of the boxes' alcatra against the customer's picanha.
 INSERT INTO korva_fis.tipo_item_efd (codigo_tipo_item_efd, descricao) VALUES ('04', 'Produto Acabado');
 UPDATE korva_mat.material SET codigo_tipo_item_efd = '04' WHERE codigo_material = 101;
-INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, codigo_sif, tipo_documento, numero_documento)
-  VALUES (1007, '1234', 'P', 1007);
+INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, codigo_sif) VALUES (1007, '1234');
 INSERT INTO korva_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, codigo_material,
                                               codigo_tipo_item_efd, id_lote_entrada)
   VALUES (1007, 1, 101, '04', 1007);
@@ -101,12 +101,12 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
                               sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, data_emissao,
                               sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, expedido,
                               codigo_modalidade_frete, fechado, codigo_representante, sequencial_regiao_venda)
-  VALUES (1007, 1, 1007, 'A', 0, 1, 11, 1, TRUNC(SYSDATE) - 1 + 16 / 24, 1, 1, 5101, 1, 0, 1, 3, 3);
+  VALUES (1007, 1, 1007, 'A', 0, 1, 11, 1, TRUNC(SYSDATE) - 1 + 16 / 24, 1, 1, 5101, 0, 0, 1, 3, 3);
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
                                    valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
                                    tipo_unidade_medida, seq_conta_corrente_entrada)
-  VALUES (10071, 1007, 2, 30.0, 30.0, 30.0, 2, 42.5, 42.5, 1, 1, 'L', 'KG', 1007);
+  VALUES (10071, 1007, 2, 30.0, 30.0, 30.0, 0, 42.5, 42.5, 1, 0, 'L', 'KG', 1007);
 INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, numero_caixa,
                                         id_lote, peso, peso_embalagem, quantidade, data_producao, data_movimentacao,
                                         codigo_almoxarifado)
