@@ -101,7 +101,7 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
                               sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, data_emissao,
                               sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, expedido,
                               codigo_modalidade_frete, fechado, codigo_representante, sequencial_regiao_venda)
-  VALUES (1007, 1, 1007, 'A', 0, 1, 11, 1, TRUNC(SYSDATE) - 1 + 16 / 24, 1, 1, 5101, 0, 0, 1, 3, 3);
+  VALUES (1007, 1, 1007, 'A', 0, 1, 11, 1, TRUNC(SYSDATE) - 1 + 16 / 24, 1, 1, 5101, NULL, 0, 1, 3, 3);
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
                                    valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque,
