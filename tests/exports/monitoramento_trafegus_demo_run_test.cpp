@@ -11,6 +11,7 @@
 
 #include "services/monitoramento/monitoramento_service.h"
 #include "support/host_database.h"
+#include "support/host_scripts.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -52,27 +53,17 @@ class MonitoramentoTrafegusDemoRunTest : public testing::Test {
 };
 
 TEST_F(MonitoramentoTrafegusDemoRunTest, TheTripIsRegisteredActivatedAndCancelled) {
-  auto run = Run("expect lblPlaca = MNO1P23\n"
-                 "click btn_Envia\n"
-                 "expect memoRetorno ~ Veículo enviado com sucesso!\n"
-                 "expect memoRetorno ~ Motorista enviado com sucesso!\n"
-                 "expect memoRetorno ~ Transportador enviado com sucesso!\n"
-                 "expect memoRetorno ~ Viagem enviado com sucesso!\n"
-                 "expect memoRetorno ~ Viagem Efetivada com sucesso!\n");
+  const auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento", test::Roteiro("monitoramento.txt"),
+                           {"--empresa", "6"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("roteiro concluído"), std::string::npos);
   EXPECT_EQ(Valor("SELECT status_monitoramento || '|' || NVL2(id_viagem_trafegus, 'viagem', '-') "
                   "FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"),
-            "2|viagem");
+            "3|viagem");
   ASSERT_EQ(servico_.ViagensTrafegus().size(), 1u);
   EXPECT_NE(servico_.ViagensTrafegus()[0].find("\"cpf_moto\":\"39053344705\""), std::string::npos);
-  EXPECT_NE(Valor("SELECT id_motorista_trafegus FROM korva_rh.funcionario WHERE id_funcionario = 41"), "");
-
-  run = Run("click btnCancela\n"
-            "message Yes Atenção! Confirma o cancelamento?!\n"
-            "expect memoRetorno ~ Viagem Cancelada com sucesso!\n");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Valor("SELECT status_monitoramento FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"), "3");
   EXPECT_NE(servico_.ViagensTrafegus()[0].find("\"status\":2"), std::string::npos);
+  EXPECT_NE(Valor("SELECT id_motorista_trafegus FROM korva_rh.funcionario WHERE id_funcionario = 41"), "");
 }
 
 TEST_F(MonitoramentoTrafegusDemoRunTest, ADriverWithAnInvalidCpfIsRefusedBeforeAnythingIsSent) {

@@ -8,6 +8,7 @@
 
 #include "services/multicte/multicte_service.h"
 #include "support/host_database.h"
+#include "support/host_scripts.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -45,48 +46,32 @@ class MultiCTeDemoRunTest : public testing::Test {
 };
 
 TEST_F(MultiCTeDemoRunTest, TheLoadListIsSentResolvedAndCancelled) {
-  auto run = Run("expect btnEnviarNFe = Envia\n"
-                 "click btnEnviarNFe\n"
-                 "expect RichProgresso ~ adicionada a carga com sucesso!\n"
-                 "expect btnEnviarNFe = Reenvia\n"
-                 "expect lblSituacaoCarga ~ Aguardando NFe\n"
-                 "click btnResolveNFe\n"
-                 "expect RichProgresso ~ Token NFe integrado com sucesso!\n"
-                 "expect RichProgresso ~ Busca de CTEs por Carga realizada com sucesso!\n"
-                 "expect RichProgresso ~ Busca de MDFes por Carga realizada com sucesso!\n");
+  const auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento", test::Roteiro("multicte.txt"),
+                           {"--empresa", "6"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::string protocolo = Valor("SELECT protocolo_integracao FROM korva_ven.romaneio_multicte");
-  EXPECT_EQ(servico_.Situacao(std::stoi(protocolo)), "AgImpressaoDocumentos");
-  EXPECT_EQ(Valor("SELECT situacao_carga_multicte || '|' || mdfe_situacao || '|' || LENGTH(mdfe_chave_acesso) "
-                  "FROM korva_ven.romaneio_multicte"),
-            "AgImpressaoDocumentos|A|44");
-  EXPECT_EQ(Valor("SELECT integrado || '|' || cte_situacao || '|' || LENGTH(cte_chave_acesso) || '|' || "
-                  "NVL2(cte_pdf, 'pdf', '-') FROM korva_ven.item_multicte"),
-            "1|A|44|pdf");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.integracao_log l, korva_mat.integracao_recurso r WHERE "
-                  "r.id_integracao_recurso = l.id_integracao_recurso AND r.id_integracao_api = 13 AND "
-                  "l.situacao = 'Integração Concluída'"),
-            "5");
-  // No token in the clear in the log.
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE json_envio LIKE '%korva-demonstracao-multicte%'"),
-            "0");
-
-  run = Run("click btnCancelaNFe\n"
-            "form TF_MultiCTeMotivoCancelamento\n"
-            "type edtMotivo = Carga enviada ao transportador errado\n"
-            "click B_Confirmar\n"
-            "form TF_MultiCTe\n"
-            "expect RichProgresso ~ Cancelamento de Carga realizada com sucesso!\n"
-            "click btnResolveNFe\n"
-            "expect RichProgresso ~ Consulta do Cancelamento de Carga realizada com sucesso!\n");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("roteiro concluído"), std::string::npos);
+  const std::string protocolo =
+      Valor("SELECT protocolo_integracao FROM korva_ven.romaneio_multicte WHERE situacao_cancelamento = 'C'");
+  ASSERT_FALSE(protocolo.empty()) << run.output;
   EXPECT_EQ(servico_.Situacao(std::stoi(protocolo)), "Cancelada");
-  EXPECT_EQ(Valor("SELECT situacao_cancelamento || '|' || motivo_cancelamento FROM korva_ven.romaneio_multicte "
-                  "WHERE protocolo_integracao = " + protocolo),
-            "C|Carga enviada ao transportador errado");
+  // The CT-e of the order and the MDF-e of the load, with their keys and the CT-e's PDF, fetched
+  // before the cancellation.
+  EXPECT_EQ(Valor("SELECT mdfe_situacao || '|' || LENGTH(mdfe_chave_acesso) || '|' || motivo_cancelamento "
+                  "FROM korva_ven.romaneio_multicte WHERE protocolo_integracao = " + protocolo),
+            "A|44|Carga enviada ao transportador errado");
+  EXPECT_EQ(Valor("SELECT integrado || '|' || LENGTH(cte_chave_acesso) || '|' || NVL2(cte_pdf, 'pdf', '-') "
+                  "FROM korva_ven.item_multicte"),
+            "1|44|pdf");
   // The load's documents were cancelled with it.
   EXPECT_EQ(Valor("SELECT situacao_carga_multicte FROM korva_ven.romaneio_multicte WHERE situacao_cancelamento IS NULL"),
             "Cancelada");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.integracao_log l, korva_mat.integracao_recurso r WHERE "
+                  "r.id_integracao_recurso = l.id_integracao_recurso AND r.id_integracao_api = 13 AND "
+                  "l.situacao = 'Integração Concluída'"),
+            "9");
+  // No token in the clear in the log.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE json_envio LIKE '%korva-demonstracao-multicte%'"),
+            "0");
 }
 
 TEST_F(MultiCTeDemoRunTest, AServiceDownEndsTheSendWithTheTransportsError) {

@@ -12,13 +12,13 @@
 
 #include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
+#include "support/host_scripts.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
 namespace korva {
 namespace {
 
-constexpr const char* kCancelada = "50261266777888000172550010000045221452245227";
 constexpr const char* kAutorizada = "50261266777888000172550010000045211452145217";
 
 class NotaEntradaRepositorioXmlRunTest : public testing::Test {
@@ -58,19 +58,14 @@ class NotaEntradaRepositorioXmlRunTest : public testing::Test {
 };
 
 TEST_F(NotaEntradaRepositorioXmlRunTest, ACancelledNoteIsRefusedAndAnAuthorisedOneAccepted) {
-  auto run = Digita(kCancelada, "4522", "11/12/2026",
-                    "message OK Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por "
-                    "favor, verifique!\n"
-                    "expect lblResultadoSefaz = Nota Cancelada na SEFAZ!\n");
+  const auto run = db_.Run(test::FaturelLibrary(), "ex_nota_entrada", test::Roteiro("repositorio_xml.txt"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("roteiro concluído"), std::string::npos);
   EXPECT_EQ(repositorio_->Parametro("grupo"), "KorvaDemo");
   EXPECT_EQ(repositorio_->Parametro("cnpj"), "11222333000181");
-  EXPECT_EQ(repositorio_->Parametro("customwhere"), std::string(" chave like '") + kCancelada + "'");
-
-  run = Digita(kAutorizada, "4521", "10/12/2026", "");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The last key looked up is the authorised note's, which is not refused.
   EXPECT_EQ(repositorio_->Parametro("customwhere"), std::string(" chave like '") + kAutorizada + "'");
-  EXPECT_EQ(run.output.find("Não é permitido gravar"), std::string::npos);
+  EXPECT_EQ(run.output.find("Não é permitido gravar essa Nota pois ela se encontra AUTORIZADA"), std::string::npos);
 }
 
 TEST_F(NotaEntradaRepositorioXmlRunTest, AStoreThatIsDownIsTold) {
