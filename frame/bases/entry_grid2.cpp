@@ -117,8 +117,15 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra) {
   const std::string condicaoFinal = dialogo->CONDICAO_EXTRA;
   dialogo.reset();
 
-  // The statement as a list keeps a closing line break the built text does not have.
-  if (SameText(Trim(novo), Trim(antigo))) return;
+  // The statement as a list keeps a closing line break the built text does not have; the same
+  // statement with other values of its condition is another filter.
+  const auto mesmosValores = [&query, &parametros] {
+    return std::all_of(parametros.begin(), parametros.end(), [&query](const ParametroFiltro& parametro) {
+      const data::Param* atual = query.GetParams().FindParam(parametro.Nome);
+      return atual != nullptr && atual->Value() == parametro.Valor;
+    });
+  };
+  if (SameText(Trim(novo), Trim(antigo)) && mesmosValores()) return;
 
   ULTIMO_CRITERIO_Filtro = criterio;
   ULTIMO_ORDER_BY_Filtro = ordem;
@@ -127,11 +134,7 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra) {
   query.Close();
   query.SQL.Clear();
   query.SQL.Add(novo);
-  for (const ParametroFiltro& parametro : parametros) {
-    data::Param& param = query.ParamByName(parametro.Nome);
-    param.SetDataType(parametro.Tipo);
-    param.SetValue(parametro.Valor);
-  }
+  AplicaParametros(query, parametros);
   query.Open();
 }
 

@@ -164,6 +164,8 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       if (Pg()) value.sql = PgAsText(value);
       std::string sql = "(" + value.sql + (expr.negated ? " NOT LIKE " : " LIKE ") + pattern.sql;
       if (expr.args.size() > 2) sql += " ESCAPE " + Emit(*expr.args[2], scope).sql;
+      // A pattern without ESCAPE has no escape character on Oracle; PostgreSQL's is the backslash.
+      else if (Pg()) sql += " ESCAPE ''";
       return Value{sql + ")", KindOnly(ColumnKind::Integer)};
     }
     case ExprKind::IsNull: {

@@ -273,6 +273,38 @@ TEST_P(StatementCasesOnEnginesTest, EachCallOfAServerFunctionKeepsItsOwnAnswer) 
   }
 }
 
+// The filters' and searches' conditions: each value bound, a like pattern with its wildcards
+// escaped after ESCAPE '\' matching the text as typed; without ESCAPE a backslash is a plain
+// character, as on Oracle.
+TEST_P(StatementCasesOnEnginesTest, BoundPatternsDatesAndNumbersOfAFilteredList) {
+  ExecAll({"INSERT INTO korva_ven.cliente VALUES (4, 'DESC 50% A_B', 'RECIFE', 99, TO_DATE('01/03/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_ven.cliente VALUES (5, 'DESC 500 AXB', 'RECIFE', 99, NULL)",
+           "INSERT INTO korva_ven.cliente VALUES (6, 'C:\\TEMP', 'RECIFE', 1, NULL)"});
+  const std::string lista = "SELECT * FROM ( SELECT codigo, nome, limite, cadastro FROM korva_ven.cliente) X where ";
+  const struct {
+    const char* condicao;
+    Params valores;
+    std::vector<std::string> codigos;
+  } casos[] = {
+      {"(\"NOME\" like :FILTRO_1 escape :FILTRO_2)", {{"FILTRO_1", Variant("%50\\%%")}, {"FILTRO_2", Variant("\\")}}, {"4"}},
+      {"(\"NOME\" LIKE :FILTRO_1 ESCAPE '\\')", {{"FILTRO_1", Variant("%A\\_B")}}, {"4"}},
+      {"(\"NOME\" LIKE :FILTRO_1)", {{"FILTRO_1", Variant("%A_B")}}, {"4", "5"}},
+      {"(\"NOME\" LIKE :FILTRO_1)", {{"FILTRO_1", Variant("C:\\T%")}}, {"6"}},
+      {"(\"NOME\" LIKE :FILTRO_1 ESCAPE '\\')", {{"FILTRO_1", Variant("C:\\\\T%")}}, {"6"}},
+      {"(\"CADASTRO\" BETWEEN TO_DATE(:FILTRO_1, :FILTRO_2) AND TO_DATE(:FILTRO_3, :FILTRO_4))",
+       {{"FILTRO_1", Variant("01/03/2026")}, {"FILTRO_2", Variant("DD-MM-YYYY")}, {"FILTRO_3", Variant("10/03/2026")},
+        {"FILTRO_4", Variant("DD-MM-YYYY")}},
+       {"1", "4"}},
+      {"(\"LIMITE\" > :FILTRO_1 AND \"CODIGO\" IN (:FILTRO_2, :FILTRO_3))",
+       {{"FILTRO_1", Variant(99LL)}, {"FILTRO_2", Variant(1LL)}, {"FILTRO_3", Variant(4.0)}},
+       {"1"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.condicao);
+    EXPECT_EQ(Rows("SELECT codigo FROM (" + lista + caso.condicao + ") ORDER BY codigo", caso.valores), caso.codigos);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCasesOnEnginesTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          EngineName);
 
