@@ -6,6 +6,7 @@
 
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "frame/filters/filter_values.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/korva_text.h"
@@ -74,8 +75,10 @@ bool OperadorLike(const std::string& operador) {
 std::string TrocaOperador(const std::string& texto, const std::string& bloco, const std::string& operador) {
   data::SqlLines linhas;
   linhas.SetText(texto);
+  // A like comparison declares its escape character: the text typed is the text searched.
+  const std::string escape = operador == "LIKE" ? std::string(" ESCAPE ") + kEscapeLike : "";
   for (int i = 0; i < linhas.Count(); ++i) {
-    if (linhas[i].find(bloco) != std::string::npos) linhas.Put(i, SubstituiTexto(linhas[i], "==", operador));
+    if (linhas[i].find(bloco) != std::string::npos) linhas.Put(i, SubstituiTexto(linhas[i], "==", operador) + escape);
   }
   return linhas.Text();
 }
@@ -200,6 +203,7 @@ void TF_Titulo_Receber_Novo::AplicaPesquisa(data::Query& query) {
   if (RB_Minusculas->Checked()) valor = LowerCase(valor);
   valor = Trim(valor);
   const std::string operador = ComboOperador->Text();
+  if (OperadorLike(operador)) valor = TextoLiteralLike(valor);
   if (operador == "Contendo") valor = "%" + valor + "%";
   if (operador == "Iniciado") valor = valor + "%";
   if (operador == "Finalizado") valor = "%" + valor;

@@ -174,13 +174,6 @@ class Leitor {
 
 }  // namespace
 
-bool ParametroDaCondicao(const std::string& nome) {
-  const std::string maiuscula = AnsiUpperCase(nome);
-  if (!std::string_view(maiuscula).starts_with(kPrefixo) || maiuscula.size() == kPrefixo.size()) return false;
-  return std::all_of(maiuscula.begin() + static_cast<std::ptrdiff_t>(kPrefixo.size()), maiuscula.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
 CondicaoFiltro LeCondicaoFiltro(const std::string& condicao, const std::vector<std::string>& campos) {
   return Leitor(condicao, campos).Le();
 }

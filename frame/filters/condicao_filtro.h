@@ -28,9 +28,6 @@ class ECondicaoFiltro : public Exception {
   using Exception::Exception;
 };
 
-// Whether `nome` is the name of a parameter LeCondicaoFiltro makes (FILTRO_1, FILTRO_2 …).
-bool ParametroDaCondicao(const std::string& nome);
-
 // Reads `condicao` over the fields `campos` of the filtered list; raises ECondicaoFiltro.
 CondicaoFiltro LeCondicaoFiltro(const std::string& condicao, const std::vector<std::string>& campos);
 

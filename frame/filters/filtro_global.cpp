@@ -123,10 +123,13 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner) {
 
 std::string TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto) {
   MTable = &MainTable;
-  // The values an earlier filter bound are the earlier condition's, which is read again.
+  // The list's own parameters are those of its initial statement: the values an earlier filter
+  // bound belong to the earlier condition, which is read again.
+  data::Query inicial;
+  inicial.SQL.SetText(SQL_MAINTABLE);
   parametrosDaLista_.clear();
   for (const auto& param : MainTable.GetParams())
-    if (!ParametroDaCondicao(param->Name()))
+    if (inicial.GetParams().FindParam(param->Name()) != nullptr)
       parametrosDaLista_.push_back({param->Value(), param->Name(), param->DataType()});
   ParametersValues = parametrosDaLista_;
   ParametersCount = static_cast<int>(ParametersValues.size());
@@ -145,6 +148,9 @@ std::string TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto) {
     return ResultCommand;
   }
   if (ShowModal() == mrOk) return ResultCommand;
+  // Cancelled: the statement stays as it is, with the values it has.
+  ParametersValues = parametrosDaLista_;
+  ParametersCount = static_cast<int>(ParametersValues.size());
   return MainTable.SQL.Text();
 }
 
@@ -284,6 +290,7 @@ void TF_FiltroGlobal::B_OKClick(TObject* /*Sender*/) {
     Abort();
   }
   ParametersValues = parametrosDaLista_;
+  ParametersValues.insert(ParametersValues.end(), ParametrosExtra.begin(), ParametrosExtra.end());
   for (auto& [nome, valor] : lida.Parametros) ParametersValues.push_back({std::move(valor), nome, data::ftUnknown});
   ParametersCount = static_cast<int>(ParametersValues.size());
 

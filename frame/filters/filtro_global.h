@@ -73,17 +73,20 @@ class TF_FiltroGlobal : public TForm {
   // Used only to test a statement.
   data::Query Query1;
 
-  // Input: the list's initial statement; the extra condition always joined to the user's.
+  // Input: the list's initial statement; the extra condition always joined to the user's, with
+  // the values of its parameters.
   std::string SQL_MAINTABLE;
   std::string CONDICAO_EXTRA;
+  std::vector<ParametroFiltro> ParametrosExtra;
   // The list's query being filtered.
   data::Query* MTable = nullptr;
   // The condition text when the dialog opened ("&Restaurar" puts it back).
   std::string StrWhere;
   // The statement built by "&OK".
   std::string ResultCommand;
-  // The filtered query's parameters as they were, one row each; after "&OK", followed by the
-  // values of the condition (FILTRO_1, FILTRO_2 …), which the statement names instead of them.
+  // The parameters of the list's initial statement as the filtered query has them, one row
+  // each; after "&OK", followed by the extra condition's and then the values of the condition
+  // (FILTRO_1, FILTRO_2 …), which the statement names instead of them.
   std::vector<ParametroFiltro> ParametersValues;
   int ParametersCount = 0;
 

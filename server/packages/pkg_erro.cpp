@@ -1,8 +1,10 @@
 // korva.pkg_erro: turns a raw database message into the text shown to the user.
 //
 // MENSAGEM_ERRO(raw): for an application error ("ORA-20xxx: text", possibly followed by the
-// "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text;
-// any other message is returned as it stands. MENSAGEM_PKG(text) gives the same translation.
+// "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text; a
+// value too long for its column (ORA-12899) is told naming the column and its limit; any other
+// message is returned as it stands. MENSAGEM_PKG(text) gives the same translation.
+#include <regex>
 #include <string>
 
 #include "platform/sql/server_objects.h"
@@ -18,7 +20,18 @@ bool IsApplicationError(const std::string& text, size_t at) {
   return text.compare(at + 9, 2, ": ") == 0;
 }
 
+// "ORA-12899: valor muito grande para a coluna "S"."T"."C" (real: N, máximo: M)".
+bool TooLongForColumn(const std::string& raw, std::string& message) {
+  static const std::regex tooLong(R"re(ORA-12899: [^"]*(?:"[^"]*"\.)*"([^"]+)" \(real: (\d+), máximo: (\d+)\))re");
+  std::smatch match;
+  if (!std::regex_search(raw, match, tooLong)) return false;
+  message = "O campo " + match[1].str() + " aceita no máximo " + match[3].str() + " caracteres; foram informados " +
+            match[2].str() + ".";
+  return true;
+}
+
 std::string UserMessage(const std::string& raw) {
+  if (std::string tooLong; TooLongForColumn(raw, tooLong)) return tooLong;
   size_t at = raw.find("ORA-2");
   while (at != std::string::npos && !IsApplicationError(raw, at)) at = raw.find("ORA-2", at + 1);
   if (at == std::string::npos) return raw;

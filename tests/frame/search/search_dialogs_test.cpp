@@ -201,12 +201,18 @@ TEST_F(SearchDialogTest, Generation5CountsAndHidesRowid) {
 
 TEST_F(SearchDialogTest, Generation1WithAndWithoutTheSearchPanel) {
   auto dialog = CreateForm<TF_PesquisaGlobal>();
-  dialog->Query.SQL.Assign({"select codigo, nome from cliente_teste", "where upper(nome) like :WordSearch",
+  dialog->Query.SQL.Assign({"select codigo, nome from cliente_teste", "where upper(nome) like :WordSearch escape '\\'",
                             "order by codigo"});
   dialog->ResultField = 2;
   dialog->WordSearch = true;
   driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
     EXPECT_EQ(f.Query.RecordCount(), 4);  // the empty text shows every row
+    // Wildcards typed are the text searched: no name holds them.
+    for (const char* texto : {"%", "_", "A_A"}) {
+      f.TypeText(f.Word_Search, texto);
+      f.B_Pesquisa->Click();
+      EXPECT_EQ(f.Query.RecordCount(), 0) << texto;
+    }
     f.RadioButton2->SetChecked(true);
     f.TypeText(f.Word_Search, "ana");
     f.B_Pesquisa->Click();

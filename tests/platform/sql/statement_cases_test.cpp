@@ -305,6 +305,50 @@ TEST_P(StatementCasesOnEnginesTest, BoundPatternsDatesAndNumbersOfAFilteredList)
   }
 }
 
+// A text column keeps its declared length as Oracle does, counted in characters: a longer value
+// is refused with ORA-12899 naming the column and both lengths, and nothing is written.
+TEST_P(StatementCasesOnEnginesTest, ATextColumnRefusesAValueLongerThanItsDeclaredLength) {
+  const std::string coluna = "\"KORVA_VEN\".\"ENTREGA\".\"TRANSPORTADORA\"";
+  const auto recusa = [&coluna](size_t real) {
+    return "ORA-12899: valor muito grande para a coluna " + coluna + " (real: " + std::to_string(real) + ", máximo: 20)";
+  };
+  const std::string vinte(20, 'x'), acentos = "ÇÃÕÉÍÓÚÂÊÔÀçãõéíóúâê";
+  const struct {
+    const char* sql;
+    Params valores;
+    size_t real;  // 0: written
+  } casos[] = {
+      {"INSERT INTO korva_ven.entrega VALUES (20, 1, :t)", {{"T", Variant(vinte)}}, 0},
+      {"INSERT INTO korva_ven.entrega VALUES (21, 1, :t)", {{"T", Variant(acentos)}}, 0},
+      {"INSERT INTO korva_ven.entrega VALUES (22, 1, :t)", {{"T", Variant(vinte + "y")}}, 21},
+      {"INSERT INTO korva_ven.entrega (numero, transportadora) VALUES (23, 'RAPIDA LOGISTICA DO BRASIL')", {}, 26},
+      {"INSERT INTO korva_ven.entrega SELECT 24, 1, nome || :t FROM korva_ven.cliente WHERE codigo = 1",
+       {{"T", Variant(std::string(18, '.'))}},
+       21},
+      {"UPDATE korva_ven.entrega SET transportadora = transportadora || :t WHERE numero = 10",
+       {{"T", Variant(std::string(15, '.'))}},
+       21},
+      {"UPDATE korva_ven.entrega SET transportadora = :t WHERE numero = 10", {{"T", Variant(acentos + "!")}}, 21},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    const std::vector<std::string> antes = Rows("SELECT numero, transportadora FROM korva_ven.entrega ORDER BY numero");
+    if (caso.real == 0) {
+      EXPECT_EQ(Exec(caso.sql, caso.valores), 1);
+      continue;
+    }
+    try {
+      Exec(caso.sql, caso.valores);
+      ADD_FAILURE() << "written";
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), 12899);
+      EXPECT_NE(std::string(erro.what()).find(recusa(caso.real)), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(Rows("SELECT numero, transportadora FROM korva_ven.entrega ORDER BY numero"), antes);
+  }
+  EXPECT_EQ(One("SELECT transportadora FROM korva_ven.entrega WHERE numero = 21"), acentos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCasesOnEnginesTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          EngineName);
 
