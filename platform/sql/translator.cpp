@@ -544,6 +544,9 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
     for (size_t i = 2; i < args.size() && kind == ColumnKind::Unknown; i += 2) kind = args[i].info.kind;
     if (kind == ColumnKind::Unknown && !args.empty() && args.size() % 2 == 0) kind = args.back().info.kind;
     for (size_t i = 1; i + 1 < expr.args.size(); i += 2) Hint(*expr.args[i], argKind(0));
+    // On PostgreSQL a value bound as a later result is of the first result's type, as Oracle
+    // converts it (DECODE(x, 1, SYSDATE, :d) binds :d as a date wherever else :d stands).
+    if (Pg() && kind != ColumnKind::Unknown) Hint(expr, kind);
   } else if (fn == "COUNT" || fn == "LENGTH" || fn == "INSTR" || fn == "ROW_NUMBER" || fn == "RANK" ||
              fn == "DENSE_RANK" || fn == "ASCII" || fn == "SIGN") {
     kind = ColumnKind::Integer;
@@ -1019,6 +1022,7 @@ ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   const std::string link = TableLink(ref.dblink, sqliteName);
   sqlName = TableSql(sqliteName, link);
   out_.writesTemporary = IsTemporaryTable(sqliteName);
+  if (out_.writesTemporary) out_.temporaryTable = sqliteName;
   // On PostgreSQL the target takes the layer's name as its alias when it has none of its own.
   if (Pg()) sqlName += " AS " + (ref.hasAlias ? QuoteIdent(ref.alias.name) : QuoteIdent(sqliteName));
   table.fullName = AsciiUpper(sqliteName);

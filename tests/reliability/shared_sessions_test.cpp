@@ -2,7 +2,8 @@
 // PostgreSQL server KORVA_POSTGRES names), as the clerks' workstations share it: a transaction
 // the program starts holds the write lock from its start, so a second one waits for the first's
 // end and then reads what it wrote; sessions that prepare and write in opposite orders never
-// deadlock; a lock held past the wait is the Portuguese busy message with nothing written.
+// deadlock; a lock held past the wait is the Portuguese busy message with nothing written; a
+// number a sequence gave is never given again, whatever was rolled back, to another process.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -16,8 +17,10 @@
 #include "platform/base/exceptions.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
+#include "support/child_process.h"
 #include "support/postgres_database.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 namespace korva::test {
 namespace {
@@ -174,6 +177,43 @@ TEST_P(SharedSessionsTest, ALockHeldPastTheWaitIsTheBusyMessageWithNothingBegunO
   primeira->Rollback();
   EXPECT_EQ(Valor(*segunda, "SELECT valor FROM conta_a WHERE id = 1"), 0);
   EXPECT_EQ(Valor(*segunda, "SELECT valor FROM conta_b WHERE id = 1"), 0);
+}
+
+// korva-host sql on the database, a process of its own; its output.
+std::string Sql(const std::string& address, const std::string& sql) {
+  ChildProcess processo({HostProgram(), "sql", address, sql});
+  processo.Wait();
+  return processo.Output();
+}
+
+TEST_P(SharedSessionsTest, ANumberASequenceGaveIsNeverGivenAgainWhateverWasRolledBack) {
+  struct Caso {
+    const char* nome;
+    const char* sql;  // draws one number, which something then takes back
+  };
+  const Caso casos[] = {
+      {"a block's transaction rolled back",
+       "DECLARE n NUMBER; BEGIN SELECT seq_caso.NEXTVAL INTO n FROM DUAL; "
+       "INSERT INTO conta_a VALUES (n + 100, n); ROLLBACK; END;"},
+      {"a block that fails",
+       "DECLARE n NUMBER; BEGIN SELECT seq_caso.NEXTVAL INTO n FROM DUAL; "
+       "INSERT INTO conta_a VALUES (n + 100, n); RAISE_APPLICATION_ERROR(-20001, 'desfeito'); END;"},
+      {"a step undone inside a transaction that commits",
+       "BEGIN BEGIN INSERT INTO conta_a (id, valor) SELECT 1, seq_caso.NEXTVAL FROM DUAL; "
+       "EXCEPTION WHEN OTHERS THEN NULL; END; INSERT INTO conta_b VALUES (2, 2); END;"},
+      {"a statement that fails outside a transaction", "INSERT INTO conta_a (id, valor) SELECT 1, seq_caso.NEXTVAL FROM DUAL"},
+  };
+  auto sessao = Open();
+  for (const Caso& caso : casos) {
+    sessao->Execute("CREATE SEQUENCE seq_caso START WITH 1");
+    Sql(address_, caso.sql);
+    // Another process, with a session of its own, draws the next number.
+    const std::string saida = Sql(address_, "SELECT seq_caso.NEXTVAL AS proximo FROM DUAL");
+    EXPECT_EQ(saida, "PROXIMO\n2\n") << caso.nome;
+    EXPECT_EQ(Valor(*sessao, "SELECT COUNT(*) FROM conta_a"), 1) << caso.nome;
+    sessao->Execute("DROP SEQUENCE seq_caso");
+    sessao->Execute("DELETE FROM conta_b WHERE id = 2");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SharedSessionsTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL), EngineName);

@@ -42,6 +42,9 @@ class PgSession : public SessionState {
   void ForgetTemporaryTable(const std::string& layerName);
   // Reads which temporary tables the session holds (an adopted session may have made some).
   void ReadTemporaryTables();
+  const std::set<std::string>& TemporaryTables() const { return temporary_; }
+  // The session's temporary tables went with it (its connection was lost).
+  void ForgetTemporaryTables() { temporary_.clear(); }
 
   // The nested scopes of screens working inside a transaction another holds (as on SQLite,
   // Connection::BeginNestedScope): the savepoint each took ("" when it began outside any

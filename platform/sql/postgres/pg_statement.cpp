@@ -106,7 +106,8 @@ void PgStatement::Run() {
       if (translation_->kind == TranslationKind::Query) columns_ = PgDescribedColumns(*prepared_, *translation_);
     }
   }
-  result_ = connection_.Native().Execute(*prepared_, PgParameterTexts(*prepared_, binds_), original_, locks);
+  result_ = connection_.Native().Execute(*prepared_, PgParameterTexts(*prepared_, binds_), original_, locks,
+                                         translation_->temporaryTable);
   rows_ = PQntuples(result_.get());
   row_ = -1;
   running_ = true;
@@ -116,9 +117,14 @@ void PgStatement::RunScript() {
   PgSession& session = connection_.Native().Session();
   if (translation_->onlyInTransaction && !connection_.InTransaction()) return;
   if (translation_->locksRows) connection_.TakeWriteLock();
-  for (const auto& sql : translation_->script) connection_.Native().Exec(sql, original_);
+  PgHandle& handle = connection_.Native();
+  for (const auto& sql : translation_->script) handle.Exec(sql, original_);
+  if (!translation_->temporaryTable.empty()) handle.NoteTemporaryWrite(translation_->temporaryTable);
   if (!translation_->createsTemporary.empty()) session.NoteTemporaryTable(translation_->createsTemporary);
-  if (!translation_->dropsTable.empty()) session.ForgetTemporaryTable(translation_->dropsTable);
+  if (!translation_->dropsTable.empty()) {
+    session.ForgetTemporaryTable(translation_->dropsTable);
+    handle.ForgetTemporaryRows(translation_->dropsTable);
+  }
   if (translation_->changesSchema) session.ClearCache();
 }
 
@@ -215,7 +221,7 @@ class PgRun final : public TranslatedRun {
 
   bool Step() override {
     if (!result_) {
-      result_ = connection_.Native().Execute(*prepared_, params_, text_, locks_);
+      result_ = connection_.Native().Execute(*prepared_, params_, text_, locks_, translation_->temporaryTable);
       rows_ = PQntuples(result_.get());
       rowsAffected_ = std::atoll(PQcmdTuples(result_.get()));
     }

@@ -238,6 +238,13 @@ TEST_P(StatementCasesOnEnginesTest, ABoundValueTakesTheTypeOfTheColumnItFills) {
   Exec("UPDATE korva_ven.pedido SET valor = DECODE(:z, 0, NULL, 1, :n, 0) WHERE numero = 11", decoded);
   EXPECT_EQ(Rows("SELECT valor FROM korva_ven.pedido WHERE numero IN (11, 31) ORDER BY numero"),
             (std::vector<std::string>{"11822.95", "11822.95"}));
+  // A value bound as a later result of a DECODE whose first is a date, handed to a server
+  // function too: a date in both.
+  server::RegisterServerPackages();
+  EXPECT_EQ(One("SELECT korva_pdv.format_date_nfce(:d) f, korva_pdv.format_date_nfce(DECODE(:z, 0, SYSDATE, :d)) g "
+                "FROM dual",
+                {{"D", Variant::FromDate(EncodeDate(2026, 1, 31))}, {"Z", Variant(1)}}),
+            "2026-01-31T00:00:00-03:00|2026-01-31T00:00:00-03:00");
   // A selected value reads back as the date it was, a day number as a screen reads it.
   auto selected = db_->Prepare("SELECT :d FROM dual");
   selected->Bind("D", Variant::FromDate(EncodeDate(2026, 1, 31)));
