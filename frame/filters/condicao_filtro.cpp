@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::string_view kPrefixo = "FILTRO_";
 
-// The words of a condition besides the fields.
-constexpr std::array<std::string_view, 9> kPalavras = {"AND", "OR", "NOT", "LIKE", "BETWEEN",
-                                                       "IS",  "NULL", "IN", "ESCAPE"};
+// The words of a condition besides the fields (SYSDATE: the server's date and time).
+constexpr std::array<std::string_view, 10> kPalavras = {"AND", "OR",   "NOT", "LIKE",   "BETWEEN",
+                                                        "IS",  "NULL", "IN",  "ESCAPE", "SYSDATE"};
 // Functions of values only, which read no table and change nothing.
 constexpr std::array<std::string_view, 15> kFuncoes = {"TO_DATE", "TO_CHAR", "TO_NUMBER", "UPPER", "LOWER",
                                                        "TRIM",    "LTRIM",   "RTRIM",     "SUBSTR", "NVL",

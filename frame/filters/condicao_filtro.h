@@ -1,8 +1,9 @@
 #pragma once
 // The condition of the free-text filter as the database receives it. The clerk builds it with the
 // filter's buttons or types it: names of the list's fields (in double quotes, or bare as Oracle
-// reads them), texts in single quotes, numbers, the comparisons, LIKE with its ESCAPE, BETWEEN, IN
-// lists, IS [NOT] NULL, AND, OR, NOT, parentheses, arithmetic and the functions of values below.
+// reads them), texts in single quotes, numbers, SYSDATE, the comparisons, LIKE with its ESCAPE,
+// BETWEEN, IN lists, IS [NOT] NULL, AND, OR, NOT, parentheses, arithmetic and a few functions of
+// values (TO_DATE, UPPER, NVL, TRUNC …).
 // Each text and number becomes a parameter of the statement, so that nothing typed becomes part of
 // it; anything else (another table, a sub-query, a statement separator, a comment, a parameter)
 // is refused with the reason in Portuguese.

@@ -128,6 +128,7 @@ TEST_F(FiltroGlobalTest, HostileValuesAreRefusedOrSearchedAsTyped) {
       {"codigo = 1e999", "\"1e999\" não é um número válido.", {}},
       {"UPPER(nome) LIKE 'O''N%' AND codigo BETWEEN 1 AND 20", nullptr, {12}},
       {"codigo IN (5, 30) AND nascimento IS NOT NULL", nullptr, {5, 30}},
+      {"TRUNC(nascimento) < SYSDATE - 9000 AND NOT nome LIKE 'C%'", nullptr, {5, 12}},
   };
   for (const Condicao& c : condicoes) {
     SCOPED_TRACE(c.memo);
