@@ -175,8 +175,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
 
   // The statement's blocks and parameters for the current selection (before each open).
   void PreparaBlocos(data::Query& query);
-  // The search field's block and value, when a search text is given.
-  void AplicaPesquisa(data::Query& query);
+  // The search text as the search field's parameter takes it (case buttons, operator's wildcards).
+  std::string ValorDigitado() const;
   void AplicaOrdenacao(data::Query& query);
   // Sets every row's tick through `valor` (the current tick in, the new one out), posting each.
   void MarcaTodos(int (*valor)(int atual));
