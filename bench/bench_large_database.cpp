@@ -2,9 +2,10 @@
 // demo database (korva-host init) and the large one (the demo with three years of a plant's work
 // behind it, server/history/plant_history.h, as korva-host init --grande builds it) are each
 // copied fresh three times; on each copy a clerk plays the daily actions of
-// tests/support/daily_actions.h, one korva-host run of the shipped library after the other (the
+// tests/support/daily_actions.h, one korva-host run of the shipped libraries after the other (the
 // invoicing screen's and the order entry's "Localiza", the invoicing of a load list, the sending
-// of its notes, the receivables list searched by customer and by number). Each run's time is the
+// of its notes, the MDF-e tab, Notarel's issued notes, the receivables list searched by customer
+// and by number). Each run's time is the
 // whole process's, as a clerk waits for it. For each action "ratio large_<action>" (SQLite) and "ratio large_pg_<action>"
 // (PostgreSQL) print the median of the large database's three runs over the median of the
 // demo's. The scripts check what each screen shows, which is the same on both databases: the
@@ -139,24 +140,21 @@ void Prepara(Bancos& bancos, const services::DocumentService& documentos,
   }
 }
 
-// Every action's times on fresh copies of `banco`, in the order of the daily actions.
-std::map<std::string, std::vector<double>> Joga(Bancos& bancos, const std::string& banco, const test::TempDir& pasta) {
-  std::map<std::string, std::vector<double>> tempos;
-  for (int repeticao = 0; repeticao < kRepeticoes; ++repeticao) {
-    const std::string copia = bancos.Copia(banco);
-    for (const test::DailyAction& acao : test::DailyActions()) {
-      const std::string roteiro = pasta.File(acao.name + ".txt");
-      std::ofstream(roteiro) << acao.script([&](const std::string& sql) { return Valor(copia, sql); });
-      const auto inicio = std::chrono::steady_clock::now();
-      const test::ProcessResult run =
-          test::RunProcess({test::HostProgram(), "run", copia, test::FaturelLibrary(), acao.entry, "--modal",
-                            "--script", roteiro, "--out", pasta.File("saida")});
-      const double segundos = Segundos(inicio);
-      if (run.exitCode != 0) throw std::runtime_error(acao.name + " failed:\n" + run.output);
-      tempos[acao.name].push_back(segundos);
-    }
+// Every action's times on a fresh copy of `banco`, by name, added to `tempos`.
+void Joga(Bancos& bancos, const std::string& banco, const test::TempDir& pasta,
+          std::map<std::string, std::vector<double>>& tempos) {
+  const std::string copia = bancos.Copia(banco);
+  for (const test::DailyAction& acao : test::DailyActions()) {
+    const std::string roteiro = pasta.File(acao.name + ".txt");
+    std::ofstream(roteiro) << acao.script([&](const std::string& sql) { return Valor(copia, sql); });
+    const auto inicio = std::chrono::steady_clock::now();
+    const test::ProcessResult run =
+        test::RunProcess({test::HostProgram(), "run", copia, test::LibraryOf(acao), acao.entry, "--modal", "--script",
+                          roteiro, "--out", pasta.File("saida")});
+    const double segundos = Segundos(inicio);
+    if (run.exitCode != 0) throw std::runtime_error(acao.name + " failed:\n" + run.output);
+    tempos[acao.name].push_back(segundos);
   }
-  return tempos;
 }
 
 double Mediana(std::vector<double> valores) {
@@ -169,8 +167,12 @@ void Compara(Bancos& bancos, const std::string& prefixo) {
   services::BoletoRegistrationService boletos;
   Prepara(bancos, documentos, boletos);
   test::TempDir pasta;
-  const auto demo = Joga(bancos, bancos.Demo(), pasta);
-  const auto grande = Joga(bancos, bancos.Grande(), pasta);
+  // The databases take turns, so that neither plays on a machine the other warmed.
+  std::map<std::string, std::vector<double>> demo, grande;
+  for (int repeticao = 0; repeticao < kRepeticoes; ++repeticao) {
+    Joga(bancos, bancos.Demo(), pasta, demo);
+    Joga(bancos, bancos.Grande(), pasta, grande);
+  }
   for (const test::DailyAction& acao : test::DailyActions()) {
     const double d = Mediana(demo.at(acao.name)), g = Mediana(grande.at(acao.name));
     fmt::print("{}{}: demo {:.3f} s, large {:.3f} s\n", prefixo, acao.name, d, g);

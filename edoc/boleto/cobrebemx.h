@@ -12,8 +12,8 @@
 //   the check digit (the bank's layout, with the wallet and agreement of the account).
 // - CalculaDacNossoNumero := true on a document: the bank's check digit is computed and appended
 //   to its NossoNumero, the number written in the bank's width ("101" at Bradesco wallet 09 gives
-//   "00000000101" + "1"). A NossoNumero one character longer than the mask is taken as the number
-//   followed by its check digit, which must be the bank's.
+//   "00000000101" + "8"). A NossoNumero longer than the mask is taken as the number followed by
+//   its check digit, which must be the bank's.
 // - ImprimeBoletosSemPreview: every document checked, then drawn, one page each, then printed as
 //   one job; a document the component refuses (account without agency or cedente code, nosso
 //   número with anything but digits, value of zero or less, no due date or one that is no date)

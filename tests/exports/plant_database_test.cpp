@@ -69,7 +69,7 @@ class PlantDatabaseTest : public testing::Test {
     std::map<std::string, long long> trabalho;
     for (const test::DailyAction& acao : test::DailyActions()) {
       const test::LibraryRun run =
-          test::PlayScreen(copia, test::FaturelLibrary(), acao.entry, acao.script(valor), pasta_->File("saida"));
+          test::PlayScreen(copia, test::LibraryOf(acao), acao.entry, acao.script(valor), pasta_->File("saida"));
       std::string transcript;
       for (const std::string& linha : run.transcript) transcript += linha + "\n";
       EXPECT_EQ(run.failure, "") << acao.name << " on " << banco << "\n" << transcript;

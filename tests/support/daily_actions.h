@@ -1,28 +1,33 @@
 #pragma once
 // A clerk's daily actions on the demo company, each a script for korva-host run (or PlayScreen) on
-// a screen export of libfaturel.so, played in this order on one database: the invoicing screen's
-// "Localiza" on today's load lists, the order entry's "Localiza" on today's orders, the invoicing of
-// today's first load list, the sending of its notes from the electronic-document manager (to the
-// document service's and the boleto registration's stand-ins), and the receivables list searched by
-// customer and by the number of that customer's new receivable. Each script checks what its screen
+// a screen export of libfaturel.so or libnotarel.so, played in this order on one database: the
+// invoicing screen's "Localiza" on today's load lists, the order entry's "Localiza" on today's
+// orders, the invoicing of today's first load list, the sending of its notes from the
+// electronic-document manager (to the document service's and the boleto registration's
+// stand-ins), the invoicing screen's MDF-e tab listing the authorised load list, Notarel's issued
+// notes of today, and the receivables list searched by customer and by the number of that
+// customer's new receivable. Each script checks what its screen
 // shows, which is what the demo shows: the large-database benchmark and the plant-database tests
 // play them on the demo and on the demo with a plant's history behind it.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "support/test_paths.h"
+
 namespace korva::test {
 
 struct DailyAction {
   std::string name;
-  std::string entry;  // the screen export
+  std::string library;  // "faturel" or "notarel"
+  std::string entry;    // the screen export
   // The script, given a query of the database's first value (the receivable number to search).
   std::function<std::string(const std::function<std::string(const std::string& sql)>& valor)> script;
 };
 
 inline const std::vector<DailyAction>& DailyActions() {
   static const std::vector<DailyAction> actions = {
-      {"invoicing_search", "executa_faturamento",
+      {"invoicing_search", "faturel", "executa_faturamento",
        [](const auto&) {
          return "form TF_Faturamento\n"
                 "click B_Localiza\n"
@@ -31,13 +36,13 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "expect cxGrid1DBTableView1 = 2\n"
                 "close\n";
        }},
-      {"order_search", "ex_digitacao_pedido",
+      {"order_search", "faturel", "ex_digitacao_pedido",
        [](const auto&) {
          return "form TF_DigitacaoPedido\n"
                 "click B_Localiza\n"
                 "close\n";
        }},
-      {"invoicing_run", "executa_faturamento",
+      {"invoicing_run", "faturel", "executa_faturamento",
        [](const auto&) {
          return "form TF_Faturamento\n"
                 "check cbAptosFaturar on\n"
@@ -47,7 +52,7 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "message OK Processamento Concluído!\n"
                 "close\n";
        }},
-      {"invoicing_send", "executa_faturamento",
+      {"invoicing_send", "faturel", "executa_faturamento",
        [](const auto&) {
          return "form TF_Faturamento\n"
                 "check cbFaturados on\n"
@@ -60,7 +65,23 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "form TF_Faturamento\n"
                 "close\n";
        }},
-      {"receivables_by_customer", "ex_titulo_receber",
+      {"mdfe_search", "faturel", "executa_faturamento",
+       [](const auto&) {
+         return "form TF_Faturamento\n"
+                "page pgcPrincipal = MDFe\n"
+                "expect grdMDFeDBTableView1 = 1\n"
+                "close\n";
+       }},
+      {"issued_notes_search", "notarel", "Ex_F_NotasFiscais",
+       [](const auto&) {
+         return "form TF_NotasFiscais\n"
+                "check CkbEmEmissao on\n"
+                "check CkbEmitidas on\n"
+                "click B_Localiza\n"
+                "expect DBGrid1 = 3\n"
+                "close\n";
+       }},
+      {"receivables_by_customer", "faturel", "ex_titulo_receber",
        [](const auto&) {
          return "form TF_Titulo_Receber_Novo\n"
                 "select ComboCampo = Código Cliente\n"
@@ -69,7 +90,7 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "expect view_TituloReceber = 1\n"
                 "close\n";
        }},
-      {"receivables_by_number", "ex_titulo_receber",
+      {"receivables_by_number", "faturel", "ex_titulo_receber",
        [](const auto& valor) {
          return "form TF_Titulo_Receber_Novo\n"
                 "select ComboCampo = Numero Titulo\n"
@@ -83,6 +104,11 @@ inline const std::vector<DailyAction>& DailyActions() {
        }},
   };
   return actions;
+}
+
+// The built library the action plays on.
+inline std::string LibraryOf(const DailyAction& action) {
+  return action.library == "notarel" ? NotarelLibrary() : FaturelLibrary();
 }
 
 // Points the demo company of the database at the document service and the boleto registration
