@@ -10,9 +10,8 @@
 //    the page model marked as dropped);
 //  - the TamanhoQteColunas of the component a text is sent through is the width of the paper,
 //    counted in columns of the printer's pica (10 per inch), whatever the job's standard font,
-//    whose pitch only sets the grid the columns are counted on: of a text that runs past the
-//    paper's edge only the characters beyond it are lost, one that starts past it is dropped
-//    (both marked in the page model, and told among the job's OffPaperNotes);
+//    whose pitch only sets the grid the columns are counted on: a text that starts past the
+//    paper's edge is dropped (marked in the page model, and told among the job's OffPaperNotes);
 //  - once the job is closed no text prints over another: each text ends where the next text to
 //    its right on the line starts (SeparateFields), whatever width its layout left it;
 //  - a CR/LF (or a lone CR or LF) inside a text continues it on the next line, same column;

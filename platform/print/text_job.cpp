@@ -88,10 +88,13 @@ namespace {
 
 // Positions compare to a thousandth of an inch, well below a printer's dot.
 constexpr double kInchTolerance = 1e-3;
+// A character may reach this far into the room of the next text: the printer addresses the line
+// in sixtieths of an inch, and the right side of a character's cell is blank.
+constexpr double kCellSlack = 1.0 / 60;
 
 // How many characters at `pitch` fit in `inches`.
 size_t CharactersIn(double inches, const Pitch& pitch) {
-  return inches <= 0 ? 0 : static_cast<size_t>(inches * pitch.Cpi() + kInchTolerance);
+  return inches <= 0 ? 0 : static_cast<size_t>((inches + kCellSlack) * pitch.Cpi());
 }
 
 bool PrintsSomething(const Placement& placement) {
@@ -105,24 +108,17 @@ void CutAfter(Placement& placement, size_t count, const std::string& reason) {
   std::string kept, cut;
   for (size_t i = 0; i < characters.size(); ++i) (i < count ? kept : cut) += characters[i];
   placement.text = std::move(kept);
-  placement.cutReason = placement.cut.empty() ? reason : reason + "; " + placement.cutReason;
-  placement.cut = cut + placement.cut;
+  placement.cut = std::move(cut);
+  placement.cutReason = reason;
 }
 
 }  // namespace
 
 void FitOnPaper(const TextJob& job, double paperInches, Placement& placement) {
-  const double start = job.ColumnInches(placement.column);
-  if (start + kInchTolerance >= paperInches) {
-    placement.dropped = true;
-    placement.offPaper = true;
-    placement.droppedReason = fmt::format("column {} past the paper's edge at {:.4g} in", placement.column, paperInches);
-    return;
-  }
-  const size_t fits = CharactersIn(paperInches - start, placement.pitch);
-  if (fits >= Characters(placement.text).size()) return;
-  CutAfter(placement, fits, fmt::format("past the paper's edge at {:.4g} in", paperInches));
+  if (job.ColumnInches(placement.column) + kInchTolerance < paperInches) return;
+  placement.dropped = true;
   placement.offPaper = true;
+  placement.droppedReason = fmt::format("column {} past the paper's edge at {:.4g} in", placement.column, paperInches);
 }
 
 void SeparateFields(const TextJob& job, TextPage& page) {
@@ -167,8 +163,7 @@ std::vector<std::string> OffPaperNotes(const TextJob& job) {
     for (const Placement& p : job.pages[number].placements) {
       if (!p.offPaper) continue;
       const std::string where = fmt::format("page {}, line {}, column {}: ", number + 1, p.line, p.column);
-      notes.push_back(p.dropped ? where + fmt::format("\"{}{}\" dropped ({})", p.text, p.cut, p.droppedReason)
-                                : where + fmt::format("\"{}\" cut ({})", p.cut, p.cutReason));
+      notes.push_back(where + fmt::format("\"{}\" dropped ({})", p.text, p.droppedReason));
     }
   }
   return notes;

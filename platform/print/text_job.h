@@ -77,12 +77,12 @@ struct Placement {
   Pitch pitch;
   bool dropped = false;  // nothing of it prints: kept here, never printed
   std::string droppedReason;
-  // The end of the placed text that does not print, and why: it would run into the next text on
-  // its line, or past the paper's edge.
+  // The end of the placed text that does not print because the next text on its line starts to
+  // print there, and that text's column.
   std::string cut;
   std::string cutReason;
-  // What was lost of it (dropped or cut) is lost because it lies off the paper: past its edge, or
-  // at a line or column the component does not address.
+  // It was dropped because it lies off the paper: past its edge, or at a line or column the
+  // component does not address.
   bool offPaper = false;
 };
 
@@ -113,7 +113,7 @@ struct TextJob {
 };
 
 // Sets `placement` on the paper: a text that starts past the paper's edge (`paperInches` wide) is
-// dropped, one that runs past it loses the characters beyond it.
+// dropped. One that starts on the paper prints whole, as far as the printer carries it.
 void FitOnPaper(const TextJob& job, double paperInches, Placement& placement);
 
 // No text of a page prints over another: on each line, a text is cut where the next text to its
@@ -123,8 +123,8 @@ void FitOnPaper(const TextJob& job, double paperInches, Placement& placement);
 // print nothing (dropped, empty or blank) take no room.
 void SeparateFields(const TextJob& job, TextPage& page);
 
-// What of a job did not print because it lay off the paper, one line per text ("page 1, line 17,
-// column 200: \"...\" dropped (reason)").
+// The texts of a job that did not print because they lay off the paper, one line each ("page 1,
+// line 17, column 200: \"...\" dropped (reason)").
 std::vector<std::string> OffPaperNotes(const TextJob& job);
 
 // A character-grid dump of a job for golden files: per page the grid of its lines (each printed

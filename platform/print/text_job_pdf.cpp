@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/text.h"
 #include "platform/print/pdf_document.h"
 #include "platform/print/raw_printer.h"
 
@@ -23,7 +24,11 @@ void RenderPage(PdfDocument& pdf, const TextJob& job, const TextPage& page) {
   const double lineHeight = 72.0 / static_cast<int>(page.linesPerInch);
   int lines = page.lines;
   for (const Placement* p : page.Printed()) lines = std::max(lines, p->line);
-  const double width = page.paperInches * 72 + 2 * kMarginPt;
+  // The paper, or as far as a text that runs past its edge reaches.
+  double inches = page.paperInches;
+  for (const Placement* p : page.Printed())
+    inches = std::max(inches, job.ColumnInches(p->column) + static_cast<double>(Characters(p->text).size()) / p->pitch.Cpi());
+  const double width = inches * 72 + 2 * kMarginPt;
   const double height = lines * lineHeight + 2 * kMarginPt;
   HPDF_Page pdfPage = pdf.AddPage(width, height);
   const double fontSize = lineHeight * 0.85;

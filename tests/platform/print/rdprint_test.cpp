@@ -37,8 +37,8 @@ class RDprintTest : public ::testing::Test {
 
 // The job of the golden files: two pages with texts that run into the next one on their line
 // (at the standard pitch, and condensed before a standard text), a CR/LF text, texts dropped for
-// line and column and one that runs past the paper's edge, a second component with fewer columns
-// and a change of line spacing between the pages.
+// line and column and one that runs on past the paper's edge, a second component with fewer
+// columns and a change of line spacing between the pages.
 void PrintSampleJob(TRDprint& rd, TRDprint& rd1) {
   rd.TamanhoQteLinhas = 20;
   rd.TamanhoQteColunas = 60;
@@ -83,11 +83,8 @@ TEST_F(RDprintTest, SampleJobMatchesGoldenDumpAndPrinterBytesAndOpensAsPdf) {
   EXPECT_EQ(first.placements[5].text, "Produto condensado de descrição ");
   EXPECT_EQ(first.placements[5].cut, "longa");
   EXPECT_FALSE(first.placements[3].offPaper);
-  // Six characters of the last fit on the six inches of a 60-column paper.
-  const Placement& borda = first.placements.back();
-  EXPECT_EQ(borda.text, "além d");
-  EXPECT_EQ(borda.cut, "a borda");
-  EXPECT_TRUE(borda.offPaper);
+  // A text that starts on the paper prints whole, however far it runs.
+  EXPECT_EQ(first.placements.back().text, "além da borda");
   const TextPage& second = job.pages[1];
   EXPECT_EQ(second.linesPerInch, TamanhoLPP::Oito);
   ASSERT_EQ(second.Dropped().size(), 1u);
@@ -96,7 +93,6 @@ TEST_F(RDprintTest, SampleJobMatchesGoldenDumpAndPrinterBytesAndOpensAsPdf) {
             (std::vector<std::string>{
                 "page 1, line 12, column 61: \"fora da coluna\" dropped (column 61 past the paper's edge at 6 in of RDprint)",
                 "page 1, line 0, column 5: \"linha zero\" dropped (line 0 outside 1 to 999)",
-                "page 1, line 13, column 55: \"a borda\" cut (past the paper's edge at 6 in)",
                 "page 2, line 4, column 45: \"via RDprint1\" dropped (column 45 past the paper's edge at 4 in of RDprint1)",
             }));
 
@@ -107,10 +103,10 @@ TEST_F(RDprintTest, SampleJobMatchesGoldenDumpAndPrinterBytesAndOpensAsPdf) {
   SaveTextJobPdf(job, dir.File("job.pdf"));
   const std::string text = test::PdfText(dir.File("job.pdf"));
   // What was cut does not print: each text shows up to where the next one starts.
-  for (const char* expected : {"FISCAL", "ABCDxyz", "Linha dois", "Linha três", "ação", "ok1", "além d"}) {
+  for (const char* expected : {"FISCAL", "ABCDxyz", "Linha dois", "Linha três", "ação", "ok1", "além da borda"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
   }
-  for (const char* lost : {"EFGHIJ", "HIJ", "longa", "a borda", "fora da coluna"})
+  for (const char* lost : {"EFGHIJ", "HIJ", "longa", "fora da coluna"})
     EXPECT_EQ(text.find(lost), std::string::npos) << lost << " in:\n" << text;
 }
 
@@ -148,38 +144,25 @@ TEST_F(RDprintTest, PlacementRuleDropsOutOfRangeTextsSilently) {
 
 // The column count is the paper's width in pica columns; the standard font sets the grid the
 // columns are counted on: a 96-column form at 20 characters per inch is 9.6 inches wide and holds
-// 192 grid columns, whatever the pitch each text prints at.
+// 192 grid columns. A text that starts on it prints whole.
 TEST_F(RDprintTest, ThePaperIsTheColumnCountInPicaColumnsWhateverTheStandardFont) {
   struct Case {
     int column;
-    std::string text;
-    FontSet fonts;
-    std::string printed;  // empty: dropped
-  } cases[] = {
-      {104, "44.555.666/0001-81", FontSet(), "44.555.666/0001-81"},
-      {156, "18,0", FontSet(), "18,0"},
-      {190, "abcdef", FontSet(), "abc"},
-      {188, "abcdef", Fonte::normal, "ab"},
-      {186, "000123", Fonte::expandido, "000"},
-      {192, "x", FontSet(), "x"},
-      {193, "y", FontSet(), ""},
-  };
+    bool printed;
+  } cases[] = {{104, true}, {156, true}, {188, true}, {192, true}, {193, false}, {300, false}};
   TRDprint rd;
   rd.TamanhoQteColunas = 96;
   rd.FonteTamanhoPadrao = FonteTamanho::S20cpp;
   rd.Abrir();
-  for (size_t i = 0; i < std::size(cases); ++i)
-    rd.ImpF(static_cast<int>(i) + 1, cases[i].column, cases[i].text, cases[i].fonts);
+  for (size_t i = 0; i < std::size(cases); ++i) rd.Imp(static_cast<int>(i) + 1, cases[i].column, "44.555.666/0001-81");
   rd.Fechar();
   const TextPage& page = OnlyJob().pages[0];
   EXPECT_DOUBLE_EQ(page.paperInches, 9.6);
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Placement& p = page.placements[i];
-    EXPECT_EQ(p.dropped, cases[i].printed.empty()) << cases[i].column;
-    if (!p.dropped) {
-      EXPECT_EQ(p.text, cases[i].printed) << cases[i].column;
-    }
-    EXPECT_EQ(p.offPaper, cases[i].printed != cases[i].text) << cases[i].column;
+    EXPECT_EQ(p.dropped, !cases[i].printed) << cases[i].column;
+    EXPECT_EQ(p.offPaper, !cases[i].printed) << cases[i].column;
+    EXPECT_EQ(p.text, "44.555.666/0001-81") << cases[i].column;
   }
 }
 
