@@ -164,6 +164,8 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       if (Pg()) value.sql = PgAsText(value);
       std::string sql = "(" + value.sql + (expr.negated ? " NOT LIKE " : " LIKE ") + pattern.sql;
       if (expr.args.size() > 2) sql += " ESCAPE " + Emit(*expr.args[2], scope).sql;
+      // A pattern without ESCAPE has no escape character on Oracle; PostgreSQL's is the backslash.
+      else if (Pg()) sql += " ESCAPE ''";
       return Value{sql + ")", KindOnly(ColumnKind::Integer)};
     }
     case ExprKind::IsNull: {
@@ -284,8 +286,10 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
   const std::string rowid = Pg() ? "ctid" : "rowid";
   const ColumnKind rowidKind = Pg() ? ColumnKind::Text : ColumnKind::Integer;
   auto emitFound = [&](const ScopeTable& table, const ColumnInfo* info) {
-    if (isRowid) return Value{table.qualifier + "." + rowid, KindOnly(rowidKind)};
-    Value value{table.qualifier + "." + QuoteIdent(info ? info->name : column), info ? *info : ColumnInfo{}};
+    // A table without a qualifier (a partial index's own) names its columns bare.
+    const std::string qualified = table.qualifier.empty() ? "" : table.qualifier + ".";
+    if (isRowid) return Value{qualified + rowid, KindOnly(rowidKind)};
+    Value value{qualified + QuoteIdent(info ? info->name : column), info ? *info : ColumnInfo{}};
     value.info.name = column;
     return value;
   };
@@ -407,12 +411,13 @@ Value Translator::EmitBinary(const Expr& expr, const Scope& scope) {
     return Value{function + left.sql + ", " + right.sql + ")", KindOnly(kind)};
   }
   // comparisons
-  // A side whose values a date hint changes (TRUNC(:d) against a date) is written again with it.
-  if (left.info.kind == ColumnKind::Date && right.info.kind != ColumnKind::Date && RoundsParam(*expr.args[1])) {
+  // A side whose values a date hint changes (TRUNC(:d), or TRUNC(:d) + 1, against a date) is
+  // written again with it.
+  if (left.info.kind == ColumnKind::Date && right.info.kind != ColumnKind::Date && RoundsParamDay(*expr.args[1])) {
     Hint(*expr.args[1], ColumnKind::Date);
     right = Emit(*expr.args[1], scope);
   }
-  if (right.info.kind == ColumnKind::Date && left.info.kind != ColumnKind::Date && RoundsParam(*expr.args[0])) {
+  if (right.info.kind == ColumnKind::Date && left.info.kind != ColumnKind::Date && RoundsParamDay(*expr.args[0])) {
     Hint(*expr.args[0], ColumnKind::Date);
     left = Emit(*expr.args[0], scope);
   }
@@ -542,6 +547,9 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
     for (size_t i = 2; i < args.size() && kind == ColumnKind::Unknown; i += 2) kind = args[i].info.kind;
     if (kind == ColumnKind::Unknown && !args.empty() && args.size() % 2 == 0) kind = args.back().info.kind;
     for (size_t i = 1; i + 1 < expr.args.size(); i += 2) Hint(*expr.args[i], argKind(0));
+    // On PostgreSQL a value bound as a later result is of the first result's type, as Oracle
+    // converts it (DECODE(x, 1, SYSDATE, :d) binds :d as a date wherever else :d stands).
+    if (Pg() && kind != ColumnKind::Unknown) Hint(expr, kind);
   } else if (fn == "COUNT" || fn == "LENGTH" || fn == "INSTR" || fn == "ROW_NUMBER" || fn == "RANK" ||
              fn == "DENSE_RANK" || fn == "ASCII" || fn == "SIGN") {
     kind = ColumnKind::Integer;
@@ -1030,6 +1038,19 @@ ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   return table;
 }
 
+std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const {
+  // The column as Oracle's message names it: "SCHEMA"."TABLE"."COLUMN".
+  std::string nome;
+  for (size_t from = 0; from <= table.fullName.size();) {
+    const size_t dot = std::min(table.fullName.find('.', from), table.fullName.size());
+    nome += "\"" + table.fullName.substr(from, dot - from) + "\".";
+    from = dot + 1;
+  }
+  nome += "\"" + AsciiUpper(column.name) + "\"";
+  const std::string call = Pg() ? "korva_ora.\"ora_fit_column\"" : "ORA_FIT_COLUMN";
+  return call + "(" + sql + ", " + std::to_string(column.size) + ", " + QuoteString(nome) + ")";
+}
+
 Translation Translator::EmitInsert(const ast::Statement& statement) {
   std::string target;
   ScopeTable table = TargetTable(statement.table, target);
@@ -1063,6 +1084,7 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
       // PostgreSQL's numeric column keeps a value rounded to its scale by itself.
       if (Pg()) value.sql = PgAssigned(value, *columns[i]);
       else if (NeedsScaling(*columns[i], value.info.kind, row[i].get())) value.sql = Scaled(value.sql, *columns[i]);
+      if (NeedsLengthCheck(*columns[i], row[i].get())) value.sql = LengthChecked(value.sql, *columns[i], table);
       values += (i ? ", " : "") + value.sql;
     }
     sql += " VALUES (" + values + ")";
@@ -1073,16 +1095,20 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
         if (core.items[i].expr) Hint(*core.items[i].expr, columns[i]->kind);
     QueryResult query = EmitSelect(*statement.select, nullptr);
     // The selected rows go through a named source whose columns are renamed by position, so
-    // each can be rounded to its target column's scale.
+    // each can be rounded to its target column's scale and checked against its length.
+    const auto scales = [&](size_t i) { return !Pg() && NeedsScaling(*columns[i], query.columns[i].kind, nullptr); };
     bool scaling = false;
-    if (!Pg() && query.exact && query.columns.size() == columns.size())
-      for (size_t i = 0; i < columns.size(); ++i) scaling = scaling || NeedsScaling(*columns[i], query.columns[i].kind, nullptr);
+    if (query.exact && query.columns.size() == columns.size())
+      for (size_t i = 0; i < columns.size(); ++i)
+        scaling = scaling || scales(i) || NeedsLengthCheck(*columns[i], nullptr);
     if (scaling) {
       std::string names, selected;
       for (size_t i = 0; i < columns.size(); ++i) {
         const std::string name = "c" + std::to_string(i + 1);
         names += (i ? ", " : "") + name;
-        selected += (i ? ", " : "") + (NeedsScaling(*columns[i], query.columns[i].kind, nullptr) ? Scaled(name, *columns[i]) : name);
+        std::string value = scales(i) ? Scaled(name, *columns[i]) : name;
+        if (NeedsLengthCheck(*columns[i], nullptr)) value = LengthChecked(value, *columns[i], table);
+        selected += (i ? ", " : "") + value;
       }
       sql += " WITH korva_inserted_rows(" + names + ") AS (" + query.sql + ") SELECT " + selected +
              " FROM korva_inserted_rows";
@@ -1114,6 +1140,7 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
       Value value = Coerce(*assignment.value, Emit(*assignment.value, scope), found->kind);
       if (Pg()) value.sql = PgAssigned(value, *found);
       else if (NeedsScaling(*found, value.info.kind, assignment.value.get())) value.sql = Scaled(value.sql, *found);
+      if (NeedsLengthCheck(*found, assignment.value.get())) value.sql = LengthChecked(value.sql, *found, table);
       sql += QuoteIdent(found->name) + " = " + value.sql;
     } else {
       std::string names;
@@ -1125,6 +1152,16 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
   out_.kind = TranslationKind::Dml;
   out_.native = sql;
   return out_;
+}
+
+// The WHERE of a partial index: its condition on the table's own columns, written bare.
+std::string Translator::IndexCondition(const ast::Statement& statement) {
+  if (!statement.where) return "";
+  std::string target;
+  Scope scope;
+  scope.tables.push_back(TargetTable(statement.table, target));
+  scope.tables.back().qualifier.clear();
+  return " WHERE " + Emit(*statement.where, scope).sql;
 }
 
 Translation Translator::EmitDelete(const ast::Statement& statement) {
@@ -1232,7 +1269,7 @@ Translation Translator::EmitDdl(const ast::Statement& statement) {
         columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
       out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
                             SqliteTableName(indexName) + " ON " + SqliteTableName(statement.table.name) + " (" +
-                            columns + ")");
+                            columns + ")" + IndexCondition(statement));
       break;
     }
     case StatementKind::Drop: {

@@ -12,6 +12,7 @@
 #include "platform/sql/column_catalog.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/dialect.h"
+#include "platform/sql/functions/latin_text.h"
 #include "platform/sql/name_case.h"
 #include "platform/sql/nls.h"
 #include "platform/sql/schema_names.h"
@@ -124,6 +125,17 @@ inline std::string Scaled(const std::string& sql, const ColumnInfo& column) {
   return "ORA_SCALE(" + sql + ", " + std::to_string(column.scale) + ")";
 }
 
+// A value written to a text column of declared length, which Oracle refuses when it is longer
+// (ORA-12899): checked as it is written, unless it is a literal that fits.
+inline bool NeedsLengthCheck(const ColumnInfo& column, const Expr* literal) {
+  if ((column.kind != ColumnKind::Text) || column.size <= 0) return false;
+  if (literal && literal->kind == ExprKind::Null) return false;
+  if (literal && literal->kind == ExprKind::String &&
+      functions::CharCount(literal->text) <= static_cast<size_t>(column.size))
+    return false;
+  return true;
+}
+
 class Translator {
  public:
   Translator(SessionState& state, const std::string& text, const VariableResolver* variables)
@@ -162,6 +174,12 @@ class Translator {
     return expr.kind == ExprKind::Call && expr.parts.size() == 1 && !expr.args.empty() &&
            expr.args[0]->kind == ExprKind::Param &&
            (AsciiUpper(expr.parts[0].name) == "TRUNC" || AsciiUpper(expr.parts[0].name) == "ROUND");
+  }
+  // TRUNC(:d) or ROUND(:d), or that day or :d plus or minus days (the day after a period's last).
+  static bool RoundsParamDay(const Expr& expr) {
+    return RoundsParam(expr) ||
+           (expr.kind == ExprKind::Binary && (expr.text == "+" || expr.text == "-") && expr.args.size() == 2 &&
+            (RoundsParam(*expr.args[0]) || expr.args[0]->kind == ExprKind::Param));
   }
   void Hint(const Expr& expr, ColumnKind kind) {
     // TRUNC(:d) or ROUND(:d) where a date goes rounds a date: the value is bound as one.
@@ -234,6 +252,8 @@ class Translator {
   // A value written to a column, converted as Oracle converts it to the column's type where
   // PostgreSQL would refuse the assignment (a text to a BLOB, a NUMBER or a DATE column).
   std::string PgAssigned(const Value& value, const ColumnInfo& column) const;
+  // The value written to a text column of declared length of `table`, refused when longer.
+  std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const;
 
   // queries
   struct QueryResult {
@@ -252,6 +272,7 @@ class Translator {
   Translation EmitInsert(const ast::Statement& statement);
   Translation EmitUpdate(const ast::Statement& statement);
   Translation EmitDelete(const ast::Statement& statement);
+  std::string IndexCondition(const ast::Statement& statement);
   Translation EmitCreateTable(const ast::Statement& statement, const std::vector<const ast::ColumnDef*>& added = {});
   std::string AddedColumn(const ast::ColumnDef& column);
   Translation EmitDdl(const ast::Statement& statement);

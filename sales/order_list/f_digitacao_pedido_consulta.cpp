@@ -2,6 +2,7 @@
 // search box and its labels, and the items of the listed orders.
 #include <cctype>
 
+#include "frame/filters/filter_values.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -88,8 +89,9 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
     std::string condicao;
     Variant valor;
     if (operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado") {
-      condicao = std::string(" AND ") + c.coluna + " LIKE :PESQUISA ";
-      valor = Variant((operador == "Iniciado" ? "" : "%") + texto + (operador == "Finalizado" ? "" : "%"));
+      // The text typed is the text searched: its wildcards are escaped.
+      condicao = std::string(" AND ") + c.coluna + " LIKE :PESQUISA ESCAPE " + kEscapeLike + " ";
+      valor = Variant((operador == "Iniciado" ? "" : "%") + TextoLiteralLike(texto) + (operador == "Finalizado" ? "" : "%"));
     } else {
       condicao = std::string(" AND ") + c.coluna + " " + operador + " :PESQUISA ";
       // A number field compared with text that is not a number fails the search here.
@@ -101,9 +103,13 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
 
   const bool semPeriodo = !texto.empty() && (campo == kNumeroPedido || campo == kRomaneio);
   if (!semPeriodo) {
+    // The emission day (date kind 0) or the invoicing day within the period, as a range of each
+    // column (from the first day's start to the day after the last's), which its index serves.
     TrocaTextoSQL(MainTable, "/*FILTRO_DATA*/",
-                  " AND  DECODE(:TIPO_DATA, 0, TRUNC(PEDIDO.DATA_EMISSAO), TRUNC(PEDIDO.DATA_FATURAMENTO)) "
-                  "BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)");
+                  " AND ((:TIPO_DATA = 0 AND PEDIDO.DATA_EMISSAO >= TRUNC(:DATA) "
+                  "AND PEDIDO.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1) "
+                  "OR (:TIPO_DATA <> 0 AND PEDIDO.DATA_FATURAMENTO >= TRUNC(:DATA) "
+                  "AND PEDIDO.DATA_FATURAMENTO < TRUNC(:DATA_FINAL) + 1))");
     MainTable.ParamByName("TIPO_DATA").SetAsInteger(ComboTipoData->ItemIndex() < 0 ? 0 : ComboTipoData->ItemIndex());
     if (ComboPeriodo->ItemIndex() == 6) {
       dataInicial_ = Data->Date();

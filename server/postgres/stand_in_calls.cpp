@@ -3,12 +3,15 @@
 // server session's SPI connection and give its answer as text, numeric or timestamp; a function
 // that answers alike throughout a statement is asked once per call site while its arguments are
 // constants of the statement. korva_ora.table_call runs a table function, its rows typed by the
-// column list the statement gives it.
+// column list the statement gives it. korva_ora.call_procedure ('KORVA_VEN.PKG_X.P', arguments …)
+// runs a procedure that runs in the server whole and gives its arguments back as they stand once
+// it ran, a row each (kind, value: platform/sql/procedure_values.h).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/sql/procedure_values.h"
 #include "platform/sql/server_objects.h"
 #include "server/postgres/datum_values.h"
 #include "server/postgres/extension_state.h"
@@ -93,6 +96,25 @@ Datum CallStandIn(FunctionCallInfo fcinfo, Oid resultType) {
   });
 }
 
+// The rows a function returning a set gives, each cell of its column's type.
+void ReturnRows(FunctionCallInfo fcinfo, const std::vector<std::vector<Variant>>& rows) {
+  PgCall([&] { InitMaterializedSRF(fcinfo, 0); });
+  auto* result = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
+  TupleDesc description = result->setDesc;
+  const int width = description->natts;
+  for (const std::vector<Variant>& row : rows) {
+    std::vector<Datum> values(static_cast<size_t>(width));
+    bool nullFlags[256];
+    for (int c = 0; c < width && c < 256; ++c) {
+      bool cellNull = true;
+      if (static_cast<size_t>(c) < row.size())
+        values[static_cast<size_t>(c)] = DatumOf(row[static_cast<size_t>(c)], TupleDescAttr(description, c)->atttypid, cellNull);
+      nullFlags[c] = cellNull;
+    }
+    PgCall([&] { tuplestore_putvalues(result->setResult, description, values.data(), nullFlags); });
+  }
+}
+
 }  // namespace
 
 }  // namespace korva::pg
@@ -105,6 +127,7 @@ PG_FUNCTION_INFO_V1(korva_call_text);
 PG_FUNCTION_INFO_V1(korva_call_number);
 PG_FUNCTION_INFO_V1(korva_call_date);
 PG_FUNCTION_INFO_V1(korva_table_call);
+PG_FUNCTION_INFO_V1(korva_call_procedure);
 
 Datum korva_call_text(PG_FUNCTION_ARGS) { return korva::pg::CallStandIn(fcinfo, TEXTOID); }
 Datum korva_call_number(PG_FUNCTION_ARGS) { return korva::pg::CallStandIn(fcinfo, NUMERICOID); }
@@ -123,22 +146,33 @@ Datum korva_table_call(PG_FUNCTION_ARGS) {
       SpiConnection connection;
       rows = function->run(connection, Arguments(fcinfo));
     }
-    PgCall([&] { InitMaterializedSRF(fcinfo, 0); });
-    auto* result = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
-    TupleDesc description = result->setDesc;
-    const int width = description->natts;
-    for (const std::vector<Variant>& row : rows) {
-      std::vector<Datum> values(static_cast<size_t>(width));
-      std::vector<bool> nulls(static_cast<size_t>(width), true);
-      bool nullFlags[256];
-      for (int c = 0; c < width && c < 256; ++c) {
-        bool cellNull = true;
-        if (static_cast<size_t>(c) < row.size())
-          values[static_cast<size_t>(c)] = DatumOf(row[static_cast<size_t>(c)], TupleDescAttr(description, c)->atttypid, cellNull);
-        nullFlags[c] = cellNull;
-      }
-      PgCall([&] { tuplestore_putvalues(result->setResult, description, values.data(), nullFlags); });
+    ReturnRows(fcinfo, rows);
+    isNull = true;
+    return 0;
+  });
+}
+
+Datum korva_call_procedure(PG_FUNCTION_ARGS) {
+  using namespace korva;
+  using namespace korva::pg;
+  return Boundary(fcinfo, [&](bool& isNull) -> Datum {
+    SyncServerClock();
+    const std::string name = NameArgument(fcinfo);
+    const korva::sql::ServerProcedure* procedure = korva::sql::ServerObjects::Instance().FindProcedure(name);
+    if (procedure == nullptr || !procedure->runsInServer)
+      throw EDatabaseError("ORA-06550: PLS-00201: identifier '" + name + "' must be declared (no procedure run here)");
+    std::vector<Variant> args = Arguments(fcinfo);
+    args.resize(procedure->params.size(), Variant::Null());
+    {
+      SpiConnection connection;
+      procedure->run(connection, args);
     }
+    std::vector<std::vector<Variant>> rows;
+    for (const Variant& arg : args) {
+      const auto [kind, text] = korva::sql::ProcedureValueText(arg);
+      rows.push_back({Variant(std::string(1, kind)), Variant(text)});
+    }
+    ReturnRows(fcinfo, rows);
     isNull = true;
     return 0;
   });
