@@ -83,6 +83,7 @@ class LineEditBinding : public Binding, public PendingText {
     SetWidget(line);
   }
   Role LayoutRole() const override { return Role::Field; }
+  Reading ReadAs() const override { return Edit().ReadOnly ? Reading::Other : Reading::Input; }
   QSize Preferred() const override { return QSize(EditWidth(Edit()), LineHeight()); }
   std::string ShownText() const override {
     auto* line = static_cast<QLineEdit*>(Widget());
@@ -153,6 +154,7 @@ class MemoBinding : public Binding {
     SetWidget(memo);
   }
   Role LayoutRole() const override { return Role::Fill; }
+  Reading ReadAs() const override { return Memo().ReadOnly ? Reading::Other : Reading::Input; }
   QSize Preferred() const override {
     const int lines = Control().Height > 0 ? std::clamp(Control().Height / 16, 3, 8) : 4;
     return QSize(300, lines * 16 + 10);
