@@ -139,7 +139,6 @@ void RecusaInativa(const Variant& entidade, const std::string& quem) {
 
 void TF_Nota_Entrada_Detalhe_Novo::construirPessoa() {
   data::DataSource* nota = &lista_.DS_Nota_Entrada;
-  b_fornecedor = Add<TSpeedButton>("b_fornecedor", Panel1);
   b_fornecedor->OnClick = [this](TObject* s) { b_fornecedorClick(s); };
   // The placeholders: grey borderless edits Tab never reaches.
   for (TEdit** edit : {&edtCodTransparente, &edtCNPJTransparente}) {

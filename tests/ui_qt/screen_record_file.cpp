@@ -149,8 +149,14 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
       faults.push_back(control.name + " (" + control.className + ", at " + std::to_string(control.left) + "," +
                        std::to_string(control.top) + ") has no label at its left or above it");
     if (control.read == "label" && !control.shown.empty()) {
+      // Beside something on its row (a value it names, or the label of one), or over something
+      // (a heading over what it names).
       const bool names = std::any_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
-        return other.read != "label" && Names(control, other);
+        if (&other == &control || Holds(record, other, control)) return false;
+        const bool right = other.left >= control.Right() - 2 && other.left - control.Right() <= kNear;
+        const bool left = control.left >= other.Right() - 2 && control.left - other.Right() <= kNear;
+        const bool under = other.top >= control.Bottom() - 2 && other.top - control.Bottom() <= kNear && Columns(control, other);
+        return ((right || left) && Rows(control, other)) || under;
       });
       if (!names) faults.push_back("the label " + control.name + " (\"" + control.shown + "\") names nothing beside it or under it");
     }

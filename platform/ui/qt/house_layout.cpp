@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/text.h"
 #include "platform/ui/qt/binding.h"
 #include "platform/ui/standard_controls.h"
 
@@ -96,23 +97,15 @@ void Place(Binding& binding, const QRect& rect) {
   }
 }
 
-// A hidden control that keeps its place: a field, a label, a button or a check box among the
-// shown controls of its block, or a panel of such controls alone (a row the screen shows on a
-// condition). A hidden panel of other things (a grid, panels of its own) gives its place up, as
-// the other panel the screen shows in its stead takes it.
+// A hidden control that keeps its place among the shown controls of its block: a field, a label,
+// a button or a check box. A hidden panel gives its place up: a screen shows one panel or another
+// of its kind in one place (a referenced note's or a coupon's), and the one shown takes it.
 bool KeepsPlace(Binding& binding) {
   switch (EffectiveRole(binding)) {
     case Role::Label:
     case Role::Field:
     case Role::Button:
     case Role::Check: return true;
-    case Role::Section:
-      return binding.Content() != nullptr && !binding.ArrangesChildren() && !binding.Children().empty() &&
-             std::all_of(binding.Children().begin(), binding.Children().end(), [](Binding* child) {
-               const Role role = child->LayoutRole();
-               return child->Content() == nullptr &&
-                      (role == Role::Label || role == Role::Field || role == Role::Button || role == Role::Check);
-             });
     default: return false;
   }
 }
@@ -139,7 +132,7 @@ std::vector<Block> Blocks(const std::vector<Binding*>& children) {
   }
   blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
                               [](const Block& block) {
-                                return block.kind == BlockKind::Fields && std::none_of(block.items.begin(), block.items.end(),
+                                return std::none_of(block.items.begin(), block.items.end(),
                                                     [](Binding* item) { return item->Shown(); });
                               }),
                blocks.end());
@@ -148,11 +141,18 @@ std::vector<Block> Blocks(const std::vector<Binding*>& children) {
 
 int FieldWidth(Binding& binding) { return binding.Preferred().width(); }
 
+// A button without a caption, or with the ellipsis the screens give a picker: a code's search.
+bool SearchButton(Binding& binding) {
+  const std::string& caption = binding.Control().Caption;
+  return EffectiveRole(binding) == Role::Button && (Empty(caption) || caption == "..." || caption == "…");
+}
+
 std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
   std::vector<Group> groups;
   Group* current = nullptr;
   int currentWidth = 0;
-  for (Binding* item : items) {
+  for (size_t index = 0; index < items.size(); ++index) {
+    Binding* item = items[index];
     const Role role = EffectiveRole(*item);
     const int width = FieldWidth(*item);
     // A label without a caption (the screen fills it later) only joins the group it stands in.
@@ -169,6 +169,21 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       currentWidth += width + kInnerGap;
       continue;
     }
+    // A word between two fields ("a" of a range of dates) joins them in their group, and so does a
+    // label after a code's search button that no field follows: the description of the code.
+    const bool between = index + 1 < items.size() && EffectiveRole(*items[index + 1]) == Role::Field;
+    if (role == Role::Label && !between && current != nullptr && !current->closed && !current->fields.empty() &&
+        SearchButton(*current->fields.back()) && currentWidth + width <= maxWidth) {
+      current->fields.push_back(item);
+      currentWidth += width + kInnerGap;
+      continue;
+    }
+    if (role == Role::Label && between && Length(item->Control().Caption) <= 3 && current != nullptr &&
+        current->label != nullptr && !current->fields.empty() && !current->closed && currentWidth + width <= maxWidth) {
+      current->fields.push_back(item);
+      currentWidth += width + kInnerGap;
+      continue;
+    }
     if (role == Role::Label) {
       groups.push_back(Group{item, {}, false});
       current = &groups.back();
@@ -177,17 +192,17 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     }
     // A button without a caption, or with the ellipsis the screens give a picker, sits beside
     // the edit before it.
-    const std::string& caption = item->Control().Caption;
-    const bool searchButton = role == Role::Button && (Empty(caption) || caption == "..." || caption == "…");
+    const bool searchButton = SearchButton(*item);
     // Buttons with captions after a label with no edit are the label's row of actions
     // ("Operações" and its buttons).
-    const auto captioned = [](Binding* button) {
-      const std::string& text = button->Control().Caption;
-      return EffectiveRole(*button) == Role::Button && !Empty(text) && text != "..." && text != "…";
-    };
+    const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
     const bool actions = captioned(item) && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), captioned);
-    const bool joins = role == Role::Field || searchButton || actions;
+    // Check boxes after a label with no edit are the label's options ("Situação" and its boxes).
+    const auto check = [](Binding* box) { return EffectiveRole(*box) == Role::Check; };
+    const bool options = role == Role::Check && current != nullptr && current->label != nullptr &&
+                         std::all_of(current->fields.begin(), current->fields.end(), check);
+    const bool joins = role == Role::Field || searchButton || actions || options;
     if (joins && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
       current->fields.push_back(item);
       currentWidth += width + kInnerGap;

@@ -9,11 +9,12 @@
 // A container whose children all carry positions and sizes is drawn as the form designed it.
 // Nothing placed by the house style overlaps a sibling or leaves its parent.
 //
-// As in the original, a control that is not aligned keeps its place while it is hidden: hiding or
-// showing a field, a label, a button or a panel moves none of the others (a grid or a memo hidden
-// gives its share of the height to the other fills; an aligned control gives its edge back). A
-// tool bar closes up over its hidden buttons, and of two dividers that come to stand side by side
-// it draws one.
+// As in the original, a field, a label, a button or a check box keeps its place while it is
+// hidden, among the shown controls of its block: hiding or showing one moves none of the others.
+// A hidden panel gives its place up to the panel the screen shows in its stead, a hidden grid or
+// memo its share of the height to the other fills, and an aligned control its edge. A tool bar
+// closes up over its hidden buttons, and of two dividers that come to stand side by side it draws
+// one.
 //
 // The layout reads the tree from the bindings themselves (Binding::Children): it places the
 // children the view handed each container.

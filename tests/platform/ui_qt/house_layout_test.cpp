@@ -1,6 +1,6 @@
-// The house layout keeps what is not aligned in its place: a field, its label or a panel hidden
-// or shown moves none of the others; a tool bar closes up over its hidden buttons and draws one
-// divider of two that come to stand side by side.
+// The house layout keeps a field and its label in their place while they are hidden: hiding or
+// showing them moves none of the others; a hidden panel gives its place up; a tool bar closes up
+// over its hidden buttons and draws one divider of two that come to stand side by side.
 #include <QRect>
 #include <QWidget>
 #include <map>
@@ -80,20 +80,28 @@ class HouseLayoutTest : public OffscreenDesktopTest {
   Owned<TF_Cabecalho> form;
 };
 
-TEST_F(HouseLayoutTest, AFieldOrAPanelHiddenOrShownMovesNoneOfTheOthers) {
+TEST_F(HouseLayoutTest, AFieldAndItsLabelHiddenOrShownMoveNoneOfTheOthers) {
   const auto shown = Places();
   ASSERT_TRUE(shown.count("E_Propriedade"));
-  for (const char* nome : {"L_Propriedade", "E_Propriedade"}) dynamic_cast<TControl*>(form->FindComponent(nome))->Visible = false;
+  const auto mostra = [this](bool visible) {
+    for (const char* nome : {"L_Propriedade", "E_Propriedade"})
+      dynamic_cast<TControl*>(form->FindComponent(nome))->Visible = visible;
+  };
+  mostra(false);
   const auto hidden = Places();
   EXPECT_FALSE(hidden.count("E_Propriedade"));
   ExpectInPlace(shown, hidden);
-  form->Atividade->Visible = false;
-  const auto noPanel = Places();
-  EXPECT_FALSE(noPanel.count("E_Atividade"));
-  ExpectInPlace(shown, noPanel);
-  for (const char* nome : {"L_Propriedade", "E_Propriedade"}) dynamic_cast<TControl*>(form->FindComponent(nome))->Visible = true;
-  form->Atividade->Visible = true;
+  mostra(true);
   EXPECT_EQ(Places(), shown);
+}
+
+TEST_F(HouseLayoutTest, AHiddenPanelGivesItsPlaceUp) {
+  const auto shown = Places();
+  form->Atividade->Visible = false;
+  const auto hidden = Places();
+  EXPECT_FALSE(hidden.count("E_Atividade"));
+  EXPECT_EQ(hidden.at("E_Cliente"), shown.at("E_Cliente"));
+  EXPECT_LT(hidden.at("M_Observacoes").top(), shown.at("M_Observacoes").top());
 }
 
 TEST_F(HouseLayoutTest, ToolBarDrawsOneDividerOfTwoThatMeet) {
