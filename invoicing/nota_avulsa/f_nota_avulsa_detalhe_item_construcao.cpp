@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "frame/forms/rotulo_campo.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 #include "invoicing/nota_avulsa/nota_avulsa_item_queries.h"
@@ -103,14 +104,6 @@ const char* Legenda(const std::string& edit, const std::string& field) {
   return it == porCampo.end() ? nullptr : it->second;
 }
 
-// Whether the control created last under `parent` is a label naming what comes next (a unit such
-// as "%" names nothing).
-bool DepoisDeRotulo(const TWinControl& parent) {
-  const auto& controles = parent.ControlList();
-  const auto* rotulo = controles.empty() ? nullptr : dynamic_cast<const TLabel*>(controles.back());
-  return rotulo != nullptr && rotulo->Caption != "%";
-}
-
 TButton* Calcular(TForm& form, TWinControl* parent, const std::string& name) {
   TButton* botao = form.Add<TButton>(name, parent);
   botao->Caption = "Calcular";
@@ -121,8 +114,7 @@ TButton* Calcular(TForm& form, TWinControl* parent, const std::string& name) {
 
 // An edit that no label just named gets its field's caption beside it.
 TDBEdit* TF_Nota_Avulsa_Detalhe_Item::Campo(TWinControl* parent, const std::string& name, const std::string& field) {
-  if (const char* legenda = Legenda(name, field); legenda != nullptr && !DepoisDeRotulo(parent != nullptr ? *parent : *this))
-    Rotulo(parent, "lbl" + name, legenda);
+  if (const char* legenda = Legenda(name, field)) RotulaCampo(*this, parent != nullptr ? *parent : *this, name, legenda);
   TDBEdit* edit = Add<TDBEdit>(name, parent);
   edit->SetDataSource(&cabecalho_.DS_Item_Servico);
   edit->SetDataField(field);

@@ -3,6 +3,7 @@
 
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
+#include "frame/forms/rotulo_campo.h"
 #include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_consulta_divergencia.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
@@ -56,10 +57,7 @@ const char* Legenda(const std::string& field) {
 // An edit that no label just named gets its field's caption beside it.
 TDBEdit* Campo(TF_Nota_Entrada_Detalhe_Novo& form, TWinControl* parent, const std::string& name,
                data::DataSource* source, const std::string& field) {
-  const auto& antes = parent->ControlList();
-  if (const char* legenda = Legenda(field);
-      legenda != nullptr && (antes.empty() || dynamic_cast<const TLabel*>(antes.back()) == nullptr))
-    form.Add<TLabel>("lbl" + name, parent)->Caption = legenda;
+  if (const char* legenda = Legenda(field)) RotulaCampo(form, *parent, name, legenda);
   TDBEdit* edit = form.Add<TDBEdit>(name, parent);
   edit->SetDataSource(source);
   edit->SetDataField(field);

@@ -46,18 +46,32 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCredito() {
   gbSituacaoCliente->Caption = "Situação do Cliente ";
   pnlSituacao = Add<TPanel>("pnlSituacao", gbSituacaoCliente);
   data::DataSource* ds = &DsQ_Credito_Cliente;
-  dbLimiteCreditoC = Texto(*this, "dbLimiteCreditoC", pnlSituacao, ds, "VALOR_CREDITO_TOTAL");
-  dbTolLimiteCreditoC = Texto(*this, "dbTolLimiteCreditoC", pnlSituacao, ds, "VALOR_TOLERANCIA_CTG");
-  dbDebitoC = Texto(*this, "dbDebitoC", pnlSituacao, ds, "VALOR_DEBITO_FINANCEIRO");
-  dbSaldoC = Texto(*this, "dbSaldoC", pnlSituacao, ds, "VALOR_DISPONIVEL_EXIBICAO");
-  dbLimitePedidoC = Texto(*this, "dbLimitePedidoC", pnlSituacao, ds, "VALOR_LIMITE_PEDIDO");
-  dbPedPendenteC = Texto(*this, "dbPedPendenteC", pnlSituacao, ds, "VALOR_DEBITO_PED_EXIBICAO");
-  dbLimiteCreditoR = Texto(*this, "dbLimiteCreditoR", pnlSituacao, ds, "VALOR_CREDITO_TOTAL");
-  dbTolLimiteCreditoR = Texto(*this, "dbTolLimiteCreditoR", pnlSituacao, ds, "VALOR_TOLERANCIA_CTG");
-  dbDebitoR = Texto(*this, "dbDebitoR", pnlSituacao, ds, "VALOR_DEBITO_FINANCEIRO");
-  dbSaldoR = Texto(*this, "dbSaldoR", pnlSituacao, ds, "VALOR_DISPONIVEL_EXIBICAO");
-  dbLimitePedidoR = Texto(*this, "dbLimitePedidoR", pnlSituacao, ds, "VALOR_LIMITE_PEDIDO_REDE");
-  dbPedPendenteR = Texto(*this, "dbPedPendenteR", pnlSituacao, ds, "VALOR_DEBITO_PED_EXIBICAO");
+  // One figure a row: its caption, the client's value, then the network's.
+  const struct {
+    const char* legenda;
+    TDBText*& cliente;
+    const char* nomeCliente;
+    TDBText*& rede;
+    const char* nomeRede;
+    const char* campo;
+    const char* campoRede;
+  } linhas[] = {
+      {"Limite Crédito", dbLimiteCreditoC, "dbLimiteCreditoC", dbLimiteCreditoR, "dbLimiteCreditoR",
+       "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL"},
+      {"Tolerância Categ.", dbTolLimiteCreditoC, "dbTolLimiteCreditoC", dbTolLimiteCreditoR, "dbTolLimiteCreditoR",
+       "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG"},
+      {"Débito", dbDebitoC, "dbDebitoC", dbDebitoR, "dbDebitoR", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_FINANCEIRO"},
+      {"Saldo", dbSaldoC, "dbSaldoC", dbSaldoR, "dbSaldoR", "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DISPONIVEL_EXIBICAO"},
+      {"Limite p/ Pedido", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR, "dbLimitePedidoR",
+       "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
+      {"Pedidos Pendentes", dbPedPendenteC, "dbPedPendenteC", dbPedPendenteR, "dbPedPendenteR",
+       "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO"},
+  };
+  for (const auto& linha : linhas) {
+    Add<TLabel>(std::string("lbl") + linha.nomeCliente, pnlSituacao)->Caption = linha.legenda;
+    linha.cliente = Texto(*this, linha.nomeCliente, pnlSituacao, ds, linha.campo);
+    linha.rede = Texto(*this, linha.nomeRede, pnlSituacao, ds, linha.campoRede);
+  }
   for (TDBText* r : {dbLimiteCreditoR, dbTolLimiteCreditoR, dbDebitoR, dbSaldoR, dbLimitePedidoR, dbPedPendenteR})
     r->Visible = false;
   DBText6 = Texto(*this, "DBText6", pnlSituacao, ds, "DESCRICAO_SITUACAO");

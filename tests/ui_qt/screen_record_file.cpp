@@ -134,8 +134,12 @@ bool Holds(const ScreenRecord& record, const RecordedControl& outer, const Recor
 bool Labelled(const ScreenRecord& record, const RecordedControl& input) {
   for (const RecordedControl& other : record.controls) {
     if (Names(other, input)) return true;
-    // The first row of a group box is under its caption.
-    if (other.read == "caption" && Holds(record, other, input) && input.top - other.top <= 40) return true;
+    // A group box's or a page's caption names the one input it holds.
+    if (other.read == "caption" && Holds(record, other, input) &&
+        std::count_if(record.controls.begin(), record.controls.end(), [&](const RecordedControl& held) {
+          return held.read == "input" && Holds(record, other, held);
+        }) == 1)
+      return true;
   }
   return false;
 }
@@ -160,6 +164,16 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
       });
       if (!names) faults.push_back("the label " + control.name + " (\"" + control.shown + "\") names nothing beside it or under it");
     }
+  }
+  // A value the screen shows (a data-aware text) right after another one, with no label of its
+  // own: it reads as part of the value before it.
+  for (const RecordedControl& value : record.controls) {
+    if (value.className != "TDBText" || value.shown.empty()) continue;
+    for (const RecordedControl& before : record.controls)
+      if (&before != &value && before.className == "TDBText" && !before.shown.empty() && Rows(before, value) &&
+          before.Right() <= value.left + 2 && value.left - before.Right() <= kNear)
+        faults.push_back(value.name + " (\"" + value.shown + "\") stands beside " + before.name + " (\"" + before.shown +
+                         "\") with no label naming it");
   }
   for (size_t i = 0; i < record.controls.size(); ++i)
     for (size_t j = i + 1; j < record.controls.size(); ++j) {

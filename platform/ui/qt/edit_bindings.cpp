@@ -105,6 +105,7 @@ class LineEditBinding : public Binding, public PendingText {
     const TCustomEdit& edit = Edit();
     line->setReadOnly(edit.ReadOnly);
     line->setEchoMode(edit.PasswordChar != 0 ? QLineEdit::Password : QLineEdit::Normal);
+    if (line->placeholderText() != ToQ(edit.TextHint)) line->setPlaceholderText(ToQ(edit.TextHint));
     if (edit.MaxLength > 0) line->setMaxLength(edit.MaxLength);
     if (dynamic_cast<const TCurrencyEdit*>(&edit) != nullptr) line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (pending_ && line->hasFocus()) return;

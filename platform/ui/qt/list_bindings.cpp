@@ -274,6 +274,8 @@ class TabSheetBinding : public Binding {
   }
   QWidget* Content() const override { return Widget(); }
   Role LayoutRole() const override { return Role::Section; }
+  // Its tab's caption, over the page, names what the page holds.
+  Reading ReadAs() const override { return Control().Caption.empty() ? Reading::Other : Reading::Caption; }
   std::string ShownText() const override { return ""; }
   std::string ModelText() const override { return ""; }
 
