@@ -16,14 +16,19 @@ struct Watch {
   int seen = 0;
 };
 
-int OnStatement(unsigned /*event*/, void* context, void* /*statement*/, void* text) {
-  auto* watch = static_cast<Watch*>(context);
-  const char* sql = static_cast<const char*>(text);
-  if (sql == nullptr || std::string(sql).find(watch->point->text) == std::string::npos) return 0;
-  if (++watch->seen != watch->point->occurrence) return 0;
+Watch watch;
+
+// The statement `sql` begins: the host stops itself when it is the point's.
+void OnStatementText(const char* sql) {
+  if (watch.point == nullptr || sql == nullptr || std::string(sql).find(watch.point->text) == std::string::npos) return;
+  if (++watch.seen != watch.point->occurrence) return;
   std::printf("korva-host: parado antes de: %s\n", sql);
   std::fflush(stdout);
   std::raise(SIGSTOP);
+}
+
+int OnSqliteStatement(unsigned /*event*/, void* /*context*/, void* /*statement*/, void* text) {
+  OnStatementText(static_cast<const char*>(text));
   return 0;
 }
 
@@ -31,9 +36,16 @@ int OnStatement(unsigned /*event*/, void* context, void* /*statement*/, void* te
 
 void WatchForStopPoint(sql::Connection& connection, const SqlStopPoint& point) {
   if (point.text.empty()) return;
-  static Watch watch;
   watch = Watch{&point, 0};
-  sqlite3_trace_v2(sql::SqliteHandle(connection), SQLITE_TRACE_STMT, OnStatement, &watch);
+  // SQLite's trace sees every statement on the handle; on PostgreSQL every copy of the layer in
+  // the process calls the program's statement watch (below) before it sends a statement.
+  if (connection.RunsOn() == sql::Engine::Sqlite)
+    sqlite3_trace_v2(sql::SqliteHandle(connection), SQLITE_TRACE_STMT, OnSqliteStatement, nullptr);
 }
 
 }  // namespace korva::host
+
+// The statement watch every copy of the layer looks up (platform/sql/postgres/pg_statement_watch.h).
+extern "C" __attribute__((visibility("default"))) void korva_statement_watch(const char* text) {
+  korva::host::OnStatementText(text);
+}

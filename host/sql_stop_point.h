@@ -1,7 +1,8 @@
 #pragma once
-// A point where korva-host run stops itself: before the Nth statement whose SQLite text contains
-// a given piece of text begins on the host's session (the library's statements included, as they
-// run on the handle it handed over). The host prints "korva-host: parado antes de: <statement>"
+// A point where korva-host run stops itself: before the Nth statement whose text in the engine's
+// SQL (SQLite's, or PostgreSQL's) contains a given piece of text begins on the host's session (the
+// library's statements included, as they run on the handle it handed over; on PostgreSQL the
+// statements the server runs for a statement, its triggers', are not seen). The host prints "korva-host: parado antes de: <statement>"
 // and stops with SIGSTOP, so that whoever drives it can kill it right there or let it go on with
 // SIGCONT; the reliability tests kill a run at chosen steps this way.
 #include <string>

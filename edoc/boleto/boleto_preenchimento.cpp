@@ -77,7 +77,17 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   // 2, 3. An account of the outside component has its component and images folder before the
   // title is numbered: a component that cannot be created consumes no bank number.
   const bool componente = I("UTILIZA_COBREBEMX") == 1;
-  if (componente) PreparaCobreBemX();
+  if (componente) {
+    try {
+      PreparaCobreBemX();
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception& erro) {
+      // The invoicing run leaves the boleto of a component that cannot be created to later.
+      if (Faturamento == 1) throw EBoletoNaoGerado(TitulosRestantes(), erro.what());
+      throw;
+    }
+  }
   if (temCorrespondente) {
     banco_NN = Banco_Correspondente.AsDouble();
     sequencial_conta = conta_correspondente.IsNullOrEmpty() ? 0 : conta_correspondente.AsDouble();
@@ -91,7 +101,7 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   if (!acabouFaixaNN) Reporta("Verificação da faixa de nosso número não disponível.");
   const std::optional<std::string> nossoNumero =
       NossoNumeroDentroDaFaixa(Seq_Titulo, banco_NN, sequencial_conta, acabouFaixaNN);
-  if (!nossoNumero) Reporta(MensagemFaixaEsgotada(Seq_Titulo, banco_NN));
+  if (!nossoNumero) Reporta(MensagemFaixaEsgotada(Seq_Titulo, banco_NN), mtError, MotivoFaixaEsgotada(banco_NN));
   NumeroBoletoTitulo = *nossoNumero;
 
   // 4. The outside component prints this title; the run ends here.

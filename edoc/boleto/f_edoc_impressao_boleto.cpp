@@ -107,10 +107,19 @@ void TF_eDocImpressaoBoleto::FormShow(TObject* /*Sender*/) { ObservacaoDiasProte
 
 void TF_eDocImpressaoBoleto::b_SairClick(TObject* /*Sender*/) { Close(); }
 
-void TF_eDocImpressaoBoleto::Reporta(const std::string& texto, TMsgDlgType tipo) {
+void TF_eDocImpressaoBoleto::Reporta(const std::string& texto, TMsgDlgType tipo, const std::string& motivo) {
   if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(texto);
+  if (Faturamento == 1) throw EBoletoNaoGerado(TitulosRestantes(), motivo.empty() ? texto : motivo);
   MessageDlg(texto, tipo, {mbOK});
   Abort();
+}
+
+std::vector<double> TF_eDocImpressaoBoleto::TitulosRestantes() {
+  data::Query& Q = Q_Impressao_Boleto_Laser;
+  std::vector<double> titulos;
+  if (!Q.Active()) return titulos;
+  for (; !Q.Eof(); Q.Next()) titulos.push_back(Q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+  return titulos;
 }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {

@@ -56,6 +56,18 @@ struct TServicosBoleto {
 };
 TServicosBoleto& ServicosBoleto();
 
+// A boleto of the invoicing run's titles that cannot be made (Faturamento = 1): the run keeps its
+// notes and tells the clerk once it is committed, naming the titles as the database then holds
+// them. `titulos` are the titles left without boleto: the one the generation stopped at and those
+// after it in the selection (none when nothing was selected); `motivo` says why, naming no title.
+class EBoletoNaoGerado : public Exception {
+ public:
+  EBoletoNaoGerado(std::vector<double> titulos, const std::string& motivo)
+      : Exception(motivo), titulos(std::move(titulos)), motivo(motivo) {}
+  std::vector<double> titulos;
+  std::string motivo;
+};
+
 // What the filling derives for storing: the typed line, the payment place and the eight printed
 // instruction lines.
 struct TTextosBoleto {
@@ -186,8 +198,11 @@ class TF_eDocImpressaoBoleto : public TFilter {
                          const std::string& justificativa, const TTextosBoleto& textos,
                          const std::vector<std::string>& instrucoes);
   std::string NomeArquivoBoleto(double SequencialTitulo);
-  // The reporting rule of the unit.
-  [[noreturn]] void Reporta(const std::string& texto, TMsgDlgType tipo = mtError);
+  // The reporting rule of the unit. From the invoicing run the boleto that cannot be made is
+  // raised as EBoletoNaoGerado with `motivo`, or the text itself when no motive is given.
+  [[noreturn]] void Reporta(const std::string& texto, TMsgDlgType tipo = mtError, const std::string& motivo = "");
+  // The titles of the selection from its current row to its end.
+  std::vector<double> TitulosRestantes();
   std::string TextoSelecao() const;
 
   int FEnviaBoletoApenasSeNaoExistir = 0;

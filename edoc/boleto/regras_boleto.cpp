@@ -51,11 +51,16 @@ bool TituloTemNossoNumero(double sequencialTitulo) {
   return !numero.IsNullOrEmpty() && Trim(numero.AsString()) != "" && Trim(numero.AsString()) != ".";
 }
 
-std::string MensagemFaixaEsgotada(double sequencialTitulo, double banco) {
+std::string MotivoFaixaEsgotada(double banco) { return "A faixa de nosso-número do banco " + FloatToStr(banco) + " acabou"; }
+
+std::string NumeroDoTitulo(double sequencialTitulo) {
   const Variant numero = BuscaValor("KORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO", "SEQUENCIAL_TITULO_RECEBER", "",
                                     Variant(sequencialTitulo));
-  return "A faixa de nosso-número do banco " + FloatToStr(banco) + " acabou: o boleto do título " +
-         (numero.IsNullOrEmpty() ? FloatToStr(sequencialTitulo) : numero.AsString()) + " não foi gerado.";
+  return numero.IsNullOrEmpty() ? FloatToStr(sequencialTitulo) : numero.AsString();
+}
+
+std::string MensagemFaixaEsgotada(double sequencialTitulo, double banco) {
+  return MotivoFaixaEsgotada(banco) + ": o boleto do título " + NumeroDoTitulo(sequencialTitulo) + " não foi gerado.";
 }
 
 std::optional<std::string> NossoNumeroDentroDaFaixa(

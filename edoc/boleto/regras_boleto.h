@@ -40,8 +40,12 @@ bool TituloTemNossoNumero(double sequencialTitulo);
 // one without, the range check `acabouFaixa` (bank, account; it shows the range warnings) is asked
 // before a number is drawn, and with the range used up nothing is drawn and nullopt comes back,
 // so that no boleto ever carries a number outside the range.
-// What the clerk is told of a receivable left without its boleto by its bank's used-up range.
+// What the clerk is told of a receivable left without its boleto by its bank's used-up range, and
+// the reason alone ("A faixa de nosso-número do banco 237 acabou").
 std::string MensagemFaixaEsgotada(double sequencialTitulo, double banco);
+std::string MotivoFaixaEsgotada(double banco);
+// The receivable's number (its key when it has none).
+std::string NumeroDoTitulo(double sequencialTitulo);
 std::optional<std::string> NossoNumeroDentroDaFaixa(
     double sequencialTitulo, double banco, double conta,
     const std::function<bool(const Variant& banco, const Variant& conta)>& acabouFaixa);

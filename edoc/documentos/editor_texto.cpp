@@ -8,6 +8,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/data/dataset.h"
+#include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
@@ -42,6 +43,16 @@ std::string VerificaEditorTexto(TOpenOffice& editor) {
 }
 
 std::string MarcadorCampo(const std::string& campo) { return "<<" + UpperCase(campo) + ">>"; }
+
+std::string ArquivoMescla(const std::string& diretorioTemp, const std::string& nomeArquivo) {
+  // A name that leaves the folder is refused before a folder is made for it.
+  os::SafeJoin(diretorioTemp, nomeArquivo);
+  return os::SafeJoin(os::UniqueTempFolder("modelo-", diretorioTemp), nomeArquivo);
+}
+
+std::string ModeloInacessivel(const std::exception& causa) {
+  return std::string(kModeloOpenOfficeInacessivel) + "\n" + causa.what();
+}
 
 void GravaArquivoModelo(const std::string& arquivo, const data::Field& modelo) {
   std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);

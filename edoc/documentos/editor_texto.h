@@ -35,6 +35,17 @@ inline constexpr const char* kSemImpressora = "Nenhuma impressora disponível pa
 // The placeholder of a field: "<<" + the field's name upper-cased + ">>".
 std::string MarcadorCampo(const std::string& campo);
 
+// Where a merge writes the model's file `nomeArquivo` (a name from the database: a plain name
+// only): inside a folder of its own, new for each merge, under the user's temporary folder
+// `diretorioTemp`, so that neither another merge of the same model (this form's next one, or
+// another clerk's at the same time) nor the lock files a LibreOffice left behind ever stands
+// beside it. The folder and what the merge writes there (the previews) are left there.
+std::string ArquivoMescla(const std::string& diretorioTemp, const std::string& nomeArquivo);
+
+// The form's message for a model the word processor cannot reach, with the cause on its last
+// line.
+std::string ModeloInacessivel(const std::exception& causa);
+
 // Writes a model's file (its MODELO field) to `arquivo`, replacing it; raises when it cannot.
 void GravaArquivoModelo(const std::string& arquivo, const data::Field& modelo);
 

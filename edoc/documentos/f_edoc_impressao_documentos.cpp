@@ -1,9 +1,11 @@
 #include "edoc/documentos/f_edoc_impressao_documentos.h"
 
 #include "edoc/cte/gerenciador_cte.h"
+#include "edoc/documentos/relatorio_modelo.h"
 #include "edoc/manager/edoc_form.h"
 #include "frame/host/host_script.h"
 #include "frame/korva_clausula_in.h"
+#include "frame/korva_lookups.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/os/folders.h"
@@ -96,7 +98,6 @@ constexpr const char* kSqlDetalhes =
     "   AND UPPER(mestre.nome) = UPPER(:mestre)";
 
 constexpr const char* kPrefixoConsulta = "RBspd_";
-constexpr const char* kModelosRelatorio = "Modelos de relatório (gerador de relatórios) não disponíveis.";
 
 int Mensagem(const std::string& texto, unsigned icone, const char* titulo = kTituloAdvertencia) {
   return MessageBox(texto, titulo, MB_OK | icone);
@@ -207,7 +208,15 @@ void TF_eDocImpressaoDocumentos::ProduzModelo(TObject* Sender) {
   }
   ++cont;
   if (Texto(ppQ_Reports, "TIPO_DOCUMENTO") == "R") {
-    Mensagem(kModelosRelatorio, MB_ICONWARNING);
+    try {
+      if (Sender == B_Imprime) ImprimeRelatorio(modelo);
+      else VisualizaRelatorio(modelo);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception& erro) {
+      // As a failing word-processor document: its message, and the run goes on with the next row.
+      Mensagem(erro.what(), MB_ICONWARNING);
+    }
   } else if (Sender == B_Imprime) {
     ImprimeDocumentoEditor(Sender, modelo);
   } else {
@@ -233,6 +242,7 @@ void TF_eDocImpressaoDocumentos::CriaConsultas(double modelo) {
     auto consulta = std::make_unique<data::Query>("Data_Base");
     consulta->Name = kPrefixoConsulta + nome;
     consulta->SQL.SetText(Texto(queries, "COMANDO_SQL"));
+    pipelines_.push_back(PipelineModelo(Texto(queries, "NOME"), *consulta));
     const std::string mestre = UpperCase(Texto(queries, "NOME_MESTRE"));
     if (!mestre.empty()) {
       auto fonte = fontes_.find("RBds_" + mestre);
@@ -248,8 +258,34 @@ void TF_eDocImpressaoDocumentos::CriaConsultas(double modelo) {
 void TF_eDocImpressaoDocumentos::RemoveConsultas(double /*modelo*/) {
   // Details first: they hold their master's data source.
   for (auto& [nome, consulta] : consultas_) consulta->SetDataSource(nullptr);
+  pipelines_.clear();
   fontes_.clear();
   consultas_.clear();
+}
+
+// --- report models ---
+
+void TF_eDocImpressaoDocumentos::NovoRelatorio() { CurrentReport = std::make_unique<print::Report>(); }
+
+void TF_eDocImpressaoDocumentos::PreparaRelatorio(double modelo) {
+  RemoveConsultas(modelo);
+  NovoRelatorio();
+  CriaConsultas(modelo);
+  // The list's row carries the model's template but not its name: the model is found by its key.
+  const Variant descricao =
+      BuscaValor("korva.modelo_documento", "descricao", "id_modelo_documento", "", Variant(FormatFloat("0", modelo)));
+  print::LoadReportTemplate(VarToStr(descricao), Texto(ppQ_Reports, "MODELO"), pipelines_, *CurrentReport);
+}
+
+void TF_eDocImpressaoDocumentos::VisualizaRelatorio(double modelo) {
+  PreparaRelatorio(modelo);
+  VisualizaRelatorioModelo(*this, *CurrentReport);
+}
+
+void TF_eDocImpressaoDocumentos::ImprimeRelatorio(double modelo) {
+  PreparaRelatorio(modelo);
+  // As this form prints every document: on the current printer, one copy, without a dialog.
+  ImprimeRelatorioModelo(*CurrentReport, print::Printer().CurrentPrinterName(), 1);
 }
 
 void TF_eDocImpressaoDocumentos::AtualizaDetalhes(data::DataSet& DataSet) {
@@ -295,14 +331,13 @@ void TF_eDocImpressaoDocumentos::GeraDocumentoOpenOffice(TObject* Sender, double
   try {
     RemoveConsultas(modelo);
     CriaConsultas(modelo);
-    // The model's file name comes from the database: a plain name inside the temporary folder only.
-    const std::string arquivo = os::SafeJoin(DiretorioTemp, Texto(ppQ_Reports, "NOME_ARQUIVO"));
+    const std::string arquivo = ArquivoMescla(DiretorioTemp, Texto(ppQ_Reports, "NOME_ARQUIVO"));
     GravaArquivoModelo(arquivo, ppQ_Reports.FieldByName("MODELO"));
     MesclaDocumentos(arquivo, "OPENOFFICE", Sender, modelo);
   } catch (const EAbort&) {
     throw;
-  } catch (const Exception&) {
-    Mensagem(kModeloOpenOfficeInacessivel, MB_ICONWARNING);
+  } catch (const Exception& erro) {
+    Mensagem(ModeloInacessivel(erro), MB_ICONWARNING);
   }
 }
 

@@ -4,7 +4,9 @@
 // service contract and the carrier's declarations, document models merged with the CT-e's data
 // (each CT-e's ID handed to the model's SQL under IN-list 17), and the freight letter and the
 // trip's fuelling sheet, which the manager's CT-e pages print themselves. The kinds the CT-e have
-// are offered ticked; the others stay disabled.
+// are offered ticked; the others stay disabled. A model of TIPO "R" is the report its template
+// makes, found by its key (ID_MODELO_DOCUMENTO of the list's row, whose MODELO it is; its name is
+// the model's DESCRICAO); the others are merged by the word processor.
 //
 // The manager shows it modally from "Documentos" of its CT-e pages (ImprimeDocumentosCTe) and
 // releases it afterwards.
@@ -17,6 +19,8 @@
 #include "frame/print_forms/print_form5.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/print/band_report.h"
+#include "platform/print/report_template.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/standard_controls.h"
 
@@ -54,6 +58,8 @@ class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
   std::string Software;
   // The model documents produced so far in this run; document cont - 1 is in slot cont - 1.
   int cont = 0;
+  // The report of the last report model produced; null before one.
+  std::unique_ptr<print::Report> CurrentReport;
 
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action);
@@ -69,6 +75,12 @@ class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
   void AtualizaDetalhes(data::DataSet& DataSet);
   // The model's data query "RBspd_" + NOME; nullptr when the model has none of that name.
   data::Query* Consulta(const std::string& nome);
+
+  // Report models, for the list's current row: a new report, the model's template previewed in
+  // the preview window / printed on the current printer, one copy.
+  void NovoRelatorio();
+  void VisualizaRelatorio(double modelo);
+  void ImprimeRelatorio(double modelo);
 
   // The word-processor operations, for the list's current row (its model and file name).
   void VisualizaDocumentoEditor(TObject* Sender, double modelo);
@@ -89,6 +101,9 @@ class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
   TF_eDoc& gerenciador_;
   std::map<std::string, std::unique_ptr<data::Query>> consultas_;
   std::map<std::string, std::unique_ptr<data::DataSource>> fontes_;
+  // The pipelines "RBpp_" + NOME of the model's queries.
+  std::vector<print::TemplatePipeline> pipelines_;
+  void PreparaRelatorio(double modelo);
 };
 
 // The form while the manager shows it.

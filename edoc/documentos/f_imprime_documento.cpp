@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "edoc/documentos/relatorio_modelo.h"
 #include "frame/host/host_script.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
@@ -321,6 +322,7 @@ void TF_ImprimeDocumento::CriaConsultas(const std::string& tipo, double modelo) 
     const std::string nome = UpperCase(Texto(queries, "NOME"));
     auto consulta = std::make_unique<data::Query>("Data_Base");
     consulta->Name = "RBqry_" + nome;
+    if (tipo == "R") pipelines_.push_back(PipelineModelo(Texto(queries, "NOME"), *consulta));
     consulta->SQL.SetText(Texto(queries, "COMANDO_SQL"));
     try {
       for (parametros.First(); !parametros.Eof(); parametros.Next()) {
@@ -340,7 +342,6 @@ void TF_ImprimeDocumento::CriaConsultas(const std::string& tipo, double modelo) 
     fontes_["RBds_" + nome] = std::make_unique<data::DataSource>(consulta.get());
     consultas_["RBqry_" + nome] = std::move(consulta);
   }
-  (void)tipo;
 }
 
 void TF_ImprimeDocumento::AtribuiParametros(const std::string& /*tipo*/, double /*modelo*/) {
@@ -365,8 +366,33 @@ void TF_ImprimeDocumento::AtribuiParametros(const std::string& /*tipo*/, double 
 }
 
 void TF_ImprimeDocumento::RemoveConsultas(double /*modelo*/) {
+  pipelines_.clear();
   fontes_.clear();
   consultas_.clear();
+}
+
+// --- report models ---
+
+void TF_ImprimeDocumento::NovoRelatorio() { CurrentReport = std::make_unique<print::Report>(); }
+
+void TF_ImprimeDocumento::PreparaRelatorio(double modelo) {
+  RemoveConsultas(modelo);
+  NovoRelatorio();
+  CriaConsultas("R", modelo);
+  print::LoadReportTemplate(Texto(Q_Reports, "DESCRICAO"), Texto(Q_Reports, "MODELO"), pipelines_, *CurrentReport);
+  AtribuiParametros("R", modelo);
+}
+
+void TF_ImprimeDocumento::VisualizaRelatorio(double modelo) {
+  PreparaRelatorio(modelo);
+  VisualizaRelatorioModelo(*this, *CurrentReport);
+}
+
+void TF_ImprimeDocumento::ImprimeRelatorio(double modelo) {
+  PreparaRelatorio(modelo);
+  if (!PrintDialog1->Execute()) return;
+  ImprimeRelatorioModelo(*CurrentReport, print::Printer().CurrentPrinterName(),
+                         PrintDialog1->Copies <= 0 ? 1 : PrintDialog1->Copies);
 }
 
 // --- previewing and printing ---
@@ -392,13 +418,19 @@ void TF_ImprimeDocumento::Produz(TObject* Sender) {
     return;
   }
   const bool relatorio = Texto(Q_Reports, "TIPO") == "R";
+  // The model's components go whatever happens to the document.
+  struct Remove {
+    TF_ImprimeDocumento& form;
+    ~Remove() { form.RemoveConsultas(form.Modelo()); }
+  } remove{*this};
   if (relatorio) {
-    RemoveConsultas(Modelo());
-    throw Exception("Modelos de relatório (gerador de relatórios) não disponíveis.");
+    if (Sender == B_Visualiza) VisualizaRelatorio(Modelo());
+    else ImprimeRelatorio(Modelo());
+  } else if (Sender == B_Visualiza) {
+    VisualizaDocumentoEditor(Sender, Modelo());
+  } else {
+    ImprimeDocumentoEditor(Sender, Modelo());
   }
-  if (Sender == B_Visualiza) VisualizaDocumentoEditor(Sender, Modelo());
-  else ImprimeDocumentoEditor(Sender, Modelo());
-  RemoveConsultas(Modelo());
 }
 
 void TF_ImprimeDocumento::CarregaSemTela(double ID, const TParametrosDocumento& Params) {
@@ -458,15 +490,14 @@ void TF_ImprimeDocumento::GeraDocumentoOpenOffice(TObject* Sender, double modelo
     RemoveConsultas(modelo);
     CriaConsultas("D", modelo);
     AtribuiParametros("D", modelo);
-    // The model's file name comes from the database: a plain name inside the temporary folder only.
-    const std::string arquivo = os::SafeJoin(DiretorioTemp, Texto(Q_Reports, "NOME_ARQUIVO"));
+    const std::string arquivo = ArquivoMescla(DiretorioTemp, Texto(Q_Reports, "NOME_ARQUIVO"));
     GravaArquivoModelo(arquivo, Q_Reports.FieldByName("MODELO"));
     MesclaDocumentos(arquivo, "OPENOFFICE", Sender, modelo);
   } catch (const EAbort&) {
     throw;
-  } catch (const Exception&) {
+  } catch (const Exception& erro) {
     gerados_.clear();
-    Mensagem(kModeloOpenOfficeInacessivel, kAviso);
+    Mensagem(ModeloInacessivel(erro), kAviso);
   }
 }
 

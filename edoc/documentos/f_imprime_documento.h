@@ -1,9 +1,10 @@
 #pragma once
 // TF_ImprimeDocumento ("Impressão de Documentos"): the user picks a document model of the
 // database (contracts, declarations, terms) that a group of hers may print, fills the parameter
-// controls the form builds for it at run time, and previews or prints it: each data row of the
-// model's query merged into a copy of its word-processor file. Other screens print a model
-// without showing the form through ImprimeDocumentoSemTela and VisualizaDocumentoSemTela.
+// controls the form builds for it at run time, and previews or prints it: a report model (TIPO
+// "R") as the report its stored template makes with the model's queries, any other model by
+// merging each data row of its query into a copy of its word-processor file. Other screens print
+// a model without showing the form through ImprimeDocumentoSemTela and VisualizaDocumentoSemTela.
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "frame/print_forms/print_form5.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
+#include "platform/print/band_report.h"
+#include "platform/print/report_template.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/standard_controls.h"
 
@@ -39,6 +42,8 @@ class TF_ImprimeDocumento : public TF_Print_Form5 {
 
   std::string NovoDocumento;
   std::string AntigoDocumento;
+  // The report of the last report model loaded; null before one.
+  std::unique_ptr<print::Report> CurrentReport;
   // The user's temporary folder, with its closing separator.
   std::string DiretorioTemp;
   // The word processor: LibreOffice serving the form, its handles and open copies.
@@ -63,6 +68,11 @@ class TF_ImprimeDocumento : public TF_Print_Form5 {
   void AtribuiParametros(const std::string& tipo, double modelo);
   void RemoveConsultas(double modelo);
   std::string ComandoPesquisaParametro(double modelo, const std::string& parametro);
+  // Report models: a new report, and the model's template previewed / printed with the values of
+  // the parameter controls.
+  void NovoRelatorio();
+  void VisualizaRelatorio(double modelo);
+  void ImprimeRelatorio(double modelo);
   void PesquisaParametroClick(TObject* Sender);
   void ParametroExit(TObject* Sender);
   void ParametroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -88,11 +98,15 @@ class TF_ImprimeDocumento : public TF_Print_Form5 {
   // The model being typed, as a number (0 when none).
   double Modelo() const;
   void Produz(TObject* Sender);
+  // The report model's template read with its pipelines and the parameters bound.
+  void PreparaRelatorio(double modelo);
   void CarregaSemTela(double ID, const TParametrosDocumento& Params);
   TControl* ControleParametro(const std::string& nome) const;
   std::vector<TComponent*> parametros_;
   std::map<std::string, std::unique_ptr<data::Query>> consultas_;
   std::map<std::string, std::unique_ptr<data::DataSource>> fontes_;
+  // The pipelines "RBpp_" + NOME of a report model's queries.
+  std::vector<print::TemplatePipeline> pipelines_;
   // The previews of the merged copies, by slot.
   std::vector<std::string> gerados_;
 };

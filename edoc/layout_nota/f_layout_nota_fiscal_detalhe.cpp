@@ -113,6 +113,7 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport() {
   designer->Position = poScreenCenter;
   designer->WindowState = wsMaximized;
   designer->AllowSaveToFile = true;
+  designer->TemplateName = CurrentReport->NomeModelo;
   designer->SetTemplate(CurrentReport->Modelo);
   // A query the manager gives no statement has no fields to offer yet.
   for (const TPipelineRelatorio& pipeline : Pipelines)
@@ -187,9 +188,26 @@ void TF_LayoutNotaFiscalDetalhe::AtualizaQuerysReport() {
     CopiaConsulta(gerenciador->Q_NotaFiscal, Q_NotaFiscal);
     CopiaConsulta(gerenciador->Q_ItemNota, Q_ItemNota);
   }
+  AbreNotaAmostra();
   Pipelines = {{"RBpp_NotaFiscal", &DS_NotaFiscal, &Q_NotaFiscal},
                {"RBpp_ItemNota", &DS_ItemNota, &Q_ItemNota},
                {"RBpp_Imprime_Comprovante_Retencao", &DS_Imprime_Comprovante_Retencao, &Q_Imprime_Comprovante_Retencao}};
+}
+
+void TF_LayoutNotaFiscalDetalhe::AbreNotaAmostra() {
+  data::Query amostra;
+  amostra.SQL.SetText(
+      "SELECT MAX(n.id_nota_fiscal) id_nota_fiscal FROM korva_nfe.nota_fiscal n, korva_ven.categoria_pedido c\n"
+      " WHERE c.sequencial_categoria_pedido = n.categoria AND c.id_layout_nota_fiscal = :layout");
+  amostra.ParamByName("layout").SetValue(MainTable->FieldByName("ID_LAYOUT_NOTA_FISCAL").Value());
+  amostra.Open();
+  for (data::Query* dados : {&Q_NotaFiscal, &Q_ItemNota}) {
+    dados->Close();
+    if (Trim(dados->SQL.Text()).empty()) continue;
+    if (data::Param* nota = dados->GetParams().FindParam("id_nota_fiscal"))
+      nota->SetValue(amostra.FieldByName("ID_NOTA_FISCAL").Value());
+    dados->Open();
+  }
 }
 
 void TF_LayoutNotaFiscalDetalhe::ppQ_ReportsAfterPost(data::DataSet& /*DataSet*/) {

@@ -3,7 +3,8 @@
 // layout of the list's MainTable: its code and description, and "A&brir Arquivo", which saves
 // the row and opens the layout's template in the report designer (TppDesigner) with the data
 // sets the document manager prints notes with (the note and its items) and the VAT-withholding
-// receipt's. The designer saves the template into the layout's LAYOUT column.
+// receipt's. The designer saves the template into the layout's LAYOUT column; its preview shows
+// the layout filled with the latest note of a category that prints with it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ class TF_LayoutNotaFiscalDetalhe : public TF_DetailGrid5 {
   void NewReport();
   void DestroiFonteDados();
   void AtualizaQuerysReport();
+  // The note and items the designer's preview shows: the latest note of an order category whose
+  // layout this is (none: the data sets stay empty).
+  void AbreNotaAmostra();
   void ppQ_ReportsAfterPost(data::DataSet& DataSet);
 
  private:

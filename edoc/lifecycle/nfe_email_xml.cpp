@@ -24,19 +24,24 @@ bool AutorizadaOuCancelada(const std::string& situacao) {
 }
 
 // Aborts after a warning when a note of the selection is neither authorised nor cancelled (the
-// message names them, joined by ","), or when nothing is selected.
+// message names the numbers they have, joined by ","), or when nothing is selected. The refused
+// notes are counted: a note never sent has no number, and is refused all the same.
 void VerificaAutorizadasOuCanceladas(data::Query& selecao,
                                      const std::function<std::string(const std::string& recusadas)>& mensagem) {
   int notas = 0;
-  std::string recusadas;
+  int recusadas = 0;
+  std::string numeros;
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
     ++notas;
     if (AutorizadaOuCancelada(selecao.FieldByName("SITUACAO").AsString())) continue;
-    if (!recusadas.empty()) recusadas += ",";
-    recusadas += selecao.FieldByName("NUMERO_DOCUMENTO").AsString();
+    ++recusadas;
+    const std::string numero = selecao.FieldByName("NUMERO_DOCUMENTO").AsString();
+    if (numero.empty()) continue;
+    if (!numeros.empty()) numeros += ",";
+    numeros += numero;
   }
-  if (!recusadas.empty()) {
-    MessageDlg(mensagem(recusadas), mtWarning, {mbOK});
+  if (recusadas > 0) {
+    MessageDlg(mensagem(numeros), mtWarning, {mbOK});
     Abort();
   }
   if (notas == 0) {

@@ -363,7 +363,7 @@ void TF_eDoc::FormShow(TObject* Sender) {
     GroupBoxEdoc->Visible = false;
     return;
   }
-  // The certificate form is a manual-invoice form: a library without it shows no button.
+  // Each library fills the certificates hook as it loads; without it there is no button.
   BtnCertificados->Visible = AbreCertificado() && TabSheetNFe->TabVisible && !Q_NFe.IsEmpty() &&
                              Q_NFe.FieldByName("ORIGEM").AsString() == "A" &&
                              Q_NFe.FieldByName("SITUACAO").AsString() == "A";

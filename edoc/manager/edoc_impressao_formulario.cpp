@@ -3,10 +3,10 @@
 // notes are cancelled ("Integral", "Formulário") through the cancellation dialog and the
 // database's note cancellation.
 #include <memory>
+#include <vector>
 
 #include "edoc/dialogs/f_edoc_cancelamento.h"
 #include "edoc/dialogs/f_edoc_valida_numero_nota.h"
-#include "edoc/impressao/layout_nota_fiscal.h"
 #include "edoc/layout_nota/f_layout_nota_fiscal.h"
 #include "edoc/lifecycle/nfe_situacao.h"
 #include "edoc/manager/edoc_form.h"
@@ -16,6 +16,7 @@
 #include "platform/data/database.h"
 #include "platform/data/transaction.h"
 #include "platform/print/document_delivery.h"
+#include "platform/print/report_template.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
@@ -84,7 +85,9 @@ void TF_eDoc::btnImprimeNotaClick(TObject* /*Sender*/) {
       Q_NotaFiscal.Close();
       Q_NotaFiscal.ParamByName("id_nota_fiscal").SetAsFloat(id);
       Q_NotaFiscal.Open();
-      const TPipelinesLayout pipelines = {{"RBpp_NotaFiscal", &Q_NotaFiscal}, {"RBpp_ItemNota", &Q_ItemNota}};
+      // The stored layouts reach the note and its items by these pipelines' user names.
+      const std::vector<print::TemplatePipeline> pipelines = {{"RBpp_NotaFiscal", "RBpp_NotaFiscal", &Q_NotaFiscal},
+                                                              {"RBpp_ItemNota", "RBpp_ItemNota", &Q_ItemNota}};
       if (Q_NotaFiscal.IsEmpty() || Q_NotaFiscal.FieldByName("ID_LAYOUT_NOTA_FISCAL").AsInteger() <= 0) {
         MessageDlg("Layout não cadastrado na Categoria " +
                        (Q_NotaFiscal.IsEmpty() ? std::string() : Q_NotaFiscal.FieldByName("DESC_CATEGORIA").AsString()) +
@@ -98,8 +101,8 @@ void TF_eDoc::btnImprimeNotaClick(TObject* /*Sender*/) {
       if (ppQ_Reports.IsEmpty())
         throw Exception("Layout " + Q_NotaFiscal.FieldByName("ID_LAYOUT_NOTA_FISCAL").AsString() +
                         " da Categoria " + Q_NotaFiscal.FieldByName("DESC_CATEGORIA").AsString() + " não encontrado.");
-      CarregarLayoutNotaFiscal(ppQ_Reports.FieldByName("DESCRICAO").AsString(),
-                               ppQ_Reports.FieldByName("LAYOUT").AsString(), pipelines, *CurrentReport);
+      print::LoadReportTemplate(ppQ_Reports.FieldByName("DESCRICAO").AsString(),
+                                ppQ_Reports.FieldByName("LAYOUT").AsString(), pipelines, *CurrentReport);
       print::PrintReport(*CurrentReport, impressoraReport_);
       setarSituacaoNFeImpressa(id);
     }

@@ -32,6 +32,9 @@ void TOperacoesPDV::EnviarCFeSAT(TRichEdit* mmFita, const TFormaEmissao& FormaEm
   linha("Início do Envio da CFe ao SAT", mmFita, id_Cupom, clBlack);
   linha(" ", mmFita, id_Cupom, clBlack);
   try {
+    // A card payment without its authorisation keeps the coupon in typing, unsent: the coupon
+    // would go without its payment group.
+    montadorNFCe_.recusarCartaoSemAutorizacao(id_Cupom);
     if (!tomarNFCeParaEnvio(id_Cupom))
       throw Exception(AvisoEnviadosPorOutroUsuario("CFe", false, {numeroCupom(id_Cupom)}, false));
     data::Query cst900;

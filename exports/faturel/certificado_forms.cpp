@@ -6,9 +6,7 @@
 namespace {
 
 const bool kCertificadosInstalados = [] {
-  korva::edoc::TF_eDoc::AbreCertificado() = [](korva::edoc::TF_eDoc& /*gerenciador*/) {
-    korva::invoicing::AbreCertificadoNotaAvulsa();
-  };
+  korva::edoc::TF_eDoc::AbreCertificado() = &korva::invoicing::AbreCertificadoNotaAvulsa;
   return true;
 }();
 

@@ -191,9 +191,19 @@ TPaginaBanco* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FocaNaPagina(Foco foco) {
   TPaginaBanco* pagina = PaginaAtual();
   if (pagina == nullptr) return;
-  TWinControl* controle = foco == Foco::Valor ? pagina->Controle<TWinControl>(pagina->Dados().edtValor)
-                                              : pagina->ControleForma();
+  TWinControl* controle = foco == Foco::Valor         ? pagina->Controle<TWinControl>(pagina->Dados().edtValor)
+                          : foco == Foco::CodigoBarra ? pagina->EdtCodBar()
+                                                      : pagina->ControleForma();
   if (controle != nullptr && controle->CanFocus()) controle->SetFocus();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::BoletoSemCodigoBarra() const {
+  const TPaginaBanco* pagina = PaginaAtual();
+  if (pagina == nullptr) return false;
+  const data::Query& linha = Linha();
+  const auto vazio = [&linha](const char* coluna) { return Trim(linha.FieldByName(coluna).AsString()).empty(); };
+  return pagina->PagaBoleto(linha.FieldByName("MODALIDADE_PAGAMENTO").AsString()) && vazio("CODIGO_BANCO") &&
+         vazio("CODIGO_BARRA_BOLETO");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TObject* Sender) {

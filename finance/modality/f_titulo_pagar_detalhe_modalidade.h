@@ -82,10 +82,14 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TPaginaBanco* PaginaAtual() const;
   TPaginaBanco* Pagina(int codigoBanco, bool cnab240 = false) const;
 
-  // Focuses the amount or the kind list of the paying bank's page, when it can take the focus
-  // (the payable editor's refusals of a modality row point there).
-  enum class Foco { Valor, FormaLancamento };
+  // Focuses the amount, the kind list or the boleto's barcode of the paying bank's page, when it
+  // can take the focus (the payable editor's refusals of a modality row point there).
+  enum class Foco { Valor, FormaLancamento, CodigoBarra };
   void FocaNaPagina(Foco foco);
+  // Whether the row pays a boleto (a boleto kind of its paying bank's page) without its barcode:
+  // neither the barcode nor the boleto's bank, the first part of every boleto barcode, was written
+  // by the split.
+  bool BoletoSemCodigoBarra() const;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;

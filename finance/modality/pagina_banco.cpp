@@ -608,6 +608,10 @@ void TPaginaBanco::PesquisaTipoCodBar() {
                                 2, true, {{"banco", banco.Value()}}));
 }
 
+bool TPaginaBanco::PagaBoleto(const std::string& modalidade) const {
+  return Em(modalidade, dados_.tiposChecados) && !CodigoEm(modalidade, {"11", "13", "19", "28"});
+}
+
 void TPaginaBanco::CodBarExit() {
   const std::string texto = edtCodBar_->Text();
   if (dados_.exigeBanco && Trim(edtBancoBoleto_->Text()).empty() && !texto.empty()) {

@@ -273,6 +273,9 @@ class TPaginaBanco {
   TPanel* PainelFavorecido() const { return pnlFavorecido_; }
   TPanel* PainelDadosFavorecido() const { return pnlDadosFavorecido_; }
   TEdit* EdtCodBar() const { return edtCodBar_; }
+  // Whether the kind pays a boleto: a kind whose barcode the page checks, but the bills and taxes
+  // paid by barcode.
+  bool PagaBoleto(const std::string& modalidade) const;
   TRadioGroup* RgTipoLayout() const { return rgTipoLayout_; }
   TDBEdit* EdtBancoCredito() const { return edtBancoCredito_; }
   TDBEdit* EdtBancoBoleto() const { return edtBancoBoleto_; }

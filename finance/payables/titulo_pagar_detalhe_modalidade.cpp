@@ -257,8 +257,16 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(data::DataSet& DataS
     if (modalidade == 47) ChecaQrCode(DataSet, false);
   }
 
-  // 2: the values typed in the grid of boleto fields reach the row.
-  if (modalidade_ != nullptr) modalidade_->SetaValorCampoBoleto(true);
+  // 2: the values typed in the grid of boleto fields reach the row; a boleto is paid by its
+  // barcode, and one whose barcode was refused or never read is not saved without it.
+  if (modalidade_ != nullptr) {
+    modalidade_->SetaValorCampoBoleto(true);
+    if (modalidade_->BoletoSemCodigoBarra()) {
+      MessageDlg("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", mtError, {mbOK});
+      modalidade_->FocaNaPagina(TF_Titulo_Pagar_Detalhe_Modalidade::Foco::CodigoBarra);
+      Abort();
+    }
+  }
 
   // 3: the rows may not exceed the payable's net value.
   Q_Total_Modalidade.Close();

@@ -29,6 +29,10 @@ class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 class TF_Acompanhamento_Titulo_Receber;
 class TF_GerarParcelasContasReceber;
 
+// A receivable's approval state that is edition: "P" (pending), or none, as the database stores a
+// hand-typed receivable of a company that asks no approval of them.
+bool SituacaoAprovacaoEmEdicao(const std::string& situacao);
+
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   KORVA_COMPONENT(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
 

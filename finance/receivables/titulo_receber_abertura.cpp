@@ -165,7 +165,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   ConfiguraEnvioAprovacao();
   // A hand-typed miscellaneous receivable out of edition keeps its title fields locked.
   if (titulo.FieldByName("MANUAL").AsInteger() == 1 && origem == "D" &&
-      titulo.FieldByName("SITUACAO_APROVACAO").AsString() != "P") {
+      !SituacaoAprovacaoEmEdicao(titulo.FieldByName("SITUACAO_APROVACAO").AsString())) {
     HabilitaCamposTitulo(false);
   } else if (lista_.ConsultaParametrosCobranca) {
     BloqueiaFormulario();

@@ -41,6 +41,8 @@ void Habilita(TControl* controle, bool habilitado) { controle->Enabled = habilit
 
 }  // namespace
 
+bool SituacaoAprovacaoEmEdicao(const std::string& situacao) { return situacao.empty() || situacao == "P"; }
+
 void TF_Titulo_Receber_Novo_Detalhe::ConfiguraEnvioAprovacao() {
   if (!Visible) return;
   data::Query& titulo = Titulo();
@@ -54,7 +56,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ConfiguraEnvioAprovacao() {
   pnlSituacaoAprovacao->Visible = exige;
   if (!exige) return;
   CorSituacaoAprovacao();
-  const bool emEdicao = titulo.FieldByName("SITUACAO_APROVACAO").AsString() == "P";
+  const bool emEdicao = SituacaoAprovacaoEmEdicao(titulo.FieldByName("SITUACAO_APROVACAO").AsString());
   B_EnviarAprovacao->Caption = emEdicao ? kEnviar : kRetornar;
   B_EnviarAprovacao->Hint = emEdicao ? kDicaEnviar : kDicaRetornar;
 }

@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "frame/print_forms/preview.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
+#include "platform/print/report_page.h"
 #include "platform/ui/form_classes.h"
 
 namespace korva {
@@ -21,6 +23,7 @@ TppDesigner::TppDesigner(TComponent* owner) : TForm(owner) {
     b->Caption = legenda;
     return b;
   };
+  B_Visualizar = botao("B_Visualizar", "&Visualizar");
   B_Salvar = botao("B_Salvar", "&Salvar");
   B_SalvarArquivo = botao("B_SalvarArquivo", "Salvar em &Arquivo...");
   B_Fechar = botao("B_Fechar", "&Fechar");
@@ -38,6 +41,7 @@ TppDesigner::TppDesigner(TComponent* owner) : TForm(owner) {
   SaveDialog1->Options += ofOverwritePrompt;
 
   OnShow = [this](TObject*) { B_SalvarArquivo->Visible = AllowSaveToFile; };
+  B_Visualizar->OnClick = [this](TObject* s) { B_VisualizarClick(s); };
   B_Salvar->OnClick = [this](TObject* s) { B_SalvarClick(s); };
   B_SalvarArquivo->OnClick = [this](TObject* s) { B_SalvarArquivoClick(s); };
   B_Fechar->OnClick = [this](TObject* s) { B_FecharClick(s); };
@@ -57,10 +61,22 @@ std::string TppDesigner::Template() const {
 
 void TppDesigner::AddDataPipeline(const std::string& nome, data::DataSet* dados) {
   lbDados->Items.Add(nome);
+  pipelines_.push_back({nome, nome, dados});
   if (dados == nullptr) return;
   if (!dados->Active()) dados->Open();
   for (int i = 0; i < dados->FieldCount(); ++i) lbDados->Items.Add(nome + "." + dados->Fields(i).FieldName());
 }
+
+void TppDesigner::Preview() {
+  print::Report report;
+  print::LoadReportTemplate(TemplateName, Template(), pipelines_, report);
+  // Laid out once before the window opens, so that a template its data cannot fill is told
+  // instead of an empty preview.
+  print::RenderReport(report);
+  PreviewReport(*this, report);
+}
+
+void TppDesigner::B_VisualizarClick(TObject* /*Sender*/) { Preview(); }
 
 void TppDesigner::SaveToDatabase() {
   if (OnSaveToDatabase) OnSaveToDatabase(Template());

@@ -3,6 +3,7 @@
 // hands the form to the configured layout.
 #include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
 
+#include "edoc/manager/edoc_form.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "invoicing/layouts_configurados.h"
@@ -219,7 +220,7 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::~TF_Rel_Nota_Avulsa_Certificado_Inspeca
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::FormShow(TObject* Sender) {
   TF_Print_Form::FormShow(Sender);
-  const Variant empresa = Lista().combo_empresas->KeyValue();
+  const Variant empresa = DadoDaNota("CODIGO_EMPRESA");
   ReabreCom(Q_Verifica_Imprime_Dados, {{"EMPRESA", empresa}});
   ReabreCom(Q_Parametro_Impressao, {{"EMPRESA", empresa}});
   if (!Q_Parametro_Impressao.IsEmpty()) {
@@ -289,7 +290,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::PreparaImpressao(int tipo, const s
     Q_Relatorio.SQL.SetText(Q_RelatorioRavolto);
   }
   // 3.
-  ReabreCom(Q_Relatorio, {{"NOTA_SAIDA", Lista().Q_Nota_Saida.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}});
+  ReabreCom(Q_Relatorio, {{"NOTA_SAIDA", DadoDaNota("SEQUENCIAL_NOTA_SAIDA")}});
   if (Q_Relatorio.IsEmpty()) {
     MessageDlg("Não há produtos para imprimir!", mtError, {mbOK});
     Abort();
@@ -300,11 +301,25 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::PreparaImpressao(int tipo, const s
   RDprint1.Abrir();
 }
 
+Variant TF_Rel_Nota_Avulsa_Certificado_Inspecao::DadoDaNota(const std::string& campo) const {
+  if (!Nota) {
+    if (campo == "CODIGO_EMPRESA") return Lista().combo_empresas->KeyValue();
+    if (campo == "NOME_EMPRESA" || campo == "CIDADE") return Lista().Q_Empresa.FieldByName(campo).Value();
+    return Lista().Q_Nota_Saida.FieldByName(campo).Value();
+  }
+  if (campo == "SEQUENCIAL_NOTA_SAIDA") return Nota->Sequencial;
+  if (campo == "NOTA_SAIDA") return Nota->Numero;
+  if (campo == "CODIGO_EMPRESA") return Nota->Empresa;
+  if (campo == "NOME_EMPRESA") return Variant(Nota->NomeEmpresa);
+  if (campo == "CIDADE") return Variant(Nota->CidadeEmpresa);
+  throw Exception("Dado da nota desconhecido: " + campo);
+}
+
 int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel() {
   data::Query q;
   q.Name = "Q_Comestivel";
   q.SQL.SetText(kSqlComestivel);
-  ReabreCom(q, {{"NOTA_SAIDA", Lista().Q_Nota_Saida.FieldByName("NOTA_SAIDA").Value()}});
+  ReabreCom(q, {{"NOTA_SAIDA", DadoDaNota("NOTA_SAIDA")}});
   if (q.IsEmpty()) {
     MessageDlg("Não há produtos para imprimir!", mtError, {mbOK});
     Abort();
@@ -332,9 +347,18 @@ std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const std::strin
 
 namespace korva::invoicing {
 
-void AbreCertificadoNotaAvulsa() {
+void AbreCertificadoNotaAvulsa(edoc::TF_eDoc& gerenciador) {
   // Owned by the application: nothing but this call holds it.
   Owned<TF_Rel_Nota_Avulsa_Certificado_Inspecao> form = CreateForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>();
+  if (F_Nota_Avulsa == nullptr) {
+    // The selected electronic note's outbound note is the manual invoice.
+    const data::Query& selecionada = gerenciador.Q_NFeSelecionada;
+    const Variant sequencial = selecionada.FieldByName("SEQUENCIAL_NOTA").Value();
+    form->Nota = TF_Rel_Nota_Avulsa_Certificado_Inspecao::NotaImpressa{
+        sequencial, BuscaValor("korva_mat.nota_saida", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "", sequencial),
+        selecionada.FieldByName("CODIGO_EMPRESA").Value(), selecionada.FieldByName("NOME_EMPRESA").AsString(),
+        selecionada.FieldByName("CIDADE").AsString()};
+  }
   form->ShowModal();
 }
 

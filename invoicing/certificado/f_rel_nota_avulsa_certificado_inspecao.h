@@ -7,6 +7,7 @@
 //
 // The parts: the form, its statements, showing and printing (this file's .cpp); the closing
 // blocks the layouts call (certificado_blocos_totais.cpp).
+#include <optional>
 #include <string>
 
 #include "frame/print_forms/print_form.h"
@@ -60,6 +61,21 @@ class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public TF_Print_Form {
   data::Query Q_Parametro_Impressao;
   std::string Q_RelatorioRavolto;
 
+  // The manual invoice printed: its key, number and company (code, name, city + " - " + UF).
+  struct NotaImpressa {
+    Variant Sequencial;
+    Variant Numero;
+    Variant Empresa;
+    std::string NomeEmpresa;
+    std::string CidadeEmpresa;
+  };
+  // Given by the opener; without it, the manual-invoice list's current note and the list's company.
+  std::optional<NotaImpressa> Nota;
+  // A fact of the note printed, as given or as the list holds it (the list must then be open):
+  // "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "CODIGO_EMPRESA", "NOME_EMPRESA" (the company's name) or
+  // "CIDADE" (the company's city + " - " + UF).
+  Variant DadoDaNota(const std::string& campo) const;
+
   // --- handlers ---
   void FormShow(TObject* Sender) override;
   void B_VisualizaClick(TObject* Sender) override;
@@ -93,7 +109,14 @@ extern TF_Rel_Nota_Avulsa_Certificado_Inspecao* F_Rel_Nota_Avulsa_Certificado_In
 
 }  // namespace korva::invoicing
 
+namespace korva::edoc {
+class TF_eDoc;
+}
+
 namespace korva::invoicing {
-// Creates the form for the manual-invoice list's current note, shows it modally and releases it.
-void AbreCertificadoNotaAvulsa();
+// The electronic-document manager's certificates button, for the manager's current selected note:
+// creates the form, shows it modally and releases it. The note printed is the manual-invoice
+// list's current one when the manager was opened from that list; otherwise (the issued-notes
+// screen, or a library without the list) the manual invoice of the selected electronic note.
+void AbreCertificadoNotaAvulsa(edoc::TF_eDoc& gerenciador);
 }  // namespace korva::invoicing

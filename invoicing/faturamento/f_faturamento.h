@@ -526,7 +526,15 @@ class TF_Faturamento : public TF_Single_Form {
   void LimpaEnvioArquivoFaturamento(double romaneio);
   // Boleto typed lines: the boletos of the notes through the boleto form, then the server's
   // update of the notes.
-  void AtualizaLinhasDigitaveis(double romaneio, double codigoEmpresa);
+  // The boletos' typed lines of the run's titles. A boleto that cannot be made is left to be made
+  // later: the titles left without boleto and why, to be told once the run is committed.
+  struct BoletoNaoGerado {
+    std::vector<double> titulos;
+    std::string motivo;
+  };
+  std::optional<BoletoNaoGerado> AtualizaLinhasDigitaveis(double romaneio, double codigoEmpresa);
+  // What the clerk is told of them.
+  static std::string AvisoBoletoNaoGerado(double romaneio, const BoletoNaoGerado& naoGerado);
   void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
   bool ContasBoletoHomologadas();
   void AtualizaNumeroTitulos(double romaneio);

@@ -72,7 +72,8 @@ void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double roma
   if (ContasBoletoHomologadas()) boletos->GerenciarGeracaoBoleto(edoc::opVisualizar, false, somenteLinhaDigitavel);
 }
 
-void TF_Faturamento::AtualizaLinhasDigitaveis(double romaneio, double codigoEmpresa) {
+std::optional<TF_Faturamento::BoletoNaoGerado> TF_Faturamento::AtualizaLinhasDigitaveis(double romaneio,
+                                                                                        double codigoEmpresa) {
   data::Query contas;
   contas.SQL.SetText(kSqlContasRemessaBanco);
   contas.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
@@ -81,17 +82,28 @@ void TF_Faturamento::AtualizaLinhasDigitaveis(double romaneio, double codigoEmpr
   if (contas.FieldByName("QUANTIDADE").AsInteger() != 0 ||
       Q_Parametros.FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE").AsInteger() != 1 ||
       Q_Romaneio.FieldByName("QUANTIDADE_BOLETOS").AsFloat() <= 0)
-    return;
+    return std::nullopt;
   LblMensagem->Caption = "Atualizando Linha Digitável...";
   LblMensagem->Repaint();
   LblMensagem->Caption = "Gerando Boleto para os Títulos do Romaneio " + FloatToStr(romaneio) + " ...";
   LblMensagem->Repaint();
-  GeraBoletosRomaneio(true, romaneio);
+  // A boleto that cannot be made does not undo the invoicing: the notes and their receivables are
+  // kept, the typed lines of the boletos made before it go on the notes, and the clerk is told.
+  std::optional<BoletoNaoGerado> naoGerado;
+  try {
+    GeraBoletosRomaneio(true, romaneio);
+  } catch (const edoc::EBoletoNaoGerado& erro) {
+    naoGerado = BoletoNaoGerado{erro.titulos, erro.motivo};
+  } catch (const EAbort&) {
+    // The boleto run ended by itself: the boleto component printed its title, or told the clerk
+    // it has no images folder.
+  }
   data::Query bloco;
   bloco.SQL.SetText(kSqlAtualizaLinhaDigitavel);
   bloco.ParamByName("P_SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
   bloco.ParamByName("P_CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
   bloco.ExecSQL();
+  return naoGerado;
 }
 
 }  // namespace korva::invoicing

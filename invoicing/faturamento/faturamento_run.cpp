@@ -1,5 +1,6 @@
 // The invoicing run: the checks on the marked load list (b_faturarClick), the checks on its
 // contents, the confirmation and the server calls in one transaction (faturar).
+#include "edoc/boleto/regras_boleto.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_consulta_cliente_sefaz.h"
 #include "invoicing/faturamento/f_faturamento.h"
@@ -211,7 +212,7 @@ void TF_Faturamento::faturar() {
                mtWarning, {mbOK});
     return;
   }
-  AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
+  const std::optional<BoletoNaoGerado> boletoNaoGerado = AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
   AtualizaNumeroTitulos(romaneio);
   GeraNotasMarchant(romaneio, ramo);
   if (GeraMDFeAutomatico(empresaRomaneio)) GeraMDFe(romaneio, ramo);
@@ -219,8 +220,24 @@ void TF_Faturamento::faturar() {
   transacao.Commit();
   LblMensagem->Caption = "Processamento Concluído!";
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
+  // The boletos left to be made later, named by their titles as the committed run holds them.
+  if (boletoNaoGerado) MessageDlg(AvisoBoletoNaoGerado(romaneio, *boletoNaoGerado), mtWarning, {mbOK});
   LblMensagem->Visible = false;
   ReabreRomaneios(romaneio);
+}
+
+std::string TF_Faturamento::AvisoBoletoNaoGerado(double romaneio, const BoletoNaoGerado& naoGerado) {
+  std::string titulos;
+  for (size_t i = 0; i < naoGerado.titulos.size(); ++i)
+    titulos += (i == 0 ? "" : i + 1 == naoGerado.titulos.size() ? " e " : ", ") +
+               edoc::NumeroDoTitulo(naoGerado.titulos[i]);
+  const std::string quais = naoGerado.titulos.empty()      ? "os boletos dos seus títulos não foram gerados"
+                            : naoGerado.titulos.size() == 1 ? "o boleto do título " + titulos + " não foi gerado"
+                                                            : "os boletos dos títulos " + titulos + " não foram gerados";
+  return "O faturamento do romaneio " + FloatToStr(romaneio) + " foi concluído, mas " + quais + ":\r" +
+         naoGerado.motivo + "\r" +
+         (naoGerado.titulos.size() == 1 ? "O boleto pode ser gerado depois" : "Os boletos podem ser gerados depois") +
+         ", pela tela de títulos a receber.";
 }
 
 bool TF_Faturamento::PedidosAprovadosAFaturar(double romaneio) {

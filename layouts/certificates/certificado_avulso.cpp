@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "frame/korva_queries.h"
-#include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -64,10 +63,11 @@ std::string OrigemAvulsa(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, bool imp
 }
 
 double FlagComestivelAvulsa(const std::string& sql) {
-  if (invoicing::F_Nota_Avulsa == nullptr) throw Exception("A lista de notas avulsas não está aberta.");
+  if (invoicing::F_Rel_Nota_Avulsa_Certificado_Inspecao == nullptr)
+    throw Exception("O formulário de certificados não está aberto.");
   data::Query comestivel("Data_Base");
   comestivel.SQL.SetText(sql);
-  ReabreCom(comestivel, {{"NOTA_SAIDA", Variant(invoicing::F_Nota_Avulsa->Q_Nota_Saida.FieldByName("NOTA_SAIDA").AsFloat())}});
+  ReabreCom(comestivel, {{"NOTA_SAIDA", Variant(invoicing::F_Rel_Nota_Avulsa_Certificado_Inspecao->DadoDaNota("NOTA_SAIDA").AsDouble())}});
   if (comestivel.IsEmpty()) {
     MessageDlg("Não há produtos para imprimir!", mtError, {mbOK});
     Abort();

@@ -4,13 +4,11 @@
 // its data, the shipper cut to 35 characters.
 #include "frame/utils/number_utils.h"
 #include "frame/utils/string_utils.h"
-#include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "layouts/certificates/certificado_avulso.h"
 #include "layouts/manual_invoice_guides/guia_transito_avulso.h"
 #include "layouts/manual_invoice_guides/impressao_guia_transito_avulso.h"
 #include "layouts/services/layout_settings.h"
 #include "platform/base/datetime.h"
-#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 
@@ -22,12 +20,6 @@ using layouts::GuiaTransitoAvulso;
 // The customer's name as its form carries it on line 27: an installation setting, this name until
 // one is set.
 constexpr const char* kMarcaClienteRavoltoSelmira = "RAVOLTO SELMIRA";
-
-// A field of the company chosen on the manual-invoice screen.
-std::string Empresa(const char* campo) {
-  if (invoicing::F_Nota_Avulsa == nullptr) throw Exception("A lista de notas avulsas não está aberta.");
-  return invoicing::F_Nota_Avulsa->Q_Empresa.FieldByName(campo).AsString();
-}
 
 // In the order the form's texts are laid over one another (line 28 takes three).
 void ImprimeTotaisGuia(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f) {
@@ -50,10 +42,10 @@ void ImprimeTotaisGuia(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f) {
   comp17(26, 84, campo("REMETENTE"));
   comp17(28, 84, Copy(campo("EMBARCADOR"), 1, 35));
   comp17(28, 22, campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text());
-  if (dados) comp17(28, 32, Empresa("CIDADE"));
+  if (dados) comp17(28, 32, VarToStr(f.DadoDaNota("CIDADE")));
   comp17(27, 20, layouts::ConfiguracaoLayout("ravolto_selmira_guide_customer_mark", kMarcaClienteRavoltoSelmira));
   comp17(27, 85, f.ImprimeDiversos ? std::string("DIVERSOS") : f.Consignatario_Ini);
-  if (dados) comp17(28, 22, Copy(Empresa("NOME_EMPRESA"), 1, 35));
+  if (dados) comp17(28, 22, Copy(VarToStr(f.DadoDaNota("NOME_EMPRESA")), 1, 35));
   comp17(29, 21, dados ? "Rodoviário - " + f.edPlaca->Text() : f.edMeioTransporte->Text());
   comp17(29, 82, f.ImprimeDiversos ? std::string("DIVERSOS") : campo("DESTINO"));
   comp17(30, 31, layouts::HoraLacre(f));

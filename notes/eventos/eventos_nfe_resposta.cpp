@@ -1,5 +1,6 @@
 #include "notes/eventos/eventos_nfe_resposta.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
@@ -44,10 +45,25 @@ std::vector<TEventoNFe> LeEventosNFe(const std::string& resposta, char separador
     std::vector<std::string> campos = ExtraiCampos(linhas[i], separador);
     campos.resize(std::max<size_t>(campos.size(), 7));
     TEventoNFe evento;
-    evento.handle = StrToFloat(campos[0]);
+    // A field that cannot be read is named with the value the store gave.
+    const auto ilegivel = [](const char* campo, const std::string& esperado, const std::string& valor) {
+      return EConvertError("O campo " + std::string(campo) + " do evento da NF-e não é " + esperado + ": '" + valor +
+                           "'");
+    };
+    try {
+      evento.handle = StrToFloat(campos[0]);
+    } catch (const EConvertError&) {
+      throw ilegivel("handle", "um número", campos[0]);
+    }
     const std::string& data = campos[1];
     // Characters 9-10, 6-7 and 1-4 of "yyyy-mm-dd…" as day/month/year; the time is dropped.
-    evento.dataHora = StrToDate(Copy(data, 9, 2) + "/" + Copy(data, 6, 2) + "/" + Copy(data, 1, 4));
+    const bool anoMesDia = data.size() >= 10 && data[4] == '-' && data[7] == '-';
+    try {
+      if (!anoMesDia) throw EConvertError(data);
+      evento.dataHora = StrToDate(Copy(data, 9, 2) + "/" + Copy(data, 6, 2) + "/" + Copy(data, 1, 4));
+    } catch (const EConvertError&) {
+      throw ilegivel("datahoraevento", "uma data aaaa-mm-dd", data);
+    }
     evento.tipo = campos[2];
     evento.protocolo = campos[3];
     evento.situacao = campos[4];

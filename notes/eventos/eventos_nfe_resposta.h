@@ -27,8 +27,8 @@ struct TEventoNFe {
 std::vector<std::string> ExtraiCampos(const std::string& linha, char separador);
 
 // The events of an answer. Field 1 is read as a number with the system's decimal rules and
-// field 2 ("yyyy-mm-dd…") as a date; either raises the platform's conversion error when it
-// cannot be read. Missing trailing fields are empty.
+// field 2 ("yyyy-mm-dd…") as a date; either raises the platform's conversion error, naming the
+// field and the value it holds, when it cannot be read. Missing trailing fields are empty.
 std::vector<TEventoNFe> LeEventosNFe(const std::string& resposta, char separador);
 
 }  // namespace korva::notes

@@ -63,9 +63,8 @@ class Database {
   void Commit();
   void Rollback();
   bool InTransaction() const;
-  // True when the connection holds the database's write lock: a transaction of it has written.
-  // Another connection to the same database cannot write until it ends (an engine with locks
-  // of rows rather than of the whole database never holds one).
+  // True when the connection holds the database's write lock: a transaction of it was started to
+  // write, or has written. Another connection to the same database cannot write until it ends.
   bool InWriteTransaction() const;
   // Runs `action` on this session once the transaction in progress ends by Commit or Rollback
   // (or the connection closes), in the order given; at once when no transaction is in progress.

@@ -15,8 +15,11 @@ namespace korva::data {
 
 class Transaction {
  public:
-  // Starts the transaction when none is active (waiting for another session's write lock; a lock
-  // that stays taken raises the database-busy error with nothing begun).
+  // Starts the transaction when none is active. On either engine it holds the database's write
+  // lock from its start, before any of its statements is prepared or read: it waits for another
+  // session's transaction to end (as long as the session's busy wait) and then reads what that
+  // one committed; a lock still held past the wait raises the database-busy error with nothing
+  // begun.
   explicit Transaction(Database& database);
   ~Transaction();
   Transaction(const Transaction&) = delete;

@@ -91,4 +91,13 @@ std::string UniqueTempFileName(const std::string& prefix, const std::string& ext
   return buffer.data();
 }
 
+std::string UniqueTempFolder(const std::string& prefix, const std::string& folder) {
+  std::string pattern = IncludeTrailingSeparator(folder.empty() ? TempFolder() : folder) + prefix + "XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (mkdtemp(buffer.data()) == nullptr)
+    throw Exception("Não foi possível criar uma pasta temporária em " + pattern + ": " + std::strerror(errno));
+  return IncludeTrailingSeparator(buffer.data());
+}
+
 }  // namespace korva::os

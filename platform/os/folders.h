@@ -38,6 +38,10 @@ std::string SafeJoin(const std::string& folder, const std::string& fileName);
 std::string UniqueTempFileName(const std::string& prefix = "korva", const std::string& extension = "",
                                const std::string& folder = "");
 
+// Creates a new empty folder, private to the user, with a name no other folder has, in `folder`
+// (TempFolder() when empty), as prefix + random part, and returns its path with its closing "/".
+std::string UniqueTempFolder(const std::string& prefix = "korva", const std::string& folder = "");
+
 // The folder with exactly one "/" at the end.
 std::string IncludeTrailingSeparator(const std::string& folder);
 

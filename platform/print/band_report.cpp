@@ -73,6 +73,7 @@ std::vector<ReportBand*> Report::Bands() {
   for (auto& group : Groups) bands.push_back(&group->Header);
   bands.push_back(&DetailBand);
   for (auto it = Groups.rbegin(); it != Groups.rend(); ++it) bands.push_back(&(*it)->Footer);
+  bands.push_back(&ColumnFooterBand);
   bands.push_back(&SummaryBand);
   bands.push_back(&FooterBand);
   return bands;

@@ -5,8 +5,9 @@
 //
 // Order on a page: page header, then (first page only) title, column header, the group
 // headers, detail rows and group footers of the records, the summary after the last record,
-// and the page footer at the foot of every page. A band that does not fit in what is left of
+// the column footer below the body, and the page footer at the foot of every page. A band that does not fit in what is left of
 // the page starts a new page (a band taller than a whole page is placed anyway).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,13 +42,20 @@ struct ReportFont {
   double size = 10;            // points
   bool bold = false;
   bool italic = false;
+  uint32_t color = 0;  // 0xRRGGBB
+  bool underline = false;
+  bool strikeOut = false;
 };
 
-enum class ElementKind { Label, DataField, Memo, SystemVariable, Line, Shape, Image, Barcode, SubReport };
-enum class SystemVariableKind { Date, Time, DateTime, PageNumber, PageCount, PageNofM };
+enum class ElementKind { Label, DataField, Memo, SystemVariable, Calc, Line, Shape, Image, Barcode, SubReport };
+// PageNofM: "Página n de m"; PageSet: "n de m".
+enum class SystemVariableKind { Date, Time, DateTime, PageNumber, PageCount, PageNofM, PageSet };
+// What a Calc element shows of its field over the records printed since it was last reset.
+enum class CalcKind { Sum, Count, Minimum, Maximum, Average };
 enum class ShapeKind { Rectangle, Ellipse };
 
 class Report;
+class ReportGroup;
 
 // One element of a band. Positions are millimetres from the band's top-left corner.
 class ReportElement {
@@ -56,6 +64,8 @@ class ReportElement {
 
   ElementKind Kind;
   std::string Name;
+  // The kind of component a stored template made it from (TppDBText …), for messages.
+  std::string ClassName;
   double Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
   ReportFont Font;
@@ -64,20 +74,32 @@ class ReportElement {
   // Label: the text. Memo: the text when it has no field. SystemVariable: a text in front of the
   // value ("Pag.: "). Barcode: the data when it has no field.
   std::string Caption;
-  // DataField, Memo, Image and Barcode read this field of DataSet (or of the report's data set).
+  // DataField, Memo, Calc, Image and Barcode read this field of DataSet (or of the report's data
+  // set); PipelineName names that data set in messages.
   std::string FieldName;
   data::DataSet* DataSet = nullptr;
+  std::string PipelineName;
   // DataField: a number picture (FormatFloat) or a date mask (FormatDateTime) by the field's
   // type; empty uses the field's own display text. SystemVariable: the date/time mask.
   std::string DisplayFormat;
   // Memo: grows downwards to hold its word-wrapped text (the band grows with it).
   bool Stretch = true;
+  // Label, DataField, SystemVariable, Calc: the text breaks into lines within the width, as many
+  // as the height holds.
+  bool WordWrap = false;
+  // Label, DataField, SystemVariable, Calc: the element is as wide as its text, standing where its
+  // alignment puts it (left edge, centre or right edge of the designed box).
+  bool AutoSize = false;
+  print::CalcKind Calc = print::CalcKind::Sum;
+  // Calc: starts again at each new group of this group; null: runs over the whole report.
+  ReportGroup* ResetGroup = nullptr;
   SystemVariableKind Variable = SystemVariableKind::PageNumber;
   // Line: from (Left, Top) to (Left + Width, Top + Height). Shape: the frame, filled if asked.
   double LineWidthPt = 0.5;
   ShapeKind Shape = ShapeKind::Rectangle;
   bool Filled = false;
   double FillGray = 0.85;  // 0 black … 1 white
+  bool Stroked = true;     // Shape: its outline drawn
   // Image: a file (JPEG or PNG), or the bytes, or a blob field.
   std::string ImageFile;
   Bytes ImageData;
@@ -90,7 +112,7 @@ class ReportElement {
   std::function<void(ReportElement&)> BeforePrint;
 };
 
-enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, ColumnFooter, Summary, PageFooter };
 
 class ReportBand {
  public:
@@ -127,6 +149,8 @@ class ReportGroup {
  public:
   explicit ReportGroup(std::string breakField) : BreakField(std::move(breakField)) {}
   std::string BreakField;
+  // The component it came from in a stored template, for messages.
+  std::string Name, ClassName;
   bool NewPage = false;  // each group after the first starts on a new page
   ReportBand Header{BandKind::GroupHeader};
   ReportBand Footer{BandKind::GroupFooter};
@@ -140,13 +164,17 @@ class Report {
 
   std::string DocumentName = "Relatorio";  // the PDF's title and file name
   PageSetup Page;
-  // The detail band prints once per record; without a data set it prints once.
+  // The detail band prints once per record; without a data set it prints once. PipelineName
+  // names that data set in messages.
   data::DataSet* DataSet = nullptr;
+  std::string PipelineName;
 
   ReportBand TitleBand{BandKind::Title};
   ReportBand HeaderBand{BandKind::PageHeader};
   ReportBand ColumnHeaderBand{BandKind::ColumnHeader};
   ReportBand DetailBand{BandKind::Detail};
+  // Prints at the end of the body of every page, below its last record, above the page footer.
+  ReportBand ColumnFooterBand{BandKind::ColumnFooter};
   ReportBand SummaryBand{BandKind::Summary};
   ReportBand FooterBand{BandKind::PageFooter};
   // Outermost first.

@@ -4,6 +4,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/print/bitmap_image.h"
 #include "platform/print/raw_printer.h"
 
 namespace korva::print {
@@ -69,8 +70,13 @@ HPDF_Image PdfDocument::LoadImage(std::string_view bytes) {
     image = HPDF_LoadJpegImageFromMem(doc_, data, size);
   } else if (bytes.size() > 8 && bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1A\n", 8)) {
     image = HPDF_LoadPngImageFromMem(doc_, data, size);
+  } else if (IsBitmap(bytes)) {
+    const RgbImage bitmap = DecodeBitmap(bytes);
+    image = HPDF_LoadRawImageFromMem(doc_, reinterpret_cast<const HPDF_BYTE*>(bitmap.samples.data()),
+                                     static_cast<HPDF_UINT>(bitmap.width), static_cast<HPDF_UINT>(bitmap.height),
+                                     HPDF_CS_DEVICE_RGB, 8);
   } else {
-    throw Exception("Formato de imagem não suportado (somente JPEG e PNG)");
+    throw Exception("Formato de imagem não suportado (somente JPEG, PNG e BMP)");
   }
   Check("imagem");
   if (!image) throw Exception("Imagem inválida");

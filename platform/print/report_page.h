@@ -23,6 +23,7 @@ struct PageItem {
   double lineWidthPt = 0.5;
   bool filled = false;
   double fillGray = 0.85;
+  bool stroked = true;
   // Image (JPEG or PNG bytes), Barcode
   std::shared_ptr<const std::string> image;
   bool keepAspectRatio = true;
@@ -47,7 +48,9 @@ struct RenderedReport {
 };
 
 // Lays the report out. Data sets are opened when closed, walked from their first record, and
-// left on the record they stood on before. Raises what the data layer or an event raises.
+// left on the record they stood on before. Raises what the data layer or an event raises; an
+// element or a group of a stored template (one with its ClassName) whose field its data set lacks
+// raises before anything is laid out, naming the template, the component and its class.
 RenderedReport RenderReport(Report& report);
 
 // A readable listing of the pages ("page 2" then one line per item with its position), for

@@ -28,14 +28,14 @@ class PageWriter {
         HPDF_Page_SetLineWidth(page_, R(item.lineWidthPt));
         HPDF_Page_SetGrayFill(page_, R(item.fillGray));
         HPDF_Page_Rectangle(page_, X(item.x), Y(item.y + item.height), R(item.width * kPtPerMm), R(item.height * kPtPerMm));
-        item.filled ? HPDF_Page_FillStroke(page_) : HPDF_Page_Stroke(page_);
+        Paint(item);
         break;
       case PageItemKind::Ellipse:
         HPDF_Page_SetLineWidth(page_, R(item.lineWidthPt));
         HPDF_Page_SetGrayFill(page_, R(item.fillGray));
         HPDF_Page_Ellipse(page_, X(item.x + item.width / 2), Y(item.y + item.height / 2), R(item.width / 2 * kPtPerMm),
                           R(item.height / 2 * kPtPerMm));
-        item.filled ? HPDF_Page_FillStroke(page_) : HPDF_Page_Stroke(page_);
+        Paint(item);
         break;
       case PageItemKind::Image: DrawImage(item); break;
       case PageItemKind::Barcode:
@@ -49,6 +49,14 @@ class PageWriter {
 
  private:
   static HPDF_REAL R(double v) { return static_cast<HPDF_REAL>(v); }
+
+  // Fills and / or outlines the path of a rectangle or an ellipse.
+  void Paint(const PageItem& item) {
+    if (item.filled && item.stroked) HPDF_Page_FillStroke(page_);
+    else if (item.filled) HPDF_Page_Fill(page_);
+    else if (item.stroked) HPDF_Page_Stroke(page_);
+    else HPDF_Page_EndPath(page_);
+  }
   HPDF_REAL X(double mm) const { return R(mm * kPtPerMm); }
   HPDF_REAL Y(double mm) const { return R((heightMm_ - mm) * kPtPerMm); }
 
@@ -62,10 +70,23 @@ class PageWriter {
     // The first line's baseline sits one ascent below the top of the element.
     const double baseline = (heightMm_ - item.y) * kPtPerMm - item.font.size * 0.9;
     const std::string text = PdfDocument::WinAnsi(item.text);
+    const double red = (item.font.color >> 16 & 0xFF) / 255.0, green = (item.font.color >> 8 & 0xFF) / 255.0,
+                 blue = (item.font.color & 0xFF) / 255.0;
+    HPDF_Page_SetRGBFill(page_, R(red), R(green), R(blue));
     HPDF_Page_BeginText(page_);
     HPDF_Page_SetFontAndSize(page_, font, R(item.font.size));
     HPDF_Page_TextOut(page_, R(x), R(baseline), text.c_str());
     HPDF_Page_EndText(page_);
+    if (!item.font.underline && !item.font.strikeOut) return;
+    HPDF_Page_SetRGBStroke(page_, R(red), R(green), R(blue));
+    HPDF_Page_SetLineWidth(page_, R(item.font.size * 0.06));
+    for (const auto& [on, rise] : {std::pair{item.font.underline, -0.12}, std::pair{item.font.strikeOut, 0.3}}) {
+      if (!on) continue;
+      HPDF_Page_MoveTo(page_, R(x), R(baseline + item.font.size * rise));
+      HPDF_Page_LineTo(page_, R(x + widthPt), R(baseline + item.font.size * rise));
+      HPDF_Page_Stroke(page_);
+    }
+    HPDF_Page_SetRGBStroke(page_, 0, 0, 0);
   }
 
   void DrawImage(const PageItem& item) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -35,6 +36,29 @@ bool IsDateTime(data::FieldType type) {
   return type == data::ftDate || type == data::ftTime || type == data::ftDateTime;
 }
 
+// What a Calc element has gathered since it was last reset.
+struct Accumulator {
+  double sum = 0;
+  double minimum = 0, maximum = 0;
+  long count = 0;
+};
+
+// "componente ppDBText1 (TppDBText)".
+std::string Component(const std::string& name, const std::string& className) {
+  return "componente " + name + (className.empty() ? "" : " (" + className + ")");
+}
+
+bool ReadsField(const ReportElement& element) {
+  switch (element.Kind) {
+    case ElementKind::DataField:
+    case ElementKind::Memo:
+    case ElementKind::Calc:
+    case ElementKind::Image:
+    case ElementKind::Barcode: return !element.FieldName.empty();
+    default: return false;
+  }
+}
+
 // A band laid out at the top of an imaginary page: its items relative to its top-left corner.
 struct LaidOutBand {
   std::vector<PageItem> items;
@@ -47,6 +71,7 @@ class Renderer {
   explicit Renderer(Report& root) : root_(root), setup_(root.Page) {}
 
   RenderedReport Run() {
+    CheckFields(root_);
     printMoment_ = Now();
     result_.documentName = root_.DocumentName;
     result_.page = setup_;
@@ -65,6 +90,7 @@ class Renderer {
     y_ = setup_.marginTopMm;
     bodyBottom_ = setup_.PageHeightMm() - setup_.marginBottomMm;
     if (root_.FooterBand.Visible) bodyBottom_ -= root_.FooterBand.Height;
+    if (root_.ColumnFooterBand.Visible) bodyBottom_ -= root_.ColumnFooterBand.Height;
     bodyPrinted_ = false;
     PlaceFixed(root_.HeaderBand);
     if (result_.pages.size() == 1) PlaceFixed(root_.TitleBand);
@@ -73,6 +99,11 @@ class Renderer {
   }
 
   void FinishPage() {
+    if (!root_.ColumnFooterBand.Empty()) {
+      LaidOutBand column = Layout(root_, root_.ColumnFooterBand);
+      Append(column, setup_.marginLeftMm, y_);
+      y_ += column.height;
+    }
     ReportBand& footer = root_.FooterBand;
     if (footer.Empty()) return;
     LaidOutBand band = Layout(root_, footer);
@@ -143,6 +174,7 @@ class Renderer {
       return;
     }
     if (!ds->Active()) ds->Open();
+    for (ReportElement* calc : CalcsOf(report)) calcs_[calc] = Accumulator();
     const data::Bookmark start = ds->GetBookmark();
     std::vector<Variant> previous;
     bool first = true;
@@ -163,8 +195,11 @@ class Renderer {
           FinishPage();
           StartPage();
         }
+        for (ReportElement* calc : CalcsOf(report))
+          if (calc->ResetGroup == report.Groups[g].get()) calcs_[calc] = Accumulator();
         PrintBand(report, report.Groups[g]->Header, x);
       }
+      Accumulate(report);
       PrintBand(report, report.DetailBand, x);
       previous = std::move(current);
       first = false;
@@ -212,6 +247,9 @@ class Renderer {
       case ElementKind::SystemVariable:
         item.text = element.Caption + VariableText(element);
         break;
+      case ElementKind::Calc:
+        item.text = CalcText(element);
+        break;
       case ElementKind::Memo:
         return LayoutMemo(report, element, laid);
       case ElementKind::Line:
@@ -221,6 +259,7 @@ class Renderer {
         item.kind = element.Shape == ShapeKind::Ellipse ? PageItemKind::Ellipse : PageItemKind::Rectangle;
         item.filled = element.Filled;
         item.fillGray = element.FillGray;
+        item.stroked = element.Stroked;
         break;
       case ElementKind::Image: {
         std::string bytes = ImageBytes(report, element);
@@ -242,16 +281,31 @@ class Renderer {
         if (element.Child) laid.subReports.push_back(&element);
         return element.Top;
     }
+    if (item.kind == PageItemKind::Text && element.WordWrap) return LayoutLines(element, item.text, false, laid);
+    if (item.kind == PageItemKind::Text && element.AutoSize && item.text.find('\x01') == std::string::npos) {
+      const double width = measure_.WidthMm(element.Font, item.text);
+      if (element.Alignment == Alignment::Right) item.x = element.Left + element.Width - width;
+      if (element.Alignment == Alignment::Center) item.x = element.Left + (element.Width - width) / 2;
+      item.width = width;
+    }
     laid.items.push_back(std::move(item));
     return element.Top + element.Height;
   }
 
   double LayoutMemo(Report& report, ReportElement& element, LaidOutBand& laid) {
     const std::string text = element.FieldName.empty() ? element.Caption : FieldText(report, element);
+    return LayoutLines(element, text, element.Stretch, laid);
+  }
+
+  // The text word-wrapped within the element's width, one item a line: every line when it
+  // stretches (the element grows), else as many as its height holds.
+  double LayoutLines(ReportElement& element, const std::string& text, bool stretch, LaidOutBand& laid) {
     const std::vector<std::string> lines = measure_.Wrap(element.Font, text, element.Width);
     const double lineHeight = TextMeasure::LineHeightMm(element.Font);
-    const size_t shown = element.Stretch ? lines.size()
-                                         : std::min(lines.size(), static_cast<size_t>(element.Height / lineHeight + 1e-6));
+    // A box lower than a line still shows its first line.
+    const size_t shown =
+        stretch ? lines.size()
+                : std::min(lines.size(), std::max<size_t>(1, static_cast<size_t>(element.Height / lineHeight + 1e-6)));
     for (size_t i = 0; i < shown; ++i) {
       if (lines[i].empty()) continue;
       PageItem item;
@@ -266,8 +320,93 @@ class Renderer {
       laid.items.push_back(std::move(item));
     }
     const double used = static_cast<double>(shown) * lineHeight;
-    return element.Top + (element.Stretch ? std::max(element.Height, used) : element.Height);
+    return element.Top + (stretch ? std::max(element.Height, used) : element.Height);
   }
+
+  // --- calculations ----------------------------------------------------------------------
+  // The Calc elements of the report's own bands (a sub-report gathers its own).
+  const std::vector<ReportElement*>& CalcsOf(Report& report) {
+    auto found = calcsOf_.find(&report);
+    if (found != calcsOf_.end()) return found->second;
+    std::vector<ReportElement*>& calcs = calcsOf_[&report];
+    for (ReportBand* band : report.Bands())
+      for (auto& element : band->Elements)
+        if (element->Kind == ElementKind::Calc) calcs.push_back(element.get());
+    return calcs;
+  }
+
+  // The record about to print counts in every Calc of its report.
+  void Accumulate(Report& report) {
+    for (ReportElement* calc : CalcsOf(report)) {
+      Accumulator& acc = calcs_[calc];
+      if (calc->FieldName.empty()) {
+        ++acc.count;
+        continue;
+      }
+      data::DataSet* ds = calc->DataSet ? calc->DataSet : report.DataSet;
+      const data::Field& field = ds->FieldByName(calc->FieldName);
+      if (field.IsNull()) continue;
+      if (calc->Calc == CalcKind::Count) {
+        ++acc.count;
+        continue;
+      }
+      const double value = field.AsFloat();
+      if (acc.count == 0 || value < acc.minimum) acc.minimum = value;
+      if (acc.count == 0 || value > acc.maximum) acc.maximum = value;
+      acc.sum += value;
+      ++acc.count;
+    }
+  }
+
+  std::string CalcText(const ReportElement& element) {
+    const Accumulator& acc = calcs_[&element];
+    double value = 0;
+    switch (element.Calc) {
+      case CalcKind::Sum: value = acc.sum; break;
+      case CalcKind::Count: value = static_cast<double>(acc.count); break;
+      case CalcKind::Minimum: value = acc.minimum; break;
+      case CalcKind::Maximum: value = acc.maximum; break;
+      case CalcKind::Average: value = acc.count == 0 ? 0 : acc.sum / static_cast<double>(acc.count); break;
+    }
+    return element.DisplayFormat.empty() ? FloatToStr(value) : FormatFloat(element.DisplayFormat, value);
+  }
+
+  // --- before anything is laid out -------------------------------------------------------
+  // Every field an element or a group of a stored template (one that names its component's
+  // class) reads must be in its data set: a template that names one its data lacks stops before
+  // a page is made, naming the component. Reports built in code keep their data sets closed
+  // until they run.
+  void CheckFields(Report& report) {
+    const auto fail = [this](const std::string& why) {
+      throw Exception("O modelo de relatório " + root_.DocumentName + " não pode ser impresso: " + why + ".");
+    };
+    const auto has = [](data::DataSet& ds, const std::string& field) {
+      if (!ds.Active()) ds.Open();
+      return ds.FindField(field) != nullptr;
+    };
+    for (auto& group : report.Groups) {
+      if (group->BreakField.empty() || group->ClassName.empty()) continue;
+      const std::string who = Component(group->Name.empty() ? "de grupo" : group->Name, group->ClassName);
+      if (!report.DataSet) fail("o " + who + " quebra pelo campo " + group->BreakField + " sem um pipeline");
+      if (!has(*report.DataSet, group->BreakField))
+        fail("o campo " + group->BreakField + " do " + who + " não existe no pipeline " + report.PipelineName);
+    }
+    for (ReportBand* band : report.Bands()) {
+      for (auto& owned : band->Elements) {
+        ReportElement& element = *owned;
+        if (element.Kind == ElementKind::SubReport && element.Child) CheckFields(*element.Child);
+        if (!ReadsField(element) || element.ClassName.empty()) continue;
+        data::DataSet* ds = element.DataSet ? element.DataSet : report.DataSet;
+        const std::string who = Component(element.Name, element.ClassName);
+        if (!ds) fail("o " + who + " lê o campo " + element.FieldName + " sem um pipeline");
+        if (!has(*ds, element.FieldName))
+          fail("o campo " + element.FieldName + " do " + who + " não existe no pipeline " +
+               (element.DataSet ? element.PipelineName : report.PipelineName));
+      }
+    }
+  }
+
+
 
   std::string FieldText(Report& report, ReportElement& element) {
     data::DataSet* ds = element.DataSet ? element.DataSet : report.DataSet;
@@ -291,6 +430,7 @@ class Renderer {
       case SystemVariableKind::PageNumber: return kPageNumberMark;
       case SystemVariableKind::PageCount: return kPageCountMark;
       case SystemVariableKind::PageNofM: return "Página " + kPageNumberMark + " de " + kPageCountMark;
+      case SystemVariableKind::PageSet: return kPageNumberMark + " de " + kPageCountMark;
     }
     return "";
   }
@@ -317,6 +457,8 @@ class Renderer {
 
   Report& root_;
   const PageSetup setup_;
+  std::map<const Report*, std::vector<ReportElement*>> calcsOf_;
+  std::map<const ReportElement*, Accumulator> calcs_;
   RenderedReport result_;
   TextMeasure measure_;
   TDateTime printMoment_ = 0;

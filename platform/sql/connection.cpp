@@ -144,9 +144,11 @@ class StatementImpl final : public StatementBase {
     int rc = connection_.State().Step(statement_, translation_->usesSequences ? &sequences_ : nullptr);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    const EDatabaseError error = SqliteError(connection_.Db(), original_);
     sqlite3_reset(statement_);
     running_ = false;
-    ThrowSqliteError(connection_.Db(), original_);
+    connection_.KeepDrawnAfterFailure(sequences_);
+    throw error;
   }
 
   // A value of a date column: numbers are day numbers, a text is read as the session writes
@@ -202,26 +204,32 @@ class StatementImpl final : public StatementBase {
 
 // ---- errors ----
 
-void ThrowSqliteError(sqlite3* db, const std::string& original) {
+EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   // Another session kept the lock for the whole busy wait: the user may try again, and the
   // statement means nothing to them. A lock met by a statement a function of the dialect runs
   // (a sequence's advance) comes back as that function's error, with SQLite's text.
   std::string message = sqlite3_errmsg(db);
-  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY || message == sqlite3_errstr(SQLITE_BUSY))
-    throw DatabaseBusyError();
+  const int primary = sqlite3_extended_errcode(db) & 0xff;
+  if (primary == SQLITE_BUSY || message == sqlite3_errstr(SQLITE_BUSY)) return DatabaseBusyError();
+  // The disk the file is on is full, or fails: told as such, without SQLite's text or the statement
+  // (also when a function of the dialect met it: a sequence's advance).
+  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL)) return DiskFullError();
+  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) return DiskIoError();
   int code = OraCodeOf(message);
-  if (code) throw EDatabaseError(message, code);
+  if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
   if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY)
-    throw SqlError(original, "ORA-00001: unique constraint violated (" + message + ")", 1);
+    return SqlError(original, "ORA-00001: unique constraint violated (" + message + ")", 1);
   if (extended == SQLITE_CONSTRAINT_NOTNULL)
-    throw SqlError(original, "ORA-01400: cannot insert NULL (" + message + ")", 1400);
+    return SqlError(original, "ORA-01400: cannot insert NULL (" + message + ")", 1400);
   if (message.rfind("no such table", 0) == 0)
-    throw SqlError(original, "ORA-00942: table or view does not exist (" + message + ")", 942);
+    return SqlError(original, "ORA-00942: table or view does not exist (" + message + ")", 942);
   if (message.rfind("no such column", 0) == 0 || message.rfind("no such function", 0) == 0)
-    throw SqlError(original, "ORA-00904: invalid identifier (" + message + ")", 904);
-  throw SqlError(original, message);
+    return SqlError(original, "ORA-00904: invalid identifier (" + message + ")", 904);
+  return SqlError(original, message);
 }
+
+void ThrowSqliteError(sqlite3* db, const std::string& original) { throw SqliteError(db, original); }
 
 // ---- pool ----
 
@@ -309,6 +317,15 @@ ConnectionImpl::ConnectionImpl(sqlite3* db, bool ownsHandle, bool inner, std::un
       pool_(std::make_shared<StatementPool>(db)) {}
 
 ConnectionImpl::~ConnectionImpl() {
+  // A transaction left open when its own connection closes is undone as Rollback undoes it,
+  // keeping the numbers it drew.
+  if (owns_ && InTransaction()) {
+    try {
+      Rollback();
+    } catch (const std::exception&) {
+      // A destructor may not raise; closing the handle undoes the transaction all the same.
+    }
+  }
   // The handle may have been closed already (a host closing its handle before the library's
   // connection goes), its dialect state gone with it: the inner statements are found through
   // the handle's registration, never through state_.
@@ -395,9 +412,47 @@ void ConnectionImpl::SetSessionUser(const std::string& userName) {
 
 // A transaction started here will write: it takes the write lock at once (waiting for another
 // session's), so that its first write never finds the lock taken after it has read.
-void ConnectionImpl::StartTransaction() {
-  Exec("BEGIN IMMEDIATE", "START TRANSACTION");
+void ConnectionImpl::StartTransaction() { BeginTransaction("BEGIN IMMEDIATE"); }
+
+// Every transaction the layer begins marks its start with a savepoint, so that a rollback can
+// undo its work and still keep the sequences' advances (a number NEXTVAL gave is never given
+// again) before it gives the lock back.
+void ConnectionImpl::BeginTransaction(const char* begin) {
+  Exec(std::string(begin) + "; SAVEPOINT " + kTransactionStart, "START TRANSACTION");
   NoteTransactionBegun();
+  state_->drawnInTransaction.clear();
+}
+
+void ConnectionImpl::EndTransaction(bool commit) {
+  std::set<std::string> drawn;
+  drawn.swap(state_->drawnInTransaction);
+  if (commit) {
+    // A failed statement of the transaction took its draws back with it.
+    KeepDrawnNumbers(*state_, drawn);
+    Exec("COMMIT", "COMMIT");
+    return;
+  }
+  if (drawn.empty()) {
+    Exec("ROLLBACK", "ROLLBACK");
+    return;
+  }
+  if (sqlite3_exec(db_, (std::string("ROLLBACK TO ") + kTransactionStart).c_str(), nullptr, nullptr, nullptr) ==
+      SQLITE_OK) {
+    KeepDrawnNumbers(*state_, drawn);
+    Exec("COMMIT", "ROLLBACK");
+    return;
+  }
+  // A transaction begun without the layer (by the host, or by a savepoint) has no mark of its start:
+  // the numbers are kept by a write of their own right after it.
+  Exec("ROLLBACK", "ROLLBACK");
+  KeepDrawnNumbers(*state_, drawn);
+}
+
+void ConnectionImpl::KeepDrawnAfterFailure(const SequenceContext& sequences) {
+  if (InTransaction() || sequences.empty()) return;
+  std::set<std::string> drawn;
+  for (const auto& [name, row] : sequences) drawn.insert(name);
+  KeepDrawnNumbers(*state_, drawn);
 }
 
 void ConnectionImpl::NoteTransactionBegun() { ++state_->transactionsBegun; }
@@ -415,7 +470,7 @@ void ConnectionImpl::Commit() {
   if (!InTransaction()) return;
   const std::string savepoint = HeldSavepoint();
   if (savepoint.empty()) {
-    Exec("COMMIT", "COMMIT");
+    EndTransaction(true);
     return;
   }
   Exec("RELEASE " + savepoint, "COMMIT");
@@ -425,7 +480,12 @@ void ConnectionImpl::Commit() {
 void ConnectionImpl::Rollback() {
   if (!InTransaction()) return;
   const std::string savepoint = HeldSavepoint();
-  Exec(savepoint.empty() ? std::string("ROLLBACK") : "ROLLBACK TO " + savepoint, "ROLLBACK");
+  if (savepoint.empty()) {
+    EndTransaction(false);
+    return;
+  }
+  Exec("ROLLBACK TO " + savepoint, "ROLLBACK");
+  KeepDrawnNumbers(*state_, state_->drawnInTransaction);
 }
 
 bool ConnectionImpl::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
@@ -435,6 +495,7 @@ void ConnectionImpl::Savepoint(const std::string& name) { Exec("SAVEPOINT " + na
 void ConnectionImpl::ReleaseSavepoint(const std::string& name) { Exec("RELEASE " + name, "RELEASE " + name); }
 void ConnectionImpl::RollbackToSavepoint(const std::string& name) {
   Exec("ROLLBACK TO " + name, "ROLLBACK TO " + name);
+  KeepDrawnNumbers(*state_, state_->drawnInTransaction);
 }
 
 void ConnectionImpl::ExecuteNative(const std::string& script) {
@@ -442,7 +503,10 @@ void ConnectionImpl::ExecuteNative(const std::string& script) {
   if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
   const std::string message = error != nullptr ? error : sqlite3_errmsg(db_);
   sqlite3_free(error);
-  if ((sqlite3_extended_errcode(db_) & 0xff) == SQLITE_BUSY) throw DatabaseBusyError();
+  // The lock, the disk: as for any statement; anything else with SQLite's own text.
+  EDatabaseError mapped = SqliteError(db_, script);
+  const int code = mapped.ErrorCode();
+  if (code == kDatabaseBusyCode || code == kDiskFullCode || code == kDiskIoErrorCode) throw mapped;
   throw EDatabaseError(message);
 }
 

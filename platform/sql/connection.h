@@ -135,10 +135,11 @@ class Connection {
   // Whether the session reaches the database of a link (its statements can run there).
   virtual bool HasDatabaseLink(const std::string& link) const = 0;
 
-  // StartTransaction takes the database's write lock at once: a transaction is started to
-  // write, and waits for another session's lock instead of failing at its first write. A lock
-  // still held when the wait runs out raises DatabaseBusyError (sql_error.h), leaving nothing
-  // begun.
+  // StartTransaction takes the database's write lock at once, on either engine, before any
+  // statement of the transaction is prepared or read: a transaction is started to write, and
+  // waits for another session's lock instead of failing at its first write or deadlocking with
+  // it. A lock still held when the wait runs out raises DatabaseBusyError (sql_error.h), leaving
+  // nothing begun.
   virtual void StartTransaction() = 0;
   virtual void Commit() = 0;
   virtual void Rollback() = 0;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/exceptions.h"
 #include "platform/sql/block_connection.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/dialect.h"
@@ -114,8 +115,16 @@ class ConnectionImpl : public BlockConnection {
   void Exec(const std::string& sql, const std::string& original);
   // Gives up the statements kept for reuse that no statement object holds; the caller finalizes.
   std::vector<sqlite3_stmt*> TakeFreeStatements() { return pool_->TakeFree(); }
+  // After a statement that drew from `sequences` failed outside a transaction (which took its
+  // draws back with it): the numbers it drew are kept, never given again.
+  void KeepDrawnAfterFailure(const SequenceContext& sequences);
 
  private:
+  // The savepoint that marks where a transaction the layer began starts.
+  static constexpr const char* kTransactionStart = "korva_transaction";
+  void BeginTransaction(const char* begin);
+  // Commits, or rolls back keeping the numbers the transaction drew.
+  void EndTransaction(bool commit);
   std::unique_ptr<Statement> PrepareOnce(const std::string& oracleSql);
   // The innermost nested scope's savepoint while the transaction it was taken in lasts, else "".
   std::string HeldSavepoint() const;
@@ -143,5 +152,7 @@ std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db);
 // lock another session still holds after the busy wait is the database-busy error, never
 // SQLite's own text.
 [[noreturn]] void ThrowSqliteError(sqlite3* db, const std::string& original);
+// The same error, given back.
+EDatabaseError SqliteError(sqlite3* db, const std::string& original);
 
 }  // namespace korva::sql

@@ -38,10 +38,8 @@ DialectState* StateOf(sqlite3_context* context) { return static_cast<DialectStat
 void Exec(sqlite3* db, const std::string& sql) {
   char* message = nullptr;
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    std::string text = message ? message : "unknown error";
     sqlite3_free(message);
-    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY) throw DatabaseBusyError();
-    throw SqlError(sql, text);
+    ThrowSqliteError(db, sql);
   }
 }
 
@@ -109,6 +107,32 @@ DrawnNumber AdvanceSequence(DialectState& state, const std::string& name, const 
   return next;
 }
 
+}  // namespace
+
+void KeepDrawnNumbers(DialectState& state, const std::set<std::string>& sequences) {
+  for (const std::string& name : sequences) {
+    const auto drawn = state.currentValues.find(name);
+    if (drawn == state.currentValues.end()) continue;
+    const size_t at = name.find('@');
+    const std::string schema = at == std::string::npos ? "main" : name.substr(at + 1);
+    const std::string key = at == std::string::npos ? name : name.substr(0, at);
+    // Only the row the number came from (a sequence made again is another row), and only where
+    // it stands at or before the number.
+    const KeptStatement keep(state, "UPDATE \"" + schema +
+                                        "\".korva_sequences SET last_value = ?2 WHERE name = ?1 AND rowid = ?3 AND "
+                                        "(last_value IS NULL OR (increment > 0 AND last_value < ?2) OR "
+                                        "(increment < 0 AND last_value > ?2))");
+    sqlite3_stmt* statement = keep.Get();
+    if (statement == nullptr) throw EDatabaseError(sqlite3_errmsg(state.Db()));
+    sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(statement, 2, drawn->second.value);
+    sqlite3_bind_int64(statement, 3, drawn->second.sequenceRow);
+    if (sqlite3_step(statement) != SQLITE_DONE) ThrowSqliteError(state.Db(), "UPDATE korva_sequences");
+  }
+}
+
+namespace {
+
 void OraNextval(sqlite3_context* context, int argc, sqlite3_value** argv) {
   DialectState* state = StateOf(context);
   std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -124,6 +148,7 @@ void OraNextval(sqlite3_context* context, int argc, sqlite3_value** argv) {
     } else {
       const bool drewBefore = current != state->currentValues.end();
       const DrawnNumber next = AdvanceSequence(*state, name, drewBefore ? &current->second : nullptr);
+      if (sqlite3_get_autocommit(state->Db()) == 0) state->drawnInTransaction.insert(name);
       if (drewBefore)
         current->second = next;
       else

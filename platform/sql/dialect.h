@@ -51,6 +51,9 @@ class DialectState : public SessionState {
   // CURRVAL per sequence, this session: the last number it drew, which no later NEXTVAL of that
   // sequence gives again, also after a rollback took the sequence's advance back.
   std::map<std::string, DrawnNumber> currentValues;
+  // The sequences this session advanced since its transaction began: a rollback takes their
+  // advance back with the rest, and KeepDrawnNumbers moves them past what was drawn again.
+  std::set<std::string> drawnInTransaction;
   SequenceContext* activeSequences = nullptr;     // the statement being stepped, when it uses NEXTVAL
   // The nested scopes of screens working inside a transaction another holds, innermost last
   // (Connection::BeginNestedScope): the savepoint each took ("" when it began outside any
@@ -126,6 +129,12 @@ class KeptStatement {
   std::string sql_;
   sqlite3_stmt* statement_;
 };
+
+// Moves each of the sequences named past the number this session last drew from it, where a
+// rollback (of the transaction, a savepoint or a failed statement) took the sequence back: a
+// number NEXTVAL gave is never given again, by this session or another. A write of the
+// transaction in progress, or one of its own outside any.
+void KeepDrawnNumbers(DialectState& state, const std::set<std::string>& sequences);
 
 // Installs the dialect on a handle (idempotent) and returns its state.
 DialectState& InstallDialect(sqlite3* db);

@@ -19,6 +19,31 @@ EDatabaseError SqlError(const std::string& statement, const std::string& reason,
 inline constexpr int kDatabaseBusyCode = 54;
 EDatabaseError DatabaseBusyError();
 
+// The connection to the database server was lost. `inTransaction`: a transaction was in flight,
+// which the server undid (it is never replayed); otherwise the session is opened again at the
+// next statement. The code is Oracle's "end-of-file on communication channel" (3113); the text
+// says what happened and what to do. IsConnectionLost tells such an error from any other.
+inline constexpr int kConnectionLostCode = 3113;
+EDatabaseError ConnectionLostError(bool inTransaction);
+bool IsConnectionLost(const std::exception& error);
+
+// The database server at `address` (masked) did not let a session in: it did not answer within
+// the connect time-out (`timeoutSeconds`), refused the connection, or refused the login or the
+// database.
+inline constexpr int kServerUnreachableCode = 12541;  // Oracle's "no listener"
+inline constexpr int kConnectTimeoutSeconds = 10;
+enum class ConnectFailure { TimedOut, Refused, LoginRefused, NoDatabase };
+EDatabaseError ServerUnreachableError(const std::string& address, ConnectFailure why,
+                                      int timeoutSeconds = kConnectTimeoutSeconds);
+
+// The database's disk is full, or failed to read or write: nothing of the statement (nor of a
+// transaction the caller then rolls back) was written. Oracle's codes: "unable to extend" (1653)
+// and "I/O error writing block" (1114).
+inline constexpr int kDiskFullCode = 1653;
+inline constexpr int kDiskIoErrorCode = 1114;
+EDatabaseError DiskFullError();
+EDatabaseError DiskIoError();
+
 // The statement as it may appear in a message or a log: passwords masked.
 std::string MaskSecrets(const std::string& statement);
 

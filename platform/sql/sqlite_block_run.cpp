@@ -26,8 +26,10 @@ class SqliteRun final : public TranslatedRun {
       rowsAffected_ = sqlite3_changes64(connection_.Db());
       return false;
     }
+    const EDatabaseError error = SqliteError(connection_.Db(), text_);
     sqlite3_reset(statement_);
-    ThrowSqliteError(connection_.Db(), text_);
+    connection_.KeepDrawnAfterFailure(sequences_);
+    throw error;
   }
   Variant Value(size_t index) const override { return ColumnToVariant(statement_, static_cast<int>(index)); }
   size_t ColumnCount() const override { return static_cast<size_t>(sqlite3_column_count(statement_)); }
@@ -54,12 +56,9 @@ std::unique_ptr<TranslatedRun> ConnectionImpl::RunTranslated(std::shared_ptr<con
 
 // A block that may write begins as a writer: it waits for another session's lock instead of
 // failing at its first write after a read.
-void ConnectionImpl::BeginBlockTransaction(bool writes) {
-  Exec(writes ? "BEGIN IMMEDIATE" : "BEGIN", "BEGIN");
-  NoteTransactionBegun();
-}
+void ConnectionImpl::BeginBlockTransaction(bool writes) { BeginTransaction(writes ? "BEGIN IMMEDIATE" : "BEGIN"); }
 
-void ConnectionImpl::EndBlockTransaction(bool commit) { Exec(commit ? "COMMIT" : "ROLLBACK", commit ? "COMMIT" : "ROLLBACK"); }
+void ConnectionImpl::EndBlockTransaction(bool commit) { EndTransaction(commit); }
 
 bool ConnectionImpl::DeclaredColumnType(const std::string& table, const std::string& column, ColumnInfo& info) {
   sqlite3_stmt* statement = nullptr;

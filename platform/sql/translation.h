@@ -46,8 +46,13 @@ struct Translation {
   bool usesSequences = false;
   // The parameters selected as a column of their own (SELECT :p), by index.
   std::vector<bool> paramSelected;
-  // A DML statement whose target is a session's temporary table (no other session sees it).
+  // A DML statement whose target is a session's temporary table (no other session sees it), and
+  // that table (the layer's name).
   bool writesTemporary = false;
+  std::string temporaryTable;
+  // A query that locks the rows it reads (FOR UPDATE), or a LOCK TABLE: other sessions wait for
+  // its locks as they wait for a write's.
+  bool locksRows = false;
   std::shared_ptr<const plsql::Block> block;
 };
 

@@ -1017,6 +1017,7 @@ ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   const std::string link = TableLink(ref.dblink, sqliteName);
   sqlName = TableSql(sqliteName, link);
   out_.writesTemporary = IsTemporaryTable(sqliteName);
+  if (out_.writesTemporary) out_.temporaryTable = sqliteName;
   // On PostgreSQL the target takes the layer's name as its alias when it has none of its own.
   if (Pg()) sqlName += " AS " + (ref.hasAlias ? QuoteIdent(ref.alias.name) : QuoteIdent(sqliteName));
   table.fullName = AsciiUpper(sqliteName);
@@ -1279,6 +1280,7 @@ Translation Translator::Run(const ast::Statement& statement) {
       QueryResult query = EmitSelect(*statement.select, nullptr);
       out_.kind = TranslationKind::Query;
       out_.native = query.sql;
+      out_.locksRows = statement.select->forUpdate;
       // On PostgreSQL FOR UPDATE takes the rows' locks (SQLite's writer holds the whole database).
       if (locks) {
         std::string of;
@@ -1296,6 +1298,7 @@ Translation Translator::Run(const ast::Statement& statement) {
     case StatementKind::LockTable:
       // On PostgreSQL the table's lock is taken for the transaction; SQLite's writer holds the
       // whole database anyway.
+      out_.locksRows = true;
       if (Pg()) {
         std::string target;
         TargetTable(statement.table, target);

@@ -1,25 +1,14 @@
 #pragma once
 // What the mapping lookups of the earlier import screens read of the learned mappings: the own
-// material of a supplier's product code, and the entry CFOP and tax situations an entry category
-// learned for the supplier's codes, with the helpers that copy the document's figures into a
-// grid line.
+// material of a supplier's product code (codigo_fornecedor_aprendido.h), and the entry CFOP and
+// tax situations an entry category learned for the supplier's codes, with the helpers that copy
+// the document's figures into a grid line.
 #include <string>
 
 #include "platform/data/dataset.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 
 namespace korva::purchasing {
-
-// The own material (and its name and fiscal classification) learned for a supplier's product
-// code (:CODIGO_MATERIAL_FORNECEDOR) of the supplier whose CNPJ is :CGC. Codes are stored as
-// their digits; a code stored as the document wrote it by earlier imports is found too, before
-// the digits.
-inline constexpr const char* kSqlMaterialFornecedorAprendido =
-    R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, M.ID_CLASSIFICACAO_FISCAL
-  FROM KORVA_MAT.MATERIAL_FORNECEDOR MF, KORVA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
-   AND MF.CODIGO_MATERIAL_FORNECEDOR IN (:CODIGO_MATERIAL_FORNECEDOR, KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR))
-   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)
- ORDER BY DECODE(MF.CODIGO_MATERIAL_FORNECEDOR, :CODIGO_MATERIAL_FORNECEDOR, 0, 1))";
 
 // The learned PARA code of a DE code (:DE) in a category (:CATEGORIA), one statement per mapping.
 inline constexpr const char* kSqlCfopAprendido = R"(SELECT D.CODIGO_NATUREZA_OPERACAO_PARA

@@ -18,6 +18,7 @@
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_dados_xml_novo.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/de_para_v3_distribuicao.h"
 #include "purchasing/xml_import/de_para_v3_grava_titulos.h"
@@ -307,6 +308,8 @@ void GravacaoImportacaoV1::GravaCodigosFornecedor() {
   for (grade_.First(); !grade_.Eof(); grade_.Next()) {
     const std::string produtoDe = grade_.FieldByName("ProdutoDe").AsString();
     const std::string produtoPara = Trim(grade_.FieldByName("ProdutoPara").AsString());
+    // A code whose learning already stands for several materials is not learned over.
+    if (AprendizadoAmbiguo(Variant::Null(), tela_.CNPJEmitente, produtoDe)) continue;
     busca.Close();
     busca.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);
     busca.ParamByName("CGC").SetAsString(tela_.CNPJEmitente);

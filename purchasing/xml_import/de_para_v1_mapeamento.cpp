@@ -83,6 +83,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::retornaIcmsNFeV1(const ElementoXml& icms)
 void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria() {
   if (EspecieImportacao == "NFe") {
     for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) linhaNFeV1(det);
+    codigosAmbiguos_.Avisa();
   } else {
     linhasCTeV1();
   }
@@ -117,6 +118,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::linhaNFeV1(const ElementoXml& det) {
   } else {
     for (const char* campo : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
       linha.FieldByName(campo).Clear();
+    codigosAmbiguos_.Confere(CNPJEmitente, codigo);
   }
   EmEdicao(linha);
 

@@ -40,6 +40,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
                              "SEQUENCIAL_CATEGORIA_ENTRADA", "", Variant(Trim(edt_CategoriaEntrada->Text())))
                       .AsDouble();
     for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) linhaNFeV2(det);
+    codigosAmbiguos_.Avisa();
   } else {
     linhasCTeV2();
   }
@@ -151,6 +152,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFeV2(const ElementoXml& det
     IdClassificacaoFiscal = 0;
     for (const char* campo : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
       linha.FieldByName(campo).Clear();
+    codigosAmbiguos_.Confere(CNPJEmitente, codigo);
   }
 
   const std::string cfopPara = MapeamentoAprendido(kSqlCfopAprendido, cfop, categoria);

@@ -8,6 +8,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 
 namespace korva::purchasing {
 
@@ -137,6 +138,8 @@ void GravaCodigosFornecedor(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, doub
   for (grade.First(); !grade.Eof(); grade.Next()) {
     const std::string produtoDe = grade.FieldByName("ProdutoDe").AsString();
     if (OnlyDigits(produtoDe).empty()) continue;
+    // A code whose learning already stands for several materials is not learned over.
+    if (AprendizadoAmbiguo(Variant(tela.codFornec), "", produtoDe)) continue;
     const std::string produtoPara = grade.FieldByName("ProdutoPara").AsString();
     busca.Close();
     busca.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);

@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/sql/read_snapshot.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/contexto_regra_imposto.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 #include "purchasing/xml_import/imposto_entrada_automatico.h"
@@ -19,25 +20,6 @@
 namespace korva::purchasing {
 
 namespace {
-
-// The own product of the supplier's code: the code as the document writes it first, then as its
-// digits alone, in two searches of the supplier's learned codes one after the other (no row waits
-// for a sort); the first row found is the one the line takes, and the digits are looked up only
-// when the code as written finds none.
-constexpr const char* kSqlMaterialFornecedor = R"(SELECT *
-  FROM (SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_FORNECEDOR, M.ID_CLASSIFICACAO_FISCAL
-          FROM KORVA_MAT.MATERIAL_FORNECEDOR MF, KORVA_MAT.MATERIAL M
-         WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
-           AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR
-           AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)
-        UNION ALL
-        SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_FORNECEDOR, M.ID_CLASSIFICACAO_FISCAL
-          FROM KORVA_MAT.MATERIAL_FORNECEDOR MF, KORVA_MAT.MATERIAL M
-         WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
-           AND MF.CODIGO_MATERIAL_FORNECEDOR = KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)
-           AND MF.CODIGO_MATERIAL_FORNECEDOR <> :CODIGO_MATERIAL_FORNECEDOR
-           AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC))
- WHERE ROWNUM = 1)";
 
 constexpr const char* kSqlNatOperacao = R"(SELECT D.CODIGO_NATUREZA_OPERACAO_PARA
   FROM KORVA_MAT.DEPARA_NATUREZA_OPERACAO D
@@ -157,7 +139,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::construirMapeamento() {
     query.Name = name;
     query.SQL.SetText(sql);
   };
-  prepara(Q_MaterialFornecedor, "Q_MaterialFornecedor", kSqlMaterialFornecedor);
+  prepara(Q_MaterialFornecedor, "Q_MaterialFornecedor", kSqlMaterialFornecedorAprendido);
   prepara(Q_NatOperacao, "Q_NatOperacao", kSqlNatOperacao);
   prepara(Q_STIcmsPara, "Q_STIcmsPara", kSqlSTIcmsPara);
   prepara(Q_IPIPara, "Q_IPIPara", kSqlIPIPara);
@@ -183,11 +165,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     }
   } mapeando(*this);
   if (EspecieImportacao == "NFe") {
-    // The lines' lookups (products, mappings, materials, warehouses, units) read one snapshot:
-    // building the lines writes nothing and waits for no user, and each lookup would otherwise
-    // take and give back the database's read lock on its own.
-    const sql::ReadSnapshot leitura(Q_MaterialFornecedor.GetDatabase().Connection());
-    for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) linhaNFe(det);
+    {
+      // The lines' lookups (products, mappings, materials, warehouses, units) read one snapshot:
+      // building the lines writes nothing and waits for no user, and each lookup would otherwise
+      // take and give back the database's read lock on its own.
+      const sql::ReadSnapshot leitura(Q_MaterialFornecedor.GetDatabase().Connection());
+      for (const ElementoXml& det : DocXML.Filho("infNFe").Filhos("det")) linhaNFe(det);
+    }
+    codigosAmbiguos_.Avisa();
   } else {
     linhaFreteCTe();
   }
@@ -469,6 +454,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::linhaNFe(const ElementoXml& det) 
     IdClassificacaoFiscal = 0;
     for (const char* campo : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
       linha.FieldByName(campo).Clear();
+    codigosAmbiguos_.Confere(CNPJEmitente, prod.Texto("cProd"));
   }
 
   Q_NatOperacao.ParamByName("CODIGO_NATUREZA_OPERACAO_DE").SetAsString(linha.FieldByName("CfopDe").AsString());

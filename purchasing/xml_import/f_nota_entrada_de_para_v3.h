@@ -29,6 +29,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/standard_controls.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/xml_document.h"
 
 namespace korva::net {
@@ -331,6 +332,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void AbreConsulta(data::Query& consulta);
   bool mapeandoDocumento_ = false;
   std::map<const data::Query*, std::vector<Variant>> parametrosAbertos_;
+  // The lines the lookup left for the clerk because their code's learning is ambiguous.
+  CodigosAmbiguos codigosAmbiguos_;
 
   // --- life cycle and handlers ---
   void FormCreate(TObject* Sender) override;

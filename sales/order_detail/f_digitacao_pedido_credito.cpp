@@ -174,14 +174,18 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesRede() {
 }
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) {
+  return UltrapassouLimiteCredito(atualizaItem ? &Q_Item_Pedido : nullptr, valorPendente);
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(data::DataSet* item, double valorPendente) {
   if (Campo("TIPO_ESPECIE_COBRANCA").AsString() == "CT") return false;
   const double rpl = vUtilizaLimiteCreditoRpl.IsNullOrEmpty() ? 0 : vUtilizaLimiteCreditoRpl.AsDouble();
   if (!Q_Credito_Cliente.Active() || rpl == 0) AbreCreditoCliente();
   const double disponivel =
       Q_Credito_Cliente.Active() ? Q_Credito_Cliente.FieldByName("VALOR_DISPONIVEL").AsFloat() : 0.0;
-  if (atualizaItem) {
-    if (Q_Item_Pedido.State() != data::dsEdit && Q_Item_Pedido.State() != data::dsInsert) Q_Item_Pedido.Edit();
-    Q_Item_Pedido.FieldByName("LIMITE_CREDITO_CLIENTE").SetAsFloat(disponivel);
+  if (item != nullptr) {
+    if (item->State() != data::dsEdit && item->State() != data::dsInsert) item->Edit();
+    item->FieldByName("LIMITE_CREDITO_CLIENTE").SetAsFloat(disponivel);
   }
   Q_Categoria.Close();
   Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(Campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsVariant());

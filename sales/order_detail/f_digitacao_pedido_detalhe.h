@@ -553,6 +553,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   bool UltrapassouLimitePedido(double valorPendente) override;
 
  private:
+  // The credit check; with an item row, the available credit is stored in its
+  // LIMITE_CREDITO_CLIENTE (the row is put in edit unless it is being edited or inserted).
+  bool UltrapassouLimiteCredito(data::DataSet* item, double valorPendente);
   data::Field& Campo(const char* nome) const { return MainTable->FieldByName(nome); }
   void ConstroiCabecalho();
   void ConstroiPaginas();

@@ -1,6 +1,6 @@
 // Two read-only tabs of the order detail: the re-delivery history of a re-delivered order (each
 // occurrence bulletin that sent it out again, newest first) and the agents' commission entries of
-// the order with their total (credits add, the other operations subtract).
+// the order, each with the running total up to it (credits add, the other operations subtract).
 #include "platform/ui/db_grid.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
 
@@ -21,10 +21,9 @@ constexpr const char* kSqlHistoricoReentrega =
 constexpr const char* kSqlItemComissao =
     "SELECT /*PRG# 270*/ CCA.DATA_CRIACAO, CCA.DATA_LIBERACAO, EC.NOME, EC.OPERACAO, CCA.DOCUMENTO,\n"
     "       CCA.SEQUENCIAL_TITULO_LIBERACAO, CCA.VALOR_BASE, CCA.ALIQUOTA_COMISSAO, CCA.VALOR_COMISSAO,\n"
-    "       (SELECT SUM(DECODE(E2.OPERACAO, 'C', C2.VALOR_COMISSAO, -C2.VALOR_COMISSAO))\n"
-    "          FROM korva_fin.conta_corrente_agente C2, korva_fin.especie_comissao E2\n"
-    "         WHERE E2.ID_ESPECIE_COMISSAO = C2.ID_ESPECIE_COMISSAO\n"
-    "           AND C2.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) VALOR_COMISSAO_TOTAL\n"
+    "       SUM(DECODE(EC.OPERACAO, 'C', CCA.VALOR_COMISSAO, -CCA.VALOR_COMISSAO))\n"
+    "         OVER (ORDER BY CCA.DATA_CRIACAO, CCA.ID_CONTA_CORRENTE_AGENTE\n"
+    "               ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) VALOR_COMISSAO_TOTAL\n"
     "  FROM korva_fin.conta_corrente_agente CCA, korva_fin.especie_comissao EC\n"
     " WHERE EC.ID_ESPECIE_COMISSAO = CCA.ID_ESPECIE_COMISSAO AND CCA.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
     " ORDER BY CCA.DATA_CRIACAO, CCA.ID_CONTA_CORRENTE_AGENTE";

@@ -49,7 +49,7 @@ const char* const kSqlBoletimItens =
   "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA,\n" \
   "  MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA, EXPEDIDO, UNIDADE_MEDIDA_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO,\n" \
   "  QUANTIDADE_FATURAMENTO, SEQUENCIAL_PRODUTO_FATURAMENTO, VALOR_UNITARIO_TABELA, QUANTIDADE_EXPEDIDO,\n"      \
-  "  QUANTIDADE_PESO, QUANTIDADE_PESO_BRUTO, TRAVA_QTDE_ITEM_REFATURADO"
+  "  QUANTIDADE_PESO, QUANTIDADE_PESO_BRUTO, TRAVA_QTDE_ITEM_REFATURADO, LIMITE_CREDITO_CLIENTE"
 
 const char* const kSqlItemRefaturado =
     "SELECT /*PRG# 270*/ " KORVA_COLUNAS_ITEM_REFATURADO "\n"
@@ -62,7 +62,7 @@ const char* const kSqlInsereItemRefaturado =
     "  :TIPO_UNIDADE_MEDIDA, :MODO_EMBARQUE, :PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UNIDADE_MEDIDA_FATURAMENTO,\n"
     "  :VALOR_UNITARIO_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :SEQUENCIAL_PRODUTO_FATURAMENTO, :VALOR_UNITARIO_TABELA,\n"
     "  ROUND(ROUND(:QUANTIDADE_EXPEDIDO) + 0.499), :QUANTIDADE_PESO, :QUANTIDADE_PESO_BRUTO,\n"
-    "  :TRAVA_QTDE_ITEM_REFATURADO)";
+    "  :TRAVA_QTDE_ITEM_REFATURADO, :LIMITE_CREDITO_CLIENTE)";
 
 const char* const kSqlComponentes =
     "SELECT /*PRG# 8339*/ SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE FROM korva_ven.composicao\n"
@@ -258,7 +258,8 @@ void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(data::DataS
   if (DataSet.State() == data::dsInsert && valor > 0) {
     AbreCliente();
     std::string recusa;
-    if (UltrapassouLimiteCredito(false, valor))
+    // The item being taken keeps the customer's available credit, as an item typed by hand does.
+    if (UltrapassouLimiteCredito(&DataSet, valor))
       recusa = "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !";
     else if (Q_Cliente.FieldByName("TIPO_LIMITE_PEDIDO").AsString() != "D") {
       if (UltrapassouLimitePedido(valor)) recusa = "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !";

@@ -91,6 +91,7 @@ UPDATE korva_fis.classificacao_fiscal SET codigo_situacao_ipi = '53', aliquota_i
                                           aliquota_pis = 0, aliquota_cofins = 0;
 
 -- The PIS/COFINS credit bases and kinds of the purchases, and which of them each entry CFOP takes.
+INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'AQUISIÇÃO DE BENS PARA REVENDA');
 INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (2, 'AQUISIÇÃO DE BENS UTILIZADOS COMO INSUMO');
 INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (13, 'OUTRAS OPERAÇÕES COM DIREITO A CRÉDITO');
 INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'ALÍQUOTA BÁSICA');
@@ -106,10 +107,572 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo
   VALUES (5, 'Korva Demonstração Ltda - Expedição', 'Korva Expedição', 'IND', 'J', '11222333000262', '214000000222',
           'Rua das Indústrias', '1200', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420001', 1);
 
--- A printed note layout for the pre-printed continuous form of 18 × 18 cm, its template not
--- designed yet; no order category prints with it.
-INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao)
-  VALUES (korva_fis.sq_layout_nota_fiscal.NEXTVAL, 'FORMULARIO CONTINUO 18X18');
+-- A printed note layout for the pre-printed continuous form of 18 × 18 cm, a template in the report
+-- designer's text notation on the data sets the document manager prints notes with: the issuer,
+-- the note's number and date in a framed region, the recipient and the carrier, a line per item
+-- with its quantity and values, the items counted and summed, the note's total and remarks, and
+-- the page's number in the footer. No order category prints with it: a company that prints its
+-- notes on paper (korva_ven.parametros.utiliza_nfe 0) names it in its category
+-- (korva_ven.categoria_pedido.id_layout_nota_fiscal).
+INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout)
+  VALUES (korva_fis.sq_layout_nota_fiscal.NEXTVAL, 'FORMULARIO CONTINUO 18X18',
+'object ppReport1: TppReport
+  DataPipeline = RBpp_ItemNota
+  PrinterSetup.DocumentName = ''Nota Fiscal''
+  PrinterSetup.PaperName = ''Custom''
+  PrinterSetup.mmMarginBottom = 5000
+  PrinterSetup.mmMarginLeft = 5000
+  PrinterSetup.mmMarginRight = 5000
+  PrinterSetup.mmMarginTop = 5000
+  PrinterSetup.mmPaperHeight = 180000
+  PrinterSetup.mmPaperWidth = 180000
+  Template.DatabaseSettings.DataPipeline = pp_Reports
+  Template.DatabaseSettings.Name = ''FORMULARIO CONTINUO 18X18''
+  Template.DatabaseSettings.NameField = ''DESCRICAO''
+  Template.DatabaseSettings.TemplateField = ''LAYOUT''
+  Template.Format = ftASCII
+  Units = utMMThousandths
+  DeviceType = ''Printer''
+  Version = ''7.02''
+  mmColumnWidth = 0
+  DataPipelineName = ''RBpp_ItemNota''
+  object ppTitleBand1: TppTitleBand
+    mmBottomOffset = 0
+    mmHeight = 46000
+    mmPrintPosition = 0
+    object lblEmitente: TppDBText
+      UserName = ''lblEmitente''
+      DataField = ''EMIT_RAZAO_SOCIAL''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clBlack
+      Font.Name = ''Arial''
+      Font.Size = 11
+      Font.Style = [fsBold]
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 5000
+      mmLeft = 0
+      mmTop = 0
+      mmWidth = 110000
+      BandType = 1
+    end
+    object lblCnpjEmitente: TppLabel
+      UserName = ''lblCnpjEmitente''
+      Caption = ''CNPJ:''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      mmHeight = 3500
+      mmLeft = 0
+      mmTop = 5500
+      mmWidth = 10000
+      BandType = 1
+    end
+    object dbCnpjEmitente: TppDBText
+      UserName = ''dbCnpjEmitente''
+      DataField = ''EMIT_CNPJ_CPF''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 10000
+      mmTop = 5500
+      mmWidth = 40000
+      BandType = 1
+    end
+    object regNota: TppRegion
+      UserName = ''regNota''
+      Caption = ''regNota''
+      Pen.Width = 1
+      mmHeight = 14000
+      mmLeft = 120000
+      mmTop = 0
+      mmWidth = 50000
+      BandType = 1
+      mmBottomOffset = 0
+      mmOverFlowOffset = 0
+      mmStopPosition = 0
+      object lblNota: TppLabel
+        UserName = ''lblNota''
+        Caption = ''NOTA FISCAL N''#186
+        Font.Name = ''Arial''
+        Font.Size = 9
+        Font.Style = [fsBold]
+        TextAlignment = taCentered
+        AutoSize = False
+        mmHeight = 4000
+        mmLeft = 121000
+        mmTop = 1000
+        mmWidth = 48000
+        BandType = 1
+      end
+      object dbNumero: TppDBText
+        UserName = ''dbNumero''
+        DataField = ''NUMERO_DOCUMENTO''
+        DataPipeline = RBpp_NotaFiscal
+        DisplayFormat = ''000000''
+        Font.Name = ''Arial''
+        Font.Size = 12
+        Font.Style = [fsBold]
+        TextAlignment = taCentered
+        DataPipelineName = ''RBpp_NotaFiscal''
+        mmHeight = 5000
+        mmLeft = 121000
+        mmTop = 5000
+        mmWidth = 48000
+        BandType = 1
+      end
+      object dbEmissao: TppDBText
+        UserName = ''dbEmissao''
+        DataField = ''DATA_EMISSAO''
+        DataPipeline = RBpp_NotaFiscal
+        DisplayFormat = ''dd/mm/yyyy''
+        Font.Name = ''Arial''
+        Font.Size = 8
+        TextAlignment = taCentered
+        DataPipelineName = ''RBpp_NotaFiscal''
+        mmHeight = 3500
+        mmLeft = 121000
+        mmTop = 10000
+        mmWidth = 48000
+        BandType = 1
+      end
+    end
+    object lblNatureza: TppLabel
+      UserName = ''lblNatureza''
+      Caption = ''Natureza da opera''#231#227''o:''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      mmHeight = 3500
+      mmLeft = 0
+      mmTop = 16000
+      mmWidth = 30000
+      BandType = 1
+    end
+    object dbNatureza: TppDBText
+      UserName = ''dbNatureza''
+      DataField = ''NATUREZA_OPERACAO''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 30000
+      mmTop = 16000
+      mmWidth = 90000
+      BandType = 1
+    end
+    object lnDestinatario: TppLine
+      UserName = ''lnDestinatario''
+      Weight = 0.750000000000000000
+      mmHeight = 1000
+      mmLeft = 0
+      mmTop = 20500
+      mmWidth = 170000
+      BandType = 1
+    end
+    object lblDestinatario: TppLabel
+      UserName = ''lblDestinatario''
+      Caption = ''Destinat''#225''rio:''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      Font.Style = [fsBold]
+      mmHeight = 3500
+      mmLeft = 0
+      mmTop = 22000
+      mmWidth = 20000
+      BandType = 1
+    end
+    object dbDestinatario: TppDBText
+      UserName = ''dbDestinatario''
+      DataField = ''DEST_RAZAO_SOCIAL''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 20000
+      mmTop = 22000
+      mmWidth = 100000
+      BandType = 1
+    end
+    object dbCnpjDestinatario: TppDBText
+      UserName = ''dbCnpjDestinatario''
+      DataField = ''DEST_CNPJ_CPF''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 125000
+      mmTop = 22000
+      mmWidth = 45000
+      BandType = 1
+    end
+    object dbEndereco: TppDBText
+      UserName = ''dbEndereco''
+      DataField = ''DEST_LOGRADOURO''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 20000
+      mmTop = 26000
+      mmWidth = 90000
+      BandType = 1
+    end
+    object dbMunicipio: TppDBText
+      UserName = ''dbMunicipio''
+      DataField = ''DEST_MUNICIPIO''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 115000
+      mmTop = 26000
+      mmWidth = 45000
+      BandType = 1
+    end
+    object dbUF: TppDBText
+      UserName = ''dbUF''
+      DataField = ''DEST_UF''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 160000
+      mmTop = 26000
+      mmWidth = 10000
+      BandType = 1
+    end
+    object lblTransportador: TppLabel
+      UserName = ''lblTransportador''
+      Caption = ''Transportador:''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      mmHeight = 3500
+      mmLeft = 0
+      mmTop = 30500
+      mmWidth = 20000
+      BandType = 1
+    end
+    object dbTransportador: TppDBText
+      UserName = ''dbTransportador''
+      DataField = ''TRANSP_RAZAO_SOCIAL''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 20000
+      mmTop = 30500
+      mmWidth = 100000
+      BandType = 1
+    end
+    object dbPlaca: TppDBText
+      UserName = ''dbPlaca''
+      DataField = ''PLACA_VEICULO''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 3500
+      mmLeft = 140000
+      mmTop = 30500
+      mmWidth = 30000
+      BandType = 1
+    end
+    object shpItens: TppShape
+      UserName = ''shpItens''
+      Brush.Color = clSilver
+      Pen.Style = psClear
+      mmHeight = 5000
+      mmLeft = 0
+      mmTop = 38000
+      mmWidth = 170000
+      BandType = 1
+    end
+    object lblCodigo: TppLabel
+      UserName = ''lblCodigo''
+      Caption = ''C''#243''digo''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      Font.Style = [fsBold]
+      mmHeight = 3500
+      mmLeft = 1000
+      mmTop = 39000
+      mmWidth = 15000
+      BandType = 1
+    end
+    object lblDescricao: TppLabel
+      UserName = ''lblDescricao''
+      Caption = ''Descri''#231#227''o''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      Font.Style = [fsBold]
+      mmHeight = 3500
+      mmLeft = 20000
+      mmTop = 39000
+      mmWidth = 60000
+      BandType = 1
+    end
+    object lblQuantidade: TppLabel
+      UserName = ''lblQuantidade''
+      AutoSize = False
+      Caption = ''Quantidade''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      Font.Style = [fsBold]
+      TextAlignment = taRightJustified
+      mmHeight = 3500
+      mmLeft = 90000
+      mmTop = 39000
+      mmWidth = 25000
+      BandType = 1
+    end
+    object lblUnitario: TppLabel
+      UserName = ''lblUnitario''
+      AutoSize = False
+      Caption = ''Valor unit.''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      Font.Style = [fsBold]
+      TextAlignment = taRightJustified
+      mmHeight = 3500
+      mmLeft = 118000
+      mmTop = 39000
+      mmWidth = 24000
+      BandType = 1
+    end
+    object lblTotal: TppLabel
+      UserName = ''lblTotal''
+      AutoSize = False
+      Caption = ''Valor total''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      Font.Style = [fsBold]
+      TextAlignment = taRightJustified
+      mmHeight = 3500
+      mmLeft = 145000
+      mmTop = 39000
+      mmWidth = 24000
+      BandType = 1
+    end
+  end
+  object ppDetailBand1: TppDetailBand
+    mmBottomOffset = 0
+    mmHeight = 4500
+    mmPrintPosition = 0
+    object dbCodigo: TppDBText
+      UserName = ''dbCodigo''
+      DataField = ''CODIGO_PRODUTO''
+      DataPipeline = RBpp_ItemNota
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_ItemNota''
+      mmHeight = 3500
+      mmLeft = 1000
+      mmTop = 500
+      mmWidth = 17000
+      BandType = 4
+    end
+    object dbDescricao: TppDBText
+      UserName = ''dbDescricao''
+      DataField = ''DESCRICAO''
+      DataPipeline = RBpp_ItemNota
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_ItemNota''
+      mmHeight = 3500
+      mmLeft = 20000
+      mmTop = 500
+      mmWidth = 68000
+      BandType = 4
+    end
+    object dbQuantidade: TppDBText
+      UserName = ''dbQuantidade''
+      DataField = ''QUANTIDADE''
+      DataPipeline = RBpp_ItemNota
+      DisplayFormat = ''#,##0.000''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_ItemNota''
+      mmHeight = 3500
+      mmLeft = 90000
+      mmTop = 500
+      mmWidth = 25000
+      BandType = 4
+    end
+    object dbUnitario: TppDBText
+      UserName = ''dbUnitario''
+      DataField = ''VALOR_UNITARIO''
+      DataPipeline = RBpp_ItemNota
+      DisplayFormat = ''#,##0.00''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_ItemNota''
+      mmHeight = 3500
+      mmLeft = 118000
+      mmTop = 500
+      mmWidth = 24000
+      BandType = 4
+    end
+    object dbValorItem: TppDBText
+      UserName = ''dbValorItem''
+      DataField = ''VALOR_TOTAL''
+      DataPipeline = RBpp_ItemNota
+      DisplayFormat = ''#,##0.00''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_ItemNota''
+      mmHeight = 3500
+      mmLeft = 145000
+      mmTop = 500
+      mmWidth = 24000
+      BandType = 4
+    end
+  end
+  object ppSummaryBand1: TppSummaryBand
+    mmBottomOffset = 0
+    mmHeight = 26000
+    mmPrintPosition = 0
+    object lnTotais: TppLine
+      UserName = ''lnTotais''
+      Weight = 0.750000000000000000
+      mmHeight = 1000
+      mmLeft = 0
+      mmTop = 1000
+      mmWidth = 170000
+      BandType = 7
+    end
+    object lblItens: TppLabel
+      UserName = ''lblItens''
+      Caption = ''Itens:''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      mmHeight = 3500
+      mmLeft = 1000
+      mmTop = 2500
+      mmWidth = 10000
+      BandType = 7
+    end
+    object calcItens: TppDBCalc
+      UserName = ''calcItens''
+      DataField = ''NUMERO_ITEM''
+      DataPipeline = RBpp_ItemNota
+      DBCalcType = dcCount
+      Font.Name = ''Arial''
+      Font.Size = 8
+      DataPipelineName = ''RBpp_ItemNota''
+      mmHeight = 3500
+      mmLeft = 12000
+      mmTop = 2500
+      mmWidth = 10000
+      BandType = 7
+    end
+    object lblProdutos: TppLabel
+      UserName = ''lblProdutos''
+      AutoSize = False
+      Caption = ''Total dos produtos:''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      mmHeight = 3500
+      mmLeft = 100000
+      mmTop = 2500
+      mmWidth = 42000
+      BandType = 7
+    end
+    object calcProdutos: TppDBCalc
+      UserName = ''calcProdutos''
+      DataField = ''VALOR_TOTAL''
+      DataPipeline = RBpp_ItemNota
+      DisplayFormat = ''#,##0.00''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_ItemNota''
+      mmHeight = 3500
+      mmLeft = 145000
+      mmTop = 2500
+      mmWidth = 24000
+      BandType = 7
+    end
+    object lblValorNota: TppLabel
+      UserName = ''lblValorNota''
+      AutoSize = False
+      Caption = ''Valor total da nota:''
+      Font.Name = ''Arial''
+      Font.Size = 9
+      Font.Style = [fsBold]
+      TextAlignment = taRightJustified
+      mmHeight = 4000
+      mmLeft = 100000
+      mmTop = 7000
+      mmWidth = 42000
+      BandType = 7
+    end
+    object dbValorNota: TppDBText
+      UserName = ''dbValorNota''
+      DataField = ''VALOR_TOTAL''
+      DataPipeline = RBpp_NotaFiscal
+      DisplayFormat = ''#,##0.00''
+      Font.Name = ''Arial''
+      Font.Size = 9
+      Font.Style = [fsBold]
+      TextAlignment = taRightJustified
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 4000
+      mmLeft = 145000
+      mmTop = 7000
+      mmWidth = 24000
+      BandType = 7
+    end
+    object mmObservacoes: TppDBMemo
+      UserName = ''mmObservacoes''
+      DataField = ''INFORMACOES_COMPLEMENTARES''
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = ''Arial''
+      Font.Size = 7
+      Stretch = True
+      DataPipelineName = ''RBpp_NotaFiscal''
+      mmHeight = 8000
+      mmLeft = 1000
+      mmTop = 13000
+      mmWidth = 168000
+      BandType = 7
+    end
+  end
+  object ppFooterBand1: TppFooterBand
+    mmBottomOffset = 0
+    mmHeight = 5000
+    mmPrintPosition = 0
+    object svPagina: TppSystemVariable
+      UserName = ''svPagina''
+      VarType = vtPageSetDesc
+      Font.Name = ''Arial''
+      Font.Size = 7
+      TextAlignment = taRightJustified
+      AutoSize = False
+      mmHeight = 3000
+      mmLeft = 130000
+      mmTop = 1000
+      mmWidth = 40000
+      BandType = 8
+    end
+  end
+  object ppParameterList1: TppParameterList
+  end
+end');
 
 -- The head office's received documents as the consult of received documents left them today:
 -- an authorised NF-e of the meat supplier with its XML downloaded, awaiting the manifest, and an

@@ -101,14 +101,15 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   VALUES (60031, 6003, 3, 25.0, 25.0, 25.0, 25.0, 18.75, 18.75, 1, 1, 'L', 'KG');
 
 -- Their notes of this morning (printed 'I' the authorised ones, generated 'G' the one in
--- processing), each with its item.
+-- processing), each with its item, dated as the invoicing run dates them: the day of invoicing,
+-- without time (the load lists left at 10 o'clock).
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido,
                                   sequencial_romaneio, codigo_cliente, sequencial_categoria_pedido, id_especie_cobranca,
                                   situacao, origem, especie, serie, data_saida, data_emissao, sequencial_transportadora,
                                   total_produtos, valor_total, codigo_indice, id_nota_fiscal)
   SELECT p.sequencial_pedido, p.sequencial_pedido - 6000, 6, p.sequencial_pedido, p.sequencial_romaneio,
-         p.codigo_cliente, 1, 1, DECODE(p.sequencial_romaneio, 62, 'G', 'I'), 'A', 'NFe', '1', r.data_saida,
-         r.data_saida, 1, ROUND(i.quantidade_faturar * i.valor_unitario, 2), ROUND(i.quantidade_faturar * i.valor_unitario, 2),
+         p.codigo_cliente, 1, 1, DECODE(p.sequencial_romaneio, 62, 'G', 'I'), 'A', 'NFe', '1', TRUNC(r.data_saida),
+         TRUNC(r.data_saida), 1, ROUND(i.quantidade_faturar * i.valor_unitario, 2), ROUND(i.quantidade_faturar * i.valor_unitario, 2),
          1, p.sequencial_pedido
     FROM korva_ven.pedido p, korva_ven.romaneio r, korva_ven.item_pedido i
    WHERE p.codigo_empresa = 6 AND r.sequencial_romaneio = p.sequencial_romaneio
@@ -122,20 +123,22 @@ INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
     FROM korva_ven.item_pedido i, korva_ven.pedido p
    WHERE p.sequencial_pedido = i.sequencial_pedido AND p.codigo_empresa = 6;
 
--- Their electronic notes: sent (numbered and keyed as they go to the service), two of them
--- authorised with their protocol.
+-- Their electronic notes, written by the invoicing at half past nine (its time of issue, the day
+-- of departure without time): sent (numbered and keyed as they go to the service), two of them
+-- authorised with their protocol (their XML: notas_autorizadas.sql).
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, situacao,
                                    forma_emissao, especie, serie, codigo_modelo_documento, natureza_operacao,
                                    finalidade, data_emissao, data_saida_entrada, data_criacao, emit_tipo_pessoa,
                                    emit_cnpj_cpf, emit_razao_social, emit_nome_fantasia, emit_logradouro, emit_numero,
                                    emit_bairro, emit_municipio, emit_uf, emit_cep, emit_fone, emit_ie, emit_crt,
                                    id_entidade_dest, dest_cnpj_cpf, dest_razao_social, dest_logradouro, dest_numero,
-                                   dest_bairro, dest_municipio, dest_uf, dest_cep)
+                                   dest_bairro, dest_municipio, dest_uf, dest_cep, valor_produtos, valor_total)
   SELECT n.sequencial_nota_saida, 6, n.sequencial_nota_saida, 'S', 1, 'D', 1, 'NFe', 1, '55',
-         'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, n.data_saida, n.data_saida, n.data_saida, e.tipo_pessoa, e.cgc,
+         'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, n.data_saida + 9.5 / 24, n.data_saida, n.data_saida + 9.5 / 24,
+         e.tipo_pessoa, e.cgc,
          e.razao_social, e.nome_fantasia, e.endereco, e.numero, e.bairro, e.cidade, e.uf, e.cep, e.fone,
          e.inscricao_estadual, 3, c.id_entidade, c.cgc, c.razao_social, c.endereco, c.numero, c.bairro, c.cidade, c.uf,
-         c.cep
+         c.cep, n.total_produtos, n.valor_total
     FROM korva_mat.nota_saida n, korva_fin.cliente c, korva_fis.empresa e
    WHERE n.codigo_empresa = 6 AND c.codigo_cliente = n.codigo_cliente AND e.codigo_empresa = 6;
 UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE codigo_empresa = 6;

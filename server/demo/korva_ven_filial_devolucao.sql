@@ -58,6 +58,23 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
                                   codigo_indice)
   VALUES (9101, 1, 9, 9101, 11, 1, 1, 'I', 'A', 'NFe', '1', TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, 1, 1111.5,
           1111.5, 1);
+-- Its NF-e, authorised last week (its XML and the key on the outbound note: notas_autorizadas.sql).
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, situacao,
+                                   forma_emissao, especie, serie, numero_documento, chave_acesso,
+                                   codigo_modelo_documento, natureza_operacao, finalidade, data_emissao, data_saida_entrada,
+                                   data_criacao, data_autorizacao, numero_protocolo, emit_tipo_pessoa, emit_cnpj_cpf,
+                                   emit_razao_social, emit_nome_fantasia, emit_municipio, emit_uf, emit_ie,
+                                   id_entidade_dest, dest_cnpj_cpf, dest_razao_social, dest_municipio, dest_uf,
+                                   valor_produtos, valor_total)
+  SELECT 9101, 9, 9101, 'S', 1, 'A', 1, 'NFe', 1, 1,
+         korva_nfe.monta_chave_acesso('SP', TRUNC(SYSDATE) - 7, e.cgc, '55', 1, 1, 1, 9101), '55',
+         'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, TRUNC(SYSDATE) - 7 + 9 / 24, TRUNC(SYSDATE) - 7,
+         TRUNC(SYSDATE) - 7 + 9 / 24, TRUNC(SYSDATE) - 7 + 9.5 / 24, '135260000009101', e.tipo_pessoa, e.cgc,
+         e.razao_social, e.nome_fantasia, e.cidade, e.uf, e.inscricao_estadual, c.id_entidade, c.cgc, c.razao_social,
+         c.cidade, c.uf, 1111.5, 1111.5
+    FROM korva_fis.empresa e, korva_fin.cliente c
+   WHERE e.codigo_empresa = 9 AND c.codigo_cliente = 11;
+UPDATE korva_mat.nota_saida SET id_nota_fiscal = 9101 WHERE sequencial_nota_saida = 9101;
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local,
                                       codigo_cliente, codigo_representante, id_especie_cobranca, origem, manual,
                                       data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria,

@@ -75,7 +75,8 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
                                    tipo_unidade_medida)
   VALUES (70012, 7001, 2, 10.0, 10.0, 10.0, 10.0, 42.5, 42.5, 1, 1, 'B', 'KG');
 
--- The lot note sent to the warehouse last week, authorised, with its two items.
+-- The lot note sent to the warehouse last week, authorised, with its two items (its XML and the
+-- key on the outbound note as the service left them: notas_autorizadas.sql).
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente,
                                   sequencial_categoria_pedido, situacao, origem, especie, serie, data_saida, data_emissao,
                                   total_produtos, valor_total, codigo_indice, id_nota_fiscal)
@@ -83,13 +84,16 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, situacao,
                                    forma_emissao, especie, serie, numero_documento, chave_acesso,
                                    codigo_modelo_documento, natureza_operacao, finalidade, data_emissao, data_saida_entrada, data_criacao,
-                                   data_autorizacao, numero_protocolo, id_entidade_dest, dest_cnpj_cpf,
-                                   dest_razao_social, dest_municipio, dest_uf)
+                                   data_autorizacao, numero_protocolo, emit_tipo_pessoa, emit_cnpj_cpf,
+                                   emit_razao_social, emit_nome_fantasia, emit_municipio, emit_uf, emit_ie,
+                                   id_entidade_dest, dest_cnpj_cpf, dest_razao_social, dest_municipio, dest_uf,
+                                   valor_produtos, valor_total)
   VALUES (7101, 7, 7101, 'S', 1, 'A', 1, 'NFe', 1, 7101,
           korva_nfe.monta_chave_acesso('SP', TRUNC(SYSDATE) - 7, '11222333000777', '55', 1, 7101, 1, 7101), '55',
           'REMESSA PARA FORMACAO DE LOTE DE EXPORTACAO', 1,
           TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7 + 10 / 24, '1352600007101',
-          71, '58123456000190', 'Porto Seco Santos Armazéns Gerais Ltda', 'Santos', 'SP');
+          'J', '11222333000777', 'Korva Demonstração Ltda - Exportação', 'Korva Exportação', 'Birigui', 'SP',
+          '214000000444', 71, '58123456000190', 'Porto Seco Santos Armazéns Gerais Ltda', 'Santos', 'SP', 2522, 2522);
 INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, cfop,
                                  unidade_medida, quantidade, valor_unitario, valor_total, codigo_material)
   VALUES (710101, 7101, 1, '1001', 'PICANHA BOVINA RESFRIADA', 5501, 'KG', 30, 69.9, 2097, 101);

@@ -77,6 +77,358 @@ INSERT INTO korva.modelo_documento_query (id_modelo_documento_query, id_modelo_d
 INSERT INTO korva_ven.documentos_transportadora (id_documentos_transportadora, codigo_empresa, id_entidade,
                                                  id_modelo_documento)
   VALUES (1, 1, 901, 1);
+
+-- The trip is subcontracted to Transportes Rápidos, a carrier that is none of the group's
+-- companies: its CT-e is accompanied by the service contract the sales parameters name, a report
+-- model (TIPO R) of the same folder, a template in the report designer's text notation filled by
+-- its one query with the CT-e and the subcontracted carrier. The query reads the CT-e of its one
+-- parameter, typed on the document-model form, or, left blank (as the CT-e documents leave every
+-- parameter), the CT-e of IN-list 17.
+UPDATE korva_fis.cte_viagem SET subcontratacao = 1, subcontratado_id_entidade = 21 WHERE id_cte_viagem = 101;
+INSERT INTO korva.modelo_documento (id_modelo_documento, descricao, tipo, nome_arquivo, modelo, id_grupo_documento_pasta)
+  VALUES (3, 'CONTRATO DE PRESTAÇÃO DE SERVIÇO DE TRANSPORTE', 'R', 'contrato_transporte', 'object ppReport1: TppReport
+  DataPipeline = RBpp_Contrato
+  PrinterSetup.DocumentName = ''Contrato''
+  PrinterSetup.PaperName = ''A4''
+  PrinterSetup.mmMarginBottom = 20000
+  PrinterSetup.mmMarginLeft = 20000
+  PrinterSetup.mmMarginRight = 20000
+  PrinterSetup.mmMarginTop = 20000
+  PrinterSetup.mmPaperHeight = 297000
+  PrinterSetup.mmPaperWidth = 210000
+  Template.DatabaseSettings.DataPipeline = pp_Reports
+  Template.DatabaseSettings.NameField = ''DESCRICAO''
+  Template.DatabaseSettings.TemplateField = ''MODELO''
+  Template.Format = ftASCII
+  Units = utMMThousandths
+  Version = ''7.02''
+  DataPipelineName = ''Contrato''
+  object ppDetailBand1: TppDetailBand
+    mmBottomOffset = 0
+    mmHeight = 150000
+    mmPrintPosition = 0
+    object lblTitulo: TppLabel
+      UserName = ''lblTitulo''
+      AutoSize = False
+      Caption = ''CONTRATO DE PRESTA''#199#195''O DE SERVI''#199''O DE TRANSPORTE''
+      Font.Name = ''Arial''
+      Font.Size = 13
+      Font.Style = [fsBold]
+      TextAlignment = taCentered
+      mmHeight = 6000
+      mmLeft = 0
+      mmTop = 0
+      mmWidth = 170000
+      BandType = 4
+    end
+    object lblCTe: TppLabel
+      UserName = ''lblCTe''
+      Caption = ''Referente ao CT-e''
+      Font.Name = ''Arial''
+      Font.Size = 10
+      mmHeight = 4500
+      mmLeft = 0
+      mmTop = 9000
+      mmWidth = 30000
+      BandType = 4
+    end
+    object dbNumero: TppDBText
+      UserName = ''dbNumero''
+      DataField = ''NUMERO''
+      DataPipeline = RBpp_Contrato
+      Font.Name = ''Arial''
+      Font.Size = 10
+      Font.Style = [fsBold]
+      DataPipelineName = ''Contrato''
+      mmHeight = 4500
+      mmLeft = 32000
+      mmTop = 9000
+      mmWidth = 20000
+      BandType = 4
+    end
+    object lblSerie: TppLabel
+      UserName = ''lblSerie''
+      Caption = ''s''#233''rie''
+      Font.Name = ''Arial''
+      Font.Size = 10
+      mmHeight = 4500
+      mmLeft = 54000
+      mmTop = 9000
+      mmWidth = 10000
+      BandType = 4
+    end
+    object dbSerie: TppDBText
+      UserName = ''dbSerie''
+      DataField = ''SERIE''
+      DataPipeline = RBpp_Contrato
+      Font.Name = ''Arial''
+      Font.Size = 10
+      Font.Style = [fsBold]
+      DataPipelineName = ''Contrato''
+      mmHeight = 4500
+      mmLeft = 65000
+      mmTop = 9000
+      mmWidth = 10000
+      BandType = 4
+    end
+    object regPartes: TppRegion
+      UserName = ''regPartes''
+      Caption = ''regPartes''
+      mmHeight = 26000
+      mmLeft = 0
+      mmTop = 16000
+      mmWidth = 170000
+      BandType = 4
+      object lblContratante: TppLabel
+        UserName = ''lblContratante''
+        Caption = ''CONTRATANTE:''
+        Font.Name = ''Arial''
+        Font.Size = 9
+        Font.Style = [fsBold]
+        mmHeight = 4000
+        mmLeft = 2000
+        mmTop = 18000
+        mmWidth = 30000
+        BandType = 4
+      end
+      object dbContratante: TppDBText
+        UserName = ''dbContratante''
+        DataField = ''CONTRATANTE''
+        DataPipeline = RBpp_Contrato
+        Font.Name = ''Arial''
+        Font.Size = 9
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 34000
+        mmTop = 18000
+        mmWidth = 90000
+        BandType = 4
+      end
+      object dbCnpjContratante: TppDBText
+        UserName = ''dbCnpjContratante''
+        DataField = ''CNPJ_CONTRATANTE''
+        DataPipeline = RBpp_Contrato
+        Font.Name = ''Arial''
+        Font.Size = 9
+        TextAlignment = taRightJustified
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 126000
+        mmTop = 18000
+        mmWidth = 42000
+        BandType = 4
+      end
+      object lblContratado: TppLabel
+        UserName = ''lblContratado''
+        Caption = ''CONTRATADO:''
+        Font.Name = ''Arial''
+        Font.Size = 9
+        Font.Style = [fsBold]
+        mmHeight = 4000
+        mmLeft = 2000
+        mmTop = 24000
+        mmWidth = 30000
+        BandType = 4
+      end
+      object dbContratado: TppDBText
+        UserName = ''dbContratado''
+        DataField = ''CONTRATADO''
+        DataPipeline = RBpp_Contrato
+        Font.Name = ''Arial''
+        Font.Size = 9
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 34000
+        mmTop = 24000
+        mmWidth = 90000
+        BandType = 4
+      end
+      object dbCnpjContratado: TppDBText
+        UserName = ''dbCnpjContratado''
+        DataField = ''CNPJ_CONTRATADO''
+        DataPipeline = RBpp_Contrato
+        Font.Name = ''Arial''
+        Font.Size = 9
+        TextAlignment = taRightJustified
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 126000
+        mmTop = 24000
+        mmWidth = 42000
+        BandType = 4
+      end
+      object lblPercurso: TppLabel
+        UserName = ''lblPercurso''
+        Caption = ''PERCURSO:''
+        Font.Name = ''Arial''
+        Font.Size = 9
+        Font.Style = [fsBold]
+        mmHeight = 4000
+        mmLeft = 2000
+        mmTop = 30000
+        mmWidth = 30000
+        BandType = 4
+      end
+      object dbOrigem: TppDBText
+        UserName = ''dbOrigem''
+        DataField = ''ORIGEM''
+        DataPipeline = RBpp_Contrato
+        Font.Name = ''Arial''
+        Font.Size = 9
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 34000
+        mmTop = 30000
+        mmWidth = 50000
+        BandType = 4
+      end
+      object dbDestino: TppDBText
+        UserName = ''dbDestino''
+        DataField = ''DESTINO''
+        DataPipeline = RBpp_Contrato
+        Font.Name = ''Arial''
+        Font.Size = 9
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 90000
+        mmTop = 30000
+        mmWidth = 50000
+        BandType = 4
+      end
+      object lblCarga: TppLabel
+        UserName = ''lblCarga''
+        Caption = ''CARGA:''
+        Font.Name = ''Arial''
+        Font.Size = 9
+        Font.Style = [fsBold]
+        mmHeight = 4000
+        mmLeft = 2000
+        mmTop = 36000
+        mmWidth = 30000
+        BandType = 4
+      end
+      object dbProduto: TppDBText
+        UserName = ''dbProduto''
+        DataField = ''PRODUTO''
+        DataPipeline = RBpp_Contrato
+        Font.Name = ''Arial''
+        Font.Size = 9
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 34000
+        mmTop = 36000
+        mmWidth = 90000
+        BandType = 4
+      end
+      object dbValorCarga: TppDBText
+        UserName = ''dbValorCarga''
+        DataField = ''VALOR_CARGA''
+        DataPipeline = RBpp_Contrato
+        DisplayFormat = ''R$ #,##0.00''
+        Font.Name = ''Arial''
+        Font.Size = 9
+        TextAlignment = taRightJustified
+        DataPipelineName = ''Contrato''
+        mmHeight = 4000
+        mmLeft = 126000
+        mmTop = 36000
+        mmWidth = 42000
+        BandType = 4
+      end
+    end
+    object mmClausulas: TppMemo
+      UserName = ''mmClausulas''
+      Font.Name = ''Arial''
+      Font.Size = 9
+      Lines.Strings = (
+        ''Cl''#225''usula 1. O CONTRATADO transportar''#225'' a carga acima, do munic''#237''pio de origem ao de '' +
+          ''destino, nas condi''#231#245''es do conhecimento de transporte que acompanha este contrato.''
+        ''Cl''#225''usula 2. O CONTRATADO responde pela carga desde o seu recebimento at''#233'' a entrega '' +
+          ''ao destinat''#225''rio, e a entrega mediante o canhoto assinado.''
+        ''Cl''#225''usula 3. O frete ajustado ser''#225'' pago pelo CONTRATANTE ap''#243''s a comprova''#231#227''o da entrega.'')
+      Stretch = True
+      mmHeight = 20000
+      mmLeft = 0
+      mmTop = 46000
+      mmWidth = 170000
+      BandType = 4
+    end
+    object svData: TppSystemVariable
+      UserName = ''svData''
+      VarType = vtDate
+      DisplayFormat = ''dd/mm/yyyy''
+      Font.Name = ''Arial''
+      Font.Size = 9
+      TextAlignment = taRightJustified
+      AutoSize = False
+      mmHeight = 4000
+      mmLeft = 120000
+      mmTop = 100000
+      mmWidth = 50000
+      BandType = 4
+    end
+    object lnContratante: TppLine
+      UserName = ''lnContratante''
+      Weight = 0.750000000000000000
+      mmHeight = 1000
+      mmLeft = 0
+      mmTop = 125000
+      mmWidth = 75000
+      BandType = 4
+    end
+    object lnContratado: TppLine
+      UserName = ''lnContratado''
+      Weight = 0.750000000000000000
+      mmHeight = 1000
+      mmLeft = 95000
+      mmTop = 125000
+      mmWidth = 75000
+      BandType = 4
+    end
+    object lblAssinaContratante: TppLabel
+      UserName = ''lblAssinaContratante''
+      AutoSize = False
+      Caption = ''Contratante''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taCentered
+      mmHeight = 4000
+      mmLeft = 0
+      mmTop = 127000
+      mmWidth = 75000
+      BandType = 4
+    end
+    object lblAssinaContratado: TppLabel
+      UserName = ''lblAssinaContratado''
+      AutoSize = False
+      Caption = ''Contratado''
+      Font.Name = ''Arial''
+      Font.Size = 8
+      TextAlignment = taCentered
+      mmHeight = 4000
+      mmLeft = 95000
+      mmTop = 127000
+      mmWidth = 75000
+      BandType = 4
+    end
+  end
+  object ppParameterList1: TppParameterList
+  end
+end', 1);
+INSERT INTO korva.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, comando_sql)
+  VALUES (3, 3, 'Contrato',
+          'SELECT c.numero_documento numero, c.serie, c.emitente_razao_social contratante, ' ||
+          'c.emitente_cnpj cnpj_contratante, s.razao_social contratado, s.cpf_cnpj cnpj_contratado, ' ||
+          'c.municipio_inicio || ''/'' || c.uf_inicio origem, c.municipio_fim || ''/'' || c.uf_fim destino, ' ||
+          'c.produto_predominante produto, c.valor_total_carga valor_carga ' ||
+          'FROM korva_fis.cte c, korva_fis.cte_viagem v, korva_ven.entidade s ' ||
+          'WHERE v.id_cte_viagem(+) = c.id_cte_viagem AND s.id_entidade(+) = v.subcontratado_id_entidade ' ||
+          'AND (c.id_cte = :ID_CTE OR (NVL(:ID_CTE, 0) = 0 ' ||
+          'AND c.id_cte IN (SELECT numero FROM korva.clausula_in WHERE chave = 17)))');
+INSERT INTO korva.modelo_documento_parametro (id_modelo_documento_parametro, id_modelo_documento, nome, label, tipo,
+                                              tamanho, ordem)
+  VALUES (3, 3, 'ID_CTE', 'CT-e', 'Numérico', 80, 1);
+UPDATE korva_ven.parametros SET id_modelo_documento_contrato = 3 WHERE codigo_empresa = 1;
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, cpf_cnpj)
   VALUES (902, 902, 'Auto Posto Rodovia Ltda', 'Auto Posto Rodovia Ltda', 'Posto Rodovia', 1, 'Rodovia SP 300', 'km 520',

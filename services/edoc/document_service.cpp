@@ -15,11 +15,13 @@
 #include "platform/base/format.h"
 #include "platform/base/string_list.h"
 #include "platform/net/base64.h"
+#include "services/edoc/carta_correcao_emitida.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
+#include "services/edoc/servico_gravado.h"
 
 namespace korva::services {
 
@@ -81,13 +83,32 @@ std::string ModoNFCe(const std::string& pedido) {
   return pedido;
 }
 
-std::string Agora() {
+std::string Agora(const char* formato = "%d/%m/%Y %H:%M:%S") {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char text[32];
-  std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
+  std::strftime(text, sizeof text, formato, &local);
   return text;
+}
+
+// The date and time of an event as the service's event view gives it, "yyyy-mm-dd hh:nn:ss".
+std::string AgoraEvento() { return Agora("%Y-%m-%d %H:%M:%S"); }
+
+// An authorisation date of the answers ("dd/mm/yyyy hh:nn:ss") as an event's date and time; a
+// date already written year first is kept, and an answer without one is dated now.
+std::string DataHoraEvento(const std::string& dataAutorizacao) {
+  const auto digitos = [&](size_t de, size_t ate) {
+    for (size_t i = de; i < ate; ++i)
+      if (!std::isdigit(static_cast<unsigned char>(dataAutorizacao[i]))) return false;
+    return true;
+  };
+  if (dataAutorizacao.size() >= 10 && digitos(0, 4) && dataAutorizacao[4] == '-') return dataAutorizacao;
+  if (dataAutorizacao.size() >= 10 && digitos(0, 2) && dataAutorizacao[2] == '/' && digitos(3, 5) &&
+      dataAutorizacao[5] == '/' && digitos(6, 10))
+    return dataAutorizacao.substr(6, 4) + "-" + dataAutorizacao.substr(3, 2) + "-" + dataAutorizacao.substr(0, 2) +
+           (dataAutorizacao.size() >= 19 ? dataAutorizacao.substr(10, 9) : std::string(" 00:00:00"));
+  return AgoraEvento();
 }
 
 // The login cookie's fields, from every Cookie header line of the request.
@@ -135,6 +156,11 @@ struct DocumentService::State {
   std::map<std::string, std::string> operacoes;  // "envia", "resolve", "descarta"
   std::map<std::string, std::string> cadastros;  // taxpayer answers by CNPJ
   std::map<std::string, std::vector<DocumentEvent>> eventos;  // scripted, by key
+  // The correction letters the service registered, by key, and the print of each key's latest.
+  std::map<std::string, std::vector<CartaCorrecaoRegistrada>> cartas;
+  std::map<std::string, std::string> cartasImpressas;
+  // What the folder holds of the answers, letters and counters, by file name (Persiste).
+  std::map<std::string, std::string> gravados;
   std::string status;
   std::map<std::string, std::string> modos;  // by kind; unset: "Normal"
   std::string& Modo(const std::string& kind) {
@@ -150,6 +176,7 @@ struct DocumentService::State {
   std::chrono::milliseconds atraso{0};
   int lotesAPerder = 0;
   std::function<void()> aoPerderLote;
+  int respostasAPerder = 0;
   std::vector<Lote> lotes;
   std::vector<std::string> descartadas;
   std::vector<std::string> resolvidas;
@@ -174,39 +201,132 @@ struct DocumentService::State {
     return std::nullopt;
   }
 
-  // The store's events of a key: scripted, else the authorisation of an authorised key.
+  // The store's events of a key: scripted, else the authorisation of an authorised key followed
+  // by the correction letters registered for it.
   std::vector<DocumentEvent> Eventos(const std::string& chave) const {
     if (auto found = eventos.find(chave); found != eventos.end()) return found->second;
+    std::vector<DocumentEvent> lista;
     std::optional<DocumentAnswer> resposta = Resposta(chave);
-    if (!resposta || resposta->situacao != "AUTORIZADA") return {};
+    if (!resposta || resposta->situacao != "AUTORIZADA") return lista;
     DocumentEvent autorizacao;
     autorizacao.handle = 1;
-    autorizacao.datahora = resposta->dtAutorizacao.size() >= 10 ? resposta->dtAutorizacao : std::string("2026-01-01");
+    autorizacao.datahora = DataHoraEvento(resposta->dtAutorizacao);
     autorizacao.tipo = "Autorização de Uso";
     autorizacao.protocolo = resposta->protocolo;
     autorizacao.situacao = "AUTORIZADA";
     autorizacao.motivo = resposta->xmotivo;
     autorizacao.xml = resposta->xml;
-    return {autorizacao};
+    lista.push_back(autorizacao);
+    if (auto registradas = cartas.find(chave); registradas != cartas.end())
+      for (const CartaCorrecaoRegistrada& carta : registradas->second) lista.push_back(carta.evento);
+    return lista;
   }
 
-  // A correction letter of a key: registered for an authorised note, refused otherwise.
-  std::string CartaCorrecao(const std::string& chave, const std::string& sequencia) {
+  // A correction letter of a key, refused as the tax authority refuses it (its schema limits, a
+  // note that is not authorised, a sequence already registered), else registered with a protocol.
+  std::string CartaCorrecao(const RecordedRequest& request) {
+    const std::string chave = FormField(request.body, "chavenota");
+    const std::string sequencia = FormField(request.body, "SeqEvento");
+    const std::string correcao = FormField(request.body, "correcao");
+    const auto recusa = [this](const std::string& cstat, const std::string& motivo) {
+      return "REJEITADA" + delimitador + delimitador + cstat + delimitador + motivo;
+    };
+    if (const std::optional<RecusaCarta> esquema = RecusaDoEsquema(sequencia, correcao))
+      return recusa(esquema->cstat, esquema->motivo);
     std::optional<DocumentAnswer> resposta = Resposta(chave);
     if (!resposta || resposta->situacao != "AUTORIZADA")
-      return "REJEITADA" + delimitador + delimitador + "217" + delimitador +
-             "Rejeição: NF-e não consta na base de dados da SEFAZ";
-    std::vector<DocumentEvent> lista = Eventos(chave);
-    DocumentEvent carta;
-    carta.handle = static_cast<long long>(lista.size()) + 1;
-    carta.datahora = "2026-01-01";
-    carta.tipo = "Carta de Correção " + sequencia;
-    carta.protocolo = Protocolo(chave.substr(0, 2));
-    carta.situacao = "HOMOLOGADO";
-    carta.motivo = "Evento registrado e vinculado a NF-e";
-    lista.push_back(carta);
-    eventos[chave] = lista;
-    return "AUTORIZADA" + delimitador + carta.protocolo + delimitador + "135" + delimitador + carta.motivo;
+      return recusa("217", "Rejeição: NF-e não consta na base de dados da SEFAZ");
+    std::vector<CartaCorrecaoRegistrada>& registradas = cartas[chave];
+    for (const CartaCorrecaoRegistrada& carta : registradas)
+      if (std::stoi(carta.sequencia) == std::stoi(sequencia)) return recusa("573", "Rejeição: Duplicidade de Evento");
+    CartaCorrecaoRegistrada carta{sequencia, correcao, {}};
+    // The authorisation is the note's first event; the letters follow it.
+    carta.evento.handle = static_cast<long long>(registradas.size()) + 2;
+    carta.evento.datahora = AgoraEvento();
+    carta.evento.tipo = "Carta de Correção " + sequencia;
+    carta.evento.protocolo = Protocolo(chave.substr(0, 2));
+    carta.evento.situacao = "HOMOLOGADO";
+    carta.evento.motivo = "Evento registrado e vinculado a NF-e";
+    carta.evento.xml = XmlCartaCorrecao(chave, sequencia, correcao, carta.evento.protocolo, carta.evento.datahora);
+    registradas.push_back(carta);
+    cartasImpressas.erase(chave);
+    Grava(pasta, chave + "-cce-" + sequencia + ".xml", carta.evento.xml);
+    return "AUTORIZADA" + delimitador + carta.evento.protocolo + delimitador + "135" + delimitador +
+           carta.evento.motivo;
+  }
+
+  // The print of a key's latest correction letter, made once and kept; nullopt when it has none.
+  std::optional<std::string> CartaImpressa(const std::string& chave) {
+    auto registradas = cartas.find(chave);
+    if (registradas == cartas.end() || registradas->second.empty()) return std::nullopt;
+    std::string& pdf = cartasImpressas[chave];
+    if (pdf.empty()) {
+      auto nota = notas.find(chave);
+      pdf = CartaCorrecaoPdf(registradas->second.back(), chave, nota == notas.end() ? nullptr : &nota->second.documento);
+      Grava(pasta, chave + "-cce.pdf", pdf);
+    }
+    return pdf;
+  }
+
+  // Keeps in the folder what changed of the answers, the letters and the counters since the
+  // last request, so that a service started again on the folder answers as this one.
+  void Persiste() {
+    if (pasta.empty()) return;
+    std::map<std::string, std::string> atuais;
+    for (const auto& [chave, resposta] : proprias) atuais[chave + ".resposta"] = TextoResposta(resposta);
+    for (const auto& [chave, lista] : cartas)
+      if (!lista.empty()) atuais[chave + ".cartas"] = TextoCartas(lista);
+    std::map<std::string, std::string> estado = {{"protocolos", std::to_string(protocolos)},
+                                                 {"handles", std::to_string(handles)}};
+    for (const auto& [kind, modo] : modos) estado["modo." + kind] = modo;
+    atuais["servico.estado"] = TextoValores(estado);
+    for (const auto& [nome, texto] : gravados)
+      if (!atuais.count(nome)) fs::remove(fs::path(pasta) / nome);
+    for (const auto& [nome, texto] : atuais) {
+      auto antes = gravados.find(nome);
+      if (antes == gravados.end() || antes->second != texto) GravaInteiro(fs::path(pasta) / nome, texto);
+    }
+    gravados = std::move(atuais);
+  }
+
+  // What a service left in the folder before: its batches (the documents they carried), its
+  // answers, letters, counters and modes.
+  void Carrega() {
+    std::vector<fs::path> arquivos;
+    for (const fs::directory_entry& entrada : fs::directory_iterator(pasta))
+      if (entrada.is_regular_file()) arquivos.push_back(entrada.path());
+    std::sort(arquivos.begin(), arquivos.end());
+    const auto termina = [](const std::string& nome, const std::string& fim) {
+      return nome.size() > fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0;
+    };
+    for (const fs::path& arquivo : arquivos) {
+      const std::string nome = arquivo.filename().string();
+      if (termina(nome, ".resposta")) {
+        gravados[nome] = LeArquivo(arquivo);
+        proprias[nome.substr(0, nome.size() - 9)] = LerResposta(gravados[nome]);
+      } else if (termina(nome, ".cartas")) {
+        gravados[nome] = LeArquivo(arquivo);
+        cartas[nome.substr(0, nome.size() - 7)] = LerCartas(gravados[nome]);
+      } else if (nome == "servico.estado") {
+        gravados[nome] = LeArquivo(arquivo);
+        for (const auto& [campo, valor] : LerValores(gravados[nome])) {
+          if (campo == "protocolos") protocolos = std::atoll(valor.c_str());
+          else if (campo == "handles") handles = std::atoll(valor.c_str());
+          else if (campo.rfind("modo.", 0) == 0) modos[campo.substr(5)] = valor;
+        }
+      }
+    }
+    for (const fs::path& arquivo : arquivos) {
+      const std::string nome = arquivo.filename().string();
+      if (nome.rfind("lote-", 0) != 0 || !termina(nome, ".tx2")) continue;
+      const size_t traco = nome.find('-', 5);
+      if (traco == std::string::npos) continue;
+      const std::string kind = nome.substr(5, traco - 5);
+      lotes.push_back(LerLoteTx2(kind, LeArquivo(arquivo)));
+      const ModeloEmitido* modelo = kind == "nfse" ? &kModeloNFSe : ModeloDoTipo(kind);
+      for (const LoteDocumento& documento : lotes.back().documentos)
+        if (proprias.count(documento.chave)) notas[documento.chave] = Nota{documento, modelo, ""};
+    }
   }
 
   // A protocol number: "1", the state code, the year's two digits and a sequence of ten.
@@ -644,13 +764,18 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     : state_(std::make_shared<State>()), server_(port) {
   state_->delimitador = std::move(delimitador);
   state_->pasta = std::move(pasta);
-  if (!state_->pasta.empty()) fs::create_directories(state_->pasta);
+  if (!state_->pasta.empty()) {
+    fs::create_directories(state_->pasta);
+    state_->Carrega();
+  }
   auto state = state_;
-  // Each route answers after the scripted delay; all but the PDF download need the login.
+  // Each route answers after the scripted delay; all but the PDF download need the login. What a
+  // post or a mode change did is kept in the folder before the answer leaves.
   auto rota = [this, state](const std::string& method, const std::string& path, bool login,
                             std::function<std::string(const RecordedRequest&)> answer) {
     const bool envio = path.size() >= 6 && path.compare(path.size() - 6, 6, "/envia") == 0;
-    server_.On(method, path, [state, login, answer, envio](const RecordedRequest& request) {
+    const bool altera = method == "POST" || (path.size() >= 5 && path.compare(path.size() - 5, 5, "/modo") == 0);
+    server_.On(method, path, [state, method, login, answer, envio, altera](const RecordedRequest& request) {
       if (envio) {
         std::function<void()> aoPerder;
         bool perdido = false;
@@ -673,6 +798,11 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         const std::string recusa = login ? state->LoginRecusado(request) : "";
         reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
         reply.delay = state->atraso;
+        if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
+        if (envio && state->respostasAPerder > 0) {
+          --state->respostasAPerder;
+          reply = HttpReply::Text("Bad Gateway", 502);
+        }
       }
       return reply;
     });
@@ -717,7 +847,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     rota("POST", base + "envia", true, [state, kind](const RecordedRequest& request) {
       if (SameNoCase(FormField(request.body, "DOCUMENTO"), "CCE")) {
         if (state->operacoes.count("envia")) return state->Operacao("envia");
-        return state->CartaCorrecao(FormField(request.body, "chavenota"), FormField(request.body, "SeqEvento"));
+        return state->CartaCorrecao(request);
       }
       state->lotes.push_back(LerLoteTx2(kind, FormField(request.body, "arquivo")));
       if (kind == "nfse" && !state->operacoes.count("envia"))
@@ -853,6 +983,15 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
 
     rota("GET", base + "imprime", true, [this, state, base, kind](const RecordedRequest& request) {
       std::string chave = request.QueryParam("ChaveNota");
+      // A print of the correction letter asked for by its kind of document.
+      if (SameNoCase(request.QueryParam("DOCUMENTO"), "CCE")) {
+        if (!state->CartaImpressa(chave))
+          return state->Erro("EspdManNFeException", "Nenhuma carta de correção registrada para a NF-e " + chave);
+        const std::string modo = request.QueryParam("ModoImpressao");
+        if (SameNoCase(modo, "PDF") || (modo.empty() && request.QueryParam("url") == "1"))
+          return server_.Url(base + "pdf/" + chave + "-cce.pdf");
+        return std::string("OK");
+      }
       if (kind == "nfse") {
         const std::vector<std::string> chaves = state->ChavesNFSe(
             "nrps=" + request.QueryParam("NumRPS") + " and serie=" + request.QueryParam("SerieRPS"));
@@ -880,7 +1019,9 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       std::lock_guard lock(state->mutex);
       std::string chave = request.path.substr(base.size() + 4);
       if (chave.size() > 4 && chave.substr(chave.size() - 4) == ".pdf") chave.resize(chave.size() - 4);
-      std::optional<std::string> pdf = state->Danfe(chave);
+      const bool carta = chave.size() > 4 && chave.substr(chave.size() - 4) == "-cce";
+      if (carta) chave.resize(chave.size() - 4);
+      std::optional<std::string> pdf = carta ? state->CartaImpressa(chave) : state->Danfe(chave);
       if (!pdf) return HttpReply::Text("documento não encontrado", 404);
       return HttpReply::Bytes(*pdf, "application/pdf");
     });
@@ -963,6 +1104,11 @@ void DocumentService::PerderProximosLotes(int quantidade, std::function<void()> 
   std::lock_guard lock(state_->mutex);
   state_->lotesAPerder = quantidade;
   state_->aoPerderLote = std::move(aoPerder);
+}
+
+void DocumentService::PerderProximasRespostas(int quantidade) {
+  std::lock_guard lock(state_->mutex);
+  state_->respostasAPerder = quantidade;
 }
 
 void DocumentService::SetAtraso(std::chrono::milliseconds atraso) {

@@ -62,7 +62,12 @@
 //   POST k/envia  DOCUMENTO=CCE&chavenota=K&SeqEvento=N&correcao=…
 //                                    a correction letter of an authorised K: "AUTORIZADA" +
 //                                    d + protocol + d + "135" + d + text (the event joins K's
-//                                    events); else "REJEITADA" + d + d + "217" + d + text
+//                                    events, dated yyyy-mm-dd hh:nn:ss, with its procEventoNFe);
+//                                    refused as the tax authority refuses it, "REJEITADA" + d +
+//                                    d + status + d + text: a correction of fewer than 15 or more
+//                                    than 1000 characters, or a sequence outside 1 to 20 (215),
+//                                    a note that is not authorised (217), a sequence already
+//                                    registered for K (573)
 //   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
 //                                    "OK"; the EmailDestinatario is recorded
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer); a key never received is not
@@ -105,8 +110,11 @@
 //                                    ModoImpressao=Impressora: "OK" (the PDF goes to the folder
 //                                    as printed); an error answer for a document that is neither
 //                                    authorised, cancelled nor registered in offline contingency,
-//                                    or not known
-//   GET  k/pdf/K.pdf                 the DANFE PDF (no login: the client downloads it plainly)
+//                                    or not known. With DOCUMENTO=CCE the same for the print of
+//                                    K's latest correction letter (its text, sequence and
+//                                    protocol), an error answer when K has none
+//   GET  k/pdf/K.pdf                 the DANFE PDF (no login: the client downloads it plainly);
+//                                    k/pdf/K-cce.pdf the print of K's latest correction letter
 //   POST printmanager  chave=K&Visao=…&sincronizadopm=0&cnpj=…&grupo=…
 //                                    a document queued for the points of sale's print manager:
 //                                    "OK" + d + text; an error answer for an unknown key
@@ -121,7 +129,12 @@
 //
 // With a folder it keeps there each batch ("lote-<kind>-<N>.tx2"), each document's TX2 lines
 // ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml", "<key>-procCTe.xml"), each CT-e
-// cancellation event ("<key>-procEventoCTe.xml") and each DANFE or DACTE ("<key>.pdf").
+// cancellation event ("<key>-procEventoCTe.xml"), each DANFE or DACTE ("<key>.pdf"), each
+// correction letter ("<key>-cce-<N>.xml", its print "<key>-cce.pdf"), and what it answers for
+// each document ("<key>.resposta", its letters "<key>.cartas", its counters and modes
+// "servico.estado"). Started again on that folder it answers from them as the real service
+// does after a restart: a batch it authorised before is found by its keys, consulted, resolved
+// and printed.
 //
 // Tests script it: a scripted answer of a key replaces the stand-in's own, and any route can be
 // replaced through Server().On(...) (a later route wins).
@@ -220,6 +233,9 @@ class DocumentService {
   // `aoPerder` runs first, on the server's thread, outside the service's lock: a test may hold
   // the sender there (its batch in flight) and kill it.
   void PerderProximosLotes(int quantidade, std::function<void()> aoPerder = {});
+  // The next `quantidade` posts to k/envia are received and answered by the service, but the
+  // answer is lost on the way back: the sender gets HTTP 502 while the service keeps what it did.
+  void PerderProximasRespostas(int quantidade);
   // Every answer waits this long first (for time-out tests).
   void SetAtraso(std::chrono::milliseconds atraso);
   // The login the cookie must carry besides the CNPJ (unset: any complete cookie is accepted).

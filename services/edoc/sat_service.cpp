@@ -65,6 +65,10 @@ HttpReply SatService::Envia(const RecordedRequest& request) {
   const std::string tx2 = Decodificado(request.body);
   envios_.push_back(tx2);
   if (auto scripted = respostas_.find("envia"); scripted != respostas_.end()) return HttpReply::Text(scripted->second);
+  // The CF-e's schema requires its payment group: the SAT refuses a sale without a means of payment.
+  if (Valor(tx2, "CMP_WA03").empty())
+    return HttpReply::Text(std::to_string(++protocolos_) + d_ + d_ + "06010" + d_ +
+                           "Erro de validação do conteúdo: o CF-e não informa o meio de pagamento (grupo pgto/MP)");
   Cupom cupom;
   cupom.idIntegracao = Valor(tx2, "IdIntegracao");
   cupom.tx2 = tx2;

@@ -6,7 +6,8 @@
 // separated by the delimiter:
 //   POST nfce/envia   (body: the URL-encoded TX2)  protocol | key | 06000 | text; the key is a
 //                     44-digit CF-e key of the issuer's CNPJ (CNPJ_C02), the SAT's series and a
-//                     coupon number of the fake's own
+//                     coupon number of the fake's own. A sale without a means of payment (no
+//                     CMP_WA03) is refused as the SAT refuses it: protocol | | 06010 | text
 //   GET  nfce/consultaoffline?consulta=sat&filtro=idintegracao=N
 //                     key | | status | | yyyy-mm-dd | hh:mm:ss | number | | | text, or
 //                     "Nenhum registro foi encontrado" for an IdIntegracao it never issued

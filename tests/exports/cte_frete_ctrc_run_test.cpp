@@ -23,6 +23,8 @@ constexpr const char* kAteAListaDeFretes =
     "click b_distribuir\n"
     "form TF_Gera_Nota_Saida\n"
     "click b_gerar_nota\n"
+    // Mercado Bom Preço has the agricultural branch's notes of today.
+    "message Yes Já existe Nota para o cliente nesta data! Deseja continuar?\n"
     "form TF_Gera_Nota_Saida_Produto\n"
     "type DBEdit1 = 1001\n"
     "click B_Grava\n"

@@ -1,9 +1,10 @@
 // The companion documents of the demo's trip CT-e played through the shipped libfaturel.so with
 // korva-host run: once the load list is invoiced and its NF-e and CT-e authorised, "Documentos" on
-// the manager's "Viagem" page offers the payer's declaration of cargo and the trip's fuelling
-// sheet; the declaration is merged by LibreOffice with the CT-e's data and shown, the sheet
-// previewed, then both printed: the declaration on the machine's print queue (a CUPS queue of the
-// test's own), the sheet as korva-host keeps prints.
+// the manager's "Viagem" page offers the subcontracting contract (a report model), the payer's
+// declaration of cargo and the trip's fuelling sheet; the contract is shown in the preview window,
+// the declaration merged by LibreOffice with the CT-e's data and shown, the sheet previewed, then
+// all printed: the declaration on the machine's print queue (a CUPS queue of the test's own), the
+// contract and the sheet as korva-host keeps prints.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@
 namespace korva {
 namespace {
 
-TEST(EdocCTeDocumentosRunTest, TheDeclarationAndTheFuellingSheetOfTheDemoTripArePreviewedAndPrinted) {
+TEST(EdocCTeDocumentosRunTest, TheContractTheDeclarationAndTheFuellingSheetOfTheDemoTripArePreviewedAndPrinted) {
   services::DocumentService servico;
   test::CupsQueue fila;
   test::HostDatabase db(true);
@@ -32,7 +33,7 @@ TEST(EdocCTeDocumentosRunTest, TheDeclarationAndTheFuellingSheetOfTheDemoTripAre
       "form TF_eDocImpressaoDocumentos\n"
       "expect chkDeclaracao = on\n"
       "expect chkAbastecimento = on\n"
-      "expect chkContrato = off\n"
+      "expect chkContrato = on\n"
       "expect chkCartaFrete = off\n";
   auto run = db.Run(test::FaturelLibrary(), "executa_faturamento",
                     "modal TF_Preview OK\n" + test::FaturaPrimeiroRomaneioNoGerenciador() +
@@ -80,6 +81,16 @@ TEST(EdocCTeDocumentosRunTest, TheDeclarationAndTheFuellingSheetOfTheDemoTripAre
   ASSERT_EQ(trabalhos.size(), 1u) << run.output;
   const std::string impresso = test::RunProcess({"/usr/bin/pdftotext", "-layout", trabalhos[0].document, "-"}).output;
   EXPECT_NE(impresso.find("CT-e 1 série 1, de Birigui/SP a Curitiba/PR"), std::string::npos) << impresso;
+
+  // The contract, printed from its template with the CT-e and the subcontracted carrier.
+  std::string contrato;
+  for (const auto& arquivo : std::filesystem::directory_iterator(saida))
+    if (arquivo.path().filename().string().starts_with("CONTRATO"))
+      contrato = test::RunProcess({"/usr/bin/pdftotext", "-layout", arquivo.path().string(), "-"}).output;
+  for (const char* trecho : {"CONTRATO DE PRESTAÇÃO DE SERVIÇO DE TRANSPORTE", "Referente ao CT-e 1", "série 1",
+                             "Korva Demonstração Ltda", "Transportes Rápidos Ltda", "Birigui/SP", "Curitiba/PR",
+                             "R$ 13.500,00", "Cláusula 2."})
+    EXPECT_NE(contrato.find(trecho), std::string::npos) << trecho << "\n" << contrato << run.output;
 }
 
 }  // namespace

@@ -6,29 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "services/edoc/document_service.h"
+#include "support/child_process.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
+#include "support/process.h"
 #include "support/test_paths.h"
 
 namespace korva {
 namespace {
-
-// The note's number, customer and total in Spanish words, and a line per item.
-constexpr const char* kLayout =
-    R"({"page": {"width": 180, "height": 180}, "dataPipeline": "RBpp_ItemNota",)"
-    R"( "title": {"height": 12, "elements": [)"
-    R"(  {"type": "field", "name": "dbNumero", "pipeline": "RBpp_NotaFiscal", "field": "NUMERO_DOCUMENTO",)"
-    R"(   "left": 0, "top": 0, "width": 30, "height": 5},)"
-    R"(  {"type": "field", "name": "dbCliente", "pipeline": "RBpp_NotaFiscal", "field": "DEST_RAZAO_SOCIAL",)"
-    R"(   "left": 40, "top": 0, "width": 100, "height": 5},)"
-    R"(  {"type": "field", "name": "dbExtenso", "pipeline": "RBpp_NotaFiscal", "field": "EXTENSO_ESPANHOL",)"
-    R"(   "left": 0, "top": 6, "width": 170, "height": 5}]},)"
-    R"( "detail": {"height": 5, "elements": [)"
-    R"(  {"type": "field", "name": "dbDescricao", "pipeline": "RBpp_ItemNota", "field": "DESCRICAO",)"
-    R"(   "left": 0, "top": 0, "width": 100, "height": 5}]}})";
 
 class EdocRomaneioImpressaoRunTest : public testing::Test {
  protected:
@@ -59,13 +48,12 @@ class EdocRomaneioImpressaoRunTest : public testing::Test {
   test::HostDatabase db_;
 };
 
+// The demo company turned to paper notes, its categories printing with the demo's layout of the
+// continuous form: each note is printed on its own page with its recipient, items and totals.
 TEST_F(EdocRomaneioImpressaoRunTest, APaperFormCompanyPrintsItsNotesWithTheCategorysLayoutAndCancelsThem) {
   db_.Sql("UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1");
-  db_.Sql(std::string("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout) "
-                      "VALUES (korva_fis.sq_layout_nota_fiscal.NEXTVAL, 'FACTURA CONTADO', '") +
-          kLayout + "')");
-  db_.Sql("UPDATE korva_ven.categoria_pedido SET id_layout_nota_fiscal = (SELECT MAX(id_layout_nota_fiscal) "
-          "FROM korva_fis.layout_nota_fiscal WHERE descricao = 'FACTURA CONTADO')");
+  db_.Sql("UPDATE korva_ven.categoria_pedido SET id_layout_nota_fiscal = (SELECT id_layout_nota_fiscal "
+          "FROM korva_fis.layout_nota_fiscal WHERE descricao = 'FORMULARIO CONTINUO 18X18')");
 
   auto run = Faturamento(
       "expect btnImprimeNota = Imprime\n"
@@ -86,7 +74,17 @@ TEST_F(EdocRomaneioImpressaoRunTest, APaperFormCompanyPrintsItsNotesWithTheCateg
       "click B_OK\n"
       "form TF_eDoc\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Pdfs("FACTURA_CONTADO"), 3u) << run.output;
+  EXPECT_EQ(Pdfs("FORMULARIO_CONTINUO_18X18"), 3u) << run.output;
+  // The first note as the form printed it.
+  std::string impresso;
+  const std::filesystem::path saida = std::filesystem::path(db_.Path()).parent_path() / "saida";
+  for (const auto& arquivo : std::filesystem::directory_iterator(saida)) {
+    const std::string texto = test::RunProcess({"/usr/bin/pdftotext", "-layout", arquivo.path().string(), "-"}).output;
+    if (texto.find("NOTA FISCAL Nº") != std::string::npos && texto.find("000001") != std::string::npos) impresso = texto;
+  }
+  for (const char* trecho : {"Korva Demonstração Ltda", "Natureza da operação:", "Destinatário:", "Código",
+                             "Valor total da nota:", "Página 1 de 1"})
+    EXPECT_NE(impresso.find(trecho), std::string::npos) << trecho << "\n" << impresso;
   // Numbered as they were written, printed, then cancelled with the justification.
   EXPECT_EQ(db_.Sql("SELECT n.numero_documento, n.situacao, n.justificativa_cancelamento, ns.situacao "
                     "FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns "
@@ -128,6 +126,57 @@ TEST_F(EdocRomaneioImpressaoRunTest, TheCommitmentTermIsPrintedForTheLoadListOfT
                            "close\n");
   ASSERT_EQ(semModelo.exitCode, 0) << semModelo.output;
   EXPECT_EQ(Pdfs("termo_compromisso"), 1u);
+}
+
+// Two clerks print the commitment term of one load list at the same moment, each in a session
+// of their own on the same machine and user, and a third prints it once they are done: every
+// merge of the one model works in a folder of its own, so each of the three is merged and shown.
+TEST_F(EdocRomaneioImpressaoRunTest, TheSameTermIsMergedByTwoClerksAtOnceAndByAThirdAfterwards) {
+  services::DocumentService service;
+  db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service.Port()) +
+          " WHERE codigo_empresa = 1");
+  ASSERT_EQ(Faturamento("").exitCode, 0);
+  const std::string termo =
+      "form TF_Faturamento\n"
+      "check cbFaturados on\n"
+      "click B_Localiza\n"
+      "grid cxGrid1DBTableView1 mark 1\n"
+      "click b_eDoc\n"
+      "form TF_eDoc\n"
+      "click b_SelecionarTodos\n"
+      "click btnTermoCompromisso\n"
+      "message OK Processo Concluído!\n"
+      "close\n"
+      "form TF_Faturamento\n"
+      "close\n";
+  const std::filesystem::path pasta = std::filesystem::path(db_.Path()).parent_path();
+  const std::string roteiro = (pasta / "termo.txt").string();
+  std::ofstream(roteiro) << termo;
+  const auto escrivao = [&](const std::string& saida) {
+    return std::vector<std::string>{test::HostProgram(), "run",    db_.Path(), test::FaturelLibrary(),
+                                    "executa_faturamento", "--modal", "--script", roteiro,
+                                    "--out",              (pasta / saida).string()};
+  };
+  const auto termos = [&](const std::string& saida) {
+    std::vector<std::string> textos;
+    for (const auto& arquivo : std::filesystem::directory_iterator(pasta / saida))
+      if (arquivo.path().filename().string().starts_with("termo_compromisso"))
+        textos.push_back(test::RunProcess({"/usr/bin/pdftotext", "-layout", arquivo.path().string(), "-"}).output);
+    return textos;
+  };
+  {
+    test::ChildProcess primeiro(escrivao("primeiro"));
+    test::ChildProcess segundo(escrivao("segundo"));
+    EXPECT_EQ(primeiro.Wait(), 0) << primeiro.Output();
+    EXPECT_EQ(segundo.Wait(), 0) << segundo.Output();
+  }
+  auto terceiro = test::RunProcess(escrivao("terceiro"));
+  EXPECT_EQ(terceiro.exitCode, 0) << terceiro.output;
+  for (const char* saida : {"primeiro", "segundo", "terceiro"}) {
+    const std::vector<std::string> textos = termos(saida);
+    ASSERT_EQ(textos.size(), 1u) << saida;
+    EXPECT_NE(textos[0].find("Romaneio: 1"), std::string::npos) << saida << "\n" << textos[0];
+  }
 }
 
 TEST_F(EdocRomaneioImpressaoRunTest, TheCarrierIsToldByEmailOfTheLoadListsSentNotes) {

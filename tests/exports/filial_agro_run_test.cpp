@@ -95,6 +95,19 @@ TEST_F(FilialAgroRunTest, ALoadListOfAnotherTruckIsNotGrouped) {
 
 // The carrier of the morning truck issues no transport documents of its own: the manifest of load
 // list 60 goes out in the branch's name, under the carrier the branch's own fleet is registered as.
+TEST_F(FilialAgroRunTest, NotarelListsTheBranchsNotesOfTheDayUnderItsDefaultPeriod) {
+  // The period is today to today, as the screen opens; the notes were invoiced today.
+  auto run = db_.Run(test::NotarelLibrary(), "Ex_F_NotasFiscais",
+                     "form TF_NotasFiscais\n"
+                     "check CkbEmEmissao on\n"
+                     "check CkbEmitidas on\n"
+                     "click B_Localiza\n"
+                     "expect DBGrid1 = 3\n"
+                     "close\n",
+                     {"--empresa", "6"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(FilialAgroRunTest, AnAuthorisedLoadListGetsItsCargoManifestInTheBranchsName) {
   auto run = Run(
       "form TF_Faturamento\n"

@@ -84,5 +84,41 @@ TEST(NotaEntradaItemDemoRunTest, AnItemsValuesAndReleasedIcmsAreSavedAndReadBack
             "CODIGO_TIPO_CREDITO\n100/100/100/200/200/12/20/1/13/1\n");
 }
 
+TEST(NotaEntradaItemDemoRunTest, AnItemOfTheDemosResaleCfopTakesItsCreditBaseAndIsSaved) {
+  test::HostDatabase db(true);
+  auto run = db.Run(test::FaturelLibrary(), "ex_nota_entrada",
+                    "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
+                    "form TF_Nota_Entrada_Novo\n"
+                    "click B_Novo\n"
+                    "form TF_Nota_Entrada_Detalhe_Novo\n"
+                    "type DBEdit28 = 2\n"
+                    "type DBEdit1 = 62\n"
+                    "type DBEditNotaEntrada = 1535\n"
+                    "type DBEdit7 = 450\n"
+                    "type dbDataEmissao = " + Hoje() + "\n"
+                    "click b_AdicionaItem\n"
+                    "form TF_Nota_Entrada_Detalhe_Item_Novo\n"
+                    "type CODIGO_MATERIAL = 202\n"
+                    "type CODIGO_ALMOXARIFADO = 1\n"
+                    "type DBEdit18 = 1102\n"
+                    "expect DESCRICAO_NATUREZA_OPERACAO = COMPRA PARA COMERCIALIZACAO\n"
+                    "type DBEdit20 = 090\n"
+                    "type DBEdit3 = 0,45\n"
+                    "type DBEdit13 = 1000\n"
+                    "page PageControl4 = IPI\n"
+                    "type DBEdit38 = 03\n"
+                    "click B_Grava\n"
+                    "form TF_Nota_Entrada_Detalhe_Novo\n"
+                    "expect view_Itens = 1\n"
+                    "click B_Sair\n"
+                    "form TF_Nota_Entrada_Novo\n"
+                    "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db.Sql("SELECT codigo_natureza_operacao || '/' || codigo_base_credito || '/' || codigo_tipo_credito "
+                   "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = "
+                   "(SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE nota_entrada = 1535)"),
+            "CODIGO_NATUREZA_OPERACAO||'/'||CODIGO_BASE_CREDITO||'/'||CODIGO_TIPO_CREDITO\n1102/1/1\n");
+}
+
 }  // namespace
 }  // namespace korva

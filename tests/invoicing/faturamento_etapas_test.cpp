@@ -4,7 +4,9 @@
 #include "faturamento_fixture.h"
 #include "invoicing/gera_nota_saida/f_gera_nota_saida.h"
 #include "invoicing/gera_nota_saida/f_gera_nota_saida_produto.h"
+#include "invoicing/faturamento/f_mensagem_nosso_numero.h"
 #include "invoicing/faturamento/servicos_boleto.h"
+#include "edoc/boleto/cobrebemx.h"
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 #include "platform/os/shell.h"
 #include "platform/sql/server_objects.h"
@@ -389,6 +391,62 @@ TEST_F(LinhaDigitavelTest, BoletosDosTitulosDoRomaneioPoemALinhaDigitavelNaNota)
   EXPECT_EQ(Scalar("SELECT informacoes_complementares FROM korva_nfe.nota_fiscal").AsString(), "Linha Digitável: " + linha);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.clausula_in WHERE chave IN (7, 9)"), 0);
   EXPECT_FALSE(db_.Database().InTransaction());
+}
+
+// A boleto that cannot be made leaves the invoicing whole: the notes and receivables are kept
+// without it, and the clerk is told once the run is committed, of the title as the database then
+// holds it (renumbered after its note).
+TEST_F(LinhaDigitavelTest, UmBoletoQueNaoPodeSerFeitoMantemOFaturamentoEAvisaAposGravar) {
+  Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) "
+          "VALUES (10, 1, '1')");
+  const edoc::FabricaCobreBemX componente = edoc::CriaCobreBemX();
+  edoc::CriaCobreBemX() = []() -> std::unique_ptr<edoc::ICobreBemX> {
+    throw Exception("O componente de boletos não está disponível.");
+  };
+  const struct {
+    const char* caso;
+    const char* conta;  // the collection account's settings
+    const char* motivo;
+  } casos[] = {
+      // The bank's last number is the range's end: the next is past it.
+      {"range used up", "nosso_numero_fim = 100", "A faixa de nosso-número do banco 237 acabou"},
+      {"the account prints through the boleto component", "utiliza_cobrebemx = 1",
+       "O componente de boletos não está disponível."},
+  };
+  driver_.OnShowModal<invoicing::TF_MensagemNossoNumero>([](invoicing::TF_MensagemNossoNumero& f) { f.Close(); });
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Execute("UPDATE korva_fin.conta_corrente SET nosso_numero_fim = NULL, utiliza_cobrebemx = 0");
+    Execute(std::string("UPDATE korva_fin.conta_corrente SET ") + caso.conta);
+    if (&caso != &casos[0]) {
+      // Another load list of the customer for the next case.
+      RomaneioDoCliente(2);
+      Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
+    }
+    const int romaneio = &caso == &casos[0] ? 1 : 2;
+    const int notas = Count("SELECT COUNT(*) FROM korva_mat.nota_saida");
+    driver_.ExpectMessage(kConfirma, mrYes)
+        .ExpectMessage(kConcluido, mrOk)
+        .ExpectMessageContaining("O faturamento do romaneio " + std::to_string(romaneio) +
+                                     " foi concluído, mas o boleto do título ",
+                                 mrOk);
+    form_->b_DesmarcarTodos->Click();
+    Fatura(romaneio);
+    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), notas + 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE NVL(numero_titulo_banco, '.') <> '.'"), 0);
+    EXPECT_FALSE(db_.Database().InTransaction());
+    // The warning names the title by the number it has in the database, and why.
+    const std::string numero =
+        Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = "
+               "(SELECT MAX(sequencial_titulo_receber) FROM korva_fin.titulo_receber)").AsString();
+    const std::string& aviso = driver_.Transcript().back();
+    EXPECT_NE(aviso.find("o boleto do título " + numero + " não foi gerado:"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find(caso.motivo), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("O boleto pode ser gerado depois, pela tela de títulos a receber."), std::string::npos) << aviso;
+  }
+  edoc::CriaCobreBemX() = componente;
 }
 
 TEST_F(LinhaDigitavelTest, ContaNaoHomologadaAvisaENaoGeraBoleto) {

@@ -41,12 +41,16 @@ std::string ClerkFixture::RoteiroGerenciador(const std::string& botao, const std
          "close\n";
 }
 
-std::unique_ptr<ChildProcess> ClerkFixture::Clerk(const std::string& roteiro, const std::vector<std::string>& extra) {
+std::unique_ptr<ChildProcess> ClerkFixture::Clerk(const std::string& roteiro, const std::vector<std::string>& extra,
+                                                  const std::vector<std::string>& launcher) {
   const int numero = ++scripts_;
   const std::string caminho = dir_.File("roteiro-" + std::to_string(numero) + ".txt");
   std::ofstream(caminho) << roteiro;
-  std::vector<std::string> argv = {HostProgram(), "run",    database_, FaturelLibrary(), "executa_faturamento",
-                                   "--modal",     "--script", caminho, "--out",          dir_.File("saida-" + std::to_string(numero))};
+  std::vector<std::string> argv = launcher;
+  for (const std::string& arg : {HostProgram(), std::string("run"), database_, FaturelLibrary(),
+                                 std::string("executa_faturamento"), std::string("--modal"), std::string("--script"),
+                                 caminho, std::string("--out"), dir_.File("saida-" + std::to_string(numero))})
+    argv.push_back(arg);
   argv.insert(argv.end(), extra.begin(), extra.end());
   return std::make_unique<ChildProcess>(argv);
 }

@@ -27,8 +27,10 @@ class ClerkFixture : public ::testing::Test {
   // document manager and presses `botao`; `depois` are the steps played next on the manager.
   static std::string RoteiroGerenciador(const std::string& botao, const std::string& depois = "");
 
-  // Starts a clerk on the invoicing screen with the script; `extra` are more korva-host run options.
-  std::unique_ptr<ChildProcess> Clerk(const std::string& roteiro, const std::vector<std::string>& extra = {});
+  // Starts a clerk on the invoicing screen with the script; `extra` are more korva-host run options;
+  // `launcher`, the command that runs korva-host run with its arguments (none: it runs itself).
+  std::unique_ptr<ChildProcess> Clerk(const std::string& roteiro, const std::vector<std::string>& extra = {},
+                                      const std::vector<std::string>& launcher = {});
   // Starts a clerk with a stop point and waits until it stopped there (failing the test when it
   // does not).
   std::unique_ptr<ChildProcess> ClerkStoppedAt(const std::string& roteiro, const std::string& sql, int ocorrencia = 1);

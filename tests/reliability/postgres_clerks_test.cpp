@@ -1,9 +1,14 @@
-// Two clerks invoicing at once on a database of a PostgreSQL server, each a korva-host run
-// process with a connection of its own. A third session (the test's) holds the first load list's
+// Clerks invoicing on a database of a PostgreSQL server, each a korva-host run process with a
+// connection of its own. Two at once: a third session (the test's) holds the first load list's
 // row locked, so that the first clerk waits inside its run until the second has listed the load
 // lists and confirmed the other one; then it lets the first one go on, and the second one invoices
-// when the first one's locks are free. Skipped without a server (KORVA_POSTGRES).
+// when the first one's locks are free. A clerk whose session the server ends in the middle of the
+// run is told in Portuguese, with nothing written. Skipped without a server (KORVA_POSTGRES).
+#include <libpq-fe.h>
+
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/sql/connection.h"
 #include "reliability/clerk_fixture.h"
@@ -59,6 +64,36 @@ TEST_F(PostgresClerksTest, AWriteHeldPastTheWaitStopsTheClerkWithTheBusyMessageA
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 2 AND situacao = 'A'"), 2);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 2"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 0);
+}
+
+TEST_F(PostgresClerksTest, AClerkWhoseSessionTheServerEndsInTheMiddleOfTheRunIsToldAndNothingIsWritten) {
+  // Stopped before its second note is written, its first one written in its transaction.
+  auto clerk = ClerkStoppedAt(
+      RoteiroFaturamento(1, "error A conexão com o banco de dados foi perdida e o que estava sendo gravado foi desfeito: "
+                            "nada foi gravado. Repita a operação; o sistema se conecta de novo ao banco de dados.\n"),
+      "INSERT INTO \"korva_mat\".\"nota_saida\"", 2);
+  {
+    std::unique_ptr<PGconn, decltype(&PQfinish)> admin(PQconnectdb(database_.c_str()), &PQfinish);
+    std::unique_ptr<PGresult, decltype(&PQclear)> ended(
+        PQexec(admin.get(), "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                            "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+        &PQclear);
+    ASSERT_EQ(std::string(PQgetvalue(ended.get(), 0, 0)), "1") << PQresultErrorMessage(ended.get());
+  }
+  clerk->Continue();
+  ExpectFinished(*clerk);
+  EXPECT_EQ(clerk->Output().find("terminating connection"), std::string::npos) << clerk->Output();
+
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'A'"), 3);
+  // The next clerk invoices the load list once.
+  RunClerk(RoteiroFaturamento(1));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_titulo) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F'"), 3);
 }
 
 }  // namespace

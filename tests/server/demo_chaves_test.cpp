@@ -117,5 +117,39 @@ TEST(DemoChaves, TheDemosKeysAreValidAndFollowTheirDocumentsDates) {
   }
 }
 
+// Every demo note that stands for an authorised one (an NF-e authorised, or an outbound note
+// printed as NF-e by a company that issues electronic notes) carries what the document service
+// leaves on an authorised note: a valid key, the authorisation protocol and date, the authorised
+// XML naming the key and the protocol, and the key on the outbound note.
+TEST(DemoChaves, EveryAuthorisedNoteHasItsKeyProtocolAndXmlAsTheServiceLeftThem) {
+  TempDir dir;
+  CreateSchemaDatabase(dir.File("demo.db"), true);
+  sqlite3* banco = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(dir.File("demo.db").c_str(), &banco, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  const auto notas = Linhas(
+      banco,
+      "SELECT n.sequencial_nota_saida, COALESCE(f.situacao, ''), COALESCE(f.chave_acesso, ''), "
+      "       COALESCE(f.numero_protocolo, ''), COALESCE(f.data_autorizacao, ''), COALESCE(f.arquivo_nfe, ''), "
+      "       COALESCE(n.chave_acesso_nfe, '') "
+      "  FROM \"korva_mat.nota_saida\" n LEFT JOIN \"korva_nfe.nota_fiscal\" f ON f.id_nota_fiscal = n.id_nota_fiscal "
+      " WHERE f.situacao = 'A' OR (n.situacao = 'I' AND UPPER(n.especie) = 'NFE' AND EXISTS (SELECT 1 FROM "
+      "       \"korva_ven.parametros\" p WHERE p.codigo_empresa = n.codigo_empresa AND p.utiliza_nfe = 1))");
+  sqlite3_close(banco);
+  ASSERT_GE(notas.size(), 4u);
+  for (const auto& nota : notas) {
+    SCOPED_TRACE("nota de saída " + nota[0]);
+    const std::string& chave = nota[2];
+    EXPECT_EQ(nota[1], "A");
+    EXPECT_TRUE(server::ChaveAcessoValida(chave)) << chave;
+    EXPECT_GE(nota[3].size(), 13u) << "protocolo " << nota[3];
+    EXPECT_FALSE(nota[4].empty()) << "data de autorização";
+    const std::string& xml = nota[5];
+    EXPECT_NE(xml.find("<infNFe Id=\"NFe" + chave + "\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<chNFe>" + chave + "</chNFe>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<nProt>" + nota[3] + "</nProt><cStat>100</cStat>"), std::string::npos) << xml;
+    EXPECT_EQ(nota[6], chave) << "a chave na nota de saída";
+  }
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -193,6 +193,91 @@ TEST_F(DocumentServiceTest, ARangeIsVoidedUnlessItHoldsANumberTheServiceAuthoris
             "caracteres");
 }
 
+TEST_F(DocumentServiceTest, StartedAgainOnItsFolderItAnswersWhatItDidBefore) {
+  const NotaTx2 nota{.numero = 8};
+  ASSERT_EQ(Envia("40", {nota}), "OK");
+  const DocumentAnswer autorizada = service_.Resposta(nota.Chave());
+  const std::string carta = "DOCUMENTO=CCE&chavenota=" + nota.Chave() + "&correcao=" +
+                            Encode("Onde se lê peso 10 kg, leia-se peso 12 kg");
+  const std::string primeira = Post("/ManagerAPIWeb/nfe/envia", carta + "&SeqEvento=1");
+  ASSERT_EQ(primeira.rfind("AUTORIZADA|", 0), 0u) << primeira;
+  service_.Stop();
+
+  DocumentService outro("|", 0, pasta_.Path().string());
+  httplib::Client cliente("127.0.0.1", outro.Port());
+  const auto get = [&](const std::string& caminho) {
+    auto resposta = cliente.Get(caminho, httplib::Headers{{"Cookie", kCookie}});
+    return resposta ? resposta->body : std::string("sem resposta");
+  };
+  const auto post = [&](const std::string& caminho, const std::string& corpo) {
+    auto resposta = cliente.Post(caminho, httplib::Headers{{"Cookie", kCookie}}, corpo, "application/x-www-form-urlencoded");
+    return resposta ? resposta->body : std::string("sem resposta");
+  };
+  // The batch and its answer, by batch and by key; the resolve and the print find the note.
+  const std::string linha = autorizada.protocolo + "|" + nota.Chave() + "|100|Autorizado o uso da NF-e|AUTORIZADA|" +
+                            autorizada.dtAutorizacao + "|8|1||\r\n";
+  const std::string campos = "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,dtAutorizacao,"
+                             "nnf,serie,nprotcanc&Filtro=";
+  EXPECT_EQ(get(campos + "lote=40"), linha);
+  EXPECT_EQ(get(campos + "chave=" + nota.Chave()), linha);
+  EXPECT_EQ(post("/ManagerAPIWeb/nfe/resolve", "chaveNota=" + nota.Chave()), "OK");
+  EXPECT_EQ(get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + nota.Chave()), autorizada.xml);
+  EXPECT_EQ(get("/ManagerAPIWeb/nfe/pdf/" + nota.Chave() + ".pdf").substr(0, 5), "%PDF-");
+  // Its letter is kept: the next sequence is registered under a new protocol, the same again refused.
+  EXPECT_EQ(post("/ManagerAPIWeb/nfe/envia", carta + "&SeqEvento=1"), "REJEITADA||573|Rejeição: Duplicidade de Evento");
+  const std::string segunda = post("/ManagerAPIWeb/nfe/envia", carta + "&SeqEvento=2");
+  ASSERT_EQ(segunda.rfind("AUTORIZADA|", 0), 0u) << segunda;
+  EXPECT_NE(segunda.substr(11, 15), primeira.substr(11, 15));
+  EXPECT_NE(segunda.substr(11, 15), autorizada.protocolo);
+  // The events: the authorisation and both letters, dated year first.
+  const std::string eventos =
+      get("/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo&Visao=TspdVWEventos&Filtro=chavenota=" +
+          nota.Chave());
+  const std::string hoje = autorizada.dtAutorizacao.substr(6, 4) + "-" + autorizada.dtAutorizacao.substr(3, 2) + "-" +
+                           autorizada.dtAutorizacao.substr(0, 2);
+  EXPECT_EQ(eventos.rfind("1|" + hoje + " " + autorizada.dtAutorizacao.substr(11, 8) + "|Autorização de Uso|" +
+                              autorizada.protocolo + "|\r\n\r\n2|" + hoje,
+                          0),
+            0u)
+      << eventos;
+  EXPECT_NE(eventos.find("|Carta de Correção 2|" + segunda.substr(11, 15) + "|"), std::string::npos) << eventos;
+}
+
+TEST_F(DocumentServiceTest, ACorrectionLetterIsRefusedAsTheAuthorityRefusesIt) {
+  const NotaTx2 nota{.numero = 9};
+  ASSERT_EQ(Envia("41", {nota}), "OK");
+  const auto carta = [&](const std::string& chave, const std::string& sequencia, const std::string& correcao) {
+    return Post("/ManagerAPIWeb/nfe/envia",
+                "DOCUMENTO=CCE&chavenota=" + chave + "&SeqEvento=" + sequencia + "&correcao=" + Encode(correcao));
+  };
+  const struct {
+    std::string chave, sequencia, correcao, inicio;
+  } casos[] = {
+      {nota.Chave(), "1", std::string(14, 'a'), "REJEITADA||215|"},
+      {nota.Chave(), "1", "  " + std::string(14, 'a') + "  ", "REJEITADA||215|"},
+      {nota.Chave(), "1", std::string(1001, 'a'), "REJEITADA||215|"},
+      {nota.Chave(), "21", std::string(15, 'a'), "REJEITADA||215|"},
+      {nota.Chave(), "x", std::string(15, 'a'), "REJEITADA||215|"},
+      {NotaTx2{.numero = 99}.Chave(), "1", std::string(15, 'a'), "REJEITADA||217|"},
+      {nota.Chave(), "1", std::string(15, 'a'), "AUTORIZADA|"},
+      {nota.Chave(), "1", std::string(15, 'b'), "REJEITADA||573|"},
+      {nota.Chave(), "2", "ç" + std::string(999, 'a'), "AUTORIZADA|"},
+  };
+  for (const auto& caso : casos) {
+    const std::string resposta = carta(caso.chave, caso.sequencia, caso.correcao);
+    EXPECT_EQ(resposta.rfind(caso.inicio, 0), 0u) << caso.sequencia << " " << caso.correcao.size() << ": " << resposta;
+  }
+  EXPECT_TRUE(Existe(nota.Chave() + "-cce-1.xml"));
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + NotaTx2{.numero = 99}.Chave() +
+                "&url=1&ModoImpressao=PDF"),
+            "EXCEPTION|EspdManNFeException|Nenhuma carta de correção registrada para a NF-e " +
+                NotaTx2{.numero = 99}.Chave());
+  EXPECT_EQ(Get("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + nota.Chave() +
+                "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"),
+            "OK");
+  EXPECT_TRUE(Existe(nota.Chave() + "-cce.pdf"));
+}
+
 TEST(DocumentServicePort, APortInUseIsRefusedNamingIt) {
   DocumentService first;
   try {

@@ -1,8 +1,13 @@
 #include "platform/sql/postgres/pg_connection.h"
 
+#include <sys/socket.h>
+
+#include <cstring>
+
 #include "platform/sql/column_types.h"
 #include "platform/sql/name_case.h"
 #include "platform/sql/plsql/interpreter.h"
+#include "platform/sql/postgres/pg_errors.h"
 #include "platform/sql/postgres/pg_statement.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/translation.h"
@@ -13,14 +18,15 @@ namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-// What every session of the layer sets first: UTF-8, timestamps written as ISO (as the values'
-// reading expects), warnings only, and the layer's schema on the search path for its operators.
-// The advisory lock that stands for the database's write lock.
-constexpr long long kWriteLockKey = 0x4b6f727661;  // "Korva"
-
-constexpr const char* kSessionSettings =
-    "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; SET IntervalStyle = 'postgres'; "
-    "SET client_min_messages = 'warning'; SET extra_float_digits = 1; SET search_path = korva_ora, public";
+// The server's notices are no text for a clerk: what matters reaches the program as an error. The
+// last words of a server ending an idle session (FATAL) close this side of the connection at once,
+// so that the next statement finds the session ended before it is sent, not after.
+void OnServerNotice(void* conn, const PGresult* notice) {
+  const char* severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+  if (severity == nullptr || (std::strcmp(severity, "FATAL") != 0 && std::strcmp(severity, "PANIC") != 0)) return;
+  const int socket = PQsocket(static_cast<PGconn*>(conn));
+  if (socket >= 0) shutdown(socket, SHUT_RDWR);
+}
 
 }  // namespace
 
@@ -55,43 +61,33 @@ PgConnection::~PgConnection() {
 }
 
 std::unique_ptr<Connection> PgConnection::Open(const std::string& address, int busyTimeoutMs) {
-  PGconn* conn = PQconnectdb(address.c_str());
+  // A server that does not answer is given the connect time-out (a time-out the address sets
+  // itself comes later and holds); the address itself may be a URI or keyword=value pairs.
+  const std::string timeout = std::to_string(kConnectTimeoutSeconds);
+  const char* keywords[] = {"connect_timeout", "dbname", nullptr};
+  const char* values[] = {timeout.c_str(), address.c_str(), nullptr};
+  PGconn* conn = PQconnectdbParams(keywords, values, /*expand_dbname=*/1);
   if (conn == nullptr || PQstatus(conn) != CONNECTION_OK) {
-    std::string message = conn != nullptr ? PQerrorMessage(conn) : "out of memory";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    const EDatabaseError error = PgConnectError(conn, MaskedAddress(address));
     PQfinish(conn);
-    throw EDatabaseError("não foi possível conectar ao PostgreSQL em " + MaskedAddress(address) + ": " + message);
+    throw error;
   }
+  PQsetNoticeReceiver(conn, OnServerNotice, conn);
   auto connection = std::make_unique<PgConnection>(conn, true);
-  connection->handle_->Control(std::string(kSessionSettings) + "; SET lock_timeout = " + std::to_string(busyTimeoutMs),
-                               "SET");
+  connection->handle_->SetUpOpened(busyTimeoutMs);
   connection->SetSessionUser(connection->handle_->Session().userName);
-  connection->CreateTemporaryTables();
   return connection;
 }
 
 std::unique_ptr<Connection> PgConnection::Adopt(PGconn* conn) {
   auto connection = std::make_unique<PgConnection>(conn, false);
-  // The owner's settings may be another program's: the layer's own come first (its lock wait
-  // stays the owner's). The temporary tables the owner made are the session's.
-  connection->handle_->Control(kSessionSettings, "SET");
-  connection->handle_->Session().ReadTemporaryTables();
-  connection->CreateTemporaryTables();
+  connection->handle_->SetUpAdopted();
   return connection;
 }
 
 void PgConnection::Release(PGconn* conn) { ForgetHandle(conn); }
 
-void PgConnection::CreateTemporaryTables() {
-  PgSession& session = handle_->Session();
-  const auto catalog = handle_->CatalogRows("SELECT pg_catalog.to_regclass('korva_ora.temporary_tables') IS NOT NULL", {});
-  if (catalog.empty() || catalog[0][0] != "t") return;
-  for (const auto& row : handle_->CatalogRows("SELECT name, ddl FROM korva_ora.temporary_tables ORDER BY name", {})) {
-    if (session.IsTemporary(row[0])) continue;
-    handle_->Exec(row[1], row[1]);
-    session.NoteTemporaryTable(row[0]);
-  }
-}
+void PgConnection::CreateTemporaryTables() { handle_->CreateTemporaryTables(); }
 
 std::unique_ptr<Statement> PgConnection::Prepare(const std::string& oracleSql) {
   try {
@@ -132,14 +128,28 @@ int64_t PgConnection::Execute(const std::string& oracleSql, const std::vector<st
 void PgConnection::SetSessionUser(const std::string& userName) {
   PgSession& session = handle_->Session();
   session.userName = AsciiUpper(userName);
-  handle_->Query("SELECT pg_catalog.set_config('korva.user_name', $1, false), "
-                 "pg_catalog.set_config('korva.user_id', $2, false)",
-                 {session.userName, std::to_string(session.userId)}, "SET");
+  handle_->SetUser(session.userName, session.userId);
 }
 
-void PgConnection::StartTransaction() {
-  handle_->Control("BEGIN", "START TRANSACTION");
-  ++handle_->Session().transactionsBegun;
+void PgConnection::StartTransaction() { BeginTransaction(true); }
+
+void PgConnection::BeginTransaction(bool writes) {
+  PgSession& session = handle_->Session();
+  if (!writes) {
+    handle_->Control("BEGIN", "START TRANSACTION");
+    ++session.transactionsBegun;
+    return;
+  }
+  try {
+    handle_->Control(std::string("BEGIN; ") + kPgWriteLockSql, "START TRANSACTION");
+  } catch (const EDatabaseError&) {
+    // The lock still held when the wait ran out: nothing is left begun.
+    if (handle_->InTransaction()) handle_->Control("ROLLBACK", "ROLLBACK");
+    throw;
+  }
+  ++session.transactionsBegun;
+  session.writeLockedIn = session.transactionsBegun;
+  session.writeLockFromBegin = true;
 }
 
 std::string PgConnection::HeldSavepoint() const {
@@ -155,7 +165,7 @@ void PgConnection::Commit() {
   if (!InTransaction()) return;
   const std::string savepoint = HeldSavepoint();
   if (savepoint.empty()) {
-    handle_->Control("COMMIT", "COMMIT");
+    handle_->EndTransaction(true);
     return;
   }
   handle_->Control("RELEASE SAVEPOINT " + savepoint + "; SAVEPOINT " + savepoint, "COMMIT");
@@ -164,10 +174,16 @@ void PgConnection::Commit() {
 void PgConnection::Rollback() {
   if (!InTransaction()) return;
   const std::string savepoint = HeldSavepoint();
-  // Undone to a savepoint, the lock may have been taken after it: taken again when needed (the
-  // server counts a lock a session takes twice).
-  handle_->Session().writeLockedIn = 0;
-  handle_->Control(savepoint.empty() ? std::string("ROLLBACK") : "ROLLBACK TO SAVEPOINT " + savepoint, "ROLLBACK");
+  ForgetLockTakenSinceBegin();
+  if (savepoint.empty()) handle_->EndTransaction(false);
+  else handle_->Control("ROLLBACK TO SAVEPOINT " + savepoint, "ROLLBACK");
+}
+
+// Undone to a savepoint, a lock taken after the transaction's start may have been taken after it
+// too, and is gone with it: taken again when needed (the server counts a lock taken twice).
+void PgConnection::ForgetLockTakenSinceBegin() {
+  PgSession& session = handle_->Session();
+  if (!session.writeLockFromBegin) session.writeLockedIn = 0;
 }
 
 void PgConnection::Savepoint(const std::string& name) { handle_->Control("SAVEPOINT " + name, "SAVEPOINT " + name); }
@@ -175,7 +191,7 @@ void PgConnection::ReleaseSavepoint(const std::string& name) {
   handle_->Control("RELEASE SAVEPOINT " + name, "RELEASE " + name);
 }
 void PgConnection::RollbackToSavepoint(const std::string& name) {
-  handle_->Session().writeLockedIn = 0;
+  ForgetLockTakenSinceBegin();
   handle_->Control("ROLLBACK TO SAVEPOINT " + name, "ROLLBACK TO " + name);
 }
 
@@ -201,24 +217,25 @@ void PgConnection::EndNestedScope() {
 }
 
 void PgConnection::SetBusyTimeout(int milliseconds) {
-  if (owns_) handle_->Control("SET lock_timeout = " + std::to_string(milliseconds), "SET");
+  if (owns_) handle_->SetLockTimeout(milliseconds);
 }
 
-void PgConnection::BeginBlockTransaction(bool writes) {
-  StartTransaction();
-  if (writes) TakeWriteLock();
+void PgConnection::BeginBlockTransaction(bool writes) { BeginTransaction(writes); }
+
+bool PgConnection::HoldsWriteLock() const {
+  const PgSession& session = handle_->Session();
+  return InTransaction() && session.writeLockedIn == session.transactionsBegun;
 }
 
 void PgConnection::TakeWriteLock() {
+  if (!InTransaction() || HoldsWriteLock()) return;
   PgSession& session = handle_->Session();
-  if (!InTransaction() || session.writeLockedIn == session.transactionsBegun) return;
-  handle_->Exec("SELECT pg_catalog.pg_advisory_xact_lock(" + std::to_string(kWriteLockKey) + ")", "LOCK");
+  handle_->Exec(kPgWriteLockSql, "LOCK");
   session.writeLockedIn = session.transactionsBegun;
+  session.writeLockFromBegin = false;
 }
 
-void PgConnection::EndBlockTransaction(bool commit) {
-  handle_->Control(commit ? "COMMIT" : "ROLLBACK", commit ? "COMMIT" : "ROLLBACK");
-}
+void PgConnection::EndBlockTransaction(bool commit) { handle_->EndTransaction(commit); }
 
 bool PgConnection::DeclaredColumnType(const std::string& table, const std::string& column, ColumnInfo& info) {
   for (const ColumnInfo& each : *handle_->Session().TableColumns(table, "", table))

@@ -22,9 +22,13 @@
 //   SQLite; what a statement calls inside the server needs no round trip.
 // - Oracle undoes a failed statement and goes on with the transaction: every statement inside a
 //   transaction runs behind a savepoint of its own, sent in its round trip (pg_handle.h).
-// - Locks are row locks; a wait longer than the busy time-out (lock_timeout) is the layer's
-//   busy error, as on SQLite. No lock is taken on the whole database: a transaction that will
-//   write takes its rows' locks as it writes.
+// - Sessions write one at a time, as on SQLite: the database's write lock is an advisory lock
+//   that a transaction the program starts (StartTransaction, a block that writes) takes in its
+//   first round trip, before any of its statements is prepared or read, and that a statement
+//   writing outside a transaction takes in its own. Preparing a statement already locks its
+//   tables; taken after the write lock, every session takes its locks in one order (the write
+//   lock, then the tables' and rows'), so ordinary work never deadlocks. A wait longer than the
+//   busy time-out (lock_timeout) is the layer's busy error, as on SQLite.
 //
 // The host hands its connection over as a NativeHandle: a PGconn* with the lowest bit of the
 // address set (a sqlite3* never has it), PgNativeHandle below.
@@ -80,7 +84,7 @@ class PgConnection final : public BlockConnection {
   void Commit() override;
   void Rollback() override;
   bool InTransaction() const override { return handle_->InTransaction(); }
-  bool InWriteTransaction() const override { return false; }
+  bool InWriteTransaction() const override { return HoldsWriteLock(); }
   void Savepoint(const std::string& name) override;
   void ReleaseSavepoint(const std::string& name) override;
   void RollbackToSavepoint(const std::string& name) override;
@@ -96,7 +100,10 @@ class PgConnection final : public BlockConnection {
   // The database's write lock, held to the transaction's end: sessions write one at a time, as
   // they do on SQLite, so that a key drawn from the rows (MAX + 1) or a number taken from a
   // table is never drawn by two sessions. A session waits for it as long as its busy wait.
+  // Taken here by a transaction begun without it (one a block that only reads began), before
+  // its first statement that writes or locks is prepared.
   void TakeWriteLock();
+  bool HoldsWriteLock() const;
   void EndBlockTransaction(bool commit) override;
   Connection& StandInConnection() override { return *this; }
   bool DeclaredColumnType(const std::string& table, const std::string& column, ColumnInfo& info) override;
@@ -107,6 +114,9 @@ class PgConnection final : public BlockConnection {
 
  private:
   std::unique_ptr<Statement> PrepareOnce(const std::string& oracleSql);
+  // BEGIN, with the write lock taken in the same round trip when the transaction will write.
+  void BeginTransaction(bool writes);
+  void ForgetLockTakenSinceBegin();
   // The savepoint of the innermost nested scope of this transaction, "" when there is none.
   std::string HeldSavepoint() const;
 

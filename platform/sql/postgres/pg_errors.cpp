@@ -15,6 +15,40 @@ int OraCodeOf(const std::string& message) {
 
 }  // namespace
 
+namespace {
+
+ConnectFailure ConnectFailureOf(const std::string& libpqMessage) {
+  if (libpqMessage.find("timeout expired") != std::string::npos) return ConnectFailure::TimedOut;
+  if (libpqMessage.find("authentication failed") != std::string::npos ||
+      libpqMessage.find("no password supplied") != std::string::npos ||
+      libpqMessage.find("no pg_hba.conf entry") != std::string::npos)
+    return ConnectFailure::LoginRefused;
+  if (libpqMessage.find("database \"") != std::string::npos && libpqMessage.find("does not exist") != std::string::npos)
+    return ConnectFailure::NoDatabase;
+  return ConnectFailure::Refused;
+}
+
+int ConnectTimeoutOf(PGconn* conn) {
+  int seconds = kConnectTimeoutSeconds;
+  PQconninfoOption* options = conn != nullptr ? PQconninfo(conn) : nullptr;
+  for (PQconninfoOption* option = options; option != nullptr && option->keyword != nullptr; ++option)
+    if (std::string(option->keyword) == "connect_timeout" && option->val != nullptr && *option->val != '\0')
+      seconds = std::atoi(option->val);
+  PQconninfoFree(options);
+  return seconds;
+}
+
+}  // namespace
+
+EDatabaseError PgConnectError(PGconn* conn, const std::string& address) {
+  return ServerUnreachableError(address, ConnectFailureOf(conn != nullptr ? PQerrorMessage(conn) : ""),
+                                ConnectTimeoutOf(conn));
+}
+
+bool IsConnectionGoneState(const std::string& sqlState) {
+  return sqlState.rfind("08", 0) == 0 || sqlState == "57P01" || sqlState == "57P02" || sqlState == "57P03";
+}
+
 bool IsMissingObjectState(const std::string& sqlState) {
   return sqlState == "42P01" || sqlState == "42703" || sqlState == "42883";
 }
@@ -23,6 +57,9 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
   // Another session kept its lock for the whole wait (lock_timeout, or NOWAIT), or the two
   // waited for each other: the user may try again, and the statement means nothing to them.
   if (sqlState == "55P03" || sqlState == "40P01") throw DatabaseBusyError();
+  // The server's disk: full, or failing to read or write.
+  if (sqlState == "53100") throw DiskFullError();
+  if (sqlState == "58030") throw DiskIoError();
   if (sqlState == kOracleErrorState || sqlState == "P0001") {
     const int code = OraCodeOf(message);
     throw EDatabaseError(message, code ? code : 20000);

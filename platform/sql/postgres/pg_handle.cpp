@@ -9,6 +9,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/sql/functions/server_clock.h"
 #include "platform/sql/postgres/pg_errors.h"
+#include "platform/sql/postgres/pg_statement_watch.h"
 #include "platform/sql/postgres/pg_values.h"
 #include "platform/sql/sql_error.h"
 
@@ -57,18 +58,7 @@ std::map<PGconn*, std::shared_ptr<PgHandle>>& Handles() {
 
 }  // namespace
 
-// One command of a round trip: a text with text parameters, a prepared statement's run, or the
-// preparing and describing of a statement.
-struct PgHandle::Command {
-  enum class Kind { Text, Prepared, Prepare, Describe } kind = Kind::Text;
-  std::string text;  // the SQL, or the prepared statement's name
-  std::vector<std::string> params;
-  std::vector<const char*> values;  // of a prepared run: nullptr for NULL
-  std::string name;                 // Prepare
-  std::vector<Oid> types;           // Prepare
-};
-
-PgHandle::PgHandle(PGconn* conn) : conn_(conn), session_(*this), clockSent_(1) {
+PgHandle::PgHandle(PGconn* conn) : conn_(conn), session_(*this), clockSent_(1), backendPid_(PQbackendPID(conn)) {
   // The names carry this state's address: a module library adopting the host's connection
   // links its own copy of the layer, which must not take the names of the host's statements.
   char prefix[48];
@@ -79,6 +69,7 @@ PgHandle::PgHandle(PGconn* conn) : conn_(conn), session_(*this), clockSent_(1) {
 PgHandle::~PgHandle() = default;
 
 bool PgHandle::InTransaction() const {
+  if (lostInTransaction_) return true;
   const PGTransactionStatusType status = PQtransactionStatus(conn_);
   return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
@@ -103,7 +94,11 @@ std::vector<PgResult> PgHandle::RunCommands(std::vector<Command>& commands, cons
 }
 
 std::vector<PgResult> PgHandle::TryCommands(std::vector<Command>& commands, PgFailure& failure) {
+  BeforeRoundTrip();
   const size_t settings = AddPendingSettings(commands);
+  for (const Command& command : commands)
+    if (command.kind == Command::Kind::Text) WatchStatement(command.text.c_str());
+    else if (command.kind == Command::Kind::Prepared) WatchStatement(command.preparedSql->c_str());
   const bool guarded = InTransaction();
   std::vector<PgResult> own;
   if (!guarded && commands.size() == 1 && commands[0].kind == Command::Kind::Prepared) {
@@ -113,6 +108,7 @@ std::vector<PgResult> PgHandle::TryCommands(std::vector<Command>& commands, PgFa
                                    nullptr, nullptr, 0));
     if (Failed(result.get())) {
       failure = {ErrorState(result.get()), ErrorMessage(conn_, result.get())};
+      RaiseIfLost(failure.state, false);
       return own;
     }
     own.push_back(std::move(result));
@@ -120,6 +116,7 @@ std::vector<PgResult> PgHandle::TryCommands(std::vector<Command>& commands, PgFa
   }
   if (PQenterPipelineMode(conn_) != 1) {
     failure = {"", ErrorMessage(conn_, nullptr)};
+    RaiseIfLost(failure.state, guarded);
     return own;
   }
   size_t sent = 0;
@@ -175,14 +172,17 @@ std::vector<PgResult> PgHandle::TryCommands(std::vector<Command>& commands, PgFa
   PQexitPipelineMode(conn_);
   if (failed || !allSent || !synced) {
     failure = {failed ? ErrorState(failed.get()) : "", ErrorMessage(conn_, failed.get())};
+    RaiseIfLost(failure.state, guarded);
     if (guarded && InTransaction()) {
       // Only the failed command is undone; the transaction goes on.
       PgResult undo(PQexec(conn_, (std::string("ROLLBACK TO SAVEPOINT ") + kStatementSavepoint + "; RELEASE SAVEPOINT " +
                                    kStatementSavepoint)
                                       .c_str()));
     }
+    NoteTransactionState();
     return own;
   }
+  NoteTransactionState();
   // The commands' own results: not the savepoint's, nor the settings'.
   const size_t first = (guarded ? 1 : 0) + settings;
   for (size_t i = first; i < first + commands.size() - settings && i < results.size(); ++i)
@@ -207,6 +207,7 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
                     : hint == ColumnKind::Date                               ? pg_type::kTimestamp
                                                                              : 0);
   auto prepared = std::make_shared<PgPrepared>();
+  prepared->sql = sql;
   for (size_t attempt = 0;; ++attempt) {
     prepared->name = prefix_ + std::to_string(++counter_);
     std::vector<Command> commands(2);
@@ -259,6 +260,7 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
       prepared->columnNames.emplace_back(PQfname(description, i));
       prepared->columnTypes.push_back(PQftype(description, i));
     }
+    prepared->preparedIn = generation_;
     break;
   }
   recent_.emplace_front(key, prepared);
@@ -268,42 +270,92 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
     auto oldest = std::prev(recent_.end());
     if (oldest->second.use_count() == 1) {
       const std::string name = oldest->second->name;
+      const bool onServer = oldest->second->preparedIn == generation_;
       prepared_.erase(oldest->first);
       recent_.pop_back();
-      Exec("DEALLOCATE " + name, original);
+      if (onServer) Exec("DEALLOCATE " + name, original);
     }
   }
   return prepared;
 }
 
 PgResult PgHandle::Execute(const PgPrepared& prepared, const std::vector<std::optional<std::string>>& params,
-                           const std::string& original) {
-  std::vector<Command> commands(1);
-  commands[0].kind = Command::Kind::Prepared;
-  commands[0].text = prepared.name;
-  for (const auto& param : params) commands[0].values.push_back(param ? param->c_str() : nullptr);
+                           const std::string& original, bool writeLock, const std::string& temporaryTable) {
+  BeforeRoundTrip();
+  std::vector<Command> commands;
+  // The commands of one round trip outside a transaction run in one implicit transaction, which
+  // the lock lasts.
+  if (writeLock && !InTransaction()) {
+    Command lock;
+    lock.text = kPgWriteLockSql;
+    commands.push_back(std::move(lock));
+  }
+  // Prepared in a session lost since: prepared again in this one first.
+  const bool prepare = prepared.preparedIn != generation_;
+  if (prepare) {
+    Command again;
+    again.kind = Command::Kind::Prepare;
+    again.name = prepared.name;
+    again.text = prepared.sql;
+    again.types.assign(prepared.paramTypes.begin(), prepared.paramTypes.end());
+    commands.push_back(std::move(again));
+  }
+  Command run;
+  run.kind = Command::Kind::Prepared;
+  run.text = prepared.name;
+  run.preparedSql = &prepared.sql;
+  for (const auto& param : params) run.values.push_back(param ? param->c_str() : nullptr);
+  commands.push_back(std::move(run));
+  // A temporary table written outside a transaction is read back in the same round trip.
+  const bool readBack = !temporaryTable.empty() && !InTransaction();
+  if (!temporaryTable.empty() && !readBack) rows_.NoteWritten(temporaryTable);
+  if (readBack) {
+    Command read;
+    read.text = PgSessionRows::ReadSql(temporaryTable);
+    commands.push_back(std::move(read));
+  }
   std::vector<PgResult> results = RunCommands(commands, original);
-  return std::move(results.back());
+  if (prepare) prepared.preparedIn = generation_;
+  if (!readBack) return std::move(results.back());
+  rows_.Keep(temporaryTable, results.back().get());
+  return std::move(results[results.size() - 2]);
 }
 
 void PgHandle::Exec(const std::string& sql, const std::string& original) {
+  BeforeRoundTrip();
+  WatchStatement(sql.c_str());
   const bool guarded = InTransaction();
   const std::string text = guarded ? std::string("SAVEPOINT ") + kStatementSavepoint + "; " + sql + "; RELEASE SAVEPOINT " +
                                          kStatementSavepoint
                                    : sql;
   PgResult result(PQexec(conn_, text.c_str()));
-  if (!Failed(result.get())) return;
+  if (!Failed(result.get())) {
+    NoteTransactionState();
+    return;
+  }
   const std::string state = ErrorState(result.get()), message = ErrorMessage(conn_, result.get());
+  RaiseIfLost(state, guarded);
   if (guarded && InTransaction())
     PgResult(PQexec(conn_, (std::string("ROLLBACK TO SAVEPOINT ") + kStatementSavepoint + "; RELEASE SAVEPOINT " +
                             kStatementSavepoint)
                                .c_str()));
+  NoteTransactionState();
   ThrowPgError(state, message, original);
 }
 
 void PgHandle::Control(const std::string& sql, const std::string& original) {
+  BeforeRoundTrip();
+  WatchStatement(sql.c_str());
+  const bool inTransaction = InTransaction();
   PgResult result(PQexec(conn_, sql.c_str()));
-  if (Failed(result.get())) ThrowPgError(ErrorState(result.get()), ErrorMessage(conn_, result.get()), original);
+  if (!Failed(result.get())) {
+    NoteTransactionState();
+    return;
+  }
+  const std::string state = ErrorState(result.get());
+  RaiseIfLost(state, inTransaction);
+  NoteTransactionState();
+  ThrowPgError(state, ErrorMessage(conn_, result.get()), original);
 }
 
 PgResult PgHandle::Query(const std::string& sql, const std::vector<std::string>& params, const std::string& original) {

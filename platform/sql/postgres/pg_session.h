@@ -42,6 +42,9 @@ class PgSession : public SessionState {
   void ForgetTemporaryTable(const std::string& layerName);
   // Reads which temporary tables the session holds (an adopted session may have made some).
   void ReadTemporaryTables();
+  const std::set<std::string>& TemporaryTables() const { return temporary_; }
+  // The session's temporary tables went with it (its connection was lost).
+  void ForgetTemporaryTables() { temporary_.clear(); }
 
   // The nested scopes of screens working inside a transaction another holds (as on SQLite,
   // Connection::BeginNestedScope): the savepoint each took ("" when it began outside any
@@ -52,8 +55,10 @@ class PgSession : public SessionState {
   };
   std::vector<NestedScope> nestedScopes;
   uint64_t transactionsBegun = 0;
-  // The transaction (by transactionsBegun) that holds the database's write lock, 0 for none.
+  // The transaction (by transactionsBegun) that holds the database's write lock, 0 for none, and
+  // whether it took the lock when it began (a savepoint rolled back to never gives it back).
   uint64_t writeLockedIn = 0;
+  bool writeLockFromBegin = false;
 
  private:
   // The catalog as read, dropped when the translation cache is (the layer ran DDL).

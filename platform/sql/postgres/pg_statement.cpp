@@ -32,6 +32,12 @@ ColumnKind KindOfPgType(unsigned type) {
   }
 }
 
+// Whether the statement writes the shared database or locks its rows or tables: preparing it
+// already locks its tables, so inside a transaction the database's write lock comes first.
+bool TakesWriteLock(const Translation& translation) {
+  return (translation.kind == TranslationKind::Dml && !translation.writesTemporary) || translation.locksRows;
+}
+
 }  // namespace
 
 std::vector<ColumnInfo> PgDescribedColumns(const PgPrepared& prepared, const Translation& translation) {
@@ -81,6 +87,7 @@ std::vector<ColumnKind> RetypedHints(const PgPrepared& prepared, const std::vect
 
 PgStatement::PgStatement(PgConnection& connection, std::shared_ptr<const Translation> translation, std::string original)
     : StatementBase(std::move(translation), std::move(original)), connection_(connection) {
+  if (TakesWriteLock(*translation_)) connection_.TakeWriteLock();
   if (translation_->kind == TranslationKind::Query || translation_->kind == TranslationKind::Dml) {
     prepared_ = connection_.Native().Prepare(translation_->native, translation_->paramHints, original_, translation_->paramSelected);
     if (translation_->kind == TranslationKind::Query) columns_ = PgDescribedColumns(*prepared_, *translation_);
@@ -89,7 +96,9 @@ PgStatement::PgStatement(PgConnection& connection, std::shared_ptr<const Transla
 
 void PgStatement::Run() {
   CheckBound();
-  if (translation_->kind == TranslationKind::Dml && !translation_->writesTemporary) connection_.TakeWriteLock();
+  // Prepared outside the transaction it runs in, or before the transaction took the lock.
+  const bool locks = TakesWriteLock(*translation_);
+  if (locks) connection_.TakeWriteLock();
   if (prepared_) {
     const std::vector<ColumnKind> retyped = RetypedHints(*prepared_, translation_->paramHints, binds_);
     if (!retyped.empty()) {
@@ -97,7 +106,8 @@ void PgStatement::Run() {
       if (translation_->kind == TranslationKind::Query) columns_ = PgDescribedColumns(*prepared_, *translation_);
     }
   }
-  result_ = connection_.Native().Execute(*prepared_, PgParameterTexts(*prepared_, binds_), original_);
+  result_ = connection_.Native().Execute(*prepared_, PgParameterTexts(*prepared_, binds_), original_, locks,
+                                         translation_->temporaryTable);
   rows_ = PQntuples(result_.get());
   row_ = -1;
   running_ = true;
@@ -106,9 +116,15 @@ void PgStatement::Run() {
 void PgStatement::RunScript() {
   PgSession& session = connection_.Native().Session();
   if (translation_->onlyInTransaction && !connection_.InTransaction()) return;
-  for (const auto& sql : translation_->script) connection_.Native().Exec(sql, original_);
+  if (translation_->locksRows) connection_.TakeWriteLock();
+  PgHandle& handle = connection_.Native();
+  for (const auto& sql : translation_->script) handle.Exec(sql, original_);
+  if (!translation_->temporaryTable.empty()) handle.NoteTemporaryWrite(translation_->temporaryTable);
   if (!translation_->createsTemporary.empty()) session.NoteTemporaryTable(translation_->createsTemporary);
-  if (!translation_->dropsTable.empty()) session.ForgetTemporaryTable(translation_->dropsTable);
+  if (!translation_->dropsTable.empty()) {
+    session.ForgetTemporaryTable(translation_->dropsTable);
+    handle.ForgetTemporaryRows(translation_->dropsTable);
+  }
   if (translation_->changesSchema) session.ClearCache();
 }
 
@@ -194,6 +210,8 @@ class PgRun final : public TranslatedRun {
   PgRun(PgConnection& connection, std::shared_ptr<const Translation> translation, const std::string& text,
         const std::vector<Variant>& values)
       : connection_(connection), translation_(std::move(translation)), text_(text) {
+    locks_ = TakesWriteLock(*translation_);
+    if (locks_) connection_.TakeWriteLock();
     prepared_ = connection_.Native().Prepare(translation_->native, translation_->paramHints, text_, translation_->paramSelected);
     const std::vector<ColumnKind> retyped = RetypedHints(*prepared_, translation_->paramHints, values);
     if (!retyped.empty()) prepared_ = connection_.Native().Prepare(translation_->native, retyped, text_);
@@ -203,7 +221,7 @@ class PgRun final : public TranslatedRun {
 
   bool Step() override {
     if (!result_) {
-      result_ = connection_.Native().Execute(*prepared_, params_, text_);
+      result_ = connection_.Native().Execute(*prepared_, params_, text_, locks_, translation_->temporaryTable);
       rows_ = PQntuples(result_.get());
       rowsAffected_ = std::atoll(PQcmdTuples(result_.get()));
     }
@@ -231,6 +249,7 @@ class PgRun final : public TranslatedRun {
   PgResult result_;
   int rows_ = 0, row_ = -1;
   int64_t rowsAffected_ = 0;
+  bool locks_ = false;
 };
 
 }  // namespace

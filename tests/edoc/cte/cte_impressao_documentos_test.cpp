@@ -11,6 +11,8 @@
 #include "edoc/manager/edoc_form.h"
 #include "frame/print_forms/preview.h"
 #include "platform/os/shell.h"
+#include "platform/print/printers.h"
+#include "platform/print/report_page.h"
 #include "support/cups_queue.h"
 #include "support/office_children.h"
 #include "support/process.h"
@@ -166,6 +168,25 @@ TEST_F(CTeImpressaoDocumentosTest, TheContractAndTwoDeclarationsFillThreeSlotsBe
   EXPECT_EQ(previews_, 2);
 }
 
+// A second run of one CT-e's documents, in a form of its own after the first one closed with its
+// documents open, merges every model again.
+TEST_F(CTeImpressaoDocumentosTest, ASecondRunOfOneCTeMergesItsDocumentsAgain) {
+  CTeSubcontratado(1);
+  os::ScopedShellRecorder shell;
+  for (int vez = 0; vez < 2; ++vez) {
+    driver_.ExpectMessage(kConcluido, mrOk);
+    Documentos({1}, [&](TF_eDocImpressaoDocumentos& dialogo) {
+      dialogo.chkCartaFrete->SetChecked(false);
+      dialogo.B_Visualiza->Click();
+    });
+  }
+  const std::vector<std::string> documentos = {"Contrato do CT-e 101 com Transportes Terceiro Ltda",
+                                               "Declaração A do CT-e 101", "Declaração B do CT-e 101"};
+  std::vector<std::string> esperados = documentos;
+  esperados.insert(esperados.end(), documentos.begin(), documentos.end());
+  EXPECT_EQ(Textos(shell), esperados);
+}
+
 TEST_F(CTeImpressaoDocumentosTest, EachCTeMergesItsOwnDataAndAnUncheckedKindIsSkipped) {
   CTeSubcontratado(1);
   CTe(2, 102, "A");  // not subcontracted: declarations only
@@ -242,20 +263,100 @@ TEST_F(CTeImpressaoDocumentosTest, KindsTheCTeLacksStayDisabledAndNoneTickedAsks
   });
 }
 
-TEST_F(CTeImpressaoDocumentosTest, AContractForOneOfTheCompaniesAndAReportModelAreLeftOut) {
+TEST_F(CTeImpressaoDocumentosTest, AContractForOneOfTheCompaniesIsLeftOut) {
   CTeSubcontratado(1);
   // The trip handed to the group's own company: no contract.
   Execute("UPDATE korva_ven.entidade SET cpf_cnpj = '12.345.678/0001-95' WHERE id_entidade = 503");
-  Execute("UPDATE korva.modelo_documento SET tipo = 'R' WHERE id_modelo_documento = 22");
   os::ScopedShellRecorder shell;
-  driver_.ExpectMessage("Modelos de relatório (gerador de relatórios) não disponíveis.", mrOk);
   driver_.ExpectMessage(kConcluido, mrOk);
   Documentos({1}, [&](TF_eDocImpressaoDocumentos& dialogo) {
     EXPECT_FALSE(dialogo.chkContrato->Enabled);
     dialogo.chkCartaFrete->SetChecked(false);
     dialogo.B_Visualiza->Click();
   });
-  EXPECT_EQ(Textos(shell), (std::vector<std::string>{"Declaração A do CT-e 101"}));
+  EXPECT_EQ(Textos(shell), (std::vector<std::string>{"Declaração A do CT-e 101", "Declaração B do CT-e 101"}));
+}
+
+// A report model among the CT-e's documents: found by its key (the list's row has no name), its
+// template filled by its query's pipeline with the CT-e of IN-list 17, previewed in the preview
+// window in its turn and printed on the current printer; a template the reader refuses is told
+// and the run goes on.
+TEST_F(CTeImpressaoDocumentosTest, AReportModelIsTheReportItsTemplateMakesWithTheCTesData) {
+  CTeSubcontratado(1);
+  const std::string modelo =
+      "object ppReport1: TppReport\n"
+      "  DataPipeline = RBpp_CTe\n"
+      "  object ppDetailBand1: TppDetailBand\n"
+      "    mmHeight = 5000\n"
+      "    object ppLabel1: TppLabel\n"
+      "      Caption = 'Declara'#231#227'o B do CT-e'\n"
+      "      mmHeight = 5000\n"
+      "      mmWidth = 40000\n"
+      "    end\n"
+      "    object ppDBText1: TppDBText\n"
+      "      DataField = 'NUMERO'\n"
+      "      DataPipelineName = 'CTe'\n"
+      "      mmHeight = 5000\n"
+      "      mmLeft = 45000\n"
+      "      mmWidth = 20000\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  database_->Connection().Execute("UPDATE korva.modelo_documento SET tipo = 'R', descricao = 'DECLARAÇÃO DE SEGURO', "
+                                  "modelo = :modelo WHERE id_modelo_documento = 22",
+                                  {{"MODELO", Variant(Bytes(modelo.begin(), modelo.end()))}});
+  std::vector<std::string> vistos;
+  driver_.OnShowModal<TF_Preview>([&](TF_Preview& preview) {
+    preview.ppViewer1->Produce();
+    vistos.push_back(preview.ppViewer1->Rendered().documentName + ": " +
+                     preview.ppViewer1->Rendered().pages.at(0).Texts().at(1));
+    preview.Close();
+  });
+  os::ScopedShellRecorder shell;
+  driver_.ExpectMessage(kConcluido, mrOk);
+  Documentos({1}, [&](TF_eDocImpressaoDocumentos& dialogo) {
+    dialogo.chkCartaFrete->SetChecked(false);
+    dialogo.B_Visualiza->Click();
+    EXPECT_EQ(dialogo.cont, 3);
+    ASSERT_NE(dialogo.CurrentReport, nullptr);
+  });
+  // Between the contract and the first declaration, in the list's order.
+  EXPECT_EQ(vistos, (std::vector<std::string>{"DECLARAÇÃO DE SEGURO: 101"}));
+  EXPECT_EQ(Textos(shell), (std::vector<std::string>{"Contrato do CT-e 101 com Transportes Terceiro Ltda",
+                                                "Declaração A do CT-e 101"}));
+
+  // Printed: the report as a job of the current printer, without a dialog.
+  auto spooler = std::make_shared<print::MemorySpooler>();
+  spooler->AddPrinter("Laser");
+  spooler->SetDefaultPrinter("Laser");
+  print::SetSpooler(spooler);
+  Execute("DELETE FROM korva.modelo_documento WHERE id_modelo_documento IN (20, 21)");
+  os::ScopedShellRecorder impressao;
+  driver_.ExpectMessage(kConcluido, mrOk);
+  Documentos({1}, [&](TF_eDocImpressaoDocumentos& dialogo) {
+    dialogo.chkCartaFrete->SetChecked(false);
+    dialogo.B_Imprime->Click();
+  });
+  print::SetSpooler(nullptr);
+  const auto chamadas = impressao.Calls();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].verb, "print");
+  EXPECT_EQ(chamadas[0].printer, "Laser");
+  EXPECT_EQ(RunProcess({"/usr/bin/pdftotext", "-layout", chamadas[0].path, "-"}).output.find("Declaração B do CT-e"), 0u);
+
+  // A component the reader does not draw: told, and the run ends as ever.
+  database_->Connection().Execute(
+      "UPDATE korva.modelo_documento SET modelo = :modelo WHERE id_modelo_documento = 22",
+      {{"MODELO", Variant(std::string("object ppReport1: TppReport\n  object ppBarCode1: TppBarCode\n  end\nend\n"))}});
+  driver_.ExpectMessage("O modelo de relatório DECLARAÇÃO DE SEGURO não pode ser impresso: o componente ppBarCode1 é "
+                        "da classe TppBarCode, que a impressão não desenha.",
+                        mrOk);
+  driver_.ExpectMessage(kConcluido, mrOk);
+  Documentos({1}, [&](TF_eDocImpressaoDocumentos& dialogo) {
+    dialogo.chkCartaFrete->SetChecked(false);
+    dialogo.B_Visualiza->Click();
+  });
+  EXPECT_EQ(vistos.size(), 1u);
 }
 
 TEST_F(CTeImpressaoDocumentosTest, ADetailQueryFollowsItsMastersRow) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,11 @@
 
 #include "edoc/documentos/editor_texto.h"
 #include "edoc/documentos/f_imprime_documento.h"
+#include "frame/print_forms/preview.h"
 #include "platform/data/memory_dataset.h"
 #include "platform/os/shell.h"
+#include "platform/print/printers.h"
+#include "platform/print/report_page.h"
 #include "support/cups_queue.h"
 #include "support/fixture_database.h"
 #include "support/office_children.h"
@@ -212,21 +216,180 @@ TEST_F(ImprimeDocumentoTest, AFileNameLeavingTheTemporaryFolderIsRefused) {
   db_.Execute("UPDATE korva.modelo_documento SET nome_arquivo = '../" + nome + "' WHERE id_modelo_documento = 10");
   const std::filesystem::path fora = std::filesystem::path(form_->DiretorioTemp).parent_path().parent_path() / nome;
   os::ScopedShellRecorder shell;
-  driver_.ExpectMessage(edoc::kModeloOpenOfficeInacessivel, mrOk);
+  // The cause under the form's message.
+  driver_.ExpectMessage(std::string(edoc::kModeloOpenOfficeInacessivel) + "\nNome de arquivo inválido: \"../" + nome +
+                            "\"",
+                        mrOk);
   driver_.ExpectMessage("Processo Concluído!", mrOk);
   form_->VisualizaDocumentoSemTela(10, {{"CLIENTES", Variant("1")}}, form_->B_Visualiza);
   EXPECT_FALSE(std::filesystem::exists(fora)) << fora;
   EXPECT_TRUE(shell.Calls().empty());
 }
 
-TEST_F(ImprimeDocumentoTest, MissingAndReportModelsAreRefused) {
+// A model merged once is merged again: by the next form after the first one ended with its
+// copies open (its LibreOffice gone, its lock files left behind), and by a second form while
+// the first one's LibreOffice still has its copies open, as two clerks' sessions do at once. A
+// model LibreOffice cannot read tells its cause under the form's message.
+TEST_F(ImprimeDocumentoTest, AModelMergedOnceIsMergedAgainAfterwardsAndAtTheSameTime) {
+  os::ScopedShellRecorder shell;
+  const auto previa = [&](TF_ImprimeDocumento& form, const std::string& clientes) {
+    edoc::F_ImprimeDocumento = &form;
+    driver_.ExpectMessage("Processo Concluído!", mrOk);
+    form.VisualizaDocumentoSemTela(10, {{"CLIENTES", Variant(clientes)}}, form.B_Visualiza);
+  };
+  previa(*form_, "1");
+  form_.reset();  // ends its LibreOffice with the copy open
+  Owned<TF_ImprimeDocumento> segundo = CreateForm<TF_ImprimeDocumento>();
+  previa(*segundo, "2");
+  ASSERT_EQ(segundo->Editor.DocOpenOffice.size(), 1u);  // kept open by the preview
+  Owned<TF_ImprimeDocumento> terceiro = CreateForm<TF_ImprimeDocumento>();
+  previa(*terceiro, "1\n2");
+  EXPECT_EQ(OfficeChildren(), 2u);
+  const auto chamadas = shell.Calls();
+  ASSERT_EQ(chamadas.size(), 4u);
+  const std::vector<std::string> esperados = {"Açougue São João", "Mercado Bom Preço", "Açougue São João",
+                                              "Mercado Bom Preço"};
+  for (size_t i = 0; i < chamadas.size(); ++i) {
+    const std::string texto = TextoPdf(chamadas[i].path);
+    EXPECT_NE(texto.find("Contratante: " + esperados[i]), std::string::npos) << i << "\n" << texto;
+  }
+  // Each merge wrote the model in a folder of its own.
+  EXPECT_NE(std::filesystem::path(chamadas[1].path).parent_path(), std::filesystem::path(chamadas[2].path).parent_path());
+
+  // A damaged file: LibreOffice's refusal is told under the form's message.
+  Modelo(13, "Danificado", "D", "danificado.docx", ModeloContrato("docx").substr(0, 200), 1);
+  driver_.ExpectMessageContaining(std::string(edoc::kModeloOpenOfficeInacessivel) + "\n", mrOk);
+  driver_.ExpectMessage("Processo Concluído!", mrOk);
+  terceiro->VisualizaDocumentoSemTela(13, {}, terceiro->B_Visualiza);
+  segundo.reset();
+  terceiro.reset();
+  EXPECT_EQ(OfficeChildren(), 0u);
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+}
+
+TEST_F(ImprimeDocumentoTest, AMissingModelIsRefused) {
   driver_.ExpectMessage("Informe um modelo antes !!!", mrOk);
   form_->B_Visualiza->Click();
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+}
+
+// A report model (TIPO "R"): its stored template filled by its query, whose parameter the user's
+// control gives, previewed in the preview window, printed on the printer and in the copies the
+// print dialog chose; a template naming a field its query lacks is told and nothing is printed.
+TEST_F(ImprimeDocumentoTest, AReportModelIsTheReportItsTemplateMakesWithTheUsersParameters) {
+  const std::string modelo =
+      "object ppReport1: TppReport\n"
+      "  DataPipeline = RBpp_Cliente\n"
+      "  PrinterSetup.mmPaperHeight = 100000\n"
+      "  PrinterSetup.mmPaperWidth = 100000\n"
+      "  DataPipelineName = 'Cliente'\n"
+      "  object ppTitleBand1: TppTitleBand\n"
+      "    mmHeight = 10000\n"
+      "    object ppLabel1: TppLabel\n"
+      "      Caption = 'Contrato de Fornecimento'\n"
+      "      mmHeight = 5000\n"
+      "      mmWidth = 60000\n"
+      "    end\n"
+      "  end\n"
+      "  object ppDetailBand1: TppDetailBand\n"
+      "    mmHeight = 5000\n"
+      "    object ppDBText1: TppDBText\n"
+      "      DataField = 'NOME'\n"
+      "      mmHeight = 5000\n"
+      "      mmWidth = 50000\n"
+      "    end\n"
+      "    object ppDBText2: TppDBText\n"
+      "      DataField = 'CIDADE'\n"
+      "      mmHeight = 5000\n"
+      "      mmLeft = 55000\n"
+      "      mmWidth = 30000\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  db_.Execute("DELETE FROM korva.modelo_documento WHERE id_modelo_documento = 12");
+  Modelo(12, "Contrato de Fornecimento", "R", "", modelo, 1);
+  db_.Execute("INSERT INTO korva.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, "
+              "comando_sql) VALUES (12, 12, 'Cliente', 'SELECT razao_social nome, cidade FROM korva_fin.cliente "
+              "WHERE codigo_cliente = :CODIGO')");
+  db_.Execute("INSERT INTO korva.modelo_documento_parametro (id_modelo_documento_parametro, id_modelo_documento, "
+              "nome, label, tipo, valor_default, tamanho, ordem) VALUES (12, 12, 'CODIGO', 'Cliente', 'Numérico', "
+              "'1', 60, 1)");
+  std::vector<std::string> vistos;
+  driver_.OnShowModal<TF_Preview>([&](TF_Preview& preview) {
+    preview.ppViewer1->Produce();
+    vistos = preview.ppViewer1->Rendered().pages.at(0).Texts();
+    EXPECT_EQ(preview.ppViewer1->Rendered().documentName, "Contrato de Fornecimento");
+    preview.Close();
+  });
+  // The user's control, as the screen builds it.
   form_->edtDocumento->SetText("12");
   form_->edtDocumentoExit(form_->edtDocumento);
+  auto* codigo = dynamic_cast<TEdit*>(form_->FindDeep("CODIGO"));
+  ASSERT_NE(codigo, nullptr);
+  EXPECT_EQ(codigo->Text(), "1");
+  codigo->SetText("2");
+  form_->B_Visualiza->Click();
+  EXPECT_EQ(vistos, (std::vector<std::string>{"Contrato de Fornecimento", "Mercado Bom Preço", "Araçatuba"}));
+  EXPECT_TRUE(form_->Consulta("Cliente") == nullptr);  // discarded after the preview
+
+  auto spooler = std::make_shared<print::MemorySpooler>();
+  spooler->AddPrinter("Laser");
+  spooler->SetDefaultPrinter("Laser");
+  print::SetSpooler(spooler);
+  os::ScopedShellRecorder shell;
+  form_->PrintDialog1->Copies = 2;
+  driver_.ExpectPrintDialog(true);
+  form_->ImprimeDocumentoSemTela(12, {{"CODIGO", Variant(1)}}, form_->B_Imprime);
+  // A cancelled dialog prints nothing.
+  driver_.ExpectPrintDialog(false);
+  form_->ImprimeDocumentoSemTela(12, {{"CODIGO", Variant(1)}}, form_->B_Imprime);
+  print::SetSpooler(nullptr);
+  const auto chamadas = shell.Calls();
+  ASSERT_EQ(chamadas.size(), 2u);
+  for (const auto& chamada : chamadas) {
+    EXPECT_EQ(chamada.verb, "print");
+    EXPECT_EQ(chamada.printer, "Laser");
+    const std::string texto = TextoPdf(chamada.path);
+    EXPECT_NE(texto.find("Açougue São João"), std::string::npos) << texto;
+  }
+
+  db_.Execute("UPDATE korva.modelo_documento_query SET comando_sql = 'SELECT razao_social nome FROM "
+              "korva_fin.cliente WHERE codigo_cliente = :CODIGO' WHERE id_modelo_documento_query = 12");
+  os::ScopedShellRecorder semImpressao;
   form_->B_Visualiza->Click();
   ASSERT_EQ(erros_.messages.size(), 1u);
-  EXPECT_EQ(erros_.messages[0], "Modelos de relatório (gerador de relatórios) não disponíveis.");
+  EXPECT_EQ(erros_.messages[0],
+            "O modelo de relatório Contrato de Fornecimento não pode ser impresso: o campo CIDADE do componente "
+            "ppDBText2 (TppDBText) não existe no pipeline Cliente.");
+  EXPECT_TRUE(form_->Consulta("Cliente") == nullptr);
+  EXPECT_TRUE(semImpressao.Calls().empty());
+  EXPECT_EQ(vistos.size(), 3u);
+}
+
+// The demo's contract, a report model of one parameter: the CT-e typed in its control, or, left
+// blank as the CT-e documents leave it, the CT-e of IN-list 17.
+TEST(ImprimeDocumentoDemoTest, TheDemoContractPrintsTheCTeOfItsParameter) {
+  FixtureDatabase db({}, "Data_Base", true);
+  TestDriver driver;
+  ExceptionRecorder erros;
+  Owned<TF_ImprimeDocumento> form = CreateForm<TF_ImprimeDocumento>();
+  edoc::F_ImprimeDocumento = form.get();
+  std::vector<std::vector<std::string>> vistos;
+  driver.OnShowModal<TF_Preview>([&](TF_Preview& preview) {
+    preview.ppViewer1->Produce();
+    vistos.push_back(preview.ppViewer1->Rendered().pages.at(0).Texts());
+    preview.Close();
+  });
+  form->VisualizaDocumentoSemTela(3, {{"ID_CTE", Variant(101)}}, form->B_Visualiza);
+  db.Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (17, 101)");
+  form->VisualizaDocumentoSemTela(3, {{"ID_CTE", Variant("")}}, form->B_Visualiza);
+  ASSERT_EQ(vistos.size(), 2u);
+  for (const auto& textos : vistos) {
+    for (const char* texto : {"CONTRATO DE PRESTAÇÃO DE SERVIÇO DE TRANSPORTE", "Transportes Rápidos Ltda",
+                              "Birigui/SP", "Curitiba/PR", "R$ 13.500,00"})
+      EXPECT_NE(std::find(textos.begin(), textos.end(), texto), textos.end()) << texto;
+  }
+  EXPECT_TRUE(erros.messages.empty()) << erros.messages.front();
 }
 
 // Every word-processor format a model is kept in, merged in one LibreOffice: three rows give

@@ -8,6 +8,8 @@
 
 #include "edoc/layout_nota/f_layout_nota_fiscal.h"
 #include "edoc/layout_nota/f_layout_nota_fiscal_detalhe.h"
+#include "frame/print_forms/preview.h"
+#include "platform/base/text.h"
 #include "platform/os/shell.h"
 #include "platform/print/document_delivery.h"
 #include "platform/print/printers.h"
@@ -21,6 +23,7 @@ namespace {
 using edoc::F_LayoutNotaFiscalDetalhe;
 using edoc::TF_LayoutNotaFiscal;
 using edoc::TF_LayoutNotaFiscalDetalhe;
+using korva::TF_Preview;
 using korva::TppDesigner;
 
 class LayoutNotaFiscalTest : public ::testing::Test {
@@ -157,7 +160,7 @@ TEST_F(LayoutNotaFiscalTest, ALayoutWithoutDescriptionOrTemplate) {
   driver_.ExpectMessage("É necessário preencher o campo Descrição! Por favor, verifique!", mrOk);
   driver_.OnShowModal<TppDesigner>([](TppDesigner& designer) {
     EXPECT_EQ(designer.Template(), "");
-    designer.mmoModelo->UserSetText("{\"page\": {\"width\": 180, \"height\": 180}}");
+    designer.mmoModelo->UserSetText("object ppReport1: TppReport\nend");
     designer.B_Salvar->Click();
     designer.Close();
   });
@@ -169,13 +172,13 @@ TEST_F(LayoutNotaFiscalTest, ALayoutWithoutDescriptionOrTemplate) {
     // No template yet: an empty one named after the description, stored once saved.
     ASSERT_NE(editor.CurrentReport, nullptr);
     EXPECT_EQ(editor.CurrentReport->NomeModelo, "NOVA");
-    EXPECT_EQ(editor.CurrentReport->Modelo, "{\"page\": {\"width\": 180, \"height\": 180}}");
+    EXPECT_EQ(editor.CurrentReport->Modelo, "object ppReport1: TppReport\nend");
     editor.B_Sair->Click();
   });
   NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Novo->Click(); });
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
   EXPECT_EQ(Descricao(1), "NOVA");
-  EXPECT_EQ(Modelo(1), "{\"page\": {\"width\": 180, \"height\": 180}}");
+  EXPECT_EQ(Modelo(1), "object ppReport1: TppReport\nend");
   EXPECT_FALSE(db_.Database().InTransaction());
 }
 
@@ -241,6 +244,74 @@ TEST_F(LayoutNotaFiscalTest, TheDesignerSavesTheTemplateToAFileTheUserPicks) {
   std::ifstream lido(arquivo, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), "linha 1\nlinha 2");
   EXPECT_EQ(Modelo(7), "object ppReport1: TppReport\n  Template.Format = ftASCII");
+}
+
+// The designer's preview: the template as typed, filled with the latest note of a category that
+// prints with the layout; a template the reader refuses is told and no preview opens.
+TEST_F(LayoutNotaFiscalTest, TheDesignerPreviewsTheTemplateWithTheLatestNoteOfItsLayout) {
+  for (const char* sql : {
+           "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, id_layout_nota_fiscal) "
+           "VALUES (1, 'VENTA', 7)",
+           "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, categoria, "
+           "valor_total) VALUES (41, 1, 1041, 1, 250)",
+           "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, categoria, "
+           "valor_total) VALUES (42, 1, 1042, 1, 300)",
+           "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento) VALUES (43, 1, 1043)",
+           "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, descricao, valor_total) "
+           "VALUES (1, 42, 1, 'CARNE VACUNA', 300)",
+       })
+    db_.Execute(sql);
+  const std::string modelo =
+      "object ppReport1: TppReport\n"
+      "  DataPipelineName = 'RBpp_ItemNota'\n"
+      "  object ppTitleBand1: TppTitleBand\n"
+      "    mmHeight = 10000\n"
+      "    object dbNumero: TppDBText\n"
+      "      DataField = 'NUMERO_DOCUMENTO'\n"
+      "      DataPipelineName = 'RBpp_NotaFiscal'\n"
+      "      mmHeight = 5000\n"
+      "      mmWidth = 30000\n"
+      "    end\n"
+      "  end\n"
+      "  object ppDetailBand1: TppDetailBand\n"
+      "    mmHeight = 5000\n"
+      "    object dbDescricao: TppDBText\n"
+      "      DataField = 'DESCRICAO'\n"
+      "      mmHeight = 5000\n"
+      "      mmWidth = 60000\n"
+      "    end\n"
+      "  end\n"
+      "end";
+  std::vector<std::string> vistos;
+  driver_.OnShowModal<TF_Preview>([&](TF_Preview& preview) {
+    preview.ppViewer1->Produce();
+    EXPECT_EQ(preview.ppViewer1->Rendered().documentName, "NOTA PARAGUAI");
+    vistos = preview.ppViewer1->Rendered().pages.at(0).Texts();
+    preview.Close();
+  });
+  driver_.OnShowModal<TppDesigner>([&](TppDesigner& designer) {
+    designer.mmoModelo->UserSetText(modelo);
+    designer.B_Visualizar->Click();
+    // A field the note does not have: told, and no preview opens.
+    designer.mmoModelo->UserSetText(ReplaceStr(modelo, "'DESCRICAO'", "'ALTURA'"));
+    designer.B_Visualizar->Click();
+    designer.mmoModelo->UserSetText("object ppReport1: TppReport\n  Caption = 'aberto\nend");
+    designer.B_Visualizar->Click();
+    designer.Close();
+  });
+  driver_.ExpectMessage("Deseja salvar as alterações?", mrNo);
+  driver_.OnShowModal<TF_LayoutNotaFiscalDetalhe>([](TF_LayoutNotaFiscalDetalhe& editor) {
+    editor.B_AbrirArquivo->Click();
+    editor.B_Sair->Click();
+  });
+  NaLista([](TF_LayoutNotaFiscal& lista) { lista.B_Altera->Click(); });
+  EXPECT_EQ(vistos, (std::vector<std::string>{"1042", "CARNE VACUNA"}));
+  ASSERT_EQ(erros_.messages.size(), 2u);
+  EXPECT_EQ(erros_.messages[0],
+            "O modelo de relatório NOTA PARAGUAI não pode ser impresso: o campo ALTURA do componente dbDescricao "
+            "(TppDBText) não existe no pipeline RBpp_ItemNota.");
+  EXPECT_EQ(erros_.messages[1],
+            "O modelo de relatório NOTA PARAGUAI não pode ser lido: linha 2: texto sem o apóstrofo que o fecha.");
 }
 
 TEST_F(LayoutNotaFiscalTest, TheWithholdingReceiptGivesItsSupplierTitlesAmountsAndTotalInSpanishWords) {

@@ -17,23 +17,84 @@ using edoc::TF_eDoc;
 
 // The layout: the note's number and its total in Spanish and English words on top, a line per
 // item with its description and value.
-constexpr const char* kLayout = R"({
-  "page": {"width": 210, "height": 297, "margins": {"left": 5, "top": 5, "right": 5, "bottom": 5}},
-  "dataPipeline": "RBpp_ItemNota",
-  "title": {"height": 20, "elements": [
-    {"type": "label", "name": "lblNota", "left": 0, "top": 0, "width": 20, "height": 5, "text": "Nota:"},
-    {"type": "field", "name": "dbNumero", "pipeline": "RBpp_NotaFiscal", "field": "NUMERO_DOCUMENTO",
-     "left": 20, "top": 0, "width": 30, "height": 5, "format": "000000"},
-    {"type": "field", "name": "dbEspanhol", "pipeline": "RBpp_NotaFiscal", "field": "EXTENSO_ESPANHOL",
-     "left": 0, "top": 6, "width": 190, "height": 5},
-    {"type": "field", "name": "dbIngles", "pipeline": "RBpp_NotaFiscal", "field": "EXTENSO_INGLES",
-     "left": 0, "top": 12, "width": 190, "height": 5, "font": {"name": "Courier New", "size": 8}}]},
-  "detail": {"height": 5, "elements": [
-    {"type": "field", "name": "dbDescricao", "pipeline": "RBpp_ItemNota", "field": "DESCRICAO",
-     "left": 0, "top": 0, "width": 100, "height": 5},
-    {"type": "field", "name": "dbValor", "pipeline": "RBpp_ItemNota", "field": "VALOR_TOTAL",
-     "left": 150, "top": 0, "width": 40, "height": 5, "format": "#,##0.00", "align": "right"}]}
-})";
+constexpr const char* kLayout = R"(object ppReport1: TppReport
+  DataPipeline = RBpp_ItemNota
+  PrinterSetup.mmMarginBottom = 5000
+  PrinterSetup.mmMarginLeft = 5000
+  PrinterSetup.mmMarginRight = 5000
+  PrinterSetup.mmMarginTop = 5000
+  PrinterSetup.mmPaperHeight = 297000
+  PrinterSetup.mmPaperWidth = 210000
+  Template.DatabaseSettings.NameField = 'DESCRICAO'
+  Template.DatabaseSettings.TemplateField = 'LAYOUT'
+  Template.Format = ftASCII
+  Units = utMMThousandths
+  DataPipelineName = 'RBpp_ItemNota'
+  object ppTitleBand1: TppTitleBand
+    mmHeight = 20000
+    object lblNota: TppLabel
+      Caption = 'Nota:'
+      mmHeight = 5000
+      mmLeft = 0
+      mmTop = 0
+      mmWidth = 20000
+    end
+    object dbNumero: TppDBText
+      DataField = 'NUMERO_DOCUMENTO'
+      DataPipeline = RBpp_NotaFiscal
+      DisplayFormat = '000000'
+      DataPipelineName = 'RBpp_NotaFiscal'
+      mmHeight = 5000
+      mmLeft = 20000
+      mmTop = 0
+      mmWidth = 30000
+    end
+    object dbEspanhol: TppDBText
+      DataField = 'EXTENSO_ESPANHOL'
+      DataPipeline = RBpp_NotaFiscal
+      DataPipelineName = 'RBpp_NotaFiscal'
+      mmHeight = 5000
+      mmLeft = 0
+      mmTop = 6000
+      mmWidth = 190000
+    end
+    object dbIngles: TppDBText
+      DataField = 'EXTENSO_INGLES'
+      DataPipeline = RBpp_NotaFiscal
+      Font.Name = 'Courier New'
+      Font.Size = 8
+      DataPipelineName = 'RBpp_NotaFiscal'
+      mmHeight = 5000
+      mmLeft = 0
+      mmTop = 12000
+      mmWidth = 190000
+    end
+  end
+  object ppDetailBand1: TppDetailBand
+    mmHeight = 5000
+    object dbDescricao: TppDBText
+      DataField = 'DESCRICAO'
+      DataPipeline = RBpp_ItemNota
+      DataPipelineName = 'RBpp_ItemNota'
+      mmHeight = 5000
+      mmLeft = 0
+      mmTop = 0
+      mmWidth = 100000
+    end
+    object dbValor: TppDBText
+      DataField = 'VALOR_TOTAL'
+      DataPipeline = RBpp_ItemNota
+      DisplayFormat = '#,##0.00'
+      TextAlignment = taRightJustified
+      DataPipelineName = 'RBpp_ItemNota'
+      mmHeight = 5000
+      mmLeft = 150000
+      mmTop = 0
+      mmWidth = 40000
+    end
+  end
+end
+)";
 
 class ImpressaoFormularioTest : public ManagerFixture {
  protected:
@@ -182,15 +243,34 @@ TEST_F(ImpressaoFormularioTest, ANoteWithoutLayoutStopsThePrintAndTheEarlierNote
   EXPECT_EQ(Situacao(3), "D");
 }
 
-TEST_F(ImpressaoFormularioTest, ALayoutThatCannotBeReadIsReportedInTheLog) {
+// A layout with a component the reader does not draw, or a field the note's data lacks, prints
+// nothing: the note stays in typing and the log says which component of which layout.
+TEST_F(ImpressaoFormularioTest, ALayoutThatCannotBePrintedIsReportedInTheLogAndPrintsNothing) {
+  const struct {
+    const char* componente;
+    const char* mensagem;
+  } casos[] = {
+      {"    object ppRichText1: TppRichText",
+       "O modelo de relatório FACTURA CONTADO não pode ser impresso: o componente ppRichText1 é da classe "
+       "TppRichText, que a impressão não desenha."},
+      {"    object dbPeso: TppDBText\n      DataField = 'PESO_TOTAL'\n      DataPipelineName = 'RBpp_NotaFiscal'",
+       "O modelo de relatório FACTURA CONTADO não pode ser impresso: o campo PESO_TOTAL do componente dbPeso "
+       "(TppDBText) não existe no pipeline RBpp_NotaFiscal."},
+  };
   Nota(1);
-  Execute("UPDATE korva_fis.layout_nota_fiscal SET layout = 'object ppReport1: TppReport'");
-  os::ScopedShellRecorder shell;
-  Confirma("101");
-  NoRomaneio([](TF_eDoc& form) { form.btnImprimeNota->Click(); });
-  EXPECT_TRUE(shell.Calls().empty());
-  EXPECT_EQ(Situacao(1), "D");
-  EXPECT_TRUE(LogContem("O layout de nota fiscal FACTURA CONTADO é inválido: o texto não é um modelo de relatório."));
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.componente);
+    const std::string modelo = std::string("object ppReport1: TppReport\n  object ppDetailBand1: TppDetailBand\n") +
+                               caso.componente + "\n    end\n  end\nend\n";
+    database_->Connection().Execute("UPDATE korva_fis.layout_nota_fiscal SET layout = :layout",
+                                    {{"LAYOUT", Variant(modelo)}});
+    os::ScopedShellRecorder shell;
+    Confirma("101");
+    NoRomaneio([](TF_eDoc& form) { form.btnImprimeNota->Click(); });
+    EXPECT_TRUE(shell.Calls().empty());
+    EXPECT_EQ(Situacao(1), "D");
+    EXPECT_TRUE(LogContem(caso.mensagem));
+  }
 }
 
 TEST_F(ImpressaoFormularioTest, APrintedNoteIsCancelledFromTheIntegralButton) {

@@ -105,6 +105,25 @@ TEST_F(NFeEmailXmlTest, ANoteNeitherAuthorisedNorCancelledRefusesTheEmailAndTheE
   EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/xml").empty());
 }
 
+TEST_F(NFeEmailXmlTest, ANoteNeverSentHasNoNumberAndIsRefusedAllTheSame) {
+  // Typing, no number, no key: refused by the count, before any question or request.
+  NotaRomaneio(1, 10, "D");
+  driver_.ExpectMessage(
+      "Para a(s) nota(s)  selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas "
+      "fiscais Autorizadas ou Canceladas! ",
+      mrOk);
+  driver_.ExpectMessage(
+      "A(s) nota(s)  selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
+      "Autorizadas ou Canceladas! ",
+      mrOk);
+  NoRomaneio([](TF_eDoc& form) {
+    form.btnReenvia->Click();
+    form.btnExporta->Click();
+  });
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/email").empty());
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/xml").empty());
+}
+
 TEST_F(NFeEmailXmlTest, TheXmlOfEachNoteIsSavedAsTheFolderASlashTheKeyAndXml) {
   Nota(1, "A");
   Nota(2, "C");

@@ -71,6 +71,39 @@ TEST_F(NFeResolveTest, NotaCujoLoteNuncaChegouAoServicoVoltaParaDigitacao) {
   EXPECT_TRUE(LogContem("não foi recebida pelo Manager e-Doc: voltou para Digitação"));
 }
 
+TEST_F(NFeResolveTest, OServicoReiniciadoResolveONotaQueAutorizouSemQueARespostaChegasse) {
+  // The service keeps its batches in its folder: the batch it authorised before a restart, whose
+  // answer was lost on the way back, is found by the service started again on that folder.
+  const std::string pasta = dir_.File("edoc");
+  auto servico = std::make_unique<DocumentServiceFake>("|", 0, pasta);
+  const int porta = servico->Port();
+  Execute("UPDATE korva_nfe.parametros SET edoc_porta = '" + std::to_string(porta) + "'");
+  NotaRomaneio(1, 10);
+  Romaneios({10});
+  servico->PerderProximasRespostas(1);
+  driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+    form.btnEnvia->Click();
+    form.Close();
+  });
+  form_->gerenciarRomaneio();
+  ASSERT_EQ(Situacao(1), "P");
+  const std::string chave = Scalar("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsString();
+  const std::string protocolo = servico->Resposta(chave).protocolo;
+  ASSERT_FALSE(protocolo.empty());
+
+  // The manager of the send goes with its connections; the service stops and starts again.
+  NovoGerenciador();
+  servico.reset();
+  servico = std::make_unique<DocumentServiceFake>("|", porta, pasta);
+  Resolver();
+
+  EXPECT_EQ(Situacao(1), "A");
+  EXPECT_EQ(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsString(), protocolo);
+  EXPECT_TRUE(servico->Lotes().size() == 1 && servico->Lotes()[0].chaves == std::vector<std::string>{chave});
+  EXPECT_FALSE(LogContem("não foi recebida pelo Manager e-Doc"));
+  form_.reset();  // its connections close before the service stops
+}
+
 TEST_F(NFeResolveTest, OutraFalhaDoResolveDescartaANota) {
   NotaEmProcessamento(1);
   DocumentAnswer recebida;  // the service holds the note, still unanswered

@@ -2,10 +2,13 @@
 // manager's send, re-send and cancel through a loopback fake of the point of sale's SAT service.
 #include <algorithm>
 
+#include <httplib.h>
+
 #include "edoc/sat/sat_retorno.h"
 #include "edoc/sat/u_sat.h"
 #include "pdv_fixture.h"
 #include "platform/base/exceptions.h"
+#include "platform/net/url_encoder.h"
 #include "services/edoc/sat_service.h"
 
 namespace korva::test {
@@ -152,6 +155,38 @@ TEST_F(CFeSATTest, TheSendReachesTheSatServiceAndTheCouponIsAuthorised) {
   ASSERT_EQ(shell_.Calls().size(), 1u);
   EXPECT_EQ(shell_.Calls()[0].verb, "print");
   EXPECT_EQ(edoc::F_SAT, nullptr);
+}
+
+TEST_F(CFeSATTest, ACardPaymentWithoutTheOperatorsAuthorisationKeepsTheCouponUnsent) {
+  // The coupon is paid by card at the terminal, which never authorised the sale, or cancelled it.
+  Execute("UPDATE korva_pdv.cupom_recebimento SET id_forma_pagamento = 2, origem = 'T' WHERE id_cupom_recebimento = 3");
+  const std::string mensagem =
+      "Cupom não enviado: o pagamento com cartão de R$ 25,00 não possui a autorização da operadora. Conclua o "
+      "pagamento no TEF ou troque a forma de pagamento do cupom.";
+  for (const char* tipos : {"", "CRT CNC"}) {
+    SCOPED_TRACE(tipos);
+    int id = 30;
+    for (const std::string tipo : {"CRT", "CNC"})
+      if (std::string(tipos).find(tipo) != std::string::npos)
+        Execute("INSERT INTO korva_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo) VALUES (" +
+                std::to_string(id++) + ", 3, '" + tipo + "')");
+    const edoc::TRetornoManager retorno = Enviar(fita_);
+    EXPECT_TRUE(sat_.Cupons().empty());
+    EXPECT_EQ(Situacao(kCupomSAT), "D");
+    EXPECT_EQ(retorno.descricaoRetorno, mensagem);
+    EXPECT_EQ(CorNaFita(mensagem), clRed);
+  }
+}
+
+TEST_F(CFeSATTest, TheSatRefusesASaleWithoutAMeansOfPayment) {
+  httplib::Client cliente("127.0.0.1", sat_.Port());
+  std::string tx2;
+  for (const std::string& linha : TX2())
+    if (linha.rfind("CMP_WA03=", 0) != 0) tx2 += linha + "\r\n";
+  const auto resposta = cliente.Post("/ManagerAPIWeb/nfce/envia", net::UrlEncode(tx2), "text/plain");
+  ASSERT_TRUE(resposta);
+  EXPECT_NE(resposta->body.find("||06010|Erro de validação do conteúdo"), std::string::npos) << resposta->body;
+  EXPECT_TRUE(sat_.Cupons().empty());
 }
 
 TEST_F(CFeSATTest, ARefusedSendIsRedAndReturnedInTheAnswer) {

@@ -533,6 +533,32 @@ TEST_F(PaginasBancoTest, ABoletoWhoseBankHasNoBarcodeTypeIsNotSplitIntoNothing) 
   });
 }
 
+TEST_F(PaginasBancoTest, ABoletoWhoseBarcodeWasNotSplitIsNotSavedWithoutIt) {
+  const auto linhas = [this] { return db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_pagar_modalidade").AsInteger(); };
+  // The clerk leaves the refused barcode and saves: the boleto has no barcode, bank or value.
+  NaPagina(1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    Escolhe(m, "dbFormaLancamento", "Pagamento de Títulos de outros Bancos");
+    Poe(m, "CODIGO_BANCO_FORNECEDOR", "237");
+    m.Linha().FieldByName("VALOR").SetValue(Variant(1.0));
+    Controle<TEdit>(m, "edtCodBarBB")->SetText("23793381288600820000790120000048702975870000002");
+    driver_.ExpectMessage("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", mrOk);
+    EXPECT_THROW(m.Grava(), EAbort);
+    EXPECT_EQ(m.Linha().State(), data::dsInsert);
+    EXPECT_EQ(linhas(), 0);
+    // Its parts typed in the grid of boleto fields are its barcode: it is saved.
+    Poe(m, "CODIGO_BANCO", "237");
+    m.Grava();
+    EXPECT_EQ(linhas(), 1);
+  });
+  // A credit of the same bank is paid without a barcode.
+  NaPagina(1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    Escolhe(m, "dbFormaLancamento", "Crédito em Conta Corrente");
+    m.Linha().FieldByName("VALOR").SetValue(Variant(1.0));
+    m.Grava();
+    EXPECT_EQ(linhas(), 2);
+  });
+}
+
 TEST_F(PaginasBancoTest, SicoobRefusesAnUnknownSupplierBank) {
   NaPagina(756, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
     Lista(m, "DBLkC_ModalidadeSicoob", "CREDITO EM CONTA");

@@ -101,6 +101,21 @@ TEST_F(AberturaTituloTest, EachSituationLocksItsTitleFields) {
   });
 }
 
+TEST_F(AberturaTituloTest, AReceivableTypedWhereNoApprovalIsNeededReopensWithItsTitleFieldsEditable) {
+  // The company does not require approval of manual receivables: the one typed here is stored
+  // without an approval state, which is edition, as a pending one.
+  db_.Execute("UPDATE korva_fin.parametros SET obrig_aprov_receber_manuais = 0");
+  db_.Execute("UPDATE korva_rh.funcionario SET alterar_titulo = '1'");
+  Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query&) { f.B_Grava->Click(); });
+  const double chave = db_.Scalar("SELECT MAX(sequencial_titulo_receber) FROM korva_fin.titulo_receber").AsDouble();
+  ASSERT_TRUE(db_.Scalar("SELECT situacao_aprovacao FROM korva_fin.titulo_receber").IsNullOrEmpty());
+  Abre(chave, [](TF_Titulo_Receber_Novo_Detalhe& f) {
+    for (TDBEdit* campo : {f.DBEditNumero, f.DBEditCliente, f.DBEditValor, f.DBEditVencimento})
+      EXPECT_FALSE(campo->ReadOnly) << campo->Name();
+    EXPECT_FALSE(f.B_EnviarAprovacao->Visible);
+  });
+}
+
 TEST_F(AberturaTituloTest, TheOpeningShowsWhatTheConfigurationAndTheRowAskFor) {
   db_.Execute("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$')");
   const double dolar = InsereTitulo(Hoje(30), "codigo_indice = 2, sequencial_romaneio = 12");

@@ -3,12 +3,17 @@
 // the printing dialog.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "notes/carta_correcao/f_carta_correcao_eletronica.h"
 #include "notes/carta_correcao/f_carta_correcao_eletronica_detalhe.h"
 #include "notes/carta_correcao/f_carta_correcao_eletronica_impressao.h"
+#include "platform/os/shell.h"
 #include "support/fakes/document_service_fake.h"
 #include "support/fixture_database.h"
+#include "support/process.h"
 #include "support/scripted_driver_helpers.h"
+#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
@@ -135,6 +140,72 @@ TEST_F(CartaCorrecaoTest, CartaRecusadaNaoEGravada) {
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
   EXPECT_EQ(quantidade, 0);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_cce").AsInteger(), 0);
+}
+
+TEST_F(CartaCorrecaoTest, OServicoRegistraDe15A1000CaracteresComoASefazERecusaOResto) {
+  const struct {
+    size_t caracteres;
+    bool registrada;
+  } casos[] = {{14, false}, {15, true}, {1000, true}, {1001, false}};
+  int registradas = 0;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caracteres);
+    // Counted in characters: "ã" is one.
+    const std::string texto = "ã" + std::string(caso.caracteres - 1, 'a');
+    if (caso.registrada)
+      driver_.ExpectMessage("Carta de Correção enviada com sucesso! ", mrOk);
+    else
+      driver_.ExpectMessage(std::string("Ocorreu um erro durante a transmissão da CCe.") + "\r" +
+                                "Verifique a mensagem destacada em vermelho no campo \"Progresso da Operação\" !",
+                            mrOk);
+    std::string log;
+    Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
+      driver_.OnShowModal<notes::TF_CartaCorrecaoEletronicaDetalhe>([&](notes::TF_CartaCorrecaoEletronicaDetalhe& d) {
+        d.cxMemoTextoCorrecao->SetText(texto);
+        d.B_Grava->Click();
+        for (const std::string& linha : d.logProgresso->Paragraphs()) log += linha + "\n";
+        if (!caso.registrada) d.B_Sair->Click();
+      });
+      form.B_Novo->Click();
+    });
+    if (caso.registrada) ++registradas;
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_cce WHERE numero_protocolo IS NOT NULL").AsInteger(),
+              registradas);
+    if (!caso.registrada) {
+      EXPECT_NE(log.find("215"), std::string::npos) << log;
+      EXPECT_NE(log.find("Falha no Schema XML"), std::string::npos) << log;
+      EXPECT_NE(log.find("Falha no envio, CCe não registrada."), std::string::npos) << log;
+    }
+  }
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+}
+
+TEST_F(CartaCorrecaoTest, OPreviewEACartaDoServicoComTextoSequenciaEProtocolo) {
+  TempDir temporaria;
+  const char* antes = std::getenv("TMPDIR");
+  const std::string tmpdirAnterior = antes != nullptr ? antes : "";
+  setenv("TMPDIR", temporaria.Path().c_str(), 1);
+  os::ScopedShellRecorder shell;
+  driver_.ExpectMessage("Carta de Correção enviada com sucesso! ", mrOk);
+  Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
+    Envia(form, "Onde se lê lote 12, leia-se lote 21", true);
+    form.B_Filtro->Click();
+  });
+  if (antes != nullptr) setenv("TMPDIR", tmpdirAnterior.c_str(), 1); else unsetenv("TMPDIR");
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  const std::string arquivo = temporaria.File(kChave + ".pdf");
+  const ProcessResult texto = RunProcess({"/usr/bin/pdftotext", arquivo, "-"});
+  ASSERT_EQ(texto.exitCode, 0) << texto.output;
+  const std::string protocolo =
+      Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal_cce WHERE sequencial_evento = 1").AsString();
+  ASSERT_FALSE(protocolo.empty());
+  for (const std::string& trecho : std::vector<std::string>{"CC-e - Carta de Correção Eletrônica",
+                                                            "Onde se lê lote 12, leia-se lote 21",
+                                                            "Sequência do evento: 1", "Protocolo: " + protocolo})
+    EXPECT_NE(texto.output.find(trecho), std::string::npos) << trecho << "\n" << texto.output;
+  EXPECT_EQ(texto.output.find("DANFE"), std::string::npos) << texto.output;
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].path, arquivo);
 }
 
 TEST_F(CartaCorrecaoTest, NotaNaoAutorizadaNaoAbre) {

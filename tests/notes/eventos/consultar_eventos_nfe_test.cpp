@@ -8,6 +8,7 @@
 
 #include "notes/eventos/eventos_nfe_resposta.h"
 #include "notes/eventos/f_consultar_eventos_nfe.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/os/shell.h"
 #include "support/fakes/document_service_fake.h"
@@ -59,6 +60,26 @@ TEST(EventosNFeResposta, AspasProtegemODelimitadorECdataSaiDoXml) {
   // The XML is kept in the system code page: "ç" is one byte.
   EXPECT_EQ(std::string(eventos[0].xml.begin(), eventos[0].xml.end()), "<x>\xE7</x>");
   EXPECT_THROW(notes::LeEventosNFe("abc|2026-01-02|CCe|", '|'), std::exception);
+}
+
+TEST(EventosNFeResposta, UmCampoIlegivelENomeadoComOValorRecebido) {
+  const struct {
+    std::string linha, mensagem;
+  } casos[] = {
+      {"7|29/12/2026 10:00:00|Autorização|1|AUTORIZADA|ok||",
+       "O campo datahoraevento do evento da NF-e não é uma data aaaa-mm-dd: '29/12/2026 10:00:00'"},
+      {"7|2026-13-45 10:00:00|Autorização|1|AUTORIZADA|ok||",
+       "O campo datahoraevento do evento da NF-e não é uma data aaaa-mm-dd: '2026-13-45 10:00:00'"},
+      {"sete|2026-03-18|Autorização|1|AUTORIZADA|ok||", "O campo handle do evento da NF-e não é um número: 'sete'"},
+  };
+  for (const auto& caso : casos) {
+    try {
+      notes::LeEventosNFe(caso.linha, '|');
+      ADD_FAILURE() << caso.linha;
+    } catch (const EConvertError& erro) {
+      EXPECT_EQ(erro.what(), caso.mensagem);
+    }
+  }
 }
 
 class ConsultarEventosNFeTest : public ::testing::Test {
@@ -153,6 +174,23 @@ TEST_F(ConsultarEventosNFeTest, BaixarXmlGravaOsSelecionadosComXml) {
   ASSERT_TRUE(entrada) << arquivo;
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(entrada), {}), "<procEventoNFe>a</procEventoNFe>");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta_.Path()), {}), 1);
+}
+
+TEST_F(ConsultarEventosNFeTest, AAutorizacaoQueOServicoGuardouERegistradaComASuaData) {
+  // The store's own events of a note it authorised (the fixture's service has scripted ones).
+  services::DocumentService servico;
+  db_.Execute("UPDATE korva_nfe.parametros SET xml_porta = '" + std::to_string(servico.Port()) + "'");
+  services::DocumentAnswer autorizada;
+  autorizada.protocolo = "135260000001";
+  autorizada.situacao = "AUTORIZADA";
+  autorizada.xmotivo = "Autorizado o uso da NF-e";
+  autorizada.dtAutorizacao = "29/12/2026 10:15:30";
+  servico.Responder(kChave, autorizada);
+  Consulta([&](notes::TF_Consultar_Eventos_NFe& form) { form.B_Imprime->Click(); });
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  EXPECT_EQ(Scalar("SELECT TO_CHAR(data_hora, 'dd/mm/yyyy') || ' ' || protocolo FROM korva_nfe.nota_fiscal_eventos")
+                .AsString(),
+            "29/12/2026 135260000001");
 }
 
 TEST_F(ConsultarEventosNFeTest, FalhasTerminamOLocalizarSemGravar) {

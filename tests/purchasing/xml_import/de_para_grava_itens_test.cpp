@@ -223,6 +223,39 @@ TEST_F(XmlImportItens, UnknownConversionUnitOrWarehouseOrMissingQuantityWritesNo
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.item_entrada").AsInteger(), 0);
 }
 
+TEST_F(XmlImportItens, ACodeWhoseDigitsStandForSeveralMaterialsIsNotLearnedOver) {
+  const auto aprendidos = [this] {
+    data::Query query;
+    query.SQL.SetText("SELECT codigo_material_fornecedor, codigo_material FROM korva_mat.material_fornecedor "
+                      "ORDER BY 2, 1");
+    query.Open();
+    std::string texto;
+    for (; !query.Eof(); query.Next())
+      texto += (texto.empty() ? "" : " ") + query.Fields(0).AsString() + ">" + query.Fields(1).AsString();
+    return texto;
+  };
+  const auto aprendeu = [this](const std::vector<std::string>& linhas) {
+    Execute("DELETE FROM korva_mat.material_fornecedor");
+    int chave = 901;
+    for (const std::string& linha : linhas)
+      Execute("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+              "codigo_material, codigo_material_fornecedor) VALUES (" + std::to_string(chave++) + ", 500, " + linha + ")");
+  };
+  // "QTR-01" taught 1002 before: "QDI-01", the clerk's 1001, shares its digits and is learned too,
+  // so that from now on either code is left for the clerk rather than mapped to the other material.
+  aprendeu({"1002, '01'"});
+  Prepara({{{"ProdutoDe", "QDI-01"}}});
+  Grava();
+  EXPECT_EQ(aprendidos(), "01>1001 01>1002");
+  // "01" stands for two materials: the clerk's mapping of another such code to 1001 does not learn
+  // over 1001's own code.
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (1003, 'Tempero', 'KG')");
+  aprendeu({"1001, '77'", "1002, '01'", "1003, '01'"});
+  Prepara({{{"ProdutoDe", "QXP-01"}}});
+  Grava();
+  EXPECT_EQ(aprendidos(), "77>1001 01>1002 01>1003");
+}
+
 TEST_F(XmlImportItens, TheImportTeachesSupplierCodesTaxMappingsAndConversionFactors) {
   Prepara({{{"ProdutoDe", "AB-123"}, {"IpiDe", "2"}, {"IcmsDe", ""}, {"FatorConversao", "50"}},
            {{"ProdutoPara", "1002"}, {"ProdutoDe", "ABC"}, {"UnidadeMedida", "un"}, {"UnidadeMaterial", "UN"},

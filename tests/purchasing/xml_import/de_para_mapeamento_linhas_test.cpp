@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <regex>
+#include <sstream>
 
 #include "platform/base/datetime.h"
 #include "platform/sql/sqlite_handle.h"
@@ -228,8 +229,8 @@ TEST_F(MapeamentoCategoria, EachMappingReadsTheLearnedMappingsAsTheyStandThen) {
 }
 
 // The supplier's code is looked up as the document writes it, then as its digits alone: the code
-// as written wins over an older row learned by its digits, and of two rows learned with the same
-// code the older one is proposed.
+// as written wins over an older row learned by its digits, and a code learned for two materials
+// proposes neither: the line is left for the clerk, who is told why.
 TEST_F(MapeamentoCategoria, SupplierCodeAsWrittenComesBeforeItsDigits) {
   Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (7003, 'Tempero')");
   for (const char* linha : {"(20, 500, '40', 7100)", "(21, 500, 'D-40', 7002)", "(22, 500, '50', 7001)",
@@ -237,17 +238,63 @@ TEST_F(MapeamentoCategoria, SupplierCodeAsWrittenComesBeforeItsDigits) {
     Execute(std::string("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
                         "codigo_material_fornecedor, codigo_material) VALUES ") +
             linha);
+  driver_.ExpectMessage("Atenção! O produto das linhas abaixo não foi relacionado: o código do fornecedor é aprendido "
+                        "pelos seus dígitos, e os dígitos destes códigos já foram aprendidos para mais de um material "
+                        "do fornecedor.\rC-30 (dígitos 30): 7002 - Embalagem, 7003 - Tempero\rInforme o produto "
+                        "destas linhas.",
+                        mrOk);
   Mapeia("nfe_mapeamento.xml", "NFE", "1");
+  EXPECT_TRUE(Valor(3, "ProdutoPara").IsNull());
   const struct {
     int item;
     const char* produto;
-  } casos[] = {{1, "7001"}, {3, "7003"}, {4, "7002"}, {5, "7001"}};
+  } casos[] = {{1, "7001"}, {4, "7002"}, {5, "7001"}};
   for (const auto& caso : casos) {
     EXPECT_EQ(Texto(caso.item, "ProdutoPara"), caso.produto) << "item " << caso.item;
     EXPECT_EQ(Texto(caso.item, "DescricaoProdutoPara"),
               Scalar("SELECT nome FROM korva_mat.material WHERE codigo_material = " + std::string(caso.produto)).AsString())
         << "item " << caso.item;
   }
+}
+
+// Codes of one supplier that share their digits are learned alike: a line is mapped through its
+// learning only when it names one material; one learned for two materials is left for the clerk.
+TEST_F(MapeamentoCategoria, CodesThatShareTheirDigitsAreNeverMappedThroughAnAmbiguousLearning) {
+  Execute("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (7003, 'Tempero')");
+  Execute("DELETE FROM korva_mat.material_fornecedor");
+  const struct {
+    const char* codigo;        // the document's code
+    const char* aprendidos;    // the supplier's learned rows: stored code > material
+    const char* produto;       // what the line proposes ("" none)
+  } casos[] = {
+      // "A-10" and "X-10" were mapped to 7001 and 7003: both stored as "10".
+      {"A-10", "10>7001 10>7003", ""},
+      // The code as written was learned once: its digits' learnings do not matter.
+      {"B-20", "B-20>7002 20>7001 20>7003", "7002"},
+      // Two rows of one material are one learning.
+      {"C-30", "30>7002 30>7002", "7002"},
+      {"D-40", "40>7001", "7001"},
+      // Learned for another supplier only.
+      {"E-50", "", ""},
+  };
+  int chave = 100;
+  for (const auto& caso : casos) {
+    std::istringstream aprendidos(caso.aprendidos);
+    for (std::string linha; aprendidos >> linha;)
+      Execute("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+              "codigo_material_fornecedor, codigo_material) VALUES (" + std::to_string(chave++) + ", 500, '" +
+              linha.substr(0, linha.find('>')) + "', " + linha.substr(linha.find('>') + 1) + ")");
+  }
+  Execute("INSERT INTO korva_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+          "codigo_material_fornecedor, codigo_material) VALUES (99, 600, '50', 7001)");
+  driver_.ExpectMessage("Atenção! O produto das linhas abaixo não foi relacionado: o código do fornecedor é aprendido "
+                        "pelos seus dígitos, e os dígitos destes códigos já foram aprendidos para mais de um material "
+                        "do fornecedor.\rA-10 (dígitos 10): 7001 - Sal, 7003 - Tempero\rInforme o produto destas "
+                        "linhas.",
+                        mrOk);
+  Mapeia("nfe_mapeamento.xml", "NFE", "1");
+  for (int item = 1; item <= 5; ++item)
+    EXPECT_EQ(Texto(item, "ProdutoPara"), casos[item - 1].produto) << casos[item - 1].codigo;
 }
 
 // Each line takes the warehouse and direct application of its own product.

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/exceptions.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
@@ -216,6 +218,68 @@ TEST_F(PedidoRefaturamentoTest, AnItemAboveTheClientsOrderLimitStopsTheTakingAft
   });
   // Picanha (210,00) is refused first: nothing is taken.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = 1000"), 0);
+}
+
+// Each item taken keeps the customer's credit available when it was checked, as an item typed by
+// hand does; the items the order had are not touched by the check.
+TEST_F(PedidoRefaturamentoTest, EachTakenItemKeepsTheCreditAvailableWhenItWasChecked) {
+  Execute("UPDATE korva_fin.cliente SET limite_credito = 1000 WHERE codigo_cliente = 100");
+  Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+          "quantidade, valor_unitario, tipo_unidade_medida, modo_embarque) VALUES (7, 1000, 3, 1, 10, 'U', 'B')");
+  std::vector<double> disponiveis;
+  Abre([&disponiveis](Detalhe& f) {
+    // The check runs for each item before it is written: the credit it reads is recorded.
+    f.Q_IncluirItemRefaturamento.BeforePost = [&f, &disponiveis](data::DataSet& ds) {
+      f.AbreCreditoCliente();
+      disponiveis.push_back(f.Q_Credito_Cliente.FieldByName("VALOR_DISPONIVEL").AsFloat());
+      f.Q_IncluirItemRefaturamentoBeforePost(ds);
+    };
+    f.B_AdicionaItens->Click();
+    EXPECT_EQ(f.Q_Item_Pedido.RecordCount(), 3);
+  });
+  // 1,000.00 less the order's own item of 10.00; then less the picanha taken (210.00).
+  EXPECT_EQ(disponiveis, (std::vector<double>{990, 780}));
+  for (const auto& [produto, disponivel] : {std::pair{1, disponiveis[0]}, std::pair{2, disponiveis[1]}})
+    EXPECT_DOUBLE_EQ(Scalar("SELECT limite_credito_cliente FROM korva_ven.item_pedido WHERE sequencial_pedido = 1000 "
+                            "AND sequencial_produto = " + std::to_string(produto))
+                         .AsDouble(),
+                     disponivel)
+        << produto;
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 7 "
+                  "AND limite_credito_cliente IS NULL"),
+            1);
+}
+
+// The commission tab lists the agents' entries of the order in creation order, each with the total
+// up to it: credits add, the other operations subtract.
+TEST_F(PedidoRefaturamentoTest, TheCommissionTabShowsTheRunningTotalOnEachRow) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.especie_comissao (id_especie_comissao, nome, operacao) VALUES (1, 'VENDA', 'C')",
+           "INSERT INTO korva_fin.especie_comissao (id_especie_comissao, nome, operacao) VALUES (2, 'ESTORNO', 'D')",
+           "INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, id_especie_comissao, "
+           "sequencial_pedido, data_criacao, valor_base, aliquota_comissao, valor_comissao) "
+           "VALUES (12, 1, 1000, TO_DATE('02/03/2026', 'DD/MM/YYYY'), 1000, 5, 50)",
+           "INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, id_especie_comissao, "
+           "sequencial_pedido, data_criacao, valor_base, aliquota_comissao, valor_comissao) "
+           "VALUES (10, 1, 1000, TO_DATE('01/03/2026', 'DD/MM/YYYY'), 2000, 5, 100)",
+           "INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, id_especie_comissao, "
+           "sequencial_pedido, data_criacao, valor_base, aliquota_comissao, valor_comissao) "
+           "VALUES (11, 2, 1000, TO_DATE('01/03/2026', 'DD/MM/YYYY'), 600, 5, 30)",
+           // Another order's entry counts nowhere here.
+           "INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, id_especie_comissao, "
+           "sequencial_pedido, data_criacao, valor_base, aliquota_comissao, valor_comissao) "
+           "VALUES (13, 1, 900, TO_DATE('01/03/2026', 'DD/MM/YYYY'), 100, 5, 5)",
+       })
+    Execute(sql);
+  Abre([](Detalhe& f) {
+    f.PageControl1->SelectPage(f.Tab_Comissao);
+    std::vector<std::string> linhas;
+    data::Query& q = f.Q_ItemComissao;
+    for (q.First(); !q.Eof(); q.Next())
+      linhas.push_back(q.FieldByName("NOME").AsString() + " " + q.FieldByName("VALOR_COMISSAO").DisplayText() + " " +
+                       q.FieldByName("VALOR_COMISSAO_TOTAL").AsString());
+    EXPECT_EQ(linhas, (std::vector<std::string>{"VENDA 100,00 100", "ESTORNO 30,00 70", "VENDA 50,00 120"}));
+  });
 }
 
 TEST_F(PedidoRefaturamentoTest, AClientBlockedAtSefazIsRefusedAndOneNotConsultedAsks) {

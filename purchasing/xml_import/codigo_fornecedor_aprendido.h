@@ -1,0 +1,69 @@
+#pragma once
+// The supplier's product codes the imports learned. A code is stored as its digits
+// (korva.so_numero), so two codes of one supplier that share their digits ("QTR-01", "QDI-01")
+// are stored alike, and one stored code may stand for several own materials. The import maps a
+// line through a learning only when it names one material; when it names several, the line is
+// left for the clerk to map, the clerk is told why, and the save does not learn over it.
+#include <string>
+#include <vector>
+
+#include "platform/base/variant.h"
+
+namespace korva::purchasing {
+
+// The own material (its name, supplier and fiscal classification) learned for a supplier's product
+// code (:CODIGO_MATERIAL_FORNECEDOR) of the supplier whose CNPJ is :CGC: the learning of the code
+// as the document writes it (an earlier import may have stored it so), else the learning of its
+// digits; nothing when that learning stands for more than one material.
+inline constexpr const char* kSqlMaterialFornecedorAprendido =
+    R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_FORNECEDOR, M.ID_CLASSIFICACAO_FISCAL
+  FROM KORVA_MAT.MATERIAL_FORNECEDOR MF, KORVA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
+   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)
+   AND MF.CODIGO_MATERIAL_FORNECEDOR =
+       CASE WHEN EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL_FORNECEDOR E
+                          WHERE E.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR
+                            AND E.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR)
+            THEN :CODIGO_MATERIAL_FORNECEDOR ELSE KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR) END
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL_FORNECEDOR O
+                    WHERE O.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR
+                      AND O.CODIGO_MATERIAL_FORNECEDOR = MF.CODIGO_MATERIAL_FORNECEDOR
+                      AND O.CODIGO_MATERIAL <> MF.CODIGO_MATERIAL))";
+
+// An own material a learned code stands for.
+struct MaterialAprendido {
+  std::string codigo;
+  std::string nome;
+};
+
+// The own materials the learning of `codigo` stands for (as kSqlMaterialFornecedorAprendido finds
+// the learning), of the supplier `fornecedor`, or when it is Null of the supplier whose CNPJ is
+// `cnpj`; in the order of their codes.
+std::vector<MaterialAprendido> MateriaisAprendidos(const Variant& fornecedor, const std::string& cnpj,
+                                                   const std::string& codigo);
+
+// Whether the learning of `codigo` stands for more than one material of the supplier (the save
+// does not learn over it).
+bool AprendizadoAmbiguo(const Variant& fornecedor, const std::string& cnpj, const std::string& codigo);
+
+// The lines of one lookup whose code was left for the clerk because its learning stands for more
+// than one material, and the warning that tells the clerk.
+class CodigosAmbiguos {
+ public:
+  // After the lookup found no material for the line's `codigo` (of the supplier whose CNPJ is
+  // `cnpj`): notes the line when its learning stands for several materials.
+  void Confere(const std::string& cnpj, const std::string& codigo);
+  // The warning naming each noted code, its digits and the materials they stand for ("" when none).
+  std::string Aviso() const;
+  // Shows the warning, when there is one, and forgets the lines.
+  void Avisa();
+
+ private:
+  struct Linha {
+    std::string codigo;
+    std::vector<MaterialAprendido> materiais;
+  };
+  std::vector<Linha> linhas_;
+};
+
+}  // namespace korva::purchasing

@@ -1,0 +1,89 @@
+// A database file whose disk is full, or refuses a write: the clerk is told in Portuguese (never
+// SQLite's text nor the statement), nothing of the work is written, and the file stays whole for
+// the next clerk. Without a file system of their own: the session's largest page count (SQLite's
+// own limit, told as the disk full that a file system without room is), or the largest file the
+// clerk's process may write (its file-size limit, which SQLite meets as a failed write).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/sqlite_handle.h"
+#include "reliability/clerk_fixture.h"
+#include "support/temp_dir.h"
+
+namespace korva::test {
+namespace {
+
+constexpr const char* kDiscoCheio =
+    "O disco do banco de dados está cheio: nada foi gravado. Libere espaço nesse disco (ou chame o responsável pelo "
+    "servidor) e repita a operação.";
+constexpr const char* kErroDeDisco =
+    "Houve um erro de leitura ou gravação no disco do banco de dados: nada foi gravado. Chame o responsável pelo "
+    "servidor para verificar o disco antes de repetir a operação.";
+
+std::string Pragma(sql::Connection& connection, const std::string& pragma) {
+  std::string value;
+  sqlite3_exec(
+      sql::SqliteHandle(connection), ("PRAGMA " + pragma).c_str(),
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
+        return 0;
+      },
+      &value, nullptr);
+  return value;
+}
+
+TEST(SqliteFullDiskTest, AWriteThatFindsTheDatabaseFullIsToldAndLeavesTheFileAsItWas) {
+  TempDir dir;
+  const std::string arquivo = dir.File("cheio.db");
+  {
+    auto db = sql::Connection::Open(arquivo);
+    db->Execute("CREATE TABLE nota (id NUMBER PRIMARY KEY, texto VARCHAR2(4000))");
+    for (int i = 1; i <= 20; ++i) db->Execute("INSERT INTO nota VALUES (:id, 'nota')", {{"ID", Variant(i)}});
+    // No page more than the file has now.
+    db->ExecuteNative("PRAGMA max_page_count = " + Pragma(*db, "page_count"));
+    db->StartTransaction();
+    std::string erro;
+    try {
+      for (int i = 21; i <= 200; ++i)
+        db->Execute("INSERT INTO nota VALUES (:id, :texto)", {{"ID", Variant(i)}, {"TEXTO", Variant(std::string(3000, 'x'))}});
+    } catch (const EDatabaseError& falha) {
+      erro = falha.what();
+      EXPECT_EQ(falha.ErrorCode(), sql::kDiskFullCode);
+    }
+    EXPECT_EQ(erro, kDiscoCheio);
+    db->Rollback();
+  }
+  auto db = sql::Connection::Open(arquivo);
+  EXPECT_EQ(Pragma(*db, "integrity_check"), "ok");
+  auto count = db->Prepare("SELECT COUNT(*) FROM nota");
+  ASSERT_TRUE(count->Step());
+  EXPECT_EQ(count->Value(0).AsInteger(), 20);
+}
+
+class SqliteFullDiskClerkTest : public ClerkFixture {};
+
+TEST_F(SqliteFullDiskClerkTest, AClerkWhoseDiskRefusesTheRunsWritesIsToldAndTheNextClerkInvoicesOnce) {
+  // 64 KiB of the file's log: the run's transaction needs more; the file itself is only read.
+  auto clerk = Clerk(RoteiroFaturamento(1, std::string("error ") + kErroDeDisco + "\n"), {},
+                     {"/bin/bash", "-c", "ulimit -f 64 && trap '' XFSZ && exec \"$@\"", "bash"});
+  ExpectFinished(*clerk);
+
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'A'"), 3);
+  {
+    auto db = sql::Connection::Open(database_);
+    EXPECT_EQ(Pragma(*db, "integrity_check"), "ok");
+  }
+  RunClerk(RoteiroFaturamento(1));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F'"), 3);
+}
+
+}  // namespace
+}  // namespace korva::test
