@@ -53,6 +53,15 @@ void AddPortugueseKeys(const TempDir& dir) {
   ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
 }
 
+// Waits until no window whose title matches `title` is shown (a closed window over another: a
+// click must reach the one under it).
+bool WaitGone(const std::string& title, ChildProcess& host) {
+  return WaitFor<bool>([&]() -> std::optional<bool> {
+           const ProcessResult found = RunProcess({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", title});
+           return found.exitCode != 0 ? std::optional<bool>(true) : std::nullopt;
+         }, host).has_value();
+}
+
 // Every printable ASCII character, then the letters of Portuguese words.
 std::string EveryCharacter() {
   std::string text;
@@ -105,6 +114,7 @@ TEST_F(ClerkTypingTest, ACorrectionLetterTypedKeyByKeyIsStoredWhole) {
                                [](const ScreenRecord& record) { return !record.rows.empty(); });
   ASSERT_TRUE(registrada.has_value()) << host.Output();
   ClickControl(*registrada->Find("B_Sair"));
+  ASSERT_TRUE(WaitGone("^Carta de Correção Eletrônica", host));
   auto volta = WaitRecord(folder, "TF_NotasFiscais", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
@@ -143,9 +153,10 @@ TEST_F(ClerkTypingTest, HidingTheRuralPropertyRowMovesNoOtherControlOfTheManualN
     if (was == before.end()) continue;
     EXPECT_EQ(place, was->second) << name << " moved";
   }
-  // The clerk leaves without keeping the note.
+  // The clerk leaves without keeping the note, once its window is gone.
   ClickControl(*depois->Find("B_Sair"));
   Answer(folder, "Dados alterados. Deseja gravar o registro?", "&Não", host);
+  ASSERT_TRUE(WaitGone("^Detalhes da Nota Fiscal de Saída Manual$", host));
   auto volta = WaitRecord(folder, "TF_Nota_Avulsa", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));

@@ -161,28 +161,22 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       else groups.push_back(Group{nullptr, {item}, false}), current = &groups.back();
       continue;
     }
-    // A label right after a label that names nothing yet is the value it names ("Nota Entrada"
-    // and the number the screen shows): it stands beside it.
-    if (role == Role::Label && current != nullptr && current->label != nullptr && current->fields.empty() &&
-        currentWidth + width <= maxWidth) {
-      current->fields.push_back(item);
-      currentWidth += width + kInnerGap;
-      continue;
-    }
-    // A word between two fields ("a" of a range of dates) joins them in their group, and so does a
-    // label after a code's search button that no field follows: the description of the code.
-    const bool between = index + 1 < items.size() && EffectiveRole(*items[index + 1]) == Role::Field;
-    if (role == Role::Label && !between && current != nullptr && !current->closed && !current->fields.empty() &&
-        SearchButton(*current->fields.back()) && currentWidth + width <= maxWidth) {
-      current->fields.push_back(item);
-      currentWidth += width + kInnerGap;
-      continue;
-    }
-    if (role == Role::Label && between && Length(item->Control().Caption) <= 3 && current != nullptr &&
-        current->label != nullptr && !current->fields.empty() && !current->closed && currentWidth + width <= maxWidth) {
-      current->fields.push_back(item);
-      currentWidth += width + kInnerGap;
-      continue;
+    if (role == Role::Label && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
+      const bool between = index + 1 < items.size() && EffectiveRole(*items[index + 1]) == Role::Field;
+      const bool named = current->label != nullptr;
+      const std::vector<Binding*>& before = current->fields;
+      // A label right after a label that names nothing yet is the value it names ("Nota Entrada"
+      // and the number the screen shows); a label after a code's search button that no field
+      // follows is the code's description; a word between two fields ("a" of a range of dates)
+      // joins them: each stands beside what it belongs to, in its group.
+      const bool value = named && before.empty();
+      const bool description = !before.empty() && SearchButton(*before.back()) && !between;
+      const bool word = named && !before.empty() && between && Length(item->Control().Caption) <= 3;
+      if (value || description || word) {
+        current->fields.push_back(item);
+        currentWidth += width + kInnerGap;
+        continue;
+      }
     }
     if (role == Role::Label) {
       groups.push_back(Group{item, {}, false});
