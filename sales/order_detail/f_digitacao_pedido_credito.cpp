@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "frame/forms/figuras_credito.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/database.h"
@@ -46,34 +47,21 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCredito() {
   gbSituacaoCliente->Caption = "Situação do Cliente ";
   pnlSituacao = Add<TPanel>("pnlSituacao", gbSituacaoCliente);
   data::DataSource* ds = &DsQ_Credito_Cliente;
-  // One figure a row: its caption, the client's value, then the network's.
-  const struct {
-    const char* legenda;
-    TDBText*& cliente;
-    const char* nomeCliente;
-    TDBText*& rede;
-    const char* nomeRede;
-    const char* campo;
-    const char* campoRede;
-  } linhas[] = {
-      {"Limite Crédito", dbLimiteCreditoC, "dbLimiteCreditoC", dbLimiteCreditoR, "dbLimiteCreditoR",
-       "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL"},
-      {"Tolerância Categ.", dbTolLimiteCreditoC, "dbTolLimiteCreditoC", dbTolLimiteCreditoR, "dbTolLimiteCreditoR",
-       "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG"},
-      {"Débito", dbDebitoC, "dbDebitoC", dbDebitoR, "dbDebitoR", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_FINANCEIRO"},
-      {"Saldo", dbSaldoC, "dbSaldoC", dbSaldoR, "dbSaldoR", "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DISPONIVEL_EXIBICAO"},
-      {"Limite p/ Pedido", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR, "dbLimitePedidoR",
-       "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
-      {"Pedidos Pendentes", dbPedPendenteC, "dbPedPendenteC", dbPedPendenteR, "dbPedPendenteR",
+  const FiguraCredito linhas[] = {
+      {"Limite Crédito", "lbldbLimiteCreditoC", dbLimiteCreditoC, "dbLimiteCreditoC", dbLimiteCreditoR,
+       "dbLimiteCreditoR", "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL"},
+      {"Tolerância Categ.", "lbldbTolLimiteCreditoC", dbTolLimiteCreditoC, "dbTolLimiteCreditoC", dbTolLimiteCreditoR,
+       "dbTolLimiteCreditoR", "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG"},
+      {"Débito", "lbldbDebitoC", dbDebitoC, "dbDebitoC", dbDebitoR, "dbDebitoR", "VALOR_DEBITO_FINANCEIRO",
+       "VALOR_DEBITO_FINANCEIRO"},
+      {"Saldo", "lbldbSaldoC", dbSaldoC, "dbSaldoC", dbSaldoR, "dbSaldoR", "VALOR_DISPONIVEL_EXIBICAO",
+       "VALOR_DISPONIVEL_EXIBICAO"},
+      {"Limite p/ Pedido", "lbldbLimitePedidoC", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR,
+       "dbLimitePedidoR", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
+      {"Pedidos Pendentes", "lbldbPedPendenteC", dbPedPendenteC, "dbPedPendenteC", dbPedPendenteR, "dbPedPendenteR",
        "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO"},
   };
-  for (const auto& linha : linhas) {
-    Add<TLabel>(std::string("lbl") + linha.nomeCliente, pnlSituacao)->Caption = linha.legenda;
-    linha.cliente = Texto(*this, linha.nomeCliente, pnlSituacao, ds, linha.campo);
-    linha.rede = Texto(*this, linha.nomeRede, pnlSituacao, ds, linha.campoRede);
-  }
-  for (TDBText* r : {dbLimiteCreditoR, dbTolLimiteCreditoR, dbDebitoR, dbSaldoR, dbLimitePedidoR, dbPedPendenteR})
-    r->Visible = false;
+  ConstroiFigurasCredito(*this, *pnlSituacao, *ds, linhas);
   DBText6 = Texto(*this, "DBText6", pnlSituacao, ds, "DESCRICAO_SITUACAO");
   dbObsAtualizacaoLimiteCredito =
       Texto(*this, "dbObsAtualizacaoLimiteCredito", pnlSituacao, ds, "OBSERVACAO_ATUALIZACAO");
