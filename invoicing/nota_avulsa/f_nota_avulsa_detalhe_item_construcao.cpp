@@ -166,8 +166,9 @@ void TF_Nota_Avulsa_Detalhe_Item::construirCabecalho() {
   Label15 = Rotulo(nullptr, "Label15", "Produto");
   DBEdit9 = Campo(nullptr, "DBEdit9", "CODIGO_PRODUTO");
   b_produto = Botao(nullptr, "b_produto");
-  Rotulo(nullptr, "lblDescricao", "Descrição");
+  TLabel* descricao = Rotulo(nullptr, "lblDescricao", "Descrição");
   DBMemo1 = Add<TDBMemo>("DBMemo1");
+  descricao->FocusControl = DBMemo1;
   DBMemo1->SetDataSource(&cabecalho_.DS_Item_Servico);
   DBMemo1->SetDataField("DESCRICAO");
   DBMemo1->Hint = "Para mudar de linha pressione as teclas <Ctrl> + <Enter>";

@@ -161,7 +161,9 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       else groups.push_back(Group{nullptr, {item}, false}), current = &groups.back();
       continue;
     }
-    if (role == Role::Label && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
+    const auto* label = dynamic_cast<const TLabel*>(&item->Control());
+    const bool names = label != nullptr && label->FocusControl != nullptr;  // the caption of a control of its own
+    if (role == Role::Label && !names && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
       const bool between = index + 1 < items.size() && EffectiveRole(*items[index + 1]) == Role::Field;
       const bool named = current->label != nullptr;
       const std::vector<Binding*>& before = current->fields;
