@@ -139,13 +139,6 @@ struct Databases {
   test::PostgresDatabase run{false}, before{false}, floor{false};
 };
 
-void CopyDatabase(const std::string& server, const std::string& from, const std::string& to) {
-  Conn conn = Connect(server);
-  const auto name = [](const std::string& address) { return address.substr(address.rfind('/') + 1); };
-  Run(conn.get(), "DROP DATABASE " + name(to) + " WITH (FORCE)");
-  Run(conn.get(), "CREATE DATABASE " + name(to) + " TEMPLATE " + name(from));
-}
-
 constexpr int kRomaneios = 200;
 
 // One repetition: the run's seconds and the floor's.
@@ -158,8 +151,8 @@ std::pair<double, double> Repetition() {
     bench::PreencheFaturamento(database, [&](const std::string& sql) { database.Connection().Execute(sql); });
   }
   const std::string server = *test::PostgresServer();
-  CopyDatabase(server, dbs.run.Address(), dbs.before.Address());
-  CopyDatabase(server, dbs.run.Address(), dbs.floor.Address());
+  bench::CopyPgDatabase(server, dbs.run.Address(), dbs.before.Address());
+  bench::CopyPgDatabase(server, dbs.run.Address(), dbs.floor.Address());
   double run = 0;
   {
     data::Database database{"Data_Base"};

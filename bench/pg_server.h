@@ -2,6 +2,7 @@
 // The PostgreSQL server of a benchmark: the one KORVA_POSTGRES names, or else a cluster of the
 // benchmark's own that scripts/postgres starts in a temporary folder and stops at the end.
 #include <fmt/format.h>
+#include <libpq-fe.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,20 @@
 #include "support/temp_dir.h"
 
 namespace korva::bench {
+
+// Makes the database `to` (an address on the server) a copy of `from`, which no session may hold.
+inline void CopyPgDatabase(const std::string& server, const std::string& from, const std::string& to) {
+  std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(server.c_str()), &PQfinish);
+  if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
+  PQsetNoticeProcessor(conn.get(), [](void*, const char*) {}, nullptr);
+  const auto name = [](const std::string& address) { return address.substr(address.rfind('/') + 1); };
+  for (const std::string& sql : {"DROP DATABASE IF EXISTS " + name(to) + " WITH (FORCE)",
+                                 "CREATE DATABASE " + name(to) + " TEMPLATE " + name(from)}) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(conn.get(), sql.c_str()), &PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+      throw std::runtime_error(sql + ": " + PQresultErrorMessage(result.get()));
+  }
+}
 
 class OwnPostgresServer {
  public:

@@ -1,10 +1,8 @@
-// Printing one title through the outside COM boleto component.
+// Printing one title through the boleto component CobreBemX.
 #include "edoc/boleto/f_edoc_impressao_boleto.h"
 
 #include "frame/korva_lookups.h"
 #include "frame/utils/string_utils.h"
-#include "platform/base/format.h"
-#include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
@@ -36,64 +34,26 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
 void TF_eDocImpressaoBoleto::ConfiguraContaCobreBemX() {
   data::Query& Q = Q_Impressao_Boleto_Laser;
   // 2-8. The account, its e-mail and printed defaults (the images folder was found by
-  // PreparaCobreBemX).
+  // PreparaCobreBemX), over the account's part of the boleto the filling made.
   Q_AgenciaBoleto.Close();
   Q_AgenciaBoleto.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(Q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsVariant());
   Q_AgenciaBoleto.ParamByName("SEQ_CONTA_CORRESPONDENTE").SetValue(Q.FieldByName("SEQ_CONTA_CORRESPONDENTE").AsVariant());
   Q_AgenciaBoleto.Open();
-  edoc::ConfiguraContaCobreBemX(CobreBemX->ContaCorrente(), Q, Q_AgenciaBoleto, CaminhoExe);
+  edoc::ConfiguraContaCobreBemX(CobreBemX->ContaCorrente(), gbBoleto, Q, Q_AgenciaBoleto, CaminhoExe);
+  Q_AgenciaBoleto.Close();
 }
 
 void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX() {
   data::Query& Q = Q_Impressao_Boleto_Laser;
-  auto S = [&Q](const char* campo) { return Q.FieldByName(campo).AsString(); };
-  auto N = [&Q](const char* campo) { return Q.FieldByName(campo).AsFloat(); };
   TCobreBemXConta& conta = CobreBemX->ContaCorrente();
 
   // 1. Layout.
-  LayoutCobreBemX(conta, HTMLBoletoBanco(N("CODIGO_BANCO")));
+  LayoutCobreBemX(conta, HTMLBoletoBanco(Q.FieldByName("CODIGO_BANCO").AsFloat()));
 
-  // 2, 3. The document and its payer.
-  TCobreBemXDocumento documento;
-  documento.NumeroDocumento = NomeArquivoValido(S("NUMERO_TITULO"));
-  documento.NomeSacado = S("NOME_CLIENTE");
-  if (S("TIPO_INSCRICAO") != "F") {
-    documento.CNPJSacado = S("CNPJ_CLIENTE");
-  } else {
-    documento.CPFSacado = S("CNPJ_CLIENTE");
-  }
-  documento.EnderecoSacado = S("ENDERECO");
-  documento.BairroSacado = S("BAIRRO");
-  documento.CidadeSacado = S("CIDADE");
-  documento.EstadoSacado = S("UF");
-  documento.CepSacado = S("CEP");
-  documento.DataDocumento = FormatDateTime("dd/mm/yyyy", Now());
-  documento.DataProcessamento = documento.DataDocumento;
-  if (!Q.FieldByName("DATA_VENCIMENTO").IsNull()) {
-    documento.DataVencimento = FormatDateTime("dd/mm/yyyy", Q.FieldByName("DATA_VENCIMENTO").AsDateTime());
-  }
-
-  // 4. Value, interest (a percentage under "METODO_C", which is kept) and fine.
-  documento.ValorDocumento = N("VALOR");
-  if (Calculo_Mora.AsString() == "METODO_C") {
-    documento.PercentualJurosDiaAtraso = N("MORA_DIARIA");
-  } else {
-    documento.ValorJurosDiaAtraso = N("MORA_DIARIA");
-  }
-  if (Calculo_Multa.AsString() == "METODO_A") {
-    documento.PercentualMultaAtraso = N("MULTA");
-  } else {
-    documento.valorMultaAtraso = N("MULTA");
-  }
-
-  // 5. Discount: the observation is read only below, so its rebate flag is still 0 here.
+  // 6, 7. The observation with its placeholders (value option 0). The discount below does not
+  // wait for its rebate flag: the run reads the observation after the discount.
   ObservacaoValorAbatimento = 0;
-  const bool abatimento = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("DESCONTO_ABATIMENTO_BOLETO").AsInteger() == 1;
-  documento.ValorDesconto = abatimento && ObservacaoValorAbatimento == 0 ? N("DESCONTO_ABATIMENTO") : 0;
-  documento.ValorOutrosAcrescimos = 0;
-  documento.Demonstrativo = 0;
-
-  // 6, 7. The observation with its placeholders (value option 0).
+  TDocumentoCobreBemX dados;
   const Variant correspondente = Q.FieldByName("BANCO_CORRESPONDENTE").AsVariant();
   Q_Observacao_Banco.Close();
   Q_Observacao_Banco.ParamByName("BANCO").SetValue(correspondente.IsNullOrEmpty() ? Q.FieldByName("CODIGO_BANCO").AsVariant()
@@ -101,30 +61,27 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX() {
   Q_Observacao_Banco.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(Q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsVariant());
   Q_Observacao_Banco.Open();
   if (!Q_Observacao_Banco.IsEmpty() && !Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull()) {
-    documento.InstrucoesCaixa =
-        SubstituiObservacao(Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString(),
-                            Q_Observacao_Banco.FieldByName("GERAR_OBS_PADRAO_VARIAVEIS").AsInteger(), 0);
+    dados.instrucoes = SubstituiObservacao(Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString(),
+                                           Q_Observacao_Banco.FieldByName("GERAR_OBS_PADRAO_VARIAVEIS").AsInteger(), 0);
   }
   Q_Observacao_Banco.Close();
 
-  // 8. No e-mail, no print flag, no remittance.
-  documento.EnderecosEmailSacado.emplace_back(documento.NomeSacado, "");
-  documento.Imprime = 0;
-  documento.EnviaEmail = 0;
-  documento.GravaRemessa = 0;
+  // 2-5, 8. The document: payer, dates, value, interest (a percentage under "METODO_C", which is
+  // kept), fine and discount, no e-mail.
+  dados.numeroDocumento = NomeArquivoValido(Q.FieldByName("NUMERO_TITULO").AsString());
+  dados.calculoMora = Calculo_Mora.AsString();
+  dados.calculoMulta = Calculo_Multa.AsString();
+  dados.descontoNoBoleto = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("DESCONTO_ABATIMENTO_BOLETO").AsInteger() == 1;
+  dados.hoje = Now();
+  TCobreBemXDocumento& documento = AdicionaDocumentoCobreBemX(conta, Q, dados);
 
-  // 9, 10. The nosso número.
-  documento.NossoNumero = NumeroBoletoTitulo;
-  if (!documento.NossoNumero.empty() && Length(documento.NossoNumero) < Length(conta.MascaraNossoNumero) + 1) {
-    documento.CalculaDacNossoNumero = true;
-  }
-  if (documento.NossoNumero.empty() || StrToFloat(documento.NossoNumero) == 0) {
-    const std::string mensagem = "Nosso Número em branco ou Inválido (" + documento.NossoNumero + ")";
-    if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(mensagem);
-    MessageDlg(mensagem, mtError, {mbOK});
+  // 9, 10. The nosso número, with the component's check digit when it is short of it.
+  const std::string invalido = NossoNumeroCobreBemX(documento, NumeroBoletoTitulo);
+  if (!invalido.empty()) {
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(invalido);
+    MessageDlg(invalido, mtError, {mbOK});
     Abort();
   }
-  conta.DocumentosCobranca.push_back(documento);
 }
 
 }  // namespace korva::edoc

@@ -53,11 +53,6 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   auto I = [&Q](const char* campo) { return Q.FieldByName(campo).AsInteger(); };
   auto V = [&Q](const char* campo) { return Q.FieldByName(campo).AsVariant(); };
 
-  // Each title starts from a fresh component: nothing of the previous title's boleto (guarantor,
-  // contract, beneficiary address …) can reach this one.
-  gbBoleto = boleto::TgbTitulo();
-  boleto::TgbTitulo& t = gbBoleto;
-  boleto::TContaBancaria& conta = t.Cedente.ContaBancaria;
   ObservacaoValorAbatimento = 0;
   ObservacaoDiasProtesto = 0;
   observacaoTitulo_.clear();
@@ -74,8 +69,8 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   Q_AgenciaBoleto.ParamByName("SEQ_CONTA_CORRESPONDENTE").SetValue(conta_correspondente);
   Q_AgenciaBoleto.Open();
 
-  // 2, 3. An account of the outside component has its component and images folder before the
-  // title is numbered: a component that cannot be created consumes no bank number.
+  // 2, 3. An account of the boleto component has its component and images folder before the
+  // title is numbered: a run that stops there consumes no bank number.
   const bool componente = I("UTILIZA_COBREBEMX") == 1;
   if (componente) {
     try {
@@ -104,12 +99,133 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   if (!nossoNumero) Reporta(MensagemFaixaEsgotada(Seq_Titulo, banco_NN), mtError, MotivoFaixaEsgotada(banco_NN));
   NumeroBoletoTitulo = *nossoNumero;
 
-  // 4. The outside component prints this title; the run ends here.
+  // 5 to 17, 19, 22, 28: the account's part of the boleto, which the component prints too.
+  PreencheContaBoleto();
+
+  // 4. The boleto component prints this title; the run ends here.
   if (componente) {
     if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
     ImprimeBoletoCobreBemX();
     Abort();
   }
+  boleto::TgbTitulo& t = gbBoleto;
+
+  // 18.
+  t.DataDocumento = Q.FieldByName("DATA_EMISSAO").IsNull() ? 0 : Q.FieldByName("DATA_EMISSAO").AsDateTime();
+  t.NumeroDocumento = NomeArquivoValido(S("NUMERO_TITULO"));
+  t.DataProcessamento = Now();
+  t.NossoNumero = NumeroBoletoTitulo;
+
+  // 20. Values.
+  const double valor = N("VALOR");
+  t.ValorDocumento = Quatro(valor);
+  if (Metodo_Faturamento == "METODO_C" || Metodo_Faturamento == "METODO_H" || Metodo_Faturamento == "METODO_E") {
+    if (OpcaoValor != 2) {
+      t.ValorAbatimento = Quatro(N("VALOR_DESCONTO"));
+      if (Metodo_Faturamento == "METODO_E" && !Q.FieldByName("DATA_DESCONTO").IsNull()) {
+        t.DataAbatimento = Q.FieldByName("DATA_DESCONTO").AsDateTime();
+      }
+    }
+  } else if (OpcaoValor != 2) {
+    if (!Q.FieldByName("DATA_DESCONTO").IsNull()) t.DataDesconto = Q.FieldByName("DATA_DESCONTO").AsDateTime();
+    t.ValorDesconto = Quatro(N("VALOR_DESCONTO"));
+  }
+  if (OpcaoValor != 2) {
+    t.ValorMoraJuros = Quatro(Calculo_Mora.AsString() == "METODO_C" ? valor * N("MORA_DIARIA") / 100 : N("MORA_DIARIA"));
+  }
+
+  // 21. The observation of the bank or account.
+  t.GeraObsevacaoPadraoVariaveis = 0;
+  t.Instrucoes.clear();
+  Q_Observacao_Banco.Close();
+  Q_Observacao_Banco.ParamByName("BANCO").SetAsFloat(temCorrespondente ? Banco_Correspondente.AsDouble() : Codigo_Banco);
+  Q_Observacao_Banco.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(V("SEQ_CONTA_CORRENTE_DEFAULT"));
+  Q_Observacao_Banco.Open();
+  if (!Q_Observacao_Banco.IsEmpty() && !Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull()) {
+    if (correspondente != "320") t.Instrucoes.push_back("  ");
+    const int flag = Q_Observacao_Banco.FieldByName("GERAR_OBS_PADRAO_VARIAVEIS").AsInteger();
+    t.GeraObsevacaoPadraoVariaveis = flag;
+    observacaoTitulo_ = SubstituiObservacao(Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString(), flag, OpcaoValor);
+    t.Instrucoes.push_back(observacaoTitulo_);
+  }
+  V_ObservacaoBoleto = Q_Observacao_Banco.IsEmpty() ? "" : Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString();
+  Q_Observacao_Banco.Close();
+
+  // 23. Lines of the invoicing method.
+  const bool semObservacao = observacaoTitulo_.empty();
+  if (Metodo_Faturamento == "METODO_B" && I("EMPRESA_LOCAL") == 1) {
+    LinhasMetodoB(t.Instrucoes, valor, Q_DadosCedente.FieldByName("CGC").AsString(), !semObservacao,
+                  S("CODIGO_CLIENTE_REPRESENTANTE"), N("NOTA_SAIDA"));
+  } else if (Metodo_Faturamento == "METODO_E" && semObservacao) {
+    if (Codigo_Banco == 453) {
+      t.EspecieDocumento = boleto::edFatura;
+      if (OpcaoValor != 2) t.Instrucoes.push_back("Apos o vencimento cobrar " + FloatToStr(N("MULTA")) + "%");
+      t.Instrucoes.push_back("Sujeito a protesto apos 05 dias do vencimento");
+    } else if (correspondente != "320") {
+      t.EspecieDocumento = boleto::edFatura;
+      if (Codigo_Banco != 1) {
+        if (OpcaoValor != 2) t.Instrucoes.push_back("Apos o vencimento cobrar " + FloatToStr(N("MULTA")) + "%");
+        t.Instrucoes.push_back("***Ordem de pagamento nao quita o boleto***");
+        if (ObservacaoDiasProtesto == 0) t.Instrucoes.push_back("Sujeito a protesto apos 03 dias do vencimento");
+      }
+    }
+  } else if (Metodo_Faturamento == "METODO_H" && Codigo_Banco == 107) {
+    t.EspecieDocumento = boleto::edFatura;
+    if (OpcaoValor != 2) {
+      t.Instrucoes.push_back("Após o vencimento cobrar R$" + FormatFloat(",0.00", valor * N("MULTA")) +
+                             " diários, referentes a mora.");
+    }
+    t.Instrucoes.push_back("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+  }
+  // 24.
+  if (OpcaoValor == 2) {
+    t.Instrucoes.push_back("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.");
+    t.Instrucoes.push_back("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
+  }
+
+  // 25. Payer.
+  t.Sacado.Nome = S("NOME_CLIENTE");
+  if (S("TIPO_INSCRICAO") == "F") {
+    t.Sacado.TipoInscricao = boleto::tiPessoaFisica;
+    t.Sacado.NumeroCPFCGC = S("CNPJ_CLIENTE");
+  } else {
+    t.Sacado.TipoInscricao = boleto::tiPessoaJuridica;
+    t.Sacado.NumeroCPFCGC = SoNumeros15(S("CNPJ_CLIENTE"));
+  }
+  PreencheEnderecoSacado(t.Sacado.Endereco, Q);
+
+  // 26, 27.
+  const bool abatimentoNoBoleto =
+      !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("DESCONTO_ABATIMENTO_BOLETO").AsInteger() == 1;
+  t.DescontoAbatimento = abatimentoNoBoleto && ObservacaoValorAbatimento == 0 ? Quatro(N("DESCONTO_ABATIMENTO")) : 0;
+  if (temCorrespondente || I("IMPRIME_SACADOR_AVALISTA") == 1) {
+    t.SacadoAvalista.Nome = S("SACADOR_AVALISTA");
+    t.SacadoAvalista.NumeroCPFCGC = FormataCPFCNPJAvalista(S("SACADOR_AVALISTA_CNPJ"));
+  }
+  // 29. What is stored with the boleto.
+  TTextosBoleto textos;
+  textos.linhaDigitavel = t.CodigoBarra().LinhaDigitavel;
+  textos.localPagamento = LeftStr(t.LocalPagamento, 70);
+  if (!TiraBrancos(observacaoTitulo_).empty()) {
+    textos.linhas = LinhasDaObservacao(observacaoTitulo_);
+  } else {
+    for (size_t i = 0; i < textos.linhas.size() && i < t.Instrucoes.size(); ++i) textos.linhas[i] = LeftStr(t.Instrucoes[i], 70);
+  }
+  return textos;
+}
+
+void TF_eDocImpressaoBoleto::PreencheContaBoleto() {
+  data::Query& Q = Q_Impressao_Boleto_Laser;
+  auto S = [&Q](const char* campo) { return Q.FieldByName(campo).AsString(); };
+  auto N = [&Q](const char* campo) { return Q.FieldByName(campo).AsFloat(); };
+  auto I = [&Q](const char* campo) { return Q.FieldByName(campo).AsInteger(); };
+  auto V = [&Q](const char* campo) { return Q.FieldByName(campo).AsVariant(); };
+  // Each title starts from a fresh component: nothing of the previous title's boleto (guarantor,
+  // contract, beneficiary address …) can reach this one.
+  gbBoleto = boleto::TgbTitulo();
+  boleto::TgbTitulo& t = gbBoleto;
+  boleto::TContaBancaria& conta = t.Cedente.ContaBancaria;
+  const std::string correspondente = Banco_Correspondente.IsNullOrEmpty() ? "" : FloatToStr(Banco_Correspondente.AsDouble());
 
   // 5, 6, 7.
   t.LocalPagamento = LocalPagamentoBoleto(V("LOCAL_PAGAMENTO"), Codigo_Banco, S("CIDADE"));
@@ -176,122 +292,20 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
                          A("NUMERO_CONTA_CORRESPONDENTE") + "|" + A("DIGITO_CONTA_CORRESPONDENTE");
   Q_AgenciaBoleto.Close();
 
-  // 18.
-  t.DataDocumento = Q.FieldByName("DATA_EMISSAO").IsNull() ? 0 : Q.FieldByName("DATA_EMISSAO").AsDateTime();
-  t.NumeroDocumento = NomeArquivoValido(S("NUMERO_TITULO"));
-  t.DataProcessamento = Now();
-  t.NossoNumero = NumeroBoletoTitulo;
-
   // 19. Wallet.
   t.Carteira = CarteiraBoleto(V("CARTEIRA_IMPRESSAO"), Codigo_Banco, I("COBRANCA_REGISTRADA"), I("TIPO_COBRANCA_CARTEIRA"),
                               Metodo_Faturamento, S("CARTEIRA"));
-
-  // 20. Values.
-  const double valor = N("VALOR");
-  t.ValorDocumento = Quatro(valor);
-  if (Metodo_Faturamento == "METODO_C" || Metodo_Faturamento == "METODO_H" || Metodo_Faturamento == "METODO_E") {
-    if (OpcaoValor != 2) {
-      t.ValorAbatimento = Quatro(N("VALOR_DESCONTO"));
-      if (Metodo_Faturamento == "METODO_E" && !Q.FieldByName("DATA_DESCONTO").IsNull()) {
-        t.DataAbatimento = Q.FieldByName("DATA_DESCONTO").AsDateTime();
-      }
-    }
-  } else if (OpcaoValor != 2) {
-    if (!Q.FieldByName("DATA_DESCONTO").IsNull()) t.DataDesconto = Q.FieldByName("DATA_DESCONTO").AsDateTime();
-    t.ValorDesconto = Quatro(N("VALOR_DESCONTO"));
-  }
-  if (OpcaoValor != 2) {
-    t.ValorMoraJuros = Quatro(Calculo_Mora.AsString() == "METODO_C" ? valor * N("MORA_DIARIA") / 100 : N("MORA_DIARIA"));
-  }
-
-  // 21. The observation of the bank or account.
-  t.GeraObsevacaoPadraoVariaveis = 0;
-  t.Instrucoes.clear();
-  Q_Observacao_Banco.Close();
-  Q_Observacao_Banco.ParamByName("BANCO").SetAsFloat(temCorrespondente ? Banco_Correspondente.AsDouble() : Codigo_Banco);
-  Q_Observacao_Banco.ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(V("SEQ_CONTA_CORRENTE_DEFAULT"));
-  Q_Observacao_Banco.Open();
-  if (!Q_Observacao_Banco.IsEmpty() && !Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull()) {
-    if (correspondente != "320") t.Instrucoes.push_back("  ");
-    const int flag = Q_Observacao_Banco.FieldByName("GERAR_OBS_PADRAO_VARIAVEIS").AsInteger();
-    t.GeraObsevacaoPadraoVariaveis = flag;
-    observacaoTitulo_ = SubstituiObservacao(Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString(), flag, OpcaoValor);
-    t.Instrucoes.push_back(observacaoTitulo_);
-  }
-  V_ObservacaoBoleto = Q_Observacao_Banco.IsEmpty() ? "" : Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString();
-  Q_Observacao_Banco.Close();
 
   // 22. Species.
   const std::string especie = TiraBrancos(S("ESPECIE_BOLETO"));
   if (especie == "DM") t.EspecieDocumento = boleto::edDuplicataMercantil;
   if (especie == "DMI") t.EspecieDocumento = boleto::edDuplicataMercantialIndicacao;
 
-  // 23. Lines of the invoicing method.
-  const bool semObservacao = observacaoTitulo_.empty();
-  if (Metodo_Faturamento == "METODO_B" && I("EMPRESA_LOCAL") == 1) {
-    LinhasMetodoB(t.Instrucoes, valor, Q_DadosCedente.FieldByName("CGC").AsString(), !semObservacao,
-                  S("CODIGO_CLIENTE_REPRESENTANTE"), N("NOTA_SAIDA"));
-  } else if (Metodo_Faturamento == "METODO_E" && semObservacao) {
-    if (Codigo_Banco == 453) {
-      t.EspecieDocumento = boleto::edFatura;
-      if (OpcaoValor != 2) t.Instrucoes.push_back("Apos o vencimento cobrar " + FloatToStr(N("MULTA")) + "%");
-      t.Instrucoes.push_back("Sujeito a protesto apos 05 dias do vencimento");
-    } else if (correspondente != "320") {
-      t.EspecieDocumento = boleto::edFatura;
-      if (Codigo_Banco != 1) {
-        if (OpcaoValor != 2) t.Instrucoes.push_back("Apos o vencimento cobrar " + FloatToStr(N("MULTA")) + "%");
-        t.Instrucoes.push_back("***Ordem de pagamento nao quita o boleto***");
-        if (ObservacaoDiasProtesto == 0) t.Instrucoes.push_back("Sujeito a protesto apos 03 dias do vencimento");
-      }
-    }
-  } else if (Metodo_Faturamento == "METODO_H" && Codigo_Banco == 107) {
-    t.EspecieDocumento = boleto::edFatura;
-    if (OpcaoValor != 2) {
-      t.Instrucoes.push_back("Após o vencimento cobrar R$" + FormatFloat(",0.00", valor * N("MULTA")) +
-                             " diários, referentes a mora.");
-    }
-    t.Instrucoes.push_back("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
-  }
-  // 24.
-  if (OpcaoValor == 2) {
-    t.Instrucoes.push_back("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.");
-    t.Instrucoes.push_back("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
-  }
-
-  // 25. Payer.
-  t.Sacado.Nome = S("NOME_CLIENTE");
-  if (S("TIPO_INSCRICAO") == "F") {
-    t.Sacado.TipoInscricao = boleto::tiPessoaFisica;
-    t.Sacado.NumeroCPFCGC = S("CNPJ_CLIENTE");
-  } else {
-    t.Sacado.TipoInscricao = boleto::tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = SoNumeros15(S("CNPJ_CLIENTE"));
-  }
-  PreencheEnderecoSacado(t.Sacado.Endereco, Q);
-
-  // 26, 27, 28.
-  const bool abatimentoNoBoleto =
-      !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("DESCONTO_ABATIMENTO_BOLETO").AsInteger() == 1;
-  t.DescontoAbatimento = abatimentoNoBoleto && ObservacaoValorAbatimento == 0 ? Quatro(N("DESCONTO_ABATIMENTO")) : 0;
-  if (temCorrespondente || I("IMPRIME_SACADOR_AVALISTA") == 1) {
-    t.SacadoAvalista.Nome = S("SACADOR_AVALISTA");
-    t.SacadoAvalista.NumeroCPFCGC = FormataCPFCNPJAvalista(S("SACADOR_AVALISTA_CNPJ"));
-  }
+  // 28.
   if (!Q_ParametrosFinanceiro.IsEmpty()) {
     t.ImprimeComprovanteEntrega =
         Q_ParametrosFinanceiro.FieldByName("IMPRIME_COMPROVANTE_ENTREGA").AsInteger() == 1 ? boleto::aSim : boleto::aNao;
   }
-
-  // 29. What is stored with the boleto.
-  TTextosBoleto textos;
-  textos.linhaDigitavel = t.CodigoBarra().LinhaDigitavel;
-  textos.localPagamento = LeftStr(t.LocalPagamento, 70);
-  if (!TiraBrancos(observacaoTitulo_).empty()) {
-    textos.linhas = LinhasDaObservacao(observacaoTitulo_);
-  } else {
-    for (size_t i = 0; i < textos.linhas.size() && i < t.Instrucoes.size(); ++i) textos.linhas[i] = LeftStr(t.Instrucoes[i], 70);
-  }
-  return textos;
 }
 
 }  // namespace korva::edoc

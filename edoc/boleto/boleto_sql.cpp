@@ -99,7 +99,8 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4496*/ t.*,
        ) t)";
 
 // The laser text's note: an outer-joined sub-select by receivable, the relation's note or, when
-// the relation names none, a note of the related order.
+// the relation names none, a note of the related order; of the open receivables only, the only
+// ones the selection keeps (so that the sub-select reads their relations, not every one).
 constexpr const char* kNotaLaser = R"((SELECT r.sequencial_titulo_receber,
                        MAX(n.nota_saida) nota_saida,
                        MAX(n.sequencial_nota_saida) sequencial_nota_saida,
@@ -109,10 +110,13 @@ constexpr const char* kNotaLaser = R"((SELECT r.sequencial_titulo_receber,
                  WHERE p.sequencial_pedido (+) = r.sequencial_pedido
                    AND n.sequencial_nota_saida = NVL(r.sequencial_nota_saida,
                          (SELECT MAX(n2.sequencial_nota_saida) FROM korva_mat.nota_saida n2 WHERE n2.sequencial_pedido = r.sequencial_pedido))
+                   AND r.sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM korva_fin.titulo_receber a
+                                                        WHERE a.data_baixa IS NULL)
                    /*CRITERIO-01(R) AND n.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) CRITERIO-01(R)*/
                  GROUP BY r.sequencial_titulo_receber) nf)";
 
-// The avulso text's note: the note the relation names (inner), its order outer-joined.
+// The avulso text's note: the note the relation names (inner), its order outer-joined; of the
+// open receivables only, as the laser text's.
 constexpr const char* kNotaAvulso = R"((SELECT r.sequencial_titulo_receber,
                        MAX(n.nota_saida) nota_saida,
                        MAX(n.sequencial_nota_saida) sequencial_nota_saida,
@@ -120,6 +124,8 @@ constexpr const char* kNotaAvulso = R"((SELECT r.sequencial_titulo_receber,
                   FROM korva_fin.relacionamento_titulo_receber r, korva_mat.nota_saida n, korva_ven.pedido p
                  WHERE n.sequencial_nota_saida = r.sequencial_nota_saida
                    AND p.sequencial_pedido (+) = n.sequencial_pedido
+                   AND r.sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM korva_fin.titulo_receber a
+                                                        WHERE a.data_baixa IS NULL)
                  GROUP BY r.sequencial_titulo_receber) nf)";
 
 }  // namespace
@@ -232,8 +238,9 @@ namespace {
 
 // The receivable (not settled), its species (the only inner join), customer, companies, bank,
 // accounts, wallet, postal code, the customer's collection instruction and the first note and
-// order of the receivable. An account column comes from the receivable's own account (ct) when it
-// has one, else from the bank's default account (cc); `co` is that account.
+// order of the receivable (read for the open receivables only, the only ones selected). An
+// account column comes from the receivable's own account (ct) when it has one, else from the
+// bank's default account (cc); `co` is that account.
 constexpr const char* kModeloPlugBoleto = R"(SELECT /*PRG #9070*/ t.*,
 {INICIO}
                tr.id_integracao_plugboleto,
@@ -330,6 +337,8 @@ constexpr const char* kModeloPlugBoleto = R"(SELECT /*PRG #9070*/ t.*,
                   FROM korva_fin.relacionamento_titulo_receber r, korva_mat.nota_saida n, korva_ven.pedido p
                  WHERE n.sequencial_nota_saida (+) = r.sequencial_nota_saida
                    AND p.sequencial_pedido (+) = n.sequencial_pedido
+                   AND r.sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM korva_fin.titulo_receber a
+                                                        WHERE a.data_baixa IS NULL)
                  GROUP BY r.sequencial_titulo_receber) nf
          WHERE tr.data_baixa IS NULL
            AND ec.id_especie_cobranca = tr.id_especie_cobranca

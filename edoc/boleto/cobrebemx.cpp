@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 
 namespace korva::edoc {
@@ -16,14 +16,7 @@ std::string Ambiente(const char* nome) {
 }  // namespace
 
 FabricaCobreBemX& CriaCobreBemX() {
-  static FabricaCobreBemX fabrica = []() -> std::unique_ptr<ICobreBemX> {
-    // The outside component cannot exist here; the message says how the account prints instead.
-    throw Exception(
-        "Não foi possível criar o objeto \"CobreBemX.ContaCorrente\": o componente de boletos CobreBemX não está "
-        "disponível nesta plataforma.\rPara imprimir os boletos desta conta, desative o uso do CobreBemX no cadastro "
-        "da conta corrente (UTILIZA_COBREBEMX = 0): a conta passa a imprimir pelo componente de boletos do próprio "
-        "módulo.");
-  };
+  static FabricaCobreBemX fabrica = []() -> std::unique_ptr<ICobreBemX> { return std::make_unique<TCobreBemX>(); };
   return fabrica;
 }
 
@@ -41,12 +34,13 @@ std::string CaminhoImagensCobreBemX(const data::DataSet& parametrosFinanceiro) {
   return caminho;
 }
 
-void ConfiguraContaCobreBemX(TCobreBemXConta& conta, const data::DataSet& titulo, const data::DataSet& agencia,
-                             const std::string& caminhoImagens) {
+void ConfiguraContaCobreBemX(TCobreBemXConta& conta, const boleto::TgbTitulo& modelo, const data::DataSet& titulo,
+                             const data::DataSet& agencia, const std::string& caminhoImagens) {
   const auto S = [&titulo](const char* campo) {
     const data::Field* field = titulo.FindField(campo);
     return field == nullptr ? std::string() : field->AsString();
   };
+  conta.ModeloBoleto = modelo;
   conta.CodigoAgencia = agencia.FieldByName("CODIGO_AGENCIA_DEFAULT").AsString();
   const std::string digitoAgencia = Trim(agencia.FieldByName("DIGITO_AGENCIA_DEFAULT").AsString());
   if (!digitoAgencia.empty()) conta.CodigoAgencia += "-" + digitoAgencia;
@@ -74,13 +68,71 @@ void ConfiguraContaCobreBemX(TCobreBemXConta& conta, const data::DataSet& titulo
 }
 
 void LayoutCobreBemX(TCobreBemXConta& conta, const std::string& htmlBanco) {
-  conta.DocumentosCobranca.clear();
+  conta.DocumentosCobranca.Clear();
   if (!htmlBanco.empty()) {
     conta.LayoutBoleto = "PadraoReciboPersonalizado";
     conta.HTMLReciboPersonalizado = htmlBanco;
   } else {
     conta.LayoutBoleto = "CarnetReciboTopo";
   }
+}
+
+TCobreBemXDocumento& AdicionaDocumentoCobreBemX(TCobreBemXConta& conta, const data::DataSet& titulo,
+                                                const TDocumentoCobreBemX& dados) {
+  const auto S = [&titulo](const char* campo) { return titulo.FieldByName(campo).AsString(); };
+  const auto N = [&titulo](const char* campo) { return titulo.FieldByName(campo).AsFloat(); };
+  TCobreBemXDocumento& documento = conta.DocumentosCobranca.Add();
+  // The document and its payer.
+  documento.NumeroDocumento = dados.numeroDocumento;
+  documento.NomeSacado = S("NOME_CLIENTE");
+  if (S("TIPO_INSCRICAO") == "F") {
+    documento.CPFSacado = S("CNPJ_CLIENTE");
+  } else {
+    documento.CNPJSacado = S("CNPJ_CLIENTE");
+  }
+  documento.EnderecoSacado = S("ENDERECO");
+  documento.BairroSacado = S("BAIRRO");
+  documento.CidadeSacado = S("CIDADE");
+  documento.EstadoSacado = S("UF");
+  documento.CepSacado = S("CEP");
+  documento.DataDocumento = FormatDateTime("dd/mm/yyyy", dados.hoje);
+  documento.DataProcessamento = documento.DataDocumento;
+  if (!titulo.FieldByName("DATA_VENCIMENTO").IsNull())
+    documento.DataVencimento = FormatDateTime("dd/mm/yyyy", titulo.FieldByName("DATA_VENCIMENTO").AsDateTime());
+  documento.ValorDocumento = N("VALOR");
+  // Interest: a daily percentage under "METODO_C", else a daily amount; the fine: a percentage
+  // under "METODO_A", else an amount.
+  if (dados.calculoMora == "METODO_C") {
+    documento.PercentualJurosDiaAtraso = N("MORA_DIARIA");
+  } else {
+    documento.ValorJurosDiaAtraso = N("MORA_DIARIA");
+    documento.PercentualJurosDiaAtraso = 0;
+  }
+  if (dados.calculoMulta == "METODO_A") {
+    documento.PercentualMultaAtraso = N("MULTA");
+  } else {
+    documento.valorMultaAtraso = N("MULTA");
+  }
+  documento.ValorDesconto = dados.descontoNoBoleto ? N("DESCONTO_ABATIMENTO") : 0;
+  documento.ValorOutrosAcrescimos = 0;
+  documento.Demonstrativo = 0;
+  documento.InstrucoesCaixa = dados.instrucoes;
+  // Nothing is e-mailed or written to a remittance file.
+  documento.EnderecosEmailSacado.emplace_back(documento.NomeSacado, "");
+  documento.Imprime = 0;
+  documento.EnviaEmail = 0;
+  documento.GravaRemessa = 0;
+  return documento;
+}
+
+std::string NossoNumeroCobreBemX(TCobreBemXDocumento& documento, const std::string& numero) {
+  documento.SetNossoNumero(numero);
+  if (!numero.empty() && Length(numero) < Length(documento.Conta().MascaraNossoNumero()) + 1)
+    documento.SetCalculaDacNossoNumero(true);
+  // Read back: the number, with the digit the component appended (a letter at some banks).
+  const std::string lido = documento.NossoNumero();
+  if (lido.find_first_of("123456789") == std::string::npos) return "Nosso Número em branco ou Inválido (" + lido + ")";
+  return "";
 }
 
 }  // namespace korva::edoc

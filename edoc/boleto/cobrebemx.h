@@ -1,21 +1,62 @@
 #pragma once
-// The outside COM boleto component CobreBemX ("CobreBemX.ContaCorrente"), as the boleto form
-// sets it: the account (agency, account, cedente code, nosso-número range, e-mail defaults,
-// printed layout) and one collection document per title, then ImprimeBoletosSemPreview. The
-// members keep the component's names. On this platform no such component can be created: the
-// factory reports that, and the run ends with that error, as it ends when the component is not
-// installed.
+// The boleto component the boleto screens create by the name "CobreBemX.ContaCorrente": the
+// account (agency, account, cedente code, nosso-número range, e-mail defaults, printed layout)
+// and its collection documents, printed without preview. The members keep the names the screens
+// set them by. The factory's component is the module's own (TCobreBemX, below): it lays each
+// document out as a boleto of the account's bank with platform/boleto and prints it through the
+// module's print path (print::PrintPdf: the current printer's CUPS queue; korva-host run keeps
+// the file in its output folder).
+//
+// What it does with the members:
+// - MascaraNossoNumero: as many '9' as the account's bank numbers its nosso número with before
+//   the check digit (the bank's layout, with the wallet and agreement of the account).
+// - CalculaDacNossoNumero := true on a document: the bank's check digit is computed and appended
+//   to its NossoNumero, the number written in the bank's width ("101" at Bradesco wallet 09 gives
+//   "00000000101" + "8"). A NossoNumero longer than the mask is taken as the number followed by
+//   its check digit, which must be the bank's.
+// - ImprimeBoletosSemPreview: every document checked, then drawn, one page each, then printed as
+//   one job; a document the component refuses (account without agency or cedente code, nosso
+//   número with anything but digits, value of zero or less, no due date or one that is no date)
+//   raises its Portuguese message and nothing at all is printed.
+// - LayoutBoleto "CarnetReciboTopo": the payer's receipt on top, then the bank's part.
+//   "PadraoReciboPersonalizado": HTMLReciboPersonalizado in place of the payer's receipt,
+//   rendered by Qt's rich-text document (HTML 4 with CSS of paragraphs, tables, fonts and
+//   colours), after its field tags are replaced by the document's values (HTML-escaped):
+//     {{NomeSacado}} {{DocumentoSacado}} (CPF or CNPJ) {{EnderecoSacado}} {{BairroSacado}}
+//     {{CidadeSacado}} {{EstadoSacado}} {{CepSacado}} {{NumeroDocumento}} {{NossoNumero}} (as the
+//     bank prints it) {{DataDocumento}} {{DataVencimento}} {{DataProcessamento}}
+//     {{ValorDocumento}} {{ValorDesconto}} (money as 1.234,56) {{InstrucoesCaixa}} {{Cedente}}
+//     (the beneficiary's name) {{AgenciaCodigoCedente}} {{Banco}} (code with digit, "341-7")
+//     {{NomeBanco}} {{LinhaDigitavel}} {{LocalPagamento}}
+//   A tag of another name is left as it is. Any other layout name is refused.
+// - ArquivoLogotipo: drawn above the receipt when the file exists and holds a picture (GIF, PNG,
+//   JPEG, BMP); a file that is missing or no picture is no error. A path written with Windows
+//   separators ("imagens\BannerCBX.gif") is read with this system's.
+// - MargemSuperior: the top margin of each page, in millimetres.
+// - The e-mail members (PadroesBoletoEmail, EnderecosEmailSacado, EnviaEmail) are kept and never
+//   used: the screens never ask the component to send e-mail. GravaRemessa writes nothing.
+//
+// The component's own addition, ModeloBoleto, stands for what a vendor's component reads from
+// the licence of each account: the bank the account collects in, its wallet and agreement, the
+// beneficiary printed and the payment place. The screens set it from the same account columns
+// their own boleto filling reads, before MascaraNossoNumero is read.
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/boleto/titulo.h"
 #include "platform/data/dataset.h"
 
 namespace korva::edoc {
 
-struct TCobreBemXDocumento {
+class TCobreBemXConta;
+
+class TCobreBemXDocumento {
+ public:
+  explicit TCobreBemXDocumento(const TCobreBemXConta& conta) : conta_(&conta) {}
+
   std::string NumeroDocumento;
   std::string NomeSacado;
   std::string CPFSacado;
@@ -41,18 +82,55 @@ struct TCobreBemXDocumento {
   int Imprime = 0;                  // ControleProcessamentoDocumento
   int EnviaEmail = 0;
   int GravaRemessa = 0;
-  std::string NossoNumero;
-  bool CalculaDacNossoNumero = false;
+
+  const std::string& NossoNumero() const { return nossoNumero_; }
+  void SetNossoNumero(const std::string& numero);
+  bool CalculaDacNossoNumero() const { return calculaDac_; }
+  // True appends the bank's check digit to NossoNumero (see the header's comment); Exception with
+  // the component's message when the number or the account cannot give one.
+  void SetCalculaDacNossoNumero(bool calcula);
+
+  // The account the document belongs to.
+  const TCobreBemXConta& Conta() const { return *conta_; }
+
+ private:
+  const TCobreBemXConta* conta_;
+  std::string nossoNumero_;
+  bool calculaDac_ = false;
 };
 
-struct TCobreBemXConta {
-  std::string CodigoAgencia;
-  std::string NumeroContaCorrente;
-  std::string CodigoCedente;
+// DocumentosCobranca: the account's documents, in the order added.
+class TCobreBemXDocumentos {
+ public:
+  explicit TCobreBemXDocumentos(const TCobreBemXConta& conta) : conta_(conta) {}
+  void Clear() { documentos_.clear(); }
+  TCobreBemXDocumento& Add();
+  size_t Count() const { return documentos_.size(); }
+  const TCobreBemXDocumento& operator[](size_t i) const { return *documentos_.at(i); }
+  TCobreBemXDocumento& operator[](size_t i) { return *documentos_.at(i); }
+
+ private:
+  const TCobreBemXConta& conta_;
+  std::vector<std::unique_ptr<TCobreBemXDocumento>> documentos_;
+};
+
+class TCobreBemXConta {
+ public:
+  TCobreBemXConta() : DocumentosCobranca(*this) {}
+  TCobreBemXConta(const TCobreBemXConta&) = delete;
+  TCobreBemXConta& operator=(const TCobreBemXConta&) = delete;
+
+  // The bank, wallet, agreement, beneficiary and payment place of the account (see above).
+  boleto::TgbTitulo ModeloBoleto;
+
+  std::string CodigoAgencia;        // "1234" or "1234-5"
+  std::string NumeroContaCorrente;  // "12345-6"
+  std::string CodigoCedente;        // "1234567" or "1234567-8"
   std::string InicioNossoNumero;
   std::string FimNossoNumero;
   std::string ProximoNossoNumero;
-  std::string MascaraNossoNumero;  // the component's own, read by the program
+  // The component's own; Exception when the account's bank has no layout.
+  std::string MascaraNossoNumero() const;
   // PadroesBoleto.PadroesBoletoEmail
   std::string SmtpServidor;
   int SmtpPorta = 0;
@@ -70,10 +148,10 @@ struct TCobreBemXConta {
   std::string CaminhoImagensCodigoBarras;
   std::string ArquivoLogotipo;
   int MargemSuperior = 0;
-  std::vector<TCobreBemXDocumento> DocumentosCobranca;
+  TCobreBemXDocumentos DocumentosCobranca;
 };
 
-// The component as the program drives it.
+// The component as the screens drive it.
 class ICobreBemX {
  public:
   virtual ~ICobreBemX() = default;
@@ -81,8 +159,17 @@ class ICobreBemX {
   virtual void ImprimeBoletosSemPreview() = 0;
 };
 
-// Creates the component; the default raises the creation error of a component that is not
-// installed. Tests replace it to see what the program sets.
+// The module's own component.
+class TCobreBemX : public ICobreBemX {
+ public:
+  TCobreBemXConta& ContaCorrente() override { return conta_; }
+  void ImprimeBoletosSemPreview() override;
+
+ private:
+  TCobreBemXConta conta_;
+};
+
+// Creates the component; the default makes a TCobreBemX.
 using FabricaCobreBemX = std::function<std::unique_ptr<ICobreBemX>()>;
 FabricaCobreBemX& CriaCobreBemX();
 
@@ -102,14 +189,34 @@ TPadroesEmailCobreBemX PadroesEmailCobreBemX();
 // of `parametrosFinanceiro`) with a trailing backslash; empty when the company has none.
 std::string CaminhoImagensCobreBemX(const data::DataSet& parametrosFinanceiro);
 // The account settings the program gives the component for the current title of `titulo`:
-// agency (with its digit) of `agencia`'s default account, account and digit, the formatted
-// cedente code, the fixed nosso-número range (the real number goes on the document), the e-mail
-// defaults with the company's financial address and name, and the printed defaults over the
-// images folder `caminhoImagens`.
-void ConfiguraContaCobreBemX(TCobreBemXConta& conta, const data::DataSet& titulo, const data::DataSet& agencia,
-                             const std::string& caminhoImagens);
+// the account's boleto model `modelo` (bank, wallet, beneficiary, as the screen's own boleto
+// filling makes it), agency (with its digit) of `agencia`'s default account, account and digit,
+// the formatted cedente code, the fixed nosso-número range (the real number goes on the
+// document), the e-mail defaults with the company's financial address and name, and the printed
+// defaults over the images folder `caminhoImagens`.
+void ConfiguraContaCobreBemX(TCobreBemXConta& conta, const boleto::TgbTitulo& modelo, const data::DataSet& titulo,
+                             const data::DataSet& agencia, const std::string& caminhoImagens);
 // The printed layout: the bank's own HTML receipt when it has one, else "CarnetReciboTopo". The
 // account's documents are cleared.
 void LayoutCobreBemX(TCobreBemXConta& conta, const std::string& htmlBanco);
+
+// What a screen gives the document of its current title beside the title's columns.
+struct TDocumentoCobreBemX {
+  std::string numeroDocumento;
+  std::string calculoMora;   // configuration's calculo_mora
+  std::string calculoMulta;  // configuration's calculo_multa
+  bool descontoNoBoleto = false;  // the rebate instructions are discounted on the boleto
+  std::string instrucoes;    // the bank's or account's remark, its placeholders replaced
+  TDateTime hoje = 0;        // document and processing date
+};
+// Adds the current title of `titulo` (the boleto selection's columns) as a document of the
+// account: payer, dates, value, interest and fine by the configuration's methods, discount,
+// instructions; no e-mail, print flag or remittance.
+TCobreBemXDocumento& AdicionaDocumentoCobreBemX(TCobreBemXConta& conta, const data::DataSet& titulo,
+                                                const TDocumentoCobreBemX& dados);
+// Gives the document its nosso número; one shorter than the component's mask plus one gets the
+// component's check digit. Returns the message of a number read back empty or zero ("Nosso Número
+// em branco ou Inválido (…)"), '' otherwise.
+std::string NossoNumeroCobreBemX(TCobreBemXDocumento& documento, const std::string& numero);
 
 }  // namespace korva::edoc

@@ -16,8 +16,8 @@
 //
 // The form's parts live in several files: the run, storing and printing (f_edoc_impressao_boleto.cpp),
 // the filling of the component (boleto_preenchimento.cpp), the observation placeholders
-// (boleto_observacao.cpp), the e-mail (boleto_notificacao.cpp) and the outside COM component
-// (boleto_cobrebemx.cpp).
+// (boleto_observacao.cpp), the e-mail (boleto_notificacao.cpp) and the boleto component
+// CobreBemX (boleto_cobrebemx.cpp).
 #include <array>
 #include <functional>
 #include <memory>
@@ -84,7 +84,7 @@ class TF_eDocImpressaoBoleto : public TFilter {
 
   TSpeedButton* b_Sair;
 
-  // The boleto component, reused for every title of a run.
+  // The boleto component, made afresh for every title of a run.
   boleto::TgbTitulo gbBoleto;
 
   // --- data sets ---
@@ -158,9 +158,12 @@ class TF_eDocImpressaoBoleto : public TFilter {
   // --- filling (current row of Q_Impressao_Boleto_Laser) ---
   static std::string FormataCPFCNPJAvalista(const std::string& texto);
   // Fills gbBoleto for the current title and returns what is stored with the boleto. A title of
-  // an account printing through the outside component is printed there and the run ends
+  // an account printing through the boleto component CobreBemX is printed there and the run ends
   // silently.
   TTextosBoleto PreencheBoleto(int OpcaoValor);
+  // The account's part of gbBoleto for the current title (bank, payment place, beneficiary and
+  // its codes, agencies, wallet, species, delivery ticket), which the component prints too.
+  void PreencheContaBoleto();
 
   // --- observation placeholders ---
   // The three lookups by title key; the invoiced-notes laser run uses them too.
@@ -179,7 +182,7 @@ class TF_eDocImpressaoBoleto : public TFilter {
   // account's GERAR_OBS_PADRAO_VARIAVEIS.
   std::string SubstituiObservacao(const std::string& texto, int flag, int opcaoValor);
 
-  // --- the outside COM component ---
+  // --- the boleto component CobreBemX ---
   // Creates the component and finds its images folder (the title is numbered only after).
   void PreparaCobreBemX();
   void ImprimeBoletoCobreBemX();

@@ -10,6 +10,7 @@
 // (f_titulo_receber_novo.cpp); the search, its blocks and the sort (titulo_receber_pesquisa.cpp);
 // the record's new-row defaults, post checks and after-post links (titulo_receber_registro.cpp).
 #include <map>
+#include <set>
 #include <string>
 
 #include "frame/bases/entry_grid2.h"
@@ -78,6 +79,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   double ImpressaoBoletoDataBase = 0;
   std::string ImpressaoBoletoJustificativa;
   int ImpressaoBoletoValorDocumento = 0;
+  // The receivables the running batch recorded an inconsistency for: their boletos were not made.
+  std::set<double> TitulosSemBoleto;
 
   // --- data ---
   data::Query Q_Empresa;
@@ -119,7 +122,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   // The manual-receivable report of receivable `Chave` as of `Data`, kept as a PDF in the
   // receivable's attachment (GeraArquivo = 1); nothing when the report query finds no row.
   void GeraRelatorio(int GeraArquivo, TDateTime Data, double Chave);
-  // Records why the boleto of receivable `Chave` could not be produced (no commit of its own).
+  // Records why the boleto of receivable `Chave` could not be produced (no commit of its own);
+  // the message's line breaks are stored as CR LF, whatever joined its sentences.
   void InsereInconsistencia(const std::string& Mensagem, double Chave);
   void B_BoletoClick(TObject* Sender);
   void B_ExportarClick(TObject* Sender);
@@ -171,8 +175,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
 
   // The statement's blocks and parameters for the current selection (before each open).
   void PreparaBlocos(data::Query& query);
-  // The search field's block and value, when a search text is given.
-  void AplicaPesquisa(data::Query& query);
+  // The search text as the search field's parameter takes it (case buttons, operator's wildcards).
+  std::string ValorDigitado() const;
   void AplicaOrdenacao(data::Query& query);
   // Sets every row's tick through `valor` (the current tick in, the new one out), posting each.
   void MarcaTodos(int (*valor)(int atual));

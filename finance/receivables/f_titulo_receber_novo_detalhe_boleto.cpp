@@ -282,9 +282,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool visualiza) {
     } else if (NovoBoletoGerado) {
       F_eDocImpressaoBoleto->ImprimeBoletoGerado(SequencialTitulo, visualiza);
     } else {
-      NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", visualiza ? "V" : "I",
-                                                            rdgValorDocumento->ItemIndex(), edtDataBase->Date(),
-                                                            Justificativa(*mmJustificativa), true, true, false);
+      try {
+        NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", visualiza ? "V" : "I",
+                                                              rdgValorDocumento->ItemIndex(), edtDataBase->Date(),
+                                                              Justificativa(*mmJustificativa), true, true, false);
+      } catch (const EAbort&) {
+        // In batch mode boleto generation reports by exceptions: a run that ends silently is one
+        // the boleto component CobreBemX printed and ended, and the batch goes on.
+        if (!ImpressaoBoletoPelaTelaTituloReceber) throw;
+      }
     }
     // The value of the boleto does not change within one showing.
     rdgValorDocumento->Enabled = false;

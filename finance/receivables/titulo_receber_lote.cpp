@@ -32,6 +32,32 @@ std::string Data(const data::Field& campo) {
   return campo.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", campo.AsDateTime());
 }
 
+// Messages join their sentences with a bare CR, as the error dialogs take them; the stored text is
+// read by every viewer, which breaks lines at CR LF.
+std::string QuebrasDeLinhaCrLf(const std::string& texto) {
+  std::string crlf;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (c == '\r' || c == '\n') {
+      crlf += "\r\n";
+      if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    } else {
+      crlf += c;
+    }
+  }
+  return crlf;
+}
+
+// What the clerk is told at the end of a batch that left receivables without their boleto.
+std::string AvisoSemBoleto(size_t titulos) {
+  if (titulos == 1)
+    return "1 boleto não foi gerado. O motivo está nas inconsistências do título: clique no botão da coluna "
+           "\"Gerado\" da lista.";
+  return std::to_string(titulos) +
+         " boletos não foram gerados. Os motivos estão nas inconsistências de cada título: clique no botão da "
+         "coluna \"Gerado\" da lista.";
+}
+
 std::string Valor(const data::Field& campo) {
   FormatSettings ponto = ModuleFormatSettings();
   ponto.DecimalSeparator = '.';
@@ -55,8 +81,9 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(const std::string& Mensagem, d
   insere.Name = "Q_InsereInconsistencia";
   insere.SQL.SetText(kSqlInsereInconsistencia);
   insere.ParamByName("CHAVE").SetAsFloat(Chave);
-  insere.ParamByName("MENSAGEM").SetAsString(Mensagem);
+  insere.ParamByName("MENSAGEM").SetAsString(QuebrasDeLinhaCrLf(Mensagem));
   insere.ExecSQL();
+  TitulosSemBoleto.insert(Chave);
 }
 
 void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
@@ -94,6 +121,7 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
   };
   try {
     BoletosNovos = novos;
+    TitulosSemBoleto.clear();
     detalhe.vMostrouTelaImpressaoBoleto = false;
     detalhe.vErroHomologacao = false;
     if (BoletosNovos > 0) {
@@ -165,6 +193,8 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TObject* /*Sender*/) {
     throw;
   }
   encerra();
+  // The boletos the batch could not make, once the list shows their inconsistencies.
+  if (!TitulosSemBoleto.empty()) MessageDlg(AvisoSemBoleto(TitulosSemBoleto.size()), mtWarning, {mbOK});
 }
 
 void TF_Titulo_Receber_Novo::B_ExportarClick(TObject* /*Sender*/) {

@@ -1,6 +1,8 @@
 // The receivables list's search: the selection of the next open, the statement's blocks and
 // parameters, the search field's operator and value, the grid's sort, and the display formats.
 #include <array>
+#include <map>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -29,7 +31,8 @@ const std::vector<std::string>& TodosOsBlocos() {
   return blocos;
 }
 
-enum class TipoCampo { Texto, Numero, NumeroOuZero, Data };
+// Codigo: a number searched as its text (TO_CHAR of the column).
+enum class TipoCampo { Texto, Numero, NumeroOuZero, Data, Codigo };
 
 struct CampoPesquisa {
   const char* parametro;
@@ -53,7 +56,7 @@ constexpr std::array<CampoPesquisa, 18> kCampos = {{
     {"AGENTE", TipoCampo::Texto},
     {"EMPENHO", TipoCampo::Texto},
     {"BORDERO", TipoCampo::NumeroOuZero},
-    {"CODIGO_CLIENTE", TipoCampo::Texto},
+    {"CODIGO_CLIENTE", TipoCampo::Codigo},
     {"NUMERO_INVOICE", TipoCampo::Texto},
     {"NUMERO_ORDEM_VENDA", TipoCampo::NumeroOuZero},
 }};
@@ -63,19 +66,51 @@ const std::vector<std::string> kOperadoresTexto = {"Contendo", "Iniciado", "Fina
 const std::vector<std::string> kOperadoresComparacao = {"=", "<", "<=", ">", ">=", "<>"};
 
 bool ApenasComparacao(int campo) {
-  return campo >= 0 && campo < static_cast<int>(kCampos.size()) && kCampos[static_cast<size_t>(campo)].tipo != TipoCampo::Texto;
+  if (campo < 0 || campo >= static_cast<int>(kCampos.size())) return false;
+  const TipoCampo tipo = kCampos[static_cast<size_t>(campo)].tipo;
+  return tipo != TipoCampo::Texto && tipo != TipoCampo::Codigo;
 }
 
 bool OperadorLike(const std::string& operador) {
   return operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado";
 }
 
-// Replaces the "==" placeholder by the operator in every line that names the block.
-std::string TrocaOperador(const std::string& texto, const std::string& bloco, const std::string& operador) {
+// The digits of a whole number as TO_CHAR writes it (no sign, no leading zero).
+bool TextoDeNumero(const std::string& texto) {
+  if (texto.empty() || texto.size() > 15 || (texto[0] == '0' && texto.size() > 1)) return false;
+  for (char c : texto)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The comparison of a block's line ("column == :parameter") as the search writes it, in a form
+// an index of the column serves. A day (the column's day, TRUNC(column), compared with a whole
+// day) becomes a range of the column itself: from the day's start, or from the next day's. A
+// number searched as its text (TO_CHAR(column)) compared "=" with a number's own digits is the
+// number compared; any other comparison of it stays one of texts.
+std::string EscreveComparacao(const std::string& linha, TipoCampo tipo, const std::string& operador, bool numero) {
+  if (tipo == TipoCampo::Data) {
+    static const std::regex dia(R"(TRUNC\(([^()]+)\) == (:\w+))");
+    static const std::map<std::string, std::string> faixas = {
+        {"=", "$1 >= $2 AND $1 < $2 + 1"}, {"<", "$1 < $2"},        {"<=", "$1 < $2 + 1"},
+        {">", "$1 >= $2 + 1"},              {">=", "$1 >= $2"},      {"<>", "($1 < $2 OR $1 >= $2 + 1)"}};
+    const auto faixa = faixas.find(operador);
+    if (faixa != faixas.end()) return std::regex_replace(linha, dia, faixa->second);
+  }
+  if (tipo == TipoCampo::Codigo && numero) {
+    static const std::regex codigo(R"(TO_CHAR\(([^()]+)\) == (:\w+))");
+    return std::regex_replace(linha, codigo, "$1 = $2");
+  }
+  return SubstituiTexto(linha, "==", operador);
+}
+
+// Writes the comparison into every line that names the block.
+std::string TrocaOperador(const std::string& texto, const std::string& bloco, TipoCampo tipo,
+                          const std::string& operador, bool numero) {
   data::SqlLines linhas;
   linhas.SetText(texto);
   for (int i = 0; i < linhas.Count(); ++i) {
-    if (linhas[i].find(bloco) != std::string::npos) linhas.Put(i, SubstituiTexto(linhas[i], "==", operador));
+    if (linhas[i].find(bloco) != std::string::npos) linhas.Put(i, EscreveComparacao(linhas[i], tipo, operador, numero));
   }
   return linhas.Text();
 }
@@ -86,6 +121,7 @@ Variant ValorPesquisa(TipoCampo tipo, const std::string& texto) {
     case TipoCampo::Numero: return Variant(StrToFloat(texto));
     case TipoCampo::NumeroOuZero: return Variant(StrToFloatDef(texto, 0));
     case TipoCampo::Data: return Variant::FromDate(StrToDate(texto));
+    case TipoCampo::Codigo: return Variant(texto);
   }
   return Variant(texto);
 }
@@ -156,6 +192,8 @@ void TF_Titulo_Receber_Novo::PreparaBlocos(data::Query& query) {
 
   std::string blocoPesquisa;
   std::string operador;
+  TipoCampo tipo = TipoCampo::Numero;
+  bool numero = false;
   if (selecao_.chave != 0) {
     ativos.push_back("CRITERIO-01");
     blocoPesquisa = "CRITERIO-01";
@@ -174,11 +212,13 @@ void TF_Titulo_Receber_Novo::PreparaBlocos(data::Query& query) {
       blocoPesquisa = fmt::format("CRITERIO-{:02}", campo);
       ativos.push_back(blocoPesquisa);
       operador = ComboOperador->Text();
+      tipo = kCampos[static_cast<size_t>(campo)].tipo;
+      numero = tipo == TipoCampo::Codigo && operador == "=" && TextoDeNumero(ValorDigitado());
       if (OperadorLike(operador)) operador = "LIKE";
     }
   }
   texto = AtivaBlocoSQLTexto(texto, ativos, true);
-  if (!blocoPesquisa.empty()) texto = TrocaOperador(texto, blocoPesquisa, operador);
+  if (!blocoPesquisa.empty()) texto = TrocaOperador(texto, blocoPesquisa, tipo, operador, numero);
   query.SQL.SetText(texto);
   AplicaOrdenacao(query);
 
@@ -188,13 +228,14 @@ void TF_Titulo_Receber_Novo::PreparaBlocos(data::Query& query) {
   if (selecao_.chave != 0) {
     query.ParamByName("CHAVE").SetAsFloat(selecao_.chave);
   } else if (!blocoPesquisa.empty()) {
-    AplicaPesquisa(query);
+    const CampoPesquisa& campo = kCampos[static_cast<size_t>(ComboCampo->ItemIndex())];
+    query.ParamByName(campo.parametro)
+        .SetValue(numero ? Variant(StrToFloat(ValorDigitado())) : ValorPesquisa(campo.tipo, ValorDigitado()));
   }
 }
 
-// The typed value, by the case buttons and the operator, into the search field's parameter.
-void TF_Titulo_Receber_Novo::AplicaPesquisa(data::Query& query) {
-  const CampoPesquisa& campo = kCampos[static_cast<size_t>(ComboCampo->ItemIndex())];
+// The typed value, by the case buttons and the operator.
+std::string TF_Titulo_Receber_Novo::ValorDigitado() const {
   std::string valor = Word_Search->Text();
   if (RB_Maiusculas->Checked()) valor = UpperCase(valor);
   if (RB_Minusculas->Checked()) valor = LowerCase(valor);
@@ -203,7 +244,7 @@ void TF_Titulo_Receber_Novo::AplicaPesquisa(data::Query& query) {
   if (operador == "Contendo") valor = "%" + valor + "%";
   if (operador == "Iniciado") valor = valor + "%";
   if (operador == "Finalizado") valor = "%" + valor;
-  query.ParamByName(campo.parametro).SetValue(ValorPesquisa(campo.tipo, valor));
+  return valor;
 }
 
 void TF_Titulo_Receber_Novo::AplicaOrdenacao(data::Query& query) {

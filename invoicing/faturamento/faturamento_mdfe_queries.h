@@ -4,7 +4,9 @@ namespace korva::invoicing {
 
 // The load lists of the period with a carrier whose notes are all authorised (counted as the
 // invoicing tab counts them, over the load list and its children), each with its manifest, kept
-// by the situation boxes. Company 0: every company the user may work for.
+// by the situation boxes. Company 0: every company the user may work for. The period's days (whole
+// dates) are a range of the load list's date, from the first day's start to the day after the
+// last's, which the date's index serves.
 inline constexpr const char* kSqlListaMDFe = R"(/*PRG# 4405*/
 SELECT 0 selecao,
        rom.sequencial_romaneio,
@@ -64,7 +66,7 @@ SELECT 0 selecao,
                korva_ven.categoria_pedido c
          WHERE p.sequencial_romaneio = ro.sequencial_romaneio
            AND c.sequencial_categoria_pedido(+) = p.sequencial_categoria_pedido
-           AND TRUNC(ro.data) BETWEEN :data_inicial AND :data_final
+           AND ro.data >= :data_inicial AND ro.data < :data_final + 1
            AND (ro.codigo_empresa = :codigo_empresa OR :codigo_empresa = 0)
            AND EXISTS (SELECT 1 FROM korva_ven.item_pedido i
                         WHERE i.sequencial_pedido = p.sequencial_pedido
@@ -74,7 +76,7 @@ SELECT 0 selecao,
    AND x.sequencial_romaneio = rom.sequencial_romaneio
    AND x.notas_impressas > 0
    AND x.notas_impressas >= x.notas_fiscais
-   AND TRUNC(rom.data) BETWEEN :data_inicial AND :data_final
+   AND rom.data >= :data_inicial AND rom.data < :data_final + 1
    AND (rom.codigo_empresa = :codigo_empresa
         OR (:codigo_empresa = 0 AND korva.PERMISSAO_EMPRESA(rom.codigo_empresa) = 1))
    AND m.sequencial_romaneio(+) = rom.sequencial_romaneio

@@ -552,7 +552,9 @@ SELECT p.id_pesagem, p.peso_bruto, p.data_criacao
 // taken in two steps at the loading places, the load of every load list on the weighing split by
 // the shipping place of the products' lines (1 boxes, with the pallets; 2 hanging carcasses,
 // with the hooks) and the difference at each place. No row when the weighing has no category or
-// the load list nothing shipped.
+// the load list nothing shipped. The load of a load list on the weighing is that of the load lists
+// whose master it is, or which are it without a master (NVL(master, load list) = it, written as
+// the two, which the indexes of both serve).
 inline constexpr const char* kSqlPesagem = R"(/*PRG# 4405*/
 SELECT b.*,
        b.peso_itens + b.quantidade_gancho + b.quantidade_pallet peso_bruto_romaneio,
@@ -599,12 +601,12 @@ SELECT b.*,
                    AND i.sequencial_pedido = pd.sequencial_pedido
                    AND pd.expedido = 1 AND i.expedido = 1) peso_itens,
                (SELECT NVL(SUM(DECODE(l.local_embarque, 1, NVL(i.quantidade_peso_bruto, 0), 0)), 0)
-                  FROM korva_ven.romaneio rw, korva_ven.pedido pd, korva_ven.item_pedido i, korva_ven.produto pr,
-                       korva_ven.linha l
+                  FROM korva_ven.romaneio rw, korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i,
+                       korva_ven.produto pr, korva_ven.linha l
                  WHERE rw.id_pesagem = p.id_pesagem
-                   AND pd.sequencial_romaneio IN (SELECT rf.sequencial_romaneio FROM korva_ven.romaneio rf
-                                                   WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) =
-                                                         rw.sequencial_romaneio)
+                   AND (rf.sequencial_romaneio_mestre = rw.sequencial_romaneio
+                        OR (rf.sequencial_romaneio_mestre IS NULL AND rf.sequencial_romaneio = rw.sequencial_romaneio))
+                   AND pd.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = pd.sequencial_pedido
                    AND pd.expedido = 1 AND i.expedido = 1
                    AND pr.sequencial_produto = i.sequencial_produto
@@ -613,12 +615,12 @@ SELECT b.*,
                     FROM korva_ven.romaneio rw, korva_ven.parametros pw
                    WHERE rw.id_pesagem = p.id_pesagem AND pw.codigo_empresa(+) = rw.codigo_empresa) peso_romaneio_caixaria,
                (SELECT NVL(SUM(DECODE(l.local_embarque, 2, NVL(i.quantidade_peso_bruto, 0), 0)), 0)
-                  FROM korva_ven.romaneio rw, korva_ven.pedido pd, korva_ven.item_pedido i, korva_ven.produto pr,
-                       korva_ven.linha l
+                  FROM korva_ven.romaneio rw, korva_ven.romaneio rf, korva_ven.pedido pd, korva_ven.item_pedido i,
+                       korva_ven.produto pr, korva_ven.linha l
                  WHERE rw.id_pesagem = p.id_pesagem
-                   AND pd.sequencial_romaneio IN (SELECT rf.sequencial_romaneio FROM korva_ven.romaneio rf
-                                                   WHERE NVL(rf.sequencial_romaneio_mestre, rf.sequencial_romaneio) =
-                                                         rw.sequencial_romaneio)
+                   AND (rf.sequencial_romaneio_mestre = rw.sequencial_romaneio
+                        OR (rf.sequencial_romaneio_mestre IS NULL AND rf.sequencial_romaneio = rw.sequencial_romaneio))
+                   AND pd.sequencial_romaneio = rf.sequencial_romaneio
                    AND i.sequencial_pedido = pd.sequencial_pedido
                    AND pd.expedido = 1 AND i.expedido = 1
                    AND pr.sequencial_produto = i.sequencial_produto

@@ -203,23 +203,25 @@ END;)";
   "                                  WHERE a.sequencial_nota_saida = n.sequencial_nota_saida)\n"
 
 // The receivables of the load list's (and its children's) notes take the note's number followed
-// by what their number held from its '-'; only changed numbers are written.
+// by what their number held from its '-'; only changed numbers are written. The note's
+// receivables are reached through its relations (a receivable tied twice to one note is given the
+// same number twice), not by asking of every receivable whether a relation ties it.
 inline constexpr const char* kSqlAtualizaNrTitulo = "BEGIN /*PRG# 4405*/\n"
     "  FOR reg IN (SELECT t.sequencial_titulo_receber,\n"
     "                     t.numero_titulo,\n"
     "                     CASE WHEN t.valor = t.valor_icmsst_antecipado THEN 'ICMS Antecipado / ' END ||\n"
     "                       n.nota_saida || SUBSTR(t.numero_titulo, korva.POS(t.numero_titulo, '-')) numero_novo\n"
     "                FROM korva_ven.pedido p, korva_mat.nota_saida n, korva_ven.parametros pa,\n"
-    "                     korva_ven.categoria_pedido c, korva_fin.titulo_receber t\n"
+    "                     korva_ven.categoria_pedido c, korva_fin.relacionamento_titulo_receber rt,\n"
+    "                     korva_fin.titulo_receber t\n"
     KORVA_NOTAS_RENUMERAVEIS
     "                 AND p.sequencial_romaneio IN (SELECT r.sequencial_romaneio FROM korva_ven.romaneio r\n"
     "                                                WHERE (r.sequencial_romaneio = :romaneio\n"
     "                                                       AND r.sequencial_romaneio_mestre IS NULL)\n"
     "                                                   OR r.sequencial_romaneio_mestre = :romaneio)\n"
-    "                 AND t.sequencial_titulo_receber IN (SELECT rt.sequencial_titulo_receber\n"
-    "                                                       FROM korva_fin.relacionamento_titulo_receber rt\n"
-    "                                                      WHERE rt.sequencial_pedido = n.sequencial_pedido\n"
-    "                                                        AND rt.sequencial_nota_saida = n.sequencial_nota_saida)) LOOP\n"
+    "                 AND rt.sequencial_pedido = n.sequencial_pedido\n"
+    "                 AND rt.sequencial_nota_saida = n.sequencial_nota_saida\n"
+    "                 AND t.sequencial_titulo_receber = rt.sequencial_titulo_receber) LOOP\n"
     "    IF reg.numero_titulo IS NULL OR reg.numero_titulo <> reg.numero_novo THEN\n"
     "      UPDATE korva_fin.titulo_receber SET numero_titulo = reg.numero_novo\n"
     "       WHERE sequencial_titulo_receber = reg.sequencial_titulo_receber;\n"

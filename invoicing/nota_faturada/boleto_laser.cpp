@@ -110,7 +110,7 @@ void TImpressaoBoletoLaser::ImprimeTitulo() {
   Q_AgenciaBoleto.Open();
   edoc::AbreDadosEmpresa(Q_Parametros, Q_DadosCedente, Q);
 
-  // An account of the outside component: nothing is numbered when nothing can be printed, so
+  // An account of the boleto component: nothing is numbered when nothing can be printed, so
   // the component and its images come before the number.
   const bool componente = Q.FieldByName("UTILIZA_COBREBEMX").AsInteger() == 1;
   if (componente) PreparaCobreBemX();
@@ -134,9 +134,11 @@ void TImpressaoBoletoLaser::ImprimeTitulo() {
   }
   NumeroBoletoTitulo = *nossoNumero;
 
-  // 5. Accounts printing through the outside COM component.
+  // 5. Accounts printing through the boleto component CobreBemX, over the account's part of
+  // the boleto.
   if (componente) {
     if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
+    PreencheContaBoleto();
     ImprimeBoletoCobreBemX();
     return;
   }
@@ -166,7 +168,7 @@ std::string TImpressaoBoletoLaser::Observacao(double conta) {
   return StringReplace(texto, "<valor_multa>", FloatToStr(Q.FieldByName("VALOR_MULTA").AsFloat()), rfReplaceAll);
 }
 
-void TImpressaoBoletoLaser::PreencheBoleto() {
+void TImpressaoBoletoLaser::PreencheContaBoleto() {
   data::Query& Q = Q_Impressao_Boleto_Laser;
   auto S = [&Q](const char* campo) { return Q.FieldByName(campo).AsString(); };
   auto N = [&Q](const char* campo) { return Q.FieldByName(campo).AsFloat(); };
@@ -208,12 +210,41 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
   }
   edoc::PreencheAgencias(conta, Q_AgenciaBoleto);  // 13
   Q_AgenciaBoleto.Close();
+  t.Carteira = edoc::CarteiraBoleto(Q.FieldByName("CARTEIRA_IMPRESSAO").AsVariant(), Codigo_Banco,  // 15
+                                    I("COBRANCA_REGISTRADA"), I("TIPO_COBRANCA_CARTEIRA"), Metodo_Faturamento, S("CARTEIRA"));
+  // 20.
+  const std::string especie = TiraBrancos(S("ESPECIE_BOLETO"));
+  if (especie == "DM") t.EspecieDocumento = boleto::edDuplicataMercantil;
+  if (especie == "DMI") t.EspecieDocumento = boleto::edDuplicataMercantialIndicacao;
+  // 25.
+  Q_ParametrosFinanceiro.Close();
+  Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(Q.FieldByName("CODIGO_EMPRESA").AsVariant());
+  Q_ParametrosFinanceiro.Open();
+  if (!Q_ParametrosFinanceiro.IsEmpty()) {
+    t.ImprimeComprovanteEntrega =
+        Q_ParametrosFinanceiro.FieldByName("IMPRIME_COMPROVANTE_ENTREGA").AsInteger() == 1 ? boleto::aSim : boleto::aNao;
+  }
+}
+
+void TImpressaoBoletoLaser::PreencheBoleto() {
+  data::Query& Q = Q_Impressao_Boleto_Laser;
+  auto S = [&Q](const char* campo) { return Q.FieldByName(campo).AsString(); };
+  auto N = [&Q](const char* campo) { return Q.FieldByName(campo).AsFloat(); };
+  auto I = [&Q](const char* campo) { return Q.FieldByName(campo).AsInteger(); };
+  auto D = [this](const char* campo) { return Q_DadosCedente.FieldByName(campo).AsString(); };
+  PreencheContaBoleto();  // 1 to 13, 15, 20, 25
+  boleto::TgbTitulo& t = gbBoleto;
+  const std::string correspondente =
+      Banco_Correspondente.IsNullOrEmpty() ? "" : FormatFloat("0", Banco_Correspondente.AsDouble());
+  // The methods' invoice species; the wallet's own species (step 20) prevails over it.
+  const auto fatura = [&t] {
+    if (t.EspecieDocumento == boleto::edRecibo) t.EspecieDocumento = boleto::edFatura;
+  };
+
   t.DataDocumento = Q.FieldByName("DATA_EMISSAO").IsNull() ? 0 : Q.FieldByName("DATA_EMISSAO").AsDateTime();  // 14
   t.NumeroDocumento = S("NUMERO_TITULO");
   t.DataProcessamento = Now();
   t.NossoNumero = NumeroBoletoTitulo;
-  t.Carteira = edoc::CarteiraBoleto(Q.FieldByName("CARTEIRA_IMPRESSAO").AsVariant(), Codigo_Banco,  // 15
-                                    I("COBRANCA_REGISTRADA"), I("TIPO_COBRANCA_CARTEIRA"), Metodo_Faturamento, S("CARTEIRA"));
   const double valor = N("VALOR");
   t.ValorDocumento = std::round(valor * 10000.0) / 10000.0;  // 16
   if (Metodo_Faturamento == "METODO_C" || Metodo_Faturamento == "METODO_H" || Metodo_Faturamento == "METODO_E") {  // 17
@@ -241,24 +272,20 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
     edoc::LinhasMetodoB(t.Instrucoes, valor, D("CGC"), comObservacao, S("CODIGO_CLIENTE_REPRESENTANTE"), N("NOTA_SAIDA"));
   } else if (Metodo_Faturamento == "METODO_E" && !comObservacao) {
     if (Codigo_Banco == 453) {
-      t.EspecieDocumento = boleto::edFatura;
+      fatura();
       t.Instrucoes.push_back("Apos o vencimento cobrar " + FloatToStr(N("MULTA")) + "%");
       t.Instrucoes.push_back("Sujeito a protesto apos 05 dias do vencimento");
     } else if (correspondente != "320") {
-      t.EspecieDocumento = boleto::edFatura;
+      fatura();
       t.Instrucoes.push_back("Apos o vencimento cobrar " + FloatToStr(N("MULTA")) + "%");
       t.Instrucoes.push_back("Sujeito a protesto apos 03 dias do vencimento");
       t.Instrucoes.push_back("***Ordem de pagamento nao quita o boleto***");
     }
   } else if (Metodo_Faturamento == "METODO_H" && Codigo_Banco == 107) {
-    t.EspecieDocumento = boleto::edFatura;
+    fatura();
     t.Instrucoes.push_back("Após o vencimento cobrar R$" + FormatFloat(",0.00", valor * N("MULTA")) + " diários, referentes a mora.");
     t.Instrucoes.push_back("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
   }
-  // 20.
-  const std::string especie = TiraBrancos(S("ESPECIE_BOLETO"));
-  if (especie == "DM") t.EspecieDocumento = boleto::edDuplicataMercantil;
-  if (especie == "DMI") t.EspecieDocumento = boleto::edDuplicataMercantialIndicacao;
   // 21, 22.
   t.Sacado.Nome = S("NOME_CLIENTE");
   t.Sacado.NumeroCPFCGC = SoNumeros15(S("CNPJ_CLIENTE"));
@@ -272,14 +299,6 @@ void TImpressaoBoletoLaser::PreencheBoleto() {
   if (!correspondente.empty() || I("IMPRIME_SACADOR_AVALISTA") == 1) {
     t.SacadoAvalista.Nome = S("SACADOR_AVALISTA");
     t.SacadoAvalista.NumeroCPFCGC = SoNumeros15(S("CNPJ"));
-  }
-  // 25.
-  Q_ParametrosFinanceiro.Close();
-  Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(Q.FieldByName("CODIGO_EMPRESA").AsVariant());
-  Q_ParametrosFinanceiro.Open();
-  if (!Q_ParametrosFinanceiro.IsEmpty()) {
-    t.ImprimeComprovanteEntrega =
-        Q_ParametrosFinanceiro.FieldByName("IMPRIME_COMPROVANTE_ENTREGA").AsInteger() == 1 ? boleto::aSim : boleto::aNao;
   }
 }
 

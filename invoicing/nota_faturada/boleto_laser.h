@@ -3,7 +3,7 @@
 // the selected notes printed on plain paper, one receivable after the other. For each open
 // receivable the server gives it its nosso número (committed before the boleto prints), the
 // range of the bank or account is checked, and the boleto component is filled and printed; an
-// account set to print through the outside component CobreBemX hands the receivable to it.
+// account set to print through the boleto component CobreBemX hands the receivable to it.
 //
 // The object holds what the run uses of the dialog: its data sets, its state and the values of
 // its controls, which the dialog sets before it calls B_ImpressaoLaserClick.
@@ -52,7 +52,7 @@ class TImpressaoBoletoLaser {
   Variant Banco_Correspondente;
   double banco_NN = 0;
   double sequencial_conta = 0;
-  // The outside component of the current receivable's account and its images folder.
+  // The boleto component CobreBemX of the current receivable's account and its images folder.
   std::unique_ptr<edoc::ICobreBemX> CobreBemX;
   std::string CaminhoExe;
 
@@ -63,10 +63,13 @@ class TImpressaoBoletoLaser {
 
  private:
   void ImprimeTitulo();
+  // The account's part of gbBoleto for the current receivable (payment place, bank, beneficiary
+  // and its codes, agencies, wallet, species, delivery ticket), which the component prints too.
+  void PreencheContaBoleto();
   void PreencheBoleto();
   // The bank's or account's remark for the boleto, its placeholders replaced.
   std::string Observacao(double conta);
-  // --- accounts printed by the outside component ---
+  // --- accounts printed by the boleto component CobreBemX ---
   // The component created and its images folder found, before the receivable is numbered.
   void PreparaCobreBemX();
   // The account and the receivable's document handed to the component, which prints it.

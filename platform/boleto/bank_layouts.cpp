@@ -78,6 +78,13 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Each bank's nosso número: how many digits the number has before its check digit (`Width`), and
+// the number as the free field and the page carry it with the digit printed after it (`Number`).
+struct NossoNumero {
+  std::string number;  // as the layout takes it (padded, with a prefix where the bank puts one)
+  std::string digit;   // printed after it ('' for a layout without one)
+};
+
 // --- 001 Banco do Brasil ----------------------------------------------------------------------
 
 // Modulus 11 with weights 9 … 2 from the right: the remainder is the digit, "X" for 10.
@@ -96,54 +103,83 @@ std::string ConvenioBB(const TgbTitulo& t) {
   return convenio;
 }
 
+// The 17-digit numbers: agreements of 7 digits, and of 6 with wallet 21.
+bool NumeroLongoBB(const TgbTitulo& t, const std::string& convenio) {
+  return convenio.size() == 7 || (convenio.size() == 6 && Fit(t.Carteira, 2, "A carteira") == "21");
+}
+
+size_t WidthBB(const TgbTitulo& t) {
+  const std::string convenio = ConvenioBB(t);
+  const bool padrao = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0;
+  if (NumeroLongoBB(t, convenio)) return padrao && convenio.size() == 7 ? 10 : 17;
+  if (convenio.size() != 4 && convenio.size() != 6) {
+    throw Exception("O convênio do Banco do Brasil deve ter 4, 6 ou 7 dígitos: \"" + t.Cedente.CodigoConvenio + "\".");
+  }
+  return padrao ? 11 - convenio.size() : 11;
+}
+
+NossoNumero NumberBB(const TgbTitulo& t) {
+  const std::string convenio = ConvenioBB(t);
+  const bool prefixo = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0 && WidthBB(t) < 11;
+  const std::string number =
+      (prefixo ? convenio : std::string()) + Fit(Digits(t.NossoNumero), WidthBB(t), "O nosso número");
+  return {number, NumeroLongoBB(t, convenio) ? "" : DigitoBB(number)};
+}
+
 BankLayoutResult BancoDoBrasil(const TgbTitulo& t, const Account& a) {
   const std::string convenio = ConvenioBB(t);
   const std::string carteira = Fit(t.Carteira, 2, "A carteira");
-  const std::string numero = Digits(t.NossoNumero);
-  const bool padrao = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0;
+  const NossoNumero nn = NumberBB(t);
   const std::string agencia = Required(a.agency, 4, "A agência");
   const std::string agencyCode = WithDigit(agencia, Trimmed(a.agencyDigit)) + " / " +
                                  WithDigit(Significant(Digits(a.account)), Trimmed(a.accountDigit));
   BankLayoutResult r{a.bank, "", "", agencyCode};
-  if (convenio.size() == 7 || (convenio.size() == 6 && carteira == "21")) {
-    const std::string nn = padrao && convenio.size() == 7 ? convenio + Fit(numero, 10, "O nosso número")
-                                                          : Fit(numero, 17, "O nosso número");
-    r.freeField = convenio.size() == 7 ? "000000" + nn + carteira : convenio + nn + "21";
-    r.nossoNumero = nn;
+  if (NumeroLongoBB(t, convenio)) {
+    r.freeField = convenio.size() == 7 ? "000000" + nn.number + carteira : convenio + nn.number + "21";
+    r.nossoNumero = nn.number;
     return r;
   }
-  if (convenio.size() != 4 && convenio.size() != 6) {
-    throw Exception("O convênio do Banco do Brasil deve ter 4, 6 ou 7 dígitos: \"" + t.Cedente.CodigoConvenio + "\".");
-  }
-  const std::string nn = padrao ? convenio + Fit(numero, 11 - convenio.size(), "O nosso número")
-                                : Fit(numero, 11, "O nosso número");
-  r.freeField = nn + agencia + Required(a.account, 8, "A conta corrente") + carteira;
-  r.nossoNumero = PrintedNumber(t, nn, DigitoBB(nn));
+  r.freeField = nn.number + agencia + Required(a.account, 8, "A conta corrente") + carteira;
+  r.nossoNumero = PrintedNumber(t, nn.number, nn.digit);
   return r;
 }
 
 // --- 033 Santander ----------------------------------------------------------------------------
 
-BankLayoutResult Santander(const TgbTitulo& t, const Account& a) {
-  const std::string codigo = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+NossoNumero NumberSantander(const TgbTitulo& t) {
   const std::string nn = Fit(t.NossoNumero, 12, "O nosso número");
   const int remainder = WeightedSum(nn, 2, 9) % 11;
-  const std::string dv = Digit(remainder <= 1 ? 0 : 11 - remainder);
+  return {nn, Digit(remainder <= 1 ? 0 : 11 - remainder)};
+}
+
+BankLayoutResult Santander(const TgbTitulo& t, const Account& a) {
+  const std::string codigo = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+  const NossoNumero nn = NumberSantander(t);
   const std::string carteira = Fit(t.Carteira, 3, "A carteira");
-  return {a.bank, "9" + codigo + nn + dv + "0" + carteira, PrintedNumber(t, nn, dv),
+  return {a.bank, "9" + codigo + nn.number + nn.digit + "0" + carteira, PrintedNumber(t, nn.number, nn.digit),
           Fit(a.agency, 4, "A agência") + " / " + codigo};
 }
 
 // --- 104 Caixa (SIGCB) --------------------------------------------------------------------------
 
+// By the bank's rule the number has 15 digits after the collection kind and the issuer ("14"
+// registered, "24" not); a 17-digit number given whole is taken as it is.
+size_t WidthCaixa(const TgbTitulo& t) {
+  const bool padrao = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0;
+  return padrao && Digits(t.NossoNumero).size() != 17 ? 15 : 17;
+}
+
+NossoNumero NumberCaixa(const TgbTitulo& t) {
+  const std::string digits = Digits(t.NossoNumero);
+  const std::string nn = WidthCaixa(t) == 15
+                             ? std::string(t.CobrancaRegistrada == 1 ? "1" : "2") + "4" + Fit(digits, 15, "O nosso número")
+                             : Fit(digits, 17, "O nosso número");
+  return {nn, Digit(Modulo11(nn, 9, 0))};
+}
+
 BankLayoutResult Caixa(const TgbTitulo& t, const Account& a) {
-  std::string nn = Digits(t.NossoNumero);
-  if (nn.size() != 17 || t.Cedente.ContaBancaria.NossoNumeroRegraPadrao == 0) {
-    nn = t.Cedente.ContaBancaria.NossoNumeroRegraPadrao != 0
-             ? std::string(t.CobrancaRegistrada == 1 ? "1" : "2") + "4" + Fit(nn, 15, "O nosso número")
-             : Fit(nn, 17, "O nosso número");
-  }
-  const std::string dvNN = Digit(Modulo11(nn, 9, 0));
+  const NossoNumero nn = NumberCaixa(t);
+  const std::string& n = nn.number;
   std::string codigo;
   std::string printedCode;
   if (t.Cedente.Cedente7posicoes) {
@@ -156,21 +192,26 @@ BankLayoutResult Caixa(const TgbTitulo& t, const Account& a) {
     codigo = seis + dv.substr(0, 1);
     printedCode = seis + "-" + dv.substr(0, 1);
   }
-  const std::string semDigito = codigo + nn.substr(2, 3) + nn.substr(0, 1) + nn.substr(5, 3) + nn.substr(1, 1) + nn.substr(8, 9);
-  return {a.bank, semDigito + Digit(Modulo11(semDigito, 9, 0)), PrintedNumber(t, nn, dvNN),
+  const std::string semDigito = codigo + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
+  return {a.bank, semDigito + Digit(Modulo11(semDigito, 9, 0)), PrintedNumber(t, n, nn.digit),
           Fit(a.agency, 4, "A agência") + " / " + printedCode};
 }
 
 // --- 237 Bradesco -------------------------------------------------------------------------------
 
-BankLayoutResult Bradesco(const TgbTitulo& t, const Account& a) {
+NossoNumero NumberBradesco(const TgbTitulo& t) {
   const std::string carteira = Fit(t.Carteira, 2, "A carteira");
   const std::string nn = Fit(t.NossoNumero, 11, "O nosso número");
   const int remainder = WeightedSum(carteira + nn, 2, 7) % 11;
-  const std::string dv = remainder == 0 ? "0" : remainder == 1 ? "P" : Digit(11 - remainder);
+  return {nn, remainder == 0 ? "0" : remainder == 1 ? "P" : Digit(11 - remainder)};
+}
+
+BankLayoutResult Bradesco(const TgbTitulo& t, const Account& a) {
+  const std::string carteira = Fit(t.Carteira, 2, "A carteira");
+  const NossoNumero nn = NumberBradesco(t);
   const std::string agencia = Required(a.agency, 4, "A agência");
   const std::string conta = Required(a.account, 7, "A conta corrente");
-  return {a.bank, agencia + carteira + nn + conta + "0", carteira + "/" + PrintedNumber(t, nn, dv),
+  return {a.bank, agencia + carteira + nn.number + conta + "0", carteira + "/" + PrintedNumber(t, nn.number, nn.digit),
           WithDigit(agencia, Trimmed(a.agencyDigit)) + " / " + WithDigit(conta, Trimmed(a.accountDigit))};
 }
 
@@ -186,26 +227,34 @@ bool DacSemAgenciaConta(const std::string& carteira) {
   return carteiras.count(carteira) > 0;
 }
 
+// The digit printed after the nosso número, in every layout.
+NossoNumero NumberItau(const TgbTitulo& t, const Account& a) {
+  const std::string carteira = Fit(t.Carteira, 3, "A carteira");
+  const std::string nn = Fit(t.NossoNumero, 8, "O nosso número");
+  if (DacSemAgenciaConta(carteira)) return {nn, Digit(Modulo10(carteira + nn))};
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string conta = Required(a.account, 5, "A conta corrente");
+  return {nn, Digit(Modulo10(agencia + conta + carteira + nn))};
+}
+
 BankLayoutResult Itau(const TgbTitulo& t, const Account& a) {
   // Carteiras of 15 positions (nosso número and seu número), whose free field carries the
   // client's code and a digit of its own over the whole field.
   static const std::set<std::string> comCodigoCliente{"106", "107", "122", "142", "143", "195", "196", "198"};
   const std::string carteira = Fit(t.Carteira, 3, "A carteira");
-  const std::string nn = Fit(t.NossoNumero, 8, "O nosso número");
+  const NossoNumero nn = NumberItau(t, a);
   const std::string agencia = Required(a.agency, 4, "A agência");
   const std::string conta = Required(a.account, 5, "A conta corrente");
   const std::string dacConta = Digit(Modulo10(agencia + conta));
   const std::string agencyCode = agencia + " / " + conta + "-" + dacConta;
-  // The digit printed after the nosso número, in every layout.
-  const std::string dacNN = Digit(Modulo10(DacSemAgenciaConta(carteira) ? carteira + nn : agencia + conta + carteira + nn));
+  const std::string printed = carteira + "/" + PrintedNumber(t, nn.number, nn.digit);
   if (comCodigoCliente.count(carteira)) {
     const std::string seuNumero = Fit(t.NumeroDocumento, 7, "O número do documento");
     const std::string cliente = Required(t.Cedente.CodigoCedente, 5, "O código do cliente");
-    const std::string semDac = carteira + nn + seuNumero + cliente;
-    return {a.bank, semDac + Digit(Modulo10(semDac)) + "0", carteira + "/" + PrintedNumber(t, nn, dacNN), agencyCode};
+    const std::string semDac = carteira + nn.number + seuNumero + cliente;
+    return {a.bank, semDac + Digit(Modulo10(semDac)) + "0", printed, agencyCode};
   }
-  return {a.bank, carteira + nn + dacNN + agencia + conta + dacConta + "000", carteira + "/" + PrintedNumber(t, nn, dacNN),
-          agencyCode};
+  return {a.bank, carteira + nn.number + nn.digit + agencia + conta + dacConta + "000", printed, agencyCode};
 }
 
 // --- 399 HSBC -----------------------------------------------------------------------------------
@@ -215,32 +264,60 @@ int DigitoHSBC(const std::string& digits) {
   return remainder <= 1 ? 0 : 11 - remainder;
 }
 
+bool NaoRegistradaHsbc(const TgbTitulo& t) {
+  return t.Carteira == "CNR" || (t.Carteira != "CSB" && t.CobrancaRegistrada == 0);
+}
+
+// Unregistered collection (CNR): 13 digits followed by their digit, the identifier kind and a
+// second digit over the number, the beneficiary code and (kind 4) the due date; registered
+// (CSB): 10 digits and their digit.
+NossoNumero NumberHsbc(const TgbTitulo& t) {
+  if (!NaoRegistradaHsbc(t)) {
+    const std::string nn = Fit(t.NossoNumero, 10, "O nosso número");
+    const int remainder = WeightedSum(nn, 2, 7) % 11;
+    return {nn, Digit(remainder <= 1 ? 0 : 11 - remainder)};
+  }
+  const std::string codigo = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+  const std::string nn = Fit(t.NossoNumero, 13, "O nosso número");
+  const int tipo = t.TipoIdentificadorBoleto == 5 ? 5 : 4;
+  const std::string primeiro = Digit(DigitoHSBC(nn)) + Digit(tipo);
+  int64_t soma = std::stoll(nn + primeiro) + std::stoll(codigo);
+  if (tipo == 4 && t.DataVencimento != 0) soma += std::stoll(FormatDateTime("ddmmyy", t.DataVencimento));
+  return {nn, primeiro + Digit(DigitoHSBC(std::to_string(soma)))};
+}
+
 BankLayoutResult Hsbc(const TgbTitulo& t, const Account& a) {
-  const bool naoRegistrada = t.Carteira == "CNR" || (t.Carteira != "CSB" && t.CobrancaRegistrada == 0);
-  if (naoRegistrada) {
+  const NossoNumero nn = NumberHsbc(t);
+  if (NaoRegistradaHsbc(t)) {
     const std::string codigo = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
-    const std::string nn = Fit(t.NossoNumero, 13, "O nosso número");
     std::string juliana = Digits(t.DataJuliana);
     if (juliana.empty() && t.DataVencimento != 0) {
       juliana = FormatFloat("000", t.DataVencimento - EncodeDate(YearOf(t.DataVencimento), 1, 1) + 1) +
                 std::to_string(YearOf(t.DataVencimento) % 10);
     }
     juliana = Fit(juliana, 4, "A data juliana");
-    const int tipo = t.TipoIdentificadorBoleto == 5 ? 5 : 4;
-    const std::string primeiro = nn + Digit(DigitoHSBC(nn)) + Digit(tipo);
-    int64_t soma = std::stoll(primeiro) + std::stoll(codigo);
-    if (tipo == 4 && t.DataVencimento != 0) soma += std::stoll(FormatDateTime("ddmmyy", t.DataVencimento));
-    return {a.bank, codigo + nn + juliana + "2", primeiro + Digit(DigitoHSBC(std::to_string(soma))), codigo};
+    return {a.bank, codigo + nn.number + juliana + "2", nn.number + nn.digit, codigo};
   }
-  const std::string nn = Fit(t.NossoNumero, 10, "O nosso número");
-  const int remainder = WeightedSum(nn, 2, 7) % 11;
-  const std::string dv = Digit(remainder <= 1 ? 0 : 11 - remainder);
   const std::string agencia = Required(a.agency, 4, "A agência");
   const std::string conta = Required(a.account, 7, "A conta corrente");
-  return {a.bank, nn + dv + agencia + conta + "00" + "1", PrintedNumber(t, nn, dv), agencia + " / " + conta};
+  return {a.bank, nn.number + nn.digit + agencia + conta + "00" + "1", PrintedNumber(t, nn.number, nn.digit),
+          agencia + " / " + conta};
 }
 
 // --- 756 Sicoob ---------------------------------------------------------------------------------
+
+// Weights 3, 1, 9, 7 repeated from the left over agency, client (10 places) and number.
+NossoNumero NumberSicoob(const TgbTitulo& t, const Account& a) {
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string cliente = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
+  const std::string nn = Fit(t.NossoNumero, 7, "O nosso número");
+  const std::string base = agencia + "000" + cliente + nn;
+  static const int weights[4] = {3, 1, 9, 7};
+  int soma = 0;
+  for (size_t i = 0; i < base.size(); ++i) soma += (base[i] - '0') * weights[i % 4];
+  const int remainder = soma % 11;
+  return {nn, Digit(remainder <= 1 ? 0 : 11 - remainder)};
+}
 
 BankLayoutResult Sicoob(const TgbTitulo& t, const Account& a) {
   const std::string carteiraTexto = Digits(t.Carteira);
@@ -248,30 +325,41 @@ BankLayoutResult Sicoob(const TgbTitulo& t, const Account& a) {
   const std::string modalidade = carteiraTexto.size() >= 3 ? carteiraTexto.substr(1, 2) : "01";
   const std::string agencia = Required(a.agency, 4, "A agência");
   const std::string cliente = Required(t.Cedente.CodigoCedente, 7, "O código do beneficiário");
-  const std::string nn = Fit(t.NossoNumero, 7, "O nosso número");
-  // Weights 3, 1, 9, 7 repeated from the left over agency, client (10 places) and number.
-  const std::string base = agencia + "000" + cliente + nn;
-  static const int weights[4] = {3, 1, 9, 7};
-  int soma = 0;
-  for (size_t i = 0; i < base.size(); ++i) soma += (base[i] - '0') * weights[i % 4];
-  const int remainder = soma % 11;
-  const std::string dv = Digit(remainder <= 1 ? 0 : 11 - remainder);
+  const NossoNumero nn = NumberSicoob(t, a);
   const std::string parcela = Fit(Digits(t.Parcela).empty() ? "1" : t.Parcela, 3, "A parcela");
-  return {a.bank, carteira + agencia + modalidade + cliente + nn + dv + parcela, PrintedNumber(t, nn, dv),
-          agencia + " / " + cliente};
+  return {a.bank, carteira + agencia + modalidade + cliente + nn.number + nn.digit + parcela,
+          PrintedNumber(t, nn.number, nn.digit), agencia + " / " + cliente};
 }
 
 // --- 224, 246, 643, 707: agency, wallet, operation, nosso número ---------------------------------
+
+NossoNumero NumberAgenciaCarteira(const TgbTitulo& t, const Account& a) {
+  const std::string agencia = Required(a.agency, 4, "A agência");
+  const std::string carteira = Fit(t.Carteira, 3, "A carteira");
+  const std::string nn = Fit(t.NossoNumero, 10, "O nosso número");
+  return {nn, Digit(Modulo10(agencia + carteira + nn))};
+}
 
 BankLayoutResult AgenciaCarteiraOperacao(const TgbTitulo& t, const Account& a) {
   const std::string agencia = Required(a.agency, 4, "A agência");
   const std::string carteira = Fit(t.Carteira, 3, "A carteira");
   const std::string operacao = Required(t.Cedente.CodigoConvenio, 7, "A operação (convênio) da conta");
-  const std::string nn = Fit(t.NossoNumero, 10, "O nosso número");
-  const std::string dv = Digit(Modulo10(agencia + carteira + nn));
-  return {a.bank, agencia + carteira + operacao + nn + dv, carteira + "/" + PrintedNumber(t, nn, dv),
+  const NossoNumero nn = NumberAgenciaCarteira(t, a);
+  return {a.bank, agencia + carteira + operacao + nn.number + nn.digit, carteira + "/" + PrintedNumber(t, nn.number, nn.digit),
           WithDigit(agencia, Trimmed(a.agencyDigit)) + " / " +
               WithDigit(Significant(Digits(a.account)), Trimmed(a.accountDigit))};
+}
+
+NossoNumero BankNumber(const TgbTitulo& t, const Account& a) {
+  const std::string& bank = a.bank;
+  if (bank == "001") return NumberBB(t);
+  if (bank == "033") return NumberSantander(t);
+  if (bank == "104") return NumberCaixa(t);
+  if (bank == "237") return NumberBradesco(t);
+  if (bank == "341") return NumberItau(t, a);
+  if (bank == "399") return NumberHsbc(t);
+  if (bank == "756") return NumberSicoob(t, a);
+  return NumberAgenciaCarteira(t, a);
 }
 
 }  // namespace
@@ -279,6 +367,23 @@ BankLayoutResult AgenciaCarteiraOperacao(const TgbTitulo& t, const Account& a) {
 bool HasOwnLayout(const std::string& bankCode) {
   static const std::set<std::string> own{"001", "033", "104", "224", "237", "246", "341", "399", "643", "707", "756"};
   return own.count(bankCode) > 0;
+}
+
+size_t NossoNumeroDigits(const TgbTitulo& titulo) {
+  const std::string bank = ChooseAccount(titulo).bank;
+  if (bank == "001") return WidthBB(titulo);
+  if (bank == "033") return 12;
+  if (bank == "104") return WidthCaixa(titulo);
+  if (bank == "237") return 11;
+  if (bank == "341") return 8;
+  if (bank == "399") return NaoRegistradaHsbc(titulo) ? 13 : 10;
+  if (bank == "756") return 7;
+  return 10;
+}
+
+std::string NossoNumeroCheckDigit(const TgbTitulo& titulo) {
+  RequireDigits(titulo.NossoNumero, "O nosso número");
+  return BankNumber(titulo, ChooseAccount(titulo)).digit;
 }
 
 BankLayoutResult ApplyBankLayout(const TgbTitulo& titulo) {

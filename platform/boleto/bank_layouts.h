@@ -7,6 +7,7 @@
 // wallet, operation and nosso número). A title of any other bank is collected through its
 // correspondent bank (ContaBancaria.BancoCorrespondente), whose layout, code, agency and account
 // are then used.
+#include <cstddef>
 #include <string>
 
 namespace korva::boleto {
@@ -21,6 +22,15 @@ struct BankLayoutResult {
 };
 
 bool HasOwnLayout(const std::string& bankCode);
+// How many digits the bank's layout gives the title's nosso número before its check digit (the
+// width a shorter number is padded to): the bank's, or for some banks the wallet's or the
+// agreement's (Banco do Brasil); Exception when the bank has no layout.
+size_t NossoNumeroDigits(const TgbTitulo& titulo);
+// The check digit the bank's layout prints after the title's nosso número, as the bank computes
+// it (over the wallet, agency or account where the bank takes them); '' for a layout that prints
+// none (Banco do Brasil's 17-digit numbers). Exception when the number holds anything but digits
+// or the title lacks what the digit is computed over.
+std::string NossoNumeroCheckDigit(const TgbTitulo& titulo);
 // Exception with the reason when the title lacks what its bank's layout needs.
 BankLayoutResult ApplyBankLayout(const TgbTitulo& titulo);
 

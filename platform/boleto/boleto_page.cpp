@@ -2,10 +2,16 @@
 
 #include <hpdf.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/base/format.h"
 #include "platform/boleto/titulo.h"
 #include "platform/print/barcode.h"
 #include "platform/print/pdf_document.h"
+#include "platform/print/raw_printer.h"
+#include "platform/print/qt/html_block.h"
+#include "platform/print/qt/picture_file.h"
 
 namespace korva::boleto {
 namespace {
@@ -18,6 +24,10 @@ constexpr double kWidth = 190.0;
 constexpr double kLabelSize = 5.5;
 constexpr double kValueSize = 8.0;
 constexpr size_t kInstructionLines = 8;
+// What the compensation slip takes below the cut line, and the margin left under it.
+constexpr double kSlipHeight = 117.0;
+constexpr double kBottomMargin = 5.0;
+constexpr double kLogoHeight = 15.0;
 
 HPDF_REAL R(double value) { return static_cast<HPDF_REAL>(value); }
 
@@ -56,7 +66,11 @@ std::string Cidade(const TEndereco& e) {
 
 class Page {
  public:
-  Page(print::PdfDocument& pdf) : pdf_(pdf), page_(pdf.AddPage(kPageWidthMm * kPtPerMm, kPageHeightMm * kPtPerMm)) {}
+  explicit Page(print::PdfDocument& pdf)
+      : pdf_(pdf), page_(pdf.AddPage(kPageWidthMm * kPtPerMm, kPageHeightMm * kPtPerMm)) {}
+
+  // The picture's object in the document (its size is read from it).
+  HPDF_Image Probe(const std::string& bytes) { return pdf_.LoadImage(bytes); }
 
   // Text with its top-left corner at (x, y) millimetres from the page's top-left corner.
   void Text(double x, double y, const std::string& text, double size, bool bold = false) {
@@ -115,6 +129,31 @@ class Page {
     }
   }
 
+  // A PNG or JPEG picture with its top-left corner at (x, y), w by h millimetres.
+  void Picture(double x, double y, double w, double h, const std::string& bytes) {
+    HPDF_Image image = pdf_.LoadImage(bytes);
+    HPDF_Page_DrawImage(page_, image, R(x * kPtPerMm), R((kPageHeightMm - y - h) * kPtPerMm), R(w * kPtPerMm),
+                        R(h * kPtPerMm));
+  }
+
+  // Text that is not painted (the picture above it shows it) but that the page carries, so that
+  // it can be searched, copied and read back; its box is (x, y) by (w, h) millimetres.
+  void HiddenText(double x, double y, double w, double h, const std::string& text) {
+    const std::string encoded = print::PdfDocument::WinAnsi(text);
+    if (encoded.empty() || h <= 0) return;
+    const double size = std::max(1.0, h * kPtPerMm * 0.8);
+    HPDF_Font font = pdf_.Font("Helvetica");
+    const double natural = pdf_.TextWidth(font, size, text);
+    HPDF_Page_BeginText(page_);
+    HPDF_Page_SetTextRenderingMode(page_, HPDF_INVISIBLE);
+    HPDF_Page_SetFontAndSize(page_, font, R(size));
+    if (natural > 0) HPDF_Page_SetHorizontalScalling(page_, R(100.0 * w * kPtPerMm / natural));
+    HPDF_Page_TextOut(page_, R(x * kPtPerMm), R((kPageHeightMm - y) * kPtPerMm - size * 0.9), encoded.c_str());
+    HPDF_Page_SetHorizontalScalling(page_, 100);
+    HPDF_Page_SetTextRenderingMode(page_, HPDF_FILL);
+    HPDF_Page_EndText(page_);
+  }
+
   void Barcode(double x, double y, double w, double h, const std::string& digits) {
     const print::BarcodeImage image = print::EncodeBarcode(print::BarcodeKind::Interleaved2of5, digits);
     print::DrawBarcode(page_, image, x * kPtPerMm, (kPageHeightMm - y - h) * kPtPerMm, w * kPtPerMm, h * kPtPerMm);
@@ -165,6 +204,35 @@ double Receipt(Page& page, const TgbTitulo& t, const Data& d, double y) {
     page.Text(kLeft + 1, y + 0.5, "Sacador/Avalista: " + t.SacadoAvalista.Nome + "  " + Documento(t.SacadoAvalista), kValueSize);
     y += 4;
   }
+  page.Line(kLeft, y, kLeft + kWidth, y, 0.4);
+  page.RightText(kLeft + kWidth, y + 1, "Autenticação Mecânica", kLabelSize);
+  return y + 12;
+}
+
+// A picture above the payer's receipt, at most kLogoHeight high and the part's width wide, its
+// proportions kept; nothing when the file is not there or holds no picture.
+double Logo(Page& page, const std::string& file, double y) {
+  const std::optional<std::string> png = print::qt::PictureFileAsPng(file);
+  if (!png) return y;
+  HPDF_Image probe = page.Probe(*png);
+  const double w = HPDF_Image_GetWidth(probe);
+  const double h = HPDF_Image_GetHeight(probe);
+  if (w <= 0 || h <= 0) return y;
+  const double scale = std::min(kLogoHeight / h, kWidth / w);
+  page.Picture(kLeft, y, w * scale, h * scale, *png);
+  return y + h * scale + 2;
+}
+
+// The bank's own payer's receipt in HTML, at the part's width, in the room the page leaves above
+// the compensation slip (shrunk to it when it is taller), its text carried under its picture.
+double CustomReceipt(Page& page, const std::string& html, double y) {
+  const print::qt::HtmlBlock block = print::qt::RenderHtml(html, kWidth);
+  const double room = kPageHeightMm - kBottomMargin - kSlipHeight - 6 - y;
+  const double scale = block.height > room && room > 0 ? room / block.height : 1.0;
+  page.Picture(kLeft, y, block.width * scale, block.height * scale, block.png);
+  for (const print::qt::HtmlLine& line : block.lines)
+    page.HiddenText(kLeft + line.x * scale, y + line.y * scale, line.width * scale, line.height * scale, line.text);
+  y += block.height * scale + 2;
   page.Line(kLeft, y, kLeft + kWidth, y, 0.4);
   page.RightText(kLeft + kWidth, y + 1, "Autenticação Mecânica", kLabelSize);
   return y + 12;
@@ -259,7 +327,11 @@ std::vector<std::string> CompensationSlip(Page& page, const TgbTitulo& t, const 
 
 }  // namespace
 
-std::vector<std::string> WriteBoletoPage(const TgbTitulo& titulo, const std::string& path) {
+BoletoDocument::BoletoDocument() : pdf_(std::make_unique<print::PdfDocument>()) {}
+
+BoletoDocument::~BoletoDocument() = default;
+
+std::vector<std::string> BoletoDocument::AddPage(const TgbTitulo& titulo, const BoletoPageLayout& layout) {
   const TCodigoBarra codigo = titulo.CodigoBarra();
   Data data;
   data.barcode = codigo.Codigo;
@@ -269,15 +341,23 @@ std::vector<std::string> WriteBoletoPage(const TgbTitulo& titulo, const std::str
   data.nossoNumero = titulo.NossoNumeroImpresso();
   data.agencyCode = titulo.AgenciaCodigoCedente();
 
-  print::PdfDocument pdf;
-  Page page(pdf);
-  double y = Receipt(page, titulo, data, 10);
+  Page page(*pdf_);
+  double y = Logo(page, layout.logoFile, layout.topMargin);
+  y = layout.receiptHtml.empty() ? Receipt(page, titulo, data, y) : CustomReceipt(page, layout.receiptHtml, y);
   if (titulo.ImprimeComprovanteEntrega == aSim) y = DeliveryTicket(page, titulo, data, y);
   page.Line(kLeft, y, kLeft + kWidth, y, 0.5, true);
   page.RightText(kLeft + kWidth, y + 0.8, "Corte na linha pontilhada", kLabelSize);
   const std::vector<std::string> printed = CompensationSlip(page, titulo, data, y + 6);
-  pdf.Check("boleto");
-  pdf.SaveToFile(path);
+  pdf_->Check("boleto");
+  return printed;
+}
+
+std::string BoletoDocument::Pdf() { return pdf_->SaveToMemory(); }
+
+std::vector<std::string> WriteBoletoPage(const TgbTitulo& titulo, const std::string& path) {
+  BoletoDocument document;
+  const std::vector<std::string> printed = document.AddPage(titulo);
+  print::WriteRawFile(path, document.Pdf());
   return printed;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sql/connection.h"
+#include "platform/sql/server_objects.h"
 #include "platform/sql/session_state.h"
 
 namespace korva::sql {
@@ -43,6 +44,12 @@ class BlockConnection : public Connection {
   virtual void EndBlockTransaction(bool commit) = 0;
   // The connection the stand-ins of the database's packages receive.
   virtual Connection& StandInConnection() = 0;
+  // Runs a stand-in procedure with its arguments (its OUT and IN OUT ones written back): on the
+  // stand-ins' connection, or, for one that runs in the server (ServerProcedure::runsInServer),
+  // there where the engine can.
+  virtual void RunProcedure(const ServerProcedure& procedure, std::vector<Variant>& args) {
+    procedure.run(StandInConnection(), args);
+  }
   // The declared type of a column of a table ("korva_ven.romaneio", "VALOR"): false when there
   // is no such column.
   virtual bool DeclaredColumnType(const std::string& table, const std::string& column, ColumnInfo& info) = 0;

@@ -1135,6 +1135,9 @@ Statement Parser::ParseCreate() {
       statement.indexDescending.push_back(descending);
     } while (AcceptSymbol(","));
     ExpectSymbol(")");
+    // A partial index (the rows its condition keeps), for a column that is mostly null: the
+    // engines underneath then index what Oracle's index of a nullable column holds.
+    if (AcceptWord("WHERE")) statement.where = ParseExpr();
     while (!AtEnd() && !IsSymbol(";")) Next();  // TABLESPACE and storage clauses
     return statement;
   }

@@ -37,6 +37,11 @@ struct ServerProcedure {
   // writes in a short transaction of its own (in the session's when the session holds one), so a
   // block whose only writes are calls of it opens no transaction around them.
   bool writesOnItsOwn = false;
+  // Works on the database alone, through the connection it is given (no outside peer, no file,
+  // no state kept between calls, no transaction of its own), and what it did is undone with it
+  // when it fails: on an engine whose server runs the stand-ins it runs there whole, in one round
+  // trip (BlockConnection::RunProcedure), rather than a round trip per statement.
+  bool runsInServer = false;
 };
 
 struct TableFunctionColumn {

@@ -284,8 +284,10 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
   const std::string rowid = Pg() ? "ctid" : "rowid";
   const ColumnKind rowidKind = Pg() ? ColumnKind::Text : ColumnKind::Integer;
   auto emitFound = [&](const ScopeTable& table, const ColumnInfo* info) {
-    if (isRowid) return Value{table.qualifier + "." + rowid, KindOnly(rowidKind)};
-    Value value{table.qualifier + "." + QuoteIdent(info ? info->name : column), info ? *info : ColumnInfo{}};
+    // A table without a qualifier (a partial index's own) names its columns bare.
+    const std::string qualified = table.qualifier.empty() ? "" : table.qualifier + ".";
+    if (isRowid) return Value{qualified + rowid, KindOnly(rowidKind)};
+    Value value{qualified + QuoteIdent(info ? info->name : column), info ? *info : ColumnInfo{}};
     value.info.name = column;
     return value;
   };
@@ -407,12 +409,13 @@ Value Translator::EmitBinary(const Expr& expr, const Scope& scope) {
     return Value{function + left.sql + ", " + right.sql + ")", KindOnly(kind)};
   }
   // comparisons
-  // A side whose values a date hint changes (TRUNC(:d) against a date) is written again with it.
-  if (left.info.kind == ColumnKind::Date && right.info.kind != ColumnKind::Date && RoundsParam(*expr.args[1])) {
+  // A side whose values a date hint changes (TRUNC(:d), or TRUNC(:d) + 1, against a date) is
+  // written again with it.
+  if (left.info.kind == ColumnKind::Date && right.info.kind != ColumnKind::Date && RoundsParamDay(*expr.args[1])) {
     Hint(*expr.args[1], ColumnKind::Date);
     right = Emit(*expr.args[1], scope);
   }
-  if (right.info.kind == ColumnKind::Date && left.info.kind != ColumnKind::Date && RoundsParam(*expr.args[0])) {
+  if (right.info.kind == ColumnKind::Date && left.info.kind != ColumnKind::Date && RoundsParamDay(*expr.args[0])) {
     Hint(*expr.args[0], ColumnKind::Date);
     left = Emit(*expr.args[0], scope);
   }
@@ -542,6 +545,9 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
     for (size_t i = 2; i < args.size() && kind == ColumnKind::Unknown; i += 2) kind = args[i].info.kind;
     if (kind == ColumnKind::Unknown && !args.empty() && args.size() % 2 == 0) kind = args.back().info.kind;
     for (size_t i = 1; i + 1 < expr.args.size(); i += 2) Hint(*expr.args[i], argKind(0));
+    // On PostgreSQL a value bound as a later result is of the first result's type, as Oracle
+    // converts it (DECODE(x, 1, SYSDATE, :d) binds :d as a date wherever else :d stands).
+    if (Pg() && kind != ColumnKind::Unknown) Hint(expr, kind);
   } else if (fn == "COUNT" || fn == "LENGTH" || fn == "INSTR" || fn == "ROW_NUMBER" || fn == "RANK" ||
              fn == "DENSE_RANK" || fn == "ASCII" || fn == "SIGN") {
     kind = ColumnKind::Integer;
@@ -1127,6 +1133,16 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
   return out_;
 }
 
+// The WHERE of a partial index: its condition on the table's own columns, written bare.
+std::string Translator::IndexCondition(const ast::Statement& statement) {
+  if (!statement.where) return "";
+  std::string target;
+  Scope scope;
+  scope.tables.push_back(TargetTable(statement.table, target));
+  scope.tables.back().qualifier.clear();
+  return " WHERE " + Emit(*statement.where, scope).sql;
+}
+
 Translation Translator::EmitDelete(const ast::Statement& statement) {
   std::string target;
   Scope scope;
@@ -1232,7 +1248,7 @@ Translation Translator::EmitDdl(const ast::Statement& statement) {
         columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
       out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
                             SqliteTableName(indexName) + " ON " + SqliteTableName(statement.table.name) + " (" +
-                            columns + ")");
+                            columns + ")" + IndexCondition(statement));
       break;
     }
     case StatementKind::Drop: {

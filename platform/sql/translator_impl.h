@@ -163,6 +163,12 @@ class Translator {
            expr.args[0]->kind == ExprKind::Param &&
            (AsciiUpper(expr.parts[0].name) == "TRUNC" || AsciiUpper(expr.parts[0].name) == "ROUND");
   }
+  // TRUNC(:d) or ROUND(:d), or that day or :d plus or minus days (the day after a period's last).
+  static bool RoundsParamDay(const Expr& expr) {
+    return RoundsParam(expr) ||
+           (expr.kind == ExprKind::Binary && (expr.text == "+" || expr.text == "-") && expr.args.size() == 2 &&
+            (RoundsParam(*expr.args[0]) || expr.args[0]->kind == ExprKind::Param));
+  }
   void Hint(const Expr& expr, ColumnKind kind) {
     // TRUNC(:d) or ROUND(:d) where a date goes rounds a date: the value is bound as one.
     if (kind == ColumnKind::Date && expr.kind == ExprKind::Call && expr.parts.size() == 1 && !expr.args.empty() &&
@@ -252,6 +258,7 @@ class Translator {
   Translation EmitInsert(const ast::Statement& statement);
   Translation EmitUpdate(const ast::Statement& statement);
   Translation EmitDelete(const ast::Statement& statement);
+  std::string IndexCondition(const ast::Statement& statement);
   Translation EmitCreateTable(const ast::Statement& statement, const std::vector<const ast::ColumnDef*>& added = {});
   std::string AddedColumn(const ast::ColumnDef& column);
   Translation EmitDdl(const ast::Statement& statement);

@@ -321,7 +321,8 @@ Translation Translator::PgDdl(const ast::Statement& statement) {
         columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
       out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
                             QuoteIdent(index.quoted ? index.name : AsciiLower(index.name)) + " ON " +
-                            PgObjectName(table, IsTemporaryTable(table)) + " (" + columns + ")");
+                            PgObjectName(table, IsTemporaryTable(table)) + " (" + columns + ")" +
+                            IndexCondition(statement));
       break;
     }
     case StatementKind::Drop: {

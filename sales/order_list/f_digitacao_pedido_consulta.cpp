@@ -101,9 +101,13 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
 
   const bool semPeriodo = !texto.empty() && (campo == kNumeroPedido || campo == kRomaneio);
   if (!semPeriodo) {
+    // The emission day (date kind 0) or the invoicing day within the period, as a range of each
+    // column (from the first day's start to the day after the last's), which its index serves.
     TrocaTextoSQL(MainTable, "/*FILTRO_DATA*/",
-                  " AND  DECODE(:TIPO_DATA, 0, TRUNC(PEDIDO.DATA_EMISSAO), TRUNC(PEDIDO.DATA_FATURAMENTO)) "
-                  "BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)");
+                  " AND ((:TIPO_DATA = 0 AND PEDIDO.DATA_EMISSAO >= TRUNC(:DATA) "
+                  "AND PEDIDO.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1) "
+                  "OR (:TIPO_DATA <> 0 AND PEDIDO.DATA_FATURAMENTO >= TRUNC(:DATA) "
+                  "AND PEDIDO.DATA_FATURAMENTO < TRUNC(:DATA_FINAL) + 1))");
     MainTable.ParamByName("TIPO_DATA").SetAsInteger(ComboTipoData->ItemIndex() < 0 ? 0 : ComboTipoData->ItemIndex());
     if (ComboPeriodo->ItemIndex() == 6) {
       dataInicial_ = Data->Date();

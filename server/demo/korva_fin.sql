@@ -344,3 +344,43 @@ INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_espe
 INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca,
                                           versao_patch, homologado, versao_chave_boleto)
   VALUES (2, 11, 3, '1', 1, 1);
+
+-- Sicoob also collects boletos, which the boleto component CobreBemX prints (UTILIZA_COBREBEMX = 1):
+-- its collection account (the cooperative's client 1234567) numbers them on its own within the
+-- range the bank assigned, in wallet 1, modality 01, and the bank's payer's receipt is its own HTML
+-- (the component's field tags in it). The component's images folder is imagens_cobrebemx/ of the
+-- folder the program runs in, where it looks for the logo BannerCBX.gif (none there: the boleto
+-- prints without it). A receivable of the species "Boleto Sicoob" is collected on that account.
+-- The company prints its boletos on plain paper (the laser run of the invoiced notes' boleto
+-- dialog).
+UPDATE korva_fin.banco SET sequencial_conta_corrente = 12, numero_documento_boleto = 'N', tipo_numeracao_boleto = 'C',
+                           html_boleto_cobrebemx =
+          '<table width="100%" cellspacing="0" cellpadding="3" border="1">' ||
+          '<tr><td colspan="3" style="font-size:12pt"><b>{{NomeBanco}} {{Banco}}</b> &mdash; Recibo do Pagador</td></tr>' ||
+          '<tr><td width="50%">Beneficiário<br><b>{{Cedente}}</b></td>' ||
+          '<td>Agência / Código do Beneficiário<br>{{AgenciaCodigoCedente}}</td>' ||
+          '<td>Nosso Número<br>{{NossoNumero}}</td></tr>' ||
+          '<tr><td>Pagador<br><b>{{NomeSacado}}</b> ({{DocumentoSacado}})<br>' ||
+          '{{EnderecoSacado}} - {{BairroSacado}}<br>{{CepSacado}} {{CidadeSacado}} - {{EstadoSacado}}</td>' ||
+          '<td>Documento {{NumeroDocumento}}<br>Emissão {{DataDocumento}}</td>' ||
+          '<td>Vencimento <b>{{DataVencimento}}</b><br>Valor R$ <b>{{ValorDocumento}}</b></td></tr>' ||
+          '<tr><td colspan="3">{{InstrucoesCaixa}}</td></tr>' ||
+          '<tr><td colspan="3" style="font-size:8pt">Pague pelo código de barras abaixo: {{LinhaDigitavel}}</td></tr>' ||
+          '</table>'
+ WHERE codigo_banco = 756;
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (8, 756, '3069', 'Birigui');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito_conta, nome,
+                                      codigo_empresa, codigo_cedente, digito_cedente, aceite_cobranca, utiliza_cobrebemx,
+                                      numero_boleto, nosso_numero_ini, nosso_numero_fim, flag_mensagem,
+                                      quantidade_resta_msg, ativa)
+  VALUES (12, 8, '78901', '2', 'Cobrança Sicoob', 1, '1234567', '0', 'N', 1, 0, 1, 9999999, 1, 100, 'S');
+INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) VALUES ('1', '1', 'DM', 0);
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira, sequencial_especie_titulo,
+                                        codigo_empenho, codigo_banco)
+  VALUES (4, 'CO', 'Boleto Sicoob', '1', 1, 3101, 756);
+INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca, codigo_empresa) VALUES (12, 4, 1);
+INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca,
+                                          versao_patch, homologado, versao_chave_boleto)
+  VALUES (3, 12, 4, '1', 1, 1);
+UPDATE korva_fin.parametros SET caminho_imagens_cobrebemx = 'imagens_cobrebemx/', imprime_boleto_laser = 1
+ WHERE codigo_empresa = 1;

@@ -19,7 +19,7 @@ void AtualizaLinhaDigitavel(sql::Connection& connection, std::vector<Variant>& a
         "SELECT n.id_nota_fiscal, t.linha_digitavel_boleto "
         "  FROM korva_ven.romaneio r, korva_mat.nota_saida n, korva_fin.relacionamento_titulo_receber rt, "
         "       korva_fin.titulo_receber t "
-        " WHERE NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = :r "
+        " WHERE (r.sequencial_romaneio = :r OR r.sequencial_romaneio_mestre = :r) "
         "   AND n.sequencial_romaneio = r.sequencial_romaneio AND n.codigo_empresa = :empresa "
         "   AND rt.sequencial_nota_saida = n.sequencial_nota_saida "
         "   AND t.sequencial_titulo_receber = rt.sequencial_titulo_receber "

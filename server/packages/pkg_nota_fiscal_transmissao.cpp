@@ -58,10 +58,15 @@ std::unique_ptr<sql::Statement> Consulta(sql::Connection& connection, const std:
 }
 
 Variant ProximoNumero(sql::Connection& connection, const std::vector<Variant>& args) {
+  // The largest number of the series and model, a note without series being of series 1 and one
+  // without model an NF-e's (55): one look into the company's numbers for each of the four.
+  const std::string maior = "SELECT MAX(numero_documento) numero FROM korva_nfe.nota_fiscal WHERE codigo_empresa = :empresa ";
   auto statement = Consulta(connection,
-                            "SELECT NVL(MAX(numero_documento), 0) + 1 FROM korva_nfe.nota_fiscal "
-                            "WHERE codigo_empresa = :empresa AND NVL(serie, 1) = :serie "
-                            "AND NVL(codigo_modelo_documento, '55') = :modelo",
+                            "SELECT NVL(MAX(numero), 0) + 1 FROM (" + maior +
+                                "AND serie = :serie AND codigo_modelo_documento = :modelo UNION ALL " + maior +
+                                "AND serie = :serie AND codigo_modelo_documento IS NULL AND :modelo = '55' UNION ALL " +
+                                maior + "AND serie IS NULL AND :serie = 1 AND codigo_modelo_documento = :modelo UNION ALL " +
+                                maior + "AND serie IS NULL AND :serie = 1 AND codigo_modelo_documento IS NULL AND :modelo = '55')",
                             {{"EMPRESA", args.at(0)}, {"SERIE", args.at(1)}, {"MODELO", args.at(2)}});
   statement->Step();
   return statement->Value(0);

@@ -204,10 +204,12 @@ Variant DataFaturamento(sql::Connection& connection, const std::vector<Variant>&
 
 void RegisterPkgNotaSaida() {
   auto& registry = sql::ServerObjects::Instance();
-  registry.RegisterProcedure({"KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO",
-                              {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
-                               {"P_DATA_FATURAMENTO", sql::ParamDirection::In}},
-                              Faturamento});
+  // The run's notes, their items, taxes and receivables: on a server, inside it.
+  registry.RegisterProcedure({.name = "KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO",
+                              .params = {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
+                                         {"P_DATA_FATURAMENTO", sql::ParamDirection::In}},
+                              .run = Faturamento,
+                              .runsInServer = true});
   registry.RegisterProcedure({"KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO",
                               {{"P_SEQUENCIAL_ROMANEIO", sql::ParamDirection::In},
                                {"P_SEQUENCIAL_NOTA_SAIDA", sql::ParamDirection::In}},

@@ -3,12 +3,15 @@
 // server session's SPI connection and give its answer as text, numeric or timestamp; a function
 // that answers alike throughout a statement is asked once per call site while its arguments are
 // constants of the statement. korva_ora.table_call runs a table function, its rows typed by the
-// column list the statement gives it.
+// column list the statement gives it. korva_ora.call_procedure ('KORVA_VEN.PKG_X.P', arguments …)
+// runs a procedure that runs in the server whole and gives its arguments back as they stand once
+// it ran, a row each (kind, value: platform/sql/procedure_values.h).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/sql/procedure_values.h"
 #include "platform/sql/server_objects.h"
 #include "server/postgres/datum_values.h"
 #include "server/postgres/extension_state.h"
@@ -105,6 +108,7 @@ PG_FUNCTION_INFO_V1(korva_call_text);
 PG_FUNCTION_INFO_V1(korva_call_number);
 PG_FUNCTION_INFO_V1(korva_call_date);
 PG_FUNCTION_INFO_V1(korva_table_call);
+PG_FUNCTION_INFO_V1(korva_call_procedure);
 
 Datum korva_call_text(PG_FUNCTION_ARGS) { return korva::pg::CallStandIn(fcinfo, TEXTOID); }
 Datum korva_call_number(PG_FUNCTION_ARGS) { return korva::pg::CallStandIn(fcinfo, NUMERICOID); }
@@ -138,6 +142,37 @@ Datum korva_table_call(PG_FUNCTION_ARGS) {
         nullFlags[c] = cellNull;
       }
       PgCall([&] { tuplestore_putvalues(result->setResult, description, values.data(), nullFlags); });
+    }
+    isNull = true;
+    return 0;
+  });
+}
+
+Datum korva_call_procedure(PG_FUNCTION_ARGS) {
+  using namespace korva;
+  using namespace korva::pg;
+  return Boundary(fcinfo, [&](bool& isNull) -> Datum {
+    SyncServerClock();
+    const std::string name = NameArgument(fcinfo);
+    const korva::sql::ServerProcedure* procedure = korva::sql::ServerObjects::Instance().FindProcedure(name);
+    if (procedure == nullptr || !procedure->runsInServer)
+      throw EDatabaseError("ORA-06550: PLS-00201: identifier '" + name + "' must be declared (no procedure run here)");
+    std::vector<Variant> args = Arguments(fcinfo);
+    args.resize(procedure->params.size(), Variant::Null());
+    {
+      SpiConnection connection;
+      procedure->run(connection, args);
+    }
+    PgCall([&] { InitMaterializedSRF(fcinfo, 0); });
+    auto* result = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
+    for (const Variant& arg : args) {
+      const auto [kind, text] = korva::sql::ProcedureValueText(arg);
+      const char kindText[2] = {kind, '\0'};
+      PgCall([&] {
+        Datum values[2] = {CStringGetTextDatum(kindText), CStringGetTextDatum(text.c_str())};
+        bool nulls[2] = {false, false};
+        tuplestore_putvalues(result->setResult, result->setDesc, values, nulls);
+      });
     }
     isNull = true;
     return 0;

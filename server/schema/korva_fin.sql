@@ -1202,6 +1202,16 @@ ALTER TABLE korva_fin.representante ADD fone VARCHAR2(20);
 CREATE INDEX korva_fin.ix_rel_titulo_receber_titulo ON korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
 CREATE INDEX korva_fin.ix_rel_titulo_receber_pedido ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);
 CREATE INDEX korva_fin.ix_rel_titulo_receber_nota ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
+-- The open receivables (few beside the settled ones of years): the receivables list, the boletos
+-- and the receipts select them. Keyed by the settlement date they lack, it gives them in the order
+-- they were written, as reading the table does.
+CREATE INDEX korva_fin.ix_titulo_receber_aberto ON korva_fin.titulo_receber (data_baixa) WHERE data_baixa IS NULL;
+-- The receivables by customer and by number (the receivables list's searches), and the boletos and
+-- inconsistencies of a receivable.
+CREATE INDEX korva_fin.ix_titulo_receber_cliente ON korva_fin.titulo_receber (codigo_cliente);
+CREATE INDEX korva_fin.ix_titulo_receber_numero ON korva_fin.titulo_receber (numero_titulo);
+CREATE INDEX korva_fin.ix_titulo_receber_boleto_titulo ON korva_fin.titulo_receber_boleto (sequencial_titulo_receber);
+CREATE INDEX korva_fin.ix_titulo_receb_inconsistencia ON korva_fin.titulo_receb_inconsistencia (sequencial_titulo_receber);
 
 -- Documents attached to a customer (the SINTEGRA consultations among them: characters 39 to 46 of
 -- the remark name the order consulted).

@@ -1156,7 +1156,14 @@ CREATE INDEX korva_mat.ix_nota_saida_pedido ON korva_mat.nota_saida (sequencial_
 CREATE INDEX korva_mat.ix_nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
 CREATE INDEX korva_mat.ix_nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
 CREATE INDEX korva_mat.ix_arquivo_texto_nfe_nota ON korva_mat.arquivo_texto_nfe (sequencial_nota_saida);
-CREATE INDEX korva_mat.ix_nota_saida_pedido_remessa ON korva_mat.nota_saida (sq_pedido_remessa_conta_ordem);
+-- The outbound notes of an electronic note (the note's issue writes on them), and a company's
+-- notes by emission day (the issued-notes screen's period).
+CREATE INDEX korva_mat.ix_nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);
+CREATE INDEX korva_mat.ix_nota_saida_emissao ON korva_mat.nota_saida (codigo_empresa, data_emissao);
+-- The remittance order of a third-party sale is set on few notes: the index holds only those, so
+-- that the engine takes it for what it finds (as Oracle's index of a nullable column holds).
+CREATE INDEX korva_mat.ix_nota_saida_pedido_remessa ON korva_mat.nota_saida (sq_pedido_remessa_conta_ordem)
+  WHERE sq_pedido_remessa_conta_ordem IS NOT NULL;
 
 -- The inbound note a return's entry gives back, and the items of a return as the issued-notes
 -- maintenance corrects them: the returned material, storeroom, typed unit and quantity, value,

@@ -232,6 +232,11 @@ CREATE TABLE korva_nfe.item_nota (
 );
 
 CREATE INDEX korva_nfe.ix_item_nota_nota ON korva_nfe.item_nota (id_nota_fiscal);
+-- The electronic notes of a sales or purchase note, and a company's numbers by series and model
+-- (the next number of a series is drawn from there).
+CREATE INDEX korva_nfe.ix_nota_fiscal_nota ON korva_nfe.nota_fiscal (sequencial_nota);
+CREATE INDEX korva_nfe.ix_nota_fiscal_numero
+  ON korva_nfe.nota_fiscal (codigo_empresa, serie, codigo_modelo_documento, numero_documento);
 
 -- Import declaration (DI) of an imported item and its additions.
 CREATE TABLE korva_nfe.item_nota_di (

@@ -1605,6 +1605,7 @@ ALTER TABLE korva_ven.item_grupo_icms ADD (
   regime_ricms_decreto_49113 NUMBER(1)
 );
 CREATE SEQUENCE korva_ven.sq_item_saida_produto START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE INDEX korva_ven.ix_item_saida_produto_nota ON korva_ven.item_saida_produto (sequencial_nota_saida);
 CREATE SEQUENCE korva_ven.sq_item_saida_produto_lote START WITH 1 INCREMENT BY 1 NOCACHE;
 -- The freight type a product travels under (the freight-price kinds of korva_pec.preco_frete).
 ALTER TABLE korva_ven.produto ADD tipo_frete NUMBER(1);
@@ -1612,9 +1613,17 @@ ALTER TABLE korva_ven.produto ADD tipo_frete NUMBER(1);
 -- Indexes of the load lists' ways through their orders, items and deliveries.
 CREATE INDEX korva_ven.ix_item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);
 CREATE INDEX korva_ven.ix_pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);
+-- A company's orders by the day they were typed and the day they were invoiced (the order list's
+-- period).
+CREATE INDEX korva_ven.ix_pedido_emissao ON korva_ven.pedido (codigo_empresa, data_emissao);
+CREATE INDEX korva_ven.ix_pedido_faturamento ON korva_ven.pedido (codigo_empresa, data_faturamento);
+CREATE INDEX korva_ven.ix_container_pedido ON korva_ven.container (sequencial_pedido);
 CREATE INDEX korva_ven.ix_romaneio_data ON korva_ven.romaneio (data);
-CREATE INDEX korva_ven.ix_romaneio_mestre ON korva_ven.romaneio (sequencial_romaneio_mestre);
-CREATE INDEX korva_ven.ix_romaneio_pesagem ON korva_ven.romaneio (id_pesagem);
+-- Few load lists are grouped under a master or weighed: these two hold only those (partial
+-- indexes), so that the engine takes them for what they find.
+CREATE INDEX korva_ven.ix_romaneio_mestre ON korva_ven.romaneio (sequencial_romaneio_mestre)
+  WHERE sequencial_romaneio_mestre IS NOT NULL;
+CREATE INDEX korva_ven.ix_romaneio_pesagem ON korva_ven.romaneio (id_pesagem) WHERE id_pesagem IS NOT NULL;
 CREATE INDEX korva_ven.ix_controle_entregas_pedido ON korva_ven.controle_pedido_entregas (sequencial_pedido);
 CREATE INDEX korva_ven.ix_item_multicte_romaneio ON korva_ven.item_multicte (sequencial_romaneio);
 CREATE INDEX korva_ven.ix_distribuicao_marchant_pedido ON korva_ven.distribuicao_marchant (sequencial_pedido);
@@ -2140,6 +2149,8 @@ CREATE SEQUENCE korva_ven.sq_item_pedido_exportacao START WITH 1 INCREMENT BY 1 
 ALTER TABLE korva_ven.item_pedido_exportacao ADD sequencial_nota_saida NUMBER(10);
 CREATE SEQUENCE korva_ven.sq_item_pedido_expedir START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE INDEX korva_ven.ix_item_pedido_exportacao_nota ON korva_ven.item_pedido_exportacao (sequencial_nota_saida);
+-- The export links of an order item (each invoiced item's note asks for its own).
+CREATE INDEX korva_ven.ix_item_pedido_exportacao_item ON korva_ven.item_pedido_exportacao (sequencial_item_pedido);
 
 -- The unit price of an order item in the company's foreign currency.
 ALTER TABLE korva_ven.item_pedido ADD valor_unitario_us NUMBER(15,4);

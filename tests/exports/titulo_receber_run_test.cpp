@@ -345,6 +345,8 @@ TEST_F(TituloReceberRunTest, TheBatchKeepsWhyEachReceivableGetsNoBoleto) {
       "grid view_TituloReceber mark 2\n"
       "click B_Boleto\n"
       "message Yes Confirma a geração dos boletos dos Títulos selecionados?\n"
+      "message OK 2 boletos não foram gerados. Os motivos estão nas inconsistências de cada título: clique no botão "
+      "da coluna \"Gerado\" da lista.\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Sql("SELECT sequencial_titulo_receber || ' ' || mensagem m FROM korva_fin.titulo_receb_inconsistencia "

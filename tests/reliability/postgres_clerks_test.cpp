@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/exceptions.h"
 #include "platform/sql/connection.h"
 #include "reliability/clerk_fixture.h"
 #include "server/database_setup.h"
@@ -66,12 +67,24 @@ TEST_F(PostgresClerksTest, AWriteHeldPastTheWaitStopsTheClerkWithTheBusyMessageA
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 0);
 }
 
+TEST_F(PostgresClerksTest, TheInvoicingPackageRunInTheServerTellsItsErrorsAsOnTheClerksSide) {
+  auto db = server::OpenDatabase(database_);
+  try {
+    db->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(999, NULL); END;");
+    ADD_FAILURE() << "a load list that is not there was invoiced";
+  } catch (const EDatabaseError& erro) {
+    EXPECT_EQ(erro.ErrorCode(), 20001);
+    EXPECT_STREQ(erro.what(), "ORA-20001: Romaneio 999 não encontrado.");
+  }
+  EXPECT_FALSE(db->InTransaction());
+}
+
 TEST_F(PostgresClerksTest, AClerkWhoseSessionTheServerEndsInTheMiddleOfTheRunIsToldAndNothingIsWritten) {
-  // Stopped before its second note is written, its first one written in its transaction.
+  // Stopped before its run commits, its notes written in its transaction.
   auto clerk = ClerkStoppedAt(
       RoteiroFaturamento(1, "error A conexão com o banco de dados foi perdida e o que estava sendo gravado foi desfeito: "
                             "nada foi gravado. Repita a operação; o sistema se conecta de novo ao banco de dados.\n"),
-      "INSERT INTO \"korva_mat\".\"nota_saida\"", 2);
+      "COMMIT");
   {
     std::unique_ptr<PGconn, decltype(&PQfinish)> admin(PQconnectdb(database_.c_str()), &PQfinish);
     std::unique_ptr<PGresult, decltype(&PQclear)> ended(

@@ -557,7 +557,7 @@ class Interpreter : public VariableResolver {
     }
     if (!statement.dblink.empty() && !connection_.HasDatabaseLink(statement.dblink))
       Fail("ORA-02019: connection description for remote database not found: " + statement.dblink);
-    if (!checking_) RunAt(statement.dblink, [&] { procedure->run(connection_.StandInConnection(), args); });
+    if (!checking_) RunAt(statement.dblink, [&] { connection_.RunProcedure(*procedure, args); });
     for (size_t i = 0; i < targets.size(); ++i)
       if (targets[i]) Assign(*targets[i], args[i]);
   }

@@ -19,7 +19,10 @@
 //   as CASE, LISTAGG as string_agg, numeric ROUND and TRUNC) the translation uses it, which costs
 //   nothing over plain SQL; a function of the extension costs a call into it per row.
 // - Blocks and the procedures they call run here, each statement a round trip, as they run on
-//   SQLite; what a statement calls inside the server needs no round trip.
+//   SQLite; what a statement calls inside the server needs no round trip. A procedure that works
+//   on the database alone (ServerProcedure::runsInServer: the invoicing's notes) runs there
+//   whole, as an Oracle package does, in one round trip: its statements are not seen here (nor by
+//   a stop point), and what it did is undone with its call when it fails.
 // - Oracle undoes a failed statement and goes on with the transaction: every statement inside a
 //   transaction runs behind a savepoint of its own, sent in its round trip (pg_handle.h).
 // - Sessions write one at a time, as on SQLite: the database's write lock is an advisory lock
@@ -106,6 +109,9 @@ class PgConnection final : public BlockConnection {
   bool HoldsWriteLock() const;
   void EndBlockTransaction(bool commit) override;
   Connection& StandInConnection() override { return *this; }
+  // A procedure that runs in the server runs there in one statement, when the database has the
+  // extension's call for it; else here, a round trip per statement.
+  void RunProcedure(const ServerProcedure& procedure, std::vector<Variant>& args) override;
   bool DeclaredColumnType(const std::string& table, const std::string& column, ColumnInfo& info) override;
 
   PgHandle& Native() { return *handle_; }

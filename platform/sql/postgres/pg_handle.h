@@ -87,6 +87,8 @@ class PgHandle final : public PgQueries {
   // A statement about to write a temporary table: read back after it when it runs outside a
   // transaction (Execute's `temporaryTable`), else after the commit.
   void NoteTemporaryWrite(const std::string& layerName);
+  // Whether the database runs the stand-ins' procedures in the server (korva_ora.call_procedure).
+  bool RunsProcedures();
   // Drops what the session keeps of a table no longer there.
   void ForgetTemporaryRows(const std::string& layerName) { rows_.Forget(layerName); }
 
@@ -177,6 +179,7 @@ class PgHandle final : public PgQueries {
   std::string lockTimeout_;  // as the server writes it ("5s"); empty: the server's own
   std::optional<std::pair<std::string, std::string>> user_;  // name and id
   PgSessionRows rows_;
+  std::optional<bool> runsProcedures_;
   // Prepared statements by text, the most recently used first.
   std::list<std::pair<std::string, std::shared_ptr<const PgPrepared>>> recent_;
   std::unordered_map<std::string, decltype(recent_)::iterator> prepared_;

@@ -13,10 +13,13 @@ namespace korva::sql {
 namespace {
 
 // What every session of the layer sets first: UTF-8, timestamps written as ISO (as the values'
-// reading expects), warnings only, and the layer's schema on the search path for its operators.
+// reading expects), warnings only, the layer's schema on the search path for its operators, and
+// no JIT compilation: the modules' statements read a few rows through indexes, and compiling one
+// whose estimate runs high (a plan over a plant's years of rows it never reads) costs seconds.
 constexpr const char* kSessionSettings =
     "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; SET IntervalStyle = 'postgres'; "
-    "SET client_min_messages = 'warning'; SET extra_float_digits = 1; SET search_path = korva_ora, public";
+    "SET client_min_messages = 'warning'; SET extra_float_digits = 1; SET search_path = korva_ora, public; "
+    "SET jit = off";
 
 // The session's address for a message: user, host, port and database, never a password.
 std::string AddressOf(PGconn* conn) {
@@ -117,6 +120,15 @@ void PgHandle::EndTransaction(bool commit) {
   }
   if (commit) ReadBack(rows_.TakeWritten());
   else rows_.ForgetWritten();
+}
+
+bool PgHandle::RunsProcedures() {
+  if (!runsProcedures_)
+    runsProcedures_ = CatalogRows("SELECT pg_catalog.to_regprocedure('korva_ora.call_procedure(text, \"any\")') IS NOT NULL",
+                                  {})
+                          .at(0)
+                          .at(0) == "t";
+  return *runsProcedures_;
 }
 
 void PgHandle::NoteTemporaryWrite(const std::string& layerName) {

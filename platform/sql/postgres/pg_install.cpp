@@ -117,9 +117,12 @@ void InstallDialect(Connection& connection, const std::string& modulePath) {
       script += "CREATE FUNCTION korva_ora." + name + "(" + params + ") RETURNS " + result + " AS " + module + ", 'korva_" +
                 name + "' LANGUAGE C VOLATILE;";
   }
-  for (const char* params : {"text, VARIADIC \"any\"", "text"})
+  for (const char* params : {"text, VARIADIC \"any\"", "text"}) {
     script += std::string("CREATE FUNCTION korva_ora.table_call(") + params + ") RETURNS SETOF record AS " + module +
               ", 'korva_table_call' LANGUAGE C VOLATILE;";
+    script += std::string("CREATE FUNCTION korva_ora.call_procedure(") + params +
+              ") RETURNS TABLE (kind text, value text) AS " + module + ", 'korva_call_procedure' LANGUAGE C VOLATILE;";
+  }
   script += "CREATE FUNCTION korva_ora.row_trigger() RETURNS trigger AS " + module + ", 'korva_row_trigger' LANGUAGE C;";
   const std::string schemas = SchemaArray();
   script += "CREATE VIEW korva_ora.all_users AS SELECT CAST(s.username AS text) AS \"USERNAME\", "

@@ -6,6 +6,7 @@
 #include "platform/sql/name_case.h"
 #include "platform/sql/postgres/pg_connection.h"
 #include "platform/sql/postgres/pg_values.h"
+#include "platform/sql/procedure_values.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/translation.h"
 
@@ -257,6 +258,36 @@ class PgRun final : public TranslatedRun {
 std::unique_ptr<TranslatedRun> PgConnection::RunTranslated(std::shared_ptr<const Translation> translation,
                                                            const std::string& text, const std::vector<Variant>& values) {
   return std::make_unique<PgRun>(*this, std::move(translation), text, values);
+}
+
+}  // namespace korva::sql
+
+namespace korva::sql {
+
+void PgConnection::RunProcedure(const ServerProcedure& procedure, std::vector<Variant>& args) {
+  if (!procedure.runsInServer || !handle_->RunsProcedures()) {
+    BlockConnection::RunProcedure(procedure, args);
+    return;
+  }
+  // The procedure's name and its arguments, each typed as its value is; its arguments come back
+  // as rows, in order, as they stand once it ran.
+  std::string sql = "SELECT kind, value FROM korva_ora.call_procedure($1";
+  std::vector<ColumnKind> hints = {ColumnKind::Text};
+  std::vector<Variant> values = {Variant(procedure.name)};
+  for (const Variant& arg : args) {
+    sql += ", $" + std::to_string(values.size() + 1);
+    hints.push_back(arg.Type() == VarType::Date ? ColumnKind::Date
+                    : arg.IsNullOrEmpty() || arg.Type() == VarType::String || arg.Type() == VarType::Blob
+                        ? ColumnKind::Unknown
+                        : ColumnKind::Float);
+    values.push_back(arg);
+  }
+  sql += ")";
+  const std::string original = "BEGIN " + procedure.name + "(…); END;";
+  std::shared_ptr<const PgPrepared> prepared = handle_->Prepare(sql, hints, original);
+  PgResult result = handle_->Execute(*prepared, PgParameterTexts(*prepared, values), original);
+  for (int row = 0; row < PQntuples(result.get()) && static_cast<size_t>(row) < args.size(); ++row)
+    args[static_cast<size_t>(row)] = ProcedureValueOf(*PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1));
 }
 
 }  // namespace korva::sql

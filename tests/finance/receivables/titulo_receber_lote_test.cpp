@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
@@ -60,6 +61,8 @@ TEST_F(LoteTituloTest, NothingTickedIsRefusedAndTheQuestionFollowsTheCount) {
   Lista({a, b}).B_Boleto->Click();
   // New boletos are the detail's boleto action over the batch; neither receivable names an account.
   driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  driver_.ExpectMessage("2 boletos não foram gerados. Os motivos estão nas inconsistências de cada título: clique no botão da "
+                        "coluna \"Gerado\" da lista.", mrOk);
   TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
   lista.B_Boleto->Click();
   EXPECT_EQ(lista.Q_Titulo_Receber.FieldByName("check").AsInteger(), 0);  // reopened
@@ -84,6 +87,8 @@ TEST_F(LoteTituloTest, ReceivablesWithABoletoThatCannotBePrintedKeepTheirReason)
         EXPECT_FALSE(b.rdgValorDocumento->Enabled);
         b.B_Sair->Click();
       });
+  driver_.ExpectMessage("2 boletos não foram gerados. Os motivos estão nas inconsistências de cada título: clique no botão da "
+                        "coluna \"Gerado\" da lista.", mrOk);
   Lista({pago, carteira, bom}).B_Boleto->Click();
   EXPECT_EQ(Inconsistencias(),
             "1=Não é permitido gerar boleto de títulos liquidados!|"
@@ -95,6 +100,8 @@ TEST_F(LoteTituloTest, WithNewBoletosTheBatchStillChecksTheStoredOnes) {
   const double pago = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, data_baixa = SYSDATE");
   Boleto(pago);
   driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  driver_.ExpectMessage("2 boletos não foram gerados. Os motivos estão nas inconsistências de cada título: clique no botão da "
+                        "coluna \"Gerado\" da lista.", mrOk);
   TF_Titulo_Receber_Novo& lista = Lista({novo, pago});
   lista.B_Boleto->Click();
   EXPECT_EQ(lista.BoletosNovos, 1);
@@ -157,6 +164,8 @@ TEST_F(LoteTituloTest, NewBoletosAskTheBoletoFormOnceAndKeepEachReceivablesProbl
     ++relatorios;
     preview.Close();
   });
+  driver_.ExpectMessage("3 boletos não foram gerados. Os motivos estão nas inconsistências de cada título: clique no botão da "
+                        "coluna \"Gerado\" da lista.", mrOk);
   TF_Titulo_Receber_Novo& lista = Lista({a, b, c});
   lista.B_Boleto->Click();
   EXPECT_EQ(formularios, 1);
@@ -170,6 +179,37 @@ TEST_F(LoteTituloTest, NewBoletosAskTheBoletoFormOnceAndKeepEachReceivablesProbl
             "2=O título referente a nota  não esta relacionado a nenhum banco!|"
             "3=ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 9876 \", espécie de cobrança "
             "00001 e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
+}
+
+// At the end of a batch the clerk is told how many boletos were not made and where to see why;
+// a message whose sentences a bare CR joins is kept with a line break every viewer shows.
+TEST_F(LoteTituloTest, TheBatchTellsHowManyBoletosWereNotMadeAndKeepsTheMessagesLineBreaks) {
+  const double sem = InsereTitulo(Hoje(30), "id_especie_cobranca = 1");
+  const double com = InsereTitulo(Hoje(30), "id_especie_cobranca = 1, sequencial_conta_corrente = 40");
+  db_.Execute("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta) VALUES (40, '4321')");
+  db_.Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca) VALUES (40, 1)");
+  driver_.OnShowModal<finance::TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+      [](finance::TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
+        f.mmJustificativa->Lines.SetText("Boletos do mês de março");
+        f.B_Imprime->Click();
+      });
+  driver_.ExpectMessage("Confirma a geração dos boletos dos Títulos selecionados?", mrYes);
+  driver_.ExpectMessage("2 boletos não foram gerados. Os motivos estão nas inconsistências de cada título: clique no botão da "
+                        "coluna \"Gerado\" da lista.", mrOk);
+  TF_Titulo_Receber_Novo& lista = Lista({sem, com});
+  lista.B_Boleto->Click();
+  EXPECT_EQ(lista.TitulosSemBoleto, (std::set<double>{sem, com}));
+
+  // One receivable: the singular, and only this batch's receivables count.
+  driver_.ExpectMessage("Confirma a geração do boleto do Título selecionado?", mrYes);
+  driver_.ExpectMessage("1 boleto não foi gerado. O motivo está nas inconsistências do título: clique no botão da coluna "
+                        "\"Gerado\" da lista.", mrOk);
+  Lista({sem}).B_Boleto->Click();
+
+  lista.InsereInconsistencia("Primeira frase.\rSegunda frase.\nTerceira.\r\nQuarta.", sem);
+  EXPECT_EQ(db_.Scalar("SELECT mensagem FROM korva_fin.titulo_receb_inconsistencia WHERE mensagem LIKE 'Primeira%'")
+                .AsString(),
+            "Primeira frase.\r\nSegunda frase.\r\nTerceira.\r\nQuarta.");
 }
 
 TEST_F(LoteTituloTest, TheListIsExportedAsCsv) {

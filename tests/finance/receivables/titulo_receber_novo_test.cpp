@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/finance/receivables/receivables_fixture.h"
 
 namespace korva::test {
@@ -99,6 +103,56 @@ TEST_F(ListaTitulosTest, SearchFieldOperatorAndCase) {
     caso.caixa->SetChecked(true);
     lista.B_Pesquisa->Click();
     EXPECT_EQ(Chaves(), caso.chaves) << caso.campo << " " << caso.operador << " " << caso.texto;
+  }
+}
+
+// A day is searched as the receivable's day, whatever its time, by each comparison (the search
+// writes it as a range of the stored date); a customer's code as its text, "=" with the number's
+// own digits as the number.
+TEST_F(ListaTitulosTest, ADayAndACustomersCodeAreSearchedAsTheirTexts) {
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  db_.Execute("UPDATE korva_fin.titulo_receber SET data_vencimento = " + Hoje(2) + " + 15 / 24, codigo_cliente = 101 "
+              "WHERE sequencial_titulo_receber = " + Chave(outraEmpresa));
+  lista.CB_Liquidados->SetChecked(true);
+  lista.CB_Vencidos->SetChecked(true);
+  const std::string todos = Chave(aVencer) + "," + Chave(vencido) + "," + Chave(pago) + "," + Chave(outraEmpresa);
+  struct Caso {
+    const char* campo;
+    const char* operador;
+    std::string texto;
+    std::string chaves;
+  };
+  const Caso casos[] = {
+      {"Data Vencimento", "=", "17/03/2024", Chave(outraEmpresa)},
+      {"Data Vencimento", "<>", "17/03/2024", Chave(aVencer) + "," + Chave(vencido) + "," + Chave(pago)},
+      {"Data Vencimento", "<", "17/03/2024", Chave(vencido) + "," + Chave(pago)},
+      {"Data Vencimento", "<=", "17/03/2024", Chave(vencido) + "," + Chave(pago) + "," + Chave(outraEmpresa)},
+      {"Data Vencimento", ">", "17/03/2024", Chave(aVencer)},
+      {"Data Vencimento", ">=", "17/03/2024", Chave(aVencer) + "," + Chave(outraEmpresa)},
+      {"Data Emissao", "=", "05/03/2024", todos},
+      {"Código Cliente", "=", "101", Chave(outraEmpresa)},
+      {"Código Cliente", "=", "0101", ""},
+      {"Código Cliente", "<>", "101", Chave(aVencer) + "," + Chave(vencido) + "," + Chave(pago)},
+      {"Código Cliente", "Iniciado", "10", todos},
+      {"Código Cliente", ">", "1000", Chave(outraEmpresa)},  // as texts, "101" comes after "1000", "100" before
+  };
+  // The keys in their order, whichever order the engine read them in.
+  const auto ordenadas = [](const std::string& chaves) {
+    std::vector<long long> lista;
+    for (size_t de = 0; de < chaves.size();) {
+      const size_t ate = std::min(chaves.find(',', de), chaves.size());
+      lista.push_back(std::stoll(chaves.substr(de, ate - de)));
+      de = ate + 1;
+    }
+    std::sort(lista.begin(), lista.end());
+    return lista;
+  };
+  for (const Caso& caso : casos) {
+    lista.ComboCampo->SelectText(caso.campo);
+    lista.ComboOperador->SelectText(caso.operador);
+    lista.Word_Search->SetText(caso.texto);
+    lista.B_Pesquisa->Click();
+    EXPECT_EQ(ordenadas(Chaves()), ordenadas(caso.chaves)) << caso.campo << " " << caso.operador << " " << caso.texto;
   }
 }
 

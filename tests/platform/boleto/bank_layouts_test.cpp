@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/exceptions.h"
+#include "platform/boleto/bank_layouts.h"
 #include "platform/boleto/titulo.h"
 
 namespace korva::boleto {
@@ -73,6 +74,61 @@ TEST(BankLayouts, FreeFieldAndNossoNumeroOfEachBank) {
     EXPECT_EQ(barcode.substr(19), c.freeField) << c.name;
     EXPECT_EQ(c.titulo.NossoNumeroImpresso(), c.nossoNumero) << c.name;
   }
+}
+
+// The width a nosso número is padded to and the digit printed after it, each bank's layout's own:
+// the digits of the printed numbers above.
+TEST(BankLayouts, NossoNumeroWidthAndCheckDigitOfEachBank) {
+  struct Case {
+    const char* name;
+    TgbTitulo titulo;
+    size_t digits;
+    const char* checkDigit;
+  };
+  TgbTitulo bb7 = Titulo("1", "123", "45678", "18", "89");
+  bb7.Cedente.CodigoConvenio = "1234567";
+  TgbTitulo bb4 = Titulo("1", "123", "45678", "17", "56");
+  bb4.Cedente.CodigoConvenio = "1234";
+  TgbTitulo bb4Livre = bb4;
+  bb4Livre.Cedente.ContaBancaria.NossoNumeroRegraPadrao = 0;
+  TgbTitulo santander = Titulo("33", "1234", "1", "101", "1234");
+  TgbTitulo caixa = Titulo("104", "1234", "1", "RG", "987654321");
+  TgbTitulo caixa17 = Titulo("104", "1234", "1", "RG", "14000000987654321");
+  TgbTitulo hsbcCnr = Titulo("399", "123", "4567890", "CNR", "123");
+  hsbcCnr.Cedente.CodigoCedente = "1234567";
+  TgbTitulo sicoob = Titulo("756", "4321", "1", "1", "123");
+  sicoob.Cedente.CodigoCedente = "000012345";
+  TgbTitulo daycoval = Titulo("707", "1", "99", "121", "42");
+  TgbTitulo correspondente = Titulo("453", "9", "9", "19", "2");
+  correspondente.Cedente.ContaBancaria.BancoCorrespondente = "237";
+  correspondente.Cedente.ContaBancaria.CodigoAgenciaCorrespondente = "1234";
+  const Case cases[] = {
+      {"Bradesco", Titulo("237", "1234", "12345", "19", "2"), 11, "8"},
+      {"Bradesco, digit P", Titulo("237", "1", "1", "09", "33"), 11, "P"},
+      {"Itaú", Titulo("341", "57", "12345", "110", "12345678"), 8, "8"},
+      {"Banco do Brasil, agreement of 7: no digit", bb7, 10, ""},
+      {"Banco do Brasil, agreement of 4", bb4, 7, "9"},
+      {"Banco do Brasil, agreement of 4, the number given whole", bb4Livre, 11, "6"},
+      {"Santander", santander, 12, "3"},
+      {"Caixa, by the bank's rule", caixa, 15, "1"},
+      {"Caixa, 17 digits given", caixa17, 17, "1"},
+      {"HSBC registered", Titulo("399", "123", "4567890", "CSB", "12345"), 10, "5"},
+      {"HSBC unregistered", hsbcCnr, 13, "641"},
+      {"Sicoob", sicoob, 7, "3"},
+      {"Daycoval", daycoval, 10, "5"},
+      {"through the correspondent", correspondente, 11, "8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NossoNumeroDigits(c.titulo), c.digits);
+    EXPECT_EQ(NossoNumeroCheckDigit(c.titulo), c.checkDigit);
+  }
+  // The digit is the bank's arithmetic on digits: a letter is refused, not dropped.
+  EXPECT_THROW(NossoNumeroCheckDigit(Titulo("237", "1234", "12345", "19", "2A")), Exception);
+  // Banco do Brasil's width follows its agreement, which must be one of its lengths.
+  TgbTitulo bb5 = bb4;
+  bb5.Cedente.CodigoConvenio = "12345";
+  EXPECT_THROW(NossoNumeroDigits(bb5), Exception);
 }
 
 TEST(BankLayouts, BradescoDigitPForRemainderOne) {

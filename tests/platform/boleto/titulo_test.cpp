@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/boleto/boleto_page.h"
 #include "platform/boleto/titulo.h"
 #include "platform/os/shell.h"
+#include "platform/print/raw_printer.h"
+#include "support/boleto_reading.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace korva::boleto {
@@ -59,6 +63,67 @@ TEST(TgbTitulo, WritesThePageAndReturnsThePrintedInstructions) {
   file.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
+}
+
+// The pictures a PDF carries (pdfimages -list: two lines of heading, then one per picture).
+int Pictures(const std::string& pdf) {
+  const test::ProcessResult list = test::RunProcess({"/usr/bin/pdfimages", "-list", pdf});
+  int lines = 0;
+  for (char c : list.output) lines += c == '\n';
+  return lines - 2;
+}
+
+// The top of a word on the page, in points from the page's top (pdftotext's boxes).
+double TopOf(const std::string& pdf, const std::string& word) {
+  const test::ProcessResult boxes = test::RunProcess({"/usr/bin/pdftotext", "-bbox", pdf, "-"});
+  const size_t at = boxes.output.find(">" + word + "</word>");
+  if (at == std::string::npos) return -1;
+  const size_t start = boxes.output.rfind("yMin=\"", at);
+  return std::stod(boxes.output.substr(start + 6));
+}
+
+// One document of several pages: the standard payer's receipt, or the bank's HTML receipt with
+// its text under its picture, a logo above it and the top margin asked; each page its own bar code.
+TEST(BoletoDocument, PagesTakeTheirLayoutTheirLogoAndTheirMargin) {
+  test::TempDir dir;
+  const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+                        "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                        43);
+  print::WriteRawFile(dir.File("banner.gif"), gif);
+  TgbTitulo primeiro = Bradesco();
+  TgbTitulo segundo = Bradesco();
+  segundo.NossoNumero = "3";
+  BoletoDocument documento;
+  documento.AddPage(primeiro);
+  BoletoPageLayout layout;
+  layout.topMargin = 3;
+  layout.logoFile = dir.File("banner.gif");
+  layout.receiptHtml = "<h3>Recibo da Loja</h3><table><tr><td>Cliente</td><td>AÇOUGUE SÃO JOÃO</td></tr></table>";
+  documento.AddPage(segundo, layout);
+  const std::string pdf = dir.File("boletos.pdf");
+  print::WriteRawFile(pdf, documento.Pdf());
+
+  const std::string text = test::BoletoText(pdf);
+  EXPECT_NE(text.find("Recibo do Pagador"), std::string::npos);
+  EXPECT_NE(text.find("Recibo da Loja"), std::string::npos) << text;
+  EXPECT_NE(text.find("AÇOUGUE SÃO JOÃO"), std::string::npos);
+  const std::vector<std::string> codes = test::BoletoBarcodes(pdf);
+  ASSERT_EQ(codes.size(), 2u);
+  EXPECT_EQ(codes[0], primeiro.CodigoBarra().Codigo);
+  EXPECT_EQ(codes[1], segundo.CodigoBarra().Codigo);
+  EXPECT_EQ(Pictures(pdf), 2);  // the logo and the HTML receipt, on the second page
+
+  // The same page without margin asked starts 7 mm (about 20 points) lower.
+  BoletoDocument alto;
+  layout.logoFile.clear();
+  layout.receiptHtml.clear();
+  alto.AddPage(primeiro, layout);
+  print::WriteRawFile(dir.File("alto.pdf"), alto.Pdf());
+  BoletoDocument padrao;
+  padrao.AddPage(primeiro);
+  print::WriteRawFile(dir.File("padrao.pdf"), padrao.Pdf());
+  EXPECT_NEAR(TopOf(dir.File("padrao.pdf"), "Bradesco") - TopOf(dir.File("alto.pdf"), "Bradesco"), 7 * 72 / 25.4, 0.5);
+  EXPECT_EQ(Pictures(dir.File("alto.pdf")), 0);
 }
 
 TEST(TgbTitulo, PrintAndViewGoThroughTheShell) {

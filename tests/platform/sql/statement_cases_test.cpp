@@ -1,4 +1,5 @@
 // The Oracle statements the system writes, each with the rows it must give on the engine.
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <functional>
@@ -6,6 +7,8 @@
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/sql/functions/server_clock.h"
+#include "platform/sql/name_case.h"
+#include "platform/sql/postgres/pg_connection.h"
 #include "platform/sql/server_objects.h"
 #include "sql_fixture.h"
 #include "platform/sql/sqlite_handle.h"
@@ -177,6 +180,10 @@ const std::vector<Case> kCases = {
     {"SELECT :n FROM dual", {"11822.95"}},
     {"SELECT numero FROM korva_ven.pedido WHERE emissao >= TRUNC(:d) ORDER BY numero", {"10", "11"}},
     {"SELECT numero FROM korva_ven.pedido WHERE TRUNC(:d) < emissao ORDER BY numero", {"10", "11"}},
+    // a day's range: from its start to the next day's
+    {"SELECT numero FROM korva_ven.pedido WHERE emissao >= TRUNC(:d) + 40 AND emissao < TRUNC(:d) + 41", {"10"}},
+    {"SELECT numero FROM korva_ven.pedido WHERE TRUNC(:d) + 41 <= emissao", {"11"}},
+    {"SELECT numero FROM korva_ven.pedido WHERE emissao >= :d + 40 AND emissao < :d + 41", {"10"}},
     {"SELECT TO_CHAR(NVL(TRUNC(:d), TRUNC(SYSDATE)) + 1, 'DD/MM/YYYY') FROM dual", {"01/02/2026"}},
     {"SELECT TO_CHAR(:d, 'DD/MM/YYYY'), TO_CHAR(:d - 1, 'DD/MM/YYYY'), TO_CHAR(1 + :d, 'DD/MM/YYYY') FROM dual",
      {"31/01/2026|30/01/2026|01/02/2026"}},
@@ -238,11 +245,50 @@ TEST_P(StatementCasesOnEnginesTest, ABoundValueTakesTheTypeOfTheColumnItFills) {
   Exec("UPDATE korva_ven.pedido SET valor = DECODE(:z, 0, NULL, 1, :n, 0) WHERE numero = 11", decoded);
   EXPECT_EQ(Rows("SELECT valor FROM korva_ven.pedido WHERE numero IN (11, 31) ORDER BY numero"),
             (std::vector<std::string>{"11822.95", "11822.95"}));
+  // A value bound as a later result of a DECODE whose first is a date, handed to a server
+  // function too: a date in both.
+  server::RegisterServerPackages();
+  EXPECT_EQ(One("SELECT korva_pdv.format_date_nfce(:d) f, korva_pdv.format_date_nfce(DECODE(:z, 0, SYSDATE, :d)) g "
+                "FROM dual",
+                {{"D", Variant::FromDate(EncodeDate(2026, 1, 31))}, {"Z", Variant(1)}}),
+            "2026-01-31T00:00:00-03:00|2026-01-31T00:00:00-03:00");
   // A selected value reads back as the date it was, a day number as a screen reads it.
   auto selected = db_->Prepare("SELECT :d FROM dual");
   selected->Bind("D", Variant::FromDate(EncodeDate(2026, 1, 31)));
   ASSERT_TRUE(selected->Step());
   EXPECT_DOUBLE_EQ(selected->Value(0).AsDouble(), EncodeDate(2026, 1, 31));
+}
+
+// The index the engine keeps, as its catalog writes it.
+std::string IndexDefinition(Connection& connection, const std::string& name) {
+  const std::string sql = connection.RunsOn() == sql::Engine::Sqlite
+                              ? "SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'korva_ven." + name + "'"
+                              : "SELECT indexdef FROM pg_indexes WHERE schemaname = 'korva_ven' AND indexname = '" +
+                                    name + "'";
+  if (connection.RunsOn() == sql::Engine::Sqlite) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(SqliteHandle(connection), sql.c_str(), -1, &statement, nullptr);
+    std::string definition =
+        sqlite3_step(statement) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+    sqlite3_finalize(statement);
+    return definition;
+  }
+  PGresult* result = PQexec(PgConnOf(connection.Handle()), sql.c_str());
+  std::string definition = PQntuples(result) == 1 ? PQgetvalue(result, 0, 0) : "";
+  PQclear(result);
+  return definition;
+}
+
+// A partial index holds the rows its condition keeps (those of a mostly null column that have a
+// value, as Oracle's index of the column holds), and the table's rows read as ever.
+TEST_P(StatementCasesOnEnginesTest, APartialIndexKeepsTheRowsOfItsCondition) {
+  Exec("CREATE INDEX korva_ven.ix_pedido_emissao ON korva_ven.pedido (emissao) WHERE emissao IS NOT NULL");
+  const std::string definition = IndexDefinition(*db_, "ix_pedido_emissao");
+  EXPECT_NE(definition.find("WHERE"), std::string::npos) << definition;
+  EXPECT_NE(AsciiUpper(definition).find("EMISSAO\" IS NOT NULL"), std::string::npos) << definition;
+  EXPECT_EQ(Rows("SELECT numero FROM korva_ven.pedido WHERE emissao >= TO_DATE('13/03/2026', 'DD/MM/YYYY')"),
+            (std::vector<std::string>{"11"}));
+  EXPECT_EQ(Rows("SELECT numero FROM korva_ven.pedido WHERE emissao IS NULL"), (std::vector<std::string>{"12"}));
 }
 
 // A server function answering text, called twice in each row: each call keeps its own answer (on

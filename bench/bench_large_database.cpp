@@ -1,0 +1,200 @@
+// The daily screens on a plant's database against the demo's, on SQLite and on PostgreSQL. The
+// demo database (korva-host init) and the large one (the demo with three years of a plant's work
+// behind it, server/history/plant_history.h, as korva-host init --grande builds it) are each
+// copied fresh three times; on each copy a clerk plays the daily actions of
+// tests/support/daily_actions.h, one korva-host run of the shipped libraries after the other (the
+// invoicing screen's and the order entry's "Localiza", the invoicing of a load list, the sending
+// of its notes, the MDF-e tab, Notarel's issued notes, the receivables list searched by customer
+// and by number). Each run's time is the
+// whole process's, as a clerk waits for it. For each action "ratio large_<action>" (SQLite) and "ratio large_pg_<action>"
+// (PostgreSQL) print the median of the large database's three runs over the median of the
+// demo's. The scripts check what each screen shows, which is the same on both databases: the
+// history is dated before today.
+//
+// The PostgreSQL server is the one KORVA_POSTGRES names, or a cluster of the benchmark's own
+// (bench/pg_server.h).
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/pg_server.h"
+#include "server/database_setup.h"
+#include "server/history/plant_history.h"
+#include "services/boleto/boleto_registration_service.h"
+#include "services/edoc/document_service.h"
+#include "support/daily_actions.h"
+#include "support/postgres_database.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace korva;
+
+constexpr int kRepeticoes = 3;
+
+std::string Sql(const std::string& banco, const std::string& sql) {
+  const test::ProcessResult run = test::RunProcess({test::HostProgram(), "sql", banco, sql});
+  if (run.exitCode != 0) throw std::runtime_error(sql + "\n" + run.output);
+  return run.output;
+}
+
+// The first value of a query's first row.
+std::string Valor(const std::string& banco, const std::string& sql) {
+  const std::string saida = Sql(banco, sql);
+  const size_t linha = saida.find('\n');
+  if (linha == std::string::npos) throw std::runtime_error("no row: " + sql);
+  std::string valor = saida.substr(linha + 1);
+  valor = valor.substr(0, valor.find_first_of("\t\n"));
+  if (valor.empty()) throw std::runtime_error("no value: " + sql);
+  return valor;
+}
+
+// The databases of one engine: the demo's and the large one, made once, and the fresh copies the
+// clerks play on.
+class Bancos {
+ public:
+  virtual ~Bancos() = default;
+  virtual std::string Demo() = 0;
+  virtual std::string Grande() = 0;
+  // A fresh copy of `origem`, which no session holds.
+  virtual std::string Copia(const std::string& origem) = 0;
+};
+
+class BancosSqlite : public Bancos {
+ public:
+  std::string Demo() override { return pasta_.File("demo.db"); }
+  std::string Grande() override { return pasta_.File("grande.db"); }
+  std::string Copia(const std::string& origem) override {
+    const std::string copia = pasta_.File("copia.db");
+    for (const char* sufixo : {"", "-wal", "-shm"}) std::filesystem::remove(copia + sufixo);
+    // Read and written through, so that the copy's pages are in the system's cache as a
+    // database in use has them (a copy the file system makes by itself may leave them on disk).
+    {
+      std::ifstream de(origem, std::ios::binary);
+      std::ofstream para(copia, std::ios::binary);
+      para << de.rdbuf();
+      if (!para) throw std::runtime_error("cannot copy " + origem);
+    }
+    // On disk before the clerks start: the first commit's sync would otherwise write the copy.
+    const int arquivo = ::open(copia.c_str(), O_RDONLY);
+    if (arquivo < 0 || ::fsync(arquivo) != 0) throw std::runtime_error("cannot sync " + copia);
+    ::close(arquivo);
+    return copia;
+  }
+
+ private:
+  test::TempDir pasta_;
+};
+
+class BancosPostgres : public Bancos {
+ public:
+  std::string Demo() override { return demo_.Address(); }
+  std::string Grande() override { return grande_.Address(); }
+  std::string Copia(const std::string& origem) override {
+    const auto nome = [](const std::string& endereco) { return endereco.substr(endereco.rfind('/') + 1); };
+    Administra("DROP DATABASE " + nome(copia_.Address()) + " WITH (FORCE)");
+    Administra("CREATE DATABASE " + nome(copia_.Address()) + " TEMPLATE " + nome(origem));
+    return copia_.Address();
+  }
+
+ private:
+  static void Administra(const std::string& comando) {
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(test::PostgresServer()->c_str()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
+    std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(conn.get(), comando.c_str()), &PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+      throw std::runtime_error(comando + ": " + PQresultErrorMessage(result.get()));
+  }
+
+  test::PostgresDatabase demo_{false}, grande_{false}, copia_{false};
+};
+
+double Segundos(std::chrono::steady_clock::time_point desde) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+// Creates the demo and the large database and points both at the services' stand-ins.
+void Prepara(Bancos& bancos, const services::DocumentService& documentos,
+             const services::BoletoRegistrationService& boletos) {
+  for (const std::string& banco : {bancos.Demo(), bancos.Grande()}) {
+    const auto inicio = std::chrono::steady_clock::now();
+    server::CreateDatabase(banco, true);
+    if (banco == bancos.Grande()) server::AddPlantHistory(*server::OpenDatabase(banco));
+    Sql(banco, test::PointAtServices(documentos.Port(), boletos.Port()));
+    fmt::print("{} database built in {:.1f} s\n", banco == bancos.Grande() ? "large" : "demo", Segundos(inicio));
+    std::fflush(stdout);
+  }
+}
+
+// Every action's times on a fresh copy of `banco`, by name, added to `tempos`.
+void Joga(Bancos& bancos, const std::string& banco, const test::TempDir& pasta,
+          std::map<std::string, std::vector<double>>& tempos) {
+  const std::string copia = bancos.Copia(banco);
+  for (const test::DailyAction& acao : test::DailyActions()) {
+    const std::string roteiro = pasta.File(acao.name + ".txt");
+    std::ofstream(roteiro) << acao.script([&](const std::string& sql) { return Valor(copia, sql); });
+    const auto inicio = std::chrono::steady_clock::now();
+    const test::ProcessResult run =
+        test::RunProcess({test::HostProgram(), "run", copia, test::LibraryOf(acao), acao.entry, "--modal", "--script",
+                          roteiro, "--out", pasta.File("saida")});
+    const double segundos = Segundos(inicio);
+    if (run.exitCode != 0) throw std::runtime_error(acao.name + " failed:\n" + run.output);
+    tempos[acao.name].push_back(segundos);
+  }
+}
+
+double Mediana(std::vector<double> valores) {
+  std::sort(valores.begin(), valores.end());
+  return valores[valores.size() / 2];
+}
+
+void Compara(Bancos& bancos, const std::string& prefixo) {
+  services::DocumentService documentos;
+  services::BoletoRegistrationService boletos;
+  Prepara(bancos, documentos, boletos);
+  test::TempDir pasta;
+  // The databases take turns, so that neither plays on a machine the other warmed.
+  std::map<std::string, std::vector<double>> demo, grande;
+  for (int repeticao = 0; repeticao < kRepeticoes; ++repeticao) {
+    Joga(bancos, bancos.Demo(), pasta, demo);
+    Joga(bancos, bancos.Grande(), pasta, grande);
+  }
+  for (const test::DailyAction& acao : test::DailyActions()) {
+    const double d = Mediana(demo.at(acao.name)), g = Mediana(grande.at(acao.name));
+    fmt::print("{}{}: demo {:.3f} s, large {:.3f} s\n", prefixo, acao.name, d, g);
+  }
+  for (const test::DailyAction& acao : test::DailyActions())
+    fmt::print("ratio {}{} {:.2f}\n", prefixo, acao.name, Mediana(grande.at(acao.name)) / Mediana(demo.at(acao.name)));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+// Both engines, or the one named: bench_large_database [sqlite|postgresql].
+int main(int argc, char** argv) {
+  const std::string engine = argc > 1 ? argv[1] : "";
+  if (engine.empty() || engine == "sqlite") {
+    BancosSqlite sqlite;
+    Compara(sqlite, "large_");
+  }
+  if (engine.empty() || engine == "postgresql") {
+    bench::OwnPostgresServer servidor;
+    BancosPostgres postgres;
+    Compara(postgres, "large_pg_");
+  }
+  return 0;
+}

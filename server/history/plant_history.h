@@ -1,0 +1,29 @@
+#pragma once
+// Three years of a meat plant's work behind the demo company (company 1), for trying the daily
+// screens on a database of a plant's size: load lists shipped every day with two invoiced orders
+// each (three items, the demo's products at its prices, for its three customers), each order's
+// note and a manual note beside it, every note with its authorised NF-e and items, the notes'
+// receivables (two instalments of an order's note, one of a manual note) all settled, and the
+// inbound notes of the demo's two suppliers. Every row is dated before today: the lists of today
+// show what the demo shows. The history's keys start at ten million, past every key the demo's
+// rows hold and its sequences hand out, so that what a screen writes next is keyed as on the demo;
+// its fiscal numbers are those of the company's NF-e series up to now. The engine's statistics
+// are gathered afterwards, as a plant's database has them.
+#include "platform/sql/connection.h"
+
+namespace korva::server {
+
+struct PlantHistorySize {
+  int loadLists = 50000;     // 2 orders each: 100,000 orders, 200,000 notes, 300,000 receivables
+  int inboundNotes = 50000;  // one item each
+  int days = 1095;           // the days before today the history covers
+
+  // The history of `factor` times the plant's size (a smaller one builds in a fraction of the time).
+  static PlantHistorySize Scaled(double factor);
+};
+
+// Writes the history on a database holding the demo rows, in one transaction of its own, then
+// gathers the statistics. Raises what a statement raises, leaving nothing written.
+void AddPlantHistory(sql::Connection& connection, const PlantHistorySize& size = {});
+
+}  // namespace korva::server
