@@ -1,10 +1,13 @@
 // korva.pkg_erro: turns a raw database message into the text shown to the user.
 //
 // MENSAGEM_ERRO(raw): for an application error ("ORA-20xxx: text", possibly followed by the
-// "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text;
-// any other message is returned as it stands. MENSAGEM_PKG(text) gives the same translation.
+// "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text; a
+// second NF-e of one number (the unique index korva_nfe.ux_nota_fiscal_numero, named by the
+// index on PostgreSQL and by its columns on SQLite) is told in Portuguese; any other message is
+// returned as it stands. MENSAGEM_PKG(text) gives the same translation.
 #include <string>
 
+#include "platform/base/text.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/server_packages.h"
 
@@ -18,7 +21,17 @@ bool IsApplicationError(const std::string& text, size_t at) {
   return text.compare(at + 9, 2, ": ") == 0;
 }
 
+bool NumeroNFeRepetido(const std::string& raw) {
+  const std::string lower = LowerCase(raw);
+  return lower.find("ora-00001") != std::string::npos &&
+         (lower.find("ux_nota_fiscal_numero") != std::string::npos ||
+          lower.find("korva_nfe.nota_fiscal.numero_documento") != std::string::npos);
+}
+
 std::string UserMessage(const std::string& raw) {
+  if (NumeroNFeRepetido(raw))
+    return "Este número de NF-e já foi utilizado por outra nota da empresa, no mesmo modelo, série e ambiente: nada "
+           "foi gravado. Verifique a numeração da nota e tente novamente.";
   size_t at = raw.find("ORA-2");
   while (at != std::string::npos && !IsApplicationError(raw, at)) at = raw.find("ORA-2", at + 1);
   if (at == std::string::npos) return raw;

@@ -2,14 +2,16 @@
 //
 // faturamento(p_sequencial_romaneio [, p_data_faturamento]): invoices the approved orders
 //   (situation 'A') of one load list that still have an item to invoice: per order one outbound
-//   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key, departure date
-//   = the invoicing date, or today when none is given) with its electronic note
+//   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key until its NF-e is
+//   numbered (pkg_nota_fiscal_transmissao.cpp), departure date = the invoicing date, or today when
+//   none is given) with its electronic note
 //   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
 //   recipient, items, taxes and totals: nota_eletronica_saida.h) and its receivables
 //   (see GeraTitulosReceber), and the document it is to the trip's CT-e that carries the order
 //   (see DocumentoCTeViagem); the orders go to situation 'F' and the load list's departure date is
 //   set. It does not commit.
-//   A load list that does not exist raises ORA-20001.
+//   A load list that does not exist raises ORA-20001, and so does an order that is no longer
+//   approved when it is taken (another session invoiced or changed it since it was read).
 // faturamento_antecipado(p_sequencial_romaneio, p_sequencial_nota_saida): ties a note issued in
 //   advance to the load list instead of generating notes: the note takes the load list and, as
 //   the order it invoiced, the load list's first approved order of the note's customer; the
@@ -146,6 +148,14 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     while (statement->Step()) pedidos.push_back(statement->Value(0));
   }
   for (const Variant& pedido : pedidos) {
+    // The order is taken before its note is written, and only while it is still approved: an
+    // order another session invoiced (or changed) since it was read here is never invoiced again.
+    if (connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido "
+                           "AND situacao = 'A'",
+                           {{"PEDIDO", pedido}}) == 0)
+      throw EDatabaseError("ORA-20001: O pedido " + pedido.AsString() + " do romaneio " + romaneio.AsString() +
+                               " não está mais aprovado: foi faturado ou alterado por outro usuário.",
+                           20001);
     const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
     const Variant idNota = ProximoIdNotaFiscal(connection);
     connection.Execute(
@@ -166,7 +176,6 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     PreencheNotaEletronica(connection, nota);
     GeraTitulosReceber(connection, nota, pedido, data);
     DocumentoCTeViagem(connection, romaneio, pedido, idNota);
-    connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido", {{"PEDIDO", pedido}});
   }
   connection.Execute("UPDATE korva_ven.romaneio SET data_saida = :data WHERE sequencial_romaneio = :r",
                      {{"DATA", data}, {"R", romaneio}});
@@ -184,9 +193,11 @@ void FaturamentoAntecipado(sql::Connection& connection, std::vector<Variant>& ar
                                     "SELECT MIN(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = :r "
                                     "AND codigo_cliente = :c AND situacao = 'A'",
                                     {{"R", romaneio}, {"C", cliente}});
-  connection.Execute("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = :p, sequencial_romaneio = :r "
-                     "WHERE sequencial_nota_saida = :n",
-                     {{"P", pedido}, {"R", romaneio}, {"N", nota}});
+  // Tied only while still untied: another session may have tied it since it was read.
+  if (connection.Execute("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = :p, sequencial_romaneio = :r "
+                         "WHERE sequencial_nota_saida = :n AND sequencial_pedido_faturado IS NULL",
+                         {{"P", pedido}, {"R", romaneio}, {"N", nota}}) == 0)
+    throw EDatabaseError("ORA-20001: Nota fiscal antecipada " + nota.AsString() + " não encontrada ou já faturada.", 20001);
   connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = :r AND codigo_cliente = :c "
                      "AND situacao = 'A'",
                      {{"R", romaneio}, {"C", cliente}});
