@@ -22,7 +22,7 @@ constexpr Word kF3 = 114;
 constexpr const char* kSqlPesquisaModelo = R"(/*PRG #1498*/
 SELECT CODIGO "Código", DESCRICAO "Descrição"
   FROM korva_fis.MODELO_DOCUMENTO_EFD
- WHERE UPPER(DESCRICAO) LIKE :WORDSEARCH
+ WHERE UPPER(DESCRICAO) LIKE :WORDSEARCH ESCAPE '\'
  ORDER BY CODIGO)";
 
 constexpr const char* kSqlModelo = R"(/*PRG #1754*/

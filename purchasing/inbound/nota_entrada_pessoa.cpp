@@ -78,7 +78,7 @@ constexpr const char* kSqlPesquisaEmpresa = R"(SELECT CODIGO_EMPRESA "Código Em
 constexpr const char* kSqlPesquisaSolicitante = R"(SELECT F.NOME "Nome", F.CODIGO_FUNCIONARIO "Código"
   FROM korva_rh.FUNCIONARIO F
        INNER JOIN korva_ven.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
- WHERE UPPER(F.NOME) LIKE :WORDSEARCH
+ WHERE UPPER(F.NOME) LIKE :WORDSEARCH ESCAPE '\'
  ORDER BY F.NOME)";
 
 constexpr const char* kSqlPesquisaIndice = R"(SELECT DESCRICAO "Descrição", CODIGO_INDICE "Código"

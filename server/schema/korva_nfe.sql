@@ -655,7 +655,7 @@ CREATE SEQUENCE korva_nfe.sq_nota_fiscal_eventos START WITH 1 INCREMENT BY 1 NOC
 -- authority, the XML and who created and last mailed the letter.
 ALTER TABLE korva_nfe.nota_fiscal_cce ADD (
   id_nota_fiscal_cce   NUMBER(10),
-  texto_correcao       VARCHAR2(1000),
+  texto_correcao       VARCHAR2(4000),
   sequencial_evento    NUMBER(3),
   data_registro_evento DATE,
   xml                  CLOB,
