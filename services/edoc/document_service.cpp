@@ -22,6 +22,7 @@
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
 #include "services/edoc/servico_gravado.h"
+#include "services/izor/cep_service.h"
 
 namespace korva::services {
 
@@ -374,10 +375,16 @@ struct DocumentService::State {
     std::string digitos;
     for (char c : cnpj)
       if (c >= '0' && c <= '9') digitos += c;
+    // The registration's address: one the postal-code service knows in the state asked for.
+    std::string endereco;
+    for (const EnderecoCep& e : EnderecosDaRegiao())
+      if (e.uf == uf && !e.endereco.empty() && endereco.empty())
+        endereco = "<ender><xLgr>" + e.endereco + "</xLgr><nro>100</nro><xBairro>" + e.bairro + "</xBairro><cMun>" +
+                   e.cod_munic + "</cMun><xMun>" + e.nome_munic + "</xMun><CEP>" + e.cep + "</CEP></ender>";
     return "<retConsCad versao=\"2.00\"><infCons><verAplic>SP_NFE</verAplic><cStat>111</cStat>"
            "<xMotivo>Consulta cadastro com uma ocorrência</xMotivo><UF>" + uf + "</UF><CNPJ>" + digitos +
            "</CNPJ><infCad><IE>ISENTO</IE><CNPJ>" + digitos + "</CNPJ><UF>" + uf + "</UF><cSit>1</cSit>"
-           "<xNome>CONTRIBUINTE " + digitos + "</xNome></infCad></infCons></retConsCad>";
+           "<xNome>CONTRIBUINTE " + digitos + "</xNome>" + endereco + "</infCad></infCons></retConsCad>";
   }
 
   // A batch of NF-e or CT-e: refused whole when a document lacks a required field; otherwise each
