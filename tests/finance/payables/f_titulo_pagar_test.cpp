@@ -125,7 +125,7 @@ TEST_F(TituloPagarListaTest, TheSearchUsesTheChosenFieldOperatorAndCase) {
       {"Valor", "=", "100", lista.rb_Maiusculas, "3,2,4,1,5"},
       {"Código Fornecedor", "Contendo", "3", lista.rb_Maiusculas, "2"},
       // Wildcards typed are the text searched.
-      {"Numero_Titulo", "Contendo", "%", lista.rb_Identico, ""},
+      {"Número Título", "Contendo", "%", lista.rb_Identico, ""},
       {"Favorecido", "Iniciado", "DELTA_", lista.rb_Maiusculas, ""},
   };
   for (const Caso& caso : casos) {
