@@ -278,6 +278,16 @@ class Translator {
   std::vector<std::string> lockedTables_;
   bool lockingOuterJoin_ = false;
   bool allowOuter_ = false;  // while emitting the ON condition made of (+) predicates
+  // PostgreSQL: the bound values a statement writes to text columns (INSERT's values or selected
+  // columns, UPDATE's SET), each typed as a text where it stands. Left bare, the server types such
+  // a value only when it assigns the row, after the statement's other uses of the same value gave
+  // it a type (a DECODE comparing it with a text: text, not the column's), and refuses the
+  // statement ("inconsistent types deduced for parameter").
+  std::set<const Expr*> textColumnValues_;
+  void NoteColumnValue(const Expr& value, const ColumnInfo& column) {
+    if (Pg() && value.kind == ExprKind::Param && (column.kind == ColumnKind::Text || column.kind == ColumnKind::Memo))
+      textColumnValues_.insert(&value);
+  }
 
   std::string EmitOuterCondition(const Expr& condition, const Scope& scope) {
     allowOuter_ = true;

@@ -245,6 +245,16 @@ TEST_P(StatementCasesOnEnginesTest, ABoundValueTakesTheTypeOfTheColumnItFills) {
   Exec("UPDATE korva_ven.pedido SET valor = DECODE(:z, 0, NULL, 1, :n, 0) WHERE numero = 11", decoded);
   EXPECT_EQ(Rows("SELECT valor FROM korva_ven.pedido WHERE numero IN (11, 31) ORDER BY numero"),
             (std::vector<std::string>{"11822.95", "11822.95"}));
+  // One value bound as a column's text and as what a DECODE compares with a text (a receivable
+  // typed by hand: its origin, and whether it is manual).
+  for (const char* tipo : {"D", "V"})
+    Exec("INSERT INTO korva_ven.pedido (numero, cliente, tipo, filial) VALUES (:n, 1, :t, DECODE(:t, 'D', 1, 0))",
+         {{"N", Variant(std::string(tipo) == "D" ? 32 : 33)}, {"T", Variant(tipo)}});
+  Exec("INSERT INTO korva_ven.pedido (numero, cliente, tipo, filial) SELECT 34, 1, :t, DECODE(:t, 'D', 1, 0) FROM dual",
+       {{"T", Variant("D")}});
+  Exec("UPDATE korva_ven.pedido SET tipo = :t, filial = DECODE(:t, 'D', 1, 0) WHERE numero = 33", {{"T", Variant("D")}});
+  EXPECT_EQ(Rows("SELECT numero, tipo, filial FROM korva_ven.pedido WHERE numero IN (32, 33, 34) ORDER BY numero"),
+            (std::vector<std::string>{"32|D|1", "33|D|1", "34|D|1"}));
   // A value bound as a later result of a DECODE whose first is a date, handed to a server
   // function too: a date in both.
   server::RegisterServerPackages();
