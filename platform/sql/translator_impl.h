@@ -186,10 +186,18 @@ class Translator {
       if (expr.args.size() % 2 == 0) Hint(*expr.args.back(), kind);
       return;
     }
-    if (expr.kind != ExprKind::Param) return;
     if (kind != ColumnKind::Integer && kind != ColumnKind::Float && kind != ColumnKind::Date) return;
-    int index = ParamIndex(expr.text);
-    if (out_.paramHints[index] == ColumnKind::Unknown) out_.paramHints[index] = kind;
+    const int index = BoundIndex(expr);
+    if (index >= 0 && out_.paramHints[index] == ColumnKind::Unknown) out_.paramHints[index] = kind;
+  }
+  // The parameter a bound value is: a parameter's, or on PostgreSQL a block's variable's (the
+  // server types it as a parameter); -1 for anything else.
+  int BoundIndex(const Expr& expr) {
+    if (expr.kind == ExprKind::Param) return ParamIndex(expr.text);
+    ColumnKind kind = ColumnKind::Unknown;
+    if (Pg() && expr.kind == ExprKind::Column && variables_ && variables_->IsVariable(expr.parts, kind))
+      return ParamIndex("$" + JoinName(expr.parts));
+    return -1;
   }
   // A text literal compared with a NUMBER or DATE column converts under the session's NLS.
   Value Coerce(const Expr& expr, Value value, ColumnKind kind) {
@@ -224,6 +232,10 @@ class Translator {
   // PostgreSQL's own writing of what it does otherwise (translator_postgres.cpp).
   Value PgCall(const Expr& expr, const std::string& fn, std::vector<Value>& args, ColumnKind kind, const Scope& scope);
   Value PgServerCall(const ServerFunction& function, const std::vector<Value>& args);
+  // SYS_CONTEXT('USERENV', parameter), as the layer answers it on SQLite: the session's user, the
+  // database's name, the client's host and system user (this program's) and the server's host.
+  // Other namespaces and parameters are null; arguments that are not literals are refused.
+  std::string PgSysContext(const Expr& expr) const;
   Value PgConcat(const std::vector<Value>& operands);
   Value PgArithmetic(const std::string& op, const Value& left, const Value& right, ColumnKind kind);
   Value PgCast(const Value& value, const ColumnInfo& type, const std::string& typeName);
@@ -233,6 +245,15 @@ class Translator {
   std::string PgColumnDefinition(const ColumnDef& column, bool withConstraints);
   Translation PgCreateTable(const ast::Statement& statement, const std::vector<const ast::ColumnDef*>& added);
   Translation PgDdl(const ast::Statement& statement);
+  // A column of a table as `expr` names it (not a bound value, a block's variable or an
+  // expression).
+  static bool IsColumn(const Expr& expr, const Value& value) {
+    return expr.kind == ExprKind::Column && !value.info.name.empty();
+  }
+  // A text and a number compared on PostgreSQL, as SQLite compares them: two columns as numbers
+  // (the text read as the number it writes; a text that writes none is greater than any number),
+  // a column and a number written or bound, or an expression, as texts.
+  void PgComparable(Value& left, Value& right, bool columns) const;
   // The text an Oracle implicit conversion gives a number or a date where a text is expected.
   std::string PgAsText(const Value& value) const;
   // The value as one of the given kind, converted as Oracle converts it implicitly.
@@ -278,15 +299,28 @@ class Translator {
   std::vector<std::string> lockedTables_;
   bool lockingOuterJoin_ = false;
   bool allowOuter_ = false;  // while emitting the ON condition made of (+) predicates
-  // PostgreSQL: the bound values a statement writes to text columns (INSERT's values or selected
-  // columns, UPDATE's SET), each typed as a text where it stands. Left bare, the server types such
-  // a value only when it assigns the row, after the statement's other uses of the same value gave
-  // it a type (a DECODE comparing it with a text: text, not the column's), and refuses the
-  // statement ("inconsistent types deduced for parameter").
-  std::set<const Expr*> textColumnValues_;
+  // PostgreSQL: the bound values (parameters, a block's variables) a statement writes to columns
+  // (INSERT's values or selected columns, UPDATE's SET), each typed as its column's where it
+  // stands. Left bare, the server types such a value only when it assigns the row, after the
+  // statement's other uses of the same value gave it a type (a DECODE comparing it with a text: a
+  // text, not the column's type), and refuses the statement ("inconsistent types deduced for
+  // parameter").
+  std::map<const Expr*, ColumnKind> columnValues_;
   void NoteColumnValue(const Expr& value, const ColumnInfo& column) {
-    if (Pg() && value.kind == ExprKind::Param && (column.kind == ColumnKind::Text || column.kind == ColumnKind::Memo))
-      textColumnValues_.insert(&value);
+    if (Pg() && (value.kind == ExprKind::Param || value.kind == ExprKind::Column)) columnValues_[&value] = column.kind;
+  }
+  // A bound value as `expr` writes it: typed as its column's when it is written to one.
+  Value BoundValue(const Expr& expr, const std::string& sql, ColumnKind kind) const {
+    const auto found = columnValues_.find(&expr);
+    if (found == columnValues_.end()) return Value{sql, KindOnly(kind)};
+    switch (found->second) {
+      case ColumnKind::Text:
+      case ColumnKind::Memo: return Value{"CAST(" + sql + " AS text)", KindOnly(ColumnKind::Text)};
+      case ColumnKind::Integer:
+      case ColumnKind::Float: return Value{"CAST(" + sql + " AS numeric)", KindOnly(found->second)};
+      case ColumnKind::Date: return Value{"CAST(" + sql + " AS timestamp)", KindOnly(ColumnKind::Date)};
+      default: return Value{sql, KindOnly(kind)};
+    }
   }
 
   std::string EmitOuterCondition(const Expr& condition, const Scope& scope) {
