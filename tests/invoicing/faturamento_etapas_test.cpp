@@ -449,6 +449,72 @@ TEST_F(LinhaDigitavelTest, UmBoletoQueNaoPodeSerFeitoMantemOFaturamentoEAvisaApo
   edoc::CriaCobreBemX() = componente;
 }
 
+// The boleto component of the title's account, which notes when it prints.
+class ComponenteQueImprime : public edoc::ICobreBemX {
+ public:
+  explicit ComponenteQueImprime(std::vector<bool>& impressoes) : impressoes_(impressoes) {}
+  edoc::TCobreBemXConta& ContaCorrente() override { return conta_; }
+  // Whether the run's transaction was still open when it printed.
+  void ImprimeBoletosSemPreview() override {
+    impressoes_.push_back(data::DatabaseByName("Data_Base").InTransaction());
+  }
+
+ private:
+  edoc::TCobreBemXConta conta_;
+  std::vector<bool>& impressoes_;
+};
+
+// A title whose account prints through the boleto component ends the run's boletos: the invoicing
+// is kept and the component's boleto printed once the run is committed, never for a run that is
+// undone after it, and the clerk is told what was printed.
+TEST_F(LinhaDigitavelTest, OBoletoDoComponenteEImpressoQuandoOFaturamentoEstaGravado) {
+  Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) "
+          "VALUES (10, 1, '1')");
+  Execute("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1");
+  Execute("UPDATE korva_fin.banco SET codigo_empresa_banco = '1234567', digito_empresa_banco = '8'");
+  Execute("UPDATE korva_fin.parametros SET caminho_imagens_cobrebemx = 'imagens'");
+  const edoc::FabricaCobreBemX componente = edoc::CriaCobreBemX();
+  std::vector<bool> impressoes;
+  edoc::CriaCobreBemX() = [&impressoes]() -> std::unique_ptr<edoc::ICobreBemX> {
+    return std::make_unique<ComponenteQueImprime>(impressoes);
+  };
+
+  // The typed lines' update fails after the boleto was made: the run is undone, nothing printed.
+  auto& registro = sql::ServerObjects::Instance();
+  const sql::ServerProcedure original = *registro.FindProcedure("KORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL");
+  sql::ServerProcedure falha = original;
+  falha.run = [](sql::Connection&, std::vector<Variant>&) {
+    throw EDatabaseError("ORA-20001: Falha ao atualizar a linha digitável.", 20001);
+  };
+  registro.RegisterProcedure(falha);
+  driver_.ExpectMessage(kConfirma, mrYes);
+  Fatura(1);
+  registro.RegisterProcedure(original);
+  ASSERT_EQ(erros_.messages.size(), 1u);
+  EXPECT_NE(erros_.messages.front().find("Falha ao atualizar a linha digitável."), std::string::npos);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 0);
+  EXPECT_TRUE(impressoes.empty());
+  erros_.messages.clear();
+
+  // Committed: printed once, after the commit; the title keeps its number and nothing is stored.
+  driver_.ExpectMessage(kConfirma, mrYes)
+      .ExpectMessage(kConcluido, mrOk)
+      .ExpectMessageContaining("O faturamento do romaneio 1 foi concluído. O boleto do título ", mrOk);
+  Fatura(1);
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+  EXPECT_EQ(impressoes, std::vector<bool>{false});
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE numero_titulo_banco = '101'"), 1);
+  const std::string numero = Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber").AsString();
+  const std::string& aviso = driver_.Transcript().back();
+  EXPECT_NE(aviso.find("O boleto do título " + numero + " foi impresso pelo componente de boletos da conta"),
+            std::string::npos)
+      << aviso;
+  EXPECT_EQ(aviso.find("não foi gerado"), std::string::npos) << aviso;
+  edoc::CriaCobreBemX() = componente;
+}
+
 TEST_F(LinhaDigitavelTest, ContaNaoHomologadaAvisaENaoGeraBoleto) {
   driver_.ExpectMessage(kConfirma, mrYes)
       .ExpectMessageContaining("Não está homologada a impressão de boleto para a conta 12345-6", mrOk)
