@@ -104,7 +104,11 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       return Value{Pg() ? expr.text : LiteralText(expr.text), KindOnly(kind)};
     }
     case ExprKind::String: return Value{QuoteString(expr.text), KindOnly(ColumnKind::Text)};
-    case ExprKind::Null: return Value{"NULL", KindOnly(ColumnKind::Unknown)};
+    case ExprKind::Null: {
+      const auto typed = typedNulls_.find(&expr);
+      if (typed != typedNulls_.end()) return PgTypedNull(typed->second);
+      return Value{"NULL", KindOnly(ColumnKind::Unknown)};
+    }
     case ExprKind::Param: return BoundValue(expr, ParamSql(ParamIndex(expr.text)), ColumnKind::Unknown);
     case ExprKind::Column: return EmitColumn(expr, scope);
     case ExprKind::Star: Fail("ORA-00936: '*' is only allowed in a select list or COUNT(*)", 936);
@@ -1003,19 +1007,39 @@ Translator::QueryResult Translator::EmitCore(const SelectCore& core, const Scope
 Translator::QueryResult Translator::EmitSelect(const Select& select, const Scope* parent) {
   if (select.cores.size() == 1) return EmitCore(select.cores[0], parent, &select.orderBy, false);
   QueryResult result;
+  // On PostgreSQL a NULL selected in one branch is of the type the other branches give the column
+  // (as on Oracle): a branch that must compare its rows (DISTINCT, GROUP BY) would type it as a
+  // text of its own, which no number or date of the other branches matches.
+  auto typeNulls = [&](const SelectCore& core) {
+    bool typed = false;
+    for (size_t c = 0; Pg() && c < core.items.size() && c < result.columns.size(); ++c)
+      if (core.items[c].expr && core.items[c].expr->kind == ExprKind::Null &&
+          result.columns[c].kind != ColumnKind::Unknown) {
+        typedNulls_[core.items[c].expr.get()] = result.columns[c].kind;
+        typed = true;
+      }
+    return typed;
+  };
+  std::string first;
   for (size_t i = 0; i < select.cores.size(); ++i) {
+    if (i > 0) typeNulls(select.cores[i]);
     QueryResult core = EmitCore(select.cores[i], parent, nullptr, true);
     if (i == 0) {
       result.columns = core.columns;
       result.exact = core.exact;
-    } else {
-      const std::string& op = select.setOps[i - 1];
-      result.sql += op == "MINUS" ? " EXCEPT " : " " + op + " ";
-      for (size_t c = 0; c < result.columns.size() && c < core.columns.size(); ++c)
-        if (result.columns[c].kind == ColumnKind::Unknown) result.columns[c].kind = core.columns[c].kind;
+      first = core.sql;
+      continue;
     }
+    const std::string& op = select.setOps[i - 1];
+    result.sql += op == "MINUS" ? " EXCEPT " : " " + op + " ";
+    for (size_t c = 0; c < result.columns.size() && c < core.columns.size(); ++c)
+      if (result.columns[c].kind == ColumnKind::Unknown) result.columns[c].kind = core.columns[c].kind;
     result.sql += core.sql;
   }
+  // The first branch's NULLs take the types the later ones gave (a set operation draws no
+  // sequence number, so the branch is written again as it was).
+  if (typeNulls(select.cores[0])) first = EmitCore(select.cores[0], parent, nullptr, true).sql;
+  result.sql = first + result.sql;
   if (!select.orderBy.empty()) {
     // A compound orders by its result columns: positions or names.
     std::string order;

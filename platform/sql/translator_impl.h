@@ -232,6 +232,8 @@ class Translator {
   // PostgreSQL's own writing of what it does otherwise (translator_postgres.cpp).
   Value PgCall(const Expr& expr, const std::string& fn, std::vector<Value>& args, ColumnKind kind, const Scope& scope);
   Value PgServerCall(const ServerFunction& function, const std::vector<Value>& args);
+  // A NULL of the type of a kind.
+  Value PgTypedNull(ColumnKind kind) const;
   // SYS_CONTEXT('USERENV', parameter), as the layer answers it on SQLite: the session's user, the
   // database's name, the client's host and system user (this program's) and the server's host.
   // Other namespaces and parameters are null; arguments that are not literals are refused.
@@ -306,6 +308,9 @@ class Translator {
   // text, not the column's type), and refuses the statement ("inconsistent types deduced for
   // parameter").
   std::map<const Expr*, ColumnKind> columnValues_;
+  // PostgreSQL: NULLs selected in a branch of a set operation, of the type the other branches
+  // give their column.
+  std::map<const Expr*, ColumnKind> typedNulls_;
   void NoteColumnValue(const Expr& value, const ColumnInfo& column) {
     if (Pg() && (value.kind == ExprKind::Param || value.kind == ExprKind::Column)) columnValues_[&value] = column.kind;
   }

@@ -164,6 +164,10 @@ std::string Translator::PgTableFunction(const ServerTableFunction& function, con
   return sql + ") AS " + QuoteIdent(alias) + "(" + columns + ")";
 }
 
+Value Translator::PgTypedNull(ColumnKind kind) const {
+  return Value{"CAST(NULL AS " + PgTypeOfKind(kind) + ")", KindOnly(kind)};
+}
+
 std::string Translator::PgSysContext(const Expr& expr) const {
   if (expr.args.size() != 2) Fail("ORA-00909: invalid number of arguments", 909);
   for (const auto& arg : expr.args)

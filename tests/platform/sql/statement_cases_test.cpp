@@ -130,6 +130,13 @@ const std::vector<Case> kCases = {
     {"SELECT cliente FROM korva_ven.pedido UNION SELECT codigo FROM korva_ven.cliente ORDER BY 1", {"1", "2", "3"}},
     {"SELECT cliente FROM korva_ven.pedido UNION ALL SELECT 9 FROM dual ORDER BY cliente DESC", {"9", "2", "1", "1"}},
     {"SELECT codigo FROM korva_ven.cliente INTERSECT SELECT cliente FROM korva_ven.pedido", {"1", "2"}},
+    // a NULL of one branch is of the column's type in the others, also in a branch of DISTINCT rows
+    {"SELECT numero, emissao FROM korva_ven.pedido WHERE numero = 11 UNION ALL "
+     "SELECT DISTINCT NULL, NULL FROM korva_ven.pedido WHERE numero = 12",
+     {"11|13/03/2026", "|"}},
+    {"SELECT DISTINCT NULL n, tipo FROM korva_ven.pedido WHERE numero = 11 UNION ALL "
+     "SELECT numero, tipo FROM korva_ven.pedido WHERE numero = 10 ORDER BY 1",
+     {"10|V", "|D"}},
     // ROWNUM
     {"SELECT nome FROM korva_ven.cliente WHERE ROWNUM = 1 ORDER BY codigo", {"ANA"}},
     {"SELECT codigo FROM korva_ven.cliente WHERE cidade IS NOT NULL AND ROWNUM <= 5 ORDER BY codigo", {"1", "3"}},
