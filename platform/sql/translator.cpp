@@ -358,9 +358,10 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
   ColumnKind kind = ColumnKind::Unknown;
   if (variables_ && variables_->IsVariable(parts, kind)) {
     // On PostgreSQL the server types the variable's value as the variable is declared.
-    if (Pg()) Hint(expr, kind);
     std::string name = "$" + JoinName(parts);
-    return BoundValue(expr, ParamSql(ParamIndex(name)), kind);
+    const int index = ParamIndex(name);
+    if (Pg()) Hint(expr, kind);
+    return BoundValue(expr, ParamSql(index), kind);
   }
   // A function without arguments may be named without parentheses.
   if (parts.size() > 1) {

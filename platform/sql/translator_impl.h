@@ -190,14 +190,13 @@ class Translator {
     const int index = BoundIndex(expr);
     if (index >= 0 && out_.paramHints[index] == ColumnKind::Unknown) out_.paramHints[index] = kind;
   }
-  // The parameter a bound value is: a parameter's, or on PostgreSQL a block's variable's (the
-  // server types it as a parameter); -1 for anything else.
+  // The parameter a bound value is: a parameter's, or on PostgreSQL that of a block's variable the
+  // statement already names (the server types it as a parameter); -1 for anything else.
   int BoundIndex(const Expr& expr) {
     if (expr.kind == ExprKind::Param) return ParamIndex(expr.text);
-    ColumnKind kind = ColumnKind::Unknown;
-    if (Pg() && expr.kind == ExprKind::Column && variables_ && variables_->IsVariable(expr.parts, kind))
-      return ParamIndex("$" + JoinName(expr.parts));
-    return -1;
+    if (!Pg() || expr.kind != ExprKind::Column) return -1;
+    const auto found = paramIndex_.find("$" + JoinName(expr.parts));
+    return found == paramIndex_.end() ? -1 : found->second;
   }
   // A text literal compared with a NUMBER or DATE column converts under the session's NLS.
   Value Coerce(const Expr& expr, Value value, ColumnKind kind) {
@@ -308,9 +307,6 @@ class Translator {
   // text, not the column's type), and refuses the statement ("inconsistent types deduced for
   // parameter").
   std::map<const Expr*, ColumnKind> columnValues_;
-  // PostgreSQL: NULLs selected in a branch of a set operation, of the type the other branches
-  // give their column.
-  std::map<const Expr*, ColumnKind> typedNulls_;
   void NoteColumnValue(const Expr& value, const ColumnInfo& column) {
     if (Pg() && (value.kind == ExprKind::Param || value.kind == ExprKind::Column)) columnValues_[&value] = column.kind;
   }
@@ -327,6 +323,9 @@ class Translator {
       default: return Value{sql, KindOnly(kind)};
     }
   }
+  // PostgreSQL: NULLs selected in a branch of a set operation, of the type the other branches
+  // give their column.
+  std::map<const Expr*, ColumnKind> typedNulls_;
 
   std::string EmitOuterCondition(const Expr& condition, const Scope& scope) {
     allowOuter_ = true;
