@@ -13,6 +13,7 @@
 #include "edoc/tx2/tx2_text.h"
 #include "fuzz/support/fuzz_database.h"
 #include "fuzz/support/fuzz_support.h"
+#include "platform/base/text.h"
 
 using namespace korva;
 using namespace korva::edoc;
@@ -56,14 +57,34 @@ constexpr std::array<Campo, 26> kCampos = {{
     {"korva_ven.entidade_email", "email", "id_entidade_email", 4, "a"},
 }};
 
+// The declared length of a field's column: what the column takes at most, as the database refuses
+// a longer text (the input is about the characters a field holds, not its length).
+int Tamanho(data::Database& banco, const Campo& campo) {
+  const std::string tabela = campo.tabela;
+  const size_t ponto = tabela.find('.');
+  auto consulta = banco.Connection().Prepare(
+      "SELECT data_length FROM all_tab_columns WHERE owner = UPPER(:dono) AND table_name = UPPER(:tabela) "
+      "AND column_name = UPPER(:coluna)");
+  consulta->Bind("DONO", Variant(tabela.substr(0, ponto)));
+  consulta->Bind("TABELA", Variant(tabela.substr(ponto + 1)));
+  consulta->Bind("COLUNA", Variant(std::string(campo.coluna)));
+  return consulta->Step() ? static_cast<int>(consulta->Value(0).AsDouble()) : 0;
+}
+
 // The values go in as one transaction: one commit per input instead of one per field.
 void Grava(data::Database& banco, const std::vector<std::string>& valores) {
+  static std::array<int, kCampos.size()> tamanhos = [&banco] {
+    std::array<int, kCampos.size()> lidos{};
+    for (size_t i = 0; i < kCampos.size(); ++i) lidos[i] = Tamanho(banco, kCampos[i]);
+    return lidos;
+  }();
   banco.StartTransaction();
   for (size_t i = 0; i < kCampos.size(); ++i) {
     const Campo& campo = kCampos[i];
     // An empty text is no value (NULL) in the dialect: a blank keeps the field written.
-    const std::string valor =
+    std::string valor =
         campo.prefixo + (i < valores.size() && !valores[i].empty() ? valores[i] : (i < valores.size() ? " " : "X"));
+    if (tamanhos[i] > 0) valor = Copy(valor, 1, tamanhos[i]);
     banco.Connection().Execute(std::string("UPDATE ") + campo.tabela + " SET " + campo.coluna + " = :valor WHERE " +
                                    campo.chave + " = " + std::to_string(campo.id),
                                {{"VALOR", Variant(valor)}});

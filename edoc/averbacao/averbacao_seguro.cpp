@@ -6,6 +6,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
+#include "platform/net/xml_nodes.h"
 
 namespace korva::edoc {
 
@@ -80,7 +81,7 @@ TXMLAverbacao LeRetornoAverbacao(const std::string& A) {
   retorno.XML = A;
   pugi::xml_document documento;
   const pugi::xml_parse_result lido = documento.load_string(A.c_str());
-  if (!lido) throw Exception("Retorno da averbação do seguro inválido: " + std::string(lido.description()) + ".");
+  if (!lido) throw Exception("Retorno da averbação do seguro inválido: " + net::ParseFailure(lido) + ".");
   const pugi::xml_node no = documento.document_element().child(tipo);
   if (!no) {
     // Nothing of the answer can be trusted: the document stays to be endorsed.

@@ -25,23 +25,15 @@ std::string ChaveDaLinha(const std::string& linha) {
   return linha.substr(primeiro + 1, segundo == std::string::npos ? std::string::npos : segundo - primeiro - 1);
 }
 
-// What the user must know after a send that failed once its notes were numbered: which of the
-// selected notes the database holds in processing, and that "Resolve" settles them (it asks the
-// service and applies its answer, or puts back to typing a note the service never received).
-std::string AvisoNotasEmProcessamento(data::Query& selecao) {
-  std::vector<std::string> numeros;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    data::Query nota;
-    nota.SQL.SetText(
-        "SELECT numero_documento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota_fiscal AND situacao = 'P'");
-    nota.ParamByName("id_nota_fiscal").SetValue(selecao.FieldByName("ID_NOTA_FISCAL").Value());
-    nota.Open();
-    if (!nota.IsEmpty()) numeros.push_back(nota.FieldByName("NUMERO_DOCUMENTO").AsString());
-  }
-  if (numeros.empty()) return "";
+// What the user must know after a send that failed once its notes were numbered: which of them
+// are in processing, and that "Resolve" settles them (it asks the service and applies its answer,
+// or puts back to typing a note the service never received). Told from what the send kept, not
+// asked of the database, which may be what failed.
+std::string AvisoNotasEmProcessamento(const TF_eDoc::TEnvioNFe& envio) {
+  if (envio.emProcessamento.empty()) return "";
   std::string lista;
-  for (const std::string& numero : numeros) lista += (lista.empty() ? "" : ", ") + numero;
-  if (numeros.size() == 1)
+  for (const auto& [id, numero] : envio.emProcessamento) lista += (lista.empty() ? "" : ", ") + numero;
+  if (envio.emProcessamento.size() == 1)
     return "A NF-e " + lista + " ficou em Processamento: utilize o botão Resolve para concluí-la.";
   return "As NF-e " + lista + " ficaram em Processamento: utilize o botão Resolve para concluí-las.";
 }
@@ -148,19 +140,20 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
   return valido;
 }
 
-void TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
-  if (!verificaSelecaoEnvio("E")) return;
+bool TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
+  if (!verificaSelecaoEnvio("E")) return false;
   limparLog();
   // The card steps of the load lists' notes run around the batch; the selection (IN-list 1)
   // stays the one the user ticked.
   const bool romaneio = TabSheetRomaneio->TabVisible;
+  TEnvioNFe envio;
   try {
     if (romaneio) {
       validarPreAutorizacoesSupplierPay();
       verificarVendasCartao();
     }
     TRetornoManager retorno;
-    enviarLoteNFeSelecionadas(selecao, retorno);
+    enviarLoteNFeSelecionadas(selecao, retorno, envio);
     if (romaneio) {
       enviarFaturamentoSupplierPay();
       solicitarBoletosSupplierPay();
@@ -180,9 +173,10 @@ void TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
     remarcarSelecaoNFe(selecao);
     exibirLog("", clRed);
     exibirLog(erro.what(), clRed);
-    const std::string aviso = AvisoNotasEmProcessamento(selecao);
+    const std::string aviso = AvisoNotasEmProcessamento(envio);
     if (!aviso.empty()) exibirLog(aviso, clRed);
   }
+  return envio.loteEntregue;
 }
 
 // The number, series and key the database gave the note as it entered processing, copied into
@@ -202,7 +196,7 @@ void TF_eDoc::copiarNumeracao(data::Query& selecao, double id) {
     copiar(*atual);
 }
 
-void TF_eDoc::enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& retorno) {
+void TF_eDoc::enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& retorno, TEnvioNFe& envio) {
   if (numeracaoAutomaticaNFe(edoc))
     throw Exception(
         "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
@@ -252,9 +246,13 @@ void TF_eDoc::enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& r
     // again.
     numeracao.Commit();
   }
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    envio.emProcessamento.emplace_back(selecao.FieldByName("ID_NOTA_FISCAL").AsFloat(),
+                                       selecao.FieldByName("NUMERO_DOCUMENTO").AsString());
 
   exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
   edoc.validaException(enviarLoteTX2(edoc, lote));
+  envio.loteEntregue = true;
   exibirLog("Processando retorno...", clBlack);
 
   const std::string modo = nomeModoAtual();
@@ -262,8 +260,12 @@ void TF_eDoc::enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& r
     const std::string chave = ChaveDaLinha(linha);
     if (chave.empty() || !selecao.Locate("CHAVE_ACESSO", Variant(chave))) continue;
     TRetornoManager lido;
-    TratarRetorno(selecao.FieldByName("ID_NOTA_FISCAL").AsFloat(), chave, lido, false, modo, linha);
+    const double id = selecao.FieldByName("ID_NOTA_FISCAL").AsFloat();
+    TratarRetorno(id, chave, lido, false, modo, linha);
     AplicarRetornoNFe(lido, true);
+    // An answer that moves the note on (applied above) takes it out of processing.
+    if (lido.situacao == "A" || lido.situacao == "G" || lido.situacao == "C" || lido.situacao == "D")
+      std::erase_if(envio.emProcessamento, [id](const auto& nota) { return nota.first == id; });
     exibirRetornoNFe(lido, "NFe", [this](const std::string& texto, TColor cor) { exibirLog(texto, cor); });
     retorno = lido;
   }

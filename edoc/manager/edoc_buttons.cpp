@@ -26,8 +26,11 @@ void TF_eDoc::btnEnviaClick(TObject* /*Sender*/) {
     return;
   }
   TBotoesEdocDesabilitados botoes(*this);
-  enviarFacade();
-  if (PageControl1->ActivePage() == TabSheetRomaneio && TabSheetRomaneio->TabVisible) processosAposEnvio();
+  // The carriers' notice and the shipping files follow only notes this send handed to the
+  // service: a send that failed before (another clerk had sent them, the database was busy …)
+  // sent none.
+  const bool enviadas = enviarFacade();
+  if (enviadas && PageControl1->ActivePage() == TabSheetRomaneio && TabSheetRomaneio->TabVisible) processosAposEnvio();
 }
 
 void TF_eDoc::processosAposEnvio() {

@@ -49,11 +49,17 @@ bool TF_eDoc::abaNFSeAtiva() const {
   return PageControl1->ActivePage() == TabSheetNFSe && TabSheetNFSe->TabVisible;
 }
 
-void TF_eDoc::enviarFacade() {
-  if (abaMDFeAtiva()) return fluxo(fluxosMDFe, fluxosMDFe.enviar, "Envio");
-  if (abaCTeAtiva()) return fluxo(fluxosCTe, fluxosCTe.enviar, "Envio");
-  if (abaNFSeAtiva()) return fluxo(fluxosNFSe, fluxosNFSe.enviar, "Envio");
-  gerenciaEnvioNFe(selecionarNFe());
+bool TF_eDoc::enviarFacade() {
+  if (abaMDFeAtiva()) {
+    fluxo(fluxosMDFe, fluxosMDFe.enviar, "Envio");
+  } else if (abaCTeAtiva()) {
+    fluxo(fluxosCTe, fluxosCTe.enviar, "Envio");
+  } else if (abaNFSeAtiva()) {
+    fluxo(fluxosNFSe, fluxosNFSe.enviar, "Envio");
+  } else {
+    return gerenciaEnvioNFe(selecionarNFe());
+  }
+  return false;
 }
 
 void TF_eDoc::resolverFacade() {

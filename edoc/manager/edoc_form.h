@@ -13,6 +13,7 @@
 // (edoc/lifecycle/). The flows of the CT-e, MDF-e and NFS-e pages are attached by their
 // subsystems (edoc_fluxos.h).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,7 +290,8 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   void comboModoCloseUp(TObject* Sender);
   // Owner drawing of the mode box while FS-DA is forbidden: its entry greyed.
   void comboModoDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
-  void enviarFacade();
+  // True when the send handed NF-e to the service (the load-list page's after-send steps follow).
+  bool enviarFacade();
   void resolverFacade();
   void atualizarStatusFacade();
   bool abaMDFeAtiva() const;
@@ -470,9 +472,18 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // --- NF-e transmission ---
   void verificarDataFaturamentoRomaneio();
   void validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida, int empresa);
-  void gerenciaEnvioNFe(data::Query& selecao);
+  // What a send of the selected NF-e did, for what follows it: whether its batch reached the
+  // service, and its notes still in processing (moved there by this send and moved on by no
+  // answer), which the user settles with "Resolve". Kept as the send goes, so that it can be told
+  // when the database can no longer be asked.
+  struct TEnvioNFe {
+    bool loteEntregue = false;
+    std::vector<std::pair<double, std::string>> emProcessamento;  // id and number of each note
+  };
+  // The send of "Envia"; true when its batch reached the service (the notes it sent).
+  bool gerenciaEnvioNFe(data::Query& selecao);
   bool verificaSelecaoEnvio(const std::string& operacao);
-  void enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& retorno);
+  void enviarLoteNFeSelecionadas(data::Query& selecao, TRetornoManager& retorno, TEnvioNFe& envio);
   void EnviarLoteNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno);
   void AplicarRetornoNFe(const TRetornoManager& retorno, bool reenvio);
   void resolverNFeFacade(data::Query& selecao);
@@ -565,6 +576,9 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   void PageControl1Change(TObject* Sender);
 
  private:
+  // Whether the company's country shows each log line in a message box too (exibirLog), read with
+  // the first line of an operation.
+  std::optional<bool> paisSemControle_;
   void construirControleContingencia();
   void construirPreferenciaImpressao();
   void construirVerificaCertificado();

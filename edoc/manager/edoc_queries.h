@@ -124,7 +124,9 @@ inline constexpr const char* kSqlNotasDestinadas = R"(SELECT n.id_nota_fiscal,
  WHERE n.id_nota_fiscal = :id_nota_fiscal
    AND n.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))";
 
-// The notes of IN-list 1, in the order they are sent, with their issuing company's name and city,
+// The notes of IN-list 1, in the order they are sent (and numbered: notes written in the same
+// second, as an invoicing writes them, in the order they were written), with their issuing
+// company's name and city,
 // the recipient, the outbound note and its order, and the number of the order's lines shipped
 // with label readers. The cancellation dialog fills the four working columns, delivered as 0,
 // per note: physical reception, destination order, transfer finished and the transfer button.
@@ -163,7 +165,7 @@ inline constexpr const char* kSqlNFeSelecionada = R"(SELECT n.id_nota_fiscal,
  WHERE n.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 1)
    AND p.codigo_empresa(+) = n.codigo_empresa
    AND ns.sequencial_nota_saida(+) = DECODE(n.tipo_documento, 1, n.sequencial_nota, NULL)
- ORDER BY n.data_criacao, n.serie, n.tipo_documento, n.numero_documento)";
+ ORDER BY n.data_criacao, n.serie, n.tipo_documento, n.numero_documento, n.id_nota_fiscal)";
 
 // The billing e-mails of an entity.
 inline constexpr const char* kSqlEmail = R"(SELECT DISTINCT e.email

@@ -29,12 +29,17 @@ constexpr const char* kCriterioPlugBoleto =
     " WHERE r9.sequencial_titulo_receber = tr.sequencial_titulo_receber AND r9.sequencial_nota_saida IN"
     " (SELECT numero FROM korva.clausula_in WHERE chave = 9)) /*CRITERIO-01(F)*/\n";
 
+// The notes of the load lists of IN-list 13 and of the load lists whose master is one of them (as
+// one list of load lists, which the engine reads before the notes).
 constexpr const char* kSqlNotasPlugBoleto =
     "SELECT /*PRG #9070*/ ns.id_nota_fiscal, ns.sequencial_nota_saida\n"
     "  FROM korva_mat.nota_saida ns, korva_ven.romaneio r\n"
     " WHERE r.sequencial_romaneio = ns.sequencial_romaneio\n"
-    "   AND (r.sequencial_romaneio IN (SELECT numero FROM korva.clausula_in WHERE chave = 13)\n"
-    "        OR r.sequencial_romaneio_mestre IN (SELECT numero FROM korva.clausula_in WHERE chave = 13))\n"
+    "   AND r.sequencial_romaneio IN (SELECT numero FROM korva.clausula_in WHERE chave = 13\n"
+    "                                 UNION\n"
+    "                                 SELECT f.sequencial_romaneio FROM korva_ven.romaneio f\n"
+    "                                  WHERE f.sequencial_romaneio_mestre IN\n"
+    "                                        (SELECT numero FROM korva.clausula_in WHERE chave = 13))\n"
     " ORDER BY ns.sequencial_nota_saida";
 
 constexpr const char* kSqlNotaSaidaPlugBoleto =

@@ -19,16 +19,22 @@ bool PaisSemControle() {
 
 }  // namespace
 
+// The company's country is read with the first line after the log was cleared (an operation's
+// start): a later line, one telling that the database was lost, is shown without asking it again.
 void TF_eDoc::exibirLog(const std::string& texto, TColor cor) {
   RichProgresso->AddLine(texto, cor, cor == clBlack ? TFontStyles{} : TFontStyles{fsBold});
   if (IsModal() && RichProgresso->CanFocus()) SetActiveControl(RichProgresso);
-  if (!texto.empty() && PaisSemControle())
+  if (!paisSemControle_) paisSemControle_ = PaisSemControle();
+  if (!texto.empty() && *paisSemControle_)
     MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + texto,
                mtWarning, {mbOK});
   ProcessMessages();
 }
 
-void TF_eDoc::limparLog() { RichProgresso->Lines.Clear(); }
+void TF_eDoc::limparLog() {
+  RichProgresso->Lines.Clear();
+  paisSemControle_.reset();
+}
 
 void TF_eDoc::ConfigurarParametrosEDoc(const Variant& cnpj) {
   try {

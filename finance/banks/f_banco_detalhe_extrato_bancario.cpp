@@ -107,7 +107,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(TDBEdit* campo, const 
   RecebePesquisa(campo, PesquisaGlobal("SELECT H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\"\n"
                                        "FROM korva_fin.historico_bancario H, korva_fin.especie_movimento E\n"
                                        "WHERE E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO\n"
-                                       "  AND H.DESCRICAO LIKE :wordsearch AND E.TIPO = :tipo",
+                                       "  AND H.DESCRICAO LIKE :wordsearch ESCAPE '\\' AND E.TIPO = :tipo",
                                        2, true, {{"tipo", Variant(tipo)}}));
 }
 

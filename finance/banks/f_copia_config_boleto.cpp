@@ -72,7 +72,7 @@ void TF_Copia_Config_Boleto::edtBancoExit(TObject* /*Sender*/) {
 
 void TF_Copia_Config_Boleto::b_bancoClick(TObject* /*Sender*/) {
   const Variant escolhido = PesquisaGlobal(
-      "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE NOME LIKE :wordsearch ORDER BY NOME",
+      "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE NOME LIKE :wordsearch ESCAPE '\\' ORDER BY NOME",
       2, true);
   if (escolhido.IsNullOrEmpty()) return;
   edtBanco->SetText(FormatFloat("0", escolhido.AsDouble()));

@@ -76,7 +76,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject* /*Sender*/) 
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   RecebePesquisa(DBEdit2, PesquisaGlobal("SELECT /*PRG #6018 */ Nome \"Nome\", Codigo_Banco \"Código\"\n"
                                          "  FROM korva_fin.banco\n"
-                                         " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND Nome LIKE :wordsearch",
+                                         " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND Nome LIKE :wordsearch ESCAPE '\\'",
                                          2, true));
 }
 

@@ -40,7 +40,7 @@ void Erro(const std::string& mensagem, TWinControl* foco) {
 const char* const kSqlPesquisaBanco =
     "SELECT /*PRG #6018 */ Nome \"Nome\", Codigo_Banco \"Código\"\n"
     "  FROM korva_fin.banco\n"
-    " WHERE Nome LIKE :wordsearch";
+    " WHERE Nome LIKE :wordsearch ESCAPE '\\'";
 
 }  // namespace
 
@@ -604,7 +604,7 @@ void TPaginaBanco::PesquisaTipoCodBar() {
   RecebePesquisa(edtTipoCodBar_,
                  PesquisaGlobal("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"\n"
                                 "  FROM korva_fin.tipo_codbar\n"
-                                " WHERE Codigo_Banco = :banco AND descricao LIKE :wordsearch",
+                                " WHERE Codigo_Banco = :banco AND descricao LIKE :wordsearch ESCAPE '\\'",
                                 2, true, {{"banco", banco.Value()}}));
 }
 
@@ -665,7 +665,7 @@ void FavorecidoExit(data::DataSet& linha) {
 void PesquisaCodigoPagamento(TDBEdit* edit) {
   RecebePesquisa(edit, PesquisaGlobal("SELECT /*PRG #6018 */ codigo \"Código\", SUBSTR(descricao, 1, 250) \"Descrição\"\n"
                                       "  FROM korva_rh.parametro_pagamento_inss\n"
-                                      " WHERE descricao LIKE :wordsearch",
+                                      " WHERE descricao LIKE :wordsearch ESCAPE '\\'",
                                       1, true));
 }
 

@@ -13,10 +13,6 @@ namespace korva {
 
 namespace {
 
-// A value written into the grid's statement as a string literal: its quotes are doubled, so no
-// value can change the statement.
-std::string Literal(const std::string& valor) { return "'" + StringReplace(valor, "'", "''", rfReplaceAll) + "'"; }
-
 }  // namespace
 
 int PosicaoMaxima(const std::vector<TConfigCampoBoleto>& configuracao) {
@@ -159,7 +155,13 @@ void TCodigoBarraBoleto::CarregaCamposBoleto() {
   pares.Open();
   Q_Grid.Close();
   if (pares.IsEmpty()) return;
+  // Each row's texts are bound to parameters of its own: no value becomes part of the statement.
   std::string sql;
+  std::vector<std::pair<std::string, std::string>> valores;
+  const auto parametro = [&valores](const std::string& nome, const std::string& valor) {
+    valores.emplace_back(nome + "_" + std::to_string(valores.size() / 3 + 1), valor);
+    return ":" + valores.back().first;
+  };
   for (; !pares.Eof(); pares.Next()) {
     const std::string nome = pares.FieldByName("NOME_CAMPO").AsString();
     const data::Field* coluna = modalidade_.FindField(nome);
@@ -172,12 +174,14 @@ void TCodigoBarraBoleto::CarregaCamposBoleto() {
       valor = coluna->AsString().empty() ? " " : coluna->AsString();
     }
     std::string copia = SQL_Boleto;
-    copia = StringReplace(copia, "'/*NOME_CAMPO*/'", Literal(nome), rfReplaceAll);
-    copia = StringReplace(copia, "'/*DESCRICAO_CAMPO*/'", Literal(pares.FieldByName("DESCRICAO").AsString()), rfReplaceAll);
-    copia = StringReplace(copia, "'/*VALOR_CAMPO*/'", Literal(valor), rfReplaceAll);
+    copia = StringReplace(copia, "'/*NOME_CAMPO*/'", parametro("NOME", nome), rfReplaceAll);
+    copia = StringReplace(copia, "'/*DESCRICAO_CAMPO*/'", parametro("DESCRICAO", pares.FieldByName("DESCRICAO").AsString()),
+                          rfReplaceAll);
+    copia = StringReplace(copia, "'/*VALOR_CAMPO*/'", parametro("VALOR", valor), rfReplaceAll);
     sql += (sql.empty() ? "" : " UNION ALL ") + copia;
   }
   Q_Grid.SQL.SetText(sql);
+  for (const auto& [nome, valor] : valores) Q_Grid.ParamByName(nome).SetAsString(valor);
   Q_Grid.Open();
 }
 

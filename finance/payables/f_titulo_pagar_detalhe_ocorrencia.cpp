@@ -19,7 +19,7 @@ namespace {
 
 const char* const kSqlPesquisaOcorrencia =
     "SELECT /*PRG #4044*/ descricao \"Descrição\", id_ocorrencia_pagar \"Código\" FROM korva_fin.ocorrencia_pagar "
-    "WHERE descricao LIKE :wordsearch "
+    "WHERE descricao LIKE :wordsearch ESCAPE '\\' "
     "AND korva_fin.pkg_ocorrencia_pagar.permissao_usuario(id_ocorrencia_pagar) = 1";
 
 const char* const kSqlOcorrencia =

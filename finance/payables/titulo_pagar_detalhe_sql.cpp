@@ -467,7 +467,7 @@ const char* const kSqlPesquisaIndice =
     "SELECT /*PRG #4044*/ descricao \"Descricao\", codigo_indice \"Código\" FROM korva_fin.indice ORDER BY descricao";
 
 const char* const kSqlPesquisaBanco =
-    "SELECT /*PRG #4044*/ nome_banco \"Banco\", codigo_banco \"Código\" FROM korva_fin.banco WHERE nome_banco LIKE :wordsearch";
+    "SELECT /*PRG #4044*/ nome_banco \"Banco\", codigo_banco \"Código\" FROM korva_fin.banco WHERE nome_banco LIKE :wordsearch ESCAPE '\\'";
 
 const char* const kSqlPesquisaContrato = R"(SELECT /*PRG #4044*/ c.codigo_empresa "Empresa", c.id_contrato "Contrato",
        f.razao_social "Fornecedor", c.data "Emissão", c.data_vencimento "Vencimento", c.valor "Valor"

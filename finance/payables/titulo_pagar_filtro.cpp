@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "finance/payables/f_titulo_pagar.h"
+#include "frame/filters/filter_values.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/korva_text.h"
@@ -91,9 +92,9 @@ void TF_Titulo_Pagar::cb_LiquidadosClick(TObject* /*Sender*/) {
 }
 
 void TF_Titulo_Pagar::ComboBox1Change(TObject* /*Sender*/) {
-  const std::string campo = ComboBox1->Text();
-  const bool soComparacao = campo == "Sequencial_Titulo_Pagar" || campo == "Data_Emissao" ||
-                            campo == "Data_Vencimento" || campo == "Data_Baixa" || campo == "Valor";
+  // The sequential key, the three dates and the value are compared, never matched as text.
+  const int campo = ComboBox1->ItemIndex();
+  const bool soComparacao = campo == 1 || (campo >= 6 && campo <= 9);
   ComboBox2->Items.Clear();
   for (const std::string& operador : soComparacao ? kOperadoresValor : kOperadoresTexto) ComboBox2->Items.Add(operador);
   ComboBox2->SetItemIndex(0);
@@ -135,11 +136,16 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(data::DataSet& /*DataSet*/) {
   if (!pesquisa) return;
 
   const std::string operador = ComboBox2->Text();
-  const std::string novoOperador = OperadorLike(operador) ? "LIKE" : operador;
+  const bool like = OperadorLike(operador);
+  const std::string novoOperador = like ? "LIKE" : operador;
+  // A like comparison declares its escape character: the text typed is the text searched.
+  const std::string escape = like ? std::string(" ESCAPE ") + kEscapeLike : "";
   for (int i = 0; i < q.SQL.Count(); ++i)
-    if (q.SQL[i].find(bloco + "(") != std::string::npos) q.SQL.Put(i, SubstituiTexto(q.SQL[i], "=", novoOperador));
+    if (q.SQL[i].find(bloco + "(") != std::string::npos)
+      q.SQL.Put(i, SubstituiTexto(q.SQL[i], "=", novoOperador) + escape);
 
   std::string valor = rb_Maiusculas->Checked() ? UpperCase(texto) : rb_Minusculas->Checked() ? LowerCase(texto) : texto;
+  if (like) valor = TextoLiteralLike(valor);
   if (operador == "Contendo") valor = "%" + valor + "%";
   else if (operador == "Iniciado") valor += "%";
   else if (operador == "Finalizado") valor = "%" + valor;

@@ -33,7 +33,7 @@ const char* const kSqlInsereRecebimento =
 
 const char* const kSqlHistorico =
     "SELECT Descricao \"Descrição\", Codigo_Historico_Bancario \"Código\" FROM korva_fin.historico_bancario\n"
-    "WHERE Descricao LIKE :wordsearch";
+    "WHERE Descricao LIKE :wordsearch ESCAPE '\\'";
 
 const char* const kSqlEspecie =
     "SELECT Codigo_Especie_Movimento \"Espécie\", Tipo \"Tipo\" FROM korva_fin.especie_movimento WHERE tipo = 'C'";
@@ -239,7 +239,7 @@ void TF_Recebimento_Titulo_Banco::b_contaClick(TObject* /*Sender*/) {
   Pesquisa(Edit3,
            "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.CODIGO_AGENCIA \"Agência\"\n"
            "FROM korva_fin.conta_corrente C, korva_fin.agencia A\n"
-           "WHERE A.SEQUENCIAL_AGENCIA (+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch AND " +
+           "WHERE A.SEQUENCIAL_AGENCIA (+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch ESCAPE '\\' AND " +
                CondicaoConta(),
            1, true);
 }

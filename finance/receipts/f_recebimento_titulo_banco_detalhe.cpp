@@ -189,7 +189,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::PesquisaConta(TDBEdit* edit) {
   if (edit->CanFocus()) edit->SetFocus();
   F_PesquisaGlobal->Query.SQL.SetText(
       "SELECT Descricao \"Descrição\", Conta \"Conta Contábil\" FROM korva_fis.conta_contabil\n"
-      "WHERE Descricao LIKE :wordsearch AND " + CondicaoEmpresaConta(tela_.EmpresaBaixa()));
+      "WHERE Descricao LIKE :wordsearch ESCAPE '\\' AND " + CondicaoEmpresaConta(tela_.EmpresaBaixa()));
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   const Variant escolhido = F_PesquisaGlobal->Open();

@@ -189,7 +189,7 @@ void TF_Recebimento_Titulo_Cheque::b_contaClick(TObject* /*Sender*/) {
       "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.CODIGO_AGENCIA \"Agência\", B.NOME \"Banco\"\n"
       "FROM korva_fin.conta_corrente C, korva_fin.agencia A, korva_fin.banco B\n"
       "WHERE A.SEQUENCIAL_AGENCIA (+) = C.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO (+) = A.CODIGO_BANCO\n"
-      "  AND C.NOME LIKE :wordsearch AND " +
+      "  AND C.NOME LIKE :wordsearch ESCAPE '\\' AND " +
       CondicaoContaRecebimento(StrToIntDef(Trim(tela_.Edit3->Text()), 0), tela_.EmpresaBaixa()));
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;

@@ -84,7 +84,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
   ComPort.OnConnectionChange = [this](bool conectado) { Ligado(conectado); };
 
   b_banco->OnClick = [this](TObject*) {
-    Pesquisa(DBEdit1, "SELECT Nome \"Banco\", Codigo_Banco \"Código\" FROM korva_fin.banco WHERE nome LIKE :wordsearch", 2,
+    Pesquisa(DBEdit1, "SELECT Nome \"Banco\", Codigo_Banco \"Código\" FROM korva_fin.banco WHERE nome LIKE :wordsearch ESCAPE '\\'", 2,
              true);
   };
   B_Especie->OnClick = [this](TObject*) {

@@ -13,25 +13,25 @@ namespace {
 
 const char* const kSqlEmpresa =
     "SELECT /*PRG# 8004*/ razao_social \"Empresa\", codigo_empresa \"Código\" FROM korva_fis.Empresa\n"
-    "WHERE razao_social LIKE :wordsearch AND korva.PERMISSAO_EMPRESA(Empresa.Codigo_Empresa) = 1";
+    "WHERE razao_social LIKE :wordsearch ESCAPE '\\' AND korva.PERMISSAO_EMPRESA(Empresa.Codigo_Empresa) = 1";
 const char* const kSqlEspecie =
     "SELECT /*PRG# 8004*/ descricao \"Descrição\", Codigo_especie \"Código\" FROM korva_fin.ESPECIE_TITULO\n"
     "ORDER BY descricao";
 const char* const kSqlRepresentante =
     "SELECT /*PRG# 8004*/ razao_social \"Razão Social\", codigo_representante \"Código\" FROM korva_fin.Representante\n"
-    "WHERE razao_social LIKE :wordsearch";
+    "WHERE razao_social LIKE :wordsearch ESCAPE '\\'";
 const char* const kSqlEspecieCobranca =
     "SELECT /*PRG# 8004*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM korva_fin.ESPECIE_COBRANCA\n"
-    "WHERE DESCRICAO LIKE :wordsearch";
+    "WHERE DESCRICAO LIKE :wordsearch ESCAPE '\\'";
 const char* const kSqlBanco =
-    "SELECT /*PRG# 8004*/ Nome \"Nome\", codigo_banco \"Código\" FROM korva_fin.Banco WHERE nome LIKE :wordsearch";
+    "SELECT /*PRG# 8004*/ Nome \"Nome\", codigo_banco \"Código\" FROM korva_fin.Banco WHERE nome LIKE :wordsearch ESCAPE '\\'";
 const char* const kSqlIndice =
     "SELECT /*PRG# 8004*/ descricao \"Descricao\", codigo_indice \"Código\" FROM korva_fin.Indice";
 const char* const kSqlEmpenho =
     "SELECT /*PRG# 8004*/ empenho.descricao \"Descrição\", empenho.codigo_empenho \"Código\"\n"
     "FROM korva_ger.Empenho empenho, korva_ger.grupo_empenho grupo\n"
     "WHERE grupo.codigo_grupo_empenho = empenho.codigo_grupo_empenho AND grupo.tipo IN ('R', 'I')\n"
-    "AND empenho.descricao LIKE :wordsearch";
+    "AND empenho.descricao LIKE :wordsearch ESCAPE '\\'";
 
 std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
 

@@ -34,7 +34,7 @@ const char* const kSqlPesquisaTipoBaixa =
     "  DECODE(Tipo, 'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'F', 'Desconto Folha',\n"
     "         'D', 'A Vista', 'V', 'Conversão', '') \"Tipo\"\n"
     "FROM korva_fin.Tipo_Baixa\n"
-    "WHERE Descricao LIKE :wordsearch AND Tipo IN ('C', 'B', 'N', 'D', 'F', 'V') AND RECEBER = 1\n"
+    "WHERE Descricao LIKE :wordsearch ESCAPE '\\' AND Tipo IN ('C', 'B', 'N', 'D', 'F', 'V') AND RECEBER = 1\n"
     "  AND korva_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1";
 
 // The work table written through the work rows' cache (the receipt dialogs change them).

@@ -24,7 +24,7 @@ const char* const kSqlInstrucao =
 const char* const kSqlPesquisaInstrucao =
     "SELECT /*PRG #4049*/ DESCRICAO \"Descrição\", CODIGO_INSTRUCAO \"Código\" FROM korva_fin.instrucao_cobranca "
     "WHERE VISIVEL_TITULO_RECEBER = 1 AND korva_fin.pkg_instrucao_cobranca.permissao_usuario(CODIGO_INSTRUCAO) = 1 "
-    "AND DESCRICAO LIKE :wordsearch ORDER BY 2";
+    "AND DESCRICAO LIKE :wordsearch ESCAPE '\\' ORDER BY 2";
 
 // Instructions whose observation is longer than this get a vertical scroll bar.
 constexpr int kObservacaoSemRolagem = 500;

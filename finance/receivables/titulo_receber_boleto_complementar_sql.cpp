@@ -72,20 +72,20 @@ const char* const kSqlPesquisaEmpenho =
     "SELECT /*PRG #6085*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" "
     "FROM korva_ger.empenho E, korva_ger.grupo_empenho G "
     "WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I') AND E.ATIVO = 1 "
-    "AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND E.DESCRICAO LIKE :wordsearch";
+    "AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND E.DESCRICAO LIKE :wordsearch ESCAPE '\\'";
 
 const char* const kSqlPesquisaEspecieCobranca =
     "SELECT /*PRG #6085*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM korva_fin.especie_cobranca "
-    "WHERE DESCRICAO LIKE :wordsearch";
+    "WHERE DESCRICAO LIKE :wordsearch ESCAPE '\\'";
 
 const char* const kSqlPesquisaBanco =
-    "SELECT /*PRG #6085*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE NOME LIKE :wordsearch";
+    "SELECT /*PRG #6085*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE NOME LIKE :wordsearch ESCAPE '\\'";
 
 const char* const kSqlPesquisaContaCorrente =
     "SELECT /*PRG #6085*/ C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", B.NOME \"Banco\", A.CODIGO_AGENCIA \"Agência\", "
     "C.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM korva_fin.conta_corrente C, korva_fin.agencia A, korva_fin.banco B "
     "WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO = A.CODIGO_BANCO "
-    "AND A.CODIGO_BANCO = :BANCO AND C.NOME LIKE :WORDSEARCH";
+    "AND A.CODIGO_BANCO = :BANCO AND C.NOME LIKE :WORDSEARCH ESCAPE '\\'";
 
 const char* const kSqlEmpenhoContaContabil =
     "SELECT /*PRG #6085*/ E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO FROM korva_ger.empenho E, korva_fis.conta_contabil CC "

@@ -19,26 +19,26 @@ namespace {
 const char* const kSqlPesquisaCliente =
     "SELECT /*PRG #4049*/ C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\" "
     "FROM korva_fin.cliente C, korva_ven.v_entidade E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE "
-    "AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch ORDER BY 1";
+    "AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch ESCAPE '\\' ORDER BY 1";
 const char* const kSqlPesquisaEmitente =
     "SELECT /*PRG #4049*/ C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" "
     "FROM korva_fin.cliente C, korva_ven.v_entidade E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE "
-    "AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch ORDER BY 1";
+    "AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch ESCAPE '\\' ORDER BY 1";
 const char* const kSqlPesquisaRepresentante =
     "SELECT /*PRG #4049*/ R.RAZAO_SOCIAL \"Razão Social\", R.CODIGO_REPRESENTANTE \"Código\" "
     "FROM korva_fin.representante R, korva_ven.v_entidade E WHERE E.ID_ENTIDADE = R.ID_ENTIDADE "
-    "AND UPPER(R.RAZAO_SOCIAL) LIKE :wordsearch ";
+    "AND UPPER(R.RAZAO_SOCIAL) LIKE :wordsearch ESCAPE '\\' ";
 const char* const kSqlPesquisaEmpresa =
     "SELECT /*PRG #4049*/ RAZAO_SOCIAL \"Empresa\", CODIGO_EMPRESA \"Código\" FROM korva_fis.empresa "
-    "WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch AND korva.permissao_empresa(CODIGO_EMPRESA) = 1 ORDER BY 1";
+    "WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch ESCAPE '\\' AND korva.permissao_empresa(CODIGO_EMPRESA) = 1 ORDER BY 1";
 const char* const kSqlPesquisaEspecie =
     "SELECT /*PRG #4049*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM korva_fin.especie_titulo "
     "ORDER BY DESCRICAO";
 const char* const kSqlPesquisaEspecieCobranca =
     "SELECT /*PRG #4049*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM korva_fin.especie_cobranca "
-    "WHERE UPPER(DESCRICAO) LIKE :wordsearch ORDER BY 2";
+    "WHERE UPPER(DESCRICAO) LIKE :wordsearch ESCAPE '\\' ORDER BY 2";
 const char* const kSqlPesquisaBanco =
-    "SELECT /*PRG #4049*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE UPPER(NOME) LIKE :wordsearch "
+    "SELECT /*PRG #4049*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM korva_fin.banco WHERE UPPER(NOME) LIKE :wordsearch ESCAPE '\\' "
     "ORDER BY 1";
 const char* const kSqlPesquisaIndice =
     "SELECT /*PRG #4049*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM korva_fin.indice ORDER BY 1";

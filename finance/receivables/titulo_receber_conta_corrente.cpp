@@ -27,7 +27,7 @@ const char* const kSqlPesquisaContaCorrente =
     "SELECT /*PRG #4049*/ CC.NUMERO_CONTA \"Conta\", CC.NOME \"Nome\", B.NOME \"Banco\", AG.NOME \"Agência\", "
     "CC.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM korva_fin.conta_corrente CC, korva_fin.agencia AG, korva_fin.banco B "
     "WHERE AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO = AG.CODIGO_BANCO "
-    "AND AG.CODIGO_BANCO = :BANCO AND UPPER(CC.NOME) LIKE :wordsearch";
+    "AND AG.CODIGO_BANCO = :BANCO AND UPPER(CC.NOME) LIKE :wordsearch ESCAPE '\\'";
 
 }  // namespace
 

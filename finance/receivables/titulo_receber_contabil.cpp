@@ -23,7 +23,7 @@ const char* const kSqlPesquisaEmpenho =
     "SELECT /*PRG #4049*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" "
     "FROM korva_ger.empenho E, korva_ger.grupo_empenho G "
     "WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I') AND E.ATIVO = 1 "
-    "AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND UPPER(E.DESCRICAO) LIKE :wordsearch ";
+    "AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND UPPER(E.DESCRICAO) LIKE :wordsearch ESCAPE '\\' ";
 
 const char* const kSqlContaEmpenho =
     "SELECT /*PRG #4049*/ korva_fis.pkg_conta_contabil.possui_filhos(CC.CODIGO_CONTA_CONTABIL) FILHOS, E.ATIVO, "

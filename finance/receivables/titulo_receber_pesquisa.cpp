@@ -8,6 +8,7 @@
 
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
+#include "frame/filters/filter_values.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/korva_text.h"
@@ -109,8 +110,11 @@ std::string TrocaOperador(const std::string& texto, const std::string& bloco, Ti
                           const std::string& operador, bool numero) {
   data::SqlLines linhas;
   linhas.SetText(texto);
+  // A like comparison declares its escape character: the text typed is the text searched.
+  const std::string escape = operador == "LIKE" ? std::string(" ESCAPE ") + kEscapeLike : "";
   for (int i = 0; i < linhas.Count(); ++i) {
-    if (linhas[i].find(bloco) != std::string::npos) linhas.Put(i, EscreveComparacao(linhas[i], tipo, operador, numero));
+    if (linhas[i].find(bloco) != std::string::npos)
+      linhas.Put(i, EscreveComparacao(linhas[i], tipo, operador, numero) + escape);
   }
   return linhas.Text();
 }
@@ -241,6 +245,7 @@ std::string TF_Titulo_Receber_Novo::ValorDigitado() const {
   if (RB_Minusculas->Checked()) valor = LowerCase(valor);
   valor = Trim(valor);
   const std::string operador = ComboOperador->Text();
+  if (OperadorLike(operador)) valor = TextoLiteralLike(valor);
   if (operador == "Contendo") valor = "%" + valor + "%";
   if (operador == "Iniciado") valor = valor + "%";
   if (operador == "Finalizado") valor = "%" + valor;

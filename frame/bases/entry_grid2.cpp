@@ -94,11 +94,15 @@ void TF_EntryGrid2::FormKeyPress(TObject* /*Sender*/, char& Key) { NavegaComEnte
 
 void TF_EntryGrid2::B_SairClick(TObject* /*Sender*/) { Close(); }
 
-void TF_EntryGrid2::B_FiltroClick(TObject* /*Sender*/) { Filtra(false, nullptr); }
+void TF_EntryGrid2::B_FiltroClick(TObject* /*Sender*/) { Filtra(false, nullptr, nullptr); }
 
-void TF_EntryGrid2::AplicaFiltro(const std::string& Condicao) { Filtra(true, &Condicao); }
+void TF_EntryGrid2::AplicaFiltro(const std::string& Condicao,
+                                 const std::vector<std::pair<std::string, Variant>>& Valores) {
+  Filtra(true, &Condicao, &Valores);
+}
 
-void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra) {
+void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra,
+                           const std::vector<std::pair<std::string, Variant>>* valoresExtra) {
   if (mainTableFiltro_ == nullptr) mainTableFiltro_ = MainTable;
   if (mainTableFiltro_ == nullptr) return;
   data::Query& query = *mainTableFiltro_;
@@ -108,6 +112,8 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra) {
   dialogo->SQL_MAINTABLE = SQL_INICIAL_Filtro;
   dialogo->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
   dialogo->CONDICAO_EXTRA = condicaoExtra != nullptr ? *condicaoExtra : ULTIMA_CONDICAO_EXTRA;
+  for (const auto& [nome, valor] : valoresExtra != nullptr ? *valoresExtra : ULTIMOS_VALORES_EXTRA)
+    dialogo->ParametrosExtra.push_back({valor, nome, data::ftUnknown});
   dialogo->ListFieldOrderSelect->Items.SetCommaText(ULTIMO_ORDER_BY_Filtro);
 
   const std::string novo = dialogo->Filtro(query, oculto);
@@ -117,21 +123,27 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra) {
   const std::string condicaoFinal = dialogo->CONDICAO_EXTRA;
   dialogo.reset();
 
-  // The statement as a list keeps a closing line break the built text does not have.
-  if (SameText(Trim(novo), Trim(antigo))) return;
+  // The statement as a list keeps a closing line break the built text does not have; the same
+  // statement with other values of its condition is another filter.
+  const auto mesmosValores = [&query, &parametros] {
+    return std::all_of(parametros.begin(), parametros.end(), [&query](const ParametroFiltro& parametro) {
+      const data::Param* atual = query.GetParams().FindParam(parametro.Nome);
+      return atual != nullptr && atual->Value() == parametro.Valor;
+    });
+  };
+  if (SameText(Trim(novo), Trim(antigo)) && mesmosValores()) return;
 
   ULTIMO_CRITERIO_Filtro = criterio;
   ULTIMO_ORDER_BY_Filtro = ordem;
-  if (condicaoExtra != nullptr) ULTIMA_CONDICAO_EXTRA = condicaoFinal;
+  if (condicaoExtra != nullptr) {
+    ULTIMA_CONDICAO_EXTRA = condicaoFinal;
+    ULTIMOS_VALORES_EXTRA = *valoresExtra;
+  }
   HourGlass ampulheta;
   query.Close();
   query.SQL.Clear();
   query.SQL.Add(novo);
-  for (const ParametroFiltro& parametro : parametros) {
-    data::Param& param = query.ParamByName(parametro.Nome);
-    param.SetDataType(parametro.Tipo);
-    param.SetValue(parametro.Valor);
-  }
+  AplicaParametros(query, parametros);
   query.Open();
 }
 

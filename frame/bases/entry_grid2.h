@@ -64,6 +64,8 @@ class TF_EntryGrid2 : public TForm, public FilterOrderMemory {
   std::string ULTIMO_CRITERIO_Filtro;
   std::string ULTIMO_ORDER_BY_Filtro;
   std::string ULTIMA_CONDICAO_EXTRA;
+  // The values of that condition's parameters.
+  std::vector<std::pair<std::string, Variant>> ULTIMOS_VALORES_EXTRA;
   bool NO_Insert = false;
   bool NO_Update = false;
   bool NO_Delete = false;
@@ -87,8 +89,9 @@ class TF_EntryGrid2 : public TForm, public FilterOrderMemory {
   std::string GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
   std::string GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
   // Applies the remembered filter plus an extra condition without showing the dialog; an empty
-  // condition removes the extra condition.
-  void AplicaFiltro(const std::string& Condicao);
+  // condition removes the extra condition. `Valores` are bound to the condition's parameters
+  // (what the user typed goes there, never into its text).
+  void AplicaFiltro(const std::string& Condicao, const std::vector<std::pair<std::string, Variant>>& Valores = {});
   // Reads the current row of MainTable again from the database by its unique column, leaving no
   // pending change.
   void AtualizaValueFields(const std::string& pChaveUnica);
@@ -116,7 +119,8 @@ class TF_EntryGrid2 : public TForm, public FilterOrderMemory {
 
  private:
   // The filter dialog run shared by "&Filtro" and AplicaFiltro.
-  void Filtra(bool oculto, const std::string* condicaoExtra);
+  void Filtra(bool oculto, const std::string* condicaoExtra,
+              const std::vector<std::pair<std::string, Variant>>* valoresExtra);
   data::Query* mainTableFiltro_ = nullptr;
 };
 

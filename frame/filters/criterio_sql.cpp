@@ -1,7 +1,6 @@
 #include "frame/filters/criterio_sql.h"
 
 #include <cctype>
-#include <cstdlib>
 
 #include "frame/filters/filter_values.h"
 #include "frame/sorting/sql_sort.h"
@@ -14,58 +13,28 @@ namespace {
 
 constexpr const char* kFormatoData = "Formato válido : DD/MM/AAAA";
 
-// A numeric literal as SQL reads it: sign, digits, optional decimal point and exponent.
-Variant NumeroLiteral(const std::string& texto) {
-  const std::string valor = Trim(texto);
-  size_t i = 0;
-  if (i < valor.size() && (valor[i] == '-' || valor[i] == '+')) ++i;
-  size_t digitos = 0;
-  bool decimal = false;
-  for (; i < valor.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(valor[i]);
-    if (std::isdigit(c)) {
-      ++digitos;
-    } else if (c == '.' && !decimal) {
-      decimal = true;
-    } else {
-      break;
-    }
-  }
-  bool expoente = false;
-  if (digitos > 0 && i < valor.size() && (valor[i] == 'e' || valor[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < valor.size() && (valor[j] == '-' || valor[j] == '+')) ++j;
-    size_t inicio = j;
-    while (j < valor.size() && std::isdigit(static_cast<unsigned char>(valor[j]))) ++j;
-    if (j > inicio) {
-      i = j;
-      expoente = true;
-    }
-  }
-  if (digitos == 0 || i != valor.size()) throw EConvertError("'" + texto + "' is not a valid number");
-  if (!decimal && !expoente) return Variant(static_cast<long long>(std::strtoll(valor.c_str(), nullptr, 10)));
-  return Variant(std::strtod(valor.c_str(), nullptr));
-}
-
 // The value typed for a field of this class, as it is bound.
-Variant ValorDoCampo(ClasseCampoFiltro classe, const std::string& valor) {
+Variant ValorDoCampo(ClasseCampoFiltro classe, const std::string& valor, const std::string& campo) {
   switch (classe) {
     case ClasseCampoFiltro::Texto: return Variant(valor);
     case ClasseCampoFiltro::Data: return Variant::FromDate(DataDoFiltro(valor, kFormatoData));
     case ClasseCampoFiltro::Outro: break;
   }
-  return NumeroLiteral(valor);
+  return NumeroDoFiltro(valor, campo);
 }
 
 // The items of a "DENTRO" list: quoted texts ('' inside for a quote) and numbers, separated by
 // commas.
-std::vector<Variant> ItensDaLista(const std::string& lista) {
+std::vector<Variant> ItensDaLista(const std::string& lista, const std::string& campo) {
   std::vector<Variant> itens;
   size_t i = 0;
   const auto pulaBrancos = [&] {
     while (i < lista.size() && std::isspace(static_cast<unsigned char>(lista[i]))) ++i;
   };
-  const auto invalida = [&lista]() -> EConvertError { return EConvertError("'" + lista + "' is not a valid list"); };
+  const auto invalida = [&lista, &campo]() -> EConvertError {
+    return EConvertError("A lista informada para o campo " + campo + " não é válida: \"" + lista +
+                         "\" (separe os valores por vírgulas e ponha os textos entre aspas simples).");
+  };
   while (true) {
     pulaBrancos();
     if (i >= lista.size()) throw invalida();
@@ -89,7 +58,7 @@ std::vector<Variant> ItensDaLista(const std::string& lista) {
     } else {
       const size_t fim = lista.find(',', i);
       const std::string numero = lista.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
-      itens.push_back(NumeroLiteral(numero));
+      itens.push_back(NumeroDoFiltro(numero, campo));
       i = fim == std::string::npos ? lista.size() : fim;
     }
     pulaBrancos();
@@ -116,7 +85,7 @@ std::string OperadorSQL(const std::string& operador) {
   if (operador == "ENTRE") return "BETWEEN";
   if (operador == "DENTRO") return "IN";
   if (operador == "NULO") return "IS NULL";
-  throw EConvertError("'" + operador + "' is not a filter operator");
+  throw EConvertError("Operador de filtro desconhecido: " + operador);
 }
 
 ClausulaFiltro MontaClausulaFiltro(const std::vector<CriterioFiltro>& criterios,
@@ -147,25 +116,28 @@ ClausulaFiltro MontaClausulaFiltro(const std::vector<CriterioFiltro>& criterios,
       valor = "";
     } else if (operador == "DENTRO") {
       int n = 0;
-      for (Variant& item : ItensDaLista(valor1)) {
+      for (Variant& item : ItensDaLista(valor1, campo)) {
         if (n > 0) valor += ", ";
         valor += parametro(++n, std::move(item));
       }
       valor = "(" + valor + ")";
     } else if (operador == "ENTRE") {
-      Variant primeiro = ValorDoCampo(classe, valor1);
-      Variant segundo = ValorDoCampo(classe, valor2);
+      Variant primeiro = ValorDoCampo(classe, valor1, campo);
+      Variant segundo = ValorDoCampo(classe, valor2, campo);
       valor = parametro(1, std::move(primeiro)) + " AND " + parametro(2, std::move(segundo));
     } else if (EhPadrao(operador)) {
-      const std::string padrao = operador == "INICIADO"     ? valor1 + "%"
-                                 : operador == "FINALIZADO" ? "%" + valor1
-                                                            : "%" + valor1 + "%";
+      // The text typed is the text searched: its wildcards are escaped.
+      const std::string texto = TextoLiteralLike(valor1);
+      const std::string padrao = operador == "INICIADO"     ? texto + "%"
+                                 : operador == "FINALIZADO" ? "%" + texto
+                                                            : "%" + texto + "%";
       // A pattern is a text: on a date it is an invalid date, on a number an invalid criterion.
       if (classe == ClasseCampoFiltro::Data) DataDoFiltro(padrao, kFormatoData);
-      if (classe == ClasseCampoFiltro::Outro) throw EConvertError("'" + padrao + "' is not a valid number");
-      valor = parametro(1, Variant(padrao));
+      if (classe == ClasseCampoFiltro::Outro)
+        throw EConvertError("O operador " + operador + " não se aplica ao campo numérico " + campo + ".");
+      valor = parametro(1, Variant(padrao)) + " ESCAPE " + kEscapeLike;
     } else {
-      valor = parametro(1, ValorDoCampo(classe, valor1));
+      valor = parametro(1, ValorDoCampo(classe, valor1, campo));
     }
 
     if (linha == 1) {

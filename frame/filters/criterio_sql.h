@@ -30,9 +30,11 @@ struct ClausulaFiltro {
 std::string OperadorSQL(const std::string& operador);
 
 // Builds the lines for `criterios`; `tipoDoCampo` gives the data type of a field of the filtered
-// query (ftUnknown when it has none). An invalid date shows "Data Inválida!" + line break +
-// "Formato válido : DD/MM/AAAA" and abandons (EAbort); a value that is not a number for a numeric
-// field, or a "DENTRO" list that is not a list of quoted texts and numbers, raises EConvertError.
+// query (ftUnknown when it has none). The like operators match the text typed as it is (its
+// wildcards escaped, "LIKE :FILTRO_n_1 ESCAPE '\'"). An invalid date shows "Data Inválida!" + line
+// break + "Formato válido : DD/MM/AAAA" and abandons (EAbort); a value that is not a number for a
+// numeric field, a like operator on one, or a "DENTRO" list that is not a list of quoted texts and
+// numbers, raises EConvertError whose message tells the clerk why, in Portuguese, naming the field.
 ClausulaFiltro MontaClausulaFiltro(const std::vector<CriterioFiltro>& criterios,
                                    const std::function<data::FieldType(const std::string& campo)>& tipoDoCampo);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/filters/condicao_filtro.h"
 #include "frame/filters/filter_values.h"
 #include "frame/forms/toolbar_strip.h"
 #include "platform/base/format.h"
@@ -31,6 +32,14 @@ bool TerminaComDesc(const std::string& item) {
 }
 
 }  // namespace
+
+void AplicaParametros(data::Query& query, const std::vector<ParametroFiltro>& parametros) {
+  for (const ParametroFiltro& parametro : parametros) {
+    data::Param& param = query.ParamByName(parametro.Nome);
+    param.SetDataType(parametro.Tipo);
+    param.SetValue(parametro.Valor);
+  }
+}
 
 KORVA_REGISTER_FORM(TF_FiltroGlobal);
 
@@ -114,9 +123,15 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner) {
 
 std::string TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto) {
   MTable = &MainTable;
-  ParametersValues.clear();
+  // The list's own parameters are those of its initial statement: the values an earlier filter
+  // bound belong to the earlier condition, which is read again.
+  data::Query inicial;
+  inicial.SQL.SetText(SQL_MAINTABLE);
+  parametrosDaLista_.clear();
   for (const auto& param : MainTable.GetParams())
-    ParametersValues.push_back({param->Value(), param->Name(), param->DataType()});
+    if (inicial.GetParams().FindParam(param->Name()) != nullptr)
+      parametrosDaLista_.push_back({param->Value(), param->Name(), param->DataType()});
+  ParametersValues = parametrosDaLista_;
   ParametersCount = static_cast<int>(ParametersValues.size());
 
   ListFieldWhere->Items.Clear();
@@ -133,6 +148,9 @@ std::string TF_FiltroGlobal::Filtro(data::Query& MainTable, bool Oculto) {
     return ResultCommand;
   }
   if (ShowModal() == mrOk) return ResultCommand;
+  // Cancelled: the statement stays as it is, with the values it has.
+  ParametersValues = parametrosDaLista_;
+  ParametersCount = static_cast<int>(ParametersValues.size());
   return MainTable.SQL.Text();
 }
 
@@ -151,7 +169,8 @@ std::string TF_FiltroGlobal::CampoSelecionado() const {
 }
 
 std::string TF_FiltroGlobal::FormataValorFiltro(const std::string& valor) {
-  data::Field* field = MTable != nullptr ? MTable->FindField(CampoSelecionado()) : nullptr;
+  const std::string campo = CampoSelecionado();
+  data::Field* field = MTable != nullptr ? MTable->FindField(campo) : nullptr;
   const ClasseCampoFiltro classe = field != nullptr ? ClasseDoCampo(field->DataType()) : ClasseCampoFiltro::Outro;
   switch (classe) {
     case ClasseCampoFiltro::Texto: return Aspas(valor);
@@ -159,7 +178,14 @@ std::string TF_FiltroGlobal::FormataValorFiltro(const std::string& valor) {
       return "TO_DATE('" + FormatDateTime("dd/mm/yyyy", DataDoFiltro(valor, kEstiloData)) + "', 'DD-MM-YYYY')";
     case ClasseCampoFiltro::Outro: break;
   }
-  return valor;
+  // A number, written as SQL writes one; anything else is refused naming the field.
+  try {
+    NumeroDoFiltro(valor, campo);
+  } catch (const EConvertError& recusa) {
+    MessageDlg(recusa.what(), mtError, {mbOK});
+    Abort();
+  }
+  return *NumeroEscrito(valor);
 }
 
 std::string TF_FiltroGlobal::TextoCriterio() const {
@@ -203,8 +229,11 @@ void TF_FiltroGlobal::TextoClick(TObject* Sender) {
   const char* titulo = Sender == SpeedButton7 ? "Iniciado por" : Sender == SpeedButton11 ? "Contendo" : "Finalizado por";
   const std::string texto = Trim(InputBox(titulo, titulo, ""));
   if (texto.empty()) return;
-  std::string padrao = Sender == SpeedButton7 ? texto + "%" : Sender == SpeedButton11 ? "%" + texto + "%" : "%" + texto;
-  Acrescenta(" \"" + campo + "\" like " + Aspas(padrao));
+  // The text typed is the text searched: its wildcards are escaped.
+  const std::string literal = TextoLiteralLike(texto);
+  std::string padrao =
+      Sender == SpeedButton7 ? literal + "%" : Sender == SpeedButton11 ? "%" + literal + "%" : "%" + literal;
+  Acrescenta(" \"" + campo + "\" like " + Aspas(padrao) + " escape " + kEscapeLike);
 }
 
 void TF_FiltroGlobal::SpeedButton12Click(TObject* /*Sender*/) {
@@ -250,7 +279,22 @@ void TF_FiltroGlobal::B_RemoveClick(TObject* /*Sender*/) {
 }
 
 void TF_FiltroGlobal::B_OKClick(TObject* /*Sender*/) {
-  const std::string memo = TextoCriterio();
+  const std::string erroNoFiltro =
+      std::string("Erro no filtro!") + "\n" + "Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.";
+  // The values of the condition become parameters of the statement.
+  CondicaoFiltro lida;
+  try {
+    lida = LeCondicaoFiltro(TextoCriterio(), MTable != nullptr ? MTable->FieldNames() : std::vector<std::string>{});
+  } catch (const ECondicaoFiltro& recusa) {
+    MessageDlg(erroNoFiltro + "\n" + recusa.what(), mtError, {mbOK});
+    Abort();
+  }
+  ParametersValues = parametrosDaLista_;
+  ParametersValues.insert(ParametersValues.end(), ParametrosExtra.begin(), ParametrosExtra.end());
+  for (auto& [nome, valor] : lida.Parametros) ParametersValues.push_back({std::move(valor), nome, data::ftUnknown});
+  ParametersCount = static_cast<int>(ParametersValues.size());
+
+  const std::string& memo = lida.Texto;
   const bool temMemo = !Trim(memo).empty();
   const bool temExtra = !Trim(CONDICAO_EXTRA).empty();
   std::string condicao;
@@ -269,20 +313,15 @@ void TF_FiltroGlobal::B_OKClick(TObject* /*Sender*/) {
   try {
     Query1.Close();
     Query1.SQL.SetText(teste);
-    for (const ParametroFiltro& parametro : ParametersValues) {
-      data::Param& param = Query1.ParamByName(parametro.Nome);
-      param.SetValue(parametro.Valor);
-      param.SetDataType(parametro.Tipo);
-    }
+    AplicaParametros(Query1, ParametersValues);
     Query1.Open();
     Query1.Close();
   } catch (const EAbort&) {
     throw;
-  } catch (const Exception& e) {
+  } catch (const Exception&) {
+    // The database's own message and the statement mean nothing to the clerk.
     Query1.Close();
-    MessageDlg(std::string("Erro no filtro!") + "\n" + "Verifique se o CRITÉRIO DE SELEÇÃO não possui erros." + "\n" +
-                   e.what(),
-               mtError, {mbOK});
+    MessageDlg(erroNoFiltro, mtError, {mbOK});
     Abort();
   }
   ModalResult = mrOk;

@@ -2,7 +2,8 @@
 // The free-text filter builder of the older browse lists: the user builds a condition in a memo
 // (field list, operator buttons asking values in input boxes, or typing) and an order list; "&OK"
 // wraps the list's initial statement as "SELECT * FROM ( <statement>) X where (…) order by …",
-// tests it against the database and hands it back. Created for one call, freed by the caller.
+// with the condition's values as parameters, tests it against the database and hands it back.
+// Created for one call, freed by the caller.
 //
 //   TF_FiltroGlobal dialog(nullptr) (or CreateForm<TF_FiltroGlobal>());
 //   f->SQL_MAINTABLE = inicial; f->CONDICAO_EXTRA = extra; f->MemoWhere->SetText(criterio);
@@ -72,16 +73,20 @@ class TF_FiltroGlobal : public TForm {
   // Used only to test a statement.
   data::Query Query1;
 
-  // Input: the list's initial statement; the extra condition always joined to the user's.
+  // Input: the list's initial statement; the extra condition always joined to the user's, with
+  // the values of its parameters.
   std::string SQL_MAINTABLE;
   std::string CONDICAO_EXTRA;
+  std::vector<ParametroFiltro> ParametrosExtra;
   // The list's query being filtered.
   data::Query* MTable = nullptr;
   // The condition text when the dialog opened ("&Restaurar" puts it back).
   std::string StrWhere;
   // The statement built by "&OK".
   std::string ResultCommand;
-  // The filtered query's parameters as they were: one row each.
+  // The parameters of the list's initial statement as the filtered query has them, one row
+  // each; after "&OK", followed by the extra condition's and then the values of the condition
+  // (FILTRO_1, FILTRO_2 …), which the statement names instead of them.
   std::vector<ParametroFiltro> ParametersValues;
   int ParametersCount = 0;
 
@@ -96,7 +101,8 @@ class TF_FiltroGlobal : public TForm {
   // The order list's comma text with "NAME desc" items written as "NAME" desc.
   std::string AjustaOrdemDecrescente() const;
   // The value as SQL text for the field selected in ListFieldWhere: quoted text, TO_DATE(…) for a
-  // date (an invalid date shows the message and abandons), numbers as typed.
+  // date, a number as SQL writes it (decimal point); an invalid date, or a value of a numeric field
+  // that is no number, shows the message (naming the field) and abandons.
   std::string FormataValorFiltro(const std::string& valor);
 
   void SpeedButton1Click(TObject* Sender);
@@ -113,6 +119,12 @@ class TF_FiltroGlobal : public TForm {
  private:
   std::string CampoSelecionado() const;
   void Acrescenta(const std::string& texto);
+
+  // The filtered query's own parameters (none of an earlier condition).
+  std::vector<ParametroFiltro> parametrosDaLista_;
 };
+
+// Gives each parameter of `query` its value and type from `parametros`, by name.
+void AplicaParametros(data::Query& query, const std::vector<ParametroFiltro>& parametros);
 
 }  // namespace korva

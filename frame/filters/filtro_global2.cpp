@@ -208,19 +208,22 @@ void TF_FiltroGlobal2::Filtro(data::Query& MTable) {
   const std::vector<CriterioFiltro> criterios = LeCriterios();
   ClausulaFiltro clausula;
   bool valido = true;
+  // A value the field cannot take is told with its reason; the statement could not be valid.
+  std::string motivo;
   try {
     clausula = MontaClausulaFiltro(criterios, [&MTable](const std::string& campo) {
       const data::Field* field = MTable.FindField(campo);
       return field != nullptr ? field->DataType() : data::FieldType::ftUnknown;
     });
-  } catch (const EConvertError&) {
-    valido = false;  // a value the field cannot take: the statement could not be valid either
+  } catch (const EConvertError& e) {
+    valido = false;
+    motivo = e.what();
   }
   trabalho.insert(trabalho.end(), clausula.Linhas.begin(), clausula.Linhas.end());
   if (valido) valido = TestaCriterio(trabalho, !criterios.empty(), MTable, clausula.Parametros);
 
   if (!valido) {
-    MessageDlg("Erro no Critério de Seleção!", mtError, {mbOK});
+    MessageDlg(std::string("Erro no Critério de Seleção!") + (motivo.empty() ? "" : "\n" + motivo), mtError, {mbOK});
     return;
   }
   trabalho.insert(trabalho.end(), cauda.begin(), cauda.end());

@@ -1,5 +1,6 @@
 #include "frame/search/pesquisa_global.h"
 
+#include "frame/filters/filter_values.h"
 #include "frame/sorting/title_sort.h"
 #include "platform/base/text.h"
 #include "platform/ui/form_classes.h"
@@ -32,7 +33,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : SearchDialogFrame(owne
 }
 
 void TF_PesquisaGlobal::Search() {
-  const std::string texto = AnsiUpperCase(Trim(Word_Search->Text()));
+  // The text typed is the text searched: its wildcards are escaped for the statement's
+  // "LIKE :WordSearch ESCAPE '\'".
+  const std::string texto = TextoLiteralLike(AnsiUpperCase(Trim(Word_Search->Text())));
   std::string padrao = "%" + texto + "%";
   if (RadioButton2->Checked()) padrao = texto + "%";
   if (RadioButton3->Checked()) padrao = "%" + texto;

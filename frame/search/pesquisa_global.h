@@ -1,7 +1,8 @@
 #pragma once
 // The first-generation search dialog: the caller fills the dialog's query (a statement with the
 // parameter :WordSearch when the search panel is shown) and gets back one column of the chosen
-// row, or Null on cancel.
+// row, or Null on cancel. The text typed is bound with its like wildcards escaped, so that it is
+// the text searched: the statement compares it as "LIKE :WordSearch ESCAPE '\'".
 #include <vector>
 
 #include "frame/search/search_dialog_frame.h"

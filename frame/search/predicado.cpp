@@ -1,5 +1,6 @@
 #include "frame/search/predicado.h"
 
+#include "frame/filters/filter_values.h"
 #include "platform/base/text.h"
 
 namespace korva {
@@ -7,9 +8,12 @@ namespace korva {
 TPredicado Predicado(const std::string& operador, const std::string& valor, const std::string& parametro) {
   const std::string texto = Trim(valor);
   const std::string marcador = ":" + parametro + " ";
-  if (operador == "Contendo") return {"LIKE " + marcador, "%" + texto + "%"};
-  if (operador == "Iniciado") return {"LIKE " + marcador, texto + "%"};
-  if (operador == "Finalizado") return {"LIKE " + marcador, "%" + texto};
+  // The like forms search the text as typed: its wildcards are escaped.
+  const std::string like = "LIKE " + marcador + "ESCAPE " + kEscapeLike + " ";
+  const std::string literal = TextoLiteralLike(texto);
+  if (operador == "Contendo") return {like, "%" + literal + "%"};
+  if (operador == "Iniciado") return {like, literal + "%"};
+  if (operador == "Finalizado") return {like, "%" + literal};
   return {operador + " " + marcador, texto};
 }
 

@@ -7,12 +7,12 @@
 namespace korva {
 
 struct TPredicado {
-  std::string Texto;  // "LIKE :PARAM " or "<= :PARAM "
+  std::string Texto;  // "LIKE :PARAM ESCAPE '\' " or "<= :PARAM "
   std::string Valor;  // what to bind to the parameter
 };
 
-// operador: "Contendo", "Iniciado", "Finalizado" (like forms) or a comparison ("=", "<", "<=",
-// ">", ">=", "<>"). valor is trimmed.
+// operador: "Contendo", "Iniciado", "Finalizado" (like forms, whose value is the text typed with
+// its wildcards % and _ escaped) or a comparison ("=", "<", "<=", ">", ">=", "<>"). valor is trimmed.
 TPredicado Predicado(const std::string& operador, const std::string& valor, const std::string& parametro);
 
 }  // namespace korva

@@ -14,7 +14,7 @@ inline constexpr const char* kSqlPesquisaTransportadoraDetalhe = R"(SELECT t.raz
 inline constexpr const char* kSqlPesquisaSetorEntrega = R"(SELECT s.descricao "Descrição",
        s.codigo_setor_entrega "Código"
   FROM korva_ven.setor_entrega s
- WHERE s.descricao LIKE :wordsearch
+ WHERE s.descricao LIKE :wordsearch ESCAPE '\'
  ORDER BY s.descricao)";
 
 inline constexpr const char* kSqlPesquisaProdutoPredominante = R"(SELECT p.codigo_produto "Código",

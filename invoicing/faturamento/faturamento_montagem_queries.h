@@ -239,7 +239,7 @@ inline constexpr const char* kSqlPesquisaTransportadora = R"(SELECT t.razao_soci
   FROM korva_ven.transportadora t,
        korva_ven.v_entidade v
  WHERE v.id_entidade = t.id_entidade
-   AND t.razao_social like :wordsearch
+   AND t.razao_social like :wordsearch ESCAPE '\'
  ORDER BY t.razao_social)";
 
 inline constexpr const char* kSqlPesquisaVeiculo = R"(SELECT DISTINCT SUBSTR(korva_fro.descricao_equipamento(e.codigo_equipamento), 1, 30) "Descrição",
@@ -259,7 +259,7 @@ inline constexpr const char* kSqlPesquisaFuncionario = R"(SELECT f.nome "Nome",
   FROM korva_rh.funcionario f,
        korva_ven.v_entidade v
  WHERE v.id_entidade = f.id_entidade
-   AND f.nome like :wordsearch
+   AND f.nome like :wordsearch ESCAPE '\'
  ORDER BY f.nome)";
 
 // --- saving and releasing ---

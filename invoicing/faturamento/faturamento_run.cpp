@@ -191,12 +191,15 @@ void TF_Faturamento::faturar() {
   // One transaction: the notes, their receivables, boletos and typed lines, the renumbering and
   // the manifest are committed together at the end, or none of them is.
   data::Transaction transacao(*database);
-  if (!PedidosAprovadosAFaturar(romaneio)) {
-    transacao.Rollback();
+  const auto nadaMaisAFaturar = [&] {
     MessageDlg("O Romaneio " + FloatToStr(romaneio) +
                    " não tem mais pedidos aprovados a faturar: ele foi faturado ou alterado por outro usuário. "
                    "Nenhuma nota fiscal foi gerada.",
                mtWarning, {mbOK});
+  };
+  if (!PedidosAprovadosAFaturar(romaneio)) {
+    transacao.Rollback();
+    nadaMaisAFaturar();
     return;
   }
   if (Q_Parametros.FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE").AsInteger() == 1) {
@@ -205,7 +208,19 @@ void TF_Faturamento::faturar() {
     LblMensagem->Repaint();
   }
   const int notasAntes = QuantidadeNotasRomaneio(romaneio);
-  GeraNotas(romaneio, ramo);
+  try {
+    GeraNotas(romaneio, ramo);
+  } catch (const EDatabaseError& erro) {
+    // The package takes each order only while it is still approved and refuses the run (an
+    // application error) when one is not: when another clerk's run took them since they were read
+    // here, this run is undone and the clerk is told so.
+    if (erro.ErrorCode() != 20001) throw;
+    transacao.Rollback();
+    LblMensagem->Visible = false;
+    if (PedidosAprovadosAFaturar(romaneio)) throw;
+    nadaMaisAFaturar();
+    return;
+  }
   if (QuantidadeNotasRomaneio(romaneio) == notasAntes) {
     transacao.Rollback();
     LblMensagem->Visible = false;

@@ -110,7 +110,7 @@ constexpr const char* kSqlPesquisaTransportadora = R"(/*PRG #6631*/
 SELECT RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "Código"
   FROM KORVA_VEN.TRANSPORTADORA
  WHERE NVL(ACEITA_OBS_SUBCONTRATO, 0) = 1
-   AND UPPER(RAZAO_SOCIAL) LIKE :WordSearch
+   AND UPPER(RAZAO_SOCIAL) LIKE :WordSearch ESCAPE '\'
  ORDER BY 1)";
 
 constexpr const char* kSqlGerarFrete = R"(/*PRG #6631*/

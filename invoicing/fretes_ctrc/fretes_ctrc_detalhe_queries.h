@@ -145,11 +145,11 @@ SELECT ID_PRECO_FRETE "Código", COMPLEMENTO_CIDADE "Descrição",
 inline constexpr const char* kSqlPesquisaTransportadora = R"(
 SELECT RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "Código"
   FROM KORVA_VEN.TRANSPORTADORA
- WHERE RAZAO_SOCIAL LIKE :WordSearch
+ WHERE RAZAO_SOCIAL LIKE :WordSearch ESCAPE '\'
  ORDER BY 1)";
 
 inline constexpr const char* kSqlPesquisaEstado = R"(
-SELECT UF "UF", DESCRICAO "Estado" FROM KORVA_MAT.ESTADO WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 2)";
+SELECT UF "UF", DESCRICAO "Estado" FROM KORVA_MAT.ESTADO WHERE UPPER(DESCRICAO) LIKE :WordSearch ESCAPE '\' ORDER BY 2)";
 
 inline constexpr const char* kSqlPesquisaMotorista = R"(
 SELECT ID_FUNCIONARIO "Código", NOME "Motorista" FROM KORVA_RH.FUNCIONARIO ORDER BY 2)";

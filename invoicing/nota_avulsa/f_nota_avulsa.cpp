@@ -9,6 +9,7 @@
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
+#include "invoicing/nota_avulsa/nota_avulsa_checagem_valores.h"
 #include "invoicing/nota_avulsa/nota_avulsa_queries.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "platform/base/datetime.h"
@@ -167,6 +168,7 @@ void TF_Nota_Avulsa::construirFiltro() {
   combo_empresas->OnClick = [this](TObject*) { Q_Empresa.Locate("CODIGO_EMPRESA", combo_empresas->KeyValue()); };
   Add<TLabel>("LabelPeriodo", PanelFiltro)->Caption = "Período";
   ADTDataInicial = Add<TDateEdit>("ADTDataInicial", PanelFiltro);
+  Add<TLabel>("LabelAte", PanelFiltro)->Caption = "a";
   ADTDataFinal = Add<TDateEdit>("ADTDataFinal", PanelFiltro);
   CkbAbertas = AddFilterCheckBox(*this, PanelFiltro, "CkbAbertas", "* Abertas", true);
   CkbDivergentes = AddFilterCheckBox(*this, PanelFiltro, "CkbDivergentes", "* Divergente", true);
@@ -248,6 +250,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforeOpen(data::DataSet& /*DataSet*/) {
 void TF_Nota_Avulsa::Q_Nota_SaidaAfterOpen(data::DataSet& DataSet) {
   for (const char* campo : kCamposValor) DataSet.FieldByName(campo).DisplayFormat = "##,###,##0.00";
   for (const char* campo : kCamposPeso) DataSet.FieldByName(campo).DisplayFormat = "##,###,##0.000";
+  ChecaValoresDaNota(DataSet);
   AplicaEstadoBotoes();
 }
 

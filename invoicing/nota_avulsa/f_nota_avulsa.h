@@ -12,6 +12,7 @@
 // and number when its category is chosen (nota_avulsa_numeracao.cpp).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frame/bases/entry_grid2.h"
@@ -123,6 +124,20 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   // A note with fiscal validity: species, series and number by the parameters, the NF-e number
   // generator or the highest number used.
   void ValidarCategoria_ComValidacao();
+  // The number a numbering drew (`numero`) becomes the row's, and `sorteio` draws it again: a
+  // number is proposed as the category or the series is chosen and taken as the note is saved.
+  void PropoeNumero(double numero, std::function<double()> sorteio);
+  // After a save is committed: tells the clerk the number the note got when the one proposed had
+  // been taken by another clerk's note meanwhile.
+  void AvisaNumeroGravado();
+  // The stored note still is as this clerk read it (a note being inserted is not stored yet): its
+  // situation, number, NF-e key and cancellation, what other clerks' closes, reopenings, sends and
+  // cancellations change. Raises
+  // "O registro foi alterado por outro usuário. Feche e abra novamente." when it is not.
+  void VerificaNotaInalterada(data::DataSet& nota);
+  // While set (the header's close and reopening), every save of a stored note makes that check
+  // inside its transaction, before the row is written.
+  bool verificaNotaNaGravacao = false;
 
   // --- actions ---
   void B_NovoClick(TObject* Sender);
@@ -159,6 +174,23 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   void MostraNoCabecalho(TControl* painel, TWinControl* edit);
   // Q_Parametros on the list's company.
   void ReabreParametros();
+  // Inside the save's transaction, under the database's lock, as a new note is written: its number
+  // must be free among the company's notes of its species and series and the series' NF-e (a
+  // closed manual note's NF-e carries its number). A proposed number another note took since it was
+  // drawn is drawn again (the next free one); a number the clerk typed that is taken is refused.
+  void ConfirmaNumeroNota(data::DataSet& nota);
+  bool NumeroTomado(data::DataSet& nota, double numero);
+  // The number generator's NUMERO_NOTA for the company, the category and a kind of note.
+  double NumeroDoGerador(const Variant& empresa, const Variant& categoria, const std::string& tipo);
+
+  // The last number a numbering proposed for the row, with its draw.
+  struct NumeroProposto {
+    double numero = 0;
+    std::function<double()> sorteio;
+  };
+  std::optional<NumeroProposto> numeroProposto_;
+  // What the clerk is told once the save is committed ("" for nothing).
+  std::string avisoNumeracao_;
 
   // Set while the post that marks a note printed by hand runs.
   bool marcandoImpressa_ = false;

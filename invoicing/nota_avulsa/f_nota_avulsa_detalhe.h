@@ -265,6 +265,8 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_GravaClick(TObject* Sender) override;
+  // The base's save, then what the clerk must know of the number the note got.
+  void Grava() override;
   void B_NovoClick(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);
   void DBEdit17Enter(TObject* Sender);
@@ -397,8 +399,11 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void ReabreContainers();
   void ReabreUF();
   void ReabreModalidades();
-  // Regenerates the receivables from the payment condition.
+  // Regenerates the receivables from the payment condition, unless the note has some by now
+  // (another clerk generated them: the clerk is told).
   void GeraTitulos();
+  // How many receivables are linked to the note.
+  double VinculosTitulo(const Variant& nota);
   // CODIGO_PAIS of the note's company.
   std::string PaisEmpresa();
 

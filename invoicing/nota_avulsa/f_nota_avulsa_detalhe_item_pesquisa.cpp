@@ -17,13 +17,13 @@ namespace {
 constexpr const char* kSqlPesquisaProduto = R"(/*PRG# 4489*/
 SELECT DESCRICAO "Descrição", CODIGO_PRODUTO "Código"
   FROM korva_ven.PRODUTO
- WHERE DESCRICAO LIKE :wordsearch)";
+ WHERE DESCRICAO LIKE :wordsearch ESCAPE '\')";
 
 constexpr const char* kSqlPesquisaServico = R"(/*PRG# 4489*/
 SELECT CODIGO_MATERIAL "Código", NOME "Descrição"
   FROM korva_mat.MATERIAL
  WHERE TIPO_MATERIAL = 'S'
-   AND NOME LIKE :wordsearch)";
+   AND NOME LIKE :wordsearch ESCAPE '\')";
 
 // The codes as the item keeps them: the origin digit and the two-digit situation ("061").
 constexpr const char* kSqlPesquisaSituacao = R"(/*PRG# 4489*/

@@ -10,6 +10,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/data/database.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
@@ -20,6 +21,12 @@ constexpr const char* kSqlCategoria = R"(/*PRG #4486*/
 SELECT NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO, OBRIGATORIO_TITULO_RECEBER, NOTA_TRANSFERENCIA_ICMS
   FROM korva_ven.CATEGORIA_PEDIDO
  WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO)";
+
+// The receivables linked to a note.
+constexpr const char* kSqlVinculosTitulo = R"(/*PRG #4486*/
+SELECT COUNT(1) VINCULOS_TITULO
+  FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)";
 
 constexpr const char* kObservacaoDiferido =
     "ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00.";
@@ -221,7 +228,9 @@ void TF_Nota_Avulsa_Detalhe::SugereNumeroNota() {
   }
   FiltroNumeroNota filtro{especie, serie, especie, serie};
   filtro.especieIgnoraCaixa = false;
-  nota.FieldByName("NOTA_SAIDA").SetAsFloat(PulaMilhao(ProximoNumeroNota(nota.FieldByName("CODIGO_EMPRESA").Value(), filtro)));
+  const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
+  lista_.PropoeNumero(PulaMilhao(ProximoNumeroNota(empresa, filtro)),
+                      [empresa, filtro] { return PulaMilhao(ProximoNumeroNota(empresa, filtro)); });
 }
 
 // A failed save: nothing of it stays in the database and the user goes on typing.
@@ -250,7 +259,13 @@ void TF_Nota_Avulsa_Detalhe::B_GravaClick(TObject* /*Sender*/) {
     throw Exception(erro.what());
   }
   MainTable->CommitUpdates();
+  lista_.AvisaNumeroGravado();
   Close();
+}
+
+void TF_Nota_Avulsa_Detalhe::Grava() {
+  TF_DetailGrid2::Grava();
+  lista_.AvisaNumeroGravado();
 }
 
 void TF_Nota_Avulsa_Detalhe::B_NovoClick(TObject* Sender) {
@@ -270,9 +285,7 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
                             .IsNullOrEmpty();
   if (gravada && vObrigatorioTituloReceber != 2 && !Trim(nota.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString()).empty() &&
       !nota.FieldByName("ID_ESPECIE_COBRANCA").IsNull()) {
-    const double vinculos =
-        BuscaValor("korva_fin.relacionamento_titulo_receber", "COUNT(1)", "SEQUENCIAL_NOTA_SAIDA", "", chave).AsDouble();
-    if (vinculos == 0 && MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?",
+    if (VinculosTitulo(chave) == 0 && MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?",
                                     mtConfirmation, mbYesNo) == mrYes)
       GeraTitulos();
   }
@@ -282,9 +295,27 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   nota.Open();
 }
 
+double TF_Nota_Avulsa_Detalhe::VinculosTitulo(const Variant& nota) {
+  data::Query vinculos("Data_Base");
+  vinculos.Name = "Q_VinculosTitulo";
+  vinculos.SQL.SetText(kSqlVinculosTitulo);
+  vinculos.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(nota);
+  vinculos.Open();
+  return vinculos.Fields(0).AsFloat();
+}
+
+// Counted again under the database's lock, in the transaction that generates them: another clerk
+// may have generated the note's receivables since this one found none.
 void TF_Nota_Avulsa_Detalhe::GeraTitulos() {
+  data::Transaction transacao(Nota().GetDatabase());
+  if (VinculosTitulo(ChaveNota()) > 0) {
+    transacao.Rollback();
+    MessageDlg("O título desta nota já foi gerado por outro usuário.", mtInformation, {mbOK});
+    return;
+  }
   Q_Gera_Titulo.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(ChaveNota());
   Q_Gera_Titulo.ExecSQL();
+  transacao.Commit();
 }
 
 }  // namespace korva::invoicing

@@ -42,6 +42,14 @@ void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>
 
 void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject* /*Sender*/) {
   data::Query& nota = Nota();
+  // Closing and reopening change the note's state as this clerk read it: refused, with nothing
+  // written, when another clerk changed it meanwhile (checked again in each of their saves).
+  lista_.VerificaNotaInalterada(nota);
+  struct Verificacao {
+    TF_Nota_Avulsa& lista;
+    explicit Verificacao(TF_Nota_Avulsa& l) : lista(l) { lista.verificaNotaNaGravacao = true; }
+    ~Verificacao() { lista.verificaNotaNaGravacao = false; }
+  } verificacao(lista_);
   if (b_conferir_nota->Caption == "Fec&har") {
     GravaEEdita();
     Verifica_Divergencias();

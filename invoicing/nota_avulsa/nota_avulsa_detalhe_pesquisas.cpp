@@ -26,7 +26,7 @@ constexpr const char* kSqlPesquisaPropriedade = R"(/*PRG #4486*/
 SELECT P.ID_PROPRIEDADE_RURAL "Código", P.INSCRICAO "Inscrição", P.NOME "Nome", P.ENDERECO "Endereço"
   FROM korva_ven.V_PROPRIEDADE_RURAL P
  WHERE P.ID_ENTIDADE = (SELECT C.ID_ENTIDADE FROM korva_fin.CLIENTE C WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE)
-   AND UPPER(P.NOME) LIKE :WordSearch
+   AND UPPER(P.NOME) LIKE :WordSearch ESCAPE '\'
  ORDER BY P.ID_PROPRIEDADE_RURAL)";
 
 constexpr const char* kSqlPesquisaCategoria = R"(/*PRG #4486*/
@@ -59,20 +59,20 @@ constexpr const char* kSqlPesquisaEspecieCobranca = R"(/*PRG #4486*/
 SELECT DESCRICAO "Descrição", ID_ESPECIE_COBRANCA "Código",
        DECODE(TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', '') "Tipo"
   FROM korva_fin.ESPECIE_COBRANCA
- WHERE UPPER(DESCRICAO) LIKE :WordSearch
+ WHERE UPPER(DESCRICAO) LIKE :WordSearch ESCAPE '\'
  ORDER BY DESCRICAO)";
 
 constexpr const char* kSqlPesquisaTransportadora = R"(/*PRG #4486*/
 SELECT T.RAZAO_SOCIAL "Razão Social", T.SEQUENCIAL_TRANSPORTADORA "Código"
   FROM korva_ven.TRANSPORTADORA T
  WHERE EXISTS (SELECT 1 FROM korva_ven.V_ENTIDADE E WHERE E.ID_ENTIDADE = T.ID_ENTIDADE)
-   AND UPPER(T.RAZAO_SOCIAL) LIKE :WordSearch
+   AND UPPER(T.RAZAO_SOCIAL) LIKE :WordSearch ESCAPE '\'
  ORDER BY T.RAZAO_SOCIAL)";
 
 constexpr const char* kSqlPesquisaPorto = R"(/*PRG #4486*/
 SELECT SEQUENCIAL_PORTO "Código", DESCRICAO "Descrição"
   FROM korva_ven.PORTO
- WHERE UPPER(DESCRICAO) LIKE :WordSearch
+ WHERE UPPER(DESCRICAO) LIKE :WordSearch ESCAPE '\'
  ORDER BY DESCRICAO)";
 
 constexpr const char* kSqlPesquisaAtividade = R"(SELECT CODIGO_ATIVIDADE "Código", DESCRICAO "Descrição"

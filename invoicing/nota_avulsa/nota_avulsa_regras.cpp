@@ -67,6 +67,15 @@ SELECT CID.UF
   LEFT JOIN korva_fin.CIDADE CID ON CID.ID_CIDADE = CEP.CODIGO_CIDADE
  WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)";
 
+constexpr const char* kSqlNotaInalterada = R"(/*PRG #4486*/
+SELECT COUNT(1) NOTA_INALTERADA
+  FROM korva_mat.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND DECODE(SITUACAO, :SITUACAO, 1, 0) = 1
+   AND DECODE(NOTA_SAIDA, :NOTA_SAIDA, 1, 0) = 1
+   AND DECODE(CHAVE_ACESSO_NFE, :CHAVE_ACESSO_NFE, 1, 0) = 1
+   AND DECODE(DATA_CANCELAMENTO, :DATA_CANCELAMENTO, 1, 0) = 1)";
+
 constexpr const char* kSqlLock = R"(/*PRG #4486*/
 BEGIN
   lock table korva_mat.nota_saida, korva_mat.nota_entrada in exclusive mode;
@@ -75,6 +84,8 @@ END;)";
 }  // namespace
 
 void TF_Nota_Avulsa::Q_Nota_SaidaAfterInsert(data::DataSet& DataSet) {
+  numeroProposto_.reset();
+  avisoNumeracao_.clear();
   const auto campo = [&](const char* nome) -> data::Field& { return DataSet.FieldByName(nome); };
   campo("ORIGEM").SetAsString("M");
   campo("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(ProximoValorSequencia("korva_mat.SQ_NOTA_SAIDA"));
@@ -288,8 +299,10 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(data::DataSet& DataSet) {
     Erro("Categoria informada não permite fazer nota avulsa.");
 
   // The lock serialises the numbering of the new note with other clerks': it belongs to the
-  // save's transaction.
+  // save's transaction, which takes the note's number under it.
   if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo) nota.WhenWritten([] { Executa(kSqlLock, {}); });
+  if (inserindo) nota.WhenWritten([this, &nota] { ConfirmaNumeroNota(nota); });
+  if (verificaNotaNaGravacao && !inserindo) nota.WhenWritten([this, &nota] { VerificaNotaInalterada(nota); });
 
   if (!CategoriaPermitida(nota)) Erro("Categoria não encontrada ou não permitida para a Empresa da Nota!");
 
@@ -312,6 +325,19 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(data::DataSet& DataSet) {
     if (EntidadeAtiva(entidade) == 0)
       Erro("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ");
   }
+}
+
+void TF_Nota_Avulsa::VerificaNotaInalterada(data::DataSet& nota) {
+  // A note being typed for the first time is stored by the save that follows.
+  if (nota.State() == data::DataSetState::dsInsert) return;
+  const auto antes = [&](const char* campo) { return nota.FieldByName(campo).OldValue(); };
+  const double inalterada = Valor(kSqlNotaInalterada, {{"SEQUENCIAL_NOTA_SAIDA", antes("SEQUENCIAL_NOTA_SAIDA")},
+                                                       {"SITUACAO", antes("SITUACAO")},
+                                                       {"NOTA_SAIDA", antes("NOTA_SAIDA")},
+                                                       {"CHAVE_ACESSO_NFE", antes("CHAVE_ACESSO_NFE")},
+                                                       {"DATA_CANCELAMENTO", antes("DATA_CANCELAMENTO")}})
+                                .AsDouble();
+  if (inalterada == 0) throw Exception("O registro foi alterado por outro usuário. Feche e abra novamente.");
 }
 
 void TF_Nota_Avulsa::Q_Nota_SaidaAfterPost(data::DataSet& DataSet) {

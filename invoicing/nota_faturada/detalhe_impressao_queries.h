@@ -100,7 +100,7 @@ SELECT 1 EXISTE FROM DUAL
 inline constexpr const char* kSqlPesquisaBanco = R"(/*PRG# 4493*/
 SELECT CODIGO_BANCO "Código", NOME "Nome"
   FROM korva_fin.BANCO
- WHERE UPPER(NOME) LIKE UPPER(:WordSearch)
+ WHERE UPPER(NOME) LIKE UPPER(:WordSearch) ESCAPE '\'
  ORDER BY NOME)";
 
 }  // namespace korva::nota_faturada

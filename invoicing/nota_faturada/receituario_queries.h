@@ -70,7 +70,7 @@ inline constexpr const char* kSqlPesquisaAgronomo = R"(/*PRG#4492*/
 SELECT AG.NOME "Nome", AG.ID_AGRONOMO "Código", AG.CPF "CPF"
   FROM korva_agr.AGRONOMO AG
  WHERE EXISTS (SELECT 1 FROM korva_agr.AGRONOMO_ART A WHERE A.ID_AGRONOMO = AG.ID_AGRONOMO AND A.ENCERRADO = 0)
-   AND UPPER(AG.NOME) LIKE UPPER(:WordSearch)
+   AND UPPER(AG.NOME) LIKE UPPER(:WordSearch) ESCAPE '\'
  ORDER BY AG.NOME)";
 
 inline constexpr const char* kSqlImprimeReceituario = R"(/*PRG#4492*/

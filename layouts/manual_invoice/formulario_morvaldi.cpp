@@ -22,39 +22,38 @@ namespace {
 constexpr const char* kMoney = "###,###,##0.00";
 constexpr int kItemLinesPerPage = 14;
 
-// The rural property the screen names, as the texts the note statement takes in place of the
-// customer's address columns.
+// The rural property the screen names, whose address the note statement takes in place of the
+// customer's: its CNPJ (empty when it has none), nothing when the screen names no property.
 struct Propriedade {
-  std::string endereco, bairro, inscricao, cidade, cep, uf, cnpj;
+  std::string cnpj;
 };
 
 std::optional<Propriedade> LePropriedade() {
   data::Query query;
-  query.SQL.SetText(R"(SELECT endereco, NVL(bairro, '.') bairro,
-       NVL(inscricao_estadual, inscricao_produtor) inscricao_produtor, NVL(cidade, '.') cidade, cep,
-       NVL(uf, '.') uf, cnpj
-  FROM korva_coop.propriedade_rural
- WHERE id_propriedade_rural = :id_propriedade)");
+  query.SQL.SetText("SELECT cnpj FROM korva_coop.propriedade_rural WHERE id_propriedade_rural = :id_propriedade");
   query.ParamByName("id_propriedade").SetAsFloat(IdPropriedadeNotaAvulsa());
   query.Open();
   if (query.Eof()) return std::nullopt;
-  const auto text = [&query](const char* name) { return query.FieldByName(name).AsString(); };
-  return Propriedade{text("endereco"), text("bairro"), text("inscricao_produtor"), text("cidade"),
-                     text("cep"),      text("uf"),     text("cnpj")};
+  return Propriedade{query.FieldByName("cnpj").AsString()};
 }
 
-// A text constant of the statement, its quotes doubled.
-std::string Constante(const std::string& text) { return "'" + ReplaceStr(text, "'", "''") + "'"; }
+// A column of the property as the statement reads it, by the property's key: the texts typed
+// into the property never become part of the statement.
+std::string DaPropriedade(const std::string& coluna) {
+  return "(SELECT " + coluna + " FROM korva_coop.propriedade_rural WHERE id_propriedade_rural = " +
+         FormatFloat("0", IdPropriedadeNotaAvulsa()) + ")";
+}
 
 std::string NotasSql(const std::optional<Propriedade>& p) {
   const std::string estrangeiro = "DECODE(CLIENTE.UF, 'EX', NULL, ";
-  const std::string cgc = p && !p->cnpj.empty() ? Constante(p->cnpj) : "CLIENTE.CGC";
-  const std::string endereco = p ? Constante(p->endereco) : "CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO";
-  const std::string bairro = p ? Constante(p->bairro) : "CLIENTE.BAIRRO";
-  const std::string inscricao = p ? Constante(p->inscricao) : estrangeiro + "CLIENTE.INSCRICAO_ESTADUAL)";
-  const std::string cidade = p ? Constante(p->cidade) : "CLIENTE.CIDADE";
-  const std::string cep = p ? Constante(p->cep) : estrangeiro + "CLIENTE.CEP)";
-  const std::string uf = p ? Constante(p->uf) : estrangeiro + "CLIENTE.UF)";
+  const std::string cgc = p && !p->cnpj.empty() ? DaPropriedade("cnpj") : "CLIENTE.CGC";
+  const std::string endereco = p ? DaPropriedade("endereco") : "CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO";
+  const std::string bairro = p ? DaPropriedade("NVL(bairro, '.')") : "CLIENTE.BAIRRO";
+  const std::string inscricao =
+      p ? DaPropriedade("NVL(inscricao_estadual, inscricao_produtor)") : estrangeiro + "CLIENTE.INSCRICAO_ESTADUAL)";
+  const std::string cidade = p ? DaPropriedade("NVL(cidade, '.')") : "CLIENTE.CIDADE";
+  const std::string cep = p ? DaPropriedade("cep") : estrangeiro + "CLIENTE.CEP)";
+  const std::string uf = p ? DaPropriedade("NVL(uf, '.')") : estrangeiro + "CLIENTE.UF)";
   return R"(SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,
        NOTA_SAIDA.CODIGO_FORNECEDOR, NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SERIE, NOTA_SAIDA.DATA_SAIDA,
        NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES,

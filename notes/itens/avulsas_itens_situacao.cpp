@@ -372,12 +372,11 @@ void TF_NotasFiscaisAvulsasItensDetalhe::edtNaturezaReceitaExit(TObject* /*Sende
 
 void TF_NotasFiscaisAvulsasItensDetalhe::btnNaturezaReceitaClick(TObject* /*Sender*/) {
   Foca(edtNaturezaReceita);
-  // The situation is the item's own text, quoted as a literal of the statement.
+  // The situation is the item's own text, bound as a value of the statement.
   const Variant codigo = F_PesquisaGlobal5->Open(
       "SELECT /*PRG# 4489*/ CODIGO_NATUREZA_RECEITA \"Código\", DESCRICAO \"Descrição\" "
-      "FROM korva_fis.NATUREZA_RECEITA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = " +
-          QuotedStr(texto("SITUACAO_TRIBUTARIA_PIS")),
-      1, 2, 1, pgWordSearch);
+      "FROM korva_fis.NATUREZA_RECEITA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :SITUACAO",
+      1, 2, 1, pgWordSearch, "", {{"SITUACAO", Variant(texto("SITUACAO_TRIBUTARIA_PIS"))}});
   if (codigo.IsNull()) return;
   escreve("CODIGO_NATUREZA_RECEITA", Variant(codigo.AsString()));
   edtNaturezaReceitaExit(btnNaturezaReceita);

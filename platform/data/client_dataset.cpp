@@ -12,7 +12,7 @@ void ClientDataSet::InternalOpen() {
     columns.reserve(static_cast<size_t>(source.FieldCount()));
     for (int i = 0; i < source.FieldCount(); ++i) {
       const Field& field = source.Fields(i);
-      columns.push_back({field.FieldName(), field.DataType(), field.Size(), ""});
+      columns.push_back({field.FieldName(), field.DataType(), field.Size(), field.Precision(), field.Scale(), ""});
     }
     BindFields(columns);
     // The copy's fields in their order, each with the source field it takes its values from.

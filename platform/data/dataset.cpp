@@ -164,6 +164,8 @@ void DataSet::BindFields(const std::vector<ColumnField>& columns) {
                                                        field->Size() == columns[i].size);
     if (!reusable) field = std::make_unique<Field>(*this, names[i], columns[i].dataType, columns[i].size, fkData);
     if (!field->persistent_) field->dataType_ = columns[i].dataType;
+    field->precision_ = columns[i].precision;
+    field->scale_ = columns[i].scale;
     if (!field->persistent_ || field->Origin.empty()) field->Origin = columns[i].origin;
     fields_.push_back(std::move(field));
   }

@@ -234,6 +234,8 @@ class DataSet {
     std::string name;
     FieldType dataType = ftUnknown;
     int size = 0;
+    int precision = 0;  // of a NUMBER(p,s) column, 0 when unknown
+    int scale = 0;
     std::string origin;
   };
   void BindFields(const std::vector<ColumnField>& columns);

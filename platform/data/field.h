@@ -58,6 +58,9 @@ class Field {
   bool IsBlob() const { return dataType_ == ftMemo || dataType_ == ftBlob; }
   // Declared length of a text field (0 when unknown); for others 0.
   int Size() const { return size_; }
+  // Of a field read from a NUMBER(p,s) column: its precision p (0 when unknown) and scale s.
+  int Precision() const { return precision_; }
+  int Scale() const { return scale_; }
   // True for a field declared in code before the data set opened (kept across Close/Open).
   bool Persistent() const { return persistent_; }
 
@@ -149,6 +152,8 @@ class Field {
   FieldType dataType_;
   FieldKind kind_;
   int size_;
+  int precision_ = 0;
+  int scale_ = 0;
   int index_ = -1;
   bool persistent_ = false;
 

@@ -135,6 +135,8 @@ void Query::InternalOpen() {
     column.name = info.name;
     column.dataType = FieldTypeOfColumn(info.kind);  // ftUnknown: decided by the values read
     column.size = info.size;
+    column.precision = info.precision;
+    column.scale = info.scale;
     if (!info.table.empty()) column.origin = info.table + "." + info.tableColumn;
   }
   BindFields(columns);

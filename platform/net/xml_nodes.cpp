@@ -34,4 +34,27 @@ std::string OuterXml(const pugi::xml_node& node) {
   return out.str();
 }
 
+std::string ParseFailure(const pugi::xml_parse_result& result) {
+  switch (result.status) {
+    case pugi::status_ok: return "nenhum erro";
+    case pugi::status_file_not_found: return "arquivo não encontrado";
+    case pugi::status_io_error: return "erro de leitura do arquivo";
+    case pugi::status_out_of_memory: return "memória insuficiente";
+    case pugi::status_internal_error: return "erro interno do leitor de XML";
+    case pugi::status_unrecognized_tag: return "marca não reconhecida";
+    case pugi::status_bad_pi: return "instrução de processamento malformada";
+    case pugi::status_bad_comment: return "comentário malformado";
+    case pugi::status_bad_cdata: return "seção CDATA malformada";
+    case pugi::status_bad_doctype: return "declaração do tipo de documento malformada";
+    case pugi::status_bad_pcdata: return "texto malformado";
+    case pugi::status_bad_start_element: return "marca de abertura malformada";
+    case pugi::status_bad_attribute: return "atributo malformado";
+    case pugi::status_bad_end_element: return "marca de fechamento malformada";
+    case pugi::status_end_element_mismatch: return "marca de fechamento diferente da de abertura";
+    case pugi::status_append_invalid_root: return "elemento raiz inválido";
+    case pugi::status_no_document_element: return "sem elemento raiz";
+  }
+  return "XML inválido";
+}
+
 }  // namespace korva::net

@@ -16,5 +16,7 @@ pugi::xml_node DescendantByLocalName(const pugi::xml_node& parent, const std::st
 pugi::xml_node FirstElement(const pugi::xml_node& parent);
 // The node and everything below it as XML text, without indentation.
 std::string OuterXml(const pugi::xml_node& node);
+// Why a text did not read as XML, in Portuguese ("marca de fechamento diferente da de abertura").
+std::string ParseFailure(const pugi::xml_parse_result& result);
 
 }  // namespace korva::net

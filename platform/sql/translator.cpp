@@ -189,6 +189,8 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       if (Pg()) value.sql = PgAsText(value);
       std::string sql = "(" + value.sql + (expr.negated ? " NOT LIKE " : " LIKE ") + pattern.sql;
       if (expr.args.size() > 2) sql += " ESCAPE " + Emit(*expr.args[2], scope).sql;
+      // A pattern without ESCAPE has no escape character on Oracle; PostgreSQL's is the backslash.
+      else if (Pg()) sql += " ESCAPE ''";
       return Value{sql + ")", KindOnly(ColumnKind::Integer)};
     }
     case ExprKind::IsNull: {
@@ -1083,6 +1085,19 @@ ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   return table;
 }
 
+std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const {
+  // The column as Oracle's message names it: "SCHEMA"."TABLE"."COLUMN".
+  std::string nome;
+  for (size_t from = 0; from <= table.fullName.size();) {
+    const size_t dot = std::min(table.fullName.find('.', from), table.fullName.size());
+    nome += "\"" + table.fullName.substr(from, dot - from) + "\".";
+    from = dot + 1;
+  }
+  nome += "\"" + AsciiUpper(column.name) + "\"";
+  const std::string call = Pg() ? "korva_ora.\"ora_fit_column\"" : "ORA_FIT_COLUMN";
+  return call + "(" + sql + ", " + std::to_string(column.size) + ", " + QuoteString(nome) + ")";
+}
+
 Translation Translator::EmitInsert(const ast::Statement& statement) {
   std::string target;
   ScopeTable table = TargetTable(statement.table, target);
@@ -1117,6 +1132,7 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
       // PostgreSQL's numeric column keeps a value rounded to its scale by itself.
       if (Pg()) value.sql = PgAssigned(value, *columns[i]);
       else if (NeedsScaling(*columns[i], value.info.kind, row[i].get())) value.sql = Scaled(value.sql, *columns[i]);
+      if (NeedsLengthCheck(*columns[i], row[i].get())) value.sql = LengthChecked(value.sql, *columns[i], table);
       values += (i ? ", " : "") + value.sql;
     }
     sql += " VALUES (" + values + ")";
@@ -1130,16 +1146,20 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
         }
     QueryResult query = EmitSelect(*statement.select, nullptr);
     // The selected rows go through a named source whose columns are renamed by position, so
-    // each can be rounded to its target column's scale.
+    // each can be rounded to its target column's scale and checked against its length.
+    const auto scales = [&](size_t i) { return !Pg() && NeedsScaling(*columns[i], query.columns[i].kind, nullptr); };
     bool scaling = false;
-    if (!Pg() && query.exact && query.columns.size() == columns.size())
-      for (size_t i = 0; i < columns.size(); ++i) scaling = scaling || NeedsScaling(*columns[i], query.columns[i].kind, nullptr);
+    if (query.exact && query.columns.size() == columns.size())
+      for (size_t i = 0; i < columns.size(); ++i)
+        scaling = scaling || scales(i) || NeedsLengthCheck(*columns[i], nullptr);
     if (scaling) {
       std::string names, selected;
       for (size_t i = 0; i < columns.size(); ++i) {
         const std::string name = "c" + std::to_string(i + 1);
         names += (i ? ", " : "") + name;
-        selected += (i ? ", " : "") + (NeedsScaling(*columns[i], query.columns[i].kind, nullptr) ? Scaled(name, *columns[i]) : name);
+        std::string value = scales(i) ? Scaled(name, *columns[i]) : name;
+        if (NeedsLengthCheck(*columns[i], nullptr)) value = LengthChecked(value, *columns[i], table);
+        selected += (i ? ", " : "") + value;
       }
       sql += " WITH korva_inserted_rows(" + names + ") AS (" + query.sql + ") SELECT " + selected +
              " FROM korva_inserted_rows";
@@ -1172,6 +1192,7 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
       Value value = Coerce(*assignment.value, Emit(*assignment.value, scope), found->kind);
       if (Pg()) value.sql = PgAssigned(value, *found);
       else if (NeedsScaling(*found, value.info.kind, assignment.value.get())) value.sql = Scaled(value.sql, *found);
+      if (NeedsLengthCheck(*found, assignment.value.get())) value.sql = LengthChecked(value.sql, *found, table);
       sql += QuoteIdent(found->name) + " = " + value.sql;
     } else {
       std::string names;

@@ -12,6 +12,7 @@
 #include "platform/sql/column_catalog.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/dialect.h"
+#include "platform/sql/functions/latin_text.h"
 #include "platform/sql/name_case.h"
 #include "platform/sql/nls.h"
 #include "platform/sql/schema_names.h"
@@ -122,6 +123,17 @@ inline bool NeedsScaling(const ColumnInfo& column, ColumnKind valueKind, const E
 
 inline std::string Scaled(const std::string& sql, const ColumnInfo& column) {
   return "ORA_SCALE(" + sql + ", " + std::to_string(column.scale) + ")";
+}
+
+// A value written to a text column of declared length, which Oracle refuses when it is longer
+// (ORA-12899): checked as it is written, unless it is a literal that fits.
+inline bool NeedsLengthCheck(const ColumnInfo& column, const Expr* literal) {
+  if ((column.kind != ColumnKind::Text) || column.size <= 0) return false;
+  if (literal && literal->kind == ExprKind::Null) return false;
+  if (literal && literal->kind == ExprKind::String &&
+      functions::CharCount(literal->text) <= static_cast<size_t>(column.size))
+    return false;
+  return true;
 }
 
 class Translator {
@@ -262,6 +274,8 @@ class Translator {
   // A value written to a column, converted as Oracle converts it to the column's type where
   // PostgreSQL would refuse the assignment (a text to a BLOB, a NUMBER or a DATE column).
   std::string PgAssigned(const Value& value, const ColumnInfo& column) const;
+  // The value written to a text column of declared length of `table`, refused when longer.
+  std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const;
 
   // queries
   struct QueryResult {

@@ -151,12 +151,9 @@ std::string TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::NormalizaValorPesquisa(co
   }
 }
 
-std::string TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Predicado(const std::string& operador,
-                                                                 const std::string& valor) const {
-  if (operador == "Contendo") return "LIKE " + QuotedStr("%" + valor + "%");
-  if (operador == "Iniciado") return "LIKE " + QuotedStr(valor + "%");
-  if (operador == "Finalizado") return "LIKE " + QuotedStr("%" + valor);
-  return operador + " " + QuotedStr(valor);
+TPredicado TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Predicado(const std::string& operador,
+                                                                const std::string& valor) const {
+  return korva::Predicado(operador, valor, "VALOR_PESQUISA");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject* /*Sender*/) {
@@ -168,13 +165,16 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject* /*Sen
   if (coluna == nullptr) return;
   // 2-4.
   std::string condicao;
+  std::vector<std::pair<std::string, Variant>> valores;
   const std::string texto = edPesquisa->Text();
   if (!Trim(texto).empty()) {
     const std::string valor = UpperCase(NormalizaValorPesquisa(Q_ViagemDespesa.FieldByName(coluna->FieldName), texto));
-    condicao = "UPPER(" + coluna->FieldName + ") " + Predicado(ComboBox2->Text(), valor);
+    const TPredicado predicado = Predicado(ComboBox2->Text(), valor);
+    condicao = "UPPER(" + coluna->FieldName + ") " + predicado.Texto;
+    valores.emplace_back("VALOR_PESQUISA", Variant(predicado.Valor));
   }
   // 5. The list is read again: the marks go.
-  AplicaFiltro(condicao);
+  AplicaFiltro(condicao, valores);
   ds_ViagemDespesaUpdateData();
 }
 

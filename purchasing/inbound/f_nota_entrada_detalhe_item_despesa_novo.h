@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/bases/entry_grid2.h"
+#include "frame/search/predicado.h"
 #include "platform/data/data_source.h"
 #include "platform/data/update_sql.h"
 #include "platform/ui/edits.h"
@@ -49,8 +50,9 @@ class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
   void Q_ViagemDespesaAfterOpen(data::DataSet& DataSet);
   void btnLocalizarClick(TObject* Sender);
   void edPesquisaExit(TObject* Sender);
-  // The comparison of a condition: the value as a quoted literal (its quotes doubled).
-  std::string Predicado(const std::string& operador, const std::string& valor) const;
+  // The comparison of a condition with the parameter :VALOR_PESQUISA, and the value to bind to it
+  // (the like forms' wildcards escaped): no typed text becomes part of the statement.
+  TPredicado Predicado(const std::string& operador, const std::string& valor) const;
   void btnMarcarTodosImportarClick(TObject* Sender);
   void btnDesmarcarTodosImportarClick(TObject* Sender);
   void btnInverterTodosImportarClick(TObject* Sender);

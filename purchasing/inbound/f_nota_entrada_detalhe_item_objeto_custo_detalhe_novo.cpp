@@ -432,7 +432,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick(
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText(
       "SELECT SUBSTR(X.DESCRICAO, 1, 40) \"Descrição\", X.CODIGO_BEM \"Código\", X.NUMERO_PLACA \"Placa\" FROM (" +
-      Bens(" AND 1 = 1") + ") X WHERE X.ATIVO_INATIVO = 'A' AND X.DESCRICAO LIKE :WordSearch ORDER BY 1");
+      Bens(" AND 1 = 1") + ") X WHERE X.ATIVO_INATIVO = 'A' AND X.DESCRICAO LIKE :WordSearch ESCAPE '\\' ORDER BY 1");
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   const Variant escolhido = F_PesquisaGlobal->Open();
@@ -470,7 +470,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_pesquisaOrdemServ
       "SELECT OS.SEQUENCIAL_ORDEM_SERVICO \"Ordem Serviço\", OS.DESCRICAO \"Descrição\", OS.DATA_ABERTURA "
       "\"Data Abertura\" FROM korva_man.ORDEM_SERVICO OS INNER JOIN korva_man.OBJETO_INDUSTRIA OI ON "
       "OI.SEQUENCIAL_OBJETO_INDUSTRIA = OS.SEQUENCIAL_OBJETO_INDUSTRIA WHERE OS.DATA_ENCERRAMENTO IS NULL AND "
-      "TO_CHAR(OS.SEQUENCIAL_ORDEM_SERVICO) LIKE :WordSearch ORDER BY OS.DATA_ABERTURA DESC");
+      "TO_CHAR(OS.SEQUENCIAL_ORDEM_SERVICO) LIKE :WordSearch ESCAPE '\\' ORDER BY OS.DATA_ABERTURA DESC");
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
   const Variant escolhido = F_PesquisaGlobal->Open();
@@ -507,7 +507,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_OrdemServicoFrota
       "SELECT OS.NUMERO_ORDEM_SERVICO \"Ordem Serviço\", OS.DATA_ABERTURA \"Data Abertura\" FROM "
       "korva_fro.ORDEM_SERVICO OS INNER JOIN korva_fro.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = OS.CODIGO_EQUIPAMENTO "
       "INNER JOIN korva_fis.BEM B ON B.ID_BEM = EQ.ID_BEM WHERE B.CODIGO_BEM = :CODIGO_BEM AND OS.DATA_ENCERRAMENTO IS "
-      "NULL AND TO_CHAR(OS.NUMERO_ORDEM_SERVICO) LIKE :WordSearch ORDER BY OS.DATA_ABERTURA DESC");
+      "NULL AND TO_CHAR(OS.NUMERO_ORDEM_SERVICO) LIKE :WordSearch ESCAPE '\\' ORDER BY OS.DATA_ABERTURA DESC");
   F_PesquisaGlobal->Query.ParamByName("CODIGO_BEM").SetValue(linha.FieldByName("CODIGO_BEM").Value());
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;

@@ -310,9 +310,10 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // Q_Empresa back on the session's company (the combo follows).
   void PosicionaEmpresaAtual();
   bool TodasEmpresas() const;
-  // The search criterion for the active page (empty when nothing is typed); aborts on a
-  // non-numeric text for a numeric field.
-  std::string CriterioPesquisa(int pagina);
+  // The search criterion for the active page (empty when nothing is typed), comparing with the
+  // parameter :VALOR_PESQUISA, whose value (the text typed, the like forms' wildcards escaped, or
+  // the number) comes back in `valor`; aborts on a non-numeric text for a numeric field.
+  std::string CriterioPesquisa(int pagina, Variant& valor);
   void PesquisaNotasEntrada(bool pesquisaChave);
   void PesquisaPaginaEmpresa(data::Query& lista, TDateEdit* inicial, TDateEdit* final, bool pesquisaChave,
                              bool comEmpresa);

@@ -85,7 +85,7 @@ std::string PesquisaProdutosLote(bool outrasUnidades) {
   if (outrasUnidades)
     sql += "\n   AND P.CODIGO_UNIDADE_MEDIDA <> (SELECT M.CODIGO_UNIDADE_MEDIDA FROM korva_mat.MATERIAL M\n"
            "                                  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)";
-  sql += "\n   AND UPPER(P.DESCRICAO) LIKE :WORDSEARCH\n ORDER BY P.DESCRICAO";
+  sql += "\n   AND UPPER(P.DESCRICAO) LIKE :WORDSEARCH ESCAPE '\\'\n ORDER BY P.DESCRICAO";
   return sql;
 }
 

@@ -1,8 +1,5 @@
 // The inbound-invoice browser: the search bar and the searches of its three pages.
-#include <cmath>
-
-#include <fmt/format.h>
-
+#include "frame/filters/filter_values.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global5.h"
@@ -38,12 +35,6 @@ const char* ColunaPesquisa(int campo, int pagina) {
 
 bool CampoNumerico(int campo) { return campo == cpDocumento || campo == cpCodigoEmitente; }
 
-// A number as SQL reads it: digits, a point for decimals, nothing else.
-std::string NumeroSql(double valor) {
-  if (valor == std::floor(valor) && std::fabs(valor) < 1e15) return fmt::format("{}", static_cast<long long>(valor));
-  return fmt::format("{}", valor);
-}
-
 void Foca(TWinControl* control) {
   if (control->CanFocus()) control->SetFocus();
 }
@@ -60,7 +51,7 @@ bool TF_Nota_Entrada_Novo::TodasEmpresas() const {
   return Q_Empresa.Active() && !Q_Empresa.IsEmpty() && Q_Empresa.FieldByName("CODIGO_EMPRESA").AsFloat() == 0;
 }
 
-std::string TF_Nota_Entrada_Novo::CriterioPesquisa(int pagina) {
+std::string TF_Nota_Entrada_Novo::CriterioPesquisa(int pagina, Variant& valorPesquisa) {
   const std::string texto = Trim(Word_Search->Text());
   if (texto.empty()) return "";
   const int campo = ComboCampo->ItemIndex();
@@ -77,18 +68,20 @@ std::string TF_Nota_Entrada_Novo::CriterioPesquisa(int pagina) {
     valor = OnlyDigits(texto);
   }
 
+  // The value typed is bound, never written into the statement; the like forms search it as typed.
   const std::string operador = ComboOperador->Text();
-  std::string condicao;
-  if (operador == "Contendo")
-    condicao = " LIKE " + QuotedStr("%" + valor + "%");
-  else if (operador == "Iniciado")
-    condicao = " LIKE " + QuotedStr(valor + "%");
-  else if (operador == "Finalizado")
-    condicao = " LIKE " + QuotedStr("%" + valor);
-  else if (CampoNumerico(campo))
-    condicao = operador + " " + NumeroSql(numero);
-  else
-    condicao = operador + " " + QuotedStr(valor);
+  const std::string literal = TextoLiteralLike(valor);
+  std::string condicao = " LIKE :VALOR_PESQUISA ESCAPE " + std::string(kEscapeLike);
+  if (operador == "Contendo") {
+    valorPesquisa = Variant("%" + literal + "%");
+  } else if (operador == "Iniciado") {
+    valorPesquisa = Variant(literal + "%");
+  } else if (operador == "Finalizado") {
+    valorPesquisa = Variant("%" + literal);
+  } else {
+    condicao = operador + " :VALOR_PESQUISA";
+    valorPesquisa = CampoNumerico(campo) ? Variant(numero) : Variant(valor);
+  }
   return ColunaPesquisa(campo, pagina) + condicao;
 }
 
@@ -101,8 +94,12 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TObject* Sender) {
                                                             : SQLOriginalMultiCTE;
   lista.Close();
   lista.SQL.SetText(original);
-  const std::string criterio = CriterioPesquisa(pagina);
-  if (!criterio.empty()) TrocaTextoSQL(lista, "/*FILTRO*/", criterio);
+  Variant valor;
+  const std::string criterio = CriterioPesquisa(pagina, valor);
+  if (!criterio.empty()) {
+    TrocaTextoSQL(lista, "/*FILTRO*/", criterio);
+    lista.ParamByName("VALOR_PESQUISA").SetValue(valor);
+  }
   const bool pesquisaChave = ComboCampo->ItemIndex() == cpChaveAcesso && !Trim(Word_Search->Text()).empty();
 
   if (pagina == pgNotasEntrada)

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/net/xml_nodes.h"
+
 namespace korva::purchasing {
 
 void TXMLDocument::SetActive(bool active) {
@@ -23,7 +25,7 @@ void TXMLDocument::SetActive(bool active) {
   const pugi::xml_parse_result result = document_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) {
     document_.reset();
-    throw EXmlDocumentError(fmt::format("Documento XML inválido: {} (posição {})", result.description(), result.offset));
+    throw EXmlDocumentError(fmt::format("Documento XML inválido: {} (posição {})", net::ParseFailure(result), result.offset));
   }
   if (document_.document_element().empty()) throw EXmlDocumentError("Documento XML inválido: sem elemento raiz");
   active_ = true;

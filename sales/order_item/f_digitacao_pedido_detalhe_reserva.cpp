@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/filters/filter_values.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
@@ -117,10 +118,11 @@ void SeletorReserva::Abre() {
 void SeletorReserva::Pesquisa() {
   const std::string texto = Trim(edtPesquisa->Text());
   std::string sql = sqlBase_;
-  if (!texto.empty()) sql += " WHERE " + campoPesquisa_ + " LIKE :PESQUISA";
+  // The text typed is the text searched: its wildcards are escaped.
+  if (!texto.empty()) sql += " WHERE " + campoPesquisa_ + " LIKE :PESQUISA ESCAPE " + kEscapeLike;
   Q_Selecao.Close();
   Q_Selecao.SQL.SetText(sql + " ORDER BY DATA_PRODUCAO, ENDERECO");
-  if (!texto.empty()) Q_Selecao.ParamByName("PESQUISA").SetAsString("%" + texto + "%");
+  if (!texto.empty()) Q_Selecao.ParamByName("PESQUISA").SetAsString("%" + TextoLiteralLike(texto) + "%");
   Q_Selecao.ParamByName("SEQUENCIAL_PRODUTO").SetValue(Item.MainTable->FieldByName("SEQUENCIAL_PRODUTO").AsVariant());
   Q_Selecao.Open();
 }

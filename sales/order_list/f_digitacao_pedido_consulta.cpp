@@ -2,6 +2,7 @@
 // search box and its labels, and the items of the listed orders.
 #include <cctype>
 
+#include "frame/filters/filter_values.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -88,8 +89,9 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
     std::string condicao;
     Variant valor;
     if (operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado") {
-      condicao = std::string(" AND ") + c.coluna + " LIKE :PESQUISA ";
-      valor = Variant((operador == "Iniciado" ? "" : "%") + texto + (operador == "Finalizado" ? "" : "%"));
+      // The text typed is the text searched: its wildcards are escaped.
+      condicao = std::string(" AND ") + c.coluna + " LIKE :PESQUISA ESCAPE " + kEscapeLike + " ";
+      valor = Variant((operador == "Iniciado" ? "" : "%") + TextoLiteralLike(texto) + (operador == "Finalizado" ? "" : "%"));
     } else {
       condicao = std::string(" AND ") + c.coluna + " " + operador + " :PESQUISA ";
       // A number field compared with text that is not a number fails the search here.

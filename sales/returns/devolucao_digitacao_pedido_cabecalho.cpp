@@ -338,9 +338,10 @@ void TF_DevolucaoDigitacaoPedido::AbreSituacaoCliente() {
 // --- pickers ---
 
 void TF_DevolucaoDigitacaoPedido::Pesquisa(TDBEdit& edit, const std::string& campo, const std::string& sql,
-                                           int resultado, int campoPadrao, int operador) {
+                                           int resultado, int campoPadrao, int operador,
+                                           const WrappedSearchDialog::ValoresPesquisa& valores) {
   auto pesquisa = CreateForm<TF_PesquisaGlobal2>();
-  const Variant escolhido = pesquisa->Open(sql, resultado, campoPadrao, operador, pgWordSearch);
+  const Variant escolhido = pesquisa->Open(sql, valores, resultado, campoPadrao, operador, pgWordSearch);
   if (escolhido.IsNullOrEmpty()) return;
   data::Query& pedido = Pedido();
   if (pedido.State() != data::dsEdit && pedido.State() != data::dsInsert) pedido.Edit();
@@ -376,6 +377,7 @@ void TF_DevolucaoDigitacaoPedido::b_EquipeVendaClick(TObject* /*Sender*/) {
 void TF_DevolucaoDigitacaoPedido::b_representanteClick(TObject* /*Sender*/) {
   data::Query& pedido = Pedido();
   std::string sql;
+  WrappedSearchDialog::ValoresPesquisa valores;
   if (vFiltro_digitacao_pedido == "R") {
     sql = "SELECT DISTINCT /*PRG#270*/ E.CODIGO_ENTIDADE \"Código\", NVL(R.NOME_FANTASIA, E.FANTASIA) \"Nome Fantasia\" "
           "FROM korva_fin.representante R, korva_ven.entidade E, korva_fin.regiao_representante RR, "
@@ -391,9 +393,12 @@ void TF_DevolucaoDigitacaoPedido::b_representanteClick(TObject* /*Sender*/) {
           "M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE AND U.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA AND "
           "EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA AND U.USERNAME = USER";
     const std::string equipe = pedido.FieldByName("CODIGO_EQUIPE_VENDA").AsString();
-    if (!equipe.empty() && equipe != "0") sql += " AND EV.CODIGO_EQUIPE_VENDA = " + QuotedStr(equipe);
+    if (!equipe.empty() && equipe != "0") {
+      sql += " AND EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA";
+      valores.emplace_back("CODIGO_EQUIPE_VENDA", Variant(equipe));
+    }
   }
-  Pesquisa(*DBEdit1, "CODIGO_ENTIDADE_REPRESENTANTE", sql, 1, 2, 1);
+  Pesquisa(*DBEdit1, "CODIGO_ENTIDADE_REPRESENTANTE", sql, 1, 2, 1, valores);
 }
 
 void TF_DevolucaoDigitacaoPedido::b_ClienteClick(TObject* /*Sender*/) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "frame/bases/detail_grid2.h"
+#include "frame/search/wrapped_search_dialog.h"
 #include "platform/data/data_source.h"
 #include "platform/data/query.h"
 #include "platform/data/update_sql.h"
@@ -190,9 +191,9 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void MontaDadosItens();
   // The edit and its picker enabled (clWindow) or locked (clMenu).
   static void Habilita(TDBEdit& edit, TSpeedButton& botao, bool habilitado);
-  // Runs a picker: a chosen value goes into `campo` and its exit runs.
+  // Runs a picker on `sql` with `valores` bound: a chosen value goes into `campo` and its exit runs.
   void Pesquisa(TDBEdit& edit, const std::string& campo, const std::string& sql, int resultado, int campoPadrao,
-                int operador);
+                int operador, const WrappedSearchDialog::ValoresPesquisa& valores = {});
   TF_DevolucaoMercadoriaAssistente& assistente_;
   std::string colunaItem_;  // the item grid's column selected last
 };

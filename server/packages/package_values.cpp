@@ -31,6 +31,32 @@ Variant ProximoIdNotaFiscal(sql::Connection& connection) {
   }
 }
 
+Variant ProximoNumeroNFe(sql::Connection& connection, const Variant& empresa, const Variant& serie,
+                         const Variant& modelo) {
+  // The series' NF-e: the largest number of the series and model, a note without series being of
+  // series 1 and one without model an NF-e's (55), one look into the company's numbers for each of
+  // the four.
+  const std::string maior =
+      "SELECT MAX(numero_documento) numero FROM korva_nfe.nota_fiscal WHERE codigo_empresa = :empresa ";
+  return FirstValue(connection,
+                    "SELECT NVL(MAX(numero), 0) + 1 FROM (" + maior +
+                        "AND serie = NVL(:serie, 1) AND codigo_modelo_documento = NVL(:modelo, '55') UNION ALL " +
+                        maior +
+                        "AND serie = NVL(:serie, 1) AND codigo_modelo_documento IS NULL AND NVL(:modelo, '55') = '55' "
+                        "UNION ALL " +
+                        maior +
+                        "AND serie IS NULL AND NVL(:serie, 1) = 1 AND codigo_modelo_documento = NVL(:modelo, '55') "
+                        "UNION ALL " +
+                        maior +
+                        "AND serie IS NULL AND NVL(:serie, 1) = 1 AND codigo_modelo_documento IS NULL "
+                        "AND NVL(:modelo, '55') = '55' "
+                        "UNION ALL "
+                        "SELECT MAX(n.nota_saida) FROM korva_mat.nota_saida n "
+                        " WHERE n.id_nota_fiscal IS NULL AND n.codigo_empresa = :empresa AND n.origem = 'M' "
+                        "   AND NVL(:modelo, '55') = '55' AND NVL(n.serie, '1') = TO_CHAR(NVL(:serie, 1)))",
+                    {{"EMPRESA", empresa}, {"SERIE", serie}, {"MODELO", modelo}});
+}
+
 Variant JoinedValues(sql::Connection& connection, const std::string& sql,
                      const std::vector<std::pair<std::string, Variant>>& params) {
   auto statement = connection.Prepare(sql);

@@ -29,6 +29,14 @@ Variant FirstValue(sql::Connection& connection, const std::string& sql,
 // demo's branches are, are stepped over).
 Variant ProximoIdNotaFiscal(sql::Connection& connection);
 
+// The next NF-e number of a company's series and model that no document holds: 1 + the highest
+// number of the series' electronic notes (korva_nfe.nota_fiscal) and of the manual notes of the
+// series not closed yet (a manual note is numbered as it is saved, and the NF-e its close makes
+// takes its number). An invoiced note's own number before its NF-e is numbered is its key, no
+// fiscal number, and counts for nothing.
+Variant ProximoNumeroNFe(sql::Connection& connection, const Variant& empresa, const Variant& serie,
+                         const Variant& modelo);
+
 // The first column of every row of `sql` with `params` bound by name, as one text separated by
 // ", "; Null when there is no row.
 Variant JoinedValues(sql::Connection& connection, const std::string& sql,

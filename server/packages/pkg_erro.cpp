@@ -1,10 +1,15 @@
 // korva.pkg_erro: turns a raw database message into the text shown to the user.
 //
 // MENSAGEM_ERRO(raw): for an application error ("ORA-20xxx: text", possibly followed by the
-// "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text;
-// any other message is returned as it stands. MENSAGEM_PKG(text) gives the same translation.
+// "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text; a
+// second NF-e of one number (the unique index korva_nfe.ux_nota_fiscal_numero, named by the
+// index on PostgreSQL and by its columns on SQLite) is told in Portuguese; a value too long for its
+// column (ORA-12899) is told naming the column and its limit; any other message is returned as it
+// stands. MENSAGEM_PKG(text) gives the same translation.
+#include <regex>
 #include <string>
 
+#include "platform/base/text.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/server_packages.h"
 
@@ -18,7 +23,28 @@ bool IsApplicationError(const std::string& text, size_t at) {
   return text.compare(at + 9, 2, ": ") == 0;
 }
 
+// "ORA-12899: valor muito grande para a coluna "S"."T"."C" (real: N, máximo: M)".
+bool TooLongForColumn(const std::string& raw, std::string& message) {
+  static const std::regex tooLong(R"re(ORA-12899: [^"]*(?:"[^"]*"\.)*"([^"]+)" \(real: (\d+), máximo: (\d+)\))re");
+  std::smatch match;
+  if (!std::regex_search(raw, match, tooLong)) return false;
+  message = "O campo " + match[1].str() + " aceita no máximo " + match[3].str() + " caracteres; foram informados " +
+            match[2].str() + ".";
+  return true;
+}
+
+bool NumeroNFeRepetido(const std::string& raw) {
+  const std::string lower = LowerCase(raw);
+  return lower.find("ora-00001") != std::string::npos &&
+         (lower.find("ux_nota_fiscal_numero") != std::string::npos ||
+          lower.find("korva_nfe.nota_fiscal.numero_documento") != std::string::npos);
+}
+
 std::string UserMessage(const std::string& raw) {
+  if (NumeroNFeRepetido(raw))
+    return "Este número de NF-e já foi utilizado por outra nota da empresa, no mesmo modelo, série e ambiente: nada "
+           "foi gravado. Verifique a numeração da nota e tente novamente.";
+  if (std::string tooLong; TooLongForColumn(raw, tooLong)) return tooLong;
   size_t at = raw.find("ORA-2");
   while (at != std::string::npos && !IsApplicationError(raw, at)) at = raw.find("ORA-2", at + 1);
   if (at == std::string::npos) return raw;

@@ -5,9 +5,9 @@
 //   number of the company for a kind of note: 'NS' outbound notes in the series of the sales
 //   parameters (SERIE), 'NSP' rural-producer notes (SERIE_NFE_SAI_PRODUTOR_RURAL), 'NFS'
 //   electronic service notes (SERIE_NFSE); with a series (and species) given, that series. It is
-//   1 + the highest number already used in that series by the company's outbound notes and
-//   electronic notes. Evaluating it consumes nothing: the number is taken when a note is stored
-//   with it.
+//   the series' next NF-e number that no document holds (ProximoNumeroNFe, package_values.h), the
+//   one the NF-e numbering gives too. Evaluating it consumes nothing: the number is taken when a
+//   note is stored with it.
 // korva_mat.pkg_nota_saida.validar_nota_avulsa(p_sequencial_nota_saida): rewrites the note's
 //   korva_mat.nota_saida_divergencia rows: a note without lines; a products total other than the
 //   sum of its lines' values (to the cent); a note without customer or supplier; lines of a goods
@@ -60,15 +60,7 @@ Variant GerarNumeroNfe(sql::Connection& connection, const std::vector<Variant>& 
     serie = FirstValue(connection, std::string("SELECT ") + coluna + " FROM korva_ven.parametros WHERE codigo_empresa = :empresa",
                        {{"EMPRESA", empresa}});
   }
-  const double notas = Number(FirstValue(connection,
-                                         "SELECT NVL(MAX(nota_saida), 0) FROM korva_mat.nota_saida "
-                                         "WHERE codigo_empresa = :empresa AND NVL(serie, '-') = NVL(:serie, '-')",
-                                         {{"EMPRESA", empresa}, {"SERIE", serie}}));
-  const double eletronicas = Number(FirstValue(connection,
-                                               "SELECT NVL(MAX(numero_documento), 0) FROM korva_nfe.nota_fiscal "
-                                               "WHERE codigo_empresa = :empresa AND NVL(serie, '-') = NVL(:serie, '-')",
-                                               {{"EMPRESA", empresa}, {"SERIE", serie}}));
-  return Variant((notas > eletronicas ? notas : eletronicas) + 1);
+  return ProximoNumeroNFe(connection, empresa, serie, Variant("55"));
 }
 
 void Divergencia(sql::Connection& connection, const Variant& nota, const std::string& descricao,
@@ -171,9 +163,9 @@ void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant
         "  codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, id_especie_cobranca, origem, manual, "
         "  data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, desconto, abatimento, "
         "  despesas, comissao, valor_recebido, numero_titulo_banco, codigo_indice, sequencial_nota_saida, "
-        "  codigo_empenho, situacao_aprovacao) "
+        "  codigo_empenho, situacao_aprovacao, situacao_duplicata) "
         "VALUES (:chave, :numero, :empresa, :empresa, :cliente, :especie, :cobranca, 'F', 0, :emissao, :vencimento, "
-        "  :vencimento, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :indice, :nota, :empenho, 'A')",
+        "  :vencimento, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :indice, :nota, :empenho, 'A', 'G')",
         {{"CHAVE", chave},
          {"NUMERO", Variant(numeroNota + "/" + std::to_string(i + 1))},
          {"EMPRESA", linha[0]},

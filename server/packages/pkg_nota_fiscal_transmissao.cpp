@@ -2,13 +2,17 @@
 //
 // Numbering: when a note enters processing (situacao set to 'P') without number, series or
 // access key, the database gives them: the series 1 when it has none, the next number of the
-// company's series and model, and the 44-digit access key (state code of the issuer, year and
-// month of issue, issuer CNPJ, model, series, number, emission form, the note's id as the
-// numeric code, and the modulus-11 check digit). It is a trigger on korva_nfe.nota_fiscal that
-// calls the two functions below. A company that prints its notes on pre-printed paper forms
+// company's series and model that no document holds (ProximoNumeroNFe: the series' NF-e and the
+// manual notes numbered for theirs), and the 44-digit access key (state code of the issuer, year
+// and month of issue, issuer CNPJ, model, series, number, emission form, the note's id as the
+// numeric code, and the modulus-11 check digit); the outbound notes the NF-e stands for take its
+// number (numera_nota_saida). It is a trigger on korva_nfe.nota_fiscal that calls the functions
+// below. A company that prints its notes on pre-printed paper forms
 // (korva_ven.parametros.utiliza_nfe 0) has no processing step: its notes get their series and
 // number as they are written, so that the clerk can match them with the form's number before
-// printing; they get no access key.
+// printing; they get no access key. A note entering processing without a model is an NF-e of
+// model 55, and is stored so; a numbered note is given the environment of the company's document
+// service (tipo_ambiente), in which its number is unique (korva_nfe.ux_nota_fiscal_numero).
 //
 // Issue of outbound notes: when an electronic note becomes authorised ('A'), the outbound notes it
 // stands for (korva_mat.nota_saida of every origin: invoiced, manual, butcher) take its access key
@@ -57,22 +61,53 @@ std::unique_ptr<sql::Statement> Consulta(sql::Connection& connection, const std:
   return statement;
 }
 
+long long Inteiro(const Variant& value) { return std::llround(value.AsDouble()); }
+
 Variant ProximoNumero(sql::Connection& connection, const std::vector<Variant>& args) {
-  // The largest number of the series and model, a note without series being of series 1 and one
-  // without model an NF-e's (55): one look into the company's numbers for each of the four.
-  const std::string maior = "SELECT MAX(numero_documento) numero FROM korva_nfe.nota_fiscal WHERE codigo_empresa = :empresa ";
-  auto statement = Consulta(connection,
-                            "SELECT NVL(MAX(numero), 0) + 1 FROM (" + maior +
-                                "AND serie = :serie AND codigo_modelo_documento = :modelo UNION ALL " + maior +
-                                "AND serie = :serie AND codigo_modelo_documento IS NULL AND :modelo = '55' UNION ALL " +
-                                maior + "AND serie IS NULL AND :serie = 1 AND codigo_modelo_documento = :modelo UNION ALL " +
-                                maior + "AND serie IS NULL AND :serie = 1 AND codigo_modelo_documento IS NULL AND :modelo = '55')",
-                            {{"EMPRESA", args.at(0)}, {"SERIE", args.at(1)}, {"MODELO", args.at(2)}});
-  statement->Step();
-  return statement->Value(0);
+  return ProximoNumeroNFe(connection, args.at(0), args.at(1), args.at(2));
 }
 
-long long Inteiro(const Variant& value) { return std::llround(value.AsDouble()); }
+// korva_nfe.numera_nota_saida(p_id_nota): a company that issues electronic notes numbers its
+// outbound notes with their NF-e's number: once the NF-e is numbered, the outbound notes it stands
+// for take its number, and the receivables that carried the note's former number (the invoicing
+// numbers them after the note: "<note>-<instalment>", "ICMS Antecipado / <note>-…", a manual note's
+// "<note>/<instalment>") carry the new one. Returns how many notes took it.
+Variant NumeraNotaSaida(sql::Connection& connection, const std::vector<Variant>& args) {
+  const Variant id = args.at(0);
+  const Variant numero = FirstValue(connection,
+                                    "SELECT f.numero_documento FROM korva_nfe.nota_fiscal f, korva_ven.parametros p "
+                                    " WHERE f.id_nota_fiscal = :id AND p.codigo_empresa (+) = f.codigo_empresa "
+                                    "   AND NVL(p.utiliza_nfe, 1) = 1",
+                                    {{"ID", id}});
+  if (numero.IsNullOrEmpty()) return Variant(static_cast<int64_t>(0));
+  std::vector<std::pair<Variant, Variant>> notas;  // key and former number
+  {
+    auto consulta = Consulta(connection,
+                             "SELECT sequencial_nota_saida, nota_saida FROM korva_mat.nota_saida "
+                             " WHERE id_nota_fiscal = :id AND DECODE(nota_saida, :numero, 1, 0) = 0",
+                             {{"ID", id}, {"NUMERO", numero}});
+    while (consulta->Step()) notas.emplace_back(consulta->Value(0), consulta->Value(1));
+  }
+  const std::string novo = std::to_string(Inteiro(numero));
+  for (const auto& [nota, anterior] : notas) {
+    if (!anterior.IsNullOrEmpty()) {
+      const std::string antigo = std::to_string(Inteiro(anterior));
+      for (const std::string prefixo : {"", "ICMS Antecipado / "})
+        connection.Execute(
+            "UPDATE korva_fin.titulo_receber SET numero_titulo = :prefixo || :novo || "
+            "       SUBSTR(numero_titulo, LENGTH(:prefixo || :antigo) + 1) "
+            " WHERE sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
+            "                                      FROM korva_fin.relacionamento_titulo_receber r "
+            "                                     WHERE r.sequencial_nota_saida = :nota) "
+            "   AND (numero_titulo = :prefixo || :antigo OR numero_titulo LIKE :prefixo || :antigo || '-%' "
+            "        OR numero_titulo LIKE :prefixo || :antigo || '/%')",
+            {{"PREFIXO", Variant(prefixo)}, {"NOVO", Variant(novo)}, {"ANTIGO", Variant(antigo)}, {"NOTA", nota}});
+    }
+    connection.Execute("UPDATE korva_mat.nota_saida SET nota_saida = :numero WHERE sequencial_nota_saida = :nota",
+                       {{"NUMERO", numero}, {"NOTA", nota}});
+  }
+  return Variant(static_cast<int64_t>(notas.size()));
+}
 
 // korva_nfe.monta_chave_acesso(uf, data, cnpj, modelo, serie, numero, forma, codigo): the key of a
 // document from its parts (the issuer's state abbreviation, the issue date, …); Null when the
@@ -172,6 +207,7 @@ sql::ProcedureParam In(const char* name) { return {name, sql::ParamDirection::In
 void RegisterPkgNotaFiscalTransmissao() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterFunction({"KORVA_NFE.PROXIMO_NUMERO_NFE", sql::ColumnKind::Integer, ProximoNumero});
+  registry.RegisterFunction({"KORVA_NFE.NUMERA_NOTA_SAIDA", sql::ColumnKind::Integer, NumeraNotaSaida});
   registry.RegisterFunction({"KORVA_NFE.CHAVE_ACESSO_NFE", sql::ColumnKind::Text, ChaveAcesso});
   registry.RegisterFunction({"KORVA_NFE.MONTA_CHAVE_ACESSO", sql::ColumnKind::Text, MontaChave});
   registry.RegisterProcedure({"KORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA", {In("P_ID_NOTA")},
@@ -192,9 +228,15 @@ void RegisterPkgNotaFiscalTransmissao() {
       "UPDATE korva_nfe.nota_fiscal SET serie = NVL(serie, 1) WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL",
       "UPDATE korva_nfe.nota_fiscal SET numero_documento = korva_nfe.proximo_numero_nfe(codigo_empresa, serie, "
       "NVL(codigo_modelo_documento, '55')) WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL AND numero_documento IS NULL"};
+  // A note the document service is to authorise is an NF-e of model 55 unless it names another: it
+  // is numbered and keyed so, and stored so.
   std::vector<std::string> numeraChave = numera;
+  numeraChave.insert(numeraChave.begin() + 1, "UPDATE korva_nfe.nota_fiscal SET codigo_modelo_documento = '55' "
+                                              "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL "
+                                              "AND codigo_modelo_documento IS NULL");
   numeraChave.push_back("UPDATE korva_nfe.nota_fiscal SET chave_acesso = korva_nfe.chave_acesso_nfe(id_nota_fiscal) "
                         "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL AND chave_acesso IS NULL");
+  numeraChave.push_back("SELECT korva_nfe.numera_nota_saida(:NEW_ID_NOTA_FISCAL) FROM dual");
   registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_NUMERACAO", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
                             ":NEW_SITUACAO = 'P' AND (:NEW_NUMERO_DOCUMENTO IS NULL OR :NEW_CHAVE_ACESSO IS NULL)",
                             numeraChave});
@@ -202,6 +244,16 @@ void RegisterPkgNotaFiscalTransmissao() {
                             ":NEW_NUMERO_DOCUMENTO IS NULL AND EXISTS (SELECT 1 FROM korva_ven.parametros p "
                             "WHERE p.codigo_empresa = :NEW_CODIGO_EMPRESA AND NVL(p.utiliza_nfe, 1) = 0)",
                             numera});
+  // A numbered note's environment, which its number is unique in (korva_nfe.ux_nota_fiscal_numero).
+  const std::string ambiente =
+      "UPDATE korva_nfe.nota_fiscal SET tipo_ambiente = NVL((SELECT p.identificacao_ambiente_nfe "
+      "FROM korva_nfe.parametros p WHERE p.codigo_empresa = :NEW_CODIGO_EMPRESA), 2) "
+      "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL";
+  const std::string semAmbiente = ":NEW_NUMERO_DOCUMENTO IS NOT NULL AND :NEW_TIPO_AMBIENTE IS NULL";
+  registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_AMBIENTE_INSERT", "KORVA_NFE.NOTA_FISCAL", false, "INSERT", {},
+                            semAmbiente, {ambiente}});
+  registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_AMBIENTE_UPDATE", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE",
+                            {"NUMERO_DOCUMENTO", "TIPO_AMBIENTE"}, semAmbiente, {ambiente}});
   registry.RegisterTrigger(
       {"KORVA_NFE.TG_NOTA_FISCAL_EMITIDA", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
        ":NEW_SITUACAO = 'A' AND NVL(:OLD_SITUACAO, ' ') <> 'A'",
@@ -220,16 +272,31 @@ void InstallNotaFiscalNumeracao(sql::Connection& connection) {
       "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
       "WHEN NEW.situacao = 'P' AND (NEW.numero_documento IS NULL OR NEW.chave_acesso IS NULL) "
       "BEGIN "
-      "  UPDATE \"korva_nfe.nota_fiscal\" SET serie = COALESCE(serie, 1) WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
+      "  UPDATE \"korva_nfe.nota_fiscal\" SET serie = COALESCE(serie, 1), "
+      "         codigo_modelo_documento = COALESCE(codigo_modelo_documento, '55') "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
       "  UPDATE \"korva_nfe.nota_fiscal\" "
       "     SET numero_documento = ORA_CALL('KORVA_NFE.PROXIMO_NUMERO_NFE', codigo_empresa, serie, "
-      "                                     COALESCE(codigo_modelo_documento, '55')) "
+      "                                     codigo_modelo_documento) "
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND numero_documento IS NULL; "
       "  UPDATE \"korva_nfe.nota_fiscal\" "
       "     SET chave_acesso = ORA_CALL('KORVA_NFE.CHAVE_ACESSO_NFE', id_nota_fiscal) "
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND chave_acesso IS NULL; "
+      "  SELECT ORA_CALL('KORVA_NFE.NUMERA_NOTA_SAIDA', NEW.id_nota_fiscal); "
       "END;";
   InstallNative(connection, ddl, "the NF-e numbering");
+  const std::string ambiente =
+      " ON \"korva_nfe.nota_fiscal\" WHEN NEW.numero_documento IS NOT NULL AND NEW.tipo_ambiente IS NULL "
+      "BEGIN "
+      "  UPDATE \"korva_nfe.nota_fiscal\" SET tipo_ambiente = COALESCE((SELECT p.identificacao_ambiente_nfe "
+      "           FROM \"korva_nfe.parametros\" p WHERE p.codigo_empresa = NEW.codigo_empresa), 2) "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
+      "END;";
+  InstallNative(connection,
+                "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_ambiente_insert\" AFTER INSERT" + ambiente +
+                    "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_ambiente_update\" "
+                    "AFTER UPDATE OF numero_documento, tipo_ambiente" + ambiente,
+                "the environment of numbered NF-e");
   const char* ddlFormulario =
       "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_numeracao_formulario\" "
       "AFTER INSERT ON \"korva_nfe.nota_fiscal\" "

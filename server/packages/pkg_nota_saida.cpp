@@ -2,14 +2,16 @@
 //
 // faturamento(p_sequencial_romaneio [, p_data_faturamento]): invoices the approved orders
 //   (situation 'A') of one load list that still have an item to invoice: per order one outbound
-//   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key, departure date
-//   = the invoicing date, or today when none is given) with its electronic note
+//   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key until its NF-e is
+//   numbered (pkg_nota_fiscal_transmissao.cpp), departure date = the invoicing date, or today when
+//   none is given) with its electronic note
 //   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
 //   recipient, items, taxes and totals: nota_eletronica_saida.h) and its receivables
 //   (see GeraTitulosReceber), and the document it is to the trip's CT-e that carries the order
 //   (see DocumentoCTeViagem); the orders go to situation 'F' and the load list's departure date is
 //   set. It does not commit.
-//   A load list that does not exist raises ORA-20001.
+//   A load list that does not exist raises ORA-20001, and so does an order that is no longer
+//   approved when it is taken (another session invoiced or changed it since it was read).
 // faturamento_antecipado(p_sequencial_romaneio, p_sequencial_nota_saida): ties a note issued in
 //   advance to the load list instead of generating notes: the note takes the load list and, as
 //   the order it invoiced, the load list's first approved order of the note's customer; the
@@ -35,7 +37,8 @@ namespace {
 // receipt screen and the note's receivables read: the company is also the local company;
 // commitment, species and currency as titulo_receber_padrao.h says; no charges, nothing received,
 // the bank title number "."; approved ('A') by the invoicing user now, since an invoiced
-// receivable goes through no approval.
+// receivable goes through no approval; its duplicata generated, not yet printed ('G'), which a
+// duplicata layout marks printed.
 void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const Variant& pedido, const Variant& data) {
   auto pedidoLido = connection.Prepare(
       "SELECT p.codigo_empresa, p.id_especie_cobranca, p.sequencial_condicao_pagamento, "
@@ -57,7 +60,7 @@ void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const 
         "id_especie_cobranca, codigo_indice, origem, manual, data_emissao, data_vencimento_original, data_vencimento, "
         "valor, multa, mora_diaria, desconto, abatimento, despesas, comissao, valor_recebido, numero_titulo_banco, "
         "codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, sequencial_romaneio, situacao_aprovacao, "
-        "usuario_criacao, data_criacao) "
+        "situacao_duplicata, usuario_criacao, data_criacao) "
         "SELECT :titulo, p.sequencial_pedido || '-' || :parcela, p.codigo_empresa, p.codigo_empresa, p.codigo_cliente, "
         "       p.codigo_representante, "
         "       :empenho, :especie, p.id_especie_cobranca, :indice, "
@@ -70,7 +73,7 @@ void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const 
         "           AND a.sequencial_agencia = cc.sequencial_agencia), "
         "       (SELECT MIN(ce.sequencial_conta_corrente) FROM korva_fin.conta_corrente_especie ce "
         "         WHERE ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa), "
-        "       :nota, p.sequencial_romaneio, 'A', USER, SYSDATE "
+        "       :nota, p.sequencial_romaneio, 'A', 'G', USER, SYSDATE "
         "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
         {{"TITULO", titulo},
          {"PARCELA", Variant(static_cast<int64_t>(i + 1))},
@@ -146,6 +149,14 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     while (statement->Step()) pedidos.push_back(statement->Value(0));
   }
   for (const Variant& pedido : pedidos) {
+    // The order is taken before its note is written, and only while it is still approved: an
+    // order another session invoiced (or changed) since it was read here is never invoiced again.
+    if (connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido "
+                           "AND situacao = 'A'",
+                           {{"PEDIDO", pedido}}) == 0)
+      throw EDatabaseError("ORA-20001: O pedido " + pedido.AsString() + " do romaneio " + romaneio.AsString() +
+                               " não está mais aprovado: foi faturado ou alterado por outro usuário.",
+                           20001);
     const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
     const Variant idNota = ProximoIdNotaFiscal(connection);
     connection.Execute(
@@ -166,7 +177,6 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     PreencheNotaEletronica(connection, nota);
     GeraTitulosReceber(connection, nota, pedido, data);
     DocumentoCTeViagem(connection, romaneio, pedido, idNota);
-    connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = :pedido", {{"PEDIDO", pedido}});
   }
   connection.Execute("UPDATE korva_ven.romaneio SET data_saida = :data WHERE sequencial_romaneio = :r",
                      {{"DATA", data}, {"R", romaneio}});
@@ -184,9 +194,11 @@ void FaturamentoAntecipado(sql::Connection& connection, std::vector<Variant>& ar
                                     "SELECT MIN(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = :r "
                                     "AND codigo_cliente = :c AND situacao = 'A'",
                                     {{"R", romaneio}, {"C", cliente}});
-  connection.Execute("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = :p, sequencial_romaneio = :r "
-                     "WHERE sequencial_nota_saida = :n",
-                     {{"P", pedido}, {"R", romaneio}, {"N", nota}});
+  // Tied only while still untied: another session may have tied it since it was read.
+  if (connection.Execute("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = :p, sequencial_romaneio = :r "
+                         "WHERE sequencial_nota_saida = :n AND sequencial_pedido_faturado IS NULL",
+                         {{"P", pedido}, {"R", romaneio}, {"N", nota}}) == 0)
+    throw EDatabaseError("ORA-20001: Nota fiscal antecipada " + nota.AsString() + " não encontrada ou já faturada.", 20001);
   connection.Execute("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = :r AND codigo_cliente = :c "
                      "AND situacao = 'A'",
                      {{"R", romaneio}, {"C", cliente}});

@@ -96,6 +96,25 @@ Datum CallStandIn(FunctionCallInfo fcinfo, Oid resultType) {
   });
 }
 
+// The rows a function returning a set gives, each cell of its column's type.
+void ReturnRows(FunctionCallInfo fcinfo, const std::vector<std::vector<Variant>>& rows) {
+  PgCall([&] { InitMaterializedSRF(fcinfo, 0); });
+  auto* result = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
+  TupleDesc description = result->setDesc;
+  const int width = description->natts;
+  for (const std::vector<Variant>& row : rows) {
+    std::vector<Datum> values(static_cast<size_t>(width));
+    bool nullFlags[256];
+    for (int c = 0; c < width && c < 256; ++c) {
+      bool cellNull = true;
+      if (static_cast<size_t>(c) < row.size())
+        values[static_cast<size_t>(c)] = DatumOf(row[static_cast<size_t>(c)], TupleDescAttr(description, c)->atttypid, cellNull);
+      nullFlags[c] = cellNull;
+    }
+    PgCall([&] { tuplestore_putvalues(result->setResult, description, values.data(), nullFlags); });
+  }
+}
+
 }  // namespace
 
 }  // namespace korva::pg
@@ -127,22 +146,7 @@ Datum korva_table_call(PG_FUNCTION_ARGS) {
       SpiConnection connection;
       rows = function->run(connection, Arguments(fcinfo));
     }
-    PgCall([&] { InitMaterializedSRF(fcinfo, 0); });
-    auto* result = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
-    TupleDesc description = result->setDesc;
-    const int width = description->natts;
-    for (const std::vector<Variant>& row : rows) {
-      std::vector<Datum> values(static_cast<size_t>(width));
-      std::vector<bool> nulls(static_cast<size_t>(width), true);
-      bool nullFlags[256];
-      for (int c = 0; c < width && c < 256; ++c) {
-        bool cellNull = true;
-        if (static_cast<size_t>(c) < row.size())
-          values[static_cast<size_t>(c)] = DatumOf(row[static_cast<size_t>(c)], TupleDescAttr(description, c)->atttypid, cellNull);
-        nullFlags[c] = cellNull;
-      }
-      PgCall([&] { tuplestore_putvalues(result->setResult, description, values.data(), nullFlags); });
-    }
+    ReturnRows(fcinfo, rows);
     isNull = true;
     return 0;
   });
@@ -163,17 +167,12 @@ Datum korva_call_procedure(PG_FUNCTION_ARGS) {
       SpiConnection connection;
       procedure->run(connection, args);
     }
-    PgCall([&] { InitMaterializedSRF(fcinfo, 0); });
-    auto* result = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
+    std::vector<std::vector<Variant>> rows;
     for (const Variant& arg : args) {
       const auto [kind, text] = korva::sql::ProcedureValueText(arg);
-      const char kindText[2] = {kind, '\0'};
-      PgCall([&] {
-        Datum values[2] = {CStringGetTextDatum(kindText), CStringGetTextDatum(text.c_str())};
-        bool nulls[2] = {false, false};
-        tuplestore_putvalues(result->setResult, result->setDesc, values, nulls);
-      });
+      rows.push_back({Variant(std::string(1, kind)), Variant(text)});
     }
+    ReturnRows(fcinfo, rows);
     isNull = true;
     return 0;
   });

@@ -761,7 +761,7 @@ ALTER TABLE korva_fis.mde_consultaretorno ADD (
   tipo_consulta              VARCHAR2(10),
   serie                      VARCHAR2(10),
   nnf                        VARCHAR2(20),
-  situacao_nfe               VARCHAR2(1),
+  situacao_nfe               VARCHAR2(30),
   valor_total                NUMBER(15,2),
   cnpj_emitente              VARCHAR2(20),
   nome_emitente              VARCHAR2(100),

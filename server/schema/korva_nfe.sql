@@ -44,6 +44,7 @@ CREATE TABLE korva_nfe.nota_fiscal (
   codigo_modelo_documento        VARCHAR2(2),
   numero_documento               NUMBER(9),
   serie                          NUMBER(3),
+  tipo_ambiente                  NUMBER(1),
   chave_acesso                   VARCHAR2(44),
   forma_emissao                  NUMBER(1) DEFAULT 1,
   justificativa_contingencia     VARCHAR2(256),
@@ -163,6 +164,13 @@ CREATE TABLE korva_nfe.nota_fiscal (
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
 
+-- An NF-e number is given once per company, model, series and environment (tipo_ambiente: 1
+-- production, 2 homologation, the environment of the company's document service as the number was
+-- given, which the database fills in): whatever path writes a number, a second note of the same
+-- number is refused. The next number of a series is drawn from there too.
+CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero
+  ON korva_nfe.nota_fiscal (codigo_empresa, serie, codigo_modelo_documento, numero_documento, tipo_ambiente);
+
 -- The keys of the electronic notes the invoicing packages create.
 CREATE SEQUENCE korva_nfe.sq_nota_fiscal START WITH 1 INCREMENT BY 1 NOCACHE;
 
@@ -232,11 +240,9 @@ CREATE TABLE korva_nfe.item_nota (
 );
 
 CREATE INDEX korva_nfe.ix_item_nota_nota ON korva_nfe.item_nota (id_nota_fiscal);
--- The electronic notes of a sales or purchase note, and a company's numbers by series and model
--- (the next number of a series is drawn from there).
+-- The electronic notes of a sales or purchase note (a company's numbers by series and model are
+-- korva_nfe.ux_nota_fiscal_numero).
 CREATE INDEX korva_nfe.ix_nota_fiscal_nota ON korva_nfe.nota_fiscal (sequencial_nota);
-CREATE INDEX korva_nfe.ix_nota_fiscal_numero
-  ON korva_nfe.nota_fiscal (codigo_empresa, serie, codigo_modelo_documento, numero_documento);
 
 -- Import declaration (DI) of an imported item and its additions.
 CREATE TABLE korva_nfe.item_nota_di (
@@ -649,7 +655,7 @@ CREATE SEQUENCE korva_nfe.sq_nota_fiscal_eventos START WITH 1 INCREMENT BY 1 NOC
 -- authority, the XML and who created and last mailed the letter.
 ALTER TABLE korva_nfe.nota_fiscal_cce ADD (
   id_nota_fiscal_cce   NUMBER(10),
-  texto_correcao       VARCHAR2(1000),
+  texto_correcao       VARCHAR2(4000),
   sequencial_evento    NUMBER(3),
   data_registro_evento DATE,
   xml                  CLOB,

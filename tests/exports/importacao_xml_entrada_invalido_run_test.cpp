@@ -40,6 +40,9 @@ TEST_F(ImportacaoXmlEntradaInvalidoRunTest, AMalformedOrForeignFileIsRefusedWith
       {"cut short", "<?xml version=\"1.0\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe>",
        "Documento XML inválido:"},
       {"not XML", "%PDF-1.4 binary\x01\x02", "Documento XML inválido:"},
+      // The reader's reason, in Portuguese.
+      {"tags crossed", "<?xml version=\"1.0\"?>\n<nfeProc><NFe></nfeProc></NFe>",
+       "Documento XML inválido: marca de fechamento diferente da de abertura"},
       // Entities a document declares for itself are not expanded; a foreign root is refused.
       {"entity bomb",
        "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"

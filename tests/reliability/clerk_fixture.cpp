@@ -27,11 +27,23 @@ std::string ClerkFixture::RoteiroFaturamento(int linha, const std::string& fim) 
 }
 
 std::string ClerkFixture::RoteiroGerenciador(const std::string& botao, const std::string& depois) {
+  return RoteiroGerenciadorNaLinha("1", botao, depois);
+}
+
+std::string ClerkFixture::RoteiroGerenciadorDoRomaneio(int romaneio, const std::string& botao, const std::string& depois) {
+  return RoteiroGerenciadorNaLinha("where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " + std::to_string(romaneio), botao,
+                                   depois);
+}
+
+std::string ClerkFixture::RoteiroGerenciadorNaLinha(const std::string& linha, const std::string& botao,
+                                                    const std::string& depois) {
   return "form TF_Faturamento\n"
          "check cbAptosFaturar on\n"
          "check cbFaturados on\n"
          "click B_Localiza\n"
-         "grid cxGrid1DBTableView1 mark 1\n"
+         "grid cxGrid1DBTableView1 mark " +
+         linha +
+         "\n"
          "click b_eDoc\n"
          "form TF_eDoc\n"
          "click " +
@@ -47,9 +59,9 @@ std::unique_ptr<ChildProcess> ClerkFixture::Clerk(const std::string& roteiro, co
   const std::string caminho = dir_.File("roteiro-" + std::to_string(numero) + ".txt");
   std::ofstream(caminho) << roteiro;
   std::vector<std::string> argv = launcher;
-  for (const std::string& arg : {HostProgram(), std::string("run"), database_, FaturelLibrary(),
-                                 std::string("executa_faturamento"), std::string("--modal"), std::string("--script"),
-                                 caminho, std::string("--out"), dir_.File("saida-" + std::to_string(numero))})
+  for (const std::string& arg : {HostProgram(), std::string("run"), database_, FaturelLibrary(), tela_,
+                                 std::string("--modal"), std::string("--script"), caminho, std::string("--out"),
+                                 dir_.File("saida-" + std::to_string(numero))})
     argv.push_back(arg);
   argv.insert(argv.end(), extra.begin(), extra.end());
   return std::make_unique<ChildProcess>(argv);

@@ -26,8 +26,10 @@ class ClerkFixture : public ::testing::Test {
   // The script of a clerk who opens the invoiced load list (row 1 of the invoiced ones) in the
   // document manager and presses `botao`; `depois` are the steps played next on the manager.
   static std::string RoteiroGerenciador(const std::string& botao, const std::string& depois = "");
+  // The same on the invoiced load list `romaneio`.
+  static std::string RoteiroGerenciadorDoRomaneio(int romaneio, const std::string& botao, const std::string& depois = "");
 
-  // Starts a clerk on the invoicing screen with the script; `extra` are more korva-host run options;
+  // Starts a clerk on the screen (tela_) with the script; `extra` are more korva-host run options;
   // `launcher`, the command that runs korva-host run with its arguments (none: it runs itself).
   std::unique_ptr<ChildProcess> Clerk(const std::string& roteiro, const std::vector<std::string>& extra = {},
                                       const std::vector<std::string>& launcher = {});
@@ -45,8 +47,13 @@ class ClerkFixture : public ::testing::Test {
 
   TempDir dir_;
   std::string database_;
+  // The screen the clerks play (the invoicing screen unless a test names another).
+  std::string tela_ = "executa_faturamento";
 
  private:
+  // `linha`: the grid step's row (a number, or "where COLUMN = text").
+  static std::string RoteiroGerenciadorNaLinha(const std::string& linha, const std::string& botao,
+                                               const std::string& depois);
   int scripts_ = 0;
 };
 

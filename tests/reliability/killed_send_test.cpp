@@ -120,6 +120,8 @@ TEST_F(KilledSendTest, ALostBatchIsReportedWithTheNotesInProcessingAndResolved) 
                               "expect RichProgresso ~ ficaram em Processamento: utilize o botão Resolve para "
                               "concluí-las.\n"));
   EXPECT_EQ(Notas("P"), 3);
+  // Nothing follows a send that sent nothing: no shipping-layout file or carrier notice is queued.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 0);
   Resolve();
   EXPECT_EQ(Notas("D"), 3);
   Envia();

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,26 @@ class SharedSessionsTest : public ::testing::TestWithParam<Engine> {
     return statement->Step() ? statement->Value(0).AsInt64() : -1;
   }
 
+  // Runs `trabalho` on another session, in a thread of its own, and `enquanto` once that session
+  // waits for a lock; the other session's failure, "" when it did its work.
+  std::string EmOutraSessao(const std::function<void(sql::Connection&)>& trabalho, const std::function<void()>& enquanto) {
+    std::atomic<bool> comecou{false};
+    std::string falha;
+    std::thread outra([&] {
+      try {
+        auto sessao = Open();
+        comecou = true;
+        trabalho(*sessao);
+      } catch (const std::exception& erro) {
+        falha = erro.what();
+      }
+    });
+    EsperaOutraSessaoAguardando(comecou);
+    enquanto();
+    outra.join();
+    return falha;
+  }
+
   // Returns once another session of the database waits for a lock. On SQLite a session waiting
   // for the write lock is only seen by the session itself (its busy wait): there the session is
   // given the moment it asked for the thread to start.
@@ -88,25 +109,16 @@ TEST_P(SharedSessionsTest, ASecondTransactionWaitsForTheFirstAndReadsWhatItWrote
   primeira->StartTransaction();
   primeira->Execute("UPDATE conta_a SET valor = valor + 1 WHERE id = 1");
 
-  std::atomic<bool> comecou{false};
   long long lido = -1;
-  std::string falha;
-  std::thread segunda([&] {
-    try {
-      auto sessao = Open();
-      comecou = true;
-      // Read, then written back from what was read: as the packages read a state and then write.
-      sessao->StartTransaction();
-      lido = Valor(*sessao, "SELECT valor FROM conta_a WHERE id = 1");
-      sessao->Execute("UPDATE conta_a SET valor = :v WHERE id = 1", {{"V", Variant(lido + 1)}});
-      sessao->Commit();
-    } catch (const std::exception& erro) {
-      falha = erro.what();
-    }
-  });
-  EsperaOutraSessaoAguardando(comecou);
-  primeira->Commit();
-  segunda.join();
+  const std::string falha = EmOutraSessao(
+      [&](sql::Connection& sessao) {
+        // Read, then written back from what was read: as the packages read a state and then write.
+        sessao.StartTransaction();
+        lido = Valor(sessao, "SELECT valor FROM conta_a WHERE id = 1");
+        sessao.Execute("UPDATE conta_a SET valor = :v WHERE id = 1", {{"V", Variant(lido + 1)}});
+        sessao.Commit();
+      },
+      [&] { primeira->Commit(); });
 
   EXPECT_EQ(falha, "");
   EXPECT_EQ(lido, 1);
@@ -118,34 +130,27 @@ TEST_P(SharedSessionsTest, SessionsPreparingAndWritingInOppositeOrdersNeverDeadl
   primeira->StartTransaction();
   primeira->Execute("UPDATE conta_a SET valor = valor + 1 WHERE id = 1");
 
-  std::atomic<bool> comecou{false};
-  std::string falha;
-  std::thread segunda([&] {
-    try {
-      auto sessao = Open();
-      comecou = true;
-      sessao->StartTransaction();
-      // Prepared first, as a screen prepares its statements before it runs them.
-      auto b = sessao->Prepare("UPDATE conta_b SET valor = valor + 10 WHERE id = 1");
-      auto a = sessao->Prepare("UPDATE conta_a SET valor = valor + 10 WHERE id = 1");
-      b->Execute();
-      a->Execute();
-      sessao->Commit();
-    } catch (const std::exception& erro) {
-      falha = erro.what();
-    }
-  });
-  EsperaOutraSessaoAguardando(comecou);
-  // The first session goes on to the other table, locked whole as a numbering locks its table.
   std::string falhaPrimeira;
-  try {
-    primeira->Execute("LOCK TABLE conta_b IN EXCLUSIVE MODE");
-    primeira->Execute("UPDATE conta_b SET valor = valor + 1 WHERE id = 1");
-    primeira->Commit();
-  } catch (const std::exception& erro) {
-    falhaPrimeira = erro.what();
-  }
-  segunda.join();
+  const std::string falha = EmOutraSessao(
+      [&](sql::Connection& sessao) {
+        sessao.StartTransaction();
+        // Prepared first, as a screen prepares its statements before it runs them.
+        auto b = sessao.Prepare("UPDATE conta_b SET valor = valor + 10 WHERE id = 1");
+        auto a = sessao.Prepare("UPDATE conta_a SET valor = valor + 10 WHERE id = 1");
+        b->Execute();
+        a->Execute();
+        sessao.Commit();
+      },
+      [&] {
+        // The first session goes on to the other table, locked whole as a numbering locks its table.
+        try {
+          primeira->Execute("LOCK TABLE conta_b IN EXCLUSIVE MODE");
+          primeira->Execute("UPDATE conta_b SET valor = valor + 1 WHERE id = 1");
+          primeira->Commit();
+        } catch (const std::exception& erro) {
+          falhaPrimeira = erro.what();
+        }
+      });
 
   EXPECT_EQ(falhaPrimeira, "");
   EXPECT_EQ(falha, "");

@@ -65,6 +65,13 @@ TEST(ServerPackagesTest, PkgErroGivesTheApplicationText) {
   statement->Bind(0, Variant("ORA-00001: unique constraint violated"));
   ASSERT_TRUE(statement->Step());
   EXPECT_EQ(statement->Value(0).AsString(), "ORA-00001: unique constraint violated");
+  // A text too long for its column: the column and its limit, in words.
+  statement->Reset();
+  statement->Bind(0, Variant("ORA-12899: valor muito grande para a coluna \"KORVA_MAT\".\"NOTA_SAIDA\".\"OBSERVACOES_CORPO\" "
+                             "(real: 9999, máximo: 4000)"));
+  ASSERT_TRUE(statement->Step());
+  EXPECT_EQ(statement->Value(0).AsString(),
+            "O campo OBSERVACOES_CORPO aceita no máximo 4000 caracteres; foram informados 9999.");
 }
 
 TEST(ServerPackagesTest, PkgKorvaKeepsTheCompanyPerSession) {

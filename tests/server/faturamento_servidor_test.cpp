@@ -4,6 +4,7 @@
 // with theirs.
 #include <gtest/gtest.h>
 
+#include "platform/base/exceptions.h"
 #include "server/database_setup.h"
 #include "support/schema_database.h"
 #include "support/temp_dir.h"
@@ -103,6 +104,29 @@ TEST_F(FaturamentoServidorTest, AnAuthorisedNFeIssuesItsInvoicedNoteWithItsKey) 
   connection_->Execute("UPDATE korva_mat.nota_saida SET situacao = 'C' WHERE sequencial_pedido = 2");
   Autoriza("2");
   EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_pedido = 2"), "C");
+}
+
+// Another session invoices order 2 of the load list while this invoicing is writing order 1's note
+// (a trigger of this connection stands for it): order 2 is no longer approved when this invoicing
+// takes it, so the invoicing is refused and nothing of it stays; order 2 is never invoiced twice.
+TEST_F(FaturamentoServidorTest, AnOrderAnotherSessionTookMeanwhileRefusesTheInvoicing) {
+  connection_->ExecuteNative(
+      "CREATE TEMP TRIGGER outra_sessao AFTER INSERT ON \"korva_mat.nota_saida\" WHEN NEW.sequencial_pedido = 1 "
+      "BEGIN UPDATE \"korva_ven.pedido\" SET situacao = 'F' WHERE sequencial_pedido = 2; END");
+  connection_->StartTransaction();
+  try {
+    Fatura();
+    ADD_FAILURE() << "the invoicing went on with an order no longer approved";
+  } catch (const EDatabaseError& erro) {
+    EXPECT_EQ(erro.ErrorCode(), 20001);
+    EXPECT_NE(std::string(erro.what()).find(
+                  "O pedido 2 do romaneio 1 não está mais aprovado: foi faturado ou alterado por outro usuário."),
+              std::string::npos)
+        << erro.what();
+  }
+  connection_->Rollback();
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), "0");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE sequencial_romaneio = 1"), "0");
 }
 
 // A load list the load-list assembly writes names no expedition: it is being assembled (0).

@@ -1,5 +1,6 @@
 // Text functions, counting in characters: SUBSTR, INSTR, LENGTH, LPAD, RPAD, LTRIM, RTRIM, TRIM,
-// UPPER, LOWER, INITCAP, REPLACE, TRANSLATE, CHR, ASCII.
+// UPPER, LOWER, INITCAP, REPLACE, TRANSLATE, CHR, ASCII, and the length check of what is written
+// to a column of declared length (ORA_FIT_COLUMN).
 #include <algorithm>
 
 #include "platform/base/text.h"
@@ -66,6 +67,19 @@ void Instr(Result& ctx, Args& args) {
     }
   }
   ResultNumber(ctx, Number::Integer(seen == occurrence ? static_cast<int64_t>(found) + 1 : 0));
+}
+
+// ORA_FIT_COLUMN(value, maximum, column): what is written to a column of declared length passes
+// when it holds at most `maximum` characters; a longer value is refused as Oracle refuses it.
+// `column` names it as the message does ("SCHEMA"."TABLE"."COLUMN").
+void FitColumn(Result& ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  const int64_t maximum = args.Int(1);
+  const int64_t actual = static_cast<int64_t>(CharCount(args.Text(0)));
+  if (actual > maximum)
+    throw OracleError("ORA-12899: valor muito grande para a coluna " + args.Text(2) + " (real: " +
+                      std::to_string(actual) + ", máximo: " + std::to_string(maximum) + ")");
+  ResultValue(ctx, args, 0);
 }
 
 void Length(Result& ctx, Args& args) {
@@ -192,6 +206,7 @@ const std::vector<ScalarFunction>& StringFunctions() {
       {"SUBSTR", 2, 3, Substr, ResultKind::Text},
       {"INSTR", 2, 4, Instr, ResultKind::Number},
       {"LENGTH", 1, 1, Length, ResultKind::Number},
+      {"ORA_FIT_COLUMN", 3, 3, FitColumn, ResultKind::Text},
       {"LPAD", 2, 3, Lpad, ResultKind::Text},
       {"RPAD", 2, 3, Rpad, ResultKind::Text},
       {"LTRIM", 1, 2, Ltrim, ResultKind::Text},

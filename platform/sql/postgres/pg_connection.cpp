@@ -138,6 +138,7 @@ void PgConnection::BeginTransaction(bool writes) {
   if (!writes) {
     handle_->Control("BEGIN", "START TRANSACTION");
     ++session.transactionsBegun;
+    session.writeLockFromBegin = false;
     return;
   }
   try {

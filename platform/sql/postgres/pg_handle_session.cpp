@@ -47,10 +47,12 @@ bool EndedWhileIdle(PGconn* conn) {
   return false;
 }
 
+std::string LockTimeoutText(int milliseconds) { return std::to_string(milliseconds) + "ms"; }
+
 }  // namespace
 
 void PgHandle::SetUpOpened(int lockTimeoutMs) {
-  SetLockTimeout(lockTimeoutMs);
+  lockTimeout_ = LockTimeoutText(lockTimeoutMs);
   ApplySettings();
   CreateTemporaryTables();
 }
@@ -71,7 +73,7 @@ void PgHandle::SetUpAdopted() {
 }
 
 void PgHandle::SetLockTimeout(int milliseconds) {
-  lockTimeout_ = std::to_string(milliseconds) + "ms";
+  lockTimeout_ = LockTimeoutText(milliseconds);
   Control("SET lock_timeout = '" + lockTimeout_ + "'", "SET");
 }
 

@@ -163,8 +163,10 @@ TEST_F(EDocFormTest, LogPintaPassosResultadosEErros) {
   EXPECT_TRUE(form_->RichProgresso->ParagraphAttributes(1).Style.Contains(fsBold));
   EXPECT_TRUE(form_->RichProgresso->ParagraphAttributes(2).Style.Contains(fsBold));
 
-  // Abroad every line with text is also shown in a message box.
+  // Abroad every line with text is also shown in a message box (the country is read as an
+  // operation begins: with its log cleared).
   Execute("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+  form_->limparLog();
   driver_.ExpectMessage(
       "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rFalhou de novo", mrOk);
   form_->exibirLog("Falhou de novo", clRed);

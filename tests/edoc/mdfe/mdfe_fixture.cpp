@@ -42,8 +42,9 @@ int MDFeFixture::Manifesto(int romaneio) {
 }
 
 int MDFeFixture::RomaneioComManifesto(int romaneio) {
-  NotaAutorizada(romaneio * 10 + 1, 501, romaneio);
-  NotaAutorizada(romaneio * 10 + 2, 502, romaneio);
+  // Each load list's notes have numbers of their own: an NF-e number is given once.
+  NotaAutorizada(romaneio * 10 + 1, romaneio * 100 + 1, romaneio);
+  NotaAutorizada(romaneio * 10 + 2, romaneio * 100 + 2, romaneio);
   return Manifesto(romaneio);
 }
 

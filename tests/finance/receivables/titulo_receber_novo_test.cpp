@@ -95,6 +95,9 @@ TEST_F(ListaTitulosTest, SearchFieldOperatorAndCase) {
       {"Chave", ">=", Chave(outraEmpresa).c_str(), lista.RB_Identico, Chave(outraEmpresa)},
       {"Borderô", "=", "abc", lista.RB_Identico, Chave(aVencer)},  // not a number: bordero 0
       {"Nome Fantasia Cliente", "Finalizado", "vo", lista.RB_Maiusculas, Chave(aVencer) + "," + Chave(outraEmpresa)},
+      // Wildcards typed are the text searched.
+      {"Favorecido", "Contendo", "%", lista.RB_Identico, ""},
+      {"Favorecido", "Iniciado", "Cliente_A", lista.RB_Identico, ""},
   };
   for (const Caso& caso : casos) {
     lista.ComboCampo->SelectText(caso.campo);

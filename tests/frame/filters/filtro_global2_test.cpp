@@ -74,7 +74,7 @@ TEST_F(FiltroGlobal2Test, CriteriaBecomeLinesAfterTheStatementWithTheValuesBound
   EXPECT_TRUE(dialogo->OK);
   EXPECT_EQ(query.SQL.Lines(),
             (Lines{"select codigo, nome, nascimento from pessoa", "/* Clausula WHERE */", "WHERE ",
-                   "  \"NOME\" LIKE :FILTRO_1_1", "OR  \"CODIGO\" > :FILTRO_2_1"}));
+                   "  \"NOME\" LIKE :FILTRO_1_1 ESCAPE '\\'", "OR  \"CODIGO\" > :FILTRO_2_1"}));
   EXPECT_EQ(query.ParamByName("FILTRO_1_1").AsString(), "%ana%");
   EXPECT_EQ(query.ParamByName("FILTRO_2_1").AsInteger(), 20);
   EXPECT_TRUE(query.Active());
@@ -132,12 +132,39 @@ TEST_F(FiltroGlobal2Test, TextsThatWouldBreakTheStatementAreOnlyValues) {
   EXPECT_EQ(query.RecordCount(), 0);
 }
 
-TEST_F(FiltroGlobal2Test, AnInvalidCriterionIsReportedAndTheQueryKept) {
-  for (const Linha& linha : std::vector<Linha>{{"", "CODIGO", "IGUAL", "abc", ""},
-                                               {"", "CODIGO", "DENTRO", "1; DROP TABLE pessoa", ""},
-                                               {"", "CODIGO", "CONTENDO", "1", ""}}) {
+// "%" and "_" typed for the like operators are the text searched, not wildcards.
+TEST_F(FiltroGlobal2Test, WildcardsTypedAreSearchedAsText) {
+  for (const Linha& linha : std::vector<Linha>{{"", "NOME", "CONTENDO", "%", ""},
+                                               {"", "NOME", "INICIADO", "_", ""},
+                                               {"", "NOME", "FINALIZADO", "_a", ""}}) {
     Abre({"select codigo, nome, nascimento from pessoa"});
-    driver.ExpectMessage("Erro no Critério de Seleção!", mrOk);
+    Filtra({linha});
+    EXPECT_TRUE(dialogo->OK) << linha.valor1;
+    EXPECT_EQ(query.RecordCount(), 0) << linha.valor1;
+  }
+}
+
+// A value the field cannot take is refused with the reason, in Portuguese, naming the field.
+TEST_F(FiltroGlobal2Test, AnInvalidCriterionIsReportedAndTheQueryKept) {
+  struct Caso {
+    Linha linha;
+    const char* motivo;
+  };
+  for (const Caso& caso : std::vector<Caso>{
+           {{"", "CODIGO", "IGUAL", "abc", ""}, "O campo CODIGO aceita somente números: \"abc\" não é um número válido."},
+           {{"", "CODIGO", "MAIOR", "1 OR 1=1", ""},
+            "O campo CODIGO aceita somente números: \"1 OR 1=1\" não é um número válido."},
+           {{"", "CODIGO", "IGUAL", "99999999999999999999e999", ""},
+            "O campo CODIGO aceita somente números: \"99999999999999999999e999\" não é um número válido."},
+           {{"", "CODIGO", "DENTRO", "1; DROP TABLE pessoa", ""},
+            "O campo CODIGO aceita somente números: \"1; DROP TABLE pessoa\" não é um número válido."},
+           {{"", "NOME", "DENTRO", "'Ana', 'Bruno", ""},
+            "A lista informada para o campo NOME não é válida: \"'Ana', 'Bruno\" (separe os valores por vírgulas e "
+            "ponha os textos entre aspas simples)."},
+           {{"", "CODIGO", "CONTENDO", "1", ""}, "O operador CONTENDO não se aplica ao campo numérico CODIGO."}}) {
+    const Linha& linha = caso.linha;
+    Abre({"select codigo, nome, nascimento from pessoa"});
+    driver.ExpectMessage(std::string("Erro no Critério de Seleção!\n") + caso.motivo, mrOk);
     Filtra({linha});
     EXPECT_FALSE(dialogo->OK);
     EXPECT_EQ(query.SQL.Lines(), (Lines{"select codigo, nome, nascimento from pessoa"}));

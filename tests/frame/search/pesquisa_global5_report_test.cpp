@@ -89,7 +89,7 @@ TEST_F(PesquisaGlobal5ReportTest, TickedRowsComeBackInTheStatementsOrder) {
     EXPECT_EQ(Codigos(f), (std::vector<int>{1, 2, 4}));  // only the active ones at first
     EXPECT_EQ(f.Query.SQL.Lines(),
               (Lines{"SELECT T.*  FROM (", kComSelecao, ") T ", "/* Clausula WHERE */",
-                     "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA ", "/* Clausula ORDER BY */", " AND ATIVO = 1 "}));
+                     "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA ESCAPE '\\' ", "/* Clausula ORDER BY */", " AND ATIVO = 1 "}));
     f.chkInativos->Click();  // both: every row
     EXPECT_EQ(Codigos(f), (std::vector<int>{1, 2, 3, 4}));
     for (int row : {3, 0, 2}) f.cxGrid1DBTableView1->ClickCheck(row, f.grdColunSelecionado);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,12 +24,16 @@ TEST(PredicadoTest, ComparisonNamesTheParameterAndTheValueIsBoundBeside) {
     const char* texto;
     const char* valor;
   } cases[] = {
-      {"Contendo", "LIKE :P ", "%d'ávila%"}, {"Iniciado", "LIKE :P ", "d'ávila%"},
-      {"Finalizado", "LIKE :P ", "%d'ávila"}, {"=", "= :P ", "d'ávila"},
-      {"<>", "<> :P ", "d'ávila"},           {">=", ">= :P ", "d'ávila"},
+      {"Contendo", "LIKE :P ESCAPE '\\' ", "%d'ávila\\_50\\%%"},
+      {"Iniciado", "LIKE :P ESCAPE '\\' ", "d'ávila\\_50\\%%"},
+      {"Finalizado", "LIKE :P ESCAPE '\\' ", "%d'ávila\\_50\\%"},
+      {"=", "= :P ", "d'ávila_50%"},
+      {"<>", "<> :P ", "d'ávila_50%"},
+      {">=", ">= :P ", "d'ávila_50%"},
   };
+  // The like forms search the text typed, wildcards and all; the comparisons take it as it is.
   for (const Case& c : cases) {
-    const TPredicado p = Predicado(c.operador, "  d'ávila ", "P");
+    const TPredicado p = Predicado(c.operador, "  d'ávila_50% ", "P");
     EXPECT_EQ(p.Texto, c.texto) << c.operador;
     EXPECT_EQ(p.Valor, c.valor) << c.operador;
   }
@@ -69,6 +76,30 @@ TEST_F(SearchDialogTest, Generation5SingleMatchReturnsAtOnce) {
   EXPECT_FALSE(dialog->Query.Active());
 }
 
+// "50%" and "A_B" typed into the search box are the texts searched, not wildcards.
+TEST_F(SearchDialogTest, WildcardsTypedAreSearchedAsText) {
+  db_.Execute("INSERT INTO cliente_teste VALUES (5, 'DESCONTO 50% A_B', 'Lages')");
+  db_.Execute("INSERT INTO cliente_teste VALUES (6, 'DESCONTO 500 AXB', 'Lages')");
+  struct Caso {
+    const char* operador;
+    const char* texto;
+    std::vector<int> codigos;
+  };
+  for (const Caso& c : std::vector<Caso>{{"Contendo", "50%", {5}}, {"Contendo", "a_b", {5}}, {"Iniciado", "%", {}},
+                                          {"Finalizado", "_B", {5}}, {"Contendo", "\\", {}}}) {
+    SCOPED_TRACE(std::string(c.operador) + " " + c.texto);
+    auto dialog = CreateForm<TF_PesquisaGlobal2>();
+    driver_.OnShowModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& f) {
+      f.ComboBox2->SetItemIndex(f.ComboBox2->Items.IndexOf(c.operador));
+      f.TypeText(f.Word_Search, c.texto);
+      f.B_Pesquisa->Click();
+      EXPECT_EQ(Codes(f.Query), c.codigos);
+      f.B_Cancela->Click();
+    });
+    EXPECT_TRUE(dialog->Open(kClientes, 1, 2, 1, pgWordSearch).IsNull());
+  }
+}
+
 TEST_F(SearchDialogTest, Generation5SeveralMatchesWaitForTheUser) {
   auto dialog = CreateForm<TF_PesquisaGlobal5>();
   driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
@@ -76,7 +107,7 @@ TEST_F(SearchDialogTest, Generation5SeveralMatchesWaitForTheUser) {
     f.PressKey(VK_RETURN);  // Enter in the search text searches and moves to the grid
     EXPECT_EQ(f.Query.SQL.Lines(),
               (Lines{"SELECT * FROM (", kClientes, ")", "/* Clausula WHERE */",
-                     "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA ", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+                     "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA ESCAPE '\\' ", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
     EXPECT_EQ(Codes(f.Query), (std::vector<int>{1, 4}));
     EXPECT_EQ(f.ActiveControl(), f.DBGrid1);
     f.DBGrid1->ClickCell(1, 0);
@@ -120,7 +151,7 @@ TEST_F(SearchDialogTest, SearchingTwiceReplacesTheConditionAndKeepsATitleSort) {
     f.B_Pesquisa->Click();
     EXPECT_EQ(f.Query.SQL.Lines(),
               (Lines{"SELECT * FROM (", kClientes, ")", "/* Clausula WHERE */",
-                     "WHERE Lower(\"NOME\") LIKE :VALOR_PESQUISA ", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+                     "WHERE Lower(\"NOME\") LIKE :VALOR_PESQUISA ESCAPE '\\' ", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
     EXPECT_EQ(Codes(f.Query), (std::vector<int>{1, 4, 3}));
     f.DBGrid1->ClickCell(2, 0);
     f.SetActiveControl(f.DBGrid1);
@@ -170,12 +201,18 @@ TEST_F(SearchDialogTest, Generation5CountsAndHidesRowid) {
 
 TEST_F(SearchDialogTest, Generation1WithAndWithoutTheSearchPanel) {
   auto dialog = CreateForm<TF_PesquisaGlobal>();
-  dialog->Query.SQL.Assign({"select codigo, nome from cliente_teste", "where upper(nome) like :WordSearch",
+  dialog->Query.SQL.Assign({"select codigo, nome from cliente_teste", "where upper(nome) like :WordSearch escape '\\'",
                             "order by codigo"});
   dialog->ResultField = 2;
   dialog->WordSearch = true;
   driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
     EXPECT_EQ(f.Query.RecordCount(), 4);  // the empty text shows every row
+    // Wildcards typed are the text searched: no name holds them.
+    for (const char* texto : {"%", "_", "A_A"}) {
+      f.TypeText(f.Word_Search, texto);
+      f.B_Pesquisa->Click();
+      EXPECT_EQ(f.Query.RecordCount(), 0) << texto;
+    }
     f.RadioButton2->SetChecked(true);
     f.TypeText(f.Word_Search, "ana");
     f.B_Pesquisa->Click();
@@ -200,6 +237,30 @@ TEST_F(SearchDialogTest, Generation1WithAndWithoutTheSearchPanel) {
   driver_.OnShowModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) { f.B_Cancela->Click(); });
   EXPECT_TRUE(dialog->Open().IsNull());
   EXPECT_FALSE(dialog->Query.Active());
+}
+
+// Every first-generation search statement of the system compares the typed text as the dialog
+// binds it, wildcards escaped: "LIKE :WordSearch ESCAPE '\\'" (or of its upper case).
+TEST(PesquisaGlobalStatementsTest, EveryWordSearchComparisonDeclaresTheEscapeCharacter) {
+  namespace fs = std::filesystem;
+  const fs::path root = KORVA_SOURCE_DIR;
+  const std::regex comparacao(R"re(LIKE\s+(:wordsearch\b|UPPER\(\s*:wordsearch\s*\))(?!\s*ESCAPE))re", std::regex::icase);
+  std::vector<std::string> semEscape;
+  for (const char* pasta : {"frame", "edoc", "invoicing", "notes", "sales", "finance", "purchasing", "integrations",
+                            "layouts", "exports"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / pasta)) {
+      const std::string extensao = entry.path().extension().string();
+      if (!entry.is_regular_file() || (extensao != ".h" && extensao != ".cpp")) continue;
+      std::ifstream in(entry.path());
+      int numero = 0;
+      for (std::string linha; std::getline(in, linha);) {
+        ++numero;
+        if (std::regex_search(linha, comparacao))
+          semEscape.push_back(fs::relative(entry.path(), root).generic_string() + ":" + std::to_string(numero));
+      }
+    }
+  }
+  EXPECT_TRUE(semEscape.empty()) << testing::PrintToString(semEscape);
 }
 
 }  // namespace

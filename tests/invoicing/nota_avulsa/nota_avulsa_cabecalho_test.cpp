@@ -2,6 +2,8 @@
 // that store the note, the receivables the payment condition gives, the prompt on closing, the
 // tax lines generated and typed, closing with divergences and the freight spread.
 #include "nota_avulsa_fixture.h"
+#include "support/dialog_lock_watch.h"
+#include "support/other_clerk.h"
 
 namespace korva::test {
 namespace {
@@ -205,6 +207,34 @@ TEST_F(NotaAvulsaCabecalhoTest, SairSemTituloOfereceGerarEDesistirNaoPergunta) {
   });
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 2);
   EXPECT_EQ(Scalar("SELECT observacoes_corpo FROM korva_mat.nota_saida").AsString(), "texto");
+}
+
+// Another clerk generated the note's receivables while this one read the question: they are
+// counted again under the lock, none is generated a second time, and the clerk is told.
+TEST_F(NotaAvulsaCabecalhoTest, TituloGeradoPorOutroUsuarioEnquantoAPerguntaEstaAbertaNaoEGeradoDeNovo) {
+  EspecieEEmpenho();
+  CondicaoDeDuasParcelas();
+  Nota({.nota = 1});
+  Execute("UPDATE korva_mat.nota_saida SET sequencial_condicao_pagamento = 4, id_especie_cobranca = 1");
+  OtherClerk outro(db_.Path(), 100);
+  DialogLockWatch vigia(db_.Database());
+  // The header shown, the question about the changes, then the one about the receivable.
+  int dialogos = 0;
+  vigia.WhileShown([&] {
+    if (++dialogos == 3) outro.Execute("BEGIN KORVA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA(1); END;");
+  });
+  Mostra();
+  NaNota(1, [&](TF_Nota_Avulsa_Detalhe& d) {
+    d.TypeText(d.DBMemo1, "texto");
+    d.SetActiveControl(nullptr);
+    driver_.ExpectMessage("Dados alterados. Deseja gravar o registro?", mrYes);
+    driver_.ExpectMessage("Não existe título gerado para esta nota! Deseja gerar um título neste momento?", mrYes);
+    driver_.ExpectMessage("O título desta nota já foi gerado por outro usuário.", mrOk);
+    d.B_Sair->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 2);
+  EXPECT_TRUE(vigia.ShownWithTheLock().empty());
+
 }
 
 TEST_F(NotaAvulsaCabecalhoTest, TributacaoDeEmpresaSemNFePerguntaSoEnquantoNaoHaLinhas) {

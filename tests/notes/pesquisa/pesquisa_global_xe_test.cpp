@@ -65,7 +65,7 @@ TEST_F(PesquisaGlobalXETest, DuasLinhasFicamNaPrimeiraEASegundaBuscaSubstituiAPr
     EXPECT_EQ(f.cdsMain.RecNo(), 1);
     // Ordering by a title keeps the condition and its bound value.
     f.DBGrid1->ClickTitle(1);
-    EXPECT_EQ(f.Query.SQL.Lines()[4], "WHERE Upper(\"Descrição\") LIKE :VALOR_PESQUISA ");
+    EXPECT_EQ(f.Query.SQL.Lines()[4], "WHERE Upper(\"Descrição\") LIKE :VALOR_PESQUISA ESCAPE '\\' ");
     EXPECT_EQ(Codigos(f.cdsMain), (std::vector<int>{2, 4}));
 
     // Lower case compares both sides in lower case; the first condition is replaced.
@@ -75,7 +75,7 @@ TEST_F(PesquisaGlobalXETest, DuasLinhasFicamNaPrimeiraEASegundaBuscaSubstituiAPr
     f.B_Localiza->Click();
     EXPECT_EQ(f.Query.SQL.Lines(),
               (Lines{"SELECT * FROM (", kIndices, ")", "/* Clausula WHERE */",
-                     "WHERE Lower(\"Descrição\") LIKE :VALOR_PESQUISA ", "/* Clausula ORDER BY */",
+                     "WHERE Lower(\"Descrição\") LIKE :VALOR_PESQUISA ESCAPE '\\' ", "/* Clausula ORDER BY */",
                      "ORDER BY \"Código\""}));
     EXPECT_FALSE(f.Visible) << "one row found";
   });

@@ -226,7 +226,7 @@ TEST_F(QueryTest, OpeningAgainShowsOnlyTheNewRows) {
   EXPECT_EQ(rows(q), "1|Ana|10,5|primeira|\n2|Bruno|20|~|\n3|Carla|~|~|\n");
   q.Close();
 
-  const std::string longName(300, 'x');
+  const std::string longName(40, 'x');  // as long as CLIENTE takes, far longer than the old cells
   db.Execute("UPDATE korva_ven.pedido_teste SET cliente = NULL, obs = 'outra' WHERE pedido = 1");
   db.Execute("UPDATE korva_ven.pedido_teste SET cliente = '" + longName + "', total = NULL WHERE pedido = 2");
   db.Execute("UPDATE korva_ven.pedido_teste SET cliente = 'C', total = 7, obs = '" + longName + "' WHERE pedido = 3");

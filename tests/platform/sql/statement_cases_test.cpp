@@ -381,6 +381,82 @@ TEST_P(StatementCasesOnEnginesTest, EachCallOfAServerFunctionKeepsItsOwnAnswer) 
   }
 }
 
+// The filters' and searches' conditions: each value bound, a like pattern with its wildcards
+// escaped after ESCAPE '\' matching the text as typed; without ESCAPE a backslash is a plain
+// character, as on Oracle.
+TEST_P(StatementCasesOnEnginesTest, BoundPatternsDatesAndNumbersOfAFilteredList) {
+  ExecAll({"INSERT INTO korva_ven.cliente VALUES (4, 'DESC 50% A_B', 'RECIFE', 99, TO_DATE('01/03/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_ven.cliente VALUES (5, 'DESC 500 AXB', 'RECIFE', 99, NULL)",
+           "INSERT INTO korva_ven.cliente VALUES (6, 'C:\\TEMP', 'RECIFE', 1, NULL)"});
+  const std::string lista = "SELECT * FROM ( SELECT codigo, nome, limite, cadastro FROM korva_ven.cliente) X where ";
+  const struct {
+    const char* condicao;
+    Params valores;
+    std::vector<std::string> codigos;
+  } casos[] = {
+      {"(\"NOME\" like :FILTRO_1 escape :FILTRO_2)", {{"FILTRO_1", Variant("%50\\%%")}, {"FILTRO_2", Variant("\\")}}, {"4"}},
+      {"(\"NOME\" LIKE :FILTRO_1 ESCAPE '\\')", {{"FILTRO_1", Variant("%A\\_B")}}, {"4"}},
+      {"(\"NOME\" LIKE :FILTRO_1)", {{"FILTRO_1", Variant("%A_B")}}, {"4", "5"}},
+      {"(\"NOME\" LIKE :FILTRO_1)", {{"FILTRO_1", Variant("C:\\T%")}}, {"6"}},
+      {"(\"NOME\" LIKE :FILTRO_1 ESCAPE '\\')", {{"FILTRO_1", Variant("C:\\\\T%")}}, {"6"}},
+      {"(\"CADASTRO\" BETWEEN TO_DATE(:FILTRO_1, :FILTRO_2) AND TO_DATE(:FILTRO_3, :FILTRO_4))",
+       {{"FILTRO_1", Variant("01/03/2026")}, {"FILTRO_2", Variant("DD-MM-YYYY")}, {"FILTRO_3", Variant("10/03/2026")},
+        {"FILTRO_4", Variant("DD-MM-YYYY")}},
+       {"1", "4"}},
+      {"(\"LIMITE\" > :FILTRO_1 AND \"CODIGO\" IN (:FILTRO_2, :FILTRO_3))",
+       {{"FILTRO_1", Variant(99LL)}, {"FILTRO_2", Variant(1LL)}, {"FILTRO_3", Variant(4.0)}},
+       {"1"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.condicao);
+    EXPECT_EQ(Rows("SELECT codigo FROM (" + lista + caso.condicao + ") ORDER BY codigo", caso.valores), caso.codigos);
+  }
+}
+
+// A text column keeps its declared length as Oracle does, counted in characters: a longer value
+// is refused with ORA-12899 naming the column and both lengths, and nothing is written.
+TEST_P(StatementCasesOnEnginesTest, ATextColumnRefusesAValueLongerThanItsDeclaredLength) {
+  const std::string coluna = "\"KORVA_VEN\".\"ENTREGA\".\"TRANSPORTADORA\"";
+  const auto recusa = [&coluna](size_t real) {
+    return "ORA-12899: valor muito grande para a coluna " + coluna + " (real: " + std::to_string(real) + ", máximo: 20)";
+  };
+  const std::string vinte(20, 'x'), acentos = "ÇÃÕÉÍÓÚÂÊÔÀçãõéíóúâê";
+  const struct {
+    const char* sql;
+    Params valores;
+    size_t real;  // 0: written
+  } casos[] = {
+      {"INSERT INTO korva_ven.entrega VALUES (20, 1, :t)", {{"T", Variant(vinte)}}, 0},
+      {"INSERT INTO korva_ven.entrega VALUES (21, 1, :t)", {{"T", Variant(acentos)}}, 0},
+      {"INSERT INTO korva_ven.entrega VALUES (22, 1, :t)", {{"T", Variant(vinte + "y")}}, 21},
+      {"INSERT INTO korva_ven.entrega (numero, transportadora) VALUES (23, 'RAPIDA LOGISTICA DO BRASIL')", {}, 26},
+      {"INSERT INTO korva_ven.entrega SELECT 24, 1, nome || :t FROM korva_ven.cliente WHERE codigo = 1",
+       {{"T", Variant(std::string(18, '.'))}},
+       21},
+      {"UPDATE korva_ven.entrega SET transportadora = transportadora || :t WHERE numero = 10",
+       {{"T", Variant(std::string(15, '.'))}},
+       21},
+      {"UPDATE korva_ven.entrega SET transportadora = :t WHERE numero = 10", {{"T", Variant(acentos + "!")}}, 21},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    const std::vector<std::string> antes = Rows("SELECT numero, transportadora FROM korva_ven.entrega ORDER BY numero");
+    if (caso.real == 0) {
+      EXPECT_EQ(Exec(caso.sql, caso.valores), 1);
+      continue;
+    }
+    try {
+      Exec(caso.sql, caso.valores);
+      ADD_FAILURE() << "written";
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), 12899);
+      EXPECT_NE(std::string(erro.what()).find(recusa(caso.real)), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(Rows("SELECT numero, transportadora FROM korva_ven.entrega ORDER BY numero"), antes);
+  }
+  EXPECT_EQ(One("SELECT transportadora FROM korva_ven.entrega WHERE numero = 21"), acentos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCasesOnEnginesTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          EngineName);
 

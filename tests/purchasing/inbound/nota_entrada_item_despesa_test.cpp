@@ -89,6 +89,11 @@ TEST_F(NotaEntradaItemDespesaTest, MarcasEPesquisaEscolhemAsDespesasLivresDoForn
     EXPECT_EQ(d.lblTotal->Caption, "00.000.000,00");
     Pesquisa("Descrição Veiculo", "Iniciado", "caminhão' OR 1=1 --");
     EXPECT_EQ(Listadas(), (std::set<int>{}));
+    // Wildcards typed are the text searched.
+    Pesquisa("Descrição Conta", "Contendo", "%");
+    EXPECT_EQ(Listadas(), (std::set<int>{}));
+    Pesquisa("Descrição Conta", "Contendo", "_");
+    EXPECT_EQ(Listadas(), (std::set<int>{}));
     Pesquisa("Viagem", "=", "70");
     EXPECT_EQ(Listadas(), (std::set<int>{1}));
     driver_.ExpectMessage("Valor Inválido!", mrOk);

@@ -109,8 +109,11 @@ TEST_F(NotaEntradaListaTest, PesquisaPorCampos) {
       {cpDocumento, "=", "123", {1}},
       {cpDocumento, ">", "200", {2}},
       {cpDocumento, "Iniciado", "45", {2}},
-      {cpNomeEmitente, "Contendo", "O'BRIEN", {1}},  // the quote is doubled, not spliced
+      {cpNomeEmitente, "Contendo", "O'BRIEN", {1}},  // the quote is a value, not spliced
       {cpNomeEmitente, "Contendo", "CLIENTE", {2}},
+      {cpNomeEmitente, "Contendo", "%", {}},  // wildcards typed are the text searched
+      {cpNomeEmitente, "Iniciado", "_'BRIEN", {}},
+      {cpNomeEmitente, "Contendo", "' OR '1' = '1", {}},
       {cpCodigoEmitente, "=", "20", {2}},
   };
   for (const Caso& caso : casos) {

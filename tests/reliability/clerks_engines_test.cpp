@@ -1,0 +1,171 @@
+// Several clerks invoicing and pressing "Envia" at once, each a korva-host run process, on the
+// demo database of either engine: a load list is invoiced once and its notes leave once, the
+// other clerks are told why, nobody is told the database is busy, and no note is left in
+// processing.
+#include "reliability/clerks_engines.h"
+#include "support/fakes/document_service_fake.h"
+
+namespace korva::test {
+namespace {
+
+// The package is writing the first clerk's first note (SQLite); its last write, the load list's
+// departure (PostgreSQL).
+constexpr const char* kGeracaoDasNotas = "INSERT INTO \"korva_mat.nota_saida\"";
+constexpr const char* kRomaneio1 = "SELECT 1 FROM korva_ven.romaneio WHERE \"SEQUENCIAL_ROMANEIO\" = 1 FOR UPDATE";
+// The first note enters processing (SQLite); the notes' rows (PostgreSQL).
+constexpr const char* kNumeracao = "SET \"SITUACAO\" = 'P'";
+constexpr const char* kNotasEmpresa1 = "SELECT 1 FROM korva_nfe.nota_fiscal WHERE \"CODIGO_EMPRESA\" = 1 FOR UPDATE";
+// A clerk of the manager has read its notes in typing and draws its batch number.
+constexpr const char* kNumeroDoLote = "SQ_NUMERO_LOTE";
+constexpr const char* kAutorizadas = "expect RichProgresso ~ Autorizado o uso da NF-e\n";
+constexpr const char* kOcupado = "em uso por outro usuário";
+
+constexpr int kClerks = 4;
+
+class ClerksAtOnceTest : public ClerksEnginesTest {
+ protected:
+  void SetUp() override {
+    ClerksEnginesTest::SetUp();
+    if (IsSkipped()) return;
+    Execute("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service_.Port()) +
+            " WHERE codigo_empresa = 1");
+  }
+  // The invoiced load lists' notes in the manager's hands: the clerks' preferences of the manager
+  // are kept (as a clerk who used it before has them), so that opening it writes nothing.
+  void FaturaEAbreOGerenciador(int romaneios) {
+    for (int i = 0; i < romaneios; ++i) RunClerk(RoteiroFaturamento(1));
+    RunClerk(RoteiroGerenciador("btnAtualizaStatus"));
+  }
+  int Notas(const std::string& situacao) {
+    return Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 AND situacao = '" + situacao + "'");
+  }
+  static void EsperaTerminados(std::vector<std::unique_ptr<ChildProcess>>& clerks) {
+    for (auto& clerk : clerks) {
+      ExpectFinished(*clerk);
+      EXPECT_EQ(clerk->Output().find(kOcupado), std::string::npos) << clerk->Output();
+    }
+  }
+
+  DocumentServiceFake service_;
+};
+
+using SendsAtOnceTest = ClerksAtOnceTest;
+using ServerLostSendTest = ClerksAtOnceTest;
+
+TEST_P(ClerksAtOnceTest, TheSameLoadListIsInvoicedOnceAndTheOtherClerksAreTold) {
+  Retido primeiro = ClerkRetido(RoteiroFaturamento(1), kGeracaoDasNotas, kRomaneio1);
+  std::vector<std::string> roteiros(kClerks - 1,
+                                    RoteiroFaturamento(1, "message-containing OK não tem mais pedidos aprovados a "
+                                                          "faturar: ele foi faturado ou alterado por outro usuário. "
+                                                          "Nenhuma nota fiscal foi gerada.\n"));
+  auto outros = OutrosClerks(roteiros, "BEGIN IMMEDIATE", primeiro);
+  primeiro.Solta();
+  ExpectFinished(*primeiro.clerk);
+  EsperaTerminados(outros);
+
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_titulo) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao <> 'F'"), 0);
+  EXPECT_EQ(Deadlocks(), 0);
+}
+
+TEST_P(SendsAtOnceTest, TheSameNotesSentAtOnceLeaveOnceAndTheOtherClerksAreTold) {
+  FaturaEAbreOGerenciador(1);
+  Retido primeiro = ClerkRetido(RoteiroGerenciador("btnEnvia", kAutorizadas), kNumeracao, kNotasEmpresa1);
+  std::vector<std::string> roteiros(kClerks - 1, RoteiroGerenciador("btnEnvia",
+                                                                    "message-containing OK já foi(ram) enviada(s) por "
+                                                                    "outro usuário e não está(ão) mais em Digitação.\n"));
+  auto outros = OutrosClerks(roteiros, kNumeroDoLote, primeiro);
+  primeiro.Solta();
+  ExpectFinished(*primeiro.clerk);
+  EsperaTerminados(outros);
+
+  EXPECT_EQ(service_.Lotes().size(), 1u);
+  EXPECT_EQ(Notas("A"), 3);
+  EXPECT_EQ(Notas("P"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_documento) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 3);
+  // What follows the send (Frigo Sul's shipping-layout file by e-mail) is queued once, by the
+  // clerk who sent.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 1);
+  EXPECT_EQ(Deadlocks(), 0);
+}
+
+TEST_P(SendsAtOnceTest, DifferentLoadListsSentAtOnceAreAllAuthorised) {
+  // Four load lists of one order or two: the demo's two, and two more made of their last orders.
+  for (int romaneio : {3, 4})
+    Execute("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa, "
+            "numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete) VALUES (" +
+            std::to_string(romaneio) + ", 1, TRUNC(SYSDATE) + 0.4 + " + std::to_string(romaneio) +
+            " / 100, 'A', 'ABC1D23', 'SP', '00012" + std::to_string(romaneio) + "', 1, 0, 'E')");
+  Execute("UPDATE korva_ven.pedido SET sequencial_romaneio = 3 WHERE sequencial_pedido = "
+          "(SELECT MAX(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = 1)");
+  Execute("UPDATE korva_ven.pedido SET sequencial_romaneio = 4 WHERE sequencial_pedido = "
+          "(SELECT MAX(sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = 2)");
+  FaturaEAbreOGerenciador(kClerks);
+  ASSERT_EQ(Notas("D"), 5);
+
+  Retido primeiro = ClerkRetido(RoteiroGerenciadorDoRomaneio(1, "btnEnvia", kAutorizadas), kNumeracao, kNotasEmpresa1);
+  std::vector<std::string> roteiros;
+  for (int romaneio = 2; romaneio <= kClerks; ++romaneio)
+    roteiros.push_back(RoteiroGerenciadorDoRomaneio(romaneio, "btnEnvia", kAutorizadas));
+  auto outros = OutrosClerks(roteiros, kNumeroDoLote, primeiro);
+  primeiro.Solta();
+  ExpectFinished(*primeiro.clerk);
+  EsperaTerminados(outros);
+
+  EXPECT_EQ(service_.Lotes().size(), static_cast<size_t>(kClerks));
+  EXPECT_EQ(Notas("A"), 5);
+  EXPECT_EQ(Notas("P"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_documento) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 5);
+  EXPECT_EQ(Deadlocks(), 0);
+}
+
+// The server goes away while the send's batch is on its way (the clerk's session is ended and the
+// database takes no new ones): the clerk still reads which notes are in processing and that
+// "Resolve" settles them, and nothing that follows a send is queued.
+TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedStillTellsItsNotesAreInProcessing) {
+  FaturaEAbreOGerenciador(1);
+  const std::string banco = PostgresSession(database_).Value("SELECT current_database()");
+  PostgresSession administrador(*PostgresServer());
+  const auto derruba = [&] {
+    try {
+      administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS false");
+      administrador.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + banco + "'");
+    } catch (const std::exception& erro) {
+      ADD_FAILURE() << erro.what();
+    }
+  };
+  service_.PerderProximosLotes(1, derruba);
+  // The server stays away until the clerk has closed its screens, each telling what it could not
+  // do.
+  auto clerk = Clerk("form TF_Faturamento\n"
+                     "check cbAptosFaturar on\n"
+                     "check cbFaturados on\n"
+                     "click B_Localiza\n"
+                     "grid cxGrid1DBTableView1 mark 1\n"
+                     "click b_eDoc\n"
+                     "form TF_eDoc\n"
+                     "click btnEnvia\n"
+                     "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n"
+                     "expect RichProgresso ~ As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para "
+                     "concluí-las.\n"
+                     "close\n"
+                     "message-containing OK Não foi possível gravar a preferência de impressão.\n"
+                     "error Não foi possível conectar ao banco de dados\n"
+                     "form TF_Faturamento\n"
+                     "close\n",
+                     Espera());
+  ExpectFinished(*clerk);
+  administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS true");
+  EXPECT_EQ(Notas("P"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ClerksAtOnceTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, SendsAtOnceTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, ServerLostSendTest, testing::Values(Motor::PostgreSQL), NomeMotor);
+
+}  // namespace
+}  // namespace korva::test

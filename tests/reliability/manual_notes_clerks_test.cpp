@@ -1,0 +1,134 @@
+// Clerks on the manual-invoice screen at the same moment, each a korva-host run process on the
+// demo database of either engine: notes typed at once are proposed the same number when their
+// category is chosen and each takes its own as it is saved (the clerks whose number was taken are
+// told the number their note got, and the notes' NF-e carry distinct numbers); a note is closed
+// once: a clerk closing it from what it read before another clerk closed it is refused with
+// nothing written, and the note keeps its state and its one receivable.
+#include "reliability/clerks_engines.h"
+
+namespace korva::test {
+namespace {
+
+constexpr int kClerks = 4;
+// The first clerk writes its note; the others have typed their note's header, were proposed its
+// number and check the number the note holds as their save begins.
+constexpr const char* kGravacaoDaNota = "(\"SEQUENCIAL_NOTA_SAIDA\", \"SEQUENCIAL_LANCAMENTO\"";
+constexpr const char* kInicioDaGravacao = "\"korva_mat.nota_saida\".\"NOTA_SAIDA\" AS \"NOTA_SAIDA\" FROM";
+
+// A manual invoice of Mercado Bom Preço in the manual-sales category (its number proposed as the
+// category is left), stored as its items page is shown, with one item, left on its header;
+// `aposGravar` are the steps of what the clerk is told once the note was stored.
+std::string NotaDigitada(const std::string& aposGravar = "") {
+  return "form TF_Nota_Avulsa\n"
+         "click B_Novo\n"
+         "form TF_Nota_Avulsa_Detalhe\n"
+         "type DBEdit1 = 11\n"
+         "type DBEdit17 = 2\n"
+         "type DBEdit16 = 28\n"
+         "type DBEdit20 = 1\n"
+         "page PageControl1 = Itens\n" +
+         aposGravar +
+         "click b_add_item\n"
+         "form TF_Nota_Avulsa_Detalhe_Item\n"
+         "type DBEdit9 = 1001\n"
+         "type DBEdit2 = 10\n"
+         "type DBEdit7 = 10\n"
+         "type DBEdit3 = 69,90\n"
+         "click B_Grava\n"
+         "form TF_Nota_Avulsa_Detalhe\n";
+}
+
+constexpr const char* kGeraTitulo =
+    "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n";
+
+// The same note closed, its receivable generated.
+std::string RoteiroNota(const std::string& aposGravar = "") {
+  return NotaDigitada(aposGravar) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n";
+}
+
+constexpr const char* kSemTitulo =
+    "message No Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n"
+    "form TF_Nota_Avulsa\n"
+    "close\n";
+// A clerk opens the day's note from the list (typing, in emission or issued).
+constexpr const char* kAbreNota =
+    "form TF_Nota_Avulsa\n"
+    "check CkbEmEmissao on\n"
+    "check CkbEmitidas on\n"
+    "click B_Localiza\n"
+    "grid DBGrid1 row 1\n"
+    "click B_Altera\n"
+    "form TF_Nota_Avulsa_Detalhe\n";
+// The close's check of the note as the clerk read it.
+constexpr const char* kVerificacaoDaNota = "\"NOTA_INALTERADA\"";
+
+class ManualNotesClerksTest : public ClerksEnginesTest {
+ protected:
+  void SetUp() override {
+    ClerksEnginesTest::SetUp();
+    tela_ = "ex_nota_avulsa";
+  }
+  std::string Nota() {
+    return Scalar("SELECT NVL(situacao, '-') || '|' || NVL(observacoes_corpo, '-') FROM korva_mat.nota_saida "
+                  "WHERE codigo_empresa = 1 AND origem = 'M'")
+        .AsString();
+  }
+  int Titulos() { return Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"); }
+};
+
+TEST_P(ManualNotesClerksTest, NotesSavedAtOnceTakeDistinctNumbersAndTheClerksAreToldTheNumberTheyGot) {
+  // The other clerks were proposed their number and begin to save before the first one stores its
+  // note.
+  auto outros = ClerksParados(std::vector<std::string>(kClerks - 1,
+                                                       RoteiroNota("message-containing OK foi utilizado por outro "
+                                                                   "usuário enquanto a nota era digitada: a nota foi "
+                                                                   "gravada com o número \n")),
+                              kInicioDaGravacao);
+  auto primeiro = ClerkStoppedAt(RoteiroNota(), kGravacaoDaNota);
+  // They wait for the first one's lock to save theirs.
+  for (auto& clerk : outros) clerk->Continue();
+  primeiro->Continue();
+  ExpectFinished(*primeiro);
+  for (auto& clerk : outros) ExpectFinished(*clerk);
+
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1 AND origem = 'M'"), kClerks);
+  EXPECT_EQ(Scalar("SELECT LISTAGG(nota_saida, ',') WITHIN GROUP (ORDER BY nota_saida) FROM korva_mat.nota_saida "
+                   "WHERE codigo_empresa = 1 AND origem = 'M'")
+                .AsString(),
+            "1,2,3,4");
+  EXPECT_EQ(Scalar("SELECT LISTAGG(numero_documento, ',') WITHIN GROUP (ORDER BY numero_documento) "
+                   "FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1")
+                .AsString(),
+            "1,2,3,4");
+  // The first clerk's note kept the number proposed to it.
+  EXPECT_EQ(primeiro->Output().find("foi utilizado por outro usuário"), std::string::npos) << primeiro->Output();
+  EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_titulo) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"),
+            kClerks);
+}
+
+TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasReadIsRefusedWithNothingWritten) {
+  RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
+  // The second clerk read the note in typing, typed a remark and pressed "Fechar" …
+  auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
+                                    "type DBMemo1 = Entregar pela manhã\n"
+                                    "click b_conferir_nota\n"
+                                    "error O registro foi alterado por outro usuário. Feche e abra novamente.\n"
+                                    "close\n"
+                                    "message No Dados alterados. Deseja gravar o registro?\n"
+                                    "form TF_Nota_Avulsa\n"
+                                    "close\n",
+                                kVerificacaoDaNota);
+  // … as the first one closed it and generated its receivable.
+  RunClerk(std::string(kAbreNota) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n");
+  segundo->Continue();
+  ExpectFinished(*segundo);
+
+  EXPECT_EQ(Nota(), "G|-");
+  EXPECT_EQ(Titulos(), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ManualNotesClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
+
+}  // namespace
+}  // namespace korva::test

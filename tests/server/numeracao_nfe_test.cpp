@@ -1,0 +1,132 @@
+// The NF-e numbers of the demo company 1 (series 1, homologation) on either engine: the numbering
+// of the manual notes and of the invoiced notes draw from one series, an invoiced note's number
+// becomes its NF-e's once the NF-e is numbered (and its receivables follow), and no NF-e number is
+// stored twice in a company's model, series and environment.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/base/exceptions.h"
+#include "server/database_setup.h"
+#include "support/postgres_database.h"
+#include "support/schema_database.h"
+#include "support/temp_dir.h"
+
+namespace korva::server {
+namespace {
+
+enum class Motor { SQLite, PostgreSQL };
+
+class NumeracaoNFeTest : public testing::TestWithParam<Motor> {
+ protected:
+  void SetUp() override {
+    std::string endereco = dir_.File("demo.db");
+    if (GetParam() == Motor::PostgreSQL) {
+      if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+      servidor_.emplace(/*withDialect=*/false);
+      endereco = servidor_->Address();
+      CreateDatabase(endereco, true);
+    } else {
+      test::CreateSchemaDatabase(endereco, true);
+    }
+    connection_ = OpenDatabase(endereco);
+  }
+  std::string Valor(const std::string& sql) {
+    auto statement = connection_->Prepare(sql);
+    return statement->Step() ? statement->Value(0).AsString() : "(nenhuma linha)";
+  }
+  void Fatura() { connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;"); }
+  // The manager takes a note of order `pedido` into processing, which numbers its NF-e.
+  void Numera(const std::string& pedido) {
+    connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = "
+                         "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = " + pedido + ")");
+  }
+  // A manual note saved with its number (its NF-e comes when it is closed).
+  void NotaAvulsa(int chave, int numero) {
+    connection_->Execute("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, "
+                         "especie, serie) VALUES (" + std::to_string(chave) + ", " +
+                         std::to_string(numero) + ", 1, 'M', 'NFe', '1')");
+  }
+  std::string Refusal(const std::string& sql) {
+    try {
+      connection_->Execute(sql);
+    } catch (const EDatabaseError& error) {
+      auto traducao = connection_->Prepare("SELECT korva.pkg_erro.mensagem_erro(:mensagem) FROM dual");
+      traducao->Bind("MENSAGEM", Variant(std::string(error.what())));
+      traducao->Step();
+      return traducao->Value(0).AsString();
+    }
+    return "(aceito)";
+  }
+
+  test::TempDir dir_;
+  std::optional<test::PostgresDatabase> servidor_;
+  std::unique_ptr<sql::Connection> connection_;
+};
+
+TEST_P(NumeracaoNFeTest, ManualAndInvoicedNotesDrawFromOneSeries) {
+  Fatura();
+  // The invoiced notes are numbered with their keys (10000 …) until their NF-e is: those keys are
+  // no fiscal numbers, so a manual note is proposed the series' first.
+  EXPECT_EQ(Valor("SELECT korva_mat.gerar_numero_nfe(1, 'NS') FROM dual"), "1");
+  NotaAvulsa(900, 1);
+  // The invoiced NF-e steps over the number the manual note holds for its own NF-e.
+  Numera("1");
+  EXPECT_EQ(Valor("SELECT n.numero_documento FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida s "
+                  "WHERE n.id_nota_fiscal = s.id_nota_fiscal AND s.sequencial_pedido = 1"),
+            "2");
+  EXPECT_EQ(Valor("SELECT korva_mat.gerar_numero_nfe(1, 'NS') FROM dual"), "3");
+}
+
+TEST_P(NumeracaoNFeTest, AnInvoicedNoteTakesItsNFeNumberAndItsReceivablesFollow) {
+  Fatura();
+  // As the invoicing of a company in production numbers them: after the note.
+  connection_->Execute("UPDATE korva_fin.titulo_receber t SET numero_titulo = (SELECT s.nota_saida || '-1' "
+                       "FROM korva_mat.nota_saida s WHERE s.sequencial_nota_saida = t.sequencial_nota_saida) "
+                       "WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE '1-%'");
+  connection_->Execute("UPDATE korva_fin.titulo_receber t SET numero_titulo = 'ICMS Antecipado / ' || "
+                       "(SELECT s.nota_saida || '-1' FROM korva_mat.nota_saida s "
+                       "  WHERE s.sequencial_nota_saida = t.sequencial_nota_saida) "
+                       "WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE '2-%'");
+  Numera("1");
+  Numera("2");
+  EXPECT_EQ(Valor("SELECT LISTAGG(s.nota_saida || '=' || n.numero_documento, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
+                  "FROM korva_mat.nota_saida s, korva_nfe.nota_fiscal n WHERE n.id_nota_fiscal = s.id_nota_fiscal "
+                  "AND s.sequencial_romaneio = 1"),
+            "1=1,2=2,10002=");
+  EXPECT_EQ(Valor("SELECT LISTAGG(numero_titulo, ',') WITHIN GROUP (ORDER BY sequencial_titulo_receber) "
+                  "FROM korva_fin.titulo_receber WHERE sequencial_romaneio = 1"),
+            "1-1,ICMS Antecipado / 2-1,3-1");
+}
+
+TEST_P(NumeracaoNFeTest, AnNFeNumberIsStoredOnceInItsCompanyModelSeriesAndEnvironment) {
+  Fatura();
+  Numera("1");
+  const std::string recusa =
+      "Este número de NF-e já foi utilizado por outra nota da empresa, no mesmo modelo, série e ambiente: nada foi "
+      "gravado. Verifique a numeração da nota e tente novamente.";
+  const std::string segunda =
+      "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 2)";
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET numero_documento = 1 WHERE id_nota_fiscal = " + segunda), recusa);
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (990, 1, 1, 1, '55')"),
+            recusa);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 AND numero_documento = 1"), "1");
+  // Another series, model or environment has a numbering of its own.
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = 2, numero_documento = 1 WHERE id_nota_fiscal = " + segunda),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (991, 1, 1, 1, '65')"),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "tipo_ambiente) VALUES (992, 1, 1, 1, 1)"),
+            "(aceito)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, NumeracaoNFeTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),
+                         [](const testing::TestParamInfo<Motor>& info) {
+                           return info.param == Motor::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
+                         });
+
+}  // namespace
+}  // namespace korva::server
