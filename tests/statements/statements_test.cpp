@@ -65,19 +65,6 @@ const std::set<std::string> kTablesOfOtherDatabases = {
 // so (README, "On a PostgreSQL server").
 bool AtTheMaster(const std::string& error) { return error.find("ORA-02019") != std::string::npos; }
 
-// Statements PostgreSQL refuses that are being mended on their own, with the server's refusal.
-const std::set<std::pair<std::string, std::string>> kRefusedOnPostgresUntilMended = {
-    // the CT-e's TX2 tags: a UNION of the CT-e versions' branches
-    {"TF_eDoc / Q_TagsCTe", "UNION types text and numeric cannot be matched"},
-};
-
-bool RefusedUntilMended(const StatementFailure& failure) {
-  for (const auto& [component, refusal] : kRefusedOnPostgresUntilMended)
-    if (failure.form + " / " + failure.component == component && failure.error.find(refusal) != std::string::npos)
-      return true;
-  return false;
-}
-
 // The walk of both libraries: every form and data module is created, every statement of theirs
 // prepares, and only the components listed above are left without one.
 void ExpectEveryStatementOfEveryFormAndDataModulePrepares(WalkEngine engine) {
@@ -86,7 +73,7 @@ void ExpectEveryStatementOfEveryFormAndDataModulePrepares(WalkEngine engine) {
   size_t failed = 0;
   for (const std::string& failure : walk.notCreated) notCreated << "\n" << failure;
   for (const StatementFailure& failure : walk.failures) {
-    if (engine == WalkEngine::PostgreSQL && (AtTheMaster(failure.error) || RefusedUntilMended(failure))) continue;
+    if (engine == WalkEngine::PostgreSQL && AtTheMaster(failure.error)) continue;
     ++failed;
     failures << "\n" << failure.form << " / " << failure.component << ": " << failure.error << "\n" << failure.statement << "\n";
   }
