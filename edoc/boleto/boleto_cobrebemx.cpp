@@ -40,6 +40,9 @@ void TF_eDocImpressaoBoleto::EntregaBoletoCobreBemX() {
     PreencheDocumentoCobreBemX();
   } catch (const EBoletoNaoGerado&) {
     throw;
+  } catch (const EDatabaseError&) {
+    // Not the component's: the run is undone with the database's error.
+    throw;
   } catch (const Exception& erro) {
     // The component refused the account or the document: this title and those after it are
     // left to be made later.

@@ -444,19 +444,23 @@ TEST_F(LinhaDigitavelTest, UmBoletoQueNaoPodeSerFeitoMantemOFaturamentoEAvisaApo
   edoc::CriaCobreBemX() = componente;
 }
 
-// The boleto component of the title's account, which notes when it prints.
+// The boleto component of the title's account, which notes when it prints; with `recusa`, it
+// refuses to print with that message.
 class ComponenteQueImprime : public edoc::ICobreBemX {
  public:
-  explicit ComponenteQueImprime(std::vector<bool>& impressoes) : impressoes_(impressoes) {}
+  explicit ComponenteQueImprime(std::vector<bool>& impressoes, std::string recusa = "")
+      : impressoes_(impressoes), recusa_(std::move(recusa)) {}
   edoc::TCobreBemXConta& ContaCorrente() override { return conta_; }
   // Whether the run's transaction was still open when it printed.
   void ImprimeBoletosSemPreview() override {
     impressoes_.push_back(data::DatabaseByName("Data_Base").InTransaction());
+    if (!recusa_.empty()) throw Exception(recusa_);
   }
 
  private:
   edoc::TCobreBemXConta conta_;
   std::vector<bool>& impressoes_;
+  std::string recusa_;
 };
 
 // A title whose account prints through the boleto component ends the run's boletos: the invoicing
@@ -507,6 +511,70 @@ TEST_F(LinhaDigitavelTest, OBoletoDoComponenteEImpressoQuandoOFaturamentoEstaGra
             std::string::npos)
       << aviso;
   EXPECT_EQ(aviso.find("não foi gerado"), std::string::npos) << aviso;
+  edoc::CriaCobreBemX() = componente;
+}
+
+// The boleto component's boleto that cannot be printed leaves the invoicing whole: without the
+// images folder no bank number is drawn and the boleto is not made; a print the component refuses
+// once the run is committed is told with the component's refusal.
+TEST_F(LinhaDigitavelTest, UmBoletoQueOComponenteNaoImprimeMantemOFaturamentoEAvisaPorque) {
+  Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) "
+          "VALUES (10, 1, '1')");
+  Execute("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1");
+  Execute("UPDATE korva_fin.banco SET codigo_empresa_banco = '1234567', digito_empresa_banco = '8'");
+  const edoc::FabricaCobreBemX componente = edoc::CriaCobreBemX();
+  std::vector<bool> impressoes;
+  const struct {
+    const char* caso;
+    const char* imagens;  // the financial parameters' images folder
+    const char* recusa;   // the component's refusal to print
+    const char* aviso;
+    const char* motivo;
+    int impressoes;
+    const char* numeroBanco;  // the title's bank number afterwards
+  } casos[] = {
+      {"no images folder", "NULL", "", " não foi gerado:",
+       "É necessário informar o caminho das imagens nos Parâmetros Financeiro!", 0, "."},
+      {"the component refuses to print", "'imagens'", "Não há documentos de cobrança para imprimir.",
+       " não foi impresso pelo componente de boletos da conta:", "Não há documentos de cobrança para imprimir.", 1,
+       "101"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const int romaneio = &caso == &casos[0] ? 1 : 2;
+    if (romaneio > 1) {
+      RomaneioDoCliente(romaneio);
+      Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
+    }
+    Execute(std::string("UPDATE korva_fin.parametros SET caminho_imagens_cobrebemx = ") + caso.imagens);
+    impressoes.clear();
+    const std::string recusa = caso.recusa;
+    edoc::CriaCobreBemX() = [&impressoes, recusa]() -> std::unique_ptr<edoc::ICobreBemX> {
+      return std::make_unique<ComponenteQueImprime>(impressoes, recusa);
+    };
+    const int notas = Count("SELECT COUNT(*) FROM korva_mat.nota_saida");
+    driver_.ExpectMessage(kConfirma, mrYes)
+        .ExpectMessage(kConcluido, mrOk)
+        .ExpectMessageContaining("O faturamento do romaneio " + std::to_string(romaneio) +
+                                     " foi concluído, mas o boleto do título ",
+                                 mrOk);
+    form_->b_DesmarcarTodos->Click();
+    Fatura(romaneio);
+    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), notas + 1);
+    EXPECT_EQ(impressoes, std::vector<bool>(static_cast<size_t>(caso.impressoes), false));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
+    const std::string titulo = "(SELECT MAX(sequencial_titulo_receber) FROM korva_fin.titulo_receber)";
+    EXPECT_EQ(Scalar("SELECT NVL(numero_titulo_banco, '.') FROM korva_fin.titulo_receber WHERE "
+                     "sequencial_titulo_receber = " + titulo).AsString(),
+              caso.numeroBanco);
+    const std::string numero =
+        Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = " + titulo)
+            .AsString();
+    const std::string& aviso = driver_.Transcript().back();
+    EXPECT_NE(aviso.find("o boleto do título " + numero + caso.aviso + "\r" + caso.motivo), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("O boleto pode ser gerado depois, pela tela de títulos a receber."), std::string::npos) << aviso;
+  }
   edoc::CriaCobreBemX() = componente;
 }
 
