@@ -109,7 +109,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       if (typed != typedNulls_.end()) return PgTypedNull(typed->second);
       return Value{"NULL", KindOnly(ColumnKind::Unknown)};
     }
-    case ExprKind::Param: return BoundValue(expr, ParamSql(ParamIndex(expr.text)), ColumnKind::Unknown);
+    case ExprKind::Param: return Value{ParamSql(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
     case ExprKind::Column: return EmitColumn(expr, scope);
     case ExprKind::Star: Fail("ORA-00936: '*' is only allowed in a select list or COUNT(*)", 936);
     case ExprKind::Call: return EmitCall(expr, scope);
@@ -363,7 +363,7 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
     std::string name = "$" + JoinName(parts);
     const int index = ParamIndex(name);
     if (Pg()) Hint(expr, kind);
-    return BoundValue(expr, ParamSql(index), kind);
+    return Value{ParamSql(index), KindOnly(kind)};
   }
   // A function without arguments may be named without parentheses.
   if (parts.size() > 1) {
@@ -945,7 +945,7 @@ Translator::QueryResult Translator::EmitCore(const SelectCore& core, const Scope
   };
   for (const auto& item : core.items) {
     const Expr& expr = *item.expr;
-    if (expr.kind == ExprKind::Param && columnValues_.count(&expr) == 0) {
+    if (expr.kind == ExprKind::Param) {
       const size_t index = static_cast<size_t>(ParamIndex(expr.text));
       out_.paramSelected.resize(std::max(out_.paramSelected.size(), index + 1), false);
       out_.paramSelected[index] = true;
@@ -1127,7 +1127,6 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
     std::string values;
     for (size_t i = 0; i < row.size(); ++i) {
       Hint(*row[i], columns[i]->kind);
-      NoteColumnValue(*row[i], *columns[i]);
       Value value = Coerce(*row[i], Emit(*row[i], scope), columns[i]->kind);
       // PostgreSQL's numeric column keeps a value rounded to its scale by itself.
       if (Pg()) value.sql = PgAssigned(value, *columns[i]);
@@ -1140,10 +1139,7 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
     // A value bound as a selected column takes the type of the column it fills.
     for (const ast::SelectCore& core : statement.select->cores)
       for (size_t i = 0; i < core.items.size() && i < columns.size(); ++i)
-        if (core.items[i].expr) {
-          Hint(*core.items[i].expr, columns[i]->kind);
-          NoteColumnValue(*core.items[i].expr, *columns[i]);
-        }
+        if (core.items[i].expr) Hint(*core.items[i].expr, columns[i]->kind);
     QueryResult query = EmitSelect(*statement.select, nullptr);
     // The selected rows go through a named source whose columns are renamed by position, so
     // each can be rounded to its target column's scale and checked against its length.
@@ -1188,7 +1184,6 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
         if (info.name == assignment.columns[0].name) found = &info;
       if (!found) Fail("ORA-00904: \"" + assignment.columns[0].name + "\": invalid identifier", 904);
       Hint(*assignment.value, found->kind);
-      NoteColumnValue(*assignment.value, *found);
       Value value = Coerce(*assignment.value, Emit(*assignment.value, scope), found->kind);
       if (Pg()) value.sql = PgAssigned(value, *found);
       else if (NeedsScaling(*found, value.info.kind, assignment.value.get())) value.sql = Scaled(value.sql, *found);

@@ -314,29 +314,6 @@ class Translator {
   std::vector<std::string> lockedTables_;
   bool lockingOuterJoin_ = false;
   bool allowOuter_ = false;  // while emitting the ON condition made of (+) predicates
-  // PostgreSQL: the bound values (parameters, a block's variables) a statement writes to columns
-  // (INSERT's values or selected columns, UPDATE's SET), each typed as its column's where it
-  // stands. Left bare, the server types such a value only when it assigns the row, after the
-  // statement's other uses of the same value gave it a type (a DECODE comparing it with a text: a
-  // text, not the column's type), and refuses the statement ("inconsistent types deduced for
-  // parameter").
-  std::map<const Expr*, ColumnKind> columnValues_;
-  void NoteColumnValue(const Expr& value, const ColumnInfo& column) {
-    if (Pg() && (value.kind == ExprKind::Param || value.kind == ExprKind::Column)) columnValues_[&value] = column.kind;
-  }
-  // A bound value as `expr` writes it: typed as its column's when it is written to one.
-  Value BoundValue(const Expr& expr, const std::string& sql, ColumnKind kind) const {
-    const auto found = columnValues_.find(&expr);
-    if (found == columnValues_.end()) return Value{sql, KindOnly(kind)};
-    switch (found->second) {
-      case ColumnKind::Text:
-      case ColumnKind::Memo: return Value{"CAST(" + sql + " AS text)", KindOnly(ColumnKind::Text)};
-      case ColumnKind::Integer:
-      case ColumnKind::Float: return Value{"CAST(" + sql + " AS numeric)", KindOnly(found->second)};
-      case ColumnKind::Date: return Value{"CAST(" + sql + " AS timestamp)", KindOnly(ColumnKind::Date)};
-      default: return Value{sql, KindOnly(kind)};
-    }
-  }
   // PostgreSQL: NULLs selected in a branch of a set operation, of the type the other branches
   // give their column.
   std::map<const Expr*, ColumnKind> typedNulls_;
