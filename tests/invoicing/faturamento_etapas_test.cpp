@@ -371,6 +371,20 @@ class LinhaDigitavelTest : public EtapasTest {
     Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
   }
   ~LinhaDigitavelTest() override { edoc::ServicosBoleto() = edoc::TServicosBoleto(); }
+  // Invoices the load list, whose run is kept with a boleto left to be made: one note more, and
+  // the clerk warned of the boleto once the run is committed.
+  void FaturaComBoletoParaDepois(int romaneio) {
+    const int notas = Count("SELECT COUNT(*) FROM korva_mat.nota_saida");
+    driver_.ExpectMessage(kConfirma, mrYes)
+        .ExpectMessage(kConcluido, mrOk)
+        .ExpectMessageContaining("O faturamento do romaneio " + std::to_string(romaneio) +
+                                     " foi concluído, mas o boleto do título ",
+                                 mrOk);
+    form_->b_DesmarcarTodos->Click();
+    Fatura(romaneio);
+    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), notas + 1);
+  }
   os::ScopedShellRecorder shell_;
 };
 
@@ -419,16 +433,7 @@ TEST_F(LinhaDigitavelTest, UmBoletoQueNaoPodeSerFeitoMantemOFaturamentoEAvisaApo
       Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
     }
     const int romaneio = &caso == &casos[0] ? 1 : 2;
-    const int notas = Count("SELECT COUNT(*) FROM korva_mat.nota_saida");
-    driver_.ExpectMessage(kConfirma, mrYes)
-        .ExpectMessage(kConcluido, mrOk)
-        .ExpectMessageContaining("O faturamento do romaneio " + std::to_string(romaneio) +
-                                     " foi concluído, mas o boleto do título ",
-                                 mrOk);
-    form_->b_DesmarcarTodos->Click();
-    Fatura(romaneio);
-    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), notas + 1);
+    FaturaComBoletoParaDepois(romaneio);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE NVL(numero_titulo_banco, '.') <> '.'"), 0);
     EXPECT_FALSE(db_.Database().InTransaction());
@@ -552,16 +557,7 @@ TEST_F(LinhaDigitavelTest, UmBoletoQueOComponenteNaoImprimeMantemOFaturamentoEAv
     edoc::CriaCobreBemX() = [&impressoes, recusa]() -> std::unique_ptr<edoc::ICobreBemX> {
       return std::make_unique<ComponenteQueImprime>(impressoes, recusa);
     };
-    const int notas = Count("SELECT COUNT(*) FROM korva_mat.nota_saida");
-    driver_.ExpectMessage(kConfirma, mrYes)
-        .ExpectMessage(kConcluido, mrOk)
-        .ExpectMessageContaining("O faturamento do romaneio " + std::to_string(romaneio) +
-                                     " foi concluído, mas o boleto do título ",
-                                 mrOk);
-    form_->b_DesmarcarTodos->Click();
-    Fatura(romaneio);
-    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), notas + 1);
+    FaturaComBoletoParaDepois(romaneio);
     EXPECT_EQ(impressoes, std::vector<bool>(static_cast<size_t>(caso.impressoes), false));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
     const std::string titulo = "(SELECT MAX(sequencial_titulo_receber) FROM korva_fin.titulo_receber)";
