@@ -11,25 +11,15 @@
 
 #include "services/monitoramento/monitoramento_service.h"
 #include "support/host_database.h"
+#include "support/host_scripts.h"
 #include "support/test_paths.h"
 
 namespace korva {
 namespace {
 
-constexpr const char* kAbre =
-    "form TF_Faturamento\n"
-    "check cbAutorizados on\n"
-    "click B_Localiza\n"
-    "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 60\n"
-    "click b_Monitoramento\n"
-    "form TF_IntegracaoMonitoramentoViagens\n";
 constexpr const char* kCancela =
     "click btnCancela\n"
     "message Yes Atenção! Confirma o cancelamento?!\n";
-constexpr const char* kFecha =
-    "close\n"
-    "form TF_Faturamento\n"
-    "close\n";
 
 class MonitoramentoProvedoresDemoRunTest : public testing::Test {
  protected:
@@ -49,7 +39,8 @@ class MonitoramentoProvedoresDemoRunTest : public testing::Test {
     db_.Sql("UPDATE korva_ven.parametros SET layout_integracao = '" + layout + "' WHERE codigo_empresa = 6");
   }
   test::ProcessResult Run(const std::string& passos) {
-    return db_.Run(test::FaturelLibrary(), "executa_faturamento", std::string(kAbre) + passos + kFecha,
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                   test::NoRomaneio60Autorizado("b_Monitoramento", "TF_IntegracaoMonitoramentoViagens", passos),
                    {"--empresa", "6"});
   }
   std::string Romaneio(const std::string& coluna) {
