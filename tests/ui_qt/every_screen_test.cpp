@@ -1,8 +1,10 @@
 // Every form of both libraries' screens, one row each, opened on the demo company as korva-host
 // init makes it and drawn on the desktop by the way a clerk reaches it: its window is readable and
 // reads as a clerk needs (screen_record_file.h: every input labelled, every label naming
-// something, nothing overlapping), and no control it shows has no size. The main screens' fuller
-// paths are screens_test.cpp's.
+// something, nothing overlapping, no row that shows nothing taking height), and no control it
+// shows has no size. A screen that shows other inputs in another state (a criterion, a period of
+// the clerk's own) is driven into it and read there too. The main screens' fuller paths are
+// screens_test.cpp's.
 #include <QColor>
 #include <QImage>
 #include <algorithm>
@@ -176,6 +178,7 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
   for (const std::string& fault : ReadabilityFaults(*record, form.scrolls)) ADD_FAILURE() << fault;
   for (const std::string& fault : LabellingFaults(*record)) ADD_FAILURE() << fault;
   for (const std::string& fault : ZeroSized(*record)) ADD_FAILURE() << fault;
+  for (const std::string& fault : BlankRows(*record)) ADD_FAILURE() << fault;
   for (const auto& [name, text] : form.texts) {
     const RecordedControl* control = record->Find(name);
     ASSERT_NE(control, nullptr) << name;

@@ -59,6 +59,12 @@ std::vector<std::string> ReadabilityFaults(const ScreenRecord& record, bool mayS
 // when there is none.
 std::vector<std::string> LabellingFaults(const ScreenRecord& record);
 
+// Where a container keeps an empty band across its width with nothing shown in it (a row whose
+// controls are all hidden, taking its height still): between two of its shown children, or under
+// the last one in a panel or group box (a page's or a window's content may end above its bottom).
+// A child aligned at the container's bottom edge (a bar of buttons) may leave room above it. One line per fault; empty when there is none.
+std::vector<std::string> BlankRows(const ScreenRecord& record);
+
 // A message box's record (message.txt): its text and its buttons by caption.
 struct MessageRecord {
   std::string text;
