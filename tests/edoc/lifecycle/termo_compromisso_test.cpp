@@ -1,6 +1,8 @@
 // "Termo Compromisso" on the load-list page: the document model of the sales parameters printed
 // for the load lists of the ticked notes, their numbers one per line as its parameter.
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "edoc/lifecycle/manager_fixture.h"
 #include "platform/os/shell.h"
@@ -65,6 +67,12 @@ struct CasoTermo {
   int romaneios;
 };
 
+// What the test's name shows of a case (its ticked notes), the same on every run.
+void PrintTo(const CasoTermo& caso, std::ostream* os) {
+  *os << "notas";
+  for (int nota : caso.ticadas) *os << " " << nota;
+}
+
 class TermoCompromissoRomaneiosTest : public TermoCompromissoTest, public testing::WithParamInterface<CasoTermo> {};
 
 TEST_P(TermoCompromissoRomaneiosTest, TheTermGoesOnceForEachLoadListOfTheTickedNotes) {
@@ -82,7 +90,11 @@ TEST_P(TermoCompromissoRomaneiosTest, TheTermGoesOnceForEachLoadListOfTheTickedN
 INSTANTIATE_TEST_SUITE_P(Romaneios, TermoCompromissoRomaneiosTest,
                          testing::Values(CasoTermo{{1, 2}, 1},         // two notes of load list 10: one number
                                          CasoTermo{{1, 2, 4}, 2},      // 10 and 12
-                                         CasoTermo{{1, 2, 3, 4}, 3}));  // 10, 11 and 12 on three lines
+                                         CasoTermo{{1, 2, 3, 4}, 3}),  // 10, 11 and 12 on three lines
+                         // Named by their count of load lists.
+                         [](const testing::TestParamInfo<CasoTermo>& info) {
+                           return std::to_string(info.param.romaneios) + "Romaneios";
+                         });
 
 TEST_F(TermoCompromissoTest, NothingTickedPrintsAndSaysNothing) {
   os::ScopedShellRecorder shell;
