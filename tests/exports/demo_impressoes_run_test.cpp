@@ -2,7 +2,8 @@
 // host calls it with korva-host run, and what it printed is read back against the database: the
 // forms branch's (company 10) notes, duplicatas and receivables invoiced this morning, the manual
 // invoice a clerk types and sends on the demo company (the journeys' own scripts), the returns
-// branch's return (company 9) and the agro branch's invoiced orders (company 6). Then the same
+// branch's return (company 9), the agro branch's invoiced orders (company 6) and, played on the
+// invoicing screen as a clerk reaches them, the boleto branch's boletos (company 11). Then the same
 // layouts once more with a customer of a 60-character name and street and products of
 // 120-character descriptions: no field prints over another.
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ enum class Documento {
   ServicoAvulso,       // the same listed as a manual service note (IN-list 3)
   Devolucao,           // the returns branch's inbound return 9201
   PedidosAgro,         // the agro branch's invoiced orders 6001 and 6002
+  Boleto,              // the boleto branch's load list's boleto, from its invoiced notes' "Boleto"
 };
 
 struct Impressao {
@@ -47,6 +49,7 @@ struct Impressao {
   std::vector<std::pair<std::string, std::string>> gravados = {};
   const char* configuracao = nullptr;  // the installation's choice the layout relies on
   std::string respostas = "";          // dialogs the layout asks besides the print dialogs
+  int romaneio = 0;                    // Boleto: the load list whose note's boleto prints
 };
 
 const std::string kCliente = "SELECT razao_social FROM korva_fin.cliente WHERE codigo_cliente = 11";
@@ -82,6 +85,30 @@ const std::vector<std::string> kDevolucao = {
 const std::vector<std::string> kCertificadoAvulso = {kCliente, kPicanha, kAlcatra};
 const std::vector<std::string> kCertificadoPedidos = {
     kPicanha, kAlcatra, "SELECT placa_veiculo FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"};
+
+// The boleto of a boleto-branch load list: its payer, amount and due date, and the payer's CNPJ
+// punctuated where the bank's form prints it; once printed it is marked printed under the number
+// the clerk typed (1).
+std::vector<std::string> ValoresBoleto(int romaneio, bool cnpjPagador) {
+  const std::string titulo = "FROM korva_fin.titulo_receber t WHERE t.sequencial_romaneio = " + std::to_string(romaneio);
+  const std::string pagador = " FROM korva_fin.cliente c, korva_fin.titulo_receber t WHERE c.codigo_cliente = "
+                              "t.codigo_cliente AND t.sequencial_romaneio = " + std::to_string(romaneio);
+  std::vector<std::string> valores = {"SELECT c.razao_social" + pagador, Dinheiro("t.valor", titulo),
+                                      "SELECT TO_CHAR(t.data_vencimento, 'DD/MM/YYYY') " + titulo};
+  if (cnpjPagador)
+    valores.push_back("SELECT SUBSTR(c.cgc, 1, 2) || '.' || SUBSTR(c.cgc, 3, 3) || '.' || SUBSTR(c.cgc, 6, 3) || '/' || "
+                      "SUBSTR(c.cgc, 9, 4) || '-' || SUBSTR(c.cgc, 13, 2)" + pagador);
+  return valores;
+}
+std::pair<std::string, std::string> BoletoImpresso(int romaneio) {
+  return {"SELECT situacao || '/' || numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_romaneio = " +
+              std::to_string(romaneio),
+          "I/1"};
+}
+Impressao ImpressaoBoleto(const char* exportacao, int romaneio, bool cnpjPagador = true) {
+  return {"faturel", exportacao, Documento::Boleto, 1, ValoresBoleto(romaneio, cnpjPagador), {BoletoImpresso(romaneio)},
+          nullptr, "", romaneio};
+}
 
 std::vector<std::string> Com(std::vector<std::string> valores, const std::vector<std::string>& mais) {
   valores.insert(valores.end(), mais.begin(), mais.end());
@@ -127,6 +154,12 @@ const std::vector<Impressao>& Impressoes() {
       {"faturel", "ex_impressao_duplicata_Olmatra", D::NotaFormularios, 1, {kCliente, kValorTitulo, kExtensoInicio}},
       {"faturel", "ex_impressao_duplicata_Morvaldi", D::TituloFormularios, 1, {kCliente, kValorTitulo, kExtensoInicio},
        {kDuplicataImpressa}, nullptr, "input Condições Especiais = 5,00%\n"},
+      // Boletos on the banks' forms: each bank's load list of the boleto branch.
+      ImpressaoBoleto("ex_imprime_boletos_nota_saida_bradesco", 90),
+      ImpressaoBoleto("ex_imprime_boletos_nota_saida_banco_do_brasil", 91, false),
+      ImpressaoBoleto("ex_imprime_boletos_nota_saida_real", 92),
+      ImpressaoBoleto("ex_imprime_boletos_nota_saida_credinosp", 93),
+      ImpressaoBoleto("ex_impressao_boleto_Lumarte", 94),
       // Manual invoices: the demo company's manual invoice.
       {"faturel", "ex_impressao_nota_avulsa_Calvoro", D::NotaAvulsa, 1, kNotaAvulsa},
       {"faturel", "ex_impressao_nota_avulsa_CalvoroNorte", D::NotaAvulsa, 1, kNotaAvulsa},
@@ -276,6 +309,7 @@ class DemoImpressoesRunTest : public testing::Test {
       case Documento::ServicoAvulso: return {"--chave", "3", "--notas", avulsa_};
       case Documento::Devolucao: return {"--notas", "9201"};
       case Documento::PedidosAgro: return {"--empresa", "6", "--notas", "6001,6002"};
+      case Documento::Boleto: return {"--modal", "--empresa", "11"};
     }
     return {};
   }
@@ -299,8 +333,10 @@ class DemoImpressoesRunTest : public testing::Test {
       const test::ProcessResult run = test::RunProcess({test::HostProgram(), "sql", resultado.banco, sql});
       EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
     }
-    std::string script = impressao.respostas;
+    std::string script = impressao.documento == Documento::Boleto ? RoteiroBoleto(impressao.romaneio) : "";
+    script += impressao.respostas;
     for (int i = 0; i < impressao.dialogos; ++i) script += "print OK\n";
+    if (impressao.documento == Documento::Boleto) script += kSaidaBoleto;
     const std::string roteiro = pasta_.File(nome + ".txt");
     std::ofstream(roteiro) << script;
     const std::string saida = pasta_.File(nome);
@@ -309,7 +345,8 @@ class DemoImpressoesRunTest : public testing::Test {
                                      resultado.banco,
                                      std::string(impressao.biblioteca) == "faturel" ? test::FaturelLibrary()
                                                                                    : test::NotarelLibrary(),
-                                     impressao.exportacao,
+                                     impressao.documento == Documento::Boleto ? "executa_faturamento"
+                                                                              : impressao.exportacao,
                                      "--script",
                                      roteiro,
                                      "--out",
@@ -320,6 +357,35 @@ class DemoImpressoesRunTest : public testing::Test {
     resultado.impresso = test::ReadPrintedForms(saida);
     return resultado;
   }
+
+  // The clerk of the boleto branch on the invoicing screen: the load list's distribution, its
+  // invoiced notes, their "Boleto", the first boleto's number typed twice and printed; the print
+  // dialogs follow, then the way back.
+  static std::string RoteiroBoleto(int romaneio) {
+    return "form TF_Faturamento\n"
+           "click B_Localiza\n"
+           "grid cxGrid1DBTableView1 row where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " +
+           std::to_string(romaneio) +
+           "\n"
+           "click b_distribuir\n"
+           "form TF_Gera_Nota_Saida\n"
+           "click b_detalhes\n"
+           "form TF_Nota_Faturada\n"
+           "click b_imprime_boleto\n"
+           "form TF_Nota_Faturada_Detalhe_Impressao\n"
+           "type boleto_1 = 1\n"
+           "type boleto_2 = 1\n"
+           "click b_imprime\n";
+  }
+  static constexpr const char* kSaidaBoleto =
+      "click b_Sair\n"
+      "form TF_Nota_Faturada\n"
+      "close\n"
+      "form TF_Gera_Nota_Saida\n"
+      "close\n"
+      "message Yes Deseja Sair?\n"
+      "form TF_Faturamento\n"
+      "close\n";
 
   static std::vector<Impressao> Todas() {
     std::vector<Impressao> todas = Impressoes();
