@@ -9,7 +9,8 @@
 -- collected by Bradesco (90), Banco do Brasil (91), Real (92), Credinosp (93) or Sicoob (94), each
 -- bank printing on its own form (the invoiced notes of the load list's distribution, "Boleto":
 -- the dialog prints on the form of the last listed note's bank). Their orders, items
--- and boxes take high fixed keys; what the invoicing writes takes its keys from 9501 on. Run after
+-- and boxes take high fixed keys (the boleto branch's orders 9503 to 9507, which number their
+-- receivables); what the invoicing writes takes its keys from 9501 on. Run after
 -- every branch's file and before the sequences are set past the demo's keys (its name sorts
 -- between them).
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
@@ -67,10 +68,10 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
                               data_emissao, sequencial_tabela_preco, sequencial_condicao_pagamento,
                               codigo_natureza_operacao, expedido, codigo_modalidade_frete, ordem_carregamento,
                               codigo_representante, sequencial_regiao_venda, sequencial_transportadora)
-  SELECT 9500 + n, DECODE(n, 1, 10, 11), 9500 + n, 'A', DECODE(n, 1, 95, 88 + n), 0, 1, c, e, TRUNC(SYSDATE), 1, 1,
+  SELECT DECODE(n, 1, 9501, 9501 + n), DECODE(n, 1, 10, 11), DECODE(n, 1, 9501, 9501 + n), 'A', DECODE(n, 1, 95, 88 + n), 0, 1, c, e, TRUNC(SYSDATE), 1, 1,
          DECODE(c, 12, 6101, 5101), 1, 0, n, 3, 3, 1
-    FROM (SELECT 1 n, 11 c, 1 e FROM dual UNION ALL SELECT 2, 12, 2 FROM dual UNION ALL SELECT 3, 13, 2 FROM dual
-          UNION ALL SELECT 4, 11, 2 FROM dual UNION ALL SELECT 5, 12, 2 FROM dual UNION ALL SELECT 6, 11, 2 FROM dual);
+    FROM (SELECT 1 n, 11 c, 1 e FROM dual UNION ALL SELECT 2, 13, 2 FROM dual UNION ALL SELECT 3, 13, 2 FROM dual
+          UNION ALL SELECT 4, 11, 2 FROM dual UNION ALL SELECT 5, 13, 2 FROM dual UNION ALL SELECT 6, 11, 2 FROM dual);
 -- Mercado Bom Preço's picanha (30 kg) and alcatra (20 kg); the boleto orders one product each.
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
@@ -79,11 +80,11 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   SELECT i, p, s, q, q, q, q, v, v, 1, 1, 'L', 'KG'
     FROM (SELECT 95011 i, 9501 p, 1 s, 30.0 q, 69.9 v FROM dual
           UNION ALL SELECT 95012, 9501, 2, 20.0, 42.5 FROM dual
-          UNION ALL SELECT 95021, 9502, 2, 40.0, 42.5 FROM dual
-          UNION ALL SELECT 95031, 9503, 1, 2.5, 69.9 FROM dual
-          UNION ALL SELECT 95041, 9504, 3, 50.0, 18.75 FROM dual
-          UNION ALL SELECT 95051, 9505, 1, 12.0, 69.9 FROM dual
-          UNION ALL SELECT 95061, 9506, 2, 16.0, 42.5 FROM dual);
+          UNION ALL SELECT 95021, 9503, 2, 40.0, 42.5 FROM dual
+          UNION ALL SELECT 95031, 9504, 1, 2.5, 69.9 FROM dual
+          UNION ALL SELECT 95041, 9505, 3, 50.0, 18.75 FROM dual
+          UNION ALL SELECT 95051, 9506, 1, 12.0, 69.9 FROM dual
+          UNION ALL SELECT 95061, 9507, 2, 16.0, 42.5 FROM dual);
 -- The boxes the expedition weighed for Mercado Bom Preço's items: three of picanha, two of alcatra.
 INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, numero_caixa,
                                         quantidade, peso, peso_embalagem, data_producao, distribuido)
@@ -115,8 +116,7 @@ END;
 INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso,
                                                numero_caixa, data_producao)
   SELECT korva_ven.sq_item_saida_produto_lote.NEXTVAL, i.id_item_saida_produto, l.id_item_pedido_lote, l.peso,
-         l.numero_caixa,
-         l.data_producao
+         TO_NUMBER(l.numero_caixa), l.data_producao
     FROM korva_ven.item_pedido_lote l, korva_ven.item_saida_produto i, korva_mat.nota_saida n
    WHERE i.sequencial_item_pedido = l.sequencial_item_pedido AND n.sequencial_nota_saida = i.sequencial_nota_saida
      AND n.codigo_empresa = 10;
@@ -124,7 +124,7 @@ INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_it
 UPDATE korva_fin.titulo_receber t
    SET codigo_banco = DECODE((SELECT r.sequencial_pedido FROM korva_fin.relacionamento_titulo_receber r
                                WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber),
-                             9502, 237, 9503, 1, 9504, 356, 9505, 89, 9506, 756)
+                             9503, 237, 9504, 1, 9505, 356, 9506, 89, 9507, 756)
  WHERE t.codigo_empresa = 11 AND t.id_especie_cobranca = 2;
 -- The boleto branch's load lists are being distributed: each order has its note, built as the
 -- distribution builds them (by hand, its order still approved), and no load list is closed yet.

@@ -87,7 +87,7 @@ const std::vector<std::string> kCertificadoPedidos = {
     kPicanha, kAlcatra, "SELECT placa_veiculo FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"};
 
 // The boleto of a boleto-branch load list: its payer, amount and due date, and the payer's CNPJ
-// punctuated where the bank's form prints it; once printed it is marked printed under the number
+// or CPF punctuated where the bank's form prints it; once printed it is marked printed under the number
 // the clerk typed (1).
 std::vector<std::string> ValoresBoleto(int romaneio, bool cnpjPagador) {
   const std::string titulo = "FROM korva_fin.titulo_receber t WHERE t.sequencial_romaneio = " + std::to_string(romaneio);
@@ -96,8 +96,10 @@ std::vector<std::string> ValoresBoleto(int romaneio, bool cnpjPagador) {
   std::vector<std::string> valores = {"SELECT c.razao_social" + pagador, Dinheiro("t.valor", titulo),
                                       "SELECT TO_CHAR(t.data_vencimento, 'DD/MM/YYYY') " + titulo};
   if (cnpjPagador)
-    valores.push_back("SELECT SUBSTR(c.cgc, 1, 2) || '.' || SUBSTR(c.cgc, 3, 3) || '.' || SUBSTR(c.cgc, 6, 3) || '/' || "
-                      "SUBSTR(c.cgc, 9, 4) || '-' || SUBSTR(c.cgc, 13, 2)" + pagador);
+    valores.push_back("SELECT DECODE(LENGTH(c.cgc), 14, SUBSTR(c.cgc, 1, 2) || '.' || SUBSTR(c.cgc, 3, 3) || '.' || "
+                      "SUBSTR(c.cgc, 6, 3) || '/' || SUBSTR(c.cgc, 9, 4) || '-' || SUBSTR(c.cgc, 13, 2), "
+                      "SUBSTR(c.cgc, 1, 3) || '.' || SUBSTR(c.cgc, 4, 3) || '.' || SUBSTR(c.cgc, 7, 3) || '-' || "
+                      "SUBSTR(c.cgc, 10, 2))" + pagador);
   return valores;
 }
 std::pair<std::string, std::string> BoletoImpresso(int romaneio) {
