@@ -3,30 +3,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/base/text.h"
 #include "services/checkout/checkout_estado.h"
+#include "services/http/soap_mensagem.h"
 
 namespace korva::services::checkout {
 
 namespace {
-
-std::string Escapa(const std::string& texto) {
-  std::string saida;
-  for (char c : texto) {
-    if (c == '<') saida += "&lt;";
-    else if (c == '>') saida += "&gt;";
-    else if (c == '&') saida += "&amp;";
-    else if (c == '"') saida += "&quot;";
-    else saida += c;
-  }
-  return saida;
-}
-
-std::string Digitos(const std::string& texto) {
-  std::string digitos;
-  for (char c : texto)
-    if (c >= '0' && c <= '9') digitos += c;
-  return digitos;
-}
 
 // The card number's check digit (Luhn).
 bool LuhnValido(const std::string& numero) {
@@ -75,8 +58,8 @@ bool Pago(const Json& pedido) {
 }
 
 std::string Pagina(const std::string& titulo, const std::string& corpo) {
-  return "<!DOCTYPE html><html lang=\"pt-BR\"><head><meta charset=\"utf-8\"><title>" + Escapa(titulo) +
-         "</title></head><body><h1>" + Escapa(titulo) + "</h1>" + corpo + "</body></html>\n";
+  return "<!DOCTYPE html><html lang=\"pt-BR\"><head><meta charset=\"utf-8\"><title>" + EscapaXml(titulo) +
+         "</title></head><body><h1>" + EscapaXml(titulo) + "</h1>" + corpo + "</body></html>\n";
 }
 
 }  // namespace
@@ -88,9 +71,9 @@ std::pair<std::string, int> PaginaDoLink(const Estado& estado, const std::string
   const long long preco = l.value("price", 0LL);
   char valor[32];
   std::snprintf(valor, sizeof valor, "R$ %lld,%02lld", preco / 100, preco % 100);
-  std::string corpo = "<p>" + Escapa(TextoDe(Membro(l, "name"))) + "</p><p>" + Escapa(TextoDe(Membro(l, "description"))) +
+  std::string corpo = "<p>" + EscapaXml(TextoDe(Membro(l, "name"))) + "</p><p>" + EscapaXml(TextoDe(Membro(l, "description"))) +
                       "</p><p>Valor: " + valor + "</p>";
-  if (!aviso.empty()) corpo += "<p class=\"aviso\">" + Escapa(aviso) + "</p>";
+  if (!aviso.empty()) corpo += "<p class=\"aviso\">" + EscapaXml(aviso) + "</p>";
   corpo +=
       "<form method=\"post\"><label>Número do cartão <input name=\"numeroCartao\"></label>"
       "<label>Nome impresso <input name=\"nomeTitular\"></label>"
@@ -109,9 +92,9 @@ std::pair<std::string, int> PagaLink(Estado& estado, const std::string& id, cons
   for (const auto& [numero, pedido] : estado.pedidos)
     if (TextoDe(Membro(pedido, "productId")) == id && Pago(pedido))
       return PaginaDoLink(estado, id, "Este link de pagamento já foi pago (pedido " + numero + ").");
-  const std::string cartao = Digitos(Campo(formulario, "numeroCartao"));
+  const std::string cartao = OnlyDigits(Campo(formulario, "numeroCartao"));
   const std::string titular = Campo(formulario, "nomeTitular");
-  const std::string cvv = Digitos(Campo(formulario, "cvv"));
+  const std::string cvv = OnlyDigits(Campo(formulario, "cvv"));
   if (!LuhnValido(cartao)) return {PaginaDoLink(estado, id, "Número de cartão inválido.").first, 400};
   if (!ValidadeVigente(Campo(formulario, "validade")))
     return {PaginaDoLink(estado, id, "Validade do cartão inválida ou vencida.").first, 400};

@@ -125,13 +125,7 @@ CepService::CepService(int port, std::string folder) : state_(std::make_shared<S
     }
     return responde(izor::RespostaArray(operacao, kNamespace, kNamespaceTipos, "CepStruct", itens));
   });
-  const std::string endereco = server_.Url(kCaminho);
-  server_.On("GET", "/WS/ConsultaCepWS.dll/wsdl/IZORCep", [endereco](const RecordedRequest&) {
-    return HttpReply::Xml("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
-                          "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"IZORCepservice\">"
-                          "<service name=\"IZORCepservice\"><port name=\"IZORCepPort\" binding=\"IZORCepbinding\">"
-                          "<soap:address location=\"" + endereco + "\"/></port></service></definitions>");
-  });
+  izor::ServeWsdl(server_, "/WS/ConsultaCepWS.dll/wsdl/IZORCep", "IZORCep", server_.Url(kCaminho));
 }
 
 CepService::~CepService() { server_.Stop(); }

@@ -24,6 +24,11 @@ HttpReply RespostaArray(const std::string& operacao, const std::string& namespac
                         const std::string& namespaceTipos, const std::string& tipo,
                         const std::vector<Estrutura>& itens);
 
+// Serves at `caminhoWsdl` the WSDL of the interface `interface` ("IZORCep", "IZOR"): its service
+// "<interface>service" with the port "<interface>Port" at `endereco`, as the runtime publishes it.
+void ServeWsdl(LoopbackHttpServer& server, const std::string& caminhoWsdl, const std::string& interface,
+               const std::string& endereco);
+
 // The texts compared by the services' searches: upper case, without accents (UTF-8 in, ASCII out
 // for the Latin letters).
 std::string Normaliza(const std::string& texto);

@@ -234,13 +234,7 @@ XmlStoreService::XmlStoreService(int port, std::string folder) : state_(std::mak
     }
     return responde(izor::RespostaArray("ConsultaNotasDestinadas", kNamespace, kNamespaceTipos, "NFeStruct", itens));
   });
-  const std::string endereco = server_.Url(kCaminho);
-  server_.On("GET", "/XmlDbWS.dll/wsdl/IZOR", [endereco](const RecordedRequest&) {
-    return HttpReply::Xml("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
-                          "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"IZORservice\">"
-                          "<service name=\"IZORservice\"><port name=\"IZORPort\" binding=\"IZORbinding\">"
-                          "<soap:address location=\"" + endereco + "\"/></port></service></definitions>");
-  });
+  izor::ServeWsdl(server_, "/XmlDbWS.dll/wsdl/IZOR", "IZOR", server_.Url(kCaminho));
 }
 
 XmlStoreService::~XmlStoreService() { server_.Stop(); }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/base/document_numbers.h"
+#include "platform/base/text.h"
 #include "platform/net/base64.h"
 #include "services/monitoramento/monitoramento_estado.h"
 #include "services/monitoramento/monitoramento_service.h"
@@ -26,13 +27,6 @@ const Tipo kTipos[] = {{"veiculo", "placa", "codigo_veiculo", "Veículo"},
                        {"ajudante", "cpf_ajudante", "codigo_embarcador", "Ajudante"},
                        {"transportador", "documento_transportador", "codigo_transportador", "Transportador"}};
 
-std::string Digitos(const std::string& texto) {
-  std::string digitos;
-  for (char c : texto)
-    if (c >= '0' && c <= '9') digitos += c;
-  return digitos;
-}
-
 // A plate without blanks and hyphens, in upper case.
 std::string Placa(const std::string& texto) {
   std::string placa;
@@ -51,7 +45,7 @@ bool PlacaValida(const std::string& placa) {
 }
 
 std::string Documento(const Tipo& tipo, const std::string& texto) {
-  return std::string(tipo.nome) == "veiculo" ? Placa(texto) : Digitos(texto);
+  return std::string(tipo.nome) == "veiculo" ? Placa(texto) : OnlyDigits(texto);
 }
 
 std::string Texto(const Json& objeto, const char* nome) {
@@ -96,7 +90,7 @@ Json ErrosViagem(const Estado& estado, const Json& viagem) {
   };
   if (Texto(viagem, "viag_codigo_externo").empty()) erros.push_back("Código externo da viagem não informado.");
   if (Texto(viagem, "viag_pgpg_codigo").empty()) erros.push_back("Plano de gerenciamento de risco não informado.");
-  if (!conhecido("transportador", Digitos(Texto(viagem, "documento_transportador"))))
+  if (!conhecido("transportador", OnlyDigits(Texto(viagem, "documento_transportador"))))
     erros.push_back("Transportador não cadastrado: " + Texto(viagem, "documento_transportador") + ".");
   if (!viagem.contains("veiculos") || !viagem["veiculos"].is_array() || viagem["veiculos"].empty())
     erros.push_back("Viagem sem veículo.");
@@ -107,7 +101,7 @@ Json ErrosViagem(const Estado& estado, const Json& viagem) {
     erros.push_back("Viagem sem motorista.");
   else
     for (const Json& m : viagem["motoristas"])
-      if (!conhecido("motorista", Digitos(Texto(m, "cpf_moto")))) erros.push_back("Motorista não cadastrado: " + Texto(m, "cpf_moto") + ".");
+      if (!conhecido("motorista", OnlyDigits(Texto(m, "cpf_moto")))) erros.push_back("Motorista não cadastrado: " + Texto(m, "cpf_moto") + ".");
   if (!viagem.contains("origem") || !viagem.contains("destino")) erros.push_back("Origem e destino da viagem são obrigatórios.");
   for (const auto& [codigo, existente] : estado.viagensTrafegus)
     if (Texto(existente, "viag_codigo_externo") == Texto(viagem, "viag_codigo_externo") &&

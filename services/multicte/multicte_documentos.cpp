@@ -6,7 +6,9 @@
 #include <ctime>
 
 #include "platform/base/document_numbers.h"
+#include "platform/base/text.h"
 #include "platform/net/base64.h"
+#include "services/edoc/cte_emitido.h"
 #include "services/edoc/documento_impresso.h"
 #include "services/multicte/multicte_estado.h"
 
@@ -17,13 +19,6 @@ namespace {
 // Freight by weight: R$ 0,15 a kilo, at least R$ 150,00.
 constexpr double kFreteQuilo = 0.15;
 constexpr double kFreteMinimo = 150.0;
-
-std::string Digitos(const std::string& texto) {
-  std::string digitos;
-  for (char c : texto)
-    if (c >= '0' && c <= '9') digitos += c;
-  return digitos;
-}
 
 std::string Agora(const char* formato) {
   const std::time_t agora = std::time(nullptr);
@@ -77,7 +72,7 @@ Json EmiteCTe(Estado& estado, const Json& carga, const Json& pedido) {
   const Json& remetente = pedido["remetente"];
   const Json& destinatario = pedido["destinatario"];
   const long long numero = estado.proximoCTe++;
-  const std::string cnpj = Digitos(transportadora.value("cnpj", ""));
+  const std::string cnpj = OnlyDigits(transportadora.value("cnpj", ""));
   const std::string chave = ChaveDocumento(CodigoUf(transportadora), cnpj, "57", numero, 10000000 + numero);
   const double peso = pedido.value("pesoBruto", 0.0);
   const double frete = std::round(std::max(kFreteMinimo, peso * kFreteQuilo) * 100) / 100;
@@ -85,12 +80,7 @@ Json EmiteCTe(Estado& estado, const Json& carga, const Json& pedido) {
   const std::string dhEmi = Agora("%Y-%m-%dT%H:%M:%S-03:00");
 
   pugi::xml_document documento;
-  pugi::xml_node proc = documento.append_child("cteProc");
-  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/cte";
-  proc.append_attribute("versao") = "3.00";
-  pugi::xml_node inf = proc.append_child("CTe").append_child("infCte");
-  inf.append_attribute("Id") = ("CTe" + chave).c_str();
-  inf.append_attribute("versao") = "3.00";
+  pugi::xml_node inf = InfCteAutorizado(documento, chave);
   pugi::xml_node ide = inf.append_child("ide");
   Filho(ide, "cUF", CodigoUf(transportadora));
   Filho(ide, "cCT", chave.substr(35, 8));
@@ -125,7 +115,7 @@ Json EmiteCTe(Estado& estado, const Json& carga, const Json& pedido) {
   Filho(emit.append_child("enderEmit"), "UF", transportadora.value("uf", ""));
   for (const auto& [tag, pessoa] : {std::pair<const char*, const Json*>{"rem", &remetente}, {"dest", &destinatario}}) {
     pugi::xml_node no = inf.append_child(tag);
-    const std::string documentoPessoa = Digitos(pessoa->value("cnpj", ""));
+    const std::string documentoPessoa = OnlyDigits(pessoa->value("cnpj", ""));
     Filho(no, documentoPessoa.size() == 11 ? "CPF" : "CNPJ", documentoPessoa);
     Filho(no, "xNome", pessoa->value("nome", ""));
   }
@@ -152,7 +142,7 @@ Json EmiteCTe(Estado& estado, const Json& carga, const Json& pedido) {
   pugi::xml_node modal = normal.append_child("infModal");
   modal.append_attribute("versaoModal") = "3.00";
   Filho(modal.append_child("rodo"), "RNTRC", transportadora.value("rntrc", "00000000"));
-  pugi::xml_node protocolo = proc.append_child("protCTe");
+  pugi::xml_node protocolo = documento.document_element().append_child("protCTe");
   protocolo.append_attribute("versao") = "3.00";
   pugi::xml_node infProt = protocolo.append_child("infProt");
   Filho(infProt, "tpAmb", "2");
@@ -185,7 +175,7 @@ Json EmiteMDFe(Estado& estado, const Json& carga) {
   const Json& pedidos = carga["pedidos"];
   const Json& transportadora = pedidos.at(0)["transportadora"];
   const long long numero = estado.proximoMDFe++;
-  const std::string cnpj = Digitos(transportadora.value("cnpj", ""));
+  const std::string cnpj = OnlyDigits(transportadora.value("cnpj", ""));
   const std::string chave = ChaveDocumento(CodigoUf(transportadora), cnpj, "58", numero, 20000000 + numero);
   std::vector<std::string> linhas = {"Emitente: " + transportadora.value("nome", "") + " (" + cnpj + ")",
                                      "Carga " + carga.value("numeroCarga", "")};

@@ -352,7 +352,10 @@ MultiCTeService::MultiCTeService(int port, std::string folder) : state_(std::mak
     if (carga.contains("mdfe")) state_->proximoMDFe = std::max(state_->proximoMDFe, carga["mdfe"].value("numero", 0LL) + 1);
     state_->cargas[protocolo] = std::move(carga);
   }
-  for (auto& [token, nfe] : state_->registros.Le("nfe")) state_->nfes[nfe.value("token", token)] = std::move(nfe);
+  for (auto& [nome, nfe] : state_->registros.Le("nfe")) {
+    const std::string token = nfe.value("token", nome);
+    state_->nfes[token] = std::move(nfe);
+  }
 
   std::shared_ptr<State> state = state_;
   // Every port of the four services is a BasicHttpBinding port: SOAP 1.1 only, as text/xml with a

@@ -79,8 +79,10 @@ WebhooksService::WebhooksService(int port, std::string folder) : state_(std::mak
   SetCredentials(kUsuarioDemonstracao, kSenhaDemonstracao);
   std::map<std::string, Json> recebidos = state_->registros.Le("recebidos");
   for (auto& [nome, documento] : recebidos) state_->recebidos.push_back(std::move(documento));
-  for (auto& [nome, documento] : state_->registros.Le("vigentes"))
-    state_->vigentes[documento["dados"].value("documento", nome)] = std::move(documento);
+  for (auto& [nome, documento] : state_->registros.Le("vigentes")) {
+    const std::string chave = documento["dados"].value("documento", nome);
+    state_->vigentes[chave] = std::move(documento);
+  }
 
   std::shared_ptr<State> state = state_;
   const auto autorizado = [state](const RecordedRequest& pedido) {

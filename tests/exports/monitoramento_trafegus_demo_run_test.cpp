@@ -17,18 +17,6 @@
 namespace korva {
 namespace {
 
-constexpr const char* kAbre =
-    "form TF_Faturamento\n"
-    "check cbAutorizados on\n"
-    "click B_Localiza\n"
-    "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 60\n"
-    "click b_Monitoramento\n"
-    "form TF_IntegracaoMonitoramentoViagens\n";
-constexpr const char* kFecha =
-    "close\n"
-    "form TF_Faturamento\n"
-    "close\n";
-
 class MonitoramentoTrafegusDemoRunTest : public testing::Test {
  protected:
   MonitoramentoTrafegusDemoRunTest() : db_(true) {
@@ -39,13 +27,9 @@ class MonitoramentoTrafegusDemoRunTest : public testing::Test {
   ~MonitoramentoTrafegusDemoRunTest() override { unsetenv("KORVA_TRAFEGUS_APP_CODE"); }
 
   test::ProcessResult Run(const std::string& passos) {
-    return db_.Run(test::FaturelLibrary(), "executa_faturamento", std::string(kAbre) + passos + kFecha,
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                   test::NoRomaneio60Autorizado("b_Monitoramento", "TF_IntegracaoMonitoramentoViagens", passos),
                    {"--empresa", "6"});
-  }
-  std::string Valor(const std::string& sql) {
-    std::string saida = db_.Sql(sql);
-    while (!saida.empty() && saida.back() == '\n') saida.pop_back();
-    return saida.substr(saida.rfind('\n') + 1);
   }
 
   services::MonitoramentoService servico_;
@@ -57,13 +41,13 @@ TEST_F(MonitoramentoTrafegusDemoRunTest, TheTripIsRegisteredActivatedAndCancelle
                            {"--empresa", "6"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("roteiro concluído"), std::string::npos);
-  EXPECT_EQ(Valor("SELECT status_monitoramento || '|' || NVL2(id_viagem_trafegus, 'viagem', '-') "
+  EXPECT_EQ(db_.Valor("SELECT status_monitoramento || '|' || NVL2(id_viagem_trafegus, 'viagem', '-') "
                   "FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"),
             "3|viagem");
   ASSERT_EQ(servico_.ViagensTrafegus().size(), 1u);
   EXPECT_NE(servico_.ViagensTrafegus()[0].find("\"cpf_moto\":\"39053344705\""), std::string::npos);
   EXPECT_NE(servico_.ViagensTrafegus()[0].find("\"status\":2"), std::string::npos);
-  EXPECT_NE(Valor("SELECT id_motorista_trafegus FROM korva_rh.funcionario WHERE id_funcionario = 41"), "");
+  EXPECT_NE(db_.Valor("SELECT id_motorista_trafegus FROM korva_rh.funcionario WHERE id_funcionario = 41"), "");
 }
 
 TEST_F(MonitoramentoTrafegusDemoRunTest, ADriverWithAnInvalidCpfIsRefusedBeforeAnythingIsSent) {
@@ -72,7 +56,7 @@ TEST_F(MonitoramentoTrafegusDemoRunTest, ADriverWithAnInvalidCpfIsRefusedBeforeA
                        "expect memoRetorno ~ Atenção, o CPF 39053344700 do motorista João Pereira é inválido\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(servico_.Requests().empty());
-  EXPECT_EQ(Valor("SELECT NVL(status_monitoramento, 0) FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"), "0");
+  EXPECT_EQ(db_.Valor("SELECT NVL(status_monitoramento, 0) FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"), "0");
 }
 
 TEST_F(MonitoramentoTrafegusDemoRunTest, AServiceDownOrAnApplicationItRefusesIsTold) {
@@ -85,7 +69,7 @@ TEST_F(MonitoramentoTrafegusDemoRunTest, AServiceDownOrAnApplicationItRefusesIsT
   run = Run("click btn_Envia\n"
             "expect memoRetorno ~ Atenção! Falha na Busca de Veículo\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Valor("SELECT NVL(status_monitoramento, 0) FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"), "0");
+  EXPECT_EQ(db_.Valor("SELECT NVL(status_monitoramento, 0) FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"), "0");
 }
 
 }  // namespace

@@ -14,31 +14,14 @@
 namespace korva {
 namespace {
 
-constexpr const char* kAbre =
-    "form TF_Faturamento\n"
-    "check cbAutorizados on\n"
-    "click B_Localiza\n"
-    "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 60\n"
-    "click b_MultiCTe\n"
-    "form TF_MultiCTe\n";
-constexpr const char* kFecha =
-    "close\n"
-    "form TF_Faturamento\n"
-    "close\n";
-
 class MultiCTeDemoRunTest : public testing::Test {
  protected:
   MultiCTeDemoRunTest() : db_(true) {
     db_.Sql("UPDATE korva_mat.integracao_api SET url = '" + servico_.BaseUrl() + "' WHERE nome = 'MultiCTe'");
   }
   test::ProcessResult Run(const std::string& passos) {
-    return db_.Run(test::FaturelLibrary(), "executa_faturamento", std::string(kAbre) + passos + kFecha,
-                   {"--empresa", "6"});
-  }
-  std::string Valor(const std::string& sql) {
-    std::string saida = db_.Sql(sql);
-    while (!saida.empty() && saida.back() == '\n') saida.pop_back();
-    return saida.substr(saida.rfind('\n') + 1);
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                   test::NoRomaneio60Autorizado("b_MultiCTe", "TF_MultiCTe", passos), {"--empresa", "6"});
   }
 
   services::MultiCTeService servico_;
@@ -51,26 +34,26 @@ TEST_F(MultiCTeDemoRunTest, TheLoadListIsSentResolvedAndCancelled) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("roteiro concluído"), std::string::npos);
   const std::string protocolo =
-      Valor("SELECT protocolo_integracao FROM korva_ven.romaneio_multicte WHERE situacao_cancelamento = 'C'");
+      db_.Valor("SELECT protocolo_integracao FROM korva_ven.romaneio_multicte WHERE situacao_cancelamento = 'C'");
   ASSERT_FALSE(protocolo.empty()) << run.output;
   EXPECT_EQ(servico_.Situacao(std::stoi(protocolo)), "Cancelada");
   // The CT-e of the order and the MDF-e of the load, with their keys and the CT-e's PDF, fetched
   // before the cancellation.
-  EXPECT_EQ(Valor("SELECT mdfe_situacao || '|' || LENGTH(mdfe_chave_acesso) || '|' || motivo_cancelamento "
+  EXPECT_EQ(db_.Valor("SELECT mdfe_situacao || '|' || LENGTH(mdfe_chave_acesso) || '|' || motivo_cancelamento "
                   "FROM korva_ven.romaneio_multicte WHERE protocolo_integracao = " + protocolo),
             "A|44|Carga enviada ao transportador errado");
-  EXPECT_EQ(Valor("SELECT integrado || '|' || LENGTH(cte_chave_acesso) || '|' || NVL2(cte_pdf, 'pdf', '-') "
+  EXPECT_EQ(db_.Valor("SELECT integrado || '|' || LENGTH(cte_chave_acesso) || '|' || NVL2(cte_pdf, 'pdf', '-') "
                   "FROM korva_ven.item_multicte"),
             "1|44|pdf");
   // The load's documents were cancelled with it.
-  EXPECT_EQ(Valor("SELECT situacao_carga_multicte FROM korva_ven.romaneio_multicte WHERE situacao_cancelamento IS NULL"),
+  EXPECT_EQ(db_.Valor("SELECT situacao_carga_multicte FROM korva_ven.romaneio_multicte WHERE situacao_cancelamento IS NULL"),
             "Cancelada");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.integracao_log l, korva_mat.integracao_recurso r WHERE "
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_mat.integracao_log l, korva_mat.integracao_recurso r WHERE "
                   "r.id_integracao_recurso = l.id_integracao_recurso AND r.id_integracao_api = 13 AND "
                   "l.situacao = 'Integração Concluída'"),
             "9");
   // No token in the clear in the log.
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE json_envio LIKE '%korva-demonstracao-multicte%'"),
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE json_envio LIKE '%korva-demonstracao-multicte%'"),
             "0");
 }
 
@@ -79,7 +62,7 @@ TEST_F(MultiCTeDemoRunTest, AServiceDownEndsTheSendWithTheTransportsError) {
   const auto run = Run("click btnEnviarNFe\n"
                        "expect RichProgresso ~ Erro no envio da Carga.\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.item_multicte"), "0");
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_ven.item_multicte"), "0");
 }
 
 TEST_F(MultiCTeDemoRunTest, ATokenTheServiceRefusesIsToldWithItsCode) {
@@ -87,8 +70,8 @@ TEST_F(MultiCTeDemoRunTest, ATokenTheServiceRefusesIsToldWithItsCode) {
   const auto run = Run("click btnEnviarNFe\n"
                        "expect RichProgresso ~ Código Retorno: 401 Mensagem: Token de integração inválido\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.item_multicte"), "0");
-  EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 131"),
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_ven.item_multicte"), "0");
+  EXPECT_EQ(db_.Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 131"),
             "Integração Pendente");
 }
 

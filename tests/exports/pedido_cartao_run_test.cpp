@@ -35,13 +35,8 @@ class PedidoCartaoRunTest : public testing::Test {
               "form TF_DigitacaoPedido\nclose\n";
     return db_.Run(test::FaturelLibrary(), "ex_digitacao_pedido", roteiro);
   }
-  std::string Valor(const std::string& sql) {
-    std::string saida = db_.Sql(sql);
-    while (!saida.empty() && saida.back() == '\n') saida.pop_back();
-    return saida.substr(saida.rfind('\n') + 1);
-  }
   std::string Pedido(const std::string& colunas) {
-    return Valor("SELECT " + colunas + " FROM korva_ven.pedido WHERE id_especie_cobranca = 6");
+    return db_.Valor("SELECT " + colunas + " FROM korva_ven.pedido WHERE id_especie_cobranca = 6");
   }
 
   services::CheckoutService checkout_;
@@ -57,9 +52,9 @@ TEST_F(PedidoCartaoRunTest, TheClosedOrdersLinkIsPaidByTheCustomerAndVoidedWhenT
   EXPECT_NE(checkout_.Link(id).find("\"price\":156188"), std::string::npos) << checkout_.Link(id);
   EXPECT_EQ(Pedido("url_link || '|' || situacao || cartao_situacao"),
             checkout_.BaseUrl() + "/link/" + id + "|EP");
-  EXPECT_EQ(Valor("SELECT operacao || status || '|' || valor FROM korva_ven.historico_transacao_cartao"),
+  EXPECT_EQ(db_.Valor("SELECT operacao || status || '|' || valor FROM korva_ven.historico_transacao_cartao"),
             "A1|1561,88");
-  EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 112"),
+  EXPECT_EQ(db_.Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 112"),
             "Integração Concluida");
 
   // The customer pays on the link's page: the card pre-authorised.
@@ -95,7 +90,7 @@ TEST_F(PedidoCartaoRunTest, AServiceDownStopsTheClosingWithTheMessage) {
   const auto run = FechaPedido("error Erro ao comunicar com a Cielo\nform TF_DigitacaoPedidoDetalhe\nclose\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Pedido("NVL(id_link, 'sem link')"), "sem link");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.historico_transacao_cartao"), "0");
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_ven.historico_transacao_cartao"), "0");
 }
 
 TEST_F(PedidoCartaoRunTest, CredentialsTheCheckoutRefusesCreateNoLink) {

@@ -6,48 +6,29 @@
 // (KORVA_POSTGRES).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
 #include <string>
 
 #include "services/edoc/document_service.h"
 #include "support/host_scripts.h"
-#include "support/postgres_database.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
-#include "support/test_paths.h"
+#include "support/postgres_demo_run.h"
 
 namespace korva {
 namespace {
 
-class PostgresCTeRunTest : public testing::Test {
+class PostgresCTeRunTest : public test::PostgresDemoRun {
  protected:
   void SetUp() override {
-    if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
-    server_.emplace(/*withDialect=*/false);
-    const auto init = test::RunProcess({test::HostProgram(), "init", server_->Address()});
-    ASSERT_EQ(init.exitCode, 0) << init.output;
+    test::PostgresDemoRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service_.Port()) +
         " WHERE codigo_empresa = 1");
-    Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
-  }
-
-  void Sql(const std::string& sql) {
-    const auto run = test::RunProcess({test::HostProgram(), "sql", server_->Address(), sql});
-    ASSERT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
-  }
-  std::string Valor(const std::string& sql) {
-    return test::RunProcess({test::HostProgram(), "sql", server_->Address(), sql}).output;
   }
 
   services::DocumentService service_;
-  std::optional<test::PostgresDatabase> server_;
-  test::TempDir dir_;
 };
 
 TEST_F(PostgresCTeRunTest, TheTripCTeOfTheInvoicedLoadListIsWrittenSentAndAuthorised) {
-  const std::string roteiro = dir_.File("roteiro.txt");
-  std::ofstream(roteiro) << test::FaturaPrimeiroRomaneioNoGerenciador() +
+  const auto run = Run("executa_faturamento", test::FaturaPrimeiroRomaneioNoGerenciador() +
                                 "click btnEnvia\n"
                                 "expect RichProgresso ~ Autorizado o uso da NF-e\n"
                                 "page PageControl1 = Viagem\n"
@@ -56,10 +37,7 @@ TEST_F(PostgresCTeRunTest, TheTripCTeOfTheInvoicedLoadListIsWrittenSentAndAuthor
                                 "expect RichProgresso ~ Autorizado o uso do CT-e\n"
                                 "close\n"
                                 "form TF_Faturamento\n"
-                                "close\n";
-  const auto run = test::RunProcess({test::HostProgram(), "run", server_->Address(), test::FaturelLibrary(),
-                                     "executa_faturamento", "--modal", "--script", roteiro, "--out",
-                                     dir_.File("saida")});
+                                "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   int ctes = 0;

@@ -40,11 +40,6 @@ class ReclassificacaoFaturamentoRunTest : public testing::Test {
                        "form TF_Faturamento\n"
                        "close\n");
   }
-  std::string Valor(const std::string& sql) {
-    std::string saida = db_.Sql(sql);
-    while (!saida.empty() && saida.back() == '\n') saida.pop_back();
-    return saida.substr(saida.rfind('\n') + 1);
-  }
 
   services::WebhooksService webhooks_;
   test::HostDatabase db_;
@@ -53,7 +48,7 @@ class ReclassificacaoFaturamentoRunTest : public testing::Test {
 TEST_F(ReclassificacaoFaturamentoRunTest, TheInvoicedLoadListsReclassificationIsPostedAndLogged) {
   const auto run = Fatura("message OK Processamento Concluído!\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 3"), "1");
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 3"), "1");
 
   // The service took the document of the load list: its company, the order's date and its items,
   // the alcatra of the boxes against the picanha of the customer's stock, two boxes of 15 kg.
@@ -69,7 +64,7 @@ TEST_F(ReclassificacaoFaturamentoRunTest, TheInvoicedLoadListsReclassificationIs
   EXPECT_EQ(dados.at("itens")[0].at("codigo_produto_destino"), "1001");
   EXPECT_EQ(dados.at("itens")[0].at("quantidade"), 2);
   EXPECT_EQ(dados.at("itens")[0].at("peso"), 30);
-  EXPECT_EQ(Valor("SELECT situacao || '|' || identificador || '|' || chave FROM korva_mat.integracao_log "
+  EXPECT_EQ(db_.Valor("SELECT situacao || '|' || identificador || '|' || chave FROM korva_mat.integracao_log "
                   "WHERE id_integracao_recurso = 121"),
             "Integração Concluida|INCLUSÃO|3");
 }
@@ -78,10 +73,10 @@ TEST_F(ReclassificacaoFaturamentoRunTest, AServiceDownUndoesTheRunAndTheCallIsLo
   webhooks_.Stop();
   const auto run = Fatura("error Erro ao comunicar com o WebHooks\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 3"), "0");
-  EXPECT_EQ(Valor("SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = 1007"), "A");
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 3"), "0");
+  EXPECT_EQ(db_.Valor("SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = 1007"), "A");
   // The log row stands although the run was undone.
-  EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 121"),
+  EXPECT_EQ(db_.Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 121"),
             "Conexão Recusada (Servidor não está online)");
 }
 
@@ -89,9 +84,9 @@ TEST_F(ReclassificacaoFaturamentoRunTest, RefusedCredentialsUndoTheRunWithTheApi
   webhooks_.SetCredentials("outro-usuario", "outra-senha");
   const auto run = Fatura("error Acesso não autorizado: usuário ou senha da integração inválidos.\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 3"), "0");
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 3"), "0");
   EXPECT_TRUE(webhooks_.Recebidos().empty());
-  EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 121"),
+  EXPECT_EQ(db_.Valor("SELECT situacao FROM korva_mat.integracao_log WHERE id_integracao_recurso = 121"),
             "Integração Pendente (Cliente)");
   EXPECT_EQ(run.output.find("senha-da-demonstracao"), std::string::npos);
 }

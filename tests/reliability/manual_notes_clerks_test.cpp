@@ -3,8 +3,13 @@
 // category is chosen and each takes its own as it is saved (the clerks whose number was taken are
 // told the number their note got, and the notes' NF-e carry distinct numbers); a note is closed
 // once: a clerk closing it from what it read before another clerk closed it is refused with
-// nothing written, and the note keeps its state and its one receivable.
+// nothing written, and the note keeps its state and its one receivable; the screen opens while
+// another clerk holds the write lock.
+#include "platform/base/exceptions.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/sql_error.h"
 #include "reliability/clerks_engines.h"
+#include "server/database_setup.h"
 
 namespace korva::test {
 namespace {
@@ -16,9 +21,9 @@ constexpr const char* kGravacaoDaNota = "(\"SEQUENCIAL_NOTA_SAIDA\", \"SEQUENCIA
 constexpr const char* kInicioDaGravacao = "\"korva_mat.nota_saida\".\"NOTA_SAIDA\" AS \"NOTA_SAIDA\" FROM";
 
 // A manual invoice of Mercado Bom Preço in the manual-sales category (its number proposed as the
-// category is left), stored as its items page is shown, with one item, closed, its receivable
-// generated; `aposGravar` are the steps of what the clerk is told once the note was stored.
-std::string RoteiroNota(const std::string& aposGravar = "") {
+// category is left), stored as its items page is shown, with one item, left on its header;
+// `aposGravar` are the steps of what the clerk is told once the note was stored.
+std::string NotaDigitada(const std::string& aposGravar = "") {
   return "form TF_Nota_Avulsa\n"
          "click B_Novo\n"
          "form TF_Nota_Avulsa_Detalhe\n"
@@ -35,37 +40,21 @@ std::string RoteiroNota(const std::string& aposGravar = "") {
          "type DBEdit7 = 10\n"
          "type DBEdit3 = 69,90\n"
          "click B_Grava\n"
-         "form TF_Nota_Avulsa_Detalhe\n"
-         "click b_conferir_nota\n"
-         "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n"
-         "form TF_Nota_Avulsa\n"
-         "close\n";
+         "form TF_Nota_Avulsa_Detalhe\n";
 }
 
-// The note as a clerk leaves it typed: its header and one item stored, not closed, no receivable.
-constexpr const char* kNotaDigitada =
-    "form TF_Nota_Avulsa\n"
-    "click B_Novo\n"
-    "form TF_Nota_Avulsa_Detalhe\n"
-    "type DBEdit1 = 11\n"
-    "type DBEdit17 = 2\n"
-    "type DBEdit16 = 28\n"
-    "type DBEdit20 = 1\n"
-    "page PageControl1 = Itens\n"
-    "click b_add_item\n"
-    "form TF_Nota_Avulsa_Detalhe_Item\n"
-    "type DBEdit9 = 1001\n"
-    "type DBEdit2 = 10\n"
-    "type DBEdit7 = 10\n"
-    "type DBEdit3 = 69,90\n"
-    "click B_Grava\n"
-    "form TF_Nota_Avulsa_Detalhe\n";
+constexpr const char* kGeraTitulo =
+    "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n";
+
+// The same note closed, its receivable generated.
+std::string RoteiroNota(const std::string& aposGravar = "") {
+  return NotaDigitada(aposGravar) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n";
+}
+
 constexpr const char* kSemTitulo =
     "message No Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n"
     "form TF_Nota_Avulsa\n"
     "close\n";
-constexpr const char* kGeraTitulo =
-    "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n";
 // A clerk opens the day's note from the list (typing, in emission or issued).
 constexpr const char* kAbreNota =
     "form TF_Nota_Avulsa\n"
@@ -123,7 +112,7 @@ TEST_P(ManualNotesClerksTest, NotesSavedAtOnceTakeDistinctNumbersAndTheClerksAre
 }
 
 TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasReadIsRefusedWithNothingWritten) {
-  RunClerk(std::string(kNotaDigitada) + "click B_Grava\n" + kSemTitulo);
+  RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
   // The second clerk read the note in typing, typed a remark and pressed "Fechar" …
   auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
                                     "type DBMemo1 = Entregar pela manhã\n"
@@ -142,6 +131,29 @@ TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasRead
   EXPECT_EQ(Nota(), "G|-");
   EXPECT_EQ(Titulos(), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 1);
+}
+
+// Opening the screen only reads (the state boxes' captions and colours come from a stored
+// routine): it opens at once while another clerk holds the write lock, whereas a block of the same
+// routines that writes (the note's generated taxation) still waits for that lock and, past the
+// wait, is told the database is busy.
+TEST_P(ManualNotesClerksTest, TheScreenOpensWhileAnotherClerkWritesAndAWritingBlockStillWaitsForTheLock) {
+  auto escrevendo = server::OpenDatabase(database_);
+  escrevendo->StartTransaction();
+  auto clerk = Clerk("form TF_Nota_Avulsa\nclose\n", {"--busy-timeout", "100"});
+  ExpectFinished(*clerk);
+  EXPECT_EQ(clerk->Output().find("em uso por outro usuário"), std::string::npos) << clerk->Output();
+
+  auto outra = server::OpenDatabase(database_, 100);
+  try {
+    outra->Execute("BEGIN korva_fis.pkg_tributacao_saida.gera_tributacao_nota_avulsa(:nota); END;",
+                   {{"NOTA", Variant(1)}});
+    ADD_FAILURE() << "the writing block did not wait for the lock";
+  } catch (const EDatabaseError& erro) {
+    EXPECT_EQ(erro.ErrorCode(), sql::kDatabaseBusyCode) << erro.what();
+  }
+  EXPECT_FALSE(outra->InTransaction());
+  escrevendo->Rollback();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ManualNotesClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
