@@ -16,17 +16,14 @@
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice)
-  VALUES (10, 'Korva Demonstração Ltda - Formulários', 'Korva Formulários', 'IND', 'J', '11222333001013',
-          '214000000777', 'Rua das Indústrias', '2000', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
-          '1836420010', 1, 1);
-INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
-                               inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
-                               codigo_indice)
-  VALUES (11, 'Korva Demonstração Ltda - Boletos', 'Korva Boletos', 'FRIG', 'J', '11222333001102',
-          '214000000888', 'Rua das Indústrias', '2100', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
-          '1836420011', 1, 1);
-INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (10);
-INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (11);
+  SELECT 10, 'Korva Demonstração Ltda - Formulários', 'Korva Formulários', 'IND', 'J', '11222333001072',
+         '214000000777', 'Rua das Indústrias', '2000', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
+         '1836420010', 1, 1 FROM dual
+  UNION ALL
+  SELECT 11, 'Korva Demonstração Ltda - Boletos', 'Korva Boletos', 'FRIG', 'J', '11222333001153', '214000000888',
+         'Rua das Indústrias', '2100', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420011', 1, 1
+    FROM dual;
+INSERT INTO korva.empresas_permitidas (codigo_empresa) SELECT 10 FROM dual UNION ALL SELECT 11 FROM dual;
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_FSDA, distribuicao_marchant,
                                   fechamento_frete_faturamento, desabilitar_pesagem_balancao, pesquisa_automatica_romaneio,
                                   incluir_linha_digitavel_danfe, ativar_controle_dt_faturamento,
