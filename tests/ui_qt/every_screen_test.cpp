@@ -28,7 +28,8 @@ struct FormCase {
   const char* entry;
   std::string script = "close\n";
   std::vector<std::string> arguments = {};
-  std::string sql = {};     // what the host's side holds before the call
+  std::vector<std::string> sql = {};  // what the host's side holds before the call
+  const char* state = "";   // the state the script leaves the form in, when not the one it opens in
   bool invoiceFirst = false;  // the day's first load list invoiced, sent and authorised first
   bool documentService = false;  // the screen reaches the electronic-document service
   bool scrolls = false;     // holds more than a window shows at once
@@ -36,7 +37,7 @@ struct FormCase {
   std::vector<std::pair<std::string, std::string>> texts = {};  // controls and the text each shows
 };
 
-void PrintTo(const FormCase& form, std::ostream* out) { *out << form.form; }
+void PrintTo(const FormCase& form, std::ostream* out) { *out << form.form << form.state; }
 
 // Notarel's notes of the day, their first note's correction letters.
 constexpr const char* kCartas =
@@ -68,6 +69,8 @@ const std::vector<FormCase>& Forms() {
                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\nclose\n"
                  "form TF_Nota_Avulsa\nclose\n"},
       {"TF_DigitacaoPedido", "faturel", "ex_digitacao_pedido"},
+      {.form = "TF_DigitacaoPedido", .library = "faturel", .entry = "ex_digitacao_pedido",
+       .script = "select ComboPeriodo = Periodo Personalizado\nclose\n", .state = "PeriodoPersonalizado"},
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
@@ -75,11 +78,22 @@ const std::vector<FormCase>& Forms() {
       // A delivery returned for re-invoicing, which the host lists to the screen.
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_pedido_refaturamento_boletim",
        .script = "close\nmessage No Dados alterados. Deseja gravar o registro?\n", .arguments = {"--lista", "21=70"},
-       .sql = "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
-              "codigo_empresa, codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 70, "
-              "sequencial_pedido, 1, 11, 1, 0, SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1001",
+       .sql = {"INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+               "codigo_empresa, codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 70, "
+               "sequencial_pedido, 1, 11, 1, 0, SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1001"},
        .scrolls = true},
       {"TF_Recebimento_Titulo", "faturel", "ex_recebimento_titulo"},
+      // Each other criterion's inputs, once the clerk has chosen it.
+      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = "select ComboBox1 = Número Título\nclose\n", .state = "NumeroTitulo"},
+      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = "select ComboBox1 = Cliente\nclose\n", .state = "Cliente"},
+      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = "select ComboBox1 = Período\nclose\n", .state = "Periodo"},
+      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = "select ComboBox1 = Código Barras\nclose\n", .state = "CodigoBarras"},
+      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = "select ComboBox1 = Representante\nclose\n", .state = "Representante"},
       {"TF_Titulo_Receber_Novo", "faturel", "ex_titulo_receber"},
       {"TF_Titulo_Pagar", "faturel", "ex_titulo_pagar"},
       {.form = "TF_Titulo_Pagar_Detalhe", .library = "faturel", .entry = "ex_titulo_pagar",
@@ -101,6 +115,15 @@ const std::vector<FormCase>& Forms() {
       {.form = "TF_DevolucaoExportacaoProdutosManual", .library = "faturel",
        .entry = "ex_devolucao_exportacao_produtos_manual", .arguments = {"--lista", "0=4"}},
       {"TF_Instrucao_Titulo", "faturel", "ex_instrucao_titulo"},
+      {.form = "TF_Instrucao_Titulo", .library = "faturel", .entry = "ex_instrucao_titulo",
+       .script = "check CheckBox1 on\nclose\n", .state = "Periodo"},
+      // The closed folders' titles of one title species.
+      {.form = "TF_Instrucao_Titulo", .library = "faturel", .entry = "ex_instrucao_titulo",
+       .script = "check CheckBox2 on\ncheck cbEspecie on\nclose\n", .state = "EspecieTitulo"},
+      // The demo's instruction that moves a receivable to another collection species, to the bank
+      // slip's: the species and its current account.
+      {.form = "TF_Instrucao_Titulo", .library = "faturel", .entry = "ex_instrucao_titulo",
+       .script = "type Edit_Instrucao = 3\ntype Edit_Especie = 2\nclose\n", .state = "TrocaEspecie"},
       {.form = "TF_Banco", .library = "faturel", .entry = "ex_banco", .dividers = {"ToolButton5", "ToolButton6"}},
       {.form = "TF_DevolucaoMercadoriaAssistente", .library = "faturel", .entry = "ex_devolucao_mercadoria",
        .arguments = {"--lista", "22=1"}},
@@ -157,8 +180,8 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
   const FormCase& form = GetParam();
   fs::copy_file(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000172550010000045211452145217-nfe.xml",
                 dir_.File("50261266777888000172550010000045211452145217-nfe.xml"));
-  if (!form.sql.empty()) Sql(form.sql);
-  const std::string folder = ScreensFolder(std::string("every/") + form.entry + "/" + form.form);
+  for (const std::string& statement : form.sql) Sql(statement);
+  const std::string folder = ScreensFolder(std::string("every/") + form.entry + "/" + form.form + form.state);
   if (form.invoiceFirst || form.documentService) StartDocumentService();
   if (form.invoiceFirst) {
     const std::vector<std::string> arguments{"--modal", "--script", SourceDir() + "/scripts/roteiros/faturamento.txt"};
@@ -191,6 +214,7 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
 INSTANTIATE_TEST_SUITE_P(EveryForm, EveryFormTest, ::testing::ValuesIn(Forms()),
                          [](const ::testing::TestParamInfo<FormCase>& info) {
                            std::string name = std::string(info.param.form) + "_" + info.param.entry;
+                           if (*info.param.state != '\0') name += std::string("_") + info.param.state;
                            return name;
                          });
 

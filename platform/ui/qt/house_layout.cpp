@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/qt/binding.h"
 #include "platform/ui/standard_controls.h"
 
@@ -218,6 +219,16 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     const auto check = [](Binding* box) { return EffectiveRole(*box) == Role::Check; };
     const bool options = role == Role::Check && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), check);
+    // A field right after a check box is what the box switches on ("Espécie" and its code): it
+    // stands beside the box, and the code's search button and description with it.
+    const bool switched = role == Role::Field && current != nullptr && current->closed && current->fields.size() == 1 &&
+                          dynamic_cast<const TCheckBox*>(&current->fields.front()->Control()) != nullptr;
+    if (switched && currentWidth + width <= maxWidth) {
+      current->closed = false;
+      current->fields.push_back(item);
+      currentWidth += width + kInnerGap;
+      continue;
+    }
     const bool joins = role == Role::Field || searchButton || actions || options;
     if (joins && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
       current->fields.push_back(item);
