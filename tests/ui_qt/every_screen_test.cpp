@@ -63,6 +63,12 @@ const std::vector<FormCase>& Forms() {
       {.form = "TF_Nota_Avulsa_Detalhe", .library = "faturel", .entry = "ex_nota_avulsa",
        .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa\nclose\n"},
+      // A company that shows the number's complement ("Número … a …") and prints notes by hand.
+      {.form = "TF_Nota_Avulsa_Detalhe", .library = "faturel", .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa\nclose\n",
+       .sql = {"UPDATE korva.config_korva SET visualiza_numero_complemento = 1, calculo_faturamento = 'METODO_A'"},
+       .state = "NumeroComplemento"},
       {.form = "TF_Nota_Avulsa_Detalhe_Item", .library = "faturel", .entry = "ex_nota_avulsa",
        .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
                  "type DBEdit17 = 2\npage PageControl1 = Itens\nclick b_add_item\nform TF_Nota_Avulsa_Detalhe_Item\n"
