@@ -44,6 +44,11 @@ constexpr const char* kCartas =
     "form TF_NotasFiscais\ncheck CkbEmEmissao on\ncheck CkbEmitidas on\nclick B_Localiza\ngrid DBGrid1 row 1\n"
     "click btnCartaCorrecao\nform TF_CartaCorrecaoEletronica\n";
 
+// A Faturel screen as the clerk leaves it after the script's steps, read before it closes.
+FormCase InState(const char* form, const char* entry, const std::string& steps, const char* state) {
+  return {.form = form, .library = "faturel", .entry = entry, .script = steps + "close\n", .state = state};
+}
+
 const std::vector<FormCase>& Forms() {
   static const std::vector<FormCase> forms = {
       {"TF_Faturamento", "faturel", "executa_faturamento"},
@@ -75,8 +80,8 @@ const std::vector<FormCase>& Forms() {
                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\nclose\n"
                  "form TF_Nota_Avulsa\nclose\n"},
       {"TF_DigitacaoPedido", "faturel", "ex_digitacao_pedido"},
-      {.form = "TF_DigitacaoPedido", .library = "faturel", .entry = "ex_digitacao_pedido",
-       .script = "select ComboPeriodo = Periodo Personalizado\nclose\n", .state = "PeriodoPersonalizado"},
+      InState("TF_DigitacaoPedido", "ex_digitacao_pedido", "select ComboPeriodo = Periodo Personalizado\n",
+              "PeriodoPersonalizado"),
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
@@ -90,16 +95,11 @@ const std::vector<FormCase>& Forms() {
        .scrolls = true},
       {"TF_Recebimento_Titulo", "faturel", "ex_recebimento_titulo"},
       // Each other criterion's inputs, once the clerk has chosen it.
-      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
-       .script = "select ComboBox1 = Número Título\nclose\n", .state = "NumeroTitulo"},
-      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
-       .script = "select ComboBox1 = Cliente\nclose\n", .state = "Cliente"},
-      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
-       .script = "select ComboBox1 = Período\nclose\n", .state = "Periodo"},
-      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
-       .script = "select ComboBox1 = Código Barras\nclose\n", .state = "CodigoBarras"},
-      {.form = "TF_Recebimento_Titulo", .library = "faturel", .entry = "ex_recebimento_titulo",
-       .script = "select ComboBox1 = Representante\nclose\n", .state = "Representante"},
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Número Título\n", "NumeroTitulo"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Cliente\n", "Cliente"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Período\n", "Periodo"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Código Barras\n", "CodigoBarras"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Representante\n", "Representante"),
       {"TF_Titulo_Receber_Novo", "faturel", "ex_titulo_receber"},
       {"TF_Titulo_Pagar", "faturel", "ex_titulo_pagar"},
       {.form = "TF_Titulo_Pagar_Detalhe", .library = "faturel", .entry = "ex_titulo_pagar",
@@ -121,15 +121,13 @@ const std::vector<FormCase>& Forms() {
       {.form = "TF_DevolucaoExportacaoProdutosManual", .library = "faturel",
        .entry = "ex_devolucao_exportacao_produtos_manual", .arguments = {"--lista", "0=4"}},
       {"TF_Instrucao_Titulo", "faturel", "ex_instrucao_titulo"},
-      {.form = "TF_Instrucao_Titulo", .library = "faturel", .entry = "ex_instrucao_titulo",
-       .script = "check CheckBox1 on\nclose\n", .state = "Periodo"},
+      InState("TF_Instrucao_Titulo", "ex_instrucao_titulo", "check CheckBox1 on\n", "Periodo"),
       // The closed folders' titles of one title species.
-      {.form = "TF_Instrucao_Titulo", .library = "faturel", .entry = "ex_instrucao_titulo",
-       .script = "check CheckBox2 on\ncheck cbEspecie on\nclose\n", .state = "EspecieTitulo"},
+      InState("TF_Instrucao_Titulo", "ex_instrucao_titulo", "check CheckBox2 on\ncheck cbEspecie on\n", "EspecieTitulo"),
       // The demo's instruction that moves a receivable to another collection species, to the bank
       // slip's: the species and its current account.
-      {.form = "TF_Instrucao_Titulo", .library = "faturel", .entry = "ex_instrucao_titulo",
-       .script = "type Edit_Instrucao = 3\ntype Edit_Especie = 2\nclose\n", .state = "TrocaEspecie"},
+      InState("TF_Instrucao_Titulo", "ex_instrucao_titulo", "type Edit_Instrucao = 3\ntype Edit_Especie = 2\n",
+              "TrocaEspecie"),
       {.form = "TF_Banco", .library = "faturel", .entry = "ex_banco", .dividers = {"ToolButton5", "ToolButton6"}},
       {.form = "TF_DevolucaoMercadoriaAssistente", .library = "faturel", .entry = "ex_devolucao_mercadoria",
        .arguments = {"--lista", "22=1"}},
