@@ -161,6 +161,7 @@ bool SearchButton(Binding& binding) {
 }
 
 std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
+  const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
   std::vector<Group> groups;
   Group* current = nullptr;
   int currentWidth = 0;
@@ -212,7 +213,6 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     const bool searchButton = SearchButton(*item);
     // Buttons with captions after a label with no edit are the label's row of actions
     // ("Operações" and its buttons).
-    const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
     const bool actions = captioned(item) && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), captioned);
     // Check boxes after a label with no edit are the label's options ("Situação" and its boxes).
@@ -241,7 +241,6 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
   }
   // A label's row of actions closes up over its hidden buttons, as a tool bar does.
   for (Group& group : groups) {
-    const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
     if (group.label == nullptr || group.fields.empty() || !std::all_of(group.fields.begin(), group.fields.end(), captioned))
       continue;
     group.fields.erase(std::remove_if(group.fields.begin(), group.fields.end(), [](Binding* button) { return !button->Shown(); }),
