@@ -1,13 +1,14 @@
 // The next value of a sequence on either engine (a database file, or a database of its own on the
 // PostgreSQL server KORVA_POSTGRES names): a sequence that does not exist is told as such, and
 // every other failure reaches the clerk as the database layer tells it (the database busy with
-// another clerk's work, the connection to the server lost, the disk full), never as a missing
+// another clerk's work, the connection to the server lost, the disk's error), never as a missing
 // sequence.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
-#include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,6 @@
 #include "platform/data/database.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
-#include "platform/sql/sqlite_handle.h"
 #include "server/database_setup.h"
 #include "support/postgres_database.h"
 #include "support/schema_database.h"
@@ -109,32 +109,27 @@ INSTANTIATE_TEST_SUITE_P(Motores, SequenciaFalhasTest, testing::Values(Motor::SQ
                            return info.param == Motor::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
                          });
 
-// A database file that may grow by no page more (SQLite's own limit, told as a full disk is),
-// whose sequences' first numbers, of eight bytes each, need room their rows do not have: the draw
-// that finds no room is told as the disk full.
-TEST(SequenciaDiscoCheioTest, ADrawThatFindsNoRoomIsToldAsTheDiskFull) {
+// A disk that refuses the draw's write (the largest file this process may write is smaller than
+// the database's log, which SQLite meets as a failed write): the clerk is told of the disk's
+// error, not of a missing sequence.
+TEST(SequenciaDiscoTest, ADrawWhoseWriteTheDiskRefusesIsToldAsTheDisksError) {
   test::TempDir dir;
-  const std::string arquivo = dir.File("cheio.db");
+  const std::string arquivo = dir.File("disco.db");
   test::CreateSchemaDatabase(arquivo, false);
   data::Database banco("Data_Base");
   banco.Open(arquivo);
-  sql::Connection& conexao = banco.Connection();
-  constexpr int kSequencias = 600;
-  for (int i = 0; i < kSequencias; ++i)
-    conexao.Execute("CREATE SEQUENCE korva.sq_cheio_" + std::to_string(i) + " START WITH 1000000000000000");
-  std::string paginas;
-  sqlite3_exec(
-      sql::SqliteHandle(conexao), "PRAGMA page_count",
-      [](void* out, int, char** values, char**) {
-        *static_cast<std::string*>(out) = values[0];
-        return 0;
-      },
-      &paginas, nullptr);
-  conexao.ExecuteNative("PRAGMA max_page_count = " + paginas);
-  std::string falha;
-  int sorteios = 0;
-  while (falha.empty() && sorteios < kSequencias) falha = Falha("korva.sq_cheio_" + std::to_string(sorteios++));
-  EXPECT_EQ(falha, sql::DiskFullError().what()) << "after " << sorteios << " draws";
+  EXPECT_EQ(Falha("korva.sq_preferencia_usuario"), "");
+  rlimit anterior{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+  rlimit limite = anterior;
+  limite.rlim_cur = 1024;
+  auto* sinal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const std::string falha = Falha("korva.sq_preferencia_usuario");
+  setrlimit(RLIMIT_FSIZE, &anterior);
+  std::signal(SIGXFSZ, sinal);
+  EXPECT_EQ(falha, sql::DiskIoError().what());
+  EXPECT_EQ(Falha("korva.sq_preferencia_usuario"), "");
 }
 
 }  // namespace
