@@ -52,7 +52,7 @@ INSERT INTO korva_fin.banco (codigo_banco, nome, nome_banco, procedure_imprime_b
   VALUES (89, 'Credinosp', 'Credinosp', 'ex_imprime_boletos_nota_saida_credinosp');
 
 -- The load lists of the morning and their orders, the carrier's on each order as on the load list;
--- the boleto branch's is marked for distribution and not sealed yet.
+-- the boleto branch's are marked for distribution and not sealed yet.
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
                                 numero_lacre, sequencial_transportadora, codigo_veiculo, codigo_motorista,
                                 codigo_modalidade_frete, frete, observacoes, distribuir)
