@@ -206,7 +206,8 @@ AverbacaoService::AverbacaoService(int port, std::string folder) : state_(std::m
   for (auto& [nome, averbacao] : state_->registros.Le("averbacoes")) {
     const std::string numero = Protocolo(averbacao, "protocolo").numero;
     if (numero.size() > 6) state_->protocolos = std::max(state_->protocolos, std::atoll(numero.c_str() + 6));
-    state_->averbacoes[averbacao.value("chave", nome)] = std::move(averbacao);
+    const std::string chave = averbacao.value("chave", nome);
+    state_->averbacoes[chave] = std::move(averbacao);
   }
   std::shared_ptr<State> state = state_;
   server_.On("POST", kCaminho, [state](const RecordedRequest& pedido) {
