@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <mutex>
 
 #include "platform/net/xml_nodes.h"
+#include "services/common/agora.h"
 #include "services/common/registros_gravados.h"
 #include "services/http/soap_mensagem.h"
 
@@ -22,15 +22,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kNamespace = "urn:ATMWebSvr";
 constexpr const char* kOperacao = "averbaCTe20";
-
-std::string Agora(const char* formato) {
-  const std::time_t agora = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&agora, &local);
-  char texto[32];
-  std::strftime(texto, sizeof texto, formato, &local);
-  return texto;
-}
 
 Json ComoJson(const ProtocoloAverbacao& p) { return {{"data", p.data}, {"hora", p.hora}, {"numero", p.numero}}; }
 // The protocol a record keeps under `nome` ("protocolo", "cancelamento"); empty when it has none.

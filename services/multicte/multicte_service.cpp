@@ -1,6 +1,7 @@
 #include "services/multicte/multicte_service.h"
 
 #include "platform/net/base64.h"
+#include "services/common/agora.h"
 #include "services/http/soap_mensagem.h"
 #include "services/multicte/multicte_estado.h"
 
@@ -249,12 +250,7 @@ HttpReply ConsultarCancelamento(Estado& estado, const pugi::xml_node& operacao) 
   if (cancelamento.value("situacao", "") == "EmCancelamento") {
     // The service cancels the load's documents and the load.
     cancelamento["situacao"] = "Cancelada";
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&agora, &local);
-    char data[32];
-    std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", &local);
-    cancelamento["data"] = data;
+    cancelamento["data"] = Agora("%d/%m/%Y %H:%M:%S");
     for (Json& pedido : (*carga)["pedidos"])
       if (pedido.contains("cte")) pedido["cte"]["situacao"] = "Cancelada";
     if (carga->contains("mdfe")) (*carga)["mdfe"]["status"] = "Cancelado";

@@ -30,14 +30,8 @@ class AverbacaoDemoRunTest : public testing::Test {
   // progress log then expected to tell `esperado`.
   test::ProcessResult EnviaCTe(const std::string& esperado) {
     return db_.Run(test::FaturelLibrary(), "executa_faturamento",
-                   test::FaturaPrimeiroRomaneioNoGerenciador() +
-                       "click btnEnvia\n"
-                       "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-                       "page PageControl1 = Viagem\n"
-                       "grid cxGridDBTViagem mark 1\n"
-                       "click btnEnvia\n"
-                       "expect RichProgresso ~ Autorizado o uso do CT-e\n"
-                       "expect RichProgresso ~ " + esperado + "\n"
+                   test::EnviaCTeDaViagemDoPrimeiroRomaneio() + "expect RichProgresso ~ " + esperado +
+                       "\n"
                        "close\n"
                        "form TF_Faturamento\n"
                        "close\n");
